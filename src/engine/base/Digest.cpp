@@ -1,0 +1,51 @@
+#include "engine/base/Digest.h"
+
+#include <array>
+
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include "engine/base/Error.h"
+
+namespace engine {
+namespace {
+
+// Never null: zlib takes a null buffer as a request for its initial value.
+const unsigned char* bytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.empty() ? "" : text.data());
+}
+
+unsigned char* bufferOf(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+}  // namespace
+
+std::string md5Hex(std::string_view bytes) {
+    std::array<unsigned char, 16> digest{};
+    if (!EVP_Digest(bytesOf(bytes), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
+        fail("the crypto library offers no MD5");
+    }
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::uint32_t adler32(std::uint32_t seed, std::string_view bytes) {
+    return static_cast<std::uint32_t>(::adler32_z(seed, bytesOf(bytes), bytes.size()));
+}
+
+std::string base64Encode(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(EVP_EncodeBlock(bufferOf(text), bytesOf(bytes), static_cast<int>(bytes.size())));
+    return text;
+}
+
+std::optional<std::string> base64Decode(std::string_view text) {
+    const auto padding = text.size() - (text.find_last_not_of('=') + 1);
+    std::string bytes(text.size(), '\0');
+    const int length = EVP_DecodeBlock(bufferOf(bytes), bytesOf(text), static_cast<int>(text.size()));
+    if (padding > 2 || length < static_cast<int>(padding)) return std::nullopt;
+    bytes.resize(length - padding);
+    return bytes;
+}
+
+}  // namespace engine

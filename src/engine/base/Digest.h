@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// 32 lower-case hexadecimal digits.
+std::string md5Hex(std::string_view bytes);
+std::uint32_t adler32(std::uint32_t seed, std::string_view bytes);
+std::string base64Encode(std::string_view bytes);
+/// Absent when the text is not Base64.
+std::optional<std::string> base64Decode(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+class Object;
+
+/// Watches an object without keeping it alive. Timers, listeners and web callbacks take one and end with it.
+/// Two owners are equal when they watch the same object, even after its address has been reused.
+class Owner {
+public:
+    Owner() = default;
+    Owner(const Object* object);
+    Owner(const Owner& other) : life(other.life) { hold(); }
+    Owner(Owner&& other) noexcept : life(std::exchange(other.life, nullptr)) {}
+    Owner& operator=(Owner other) noexcept {
+        std::swap(life, other.life);
+        return *this;
+    }
+    ~Owner() {
+        if (life) release();
+    }
+
+    /// An owner that never lived; `epitaph` says why, for the error that its use raises.
+    static Owner absent(std::string epitaph);
+
+    bool alive() const { return life && life->alive; }
+    [[noreturn]] void failDead() const;
+    bool operator==(const Owner&) const = default;
+
+private:
+    friend class Object;
+    struct Life {
+        int watchers = 1;
+        bool alive = true;
+        std::string epitaph;
+    };
+
+    void hold() {
+        if (life) ++life->watchers;
+    }
+    void release();
+
+    Life* life = nullptr;
+};
+
+/// The base of everything that can own a callback or be watched by a `Ref`. A plain `Object` member
+/// serves as a scope: replace it and whatever it owned ends. Main thread only.
+class Object {
+public:
+    Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+protected:
+    /// What the error says when someone uses this object after its death.
+    void epitaph(std::string text) { self.life->epitaph = std::move(text); }
+
+private:
+    friend class Owner;
+    Owner self;
+};
+
+/// A weak handle: false once its object is gone, and using an empty or dead one throws.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : object(object), watch(object) {}
+    Ref(T& object) : Ref(&object) {}
+    template <class U>
+    Ref(const Ref<U>& other) requires std::convertible_to<U*, T*> : object(other.get()), watch(other.watch) {}
+
+    /// An empty handle whose use raises an error with the given text.
+    static Ref absent(std::string why) {
+        Ref ref;
+        ref.watch = Owner::absent(std::move(why));
+        return ref;
+    }
+
+    explicit operator bool() const { return watch.alive(); }
+    operator const Owner&() const { return watch; }
+    T* get() const { return watch.alive() ? object : nullptr; }
+    T& operator*() const { return *operator->(); }
+    T* operator->() const {
+        if (!watch.alive()) watch.failDead();
+        return object;
+    }
+
+    /// The same object as a `U`; empty when it is none.
+    template <class U>
+    Ref<U> as() const {
+        return dynamic_cast<U*>(get());
+    }
+
+    template <class U>
+    bool operator==(const Ref<U>& other) const {
+        return static_cast<const Object*>(get()) == static_cast<const Object*>(other.get());
+    }
+
+private:
+    template <class>
+    friend class Ref;
+
+    T* object = nullptr;
+    Owner watch;
+};
+
+/// A callback that calls `method` while `object` lives and does nothing afterwards.
+template <class T, class Base, class... Args>
+auto handler(T* object, void (Base::*method)(Args...)) {
+    return [ref = Ref<T>(object), method](Args... args) {
+        if (ref) (ref.get()->*method)(std::forward<Args>(args)...);
+    };
+}
+
+/// A callback that calls `function` while `owner` lives: the safe way to hand out a lambda that captures `this`.
+template <class Function>
+auto owned(Owner owner, Function function) {
+    return [ owner = std::move(owner), function = std::move(function) ]<class... Args>(
+        Args && ... args) mutable requires std::invocable<Function&, Args...> {
+        if (owner.alive()) function(std::forward<Args>(args)...);
+    };
+}
+
+}  // namespace engine
