@@ -12,6 +12,9 @@ set(STANDARD_PCH
     <algorithm> <array> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
     <string> <string_view> <unordered_map> <unordered_set> <variant> <vector> <fmt/format.h>)
 
+# For targets that use many messages.
+set(PROTOCOL_PCH ${STANDARD_PCH} <app/protobuf/Messages.h>)
+
 function(korvane_configure_target name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "HOT" "" "DIRS;SOURCES;PUBLIC;PRIVATE;PCH")
     foreach(dir IN LISTS arg_DIRS)
