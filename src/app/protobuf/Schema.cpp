@@ -1,38 +1,71 @@
 #include "app/protobuf/Schema.h"
 
 #include <string>
+#include <vector>
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
 
 namespace korvane::schema {
 namespace {
 
 namespace pb = google::protobuf;
 
-constexpr std::string_view kPackages[] = {"Base_pb",         "LogicMsg_pb", "ConfigMsg_pb", "client_msg",
-                                          "CommonBattle_pb", "GameCmd_pb",  "GameError_pb"};
-
-template <class Found>
-const Found* findInPackages(std::string_view name, const Found* (pb::DescriptorPool::*find)(const std::string&) const) {
-    for (const auto package : kPackages) {
-        const auto full_name = std::string(package).append(".").append(name);
-        if (const auto* found = (pb::DescriptorPool::generated_pool()->*find)(full_name)) return found;
+struct Index {
+    Index() {
+        for (const auto name : engine::split(KORVANE_PROTO_FILES, ',')) {
+            const auto* file = pb::DescriptorPool::generated_pool()->FindFileByName(std::string(name));
+            if (!file) engine::fail("{} is not linked into this program", name);
+            add(*file);
+        }
     }
-    return nullptr;
+
+    void add(const pb::FileDescriptor& file) {
+        files.push_back(&file);
+        for (int i = 0; i < file.message_type_count(); ++i) {
+            types.emplace(file.message_type(i)->name(), file.message_type(i));
+        }
+        for (int i = 0; i < file.enum_type_count(); ++i) {
+            const auto& values = *file.enum_type(i);
+            for (int k = 0; k < values.value_count(); ++k) {
+                constants.emplace(values.value(k)->name(), values.value(k)->number());
+            }
+        }
+    }
+
+    std::vector<const pb::FileDescriptor*> files;
+    engine::StringMap<const pb::Descriptor*> types;
+    engine::StringMap<int> constants;
+};
+
+const Index& index() {
+    static const Index index;
+    return index;
 }
 
 }  // namespace
 
+std::span<const pb::FileDescriptor* const> files() {
+    return index().files;
+}
+
 std::unique_ptr<pb::Message> newMessage(std::string_view type_name) {
-    const auto* type = findInPackages(type_name, &pb::DescriptorPool::FindMessageTypeByName);
-    if (!type) return nullptr;
-    return std::unique_ptr<pb::Message>(pb::MessageFactory::generated_factory()->GetPrototype(type)->New());
+    const auto type = index().types.find(type_name);
+    if (type == index().types.end()) return nullptr;
+    return std::unique_ptr<pb::Message>(pb::MessageFactory::generated_factory()->GetPrototype(type->second)->New());
 }
 
 std::optional<int> constant(std::string_view name) {
-    const auto* value = findInPackages(name, &pb::DescriptorPool::FindEnumValueByName);
-    return value ? std::optional(value->number()) : std::nullopt;
+    const auto value = index().constants.find(name);
+    if (value == index().constants.end()) return std::nullopt;
+    return value->second;
+}
+
+const pb::FieldDescriptor* field(const pb::Message& message, std::string_view name) {
+    return message.GetDescriptor()->FindFieldByName(std::string(name));
 }
 
 }  // namespace korvane::schema

@@ -2,19 +2,28 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace google::protobuf {
+class FieldDescriptor;
+class FileDescriptor;
 class Message;
-}
+}  // namespace google::protobuf
 
-/// The messages and constants by name, for names that arrive at run time or that may not be declared.
+/// Messages, constants and fields by name, for names that arrive at run time or that may not be declared.
+/// Type and constant names are given without their package; they are unique across all packages.
 namespace korvane::schema {
 
-/// An empty message of the type with this unqualified name; null when no module declares it.
+std::span<const google::protobuf::FileDescriptor* const> files();
+
+/// An empty message of the named type; null when there is no such type.
 std::unique_ptr<google::protobuf::Message> newMessage(std::string_view type_name);
 
-/// The number of the enumeration value with this unqualified name. An undeclared one is absent, and so equals nothing.
+/// The number of an enumeration value. An undeclared one is absent, and so equals no number, not even 0.
 std::optional<int> constant(std::string_view name);
+
+/// Null when the message declares no such field.
+const google::protobuf::FieldDescriptor* field(const google::protobuf::Message& message, std::string_view name);
 
 }  // namespace korvane::schema
