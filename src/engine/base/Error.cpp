@@ -19,12 +19,6 @@ ErrorHook& currentHook() {
     return hook;
 }
 
-std::string demangle(const char* symbol) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
-                                                           &std::free);
-    return name ? name.get() : symbol;
-}
-
 // Offsets are relative to the module, so that one fault gives the same trace in every run.
 std::string describeFrame(void* address) {
     Dl_info info{};
@@ -46,6 +40,12 @@ ErrorReport describeCurrentException() {
 }
 
 }  // namespace
+
+std::string demangle(const char* symbol) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return name ? name.get() : symbol;
+}
 
 Error::Error(const std::string& message) : std::runtime_error(message), frames(kMaxFrames) {
     frames.resize(backtrace(frames.data(), kMaxFrames));

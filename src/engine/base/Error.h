@@ -34,6 +34,9 @@ decltype(auto) checkedAt(List& list, std::ptrdiff_t index) {
     return *std::next(std::begin(list), index);
 }
 
+/// The readable form of a symbol or of a `type_info` name.
+std::string demangle(const char* symbol);
+
 struct ErrorReport {
     std::string message;
     std::string stack_trace;

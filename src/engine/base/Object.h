@@ -78,9 +78,11 @@ public:
     Ref(const Ref<U>& other) requires std::convertible_to<U*, T*> : object(other.get()), watch(other.watch) {}
 
     /// An empty handle whose use raises an error with the given text.
-    static Ref absent(std::string why) {
+    static Ref absent(std::string why) { return absent(Owner::absent(std::move(why))); }
+    /// An empty handle that fails as the dead `other` does.
+    static Ref absent(const Owner& other) {
         Ref ref;
-        ref.watch = Owner::absent(std::move(why));
+        if (!other.alive()) ref.watch = other;
         return ref;
     }
 

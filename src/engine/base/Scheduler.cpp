@@ -57,7 +57,10 @@ void Scheduler::update(double seconds) {
     now += seconds;
     // Timers that a callback adds lie beyond this count and wait for the next update.
     for (std::size_t i = 0, count = entries.size(); i < count; ++i) runIfDue(*entries[i], seconds);
+    dropEnded();
+}
 
+void Scheduler::dropEnded() {
     // A callback's captures may cancel timers as they die, so they die after the list is whole again.
     const auto previous = std::exchange(entries, {});
     for (const auto& entry : previous) {

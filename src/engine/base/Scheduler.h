@@ -32,6 +32,8 @@ public:
 
     void cancelAll(const Owner& owner);
     void update(double seconds);
+    /// Lets go of the callbacks that will not run again. Every update does so; no callback may.
+    void dropEnded();
 
 private:
     Timer add(Timer::Entry entry);

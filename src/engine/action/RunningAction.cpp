@@ -1,0 +1,23 @@
+#include "engine/action/RunningAction.h"
+
+#include "engine/base/Error.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+RunningAction::RunningAction(Node& node, Action action, std::optional<int> tag)
+    : tag(tag), action(std::move(action)), run{node} {}
+
+void RunningAction::advance(double seconds) {
+    // A node stops its actions as it dies, so an active one still has its node.
+    if (!active() || !run.node.onStage() || run.node.paused()) return;
+    elapsed += seconds;
+    const bool last = action.endsBy(elapsed);
+    const bool played = guarded([&] {
+        if (!playback) playback = action.start(run);
+        playback(last ? action.duration() : elapsed, last);
+    });
+    if (last || !played) stop();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/scene/Transition.h"
+
+namespace engine {
+
+void Transition::draw(Canvas& canvas, Size screen, double fraction, const SceneDrawing& from,
+                      const SceneDrawing& to) const {
+    const auto& nearer = fraction < 0.5 ? from : to;
+    switch (kind) {
+        case Kind::None: to({}); break;
+        case Kind::Fade:
+            nearer({});
+            canvas.fillRect(Rect(screen),
+                            {.color = color.withAlpha(toChannel(255 * (1 - std::abs(2 * fraction - 1))))});
+            break;
+        case Kind::CrossFade:
+            from({});
+            canvas.faded(toChannel(255 * fraction), [&] {
+                canvas.fillRect(Rect(screen), {.color = kBlack});
+                to({});
+            });
+            break;
+        case Kind::Flip: {
+            const auto narrowed = Transform::scaling({std::abs(std::cos(radians(180 * fraction))), 1}, screen.center());
+            canvas.clipped(Rect(screen), narrowed, [&] { nearer(narrowed); });
+            break;
+        }
+    }
+}
+
+}  // namespace engine

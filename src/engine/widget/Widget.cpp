@@ -1,0 +1,78 @@
+#include "engine/widget/Widget.h"
+
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<Widget>> widgetsUpFrom(Ref<Node> node) {
+    std::vector<Ref<Widget>> widgets;
+    for (; node; node = node->parent()) {
+        if (auto widget = node.as<Widget>()) widgets.push_back(std::move(widget));
+    }
+    return widgets;
+}
+
+}  // namespace
+
+Widget::Widget() {
+    anchor(kCenter).cascadeOpacity(true);
+}
+
+Widget& Widget::onTouch(TouchHandler handler) {
+    touch_handler = std::move(handler);
+    touchable(true);
+    return *this;
+}
+
+Widget& Widget::swallows(bool on) {
+    swallowing = on;
+    return *this;
+}
+
+void Widget::callHandler(const TouchEvent& event) const {
+    // A copy, because the handler may replace itself.
+    if (const auto handler = touch_handler) guarded([&] { handler(event); });
+}
+
+TouchClaim Widget::claimTouch(const Touch& touch) {
+    if (!hitTest(touch.pos)) return TouchClaim::Ignore;
+    dragged_away = false;
+    handle(touch);
+    return swallowing ? TouchClaim::Swallow : TouchClaim::Share;
+}
+
+void Widget::followTouch(const Touch& touch) {
+    handle(touch);
+}
+
+void Widget::handle(const Touch& touch) {
+    TouchEvent event{touch, this};
+    // A widget that lets the touch through leaves its ancestors to claim it for themselves.
+    if (swallowing) {
+        for (const auto& ancestor : widgetsUpFrom(parent())) dragged_away |= ancestor->interceptTouch(event);
+    }
+    const bool on_target = !dragged_away && touchable() && hitTest(touch.pos);
+    is_pressed = on_target && (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved);
+    if (touch.phase == TouchPhase::Ended && !on_target) event.phase = TouchPhase::Cancelled;
+    react(event);
+    callHandler(event);
+}
+
+bool Widget::takeWheel(Vec2 world, Vec2 notches) {
+    if (!hitTest(world)) return false;
+    for (const auto& widget : widgetsUpFrom(this)) {
+        if (widget->scrollByWheel(notches)) return true;
+    }
+    return swallowing;
+}
+
+bool Widget::pressed() const {
+    // A widget that left the stage, or a clone, never sees the end of the touch.
+    return is_pressed &&
+           std::ranges::any_of(director().input.claimants(), [&](const auto& node) { return node.get() == this; });
+}
+
+}  // namespace engine
