@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -36,6 +37,15 @@ struct TexturedVertex {
     /// In the texture's pixels, from its top left.
     Vec2 texel;
 };
+
+/// The two triangles that show `source`, in a texture's pixels from its top left, in `target`.
+constexpr std::array<TexturedVertex, 6> quadCorners(const Rect& source, const Rect& target) {
+    const auto corner = [&](double x, double y) {
+        return TexturedVertex{target.origin() + target.size().at({x, y}),
+                              source.origin() + source.size().at({x, 1 - y})};
+    };
+    return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+}
 
 /// What nodes draw on: a window or an off-screen surface, measured in points from the bottom left.
 class Canvas {

@@ -1,0 +1,165 @@
+#include "engine/render/PictureCache.h"
+
+#include <algorithm>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/base/Runtime.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Plist.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+constexpr Size kMarkerSize{48, 48};
+constexpr std::string_view kInsetsFile = "insets.json";
+/// Loose pictures of up to this many pixels are kept for their next use; larger ones end with their last user.
+constexpr double kKeptArea = 256 * 256;
+
+std::string_view plainName(std::string_view name) {
+    return name.substr(name.starts_with('#') ? 1 : 0);
+}
+
+/// The resource name of a picture that may have been asked for by its full path.
+std::string nameIn(const Path& folder, std::string_view name) {
+    return name.starts_with('/') ? Path(name).lexically_relative(folder).string() : std::string(name);
+}
+
+bool valid(const Insets& insets) {
+    return std::min({insets.left, insets.top, insets.right, insets.bottom}) >= 0;
+}
+
+StringMap<Insets> readInsets(const Path& file) {
+    StringMap<Insets> table;
+    try {
+        for (const auto& [name, sides] : nlohmann::json::parse(readFile(file)).get<nlohmann::json::object_t>()) {
+            table[name] = {sides.at(0), sides.at(1), sides.at(2), sides.at(3)};
+            if (!valid(table[name])) fail("{}: the insets of {} are negative", file.string(), name);
+        }
+    } catch (const nlohmann::json::exception& error) {
+        fail("{}: {}", file.string(), error.what());
+    }
+    return table;
+}
+
+Picture readFrame(const Plist& entry, const std::shared_ptr<const Texture>& texture) {
+    const auto& frame = entry.at("frame");
+    const auto box = frame.numbers(4);
+    Picture picture{.texture = texture, .region = {box[0], box[1], box[2], box[3]}, .name = entry.key()};
+    const Rect whole(texture->size());
+    const auto& region = picture.region;
+    if (region.empty() || !whole.contains(region.origin()) || !whole.contains({region.right(), region.top()})) {
+        frame.reject("it is not a part of the sheet's picture");
+    }
+    if (const auto* insets = entry.find("insets")) {
+        const auto sides = insets->numbers(4);
+        picture.insets = {sides[0], sides[1], sides[2], sides[3]};
+        if (!valid(picture.insets)) insets->reject("they are negative");
+    }
+    return picture;
+}
+
+class PictureCache {
+public:
+    std::optional<Picture> find(std::string_view name) {
+        if (!name.starts_with('#')) {
+            if (const auto file = runtime().files.find(name)) return loose(*file, name);
+        }
+        const auto frame = frames.find(plainName(name));
+        return frame == frames.end() ? std::nullopt : std::optional(frame->second);
+    }
+
+    Picture marker(std::string_view name) {
+        if (reported.emplace(name).second) log::warning("the picture \"{}\" is missing", name);
+        auto picture = Picture::of(marker_texture, std::string(plainName(name)));
+        picture.missing = true;
+        return picture;
+    }
+
+    void load(std::string_view name) {
+        if (sheets.contains(name)) return;
+        const auto sheet = Plist::load(name);
+        const auto& texture_name = sheet.at("metadata").at("textureFileName");
+        const auto file = runtime().files.find((Path(name).parent_path() / texture_name.text()).string());
+        if (!file) texture_name.reject(fmt::format("there is no picture \"{}\"", texture_name.text()));
+        const auto texture = textureOf(*file);
+
+        // A broken sheet adds none of its frames.
+        std::vector<Picture> pictures;
+        for (const auto& entry : sheet.at("frames").items()) pictures.push_back(readFrame(entry, texture));
+        for (const auto& picture : pictures) frames[picture.name] = picture;
+        sheets.emplace(name, texture);
+    }
+
+    void unload(std::string_view name) {
+        const auto sheet = sheets.find(name);
+        if (sheet == sheets.end()) return;
+        std::erase_if(frames, [&](const auto& frame) { return frame.second.texture == sheet->second; });
+        sheets.erase(sheet);
+    }
+
+private:
+    Picture loose(const Path& file, std::string_view name) {
+        auto picture = Picture::of(textureOf(file), std::string(name));
+        picture.insets = insetsOf(name);
+        return picture;
+    }
+
+    std::shared_ptr<const Texture> textureOf(const Path& file) {
+        auto& known = textures[file.string()];
+        auto texture = known.lock();
+        if (texture) return texture;
+        known = texture = std::make_shared<const Texture>(file);
+        if (texture->size().width * texture->size().height <= kKeptArea) kept.push_back(texture);
+        return texture;
+    }
+
+    /// Every search path may have a table of insets; the first that lists the picture holds.
+    Insets insetsOf(std::string_view name) {
+        for (const auto& folder : runtime().files.folders()) {
+            const auto [table, is_new] = insets_by_folder.try_emplace(folder.string());
+            if (is_new && exists(folder / kInsetsFile)) table->second = readInsets(folder / kInsetsFile);
+            if (const auto entry = table->second.find(nameIn(folder, name)); entry != table->second.end())
+                return entry->second;
+        }
+        return {};
+    }
+
+    StringMap<Picture> frames;
+    StringMap<std::shared_ptr<const Texture>> sheets;
+    StringMap<std::weak_ptr<const Texture>> textures;
+    std::vector<std::shared_ptr<const Texture>> kept;
+    StringMap<StringMap<Insets>> insets_by_folder;
+    std::set<std::string> reported;
+    std::shared_ptr<const Texture> marker_texture = std::make_shared<const Texture>(Texture::marker(kMarkerSize));
+};
+
+PictureCache& cache() {
+    return director().service<PictureCache>();
+}
+
+}  // namespace
+
+Picture loadPicture(std::string_view name) {
+    if (name.empty()) return {};
+    auto picture = cache().find(name);
+    return picture ? std::move(*picture) : cache().marker(name);
+}
+
+std::optional<Picture> findPicture(std::string_view name) {
+    return cache().find(name);
+}
+
+void loadSheet(std::string_view name) {
+    cache().load(name);
+}
+
+void unloadSheet(std::string_view name) {
+    cache().unload(name);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+/// "#name" is a frame of a loaded sheet; any other name is a file in the search paths or, failing that, a frame.
+/// A name that is not found is logged once and gives the marker. An empty name gives an empty picture.
+Picture loadPicture(std::string_view name);
+/// The same, for callers that have something else to show: absent when the name is not found.
+std::optional<Picture> findPicture(std::string_view name);
+
+/// Makes the frames of a sheet, such as "ui/public.plist", known. Loading it again costs nothing.
+/// A missing or broken sheet throws.
+void loadSheet(std::string_view name);
+/// Forgets a sheet's frames. Pictures that are in use stay as they are.
+void unloadSheet(std::string_view name);
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/render/Sdl.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+Handle<SDL_Surface> view(const Bitmap& bitmap) {
+    auto* pixels = const_cast<Color*>(bitmap.pixels().data());
+    const int pitch = bitmap.width() * static_cast<int>(sizeof(Color));
+    return own(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width(), bitmap.height(), 32, pitch, SDL_PIXELFORMAT_RGBA32),
+        "cannot make a surface");
+}
+
+Bitmap toBitmap(SDL_Surface& surface) {
+    Bitmap bitmap(surface.w, surface.h);
+    const auto rgba = own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "cannot convert a surface");
+    // Rows of four-byte pixels have no padding.
+    std::copy_n(static_cast<const Color*>(rgba->pixels), bitmap.pixels().size(), bitmap.pixels().begin());
+    return bitmap;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Object.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+/// Pixels that a canvas can draw; they never change. A canvas makes its own copy when it first draws them,
+/// and drops that copy when the texture ends.
+class Texture : public Object {
+public:
+    explicit Texture(Bitmap pixels);
+    /// Reads only the file's header: the pixels are decoded when they are first needed.
+    explicit Texture(Path file);
+
+    /// The chequered pattern that stands for a picture that is missing or broken.
+    static Bitmap marker(Size size);
+
+    Size size() const { return extent; }
+    /// A file that turns out to be broken throws once, and gives the marker from then on.
+    const Bitmap& pixels() const;
+
+private:
+    Path file;
+    Size extent;
+    mutable std::optional<Bitmap> decoded;
+};
+
+}  // namespace engine
