@@ -152,6 +152,8 @@ public:
     Ref<Node> parent() const { return parent_node; }
     /// A copy of the list, in drawing order: it may be walked while children come and go.
     std::vector<Ref<Node>> children() const;
+    /// The children as they really hang: for a scrolling node, its inner container and what is pinned to it.
+    std::vector<Ref<Node>> ownChildren() const;
     /// The descendant at a path of names such as "img_bg/btn_ok". When there is none the handle is empty,
     /// and names the path if it is used. A node of another class than `T` is an error.
     template <class T = Node>
@@ -231,6 +233,8 @@ protected:
 
     /// Adds `inner` as a child, and from now on takes the children of `inner` for the node's own.
     void holdChildrenIn(Ref<Node> inner);
+    /// Adds a child beside the inner container.
+    void attach(Node& child);
 
     /// A copy without children. A class that can be cloned overrides it with `return copyOf(*this);`.
     virtual Ref<Node> copy() const { return copyOf(*this); }
@@ -286,8 +290,6 @@ private:
     Node& container() { return inner_container ? *inner_container : *this; }
     Ref<Node> findChild(std::string_view path) const;
     [[noreturn]] void failWrongClass(const std::type_info& wanted) const;
-    std::vector<Ref<Node>> ownChildren() const;
-    void attach(Node& child);
     void insertInOrder(Node& child);
     void detach();
     void unlink();
