@@ -68,4 +68,27 @@ const pb::FieldDescriptor* field(const pb::Message& message, std::string_view na
     return message.GetDescriptor()->FindFieldByName(std::string(name));
 }
 
+std::optional<std::int64_t> integer(const pb::Message& message, std::string_view name) {
+    const auto* found = field(message, name);
+    if (!found || found->is_repeated()) return std::nullopt;
+    const auto& values = *message.GetReflection();
+    switch (found->cpp_type()) {
+        case pb::FieldDescriptor::CPPTYPE_INT32: return values.GetInt32(message, found);
+        case pb::FieldDescriptor::CPPTYPE_INT64: return values.GetInt64(message, found);
+        case pb::FieldDescriptor::CPPTYPE_BOOL: return values.GetBool(message, found);
+        case pb::FieldDescriptor::CPPTYPE_ENUM: return values.GetEnumValue(message, found);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<double> number(const pb::Message& message, std::string_view name) {
+    const auto* found = field(message, name);
+    if (!found || found->is_repeated()) return std::nullopt;
+    switch (found->cpp_type()) {
+        case pb::FieldDescriptor::CPPTYPE_FLOAT: return message.GetReflection()->GetFloat(message, found);
+        case pb::FieldDescriptor::CPPTYPE_DOUBLE: return message.GetReflection()->GetDouble(message, found);
+        default: return integer(message, name);
+    }
+}
+
 }  // namespace korvane::schema

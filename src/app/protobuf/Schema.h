@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,5 +26,12 @@ std::optional<int> constant(std::string_view name);
 
 /// Null when the message declares no such field.
 const google::protobuf::FieldDescriptor* field(const google::protobuf::Message& message, std::string_view name);
+
+/// A single integer, flag or enumeration field. One that is unset reads as its default; one that is undeclared, or of
+/// another kind, is absent.
+std::optional<std::int64_t> integer(const google::protobuf::Message& message, std::string_view name);
+
+/// As `integer`, for fields with a fraction as well.
+std::optional<double> number(const google::protobuf::Message& message, std::string_view name);
 
 }  // namespace korvane::schema
