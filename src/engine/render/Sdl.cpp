@@ -4,6 +4,26 @@
 
 namespace engine::sdl {
 
+void Deleter::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+void Deleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+void Deleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+void Deleter::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void Deleter::operator()(char* text) const {
+    SDL_free(text);
+}
+
 Handle<SDL_Surface> view(const Bitmap& bitmap) {
     auto* pixels = const_cast<Color*>(bitmap.pixels().data());
     const int pitch = bitmap.width() * static_cast<int>(sizeof(Color));

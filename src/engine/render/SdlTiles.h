@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Sdl.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A renderer's copies of the parts of textures that it draws. Each is mirrored, greyed and (for the software
+/// renderer) scaled beforehand, so that drawing it is a plain copy, and none can pick up its neighbours in a sheet.
+class SdlTiles {
+public:
+    struct Key {
+        bool operator==(const Key& other) const;
+
+        const Texture* texture;
+        /// Not empty, and inside the texture.
+        SDL_Rect region;
+        std::optional<GreyFilter> grey;
+        bool mirror_x = false;
+        bool mirror_y = false;
+        /// The size to scale to; zero for the region's own.
+        SDL_Point scaled{};
+    };
+
+    struct Tile {
+        Owner source;
+        sdl::Handle<SDL_Texture> texture;
+        /// Kept where scaled tiles are made from it.
+        sdl::Handle<SDL_Surface> pixels;
+        bool opaque = false;
+        int idle_frames = 0;
+    };
+
+    explicit SdlTiles(SDL_Renderer& renderer);
+
+    const Tile& get(const Key& key);
+    /// The tile for covering that many pixels.
+    const Tile& get(Key key, int width, int height);
+    /// Drops the tiles whose texture has ended or that were not drawn for a while.
+    void endFrame();
+    std::size_t count() const { return tiles.size(); }
+
+private:
+    struct Hash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    Tile cut(const Key& key) const;
+    Tile scale(Key key);
+    sdl::Handle<SDL_Texture> upload(SDL_Surface& pixels) const;
+
+    SDL_Renderer& renderer;
+    bool software = false;
+    std::unordered_map<Key, Tile, Hash> tiles;
+};
+
+}  // namespace engine

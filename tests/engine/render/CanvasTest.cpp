@@ -1,0 +1,229 @@
+#include <limits>
+
+#include "engine/render/ColorLayer.h"
+#include "engine/render/SdlCanvas.h"
+#include "engine/render/Sprite.h"
+#include "tests/support/stage/PixelTest.h"
+
+namespace engine {
+namespace {
+
+using namespace support;
+
+class CanvasTest : public PixelTest {
+protected:
+    /// 40 × 40: red and green above blue and white.
+    static Picture quarters() {
+        Bitmap bitmap(40, 40);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x)
+                bitmap.at(x, y) = y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite);
+        }
+        return pictureOf(std::move(bitmap));
+    }
+
+    Ref<Node> square(Color color, double x, double y, Ref<Node> parent = nullptr) {
+        return make<ColorLayer>(color, Size(100, 100))->pos(x, y).addTo(parent ? parent : Ref<Node>(scene));
+    }
+};
+
+TEST_F(CanvasTest, PicturesKeepTheirOrientationUnderEveryTransform) {
+    const struct {
+        const char* name;
+        std::function<void(Node&)> change;
+        Color top_left;
+        Color top_right;
+    } cases[] = {
+        {"plain", [](Node&) {}, kRed, kGreen},
+        {"enlarged", [](Node& node) { node.scale(3.3); }, kRed, kGreen},
+        {"flipped", [](Node& node) { node.flipX(true); }, kGreen, kRed},
+        {"negative scale", [](Node& node) { node.scale(2, -2); }, kBlue, kWhite},
+        {"half turn", [](Node& node) { node.rotation(180); }, kWhite, kBlue},
+        {"turned", [](Node& node) { node.rotation(80); }, kBlue, kRed},
+        {"turned and mirrored", [](Node& node) { node.rotation(80).scale(-2, 2); }, kWhite, kGreen},
+        {"sheared", [](Node& node) { node.rotation(80).parent()->scale(1.5, 1); }, kBlue, kRed},
+    };
+    for (const auto& [name, change, top_left, top_right] : cases) {
+        scene->removeAllChildren();
+        change(*scene->add<Node>()->pos(200, 200).add<Sprite>(quarters()));
+        draw();
+        EXPECT_THAT(pixel(190, 210), LooksLike(top_left)) << name;
+        EXPECT_THAT(pixel(210, 210), LooksLike(top_right)) << name;
+    }
+}
+
+TEST_F(CanvasTest, LocalAndGlobalOrderDecideWhatIsInFront) {
+    const auto parent = square(kRed, 0, 0);
+    square(kGreen, 50, 0, parent)->zOrder(-1);
+    const auto later = square(kBlue, 0, 50);
+    draw();
+    EXPECT_EQ(pixel(75, 25), kRed);
+    EXPECT_EQ(pixel(125, 25), kGreen);
+    EXPECT_EQ(pixel(25, 75), kBlue);
+
+    parent->zOrder(0);
+    draw();
+    EXPECT_EQ(pixel(25, 75), kRed);
+    later->globalZOrder(1).zOrder(-5);
+    draw();
+    EXPECT_EQ(pixel(25, 75), kBlue);
+}
+
+TEST_F(CanvasTest, OpacityTintGreyAndAdditionGiveTheirColours) {
+    const struct {
+        const char* name;
+        std::function<void(Node&)> change;
+        Color expected;
+    } cases[] = {
+        {"opacity", [](Node& node) { node.opacity(128); }, {100, 50, 128}},
+        {"cascade", [](Node& node) { node.parent()->cascadeOpacity(true).opacity(128); }, {100, 50, 128}},
+        {"no cascade", [](Node& node) { node.parent()->opacity(128); }, {200, 100, 0}},
+        {"tint",
+         [](Node& node) {
+             node.color({128, 255, 255});
+         },
+         {100, 100, 0}},
+        {"grey", [](Node& node) { node.greyFilter(GreyFilter()); }, {118, 118, 118}},
+        {"half grey", [](Node& node) { node.greyFilter(GreyFilter{.amount = 128}); }, {159, 109, 59}},
+        {"additive", [](Node& node) { node.additive(true).opacity(128); }, {100, 50, 255}},
+    };
+    const auto orange = pictureOf(Bitmap(40, 40, {200, 100, 0}));
+    for (const double degrees : {0, 30}) {
+        for (const auto& [name, change, expected] : cases) {
+            scene->removeAllChildren();
+            square(kBlue, 0, 0);
+            change(scene->add<Node>()->add<Sprite>(orange)->pos(50, 50).rotation(degrees));
+            draw();
+            EXPECT_THAT(pixel(50, 50), LooksLike(expected)) << name << " at " << degrees;
+        }
+    }
+}
+
+TEST_F(CanvasTest, ScalingIsSmoothAndLeavesNoDarkFringe) {
+    Bitmap edge(2, 1);
+    edge.at(0, 0) = kRed;
+    scene->add<ColorLayer>(kWhite);
+    scene->add<Sprite>(pictureOf(edge))->pos(100, 100).scale(50);
+    draw();
+    EXPECT_THAT(pixel(100, 100), LooksLike(Color{255, 128, 128}));
+}
+
+TEST_F(CanvasTest, ClipsNestAndTurn) {
+    const auto outer = scene->add<Node>();
+    const auto inner = outer->pos(100, 100).size(100, 100).clips(true).add<Node>();
+    // One texel, stretched: cutting it must not leave nothing to draw.
+    inner->pos(50, 60).size(100, 100).clips(true).add<Sprite>(pictureOf(Bitmap(1, 1, kRed)))->scale(900);
+    square(kGreen, 500, 500);
+    draw();
+    EXPECT_EQ(count(kRed), 50 * 40);
+    EXPECT_EQ(pixel(150, 160), kRed);
+    EXPECT_EQ(count(kGreen), 100 * 100);
+
+    outer->clips(false);
+    inner->anchor(kCenter).rotation(45);
+    draw();
+    EXPECT_NEAR(count(kRed), 100 * 100, 200);
+    EXPECT_THAT(pixel(150, 225), LooksLike(kRed));
+    EXPECT_EQ(pixel(195, 205), kBlack);
+}
+
+TEST_F(CanvasTest, NineSlicesKeepTheirBordersAndShowNoSeams) {
+    Bitmap bitmap(12, 12, kRed);
+    for (int y = 2; y < 7; ++y) {
+        for (int x = 3; x < 8; ++x) bitmap.at(x, y) = kGreen;
+    }
+    auto frame = pictureOf(bitmap);
+    frame.insets = {3, 2, 4, 5};
+    const auto sprite = scene->add<Sprite>(frame);
+    sprite->anchor(0, 0).pos(10, 10).size(200, 100);
+    draw();
+    EXPECT_EQ(count(kGreen), (200 - 7) * (100 - 7));
+    EXPECT_THAT(pixel(13, 15), LooksLike(kGreen));
+    EXPECT_THAT(pixel(13, 14), LooksLike(kRed));
+
+    sprite->size(4, 4);
+    draw();
+    EXPECT_EQ(count(kBlack), 960 * 640 - 4 * 4);
+
+    // At half opacity both a gap and an overlap would show.
+    auto plain = pictureOf(Bitmap(12, 12, kWhite));
+    plain.insets = {6, 3, 6, 3};
+    sprite->picture(plain).size(201, 101).pos(300.5, 300.3).scale(1.37).opacity(128);
+    for (const double degrees : {0, 20}) {
+        sprite->rotation(degrees);
+        draw();
+        const int grey = count({128, 128, 128});
+        EXPECT_EQ(grey + count(kBlack), 960 * 640) << degrees;
+        EXPECT_NEAR(grey, 201 * 101 * 1.37 * 1.37, 300) << degrees;
+    }
+}
+
+TEST_F(CanvasTest, TransitionsShowBothScenes) {
+    using enum Transition::Kind;
+    const struct {
+        Transition::Kind kind;
+        double seconds;
+        Color middle;
+        Color edge;
+    } cases[] = {
+        {Fade, 0.25, {128, 0, 0}, {128, 0, 0}},
+        {Fade, 0.75, {0, 0, 128}, {0, 0, 128}},
+        {CrossFade, 0.25, {191, 0, 64}, {191, 0, 64}},
+        {Flip, 0.25, kRed, kBlack},
+        {Flip, 0.75, kBlue, kBlack},
+    };
+    for (const auto& [kind, seconds, middle, edge] : cases) {
+        stage.replaceScene(make<ColorLayer>(kRed));
+        stage.step(0);
+        stage.replaceScene(make<ColorLayer>(kBlue), {.kind = kind, .seconds = 1});
+        stage.step(0);
+        stage.step(seconds);
+        draw();
+        EXPECT_THAT(pixel(480, 320), LooksLike(middle));
+        EXPECT_THAT(pixel(10, 320), LooksLike(edge));
+    }
+}
+
+TEST_F(CanvasTest, HugeThingsShowTheirVisiblePartAndAbsurdOnesNothing) {
+    const auto sprite = scene->add<Sprite>(quarters());
+    for (const double degrees : {0, 1}) {
+        for (const double scale : {200.0, 1e6}) {
+            sprite->scale(-scale, scale).pos(10 * scale, -10 * scale).rotation(degrees);
+            draw();
+            EXPECT_EQ(count(kGreen), 960 * 640) << scale << " at " << degrees;
+        }
+    }
+
+    const auto fill = square(kRed, 0, 0);
+    fill->clips(true);
+    for (const double absurd :
+         {1e30, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        for (const double degrees : {0, 30}) {
+            sprite->pos(100, 100).scale(absurd).rotation(degrees);
+            fill->pos(absurd, 0).rotation(degrees);
+            draw();
+            EXPECT_EQ(count(kBlack), 960 * 640) << absurd;
+        }
+    }
+}
+
+TEST_F(CanvasTest, TheRendererHoldsOnlyWhatIsShown) {
+    SdlCanvas canvas(stage.screen);
+    const auto render = [&] { canvas.frame([&] { stage.draw(canvas); }); };
+    const auto sprite = scene->add<Sprite>(quarters());
+    sprite->pos(-100, 0);
+    render();
+    EXPECT_EQ(canvas.tileCount(), 0U);
+
+    for (int step = 0; step < 30; ++step) {
+        sprite->pos(100, 100).scale(1 + step * 0.1);
+        render();
+    }
+    EXPECT_LT(canvas.tileCount(), 5U);
+    sprite->picture({});
+    render();
+    EXPECT_EQ(canvas.tileCount(), 0U);
+}
+
+}  // namespace
+}  // namespace engine
