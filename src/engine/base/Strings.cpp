@@ -1,5 +1,6 @@
 #include "engine/base/Strings.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -31,6 +32,13 @@ std::string_view trim(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
     if (first == text.npos) return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool isUTF8(std::string_view text) {
+    const auto begins_character = [](unsigned char lead, unsigned char next) {
+        return lead >= 0xC2 && lead <= 0xF4 && (next & 0xC0) == 0x80;
+    };
+    return std::ranges::adjacent_find(text, begins_character) != text.end();
 }
 
 char32_t popCodePoint(std::string_view& text) {

@@ -25,6 +25,8 @@ std::optional<Number> parseNumber(std::string_view text) {
     return number;
 }
 
+/// Whether the text holds a character beyond ASCII. Only such texts are translated.
+bool isUTF8(std::string_view text);
 /// Takes the first character off a non-empty UTF-8 text. A byte that begins no valid character gives U+FFFD.
 char32_t popCodePoint(std::string_view& text);
 std::u32string decodeUtf8(std::string_view text);
