@@ -1,0 +1,55 @@
+#include "app/config/Config.h"
+
+#include <cstdlib>
+
+#include "engine/base/Runtime.h"
+
+namespace korvane {
+namespace {
+
+Config* current = nullptr;
+
+Settings withLanguageChosen(Settings settings) {
+    if (settings.language.empty()) settings.language = localeLanguage();
+    settings.game.USE_LANG = settings.language == "zh" ? "" : settings.language;
+    return settings;
+}
+
+const SearchPaths& searchPathsFor(const Settings& settings) {
+    auto& files = runtime().files;
+    const auto put_first = [&](const Path& folder) {
+        files.prepend(folder);
+        // Pictures with words lie in a folder for each language.
+        if (!settings.game.USE_LANG.empty()) files.prepend(folder / "lang" / settings.game.USE_LANG);
+    };
+    put_first(resourceFolder());
+    for (const auto& folder : settings.resource_paths) put_first(std::filesystem::absolute(folder));
+    return files;
+}
+
+}  // namespace
+
+Config::Config(Settings settings)
+    : Settings(withLanguageChosen(std::move(settings))), texts(searchPathsFor(*this), game.USE_LANG) {
+    if (current) fail("a configuration exists already");
+    current = this;
+}
+
+Config::~Config() {
+    current = nullptr;
+}
+
+Config& config() {
+    if (!current) fail("there is no configuration");
+    return *current;
+}
+
+std::string localeLanguage() {
+    for (const auto* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (locale && *locale) return std::string_view(locale).starts_with("zh") ? "zh" : "en";
+    }
+    return "en";
+}
+
+}  // namespace korvane

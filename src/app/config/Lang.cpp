@@ -1,0 +1,34 @@
+#include "app/config/Lang.h"
+
+#include "app/config/Config.h"
+
+namespace korvane {
+
+std::string Placeholder::plainNumber(double number) {
+    return fmt::format("{:.14g}", number);
+}
+
+std::string LANG(std::string_view key, Placeholders values) {
+    return fillPlaceholders(config().texts.text(key), values);
+}
+
+bool hasText(std::string_view key) {
+    return config().texts.has(key);
+}
+
+std::string fillPlaceholders(std::string_view text, Placeholders values) {
+    std::string filled;
+    for (auto dollar = text.find('$'); dollar != text.npos; dollar = text.find('$')) {
+        filled += text.substr(0, dollar);
+        text.remove_prefix(dollar + 1);
+        const Placeholder* match = nullptr;
+        for (const auto& value : values) {
+            if (text.starts_with(value.name) && (!match || value.name.size() > match->name.size())) match = &value;
+        }
+        filled += match ? match->value : "$";
+        if (match) text.remove_prefix(match->name.size());
+    }
+    return filled += text;
+}
+
+}  // namespace korvane

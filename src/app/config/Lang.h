@@ -1,0 +1,38 @@
+#pragma once
+
+#include <concepts>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "app/Prelude.h"
+
+namespace korvane {
+
+/// The value of one `$name` in a text.
+struct Placeholder {
+    Placeholder(std::string_view name, std::string_view text) : name(name), value(text) {}
+    Placeholder(std::string_view name, std::integral auto number) : name(name), value(std::to_string(number)) {}
+    Placeholder(std::string_view name, std::floating_point auto number) : name(name), value(plainNumber(number)) {}
+
+    /// A whole number without a point, any other with up to 14 significant digits.
+    static std::string plainNumber(double number);
+
+    std::string_view name;
+    std::string value;
+};
+
+using Placeholders = std::initializer_list<Placeholder>;
+
+/// The interface text of a key in the edition's language, with its placeholders filled:
+/// `LANG("RENAME_COST", {{"num", 50}})`. A key without a text is logged once and gives "".
+std::string LANG(std::string_view key, Placeholders values = {});
+
+/// For keys that are built at run time and need not exist.
+bool hasText(std::string_view key);
+
+/// Replaces each `$name` in one pass, so values stay as they are. A name also matches the beginning of a
+/// longer placeholder, unless a longer name does; a placeholder without a value stays.
+std::string fillPlaceholders(std::string_view text, Placeholders values);
+
+}  // namespace korvane
