@@ -85,8 +85,13 @@ BENCHMARK(TablesLoad);
 void TablesLoadGrowsLinearly(benchmark::State& state) {
     const SampleTables full;
     const SampleTables quarter(4);
+    // All four at once, so that both sides ask the system for as much memory.
+    const auto four_quarters = [&] {
+        const auto& files = quarter.files;
+        const CSVTables stores[] = {CSVTables(files), CSVTables(files), CSVTables(files), CSVTables(files)};
+    };
     compare(
-        state, 5, [&] { full.load(); }, [&] { quarter.load(); });
+        state, 1.5, [&] { full.load(); }, four_quarters);
 }
 BENCHMARK(TablesLoadGrowsLinearly);
 

@@ -112,17 +112,19 @@ std::string finder(const TableInfo& table, const Fields& fields) {
     if (table.keys().empty()) return {};
     const bool by_text = kindOf(fields, table.name, table.keys().front()) == ColumnKind::Text;
     std::string parameters;
+    std::vector<std::string> values;
     for (const auto key : table.keys()) {
         if (readerOf(kindOf(fields, table.name, key)).type != (by_text ? "std::string" : "int")) {
             fail("{}.csv: line 1: the key columns must be all whole numbers or all texts", table.name);
         }
         parameters += fmt::format(", {} {}", by_text ? "std::string_view" : "RowKey", key);
+        values.push_back(fmt::format("{}{}", key, by_text ? "" : ".value"));
     }
     return fmt::format(
         "    static {0} findIn(const CSVTables& tables{1}) {{\n"
         "        return {0}(tables.{2}(kTable, {{{3}}}));\n"
         "    }}\n",
-        table.row_class, parameters, by_text ? "findRowByText" : "findRow", fmt::join(table.keys(), ", "));
+        table.row_class, parameters, by_text ? "findRowByText" : "findRow", fmt::join(values, ", "));
 }
 
 std::string readers(const Fields& fields) {

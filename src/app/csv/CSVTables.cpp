@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "app/csv/CsvReader.h"
-#include "app/csv/Table.h"
+#include "app/csv/TableList.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/csv/rows/ItemTreasureRow.h"
 #include "app/csv/rows/LeagueBossRow.h"
@@ -16,8 +16,6 @@ constexpr int kHeaderRows = 2;
 /// Guild boss floor n is the stage `kLeagueBossBase + n`.
 constexpr int kLeagueBossBase = 12'000;
 constexpr int kLeagueBossFloors = 900;
-
-thread_local CurrentTables* innermost = nullptr;
 
 std::optional<std::size_t> tableId(std::string_view name) {
     for (std::size_t id = 0; id < std::size(kTableList); ++id) {
@@ -54,18 +52,12 @@ CSVTables::CSVTables(const SearchPaths& files, const TableOptions& options) : ta
 
 CSVTables::~CSVTables() = default;
 
-Row CSVTables::findRow(std::size_t table, std::initializer_list<RowKey> key) const {
-    const Table* const cells = tables[table].get();
-    const int row = cells ? cells->find(key) : Table::kNoRow;
-    return row == Table::kNoRow ? missingRow(table, key) : Row(cells, row);
-}
-
 Row CSVTables::findRowByText(std::size_t table, std::initializer_list<std::string_view> key) const {
     const auto joined = key.size() > 1 ? fmt::to_string(fmt::join(key, "_")) : std::string();
     const auto text = key.size() > 1 ? joined : *key.begin();
     const Table* const cells = tables[table].get();
-    const int row = cells ? cells->find(text) : Table::kNoRow;
-    return row == Table::kNoRow ? missingRow(table, text) : Row(cells, row);
+    const int row = cells ? cells->find(text) : kNoRow;
+    return row == kNoRow ? missingRow(table, text) : Row(cells, row);
 }
 
 Ref<const Table> CSVTables::origin(std::string_view name) const {
@@ -125,11 +117,11 @@ Row CSVTables::missingRow(std::size_t table, std::string_view key) const {
     return {Ref<const Table>::absent(fmt::format("table {} has no row {}{}", kTableList[table].name, key, why)), 0};
 }
 
-Row CSVTables::missingRow(std::size_t table, std::span<const RowKey> key) const {
+Row CSVTables::missingRow(std::size_t table, RowIndex::Key key) const {
     std::string text;
-    for (const auto part : key) {
+    for (const auto part : std::span(key).first(kTableList[table].keys().size())) {
         if (!text.empty()) text += '_';
-        text += part.value == RowKey::kAbsent ? "(absent)" : std::to_string(part.value);
+        text += part == RowKey::kAbsent ? "(absent)" : std::to_string(part);
     }
     return missingRow(table, text);
 }
@@ -191,11 +183,6 @@ CurrentTables::~CurrentTables() {
     auto** link = &innermost;
     while (*link != this) link = &(*link)->outer;
     *link = outer;
-}
-
-const CSVTables& csvTables() {
-    if (!innermost) fail("the design tables were read before they were loaded");
-    return *innermost->tables;
 }
 
 }  // namespace korvane

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +61,13 @@ public:
     }
 
     /// For generated rows; `table` is a place in `kTableList`.
-    Row findRow(std::size_t table, std::initializer_list<RowKey> key) const;
+    Row findRow(std::size_t table, const RowIndex::Key& key) const {
+        const Table* const cells = tables[table].get();
+        const int row = cells ? cells->find(key) : kNoRow;
+        if (row == kNoRow) [[unlikely]]
+            return missingRow(table, key);
+        return {cells, row};
+    }
     Row findRowByText(std::size_t table, std::initializer_list<std::string_view> key) const;
 
     /// The tables read from files, in load order. Dropped ones stay listed.
@@ -92,7 +97,7 @@ private:
     std::vector<Row> poolRows(RowKey id) const;
     const Table& loaded(std::size_t table) const;
     Row missingRow(std::size_t table, std::string_view key) const;
-    Row missingRow(std::size_t table, std::span<const RowKey> key) const;
+    Row missingRow(std::size_t table, RowIndex::Key key) const;
 
     void loadFile(std::size_t table, const SearchPaths& files, const TableOptions& options);
     void itemtreasureProcess();
@@ -116,12 +121,17 @@ public:
 private:
     friend const CSVTables& csvTables();
 
+    static inline constinit thread_local CurrentTables* innermost = nullptr;
+
     Ref<const CSVTables> tables;
     CurrentTables* outer;
 };
 
 /// The current store. Throws when there is none.
-const CSVTables& csvTables();
+inline const CSVTables& csvTables() {
+    if (!CurrentTables::innermost) fail("the design tables were read before they were loaded");
+    return *CurrentTables::innermost->tables;
+}
 
 /// `csv<ItemRow>(id)->name()`, or `if (const auto next = csv<GunRow>(id, star + 1)) ...`.
 template <class R, class... Keys>

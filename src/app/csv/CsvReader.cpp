@@ -31,6 +31,12 @@ bool CsvReader::next() {
     return true;
 }
 
+std::size_t CsvReader::linesLeft() const {
+    std::size_t count = 0;
+    for (auto feed = content.find('\n', position); feed != content.npos; feed = content.find('\n', feed + 1)) ++count;
+    return count;
+}
+
 void CsvReader::failAt(std::size_t column, std::string_view problem) const {
     failInFile(name, record_line, column, problem);
 }

@@ -23,6 +23,8 @@ public:
     std::span<const std::string_view> fields() const { return record; }
     /// The line on which the record begins, from 1.
     int line() const { return record_line; }
+    /// No more records than this are still to come.
+    std::size_t linesLeft() const;
     const std::string& file() const { return name; }
 
     [[noreturn]] void failAt(std::size_t column, std::string_view problem) const;

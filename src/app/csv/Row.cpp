@@ -1,7 +1,5 @@
 #include "app/csv/Row.h"
 
-#include "app/csv/Table.h"
-
 namespace korvane {
 
 Cell Row::cell(std::string_view column) const {
@@ -10,10 +8,6 @@ Cell Row::cell(std::string_view column) const {
 
 bool Row::operator==(const Row& other) const {
     return table && table == other.table && position == other.position;
-}
-
-int Row::integerAt(std::size_t column) const {
-    return table->integer(position, column);
 }
 
 double Row::numberAt(std::size_t column) const {

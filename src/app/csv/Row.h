@@ -8,11 +8,11 @@
 
 #include "app/Prelude.h"
 #include "app/csv/Cells.h"
+#include "app/csv/Table.h"
 
 namespace korvane {
 
 class Cell;
-class Table;
 
 /// A handle to a row of a design table, and the base of the generated rows (`ItemRow`), which add a reader for
 /// each column. It is cheap to copy and safe to keep. It tests false when the row is missing or its table has
@@ -34,7 +34,7 @@ public:
     bool operator==(const Row& other) const;
 
 protected:
-    int integerAt(std::size_t column) const;
+    int integerAt(std::size_t column) const { return table->integer(position, column); }
     double numberAt(std::size_t column) const;
     std::string textAt(std::size_t column) const;
 

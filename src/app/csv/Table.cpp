@@ -1,10 +1,10 @@
 #include "app/csv/Table.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "app/csv/Cells.h"
 #include "app/csv/CsvReader.h"
+#include "app/csv/TableList.h"
 #include "engine/base/CheckedFormat.h"
 #include "engine/base/Digest.h"
 
@@ -20,9 +20,11 @@ std::string_view translated(std::string_view text, const StringMap<std::string>&
 }  // namespace
 
 Table::Table(std::size_t id)
-    : info(kTableList[id]), fields(columnsOf(id)), width(std::ranges::count(fields, false, &Column::derived)) {
-    epitaph(fmt::format("a row of table {} was used after the table was dropped or reloaded", info.name));
-    for (const auto key : info.keys()) key_columns.push_back(findColumn(key).value());
+    : table_name(kTableList[id].name),
+      fields(columnsOf(id)),
+      width(std::ranges::count(fields, false, &Column::derived)) {
+    epitaph(fmt::format("a row of table {} was used after the table was dropped or reloaded", table_name));
+    for (const auto key : kTableList[id].keys()) key_columns.push_back(findColumn(key).value());
 }
 
 std::optional<std::size_t> Table::findColumn(std::string_view name) const {
@@ -56,6 +58,7 @@ std::span<const int> Table::pool(RowKey id) const {
 void Table::read(CsvReader& reader, const StringMap<std::string>* translations) {
     file = reader.file();
     checkHeader(reader);
+    cells.reserve(reader.linesLeft() * fields.size());
     while (reader.next()) {
         const auto record = reader.fields();
         if (record.size() != width) {
@@ -65,10 +68,11 @@ void Table::read(CsvReader& reader, const StringMap<std::string>* translations) 
         appendRow(reader.line());
         for (std::size_t column = 0; column < width; ++column) {
             const auto text = record[column];
-            if (!text.empty()) set(rowCount() - 1, column, translations ? translated(text, *translations) : text);
+            // Most cells are empty or 0, and a new row holds just that.
+            if (text.empty() || (text == "0" && fields[column].holdsInt())) continue;
+            set(rowCount() - 1, column, translations ? translated(text, *translations) : text);
         }
     }
-    cells.shrink_to_fit();
     texts.shrink_to_fit();
     buildIndex();
 }
@@ -134,13 +138,11 @@ void Table::buildIndex() {
         return;
     }
 
-    number_index.assign(std::bit_ceil(2 * lines.size() + 2), kNoRow);
-    hash_shift = std::countl_zero<std::uint64_t>(number_index.size() - 1);
-    std::vector<RowKey> key;
+    number_index = RowIndex(lines.size());
     for (int row = 0; row < rowCount(); ++row) {
-        key.clear();
-        for (const auto column : key_columns) key.emplace_back(integer(row, column));
-        claim(number_index[slotOf(key)], row);
+        RowIndex::Key key{};
+        for (std::size_t part = 0; part < key_columns.size(); ++part) key[part] = integer(row, key_columns[part]);
+        claim(number_index.entry(key), row);
     }
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/Prelude.h"
-#include "app/csv/RowKey.h"
-#include "app/csv/TableList.h"
+#include "app/csv/Column.h"
+#include "app/csv/RowIndex.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {
@@ -21,12 +21,10 @@ class CsvReader;
 /// Game code reads through typed rows; this form is for code that walks any table.
 class Table : public Object {
 public:
-    static constexpr int kNoRow = -1;
-
     /// An empty table `kTableList[id]`.
     explicit Table(std::size_t id);
 
-    std::string_view name() const { return info.name; }
+    std::string_view name() const { return table_name; }
     /// The columns of the file.
     std::span<const Column> columns() const { return fields.first(width); }
     /// Any column, derived ones included.
@@ -43,7 +41,8 @@ public:
     /// Throws an error that names the cell's file, line and column.
     [[noreturn]] void failAt(int row, std::size_t column, std::string_view problem) const;
 
-    int find(std::span<const RowKey> key) const { return number_index[slotOf(key)]; }
+    /// The row with that key, or `kNoRow`.
+    int find(const RowIndex::Key& key) const { return number_index.find(key); }
     /// `key` is the cells of the key columns, joined with "_".
     int find(std::string_view key) const;
     /// Whether a later row has the same key.
@@ -62,24 +61,7 @@ private:
     void buildPools(std::size_t column);
     std::string rowKey(int row) const;
 
-    /// The slot that holds the key's row, or the free one where it would go.
-    std::size_t slotOf(std::span<const RowKey> key) const {
-        constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-        std::uint64_t hash = 0;
-        for (const auto part : key) hash = (hash + part.value) * kGoldenRatio;
-        for (std::size_t slot = hash >> hash_shift;; slot = (slot + 1) & (number_index.size() - 1)) {
-            if (number_index[slot] == kNoRow || hasKey(number_index[slot], key)) return slot;
-        }
-    }
-
-    bool hasKey(int row, std::span<const RowKey> key) const {
-        for (std::size_t part = 0; part < key.size(); ++part) {
-            if (integer(row, key_columns[part]) != key[part].value) return false;
-        }
-        return true;
-    }
-
-    const TableInfo& info;
+    std::string_view table_name;
     std::span<const Column> fields;
     std::size_t width;
     std::vector<std::size_t> key_columns;
@@ -92,9 +74,7 @@ private:
     std::vector<std::uint32_t> text_ends{0};
     std::string texts;
 
-    /// Open addressing over a power of two of slots, of which at least half are free.
-    std::vector<int> number_index;
-    int hash_shift = 0;
+    RowIndex number_index;
     StringMap<int> text_index;
     std::vector<bool> replaced;
     std::unordered_map<std::int64_t, std::vector<int>> pools;

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-Owner::Owner(const Object* object) : life(object ? object->self.life : nullptr) {
-    hold();
-}
-
 Owner Owner::absent(std::string epitaph) {
     Owner owner;
     owner.life = new Life{.alive = false, .epitaph = std::move(epitaph)};
@@ -20,7 +16,7 @@ void Owner::failDead() const {
 }
 
 void Owner::release() {
-    if (--life->watchers == 0) delete life;
+    delete life;
 }
 
 Object::Object() {

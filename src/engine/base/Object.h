@@ -22,7 +22,7 @@ public:
         return *this;
     }
     ~Owner() {
-        if (life) release();
+        if (life && --life->watchers == 0) release();
     }
 
     /// An owner that never lived; `epitaph` says why, for the error that its use raises.
@@ -65,6 +65,10 @@ private:
     friend class Owner;
     Owner self;
 };
+
+inline Owner::Owner(const Object* object) : life(object ? object->self.life : nullptr) {
+    hold();
+}
 
 /// A weak handle: false once its object is gone, and using an empty or dead one throws.
 template <class T>
