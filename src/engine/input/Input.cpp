@@ -62,6 +62,10 @@ void Input::focus(Ref<Node> node) {
     }
 }
 
+void Input::releaseFocus(const Node& node) {
+    if (focused.get() == &node) focus(nullptr);
+}
+
 void Input::deliver(TouchPhase phase, Vec2 point) {
     touch = {phase, point, touch.pos, touch.start};
     const auto event = touch;

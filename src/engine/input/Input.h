@@ -49,6 +49,8 @@ public:
     /// The node that gets typed text, while it is on stage.
     Ref<Node> focus() const;
     void focus(Ref<Node> node);
+    /// Takes the focus from that node if it holds it, even off stage.
+    void releaseFocus(const Node& node);
 
     /// The nodes that claimed the touch under way, front to back.
     const std::vector<Ref<Node>>& claimants() const { return claimed; }

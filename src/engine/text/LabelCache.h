@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Texture;
+class Typeface;
+
+/// The stage's rasterised pieces of text, in white. When it is full, those drawn longest ago give way.
+class LabelCache {
+public:
+    /// In square points, so that it holds as much text in any window: some six screens full.
+    static constexpr double kCapacity = 4'000'000;
+
+    struct Key {
+        bool operator==(const Key&) const = default;
+
+        const Typeface* face;
+        std::string_view text;
+        double font_size;
+        /// How far the letters are thickened on all sides, for an outline.
+        double spread;
+        double pixels_per_point;
+    };
+
+    struct Label {
+        /// Null when there is nothing to see.
+        std::shared_ptr<Texture> texture;
+        Rect source;
+        /// In points, from the pen's start on the baseline.
+        Rect target;
+    };
+
+    /// Valid until the next call.
+    const Label& label(const Key& key);
+
+    /// How many labels were rasterised so far.
+    std::size_t rasterised() const { return rasterised_count; }
+    /// The square points in use.
+    double area() const { return used_area; }
+
+private:
+    struct Entry {
+        std::string text;
+        Key key;
+        Label label;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    /// The most recently drawn first.
+    std::list<Entry> entries;
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index;
+    std::size_t rasterised_count = 0;
+    double used_area = 0;
+};
+
+}  // namespace engine
