@@ -5,6 +5,7 @@
 #include "app/csv/CSVTables.h"
 #include "app/csv/Cells.h"
 #include "app/csv/Table.h"
+#include "app/csv/TableList.h"
 
 namespace korvane {
 namespace {
