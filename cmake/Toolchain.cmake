@@ -14,9 +14,13 @@ if(KORVANE_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
     # The instrumentation makes GCC's flow analysis report library code; the release build keeps the warning.
-    add_compile_options(-Wno-maybe-uninitialized)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 else()
     add_compile_definitions(NDEBUG)
+endif()
+
+if(KORVANE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Exported symbols give the error guard's stack traces their function names.
