@@ -1,0 +1,17 @@
+#include "tools/bake/stages/Stage.h"
+
+#include "tools/bake/stages/CopyStage.h"
+#include "tools/bake/stages/PictureStage.h"
+#include "tools/bake/stages/TextStage.h"
+
+namespace bake {
+
+std::vector<std::unique_ptr<Stage>> allStages() {
+    std::vector<std::unique_ptr<Stage>> stages;
+    stages.push_back(std::make_unique<CopyStage>());
+    stages.push_back(std::make_unique<TextStage>());
+    stages.push_back(std::make_unique<PictureStage>());
+    return stages;
+}
+
+}  // namespace bake
