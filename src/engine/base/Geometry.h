@@ -50,6 +50,7 @@ struct Rect {
     constexpr Rect(auto x, auto y, auto width, auto height) : x(x), y(y), width(width), height(height) {}
     constexpr Rect(Vec2 origin, Size size) : Rect(origin.x, origin.y, size.width, size.height) {}
     constexpr explicit Rect(Size size) : Rect(Vec2(), size) {}
+    static constexpr Rect around(Vec2 center, Size size) { return {center - size.center(), size}; }
 
     bool operator==(const Rect&) const = default;
     constexpr Vec2 origin() const { return {x, y}; }

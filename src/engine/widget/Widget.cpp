@@ -32,6 +32,11 @@ Widget& Widget::swallows(bool on) {
     return *this;
 }
 
+Widget& Widget::propagates(bool on) {
+    propagating = on;
+    return *this;
+}
+
 void Widget::callHandler(const TouchEvent& event) const {
     // A copy, because the handler may replace itself.
     if (const auto handler = touch_handler) guarded([&] { handler(event); });
@@ -39,7 +44,7 @@ void Widget::callHandler(const TouchEvent& event) const {
 
 TouchClaim Widget::claimTouch(const Touch& touch) {
     if (!hitTest(touch.pos)) return TouchClaim::Ignore;
-    dragged_away = false;
+    scroller = nullptr;
     handle(touch);
     return swallowing ? TouchClaim::Swallow : TouchClaim::Share;
 }
@@ -49,16 +54,31 @@ void Widget::followTouch(const Touch& touch) {
 }
 
 void Widget::handle(const Touch& touch) {
-    TouchEvent event{touch, this};
-    // A widget that lets the touch through leaves its ancestors to claim it for themselves.
-    if (swallowing) {
-        for (const auto& ancestor : widgetsUpFrom(parent())) dragged_away |= ancestor->interceptTouch(event);
-    }
+    if (!scroller && propagating) scroller = findScroller(touch);
+    const bool dragged_away = scroller && scroller.get() != this;
     const bool on_target = !dragged_away && touchable() && hitTest(touch.pos);
     is_pressed = on_target && (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved);
+
+    TouchEvent event{touch, this, scroller};
     if (touch.phase == TouchPhase::Ended && !on_target) event.phase = TouchPhase::Cancelled;
+    // A widget that lets the touch through leaves its ancestors to claim it for themselves.
+    if (swallowing && propagating) {
+        for (const auto& ancestor : widgetsUpFrom(parent())) ancestor->observeTouch(event);
+    }
     react(event);
     callHandler(event);
+}
+
+Ref<Widget> Widget::findScroller(const Touch& touch) {
+    Ref<Widget> keenest;
+    auto highest = DragInterest::None;
+    for (const auto& widget : widgetsUpFrom(this)) {
+        if (const auto interest = widget->dragInterest(touch); interest > highest) {
+            highest = interest;
+            keenest = widget;
+        }
+    }
+    return keenest;
 }
 
 bool Widget::takeWheel(Vec2 world, Vec2 notches) {
@@ -69,10 +89,16 @@ bool Widget::takeWheel(Vec2 world, Vec2 notches) {
     return swallowing;
 }
 
-bool Widget::pressed() const {
+bool Widget::holdsTouch() const {
     // A widget that left the stage, or a clone, never sees the end of the touch.
-    return is_pressed &&
+    return onStage() &&
            std::ranges::any_of(director().input.claimants(), [&](const auto& node) { return node.get() == this; });
+}
+
+void Widget::adoptSize(Size natural) {
+    if (size() != adopted_size) return;
+    adopted_size = natural;
+    size(natural);
 }
 
 }  // namespace engine

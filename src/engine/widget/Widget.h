@@ -12,6 +12,8 @@ class Widget;
 struct TouchEvent : Touch {
     /// The widget that was touched: the handler's own or, for a scroller, perhaps one of its items.
     Ref<Widget> sender;
+    /// The scroller that has taken the touch as a drag, if one has.
+    Ref<Widget> scroller;
 };
 
 using TouchHandler = std::function<void(const TouchEvent&)>;
@@ -26,15 +28,26 @@ public:
     Widget& onTouch(TouchHandler handler);
     /// Whether a touch that the widget takes is kept from the nodes below it. It is, by default.
     Widget& swallows(bool on);
+    /// Whether the scrollers around the widget see its touches and may take them as drags. They do, by default.
+    Widget& propagates(bool on);
     /// A finger is down on the widget, and no scroller has taken the drag.
-    bool pressed() const;
+    bool pressed() const { return is_pressed && holdsTouch(); }
+    /// The touch under way began on this widget.
+    bool holdsTouch() const;
 
 protected:
+    enum class DragInterest { None, Weak, Strong };
+
+    /// Darkens a picture under the finger.
+    static constexpr Color kPressedTint{200, 200, 200};
+
     /// The widget's own reaction to its touches, before the handler's.
     virtual void react(const TouchEvent&) {}
-    /// Shows a widget every touch of its descendants, the nearest ancestor first. A scroller that answers
-    /// true has taken the touch as a drag: it then ends as `Cancelled` for the widget that it began on.
-    virtual bool interceptTouch(const TouchEvent&) { return false; }
+    /// Shows a widget every touch of its descendants, the nearest ancestor first.
+    virtual void observeTouch(const TouchEvent&) {}
+    /// Asked of the touched widget and its ancestors until one has some interest. The nearest of the most
+    /// interested takes the drag, and the touch then ends as `Cancelled` for a descendant that it began on.
+    virtual DragInterest dragInterest(const Touch&) const { return DragInterest::None; }
     void callHandler(const TouchEvent& event) const;
 
     TouchClaim claimTouch(const Touch& touch) override;
@@ -44,13 +57,19 @@ protected:
     virtual bool scrollByWheel(Vec2 /*notches*/) { return false; }
     Ref<Node> copy() const override { return copyOf(*this); }
 
+    /// Takes the size of what the widget shows, unless it has been given another one.
+    void adoptSize(Size natural);
+
 private:
     void handle(const Touch& touch);
+    Ref<Widget> findScroller(const Touch& touch);
 
     TouchHandler touch_handler;
+    Ref<Widget> scroller;
+    Size adopted_size;
     bool swallowing = true;
+    bool propagating = true;
     bool is_pressed = false;
-    bool dragged_away = false;
 };
 
 }  // namespace engine
