@@ -198,6 +198,9 @@ public:
     Node& touchable(bool on) { return assign(props.touchable, on); }
     /// Whether a screen point lies in the node and is not clipped away.
     bool hitTest(Vec2 world) const;
+    /// Whether the node, if touchable, would keep a touch at that point from the nodes below. For tools that must
+    /// know without touching; a class whose `claimTouch` decides otherwise overrides it.
+    virtual bool blocksTouch(Vec2 world) const { return hitTest(world); }
 
     virtual void inspect(Inspection&) const {}
     /// Draws the node with its children. `outer` maps the parent's space to the screen.

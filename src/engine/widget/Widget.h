@@ -26,6 +26,7 @@ public:
 
     /// Sets the one touch handler, and makes the widget touchable.
     Widget& onTouch(TouchHandler handler);
+    bool hasTouchHandler() const { return touch_handler != nullptr; }
     /// Whether a touch that the widget takes is kept from the nodes below it. It is, by default.
     Widget& swallows(bool on);
     /// Whether the scrollers around the widget see its touches and may take them as drags. They do, by default.
@@ -34,6 +35,7 @@ public:
     bool pressed() const { return is_pressed && holdsTouch(); }
     /// The touch under way began on this widget.
     bool holdsTouch() const;
+    bool blocksTouch(Vec2 world) const override { return swallowing && hitTest(world); }
 
 protected:
     enum class DragInterest { None, Weak, Strong };
