@@ -1,11 +1,10 @@
-#include "tests/support/player/Player.h"
-
 #include <sstream>
 
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"
+#include "tests/support/player/Player.h"
 #include "tests/support/player/Screen.h"
 #include "tests/support/player/Script.h"
 #include "tests/support/stage/PixelTest.h"
@@ -62,7 +61,8 @@ TEST_F(PlayerTest, SaysWhyATapIsImpossible) {
         {"<Button name='ok' visible='false'/>", "\"ok\" is not shown"},
         {"<Button name='ok' x='1011'/>", "ok is off-screen"},
         {"<Panel size='9,9' clip='true'><Button name='ok' x='200'/></Panel>", "ok is clipped away"},
-        {"<Button name='ok'/><Panel name='mask' size='200,200' touchable='true'/>", "is covered by <Layer>/<Panel>/mask"},
+        {"<Button name='ok'/><Panel name='mask' size='200,200' touchable='true'/>",
+         "is covered by <Layer>/<Panel>/mask"},
         {"<Panel size='200,200' touchable='true'><Button name='ok' enabled='false'/></Panel>", "ok takes no touches"},
     };
     for (const auto& [xml, reason] : cases) {
@@ -109,20 +109,19 @@ TEST_F(PlayerTest, ASnapshotIsWrittenAndFailsOnWhatAPlayerWouldFrownAt) {
 
 TEST_F(PlayerTest, AScriptIsFollowedUpToItsFirstFailure) {
     show("<TextField name='input' text='old' y='100'/><Button name='ok' tag='1' text='Go on'/>");
-    const auto printed = run("# A comment\n\ntype input \"two words\"\n expect input \"two words\"\ntap ok\ntap 480 320\ntree");
+    const auto printed =
+        run("# A comment\n\ntype input \"two words\"\n expect input \"two words\"\ntap ok\ntap 480 320\ntree");
     EXPECT_THAT(printed, HasSubstr("ok<Button> 430,300 100x40 touchable \"Go on\""));
     EXPECT_THAT(clicks, ElementsAre(1, 1));
 
     const std::pair<const char*, const char*> cases[] = {
-        {"expect ok Go", "ok says \"Go on\", not \"Go\""},
-        {"gone ok", "ok is still shown"},
-        {"type ok words", "\"ok\" takes no text"},
-        {"wait soon", "\"soon\" is no number"},
-        {"hold ok", "expected hold TARGET SECONDS"},
-        {"jump", "unknown command jump"},
+        {"expect ok Go", "ok says \"Go on\", not \"Go\""}, {"gone ok", "ok is still shown"},
+        {"type ok words", "\"ok\" takes no text"},         {"wait soon", "\"soon\" is no number"},
+        {"hold ok", "expected hold TARGET SECONDS"},       {"jump", "unknown command jump"},
     };
     for (const auto& [line, problem] : cases) {
-        EXPECT_THAT([&] { run(std::string("wait 1\n") + line); }, testing::AllOf(failsWith("script:2: "), failsWith(problem)));
+        EXPECT_THAT([&] { run(std::string("wait 1\n") + line); },
+                    testing::AllOf(failsWith("script:2: "), failsWith(problem)));
     }
 }
 

@@ -5,11 +5,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/CheckBox.h"
+#include "engine/widget/DigitStrip.h"
 #include "engine/widget/PageView.h"
 #include "engine/widget/Slider.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/TextField.h"
-#include "engine/widget/DigitStrip.h"
 
 namespace engine::layout {
 namespace {
@@ -28,11 +28,13 @@ TextStyle readLettering(Reader& reader, TextStyle style) {
 }
 
 TextStyle readAlignedLettering(Reader& reader, TextStyle style) {
-    style.align = reader.choice<Align>("align", {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}})
-                      .value_or(style.align);
+    style.align =
+        reader.choice<Align>("align", {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}})
+            .value_or(style.align);
     using enum VerticalAlign;
-    style.vertical_align = reader.choice<VerticalAlign>("valign", {{"top", Top}, {"center", Middle}, {"bottom", Bottom}})
-                               .value_or(style.vertical_align);
+    style.vertical_align =
+        reader.choice<VerticalAlign>("valign", {{"top", Top}, {"center", Middle}, {"bottom", Bottom}})
+            .value_or(style.vertical_align);
     return readLettering(reader, style);
 }
 
@@ -80,7 +82,8 @@ void configureField(TextField& field, Reader& reader) {
     TextField::Placeholder placeholder{reader.text("placeholder").value_or("")};
     placeholder.color = reader.color("placeholder-color").value_or(placeholder.color);
     const bool multiline = reader.flag("multiline").value_or(false);
-    field.style(readAlignedLettering(reader, {.vertical_align = multiline ? VerticalAlign::Top : VerticalAlign::Middle}))
+    field
+        .style(readAlignedLettering(reader, {.vertical_align = multiline ? VerticalAlign::Top : VerticalAlign::Middle}))
         .placeholder(placeholder)
         .background(pictureName(reader))
         .padding(reader.number("padding").value_or(0))

@@ -36,7 +36,8 @@ struct Place {
 
 Vec2 readPosition(Reader& reader, const Place& place, Vec2 anchor) {
     const auto pos = reader.lengths("pos", place.room).value_or(place.in_row ? Vec2() : place.room.at(anchor));
-    return {reader.length("x", place.room.width).value_or(pos.x), reader.length("y", place.room.height).value_or(pos.y)};
+    return {reader.length("x", place.room.width).value_or(pos.x),
+            reader.length("y", place.room.height).value_or(pos.y)};
 }
 
 void readAppearance(Node& node, Reader& reader) {

@@ -76,7 +76,7 @@ std::optional<std::string> Reader::text(std::string_view name) {
     const auto given = string(name);
     if (!given) return std::nullopt;
     std::string words(*given);
-    for (auto at = words.find("\\n"); at != words.npos; at = words.find("\\n", at)) words.replace(at, 2, "\n");
+    for (auto at = words.find("\\n"); at != words.npos; at = words.find("\\n", at)) words.erase(at, 1)[at] = '\n';
     return translate ? translate(words) : words;
 }
 

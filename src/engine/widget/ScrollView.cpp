@@ -206,8 +206,9 @@ void ScrollView::letGo(Vec2 travel) {
 }
 
 void ScrollView::onRelease(Vec2) {
-    if (!settings.inertia || clamped(current_offset) != current_offset) velocity = {};
-    if (velocity == Vec2()) springBack();
+    if (settings.inertia && velocity.length() >= kRestSpeed && clamped(current_offset) == current_offset) return;
+    velocity = {};
+    springBack();
 }
 
 bool ScrollView::scrollByWheel(Vec2 notches) {

@@ -1,5 +1,4 @@
 #include "engine/layout/Layout.h"
-
 #include "engine/widget/Button.h"
 #include "engine/widget/PageView.h"
 #include "engine/widget/Text.h"
@@ -45,7 +44,8 @@ TEST_F(LayoutTest, PlacesAndSizesTheNodeNamedA) {
         {R"(<Panel name="a" style="tile" anchor="top-left" x="5"/>)", {5, 620, 40, 20}},
         {R"(<Panel name="a" size="50%-80,10%" pos="100% - 10,25%+5" anchor="1,0"/>)", {550, 165, 400, 64}},
         {R"(<Image name="a" picture="button.png" width="200"/>)", {380, 300, 200, 40}},
-        {R"(<Row y="50" gap="10"><Panel style="tile"/><Image name="a" picture="button.png"/></Row>)", {455, 30, 100, 40}},
+        {R"(<Row y="50" gap="10"><Panel style="tile"/><Image name="a" picture="button.png"/></Row>)",
+         {455, 30, 100, 40}},
         {R"(<Row step="100"><Panel name="{b|a}" repeat="2" style="tile" y="3"/></Row>)", {510, 313, 40, 20}},
         {R"(<Column anchor="top-left" step="30"><Panel name="{i}" repeat="b,a" style="tile" anchor="left"/></Column>)",
          {0, 585, 40, 20}},

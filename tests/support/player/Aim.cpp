@@ -61,7 +61,9 @@ Aim aimThrough(Vec2 point, const Ref<Node>& node, const std::vector<Ref<Node>>& 
 
 Aim Aim::at(const Ref<Node>& node) {
     const auto box = visibleBox(node);
-    if (!box) return {.obstacle = node->worldBox().intersection(Rect(screenSize())).empty() ? "is off-screen" : "is clipped away"};
+    if (!box)
+        return {.obstacle =
+                    node->worldBox().intersection(Rect(screenSize())).empty() ? "is off-screen" : "is clipped away"};
     if (director().changingScene() || director().pendingScene()) return {.obstacle = "is in a changing scene"};
     if (const auto control = controlOf(node); control && !control->touchable()) return {.obstacle = "takes no touches"};
 

@@ -200,7 +200,9 @@ Player& Player::expectTextContaining(std::string_view target, std::string_view p
 }
 
 Player& Player::expectText(std::string_view part) {
-    const auto says = [&](const auto& node) { return node->shownColor().a > 0 && contains(screen::ownText(node), part); };
+    const auto says = [&](const auto& node) {
+        return node->shownColor().a > 0 && contains(screen::ownText(node), part);
+    };
     insist([&] { return std::ranges::any_of(screen::nodes(), says) ? "" : absent(part); });
     return *this;
 }

@@ -38,7 +38,8 @@ void collect(const Ref<Node>& node, std::vector<Ref<Node>>& back_to_front) {
         children = list->items();
         std::ranges::reverse(children);
     }
-    const auto in_front = std::ranges::stable_partition(children, [](const auto& child) { return child->zOrder() < 0; });
+    const auto in_front =
+        std::ranges::stable_partition(children, [](const auto& child) { return child->zOrder() < 0; });
     std::for_each(children.begin(), in_front.begin(), [&](const auto& child) { collect(child, back_to_front); });
     back_to_front.push_back(node);
     for (const auto& child : in_front) collect(child, back_to_front);
@@ -84,7 +85,9 @@ void describe(const Ref<Node>& node, int depth, std::string& out) {
 }
 
 bool hasPlaceholder(std::string_view text) {
-    const auto begins = [](char sign, unsigned char next) { return sign == '$' && (std::isalpha(next) || next == '_'); };
+    const auto begins = [](char sign, unsigned char next) {
+        return sign == '$' && (std::isalpha(next) || next == '_');
+    };
     return std::ranges::adjacent_find(text, begins) != text.end();
 }
 
@@ -99,7 +102,8 @@ bool hasMarkup(std::string_view text) {
 
 bool hasChinese(std::string_view text) {
     return std::ranges::any_of(decodeUtf8(text), [](char32_t character) {
-        const bool punctuation = (character >= U'、' && character <= U'】') || (character >= U'！' && character <= U'？');
+        const bool punctuation =
+            (character >= U'、' && character <= U'】') || (character >= U'！' && character <= U'？');
         return punctuation || (character >= U'一' && character <= U'鿿');
     });
 }
