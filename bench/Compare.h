@@ -15,19 +15,26 @@ double secondsOf(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Runs `subject` and `baseline` in turns and reports the counter `ratio` of their best times, beside the
-/// `limit` that it should stay under. Taking turns and the best times cancels most of the machine's noise.
+/// Like `compare`, for work that has a set-up to leave out: each side returns the seconds that it measured.
 template <class Subject, class Baseline>
-void compare(benchmark::State& state, double limit, Subject&& subject, Baseline&& baseline) {
+void compareMeasured(benchmark::State& state, double limit, Subject&& subject, Baseline&& baseline) {
     double best_subject = std::numeric_limits<double>::max();
     double best_baseline = best_subject;
     for (auto _ : state) {
-        best_subject = std::min(best_subject, secondsOf(subject));
-        best_baseline = std::min(best_baseline, secondsOf(baseline));
+        best_subject = std::min(best_subject, subject());
+        best_baseline = std::min(best_baseline, baseline());
     }
     state.counters["subject_ms"] = best_subject * 1000;
     state.counters["ratio"] = best_subject / best_baseline;
     state.counters["limit"] = limit;
+}
+
+/// Runs `subject` and `baseline` in turns and reports the counter `ratio` of their best times, beside the
+/// `limit` that it should stay under. Taking turns and the best times cancels most of the machine's noise.
+template <class Subject, class Baseline>
+void compare(benchmark::State& state, double limit, Subject&& subject, Baseline&& baseline) {
+    compareMeasured(
+        state, limit, [&] { return secondsOf(subject); }, [&] { return secondsOf(baseline); });
 }
 
 }  // namespace bench

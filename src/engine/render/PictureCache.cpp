@@ -35,6 +35,7 @@ bool valid(const Insets& insets) {
 
 StringMap<Insets> readInsets(const Path& file) {
     StringMap<Insets> table;
+    if (!exists(file)) return table;
     try {
         for (const auto& [name, sides] : nlohmann::json::parse(readFile(file)).get<nlohmann::json::object_t>()) {
             table[name] = {sides.at(0), sides.at(1), sides.at(2), sides.at(3)};
@@ -121,10 +122,11 @@ private:
     /// Every search path may have a table of insets; the first that lists the picture holds.
     Insets insetsOf(std::string_view name) {
         for (const auto& folder : runtime().files.folders()) {
-            const auto [table, is_new] = insets_by_folder.try_emplace(folder.string());
-            if (is_new && exists(folder / kInsetsFile)) table->second = readInsets(folder / kInsetsFile);
-            if (const auto entry = table->second.find(nameIn(folder, name)); entry != table->second.end())
-                return entry->second;
+            auto known = insets_by_folder.find(folder.native());
+            if (known == insets_by_folder.end())
+                known = insets_by_folder.emplace(folder, readInsets(folder / kInsetsFile)).first;
+            const auto& table = known->second;
+            if (const auto entry = table.find(nameIn(folder, name)); entry != table.end()) return entry->second;
         }
         return {};
     }

@@ -24,6 +24,15 @@ void Deleter::operator()(char* text) const {
     SDL_free(text);
 }
 
+Subsystem::Subsystem(std::uint32_t flag) : flag(flag) {
+    if (SDL_InitSubSystem(flag) != 0) fail("{}", SDL_GetError());
+}
+
+Subsystem::~Subsystem() {
+    SDL_QuitSubSystem(flag);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
 Handle<SDL_Surface> view(const Bitmap& bitmap) {
     auto* pixels = const_cast<Color*>(bitmap.pixels().data());
     const int pitch = bitmap.width() * static_cast<int>(sizeof(Color));

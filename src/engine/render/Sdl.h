@@ -19,6 +19,11 @@ Handle<T> own(T* made, std::string_view what) {
     return Handle<T>(made);
 }
 
+inline SDL_Rect toRect(const Rect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+            static_cast<int>(rect.height)};
+}
+
 /// A surface for reading the bitmap's pixels, which it does not copy.
 Handle<SDL_Surface> view(const Bitmap& bitmap);
 Bitmap toBitmap(SDL_Surface& surface);

@@ -49,12 +49,7 @@ Rect boxAround(std::span<const TexturedVertex> corners, Vec2 TexturedVertex::*po
     return box;
 }
 
-SDL_Rect toSdl(const Rect& whole) {
-    return {static_cast<int>(whole.x), static_cast<int>(whole.y), static_cast<int>(whole.width),
-            static_cast<int>(whole.height)};
-}
-
-SDL_FPoint toSdl(Vec2 point) {
+SDL_FPoint toPoint(Vec2 point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
 
@@ -71,7 +66,7 @@ SDL_Texture* styled(SDL_Texture& texture, Color color, SDL_BlendMode mode) {
 }
 
 SdlTiles::Key tileKey(const Texture& texture, const Rect& region, const Paint& paint) {
-    return {&texture, toSdl(region), paint.grey ? std::optional(*paint.grey) : std::nullopt};
+    return {&texture, sdl::toRect(region), paint.grey ? std::optional(*paint.grey) : std::nullopt};
 }
 
 /// Cuts a convex polygon down to where `side * (position.*axis - limit)` is not negative.
@@ -210,7 +205,7 @@ void SdlCanvas::frame(const Drawing& drawing) {
 }
 
 Bitmap SdlCanvas::pixels() const {
-    const auto area = toSdl(Rect(extent));
+    const auto area = sdl::toRect(Rect(extent));
     Bitmap bitmap(area.w, area.h);
     SDL_SetRenderTarget(renderer, frame_texture.get());
     const int pitch = area.w * static_cast<int>(sizeof(Color));
@@ -219,6 +214,14 @@ Bitmap SdlCanvas::pixels() const {
     if (status != 0) fail("cannot read the frame: {}", SDL_GetError());
     for (auto& pixel : bitmap.pixels()) pixel.a = 255;
     return bitmap;
+}
+
+void SdlCanvas::present(Vec2 corner) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    const auto area = sdl::toRect({corner, extent});
+    SDL_RenderCopy(renderer, styled(*frame_texture, kWhite, SDL_BLENDMODE_NONE), nullptr, &area);
+    SDL_RenderPresent(renderer);
 }
 
 std::size_t SdlCanvas::tileCount() const {
@@ -348,7 +351,7 @@ void SdlCanvas::drawUpright(const Texture& texture, Rect source, const Quad& qua
     auto key = tileKey(texture, source, paint);
     key.mirror_x = mirror_x;
     key.mirror_y = mirror_y;
-    const auto area = toSdl(box);
+    const auto area = sdl::toRect(box);
     const auto& tile = tiles->get(key, area.w, area.h);
     SDL_RenderCopy(renderer, styled(*tile.texture, paint.color, blendMode(paint, tile.opaque)), nullptr, &area);
 }
@@ -360,7 +363,7 @@ void SdlCanvas::drawTurned(const Texture& texture, const Rect& source, const Qua
     key.mirror_y = quad.across.x * quad.down.y < quad.across.y * quad.down.x;
     const auto& tile = tiles->get(key, static_cast<int>(size.width), static_cast<int>(size.height));
 
-    const auto origin = toSdl(quad.corner + (quad.across + quad.down) / 2 - size.center());
+    const auto origin = toPoint(quad.corner + (quad.across + quad.down) / 2 - size.center());
     const SDL_FRect area{origin.x, origin.y, static_cast<float>(size.width), static_cast<float>(size.height)};
     const double degrees = std::atan2(quad.across.y, quad.across.x) / radians(1);
     SDL_RenderCopyExF(renderer, styled(*tile.texture, paint.color, blendMode(paint, false)), nullptr, &area, degrees,
@@ -383,21 +386,21 @@ void SdlCanvas::drawMesh(const Texture* texture, std::span<const TexturedVertex>
         const Vec2 share{std::clamp((texel.x - region.x) / region.width, 0.0, 1.0),
                          std::clamp((texel.y - region.y) / region.height, 0.0, 1.0)};
         const auto [r, g, b, a] = paint.color;
-        vertices.push_back({toSdl(Vec2(snap(position.x), snap(position.y))), {r, g, b, a}, toSdl(share)});
+        vertices.push_back({toPoint(Vec2(snap(position.x), snap(position.y))), {r, g, b, a}, toPoint(share)});
     }
     SDL_SetRenderDrawBlendMode(renderer, blendMode(paint, true));
     SDL_RenderGeometry(renderer, tile, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 void SdlCanvas::fill(const Rect& box, Color color, int blend_mode) {
-    const auto area = toSdl(box);
+    const auto area = sdl::toRect(box);
     SDL_SetRenderDrawBlendMode(renderer, static_cast<SDL_BlendMode>(blend_mode));
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer, &area);
 }
 
 void SdlCanvas::copy(SDL_Texture& layer, int blend_mode, std::uint8_t opacity) {
-    const auto area = toSdl(destination.clip);
+    const auto area = sdl::toRect(destination.clip);
     SDL_RenderCopy(renderer, styled(layer, kWhite.withAlpha(opacity), static_cast<SDL_BlendMode>(blend_mode)), &area,
                    &area);
 }
@@ -421,12 +424,12 @@ void SdlCanvas::colorMask(SDL_Texture& mask, SDL_Texture& colors) {
 void SdlCanvas::direct(const Destination& where) {
     destination = where;
     SDL_SetRenderTarget(renderer, where.texture);
-    const auto clip = toSdl(where.clip);
+    const auto clip = sdl::toRect(where.clip);
     SDL_RenderSetClipRect(renderer, where.texture ? &clip : nullptr);
 }
 
 sdl::Handle<SDL_Texture> SdlCanvas::makeLayer(std::uint32_t format) const {
-    const auto area = toSdl(Rect(extent));
+    const auto area = sdl::toRect(Rect(extent));
     return sdl::own(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, area.w, area.h),
                     "cannot make a layer");
 }

@@ -27,7 +27,8 @@ public:
     void frame(const Drawing& drawing);
     /// The last frame.
     Bitmap pixels() const;
-    SDL_Texture& frameTexture() const { return *frame_texture; }
+    /// Shows the last frame in the window, on black, with its top left corner at that pixel.
+    void present(Vec2 corner);
     /// How many parts of textures the renderer holds.
     std::size_t tileCount() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Renderer;
@@ -20,5 +21,17 @@ struct Deleter {
 /// Owns one of SDL's objects, without the need for SDL's headers.
 template <class T>
 using Handle = std::unique_ptr<T, Deleter>;
+
+/// Keeps one of SDL's subsystems running. Throws when it cannot start.
+class Subsystem {
+public:
+    explicit Subsystem(std::uint32_t flag);
+    Subsystem(const Subsystem&) = delete;
+    Subsystem& operator=(const Subsystem&) = delete;
+    ~Subsystem();
+
+private:
+    std::uint32_t flag;
+};
 
 }  // namespace engine::sdl

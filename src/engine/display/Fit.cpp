@@ -1,0 +1,17 @@
+#include "engine/display/Fit.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Size fitScreen(Size frame, Size design) {
+    if (Rect(frame).empty()) return design;
+    return {std::max(std::round(frame.width * design.height / frame.height), design.width), design.height};
+}
+
+Rect letterbox(Size frame, Size screen) {
+    const auto shown = screen * std::min(frame.width / screen.width, frame.height / screen.height);
+    return {frame.center() - shown.center(), shown};
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include <SDL_image.h>
+
+#include "engine/render/PictureCache.h"
+#include "engine/render/Sdl.h"
+#include "engine/render/Sprite.h"
+#include "tests/support/stage/PixelTest.h"
+
+namespace engine {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PictureCacheTest : public PixelTest {
+protected:
+    /// A sheet that is red on the left and green on the right. `frames` stands on the second line.
+    void writeSheet(std::string_view frames, std::string_view texture = "sheet.png") {
+        Bitmap bitmap(2, 1, kRed);
+        bitmap.at(1, 0) = kGreen;
+        bitmap.save(folder.path() / "ui/sheet.png");
+        folder.write("ui/sheet.plist",
+                     fmt::format("<plist><dict><key>frames</key><dict>\n{}\n</dict><key>metadata</key><dict>"
+                                 "<key>textureFileName</key><string>{}</string></dict></dict></plist>",
+                                 frames, texture));
+    }
+
+    static std::string entry(std::string_view name, std::string_view box, std::string_view insets = "{0,0,0,0}") {
+        return fmt::format(
+            "<key>{}</key><dict><key>frame</key><string>{}</string><key>insets</key><string>{}</string></dict>", name,
+            box, insets);
+    }
+};
+
+TEST_F(PictureCacheTest, NamesLeadToFramesAndFiles) {
+    writeSheet(entry("ui/a.png", "{{1,0},{1,1}}") + entry("ui/b.png", "{{0,0},{2,1}}", "{1,2,3,4}"));
+    writePicture("ui/b.png", 30, 20, kBlue);
+    folder.write("insets.json", R"({"ui/b.png": [5, 6, 7, 8]})");
+    EXPECT_FALSE(findPicture("#ui/a.png"));
+    loadSheet("ui/sheet.plist");
+
+    EXPECT_EQ(loadPicture("#ui/b.png").insets, (Insets{1, 2, 3, 4}));
+    EXPECT_EQ(loadPicture("ui/b.png").size(), Size(30, 20));
+    EXPECT_EQ(loadPicture("ui/b.png").insets, (Insets{5, 6, 7, 8}));
+    EXPECT_EQ(loadPicture((folder.path() / "ui/b.png").string()).insets, (Insets{5, 6, 7, 8}));
+
+    // Enlarged, a frame takes nothing from its neighbour in the sheet; and it outlasts the sheet.
+    scene->add<Sprite>("ui/a.png")->pos(100, 100).scale(50);
+    unloadSheet("ui/sheet.plist");
+    draw();
+    EXPECT_EQ(count(kGreen), 50 * 50);
+    EXPECT_FALSE(findPicture("#ui/a.png"));
+}
+
+TEST_F(PictureCacheTest, AMissingPictureIsLoggedOnceAndShownAndReported) {
+    CapturedLog log;
+    const auto sprite = scene->add<Sprite>("#ui/none.png");
+    sprite->texture("#ui/none.png").pos(100, 100);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("ui/none.png")));
+    draw();
+    EXPECT_GT(count({255, 0, 255}), 0);
+    Inspection seen;
+    sprite->inspect(seen);
+    EXPECT_THAT(seen.missing_pictures, ElementsAre("ui/none.png"));
+    EXPECT_TRUE(seen.pictures.empty());
+}
+
+TEST_F(PictureCacheTest, BrokenSheetsNameTheFileAndLine) {
+    const auto good = entry("good.png", "{{0,0},{1,1}}");
+    for (const auto& bad :
+         {entry("a", "{{1,0},{2,1}}"), entry("a", "{{0,0},{0,1}}"), entry("a", "{{0,0},{1,x}}"),
+          entry("a", "{{0,0},{1,1}}", "{0,-1,0,0}"), std::string("<key>a</key><dict/>"),
+          std::string("<key>a</key><string/>"), std::string("<key>a</key>"), std::string("<key>a</dict>")}) {
+        writeSheet(good + bad);
+        EXPECT_THAT([] { loadSheet("ui/sheet.plist"); }, failsWith("ui/sheet.plist:2:")) << bad;
+        EXPECT_FALSE(findPicture("#good.png"));
+    }
+    writeSheet(good, "gone.png");
+    EXPECT_THAT([] { loadSheet("ui/sheet.plist"); }, failsWith("ui/sheet.plist:3:"));
+}
+
+TEST_F(PictureCacheTest, BrokenPicturesNameTheirFileAndFailOnlyOnce) {
+    folder.write("junk.png", "not a picture");
+    EXPECT_THAT([] { loadPicture("junk.png"); }, failsWith("junk.png"));
+
+    writePicture("good.png", 16, 16, kRed);
+    auto bytes = readFile(folder.path() / "good.png");
+    folder.write("cut.png", bytes.substr(0, 40));
+    scene->add<Sprite>("cut.png")->pos(100, 100);
+    draw();
+    draw();
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("cut.png")));
+    EXPECT_GT(count({255, 0, 255}), 0);
+
+    constexpr int kWidthOffset = 16;
+    bytes[kWidthOffset] = 0x7F;
+    folder.write("vast.png", bytes);
+    EXPECT_THAT([] { loadPicture("vast.png"); }, failsWith("vast.png"));
+}
+
+TEST_F(PictureCacheTest, BrokenInsetsNameTheFileAndLine) {
+    writePicture("a.png", 4, 4, kRed);
+    folder.write("insets.json", "{\n\"a.png\": [1, 2,]}");
+    EXPECT_THAT([] { loadPicture("a.png"); }, testing::AllOf(failsWith("insets.json"), failsWith("line 2")));
+}
+
+TEST_F(PictureCacheTest, ABigPictureIsSharedAndEndsWithItsLastUser) {
+    ASSERT_EQ(IMG_SaveJPG(sdl::view(Bitmap(600, 400, kRed)).get(), (folder.path() / "back.jpg").c_str(), 90), 0);
+    const auto sprite = scene->add<Sprite>("back.jpg");
+    sprite->pos(480, 320);
+    draw();
+    EXPECT_EQ(count(kRed), 600 * 400);
+    const std::weak_ptr texture = sprite->picture().texture;
+    EXPECT_EQ(loadPicture("back.jpg").texture, texture.lock());
+
+    sprite->removeFromParent();
+    wait(kFrame);
+    EXPECT_TRUE(texture.expired());
+}
+
+}  // namespace
+}  // namespace engine
