@@ -48,13 +48,45 @@ std::vector<Vec2> triangulate(std::vector<Vec2> corners) {
     return triangles;
 }
 
+std::vector<Vec2> fan(const std::vector<Vec2>& convex) {
+    std::vector<Vec2> triangles;
+    for (std::size_t i = 2; i < convex.size(); ++i)
+        triangles.insert(triangles.end(), {convex[0], convex[i - 1], convex[i]});
+    return triangles;
+}
+
+std::vector<Vec2> stroke(Vec2 from, Vec2 to, double width, double pixel) {
+    const double heading = std::atan2(to.y - from.y, to.x - from.x);
+    // Corners are drawn on whole pixels, so any thinner and the two sides could fall together.
+    const double thinnest = pixel / std::max(std::abs(std::cos(heading)), std::abs(std::sin(heading)));
+    const double radius = std::max(width, thinnest) / 2;
+    if (radius < 2 * pixel) {
+        // Round ends would be too small to see.
+        const auto side = Vec2(-std::sin(heading), std::cos(heading)) * radius;
+        return fan({from - side, to - side, to + side, from + side});
+    }
+    auto corners = arc(to, radius, heading - radians(90), radians(180));
+    std::ranges::copy(arc(from, radius, heading + radians(90), radians(180)), std::back_inserter(corners));
+    return fan(corners);
+}
+
+std::vector<Vec2> ring(Vec2 center, double radius, double width, double pixel) {
+    const double half = std::max(width, pixel * std::numbers::sqrt2) / 2;
+    const auto outer = arc(center, radius + half, 0, radians(360));
+    const double shrink = std::max(radius - half, 0.0) / (radius + half);
+    const auto inner = [&](std::size_t i) { return center + (outer[i] - center) * shrink; };
+    std::vector<Vec2> triangles;
+    for (std::size_t i = 1; i < outer.size(); ++i) {
+        triangles.insert(triangles.end(), {outer[i - 1], outer[i], inner(i), outer[i - 1], inner(i), inner(i - 1)});
+    }
+    return triangles;
+}
+
 }  // namespace
 
 Shapes& Shapes::line(Vec2 from, Vec2 to, double width, Color color) {
-    const double heading = std::atan2(to.y - from.y, to.x - from.x);
-    auto corners = arc(to, width / 2, heading - radians(90), radians(180));
-    std::ranges::copy(arc(from, width / 2, heading + radians(90), radians(180)), std::back_inserter(corners));
-    return convex(corners, color);
+    figures.push_back({std::bind_front(stroke, from, to, width), color});
+    return *this;
 }
 
 Shapes& Shapes::outline(const std::vector<Vec2>& corners, double width, Color color) {
@@ -63,46 +95,36 @@ Shapes& Shapes::outline(const std::vector<Vec2>& corners, double width, Color co
 }
 
 Shapes& Shapes::polygon(std::vector<Vec2> corners, Color color) {
-    meshes.push_back({triangulate(std::move(corners)), color});
-    return *this;
+    return addFixed(triangulate(std::move(corners)), color);
 }
 
 Shapes& Shapes::rect(const Rect& rect, Color color) {
-    return convex({rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}, color);
+    return addFixed(fan({rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}),
+                    color);
 }
 
 Shapes& Shapes::dot(Vec2 center, double radius, Color color) {
-    return radius > 0 ? convex(arc(center, radius, 0, radians(360)), color) : *this;
+    return radius > 0 ? addFixed(fan(arc(center, radius, 0, radians(360))), color) : *this;
 }
 
 Shapes& Shapes::circle(Vec2 center, double radius, double width, Color color) {
-    const auto outer = arc(center, radius + width / 2, 0, radians(360));
-    const double shrink = std::max(radius - width / 2, 0.0) / (radius + width / 2);
-    const auto inner = [&](std::size_t i) { return center + (outer[i] - center) * shrink; };
-    Mesh ring{.color = color};
-    for (std::size_t i = 1; i < outer.size(); ++i) {
-        ring.triangles.insert(ring.triangles.end(),
-                              {outer[i - 1], outer[i], inner(i), outer[i - 1], inner(i), inner(i - 1)});
-    }
-    meshes.push_back(std::move(ring));
+    if (radius > 0) figures.push_back({std::bind_front(ring, center, radius, width), color});
     return *this;
 }
 
 Shapes& Shapes::clear() {
-    meshes.clear();
+    figures.clear();
     return *this;
 }
 
 void Shapes::draw(Canvas& canvas, const Paint& paint) {
-    for (const auto& mesh : meshes) canvas.fillTriangles(mesh.triangles, paint.tinted(mesh.color));
+    const auto& map = paint.transform;
+    const double pixel = 1 / (canvas.pixelsPerPoint() * std::sqrt(std::abs(map.a * map.d - map.b * map.c)));
+    for (const auto& figure : figures) canvas.fillTriangles(figure.triangles(pixel), paint.tinted(figure.color));
 }
 
-Shapes& Shapes::convex(const std::vector<Vec2>& corners, Color color) {
-    Mesh fan{.color = color};
-    for (std::size_t i = 2; i < corners.size(); ++i) {
-        fan.triangles.insert(fan.triangles.end(), {corners[0], corners[i - 1], corners[i]});
-    }
-    meshes.push_back(std::move(fan));
+Shapes& Shapes::addFixed(std::vector<Vec2> triangles, Color color) {
+    figures.push_back({[triangles = std::move(triangles)](double) { return triangles; }, color});
     return *this;
 }
 

@@ -7,6 +7,7 @@
 namespace engine {
 
 /// A node that shows lines and filled shapes, in the order in which they were added.
+/// However far it is scaled down, a line stays a pixel wide.
 class Shapes : public Node {
 public:
     /// With round ends.
@@ -27,14 +28,15 @@ protected:
     Ref<Node> copy() const override { return copyOf(*this); }
 
 private:
-    struct Mesh {
-        std::vector<Vec2> triangles;
+    struct Figure {
+        /// Gets the length of one pixel in the node's space.
+        std::function<std::vector<Vec2>(double pixel)> triangles;
         Color color;
     };
 
-    Shapes& convex(const std::vector<Vec2>& corners, Color color);
+    Shapes& addFixed(std::vector<Vec2> triangles, Color color);
 
-    std::vector<Mesh> meshes;
+    std::vector<Figure> figures;
 };
 
 }  // namespace engine

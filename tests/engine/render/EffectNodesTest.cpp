@@ -41,6 +41,11 @@ TEST_F(EffectNodesTest, ShapesCoverTheirAreaExactlyOnce) {
              shapes->line({}, {120, 160}, 20, kHalf);
          },
          200 * 20 + pi * 10 * 10},
+        {"hairline",
+         [&] {
+             shapes->line({}, {100, 200}, 0.5, kHalf);
+         },
+         200},
         {"concave",
          [&] {
              shapes->polygon({{0, 0}, {50, 100}, {100, 0}, {50, 50}}, kHalf);
