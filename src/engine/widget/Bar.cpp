@@ -1,7 +1,5 @@
 #include "engine/widget/Bar.h"
 
-#include <algorithm>
-
 #include "engine/render/PictureCache.h"
 
 namespace engine {
@@ -25,7 +23,7 @@ Bar& Bar::from(From side) {
 }
 
 Bar& Bar::percent(double percent) {
-    filled = std::isnan(percent) ? 0 : std::clamp(percent, 0.0, 100.0);
+    Gauge::percent(percent);
     return *this;
 }
 
@@ -44,7 +42,7 @@ Rect Bar::area(double percent) const {
 }
 
 Vec2 Bar::tip() const {
-    return area(filled).center() * 2 - area(0).center();
+    return area(percent()).center() * 2 - area(0).center();
 }
 
 double Bar::percentAt(Vec2 local) const {
@@ -55,9 +53,9 @@ double Bar::percentAt(Vec2 local) const {
 
 void Bar::draw(Canvas& canvas, const Paint& paint) {
     track_picture.draw(canvas, Rect(size()), paint);
-    const auto part = area(filled);
+    const auto part = area(percent());
     if (part.empty()) return;
-    if (filling_picture.sliced() || filled == 100) {
+    if (filling_picture.sliced() || percent() == 100) {
         filling_picture.draw(canvas, part, paint);
     } else {
         canvas.clipped(part, paint.transform, [&] { filling_picture.draw(canvas, area(100), paint); });

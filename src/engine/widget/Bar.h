@@ -2,13 +2,14 @@
 
 #include <string_view>
 
+#include "engine/render/Gauge.h"
 #include "engine/render/Picture.h"
 #include "engine/widget/Widget.h"
 
 namespace engine {
 
 /// A gauge: a picture that is filled to a percentage, over an optional track.
-class Bar : public Widget {
+class Bar : public Widget, public Gauge {
 public:
     enum class From { Left, Right, Bottom, Top };
 
@@ -17,8 +18,7 @@ public:
     /// The picture behind the filling, which stays `padding` points inside it.
     Bar& track(std::string_view name, double padding = 0);
     Bar& from(From side);
-    double percent() const { return filled; }
-    /// Kept within 0 and 100. What is no number, such as 0 of 0, counts as 0.
+    using Gauge::percent;
     Bar& percent(double percent);
 
     void inspect(Inspection& inspection) const override;
@@ -39,7 +39,6 @@ private:
     Picture track_picture;
     double track_padding = 0;
     From start = From::Left;
-    double filled = 100;
 };
 
 }  // namespace engine
