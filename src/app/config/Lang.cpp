@@ -4,10 +4,6 @@
 
 namespace korvane {
 
-std::string Placeholder::plainNumber(double number) {
-    return fmt::format("{:.14g}", number);
-}
-
 std::string LANG(std::string_view key, Placeholders values) {
     return fillPlaceholders(config().texts.text(key), values);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/Prelude.h"
+#include "engine/base/CheckedFormat.h"
 
 namespace korvane {
 
@@ -13,10 +14,7 @@ namespace korvane {
 struct Placeholder {
     Placeholder(std::string_view name, std::string_view text) : name(name), value(text) {}
     Placeholder(std::string_view name, std::integral auto number) : name(name), value(std::to_string(number)) {}
-    Placeholder(std::string_view name, std::floating_point auto number) : name(name), value(plainNumber(number)) {}
-
-    /// A whole number without a point, any other with up to 14 significant digits.
-    static std::string plainNumber(double number);
+    Placeholder(std::string_view name, std::floating_point auto number) : name(name), value(numberText(number)) {}
 
     std::string_view name;
     std::string value;

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "app/Prelude.h"
+#include "app/config/GameConfig.h"
 #include "engine/base/Strings.h"
 
 namespace korvane::cells {
 namespace {
-
-constexpr int kQualityCodes[] = {0, 10, 11, 12, 20, 21, 22, 23, 30, 31, 32, 33, 40, 41, 42, 50};
 
 /// A list's elements; the empty one behind a closing separator is none.
 std::vector<std::string_view> elements(std::string_view text, char separator) {
@@ -63,7 +61,7 @@ std::optional<int> optionalInt(std::string_view text) {
 
 int quality(std::string_view text) {
     const int code = integer(text);
-    if (!std::ranges::binary_search(kQualityCodes, code)) fail("{} is not a quality code", code);
+    if (!std::ranges::binary_search(GameConfig::QUALITY_INDEX, code)) fail("{} is not a quality code", code);
     return code;
 }
 

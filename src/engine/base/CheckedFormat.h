@@ -17,6 +17,7 @@ struct FormatValue {
     FormatValue(std::integral auto whole) : value(static_cast<std::int64_t>(whole)) {}
     FormatValue(std::floating_point auto number) : value(static_cast<double>(number)) {}
     FormatValue(const std::convertible_to<std::string_view> auto& text) : value(std::string_view(text)) {}
+    FormatValue(char) = delete;
 
     std::string text() const;
 
