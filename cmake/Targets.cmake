@@ -14,6 +14,7 @@ set(STANDARD_PCH
 
 # For targets that use many messages.
 set(PROTOCOL_PCH ${STANDARD_PCH} <app/protobuf/Messages.h>)
+set(UI_PCH ${STANDARD_PCH} <app/Ui.h>)
 
 function(korvane_configure_target name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "HOT" "" "DIRS;SOURCES;PUBLIC;PRIVATE;PCH")

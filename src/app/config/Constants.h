@@ -2,8 +2,14 @@
 
 #include <array>
 
+#include "app/Prelude.h"
+#include "engine/base/Geometry.h"
+
 /// The enumerations that screens share. Tables and the server use the same numbers.
 namespace korvane {
+
+/// The screen that layouts are made for, in points.
+inline constexpr Size kDesignSize{960, 640};
 
 inline constexpr auto FONT_NAME = "fonts/arial.ttf";
 /// The width of the text `LEVEL` at size 30, to which the right-to-left edition scales its fonts.

@@ -9,6 +9,8 @@
 
 namespace korvane {
 
+enum class Platform { Desktop, Android, Ios };
+
 struct PartnerLogo {
     std::string_view PATH;
     /// Seconds on screen.
@@ -133,8 +135,8 @@ struct GameConfig {
 
     // What the client notes while it runs. None of it is stored.
     bool USE_ANALYTICS = false;
-    /// Platform name to the ending of its sound files.
-    std::map<std::string, std::string> PLATFORM_SOUND_FORMAT;
+    /// The ending of sound files, where the host has named one.
+    std::map<Platform, std::string> PLATFORM_SOUND_FORMAT;
     int EQUIP_WASH_ATRR_TYPE = 0;
     int EQUIP_WASH_TYPE = 1;
     /// The warning about weak heroes is still to be shown.

@@ -11,8 +11,6 @@
 
 namespace korvane {
 
-enum class Platform { Desktop, Android, Ios };
-
 /// A publisher's channel: its number, and the secret that signs its web requests.
 struct Channel {
     int type = 0;

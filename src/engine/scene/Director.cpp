@@ -18,15 +18,20 @@ Director::Director(Size screen) : screen(screen) {
 }
 
 Director::~Director() {
-    for (auto* root : {&leaving, &current, &overlay_node, &pending}) retire(*root);
     // Nodes may use the services as they die, and services may keep nodes.
-    collectOrphans();
-    actions.clear();
-    runtime().scheduler.dropEnded();
-    collectOrphans();
+    clear();
     services.clear();
     collectOrphans();
     instance = nullptr;
+}
+
+void Director::clear() {
+    for (auto* root : {&leaving, &current, &overlay_node, &pending}) retire(*root);
+    collectOrphans();
+    // The callbacks of the dead may have kept further nodes.
+    actions.clear();
+    runtime().scheduler.dropEnded();
+    collectOrphans();
 }
 
 void Director::replaceScene(Ref<Node> next, Transition how) {

@@ -33,6 +33,9 @@ public:
     /// An empty handle takes the overlay away.
     void overlay(Ref<Node> node);
 
+    /// Takes the scenes and the overlay off stage and ends every node that nothing else keeps.
+    void clear();
+
     /// One frame: a scene change, the timers, the actions, and then the end of the orphans.
     void step(double seconds);
     void draw(Canvas& canvas);

@@ -1,0 +1,149 @@
+#include "app/MyApp.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "app/config/Config.h"
+#include "app/config/Constants.h"
+#include "app/csv/CSVTables.h"
+#include "app/global/profile/GameProfile.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/system/PopupLayer.h"
+#include "engine/base/Runtime.h"
+#include "engine/layout/Layout.h"
+#include "engine/render/PictureCache.h"
+#include "engine/scene/Director.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kNumberedSheets = 6;
+
+MyApp* current = nullptr;
+
+Vec2 spreadOverScreen(Vec2 designed) {
+    return screenSize().at({designed.x / kDesignSize.width, designed.y / kDesignSize.height});
+}
+
+}  // namespace
+
+struct MyApp::Parts {
+    struct Tables {
+        CSVTables store{runtime().files,
+                        {.csv_lang = config().game.USE_LANG.empty() ? nullptr : &config().texts.csvLang()}};
+        CurrentTables current{store};
+    };
+
+    GameProfile profile;
+    MsgCenter net{channelKeys(config())};
+    std::optional<Tables> tables;
+};
+
+MyApp::MyApp() : parts(std::make_unique<Parts>()) {
+    if (current) fail("an application object exists already");
+    current = this;
+    helper::music::applyProfile(parts->profile);
+}
+
+MyApp::~MyApp() {
+    // Screens use the application as they leave.
+    director().clear();
+    current = nullptr;
+}
+
+MsgCenter& MyApp::net() const {
+    return parts->net;
+}
+
+GameProfile& MyApp::profile() const {
+    return parts->profile;
+}
+
+void MyApp::loadCSV() {
+    parts->tables.emplace();
+}
+
+void MyApp::loadCommonResources() {
+    loadSheet("ui/plist/common.plist");
+    for (const auto* prefix : {"font", "public"}) {
+        for (int number = 0; number < kNumberedSheets; ++number) {
+            const auto stem = fmt::format("{}{}", prefix, number);
+            if (!runtime().files.find(stem + ".plist") || !runtime().files.find(stem + ".png")) break;
+            loadSheet(stem + ".plist");
+        }
+    }
+}
+
+Ref<Panel> MyApp::loadJson(std::string_view file) const {
+    const auto root =
+        loadLayout(file, [](const std::string& text) { return config().texts.getUILang(text).value_or(text); });
+    auto name = fmt::format("_{}_", file);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    root->name(name);
+    return root;
+}
+
+Ref<Panel> MyApp::loadJson(Node& parent, std::string_view file, const LayoutFit& fit) const {
+    const auto root = loadJson(file);
+    if (fit.spread) {
+        root->size(screenSize());
+        for (const auto& child : root->children()) child->pos(spreadOverScreen(child->pos()));
+    }
+    root->anchor(kCenter).pos(screenSize().center());
+    for (const auto path : fit.children) {
+        if (const auto child = root->child(path)) child->pos(spreadOverScreen(child->pos()) - root->box().origin());
+    }
+    parent.addChild(root);
+    return root;
+}
+
+bool MyApp::enterScene(std::string_view name, Transition transition) {
+    return switchTo(name, registry.create(name), transition);
+}
+
+bool MyApp::switchTo(std::string_view name, Ref<Node> scene, Transition transition) {
+    if (!scene) return false;
+    const NamedScene entered{std::string(name), scene};
+    if (name != "LoginScene") cur_scene = entered;
+    entering_scene.emit(entered);
+    director().replaceScene(scene, transition);
+    return true;
+}
+
+Ref<Node> MyApp::showPopup(Ref<Node> popup) {
+    if (popup) ADD_TO_SCENE(popup->zOrder(kPopupZ));
+    return popup;
+}
+
+void MyApp::createNotifyLayer() {
+    director().overlay(make<Layer>()->name("notify_layer"));
+}
+
+void MyApp::removeNotifyLayer() {
+    director().overlay(nullptr);
+}
+
+void MyApp::addNotifyChild(Ref<Node> node) {
+    director().overlay()->addChild(std::move(node));
+}
+
+Ref<Node> MyApp::getNotifyChild(std::string_view name) const {
+    return director().overlay()->child(name);
+}
+
+void MyApp::removeNotifyChild(std::string_view name) {
+    director().overlay()->removeChild(name);
+}
+
+MyApp& app() {
+    if (!current) fail("there is no application object");
+    return *current;
+}
+
+void ADD_TO_SCENE(Ref<Node> node) {
+    if (const auto scene = director().scene()) scene->addChild(std::move(node));
+}
+
+}  // namespace korvane

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/system/Click.h"
+#include "app/system/Screens.h"
+#include "engine/scene/Transition.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+class GameProfile;
+class MsgCenter;
+
+/// How a layout made for 960 × 640 points meets a wider screen. By default it is only centred.
+struct LayoutFit {
+    /// The root takes the screen's size and its children spread over it.
+    bool spread = false;
+    /// The paths of single nodes that move as if the layout were spread.
+    std::vector<std::string_view> children;
+};
+
+/// The application object: what every screen shares. One exists at a time, within the life of the director
+/// and the configuration, and `app()` finds it.
+class MyApp : public Object, public ClickServices {
+public:
+    MyApp();
+    ~MyApp() override;
+
+    MsgCenter& net() const;
+    GameProfile& profile() const;
+    Screens& screens() { return registry; }
+
+    /// Loads the design tables, for `csv`. A second call reads them again.
+    void loadCSV();
+    void loadCommonResources();
+
+    /// Loads and translates a layout, and adds it to the middle of `parent`, a node as large as the screen.
+    Ref<Panel> loadJson(Node& parent, std::string_view file, const LayoutFit& fit = {}) const;
+    /// Loads and translates a layout that the caller will place.
+    Ref<Panel> loadJson(std::string_view file) const;
+
+    /// Replaces the running scene, from the next frame on. False when there is no such screen.
+    template <ScreenArgs Args>
+    bool enterScene(Args args, Transition transition = {}) {
+        return switchTo(Args::kScreen, registry.create(std::move(args)), transition);
+    }
+    bool enterScene(std::string_view name, Transition transition = {});
+
+    struct NamedScene {
+        std::string name;
+        Ref<Node> scene;
+    };
+    /// The last scene that was entered, other than the login scene.
+    const NamedScene& getCurScene() const { return cur_scene; }
+    /// Raised as a scene is about to be entered, after `getCurScene` has changed.
+    Signal<const NamedScene&> entering_scene;
+
+    /// Puts a pop-up on the running scene and returns it; empty when there is no such screen.
+    template <ScreenArgs Args>
+    Ref<Node> openPopup(Args args) {
+        return showPopup(registry.create(std::move(args)));
+    }
+
+    /// The overlay layer lies above every scene and outlives them.
+    void createNotifyLayer();
+    void removeNotifyLayer();
+    void addNotifyChild(Ref<Node> node);
+    Ref<Node> getNotifyChild(std::string_view name) const;
+    void removeNotifyChild(std::string_view name);
+
+private:
+    bool switchTo(std::string_view name, Ref<Node> scene, Transition transition);
+    Ref<Node> showPopup(Ref<Node> popup);
+
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+    Screens registry;
+    NamedScene cur_scene;
+};
+
+MyApp& app();
+
+/// Adds the node to the running scene, if there is one.
+void ADD_TO_SCENE(Ref<Node> node);
+
+}  // namespace korvane

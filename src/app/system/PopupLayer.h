@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "engine/scene/Layer.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+/// The z-order of a pop-up on its scene.
+inline constexpr int kPopupZ = 99999;
+
+struct PopupOptions {
+    /// Of the black mask, up to 255.
+    int opacity = 120;
+    /// A tap on the mask closes the pop-up.
+    bool closable = false;
+};
+
+/// The base of every modal pop-up: it dims the screen and keeps all touches from what lies beneath.
+class PopupLayer : public Layer {
+public:
+    explicit PopupLayer(PopupOptions options = {});
+
+    /// At once, without a fade.
+    void setModelOpacity(int opacity);
+    /// For a pop-up inside another: no second dimming and no closing by the mask, but touches are still kept.
+    void disableMask();
+
+protected:
+    /// How the pop-up closes when its mask is tapped.
+    virtual void onPopClose() { removeFromParent(); }
+    TouchClaim claimTouch(const Touch&) override { return TouchClaim::Swallow; }
+
+    /// The mask.
+    Ref<Panel> model_obj;
+
+private:
+    void makeMask(int opacity);
+    void onMaskClick(const TouchEvent& event);
+
+    bool mask_closable;
+    double created_at;
+};
+
+}  // namespace korvane

@@ -1,0 +1,24 @@
+#include "app/system/Screens.h"
+
+namespace korvane {
+
+void Screens::add(std::string_view name, Entry entry) {
+    if (!entries.emplace(name, entry).second) fail("the screen {} is registered twice", name);
+}
+
+Ref<Node> Screens::create(std::string_view name, const std::type_info* args_type, void* args) const {
+    const auto entry = entries.find(name);
+    if (entry == entries.end()) {
+        log::warning("No screen is registered as {}", name);
+        missed.emit(name);
+        return Ref<Node>::absent(fmt::format("the screen {} was not opened", name));
+    }
+    if (args_type && *args_type != *entry->second.args_type) {
+        fail("the screen {} does not take {}", name, demangle(args_type->name()));
+    }
+    const auto screen = entry->second.factory(args);
+    if (screen->name().empty()) screen->name(entry->first);
+    return screen;
+}
+
+}  // namespace korvane

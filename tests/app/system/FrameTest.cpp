@@ -1,0 +1,108 @@
+#include "app/global/profile/GameProfile.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/system/PopupLayer.h"
+#include "tests/support/kit/KitTest.h"
+
+namespace korvane {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 kSpot{100, 100};
+
+struct NoteArgs {
+    static constexpr auto kScreen = "Note";
+    int number = 7;
+};
+
+struct Note : PopupLayer {
+    explicit Note(NoteArgs args) : PopupLayer({.closable = true}) { tag(args.number); }
+};
+
+class FrameTest : public support::KitTest {
+protected:
+    Ref<Widget> button(ClickOptions options = {}) {
+        const auto widget = scene->add<Widget>();
+        widget
+            ->onTouch(app().commClickHandler(
+                widget, [this] { ++clicks; }, options))
+            .size(50, 50)
+            .pos(kSpot);
+        return widget;
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(FrameTest, ASecondTapWithinTheGuardIsNoClickAndTheBounceReturnsToTheFirstScale) {
+    const auto widget = button({.click_sound = "listscroll"});
+    widget->scale(-0.8, 0.8);
+    for (const double pause : {0.2, 0.15, 1.0}) {
+        tap(kSpot);
+        wait(pause);
+    }
+    EXPECT_EQ(clicks, 2);
+    EXPECT_THAT(audio().history(), ElementsAre("music/listscroll.mp3", "music/listscroll.mp3"));
+    EXPECT_DOUBLE_EQ(widget->scaleX(), -0.8);
+    EXPECT_DOUBLE_EQ(widget->scaleY(), 0.8);
+}
+
+TEST_F(FrameTest, APopupShieldsTheSceneAndClosesOnlyAfterItsGuardTime) {
+    button();
+    app().screens().add<Note, NoteArgs>();
+    const auto note = app().openPopup(NoteArgs{.number = 3});
+    EXPECT_EQ(note->tag(), 3);
+    wait(0.5);
+    tap(kSpot);
+    wait(0.4);
+    EXPECT_TRUE(note);
+    tap(kSpot);
+    frame();
+    EXPECT_FALSE(note);
+
+    app().openPopup(NoteArgs{}).as<PopupLayer>()->disableMask();
+    wait(1);
+    tap(kSpot);
+    EXPECT_TRUE(scene->child("Note"));
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(FrameTest, AScreenIsEnteredByNameOnlyWhenItIsRegistered) {
+    EXPECT_FALSE(app().enterScene("Note"));
+    frame();
+    EXPECT_EQ(stage.scene(), scene);
+
+    app().screens().add<Note, NoteArgs>();
+    EXPECT_TRUE(app().enterScene("Note"));
+    frame();
+    EXPECT_EQ(stage.scene()->tag(), 7);
+    EXPECT_EQ(app().getCurScene().name, "Note");
+}
+
+TEST_F(FrameTest, MusicThatIsOffIsRemembered) {
+    app().profile().setMusicOn(false);
+    helper::music::applyProfile(app().profile());
+    helper::music::playCityMusic();
+    EXPECT_THAT(audio().history(), testing::IsEmpty());
+
+    helper::music::state().MUSIC_ON = true;
+    helper::music::playMusic(helper::music::state().last_music, true);
+    EXPECT_THAT(audio().history(), ElementsAre("music/bgm-city.mp3"));
+}
+
+TEST_F(FrameTest, TheProfileKeepsEachZoneOnceForEachAccount) {
+    auto& profile = app().profile();
+    runtime.storage.set("zone-list", "a,007,Old,1;broken;b,7,Seven,1");
+    profile.addLoginZone("a", {7, "Seven", 2});
+    profile.addLoginZone("a", {9, "Nine", 1});
+    EXPECT_THAT(profile.getLoginZoneList("a"), ElementsAre(LoginZone{9, "Nine", 1}, LoginZone{7, "Seven", 2}));
+    EXPECT_EQ(profile.getLoginZoneList().size(), 3u);
+
+    for (const auto& [stored, sent] : {std::pair{"", "20171121.001.0"}, {"123", "20171121.001.123"}, {"2.1", "2.1"}}) {
+        profile.setUpdateVersion(stored);
+        EXPECT_EQ(profile.getUpdateVersion(true), sent);
+    }
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/MyApp.h"
+#include "app/config/Config.h"
+#include "tests/support/player/Player.h"
+#include "tests/support/stage/StageTest.h"
+
+namespace support {
+
+/// The application object with its tables and sheets over an empty scene, and no server: for the UI kit.
+class KitTest : public StageTest {
+protected:
+    /// `overrides` are settings such as "language=zh".
+    explicit KitTest(std::vector<std::string> overrides = {}) : config(settingsWith(std::move(overrides))) {
+        application.loadCSV();
+        application.loadCommonResources();
+        application.createNotifyLayer();
+    }
+
+    korvane::Config config;
+    korvane::MyApp application;
+    Player player{[this] { wait(kFrame); }, {.english = config.language == "en", .further_faults = [this] {
+                                                 std::vector<std::string> faults;
+                                                 for (const auto& key : config.texts.missing())
+                                                     faults.push_back("there is no text for " + key);
+                                                 return faults;
+                                             }}};
+
+private:
+    static korvane::Settings settingsWith(std::vector<std::string> overrides) {
+        overrides.insert(overrides.begin(), "language=en");
+        return korvane::Settings::load({.overrides = std::move(overrides)});
+    }
+};
+
+/// Runs each test once in Chinese and once in English:
+/// `INSTANTIATE_TEST_SUITE_P(, MyTest, support::kBothLanguages, support::languageName);`
+class BilingualKitTest : public testing::WithParamInterface<const char*>, public KitTest {
+protected:
+    BilingualKitTest() : KitTest({std::string("language=") + GetParam()}) {}
+
+    void snapshot(std::string_view name) { player.snapshot(fmt::format("{}-{}", name, GetParam())); }
+};
+
+inline const auto kBothLanguages = testing::Values("zh", "en");
+inline std::string languageName(const testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
+
+}  // namespace support
