@@ -132,11 +132,13 @@ Recipe RecipeReader::read(const Element& picture, const std::string& name, const
     recipe.name = name;
     recipe.origin = picture.origin;
     auto group = picture;
-    group.tag = "Group";
+    group.tag = "Picture";
     for (const auto* own : {"name", "cells"}) group.attributes.erase(own);
     if (group.children.empty()) group.attributes.try_emplace("style", "plain");
 
     Properties properties(resolve(group, variables).attributes, picture.origin);
+    group.tag = "Group";
+    group.attributes["size"] = "w,h";
     const auto size = properties.numbers("size", {1, 2});
     if (size.empty()) picture.origin.fail("'{}' needs a size", name);
     Layer cell{.width = rounded(size[0]), .height = rounded(size.back())};
@@ -145,6 +147,7 @@ Recipe RecipeReader::read(const Element& picture, const std::string& name, const
         picture.origin.fail("the size must be from 1 to {}", kMaxSide);
     recipe.width = cell.width * static_cast<int>(cells.size());
     recipe.height = cell.height;
+    recipe.fingerprint = fmt::format("{}x{}", cell.width, cell.height);
 
     properties.values = sizeValues(recipe.width, recipe.height);
     recipe.insets = properties.sides("insets");
@@ -169,10 +172,13 @@ Recipe RecipeReader::read(const Element& picture, const std::string& name, const
 
 RecipeReader::Resolved RecipeReader::resolve(const Element& element, const Attributes& outer) {
     Resolved resolved{.scope = outer};
+    const bool placed =
+        element.tag != "Picture" && (element.attributes.contains("box") || element.attributes.contains("margin"));
     const auto take_over = [&](const Element& from, bool is_style) {
         Attributes added;
         for (const auto& [name, value] : from.attributes) {
             if (name == "style" || (is_style && name == "name")) continue;
+            if (is_style && name == "size" && placed) continue;
             if (is_style) resolved.declared.insert(name);
             if (!resolved.attributes.contains(name)) added[name] = substitute(value, resolved.scope, blame(from));
         }

@@ -7,12 +7,25 @@
 #include "tools/bake/core/Element.h"
 
 namespace bake {
+namespace {
 
 constexpr int kMaxSteps = 1'000'000;
 
+/// The rasteriser would pass over broken XML in silence. A "<" in braces is arithmetic, not markup.
+void checkMarkup(std::string source, const SourceFile& file) {
+    bool in_braces = false;
+    for (auto& c : source) {
+        if (c == '{' || c == '}') in_braces = c == '{';
+        if (c == '<' && in_braces) c = ' ';
+    }
+    const auto root = Element::parse(source, file);
+    if (root.tag != "svg") root.origin.fail("the root of a shape is <svg>");
+    root.allowOnly({"xmlns"});
+}
+
+}  // namespace
+
 Shape::Shape(const SourceFile& file) {
-    // The rasteriser passes over broken XML in silence.
-    if (Element::load(file).tag != "svg") file.origin(1).fail("the root of a shape is <svg>");
     const auto source = file.read();
     source_digest = engine::md5Hex(source);
     int line = 1;
@@ -32,6 +45,7 @@ Shape::Shape(const SourceFile& file) {
         rest.remove_prefix(piece.size());
     }
     pairBlocks();
+    checkMarkup(source, file);
 }
 
 Shape::Step Shape::directive(std::string_view text, Origin origin) {

@@ -11,7 +11,7 @@ constexpr int kMaxDepth = 64;
 
 class Reader {
 public:
-    explicit Reader(const SourceFile& file) : file(file), text(file.read()) {}
+    Reader(std::string_view text, const SourceFile& file) : file(file), text(text) {}
 
     Element root() {
         pugi::xml_document document;
@@ -40,15 +40,15 @@ private:
     }
 
     const SourceFile& file;
-    std::string text;
+    std::string_view text;
     std::ptrdiff_t position = 0;
     int line = 1;
 };
 
 }  // namespace
 
-Element Element::load(const SourceFile& file) {
-    return Reader(file).root();
+Element Element::parse(std::string_view text, const SourceFile& file) {
+    return Reader(text, file).root();
 }
 
 const std::string& Element::required(std::string_view attribute) const {

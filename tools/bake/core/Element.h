@@ -19,7 +19,8 @@ struct Element {
     Origin origin;
 
     /// The root of a file. Throws with the file and line when it is not well formed.
-    static Element load(const SourceFile& file);
+    static Element load(const SourceFile& file) { return parse(file.read(), file); }
+    static Element parse(std::string_view text, const SourceFile& file);
 
     const std::string& required(std::string_view attribute) const;
     std::string optional(std::string_view attribute, std::string_view otherwise = "") const;
