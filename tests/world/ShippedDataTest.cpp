@@ -2,10 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "app/config/Module.h"
+#include "app/config/PotentialBoards.h"
+#include "app/config/TextTable.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/Cells.h"
 #include "app/csv/Table.h"
 #include "app/csv/TableList.h"
+#include "app/csv/rows/FunctionGuideRow.h"
+#include "app/csv/rows/PotentialNodeRow.h"
+#include "app/csv/rows/PotentialRow.h"
 
 namespace korvane {
 namespace {
@@ -117,6 +123,38 @@ constexpr Reference kReferences[] = {
     {"armature.name", "gunfire.armature map_npc.bust_bone mercenary.pic monster.resource_name"},
 };
 
+/// The file that the screens make of a cell.
+struct Picture {
+    std::string_view columns;
+    std::string_view path;
+};
+
+constexpr Picture kPictures[] = {
+    {"activities.icon functionguide.icon limit_shop.icon limit_shop.border map.map_addr pet_event.icon", "{}"},
+    {"monopoly.icon", "{}.png"},
+    {"activities.title mercenary.characteristic", "ui/font/{}"},
+    {"shortrun_content.art_word", "ui/font/{}.png"},
+    {"shortrun_content.button_icon mercenary.pic", "icon/shortrun/{}.png"},
+    {"mercenary.pic", "icon/hero/{}.png"},
+    {"mercenary.pic", "icon/avator/{}.png"},
+    {"mercenary.pic", "half/{}.png"},
+    {"mercenary.pic", "ui/hero/{}_normal.png"},
+    {"skill.icon passive.icon", "icon/skill/{}.png"},
+    {"gift.icon", "icon/talent/{}.png"},
+    {"medal.icon talent_store.icon", "icon/medal/{}.png"},
+    {"gun.icon", "icon/gun/{}.png"},
+    {"gun.resource", "gun/{}.png"},
+    {"gun.characteristic", "icon/gunchar/gunchar_{}.png"},
+    {"gunincrease.gun_group_type", "icon/gungroup/gungroup_{}.png"},
+    {"carrier.pic", "icon/carrier/{}.png"},
+    {"pet.icon", "icon/pet/{}.png"},
+    {"calvine_shop.icon", "icon/item/{}.png"},
+    {"recharge.icon", "icon/charge/{}.png"},
+    {"status.icon", "icon/towerbuff/{}.png"},
+    {"3v3grade.icon", "icon/honor/{}.png"},
+    {"league_tech.id", "icon/science/science_{}.png"},
+};
+
 /// Walks the tables that the build baked. Loading them has already checked every cell against its kind.
 class ShippedData : public testing::Test {
 protected:
@@ -179,6 +217,75 @@ TEST_F(ShippedData, EveryBoxHasItsPool) {
     for (const auto& item : cellsOf("item.item_id")) {
         EXPECT_EQ(pools.contains(item.text()), opened_types.contains(item.sibling("item_type"))) << item;
     }
+}
+
+TEST_F(ShippedData, EveryFeatureHasItsGate) {
+    using enum Module;
+    for (const auto feature :
+         {ARENA,         AUCTION,          BIG_ARENA,       CARRIER,        CHALLENGE,    DOUBLE_BATTLE, ELITE_BOX,
+          ENERGY_BUY,    EQUIPPOS_ENHANCE, EQUIP_BOX,       EQUIP_JINGGONG, FACTORY,      FACTORY_ROB,   FIRST_PAY,
+          GUN,           GUN_ENHANCE,      GUN_REMODEL,     GUN_STORE,      HONOR_BATTLE, INTELLIGENCE,  LEAGUE,
+          LEAGUE_BATTLE, LEAGUE_BOSS,      LEAGUE_FEAST,    LEAGUE_MEETING, LEAGUE_PLAY,  LEAGUE_TECH,   MEDAL,
+          MELTSHOP,      MISSION,          MISSION_ACHIEVE, MISSION_DAILY,  MONEY_BOX,    MONEY_BUY,     PASS_ELITE,
+          PASS_EMENG,    PASS_NIGHTMARE,   PASS_NORMAL,     PAYMENT,        PET,          POINT_BOX,     POWER_VIP,
+          RANK,          REMOTE_ARENA,     RICHMAN,         SAVE_CAPTIVE,   SEVEN_DAY,    SHOP,          SHOP_BLACK,
+          SHOP_EQUIP,    SHOP_HONOR,       SHOP_LEAGUE,     SHOP_NICE,      SHOP_TOWER,   SIGN_IN,       SPECIAL_BATTLE,
+          STORY_BOX,     TEAM_TITLE,       TRIAL_TOWER,     WORLD_BOSS}) {
+        EXPECT_TRUE(tables.get<FunctionGuideRow>(static_cast<int>(feature))) << static_cast<int>(feature);
+    }
+}
+
+TEST_F(ShippedData, EveryPotentialLayerFitsItsBoard) {
+    constexpr int kLayersPerHero = 1000;
+    for (const auto& layer : tables.all<PotentialRow>()) {
+        SCOPED_TRACE(layer->potential_id());
+        std::size_t nodes = 0;
+        while (tables.get<PotentialNodeRow>(layer->potential_id(), nodes + 1)) ++nodes;
+        std::set<std::pair<int, int>> places;
+        for (const auto& cell : potentialBoard(layer->hero_type(), layer->potential_id() % kLayersPerHero)) {
+            EXPECT_TRUE(cell.row >= 1 && cell.row <= 7 && cell.col >= 1 && cell.col <= 5 - cell.row % 2);
+            places.emplace(cell.row, cell.col);
+        }
+        EXPECT_EQ(places.size(), nodes + 1) << "each node and the breakthrough needs a cell of its own";
+    }
+}
+
+TEST_F(ShippedData, TheEnglishEditionHoldsNoChinese) {
+    constexpr char32_t kFirstCjkCharacter = 0x2E80;
+    const TextTable texts(files, "en");
+    const CSVTables english(files, {.csv_lang = &texts.csvLang(), .server_tables = true});
+    for (const auto& info : kTableList) {
+        const Table& table = *english.origin(info.name);
+        for (int row = 0; row < table.rowCount(); ++row) {
+            for (std::size_t column = 0; column < table.columns().size(); ++column) {
+                const Cell cell{table, row, column};
+                EXPECT_TRUE(
+                    std::ranges::all_of(decodeUtf8(cell.text()), [](char32_t c) { return c < kFirstCjkCharacter; }))
+                    << cell << ": no English for " << cell.text();
+            }
+        }
+    }
+}
+
+TEST_F(ShippedData, EveryPictureExists) {
+    std::set<std::string> wanted;
+    for (const auto& [columns, path] : kPictures) {
+        for (const auto& name : valuesOf(columns)) {
+            if (!name.empty()) wanted.insert(fmt::format(fmt::runtime(path), name));
+        }
+    }
+    const std::map<std::string, std::string> folders = {{"4", "equip"},    {"5", "equip"},    {"9", "stone"},
+                                                        {"12", "hero"},    {"18", "gun"},     {"23", "gun"},
+                                                        {"25", "carrier"}, {"26", "carrier"}, {"34", "pet"}};
+    for (const auto& icon : cellsOf("item.icon")) {
+        const auto folder = folders.find(icon.sibling("item_type"));
+        wanted.insert(fmt::format("icon/{}/{}.png", folder == folders.end() ? "item" : folder->second, icon.text()));
+    }
+    for (const auto& icon : cellsOf("enemyteam.icon")) {
+        const bool guild_boss = icon.sibling("type") == "17";
+        wanted.insert((guild_boss ? "icon/leagueboss/" : "icon/pass/") + icon.text());
+    }
+    for (const auto& file : wanted) EXPECT_TRUE(files.find(file)) << file;
 }
 
 }  // namespace
