@@ -4,11 +4,14 @@
 #include <cctype>
 #include <optional>
 
+#include "app/component/RichText.h"
 #include "app/config/Config.h"
 #include "app/config/Constants.h"
+#include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/system/PopupLayer.h"
 #include "engine/base/Runtime.h"
@@ -45,6 +48,8 @@ MyApp::MyApp() : parts(std::make_unique<Parts>()) {
     if (current) fail("an application object exists already");
     current = this;
     helper::music::applyProfile(parts->profile);
+    RichText::install();
+    registry.missed.connect(this, [](std::string_view) { helper::pop::message(LANG("MODULE_NOT_OPEN")); });
 }
 
 MyApp::~MyApp() {
@@ -119,6 +124,7 @@ Ref<Node> MyApp::showPopup(Ref<Node> popup) {
 
 void MyApp::createNotifyLayer() {
     director().overlay(make<Layer>()->name("notify_layer"));
+    helper::pop::init();
 }
 
 void MyApp::removeNotifyLayer() {
