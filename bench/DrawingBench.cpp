@@ -1,21 +1,17 @@
 #include "bench/Compare.h"
+#include "bench/Stage.h"
 #include "engine/action/Actions.h"
-#include "engine/base/Runtime.h"
 #include "engine/render/Sdl.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
-#include "tests/support/base/TempFolder.h"
 
 namespace bench {
 namespace {
 
 using namespace engine;
 
-constexpr Size kScreen{960, 640};
-constexpr double kFrame = 1.0 / 60;
 constexpr int kSide = 48;
 constexpr int kSprites = 2000;
 /// Every sprite swings this far and back, a second each way.
@@ -34,7 +30,7 @@ Bitmap disc() {
 }
 
 /// A stage of moving sprites, in groups of twenty.
-struct Crowd {
+struct Crowd : Stage {
     explicit Crowd(int count) {
         const auto picture = Picture::of(std::make_shared<Texture>(disc()));
         const auto swing = act::forever(act::sequence({act::moveBy(1, kSwing), act::moveBy(1, -kSwing)}));
@@ -49,10 +45,6 @@ struct Crowd {
         stage.step(0);
     }
 
-    support::TempFolder folder;
-    ManualClock clock;
-    Runtime runtime{clock, TimeZone::fixed(0), 1, folder.path()};
-    Director stage{kScreen};
     std::vector<Vec2> starts;
 };
 

@@ -1,11 +1,15 @@
 #include "engine/text/Font.h"
 
+#include <algorithm>
+
 #include "engine/text/Typeface.h"
 
 namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = U'\uFFFD';
+/// Latin, Greek and Cyrillic.
+constexpr char32_t kKernedBelow = 0x500;
 
 /// Control characters, joiners, direction marks and variation selectors.
 bool invisible(char32_t c) {
@@ -18,6 +22,14 @@ bool invisible(char32_t c) {
 const Font::Glyph& Font::glyph(char32_t character) {
     const auto known = glyphs.find(character);
     return known != glyphs.end() ? known->second : glyphs.emplace(character, find(character)).first->second;
+}
+
+double Font::advance(char32_t character, char32_t next) {
+    const auto& own = glyph(character);
+    if (std::max(character, next) >= kKernedBelow || !own.face || own.face != glyph(next).face) return own.advance;
+    const auto [pair, fresh] = kernings.try_emplace(character * kKernedBelow + next);
+    if (fresh) pair->second = own.face->kerning(own.shown, glyph(next).shown);
+    return own.advance + pair->second;
 }
 
 Font::Glyph Font::find(char32_t character) const {

@@ -22,12 +22,15 @@ public:
     explicit Font(std::vector<const Typeface*> faces) : faces(std::move(faces)) {}
 
     const Glyph& glyph(char32_t character);
+    /// How far `character` moves the pen when `next` follows it, in font sizes.
+    double advance(char32_t character, char32_t next);
 
 private:
     Glyph find(char32_t character) const;
 
     std::vector<const Typeface*> faces;
     std::unordered_map<char32_t, Glyph> glyphs;
+    std::unordered_map<char32_t, double> kernings;
 };
 
 }  // namespace engine

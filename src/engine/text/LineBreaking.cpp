@@ -43,7 +43,9 @@ std::vector<Cell> measure(std::u32string_view text, const TextStyle& style) {
     if (text.empty()) return cells;
     auto& font = fonts().font(style.font);
     cells.reserve(text.size());
-    for (const auto character : text) cells.push_back({character, font.glyph(character).advance * style.size});
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        cells.push_back({text[i], font.advance(text[i], i + 1 < text.size() ? text[i + 1] : U'\n') * style.size});
+    }
     return cells;
 }
 

@@ -22,7 +22,6 @@ FontHandle open(const Path& file, int hinting) {
     FontHandle font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
     if (!font) fail("{}: {}", file.string(), TTF_GetError());
     TTF_SetFontHinting(font.get(), hinting);
-    TTF_SetFontKerning(font.get(), 0);
     return font;
 }
 
@@ -55,6 +54,16 @@ std::optional<double> Typeface::advance(char32_t character) const {
     if (!TTF_GlyphIsProvided32(font, character)) return std::nullopt;
     if (TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return std::nullopt;
     return static_cast<double>(advance) / kMeasuringSize;
+}
+
+double Typeface::kerning(char32_t first, char32_t second) const {
+    // The library's own call for this misses the tables that it draws by. Blanks keep overhangs out of the widths.
+    const auto width = [&](const std::u32string& text) {
+        int pixels = 0;
+        TTF_SizeUTF8(handles->measuring.get(), encodeUtf8(U'\u00A0' + text + U'\u00A0').c_str(), &pixels, nullptr);
+        return static_cast<double>(pixels) / kMeasuringSize;
+    };
+    return width({first, second}) - width({first}) - width({second}) + width({});
 }
 
 Coverage Typeface::rasterise(const std::string& text, double pixel_size) const {

@@ -29,6 +29,8 @@ public:
 
     /// How far the character moves the pen, in font sizes; absent when the face lacks it.
     std::optional<double> advance(char32_t character) const;
+    /// What is added to the first character's advance when the second follows it.
+    double kerning(char32_t first, char32_t second) const;
     Coverage rasterise(const std::string& text, double pixel_size) const;
 
 private:

@@ -1,7 +1,9 @@
 #include "tools/bake/stages/Stage.h"
 
 #include "tools/bake/stages/CopyStage.h"
+#include "tools/bake/stages/MotionStage.h"
 #include "tools/bake/stages/PictureStage.h"
+#include "tools/bake/stages/SoundStage.h"
 #include "tools/bake/stages/TextStage.h"
 
 namespace bake {
@@ -11,6 +13,8 @@ std::vector<std::unique_ptr<Stage>> allStages() {
     stages.push_back(std::make_unique<CopyStage>());
     stages.push_back(std::make_unique<TextStage>());
     stages.push_back(std::make_unique<PictureStage>());
+    stages.push_back(std::make_unique<MotionStage>());
+    stages.push_back(std::make_unique<SoundStage>());
     return stages;
 }
 
