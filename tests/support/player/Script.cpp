@@ -25,6 +25,8 @@ Script::Script(Player& player, std::ostream& out) {
     define("expect TARGET TEXT", [&](const Arguments& args) { player.expectText(args[0], args[1]); });
     define("gone TARGET", [&](const Arguments& args) { player.expectGone(args[0]); });
     define("snapshot NAME", [&](const Arguments& args) { player.snapshot(args[0]); });
+    define("accept TEXT", [&](const Arguments& args) { player.accept(args[0]); });
+    define("help", [&](const Arguments&) { out << "Commands:" << help() << std::endl; });
     define("tree", [&](const Arguments&) { out << player.tree() << std::flush; });
 }
 

@@ -1,0 +1,27 @@
+#include "client/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace korvane {
+
+void LaunchOptions::declare(CLI::App& program) {
+    constexpr int kSmallestSide = 160;
+    constexpr int kLargestSide = 8192;
+    const auto set_language = [this](const std::string& name) { settings.overrides.push_back("language=" + name); };
+    const auto set_size = [this](const std::pair<int, int>& sides) { size = {sides.first, sides.second}; };
+
+    program.add_option("--data", data, "The folder for user data")->option_text("DIR");
+    program.add_option_function<std::string>("--lang", set_language, "The language; the locale's by default")
+        ->check(CLI::IsMember({"en", "zh"}));
+    program.add_option_function<std::pair<int, int>>("--size", set_size, "The size of the window")
+        ->delimiter('x')
+        ->check(CLI::Range(kSmallestSide, kLargestSide))
+        ->option_text("WIDTHxHEIGHT");
+    program.add_flag("--test-scene", test_scene, "Show the engine's test scene in place of the game");
+}
+
+Path LaunchOptions::dataFolder() const {
+    return data.empty() ? userDataFolder("korvane") : data;
+}
+
+}  // namespace korvane

@@ -1,0 +1,24 @@
+#include <CLI/CLI.hpp>
+
+#include "client/Client.h"
+#include "engine/base/Log.h"
+#include "engine/display/Window.h"
+
+using namespace korvane;
+
+int main(int argc, char** argv) try {
+    LaunchOptions options;
+    CLI::App program("Korvane");
+    options.declare(program);
+    CLI11_PARSE(program, argc, argv);
+
+    const SystemClock clock;
+    Window window({.title = "Korvane", .size = options.size, .design = kDesignSize});
+    for (;;) {
+        const Client client(options, {clock, TimeZone::system(), Random::freshSeed(), window.screen()});
+        if (window.run() == Director::Ending::Quit) return EXIT_SUCCESS;
+    }
+} catch (const std::exception& error) {
+    engine::log::error("{}", error.what());
+    return EXIT_FAILURE;
+}
