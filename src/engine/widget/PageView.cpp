@@ -43,10 +43,9 @@ void PageView::onArrival() {
 }
 
 bool PageView::scrollByWheel(Vec2 notches) {
-    const double forwards = notches.x - notches.y;
-    if (!touchable() || forwards == 0) return false;
-    if (!moving()) scrollToPage(page() + (forwards > 0 ? 1 : -1));
-    return moving();
+    if (!touchable() || notches.x == 0) return false;
+    if (!moving()) scrollToPage(page() + (notches.x > 0 ? 1 : -1));
+    return true;
 }
 
 }  // namespace engine

@@ -212,14 +212,13 @@ void ScrollView::onRelease(Vec2) {
 }
 
 bool ScrollView::scrollByWheel(Vec2 notches) {
-    if (!touchable()) return false;
-    // Most wheels turn one way only, which then serves a horizontal view too.
-    const double sideways = direction() == Direction::Horizontal ? notches.x - notches.y : notches.x;
-    const auto wanted = current_offset + onAxes(Vec2(sideways, -notches.y) * kWheelStep);
-    const auto before = current_offset;
+    const auto most = range();
+    const Vec2 step(most.x > 0 ? notches.x : 0, most.y > 0 ? -notches.y : 0);
+    if (!touchable() || step == Vec2()) return false;
+    const auto wanted = current_offset + step * kWheelStep;
     jumpToOffset(wanted);
     if (settings.bounce) announceOvershoot(wanted);
-    return current_offset != before;
+    return true;
 }
 
 void ScrollView::update(double seconds) {

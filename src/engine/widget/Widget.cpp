@@ -83,8 +83,11 @@ Ref<Widget> Widget::findScroller(const Touch& touch) {
 
 bool Widget::takeWheel(Vec2 world, Vec2 notches) {
     if (!hitTest(world)) return false;
-    for (const auto& widget : widgetsUpFrom(this)) {
-        if (widget->scrollByWheel(notches)) return true;
+    // Most wheels turn one way only, which serves horizontal scrollers where there is no vertical one.
+    for (const auto turn : {notches, Vec2(-notches.y, 0)}) {
+        for (const auto& widget : widgetsUpFrom(this)) {
+            if (widget->scrollByWheel(turn)) return true;
+        }
     }
     return swallowing;
 }

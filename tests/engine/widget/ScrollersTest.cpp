@@ -182,6 +182,18 @@ TEST_F(ScrollersTest, NestedScrollersTakeTheDragsThatTheyCanUse) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
+TEST_F(ScrollersTest, TheWheelMovesAHorizontalListOnlyWhereNoVerticalOneCanUseIt) {
+    const auto outer = listOf(0);
+    const auto strip = listOf(9);
+    outer->pushItem(strip->direction(ScrollView::Direction::Horizontal));
+    frame();
+    stage.input.wheel(kMiddle, {0, -1});
+    outer->pushItem();
+    stage.input.wheel(kMiddle, {0, -1});
+    EXPECT_EQ(strip->offset(), Vec2(60, 0));
+    EXPECT_EQ(outer->offset(), Vec2(0, 60));
+}
+
 TEST_F(ScrollersTest, ACloneHasItsOwnItemsAndPinnedNodesStayOutOfThem) {
     const auto list = listOf(4);
     list->insertItem(clickable(), 0)->tag(7);
