@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/base/Digest.h"
+#include "tools/bake/core/Cache.h"
 #include "tools/bake/core/Manifest.h"
 #include "tools/bake/stages/Stage.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A new baker may draw differently, so the program is an input of every file.
 constexpr auto kProgram = "/proc/self/exe";
 constexpr unsigned kMaxThreads = 6;
 
@@ -35,15 +35,25 @@ std::string stampOf(const Options& options, const Sources& sources) {
     return engine::md5Hex(stamps);
 }
 
+/// Another baker, icon set or font may draw differently, so they are inputs of every file.
+std::string versionOf(const Options& options) {
+    auto identity = engine::readFile(kProgram);
+    for (const auto& file : {options.glyphs, options.main_font, options.display_font}) {
+        std::error_code missing;
+        identity += fmt::format(" {}", fs::file_size(file, missing));
+    }
+    return engine::md5Hex(identity);
+}
+
 bool isPresent(const Path& tree, const std::string& name) {
     return ::access((tree.native() + '/' + name).c_str(), F_OK) == 0;
 }
 
-void run(Task& task, const Path& tree) {
+void run(Task& task, const Cache& cache, const Path& tree) {
     try {
         const auto file = tree / task.name;
         if (task.job.link.empty()) {
-            engine::writeFileAtomically(file, task.job.make());
+            engine::writeFileAtomically(file, cache.get(task.digest, task.job.make));
         } else {
             fs::create_directories(file.parent_path());
             fs::remove(file);
@@ -57,13 +67,13 @@ void run(Task& task, const Path& tree) {
     }
 }
 
-void runInParallel(std::vector<Task>& tasks, bool late, const Path& tree) {
+void runInParallel(std::vector<Task>& tasks, bool late, const Cache& cache, const Path& tree) {
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1U, kMaxThreads));
     for (auto& worker : workers) {
         worker = std::jthread([&] {
             for (auto i = next++; i < tasks.size(); i = next++) {
-                if (tasks[i].job.late == late) run(tasks[i], tree);
+                if (tasks[i].job.late == late) run(tasks[i], cache, tree);
             }
         });
     }
@@ -83,11 +93,10 @@ std::vector<std::string> removeUnplanned(const Plan& plan, Manifest& manifest, c
     return removed;
 }
 
-std::vector<Task> staleTasks(const Plan& plan, Manifest& manifest, const Path& tree) {
-    const auto program = engine::md5Hex(engine::readFile(kProgram));
+std::vector<Task> staleTasks(const Plan& plan, const std::string& version, Manifest& manifest, const Path& tree) {
     std::vector<Task> tasks;
     for (const auto& [name, job] : plan.jobs()) {
-        auto digest = engine::md5Hex(program + job.inputs + job.link.string());
+        auto digest = engine::md5Hex(version + name + '\n' + job.inputs + job.link.string());
         auto& recorded = manifest.files[name];
         if (recorded == digest && isPresent(tree, name)) continue;
         recorded.clear();
@@ -109,13 +118,15 @@ void bakeChanges(const Options& options, Report& report) {
     for (const auto& stage : allStages()) stage->plan(workshop, plan);
 
     report.removed = removeUnplanned(plan, manifest, tree);
-    auto tasks = staleTasks(plan, manifest, tree);
+    const auto version = versionOf(options);
+    auto tasks = staleTasks(plan, version, manifest, tree);
     // Saved first, so that a bake that is cut short leaves no file that looks up to date and is not.
     manifest.stamp.clear();
     manifest.save(tree);
 
-    runInParallel(tasks, false, tree);
-    if (std::ranges::all_of(tasks, &std::string::empty, &Task::error)) runInParallel(tasks, true, tree);
+    const Cache cache(options.cache, version);
+    runInParallel(tasks, false, cache, tree);
+    if (std::ranges::all_of(tasks, &std::string::empty, &Task::error)) runInParallel(tasks, true, cache, tree);
     for (const auto& task : tasks) {
         if (task.done) {
             manifest.files[task.name] = task.digest;

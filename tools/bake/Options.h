@@ -12,6 +12,8 @@ struct Options {
     engine::Path output;
     /// The icon set, as the JSON file that scripts/setup fetches.
     engine::Path glyphs;
+    /// Where results are kept for other checkouts; nowhere when empty.
+    engine::Path cache;
     engine::Path main_font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     engine::Path fallback_font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     /// For Latin captions and digits in pictures.

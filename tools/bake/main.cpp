@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "tools/bake/Baker.h"
 #include "tools/bake/ContactSheet.h"
+#include "tools/bake/core/Cache.h"
 
 namespace {
 
@@ -10,7 +12,18 @@ namespace {
 bake::Options checkoutOptions() {
     const auto output = engine::resourceFolder();
     const auto build = output.parent_path().parent_path();
-    return {.sources = {build.parent_path() / "res"}, .output = output, .glyphs = build / "glyphs/icons.json"};
+    return {.sources = {build.parent_path() / "res"},
+            .output = output,
+            .glyphs = build / "glyphs/icons.json",
+            .cache = bake::Cache::userFolder()};
+}
+
+/// Layers of many megabytes come and go all the time, and fresh pages for each would take a quarter of a bake.
+void keepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
+    mallopt(M_TOP_PAD, 64 * kMegabyte);
 }
 
 int printErrors(const std::vector<std::string>& errors) {
@@ -21,12 +34,15 @@ int printErrors(const std::vector<std::string>& errors) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    keepFreedMemory();
     auto options = checkoutOptions();
     std::vector<std::string> contact_sheet;
     CLI::App program("Bakes the sources of layouts, texts and art into the resources that the game reads.");
     program.add_option("--source", options.sources, "A folder of sources; may be repeated");
     program.add_option("--output", options.output, "The baked tree");
     program.add_option("--glyphs", options.glyphs, "The icon set");
+    program.add_flag_callback(
+        "--no-cache", [&] { options.cache.clear(); }, "Use no results of other checkouts");
     program.add_option("--contact-sheet", contact_sheet, "Instead of baking, show the matching pictures in a PNG file")
         ->expected(2)
         ->option_text("PATTERN FILE");
