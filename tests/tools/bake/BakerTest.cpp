@@ -127,7 +127,9 @@ TEST_F(BakerTest, ASecondTreeComesFromTheCacheWithEachLanguageItsOwn) {
 }
 
 TEST_F(BakerTest, RecipesPlaceTheirLayersThroughStylesListsAndCells) {
-    art(R"(<Style name="dot" size="4,2" palette="#ff0000" x="0"><Shape name="square" box="$x,0,1,50%"/></Style>
+    art(R"(<Style name="dot" size="4,2" ink="$palette" palette="#ff0000" x="0">
+          <Shape name="square" color="$ink" box="$x,0,1,50%"/>
+        </Style>
         <Picture name="dot{01..03}.png" style="dot" x="$index+1" palette="#00ff00|#0000ff"/>
         <Picture name="nested.png" style="dot"><Group style="dot" box="2,1,2,2" x="w-1"/></Picture>
         <Picture name="strip.png" size="3,1" cells="02"><Shape name="square" color="#ff0000" box="$cell,0,1,1"/></Picture>

@@ -176,6 +176,11 @@ RecipeReader::Resolved RecipeReader::resolve(const Element& element, const Attri
         element.tag != "Picture" && (element.attributes.contains("box") || element.attributes.contains("margin"));
     const auto take_over = [&](const Element& from, bool is_style) {
         Attributes added;
+        // A style's defaults may use its plain ones.
+        for (const auto& [name, value] : from.attributes) {
+            const bool plain = value.find('$') == std::string::npos;
+            if (is_style && plain && !resolved.attributes.contains(name)) resolved.scope[name] = value;
+        }
         for (const auto& [name, value] : from.attributes) {
             if (name == "style" || (is_style && name == "name")) continue;
             if (is_style && name == "size" && placed) continue;
