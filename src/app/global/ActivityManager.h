@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "app/global/GlobalObj.h"
+#include "app/global/RecordList.h"
+#include "app/protobuf/logic/Promotion.pb.h"
+
+namespace korvane {
+
+/// The events that were running at login, kept for the badges: it knows where there is something to claim.
+class ActivityManager {
+public:
+    using Event = LogicMsg_pb::Promotion;
+
+    explicit ActivityManager(GlobalObj& state) : state(state) {}
+
+    void setData(const LogicMsg_pb::PromotionList& list) { promotion_infor.replace(list); }
+    /// Applies a push to an event that is held.
+    void ChangeNotice(const Event& event) { promotion_infor.update(event); }
+
+    /// Whether any held event has something to claim.
+    bool RedCheck() const;
+    /// "WEALTH", "PLAYER_LEVEL_REWARD" and "ENERGY_FREE" answer from the player's flags, even when they are not held.
+    bool CanActivity(const std::string& key) const;
+
+    RecordList<Event, &Event::k> promotion_infor;
+
+private:
+    bool welcomeWealth() const;
+    bool levelUp() const;
+    bool singlePay() const;
+
+    GlobalObj& state;
+};
+
+}  // namespace korvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "app/config/Constants.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/RecordList.h"
+#include "app/global/SceneMemory.h"
+#include "app/protobuf/logic/Hero.pb.h"
+
+namespace korvane {
+
+/// What belongs to the session as a whole: the server's clock, the line-ups, the timed activities and the screens'
+/// memory.
+class CommManager {
+public:
+    using LineUp = LogicMsg_pb::BattleHeros;
+    using LineUpType = LogicMsg_pb::BattleListTypes;
+
+    explicit CommManager(GlobalObj& state);
+
+    /// Notes that the player has confirmed this way of spending diamonds.
+    void setPointWarning(PointWarning key) { point_warnings.insert(key); }
+    bool getPointWarning(PointWarning key) const { return point_warnings.contains(key); }
+
+    void setBattleHerosList(const LogicMsg_pb::BattleHerosList& list) { battle_heros_list.replace(list); }
+    bool isHeroListEmpty(LineUpType type) const;
+    bool hasCarrierInHeroList(LineUpType type) const;
+    Record<LineUp> getBattleList(LineUpType type = LogicMsg_pb::BATTLE_LIST_TYPE_COMMON) const;
+    /// The monster rows of a line-up's heroes, then of its carriers.
+    std::vector<int> getBattleListMonsters(LineUpType type = LogicMsg_pb::BATTLE_LIST_TYPE_COMMON) const;
+    /// The sum over a line-up's heroes.
+    double getPower(LineUpType type = LogicMsg_pb::BATTLE_LIST_TYPE_COMMON) const;
+
+    /// Replaces all states; the first is that of activity 1.
+    void setActiveButtons(const Base_pb::Int32Array& states);
+    /// Absent when the server has said nothing about the activity.
+    std::optional<int> activeButton(int activity) const;
+
+    void updateServerTime(std::int64_t time) { server_time = time; }
+    bool isBlackShopOpen() const;
+    static int getTopPlayerLevel();
+
+    RecordList<LineUp, &LineUp::battle_list_type> battle_heros_list;
+    /// By `ActivityType`: 0 closed, 1 open, 2 running, or the multiple of a drop event.
+    std::map<int, int> active_buttons;
+    SceneMemory scene;
+    /// Seconds since 1970. It is the device's time until the server has told its own.
+    std::int64_t server_time;
+    /// False until the initial requests are through, and while a login request is out.
+    bool logined = false;
+    const int top_player_level = getTopPlayerLevel();
+    bool is_in_battle = false;
+
+private:
+    Records<LineUp> lineUps(LineUpType type) const;
+
+    GlobalObj& state;
+    std::set<PointWarning> point_warnings;
+};
+
+}  // namespace korvane

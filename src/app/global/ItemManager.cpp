@@ -1,0 +1,116 @@
+#include "app/global/ItemManager.h"
+
+#include <algorithm>
+
+#include "app/csv/rows/ItemRow.h"
+#include "app/global/LeagueManager.h"
+#include "app/global/PlayerManager.h"
+
+namespace korvane {
+
+using namespace ConfigMsg_pb;
+
+ItemManager::ItemManager(GlobalObj& state) : state(state) {
+    for (const auto page : {ITEM_PAGE_BAG, ITEM_PAGE_BUY_BACK, ITEM_PAGE_GUN_PIECE, ITEM_PAGE_HERO_PIECE,
+                            ITEM_PAGE_STONE, ITEM_PAGE_CARRIER_PIECE}) {
+        page_list.try_emplace(page);
+    }
+}
+
+const ItemManager::StackList& ItemManager::getPageList(Page page) const {
+    static const StackList none;
+    return holds(page) ? page_list.at(page) : none;
+}
+
+bool ItemManager::isHaveItem(int item_type) const {
+    return std::ranges::any_of(getBagItems(BagTabType::COST), [item_type](const auto& stack) {
+        return csv<ItemRow>(stack->item_id())->item_type() == item_type;
+    });
+}
+
+Records<ItemManager::Stack> ItemManager::getBagItems(BagTabType tab) const {
+    auto stacks = getChatItems();
+    std::erase_if(stacks, [tab](const auto& stack) {
+        const auto row = csv<ItemRow>(stack->item_id());
+        return !row || row->tab_type() != static_cast<int>(tab);
+    });
+    return stacks;
+}
+
+Records<ItemManager::Stack> ItemManager::getChatItems() const {
+    Records<Stack> owned;
+    for (const auto& [page, stacks] : page_list) {
+        if (page != ITEM_PAGE_BUY_BACK) owned.insert(owned.end(), stacks.begin(), stacks.end());
+    }
+    return owned;
+}
+
+bool ItemManager::haveItemMinMaxNum(int first, int last) const {
+    for (int item_id = first; item_id <= last; ++item_id) {
+        if (getItemNum(item_id) > 0) return true;
+    }
+    return false;
+}
+
+std::optional<int> ItemManager::getSpecialItemNum(int item_id) const {
+    const auto& player = state.player();
+    const auto& member = state.league().member_info;
+    switch (item_id) {
+        case REWARD_TYPE_MONEY: return player.money();
+        case REWARD_TYPE_POINT: return player.point();
+        case REWARD_TYPE_CONTRIBUTION: return member.contribution() - member.contr_used();
+        case REWARD_TYPE_BULLET_SHELL: return player.bullet_shell();
+        case REWARD_TYPE_TOWER_STAR: return player.tower_star();
+        case REWARD_TYPE_CARRIER_ENERGY: return player.carrier_energy();
+        case REWARD_TYPE_RA_MARITAL: return player.ra_marital();
+        default: return std::nullopt;
+    }
+}
+
+int ItemManager::getItemNum(int item_id, std::optional<Page> page) const {
+    if (const auto amount = getSpecialItemNum(item_id)) return *amount;
+    int count = 0;
+    for (const auto& [number, stacks] : page_list) {
+        if (holds(page) ? number != page : number == ITEM_PAGE_BUY_BACK) continue;
+        for (const auto& stack : stacks) {
+            if (stack->item_id() == item_id) count += stack->item_num();
+        }
+    }
+    return count;
+}
+
+Record<ItemManager::Stack> ItemManager::getItem(int item_id, std::optional<Page> page) const {
+    const auto is_wanted = [item_id](const Stack& stack) { return stack.item_id() == item_id; };
+    if (holds(page)) return getPageList(*page).findIf(is_wanted);
+    // An owned stack goes before one that has been sold.
+    for (const auto& stack : getChatItems()) {
+        if (is_wanted(*stack)) return stack;
+    }
+    return getPageList(ITEM_PAGE_BUY_BACK).findIf(is_wanted);
+}
+
+void ItemManager::updateItemByCount(std::int64_t stack_id, int count) {
+    for (auto& [page, stacks] : page_list) {
+        const auto stack = stacks.find(stack_id);
+        if (!stack) continue;
+        // A screen that still holds a removed stack sees that nothing is left of it.
+        if (count >= 0) stack->set_item_num(count);
+        if (count == 0) stacks.erase(stack_id);
+        return;
+    }
+}
+
+void ItemManager::addItemByItemInfo(const Stack& stack) {
+    if (stack.id() <= 0) return;
+    if (const auto held = findStack(stack.id())) return held->set_item_num(stack.item_num());
+    page_list[stack.page()].put(stack);
+}
+
+Record<ItemManager::Stack> ItemManager::findStack(std::int64_t stack_id) const {
+    for (const auto& [page, stacks] : page_list) {
+        if (const auto stack = stacks.find(stack_id)) return stack;
+    }
+    return {};
+}
+
+}  // namespace korvane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "app/config/Constants.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/RecordList.h"
+#include "app/protobuf/logic/Item.pb.h"
+
+namespace korvane {
+
+/// The player's stacks of items, page by page. What lies on the buy-back page is not owned.
+class ItemManager {
+public:
+    using Stack = LogicMsg_pb::ItemInfo;
+    using Page = ConfigMsg_pb::ItemPageTypes;
+    using StackList = RecordList<Stack, &Stack::id>;
+
+    explicit ItemManager(GlobalObj& state);
+
+    void setPageData(Page page, const LogicMsg_pb::ItemInfoList& list) { page_list[page].replace(list); }
+    /// Empty for a page that is not held.
+    const StackList& getPageList(Page page) const;
+
+    /// Whether a consumable of that kind is owned.
+    bool isHaveItem(int item_type) const;
+    Records<Stack> getBagItems(BagTabType tab) const;
+    /// Every owned stack.
+    Records<Stack> getChatItems() const;
+    /// Whether any item from `first` to `last`, both included, is owned.
+    bool haveItemMinMaxNum(int first, int last) const;
+
+    /// The amount of a currency; absent for any other item.
+    std::optional<int> getSpecialItemNum(int item_id) const;
+    /// The amount of an item or currency. A page that is not held counts as none given.
+    int getItemNum(int item_id, std::optional<Page> page = {}) const;
+    /// The first stack of an item. Without a page it also finds what can be bought back.
+    Record<Stack> getItem(int item_id, std::optional<Page> page = {}) const;
+
+    /// Applies a push: a count of 0 removes the stack.
+    void updateItemByCount(std::int64_t stack_id, int count);
+    /// Applies a push: a new stack joins its page, and a held one takes only the count.
+    void addItemByItemInfo(const Stack& stack);
+
+private:
+    bool holds(std::optional<Page> page) const { return page && page_list.contains(*page); }
+    Record<Stack> findStack(std::int64_t stack_id) const;
+
+    GlobalObj& state;
+    std::map<Page, StackList> page_list;
+};
+
+}  // namespace korvane

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/protobuf/logic/Player.pb.h"
+
+namespace korvane {
+
+/// The notices addressed to the player, as they were at login.
+class NotifyManager {
+public:
+    void setData(const LogicMsg_pb::NotifyInfoList& list) { notify_list = list; }
+
+    LogicMsg_pb::NotifyInfoList notify_list;
+};
+
+}  // namespace korvane

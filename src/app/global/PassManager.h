@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/csv/rows/EnemyTeamRow.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PassKind.h"
+#include "app/global/RecordList.h"
+#include "app/protobuf/logic/Mission.pb.h"
+
+namespace korvane {
+
+/// The player's state of every stage (a "pass"), and what can be worked out from it.
+class PassManager {
+public:
+    using Score = LogicMsg_pb::MapBattleScore;
+    /// The stages that can drop something, by item or by equipment slot.
+    using DropIndex = std::map<int, std::vector<int>>;
+
+    /// Below this score a stage is locked; above 0 the score is its stars.
+    static constexpr int kOpenScore = -1;
+
+    struct ChapterPlaces {
+        int count = 0;
+        /// By stage, from 1.
+        std::map<int, int> places;
+    };
+
+    /// The open chapters of a campaign, as the map shows them.
+    struct Campaign {
+        std::vector<Records<Score>> chapters;
+        std::vector<int> map_ids;
+        /// Each stage's place in its chapter, from 1.
+        std::map<int, int> places;
+        /// The first stage of the first locked chapter.
+        Record<Score> first_locked;
+    };
+
+    /// What the player is sweeping for.
+    struct WipeInfo {
+        int item_id = 0;
+        int item_num = 0;
+        int done_num = 0;
+    };
+
+    explicit PassManager(GlobalObj& state) : state(state) {}
+
+    void setData(const LogicMsg_pb::MapBattleScoreList& list);
+    /// Merges a push into the stages that are held, field by field.
+    void changeData(const LogicMsg_pb::MapBattleScoreList& list);
+    /// The story and elite stages by `map_id`, counted in the server's order.
+    const std::map<int, ChapterPlaces>& getDataIndex() const { return pos_array; }
+
+    /// Builds the index of the elite stages: by equipment slot with `equips`, else by item.
+    const DropIndex& setDropItems(bool equips);
+    /// Builds the index of the team stages, which lists a stage once for each way in which it drops an item.
+    const DropIndex& setDropTeamItems();
+    /// Empty until it is built.
+    const DropIndex& getDropItems(bool equips) const { return equips ? equips_drop : items_drop; }
+    const DropIndex& getDropTeamItems() const { return items_drop_team; }
+
+    Record<Score> getScore(int team_id) const { return battle_score_list.find(team_id); }
+    /// The stages of any of these `PassTypes`, in the server's order.
+    Records<Score> getScoreList(const std::vector<int>& types) const;
+    Records<Score> getStoryScores() const { return scoresOf(PassKind::Story); }
+    Records<Score> getEliteScores() const { return scoresOf(PassKind::Elite); }
+    Records<Score> getEmengScores() const { return scoresOf(PassKind::Emeng); }
+    /// Any kind but story and elite gives the nightmare campaign.
+    Campaign initScores(PassKind kind) const;
+
+    static std::optional<PassKind> passType(int type);
+    static bool isBoss(int type);
+
+    /// Whether the campaign, or one stage of it, is open. When it is not, the player is told why.
+    bool isEliteOpen(std::optional<int> team_id = {}) const;
+    bool isEmengOpen(std::optional<int> team_id = {}) const;
+
+    static std::string makeStarCondition(int kind, int argument);
+    static std::array<std::string, 3> getStarConditions(const EnemyTeamRow& stage);
+    static std::array<std::string, 3> getStarConditions(int team_id);
+
+    void setWipeInfo(int item_id, int num) { wipe_info = WipeInfo{item_id, num}; }
+    void setWipeInfo() { wipe_info.reset(); }
+
+    RecordList<Score, &Score::enemy_team_id> battle_score_list;
+    std::optional<WipeInfo> wipe_info;
+
+private:
+    Records<Score> scoresOf(PassKind kind) const;
+    bool isOpen(Module gate, int team_id, std::string_view refusal_key) const;
+
+    GlobalObj& state;
+    std::map<int, ChapterPlaces> pos_array;
+    DropIndex items_drop;
+    DropIndex equips_drop;
+    DropIndex items_drop_team;
+};
+
+}  // namespace korvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/config/Constants.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PassKind.h"
+#include "app/global/PlayerFields.h"
+
+namespace korvane {
+
+/// The player's record and flags, each one object for the whole session. Every field has a reader of its own name, with
+/// `flag_` in front for the flags: `level()`, `flag_energy()`.
+class PlayerManager : public PlayerFields {
+public:
+    explicit PlayerManager(GlobalObj& state) : state(state) {}
+
+    void setPlayerInfo(const LogicMsg_pb::PlayerInfo& info) { player_info = info; }
+    /// Applies a push: the fields that it carries replace the held ones, lists included, and the others stay.
+    void mergePlayerInfo(const LogicMsg_pb::PlayerInfo& push);
+    LogicMsg_pb::PlayerInfo& getPlayerInfo() { return player_info; }
+
+    void setPlayerFlag(const LogicMsg_pb::PlayerFlag& flags) { player_flag = flags; }
+    void mergePlayerFlag(const LogicMsg_pb::PlayerFlag& push) { player_flag.MergeFrom(push); }
+    LogicMsg_pb::PlayerFlag& getPlayerFlag() { return player_flag; }
+
+    /// Whether the reward for sharing this occasion has been taken.
+    bool isShared(ShareType type) const;
+    /// Whether the occasion has come about.
+    bool canShare(ShareType type) const;
+
+    /// The last chapter that was announced as new.
+    int getPassChapter(PassKind kind) const;
+    /// Tells the server; the flag changes with its push.
+    void setPassChapter(PassKind kind, int chapter) const;
+
+    /// The number of the local calendar day, from 1 on the day on which the role was made. `now` defaults to the
+    /// server's clock.
+    int getLoginDays(std::optional<std::int64_t> now = {}) const;
+
+    /// The honour grade has risen and the honour screen has yet to show it.
+    bool isHonorRankUp = false;
+
+private:
+    bool hasSharedGun() const;
+    bool hasWonFirstTeamStage() const;
+
+    GlobalObj& state;
+};
+
+}  // namespace korvane
