@@ -6,6 +6,7 @@
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EquipSuitRow.h"
+#include "engine/base/CheckedFormat.h"
 
 namespace korvane {
 namespace {
@@ -33,7 +34,7 @@ std::vector<std::string> EquipManager::getSuitAttrs(int suit_id, int count, bool
         const int value = suit->cell("count{}_{}_value", count, k).integer();
         const double percent = suit->cell("count{}_{}_percent", count, k).integer() / 100.0;
         if (value > 0) lines.push_back(fmt::format("{}{}", head, value));
-        if (percent > 0) lines.push_back(fmt::format("{}{}%", head, Placeholder::plainNumber(percent)));
+        if (percent > 0) lines.push_back(fmt::format("{}{}%", head, numberText(percent)));
     }
     return lines;
 }

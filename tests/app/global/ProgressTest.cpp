@@ -1,0 +1,213 @@
+#include "app/config/Module.h"
+#include "app/global/ActivityManager.h"
+#include "app/global/CommManager.h"
+#include "app/global/FactoryManager.h"
+#include "app/global/MissionManager.h"
+#include "app/global/PassManager.h"
+#include "app/global/PlayerManager.h"
+#include "tests/app/global/StateTest.h"
+
+namespace korvane {
+namespace {
+
+using PassState = StateTest;
+using ActivityState = StateTest;
+using MissionState = StateTest;
+using FactoryState = StateTest;
+using testing::Pair;
+
+TEST_F(PassState, APushMergesIntoHeldStagesAndANewListDoesNotCountTwice) {
+    for (const int id : {1000, 1001, 2100, 2101}) tables.add("enemyteam", {{"team_id", id}, {"map_id", 101}});
+    tables.load();
+    auto& pass = global().pass();
+    const auto stages =
+        msg("list { enemy_team_id: 1000 } list { enemy_team_id: 2100 score: -1 max_win: 3 }"
+            "list { enemy_team_id: 1001 } list { enemy_team_id: 1002 } list { enemy_team_id: 2101 }");
+    pass.setData(stages);
+    const auto kept = pass.getScore(2100);
+    pass.setData(stages);
+    pass.changeData(msg("list { enemy_team_id: 2100 score: 2 } list { enemy_team_id: 7 }"));
+    EXPECT_EQ(std::tuple(kept->score(), kept->max_win(), pass.battle_score_list.size()), std::tuple(2, 3, 5));
+    EXPECT_THAT(pass.getDataIndex().at(101).places, ElementsAre(Pair(1001, 2), Pair(2100, 1)));
+}
+
+TEST_F(PassState, ChaptersEndBeforeTheFirstThatIsLocked) {
+    std::string stages;
+    for (const auto& [id, map, index, score] : {std::tuple{7, 103, 1, -1},
+                                                {1, 101, 2, -2},
+                                                {2, 101, 1, 3},
+                                                {3, 101, 0, 3},
+                                                {4, 100, 1, 3},
+                                                {5, 102, 1, -2}}) {
+        tables.add("enemyteam", {{"team_id", id}, {"index", index}});
+        stages +=
+            fmt::format("list {{ enemy_team_id: {} map_id: {} score: {} type: PASS_TYPE_HERO_BOSS }}", id, map, score);
+    }
+    for (const int map : {101, 102, 103}) tables.add("map", {{"map_id", map}});
+    tables.load();
+    global().pass().setData(msg(stages));
+    const auto campaign = global().pass().initScores(PassKind::Elite);
+    EXPECT_THAT(campaign.map_ids, ElementsAre(101));
+    EXPECT_THAT(campaign.places, ElementsAre(Pair(1, 2), Pair(2, 1)));
+    EXPECT_EQ(campaign.first_locked->enemy_team_id(), 5);
+    EXPECT_THAT(global().pass().initScores(PassKind::Story).chapters, IsEmpty());
+}
+
+TEST_F(PassState, DropsAreIndexedByItemAndBySlot) {
+    for (const int id : {2001, 3501})
+        tables.add("enemyteam", {{"team_id", id}, {"reward_list_text", "90,91,10000,90,1,91,92,1,5"}});
+    for (const auto& [pool, item] : {std::pair{90, 7001}, {90, 4000}, {91, 4001}})
+        tables.add("itemtreasure", {{"type", pool}, {"item_id", item}});
+    tables.add("equip", {{"id", 7001}, {"equip_pos", 3}});
+    tables.load();
+    auto& pass = global().pass();
+    pass.setData(
+        msg("list { enemy_team_id: 2001 type: PASS_TYPE_HERO_BIG_BOSS } list { enemy_team_id: 2002 type: "
+            "PASS_TYPE_HERO_BOSS }"
+            "list { enemy_team_id: 3501 type: PASS_TYPE_NIGHTMARE }"));
+    EXPECT_THAT(pass.setDropItems(false), ElementsAre(Pair(4000, ElementsAre(2001)), Pair(7001, ElementsAre(2001))));
+    EXPECT_THAT(pass.setDropItems(true), ElementsAre(Pair(3, ElementsAre(2001))));
+    pass.setDropTeamItems();
+    EXPECT_THAT(pass.setDropTeamItems().at(4000), ElementsAre(3501, 3501));
+}
+
+TEST_F(PassState, AClosedCampaignSaysWhyUnlessItsGateHasSaidSo) {
+    std::vector<std::string> shown;
+    global().hooks.message = [&](const std::string& text) { shown.push_back(text); };
+    auto& pass = global().pass();
+    pass.setData(msg("list { enemy_team_id: 2006 score: -2 }"));
+    EXPECT_FALSE(pass.isEliteOpen() || pass.isEliteOpen(2010) || pass.isEmengOpen());
+    pass.getScore(2006)->set_score(-1);
+    EXPECT_TRUE(pass.isEliteOpen());
+    global().hooks.is_module_open = [](Module module) { return module != Module::PASS_ELITE; };
+    EXPECT_FALSE(pass.isEliteOpen());
+    EXPECT_THAT(shown, ElementsAre("no elite", "not this elite", "no nightmare"));
+}
+
+TEST_F(PassState, StarConditionsAreWordedByKind) {
+    tables.add("mercenary", {{"id", 1001}, {"name", "Ada"}});
+    tables.add("enemyteam", {{"team_id", 1},
+                             {"pass_condition", "win"},
+                             {"stars_condition2", 1},
+                             {"stars_argu2", 1001},
+                             {"stars_condition3", 5}});
+    tables.load();
+    EXPECT_THAT(PassManager::getStarConditions(1), ElementsAre("win", "with Ada", "five"));
+    for (const auto& [kind, argument, text] : {std::tuple{3, 1, "three"},
+                                               {5, 2, "five 2"},
+                                               {6, 0, "six"},
+                                               {6, 2, "six 2"},
+                                               {7, 125, "2:5"},
+                                               {9, 4, "nine 4"}}) {
+        EXPECT_EQ(PassManager::makeStarCondition(kind, argument), text);
+    }
+}
+
+TEST_F(ActivityState, EachFamilyOfEventsHasItsRuleForSomethingToClaim) {
+    global().player().setPlayerInfo(msg("level: 20 vip: 3 point: 100"));
+    struct Case {
+        std::string key, entries;
+        int total;
+        bool claimable;
+    };
+    const Case cases[] = {
+        {"ITEM_EXCHANGE6", "list { value1: 3 value2: 2 rewards { list { type_id: 2 num: 100 } } }", 0, true},
+        {"ITEM_EXCHANGE", "list { value1: 3 value2: 3 }", 0, false},
+        {"ITEM_EXCHANGE", "list { value1: 1 rewards { list { type_id: 2 num: 1 } list { type_id: 900 num: 1 } } }", 0,
+         false},
+        {"LOGIN_REWARD3", "", 0, true},
+        {"LOGIN_REWARD3", "list { } list { score: 1 }", 0, false},
+        {"LOGIN_REWARD7", "", 0, false},
+        {"LEVEL_FUND", "list { param: 20 }", 1, true},
+        {"LEVEL_FUND", "list { param: 20 }", 0, false},
+        {"LEVEL_FUND", "list { param: 21 } list { score: -1 }", 1, false},
+        {"VIP_BAG", "list { param: 3 value2: 100 }", 0, true},
+        {"VIP_BAG", "list { param: 4 } list { value2: 101 } list { score: 1 }", 0, false},
+        {"PASS_TIMES_HERO2", "list { param: 5 value1: 9 }", 5, true},
+        {"TOTAL_PAY", "list { param: 6 } list { score: 1 }", 5, false},
+        {"MONTH_TICKET", "list { score: 2 } list { score: 1 }", 0, true},
+        {"MONTH_TICKET", "list { score: 2 }", 0, false},
+        {"DAYDAY_PAY", "list { value1: 6 value2: 1 score: 5 } list { score: 6 }", 0, true},
+        {"DAYDAY_PAY1", "list { score: 9 } list { value2: 6 score: -1 } list { score: 5 }", 0, false},
+        {"DAILY_PAY2", "list { value1: 5 param: 9 }", 5, true},
+        {"VARI_MISSION4", "list { value1: 2 value2: 2 }", 0, true},
+        {"VARI_MISSION", "list { value1: 2 value2: 1 }", 0, false},
+        {"TOP_TEN_LEVEL", "list { }", 0, false},
+    };
+    for (const auto& [key, entries, total, claimable] : cases) {
+        global().activity().setData(
+            msg(fmt::format("list {{ k: '{}' total_score: {} config_list {{ {} }} }}", key, total, entries)));
+        EXPECT_EQ(global().activity().RedCheck(), claimable) << key << ' ' << entries;
+    }
+}
+
+TEST_F(ActivityState, ThreeEventsAnswerFromTheFlagsAlone) {
+    for (const int id : {1, 2, 3}) tables.add("level_rewards", {{"id", id}, {"level", id * 10}});
+    tables.load();
+    const auto& activity = global().activity();
+    global().player().setPlayerInfo(msg("level: 20 point: 888"));
+    const auto answers = [&](const char* flags, int minutes_after_noon) {
+        global().player().setPlayerFlag(msg(flags));
+        global().comm().updateServerTime(clock.wallSeconds() + minutes_after_noon * 60);
+        return std::array{activity.CanActivity("WEALTH"), activity.CanActivity("PLAYER_LEVEL_REWARD"),
+                          activity.CanActivity("ENERGY_FREE")};
+    };
+    EXPECT_THAT(answers("wealth_status: 1 level_rewards: 1 energy_free_status: 13", 59), testing::Each(true));
+    EXPECT_FALSE(activity.RedCheck());
+    EXPECT_THAT(answers("wealth_status: 2 level_rewards: 3", 60), testing::Each(false));
+    EXPECT_THAT(answers("wealth_status: 8 level_rewards: 3 energy_free_status: 8", 9 * 60), testing::Each(false));
+}
+
+TEST_F(ActivityState, APushOverwritesOnlyAnEventThatIsHeld) {
+    auto& activity = global().activity();
+    activity.setData(msg("list { k: 'MONTH_TICKET' config_list { list { score: 1 } } }"));
+    activity.ChangeNotice(msg("k: 'MONTH_TICKET' config_list { list { score: 2 } }"));
+    activity.ChangeNotice(msg("k: 'LOGIN_REWARD'"));
+    EXPECT_FALSE(activity.RedCheck());
+}
+
+TEST_F(MissionState, CompleteMissionsComeFirstAndOneWithoutAConditionIsNotComplete) {
+    auto& missions = global().mission();
+    missions.setAcceptedData(
+        msg("list { mission_id: 1 mission_type: 2 complete_list { list { num: 1 current: 1 } } }"
+            "list { mission_id: 3 mission_type: 1 complete_list { list { num: 3 current: 2 } list { } } }"
+            "list { mission_id: 5 mission_type: 1 complete_list { list { num: 3 current: 3 } } }"
+            "list { mission_id: 4 mission_type: 1 complete_list { list { num: 3 current: 4 } } }"
+            "list { mission_id: 2 mission_type: 1 } list { mission_id: 6 mission_type: 7 }"));
+    const auto id = &LogicMsg_pb::MissionInfo::mission_id;
+    EXPECT_THAT(each(missions.getAllMission(), id), ElementsAre(4, 5, 2, 3, 1));
+    EXPECT_THAT(each(missions.getMissionByType(1), id), ElementsAre(5, 4, 3, 2));
+    EXPECT_THAT(each(missions.getUnCompleteMission(), id), ElementsAre(3, 2, 6));
+    EXPECT_EQ(missions.getDailyMissionNum(), 4);
+
+    missions.setFinishedData(msg("array: [1, 2]"));
+    missions.setFinishedData(msg("array: [9]"));
+    EXPECT_THAT(missions.finished_id_map, ElementsAre(9));
+}
+
+TEST_F(FactoryState, AMineIsWorthEmptyingFromATenthAndAnEmptySlotEndsTheSearch) {
+    tables.add("building", {{"building_id", 1000}, {"lv", 1}});
+    tables.add("building", {{"building_id", 1002}, {"lv", 1}, {"max_capacity", 245}});
+    tables.load();
+    auto& factory = global().factory();
+    const auto answers = [&] {
+        return std::tuple(factory.isResGet(), factory.isResGetGuide(), factory.indexGetRes().value_or(0));
+    };
+    const auto stock = [&](int count) {
+        factory.setData(msg(fmt::format(
+            "main_building {{ }} sub_buildings {{ list {{ building_id: 1003 }} list {{ building_id: 1001 }}"
+            "list {{ building_id: 1000 lv: 1 res_count: 9 }} list {{ building_id: 1002 lv: 1 res_count: {} }} }}",
+            count)));
+        return answers();
+    };
+    EXPECT_EQ(answers(), std::tuple(false, false, 0));
+    EXPECT_EQ(stock(24), std::tuple(false, false, 1));
+    EXPECT_EQ(stock(25), std::tuple(true, true, 4));
+    factory.setData(
+        msg("main_building { } lines { list { can_collect: 1 } } sub_buildings { list { building_id: 1002 lv: 1 "
+            "res_count: 99 } }"));
+    EXPECT_EQ(answers(), std::tuple(true, false, 0));
+}
+
+}  // namespace
+}  // namespace korvane

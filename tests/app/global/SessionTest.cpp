@@ -1,0 +1,171 @@
+#include "app/global/CarrierManager.h"
+#include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
+#include "app/global/PassManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/WeaponManager.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "tests/app/global/StateTest.h"
+
+namespace korvane {
+namespace {
+
+using Registry = StateTest;
+using PlayerState = StateTest;
+using CommState = StateTest;
+
+TEST_F(Registry, ANewLoginLeavesNothingOfTheOldAndKeptRecordsStaySafe) {
+    global().player().setPlayerInfo(msg("level: 9"));
+    global().hero().seHeroList(msg("list { id: 7 level: 3 }"));
+    global().comm().scene.main.is_first_in = false;
+    global().comm().setPointWarning(PointWarning::WIPE_OUT);
+    const auto kept = global().hero().getHero(7);
+
+    {
+        const GlobalObj next;
+        session.reset();
+        ASSERT_EQ(&global(), &next);
+        EXPECT_EQ(global().player().level(), 0);
+        EXPECT_TRUE(global().comm().scene.main.is_first_in);
+        EXPECT_FALSE(global().comm().getPointWarning(PointWarning::WIPE_OUT));
+        EXPECT_THAT([] { global().hero().getHero(7)->level(); }, support::failsWith("MercenaryInfo"));
+        EXPECT_THAT([] { global().guide(); }, support::failsWith("guide"));
+    }
+    EXPECT_EQ(kept->level(), 3);
+    EXPECT_FALSE(hasGlobal());
+    EXPECT_THAT([] { global(); }, support::failsWith("no session"));
+}
+
+TEST_F(PlayerState, APushKeepsOtherFieldsAndReplacesTheListsThatItCarries) {
+    auto& player = global().player();
+    const auto& held = player.getPlayerInfo();
+    player.setPlayerInfo(
+        msg("name: 'Falcon' money: 5 point: 8 tower_rewards { array: [1, 2, 3] } tower_enemy_teams { array: [4] }"));
+    player.mergePlayerInfo(msg("money: 0 factory_iron: 2 tower_rewards { array: [9] }"));
+    EXPECT_EQ(std::tuple(player.name(), held.money(), player.point(), player.factory_iron()),
+              std::tuple("Falcon", 0, 8, 2));
+    EXPECT_THAT(player.tower_rewards().array(), ElementsAre(9));
+    EXPECT_THAT(player.tower_enemy_teams().array(), ElementsAre(4));
+
+    player.setPlayerFlag(msg("energy: 60 friend_red: 1"));
+    player.mergePlayerFlag(msg("friend_red: 0 medal_best_get: 2"));
+    EXPECT_EQ(std::tuple(player.flag_energy(), player.flag_friend_red(), player.flag_medal_best_get()),
+              std::tuple(60, 0, 2));
+
+    player.setPlayerInfo(msg("money: 1"));
+    EXPECT_EQ(held.point(), 0);
+}
+
+TEST_F(PlayerState, OccasionsToShareFollowTheRecords) {
+    tables.add("mercenary", {{"id", 1503}, {"hero_type", 1501}});
+    tables.add("gun", {{"id", 5000}, {"star", 5}, {"gun_group_type", 8}});
+    tables.load();
+    auto& player = global().player();
+    const auto occasions = [&] {
+        std::vector<ShareType> met;
+        for (int type = 0; type <= 28; ++type) {
+            if (player.canShare(ShareType(type))) met.push_back(ShareType(type));
+        }
+        return met;
+    };
+    EXPECT_THAT(occasions(), IsEmpty());
+
+    player.setPlayerInfo(msg("level: 40 honorbattle_rank: 4"));
+    player.setPlayerFlag(msg("tower_history_max: 10 share_reward_flag: 0x4000001"));
+    global().hero().seHeroList(msg("list { id: 1 mercenary_id: 1503 }"));
+    global().weapon().setData(msg("list { id: 2 gun_id: 5000 star: 5 }"));
+    global().carrier().setCarrierList(msg("list { id: 5013 carrier_id: 5009 star: 4 }"));
+    global().pass().setData(
+        msg("list { enemy_team_id: 3502 type: PASS_TYPE_NIGHTMARE score: -1 }"
+            "list { enemy_team_id: 3501 type: PASS_TYPE_NIGHTMARE score: 1 }"));
+    using enum ShareType;
+    EXPECT_THAT(occasions(), ElementsAre(PLAYER30, PLAYER40, HONOR5, GET_HERO_1501, GET_CARRIER_PL, GET_GUN, GUN5,
+                                         TOWER10, TEAM_PASS));
+    EXPECT_TRUE(player.isShared(PLAYER30) && player.isShared(TEAM_PASS));
+    EXPECT_FALSE(player.isShared(PLAYER40) || player.isShared(ShareType(0)));
+}
+
+TEST_F(PlayerState, TwelveChaptersAreAnOccasionOnceTheThirteenthOpens) {
+    std::string stages;
+    for (int chapter = 1; chapter <= 13; ++chapter) {
+        tables.add("map", {{"map_id", 100 + chapter}});
+        tables.add("enemyteam", {{"team_id", 1000 + chapter}, {"index", 1}});
+        stages += fmt::format("list {{ enemy_team_id: {} map_id: {} type: PASS_TYPE_NORMAL_NORMAL score: {} }}",
+                              1000 + chapter, 100 + chapter, chapter < 13 ? 3 : -2);
+    }
+    tables.load();
+    global().pass().setData(msg(stages));
+    EXPECT_FALSE(global().player().canShare(ShareType::STORY12));
+    global().pass().changeData(msg("list { enemy_team_id: 1013 score: -1 }"));
+    EXPECT_TRUE(global().player().canShare(ShareType::STORY12));
+}
+
+TEST_F(PlayerState, ASeenChapterIsReportedAndWaitsForThePush) {
+    std::vector<std::pair<int, std::string>> sent;
+    global().hooks.send = [&](int cmd, const auto& body) { sent.emplace_back(cmd, body.SerializeAsString()); };
+    global().player().setPlayerFlag(msg("pass_chapter_normal: 7 pass_chapter_hero: 3"));
+    global().player().setPassChapter(PassKind::Elite, 4);
+    EXPECT_THAT(sent, ElementsAre(testing::Pair(GameCmd_pb::PLAYER_SET_PASS_CHAPTER, "\x08\x02\x10\x04")));
+    EXPECT_EQ(global().player().getPassChapter(PassKind::Elite), 3);
+}
+
+TEST_F(PlayerState, LoginDaysTurnAtMidnight) {
+    const auto noon = clock.wallSeconds();
+    const auto midnight = noon + 12 * 3600;
+    auto& player = global().player();
+    player.getPlayerInfo().set_create_time(noon);
+    EXPECT_EQ(player.getLoginDays(noon - 5 * 86'400), 1);
+    EXPECT_EQ(player.getLoginDays(midnight - 1), 1);
+    global().comm().updateServerTime(midnight);
+    EXPECT_EQ(player.getLoginDays(), 2);
+}
+
+TEST_F(CommState, LineUpsCountOnlyHeldUnitsAndAreReplacedWhole) {
+    using namespace LogicMsg_pb;
+    tables.add("mercenary", {{"id", 1001}, {"monster_id", 11}});
+    tables.add("mercenary", {{"id", 1101}, {"monster_id", 12}});
+    tables.add("carrier", {{"id", 5001}, {"star", 2}, {"quality", 20}, {"monster_id", 13}});
+    tables.load();
+    global().hero().seHeroList(
+        msg("list { id: 1 mercenary_id: 1001 attrs { power: 10.5 } }"
+            "list { id: 2 mercenary_id: 1101 attrs { power: 20 } }"));
+    global().carrier().setCarrierList(msg("list { id: 3 carrier_id: 5001 star: 2 quality: 20 }"));
+    auto& comm = global().comm();
+    comm.setBattleHerosList(
+        msg("list { battle_list_type: BATTLE_LIST_TYPE_TOWER id_heros { array: [0, 0] } id_carriers { array: 0 } }"
+            "list { battle_list_type: BATTLE_LIST_TYPE_COMMON id_heros { array: [2, 0, 99, 1] } id_carriers { array: 3 "
+            "} }"));
+    EXPECT_THAT(comm.getBattleListMonsters(), ElementsAre(12, 11, 13));
+    EXPECT_EQ(comm.getPower(), 30.5);
+    EXPECT_TRUE(comm.hasCarrierInHeroList(BATTLE_LIST_TYPE_COMMON) && !comm.isHeroListEmpty(BATTLE_LIST_TYPE_COMMON));
+    for (const auto type : {BATTLE_LIST_TYPE_TOWER, BATTLE_LIST_TYPE_ARENA}) {
+        EXPECT_TRUE(comm.isHeroListEmpty(type) && !comm.hasCarrierInHeroList(type));
+        EXPECT_THAT(comm.getBattleListMonsters(type), IsEmpty());
+    }
+
+    const auto kept = comm.getBattleList();
+    comm.setBattleHerosList(msg("list { battle_list_type: BATTLE_LIST_TYPE_COMMON id_heros { array: [1] } }"));
+    EXPECT_THAT(kept->id_heros().array(), ElementsAre(1));
+    EXPECT_FALSE(comm.getBattleList(BATTLE_LIST_TYPE_TOWER));
+}
+
+TEST_F(CommState, ActivitiesCountFromOneAndTheBlackShopStaysAnHour) {
+    auto& comm = global().comm();
+    comm.setActiveButtons(msg("array: [1, 1, 1, 1]"));
+    comm.setActiveButtons(msg("array: [2, 0]"));
+    EXPECT_EQ(comm.activeButton(LogicMsg_pb::Activity_7Day), 2);
+    EXPECT_EQ(comm.activeButton(LogicMsg_pb::Activity_Reward), 0);
+    EXPECT_EQ(comm.activeButton(LogicMsg_pb::Activity_FirstPay), std::nullopt);
+
+    global().player().getPlayerFlag().set_last_black_shop(clock.wallSeconds() - 3599);
+    EXPECT_TRUE(comm.isBlackShopOpen());
+    comm.updateServerTime(comm.server_time + 1);
+    EXPECT_FALSE(comm.isBlackShopOpen());
+
+    for (const int level : {120, 3}) tables.add("rolelv", {{"lv", level}});
+    tables.load();
+    EXPECT_EQ(session.emplace().comm().top_player_level, 120);
+}
+
+}  // namespace
+}  // namespace korvane

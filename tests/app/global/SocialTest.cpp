@@ -1,0 +1,59 @@
+#include "app/global/ChatManager.h"
+#include "app/global/FriendManager.h"
+#include "app/global/ItemManager.h"
+#include "app/global/LeagueManager.h"
+#include "app/global/PlayerManager.h"
+#include "tests/app/global/StateTest.h"
+
+namespace korvane {
+namespace {
+
+using SocialState = StateTest;
+using testing::FieldsAre;
+
+TEST_F(SocialState, EachChannelAndEachPartnerKeepsItsLastFortyLines) {
+    tables.add("mercenary", {{"id", 1001}, {"pic", "ada"}});
+    tables.load();
+    global().player().setPlayerInfo(msg("account_id: 1"));
+    auto& chat = global().chat();
+    EXPECT_FALSE(chat.getPrivateMsgs("Bo"));
+    for (int i = 1; i <= 41; ++i) {
+        chat.addMessage(msg(fmt::format("channel: CHAT_CHANNEL_GUILD msg: '{}'", i)));
+        chat.addMessage(
+            msg("channel: CHAT_CHANNEL_PRIVATE from_id: 2 from_name: 'Bo' target_name: 'Me' hero_id: 1001"));
+    }
+    chat.addMessage(msg("channel: CHAT_CHANNEL_PRIVATE from_id: 1 from_name: 'Me' target_name: 'Cy'"));
+
+    const auto guild = chat.getChannelMsgs(LogicMsg_pb::CHAT_CHANNEL_GUILD);
+    ASSERT_EQ(guild.size(), 40u);
+    EXPECT_EQ(guild.front()->msg(), "2");
+    EXPECT_THAT(chat.getChannelMsgs(LogicMsg_pb::CHAT_CHANNEL_WORLD), IsEmpty());
+    for (const auto& [name, lines] : {std::pair{"Bo", 40u}, {"Cy", 1u}, {"Me", 0u}})
+        EXPECT_EQ(chat.getPrivateMsgs(name).value().size(), lines);
+    EXPECT_FALSE(chat.addPrivateTarget(0, "Bo"));
+    EXPECT_THAT(chat.getPrivateTargets(), ElementsAre(FieldsAre("", "Cy"), FieldsAre("ada", "Bo")));
+}
+
+TEST_F(SocialState, BlockingAFriendMovesTheEntryWithoutDoublingIt) {
+    auto& friends = global().friends();
+    friends.setData(msg("friend_max: 50 list { target_id: 1 type: 1 } list { target_id: 2 type: 2 }"));
+    EXPECT_FALSE(friends.isBlack(1));
+    friends.changeList(msg("list { target_id: 1 type: 2 } list { target_id: 3 type: 1 }"));
+    friends.remove(2);
+    EXPECT_THAT(each(friends.friend_list, &LogicMsg_pb::FriendInfo::target_id), ElementsAre(1, 3));
+    EXPECT_EQ(std::tuple(friends.isBlack(1), friends.isBlack(2), friends.friend_max), std::tuple(true, false, 50));
+}
+
+TEST_F(SocialState, TheGuildGivesItsCurrencyAndTwentyWarLinesToAStronghold) {
+    auto& league = global().league();
+    league.setMemberInfo(msg("contribution: 90 contr_used: 25"));
+    EXPECT_EQ(global().item().getItemNum(ConfigMsg_pb::REWARD_TYPE_CONTRIBUTION), 65);
+
+    league.addLeagueWarMsg(msg("pos: 2"));
+    for (int i = 1; i <= 21; ++i) league.addLeagueWarMsg(msg(fmt::format("pos: 1 msg: '{}'", i)));
+    EXPECT_EQ(league.league_war_msg[1].front()->msg(), "2");
+    EXPECT_EQ(std::tuple(league.league_war_msg[1].size(), league.league_war_msg[2].size()), std::tuple(20u, 1u));
+}
+
+}  // namespace
+}  // namespace korvane

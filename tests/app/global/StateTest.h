@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <google/protobuf/text_format.h>
+
+#include "app/config/Config.h"
+#include "app/global/GlobalObj.h"
+#include "tests/support/base/RuntimeTest.h"
+#include "tests/support/tables/TableFixture.h"
+
+namespace korvane {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Protobuf's text form, which turns into whichever message is wanted.
+struct FromText {
+    template <std::derived_from<google::protobuf::Message> Message>
+    operator Message() const {
+        Message message;
+        if (!google::protobuf::TextFormat::ParseFromString(text, &message)) fail("cannot parse {}", text);
+        return message;
+    }
+
+    std::string text;
+};
+
+inline FromText msg(std::string text) {
+    return {std::move(text)};
+}
+
+/// One value of each record.
+auto each(const auto& records, auto read) {
+    std::vector<std::remove_cvref_t<decltype(std::invoke(read, **records.begin()))>> values;
+    for (const auto& record : records) values.push_back(std::invoke(read, *record));
+    return values;
+}
+
+/// A fresh session over empty tables. A test adds rows and calls `tables.load()`.
+class StateTest : public support::RuntimeTest {
+protected:
+    StateTest() {
+        folder.write("lang/text.json", R"json({
+            "HERO_POWER_CHANGE": "$name's power", "EQUIP_TAO_PROPERTY_2": " set: ", "PHY_ATK": "attack", "CRIT": "crit",
+            "PASS_ELITE_NOT_OPEN": "no elite", "PASS_ELITE_NOT_OPEN_2": "not this elite", "PASS_EMENG_NOT_OPEN": "no nightmare",
+            "PASS_CONDITION1": "with $name", "PASS_CONDITION3": "three", "PASS_CONDITION5": "five", "PASS_CONDITION51": "five $num",
+            "PASS_CONDITION6": "six $num", "PASS_CONDITION61": "six", "PASS_CONDITION7": "$minute:$seconds", "PASS_CONDITION9": "nine $num"
+        })json");
+        configuration.emplace(Settings{.language = "zh", .resource_paths = {folder.path()}});
+        tables.load();
+        session.emplace();
+    }
+
+    std::optional<Config> configuration;
+    support::TableFixture tables;
+    std::optional<GlobalObj> session;
+};
+
+}  // namespace korvane
