@@ -122,6 +122,7 @@ TEST_F(PlayerState, LoginDaysTurnAtMidnight) {
 
 TEST_F(CommState, LineUpsCountOnlyHeldUnitsAndAreReplacedWhole) {
     using namespace LogicMsg_pb;
+    for (const int id : {11, 12, 13, 5001}) tables.add("monster", {{"id", id}});
     tables.add("mercenary", {{"id", 1001}, {"monster_id", 11}});
     tables.add("mercenary", {{"id", 1101}, {"monster_id", 12}});
     tables.add("carrier", {{"id", 5001}, {"star", 2}, {"quality", 20}, {"monster_id", 13}});

@@ -51,6 +51,8 @@ protected:
             "PASS_CONDITION6": "six $num", "PASS_CONDITION61": "six", "PASS_CONDITION7": "$minute:$seconds", "PASS_CONDITION9": "nine $num"
         })json");
         configuration.emplace(Settings{.language = "zh", .resource_paths = {folder.path()}});
+        // The store wants a body for every hero row, also for those that name none.
+        tables.add("monster", {{"id", 0}});
         tables.load();
         session.emplace();
     }

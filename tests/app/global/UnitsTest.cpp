@@ -271,16 +271,12 @@ TEST_F(CompanionState, PushesAppendButRepliesOnlyOverwrite) {
 }
 
 TEST_F(CompanionState, ATypeMayPresupposeAnotherAtSomeLevel) {
-    tables.add("monster", {{"id", 1}, {"resource_name", "tank"}});
+    for (const int id : {5001, 5002}) tables.add("monster", {{"id", id}, {"resource_name", "tank"}});
     for (const int star : {1, 2}) {
-        tables.add("carrier", {{"id", 5002},
-                               {"star", star},
-                               {"quality", 10},
-                               {"monster_id", 1},
-                               {"preposing_id", 5001},
-                               {"preposing_lv", 20}});
+        tables.add("carrier",
+                   {{"id", 5002}, {"star", star}, {"quality", 10}, {"preposing_id", 5001}, {"preposing_lv", 20}});
     }
-    tables.add("carrier", {{"id", 5001}, {"star", 1}, {"quality", 10}, {"monster_id", 1}});
+    tables.add("carrier", {{"id", 5001}, {"star", 1}, {"quality", 10}});
     tables.load();
     auto& carriers = global().carrier();
     EXPECT_THAT(carriers.getCarrierArmature(),
