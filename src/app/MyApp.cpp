@@ -50,6 +50,7 @@ MyApp::MyApp() : parts(std::make_unique<Parts>()) {
     helper::music::applyProfile(parts->profile);
     RichText::install();
     registry.missed.connect(this, [](std::string_view) { helper::pop::message(LANG("MODULE_NOT_OPEN")); });
+    entering_scene.connect(this, [](const NamedScene&) { helper::pop::resetBubble(); });
 }
 
 MyApp::~MyApp() {

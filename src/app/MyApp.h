@@ -64,6 +64,8 @@ public:
     Ref<Node> openPopup(Args args) {
         return showPopup(registry.create(std::move(args)));
     }
+    /// The same for a pop-up that is built already.
+    Ref<Node> showPopup(Ref<Node> popup);
 
     /// The overlay layer lies above every scene and outlives them.
     void createNotifyLayer();
@@ -74,7 +76,6 @@ public:
 
 private:
     bool switchTo(std::string_view name, Ref<Node> scene, Transition transition);
-    Ref<Node> showPopup(Ref<Node> popup);
 
     struct Parts;
     std::unique_ptr<Parts> parts;

@@ -109,6 +109,8 @@ struct GameConfig {
     std::string MAP_PASSWORD;
 
     // Switches.
+    /// The Android build that extracts its resources before it starts.
+    bool ANDROID_RELEASE = false;
     bool CALVINE_SUBSCRIBE_OPEN = false;
     bool CAN_BUY_RELIVE = false;
     bool CAN_PAY = true;

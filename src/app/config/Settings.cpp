@@ -13,6 +13,7 @@ template <class Record, class Value>
 using Fields = std::initializer_list<std::pair<std::string_view, Value Record::*>>;
 
 const Fields<GameConfig, bool> kSwitches{
+    {"ANDROID_RELEASE", &GameConfig::ANDROID_RELEASE},
     {"CALVINE_SUBSCRIBE_OPEN", &GameConfig::CALVINE_SUBSCRIBE_OPEN},
     {"CAN_BUY_RELIVE", &GameConfig::CAN_BUY_RELIVE},
     {"CAN_PAY", &GameConfig::CAN_PAY},

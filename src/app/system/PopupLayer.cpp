@@ -13,7 +13,6 @@ constexpr double kCloseGuardSeconds = 0.8;
 
 PopupLayer::PopupLayer(PopupOptions options)
     : mask_closable(options.closable), created_at(runtime().clock.monotonic()) {
-    touchable(true);
     makeMask(options.opacity);
 }
 
@@ -23,6 +22,8 @@ void PopupLayer::setModelOpacity(int opacity) {
 
 void PopupLayer::disableMask() {
     model_obj->hide();
+    // The layer lies in front of its mask, so it takes the touches only from now on.
+    touchable(true);
 }
 
 void PopupLayer::makeMask(int opacity) {

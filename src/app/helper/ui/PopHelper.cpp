@@ -11,6 +11,7 @@
 #include "app/csv/rows/GunActivationRow.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/helper/text/MyString.h"
+#include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/system/PopupLayer.h"
@@ -134,6 +135,14 @@ void rollNext(Ref<Node> bar) {
     }));
 }
 
+void showSuccessWord(Ref<Node> holder, const std::string& picture) {
+    holder->addChild(make<Sprite>(picture), 1);
+    for (const int side : {1, -1}) {
+        const auto spark = animation::createByName("word_effect_front", {.end_action = act::remove()});
+        spark->anchor(0, 0.5).pos(-20 * side, 0).scaleX(side * spark->scaleX()).addTo(holder, 2);
+    }
+}
+
 }  // namespace
 
 void init() {
@@ -221,6 +230,16 @@ void rollmsg(std::string text) {
     notices().announcements.push_back(std::move(text));
     if (announcementBar()) return;
     if (const auto bar = openAnnouncementBar()) rollNext(bar);
+}
+
+void success(std::string_view word) {
+    const auto holder = make<Node>();
+    app().addNotifyChild(holder->name("success").pos(screenSize().center()));
+    const auto close = act::call([holder] { holder->removeFromParent(); });
+    const auto reveal =
+        act::call([holder, picture = fmt::format("#ui/font/{}", word)] { showSuccessWord(holder, picture); });
+    holder->addChild(animation::createByName("word_effect_back", {.end_action = close}), 0);
+    holder->addChild(animation::createByName("word_effect_middle", {.end_action = reveal}), 1);
 }
 
 void waiting(bool on, const WaitingOptions& options) {

@@ -1,13 +1,52 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/Prelude.h"
 #include "app/helper/text/Markup.h"
-#include "engine/scene/Node.h"
+#include "app/helper/ui/Bubble.h"
+#include "engine/widget/Button.h"
+
+namespace Base_pb {
+class Int32IDValueArray;
+}
+
+namespace korvane {
+
+/// A button of a dialog box: `{handler}`, `{handler, title}`, or `{}` for one that only closes the box.
+template <class... Args>
+struct BoxButton {
+    std::function<void(Args...)> handler;
+    /// Empty for the usual one.
+    std::string title;
+};
+
+/// The first button of an alert.
+struct AlertButton {
+    std::function<void()> handler;
+    std::string title;
+    /// Dresses the button before the alert shows, for instance with a price.
+    std::function<void(Button&)> style;
+    bool keep_open = false;
+};
+
+using InputButton = BoxButton<const std::string&>;
+
+struct ItemBuyOptions {
+    /// Its handler gets the server's reply to a good purchase.
+    BoxButton<const Base_pb::Int32IDValueArray&> ok;
+    BoxButton<> cancel;
+    int count = 1;
+};
+
+/// The flags of the configuration's `ONCE_SURE`.
+enum class OnceKey { DIAMOND_ONCE, EQUIP_SPECIAL_ONCE };
+
+}  // namespace korvane
 
 /// Tells the player something, or asks. All texts are rich-text markup, so names go in through `literal`.
 namespace korvane::helper::pop {
@@ -47,5 +86,17 @@ struct WaitingOptions {
 
 /// Sets or releases one reason of the waiting indicator, which keeps all touches from the scene while it has any.
 void waiting(bool on = true, const WaitingOptions& options = {});
+
+// The dialog boxes of "app/module/alert/". Each is put on the running scene, returned, and needs an answer.
+
+/// With one button. Handlers run after the alert has gone.
+Ref<Node> alert(const std::string& text, AlertButton ok = {});
+/// With two: `alert(LANG("SELL_SURE"), {handler(this, &Bag::sell)}, {})`.
+Ref<Node> alert(const std::string& text, AlertButton ok, BoxButton<> cancel);
+/// Asks for a line of text, which either button's handler gets.
+Ref<Node> input(const std::string& text, InputButton ok, InputButton cancel = {}, std::string_view default_text = {});
+/// A confirmation whose tick box sets the flag of `key`. The caller skips it while that flag is set.
+Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
+               std::function<void()> on_cancel = {});
 
 }  // namespace korvane::helper::pop

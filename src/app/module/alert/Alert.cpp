@@ -1,0 +1,23 @@
+#include "app/module/alert/Alert.h"
+
+#include "engine/widget/Text.h"
+
+namespace korvane {
+
+Alert::Alert(const std::string& text, AlertButton ok, std::optional<BoxButton<>> cancel) : DialogBox("MessageBox.csb") {
+    name("Alert");
+    panel->child<Text>("label_content")->setRich(text);
+    first = setUpButton("btn_1", ok.title, [this, ok] {
+        if (!ok.keep_open) removeFromParent();
+        if (ok.handler) ok.handler();
+    });
+    if (ok.style) ok.style(*first);
+    if (cancel) {
+        second = setUpButton("btn_2", cancel->title, [this, cancel] { closeAndCall(cancel->handler); });
+    } else {
+        first->px((first->px() + panel->child("btn_2")->px()) / 2);
+        panel->removeChild("btn_2");
+    }
+}
+
+}  // namespace korvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/system/PopupLayer.h"
+#include "engine/widget/Button.h"
+
+namespace korvane {
+
+/// The base of the shared boxes: a layout whose "img_bg" pops open.
+class DialogBox : public PopupLayer {
+protected:
+    explicit DialogBox(std::string_view layout, PopupOptions options = {});
+
+    /// Wires a button of the panel. An empty title keeps the layout's.
+    Ref<Button> setUpButton(std::string_view name, const std::string& title, std::function<void()> on_click);
+    void closeAndCall(const std::function<void()>& handler);
+
+    Ref<Node> panel;
+};
+
+}  // namespace korvane

@@ -1,0 +1,69 @@
+#include "app/helper/ui/PopHelper.h"
+#include "tests/support/kit/KitTest.h"
+
+namespace korvane::helper::pop {
+namespace {
+
+class DialogBoxTest : public support::BilingualKitTest {
+protected:
+    DialogBoxTest() { scene->add<Sprite>("ui/asset/comm_full_bg.jpg")->pos(screenSize().center()); }
+
+    std::string say(const char* chinese, const char* english) const {
+        return config.language == "en" ? english : chinese;
+    }
+
+    std::string calls;
+};
+INSTANTIATE_TEST_SUITE_P(, DialogBoxTest, support::kBothLanguages, support::languageName);
+
+TEST_P(DialogBoxTest, AnAlertNeedsAnAnswerAndIsGoneBeforeItsHandlerRuns) {
+    alert(LANG("MODULE_NOT_OPEN"));
+    snapshot("alert-one");
+    EXPECT_EQ(player.find("btn_1")->worldBox().center().x, 480);
+    player.wait(1).tapAt({20, 20}).tap("btn_1").expectGone("Alert");
+
+    const auto question = say("是否花费<*1><j>50<=>重置今日的挑战次数？<|><go-4>今日还可重置2次",
+                              "Spend <*1><j>50<=> to reset today's attempts?<|><go-4>2 resets left today");
+    const auto note = [this](const char* call) {
+        return [=, this] { calls += scene->child("Alert") ? "open" : call; };
+    };
+    for (const auto* button : {"btn_1", "btn_2"}) {
+        alert(question, {note("ok ")}, {note("cancel ")});
+        snapshot("alert-two");
+        player.tap(button);
+    }
+    alert(question, {.handler = note("closed"), .style = [](Button& ok) { ok.title("50"); }, .keep_open = true}, {});
+    player.tap("50").tap("btn_2").expectGone("Alert");
+    EXPECT_EQ(calls, "ok cancel open");
+}
+
+TEST_P(DialogBoxTest, TheInputBoxHandsOverWhatItsFieldHolds) {
+    const InputButton ok{[this](const std::string& text) { calls += text + " "; }};
+    input(say("请输入房间密码", "Enter the room's password"), ok, {}, "1234");
+    snapshot("input-box");
+    player.tap("btn_1");
+    input("", ok);
+    player.type("textField", "secret").tap("btn_1").expectGone("InputBox");
+    EXPECT_EQ(calls, "1234 secret ");
+}
+
+TEST_P(DialogBoxTest, TheTickHoldsWhicheverButtonIsPressed) {
+    const auto& flag = config.game.ONCE_SURE.DIAMOND_ONCE;
+    const auto ask = [this] {
+        once(say("材料不足", "Not enough material"),
+             say("是否花费<*1><j>120<=>补足？", "Buy the rest for <*1><j>120<=>?"), OnceKey::DIAMOND_ONCE,
+             [this] { calls += "ok"; });
+    };
+    ask();
+    player.tap("check_box");
+    snapshot("once-box");
+    player.tap("bt_2");
+    EXPECT_TRUE(flag);
+    ask();
+    player.tap("bt_1").expectGone("EquipOnce");
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(calls, "ok");
+}
+
+}  // namespace
+}  // namespace korvane::helper::pop
