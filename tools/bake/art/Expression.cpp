@@ -41,6 +41,7 @@ std::vector<double> Expression::numbers(double across, double down) {
 Value Expression::comparison() {
     const auto left = sum();
     if (take('<')) return static_cast<double>(asNumber(left) < asNumber(sum()));
+    if (take('=')) return static_cast<double>(asNumber(left) == asNumber(sum()));
     if (take('>')) return static_cast<double>(asNumber(left) > asNumber(sum()));
     return left;
 }

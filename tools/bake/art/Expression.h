@@ -14,7 +14,7 @@ namespace bake {
 using Value = std::variant<double, Color>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-/// The arithmetic of recipes and shapes: numbers, colours, names, + - * / < >, and a few functions.
+/// The arithmetic of recipes and shapes: numbers, colours, names, + - * / < > =, and a few functions.
 class Expression {
 public:
     Expression(std::string_view text, const Values& values, const Origin& origin)

@@ -23,6 +23,8 @@ constexpr double kPlayingSpeed = 0.55;
 constexpr std::array kChannels{"x", "y", "rotation", "scale_x", "scale_y", "opacity"};
 constexpr std::array kOwnAttributes{"name",    "shape",   "canvas", "body",    "anchor",    "size",
                                     "density", "palette", "trim",   "variant", "movements", "usual_movements"};
+/// The attributes that a bone's layers see as `$name`.
+constexpr std::array kVariables{"glyph", "person", "gun"};
 
 template <class Pair>
 Pair pairOf(const Element& element, std::string_view attribute) {
@@ -143,20 +145,22 @@ private:
                          {"trim", recipe.required("trim")}},
                         bone.children,
                         recipe.origin};
-        Element drawing{"Shape", {{"name", recipe.required("shape")}}, {}, recipe.origin};
-        const auto& shape = art.shape(recipe.required("shape"), recipe.origin);
-        for (const auto& [name, value] : recipe.attributes) {
-            if (shape.hasParameter(name) && std::ranges::count(kOwnAttributes, name) == 0) {
-                drawing.attributes[name] = value;
-            } else if (std::ranges::count(kOwnAttributes, name) == 0 && name != "glyph") {
-                recipe.origin.fail("this figure has no attribute '{}'", name);
-            }
-        }
+        if (bone.attributes.contains("part")) picture.children.insert(picture.children.begin(), drawingOf(bone));
+        Attributes variables;
+        for (const auto* name : kVariables) variables[name] = recipe.optional(name);
+        return art.read(picture, variables).at(0);
+    }
+
+    /// The figure's attributes that mean nothing here are parameters of the shape.
+    Element drawingOf(const Element& bone) const {
+        Element drawing{"Shape", recipe.attributes, {}, recipe.origin};
+        for (const auto* name : kOwnAttributes) drawing.attributes.erase(name);
+        for (const auto* name : kVariables) drawing.attributes.erase(name);
+        drawing.attributes.emplace("name", recipe.required("shape"));
         for (const auto& words : {wordsOf(recipe, "variant"), wordsOf(bone, "part")}) {
             for (const auto& word : words) drawing.attributes.emplace(word, "1");
         }
-        if (bone.attributes.contains("part")) picture.children.insert(picture.children.begin(), drawing);
-        return art.read(picture, {{"glyph", recipe.optional("glyph")}}).at(0);
+        return drawing;
     }
 
     /// From "name=motion". The first entry of a name holds.
@@ -165,17 +169,20 @@ private:
         if (sides.size() != 2) recipe.origin.fail("'{}' is not like 'stand_090_01=stand'", entry);
         const std::string name(sides[0]);
         if (std::ranges::any_of(file["movements"], [&](const Json& known) { return known["name"] == name; })) return;
-        const auto motion = std::ranges::find_if(recipe.children, [&](const Element& child) {
-            return child.tag == "Motion" && child.required("name") == sides[1];
-        });
-        if (motion == recipe.children.end()) recipe.origin.fail("this figure has no motion '{}'", sides[1]);
 
-        motion->allowOnly({"name", "seconds", "loop"});
+        // A rig that builds on another adds tracks to its motions.
+        const Element* first = nullptr;
         auto tracks = Json::array();
-        for (const auto& track : motion->children) addTracks(track, tracks);
+        for (const auto& motion : recipe.children) {
+            if (motion.tag != "Motion" || motion.required("name") != sides[1]) continue;
+            motion.allowOnly({"name", "seconds", "loop"});
+            if (!first) first = &motion;
+            for (const auto& track : motion.children) addTracks(track, tracks);
+        }
+        if (!first) recipe.origin.fail("this figure has no motion '{}'", sides[1]);
         file["movements"].push_back({{"name", name},
-                                     {"duration", numberOf(*motion, "seconds", 1, 0.05, 60) * kPlayingSpeed},
-                                     {"loop", motion->optional("loop", "1") == "1"},
+                                     {"duration", numberOf(*first, "seconds", 1, 0.05, 60) * kPlayingSpeed},
+                                     {"loop", first->optional("loop", "1") == "1"},
                                      {"tracks", tracks}});
     }
 
