@@ -42,6 +42,7 @@ struct Typeface::Handles {
     Library library;
     FontHandle measuring;
     FontHandle drawing;
+    int drawing_steps = 0;
 };
 
 Typeface::Typeface(const Path& file) : handles(std::make_unique<Handles>(file)) {}
@@ -69,7 +70,9 @@ double Typeface::kerning(char32_t first, char32_t second) const {
 Coverage Typeface::rasterise(const std::string& text, double pixel_size) const {
     auto* font = handles->drawing.get();
     const int steps = std::max(1, static_cast<int>(std::lround(pixel_size * kSizeSteps)));
-    if (TTF_SetFontSizeDPI(font, steps, kResolution, kResolution) != 0) return {};
+    // Setting the size, even the same one, empties the library's caches.
+    if (steps != handles->drawing_steps && TTF_SetFontSizeDPI(font, steps, kResolution, kResolution) != 0) return {};
+    handles->drawing_steps = steps;
     // The palette index of a shaded pixel is its coverage.
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         TTF_RenderUTF8_Shaded(font, text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);

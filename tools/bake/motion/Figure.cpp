@@ -58,6 +58,7 @@ public:
         const auto body = rectOf(recipe, "body");
         if (body.empty()) recipe.origin.fail("a figure is 'like' a rig, which gives its 'body'");
         const auto size = recipe.attributes.contains("size") ? pairOf<Size>(recipe, "size") : body.size();
+        if (Rect(size).empty()) recipe.origin.fail("the size must be above 0");
         scale = std::min(size.width / body.width, size.height / body.height);
         zoom = scale * numberOf(recipe, "density", 2, 0.5, 4);
         const auto anchor = pairOf<Vec2>(recipe, "anchor");
@@ -82,7 +83,9 @@ public:
 
     static void addTo(Plan& plan, const std::shared_ptr<Figure>& figure) {
         auto inputs = figure->file.dump() + figure->recipe.required("body");
-        for (const auto& part : figure->parts) inputs += part.recipe.fingerprint;
+        for (const auto& [bone, picture, box, joint, png] : figure->parts)
+            inputs += fmt::format("{} {} {} {} {} {}", picture.name, picture.fingerprint, box.x, box.y, box.width,
+                                  box.height);
         const auto& origin = figure->recipe.origin;
         const auto make_file = [figure] {
             figure->paintAll();
