@@ -9,6 +9,7 @@
 #include "app/csv/Cells.h"
 #include "app/csv/Table.h"
 #include "app/csv/TableList.h"
+#include "app/csv/rows/AnimationRow.h"
 #include "app/csv/rows/FunctionGuideRow.h"
 #include "app/csv/rows/PotentialNodeRow.h"
 #include "app/csv/rows/PotentialRow.h"
@@ -285,7 +286,21 @@ TEST_F(ShippedData, EveryPictureExists) {
         const bool guild_boss = icon.sibling("type") == "17";
         wanted.insert((guild_boss ? "icon/leagueboss/" : "icon/pass/") + icon.text());
     }
+    for (const auto& figure : cellsOf("armature.name"))
+        wanted.insert(figure.sibling("path") + figure.text() + ".ExportJson");
     for (const auto& file : wanted) EXPECT_TRUE(files.find(file)) << file;
+}
+
+TEST_F(ShippedData, EveryAnimationHasAsManyFramesAsItsRowSays) {
+    for (const auto& animation : tables.all<AnimationRow>()) {
+        if (animation->path().empty()) continue;
+        const auto sheet = files.read(fmt::format("{}.plist", animation->path()));
+        const auto has_frame = [&](int number) {
+            const auto sheet_name = Path(animation->path()).filename().string();
+            return sheet.find(fmt::format(">{}_{}.png<", sheet_name, number)) != std::string::npos;
+        };
+        EXPECT_TRUE(has_frame(animation->frames()) && !has_frame(animation->frames() + 1)) << animation->name();
+    }
 }
 
 }  // namespace
