@@ -47,6 +47,7 @@ const Fields<Settings, std::string> kTexts{
     {"language", &Settings::language},
     {"login_key", &Settings::login_key},
     {"login_salt", &Settings::login_salt},
+    {"receipt_hash_word", &Settings::receipt_hash_word},
 };
 const Fields<Settings, std::vector<std::string>> kLists{
     {"resource_paths", &Settings::resource_paths},

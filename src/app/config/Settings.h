@@ -49,6 +49,8 @@ struct Settings {
     std::uint32_t header_seed = 0;
     std::string login_key;
     std::string login_salt;
+    /// What the web service checks store receipts with.
+    std::string receipt_hash_word;
 
     GameConfig game;
 };

@@ -1,0 +1,23 @@
+#include "sandbox/core/Rules.h"
+
+namespace sandbox {
+
+// A feature is one function, in its own folder under features/, that adds its handlers and hooks to the rules.
+#define FEATURE(add)        \
+    void add(Rules& rules); \
+    add(rules)
+
+/// Hooks run in the order of this list.
+Rules allRules() {
+    Rules rules;
+    FEATURE(addAllowances);
+    FEATURE(addUnits);
+    FEATURE(addStages);
+    FEATURE(addSession);
+    FEATURE(addRecordPushes);
+    FEATURE(addLeagues);
+    FEATURE(addRankings);
+    return rules;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Scheduler.h"
+#include "engine/base/Signal.h"
+#include "sandbox/Options.h"
+#include "sandbox/core/Rules.h"
+#include "sandbox/core/Store.h"
+
+namespace sandbox {
+
+/// The game without its network: rules, tables, saved state, time and dice.
+class Realm : public Object {
+public:
+    Realm(const Clock& clock, Options options);
+
+    /// Runs `action` and keeps what it changed. When it throws, a `Refusal` or anything else, nothing is kept.
+    void transact(const std::function<void(World&)>& action);
+    /// The same later, with nobody to hear a refusal.
+    void after(double seconds, std::function<void(World&)> action);
+    /// Runs the timers that are due.
+    void poll();
+
+    int now() const { return static_cast<int>(clock.wallSeconds() + time_shift); }
+    void setTime(std::int64_t moment) { time_shift = moment - clock.wallSeconds(); }
+    std::string say(const Words& words) const;
+
+    const Options options;
+    Rules rules = allRules();
+    Store store;
+    Random random;
+    Scheduler scheduler;
+    /// A message for the clients of an account.
+    Signal<const std::string&, const Reply&> on_push;
+
+private:
+    const Clock& clock;
+    CSVTables tables;
+    double polled_at;
+    std::int64_t time_shift = 0;
+};
+
+}  // namespace sandbox

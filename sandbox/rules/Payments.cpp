@@ -1,0 +1,52 @@
+#include "sandbox/rules/Payments.h"
+
+#include "app/csv/rows/RechargeRow.h"
+#include "sandbox/core/Rules.h"
+#include "sandbox/core/State.pb.h"
+#include "sandbox/rules/Economy.h"
+
+namespace sandbox {
+namespace {
+
+// Orders are kept with their buyer, so that the delivery and its mark are saved in one step.
+constexpr Record<Orders> kOrders{"orders"};
+
+void grantDiamonds(Role& role, const RechargeRow& product) {
+    const bool doubled = product->first_double() == 1 && !hasBought(role, product->recharge_id());
+    grant(role, {{REWARD_TYPE_POINT, product->diamond() * (doubled ? 2 : 1) + product->diamond_ex()},
+                 {REWARD_TYPE_VIP_EXP, product->diamond()}});
+    role.player().set_point_pay(role.player().point_pay() + product->diamond());
+}
+
+}  // namespace
+
+std::int64_t placeOrder(Role& role, int recharge_id) {
+    auto& order = *role.get(kOrders).add_list();
+    order.set_id(role.newId());
+    order.set_recharge_id(recharge_id);
+    return order.id();
+}
+
+void deliverOrder(World& world, std::int64_t order_id) {
+    for (const auto& account : world.accounts()) {
+        auto& role = world.role(account);
+        auto* order = findBy(*role.get(kOrders).mutable_list(), &Order::id, order_id);
+        if (!order) continue;
+        if (order->delivered()) return;
+        // Offers and revives have ids of their own and no diamonds; their features deliver them.
+        if (const auto product = csv<RechargeRow>(order->recharge_id())) grantDiamonds(role, product);
+        if (role.player().first_pay_time() <= 0) role.player().set_first_pay_time(world.now());
+        order->set_delivered(true);
+        for (const auto& hook : world.rules().on_purchase) hook(role, order->recharge_id());
+        return;
+    }
+    refuse(ERROR_TARGET_NOT_EXIST, Words{"没有这个订单", "There is no such order"});
+}
+
+bool hasBought(Role& role, int recharge_id) {
+    return std::ranges::any_of(role.get(kOrders).list(), [&](const Order& order) {
+        return order.delivered() && order.recharge_id() == recharge_id;
+    });
+}
+
+}  // namespace sandbox

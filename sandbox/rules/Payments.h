@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sandbox/core/World.h"
+
+// Orders for the rows of `recharge`. No money changes hands.
+
+namespace sandbox {
+
+/// The new order's id.
+std::int64_t placeOrder(Role& role, int recharge_id);
+/// Gives the buyer what was ordered, once: a second delivery succeeds and gives nothing.
+void deliverOrder(World& world, std::int64_t order_id);
+/// After that, a product's first-purchase doubling is used up.
+bool hasBought(Role& role, int recharge_id);
+
+}  // namespace sandbox

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "sandbox/core/World.h"
+
+// How roles come into being.
+
+namespace sandbox {
+
+inline constexpr auto kVeteran = "veteran";
+inline constexpr int kBotCount = 24;
+
+/// A nameless role at level 1, with its first hero armed and in every line-up, and the opening battle still due.
+Role& createRole(World& world, const std::string& account, int hero_type);
+Role& createVeteran(World& world);
+
+/// A role that no client plays, to fill a seat. `number` runs from 1, the strongest, to `kBotCount`.
+Role& bot(World& world, int number);
+bool isBot(std::string_view account);
+
+/// Lets the time since the role's last request take effect.
+void catchUp(Role& role);
+
+}  // namespace sandbox

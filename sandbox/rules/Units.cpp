@@ -1,0 +1,302 @@
+#include "sandbox/rules/Units.h"
+
+#include "app/csv/rows/CarrierExpRow.h"
+#include "app/csv/rows/CarrierRow.h"
+#include "app/csv/rows/GunRow.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/csv/rows/MercenaryExpRow.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/csv/rows/MercenaryStarRow.h"
+#include "app/csv/rows/MonsterRow.h"
+#include "app/csv/rows/PetExpRow.h"
+#include "app/csv/rows/PetRow.h"
+#include "sandbox/core/Rules.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kLowestQuality = 10;
+constexpr int kQualityStep = 10;
+constexpr int kMainGunPos = 1;
+constexpr int kSideGunPos = 2;
+constexpr int kEquipPositions = 4;
+constexpr int kHeroSkillSlots = 8;
+constexpr int kPiecesForAPet = 10;
+
+/// The basic attributes, in the order of `AttributeTypes`, and the columns that tables keep them in.
+constexpr std::size_t kAttributeCount = 7;
+using Columns = std::array<std::string_view, kAttributeCount>;
+constexpr std::array<double, kAttributeCount> kPowerWeights{2, 2, 2, 2, 0.2, 1, 1};
+constexpr Columns kMonsterBase{"p_attack", "p_def", "e_attack", "e_def", "hp", "crit", "anti_crit"};
+constexpr Columns kHeroGrowth{"growth_phy_atk", "growth_phy_def", "growth_eng_atk",  "growth_eng_def",
+                              "growth_max_hp",  "growth_crit",    "growth_anti_crit"};
+constexpr Columns kStarGrowth{"growth_p_atk",  "growth_p_def", "growth_e_atk",    "growth_e_def",
+                              "growth_max_hp", "growth_crit",  "growth_anti_crit"};
+constexpr Columns kStarExtra{"extra_p_atk",  "extra_p_def", "extra_e_atk",    "extra_e_def",
+                             "extra_max_hp", "extra_crit",  "extra_anti_crit"};
+constexpr Columns kGunBase{"phy_atk", "phy_def", "eng_atk", "eng_def", "hp", "crit", "anti_crit"};
+constexpr Columns kGunGrowth{"growth_p_atk", "growth_phy_def", "growth_e_atk",    "growth_eng_def",
+                             "growth_hp",    "growth_crit",    "growth_anti_crit"};
+constexpr Columns kCompanionGrowth{"growth_p_atk", "growth_p_def", "growth_e_atk",    "growth_e_def",
+                                   "growth_hp",    "growth_crit",  "growth_anti_crit"};
+
+/// A sum of basic attributes.
+class Attributes {
+public:
+    /// A column that the table lacks counts as 0.
+    Attributes& add(const Row& row, const Columns& columns, double factor = 1) {
+        for (std::size_t i = 0; i < kAttributeCount; ++i) {
+            if (const auto cell = row.cell(columns[i])) values[i] += cell.number() * factor;
+        }
+        return *this;
+    }
+
+    /// Attributes beyond the basic ones are left out.
+    Attributes& add(const AttributeAddList& bonuses) {
+        for (const auto& bonus : bonuses.list()) {
+            if (bonus.type() >= ATTR_PHY_ATK && bonus.type() <= ATTR_ANTI_CRIT) at(bonus.type()) += bonus.value();
+        }
+        return *this;
+    }
+
+    BattleAttributes block() {
+        BattleAttributes block;
+        block.set_phy_atk(whole(ATTR_PHY_ATK));
+        block.set_phy_def(whole(ATTR_PHY_DEF));
+        block.set_eng_atk(whole(ATTR_ENG_ATK));
+        block.set_eng_def(whole(ATTR_ENG_DEF));
+        block.set_max_hp(whole(ATTR_MAX_HP));
+        block.set_crit(whole(ATTR_CRIT));
+        block.set_anti_crit(whole(ATTR_ANTI_CRIT));
+        double power = 0;
+        for (int type = ATTR_PHY_ATK; type <= ATTR_ANTI_CRIT; ++type) power += powerOf(type, at(type));
+        block.set_power(std::round(power));
+        return block;
+    }
+
+    AttributeAddList list() {
+        AttributeAddList list;
+        for (int type = ATTR_PHY_ATK; type <= ATTR_ANTI_CRIT; ++type) {
+            if (at(type) == 0) continue;
+            auto& entry = *list.add_list();
+            entry.set_type(type);
+            entry.set_value(whole(type));
+        }
+        return list;
+    }
+
+private:
+    double& at(int type) { return values.at(type - ATTR_PHY_ATK); }
+    int whole(int type) { return static_cast<int>(std::lround(at(type))); }
+
+    std::array<double, kAttributeCount> values{};
+};
+
+void refreshGun(GunInfo& gun) {
+    const auto attributesAt = [&](const GunRow& row) {
+        return Attributes().add(row, kGunBase).add(row, kGunGrowth, gun.enhance());
+    };
+    const auto row = csv<GunRow>(gun.gun_id(), gun.star());
+    gun.set_gun_item_id(row->item_id());
+    *gun.mutable_total_attrs() = attributesAt(row).list();
+    gun.set_power(static_cast<int>(attributesAt(row).block().power()));
+    gun.clear_next_star_attrs();
+    if (const auto next = csv<GunRow>(gun.gun_id(), gun.star() + 1)) {
+        *gun.mutable_next_star_attrs() = attributesAt(next).block();
+    }
+}
+
+BattleAttributes heroAttributes(Role& role, const MercenaryInfo& hero, const MercenaryStarRow& star) {
+    const auto row = csv<MercenaryRow>(hero.mercenary_id());
+    Attributes sum;
+    sum.add(csv<MonsterRow>(row->monster_id()), kMonsterBase).add(star, kStarExtra);
+    sum.add(row, kHeroGrowth, hero.level() - 1).add(star, kStarGrowth, hero.level() - 1);
+    for (const auto& gun : role.guns()) {
+        if (gun.id_hero() == hero.id()) sum.add(gun.total_attrs());
+    }
+    for (const auto& worn : hero.equip_list().list()) sum.add(worn.equip_info().attrs());
+    return sum.block();
+}
+
+void refreshHero(Role& role, MercenaryInfo& hero) {
+    const auto row = csv<MercenaryRow>(hero.mercenary_id());
+    hero.set_quality(row->quality());
+    hero.set_next_exp(csv<MercenaryExpRow>(hero.level() + 1) ? csv<MercenaryExpRow>(hero.level())->exp() : 0);
+    *hero.mutable_attrs() = heroAttributes(role, hero, csv<MercenaryStarRow>(row->hero_type(), hero.star()));
+    hero.clear_next_star_attrs();
+    if (const auto next = csv<MercenaryStarRow>(row->hero_type(), hero.star() + 1)) {
+        *hero.mutable_next_star_attrs() = heroAttributes(role, hero, next);
+    }
+}
+
+/// Of a carrier or a pet.
+template <class UnitRow>
+BattleAttributes companionAttributes(const UnitRow& row, int level) {
+    return Attributes().add(csv<MonsterRow>(row->monster_id()), kMonsterBase).add(row, kCompanionGrowth, level).block();
+}
+
+void refreshCarrier(CarrierInfo& carrier) {
+    const auto rowAt = [&](int star) { return csv<CarrierRow>(carrier.carrier_id(), star, carrier.quality()); };
+    const auto level = csv<CarrierExpRow>(carrier.level());
+    carrier.set_next_exp(level ? level->exp() : 0);
+    *carrier.mutable_total_attrs() = companionAttributes(rowAt(carrier.star()), carrier.level());
+    carrier.clear_next_star_total_attrs();
+    if (const auto next = rowAt(carrier.star() + 1)) {
+        *carrier.mutable_next_star_total_attrs() = companionAttributes(next, carrier.level());
+    }
+}
+
+void refreshPet(PetInfo& pet) {
+    pet.set_next_exp(csv<PetExpRow>(pet.level() + 1) ? csv<PetExpRow>(pet.level())->exp() : 0);
+    *pet.mutable_attrs() = companionAttributes(csv<PetRow>(pet.pet_id(), pet.star(), pet.quality()), pet.level());
+    pet.clear_next_star_attrs();
+    pet.clear_next_quality_attrs();
+    if (const auto next = csv<PetRow>(pet.pet_id(), pet.star() + 1, pet.quality())) {
+        *pet.mutable_next_star_attrs() = companionAttributes(next, pet.level());
+    }
+    if (const auto next = csv<PetRow>(pet.pet_id(), pet.star(), pet.quality() + kQualityStep)) {
+        *pet.mutable_next_quality_attrs() = companionAttributes(next, pet.level());
+    }
+}
+
+/// The role's power is that of its campaign line-up.
+void refreshUnits(Role& role) {
+    for (auto& gun : role.guns()) refreshGun(gun);
+    for (auto& hero : role.heroes()) refreshHero(role, hero);
+    for (auto& carrier : role.carriers()) refreshCarrier(carrier);
+    for (auto& pet : role.pets()) refreshPet(pet);
+
+    double power = 0;
+    for (const auto id : role.lineUp(BATTLE_LIST_TYPE_COMMON).id_heros().array()) {
+        if (id != 0) power += role.hero(id).attrs().power();
+    }
+    role.player().set_power(static_cast<int>(power));
+}
+
+template <class UnitRow>
+UnitRow rowOfItem(int item_id) {
+    for (const auto& row : csvAll<UnitRow>()) {
+        if (row->item_id() == item_id) return row;
+    }
+    fail("no unit has the item id {}", item_id);
+}
+
+template <class Unit, class UnitRow>
+void setGrade(Unit& unit, const UnitRow& row) {
+    unit.set_star(row->star());
+    unit.set_quality(row->quality());
+}
+
+}  // namespace
+
+void addUnits(Rules& rules) {
+    rules.on_refresh.push_back(refreshUnits);
+}
+
+MercenaryInfo& addHero(Role& role, int hero_type) {
+    const auto row = require(csv<MercenaryRow>(hero_type), ERROR_HERO_CONFIG_ERROR);
+    require(row->hero_type() == hero_type, ERROR_HERO_CONFIG_ERROR);
+    require(!findHero(role, hero_type), ERROR_HERO_EXIST);
+    auto& hero = *role.heroes().Add();
+    hero.set_id(role.newId());
+    hero.set_mercenary_id(hero_type);
+    hero.set_unlock(1);
+    hero.set_level(1);
+    hero.set_star(1);
+    hero.set_adapt_guns(std::to_string(csv<GunRow>(row->gun_lord(), 1)->gun_group_type()));
+    *hero.mutable_skills()->add_array() = PROTO<Int32IDValue>(row->act_skill(), 1);
+    for (int slot = 1; slot <= kHeroSkillSlots; ++slot) {
+        if (row->cell("open{}", slot).integer() == 0) continue;
+        *hero.mutable_skills()->add_array() = PROTO<Int32IDValue>(row->cell("talent_skill{}", slot).integer(), 1);
+    }
+    for (int pos = 1; pos <= kEquipPositions; ++pos) hero.mutable_equip_pos_list()->add_list()->set_pos(pos);
+    return hero;
+}
+
+GunInfo& addGun(Role& role, int gun_id) {
+    require(csv<GunRow>(gun_id, 1), ERROR_GUN_CONFIG);
+    require(!findBy(role.guns(), &GunInfo::gun_id, gun_id), ERROR_GUN_SAME_NAME);
+    auto& gun = *role.guns().Add();
+    gun.set_id(role.newId());
+    gun.set_gun_id(gun_id);
+    gun.set_star(1);
+    return gun;
+}
+
+CarrierInfo& addCarrier(Role& role, int carrier_id) {
+    const auto row = require(csv<CarrierRow>(carrier_id, 1, kLowestQuality), ERROR_CARRIER_CONFIG);
+    require(!findBy(role.carriers(), &CarrierInfo::carrier_id, carrier_id), ERROR_CARRIER_SAME_NAME);
+    auto& carrier = *role.carriers().Add();
+    carrier.set_id(role.newId());
+    carrier.set_carrier_id(carrier_id);
+    carrier.set_level(1);
+    setGrade(carrier, row);
+    return carrier;
+}
+
+PetInfo& addPet(Role& role, int pet_id) {
+    const auto row = require(csv<PetRow>(pet_id, 1, kLowestQuality), ERROR_PET_CONFIG);
+    require(!findBy(role.pets(), &PetInfo::pet_id, pet_id), ERROR_PET_SAME_NAME);
+    auto& pet = *role.pets().Add();
+    pet.set_id(role.newId());
+    pet.set_pet_id(pet_id);
+    pet.set_level(1);
+    setGrade(pet, row);
+    return pet;
+}
+
+MercenaryInfo* findHero(Role& role, int hero_type) {
+    for (auto& hero : role.heroes()) {
+        if (csv<MercenaryRow>(hero.mercenary_id())->hero_type() == hero_type) return &hero;
+    }
+    return nullptr;
+}
+
+void mountGun(GunInfo& gun, const MercenaryInfo& hero) {
+    gun.set_id_hero(hero.id());
+    gun.set_pos(csv<GunRow>(gun.gun_id(), gun.star())->is_main() ? kMainGunPos : kSideGunPos);
+}
+
+void addHeroExp(Role& role, MercenaryInfo& hero, int exp) {
+    const auto needed = [&] { return csv<MercenaryExpRow>(hero.level())->exp(); };
+    auto total = std::int64_t{hero.exp()} + exp;
+    for (; hero.level() < role.player().level() && total >= needed(); hero.set_level(hero.level() + 1)) {
+        total -= needed();
+    }
+    hero.set_exp(static_cast<int>(std::min<std::int64_t>(total, needed())));
+}
+
+bool isUnitItem(int item_id) {
+    const int type = csv<ItemRow>(item_id)->item_type();
+    return type == ITEM_TYPE_HERO || type == ITEM_TYPE_GUN || type == ITEM_TYPE_CARRIER || type == ITEM_TYPE_PET;
+}
+
+Goods grantUnit(Role& role, int item_id) {
+    const auto item = csv<ItemRow>(item_id);
+    if (item->item_type() == ITEM_TYPE_HERO) {
+        const auto row = csv<MercenaryRow>(item->contain_id());
+        if (findHero(role, row->hero_type())) return {{row->piece_id(), row->piece_count()}};
+        addHero(role, row->hero_type());
+    } else if (item->item_type() == ITEM_TYPE_GUN) {
+        const auto row = rowOfItem<GunRow>(item_id);
+        if (findBy(role.guns(), &GunInfo::gun_id, row->id())) return {{row->piece_id(), row->to_piece_num()}};
+        addGun(role, row->id()).set_star(row->star());
+    } else if (item->item_type() == ITEM_TYPE_CARRIER) {
+        const auto row = rowOfItem<CarrierRow>(item_id);
+        if (findBy(role.carriers(), &CarrierInfo::carrier_id, row->id()))
+            return {{row->piece_id(), row->to_piece_num()}};
+        setGrade(addCarrier(role, row->id()), row);
+    } else {
+        const auto row = rowOfItem<PetRow>(item_id);
+        if (findBy(role.pets(), &PetInfo::pet_id, row->id())) return {{row->piece_id(), kPiecesForAPet}};
+        setGrade(addPet(role, row->id()), row);
+    }
+    return {};
+}
+
+double powerOf(int attribute, double value) {
+    const auto index = static_cast<std::size_t>(attribute - ATTR_PHY_ATK);
+    return index < kAttributeCount ? kPowerWeights[index] * value : value;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,266 @@
+#include "sandbox/web/WebService.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/config/Url.h"
+#include "engine/base/Digest.h"
+#include "sandbox/core/State.pb.h"
+#include "sandbox/rules/Payments.h"
+#include "sandbox/server/GamePort.h"
+
+namespace sandbox {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr Record<Registrations> kRegistrations{"registrations"};
+
+enum Code { kOk = 0, kRefused = 1, kNewResources = 200, kNewApplication = 201 };
+constexpr int kNotFound = 404;
+constexpr std::size_t kGuestDigits = 8;
+
+enum ZoneStatus { kMaintenance, kSmooth, kBusy, kFull, kNew };
+constexpr int kZonesInABigZone = 10;
+constexpr int kTestZone = 901;
+
+struct Zone {
+    Words name;
+    ZoneStatus status;
+};
+
+/// Zone n is entry n, from 1. They all lead to the one world, so an account has the same role in each.
+const Zone kZones[] = {
+    {{"钢铁前线", "Iron Front"}, kSmooth},  {{"黎明哨站", "Dawn Outpost"}, kBusy},
+    {{"红色峡谷", "Red Canyon"}, kFull},    {{"寂静港湾", "Silent Harbour"}, kMaintenance},
+    {{"霜原要塞", "Frost Keep"}, kSmooth},  {{"风暴海角", "Storm Cape"}, kBusy},
+    {{"黄沙之路", "Sand Road"}, kSmooth},   {{"密林营地", "Jungle Camp"}, kSmooth},
+    {{"断桥防线", "Broken Bridge"}, kBusy}, {{"北境雷达", "North Radar"}, kSmooth},
+    {{"铜山矿区", "Copper Hills"}, kNew},   {{"曙光高地", "Sunrise Ridge"}, kNew},
+};
+const Zone kProvingGround{{"试验场", "Proving Ground"}, kNew};
+constexpr int kZoneCount = std::ssize(kZones);
+
+Json good(Json fields = Json::object(), Code code = kOk) {
+    fields["code"] = code;
+    fields["msg"] = "ok";
+    return fields;
+}
+
+template <class Number = int>
+Number numberField(const WebRequest& request, const std::string& name) {
+    return *require(parseNumber<Number>(request.field(name)), ERROR_REQUEST_PARAM_ERROR);
+}
+
+Json zoneRecord(World& world, int id) {
+    if (id != kTestZone && (id < 1 || id > kZoneCount)) refuse(kRefused, Words{"没有这个区", "There is no such zone"});
+    const auto& zone = id == kTestZone ? kProvingGround : kZones[id - 1];
+    return {{"zone_id", id}, {"zone_name", world.say(zone.name)}, {"status", zone.status}};
+}
+
+Registration* findUser(World& world, const std::string& (Registration::*field)() const, const std::string& value) {
+    return findBy(*world.get(kRegistrations).mutable_list(), field, value);
+}
+
+Registration& userOf(World& world, const std::string& account) {
+    if (auto* user = findUser(world, &Registration::account, account)) return *user;
+    auto& user = *world.get(kRegistrations).add_list();
+    user.set_account(account);
+    return user;
+}
+
+std::string guestOf(const WebRequest& request) {
+    return "guest" + md5Hex(request.field("uuid")).substr(0, kGuestDigits);
+}
+
+/// A client's version text ends in the number of its last package.
+int installedNumber(std::string_view version) {
+    return parseNumber<int>(split(version, '.').back()).value_or(0);
+}
+
+std::string packagePath(int number) {
+    return fmt::format("/packages/{}.zip", number);
+}
+
+void appendEntry(const Path& file, const std::string& entry) {
+    if (!(std::ofstream(file, std::ios::app) << entry << "\n\n" << std::flush))
+        fail("{}: cannot be written", file.string());
+}
+
+}  // namespace
+
+struct WebService::Route {
+    enum Method { Get, Post };
+    enum Proof { Open, Signed };
+
+    std::string_view path;
+    Method method;
+    Proof proof;
+    Json (WebService::*act)(World&, const WebRequest&);
+};
+
+const WebService::Route* WebService::findRoute(const WebRequest& request) {
+    static constexpr Route kRoutes[] = {
+        {"test", Route::Get, Route::Open, &WebService::probe},
+        {url::POST_USER_REG, Route::Post, Route::Signed, &WebService::registerUser},
+        {url::POST_USER_BIND, Route::Post, Route::Signed, &WebService::bindUser},
+        {url::GET_BIG_ZONES, Route::Get, Route::Signed, &WebService::bigZones},
+        {url::GET_ZONE_LIST, Route::Get, Route::Signed, &WebService::zoneList},
+        {url::GET_ZONE_STATUS, Route::Get, Route::Signed, &WebService::zoneStatus},
+        {url::GET_UPDATE_VERSION, Route::Get, Route::Signed, &WebService::versions},
+        {url::POST_PAY_CREATE, Route::Post, Route::Signed, &WebService::createOrder},
+        {url::POST_PAY_GOOGLEPLAY, Route::Post, Route::Open, &WebService::confirmOrder},
+        {url::POST_BUG_SEND, Route::Post, Route::Signed, &WebService::keepFeedback},
+        {url::POST_ERROR, Route::Post, Route::Open, &WebService::keepErrorReport},
+    };
+    for (const auto& route : kRoutes) {
+        if (route.path == request.path && (route.method == Route::Post) == request.is_post) return &route;
+    }
+    return nullptr;
+}
+
+WebAnswer WebService::answer(const WebRequest& request) {
+    const auto* route = findRoute(request);
+    if (!route) return serveFile(request.path);
+    Json reply;
+    try {
+        realm.transact([&](World& world) {
+            if (route->proof == Route::Signed) checkSign(world, request);
+            reply = (this->*route->act)(world, request);
+        });
+    } catch (const Refusal& refusal) {
+        reply = {{"code", kRefused}, {"msg", realm.say(refusal.words)}};
+    }
+    // Also a refusal names its order, so that the client can limit its retries.
+    if (const auto order = parseNumber<std::int64_t>(request.field("orderId"))) reply["order_id"] = *order;
+    return {.body = reply.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+WebAnswer WebService::serveFile(const std::string& path) const {
+    for (const auto& [number, package] : packages) {
+        if (path != packagePath(number)) continue;
+        auto bytes = package.archive;
+        if (package.corrupt && !bytes.empty()) bytes[bytes.size() / 2] ^= 1;
+        return {.body = bytes, .content_type = "application/zip"};
+    }
+    return {kNotFound, "Not Found", "text/plain"};
+}
+
+void WebService::checkSign(World& world, const WebRequest& request) const {
+    std::vector app_ids{request.field("appid")};
+    if (const auto* user = findUser(world, &Registration::account, request.field("account"))) {
+        app_ids.push_back(user->app_id());
+    }
+    // Several channels may share a type.
+    for (const auto& [name, channel] : realm.options.settings.channels) {
+        if (std::to_string(channel.type) != request.field("channel")) continue;
+        for (const auto& app_id : app_ids) {
+            const auto text = fmt::format("{}{}{}{}", channel.type, channel.key, app_id, request.field("timestamp"));
+            if (md5Hex(text) == request.field("sign")) return;
+        }
+    }
+    log::warning("sandbox: a request for {} was turned away, because its sign is wrong", request.path);
+    refuse(kRefused, Words{"签名错误", "The request's sign is wrong"});
+}
+
+Json WebService::probe(World&, const WebRequest&) {
+    return good();
+}
+
+Json WebService::registerUser(World& world, const WebRequest& request) {
+    const auto guest = guestOf(request);
+    const auto origin = request.field("account").empty() ? guest : request.field("account");
+    const auto* bound = findUser(world, &Registration::kit_account, origin);
+    const auto account = bound ? bound->account() : origin;
+    userOf(world, account).set_app_id(request.field("appid"));
+
+    const auto* device = findUser(world, &Registration::account, guest);
+    const bool is_bound = device && device->has_kit_account();
+    const bool outdated = packages.upper_bound(installedNumber(request.field("version"))) != packages.end();
+    return good({{"account", account},
+                 {"origin_account", origin},
+                 {"is_bind", is_bound ? 1 : 0},
+                 {"token", md5Hex(fmt::format("{}{}", account, world.now()))}},
+                new_app_url ? kNewApplication
+                : outdated  ? kNewResources
+                            : kOk);
+}
+
+Json WebService::bindUser(World& world, const WebRequest& request) {
+    const auto kit_account = request.field("openid");
+    const auto account = request.field("account");
+    require(!kit_account.empty() && world.hasRole(account), ERROR_REQUEST_PARAM_ERROR);
+    const auto* bound = findUser(world, &Registration::kit_account, kit_account);
+    if (bound ? bound->account() != account : world.hasRole(kit_account)) {
+        refuse(kRefused, Words{"该账号已有角色", "That account already has a role"});
+    }
+    userOf(world, account).set_kit_account(kit_account);
+    return good();
+}
+
+Json WebService::bigZones(World& world, const WebRequest&) {
+    return good({{"top_zones", Json::array({zoneRecord(world, 1), zoneRecord(world, kZoneCount)})},
+                 {"test_zones", Json::array({zoneRecord(world, kTestZone)})},
+                 {"bigzone_nums", (kZoneCount + kZonesInABigZone - 1) / kZonesInABigZone}});
+}
+
+Json WebService::zoneList(World& world, const WebRequest& request) {
+    const int big_zone = numberField(request, "bigzone");
+    auto zones = Json::array();
+    for (int id = 1; id <= kZoneCount; ++id) {
+        if ((id - 1) / kZonesInABigZone + 1 == big_zone) zones.push_back(zoneRecord(world, id));
+    }
+    return good({{"zone", zones}});
+}
+
+Json WebService::zoneStatus(World& world, const WebRequest& request) {
+    auto zone = zoneRecord(world, numberField(request, "zone"));
+    zone["ip"] = kLoopback;
+    zone["port"] = game_port;
+    const Words notice{"本区正在维护，请选择其他区。", "This zone is closed for maintenance. Please choose another."};
+    zone["remark"] = zone["status"] == kMaintenance ? world.say(notice) : "";
+    return good({{"zone", zone}});
+}
+
+Json WebService::versions(World& world, const WebRequest& request) {
+    if (new_app_url) {
+        const Words notice{"发现新版本，请下载安装。", "A new version is out. Please download and install it."};
+        return good({{"content", world.say(notice)}, {"game_url", *new_app_url}}, kNewApplication);
+    }
+    auto due = Json::array();
+    for (const auto& [number, package] : packages) {
+        if (number <= installedNumber(request.field("version_no"))) continue;
+        due.push_back({{"version_no", fmt::format("{}.{}", GameConfig::VERSION_APP, number)},
+                       {"resource_url", fmt::format("http://{}{}", request.host, packagePath(number))},
+                       {"resource_md5", md5Hex(package.archive)},
+                       {"resource_size", package.archive.size()}});
+    }
+    return due.empty() ? good() : good({{"versions", due}}, kNewResources);
+}
+
+Json WebService::createOrder(World& world, const WebRequest& request) {
+    const int recharge_id = numberField(request, "recharge");
+    return good(
+        {{"order_id", placeOrder(world.role(request.field("account")), recharge_id)}, {"recharge_id", recharge_id}});
+}
+
+Json WebService::confirmOrder(World& world, const WebRequest& request) {
+    const auto proof = request.field("orderId") + request.field("receipt") + realm.options.settings.receipt_hash_word;
+    if (md5Hex(proof) != request.field("hash")) refuse(kRefused, Words{"收据无效", "The receipt is not valid"});
+    deliverOrder(world, numberField<std::int64_t>(request, "orderId"));
+    return good();
+}
+
+Json WebService::keepFeedback(World&, const WebRequest& request) {
+    require(!request.field("content").empty(), ERROR_REQUEST_PARAM_ERROR);
+    appendEntry(realm.options.data_folder / "feedback.txt", request.field("account") + ": " + request.field("content"));
+    return good();
+}
+
+Json WebService::keepErrorReport(World&, const WebRequest& request) {
+    appendEntry(realm.options.data_folder / "errors.txt", request.field("error"));
+    return good();
+}
+
+}  // namespace sandbox

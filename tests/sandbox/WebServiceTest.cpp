@@ -1,0 +1,163 @@
+#include <nlohmann/json.hpp>
+
+#include "app/csv/rows/RechargeRow.h"
+#include "engine/base/Digest.h"
+#include "engine/net/HttpClient.h"
+#include "tests/support/sandbox/SandboxTest.h"
+
+namespace sandbox {
+namespace {
+
+using Json = nlohmann::json;
+using testing::HasSubstr;
+
+class WebServiceTest : public support::SandboxTest {
+protected:
+    /// Adds the fields with which every caller signs. `app_id` enters the sign only.
+    FormFields withSign(FormFields fields, const std::string& app_id = {}, const std::string& channel_name = "QAR9") {
+        const auto& [type, key] = settings.channel(channel_name);
+        const auto sign = md5Hex(fmt::format("{}{}{}1718193600000", type, key, app_id));
+        fields.insert(fields.end(),
+                      {{"channel", std::to_string(type)}, {"timestamp", "1718193600000"}, {"sign", sign}});
+        return fields;
+    }
+
+    const std::optional<HttpResponse>& fetch(HttpRequest call) {
+        response.reset();
+        if (!call.url.starts_with("http")) call.url = sandbox.webHost() + "/api/v1/" + call.url;
+        http.send(this, std::move(call), [this](const HttpResponse& result) { response = result; });
+        sandbox.settle();
+        return response;
+    }
+
+    Json get(const std::string& path, const FormFields& query) {
+        return Json::parse(fetch({.url = path + "?" + encodeForm(query)}).value().body);
+    }
+
+    Json post(const std::string& path, const FormFields& form) {
+        return Json::parse(fetch({.url = path, .form = form}).value().body);
+    }
+
+    const Settings settings = Settings::load();
+    HttpClient http;
+    std::optional<HttpResponse> response;
+};
+
+TEST_F(WebServiceTest, EverySignedPathChecksItsSign) {
+    EXPECT_EQ(get("test", {}), Json::parse(R"({"code": 0, "msg": "ok"})"));
+    const auto forged = withSign({{"zone", "1"}}, "another application");
+    for (const auto* path : {"server/bigzones", "server/zones", "server/zone", "update/version"}) {
+        EXPECT_THAT(get(path, forged).value("msg", ""), HasSubstr("sign")) << path;
+    }
+    for (const auto* path : {"user/reg", "user/bind", "pay/create", "feedback/add"}) {
+        EXPECT_THAT(post(path, forged).value("msg", ""), HasSubstr("sign")) << path;
+    }
+    for (const auto* shares_a_type : {"111447", "000015"}) {
+        EXPECT_EQ(get("server/bigzones", withSign({{"appid", "a.b"}}, "a.b", shares_a_type))["code"], 0);
+    }
+    EXPECT_EQ(fetch({.url = "no/such/path"})->status, 404);
+}
+
+TEST_F(WebServiceTest, TheZonesLeadToTheGamePortUnlessClosed) {
+    EXPECT_EQ(get("server/bigzones", withSign({}))["bigzone_nums"], 2);
+    EXPECT_EQ(get("server/zones", withSign({{"bigzone", "2"}}))["zone"][0]["zone_id"], 11);
+    const auto open = get("server/zone", withSign({{"zone", "1"}}))["zone"];
+    EXPECT_EQ(open["port"], sandbox.gamePort());
+    EXPECT_EQ(open["remark"], "");
+    EXPECT_THAT(get("server/zone", withSign({{"zone", "4"}}))["zone"].value("remark", ""), HasSubstr("maintenance"));
+    for (const auto* zone : {"0", "13", "x"}) EXPECT_EQ(get("server/zone", withSign({{"zone", zone}}))["code"], 1);
+}
+
+TEST_F(WebServiceTest, AKitAccountReachesTheGuestsRoleOnceItIsBound) {
+    const auto enrol = [&](const std::string& account) {
+        return post("user/reg", withSign({{"account", account}, {"uuid", "phone"}, {"appid", "a.b"}}, "a.b"));
+    };
+    const std::string guest = enrol("")["account"];
+    EXPECT_EQ(enrol("")["is_bind"], 0);
+    sandbox.createRole(guest);
+
+    EXPECT_EQ(post("user/bind", withSign({{"account", guest}, {"openid", kVeteran}}, "a.b"))["code"], 1);
+    EXPECT_EQ(post("user/bind", withSign({{"account", guest}, {"openid", "a+b &c"}}, "a.b"))["code"], 0);
+    sandbox.restart();
+    EXPECT_EQ(enrol("a+b &c")["account"], guest);
+    EXPECT_EQ(enrol("a+b &c")["origin_account"], "a+b &c");
+    EXPECT_EQ(enrol("")["is_bind"], 1);
+}
+
+TEST_F(WebServiceTest, AClientIsOfferedThePackagesThatItLacks) {
+    const auto archive = support::zipArchive({{"ui/a.png", "picture"}});
+    for (const int number : {1, 2, 3}) sandbox.offerUpdate({number, archive, number == 3});
+    EXPECT_EQ(post("user/reg", withSign({{"version", "20171121.001.000"}}))["code"], 200);
+    EXPECT_EQ(post("user/reg", withSign({{"version", "20171121.001.3"}}))["code"], 0);
+
+    const auto due = get("update/version", withSign({{"version_no", "20171121.001.1"}}))["versions"];
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0]["version_no"], "20171121.2");
+    EXPECT_EQ(due[0]["resource_size"], archive.size());
+    EXPECT_EQ(md5Hex(fetch({.url = due[0]["resource_url"]})->body), due[0]["resource_md5"]);
+    EXPECT_NE(md5Hex(fetch({.url = due[1]["resource_url"]})->body), due[1]["resource_md5"]);
+
+    sandbox.offerNewApp("https://example.invalid/korvane");
+    EXPECT_EQ(get("update/version", withSign({}))["code"], 201);
+}
+
+TEST_F(WebServiceTest, AnOrderIsDeliveredExactlyOnceAndOnlyTheFirstIsDoubled) {
+    logIn("ann");
+    int price = 0, extra = 0;
+    sandbox.edit("ann",
+                 [&](Role&) { price = csv<RechargeRow>(2)->diamond(), extra = csv<RechargeRow>(2)->diamond_ex(); });
+    const auto order = [&] {
+        return post("pay/create", withSign({{"account", "ann"}, {"recharge", "2"}}))["order_id"];
+    };
+    const auto receipt = [&](const Json& id, const std::string& word) {
+        return FormFields{{"orderId", id.dump()}, {"receipt", "paid"}, {"hash", md5Hex(id.dump() + "paid" + word)}};
+    };
+    const int before = sandbox.account("ann").point();
+
+    const auto first = order();
+    const auto refused = post("pay/googleplay", receipt(first, "guessed"));
+    EXPECT_EQ(std::pair(refused["code"], refused["order_id"]), std::pair(Json(1), first));
+    EXPECT_EQ(post("pay/googleplay", receipt(77, settings.receipt_hash_word))["code"], 1);
+    EXPECT_EQ(sandbox.account("ann").point(), before);
+
+    sandbox.disturbWeb("pay/googleplay", {.lose_answer = true});
+    EXPECT_FALSE(fetch({.url = "pay/googleplay", .form = receipt(first, settings.receipt_hash_word)})->ok());
+    EXPECT_EQ(pushed<VipChange>(VIP_CHANGE_NOTIFY).vip(), 1);
+    sandbox.restart();
+    EXPECT_EQ(post("pay/googleplay", receipt(first, settings.receipt_hash_word))["code"], 0);
+    EXPECT_EQ(sandbox.account("ann").point(), before + 2 * price + extra);
+
+    post("pay/googleplay", receipt(order(), settings.receipt_hash_word));
+    EXPECT_EQ(sandbox.account("ann").point(), before + 3 * price + 2 * extra);
+}
+
+TEST_F(WebServiceTest, KeepsALongErrorReport) {
+    const auto report = std::string(20'000, 'x') + "\n=& 错";
+    EXPECT_EQ(post("bug/upload", {{"error", report}})["code"], 0);
+    EXPECT_EQ(sandbox.webRequests("bug/upload").at(0).field("error"), report);
+    EXPECT_THAT(readFile(sandbox.dataFolder() / "errors.txt"), HasSubstr(report));
+}
+
+TEST_F(WebServiceTest, CanBeDownRubbishSlowOrSilentOnVirtualTime) {
+    sandbox.disturbWeb(kAnyPath, WebFault::down());
+    EXPECT_EQ(fetch({.url = "test"})->status, 503);
+    sandbox.disturbWeb(kAnyPath, WebFault::rubbish());
+    EXPECT_FALSE(Json::accept(fetch({.url = "test"})->body));
+
+    sandbox.disturbWeb("test", {.delay = 3});
+    fetch({.url = "test"});
+    wait(2.9);
+    EXPECT_FALSE(response);
+    wait(0.2);
+    EXPECT_TRUE(response.value().ok());
+
+    sandbox.disturbWeb(kAnyPath, WebFault::silence());
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(fetch({.url = "test", .timeout = 10}));
+    wait(10.1);
+    EXPECT_EQ(response.value().error, HttpResponse::kTimedOut);
+    sandbox.calm();
+    EXPECT_TRUE(fetch({.url = "test"})->ok());
+}
+
+}  // namespace
+}  // namespace sandbox
