@@ -15,6 +15,7 @@ void setUpControls(Ref<Node> page, Report report);
 void setUpLists(Ref<Node> page, Report report);
 void setUpText(Ref<Node> page, Report report);
 void setUpEffects(Ref<Node> page, Report report);
+void setUpMotion(Ref<Node> page, Report report);
 
 inline void onClick(const Ref<Widget>& widget, std::function<void()> action) {
     widget->onTouch([action = std::move(action)](const TouchEvent& event) {

@@ -17,8 +17,11 @@ struct Page {
     void (*set_up)(Ref<Node>, Report);
 };
 
-constexpr Page kPages[] = {
-    {"Controls", setUpControls}, {"Lists", setUpLists}, {"Text", setUpText}, {"Effects", setUpEffects}};
+constexpr Page kPages[] = {{"Controls", setUpControls},
+                           {"Lists", setUpLists},
+                           {"Text", setUpText},
+                           {"Effects", setUpEffects},
+                           {"Motion", setUpMotion}};
 
 Ref<Node> addCentered(Node& parent, std::string_view layout) {
     return loadLayout(fmt::format("demo/{}.xml", layout))->anchor(kCenter).pos(parent.size().center()).addTo(parent);
