@@ -31,7 +31,9 @@ constexpr std::array<std::pair<int, std::string_view>, 15> kIcons{{
     {21, "#ui/public/kx_zhanlue_10picks.png"},
 }};
 
-Ref<Sprite> makeIcon(int slot) {
+}  // namespace
+
+Ref<Sprite> RichText::makeIcon(int slot) {
     const auto entry = std::ranges::find(kIcons, slot, [](const auto& icon) { return icon.first; });
     const auto picture = entry == kIcons.end() ? std::nullopt : findPicture(entry->second);
     if (!picture) return nullptr;
@@ -40,11 +42,9 @@ Ref<Sprite> makeIcon(int slot) {
     return icon;
 }
 
-double steppedSize(double base, int step) {
-    return std::clamp(base + step, std::min(base, RichText::kSmallestFont), std::max(base, RichText::kLargestFont));
+double RichText::steppedSize(double base, int step) {
+    return std::clamp(base + step, std::min(base, kSmallestFont), std::max(base, kLargestFont));
 }
-
-}  // namespace
 
 RichText::RichText(std::string_view text, const RichTextOptions& options) {
     pushText(text, options);

@@ -41,6 +41,9 @@ public:
     /// Gives the markup its meaning in every label's `setRich`.
     static void install();
     static Color getColor(std::string_view key, const ColorEscapes& escapes = {});
+    static double steppedSize(double base, int step);
+    /// The icon of the tag "<*slot>"; empty when there is none.
+    static Ref<Sprite> makeIcon(int slot);
 
     RichText& pushText(std::string_view text, const RichTextOptions& options = {});
     /// An empty handle adds nothing.

@@ -73,7 +73,7 @@ std::vector<markup::Segment> markup::parse(std::string_view text, const ParseOpt
     std::size_t done = 0;
     for (auto at = text.find('<'); at != text.npos; at = text.find('<', at + 1)) {
         const auto tag = leadingTag(text.substr(at));
-        if (!tag) continue;
+        if (!tag || (!options.ampersand_is_key && tag->key.find('&') != std::string::npos)) continue;
         if (at > 0) add_text(text.substr(done, at - done));
         done = at + tag->length;
         if (tag->key == "|") {

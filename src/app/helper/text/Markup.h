@@ -27,6 +27,8 @@ struct ParseOptions {
     std::string_view default_key = kDefaultKey;
     /// Reverses a signed number at the start of a segment: "+10%" becomes "%10+".
     bool right_to_left = false;
+    /// Off, a tag with "&" is plain text.
+    bool ampersand_is_key = true;
 };
 
 /// Takes any bytes.

@@ -1,0 +1,35 @@
+#include "app/system/CommProperty.h"
+
+#include "app/MyApp.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "engine/widget/Button.h"
+
+namespace korvane {
+
+namespace {
+
+/// Rules are also opened from other pop-ups.
+constexpr int kAbovePopupsZ = 999999;
+
+}  // namespace
+
+CommProperty::CommProperty(const std::string& title, const CommPropertyOptions& options)
+    : PopupLayer({.closable = true}) {
+    name("CommProperty").zOrder(kAbovePopupsZ);
+    const auto root = app().loadJson(*this, options.layout + ".csb");
+    const auto label = root->child<Text>("label_name");
+    stroke(label);
+    if (options.title_color) label->color(*options.title_color);
+    label->setRich(title);
+    listview = PropertyView::replace(root->child("panel"));
+    stroke(root->child<Button>("btn_close")->onTouch(app().commCloseHandler(this)));
+    helper::action::scalePop(root);
+}
+
+Ref<CommProperty> CommProperty::open(const std::string& title, const CommPropertyOptions& options) {
+    const auto popup = make<CommProperty>(title, options);
+    ADD_TO_SCENE(popup);
+    return popup;
+}
+
+}  // namespace korvane

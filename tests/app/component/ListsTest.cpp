@@ -1,0 +1,121 @@
+#include "app/component/DockView.h"
+#include "app/component/MiddleView.h"
+#include "app/system/CommProperty.h"
+#include "tests/support/kit/KitTest.h"
+
+namespace korvane {
+namespace {
+
+Ref<Widget> card(Size size) {
+    const auto panel = make<Panel>();
+    panel->size(size);
+    return panel;
+}
+
+struct DockViewTest : support::KitTest {
+    /// Three items of 100 points are in view, around (480, 320).
+    Ref<DockView> makeView(int count, bool vertical = false) {
+        const auto view = scene->add<DockView>(
+            card({100, 100}),
+            DockViewOptions{.item_click_func = [this](Ref<Widget>, int index) { clicks.push_back(index); },
+                            .item_adapt_func = [this](int first) { rests.push_back(first); },
+                            .vertical = vertical});
+        view->size(vertical ? Size(100, 300) : Size(300, 100)).pos(480, 320);
+        view->makeArrows(400)->pos(view->pos()).addTo(scene);
+        for (int i = 0; i < count; ++i) view->pushItem();
+        return view;
+    }
+
+    std::vector<int> clicks;
+    std::vector<int> rests;
+};
+
+TEST_F(DockViewTest, ADragComesToRestOnTheNearestItem) {
+    const auto view = makeView(6);
+    for (const auto& [travel, first] : {std::pair(-149, 1), {-50, 2}, {-400, 3}, {60, 2}, {450, 0}}) {
+        rests.clear();
+        player.dragAt({480, 320}, {travel, 0}).wait(1);
+        EXPECT_EQ(rests, std::vector{first}) << travel;
+        EXPECT_EQ(view->offset(), Vec2(first * 100, 0));
+    }
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(DockViewTest, OnlyAShortTouchOnALiveItemIsAClick) {
+    const auto view = makeView(3);
+    DockView::index(view->item(2)) = 0;
+    player.dragAt({380, 320}, {9, 0}).tapAt({380, 320}).dragAt({480, 320}, {0, 20}).tapAt({580, 320});
+    player.wait(0.5).tapAt({480, 320}).dragAt({480, 320}, {-80, 0});
+    view->scrollToItem(1);
+    player.wait(1);
+    EXPECT_EQ(clicks, (std::vector{1, 2}));
+    EXPECT_TRUE(rests.empty());
+    EXPECT_EQ(view->offset(), Vec2());
+}
+
+TEST_F(DockViewTest, ArrowsAndWheelStepAVerticalList) {
+    const auto view = makeView(8, true);
+    player.expectGone("arrow2").hold("arrow1", 1).wait(1).expectShown("arrow2");
+    EXPECT_EQ(view->offset(), Vec2(0, 300));
+    player.wheel("#4", 1).wait(1);
+    EXPECT_EQ(rests.back(), 2);
+    view->scrollToItem(99, 0);
+    player.expectGone("arrow1").wait(1);
+    EXPECT_EQ(view->getFirstIndex(), 5);
+    EXPECT_EQ(rests.back(), 2);
+}
+
+using Lists = support::KitTest;
+
+TEST_F(Lists, ACarouselShadesByDistanceAndTakesDragsFromItsButtons) {
+    std::vector<int> rests;
+    int clicks = 0;
+    const auto page = card({400, 300});
+    page->add<Button>("ui/public/btn_primary.png")
+        ->onTouch(app().commClickHandler(scene, [&] { ++clicks; }))
+        .pos(200, 150);
+    const auto view = scene->add<MiddleView>(page, [&](Ref<Widget>, int index) { rests.push_back(index); });
+    view->size(800, 300).pos(480, 320);
+    view->scrollToItem(1);
+    for (int i = 0; i < 3; ++i) view->pushItem();
+    view->scrollToItem(-1);
+    player.wait(1).expectGone("arrow1");
+    EXPECT_NEAR(view->getItems()[1]->scale(), 0.58, 0.01);
+    EXPECT_NEAR(view->getItems()[1]->color().r, 112, 1);
+    EXPECT_NEAR(view->getItems()[2]->scale(), 0, 1e-9);
+
+    player.dragAt({480, 320}, {-250, 0}).wait(1).dragAt({480, 320}, {4, 0}).tap("arrow2").expectGone("arrow2");
+    EXPECT_EQ(rests, (std::vector{1, 2, 3}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(view->getGoodItem()->worldBox().center().x, 480, 1e-6);
+}
+
+TEST_F(Lists, APropertyRowWrapsOnlyWithoutAValueAndMirrorsRightToLeft) {
+    const std::string long_text = "A text that is a good deal wider than the view that has to show it";
+    const auto view = scene->add<PropertyView>(Size(300, 200));
+    view->pushText("Short").pushText(long_text).pushText(long_text, {.value = 42});
+    config.game.STRING_ORDER = "right";
+    view->pushText("Attack", {.value = 42});
+    const auto height = [&](int row) { return view->item(row)->size().height; };
+    const auto box = [&](int row, const char* part) { return view->item(row)->child(part)->box(); };
+
+    EXPECT_EQ(height(0), box(0, "text").height + 4);
+    EXPECT_GT(height(1), height(0) * 2);
+    EXPECT_EQ(box(1, "text").width, 260);
+    EXPECT_EQ(height(2), height(0));
+    EXPECT_LT(box(2, "text").right(), box(2, "value").x);
+    EXPECT_NEAR(box(2, "value").right(), 280, 1e-6);
+    EXPECT_NEAR(box(3, "text").right(), 280, 1e-6);
+    EXPECT_NEAR(box(3, "value").x, 20, 1e-6);
+}
+
+TEST_F(Lists, ThePropertyPopUpHintsAtMoreRowsUnlessTheyAreEndless) {
+    for (const auto& [height, hinted] : {std::pair(100, false), {900, true}, {10001, false}}) {
+        CommProperty::open("Rules")->pushSpace(height);
+        EXPECT_EQ(player.wait(0.5).sees("down_arrow"), hinted) << height;
+        player.tap("btn_close").expectGone("CommProperty");
+    }
+}
+
+}  // namespace
+}  // namespace korvane
