@@ -204,6 +204,7 @@ void power(std::string_view text, std::int64_t from, std::int64_t to, bool group
 
     const auto toast = addGround(director().overlay(), screenSize().center() + Vec2(0, state.power_offset));
     if (!toast) return;
+    toast->size(toast->size().width, kPowerStackStep);
     if (grouped) toast->state<GroupedPower>();
     const auto content = make<RichText>(text, RichTextOptions{.font_size = 36});
     content->pushNode(makePowerCounter(from, to)).scale(0.9);
@@ -249,6 +250,7 @@ void waiting(bool on, const WaitingOptions& options) {
     if (!indicator) {
         if (!on) return;
         indicator = make<PopupLayer>()->name(kWaitingName).addTo(parent, kWaitingZ);
+        layout::addChildCenter(indicator, animation::createByName("netbusy"));
     }
     auto& reasons = indicator->state<WaitingReasons>().options;
     if (on) {

@@ -95,6 +95,8 @@ Ref<Node> alert(const std::string& text, AlertButton ok = {});
 Ref<Node> alert(const std::string& text, AlertButton ok, BoxButton<> cancel);
 /// Asks for a line of text, which either button's handler gets.
 Ref<Node> input(const std::string& text, InputButton ok, InputButton cancel = {}, std::string_view default_text = {});
+/// Buys a count of an item for diamonds.
+Ref<Node> itemBuy(int item_id, ItemBuyOptions options = {});
 /// A confirmation whose tick box sets the flag of `key`. The caller skips it while that flag is set.
 Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
                std::function<void()> on_cancel = {});

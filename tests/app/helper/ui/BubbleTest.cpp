@@ -64,12 +64,13 @@ INSTANTIATE_TEST_SUITE_P(, BubblePicture, support::kBothLanguages, support::lang
 TEST_P(BubblePicture, BubblesAndShortcuts) {
     scene->add<Sprite>("ui/asset/comm_full_bg.jpg")->pos(screenSize().center());
     const auto text = fmt::format("<#>{}<|> <|><w>{}", LANG("PHY_ATK"), LANG("MODULE_NOT_OPEN"));
-    for (const Vec2 finger : {Vec2(60, 120), Vec2(900, 600), Vec2(60, 600)}) {
+    for (const Vec2 finger : {Vec2(60, 50), Vec2(900, 600), Vec2(60, 600)}) {
         tip::showBubble(scene->add<Sprite>("#ui/public/coin_small.png")->pos(finger), finger, text);
     }
-    pop::showBubble({520, 120}, {.text = text, .width = 520});
+    pop::showBubble({520, 240}, {.text = text, .width = 520});
     for (const bool grey : {false, true}) {
         const auto button = scene->add<Button>("ui/public/btn_primary.png");
+        button->titleStyle({.size = 24, .outline = Outline{COLOR_STROKE, 2}});
         gray(stroke(button->title(LANG("MAX_HP")).pos(800, grey ? 220 : 300)), grey);
     }
     underline(stroke(scene->add<Text>(LANG("ENG_DEF"))->pos(800, 140)));

@@ -1,5 +1,10 @@
+#include "app/csv/rows/ItemRow.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
 #include "tests/support/kit/KitTest.h"
+#include "tests/support/net/Polling.h"
+#include "tests/support/net/RawServer.h"
 
 namespace korvane::helper::pop {
 namespace {
@@ -63,6 +68,37 @@ TEST_P(DialogBoxTest, TheTickHoldsWhicheverButtonIsPressed) {
     player.tap("bt_1").expectGone("EquipOnce");
     EXPECT_FALSE(flag);
     EXPECT_EQ(calls, "ok");
+}
+
+TEST_P(DialogBoxTest, APurchaseSendsOnlyASoundCountAndWaitsForTheServer) {
+    support::RawServer server;
+    server.listen();
+    app().net().connect("127.0.0.1", server.port(), [] {});
+    server.accept();
+    support::pollUntil("the connection", [] { return app().net().isConnected(); });
+
+    const auto items = csvAll<ItemRow>();
+    const auto item = *std::ranges::find_if(items, [](const ItemRow& row) { return row->buy_point() > 0; });
+    itemBuy(item->item_id(), {.ok = {[this](const auto&) { calls += "bought"; }}});
+    player.hold("btn_minus", 1).tap("btn_add").expectText("input_num", "2");
+    for (const auto* bad : {"0", "", "4294967297"}) {
+        player.type("input_num", bad).tap("btn_1").expectText("toast", LANG("ITEM_BUY_BAD_COUNT")).expectGone("toast");
+    }
+    player.type("input_num", "7").expectTextContaining("label_msg", numberText(7 * item->buy_point()));
+    snapshot("item-buy-box");
+    player.tap("btn_1");
+
+    PacketReader reader;
+    RequestPacket request;
+    while (reader.read(request, channelKeys(config)) != PacketStatus::Complete) reader.append(server.read(1));
+    const auto order = RESP<Base_pb::Int32IDValueArray>(request.body).array().at(0);
+    EXPECT_EQ(std::pair(order.id(), order.value()), std::pair(item->item_id(), 7));
+
+    app().net().onReceive(encodeReply({GameCmd_pb::ITEM_BUY_USE_POINT, "", 77}));
+    player.wait(0.5).expectShown("ItemBuyBox");
+    app().net().onReceive(encodeReply({GameCmd_pb::ITEM_BUY_USE_POINT, request.body}));
+    player.expectGone("ItemBuyBox");
+    EXPECT_EQ(calls, "bought");
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "app/module/alert/ItemBuyBox.h"
+
+#include <utility>
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+
+ItemBuyBox::ItemBuyBox(int item_id, ItemBuyOptions given)
+    : DialogBox("NumInputBox.csb"),
+      item(csv<ItemRow>(item_id)),
+      options(std::move(given)),
+      field(panel->child<TextField>("input_bg/input_num")) {
+    name("ItemBuyBox");
+    setUpButton("btn_1", options.ok.title, [this] { onBuy(); });
+    setUpButton("btn_2", options.cancel.title, [this] {
+        if (options.cancel.handler) options.cancel.handler();
+        removeFromParent();
+    });
+    setUpStepper("btn_minus", minus);
+    setUpStepper("btn_add", plus);
+    field->text(std::to_string(options.count)).onEdit([this](EditEvent) { showCost(); });
+    showCost();
+}
+
+void ItemBuyBox::onEnter() {
+    app().net().addListen(GameCmd_pb::ITEM_BUY_USE_POINT, this, &ItemBuyBox::onBuyResp);
+}
+
+void ItemBuyBox::onExit() {
+    minus.stop();
+    plus.stop();
+    app().net().removeListenByObj(this);
+}
+
+std::optional<int> ItemBuyBox::count() const {
+    const auto typed = parseNumber<int>(field->text());
+    return typed >= 1 ? typed : std::nullopt;
+}
+
+bool ItemBuyBox::step(int change) {
+    const auto next = std::int64_t(count().value_or(0)) + change;
+    if (next < 1 || !std::in_range<int>(next)) return false;
+    field->text(std::to_string(next));
+    showCost();
+    return true;
+}
+
+void ItemBuyBox::showCost() {
+    const double cost = item->buy_point() * count().value_or(0);
+    panel->child<Text>("label_msg")->setRich(LANG("ITEM_BUG_MSG", {{"num", cost}, {"name", item->name()}}));
+}
+
+void ItemBuyBox::setUpStepper(std::string_view button, LongToucher& toucher) {
+    panel->child<Button>(button)->onTouch([&toucher](const TouchEvent& event) {
+        app().commClickEffect(event);
+        toucher.listen(event);
+    });
+}
+
+void ItemBuyBox::onBuy() {
+    if (!count()) return helper::pop::message(LANG("ITEM_BUY_BAD_COUNT"));
+    Base_pb::Int32IDValueArray request;
+    *request.add_array() = PROTO<Base_pb::Int32IDValue>(item->item_id(), *count());
+    app().net().send(GameCmd_pb::ITEM_BUY_USE_POINT, request);
+}
+
+void ItemBuyBox::onBuyResp(const Reply& reply) {
+    const auto bought = RESP<Base_pb::Int32IDValueArray>(reply);
+    if (!bought) return;
+    if (options.ok.handler) options.ok.handler(*bought);
+    removeFromParent();
+}
+
+}  // namespace korvane

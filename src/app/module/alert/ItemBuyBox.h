@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "app/component/LongToucher.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/alert/DialogBox.h"
+#include "app/net/Reply.h"
+#include "engine/widget/TextField.h"
+
+namespace korvane {
+
+/// Buys a count of an item for diamonds. It stays open until the server has agreed, or the player gives up.
+class ItemBuyBox : public DialogBox {
+public:
+    ItemBuyBox(int item_id, ItemBuyOptions options);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    /// Absent unless the field holds a whole number from 1 up that a request can carry.
+    std::optional<int> count() const;
+    bool step(int change);
+    void showCost();
+    void setUpStepper(std::string_view button, LongToucher& toucher);
+    void onBuy();
+    void onBuyResp(const Reply& reply);
+
+    ItemRow item;
+    ItemBuyOptions options;
+    Ref<TextField> field;
+    LongToucher minus{[this](Ref<Widget>, double) { return step(-1); }};
+    LongToucher plus{[this](Ref<Widget>, double) { return step(1); }};
+};
+
+}  // namespace korvane
