@@ -16,6 +16,7 @@ public:
 
     /// Absent when the request failed, which the player has then been told.
     const std::optional<std::string>& text() const { return body; }
+    bool isJson() const { return json.present(); }
     /// Absent also when the text is no reply of the service.
     std::optional<int> code() const;
     bool ok() const { return code() == 0; }
