@@ -13,11 +13,17 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
+#include "app/sdk/SdkHelper.h"
+#include "app/system/ClockLog.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/startup/ErrorLog.h"
+#include "app/system/startup/Startup.h"
 #include "engine/base/Runtime.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/PictureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/widget/Text.h"
+#include "native/NativePart.h"
 
 namespace korvane {
 namespace {
@@ -42,6 +48,9 @@ struct MyApp::Parts {
     GameProfile profile;
     MsgCenter net{channelKeys(config())};
     std::optional<Tables> tables;
+    std::optional<ErrorLog> error_log;
+    Startup startup;
+    ClockLog clock_log;
 };
 
 MyApp::MyApp() : parts(std::make_unique<Parts>()) {
@@ -56,6 +65,7 @@ MyApp::MyApp() : parts(std::make_unique<Parts>()) {
 MyApp::~MyApp() {
     // Screens use the application as they leave.
     director().clear();
+    parts->error_log.reset();
     current = nullptr;
 }
 
@@ -67,8 +77,51 @@ GameProfile& MyApp::profile() const {
     return parts->profile;
 }
 
+void MyApp::run() {
+    parts->error_log.emplace(error_raised);
+    director().entered_background.connect(this, [this] {
+        helper::sdk::onEnterBackground();
+        pauseBattle();
+    });
+    director().entered_foreground.connect(this, helper::sdk::onEnterForeground);
+    parts->startup.run();
+}
+
+void MyApp::startLogo() {
+    parts->startup.startLogo();
+}
+
 void MyApp::loadCSV() {
     parts->tables.emplace();
+}
+
+bool MyApp::hasCSV() const {
+    return parts->tables.has_value();
+}
+
+void MyApp::cleanCSV() {
+    if (hasCSV() && !config().game.isTranslatorsBuild()) parts->tables->store.unloadBattleTables();
+}
+
+void MyApp::reloadCSV() {
+    if (config().platform != Platform::Desktop) return;
+    log::info("{} csv cleared", hasCSV() ? csvTables().csv_names().size() : 0);
+    loadCSV();
+    native().cpp_InitBattleEnv();
+}
+
+void MyApp::caclFontScale() {
+    constexpr double kMeasuredSize = 30;
+    const auto width = make<Text>(LANG("LEVEL"), TextStyle{.font = FONT_NAME, .size = kMeasuredSize})->size().width;
+    font_dynamic_scale = width > 0 ? FONT_STAND_WIDTH / width : 1;
+}
+
+const Channel& MyApp::getChannel() const {
+    return config().channel(helper::sdk::getMainChannel());
+}
+
+void MyApp::clock(std::string_view tag, bool flush) {
+    parts->clock_log.mark(tag, flush);
 }
 
 void MyApp::loadCommonResources() {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/system/Click.h"
+#include "app/system/ExitServices.h"
+#include "app/system/FeatureGates.h"
 #include "app/system/Screens.h"
 #include "engine/scene/Transition.h"
 #include "engine/widget/Panel.h"
@@ -14,6 +16,7 @@ namespace korvane {
 
 class GameProfile;
 class MsgCenter;
+struct Channel;
 
 /// How a layout made for 960 × 640 points meets a wider screen. By default it is only centred.
 struct LayoutFit {
@@ -25,7 +28,7 @@ struct LayoutFit {
 
 /// The application object: what every screen shares. One exists at a time, within the life of the director
 /// and the configuration, and `app()` finds it.
-class MyApp : public Object, public ClickServices {
+class MyApp : public Object, public ClickServices, public FeatureGates, public ExitServices {
 public:
     MyApp();
     ~MyApp() override;
@@ -34,9 +37,30 @@ public:
     GameProfile& profile() const;
     Screens& screens() { return registry; }
 
+    /// Starts the client, which then makes its own way to the first scene. It needs a host and a native part.
+    void run();
+    /// For the publisher kit's adapter, when its kit is ready.
+    void startLogo();
+    /// Raised once during start-up, when the tables have been loaded: the moment to start a service.
+    Signal<> initialised;
+    /// Raised from `run` on with every error that escapes a handler, after it has been logged.
+    Signal<const ErrorReport&> error_raised;
+
     /// Loads the design tables, for `csv`. A second call reads them again.
     void loadCSV();
+    bool hasCSV() const;
+    /// Drops the tables that only the battle engine reads, except in the translators' build.
+    void cleanCSV();
+    /// On the desktop, reads the tables again for the client and the battle engine.
+    void reloadCSV();
     void loadCommonResources();
+    /// Measures `font_dynamic_scale`.
+    void caclFontScale();
+
+    /// The publisher's channel, or the default one when the kit names none that is known.
+    const Channel& getChannel() const;
+    /// Times the stretches between calls, for developers; see `ClockLog`.
+    void clock(std::string_view tag = {}, bool flush = false);
 
     /// Loads and translates a layout, and adds it to the middle of `parent`, a node as large as the screen.
     Ref<Panel> loadJson(Node& parent, std::string_view file, const LayoutFit& fit = {}) const;
@@ -49,6 +73,11 @@ public:
         return switchTo(Args::kScreen, registry.create(std::move(args)), transition);
     }
     bool enterScene(std::string_view name, Transition transition = {});
+    /// Enters a scene, given by its arguments or its name, through a feature's level gate.
+    template <class Scene>
+    bool moduleOpen(std::optional<Module> feature, Scene scene, Transition transition = {Transition::Kind::CrossFade}) {
+        return isModuleOpen(feature) && enterScene(std::move(scene), transition);
+    }
 
     struct NamedScene {
         std::string name;
@@ -73,6 +102,13 @@ public:
     void addNotifyChild(Ref<Node> node);
     Ref<Node> getNotifyChild(std::string_view name) const;
     void removeNotifyChild(std::string_view name);
+
+    /// What the right-to-left edition scales its Arabic texts by.
+    double font_dynamic_scale = 1;
+    bool is_guest = false;
+    /// The account as the publisher's kit knows it.
+    std::string original_account;
+    std::string zone_name;
 
 private:
     bool switchTo(std::string_view name, Ref<Node> scene, Transition transition);

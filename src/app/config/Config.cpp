@@ -10,6 +10,8 @@ namespace {
 Config* current = nullptr;
 
 Settings withLanguageChosen(Settings settings) {
+    // Translators work on the source texts.
+    if (settings.game.isTranslatorsBuild()) settings.language = "zh";
     if (settings.language.empty()) settings.language = localeLanguage();
     settings.game.USE_LANG = settings.language == "zh" ? "" : settings.language;
     return settings;

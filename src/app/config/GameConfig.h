@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "app/config/Colors.h"
+#include "host/Platform.h"
 
 namespace korvane {
-
-enum class Platform { Desktop, Android, Ios };
 
 struct PartnerLogo {
     std::string_view PATH;
@@ -99,7 +98,11 @@ struct GameConfig {
         BUILDING_INTELLIGENCE,
     };
 
+    bool isTranslatorsBuild() const { return FIRST_SCENE == "LangScene"; }
+
     // The edition.
+    /// The scene in which start-up ends.
+    std::string FIRST_SCENE = "LoginScene";
     /// The language into which the Chinese texts are translated; empty for none.
     std::string USE_LANG;
     /// Anything but "left" makes the right-to-left edition.

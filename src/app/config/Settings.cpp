@@ -38,9 +38,8 @@ const Fields<GameConfig, bool> kSwitches{
     {"VOICE_CHAT", &GameConfig::VOICE_CHAT},
 };
 const Fields<GameConfig, std::string> kGameTexts{
-    {"STRING_ORDER", &GameConfig::STRING_ORDER},
-    {"GAME_STRATEGY_URL", &GameConfig::GAME_STRATEGY_URL},
-    {"OPP_PASSWORD", &GameConfig::OPP_PASSWORD},
+    {"STRING_ORDER", &GameConfig::STRING_ORDER}, {"GAME_STRATEGY_URL", &GameConfig::GAME_STRATEGY_URL},
+    {"FIRST_SCENE", &GameConfig::FIRST_SCENE},   {"OPP_PASSWORD", &GameConfig::OPP_PASSWORD},
     {"MAP_PASSWORD", &GameConfig::MAP_PASSWORD},
 };
 const Fields<Settings, std::string> kTexts{

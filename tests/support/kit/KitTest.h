@@ -2,6 +2,9 @@
 
 #include "app/MyApp.h"
 #include "app/config/Config.h"
+#include "app/system/native/DataAnswers.h"
+#include "host/simulated/SimulatedHost.h"
+#include "native/standin/StandInNative.h"
 #include "tests/support/player/Player.h"
 #include "tests/support/stage/StageTest.h"
 
@@ -18,6 +21,9 @@ protected:
     }
 
     korvane::Config config;
+    korvane::SimulatedHost host{config.platform};
+    korvane::DataAnswers native_answers;
+    korvane::StandInNative native{native_answers};
     korvane::MyApp application;
     Player player{[this] { wait(kFrame); }, {.english = config.language == "en", .further_faults = [this] {
                                                  std::vector<std::string> faults;

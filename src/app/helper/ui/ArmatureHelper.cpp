@@ -7,6 +7,7 @@
 #include "app/helper/ui/FileHelper.h"
 #include "engine/base/Runtime.h"
 #include "engine/render/PictureCache.h"
+#include "native/NativePart.h"
 
 namespace korvane::helper::armature {
 namespace {
@@ -14,6 +15,9 @@ namespace {
 void loadFiles(const ArmatureRow& row) {
     const auto path = row->path();
     const auto stem = (path.empty() ? "armature/other/" : path.substr(0, path.rfind('/') + 1)) + row->name();
+    if (const auto archive = FULL_PATH(stem + ".opp"); file::isExist(archive)) {
+        return native().cpp_AddArmatureFromPZip(archive, row->name(), config().game.OPP_PASSWORD);
+    }
     for (const auto* ending : {".ExportJson", ".csb"}) {
         if (file::isExist(FULL_PATH(stem + ending))) return loadArmature(stem + ending);
     }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// The scenes on the way into the game.
+namespace korvane {
+
+struct LoginArgs {
+    static constexpr auto kScreen = "LoginScene";
+};
+
+/// The opening film.
+struct CGArgs {
+    static constexpr auto kScreen = "CGScene";
+    /// The film's full path.
+    std::string path;
+    /// To be called once, when the film is over or skipped.
+    std::function<void()> on_end;
+};
+
+/// The dead end for a kit that could not start.
+struct ExitArgs {
+    static constexpr auto kScreen = "ExitScene";
+    std::string text;
+};
+
+}  // namespace korvane

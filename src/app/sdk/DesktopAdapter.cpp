@@ -1,0 +1,72 @@
+#include "app/sdk/DesktopAdapter.h"
+
+#include "app/MyApp.h"
+#include "app/global/GlobalObj.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/sdk/SdkInterface.h"
+#include "app/sdk/bridge/CallJavaHelper.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
+
+namespace korvane {
+namespace {
+
+bool onAndroid() {
+    return host().device().platform == Platform::Android;
+}
+
+void revealAccountPanel(Node& scene) {
+    constexpr double kDelay = 2;
+    constexpr double kDrop = 800;
+    const auto panel = scene.child("panel_account");
+    panel->run(act::sequence({act::delay(kDelay), act::show(), act::fadeIn(0.5)}));
+    panel->child("img_bg")->run(act::sequence({act::moveBy(0.01, {0, kDrop}), act::delay(kDelay),
+                                               act::ease(act::moveBy(0.3, {0, -kDrop}), easing::backOut)}));
+}
+
+}  // namespace
+
+void DesktopAdapter::setSdkPlatform() {
+    app().startLogo();
+}
+
+std::string DesktopAdapter::getMainChannel() {
+    return onAndroid() ? helper::CallJavaHelper::getMainChannel() : SdkAdapter::getMainChannel();
+}
+
+void DesktopAdapter::login(SdkLoginScene* scene) {
+    // Before the first login there is no session to end, so the player is asked for an account instead.
+    if (!scene && !hasGlobal()) scene = helper::sdkInterface::shared().selo_login_scene.get();
+    if (scene) {
+        revealAccountPanel(*scene);
+    } else {
+        switchAccount();
+    }
+}
+
+void DesktopAdapter::sdkLoginBack(const std::string& answer) {
+    helper::sdkInterface::continueLogin(answer);
+}
+
+void DesktopAdapter::switchAccount() {
+    if (hasGlobal()) helper::sdkInterface::shared().toggle_account.emit();
+}
+
+void DesktopAdapter::share(ShareType type) {
+    app().net().send(GameCmd_pb::SHARE_REWARD_GET, PROTO<Base_pb::Int32ID>(static_cast<int>(type)));
+}
+
+void DesktopAdapter::onEnterForeground() {
+    if (!helper::music::state().MUSIC_ON) helper::music::stopMusic();
+    if (!helper::music::state().SOUND_ON) helper::music::stopAllSounds();
+}
+
+void DesktopAdapter::exitGame() {
+    if (onAndroid()) helper::CallJavaHelper::KillProcessOrExit();
+    director().end(Director::Ending::Quit);
+}
+
+}  // namespace korvane

@@ -1,0 +1,60 @@
+#include "app/sdk/SdkInterface.h"
+
+#include <memory>
+
+#include "app/MyApp.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/sdk/DesktopAdapter.h"
+#include "app/sdk/PlatformHelper.h"
+#include "engine/scene/Director.h"
+
+namespace korvane::helper::sdkInterface {
+namespace {
+
+struct Edition {
+    std::string_view name;
+    std::unique_ptr<SdkAdapter> (*create)();
+};
+
+template <class Adapter>
+std::unique_ptr<SdkAdapter> create() {
+    return std::make_unique<Adapter>();
+}
+
+constexpr Edition kEditions[]{
+    {platform::kDefaultEdition, create<DesktopAdapter>},
+};
+
+std::unique_ptr<SdkAdapter> load(std::string_view name) {
+    for (const auto& edition : kEditions) {
+        if (edition.name == name) return edition.create();
+    }
+    fail("the edition file names \"{}\", which is no known adapter", name);
+}
+
+}  // namespace
+
+Shared& shared() {
+    return director().service<Shared>();
+}
+
+SdkAdapter& adapter() {
+    auto& loaded = director().service<std::unique_ptr<SdkAdapter>>();
+    if (!loaded) loaded = load(platform::getSdkFile());
+    return *loaded;
+}
+
+bool continueLogin(const std::string& account) {
+    shared().loginForegroundProcess = nullptr;
+    shared().loginBackgroundProcess = nullptr;
+    const auto scene = shared().selo_login_scene;
+    if (!scene) return false;
+    scene->stop(SdkLoginScene::TAG_CREATE_RELOGIN_BUTTON);
+    pop::waiting(false);
+    scene->original_account = account;
+    app().original_account = account;
+    scene->loginWebServer();
+    return true;
+}
+
+}  // namespace korvane::helper::sdkInterface

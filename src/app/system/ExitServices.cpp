@@ -1,0 +1,54 @@
+#include "app/system/ExitServices.h"
+
+#include "app/config/Lang.h"
+#include "app/global/CommManager.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/sdk/SdkHelper.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "native/BattleEngine.h"
+
+namespace korvane {
+namespace {
+
+constexpr auto kExitBox = "_exit_query_box_";
+constexpr int kExitBoxZ = 99999999;
+/// Above what the tutorial lifts out of the scene.
+constexpr int kExitButtonGlobalZ = 1000;
+
+/// A figure who begs the player to stay leans on the box, which makes room for her.
+void dressExitBox(Node& box) {
+    const auto panel = box.child("_messagebox.csb_/img_bg");
+    const auto figure = panel->add<Sprite>("ui/asset/cry_baby.png");
+    figure->pos(-figure->size().width / 4 + 35, panel->size().height / 2 + 20);
+    panel->parent()->px(panel->parent()->px() + 80);
+    for (const auto* button : {"btn_1", "btn_2"}) panel->child(button)->globalZOrder(kExitButtonGlobalZ);
+}
+
+}  // namespace
+
+void ExitServices::pauseBattle() const {
+    const auto scene = director().scene();
+    if (!scene || scene->child("ReliveBuy")) return;
+    if (hasGlobal() && global().comm().is_in_battle) battleEngine().cpp_PauseLocalBattle();
+}
+
+void ExitServices::exitGame() const {
+    helper::sdk::exitGame();
+}
+
+void ExitServices::exitAlert() const {
+    const auto scene = director().scene();
+    if (!scene || scene->child(kExitBox)) return;
+    const auto box = helper::pop::alert(LANG("SURE_EXIT_GAME"), {[this] { exitGame(); }, LANG("LEAVE_WHATEVER")},
+                                        {.title = LANG("CONTINUE_BATTLE")});
+    dressExitBox(box->name(kExitBox).zOrder(kExitBoxZ));
+}
+
+void ExitServices::addKeyPadEvent(Owner owner) const {
+    director().input.back_pressed.connect(std::move(owner), [this] {
+        if (!helper::sdk::addKeyPadEvent()) exitAlert();
+    });
+}
+
+}  // namespace korvane

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace korvane {
+
+enum class Platform { Desktop, Android, Ios };
+
+}  // namespace korvane

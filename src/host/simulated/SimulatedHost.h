@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host/Host.h"
+#include "host/simulated/CallBook.h"
+#include "host/simulated/SimulatedAgent.h"
+
+namespace korvane {
+
+/// A desktop, or a friendly phone whose owner agrees to everything. Calls of another platform's kind fail.
+/// A test scripts it as a `CallBook`: `host.returns("getVersion", "2.0")`, `host.fails("getUUID")`.
+class SimulatedHost final : public Host, public CallBook {
+public:
+    /// Who the kits say has logged in.
+    static constexpr auto kKitAccount = "70001";
+
+    explicit SimulatedHost(Platform platform);
+
+    const DeviceFacts& device() const override { return facts; }
+    HostResult callJava(std::string_view class_name, std::string_view method,
+                        const std::vector<JavaArgument>& arguments, std::string_view descriptor) override;
+    HostResult callObjectiveC(std::string_view class_name, std::string_view method, const HostTable& values,
+                              TableCallback callback) override;
+    PluginAgent* pluginAgent() override { return facts.platform == Platform::Android ? &agent : nullptr; }
+
+    SimulatedAgent agent{*this};
+
+private:
+    void actAsAndroid();
+    void actAsIos();
+
+    DeviceFacts facts;
+    std::int64_t last_handle = 0;
+};
+
+}  // namespace korvane
