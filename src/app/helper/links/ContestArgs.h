@@ -1,0 +1,35 @@
+#pragma once
+
+namespace korvane {
+
+struct SportArgs {
+    static constexpr auto kScreen = "SportScene";
+};
+
+struct TournamentArgs {
+    static constexpr auto kScreen = "ArenaScene";
+};
+
+struct HonorBattleArgs {
+    static constexpr auto kScreen = "HonorBattleScene";
+};
+
+struct RankArgs {
+    static constexpr auto kScreen = "RankScene";
+};
+
+struct FactoryArgs {
+    static constexpr auto kScreen = "FactoryScene";
+};
+
+struct WorldBossArgs {
+    static constexpr auto kScreen = "WorldBossScene";
+};
+
+struct AuctionArgs {
+    static constexpr auto kScreen = "AuctionScene";
+    enum class Kind { Common, Medal };
+    Kind kind = Kind::Common;
+};
+
+}  // namespace korvane

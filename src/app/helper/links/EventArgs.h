@@ -1,0 +1,25 @@
+#pragma once
+
+namespace korvane {
+
+struct WelfareArgs {
+    static constexpr auto kScreen = "WelfareScene";
+};
+
+struct SevenArgs {
+    static constexpr auto kScreen = "SevenScene";
+};
+
+struct GiftArgs {
+    static constexpr auto kScreen = "GiftScene";
+};
+
+struct CitadelArgs {
+    static constexpr auto kScreen = "CitadelScene";
+};
+
+struct RichmanArgs {
+    static constexpr auto kScreen = "RichmanScene";
+};
+
+}  // namespace korvane

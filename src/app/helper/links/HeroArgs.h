@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "app/global/Record.h"
+#include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/protobuf/logic/Hero.pb.h"
+
+namespace korvane {
+
+/// A hero, carrier or pet whose properties are shown.
+struct UnitView {
+    std::int64_t id = 0;
+    /// It belongs to another player.
+    bool other = false;
+    /// It is not owned yet.
+    bool preview = false;
+};
+
+struct HeroListArgs {
+    static constexpr auto kScreen = "HeroScene";
+    /// Opens straight on this hero, with its skill panel.
+    std::optional<std::int64_t> skills_of;
+};
+
+struct HeroSheetArgs {
+    static constexpr auto kScreen = "EquipScene";
+    std::optional<std::int64_t> hero_id;
+};
+
+struct PotentialArgs {
+    static constexpr auto kScreen = "PotentialScene";
+    Record<LogicMsg_pb::MercenaryInfo> hero;
+    std::function<void()> on_close;
+};
+
+struct TalentArgs {
+    static constexpr auto kScreen = "TalentScene";
+    Record<LogicMsg_pb::MercenaryInfo> hero;
+    std::function<void()> on_close;
+};
+
+struct TalentBoxArgs {
+    static constexpr auto kScreen = "TalentBoxScene";
+};
+
+struct TalentShopArgs {
+    static constexpr auto kScreen = "TalentShopScene";
+};
+
+struct MedalArgs {
+    static constexpr auto kScreen = "NewMetalScene";
+};
+
+struct HeroExpArgs {
+    static constexpr auto kScreen = "HeroExp";
+    /// The kind of experience item, which says whether heroes, carriers or pets are fed.
+    ConfigMsg_pb::ItemTypes item_type = ConfigMsg_pb::ITEM_TYPE_HERO_EXP;
+    std::function<void()> on_close;
+    std::optional<int> default_item;
+};
+
+struct HeroPropertyArgs {
+    static constexpr auto kScreen = "HeroPropertyLayer";
+    UnitView unit;
+};
+
+struct HeroSkillArgs {
+    static constexpr auto kScreen = "HeroSkill";
+    std::int64_t id = 0;
+    /// Otherwise the id is that of a carrier.
+    bool is_hero = true;
+    bool other = false;
+    std::function<void()> on_close;
+};
+
+}  // namespace korvane

@@ -1,0 +1,491 @@
+#include "app/helper/links/LinkHelper.h"
+
+#include "app/MyApp.h"
+#include "app/comm/Bits.h"
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/ActivitiesRow.h"
+#include "app/csv/rows/EnemyTeamRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
+#include "app/global/PassManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/net/MsgCenter.h"
+#include "native/BattleEngine.h"
+
+namespace korvane::helper::links {
+namespace {
+
+void refuse(std::string_view text_key) {
+    pop::message(LANG(text_key));
+}
+
+void enter(ScreenArgs auto args) {
+    app().enterScene(std::move(args), {Transition::Kind::CrossFade});
+}
+
+void openShop(const ShopArgs& args) {
+    if (const auto shop = app().openPopup(args)) shop->anchor(kCenter).pos(screenSize().center());
+}
+
+/// The build for a store's review shows no offers and no events.
+bool reviewBuild() {
+    return config().game.VERSION_VERIFY;
+}
+
+bool canPay() {
+    if (!config().game.CAN_PAY) refuse("PAY_NOT_OPEN");
+    return config().game.CAN_PAY;
+}
+
+bool inLeague(std::string_view refusal) {
+    const bool member = global().player().league_id() != 0;
+    if (!member) refuse(refusal);
+    return member;
+}
+
+bool activityIsOn(LogicMsg_pb::ActivityType activity) {
+    constexpr int kShown = 1;
+    constexpr int kRunning = 2;
+    const auto state = global().comm().activeButton(activity);
+    const bool on = state == kShown || state == kRunning;
+    if (!on) refuse("RESOURCSE_NOT_TIME");
+    return on;
+}
+
+bool isEliteStage(int stage) {
+    const auto row = csv<EnemyTeamRow>(stage);
+    return row && row->type() >= ConfigMsg_pb::PASS_TYPE_HERO_NULL &&
+           row->type() <= ConfigMsg_pb::PASS_TYPE_HERO_BIG_BOSS;
+}
+
+int stageGroup(int stage, std::string_view pass_group) {
+    return parseNumber<int>(split(pass_group, '_').front()).value_or(stage);
+}
+
+}  // namespace
+
+void toBattle(int stage, BattleOptions options) {
+    const auto& player = global().player();
+    if (player.flag_is_on_tour() == 1 && player.flag_is_in_tour_challenge() != 1) {
+        pop::alert(LANG("CANNOT_BATTLE_SOON"), {[=] { toBattleCallBack(stage, options); }}, {});
+    } else {
+        toBattleCallBack(stage, options);
+    }
+}
+
+void toBattleCallBack(int stage, const BattleOptions& options) {
+    if (global().player().flag_is_in_tour_challenge() == 1) return refuse("CANNOT_BATTLE");
+    const auto row = csv<EnemyTeamRow>(stage);
+    if (!row) return pop::message("Pass config not exists!");
+    if (options.before) options.before();
+    const auto monsters = global().comm().getBattleListMonsters(options.list_type);
+    battleEngine().cpp_StartBattle(stage, stageGroup(stage, row->pass_group()), options.return_scene,
+                                   fmt::format("{}", fmt::join(monsters, ",")));
+}
+
+void toMainScene() {
+    enter(MainSceneArgs{});
+}
+
+void toMission(int tab) {
+    constexpr int kDailyTab = 1;
+    if (tab == kDailyTab && !app().isModuleOpen(Module::MISSION_DAILY, true)) return refuse("MODULE_NOT_OPEN");
+    enter(MissionArgs{tab});
+}
+
+void toCoin(Callback on_close) {
+    app().openPopup(AddCoinArgs{std::move(on_close)});
+}
+
+void toEnergyBuy(Callback on_close) {
+    app().openPopup(AddEnergyArgs{std::move(on_close)});
+}
+
+void toHonorBuy(Callback on_close) {
+    app().openPopup(AddHonorArgs{std::move(on_close)});
+}
+
+void toNotice(bool auto_open) {
+    app().openPopup(NoticeArgs{auto_open});
+}
+
+void toAssistant() {
+    if (!reviewBuild()) app().openPopup(AssistantArgs{});
+}
+
+void toPromote() {
+    app().openPopup(PromoteArgs{});
+}
+
+void toShortTarget(int target_id) {
+    app().openPopup(TargetArgs{target_id});
+}
+
+Ref<Node> toGetResourceWays(std::string topic, std::string title) {
+    return reviewBuild() ? nullptr : app().openPopup(ResourceWaysArgs{std::move(topic), std::move(title)});
+}
+
+void toPass(int stage, bool any_type) {
+    constexpr int kLowestOpenScore = -1;
+    const auto score = global().pass().getScore(stage);
+    if (!score || score->score() < kLowestOpenScore) return refuse("EQUIP_BASE_PROPERTY_5");
+    if (!any_type && isEliteStage(stage) && !global().pass().isEliteOpen(stage)) return;
+    enter(PassArgs{.stage = stage});
+}
+
+void toPassStory() {
+    enter(PassArgs{PassKind::Story});
+}
+
+void toPassElite() {
+    if (global().pass().isEliteOpen()) enter(PassArgs{PassKind::Elite});
+}
+
+void toNightmare(std::optional<int> stage) {
+    app().moduleOpen(Module::PASS_NIGHTMARE, TeamPassArgs{stage});
+}
+
+void toChallenge() {
+    app().moduleOpen(Module::CHALLENGE, ChallengeArgs{});
+}
+
+void toSpecialBattle(int tab) {
+    app().moduleOpen(Module::SPECIAL_BATTLE, ExerciseArgs{tab});
+}
+
+void toBattleScore() {
+    app().moduleOpen(Module::DOUBLE_BATTLE, IndianaArgs{});
+}
+
+void toIntelligence() {
+    app().moduleOpen(Module::INTELLIGENCE, IntelligenceArgs{});
+}
+
+void toTrialTower(std::optional<std::int64_t> hero_id) {
+    app().moduleOpen(Module::TRIAL_TOWER, TowerArgs{hero_id});
+}
+
+void toLeagueTower() {
+    toTrialTower();
+}
+
+void toHero(std::optional<std::int64_t> hero_id) {
+    enter(HeroSheetArgs{hero_id});
+}
+
+void toPos(std::optional<Module> gate) {
+    if (!gate || app().isModuleOpen(*gate)) toHero();
+}
+
+void toHeroDetail() {
+    enter(HeroListArgs{});
+}
+
+void toSkill(std::int64_t hero_id) {
+    enter(HeroListArgs{hero_id});
+}
+
+void toPotential(std::int64_t hero_id, Callback on_close) {
+    app().openPopup(PotentialArgs{global().hero().getHero(hero_id), std::move(on_close)});
+}
+
+void toTalent(std::int64_t hero_id, Callback on_close) {
+    app().openPopup(TalentArgs{global().hero().getHero(hero_id), std::move(on_close)});
+}
+
+void toTalentBox() {
+    enter(TalentBoxArgs{});
+}
+
+void toTalentShop() {
+    enter(TalentShopArgs{});
+}
+
+void toMedal() {
+    app().moduleOpen(Module::MEDAL, MedalArgs{});
+}
+
+void toHeroUpgrade(Callback on_close, std::optional<int> default_item) {
+    app().openPopup(HeroExpArgs{ConfigMsg_pb::ITEM_TYPE_HERO_EXP, std::move(on_close), default_item});
+}
+
+void toCarrierUpgrade(Callback on_close, std::optional<int> default_item) {
+    app().openPopup(HeroExpArgs{ConfigMsg_pb::ITEM_TYPE_CARRIER_EXP, std::move(on_close), default_item});
+}
+
+void toPetUpgrade(Callback on_close, std::optional<int> default_item) {
+    app().openPopup(HeroExpArgs{ConfigMsg_pb::ITEM_TYPE_PET_EXP, std::move(on_close), default_item});
+}
+
+void toHeroProperty(UnitView hero) {
+    app().openPopup(HeroPropertyArgs{hero});
+}
+
+void toHeroSkill(std::int64_t id, bool other, Callback on_close) {
+    app().openPopup(HeroSkillArgs{id, true, other, std::move(on_close)});
+}
+
+void toCarrierSkill(std::int64_t id, bool other, Callback on_close) {
+    app().openPopup(HeroSkillArgs{id, false, other, std::move(on_close)});
+}
+
+void toGun() {
+    app().moduleOpen(Module::GUN, GunListArgs{});
+}
+
+void toGunStore(std::optional<int> group) {
+    app().moduleOpen(Module::GUN_STORE, GunStoreArgs{group});
+}
+
+void toCarrier() {
+    app().moduleOpen(Module::CARRIER, CarrierListArgs{});
+}
+
+void toCarrierEnhance(UnitGrowth carrier) {
+    app().openPopup(CarrierEnhanceArgs{std::move(carrier)});
+}
+
+void toCarrierProperty(UnitView carrier) {
+    app().openPopup(CarrierPropertyArgs{carrier});
+}
+
+void toPetTalent(UnitGrowth pet) {
+    app().openPopup(PetTalentArgs{std::move(pet)});
+}
+
+void toPetQuelity(UnitGrowth pet) {
+    app().openPopup(PetQualityArgs{std::move(pet)});
+}
+
+void toPetUpStar(UnitGrowth pet) {
+    app().openPopup(PetStarArgs{std::move(pet)});
+}
+
+void toPetProperty(UnitView pet) {
+    app().openPopup(PetPropertyArgs{pet});
+}
+
+void toPetBao() {
+    app().openPopup(PetBaoArgs{});
+}
+
+void toPetFight(PetFightArgs args) {
+    app().openPopup(std::move(args));
+}
+
+void toPetBaoReady(PetBaoReadyArgs args) {
+    app().openPopup(std::move(args));
+}
+
+void toPetBaoIng(PetBaoIngArgs args) {
+    app().openPopup(std::move(args));
+}
+
+void toPetBaoEnd(PetBaoEndArgs args) {
+    app().openPopup(std::move(args));
+}
+
+void toBag(std::optional<int> item_id) {
+    enter(BagArgs{item_id});
+}
+
+Ref<Node> toBagChose(Record<LogicMsg_pb::ItemInfo> item) {
+    return app().openPopup(BagChoseArgs{std::move(item)});
+}
+
+void toMeltShop() {
+    app().moduleOpen(Module::MELTSHOP, MeltShopArgs{});
+}
+
+void toShop() {
+    app().moduleOpen(Module::SHOP, ShopHubArgs{});
+}
+
+void toShopNice() {
+    if (app().isModuleOpen(Module::SHOP_NICE)) openShop({ConfigMsg_pb::SHOP_TYPE_NICE});
+}
+
+void toShopEquip() {
+    if (app().isModuleOpen(Module::SHOP_EQUIP)) openShop({ConfigMsg_pb::SHOP_TYPE_EQUIP});
+}
+
+void toShopHonor() {
+    if (app().isModuleOpen(Module::SHOP_HONOR)) openShop({ConfigMsg_pb::SHOP_TYPE_HONOR});
+}
+
+void toShopTower() {
+    if (app().isModuleOpen(Module::SHOP_TOWER)) openShop({ConfigMsg_pb::SHOP_TYPE_TOWER});
+}
+
+void toShopLeague() {
+    if (app().isModuleOpen(Module::SHOP_LEAGUE) && inLeague("SHOP_LEAGUE_NOT_OPEN"))
+        openShop({ConfigMsg_pb::SHOP_TYPE_LEAGUE});
+}
+
+void toShopBlackMarket() {
+    if (!app().isModuleOpen(Module::SHOP_BLACK)) return;
+    if (!global().comm().isBlackShopOpen()) return refuse("SHOP_BLACK_NOT_OPEN");
+    openShop({ConfigMsg_pb::SHOP_TYPE_BLACK});
+}
+
+void toShopRemoteArena() {
+    openShop({.type = ConfigMsg_pb::SHOP_TYPE_REMOTE_ARENA, .show_only = true});
+}
+
+void toShopVIP() {
+    openShop({ConfigMsg_pb::SHOP_TYPE_VIP});
+}
+
+void toTreasure(std::optional<std::int64_t> hero_id) {
+    if (reviewBuild()) return;
+    if (app().isModuleOpen(Module::MONEY_BOX) || app().isModuleOpen(Module::POINT_BOX)) enter(TreasureArgs{hero_id});
+}
+
+void toMilitaryBox() {
+    enter(MilitaryBoxArgs{});
+}
+
+void toTimeBox() {
+    enter(TimeBoxArgs{});
+}
+
+void toTicket() {
+    enter(TicketArgs{});
+}
+
+void toPayMent(ChargeArgs args) {
+    if (!reviewBuild() && canPay()) app().openPopup(args);
+}
+
+void toMonthTicket() {
+    toPayMent();
+}
+
+void toFirstPay(Callback on_close, bool only_if_unclaimed) {
+    if (reviewBuild() || !canPay()) return;
+    const bool claimed =
+        hasBit(global().player().flag_once_reward_flag(), LogicMsg_pb::ONCE_REWARD_TYPE_FIRST_PAY_1 - 1);
+    if (!only_if_unclaimed || !claimed) app().openPopup(FirstPayArgs{std::move(on_close)});
+}
+
+void toOneBuy(Callback on_close) {
+    app().openPopup(OneBuyArgs{std::move(on_close)});
+}
+
+Ref<Node> toLimitMall() {
+    return app().openPopup(LimitMallArgs{});
+}
+
+void toWelfare() {
+    if (!reviewBuild()) app().moduleOpen(Module::SIGN_IN, WelfareArgs{});
+}
+
+void toSignIn() {
+    if (!reviewBuild()) enter(WelfareArgs{});
+}
+
+void toSeven() {
+    if (!reviewBuild()) app().moduleOpen(Module::SEVEN_DAY, SevenArgs{});
+}
+
+void toGift() {
+    enter(GiftArgs{});
+}
+
+void toCitadel() {
+    constexpr int kCitadelActivity = 6;
+    const auto row = csv<ActivitiesRow>(kCitadelActivity);
+    if (row && row->player_lv() > global().player().level()) return refuse("CHALLENGE_OPEN_LVLOCK");
+    enter(CitadelArgs{});
+}
+
+void toRichman() {
+    app().moduleOpen(Module::RICHMAN, RichmanArgs{});
+}
+
+void toSport() {
+    app().moduleOpen(Module::ARENA, SportArgs{});
+}
+
+void toBigArena() {
+    if (activityIsOn(LogicMsg_pb::Activity_Tour)) app().moduleOpen(Module::BIG_ARENA, TournamentArgs{});
+}
+
+void toMatch() {
+    app().moduleOpen(Module::HONOR_BATTLE, HonorBattleArgs{}, {Transition::Kind::Flip});
+}
+
+void toHonor() {
+    if (!app().net().isConnected()) return pop::message("Network not connect!");
+    toMatch();
+}
+
+void toRank() {
+    app().moduleOpen(Module::RANK, RankArgs{});
+}
+
+void toFactory() {
+    app().moduleOpen(Module::FACTORY, FactoryArgs{});
+}
+
+void toEscortRob() {
+    toFactory();
+}
+
+void toWorldBoss() {
+    if (activityIsOn(LogicMsg_pb::Activity_WorldBoss2)) app().moduleOpen(Module::WORLD_BOSS, WorldBossArgs{});
+}
+
+void toAuction(AuctionArgs::Kind kind) {
+    app().moduleOpen(Module::AUCTION, AuctionArgs{kind});
+}
+
+void toLeague() {
+    app().moduleOpen(Module::LEAGUE, LeagueArgs{});
+}
+
+void toLeagueConstruction() {
+    if (inLeague("NOT_IN_LEAGUE")) app().moduleOpen(Module::LEAGUE, LeagueArgs{LeagueArgs::Tab::Technology});
+}
+
+void toLeagueFactory() {
+    app().moduleOpen(Module::FACTORY, LeagueArgs{LeagueArgs::Tab::Info});
+}
+
+void toLeaguePlay() {
+    if (inLeague("NOT_IN_LEAGUE")) app().moduleOpen(Module::LEAGUE, LeaguePlayArgs{});
+}
+
+void toLeagueMetting() {
+    if (inLeague("NOT_IN_LEAGUE"))
+        app().moduleOpen(Module::LEAGUE, LeagueActivityArgs{LeagueActivityArgs::Tab::Meeting});
+}
+
+void toLeagueBattle() {
+    if (inLeague("NOT_IN_LEAGUE"))
+        app().moduleOpen(Module::LEAGUE, LeagueActivityArgs{LeagueActivityArgs::Tab::Battle});
+}
+
+void toLeagueBoss() {
+    if (inLeague("NOT_IN_LEAGUE")) app().moduleOpen(Module::LEAGUE, LeagueActivityArgs{LeagueActivityArgs::Tab::Boss});
+}
+
+void toLeagueFeast() {
+    enter(LeagueActivityArgs{LeagueActivityArgs::Tab::Feast});
+}
+
+void toFriend() {
+    enter(FriendArgs{});
+}
+
+void toGiveEnergy() {
+    enter(FriendArgs{FriendArgs::Tab::EnergyGift});
+}
+
+void toChat(ChatArgs args) {
+    enter(std::move(args));
+}
+
+}  // namespace korvane::helper::links

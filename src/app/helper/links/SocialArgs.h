@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace korvane {
+
+struct LeagueArgs {
+    static constexpr auto kScreen = "LeagueScene";
+    enum class Tab { Info = 1, Technology = 4 };
+    std::optional<Tab> tab;
+};
+
+struct LeaguePlayArgs {
+    static constexpr auto kScreen = "LeaguePlayScene";
+};
+
+struct LeagueActivityArgs {
+    static constexpr auto kScreen = "LeagueActivityScene";
+    enum class Tab { Meeting = 1, Feast, Battle, Boss };
+    Tab tab = Tab::Meeting;
+};
+
+struct FriendArgs {
+    static constexpr auto kScreen = "FriendScene";
+    enum class Tab { EnergyGift = 4 };
+    std::optional<Tab> tab;
+};
+
+struct ChatArgs {
+    static constexpr auto kScreen = "ChatScene";
+    struct Partner {
+        int hero_id = 0;
+        std::string name;
+    };
+    /// Opens on the private chat with this player.
+    std::optional<Partner> partner;
+    std::string return_scene = "MainScene";
+    /// Links in messages do not work.
+    bool no_links = false;
+};
+
+}  // namespace korvane

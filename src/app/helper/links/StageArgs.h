@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app/global/PassKind.h"
+
+namespace korvane {
+
+struct PassArgs {
+    static constexpr auto kScreen = "PassScene";
+    /// Without a kind or a stage, the campaign that was shown last.
+    std::optional<PassKind> kind;
+    std::optional<int> stage;
+    /// Makes the scene a pop-up over another one.
+    std::function<void()> on_close;
+};
+
+struct TeamPassArgs {
+    static constexpr auto kScreen = "TeamPassScene";
+    /// The co-op stage that is shown first.
+    std::optional<int> stage;
+};
+
+struct ChallengeArgs {
+    static constexpr auto kScreen = "ChallengeScene";
+};
+
+struct ExerciseArgs {
+    static constexpr auto kScreen = "ExerciseScene";
+    /// Which of the three stages is selected first, from 1.
+    int tab = 1;
+};
+
+struct IndianaArgs {
+    static constexpr auto kScreen = "IndianaScene";
+};
+
+struct IntelligenceArgs {
+    static constexpr auto kScreen = "IntelligenceScene";
+};
+
+struct TowerArgs {
+    static constexpr auto kScreen = "TowerScene";
+    /// The hero to whose sheet the back button leads.
+    std::optional<std::int64_t> hero_id;
+};
+
+}  // namespace korvane

@@ -1,0 +1,77 @@
+#include "app/global/CommManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "tests/support/kit/KitTest.h"
+
+namespace korvane::helper::links {
+namespace {
+
+using namespace LogicMsg_pb;
+
+/// No screen is registered here, so what an opener asks for shows as a miss.
+class LinksTest : public support::KitTest {
+protected:
+    LinksTest() {
+        app().screens().missed.connect(&app(), [this](std::string_view name) { asked = name; });
+    }
+
+    GlobalObj state;
+    std::string asked;
+};
+
+TEST_F(LinksTest, AnOpenerReachesItsScreenOnlyWhenItsChecksPass) {
+    auto& info = state.player().getPlayerInfo();
+    auto& flags = state.player().getPlayerFlag();
+    const auto level_up = [&] { info.set_level(100); };
+    struct Case {
+        Callback open;
+        /// Empty for a refusal without a word.
+        std::string refusal;
+        Callback remedy;
+        std::string screen;
+    };
+    flags.set_once_reward_flag(1);
+    config.game.CAN_PAY = false;
+    const Case cases[]{
+        {toSport, "level", level_up, "SportScene"},
+        {[] { toMission(1); }, LANG("MODULE_NOT_OPEN"), level_up, "MissionScene"},
+        {toLeagueBoss, LANG("NOT_IN_LEAGUE"), [&] { level_up(), info.set_league_id(1); }, "LeagueActivityScene"},
+        {toWorldBoss, LANG("RESOURCSE_NOT_TIME"),
+         [&] { level_up(), state.comm().active_buttons[Activity_WorldBoss2] = 2; }, "WorldBossScene"},
+        {toMonthTicket, LANG("PAY_NOT_OPEN"), [&] { config.game.CAN_PAY = true; }, "ChargeMainLayer"},
+        {[] { toFirstPay({}, true); }, "", [&] { flags.set_once_reward_flag(2); }, "FristChargeLayer"},
+    };
+    for (const auto& [open, refusal, remedy, screen] : cases) {
+        SCOPED_TRACE(screen);
+        app().createNotifyLayer();
+        info.set_level(1);
+        open();
+        EXPECT_EQ(asked, "");
+        if (!refusal.empty()) player.expectText(refusal);
+        remedy();
+        open();
+        EXPECT_EQ(std::exchange(asked, ""), screen);
+    }
+}
+
+TEST_F(LinksTest, TheReviewBuildOpensNoOffers) {
+    config.game.VERSION_VERIFY = true;
+    toSignIn();
+    toPayMent();
+    EXPECT_FALSE(toGetResourceWays("no_money", ""));
+    EXPECT_EQ(asked, "");
+}
+
+TEST_F(LinksTest, ABattleIsQuestionedDuringTheTournamentAndRefusedInItsFights) {
+    auto& flags = state.player().getPlayerFlag();
+    const BattleOptions never{.before = [] { FAIL() << "the battle was started"; }};
+    flags.set_is_on_tour(1);
+    toBattle(1001, never);
+    player.expectText(LANG("CANNOT_BATTLE_SOON"));
+    flags.set_is_in_tour_challenge(1);
+    toBattle(1001, never);
+    player.expectText(LANG("CANNOT_BATTLE"));
+}
+
+}  // namespace
+}  // namespace korvane::helper::links
