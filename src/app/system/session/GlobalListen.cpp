@@ -1,0 +1,85 @@
+#include "app/system/session/GlobalListen.h"
+
+#include "app/MyApp.h"
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/global/CommManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/protobuf/Messages.h"
+#include "app/sdk/SdkHelper.h"
+#include "app/system/session/NetStatus.h"
+#include "app/system/session/pushes/Pushes.h"
+#include "engine/base/Runtime.h"
+
+namespace korvane {
+
+using namespace GameCmd_pb;
+
+void GlobalListen::startListen() {
+    listening = true;
+    auto& net = app().net();
+    net.setGlobalListen(this, &GlobalListen::globalListen);
+    net.addListen(GET_SERVER_TIME, this, &GlobalListen::serverTimeResp);
+    net.addListen(LOGIN_RESP, this, &GlobalListen::onLoginResp);
+    for (const auto listenTo : {pushes::player, pushes::belongings, pushes::news, pushes::battles}) listenTo({this});
+
+    server_time_count = 0;
+    runtime().scheduler.every(this, 1, [this] { getServerTime(); });
+    net.heartBeat(true);
+    askServerTime();
+    if (config().platform != Platform::Ios) runtime().scheduler.every(this, 1, [this] { order_timer.emit(); });
+}
+
+void GlobalListen::stopListen() {
+    listening = false;
+    runtime().scheduler.cancelAll(this);
+    app().net().setGlobalListen();
+    app().net().removeListenByObj(this);
+}
+
+void GlobalListen::globalListen(const Reply& reply) {
+    if (reply.failed() && !global().comm().is_in_battle) pushes::offerWaysToGet(reply);
+}
+
+void GlobalListen::getServerTime() {
+    auto& comm = global().comm();
+    comm.updateServerTime(comm.server_time + 1);
+    if (++server_time_count < GameConfig::HEARTBEAT_INTERVAL) return;
+    server_time_count = 0;
+
+    auto& net = app().net();
+    net.heartBeat();
+    // The status pop-up has left with its scene, and nobody else would repeat a re-login that failed.
+    if (net.is_running && net.isConnected() && !comm.logined && !NetStatus::isShown()) NetStatus::show(NetState::Login);
+    askServerTime();
+}
+
+void GlobalListen::askServerTime() const {
+    app().net().send(GET_SERVER_TIME,
+                     PROTO<Base_pb::Int32ID>(static_cast<std::int32_t>(runtime().clock.wallSeconds())));
+}
+
+void GlobalListen::serverTimeResp(const Reply& reply) {
+    app().net().heartBeat(true);
+    if (const auto time = RESP<Base_pb::Int32IDValue>(reply, OnError::Ignore)) {
+        global().comm().updateServerTime(time->value());
+    }
+}
+
+void GlobalListen::onLoginResp(const Reply& reply) {
+    if (reply.failed()) return;
+    global().comm().logined = true;
+    const auto login = RESP<LogicMsg_pb::LoginResp>(reply.body);
+    if (login.result() != 0) {
+        helper::pop::alert(LANG("LOGIN_RESULT_ERROR", {{"code", login.result()}}), {helper::sdk::switchAccount});
+        return;
+    }
+    global().player().setPlayerInfo(login.player());
+    for (const int cmd : std::initializer_list<int>{PASS_ENEMY_TEAM_LIST, HERO_LIST, CLIENT_LOGIN_OK}) {
+        app().net().send(cmd);
+    }
+    log::info("Client login ok sent!");
+}
+
+}  // namespace korvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "app/net/Reply.h"
+#include "engine/base/Signal.h"
+
+namespace korvane {
+
+/// Keeps a live session in step with the server: its clock, its heartbeat, the refresh after a re-login, and the
+/// pushes, whose handlers stand in "pushes/" by subject. Screens reach it as `global().global_listen()`.
+class GlobalListen : public Object {
+public:
+    void startListen();
+    void stopListen();
+    bool isListening() const { return listening; }
+
+    // Each is raised after the managers have changed.
+    /// The main city then checks the tutorial of stages.
+    Signal<> passes_changed;
+    /// The main city then checks the tutorial of levels, and its own.
+    Signal<> level_rose;
+    /// The main city and the friends' scene then draw their badges again.
+    Signal<> flags_changed;
+
+    /// Every second, except on iOS: the moment to retry the undelivered orders.
+    Signal<> order_timer;
+
+private:
+    void globalListen(const Reply& reply);
+    void getServerTime();
+    void askServerTime() const;
+    void serverTimeResp(const Reply& reply);
+    void onLoginResp(const Reply& reply);
+
+    bool listening = false;
+    int server_time_count = 0;
+};
+
+}  // namespace korvane

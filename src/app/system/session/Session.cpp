@@ -1,0 +1,112 @@
+#include "app/system/session/Session.h"
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/global/CommManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LoginArgs.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgMonitor.h"
+#include "app/sdk/SdkHelper.h"
+#include "app/system/session/GlobalListen.h"
+#include "app/system/session/InitRequest.h"
+#include "app/system/session/NetStatus.h"
+#include "engine/scene/Director.h"
+#include "native/BattleEngine.h"
+
+namespace korvane {
+namespace {
+
+StateHooks stateHooks() {
+    return {
+        .send = [](int cmd, const google::protobuf::MessageLite& body) { app().net().send(cmd, body); },
+        .message = [](const std::string& text) { helper::pop::message(text); },
+        .power = [](const std::string& text, double from,
+                    double to) { helper::pop::power(text, std::llround(from), std::llround(to), true); },
+        .power_clear_group = helper::pop::powerClearGroup,
+        .is_module_open = [](Module feature) { return app().isModuleOpen(feature); },
+    };
+}
+
+}  // namespace
+
+Session::Session() = default;
+Session::~Session() = default;
+
+GlobalObj& Session::begin(const LogicMsg_pb::PlayerInfo& player) {
+    loader.reset();
+    registry = std::make_unique<GlobalObj>(stateHooks());
+    // The managers of the higher layers, one line to each.
+    registry->global_listen.create();
+
+    registry->player().setPlayerInfo(player);
+    return *registry;
+}
+
+void Session::initRequest(std::function<void()> on_done) {
+    loader = std::make_unique<InitRequest>(handler(this, &Session::interrupt));
+    loader->go([on_done = std::move(on_done)] {
+        global().global_listen().startListen();
+        on_done();
+    });
+}
+
+void Session::toggleAccount() {
+    sdk_battle_exit = global().comm().is_in_battle;
+    if (sdk_battle_exit) return battleEngine().cpp_exitBattleFromClient();
+
+    // The player gets out even when the kit fails.
+    guarded([] { helper::sdk::onLog(AppEvent::EXIT); });
+    loader.reset();
+    global().global_listen().stopListen();
+    global().comm().logined = false;
+
+    auto& net = app().net();
+    net.is_running = false;
+    net.disconnect();
+    net.reset();
+    NetStatus::show(std::nullopt);
+    app().enterScene(LoginArgs{}, {Transition::Kind::Fade});
+}
+
+bool Session::isLive() const {
+    return registry && registry->global_listen().isListening();
+}
+
+void Session::wireChannel() {
+    auto& hooks = app().net().hooks;
+    hooks.show_status = handler(this, &Session::showStatus);
+    hooks.is_logined = [] { return hasGlobal() && global().comm().logined; };
+    hooks.clear_logined = [] {
+        if (hasGlobal()) global().comm().logined = false;
+    };
+    hooks.monitor = owned(this, [this](int cmd, const std::string& body) { msg_monitor->addCmd(cmd, body); });
+    hooks.renew_monitor = owned(this, [this] { msg_monitor = std::make_unique<MsgMonitor>(app().net()); });
+    hooks.renew_monitor();
+}
+
+void Session::showStatus(NetState state) {
+    // On the way in there is nobody to log in again: the registry, if any, is unfilled or another account's.
+    isLive() ? NetStatus::show(state) : interrupt();
+}
+
+void Session::interrupt() {
+    loader.reset();
+    app().net().is_running = false;
+    app().net().disconnect();
+    helper::pop::waiting(false, {.force = true});
+    helper::pop::message(LANG("LOGIN_INTERRUPTED"));
+    interrupted.emit();
+}
+
+Session& session() {
+    return director().service<Session>();
+}
+
+void installSession(MyApp& application) {
+    session().wireChannel();
+    helper::sdkInterface::shared().toggle_account.connect(&application, [] { session().toggleAccount(); });
+}
+
+}  // namespace korvane

@@ -1,0 +1,113 @@
+#include "app/csv/rows/MissionRow.h"
+#include "app/global/ActivityManager.h"
+#include "app/global/CarrierManager.h"
+#include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
+#include "app/global/ItemManager.h"
+#include "app/global/MissionManager.h"
+#include "app/global/PassManager.h"
+#include "app/global/WeaponManager.h"
+#include "app/protobuf/Messages.h"
+#include "app/system/session/GlobalListen.h"
+#include "app/system/session/pushes/Pushes.h"
+
+namespace korvane::pushes {
+namespace {
+
+using namespace Base_pb;
+using namespace GameCmd_pb;
+using namespace LogicMsg_pb;
+
+void heroListNotify(const MercenaryInfoList& list) {
+    global().hero().changeHeroList(list);
+}
+
+void onHeroListResp(const MercenaryInfoList& list) {
+    global().hero().seHeroList(list);
+}
+
+void onHeroMedalListResp(const MedalInfoList& list) {
+    global().hero().seHeroMedalList(list);
+}
+
+void battleHerosListResp(const BattleHerosList& list) {
+    global().comm().setBattleHerosList(list);
+}
+
+void gunListNotify(const GunInfoList& list) {
+    global().weapon().changeGunList(list);
+}
+
+void carrierChangeNotify(const CarrierInfoList& list) {
+    global().carrier().changeCarrierList(list);
+}
+
+void itemRemoveNotify(const Int64IDValueArray& counts) {
+    for (const auto& count : counts.array()) global().item().updateItemByCount(count.id(), count.value());
+}
+
+void itemAddNotify(const ItemInfoList& stacks) {
+    for (const auto& stack : stacks.list()) global().item().addItemByItemInfo(stack);
+}
+
+void passEnemyTeamChangeNotify(const MapBattleScoreList& list) {
+    global().pass().changeData(list);
+    global().global_listen().passes_changed.emit();
+}
+
+void missionChangeNotify(const MissionInfo& mission) {
+    global().mission().accepted_mission_list.update(mission);
+}
+
+void missionListChangeNotify(const MissionInfoList& missions) {
+    for (const auto& mission : missions.list()) global().mission().accepted_mission_list.put(mission);
+}
+
+void missionRemoveNotify(const Int32Array& ids) {
+    for (const int id : ids.array()) global().mission().accepted_mission_list.erase(id);
+}
+
+void missioCompleteNotify(const ConfigMsg_pb::MissionRewardList& rewards) {
+    auto& missions = global().mission();
+    if (!missions.accepted_mission_list.erase(rewards.id())) return;
+    const auto row = csv<MissionRow>(rewards.id());
+    if (row && row->can_repeat() == 0) missions.finished_id_map.insert(rewards.id());
+}
+
+void onActivityChangeNotify(const Promotion& event) {
+    global().activity().ChangeNotice(event);
+}
+
+void onActiveBtnNotify(const Int32Array& states) {
+    global().comm().setActiveButtons(states);
+}
+
+void onSingleActiveBtnNotify(const Int32IDValue& state) {
+    global().comm().active_buttons[state.id()] = state.value();
+}
+
+}  // namespace
+
+void belongings(const Table& table) {
+    table.quiet(HERO_CHANGE_NOTIFY, heroListNotify);
+    table.quiet(HERO_LIST, onHeroListResp);
+    table.quiet(MEDAL_LIST, onHeroMedalListResp);
+    table.quiet(HERO_BATTLE_LIST, battleHerosListResp);
+    table.quiet(GUN_CHANGE_NOTIFY, gunListNotify);
+    table.quiet(CARRIER_CHANGE_NOTIFY, carrierChangeNotify);
+    table.reporting(ITEM_REMOVE_NOTIFY, itemRemoveNotify);
+    table.quiet(ITEM_ADD_NOTIFY, itemAddNotify);
+
+    table.quiet(PASS_ENEMY_TEAM_CHANGE, passEnemyTeamChangeNotify);
+    table.quiet(PASS_ENEMY_TEAM_LIST, passEnemyTeamChangeNotify);
+    table.quiet(MISSION_CHANGE_NOTIFY, missionChangeNotify);
+    table.quiet(MISSION_LIST_CHANGE_NOTIFY, missionListChangeNotify);
+    table.quiet(MISSION_REMOVE_NOTIFY, missionRemoveNotify);
+    table.quiet(MISSION_COMPLETE, missioCompleteNotify);
+
+    table.reporting(PROMOTION_CHANGE_NOTIFY, onActivityChangeNotify);
+    table.reporting(ACTIVE_BTN_NOTIFY, onActiveBtnNotify);
+    table.reporting(ACTIVE_BTN_NOTIFY_SINGLE, onSingleActiveBtnNotify);
+}
+
+}  // namespace korvane::pushes

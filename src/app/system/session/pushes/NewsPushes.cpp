@@ -1,0 +1,113 @@
+#include "app/config/Lang.h"
+#include "app/global/ChatManager.h"
+#include "app/global/CommManager.h"
+#include "app/global/FriendManager.h"
+#include "app/global/LeagueManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/PushArgs.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/protobuf/Messages.h"
+#include "app/system/session/pushes/Pushes.h"
+
+namespace korvane::pushes {
+namespace {
+
+using namespace Base_pb;
+using namespace GameCmd_pb;
+using namespace LogicMsg_pb;
+
+constexpr int kWarResultZ = 999;
+
+void announce(const std::string& text) {
+    if (global().comm().logined && !global().comm().is_in_battle) helper::pop::rollmsg(text);
+}
+
+void systemNotify(const StringMsg& push) {
+    helper::pop::message(push.msg());
+}
+
+void systemRollMsgNotify(const StringMsg& push) {
+    announce(push.msg());
+}
+
+void remoteArenaRollMsgNotify(const Int32IDString& push) {
+    announce(push.str());
+}
+
+void chatReceiveResp(const ChatReceiveMsg& line) {
+    if (!global().friends().isBlack(line.from_id())) global().chat().addMessage(line);
+}
+
+void onFriendAddNotify(const FriendInfoList& list) {
+    global().friends().changeList(list);
+}
+
+void onFriendBlacklistResp(const FriendInfo& entry) {
+    global().friends().change(entry);
+}
+
+void onFriendDeleteResp(const Int64ID& target) {
+    global().friends().remove(target.id());
+}
+
+void leagueMemberNotify(const LeagueMemberInfo& member) {
+    auto& record = global().player().getPlayerInfo();
+    record.set_league_pos(member.pos());
+    record.set_league_id(member.league_id());
+    global().league().member_info.MergeFrom(member);
+}
+
+void leagueInfoChangeNotify(const LeagueInfo& push) {
+    global().league().league_info.MergeFrom(push);
+}
+
+void contributionChangeNotify(const Int32ValueChange& push) {
+    auto& member = global().league().member_info;
+    member.set_contribution(push.current());
+    member.set_contr_used(push.changed());
+}
+
+void onMeetFinishNotify(const StringKey&) {
+    helper::pop::message(LANG("LEAGUE_FINISH_MEET"));
+}
+
+void onLeagueBattleListResultNotify(const LeagueBattleResult& result) {
+    global().league().setLeagueBattleResult(result);
+    global().league().clearLeagueWarMsg();
+    if (global().comm().is_in_battle) return;
+    if (const auto popup = app().openPopup(LeagueWarResultArgs{result})) popup->zOrder(kWarResultZ);
+}
+
+void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {
+    global().league().addLeagueWarMsg(line);
+}
+
+void onLeagueBattleMatchNotify(const Reply& reply) {
+    if (!helper::msg::errorCheck(reply) || global().comm().is_in_battle) return;
+    const auto join = [] { app().moduleOpen(Module::LEAGUE, "LeagueWarScene"); };
+    helper::pop::alert(LANG("LEAGUE_WAR_MATCH_SUCCESS_NOTICE"), {join, LANG("LEAGUE_SURE")},
+                       {.title = LANG("LEAGUE_CANCEL")});
+}
+
+}  // namespace
+
+void news(const Table& table) {
+    table.quiet(SYSTEM_NOTIFY, systemNotify);
+    table.quiet(SYSTEM_ROLL_MSG, systemRollMsgNotify);
+    table.quiet(REMOTE_ARENA_GLOBAL_MSG, remoteArenaRollMsgNotify);
+
+    table.quiet(CHAT_RECEIVE_MSG, chatReceiveResp);
+    table.reporting(FRIEND_LIST_CHANGE_NOTIFY, onFriendAddNotify);
+    table.quiet(FRIEND_BLACKLIST_SET, onFriendBlacklistResp);
+    table.quiet(FRIEND_DELETE, onFriendDeleteResp);
+
+    table.quiet(LEAGUE_MEMBER_SELF, leagueMemberNotify);
+    table.quiet(LEAGUE_INFO_CHANGE_NOTIFY, leagueInfoChangeNotify);
+    table.quiet(CONTRIBUTION_CHANGE_NOTIFY, contributionChangeNotify);
+    table.quiet(LEAGUE_CHUEWUJIN_FINISH_NOTIFY, onMeetFinishNotify);
+    table.reporting(LEAGUE_BATTLE_RESULT, onLeagueBattleListResultNotify);
+    table.reporting(LEAGUE_BATTLE_MSG, onLeagueBattleMsgNotify);
+    table.raw(LEAGUE_BATTLE_MATCH_NOTIFY, onLeagueBattleMatchNotify);
+}
+
+}  // namespace korvane::pushes

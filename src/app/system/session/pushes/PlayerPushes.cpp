@@ -1,0 +1,98 @@
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/RoleLvRow.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/PushArgs.h"
+#include "app/helper/ui/ArmatureHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/protobuf/Messages.h"
+#include "app/sdk/SdkHelper.h"
+#include "app/sdk/bridge/CallOCHelper.h"
+#include "app/system/session/GlobalListen.h"
+#include "app/system/session/pushes/Pushes.h"
+#include "engine/action/Actions.h"
+
+namespace korvane::pushes {
+namespace {
+
+using namespace Base_pb;
+using namespace GameCmd_pb;
+using namespace LogicMsg_pb;
+
+constexpr int kUpgradeZ = 999999;
+constexpr int kRatingZ = 99999999;
+constexpr int kRatingLevel = 19;
+
+PlayerInfo& record() {
+    return global().player().getPlayerInfo();
+}
+
+void askForRating() {
+    const auto box =
+        helper::pop::alert(LANG("APP_STORE_STAR"), {helper::CallOCHelper::gotoAppStore, LANG("APP_STORE_SURE")},
+                           {.title = LANG("APP_STORE_LATER")});
+    const auto panel = box->zOrder(kRatingZ).child("_messagebox.csb_/img_bg");
+    const auto assistant = helper::armature::createHalf("xiaozhushou");
+    if (!assistant) return;
+    assistant->scale(0.7).pos(-30, 0).cascadeOpacity(true).opacity(0).addTo(panel, 1).run(act::fadeIn(0.3));
+    for (const auto* button : {"btn_1", "btn_2"}) panel->child(button)->zOrder(2);
+}
+
+void celebrate(int level) {
+    if (const auto popup = app().openPopup(UpgradeArgs{})) popup->zOrder(kUpgradeZ);
+    if (level == kRatingLevel && config().platform == Platform::Ios) askForRating();
+}
+
+void playerInfoNotify(const PlayerInfo& push) {
+    const int before = record().level();
+    global().player().mergePlayerInfo(push);
+    const int level = record().level();
+    if (level <= before) return;
+    if (const auto row = csv<RoleLvRow>(level); row && row->popwindows() == 1) celebrate(level);
+    global().global_listen().level_rose.emit();
+    helper::sdk::onLog(AppEvent::UPGRADE);
+}
+
+void playerFlagNotify(const PlayerFlag& push) {
+    global().player().mergePlayerFlag(push);
+    global().global_listen().flags_changed.emit();
+}
+
+void moneyChangeNotify(const Int32ValueChange& push) {
+    record().set_money(push.current());
+}
+
+void pointChangeNotify(const PointChangeNotify& push) {
+    record().set_point(push.point());
+    record().set_point_pay(push.point_pay());
+}
+
+void energyChangeNotify(const Int32ValueChange& push) {
+    global().player().getPlayerFlag().set_energy(push.current());
+}
+
+void vipChangeNotify(const VipChange& push) {
+    record().set_vip(push.vip());
+    record().set_vip_score(push.vip_score());
+    record().set_next_vip_exp(push.next_vip_exp());
+}
+
+void onHonorScoreChangeNotify(const HonorScoreChange& push) {
+    if (record().honorbattle_rank() < push.honorbattle_rank()) global().player().isHonorRankUp = true;
+    record().set_honorbattle_score(push.honorbattle_score());
+    record().set_honorbattle_rank(push.honorbattle_rank());
+}
+
+}  // namespace
+
+void player(const Table& table) {
+    table.quiet(PLAYER_INFO_CHANGE_NOTIFY, playerInfoNotify);
+    table.quiet(PLAYER_FLAG_GET_RESP, playerFlagNotify);
+    table.quiet(MONEY_CHANGE_NOTIFY, moneyChangeNotify);
+    table.quiet(POINT_CHANGE_NOTIFY, pointChangeNotify);
+    table.quiet(ENERGY_CHANGE_NOTIFY, energyChangeNotify);
+    table.quiet(VIP_CHANGE_NOTIFY, vipChangeNotify);
+    table.quiet(HONOR_SCORE_CHANGE_NOTIFY, onHonorScoreChangeNotify);
+}
+
+}  // namespace korvane::pushes
