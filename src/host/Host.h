@@ -11,6 +11,7 @@
 
 namespace korvane {
 
+class CrashKit;
 class PluginAgent;
 
 struct DeviceFacts {
@@ -37,6 +38,7 @@ public:
                                       TableCallback callback) = 0;
     /// Null when the host has none.
     virtual PluginAgent* pluginAgent() = 0;
+    virtual CrashKit* crashKit() = 0;
 };
 
 inline Host& host() {

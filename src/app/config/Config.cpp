@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/config/UpdateFolder.h"
 #include "engine/base/Runtime.h"
 
 namespace korvane {
@@ -26,6 +27,9 @@ const SearchPaths& searchPathsFor(const Settings& settings) {
     };
     put_first(resourceFolder());
     for (const auto& folder : settings.resource_paths) put_first(std::filesystem::absolute(folder));
+    const UpdateFolder updates(runtime().data_folder);
+    updates.tidy();
+    if (const auto updated = updates.current()) put_first(*updated);
     return files;
 }
 

@@ -6,7 +6,7 @@
 namespace korvane {
 
 /// The running client's settings, switches and texts. One exists at a time, within the life of the runtime,
-/// and `config()` finds it. Making it puts the edition's folders on the search paths.
+/// and `config()` finds it. Making it puts the edition's folders and the installed updates on the search paths.
 class Config : public Settings {
 public:
     explicit Config(Settings settings);

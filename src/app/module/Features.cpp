@@ -1,6 +1,7 @@
 #include "app/module/Features.h"
 
 #include "app/system/ChannelDisplay.h"
+#include "app/system/ErrorReports.h"
 #include "app/system/session/Session.h"
 
 namespace korvane {
@@ -9,6 +10,7 @@ void installFeatures(MyApp& application) {
     // One line to a feature.
     installChannelDisplay(application);
     installSession(application);
+    installErrorReports(application);
 }
 
 }  // namespace korvane

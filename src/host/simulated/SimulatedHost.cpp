@@ -49,6 +49,14 @@ void SimulatedHost::actAsIos() {
     }
 }
 
+void SimulatedHost::setUserId(const std::string& user_id) {
+    take({.receiver = "crash kit", .method = "setUserId", .arguments = {user_id}});
+}
+
+void SimulatedHost::reportException(const std::string& message, const std::string& stack_trace) {
+    take({.receiver = "crash kit", .method = "reportException", .arguments = {message, stack_trace}});
+}
+
 HostResult SimulatedHost::callJava(std::string_view class_name, std::string_view method,
                                    const std::vector<JavaArgument>& arguments, std::string_view descriptor) {
     if (facts.platform != Platform::Android) return std::nullopt;

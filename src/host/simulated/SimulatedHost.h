@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/CrashKit.h"
 #include "host/Host.h"
 #include "host/simulated/CallBook.h"
 #include "host/simulated/SimulatedAgent.h"
@@ -8,7 +9,7 @@ namespace korvane {
 
 /// A desktop, or a friendly phone whose owner agrees to everything. Calls of another platform's kind fail.
 /// A test scripts it as a `CallBook`: `host.returns("getVersion", "2.0")`, `host.fails("getUUID")`.
-class SimulatedHost final : public Host, public CallBook {
+class SimulatedHost final : public Host, public CallBook, private CrashKit {
 public:
     /// Who the kits say has logged in.
     static constexpr auto kKitAccount = "70001";
@@ -21,12 +22,15 @@ public:
     HostResult callObjectiveC(std::string_view class_name, std::string_view method, const HostTable& values,
                               TableCallback callback) override;
     PluginAgent* pluginAgent() override { return facts.platform == Platform::Android ? &agent : nullptr; }
+    CrashKit* crashKit() override { return facts.platform == Platform::Android ? this : nullptr; }
 
     SimulatedAgent agent{*this};
 
 private:
     void actAsAndroid();
     void actAsIos();
+    void setUserId(const std::string& user_id) override;
+    void reportException(const std::string& message, const std::string& stack_trace) override;
 
     DeviceFacts facts;
     std::int64_t last_handle = 0;

@@ -3,8 +3,8 @@
 #include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/sdk/PlatformHelper.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Runtime.h"
 #include "engine/net/HttpClient.h"
@@ -61,16 +61,22 @@ void getDomain(Owner owner, std::function<void(const std::string&)> callback, st
 }
 
 std::string makeSign(std::int64_t timestamp, std::string_view app_id) {
-    const auto& channel = config().channel({});
+    const auto& channel = app().getChannel();
     return md5Hex(fmt::format("{}{}{}{}", channel.type, channel.key, app_id, timestamp));
 }
 
 FormFields withSign(FormFields fields, std::string_view app_id) {
     const auto timestamp = runtime().clock.wallSeconds() * kMillisecondsInASecond;
-    fields.emplace_back("channel", std::to_string(config().channel({}).type));
+    fields.emplace_back("channel", std::to_string(app().getChannel().type));
     fields.emplace_back("timestamp", std::to_string(timestamp));
     fields.emplace_back("sign", makeSign(timestamp, app_id));
     return fields;
+}
+
+FormFields withAppSign(FormFields fields) {
+    const auto app_id = platform::getAppID();
+    if (!app_id.empty()) fields.emplace_back("appid", app_id);
+    return withSign(std::move(fields), app_id);
 }
 
 WebReply commProcess(const HttpResponse& response) {
@@ -81,7 +87,7 @@ WebReply commProcess(const HttpResponse& response) {
 
 void showRefusal(const WebReply& reply) {
     if (!reply.text()) return;
-    pop::message(reply.ok() || reply.msg().empty() ? LANG("HTTP_BAD_REPLY") : literal(reply.msg()));
+    pop::message(reply.ok() || reply.msg().empty() ? LANG("HTTP_BAD_REPLY") : reply.msg());
 }
 
 HttpClient& client() {

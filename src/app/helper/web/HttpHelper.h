@@ -48,8 +48,10 @@ void getDomain(Owner owner, std::function<void(const std::string& host)> callbac
 
 /// `timestamp` is in milliseconds.
 std::string makeSign(std::int64_t timestamp, std::string_view app_id = {});
-/// The fields with `channel`, `timestamp` and `sign` added. A request that names its `appid` has that among `fields`.
+/// The fields with `channel`, `timestamp` and `sign` added.
 FormFields withSign(FormFields fields, std::string_view app_id = {});
+/// The same over the host's application id, which is added as `appid` where there is one.
+FormFields withAppSign(FormFields fields);
 
 /// The reply in a response. When there is none, the player is told.
 WebReply commProcess(const HttpResponse& response);

@@ -1,0 +1,50 @@
+#include "app/system/AccountBinding.h"
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/config/Url.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/profile/GameProfile.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/web/HttpHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/sdk/PlatformHelper.h"
+#include "app/sdk/SdkHelper.h"
+
+namespace korvane {
+namespace {
+
+void onSDKAccountBindResp(const WebReply& reply) {
+    helper::pop::waiting(false);
+    if (!reply.code()) return helper::pop::message(LANG("ACCOUNT_BIND_ERROR"));
+    if (!reply.ok()) return helper::pop::message(reply.msg());
+    helper::pop::message(LANG("ACCOUNT_BIND_SUCC"));
+    app().is_guest = false;
+    app().profile().setAccountBound(true);
+}
+
+}  // namespace
+
+void checkSDKAccountBind() {
+    if (app().is_guest) {
+        helper::sdk::login();
+    } else {
+        helper::pop::message(LANG("ACCOUNT_BIND_ALREADY"));
+    }
+}
+
+void sdkAccountBind(const std::string& openid, const std::string& provider) {
+    FormFields form{{"version", app().profile().getUpdateVersion(true)},
+                    {"account", global().player().account()},
+                    {"token", app().net().login_token},
+                    {"uuid", helper::platform::getUUID()},
+                    {"openid", openid},
+                    {"provider", provider},
+                    {"push_id", helper::platform::getPushID()},
+                    {"app_version", helper::platform::getVersion()}};
+    helper::http::getURL(&app(), url::POST_USER_BIND, onSDKAccountBindResp,
+                         {.form = helper::http::withAppSign(std::move(form))});
+    helper::pop::waiting();
+}
+
+}  // namespace korvane
