@@ -22,7 +22,7 @@ constexpr timespec kPollTick{.tv_nsec = 4'000'000};
 struct Arguments {
     sandbox::Options options{.web_port = kWebPort, .zone = TimeZone::system(), .seed = Random::freshSeed()};
     korvane::SettingSources sources;
-    std::string language = korvane::localeLanguage();
+    std::string language;
     int queue = 0;
     std::vector<Path> updates;
     bool verbose = false;
@@ -56,6 +56,8 @@ void serve(Arguments arguments) {
     if (arguments.verbose) log::level(log::Level::Debug);
     if (options.data_folder.empty()) options.data_folder = userDataFolder("korvane-sandbox");
     options.settings = korvane::Settings::load(arguments.sources);
+    if (arguments.language.empty()) arguments.language = options.settings.language;
+    if (arguments.language.empty()) arguments.language = korvane::localeLanguage();
     options.language = arguments.language == "zh" ? sandbox::Language::Chinese : sandbox::Language::English;
 
     const auto stop_signals = takeOverStopSignals();

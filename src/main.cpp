@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include "app/config/Constants.h"
 #include "client/Client.h"
+#include "client/LaunchOptions.h"
 #include "engine/base/Log.h"
 #include "engine/display/Window.h"
 
@@ -12,10 +14,13 @@ int main(int argc, char** argv) try {
     options.declare(program);
     CLI11_PARSE(program, argc, argv);
 
+    const auto settings = Settings::load(options.settings);
     const SystemClock clock;
     Window window({.title = "Korvane", .size = options.size, .design = kDesignSize});
     for (;;) {
-        const Client client(options, {clock, TimeZone::system(), Random::freshSeed(), window.screen()});
+        Client client(settings,
+                      {clock, TimeZone::system(), Random::freshSeed(), window.screen(), options.dataFolder()});
+        client.start(options.test_scene);
         if (window.run() == Director::Ending::Quit) return EXIT_SUCCESS;
     }
 } catch (const std::exception& error) {

@@ -1,14 +1,23 @@
 #include "client/Client.h"
 
+#include "app/module/Features.h"
 #include "engine/demo/TestScene.h"
 
 namespace korvane {
 
-Client::Client(const LaunchOptions& options, const Surroundings& surroundings)
-    : runtime(surroundings.clock, surroundings.zone, surroundings.seed, options.dataFolder()),
-      config(Settings::load(options.settings)),
+Client::Client(Settings settings, const Surroundings& surroundings)
+    : runtime(surroundings.clock, surroundings.zone, surroundings.seed, surroundings.data_folder),
+      config(std::move(settings)),
       director(surroundings.screen) {
-    director.replaceScene(make<demo::TestScene>());
+    installFeatures(application);
+}
+
+void Client::start(bool test_scene) {
+    if (test_scene) {
+        director.replaceScene(make<demo::TestScene>());
+    } else {
+        application.run();
+    }
 }
 
 }  // namespace korvane

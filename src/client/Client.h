@@ -1,14 +1,14 @@
 #pragma once
 
+#include "app/MyApp.h"
 #include "app/config/Config.h"
-#include "client/LaunchOptions.h"
+#include "app/system/native/DataAnswers.h"
 #include "engine/base/Runtime.h"
 #include "engine/scene/Director.h"
+#include "host/simulated/SimulatedHost.h"
+#include "native/standin/StandInNative.h"
 
 namespace korvane {
-
-/// The area that every screen is laid out for, in points.
-inline constexpr Size kDesignSize{960, 640};
 
 /// What differs between a run in a window and one off-screen on virtual time.
 struct Surroundings {
@@ -17,17 +17,29 @@ struct Surroundings {
     std::uint64_t seed;
     /// In points.
     Size screen;
+    Path data_folder;
 };
 
-/// One run of the client: the place where its pieces are wired together. Its owner advances the director.
+/// One run of the client: the place where its pieces are wired together. Its owner starts it and advances the
+/// director; a restart is a new client.
 class Client {
 public:
-    Client(const LaunchOptions& options, const Surroundings& surroundings);
+    Client(Settings settings, const Surroundings& surroundings);
+
+    /// Starts the game, or shows the engine's test scene in its place.
+    void start(bool test_scene = false);
+
+    SimulatedHost& host() { return simulated_host; }
+    StandInNative& native() { return native_part; }
 
 private:
     Runtime runtime;
     Config config;
     Director director;
+    SimulatedHost simulated_host{config.platform};
+    DataAnswers data_answers;
+    StandInNative native_part{data_answers};
+    MyApp application;
 };
 
 }  // namespace korvane

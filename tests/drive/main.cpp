@@ -3,42 +3,38 @@
 
 #include <CLI/CLI.hpp>
 
-#include "client/Client.h"
-#include "engine/display/Fit.h"
-#include "tests/support/base/Capture.h"
+#include "client/LaunchOptions.h"
+#include "tests/support/journey/Game.h"
 #include "tests/support/player/Script.h"
 
 using namespace korvane;
-using support::Player;
+using support::Script;
 
 namespace {
 
-std::vector<std::string> missingTexts() {
-    std::vector<std::string> faults;
-    for (const auto& key : config().texts.missing()) faults.push_back("there is no text for the key " + key);
-    return faults;
-}
-
 void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens, const std::string& script_name) {
-    support::CapturedErrors errors;
-    ManualClock clock;
-    const Client client(options, {clock, TimeZone::fixed(0), seed, fitScreen(options.size, kDesignSize)});
-    const auto frame = [&] {
-        clock.advance(Player::kFrame);
-        director().step(Player::kFrame);
-        if (!errors.reports.empty()) fail("{}\n{}", errors.reports[0].message, errors.reports[0].stack_trace);
-    };
-    Player player(frame, {.english = config().language == "en", .screens = screens, .further_faults = missingTexts});
-    frame();
+    support::Game game({.language = "",
+                        .size = options.size,
+                        .settings = options.settings.overrides,
+                        .settings_file = options.settings.file,
+                        .data = options.data,
+                        .seed = seed,
+                        .test_scene = options.test_scene});
+    auto& player = game.player;
+    if (!screens.empty()) player.options.screens = screens;
+    player.wait(support::Player::kFrame);
 
-    support::Script script(player, std::cout);
+    Script script(player, std::cout);
+    script.define("start", [&](const Script::Arguments&) { player.awaitStart(); });
+    script.define("scene NAME", [&](const Script::Arguments& args) { player.expectScene(args[0]); });
+    script.define("restart", [&](const Script::Arguments&) { game.restartClient(); });
     if (script_name.empty()) {
         script.run(std::cin, "input");
     } else {
         std::istringstream lines(readFile(script_name));
         script.run(lines, script_name);
     }
-    frame();
+    player.wait(support::Player::kFrame);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace korvane {
 
 /// Stands in for the native part at start-up: it reads the battle tables cell by cell, one table to a step.
-class StandInNative final : public NativePart {
+class StandInNative : public NativePart {
 public:
     /// What the client has told it.
     struct Setup {

@@ -5,6 +5,8 @@
 #include "app/system/native/DataAnswers.h"
 #include "host/simulated/SimulatedHost.h"
 #include "native/standin/StandInNative.h"
+#include "tests/support/kit/Languages.h"
+#include "tests/support/kit/MissingTexts.h"
 #include "tests/support/player/Player.h"
 #include "tests/support/stage/StageTest.h"
 
@@ -25,12 +27,7 @@ protected:
     korvane::DataAnswers native_answers;
     korvane::StandInNative native{native_answers};
     korvane::MyApp application;
-    Player player{[this] { wait(kFrame); }, {.english = config.language == "en", .further_faults = [this] {
-                                                 std::vector<std::string> faults;
-                                                 for (const auto& key : config.texts.missing())
-                                                     faults.push_back("there is no text for " + key);
-                                                 return faults;
-                                             }}};
+    Player player{[this] { wait(kFrame); }, {.english = config.language == "en", .further_faults = missingTexts}};
 
 private:
     static korvane::Settings settingsWith(std::vector<std::string> overrides) {
@@ -47,10 +44,5 @@ protected:
 
     void snapshot(std::string_view name) { player.snapshot(fmt::format("{}-{}", name, GetParam())); }
 };
-
-inline const auto kBothLanguages = testing::Values("zh", "en");
-inline std::string languageName(const testing::TestParamInfo<const char*>& info) {
-    return info.param;
-}
 
 }  // namespace support

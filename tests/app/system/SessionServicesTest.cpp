@@ -1,0 +1,69 @@
+#include "app/csv/rows/FunctionGuideRow.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LoginArgs.h"
+#include "tests/support/kit/KitTest.h"
+
+namespace korvane {
+namespace {
+
+using SessionServicesTest = support::KitTest;
+using FieldValue = DataCallbacks::FieldValue;
+
+TEST_F(SessionServicesTest, ALevelGateOpensAtItsLevelAndSaysSoBefore) {
+    GlobalObj state;
+    app().screens().add<Layer, LoginArgs>();
+    const auto arena = csv<FunctionGuideRow>(static_cast<int>(Module::ARENA));
+    state.player().getPlayerInfo().set_level(arena->open_lv() - 1);
+    EXPECT_TRUE(app().isModuleOpen(std::nullopt));
+    EXPECT_TRUE(app().isModuleOpen(Module{987654}));
+    EXPECT_FALSE(app().isModuleOpen(Module::ARENA, true));
+    EXPECT_THAT(player.wait(0.5).tree(), testing::Not(testing::HasSubstr("unlocks")));
+    EXPECT_FALSE(app().moduleOpen(Module::ARENA, LoginArgs{}));
+    player.expectText(fmt::format("{} unlocks at level {}", arena->name(), arena->open_lv()));
+    EXPECT_EQ(director().scene(), scene);
+
+    state.player().getPlayerInfo().set_level(arena->open_lv());
+    EXPECT_TRUE(app().moduleOpen(Module::ARENA, "LoginScene"));
+}
+
+TEST_F(SessionServicesTest, VipGatesAndServerSwitchesReadThePlayersRecord) {
+    EXPECT_FALSE(app().isFunctionClose("voice"));
+    GlobalObj state;
+    state.player().getPlayerInfo().set_game_module_close(1 << 25);
+    EXPECT_TRUE(app().isFunctionClose("voice"));
+    EXPECT_FALSE(app().isFunctionClose("NOTICE"));
+    EXPECT_FALSE(app().isFunctionClose("undeclared"));
+
+    state.player().getPlayerInfo().set_vip(3);
+    EXPECT_TRUE(app().isVIPOpen(GameConfig::VIP::MULTIPLE_WIPE, "MODULE_NOT_OPEN"));
+    EXPECT_FALSE(app().isVIPOpen(GameConfig::VIP::SKILL_BATCH, "MODULE_NOT_OPEN"));
+    player.expectText(LANG("MODULE_NOT_OPEN"));
+}
+
+TEST_F(SessionServicesTest, TheNativePartReadsRecordsByPathAndEveryMissHasAnAnswer) {
+    EXPECT_EQ(native_answers.CppPlayerInfo("level", false), FieldValue(0));
+    EXPECT_EQ(native_answers.CppItemNum(1004), 0);
+    EXPECT_EQ(native_answers.CppGetLang("NO_SUCH_KEY"), "");
+    EXPECT_EQ(native_answers.CppGetUILang("确定"), "OK");
+    EXPECT_EQ(native_answers.CppGetUILang("plain"), "plain");
+
+    GlobalObj state;
+    auto& info = state.player().getPlayerInfo();
+    info.set_level(12);
+    info.set_name("Falcon");
+    info.set_account_id(9'007'199'254'740'993);
+    state.player().getPlayerFlag().set_energy(7);
+    const std::tuple<const char*, FieldValue, const char*> cases[]{
+        {"level", 12, "12"}, {"name", "Falcon", "Falcon"}, {"account_id", 9'007'199'254'740'993, "9007199254740993"},
+        {"nothing", 0, ""},  {"level.deeper", 0, ""},      {"", 0, ""},
+    };
+    for (const auto& [path, value, text] : cases) {
+        EXPECT_EQ(native_answers.CppPlayerInfo(path, false), value) << path;
+        EXPECT_EQ(native_answers.CppPlayerInfo(path, true), FieldValue(text)) << path;
+    }
+    EXPECT_EQ(native_answers.CppPlayerFlag("energy", false), FieldValue(7));
+    EXPECT_EQ(native_answers.CppGetStarConditions(-1), "||");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,125 @@
+#include "app/global/profile/GameProfile.h"
+#include "app/helper/links/LoginArgs.h"
+#include "app/helper/ui/FileHelper.h"
+#include "app/module/loading/CommLoading.h"
+#include "tests/support/kit/KitTest.h"
+
+namespace korvane {
+namespace {
+
+/// A native part that announces one number of steps and takes another.
+struct Miscounting : StandInNative {
+    using StandInNative::StandInNative;
+
+    std::optional<int> cpp_InitBattleEnv() override { return announced; }
+    int cpp_LoadCSVStep() override { return --steps; }
+
+    std::optional<int> announced;
+    int steps = 1;
+};
+
+struct Film : Layer {
+    explicit Film(CGArgs args) : args(std::move(args)) {}
+    CGArgs args;
+};
+
+/// The application alone, with empty scenes to end in.
+class StartupTest : public support::StageTest {
+protected:
+    void start(std::vector<std::string> settings = {}) {
+        application.reset();
+        config.emplace(Settings::load({.overrides = std::move(settings)}));
+        host.emplace(config->platform);
+        application.emplace();
+        app().screens().add<Layer, LoginArgs>();
+        app().screens().add<Film, CGArgs>();
+        app().run();
+    }
+
+    std::string sceneAfterStart() {
+        wait(4);
+        return director().scene()->name();
+    }
+
+    support::CapturedLog log;
+    std::optional<Config> config;
+    std::optional<SimulatedHost> host;
+    DataAnswers answers;
+    Miscounting native{answers};
+    std::optional<MyApp> application;
+};
+
+TEST_F(StartupTest, LoadingEndsAlthoughTheOverlayLeftEarly) {
+    native.announced = 10;
+    native.steps = 60;
+    start();
+    EXPECT_EQ(sceneAfterStart(), "LoginScene");
+    EXPECT_EQ(native.steps, 0);
+}
+
+TEST_F(StartupTest, ATotalOfZeroCountsAsNoneGiven) {
+    native.announced = 0;
+    native.steps = 100;
+    start();
+    while (native.steps > 95) wait(kFrame);
+    EXPECT_EQ(app().getNotifyChild("csv_loading")->child<DigitStrip>("label_percent")->text(),
+              fmt::format("{:.0f}.", (100 - native.steps) * 100.0 / 23));
+}
+
+TEST_F(StartupTest, TheFilmIsPlayedOnAPhoneUntilItHasBeenSeen) {
+    runtime.files.append(folder.path());
+    const auto film = folder.write("opencg.mp4", "film");
+    const auto first_scene = [&](const char* platform) {
+        native.steps = 1;
+        start({fmt::format("platform={}", platform)});
+        return sceneAfterStart();
+    };
+    EXPECT_EQ(first_scene("desktop"), "LoginScene");
+    ASSERT_EQ(first_scene("ios"), "CGScene");
+    const auto args = director().scene().as<Film>()->args;
+    EXPECT_EQ(args.path, film);
+    args.on_end();
+    EXPECT_EQ(sceneAfterStart(), "LoginScene");
+    app().profile().setOpenCG(true);
+    EXPECT_EQ(first_scene("android"), "LoginScene");
+}
+
+TEST_F(StartupTest, TheRightToLeftEditionMeasuresItsFont) {
+    start({"language=en", "game.STRING_ORDER=right"});
+    EXPECT_FALSE(native.setup().left_to_right);
+    const auto width = make<Text>("Level")->fontSize(30).size().width;
+    EXPECT_DOUBLE_EQ(answers.CppRightOrderStr("سلام").font_scale, 79 / width);
+    EXPECT_NE(answers.CppRightOrderStr("سلام").text, "سلام");
+    EXPECT_EQ(answers.CppRightOrderStr("peace").font_scale, 1);
+}
+
+TEST_F(StartupTest, AReleaseBuildExtractsItsResourcesFirstAndNoticesTheirLoss) {
+    const std::vector<std::string> release{"platform=android", "game.ANDROID_RELEASE=true"};
+    start(release);
+    EXPECT_EQ(sceneAfterStart(), "ReleaseScene");
+    EXPECT_EQ(director().ending(), Director::Ending::Restart);
+    start(release);
+    EXPECT_EQ(sceneAfterStart(), "LoginScene");
+    EXPECT_TRUE(std::filesystem::exists(FULL_PATH("selo_logo.jpg")));
+    app().profile().setResourcePath(folder.path() / "gone");
+    start(release);
+    EXPECT_EQ(sceneAfterStart(), "NouseScene");
+}
+
+using LoadingPictures = support::BilingualKitTest;
+INSTANTIATE_TEST_SUITE_P(, LoadingPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(LoadingPictures, TheOverlayRoundsItsPercentageAndLeavesAtAHundred) {
+    const auto overlay = scene->add<CommLoading>();
+    overlay->setPercent(45.6);
+    EXPECT_EQ(overlay->child<DigitStrip>("label_percent")->text(), "46.");
+    snapshot("comm-loading");
+    overlay->setPercent(100);
+    overlay->setPercent(50);
+    EXPECT_EQ(overlay->child<DigitStrip>("label_percent")->text(), "100.");
+    wait(0.15);
+    EXPECT_FALSE(overlay);
+}
+
+}  // namespace
+}  // namespace korvane
