@@ -8,6 +8,7 @@
 #include "app/config/Config.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/Shortcuts.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
 
@@ -115,6 +116,7 @@ PropertyView& PropertyView::pushPower(std::int64_t power, bool added) {
 PropertyView& PropertyView::pushStarCondition(const std::string& text, bool met) {
     const auto row = clone(main_node->child("star_condition"));
     row->child<Text>("conditon")->text(text).color(met ? COLOR_GREEN : COLOR_WHITE);
+    gray(row->child("star"), !met);
     pushItem(row);
     return *this;
 }

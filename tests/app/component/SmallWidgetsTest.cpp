@@ -24,14 +24,13 @@ struct LongToucherTest : support::KitTest {
 };
 
 TEST_F(LongToucherTest, ATapIsOneStepACancelledTouchNoneAndAHoldRepeats) {
-    player.tap("plus").drag("plus", {0, 300});
-    EXPECT_EQ(steps.at(0), 0);
+    player.tap("plus");
+    EXPECT_EQ(steps, std::vector{0.0});
     steps.clear();
     stage.input.press(button->pos());
     stage.input.release({600, 600});
     EXPECT_TRUE(steps.empty());
 
-    stops = 0;
     player.hold("plus", 1).wait(1);
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_NEAR(steps.back(), 600, 20);
