@@ -1,5 +1,6 @@
 #include "app/module/Features.h"
 
+#include "app/module/setting/Install.h"
 #include "app/system/ChannelDisplay.h"
 #include "app/system/ErrorReports.h"
 #include "app/system/session/Session.h"
@@ -11,6 +12,7 @@ void installFeatures(MyApp& application) {
     installChannelDisplay(application);
     installSession(application);
     installErrorReports(application);
+    installSetting(application);
 }
 
 }  // namespace korvane

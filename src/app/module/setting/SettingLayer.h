@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// The settings pop-up: the volumes, and the ways to the control editor and to the publisher's user centre.
+class SettingLayer : public PopupLayer {
+public:
+    SettingLayer();
+
+private:
+    void onBtnOper();
+};
+
+}  // namespace korvane
