@@ -1,49 +1,54 @@
 #include <zip.h>
 
-#include "engine/animation/ArmatureData.h"
+#include "engine/animation/Armature.h"
 #include "native/standin/PackedFigure.h"
-#include "tests/support/stage/StageTest.h"
+#include "tests/support/stage/PixelTest.h"
 
 namespace korvane {
 namespace {
 
 using namespace engine;
 
-class PackedFigureTest : public support::StageTest {
+constexpr auto kFigure = R"({"name": "block", "size": [8, 8], "anchor": [0, 0], "sheet": "block.plist",
+    "bones": [{"name": "body", "pos": [0, 0], "picture": "#body.png"}], "movements": []})";
+constexpr auto kSheet = R"(<plist><dict>
+    <key>frames</key><dict><key>body.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict></dict>
+    <key>metadata</key><dict><key>textureFileName</key><string>block.png</string></dict></dict></plist>)";
+
+class PackedFigureTest : public support::PixelTest {
 protected:
-    /// Packs the files of a baked figure, and gives its name.
-    std::string pack(const std::string& prefix = "") {
-        std::filesystem::recursive_directory_iterator files(resourceFolder());
-        const Path model =
-            *std::ranges::find(files, Path(".ExportJson"), [](const Path& file) { return file.extension(); });
+    /// Packs the figure "block", a red square, with `prefix` before the name of each entry.
+    void pack(const std::string& prefix = "") const {
+        const support::TempFolder sources;
+        sources.write("block.ExportJson", kFigure);
+        sources.write("block.plist", kSheet);
+        Bitmap(8, 8, support::kRed).save(sources.path() / "block.png");
         auto* zip = zip_open(archive.c_str(), ZIP_CREATE, nullptr);
-        for (const auto* ending : {".ExportJson", ".plist", ".png"}) {
-            const auto file = Path(model).replace_extension(ending);
+        for (const auto& entry : std::filesystem::directory_iterator(sources.path())) {
+            const auto& file = entry.path();
             const auto name = prefix + file.filename().string();
             const auto index = zip_file_add(zip, name.c_str(), zip_source_file(zip, file.c_str(), 0, 0), 0);
             zip_file_set_encryption(zip, index, ZIP_EM_AES_256, "secret");
         }
-        EXPECT_EQ(zip_close(zip), 0);
-        return model.stem();
+        ASSERT_EQ(zip_close(zip), 0);
     }
-
-    auto filesInDataFolder() const { return std::ranges::distance(std::filesystem::directory_iterator(folder.path())); }
 
     const Path archive = folder.path() / "figure.opp";
 };
 
-TEST_F(PackedFigureTest, ItOpensWithItsPasswordOnlyAndLeavesNothingBehind) {
-    const auto name = pack();
-    EXPECT_THAT([&] { loadPackedFigure(archive, name, "guess"); }, support::failsWith("figure.opp"));
-    loadPackedFigure(archive, name, "secret");
-    EXPECT_TRUE(findArmature(name));
-    EXPECT_EQ(filesInDataFolder(), 1);
+TEST_F(PackedFigureTest, ItOpensWithItsPasswordOnly) {
+    pack();
+    EXPECT_THAT([&] { loadPackedFigure(archive, "block", "guess"); }, support::failsWith("figure.opp"));
+    loadPackedFigure(archive, "block", "secret");
+    scene->add<Armature>("block")->pos(100, 100);
+    draw();
+    EXPECT_EQ(count(support::kRed), 64);
 }
 
 TEST_F(PackedFigureTest, AnEntryCannotLeaveItsFolder) {
-    const auto name = pack("../");
-    EXPECT_THAT([&] { loadPackedFigure(archive, name, "secret"); }, support::failsWith("no plain file name"));
-    EXPECT_EQ(filesInDataFolder(), 1);
+    pack("../");
+    EXPECT_THAT([&] { loadPackedFigure(archive, "block", "secret"); }, support::failsWith("no plain file name"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "unpacked/block.png"));
 }
 
 }  // namespace

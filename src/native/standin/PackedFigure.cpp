@@ -5,6 +5,7 @@
 #include "engine/animation/ArmatureData.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Runtime.h"
+#include "engine/scene/Director.h"
 
 namespace korvane {
 namespace {
@@ -36,24 +37,24 @@ void unpack(const Path& file, const std::string& password, const Path& folder) {
     }
 }
 
-/// The engine loads from files, so the content lies in the open for as long as that takes.
+/// The engine reads a picture from its file whenever it needs it, so unpacked figures stay as long as the stage.
 struct Scratch {
     ~Scratch() {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
 
-    Path folder;
+    const Path folder = std::filesystem::absolute(runtime().data_folder) / "unpacked";
 };
 
 }  // namespace
 
 void loadPackedFigure(const Path& archive, std::string_view name, const std::string& password) {
     if (findArmature(name)) return;
-    const Scratch scratch{std::filesystem::absolute(runtime().data_folder) / ("unpacked-" + md5Hex(name))};
+    const auto folder = director().service<Scratch>().folder / md5Hex(name);
     try {
-        unpack(archive, password, scratch.folder);
-        loadArmature((scratch.folder / fmt::format("{}.ExportJson", name)).string());
+        unpack(archive, password, folder);
+        loadArmature((folder / fmt::format("{}.ExportJson", name)).string());
     } catch (const std::exception& error) {
         fail("{}: {}", archive.string(), error.what());
     }
