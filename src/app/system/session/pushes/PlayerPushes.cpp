@@ -8,6 +8,7 @@
 #include "app/protobuf/Messages.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/sdk/bridge/CallOCHelper.h"
+#include "app/system/AccountBinding.h"
 #include "app/system/session/GlobalListen.h"
 #include "app/system/session/pushes/Pushes.h"
 #include "engine/action/Actions.h"
@@ -22,6 +23,7 @@ using namespace LogicMsg_pb;
 constexpr int kUpgradeZ = 999999;
 constexpr int kRatingZ = 99999999;
 constexpr int kRatingLevel = 19;
+constexpr std::array kBindLevels{16, 22};
 
 PlayerInfo& record() {
     return global().player().getPlayerInfo();
@@ -41,6 +43,9 @@ void askForRating() {
 void celebrate(int level) {
     if (const auto popup = app().openPopup(UpgradeArgs{})) popup->zOrder(kUpgradeZ);
     if (level == kRatingLevel && config().platform == Platform::Ios) askForRating();
+    if (!ISLEFT() && app().is_guest && std::ranges::count(kBindLevels, level) > 0) {
+        helper::pop::alert(LANG("ACCOUNT_BIND_UPGRADE"), {checkSDKAccountBind}, {});
+    }
 }
 
 void playerInfoNotify(const PlayerInfo& push) {
