@@ -15,6 +15,7 @@ Rules allRules() {
     FEATURE(addStages);
     FEATURE(addSession);
     FEATURE(addRecordPushes);
+    FEATURE(addTutorial);
     FEATURE(addLeagues);
     FEATURE(addRankings);
     return rules;

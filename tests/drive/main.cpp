@@ -27,6 +27,7 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
     Script script(player, std::cout);
     script.define("start", [&](const Script::Arguments&) { player.awaitStart(); });
     script.define("scene NAME", [&](const Script::Arguments& args) { player.expectScene(args[0]); });
+    script.define("follow", [&](const Script::Arguments&) { player.tapSpotlit(); });
     script.define("restart", [&](const Script::Arguments&) { game.restartClient(); });
     if (script_name.empty()) {
         script.run(std::cin, "input");

@@ -46,7 +46,6 @@ void addSession(Rules& rules) {
     rules.serve(MISSION_GET_LIST, kMissions);
     rules.serve(MISSION_FINISHED_LIST, kFinishedMissions);
     rules.serve(PLAYER_FLAG_GET, kFlags);
-    rules.serve(GUIDE_LIST, kGuides);
     rules.serve(NOTIFY_INFO_LIST, kNotifications);
     rules.serve(HERO_LIST, kHeroes);
     rules.serve(GUN_LIST, kGuns);

@@ -8,7 +8,6 @@ namespace sandbox {
 inline constexpr Record<SkillInfoList> kSkills{"skills"};
 inline constexpr Record<FashionInfoList> kFashions{"fashions"};
 inline constexpr Record<Int32Array> kFinishedMissions{"finished_missions"};
-inline constexpr Record<GuideStatusList> kGuides{"guides"};
 inline constexpr Record<NotifyInfoList> kNotifications{"notifications"};
 inline constexpr Record<PromotionList> kPromotions{"promotions"};
 inline constexpr Record<FriendInfoList> kFriends{"friends"};

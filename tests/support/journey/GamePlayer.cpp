@@ -1,11 +1,40 @@
 #include "tests/support/journey/GamePlayer.h"
 
 #include "app/MyApp.h"
+#include "app/global/guide/GuideLayer.h"
 #include "engine/scene/Director.h"
+#include "tests/support/player/Aim.h"
+#include "tests/support/player/Screen.h"
 
 namespace support {
 
 using namespace korvane;
+
+namespace {
+
+constexpr std::string_view kDialog = "DialogLayer/bg";
+constexpr int kMaxTutorialTaps = 200;
+/// A dialogue opens a moment after its step's first spotlight.
+constexpr double kDialogLag = 0.1;
+
+Ref<GuideLayer> litOverlay() {
+    const auto found = screen::find("guide_layer");
+    const auto overlay = found.empty() ? nullptr : found.front().as<GuideLayer>();
+    return overlay && overlay->spotlit() && !director().changingScene() ? overlay : nullptr;
+}
+
+/// A point at which a tap both works the spotlit control and satisfies the spotlight.
+Vec2 aimAtSpotlit(const GuideLayer& overlay) {
+    const auto control = overlay.spotlit();
+    const auto aim = Aim::at(control);
+    if (!aim.point) fail("the spotlit {} {}", control->path(), aim.obstacle);
+    if (overlay.area()->contains(*aim.point)) return *aim.point;
+    const auto shared = overlay.area()->intersection(control->worldBox());
+    if (shared.empty()) fail("{} has moved out of its spotlight", control->path());
+    return shared.center();
+}
+
+}  // namespace
 
 GamePlayer& GamePlayer::awaitStart() {
     waitFor("the end of start-up", [] { return app().hasCSV() && !app().getNotifyChild("csv_loading"); });
@@ -18,6 +47,32 @@ GamePlayer& GamePlayer::expectScene(std::string_view name) {
         return scene && scene->name() == name && !director().changingScene();
     });
     return *this;
+}
+
+GamePlayer& GamePlayer::readDialog() {
+    do {
+        tap(kDialog);
+    } while (sees(kDialog));
+    return *this;
+}
+
+GamePlayer& GamePlayer::tapSpotlit() {
+    do {
+        waitFor("a spotlight", [this] { return sees(kDialog) || litOverlay(); }).wait(kDialogLag);
+        if (sees(kDialog)) readDialog();
+    } while (!litOverlay());
+    tapAt(aimAtSpotlit(*litOverlay()));
+    return *this;
+}
+
+GamePlayer& GamePlayer::followTutorial(std::string_view what, const std::function<bool()>& arrived) {
+    for (int taps = 0; taps < kMaxTutorialTaps; ++taps) {
+        waitFor(fmt::format("the tutorial to lead to {}", what),
+                [&] { return arrived() || sees(kDialog) || litOverlay(); });
+        if (arrived()) return *this;
+        sees(kDialog) ? readDialog() : tapSpotlit();
+    }
+    fail("the tutorial goes round in circles, and never leads to {}", what);
 }
 
 }  // namespace support

@@ -13,6 +13,13 @@ public:
     GamePlayer& awaitStart();
     /// Until a scene of that name runs and its transition is over.
     GamePlayer& expectScene(std::string_view name);
+
+    /// Waits for a dialogue of the tutorial and taps through it, and through any that follows at once.
+    GamePlayer& readDialog();
+    /// Waits for a spotlight, tapping through dialogues on the way, and taps its control.
+    GamePlayer& tapSpotlit();
+    /// Taps through dialogues and spotlights until `arrived`. `what` names that goal in a failure.
+    GamePlayer& followTutorial(std::string_view what, const std::function<bool()>& arrived);
 };
 
 }  // namespace support

@@ -79,7 +79,7 @@ std::optional<int> GuideManager::check(const std::vector<int>& candidates, bool 
     if (config().game.IS_SKIP_GUIDE) return kAllSkipped;
     if (global().player().flag_skip_guide() == 1) return std::nullopt;
 
-    closeAbandonedStep();
+    closeCurrentStepIfOver();
     auto step = cur_guide;
     if (!step) {
         const auto due = std::ranges::find_if(candidates, [this](int id) { return checkGuideById(id); });
@@ -89,9 +89,10 @@ std::optional<int> GuideManager::check(const std::vector<int>& candidates, bool 
     return step;
 }
 
-void GuideManager::closeAbandonedStep() {
+void GuideManager::closeCurrentStepIfOver() {
     if (!cur_guide) return;
     const auto row = csv<GuideRow>(*cur_guide);
+    if (guide::isFulfilled(row)) return stopGuide();
     if (row->is_repeat() != 1 && checkGuideSceneById(*cur_guide)) return;
     sendGuide(*cur_guide, row->is_compulsory() == 1 ? GuideStatusCode::End : GuideStatusCode::UnOpen);
     cur_guide.reset();

@@ -110,7 +110,7 @@ public:
 private:
     static std::vector<int> allSteps();
     std::optional<int> check(const std::vector<int>& candidates, bool any_scene);
-    void closeAbandonedStep();
+    void closeCurrentStepIfOver();
     GuideStatusCode statusOf(int id) const;
 
     LogicMsg_pb::GuideStatusList status_list;

@@ -284,6 +284,11 @@ bool ruleHolds(const GuideRow& step) {
     }
 }
 
+bool isFulfilled(const GuideRow& step) {
+    return static_cast<GuideTriggerType>(step->trigger_type()) == GuideTriggerType::OpenPass &&
+           scoresAtLeast(step->trigger_condition(), 0);
+}
+
 bool isTriggered(const GuideRow& step) {
     using enum GuideTriggerType;
     const int condition = step->trigger_condition();

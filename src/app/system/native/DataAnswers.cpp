@@ -8,12 +8,12 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/guide/GuideManager.h"
 #include "app/helper/text/Arabic.h"
 #include "app/helper/ui/FileHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/protobuf/Schema.h"
 #include "engine/base/CheckedFormat.h"
-#include "engine/scene/Director.h"
 
 namespace korvane {
 namespace {
@@ -102,13 +102,11 @@ std::string DataAnswers::CppGetStarConditions(int enemy_team_id) {
 }
 
 bool DataAnswers::CppCheckGuideIsComplete(int guide_id) {
-    const auto& hooks = director().service<GuideHooks>();
-    return hasGlobal() && hooks.is_ended && hooks.is_ended(guide_id);
+    return hasGlobal() && global().guide().isGuideEndById(guide_id);
 }
 
 void DataAnswers::CppSendGuideStatus(int guide_id, int status) {
-    const auto& hooks = director().service<GuideHooks>();
-    if (hasGlobal() && hooks.send_status) hooks.send_status(guide_id, status);
+    if (hasGlobal()) global().guide().sendGuide(guide_id, static_cast<GuideStatusCode>(status));
 }
 
 void DataAnswers::CppSetApkReleased() {

@@ -1,17 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "native/DataCallbacks.h"
 
 namespace korvane {
-
-/// What the native part needs of the tutorial, which fills in `director().service<GuideHooks>()`.
-/// They are used only during a session.
-struct GuideHooks {
-    std::function<bool(int guide_id)> is_ended;
-    std::function<void(int guide_id, int status)> send_status;
-};
 
 /// Answers the native part from the text table, the design tables and the session's records.
 class DataAnswers final : public DataCallbacks {

@@ -20,6 +20,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/global/SkillManager.h"
 #include "app/global/WeaponManager.h"
+#include "app/global/guide/GuideManager.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Messages.h"
@@ -69,7 +70,7 @@ const std::vector<Request>& cmds() {
         ask<Int32Array>(MISSION_FINISHED_LIST, [](const auto& ids) { global().mission().setFinishedData(ids); }),
         // Pushes of single flags come under the same command as the reply, and the held flags start empty.
         ask<PlayerFlag>(PLAYER_FLAG_GET, [](const auto& flags) { global().player().mergePlayerFlag(flags); }),
-        ask<GuideStatusList>(GUIDE_LIST, [](const auto& list) { session().guides_received.emit(list); }),
+        ask<GuideStatusList>(GUIDE_LIST, [](const auto& list) { global().guide().setData(list); }),
         ask<NotifyInfoList>(NOTIFY_INFO_LIST, [](const auto& list) { global().notify().setData(list); }),
         ask<LeagueInfo>(
             LEAGUE_INFO, [](const auto& info) { global().league().setLeagueInfo(info); }, PROTO<Int64ID>(0)),

@@ -4,6 +4,8 @@
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/guide/DialogManager.h"
+#include "app/global/guide/GuideManager.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
@@ -38,6 +40,8 @@ GlobalObj& Session::begin(const LogicMsg_pb::PlayerInfo& player) {
     loader.reset();
     registry = std::make_unique<GlobalObj>(stateHooks());
     // The managers of the higher layers, one line to each.
+    registry->guide.create();
+    registry->dialog.create();
     registry->global_listen.create();
 
     registry->player().setPlayerInfo(player);

@@ -8,7 +8,6 @@
 #include "engine/base/Signal.h"
 
 namespace LogicMsg_pb {
-class GuideStatusList;
 class PlayerInfo;
 }  // namespace LogicMsg_pb
 
@@ -40,8 +39,6 @@ public:
     /// The way in has failed: the connection broke before the session was live, or an initial reply was lost.
     /// The player has been told and the channel is disconnected; the login scene lets the player start again.
     Signal<> interrupted;
-    /// The initial requests have brought the states of the tutorial's steps.
-    Signal<const LogicMsg_pb::GuideStatusList&> guides_received;
 
     /// An account switch waits for the battle's end. Whoever takes the screen back calls `toggleAccount` again.
     bool sdk_battle_exit = false;
