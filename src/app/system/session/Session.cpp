@@ -6,6 +6,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/global/guide/DialogManager.h"
 #include "app/global/guide/GuideManager.h"
+#include "app/global/order/OrderManager.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
@@ -42,7 +43,8 @@ GlobalObj& Session::begin(const LogicMsg_pb::PlayerInfo& player) {
     // The managers of the higher layers, one line to each.
     registry->guide.create();
     registry->dialog.create();
-    registry->global_listen.create();
+    auto& orders = registry->order.create();
+    registry->global_listen.create().order_timer.connect(&orders, handler(&orders, &OrderManager::orderDealTimer));
 
     registry->player().setPlayerInfo(player);
     return *registry;
