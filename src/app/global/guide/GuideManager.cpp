@@ -10,7 +10,8 @@
 #include "app/global/guide/GuideLayer.h"
 #include "app/global/guide/GuideRules.h"
 #include "app/global/guide/GuideSteps.h"
-#include "app/protobuf/Messages.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/Player.pb.h"
 
 namespace korvane {
 namespace {

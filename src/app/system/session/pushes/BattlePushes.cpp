@@ -1,6 +1,8 @@
 #include "app/global/CommManager.h"
 #include "app/helper/links/PushArgs.h"
-#include "app/protobuf/Messages.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/LogicEnums.pb.h"
+#include "app/protobuf/logic/Table.pb.h"
 #include "app/system/session/pushes/Pushes.h"
 #include "native/BattleEngine.h"
 

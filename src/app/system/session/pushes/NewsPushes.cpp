@@ -6,7 +6,10 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/PushArgs.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/protobuf/Messages.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/League.pb.h"
+#include "app/protobuf/logic/Social.pb.h"
 #include "app/system/session/pushes/Pushes.h"
 
 namespace korvane::pushes {
