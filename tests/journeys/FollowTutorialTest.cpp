@@ -1,0 +1,54 @@
+#include "app/MyApp.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/system/session/Session.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kStepWithDialogue = 104;
+
+/// Spotlights its three buttons in turn.
+class DrillScene : public Layer {
+public:
+    struct Args {
+        static constexpr auto kScreen = "DrillScene";
+    };
+
+    DrillScene() {
+        for (int number = 1; number <= kButtons; ++number) {
+            const auto button = add<Button>("ui/public/btn_primary.png");
+            button->onTouch(app().commClickHandler(this, [this, number] { pointAt(number + 1); }));
+            button->tag(number).pos(250 * number, 300);
+        }
+    }
+
+protected:
+    void onEnter() override {
+        global().guide().startGuideById(kStepWithDialogue);
+        pointAt(1);
+    }
+
+private:
+    static constexpr int kButtons = 3;
+
+    void pointAt(int number) {
+        global().guide().makeMask(*this, childByTag(number),
+                                  {.delay = 0.5 * (number - 1), .is_last = number == kButtons});
+    }
+};
+
+TEST_F(Journey, ThePlayerFollowsDialogueAndSpotlightsToTheEndOfAStep) {
+    player.awaitStart().wait(1);
+    session().begin({});
+    app().screens().add<DrillScene, DrillScene::Args>();
+    app().enterScene(DrillScene::Args{});
+
+    player.tapSpotlit();
+    EXPECT_EQ(global().guide().curGuide(), kStepWithDialogue);
+    player.followTutorial("the step's end", [] { return global().guide().isGuideEndById(kStepWithDialogue); });
+    EXPECT_FALSE(global().guide().isGuideNow());
+}
+
+}  // namespace
+}  // namespace korvane
