@@ -16,6 +16,7 @@ Rules allRules() {
     FEATURE(addSession);
     FEATURE(addRecordPushes);
     FEATURE(addTutorial);
+    FEATURE(addCityMap);
     FEATURE(addLeagues);
     FEATURE(addRankings);
     return rules;

@@ -21,6 +21,8 @@ struct SceneMemory {
         bool is_switcher_open = true;
         /// The city's scroll position; absent until the city has been left once.
         std::optional<engine::Vec2> map_pos;
+        /// The bits of `client_flag` that the city has asked for and not been refused.
+        int requested_buildings = 0;
     } main;
 
     struct {

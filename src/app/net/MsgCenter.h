@@ -45,6 +45,8 @@ public:
     /// A request is dropped without a word while there is no connection, or while one of its kind waits for a reply.
     void send(int cmd, const google::protobuf::MessageLite& body, SendOptions options = {});
     void send(int cmd, std::string body = {}, SendOptions options = {});
+    /// Whether a request of this kind would go out now.
+    bool canSend(int cmd) const { return isConnected() && !msg_control.isWaiting(cmd); }
 
     /// With `ok`, notes a sign of life. Without, reconnects when the last one is too long ago.
     void heartBeat(bool ok = false);

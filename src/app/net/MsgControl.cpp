@@ -74,6 +74,10 @@ bool MsgControl::checkIn(int cmd) {
     return !isThrottled(cmd) || waiting_map.emplace(replyCommand(cmd), currentSecond()).second;
 }
 
+bool MsgControl::isWaiting(int cmd) const {
+    return waiting_map.contains(replyCommand(cmd));
+}
+
 bool MsgControl::checkLate() {
     const auto now = currentSecond();
     std::erase_if(waiting_map, [&](const auto& request) { return now - request.second >= kForgottenAt; });

@@ -15,6 +15,7 @@ class MsgControl {
 public:
     /// False when the request must be dropped, because one of its kind still waits.
     bool checkIn(int cmd);
+    bool isWaiting(int cmd) const;
     /// Any packet under a reply's command frees the kind.
     void checkOut(int cmd) { waiting_map.erase(cmd); }
     void clear() { waiting_map.clear(); }

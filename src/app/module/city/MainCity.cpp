@@ -1,0 +1,276 @@
+#include "app/module/city/MainCity.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/config/Config.h"
+#include "app/global/CommManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/AnimationHelper.h"
+#include "app/helper/ui/ArmatureHelper.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/city/life/Finds.h"
+#include "app/module/city/life/MainAnniversary.h"
+#include "app/module/city/life/MainCityHen.h"
+#include "app/module/city/life/MainCityHero.h"
+#include "app/module/city/life/MainCityPigeon.h"
+#include "app/module/city/sky/World.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Runtime.h"
+#include "engine/render/Parallax.h"
+
+namespace korvane {
+
+struct CityBuilding {
+    /// A building with a lock stays shut until it is first tapped at its feature's level.
+    struct Lock {
+        GameConfig::CLIENT_FLAG flag;
+        Module gate;
+        const char* animation;
+        Vec2 animation_offset;
+
+        int bit() const { return 1 << (static_cast<int>(flag) - 1); }
+    };
+
+    const char* path;
+    void (*enter)();
+    std::optional<Lock> lock;
+    /// A second picture that opens with it.
+    const char* companion = nullptr;
+};
+
+namespace {
+
+namespace links = helper::links;
+using enum GameConfig::CLIENT_FLAG;
+using Lock = CityBuilding::Lock;
+
+struct CityLayer {
+    const char* name;
+    double ratio;
+};
+
+constexpr CityLayer kLayers[] = {
+    {"panel_sky", 0.8}, {"panel_background", 0.85}, {"panel_road", 1}, {"panel_middle", 1}, {"panel_front", 1.3}};
+
+// clang-format off
+const CityBuilding kBuildings[] = {
+    {"panel_middle/img_league", links::toLeague, Lock{BUILDING_LEAGUE, Module::LEAGUE, "zhihuibu", {0, 0}}},
+    {"panel_middle/img_shop", links::toShop, Lock{BUILDING_SHOP, Module::SHOP, "xiaomaibu", {0, 5}}},
+    {"panel_background/img_factory", links::toFactory,
+     Lock{BUILDING_FACTORY, Module::FACTORY, "binggongchang", {0, -5}}},
+    {"panel_middle/img_challenge", links::toChallenge,
+     Lock{BUILDING_CHALLENGE, Module::CHALLENGE, "zuozhanzhongxin", {-28, 6}}},
+    {"panel_background/img_tower", [] { links::toTrialTower(); },
+     Lock{BUILDING_TOWER, Module::TRIAL_TOWER, "gangtieyaoshai", {94, -82}}, "img_tower_side"},
+    {"panel_middle/img_workshop", links::toMeltShop,
+     Lock{BUILDING_WORKSHOP, Module::MELTSHOP, "ronglianchejian", {0, 21}}, "img_workshop_top"},
+    {"panel_middle/img_auction", [] { links::toAuction(); },
+     Lock{BUILDING_AUCTION, Module::AUCTION, "paimaihang", {-10, -8}}},
+    {"panel_middle/img_intelligence", links::toIntelligence,
+     Lock{BUILDING_INTELLIGENCE, Module::INTELLIGENCE, "qingbaoju", {0, 0}}},
+    {"panel_middle/img_gunstore", [] { links::toGunStore(); }},
+    {"panel_middle/img_rank", links::toRank},
+    {"panel_middle/img_nightmare", [] { links::toNightmare(); }},
+    {"panel_front/img_blackshop", links::toShopBlackMarket},
+};
+// clang-format on
+
+constexpr Size kSkyBattleSize{1200, 500};
+constexpr Vec2 kSkyBattlePos{1500, 310};
+constexpr double kSkyBattleScale = 0.66;
+/// `city_point2` is a chance in this many.
+constexpr int kFindOdds = 25;
+
+auto& memory() {
+    return global().comm().scene.main;
+}
+
+/// The building's picture, and its companion if it has one.
+std::vector<Ref<Image>> picturesOf(Ref<Image> node, const CityBuilding& building) {
+    if (!building.companion) return {node};
+    return {node, node->parent()->child<Image>(building.companion)};
+}
+
+}  // namespace
+
+MainCity::MainCity()
+    : main_node(app().loadJson("MainCity.csb")), scroll_view(main_node->child<ScrollView>("scrollview")) {
+    addChild(main_node);
+    buildLayers();
+    buildBuildings();
+    buildCritters();
+}
+
+MainCity::~MainCity() = default;
+
+void MainCity::buildLayers() {
+    const auto parallax = scroll_view->add<Parallax>();
+    double width = 0;
+    int z = 0;
+    for (const auto& [name, ratio] : kLayers) {
+        const auto layer = main_node->child(name);
+        parallax->addLayer(layer, ++z, {ratio, 1});
+        width = std::max(width, layer->size().width);
+    }
+    parallax->name("parallax").size(width, size().height);
+    main_node->size(size());
+    scroll_view->anchor(0, 0).pos(0, 0).size(size());
+    scroll_view->contentSize(parallax->size());
+    panel_middle = parallax->child("panel_middle");
+}
+
+void MainCity::buildBuildings() {
+    for (const auto& building : kBuildings) {
+        nodeOf(building)->onTouch(app().tintClickHandler(this, [this, &building] { onBtnClick(building); }));
+        if (isBuildingOpen(building)) showOpen(building);
+    }
+    scroll_view->child("parallax/panel_front/img_blackshop")->hide();
+    panel_middle->child("img_nightmare")->visible(app().isModuleOpen(Module::PASS_NIGHTMARE, true));
+}
+
+void MainCity::buildCritters() {
+    const auto on_tap = handler(this, &MainCity::onElementClick);
+    if (runtime().random.between(0, 1) == 0) {
+        city_pigeon_manager = std::make_unique<MainCityPigeon>(main_node, on_tap, [this] { return getHeros(); });
+        city_pigeon_manager->createPigeon();
+        return;
+    }
+    city_hen_manager = std::make_unique<MainCityHen>(main_node, on_tap);
+    city_hen_manager->createHen();
+    const auto battle = scroll_view->child("parallax/panel_sky")->add<sky::World>(kSkyBattleSize, on_tap);
+    battle->anchor(0, 0).pos(kSkyBattlePos).scale(kSkyBattleScale);
+}
+
+void MainCity::onEnter() {
+    if (const auto& left_at = memory().map_pos) scroll_view->jumpToOffset({-left_at->x, 0});
+
+    accepted_flags = memory().requested_buildings;
+
+    const auto kennel = panel_middle->child("panel_dog");
+    helper::animation::createByName("city_dog")->pos(kennel->size().center()).addTo(kennel);
+    perform([this] { pollBuildings(); }, 1, {.count = -1, .call_first = true});
+
+    city_hero_manager = std::make_unique<MainCityHero>(main_node);
+    city_hero_manager->heroCreate();
+    if (config().game.SHOW_CITY_ACTIVITY) {
+        anniversary_manager =
+            std::make_unique<MainAnniversary>(main_node, handler(this, &MainCity::onActivityObjClick));
+        app().net().addListen(GameCmd_pb::CITY_REWARD_GET, this, &MainCity::onCityRewardResp);
+    }
+    if (!config().game.INTELLIGENCE_OPEN) panel_middle->child("img_intelligence")->hide();
+
+    app().net().addListen(GameCmd_pb::CITY_POINT_GET, this, &MainCity::onPointGetResp);
+    app().net().addListen(GameCmd_pb::CLIENT_FLAG_SET, this, &MainCity::onClientFlagSetResp);
+}
+
+void MainCity::onExit() {
+    app().net().removeListenByObj(this);
+    app().net().removeListenByObj(city_hero_manager.get());
+    if (hasGlobal()) memory().map_pos = scroll_view->contentPos();
+}
+
+std::vector<Ref<Node>> MainCity::getHeros() const {
+    return city_hero_manager ? city_hero_manager->heros : std::vector<Ref<Node>>();
+}
+
+void MainCity::pollBuildings() {
+    const auto front = scroll_view->child("parallax/panel_front");
+    const bool trading = global().comm().isBlackShopOpen();
+    front->child("img_blackshop")->visible(trading);
+    front->child("img_car")->visible(!trading);
+    if (app().isModuleOpen(Module::PASS_NIGHTMARE, true)) panel_middle->child("img_nightmare")->show();
+}
+
+Ref<Image> MainCity::nodeOf(const CityBuilding& building) const {
+    return scroll_view->child("parallax")->child<Image>(building.path);
+}
+
+bool MainCity::isBuildingOpen(const CityBuilding& building) {
+    return !building.lock || (global().player().flag_client_flag() & building.lock->bit()) != 0;
+}
+
+std::string MainCity::buildingOpenImg(const Node& node) {
+    return fmt::format("city/{}_open.png", node.name().substr(std::string_view("img_").size()));
+}
+
+void MainCity::showOpen(const CityBuilding& building) {
+    for (const auto& picture : picturesOf(nodeOf(building), building)) {
+        picture->texture(buildingOpenImg(*picture)).opacity(255);
+    }
+}
+
+void MainCity::onBtnClick(const CityBuilding& building) {
+    // Below the feature's level it is the router that tells the player so.
+    if (isBuildingOpen(building) || !app().isModuleOpen(building.lock->gate, true)) return building.enter();
+    memory().requested_buildings |= building.lock->bit();
+    sendBuildingFlags();
+    playOpening(building);
+}
+
+void MainCity::playOpening(const CityBuilding& building) {
+    const auto node = nodeOf(building);
+    // The container keeps the building's transparency from the animation.
+    const auto container = node->add<Node>();
+    container->size(node->size()).anchor(kCenter).pos(node->size().center());
+    const auto on_movement = [this, &building, container](Armature&, MovementEvent event, const std::string&) {
+        if (event == MovementEvent::Start) return;
+        container->removeFromParent();
+        showOpen(building);
+        nodeOf(building)->touchable(true);
+        building.enter();
+    };
+    const auto opening = helper::armature::createByName(building.lock->animation, {on_movement});
+    opening->speed(opening->speed() * 2).playIndex(0);
+    opening->anchor(kCenter).pos(container->size().center() + building.lock->animation_offset).addTo(container);
+
+    node->touchable(false);
+    for (const auto& picture : picturesOf(node, building)) picture->opacity(0);
+}
+
+void MainCity::sendBuildingFlags() {
+    if (!app().net().canSend(GameCmd_pb::CLIENT_FLAG_SET)) return;
+    // The word replaces the server's, so it repeats the bits whose push has not come yet.
+    sent_flags = global().player().flag_client_flag() | memory().requested_buildings;
+    app().net().send(GameCmd_pb::CLIENT_FLAG_SET, PROTO<Base_pb::Int32Value>(sent_flags));
+}
+
+void MainCity::onClientFlagSetResp(const Reply& reply) {
+    auto& requested = memory().requested_buildings;
+    if (RESP<Base_pb::Int32Value>(reply)) accepted_flags |= sent_flags;
+    requested = accepted_flags | (requested & ~sent_flags);
+    // A building that was opened while this request was out has still to be reported.
+    if ((requested & ~sent_flags) != 0) sendBuildingFlags();
+}
+
+void MainCity::onElementClick(Ref<Node> element) {
+    if (runtime().random.between(1, kFindOdds) > global().player().flag_city_point2()) return;
+    if (!app().net().canSend(GameCmd_pb::CITY_POINT_GET)) return;
+    point_pop = panel_middle->toLocal(element->toWorld(element->box().size().at({0.5, 1})));
+    city::requestFind(city::Find::Scenery, 1);
+}
+
+void MainCity::onPointGetResp(const Reply& reply) {
+    const auto place = std::exchange(point_pop, std::nullopt);
+    if (!city::acceptFind(city::Find::Scenery, RESP<Base_pb::Int32IDValue>(reply)) || !place) return;
+    panel_middle->add<Sprite>(city::kDiamondFrame)->pos(*place).run(city::collectAction(0.5));
+}
+
+void MainCity::onActivityObjClick() {
+    app().net().send(GameCmd_pb::CITY_REWARD_GET);
+}
+
+void MainCity::onCityRewardResp(const Reply& reply) {
+    const auto rewards = RESP<ConfigMsg_pb::MissionRewardList>(reply);
+    if (!rewards || rewards->list().empty()) return;
+    helper::music::playSound("gem");
+    for (const auto& reward : rewards->list()) helper::pop::message(fmt::format("+{}", reward.num()));
+}
+
+}  // namespace korvane

@@ -1,0 +1,30 @@
+#include "app/module/city/life/Finds.h"
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/action/Actions.h"
+
+namespace korvane::city {
+
+void requestFind(Find kind, int id) {
+    app().net().send(GameCmd_pb::CITY_POINT_GET, PROTO<Base_pb::Int32IDValue>(id, static_cast<int>(kind)));
+}
+
+bool acceptFind(Find kind, const std::optional<Base_pb::Int32IDValue>& reply) {
+    if (!reply || reply->value() != static_cast<int>(kind)) return false;
+    helper::music::playSound("gem");
+    helper::pop::message(LANG("CITY_POINT_GET"));
+    return true;
+}
+
+Action collectAction(double seconds) {
+    const auto vanish = act::spawn({act::moveBy(seconds, {0, 30}), act::scaleTo(seconds, 1.5), act::fadeOut(seconds)});
+    return act::sequence({vanish, act::remove()});
+}
+
+}  // namespace korvane::city
