@@ -53,7 +53,8 @@ void PropertyView::onEnter() {
 }
 
 void PropertyView::showDownArrow() {
-    if (contentSize().height <= kLongestWithArrow) pinDownArrow(*this, "#ui/public/page_arrow.png", -90);
+    if (wants_down_arrow && contentSize().height <= kLongestWithArrow)
+        pinDownArrow(*this, "#ui/public/page_arrow.png", -90);
 }
 
 PropertyView& PropertyView::pushText(const RowText& text, const RowOptions& options) {

@@ -73,6 +73,7 @@ public:
 
     /// The side margin of the rows that are pushed from now on.
     double indent = 20;
+    bool wants_down_arrow = true;
 
 protected:
     void onEnter() override;

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "app/comm/Holdings.h"
 #include "app/config/Constants.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/RecordList.h"
@@ -36,6 +37,10 @@ public:
     std::optional<int> getSpecialItemNum(int item_id) const;
     /// The amount of an item or currency. A page that is not held counts as none given.
     int getItemNum(int item_id, std::optional<Page> page = {}) const;
+    /// `getItemNum`, for the shared rules.
+    Holdings holdings() const {
+        return [this](int item_id) { return getItemNum(item_id); };
+    }
     /// The first stack of an item. Without a page it also finds what can be bought back.
     Record<Stack> getItem(int item_id, std::optional<Page> page = {}) const;
 

@@ -115,20 +115,6 @@ PassManager::Campaign PassManager::initScores(PassKind kind) const {
     return campaign;
 }
 
-std::optional<PassKind> PassManager::passType(int type) {
-    switch (type) {
-        case PASS_TYPE_NORMAL_NORMAL:
-        case PASS_TYPE_NORMAL_BOSS:
-        case PASS_TYPE_NORMAL_BIG_BOSS: return PassKind::Story;
-        case PASS_TYPE_HERO_BOSS:
-        case PASS_TYPE_HERO_BIG_BOSS: return PassKind::Elite;
-        case PASS_TYPE_NIGHTMARE_NORMAL:
-        case PASS_TYPE_NIGHTMARE_BOSS: return PassKind::Emeng;
-        case PASS_TYPE_INTELLIGENCE: return PassKind::Intelligence;
-        default: return std::nullopt;
-    }
-}
-
 bool PassManager::isBoss(int type) {
     return type == PASS_TYPE_NORMAL_BIG_BOSS || type == PASS_TYPE_HERO_BIG_BOSS || type == PASS_TYPE_NIGHTMARE_BOSS;
 }

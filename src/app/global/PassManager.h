@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/comm/PassKind.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/global/GlobalObj.h"
-#include "app/global/PassKind.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Mission.pb.h"
 
@@ -73,7 +73,7 @@ public:
     /// Any kind but story and elite gives the nightmare campaign.
     Campaign initScores(PassKind kind) const;
 
-    static std::optional<PassKind> passType(int type);
+    static std::optional<PassKind> passType(int type) { return passKindOf(type); }
     static bool isBoss(int type);
 
     /// Whether the campaign, or one stage of it, is open. When it is not, the player is told why.

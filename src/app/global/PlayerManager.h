@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/comm/PassKind.h"
 #include "app/config/Constants.h"
 #include "app/global/GlobalObj.h"
-#include "app/global/PassKind.h"
 #include "app/global/PlayerFields.h"
 
 namespace korvane {

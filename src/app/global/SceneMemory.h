@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "app/global/PassKind.h"
+#include "app/comm/PassKind.h"
 #include "engine/base/Geometry.h"
 
 namespace korvane {

@@ -5,33 +5,18 @@
 #include <vector>
 
 #include <gmock/gmock.h>
-#include <google/protobuf/text_format.h>
 
 #include "app/config/Config.h"
 #include "app/global/GlobalObj.h"
 #include "tests/support/base/RuntimeTest.h"
+#include "tests/support/state/FromText.h"
 #include "tests/support/tables/TableFixture.h"
 
 namespace korvane {
 
+using support::msg;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Protobuf's text form, which turns into whichever message is wanted.
-struct FromText {
-    template <std::derived_from<google::protobuf::Message> Message>
-    operator Message() const {
-        Message message;
-        if (!google::protobuf::TextFormat::ParseFromString(text, &message)) fail("cannot parse {}", text);
-        return message;
-    }
-
-    std::string text;
-};
-
-inline FromText msg(std::string text) {
-    return {std::move(text)};
-}
 
 /// One value of each record.
 auto each(const auto& records, auto read) {

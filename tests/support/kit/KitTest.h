@@ -2,6 +2,8 @@
 
 #include "app/MyApp.h"
 #include "app/config/Config.h"
+#include "app/global/GlobalObj.h"
+#include "app/net/Reply.h"
 #include "app/system/native/DataAnswers.h"
 #include "host/simulated/SimulatedHost.h"
 #include "native/standin/StandInNative.h"
@@ -11,6 +13,16 @@
 #include "tests/support/stage/StageTest.h"
 
 namespace support {
+
+/// A player's records, each in protobuf's text form: `{.player = "level: 30 money: 500", .guns = "list { id: 1 }"}`.
+struct SessionRecords {
+    std::string player;
+    std::string flags;
+    /// Each stack goes onto the `page` that it names.
+    std::string items;
+    std::string heroes;
+    std::string guns;
+};
 
 /// The application object with its tables and sheets over an empty scene, and no server: for the UI kit.
 class KitTest : public StageTest {
@@ -22,10 +34,16 @@ protected:
         application.createNotifyLayer();
     }
 
+    /// Makes a new state registry with these records, for `global()`. Nothing listens to pushes on its behalf.
+    korvane::GlobalObj& logIn(const SessionRecords& records = {});
+    /// Hands a packet to the channel's listeners as if the server had sent it.
+    void receive(const korvane::Reply& reply);
+
     korvane::Config config;
     korvane::SimulatedHost host{config.platform};
     korvane::DataAnswers native_answers;
     korvane::StandInNative native{native_answers};
+    std::optional<korvane::GlobalObj> state_registry;
     korvane::MyApp application;
     Player player{[this] { wait(kFrame); }, {.english = config.language == "en", .further_faults = missingTexts}};
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "app/global/Record.h"
@@ -15,6 +17,21 @@ struct BagArgs {
 struct BagChoseArgs {
     static constexpr auto kScreen = "BagChose";
     Record<LogicMsg_pb::ItemInfo> item;
+};
+
+/// The ways to obtain an item or, without one, a piece of equipment for a slot.
+struct AccGetArgs {
+    static constexpr auto kScreen = "AccGet";
+    std::optional<int> item_id;
+    std::optional<int> pos;
+    /// The hero to whose equipment the shops lead back.
+    std::optional<std::int64_t> hero_id;
+    /// Runs when the close button is pressed, and after a purchase.
+    std::function<void()> call_back;
+    /// How many are missing.
+    int num = 0;
+    bool is_potential = false;
+    bool is_equip_price = false;
 };
 
 struct MeltShopArgs {

@@ -40,4 +40,11 @@ struct ChatArgs {
     bool no_links = false;
 };
 
+struct SingleRankArgs {
+    static constexpr auto kScreen = "SingleRankLayer";
+    /// The guild's rankings: of the coin game, of the guild war and of the week's boss fights.
+    enum class Type { Coins = 1, Battle, Boss };
+    Type type = Type::Coins;
+};
+
 }  // namespace korvane

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/global/PassKind.h"
+#include "app/comm/PassKind.h"
 
 namespace korvane {
 

@@ -57,6 +57,8 @@ Placement place(Vec2 finger, Size box) {
         placed.root_offset.x = placed.arrow_pos.x = 0;
         placed.box_pos = {across.slid(), direction.y * (kBoxGap + kEdgeGap)};
         placed.arrow_rotation = -45 * direction.x * direction.y;
+        // With room on neither axis, the box rather covers the finger than leaves the screen.
+        placed.box_pos.y -= direction.y * std::max(0.0, kFingerGap + kBoxGap + kEdgeGap + box.height - up.room());
     } else if (up.overflows()) {
         placed.root_offset.y = placed.arrow_pos.y = 0;
         placed.box_pos = {direction.x * (kBoxGap + kEdgeGap), up.slid()};
@@ -65,9 +67,18 @@ Placement place(Vec2 finger, Size box) {
     return placed;
 }
 
+/// A long text takes smaller letters, so that its box fits the screen.
+Ref<Node> makeText(const BubbleContent& content) {
+    constexpr double kSmallestFont = 14;
+    RichTextOptions lettering{.font_size = 22, .content_size = Size(content.width - 2 * kBorder, 0)};
+    for (;; lettering.font_size -= 2) {
+        const auto text = make<RichText>(content.text, lettering);
+        if (text->size().height <= screenSize().height * 0.6 || lettering.font_size <= kSmallestFont) return text;
+    }
+}
+
 Ref<Image> makeBox(const BubbleContent& content) {
-    const RichTextOptions lettering{.font_size = 22, .content_size = Size(content.width - 2 * kBorder, 0)};
-    const Ref<Node> inside = content.build ? content.build() : make<RichText>(content.text, lettering);
+    const auto inside = content.build ? content.build() : makeText(content);
     const auto box = make<Image>("#ui/public/press_pop_box.png");
     box->insets({kBorder, kBorder, kBorder, kBorder}).name("box");
     box->size(content.build ? inside->size().width + kBorder : content.width, inside->size().height + 30);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Prelude.h"
+#include "app/config/Constants.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/Bubble.h"
 #include "engine/widget/Button.h"
@@ -14,8 +15,17 @@
 namespace Base_pb {
 class Int32IDValueArray;
 }
+namespace ConfigMsg_pb {
+class MissionRewardList;
+}
+namespace LogicMsg_pb {
+class ItemInfo;
+}
 
 namespace korvane {
+
+class EquipPosUpRow;
+struct SingleRankArgs;
 
 /// A button of a dialog box: `{handler}`, `{handler, title}`, or `{}` for one that only closes the box.
 template <class... Args>
@@ -41,6 +51,17 @@ struct ItemBuyOptions {
     BoxButton<const Base_pb::Int32IDValueArray&> ok;
     BoxButton<> cancel;
     int count = 1;
+};
+
+struct ItemPopOptions {
+    /// Puts the tutorial's spotlight on the close button.
+    bool guide = false;
+    /// Runs when the close button is pressed, and not when the mask is tapped.
+    std::function<void()> callback;
+    /// Runs the callback as soon as the icons have come in.
+    bool call_after_show = false;
+    /// Leaves several entries of one item apart.
+    bool keep_split = false;
 };
 
 /// The flags of the configuration's `ONCE_SURE`.
@@ -100,5 +121,23 @@ Ref<Node> itemBuy(int item_id, ItemBuyOptions options = {});
 /// A confirmation whose tick box sets the flag of `key`. The caller skips it while that flag is set.
 Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
                std::function<void()> on_cancel = {});
+/// Asks before diamonds are spent in that way, until the player has once agreed in this session.
+void pointWarning(PointWarning key, const std::string& text, std::function<void()> on_ok);
+
+// The pop-ups that tell of a gain. A tap on the mask closes them.
+
+/// The rewards of a reply, or of `rewardList`.
+Ref<Node> item(const ConfigMsg_pb::MissionRewardList& rewards, ItemPopOptions options = {});
+/// A refine step, from the record as it was before.
+Ref<Node> equip_jin(const LogicMsg_pb::ItemInfo& before);
+/// A quality advance. `slot_level` is the row of the slot in which the piece is worn, and may be missing.
+Ref<Node> equip_jin(const LogicMsg_pb::ItemInfo& before, const LogicMsg_pb::ItemInfo& after,
+                    const EquipPosUpRow& slot_level);
+
+enum class ShareOffer { UnlessRewarded, Always };
+/// Offers to share an occasion. Empty when nothing opens, as for a player to whom sharing is closed.
+Ref<Node> share(ShareType type, ShareOffer offer = ShareOffer::UnlessRewarded);
+/// One of the guild's rankings.
+Ref<Node> singleRankLayer(const SingleRankArgs& args);
 
 }  // namespace korvane::helper::pop

@@ -4,6 +4,7 @@
 
 #include "app/MyApp.h"
 #include "app/config/Lang.h"
+#include "app/helper/ui/LogicHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -65,9 +66,7 @@ void ItemBuyBox::setUpStepper(std::string_view button, LongToucher& toucher) {
 
 void ItemBuyBox::onBuy() {
     if (!count()) return helper::pop::message(LANG("ITEM_BUY_BAD_COUNT"));
-    Base_pb::Int32IDValueArray request;
-    *request.add_array() = PROTO<Base_pb::Int32IDValue>(item->item_id(), *count());
-    app().net().send(GameCmd_pb::ITEM_BUY_USE_POINT, request);
+    helper::logic::buyWithDiamonds(item->item_id(), *count());
 }
 
 void ItemBuyBox::onBuyResp(const Reply& reply) {

@@ -1,10 +1,16 @@
 // The openers that "app/helper/ui/PopHelper.h" declares.
 
 #include "app/MyApp.h"
+#include "app/global/CommManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/SocialArgs.h"
 #include "app/module/alert/Alert.h"
 #include "app/module/alert/EquipOnce.h"
+#include "app/module/alert/EquipPop.h"
 #include "app/module/alert/InputBox.h"
 #include "app/module/alert/ItemBuyBox.h"
+#include "app/module/alert/ItemPop.h"
+#include "app/module/alert/ShareBox.h"
 
 namespace korvane::helper::pop {
 
@@ -27,6 +33,39 @@ Ref<Node> itemBuy(int item_id, ItemBuyOptions options) {
 Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
                std::function<void()> on_cancel) {
     return app().showPopup(make<EquipOnce>(title, text, key, std::move(on_ok), std::move(on_cancel)));
+}
+
+void pointWarning(PointWarning key, const std::string& text, std::function<void()> on_ok) {
+    constexpr int kAbovePopups = 999999;
+    if (global().comm().getPointWarning(key)) return on_ok();
+    const auto agree = [key, on_ok = std::move(on_ok)] {
+        global().comm().setPointWarning(key);
+        on_ok();
+    };
+    alert(text, {agree}, {})->zOrder(kAbovePopups);
+}
+
+Ref<Node> item(const ConfigMsg_pb::MissionRewardList& rewards, ItemPopOptions options) {
+    return app().showPopup(make<ItemPop>(rewards, std::move(options)));
+}
+
+Ref<Node> equip_jin(const LogicMsg_pb::ItemInfo& before) {
+    return app().showPopup(make<EquipPop>(before));
+}
+
+Ref<Node> equip_jin(const LogicMsg_pb::ItemInfo& before, const LogicMsg_pb::ItemInfo& after,
+                    const EquipPosUpRow& slot_level) {
+    return app().showPopup(make<EquipPop>(before, after, slot_level));
+}
+
+Ref<Node> share(ShareType type, ShareOffer offer) {
+    const auto& player = global().player();
+    if (player.flag_is_share_open() == 0 || (offer != ShareOffer::Always && player.isShared(type))) return nullptr;
+    return app().showPopup(make<ShareBox>(type));
+}
+
+Ref<Node> singleRankLayer(const SingleRankArgs& args) {
+    return app().openPopup(args);
 }
 
 }  // namespace korvane::helper::pop

@@ -94,9 +94,9 @@ TEST_P(DialogBoxTest, APurchaseSendsOnlyASoundCountAndWaitsForTheServer) {
     const auto order = RESP<Base_pb::Int32IDValueArray>(request.body).array().at(0);
     EXPECT_EQ(std::pair(order.id(), order.value()), std::pair(item->item_id(), 7));
 
-    app().net().onReceive(encodeReply({GameCmd_pb::ITEM_BUY_USE_POINT, "", 77}));
+    receive({GameCmd_pb::ITEM_BUY_USE_POINT, "", 77});
     player.wait(0.5).expectShown("ItemBuyBox");
-    app().net().onReceive(encodeReply({GameCmd_pb::ITEM_BUY_USE_POINT, request.body}));
+    receive({GameCmd_pb::ITEM_BUY_USE_POINT, request.body});
     player.expectGone("ItemBuyBox");
     EXPECT_EQ(calls, "bought");
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace korvane {
+
+/// How many of an item a player has; the currencies are items too. The client passes `global().item().holdings()`.
+using Holdings = std::function<std::int64_t(int item_id)>;
+
+}  // namespace korvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/csv/Cells.h"
+
+namespace ConfigMsg_pb {
+class MissionRewardList;
+}
+
+namespace korvane {
+
+/// A reward list of things known here, such as a table's cell: `rewardList(row->rewards())`, `rewardList({{2, 50}})`.
+ConfigMsg_pb::MissionRewardList rewardList(const std::vector<cells::Reward>& rewards);
+/// One entry for each item, at the place of its first one, with the counts added up.
+ConfigMsg_pb::MissionRewardList mergeRewards(const ConfigMsg_pb::MissionRewardList& rewards);
+
+}  // namespace korvane
+
+namespace korvane::helper::logic {
+
+/// An item that may drop, with the least and the greatest count.
+struct RewardPreview {
+    bool operator==(const RewardPreview&) const = default;
+
+    int item_id = 0;
+    int item_num = 0;
+    int item_max = 0;
+};
+
+struct PassRewardOptions {
+    /// Previews the first victory's rewards, where the stage has any.
+    bool first_kill = false;
+    /// A `random_group` of the treasure pools to leave out.
+    std::optional<int> hidden_group;
+};
+
+/// What a stage may drop, in the order in which it is shown.
+std::vector<RewardPreview> getPassRewards(int team_id, const PassRewardOptions& options = {});
+/// All that a treasure pool may give.
+std::vector<RewardPreview> getTreasureRewards(int treasure_id);
+
+}  // namespace korvane::helper::logic

@@ -1,0 +1,156 @@
+#include "app/component/TopBar.h"
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/LogicEffects.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
+
+namespace korvane {
+namespace {
+
+using Field = TopBar::Field;
+
+constexpr int kBarZ = 1000;
+constexpr double kGap = 20;
+/// The glint moves one counter to the right at each step.
+constexpr double kLightStep = 0.5;
+
+struct Kind {
+    const char* name;
+    const char* icon;
+    std::vector<int> pushes;
+    void (*add_light)(Ref<Node> icon, double pause) = nullptr;
+    /// Opens the place where more can be had.
+    void (*on_add)() = nullptr;
+};
+
+Kind kindOf(Field field) {
+    using namespace GameCmd_pb;
+    using namespace helper;
+    switch (field) {
+        case Field::Energy:
+            return {"img_energy",
+                    "#ui/public/power_small.png",
+                    {PLAYER_FLAG_GET_RESP, ENERGY_CHANGE_NOTIFY},
+                    logic::addEnergyLight,
+                    [] { links::toEnergyBuy(); }};
+        case Field::Diamond:
+            return {"img_diamond", "#ui/public/diamond_small.png", {POINT_CHANGE_NOTIFY}, logic::addDiamondLight, [] {
+                        links::toPayMent();
+                    }};
+        case Field::Coin:
+            return {"img_coin", "#ui/public/coin_small.png", {MONEY_CHANGE_NOTIFY}, logic::addCoinLight, [] {
+                        links::toCoin();
+                    }};
+        case Field::Honor:
+            return {"img_honor", "#ui/public/military.png", {PLAYER_INFO_CHANGE_NOTIFY}, logic::addHonorLight, [] {
+                        links::toGetResourceWays("no_meritorious", LANG("RESOURCSE_METAL"));
+                    }};
+        case Field::Battery: break;
+    }
+    return {"img_battery", "#ui/public/battery_small.png", {PLAYER_INFO_CHANGE_NOTIFY}};
+}
+
+std::string amountOf(Field field) {
+    const auto& player = global().player();
+    switch (field) {
+        case Field::Energy: return fmt::format("{}/{}", player.flag_energy(), player.flag_max_energy_recover());
+        case Field::Diamond: return std::to_string(player.point());
+        case Field::Coin: return std::to_string(player.money());
+        case Field::Honor: return std::to_string(player.military_contribution());
+        case Field::Battery: break;
+    }
+    return std::to_string(player.carrier_energy());
+}
+
+}  // namespace
+
+TopBar::TopBar(std::function<void()> back_handler, Fields fields)
+    : back_handler(std::move(back_handler)), main_node(app().loadJson("TopBar.csb")), fields(std::move(fields)) {
+    name("_top_bar_").pos(screenSize().at({0.5, 1})).zOrder(kBarZ).addChild(main_node);
+
+    const auto back = main_node->child<Widget>("btn_back");
+    back->onTouch(handler(this, &TopBar::onBtnBack)).px((back->size().width - screenSize().width) / 2);
+    if (!this->back_handler) back->removeFromParent();
+
+    const auto model = main_node->child<Widget>("template");
+    for (int place = 0; place < std::ssize(this->fields); ++place) addCounter(model, place);
+    model->removeFromParent();
+}
+
+void TopBar::addCounter(Ref<Widget> model, int place) {
+    const auto kind = kindOf(fields[place]);
+    const auto node = clone(model);
+    const double width = model->size().width;
+    node->name(kind.name).px(screenSize().width / 2 - kGap - width / 2 - place * (width + kGap)).addTo(main_node);
+    node->child<Text>("label_num")->text(amountOf(fields[place]));
+    const auto icon = node->child<Image>("icon");
+    icon->texture(kind.icon);
+    const auto plus = node->child("btn_add");
+    if (!kind.on_add) {
+        plus->hide();
+        return;
+    }
+    node->onTouch(app().commClickHandler(this, kind.on_add));
+
+    const auto count = std::ssize(fields);
+    const double pause = (2 * count - 1) * kLightStep;
+    icon->perform([icon, pause, add_light = kind.add_light] { add_light(icon, pause); }, (count - place) * kLightStep);
+    plus->perform(
+        [plus, pause] { helper::component::addAnimation(plus, "small_add_light", {.play = {.pause = pause}}); },
+        (count + 1) * kLightStep);
+}
+
+Ref<Node> TopBar::counter(Field field) const {
+    return main_node->child(kindOf(field).name);
+}
+
+void TopBar::setFieldsVisble(bool visible, const Fields& which) {
+    for (const auto field : which) {
+        if (const auto node = counter(field)) node->visible(visible);
+    }
+}
+
+void TopBar::setAllFields() {
+    for (const auto field : fields) refresh(field);
+}
+
+void TopBar::refresh(Field field) {
+    const auto node = counter(field);
+    if (!node) return;
+    const auto label = node->child<Text>("label_num");
+    label->text(amountOf(field)).stop().scale(0.7).run(act::ease(act::scaleTo(0.2, 1), easing::backOut));
+}
+
+void TopBar::onEnter() {
+    // The session's own listeners came first, so the player's record is current by the time that these run.
+    std::map<int, Fields> by_push;
+    for (const auto field : fields) {
+        for (const int push : kindOf(field).pushes) by_push[push].push_back(field);
+    }
+    for (const auto& [push, changed] : by_push) {
+        app().net().addListen(push, this, [this, changed = changed](const Reply&) {
+            for (const auto field : changed) refresh(field);
+        });
+    }
+}
+
+void TopBar::onExit() {
+    app().net().removeListenByObj(this);
+}
+
+void TopBar::onBtnBack(const TouchEvent& event) {
+    app().tintClickEffect(event);
+    if (event.phase != TouchPhase::Ended) return;
+    helper::music::playClickSound();
+    if (const auto go_back = back_handler) go_back();
+}
+
+}  // namespace korvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Prelude.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+/// The strip across the top of a screen: a back button, and counters that follow the player's currencies. It stands
+/// at the top centre of a parent as large as the screen, above its content: `add<TopBar>(handler(this, &X::onBack))`.
+class TopBar : public Node {
+public:
+    enum class Field { Energy, Diamond, Coin, Honor, Battery };
+    using Fields = std::vector<Field>;
+
+    /// Without a handler there is no back button. The counters are laid from the right edge.
+    explicit TopBar(std::function<void()> back_handler = {},
+                    Fields fields = {Field::Energy, Field::Diamond, Field::Coin});
+
+    void setFieldsVisble(bool visible) { setFieldsVisble(visible, fields); }
+    /// Passes over those that the bar does not have.
+    void setFieldsVisble(bool visible, const Fields& which);
+    /// Reads the player's record again, after a change that came without a push.
+    void setAllFields();
+    void refresh(Field field);
+
+    /// A screen may bind it anew.
+    std::function<void()> back_handler;
+    /// Holds "btn_back", and the counters "img_energy", "img_diamond", "img_coin", "img_honor" and "img_battery".
+    Ref<Panel> main_node;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void addCounter(Ref<Widget> model, int place);
+    Ref<Node> counter(Field field) const;
+    void onBtnBack(const TouchEvent& event);
+
+    Fields fields;
+};
+
+}  // namespace korvane

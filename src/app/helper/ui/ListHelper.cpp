@@ -1,0 +1,99 @@
+#include "app/helper/ui/ListHelper.h"
+
+#include <algorithm>
+
+#include "app/config/Config.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "engine/widget/Image.h"
+
+namespace korvane::helper::component {
+namespace {
+
+constexpr int kArrowTag = 17823921;
+constexpr int kArrowZ = 9999;
+constexpr double kArrowInset = 20;
+
+bool isHorizontal(const ListView& list) {
+    return list.direction() == ScrollView::Direction::Horizontal;
+}
+
+double along(const ListView& list, Vec2 vector) {
+    return isHorizontal(list) ? vector.x : vector.y;
+}
+
+double length(const ListView& list, const Node& node) {
+    return along(list, node.size().at({1, 1}));
+}
+
+/// The room that the first items take, each with the margin behind it.
+double roomOfItems(const ListView& list, int count) {
+    double room = 0;
+    for (int i = 0; i < count; ++i) room += length(list, *list.item(i)) + list.margin();
+    return room;
+}
+
+void scrollTo(ListView& list, double offset, double seconds) {
+    const double range = along(list, list.range());
+    list.scrollToPercent(range > 0 ? std::clamp(offset / range, 0.0, 1.0) * 100 : 0, seconds);
+}
+
+struct ArrowPlace {
+    Vec2 pos;
+    double rotation;
+    ScrollView::Edge far_end;
+};
+
+ArrowPlace arrowPlace(const ListView& list) {
+    using enum ScrollView::Edge;
+    const auto view = list.size();
+    if (!isHorizontal(list)) return {{view.width / 2, kArrowInset}, 90, Bottom};
+    if (ISLEFT()) return {{view.width - kArrowInset, view.height / 2}, 0, Right};
+    return {{kArrowInset, view.height / 2}, 180, Left};
+}
+
+}  // namespace
+
+void initListView(Ref<ListView> list, Ref<Node> model, double margin) {
+    if (!list) return;
+    if (model) list->itemModel(model);
+    list->margin(margin);
+}
+
+void rightListView(Ref<ListView> list) {
+    if (!list || ISLEFT() || !isHorizontal(*list)) return;
+    if (list->range().x > 0) {
+        list->jumpToPercent(100);
+        return;
+    }
+    const double spare = list->contentSize().width - roomOfItems(*list, list->itemCount());
+    if (list->itemCount() > 0 && spare > 0)
+        list->insertItem(make<Widget>()->size(spare, list->contentSize().height), 0);
+}
+
+void scrollListView(Ref<ListView> list, int index, double seconds) {
+    if (list && list->item(index)) scrollTo(*list, roomOfItems(*list, index), seconds);
+}
+
+void jumpListView(Ref<ListView> list, int index) {
+    scrollListView(list, index, 0);
+}
+
+void scrollListViewNext(Ref<ListView> list, ScrollWay way, double seconds) {
+    if (!list) return;
+    const double step = length(*list, *list) / 2;
+    scrollTo(*list, along(*list, list->offset()) + (way == ScrollWay::Back ? -step : step), seconds);
+}
+
+void arrowListView(Ref<ListView> list) {
+    if (!list || list->itemCount() == 0 || list->pinned(kArrowTag) || along(*list, list->range()) <= 0) return;
+    const auto place = arrowPlace(*list);
+    const auto arrow = make<Image>("#ui/public/list_arrow.png");
+    arrow->name("list_arrow").tag(kArrowTag).pos(place.pos).rotation(place.rotation);
+    arrow->run(action::createMoveBackAction(isHorizontal(*list) ? Vec2(5, 0) : Vec2(0, 5), 0.5));
+    list->pin(arrow, kArrowZ);
+    list->bounced.connect(arrow, [arrow, far_end = place.far_end](ScrollView::Edge edge) {
+        if (edge == far_end) arrow->removeFromParent();
+    });
+}
+
+}  // namespace korvane::helper::component

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "engine/widget/ListView.h"
+
+/// The aids that every list uses. Items count from 0; an empty handle or an index outside the list does nothing.
+namespace korvane::helper::component {
+
+/// Makes `model`, if given, what `pushItem()` copies.
+void initListView(Ref<ListView> list, Ref<Node> model = {}, double margin = 0);
+/// In the right-to-left edition, makes a filled horizontal list begin at the right. It may put a spacer first.
+void rightListView(Ref<ListView> list);
+
+/// Brings an item to the start of the view, as far as the content allows.
+void scrollListView(Ref<ListView> list, int index, double seconds);
+void jumpListView(Ref<ListView> list, int index);
+
+enum class ScrollWay { Onward, Back };
+/// By half the view.
+void scrollListViewNext(Ref<ListView> list, ScrollWay way, double seconds);
+
+/// Shows a bobbing arrow on a list that overflows, until it bounces at its far end.
+void arrowListView(Ref<ListView> list);
+
+}  // namespace korvane::helper::component

@@ -1,0 +1,70 @@
+#include "app/module/alert/ItemPop.h"
+
+#include <algorithm>
+
+#include "app/comm/Rewards.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "engine/action/Actions.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kIconsInView = 4;
+constexpr double kIconInterval = 0.1;
+
+void slideIn(Node& icon, int place) {
+    constexpr Vec2 kRunUp{500, 0};
+    icon.hide().run(act::sequence(
+        {act::delay(place * kIconInterval), act::moveBy(0, kRunUp), act::show(), act::moveBy(0.2, -kRunUp)}));
+}
+
+}  // namespace
+
+ItemPop::ItemPop(const ConfigMsg_pb::MissionRewardList& rewards, ItemPopOptions options)
+    : ShiningPop("ItemPop.csb"), callback(std::move(options.callback)) {
+    name("ItemPop");
+    const int count = fillList(options.keep_split ? rewards : mergeRewards(rewards));
+    if (options.call_after_show) {
+        perform([this] { runCallback(); }, std::min(kIconsInView, count) * kIconInterval + 0.3);
+    }
+    if (options.guide) global().guide().makeMask(*this, main_node->child("btn_close"), {.delay = 0.2});
+}
+
+int ItemPop::fillList(const ConfigMsg_pb::MissionRewardList& rewards) {
+    const auto list = main_node->child<ListView>("listview");
+    double width = 10 - list->margin();
+    for (const auto& entry : rewards.list()) {
+        if (!csv<ItemRow>(entry.type_id())) {
+            // 0 is an empty slot.
+            if (entry.type_id() != 0) log::error("a reward names the item {}, which does not exist", entry.type_id());
+            continue;
+        }
+        const auto icon =
+            helper::component::createItemIcon(entry.type_id(), {.count = entry.num(), .tip = true, .name_size = 18});
+        // The icon moves within its slot, where the list does not put it back.
+        const auto slot = list->pushItem();
+        icon->pos(slot->size().width / 2, slot->size().height - icon->size().height / 2).addTo(slot);
+        width += slot->size().width + list->margin();
+        if (list->itemCount() <= kIconsInView) slideIn(*icon, list->itemCount());
+    }
+    if (list->itemCount() <= kIconsInView) {
+        list->size(std::max(width, 0.0), list->size().height).clips(false);
+    } else {
+        helper::component::arrowListView(list);
+    }
+    return list->itemCount();
+}
+
+void ItemPop::runCallback() {
+    if (const auto once = std::exchange(callback, nullptr)) once();
+}
+
+void ItemPop::onBtnClose() {
+    guarded([this] { runCallback(); });
+    removeFromParent();
+}
+
+}  // namespace korvane

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "app/component/TopBar.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "tests/support/kit/KitTest.h"
+
+namespace korvane {
+namespace {
+
+using enum TopBar::Field;
+
+class TopBarTest : public support::BilingualKitTest {
+protected:
+    TopBarTest() {
+        logIn({.player = "money: 123456789 point: 860 military_contribution: 40 carrier_energy: 7",
+               .flags = "energy: 35 max_energy_recover: 120"});
+        helper::logic::addMapSprite(scene, "comm_full_bg.jpg");
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, TopBarTest, support::kBothLanguages, support::languageName);
+
+TEST_P(TopBarTest, CountersFollowTheirOwnPushesWhileOnStage) {
+    const Kept<TopBar> bar = scene->add<TopBar>();
+    player.expectText("img_energy", "35/120").expectText("img_coin", "123456789");
+    EXPECT_FALSE(player.sees("btn_back"));
+    EXPECT_EQ(player.find("img_energy")->worldBox().right(), 940);
+
+    auto& record = global().player().getPlayerInfo();
+    record.set_money(5);
+    record.set_point(6);
+    receive({GameCmd_pb::MONEY_CHANGE_NOTIFY});
+    player.expectText("img_coin", "5").expectText("img_diamond", "860");
+    bar->removeFromParent();
+    receive({GameCmd_pb::POINT_CHANGE_NOTIFY});
+    bar->addTo(scene);
+    player.expectText("img_diamond", "860");
+    bar->setAllFields();
+    player.expectText("img_diamond", "6");
+}
+
+TEST_P(TopBarTest, ButtonsLeadBackAndToWhereMoreCanBeHad) {
+    std::vector<std::string> opened;
+    app().screens().missed.connect(scene, [&](std::string_view name) { opened.emplace_back(name); });
+    const auto bar =
+        scene->add<TopBar>([&] { opened.push_back("back"); }, TopBar::Fields{Honor, Energy, Coin, Battery});
+    player.wait(2.6);
+    snapshot("top-bar");
+
+    global().player().getPlayerInfo().set_carrier_energy(8);
+    global().player().getPlayerInfo().set_military_contribution(41);
+    receive({GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY});
+    player.expectText("img_battery", "8").expectText("img_honor", "41");
+    player.tapAt(player.find("img_battery")->worldBox().center()).tap("img_honor");
+    EXPECT_EQ(opened.size(), 1);
+
+    bar->setFieldsVisble(false);
+    player.expectGone("img_coin").tap("btn_back");
+    EXPECT_EQ(opened.back(), "back");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "app/global/CommManager.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/LogicEffects.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "engine/widget/Bar.h"
+#include "tests/support/kit/KitTest.h"
+
+namespace korvane::helper {
+namespace {
+
+using namespace component;
+
+class ComponentHelperTest : public support::KitTest {
+protected:
+    Ref<ListView> listOf(int count, ScrollView::Direction direction) {
+        const auto list = scene->add<ListView>();
+        list->direction(direction).name("list").size(500, 300).pos(480, 320);
+        initListView(list, make<Panel>()->size(100, 100), 10);
+        for (int i = 0; i < count; ++i) list->pushItem();
+        return list;
+    }
+};
+
+TEST_F(ComponentHelperTest, AListScrollsToItemsAndLosesItsArrowAtTheFarEnd) {
+    const auto list = listOf(10, ScrollView::Direction::Vertical);
+    for (const auto& [index, offset] : {std::pair(2, 220), {10, 220}, {-1, 220}, {9, 790}, {0, 0}}) {
+        jumpListView(list, index);
+        EXPECT_NEAR(list->offset().y, offset, 0.01) << index;
+    }
+    scrollListViewNext(list, ScrollWay::Onward, 0.1);
+    player.wait(0.2);
+    EXPECT_NEAR(list->offset().y, 150, 0.01);
+
+    arrowListView(list);
+    arrowListView(list);
+    player.wheel("list", 20).wait(1).expectShown("list_arrow").wheel("list", -40).expectGone("list_arrow");
+    arrowListView(listOf(2, ScrollView::Direction::Vertical));
+    EXPECT_FALSE(player.sees("list_arrow"));
+}
+
+TEST_F(ComponentHelperTest, TheRightToLeftEditionPushesAShortListToTheRight) {
+    const auto list = listOf(3, ScrollView::Direction::Horizontal);
+    rightListView(list);
+    EXPECT_EQ(list->itemCount(), 3);
+    config.game.STRING_ORDER = "right";
+    rightListView(list);
+    EXPECT_EQ(list->item(0)->size().width, 170);
+}
+
+TEST_F(ComponentHelperTest, WordsAreTypedOneByOneAndABarFillsRoundByRound) {
+    std::string typed;
+    addTypeWords("Go 上", [&](const TypedPiece& piece) {
+        typed += piece.label->text() + (piece.is_last ? "." : "");
+    })->addTo(scene);
+    const auto bar = scene->add<Bar>();
+    progressTo(bar, 2, 30, 0.2);
+    player.wait(0.32);
+    EXPECT_EQ(typed, "Go");
+    EXPECT_NEAR(bar->percent(), 60, 15);
+    player.wait(0.4);
+    EXPECT_EQ(typed, "Go 上.");
+    EXPECT_EQ(bar->percent(), 30);
+}
+
+TEST_F(ComponentHelperTest, TimeAgoRoundsMinutesUpAndTheRestDown) {
+    const std::map<int, std::string> cases{
+        {-90, "0m ago"}, {59, "1m ago"}, {3600, "1h ago"}, {86399, "23h ago"}, {86400, "1d ago"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(logic::formatLastLogin(false, seconds), text);
+    EXPECT_EQ(logic::formatLastLogin(true, 500), "Online");
+}
+
+TEST_F(ComponentHelperTest, TheDropTipFollowsItsEvent) {
+    constexpr int kEnergy = LogicMsg_pb::Activity_MultiBuyEnergy;
+    constexpr int kDrops = LogicMsg_pb::Activity_MultiDropNormal;
+    auto& events = logIn().comm().active_buttons;
+    const auto label = scene->add<Text>("Drops");
+    label->pos(300, 300);
+    events = {{kEnergy, 23}, {kDrops, 2}};
+
+    const auto tip = logic::addMultiDropTip(kEnergy, {.anchor = label, .text_key = "MULTIPLE_ENERGY_BUY"});
+    EXPECT_NEAR(tip->box().x, label->box().right(), 0.01);
+    EXPECT_EQ(logic::addMultiDropTip(kEnergy, {label}), tip);
+    player.expectText("_multi_drop_tip_", "Energy ×3 on your first 2 purchases!");
+    logic::addMultiDropTip(kDrops, {label});
+    player.expectText("_multi_drop_tip_", "Drops ×2!");
+    events[kDrops] = 0;
+    EXPECT_FALSE(logic::addMultiDropTip(kDrops, {label}));
+    EXPECT_FALSE(player.sees("_multi_drop_tip_"));
+}
+
+TEST_F(ComponentHelperTest, AStarUpNeverLeavesTheSceneBlocked) {
+    logIn({.flags = "is_share_open: 1"});
+    std::vector<Ref<Node>> stars;
+    for (int i = 0; i < 5; ++i)
+        stars.push_back(scene->add<Sprite>("#ui/public/equip_star_bg.png")->pos(300 + 60 * i, 300));
+    const auto isBlocked = [&] { return !stage.touchOrder().empty(); };
+
+    logic::starUpEffect(stars, 6, logic::StarOwner::Gun);
+    EXPECT_FALSE(isBlocked());
+    logic::starUpEffect(stars, 5, logic::StarOwner::Hero);
+    logic::playWinFireworks(scene, 2);
+    logic::popSkillUp(stars[0], "+1|+2");
+    EXPECT_TRUE(isBlocked());
+    player.wait(1.5);
+    EXPECT_FALSE(isBlocked());
+    EXPECT_THAT(stars[4].as<Sprite>()->picture().name, testing::HasSubstr("hex_star"));
+
+    logic::starUpEffect(stars, 2, logic::StarOwner::Hero);
+    stars[1]->removeFromParent();
+    player.wait(3);
+    EXPECT_FALSE(isBlocked());
+    EXPECT_EQ(scene->children().size(), 4) << "the effects have cleared up";
+
+    stars.erase(stars.begin() + 1);
+    logic::starUpEffect(stars, 5, logic::StarOwner::Pet);
+    player.expectShown("ShareBox");
+}
+
+}  // namespace
+}  // namespace korvane::helper

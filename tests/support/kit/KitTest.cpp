@@ -1,0 +1,30 @@
+#include "tests/support/kit/KitTest.h"
+
+#include "app/global/HeroManager.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/WeaponManager.h"
+#include "app/net/MsgCenter.h"
+#include "tests/support/state/FromText.h"
+
+namespace support {
+
+korvane::GlobalObj& KitTest::logIn(const SessionRecords& records) {
+    auto& state = state_registry.emplace();
+    state.player().setPlayerInfo(msg(records.player));
+    state.player().setPlayerFlag(msg(records.flags));
+    state.hero().seHeroList(msg(records.heroes));
+    state.weapon().setData(msg(records.guns));
+
+    const LogicMsg_pb::ItemInfoList stacks = msg(records.items);
+    std::map<ConfigMsg_pb::ItemPageTypes, LogicMsg_pb::ItemInfoList> pages;
+    for (const auto& stack : stacks.list()) *pages[stack.page()].add_list() = stack;
+    for (const auto& [page, list] : pages) state.item().setPageData(page, list);
+    return state;
+}
+
+void KitTest::receive(const korvane::Reply& reply) {
+    application.net().onReceive(korvane::encodeReply(reply));
+}
+
+}  // namespace support
