@@ -2,14 +2,18 @@
 
 #include "app/csv/rows/CarrierExpRow.h"
 #include "app/csv/rows/CarrierRow.h"
+#include "app/csv/rows/GiftRow.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/csv/rows/MedalRow.h"
 #include "app/csv/rows/MercenaryExpRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/MercenaryStarRow.h"
 #include "app/csv/rows/MonsterRow.h"
 #include "app/csv/rows/PetExpRow.h"
 #include "app/csv/rows/PetRow.h"
+#include "app/csv/rows/PotentialNodeRow.h"
+#include "app/csv/rows/PotentialRow.h"
 #include "sandbox/core/Rules.h"
 
 namespace sandbox {
@@ -187,6 +191,22 @@ void setGrade(Unit& unit, const UnitRow& row) {
     unit.set_quality(row->quality());
 }
 
+void addTalents(MercenaryInfo& hero, int hero_type) {
+    auto& groups = *hero.mutable_gifts()->mutable_list();
+    for (const auto& row : csvAll<GiftRow>()) {
+        if (row->hero_type() != hero_type || row->lv() != 1) continue;
+        if (!findBy(groups, &GiftInfo::group, row->group())) groups.Add()->set_group(row->group());
+        findBy(groups, &GiftInfo::group, row->group())->mutable_nodes()->add_list()->set_id(row->id());
+    }
+}
+
+void addMedals(MercenaryInfo& hero, int hero_type) {
+    for (const auto& row : csvAll<MedalRow>()) {
+        if (row->hero_type() != hero_type || row->star() != 0) continue;
+        hero.mutable_medals()->add_list()->set_item_id(row->item_id());
+    }
+}
+
 }  // namespace
 
 void addUnits(Rules& rules) {
@@ -209,8 +229,28 @@ MercenaryInfo& addHero(Role& role, int hero_type) {
         if (row->cell("open{}", slot).integer() == 0) continue;
         *hero.mutable_skills()->add_array() = PROTO<Int32IDValue>(row->cell("talent_skill{}", slot).integer(), 1);
     }
-    for (int pos = 1; pos <= kEquipPositions; ++pos) hero.mutable_equip_pos_list()->add_list()->set_pos(pos);
+    for (int pos = 1; pos <= kEquipPositions; ++pos) {
+        auto& place = *hero.mutable_equip_pos_list()->add_list();
+        place.set_pos(pos);
+        place.set_lv(0);
+    }
+    const auto layers = csvAll<PotentialRow>();
+    const auto first_layer = std::ranges::find(layers, hero_type, &PotentialRow::hero_type);
+    if (first_layer != layers.end()) openPotentialLayer(hero, first_layer->potential_id());
+    addTalents(hero, hero_type);
+    addMedals(hero, hero_type);
     return hero;
+}
+
+void openPotentialLayer(MercenaryInfo& hero, int potential_id) {
+    hero.set_open_potential(potential_id);
+    auto& layer = *hero.mutable_potentials()->add_list();
+    layer.set_potential_id(potential_id);
+    // The breakthrough follows the nodes that have a row.
+    int node = 0;
+    do {
+        layer.mutable_nodes()->add_list()->set_node(++node);
+    } while (csv<PotentialNodeRow>(potential_id, node));
 }
 
 GunInfo& addGun(Role& role, int gun_id) {

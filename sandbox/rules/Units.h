@@ -15,6 +15,8 @@ PetInfo& addPet(Role& role, int pet_id);
 
 /// The role's hero of that family, at whatever quality; null when it has none.
 MercenaryInfo* findHero(Role& role, int hero_type);
+/// Appends a layer, with no node active, and makes it the open one.
+void openPotentialLayer(MercenaryInfo& hero, int potential_id);
 void mountGun(GunInfo& gun, const MercenaryInfo& hero);
 /// A hero stops gaining levels at the role's own.
 void addHeroExp(Role& role, MercenaryInfo& hero, int exp);

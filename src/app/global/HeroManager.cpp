@@ -20,8 +20,6 @@ namespace {
 using Hero = HeroManager::Hero;
 using LogicMsg_pb::ItemInfo;
 
-/// Slots 1 to 4 hold stacks; the two after them hold accessories, by item id.
-constexpr int kRegularSlots = 4;
 constexpr int kAccessorySlots = 2;
 constexpr int kFirstAccessoryId = 8000;
 constexpr int kAccessoryIdsPerSlot = 20;
@@ -54,11 +52,6 @@ auto listOrder(const HeroListRow& row) {
 bool fitsSlot(const ItemInfo& item, int slot) {
     const auto row = csv<EquipRow>(item.item_id());
     return row && row->equip_pos() == slot && csv<ItemRow>(item.item_id());
-}
-
-bool isBetter(const ItemInfo& spare, const ItemInfo& worn) {
-    const int gain = csv<ItemRow>(spare.item_id())->quality() - csv<ItemRow>(worn.item_id())->quality();
-    return spare.use_level() > worn.use_level() ? gain >= 0 : spare.use_level() == worn.use_level() && gain > 0;
 }
 
 }  // namespace
@@ -206,6 +199,11 @@ bool HeroManager::canFillSlot(const Hero& hero) const {
         if (accessory(hero, number) == 0 && state.item().haveItemMinMaxNum(first, last)) return true;
     }
     return false;
+}
+
+bool HeroManager::isBetter(const ItemInfo& spare, const ItemInfo& worn) {
+    const int gain = csv<ItemRow>(spare.item_id())->quality() - csv<ItemRow>(worn.item_id())->quality();
+    return spare.use_level() > worn.use_level() ? gain >= 0 : spare.use_level() == worn.use_level() && gain > 0;
 }
 
 bool HeroManager::hasBetterEquipment(const Hero& hero, int slot) const {

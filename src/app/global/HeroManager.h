@@ -33,6 +33,9 @@ public:
     using Hero = LogicMsg_pb::MercenaryInfo;
     using HeroList = RecordList<Hero, &Hero::id>;
 
+    /// Slots 1 to 4 hold stacks; the two after them hold accessories, by item id.
+    static constexpr int kRegularSlots = 4;
+
     struct Strongest {
         /// Its place in `createListData()`, from 1.
         int index = 1;
@@ -57,6 +60,12 @@ public:
     std::optional<int> isGunAdept(std::int64_t hero_id, std::int64_t gun_id, bool other = false) const;
     /// What an own hero wears in a slot from 1 to 4.
     std::optional<LogicMsg_pb::ItemInfo> onGetEquip(std::int64_t hero_id, int slot) const;
+    /// The stacks of the bag that fit the slot and the hero's level.
+    Records<LogicMsg_pb::ItemInfo> wearable(const Hero& hero, int slot) const;
+    /// Whether one of them beats what is worn. An empty regular slot has nothing to beat.
+    bool hasBetterEquipment(const Hero& hero, int slot) const;
+    /// Of two pieces for a regular slot: ahead in level or quality, and behind in neither.
+    static bool isBetter(const LogicMsg_pb::ItemInfo& spare, const LogicMsg_pb::ItemInfo& worn);
 
     /// Owned heroes, unlocked ones first. Without a `BattleListTypes` mode, the missing types follow.
     std::vector<HeroListRow> createListData(std::optional<int> mode = {}, bool other = false) const;
@@ -79,8 +88,6 @@ private:
     void showPowerChange(const Hero& held, const Hero& pushed) const;
     bool hasBadge(HeroBadge badge, std::int64_t hero_id) const;
     bool canFillSlot(const Hero& hero) const;
-    bool hasBetterEquipment(const Hero& hero, int slot) const;
-    Records<LogicMsg_pb::ItemInfo> wearable(const Hero& hero, int slot) const;
 
     GlobalObj& state;
 };

@@ -32,7 +32,9 @@ public:
         return unit && unit->level() >= row->preposing_lv();
     }
 
-    static UnitArmature armature(int id) { return {id, csv<TableRow>(id, kFirstStar, kFirstQuality)->resource_name()}; }
+    /// The row of a type as it is first made.
+    static TableRow firstRow(int id) { return csv<TableRow>(id, kFirstStar, kFirstQuality); }
+    static UnitArmature armature(int id) { return {id, firstRow(id)->resource_name()}; }
 
     /// Every type of the table, by rising id.
     static std::vector<UnitArmature> armatures() {

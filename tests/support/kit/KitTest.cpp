@@ -4,6 +4,8 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/global/red/RedManager.h"
 #include "app/net/MsgCenter.h"
 #include "tests/support/state/FromText.h"
 
@@ -11,6 +13,8 @@ namespace support {
 
 korvane::GlobalObj& KitTest::logIn(const SessionRecords& records) {
     auto& state = state_registry.emplace();
+    state.guide.create();
+    state.red.create(state);
     state.player().setPlayerInfo(msg(records.player));
     state.player().setPlayerFlag(msg(records.flags));
     state.hero().seHeroList(msg(records.heroes));

@@ -7,6 +7,7 @@
 #include "app/global/guide/DialogManager.h"
 #include "app/global/guide/GuideManager.h"
 #include "app/global/order/OrderManager.h"
+#include "app/global/red/RedManager.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
@@ -42,6 +43,7 @@ GlobalObj& Session::begin(const LogicMsg_pb::PlayerInfo& player) {
     registry = std::make_unique<GlobalObj>(stateHooks());
     // The managers of the higher layers, one line to each.
     registry->guide.create();
+    registry->red.create(*registry);
     registry->dialog.create();
     auto& orders = registry->order.create();
     registry->global_listen.create().order_timer.connect(&orders, handler(&orders, &OrderManager::orderDealTimer));
