@@ -19,6 +19,7 @@ struct DeviceFacts {
     /// The platform as reports name it.
     std::string platform_name;
     std::string model;
+    bool has_internet = true;
 };
 
 using JavaArgument = std::variant<bool, std::int64_t, double, std::string, TextCallback>;
@@ -36,6 +37,8 @@ public:
     /// A class method on iOS. The callback, if any, joins the values under the name "callback".
     virtual HostResult callObjectiveC(std::string_view class_name, std::string_view method, const HostTable& values,
                                       TableCallback callback) = 0;
+    /// Tells the analytics service who has logged in.
+    virtual void analyticsLogin(const std::string& account_id) = 0;
     /// Null when the host has none.
     virtual PluginAgent* pluginAgent() = 0;
     virtual CrashKit* crashKit() = 0;

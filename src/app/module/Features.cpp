@@ -1,5 +1,6 @@
 #include "app/module/Features.h"
 
+#include "app/module/login/LoginFeature.h"
 #include "app/module/setting/Install.h"
 #include "app/system/ChannelDisplay.h"
 #include "app/system/ErrorReports.h"
@@ -13,6 +14,7 @@ void installFeatures(MyApp& application) {
     installSession(application);
     installErrorReports(application);
     installSetting(application);
+    installLogin(application);
 }
 
 }  // namespace korvane

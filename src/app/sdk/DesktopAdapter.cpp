@@ -8,7 +8,6 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/sdk/SdkInterface.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
-#include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 
 namespace korvane {
@@ -16,15 +15,6 @@ namespace {
 
 bool onAndroid() {
     return host().device().platform == Platform::Android;
-}
-
-void revealAccountPanel(Node& scene) {
-    constexpr double kDelay = 2;
-    constexpr double kDrop = 800;
-    const auto panel = scene.child("panel_account");
-    panel->run(act::sequence({act::delay(kDelay), act::show(), act::fadeIn(0.5)}));
-    panel->child("img_bg")->run(act::sequence({act::moveBy(0.01, {0, kDrop}), act::delay(kDelay),
-                                               act::ease(act::moveBy(0.3, {0, -kDrop}), easing::backOut)}));
 }
 
 }  // namespace
@@ -41,7 +31,7 @@ void DesktopAdapter::login(SdkLoginScene* scene) {
     // Before the first login there is no session to end, so the player is asked for an account instead.
     if (!scene && !hasGlobal()) scene = helper::sdkInterface::shared().selo_login_scene.get();
     if (scene) {
-        revealAccountPanel(*scene);
+        scene->showPanel("panel_account");
     } else {
         switchAccount();
     }

@@ -12,11 +12,11 @@
 /// The screens as the adapters see them.
 namespace korvane {
 
-/// The base of the login scene. It has a child "panel_account", which has a child "img_bg".
+/// The base of the login scene.
 class SdkLoginScene : public Layer {
 public:
     /// Of the action that offers the kit's login again when no answer comes.
-    static constexpr int TAG_CREATE_RELOGIN_BUTTON = 7001;
+    static constexpr int TAG_CREATE_RELOGIN_BUTTON = 92713;
 
     virtual void showPanel(std::string_view name) = 0;
     /// Goes on with `original_account`.

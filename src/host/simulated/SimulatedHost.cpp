@@ -74,6 +74,10 @@ HostResult SimulatedHost::callJava(std::string_view class_name, std::string_view
     return take(std::move(call));
 }
 
+void SimulatedHost::analyticsLogin(const std::string& account_id) {
+    take({.method = "analyticsLogin", .arguments = {account_id}});
+}
+
 HostResult SimulatedHost::callObjectiveC(std::string_view class_name, std::string_view method, const HostTable& values,
                                          TableCallback callback) {
     if (facts.platform != Platform::Ios) return std::nullopt;

@@ -21,8 +21,11 @@ public:
                         const std::vector<JavaArgument>& arguments, std::string_view descriptor) override;
     HostResult callObjectiveC(std::string_view class_name, std::string_view method, const HostTable& values,
                               TableCallback callback) override;
+    void analyticsLogin(const std::string& account_id) override;
     PluginAgent* pluginAgent() override { return facts.platform == Platform::Android ? &agent : nullptr; }
     CrashKit* crashKit() override { return facts.platform == Platform::Android ? this : nullptr; }
+
+    void setInternet(bool reachable) { facts.has_internet = reachable; }
 
     SimulatedAgent agent{*this};
 

@@ -1,0 +1,48 @@
+#include "app/module/login/Registration.h"
+
+#include "app/MyApp.h"
+#include "app/global/profile/GameProfile.h"
+#include "app/net/MsgCenter.h"
+#include "app/sdk/PlatformHelper.h"
+#include "app/sdk/SdkHelper.h"
+
+namespace korvane {
+namespace {
+
+constexpr auto kMarloChannel = "111410";
+
+}  // namespace
+
+FormFields signedClientFields(const std::string& account, FormFields fields) {
+    const auto app_id = helper::platform::getAppID();
+    fields.emplace_back("account", account);
+    fields.emplace_back("version", app().profile().getUpdateVersion(true));
+    fields.emplace_back("app_version", helper::platform::getVersion());
+    if (!app_id.empty()) fields.emplace_back("appid", app_id);
+    return helper::http::withSign(std::move(fields), app_id);
+}
+
+FormFields registrationForm(const std::string& original_account) {
+    FormFields form{{"token", app().net().login_token},
+                    {"uuid", helper::platform::getUUID()},
+                    {"push_id", helper::platform::getPushID()}};
+    for (const auto* unknown : {"nickname", "os_type", "os_version", "manufacturer", "model", "resolution", "provider"}) {
+        form.emplace_back(unknown, "");
+    }
+    const auto login_type = app().is_guest ? "guest" : helper::sdk::getSDKName();
+    if (!login_type.empty()) form.emplace_back("login_type", login_type);
+    if (helper::sdk::getMainChannel() == kMarloChannel) {
+        form.emplace_back("marlo_channel", helper::platform::getMarloChannelID());
+    }
+    return signedClientFields(original_account, std::move(form));
+}
+
+std::optional<AccountNames> registeredNames(const WebReply& reply) {
+    if (!reply["account"].present()) return std::nullopt;
+    const auto account = reply["account"].text();
+    if (reply["origin_account"].present()) return AccountNames{account, reply["origin_account"].text()};
+    const auto pieces = split(account, '_');
+    return AccountNames{account, pieces.size() > 1 ? std::string(pieces[1]) : account};
+}
+
+}  // namespace korvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/helper/web/HttpHelper.h"
+
+namespace korvane {
+
+/// The two names of a player.
+struct AccountNames {
+    bool operator==(const AccountNames&) const = default;
+
+    /// What the zones know.
+    std::string account;
+    /// What the player or the publisher's kit knows.
+    std::string original_account;
+};
+
+/// `fields` with what every web request on the way in carries: the account, the client's versions and the sign.
+FormFields signedClientFields(const std::string& account, FormFields fields);
+/// The form that registers an account with the web service. A guest on a phone has no account yet.
+FormFields registrationForm(const std::string& original_account);
+/// Absent when the registration's reply names no account.
+std::optional<AccountNames> registeredNames(const WebReply& reply);
+
+}  // namespace korvane

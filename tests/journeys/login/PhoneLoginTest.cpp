@@ -1,0 +1,120 @@
+#include "app/global/PlayerManager.h"
+#include "app/global/profile/GameProfile.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/sdk/SdkInterface.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::WebFault;
+using testing::ElementsAre;
+
+/// A publisher's kit whose player is always "veteran".
+struct Kit : SdkAdapter {
+    void setSdkPlatform() override { app().startLogo(); }
+    std::string getSDKName() override { return "kit"; }
+    void login(SdkLoginScene*) override { sdkLoginBack("veteran"); }
+    void sdkLoginBack(const std::string& account) override { helper::sdkInterface::continueLogin(account); }
+    void onLog(AppEvent event, const std::optional<PurchaseRecord>&) override { events.push_back(event); }
+
+    std::vector<AppEvent> events;
+};
+
+Kit& installKit() {
+    auto& adapter = director().service<std::unique_ptr<SdkAdapter>>();
+    adapter = std::make_unique<Kit>();
+    return static_cast<Kit&>(*adapter);
+}
+
+struct PhoneLogin : Journey {
+    PhoneLogin() : Journey({.platform = Platform::Android}) { player.options.patience = 60; }
+};
+
+struct GuestLogin : BilingualJourney {
+    GuestLogin() : BilingualJourney({.platform = Platform::Android, .settings = {"game.GUEST_LOGIN=true"}}) {}
+
+    Kit& kit = installKit();
+};
+INSTANTIATE_TEST_SUITE_P(, GuestLogin, support::kBothLanguages, support::languageName);
+
+TEST_F(PhoneLogin, TheRegistrationsAccountAndTokenGoIntoTheGameLogin) {
+    host().returns("getUseAnalytics", "true");
+    host().setInternet(false);
+    player.awaitStart().type("input_account", "typed").tap("btn_ok").expectText(LANG("NETWORK_INVALID"));
+    host().setInternet(true);
+
+    sandbox.disturbWeb("user/reg", {.body = R"({"code":0,"msg":"","account":"veteran","token":"t0k"})"});
+    player.logIn("typed");
+    const auto form = sandbox.webRequests("user/reg").at(0);
+    EXPECT_EQ(form.field("account"), "typed");
+    EXPECT_EQ(form.field("uuid"), "simulated-android-device");
+    EXPECT_EQ(form.field("login_type"), "win32");
+    const auto login = RESP<LogicMsg_pb::Login>(sandbox.requests(GameCmd_pb::LOGIN).at(0).body);
+    EXPECT_EQ(login.account(), "veteran");
+    EXPECT_EQ(login.token(), "t0k");
+    EXPECT_THAT(host().calls("analyticsLogin").at(0).arguments,
+                ElementsAre(HostValue(std::to_string(global().player().account_id()))));
+}
+
+TEST_F(PhoneLogin, AFailedRegistrationSaysWhyAndIsTriedAgain) {
+    sandbox.disturbWeb(sandbox::kAnyPath, WebFault::down());
+    player.signIn("veteran").expectText("error 503");
+    const std::pair<WebFault, std::string> cases[]{
+        {WebFault::rubbish(), LANG("NETWORK_ERROR")},
+        {WebFault::silence(), "request failed"},
+        {{.body = R"({"code":0})"}, LANG("RELOGIN_WEB")},
+        {{.body = R"({"code":1,"msg":"Banned"})"}, "Banned"},
+        {{.body = R"({"code":77,"msg":"Unheard of"})"}, "Unheard of"},
+        // The version check then finds nothing to install.
+        {{.body = R"({"code":200,"msg":"ok"})"}, LANG("RELOGIN_WEB")},
+    };
+    for (const auto& [fault, message] : cases) {
+        sandbox.calm();
+        sandbox.disturbWeb("user/reg", fault);
+        player.wait(5).tap("btn_1").expectText(message).expectText(LANG("RELOGIN_WEB"));
+        EXPECT_FALSE(player.sees("btn_login"));
+    }
+    player.tap("btn_1").tap("btn_login").waitFor("the session", [] { return app().net().is_running; });
+}
+
+TEST_F(PhoneLogin, ASavedSignInIsUsedOnceAndOnlyWhenWhole) {
+    app().profile().setUpdateAccount("veteran");
+    player.awaitStart().expectShown("input_account");
+    EXPECT_EQ(app().profile().getUpdateAccount(), "veteran");
+
+    app().profile().setUpdateToken("saved");
+    restartClient();
+    player.awaitStart().expectText("label_zone", "Iron Front");
+    EXPECT_EQ(sandbox.webRequests("user/reg").at(0).field("token"), "saved");
+    EXPECT_EQ(app().profile().getUpdateAccount() + app().profile().getUpdateToken(), "");
+}
+
+TEST_P(GuestLogin, AGuestGetsAnAccountFromTheWebService) {
+    player.awaitStart().expectShown("btn_guest");
+    snapshot("login-guest");
+    player.tap("btn_guest").tap("btn_login").tap("panel1").tap("btn_start").expectShown("StartWords");
+    const auto form = sandbox.webRequests("user/reg").at(0);
+    EXPECT_EQ(form.field("account"), "");
+    EXPECT_EQ(form.field("login_type"), "guest");
+    EXPECT_THAT(app().profile().getLastAccount(), testing::StartsWith("guest"));
+    EXPECT_THAT(kit.events, ElementsAre(kFirstLoginEvent, kEveryLoginEvent));
+}
+
+TEST_P(GuestLogin, ABoundGuestIsSignedInThroughTheKitAndNotAskedAgain) {
+    sandbox.disturbWeb("user/reg", {.body = R"({"code":0,"msg":"ok","account":"guest1","is_bind":1})"});
+    player.awaitStart().tap("btn_guest").expectShown("btn_login");
+    EXPECT_FALSE(app().is_guest);
+    const auto form = sandbox.webRequests("user/reg").at(1);
+    EXPECT_EQ(form.field("account"), "veteran");
+    EXPECT_EQ(form.field("login_type"), "kit");
+
+    app().profile().setAccountBound(true);
+    restartClient();
+    installKit();
+    player.awaitStart().expectShown("btn_login");
+}
+
+}  // namespace
+}  // namespace korvane
