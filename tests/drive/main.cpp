@@ -26,6 +26,10 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
 
     Script script(player, std::cout);
     script.define("start", [&](const Script::Arguments&) { player.awaitStart(); });
+    script.define("login ACCOUNT", [&](const Script::Arguments& args) { player.logIn(args[0]); });
+    script.define("queue LENGTH", [&](const Script::Arguments& args) {
+        game.sandbox.setQueue(static_cast<int>(Script::number(args[0])));
+    });
     script.define("scene NAME", [&](const Script::Arguments& args) { player.expectScene(args[0]); });
     script.define("follow", [&](const Script::Arguments&) { player.tapSpotlit(); });
     script.define("restart", [&](const Script::Arguments&) { game.restartClient(); });

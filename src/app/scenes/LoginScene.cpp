@@ -153,7 +153,8 @@ void LoginScene::loginWebServer() {
     helper::pop::waiting();
     // The kit may switch accounts meanwhile, so the reply is for whichever login scene is live by then.
     const auto deliver = [](const WebReply& reply) {
-        if (const auto live = helper::sdkInterface::shared().selo_login_scene.as<LoginScene>()) live->onRegResponse(reply);
+        if (const auto live = helper::sdkInterface::shared().selo_login_scene.as<LoginScene>())
+            live->onRegResponse(reply);
     };
     helper::http::getURL(&app(), url::POST_USER_REG, deliver, {.form = registrationForm(original_account)});
 }

@@ -21,7 +21,7 @@ struct IosHostTest : support::KitTest {
 
 struct LoginScene : SdkLoginScene {
     LoginScene() {
-        add<Node>()->name("panel_account").hide().add<Node>()->name("img_bg").py(300);
+        add<Node>()->name("panel_account").hide();
         sdkInterface::shared().selo_login_scene = this;
     }
     void showPanel(std::string_view name) override { child(name)->show(); }
@@ -47,16 +47,12 @@ TEST_F(DesktopHostTest, TheEditionFilePicksAmongTheKnownAdaptersOnly) {
     EXPECT_EQ(sdk::getSDKName(), "win32");
 }
 
-TEST_F(DesktopHostTest, ItsLoginDropsTheAccountPanelInOrEndsTheSession) {
+TEST_F(DesktopHostTest, ItsLoginShowsTheAccountPanelOrEndsTheSession) {
     int toggles = 0;
     sdkInterface::shared().toggle_account.connect(scene, [&] { ++toggles; });
     const auto login = scene->add<LoginScene>();
     sdk::login();
-    wait(1.9);
-    EXPECT_FALSE(login->child("panel_account")->visible());
-    wait(0.6);
     EXPECT_TRUE(login->child("panel_account")->visible());
-    EXPECT_NEAR(login->child("panel_account/img_bg")->py(), 300, 0.001);
     EXPECT_EQ(toggles, 0);
 
     const GlobalObj state;

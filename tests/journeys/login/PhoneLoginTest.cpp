@@ -2,6 +2,7 @@
 #include "app/global/profile/GameProfile.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/SdkInterface.h"
 #include "tests/support/journey/Journey.h"
 
@@ -30,6 +31,10 @@ Kit& installKit() {
 
 struct PhoneLogin : Journey {
     PhoneLogin() : Journey({.platform = Platform::Android}) { player.options.patience = 60; }
+};
+
+struct UpdatedLogin : Journey {
+    UpdatedLogin() : Journey({.platform = Platform::Ios}) { player.options.patience = 60; }
 };
 
 struct GuestLogin : BilingualJourney {
@@ -89,6 +94,18 @@ TEST_F(PhoneLogin, ASavedSignInIsUsedOnceAndOnlyWhenWhole) {
     player.awaitStart().expectText("label_zone", "Iron Front");
     EXPECT_EQ(sandbox.webRequests("user/reg").at(0).field("token"), "saved");
     EXPECT_EQ(app().profile().getUpdateAccount() + app().profile().getUpdateToken(), "");
+}
+
+TEST_F(UpdatedLogin, TwoPackagesInstallAndTheRestartedClientSignsInWithoutTyping) {
+    const auto picture = [](std::string_view name) { return readFile(*runtime().files.find(name)); };
+    const auto new_backdrop = picture("ui/asset/loading2.jpg");
+    sandbox.offerUpdate({1, support::zipArchive({{"notes.txt", "first"}})});
+    sandbox.offerUpdate({2, support::zipArchive({{"ui/asset/login_screen_bg.jpg", new_backdrop}})});
+    player.signIn("veteran").expectText("label_zone", "Iron Front");
+    EXPECT_EQ(sandbox.webRequests("user/reg").size(), 2);
+    EXPECT_EQ(app().profile().getUpdateVersion(), "2");
+    EXPECT_TRUE(picture("ui/asset/login_screen_bg.jpg") == new_backdrop);
+    player.snapshot("login-updated");
 }
 
 TEST_P(GuestLogin, AGuestGetsAnAccountFromTheWebService) {

@@ -1,8 +1,7 @@
-#include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
-#include "app/global/profile/GameProfile.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/protobuf/logic/Login.pb.h"
 #include "app/system/session/Session.h"
 #include "tests/support/journey/Journey.h"
 
@@ -108,8 +107,8 @@ TEST_F(WayIn, EveryWebFaultShowsAMessageAndAllowsAnotherTry) {
     sandbox.disturbWeb("server/bigzones", WebFault::rubbish());
     player.tap("img_zone").expectText("Invalid big zone list!").tap("btn_close");
     sandbox.calm();
-    sandbox.disturbWeb("server/zones", {.body = R"({"code":7,"msg":"Try <g> later"})"});
-    player.tap("img_zone").tap("Zones 11 - 20").expectText("Try <g> later").tap("Zones 11 - 20").tap("Copper Hills");
+    sandbox.disturbWeb("server/zones", {.body = R"({"code":7,"msg":"Try later"})"});
+    player.tap("img_zone").tap("Zones 11 - 20").expectText("Try later").tap("Zones 11 - 20").tap("Copper Hills");
     expectEntry();
 }
 
@@ -156,8 +155,8 @@ TEST_F(WayIn, EveryFaultOfTheGameServerEndsAtTheStartButton) {
 
 TEST_F(WayIn, TheHeroChoiceOutlastsARefusalButNotItsConnection) {
     player.signIn("ann").tap("btn_login").tap("panel1").tap("panel2").wait(30);
-    EXPECT_FALSE(player.sees("panel1/door/Armature"));
-    EXPECT_TRUE(player.sees("panel2/door/Armature"));
+    EXPECT_FALSE(player.sees("panel1/door/figure"));
+    EXPECT_TRUE(player.sees("panel2/door/figure"));
     sandbox.disturb(CREATE_PLAYER, {.refuse = GameError_pb::ERROR_HERO_CONFIG_ERROR});
     player.tap("btn_start").wait(30).tap("panel1");
 

@@ -2,6 +2,7 @@
 
 #include "app/MyApp.h"
 #include "app/global/guide/GuideLayer.h"
+#include "app/net/MsgCenter.h"
 #include "engine/scene/Director.h"
 #include "tests/support/player/Aim.h"
 #include "tests/support/player/Screen.h"
@@ -73,6 +74,20 @@ GamePlayer& GamePlayer::followTutorial(std::string_view what, const std::functio
         sees(kDialog) ? readDialog() : tapSpotlit();
     }
     fail("the tutorial goes round in circles, and never leads to {}", what);
+}
+
+GamePlayer& GamePlayer::signIn(std::string_view account) {
+    awaitStart().type("panel_account/input_account", account).tap("panel_account/btn_ok");
+    return *this;
+}
+
+GamePlayer& GamePlayer::logIn(std::string_view account) {
+    signIn(account).tap("btn_login");
+    waitFor("the game server's welcome", [this] { return app().net().is_running || sees("RoleSelect"); });
+    if (sees("RoleSelect")) tap("RoleSelect/panel1").tap("RoleSelect/btn_start");
+    waitFor("the first scene",
+            [this] { return !sees("panel_login") && !director().pendingScene() && !director().changingScene(); });
+    return *this;
 }
 
 }  // namespace support

@@ -20,6 +20,12 @@ public:
     GamePlayer& tapSpotlit();
     /// Taps through dialogues and spotlights until `arrived`. `what` names that goal in a failure.
     GamePlayer& followTutorial(std::string_view what, const std::function<bool()>& arrived);
+
+    /// Types the account on the title screen, and stops before the start button.
+    GamePlayer& signIn(std::string_view account);
+    /// The whole way in, to the main city or, while the opening battle is due, to the opening words.
+    /// An account without a role takes the first hero.
+    GamePlayer& logIn(std::string_view account);
 };
 
 }  // namespace support

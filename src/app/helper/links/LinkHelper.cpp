@@ -79,6 +79,7 @@ void toBattleCallBack(int stage, const BattleOptions& options) {
     if (global().player().flag_is_in_tour_challenge() == 1) return refuse("CANNOT_BATTLE");
     const auto row = csv<EnemyTeamRow>(stage);
     if (!row) return pop::message("Pass config not exists!");
+    if (!BattleEngine::exists()) return refuse("MODULE_NOT_OPEN");
     if (options.before) options.before();
     const auto monsters = global().comm().getBattleListMonsters(options.list_type);
     battleEngine().cpp_StartBattle(stage, stageGroup(stage, row->pass_group()), options.return_scene,

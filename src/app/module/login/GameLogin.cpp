@@ -10,6 +10,7 @@
 #include "app/module/login/RoleSelect.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/session/Session.h"
 #include "host/Host.h"
@@ -130,7 +131,7 @@ void GameLogin::onInitRequestDone() {
     if (config().platform == Platform::Android && config().game.USE_ANALYTICS) host().analyticsLogin(account_id);
     global().comm().logined = true;
     app().net().is_running = true;
-    voiceKit().SDKRegister_cpLogin(account_id, account_id);
+    if (VoiceKit::exists()) voiceKit().SDKRegister_cpLogin(account_id, account_id);
     done.emit();
 }
 

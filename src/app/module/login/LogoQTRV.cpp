@@ -21,9 +21,9 @@ LogoQTRV::LogoQTRV(std::function<void()> end_callback, Ref<Node> shake_node)
 }
 
 void LogoQTRV::bgShake() {
-    shake_node->stop(kShakeTag).run(
-        act::sequence({act::scaleTo(0.08, 0.9), act::scaleTo(0.08, 1), act::scaleTo(0.05, 0.95), act::scaleTo(0.05, 1)}),
-        kShakeTag);
+    shake_node->stop(kShakeTag).run(act::sequence({act::scaleTo(0.08, 0.9), act::scaleTo(0.08, 1),
+                                                   act::scaleTo(0.05, 0.95), act::scaleTo(0.05, 1)}),
+                                    kShakeTag);
 }
 
 void LogoQTRV::showEffect() {

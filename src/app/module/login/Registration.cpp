@@ -26,7 +26,8 @@ FormFields registrationForm(const std::string& original_account) {
     FormFields form{{"token", app().net().login_token},
                     {"uuid", helper::platform::getUUID()},
                     {"push_id", helper::platform::getPushID()}};
-    for (const auto* unknown : {"nickname", "os_type", "os_version", "manufacturer", "model", "resolution", "provider"}) {
+    for (const auto* unknown :
+         {"nickname", "os_type", "os_version", "manufacturer", "model", "resolution", "provider"}) {
         form.emplace_back(unknown, "");
     }
     const auto login_type = app().is_guest ? "guest" : helper::sdk::getSDKName();

@@ -13,6 +13,7 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/protobuf/logic/Login.pb.h"
 
 namespace korvane {
 namespace {
@@ -38,7 +39,7 @@ void onHeroArmatureEnd(Armature& figure, MovementEvent event, const std::string&
 Ref<Armature> preloadArmature(const MercenaryRow& hero, Ref<Node> door) {
     const auto figure = helper::armature::createByName(hero.resource_name(), {.on_movement = onHeroArmatureEnd});
     figure->speed(figure->speed() * kFigureSpeed).play(kIdle, true);
-    figure->pos(door->size().width / 2 - 10, 75).scale(kFigureScale).hide().addTo(door, 10);
+    figure->name("figure").pos(door->size().width / 2 - 10, 75).scale(kFigureScale).hide().addTo(door, 10);
     helper::armature::changeWeapon(figure, hero.gun_lord());
     return figure;
 }
@@ -50,6 +51,7 @@ std::string dockPicture(std::size_t index, bool chosen) {
 }  // namespace
 
 RoleSelect::RoleSelect(std::string account, int zone_id) : account(std::move(account)), zone_id(zone_id) {
+    name("RoleSelect");
     main_node = app().loadJson(*this, "RoleSelect.csb");
     init();
     btn_start = main_node->child<Button>("btn_start");
@@ -99,8 +101,8 @@ void RoleSelect::initShow() {
             bays[index].panel->touchable(true);
             if (index + 1 == bays.size()) btn_start->touchable(true);
         };
-        bay.door->run(act::sequence(
-            {act::delay(0.1 * static_cast<double>(index)), act::moveTo(kDoorSeconds, bay.raised()), act::call(on_raised)}));
+        bay.door->run(act::sequence({act::delay(0.1 * static_cast<double>(index)),
+                                     act::moveTo(kDoorSeconds, bay.raised()), act::call(on_raised)}));
     }
 }
 

@@ -8,7 +8,7 @@
 namespace korvane {
 
 StartWords::StartWords(std::function<void()> on_start) : on_start(std::move(on_start)) {
-    fill(kBlack).anchor(0, 0).size(screenSize());
+    fill(kBlack).name("StartWords").anchor(0, 0).size(screenSize());
     app().loadJson(*this, "StartWords.csb", {.spread = true});
     onTouch([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::Ended) start();

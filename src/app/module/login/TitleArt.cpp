@@ -38,7 +38,8 @@ void kindle(Node& light) {
 Ref<Node> slidingLogo(const std::string& picture, std::function<void()> on_end) {
     const Ref<Node> logo = runtime().files.find(picture) ? Ref<Node>(make<Sprite>(picture)) : make<Node>();
     logo->pos(screenSize().center() + Vec2(kLogoTravel, 0));
-    logo->run(act::sequence({act::ease(act::moveBy(0.2, {-kLogoTravel, 0}), easing::backOut), act::call(std::move(on_end))}));
+    logo->run(
+        act::sequence({act::ease(act::moveBy(0.2, {-kLogoTravel, 0}), easing::backOut), act::call(std::move(on_end))}));
     return logo;
 }
 

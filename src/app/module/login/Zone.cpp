@@ -31,7 +31,8 @@ std::vector<LoginZone> readList(const JsonValue& records) {
 }
 
 std::string statusPicture(const LoginZone& zone) {
-    return fmt::format("#ui/login/login_state_{}.png", zone.status >= 0 && zone.status <= kLastStatus ? zone.status : 0);
+    return fmt::format("#ui/login/login_state_{}.png",
+                       zone.status >= 0 && zone.status <= kLastStatus ? zone.status : 0);
 }
 
 void getBigZoneList(Owner owner, const std::string& account, WebCallback callback) {

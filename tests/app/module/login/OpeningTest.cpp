@@ -1,3 +1,4 @@
+#include "app/config/Lang.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/module/login/LogoQTRV.h"
 #include "app/module/login/Registration.h"
@@ -5,7 +6,6 @@
 #include "app/module/login/Zone.h"
 #include "app/scenes/CGScene.h"
 #include "app/scenes/ExitScene.h"
-#include "app/config/Lang.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {
