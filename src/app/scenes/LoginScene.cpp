@@ -171,7 +171,10 @@ void LoginScene::onRegResponse(const WebReply& reply) {
     switch (*reply.code()) {
         case kRegistered: return onRegistered(reply);
         case kNewResources:
-        case kNewApplication: return updateResource();
+        case kNewApplication:
+            // Only a sign-in with a token outlasts the restart, and not every kit gives one.
+            if (app().net().login_token.empty()) app().net().login_token = reply["token"].text();
+            return updateResource();
         default: helper::http::showRefusal(reply); return reLoginWebServer();
     }
 }
