@@ -17,6 +17,10 @@ Rules allRules() {
     FEATURE(addRecordPushes);
     FEATURE(addTutorial);
     FEATURE(addCityMap);
+    FEATURE(addNaming);
+    FEATURE(addTargets);
+    FEATURE(addActivities);
+    FEATURE(addShops);
     FEATURE(addLeagues);
     FEATURE(addRankings);
     return rules;

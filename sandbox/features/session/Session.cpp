@@ -56,6 +56,7 @@ void addSession(Rules& rules) {
     rules.serve(GAME_PARAM_LIST, kPromotions);
     rules.serve(MEDAL_LIST, kMedals);
     rules.serve(FRIEND_LIST, kFriends);
+    rules.serve(GET_FACTORY_INFO, kFactory);
     rules.on(VIP_TIMES_QUERY, vipTimes);
 }
 

@@ -11,5 +11,7 @@ inline constexpr Record<Int32Array> kFinishedMissions{"finished_missions"};
 inline constexpr Record<NotifyInfoList> kNotifications{"notifications"};
 inline constexpr Record<PromotionList> kPromotions{"promotions"};
 inline constexpr Record<FriendInfoList> kFriends{"friends"};
+/// The city asks for it at each entry, once the player has a factory.
+inline constexpr Record<FactoryInfo> kFactory{"factory"};
 
 }  // namespace sandbox

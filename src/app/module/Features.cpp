@@ -1,6 +1,7 @@
 #include "app/module/Features.h"
 
 #include "app/module/login/LoginFeature.h"
+#include "app/module/main/MainScreens.h"
 #include "app/module/setting/Install.h"
 #include "app/system/ChannelDisplay.h"
 #include "app/system/ErrorReports.h"
@@ -15,6 +16,7 @@ void installFeatures(MyApp& application) {
     installErrorReports(application);
     installSetting(application);
     installLogin(application);
+    installMainScene(application);
 }
 
 }  // namespace korvane

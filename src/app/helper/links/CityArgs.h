@@ -9,6 +9,11 @@ struct MainSceneArgs {
     static constexpr auto kScreen = "MainScene";
 };
 
+/// The player panel.
+struct AvatorArgs {
+    static constexpr auto kScreen = "Avator";
+};
+
 struct MissionArgs {
     static constexpr auto kScreen = "MissionScene";
     /// From 1; 0 leaves the choice to the screen.

@@ -2,6 +2,11 @@
 
 namespace korvane {
 
+/// The choice between the ladder and the honour battle.
+struct SportChooseArgs {
+    static constexpr auto kScreen = "SportChooseLayer";
+};
+
 struct SportArgs {
     static constexpr auto kScreen = "SportScene";
 };

@@ -2,6 +2,10 @@
 
 namespace korvane {
 
+struct ActivityArgs {
+    static constexpr auto kScreen = "ActivityScene";
+};
+
 struct WelfareArgs {
     static constexpr auto kScreen = "WelfareScene";
 };

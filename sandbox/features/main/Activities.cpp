@@ -1,0 +1,85 @@
+// Which activities are on for a role. Its client hears of them when it enters the city, and of each change after that.
+
+#include "sandbox/features/main/Activities.h"
+
+#include "app/csv/rows/ActivitiesRow.h"
+#include "sandbox/Feature.h"
+
+namespace sandbox {
+namespace {
+
+constexpr Record<Int32Array> kAnnounced{"activities"};
+constexpr Record<Int32IDValueArray> kExceptions{"activity_exceptions"};
+
+struct Opening {
+    ActivityType activity;
+    int level;
+    /// The row of `activities` in whose hours it is running; 0 for none.
+    int hours_row = 0;
+};
+
+// They come by degrees, so that a new player's screen is not crowded.
+constexpr Opening kOpenings[] = {
+    {Activity_7Day, 1},
+    {Activity_FirstPay, 1},
+    {Activity_OneYuanBuy, 6},
+    {Activity_CashShop, 6},
+    {Activity_LimitShop, 6},
+    {Activity_ProMultiTreasure, 12},
+    {Activity_ProScoreTreasure, 16},
+    {Activity_Lottery, 18},
+    {Activity_FriendGift, 20},
+    {Activity_ArmyBattle, 20},
+    {Activity_WorldBoss2, 22, 4},
+    {Activity_TalentLottery, 30},
+    {Activity_Tour, 34, 5},
+    {Activity_RemoteArena, 45, 6},
+};
+
+bool isInHours(const ActivitiesRow& row, const std::tm& now) {
+    const auto days = row->week_day();
+    const int weekday = now.tm_wday == 0 ? 7 : now.tm_wday;
+    if (!days.empty() && std::ranges::count(days, weekday) == 0) return false;
+    const auto start = row->everyday_time();
+    const int minutes_in = (now.tm_hour - start.hour) * 60 + now.tm_min - start.minute;
+    return minutes_in >= 0 && minutes_in < row->keep_time();
+}
+
+Int32Array statesOf(Role& role) {
+    Int32Array states;
+    states.mutable_array()->Resize(ActivityType_MAX, static_cast<int>(ActivityState::Closed));
+    for (const auto& [activity, level, hours_row] : kOpenings) {
+        if (role.player().level() < level) continue;
+        const auto hours = csv<ActivitiesRow>(hours_row);
+        const bool running = hours && isInHours(hours, role.world.calendar());
+        states.set_array(activity - 1, static_cast<int>(running ? ActivityState::Running : ActivityState::Open));
+    }
+    for (const auto& exception : role.get(kExceptions).array()) states.set_array(exception.id() - 1, exception.value());
+    return states;
+}
+
+void keepUp(Role& role) {
+    if (!role.get(kAnnounced).array().empty()) role.get(kAnnounced) = statesOf(role);
+}
+
+}  // namespace
+
+void setActivity(Role& role, ActivityType activity, ActivityState state) {
+    auto& exceptions = *role.get(kExceptions).mutable_array();
+    removeIf(exceptions, [activity](const auto& exception) { return exception.id() == activity; });
+    *exceptions.Add() = PROTO<Int32IDValue>(activity, static_cast<int>(state));
+}
+
+void addActivities(Rules& rules) {
+    rules.on_login.push_back([](Role& role) {
+        role.get(kAnnounced) = statesOf(role);
+        if (!role.changed(kAnnounced)) role.push(ACTIVE_BTN_NOTIFY, role.get(kAnnounced));
+    });
+    rules.on_request.push_back(keepUp);
+    rules.on_refresh.push_back(keepUp);
+    rules.onChange(kAnnounced, [](Role& role, const Int32Array&, const Int32Array& states) {
+        if (!states.array().empty()) role.push(ACTIVE_BTN_NOTIFY, states);
+    });
+}
+
+}  // namespace sandbox

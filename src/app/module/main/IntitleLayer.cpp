@@ -1,0 +1,51 @@
+#include "app/module/main/IntitleLayer.h"
+
+#include "app/MyApp.h"
+#include "app/comm/RandomName.h"
+#include "app/config/Config.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/sdk/SdkHelper.h"
+#include "engine/base/Runtime.h"
+
+namespace korvane {
+
+IntitleLayer::IntitleLayer(std::function<void(const std::string&)> ok_callback) : ok_callback(std::move(ok_callback)) {
+    name("IntitleLayer");
+    const auto root = app().loadJson(*this, "IntitleLayer.csb");
+    input_name = EditBox::convertTextField(root->child<TextField>("input_name"), {}, Align::Center);
+    root->child<Widget>("img_dice")->onTouch(app().commClickHandler(this, &IntitleLayer::onBtnDice));
+    root->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &IntitleLayer::onBtnOk));
+    onBtnDice();
+    helper::action::scalePop(root);
+}
+
+void IntitleLayer::onEnter() {
+    app().net().addListen(GameCmd_pb::PLAYER_SET_NAME, this, &IntitleLayer::onSetNameResp);
+}
+
+void IntitleLayer::onExit() {
+    app().net().removeListenByObj(this);
+}
+
+void IntitleLayer::onBtnDice() {
+    input_name->setString(RandomName_Client(nameLists(config().game.USE_LANG), runtime().random));
+}
+
+void IntitleLayer::onBtnOk() {
+    const auto name = input_name->getString();
+    if (!name.empty()) app().net().send(GameCmd_pb::PLAYER_SET_NAME, PROTO<Base_pb::StringKey>(name));
+}
+
+void IntitleLayer::onSetNameResp(const Reply& reply) {
+    const auto accepted = RESP<Base_pb::StringKey>(reply);
+    if (!accepted) return;
+    removeFromParent();
+    ok_callback(accepted->key());
+    helper::sdk::onLog(AppEvent::LOGIN);
+    helper::sdk::onLog(AppEvent::REGISTER);
+}
+
+}  // namespace korvane

@@ -1,0 +1,16 @@
+#include "app/module/main/MainScreens.h"
+
+#include "app/MyApp.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/PushArgs.h"
+#include "app/module/main/UpgradeLayer.h"
+#include "app/scenes/MainScene.h"
+
+namespace korvane {
+
+void installMainScene(MyApp& application) {
+    application.screens().add<MainScene, MainSceneArgs>();
+    application.screens().add<UpgradeLayer, UpgradeArgs>();
+}
+
+}  // namespace korvane

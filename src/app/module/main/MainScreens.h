@@ -1,0 +1,10 @@
+#pragma once
+
+namespace korvane {
+
+class MyApp;
+
+/// Registers the city and the level-up pop-up.
+void installMainScene(MyApp& application);
+
+}  // namespace korvane

@@ -1,0 +1,75 @@
+#include "app/module/main/TargetButton.h"
+
+#include "app/MyApp.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/global/HeroManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/session/GlobalListen.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kNextHeroTarget = 2;
+
+bool isReached(const ShortrunContentRow& target) {
+    return global().guide().isGuideStartById(target->conduct_id()) ||
+           (target->over_lev() > 0 && global().player().level() >= target->over_lev());
+}
+
+}  // namespace
+
+std::string targetIcon(const ShortrunContentRow& target) {
+    std::string icon(target->button_icon());
+    if (target->id() == kNextHeroTarget) {
+        if (const auto hero = global().hero().getPassCsv()) icon = hero->pic();
+    }
+    return fmt::format("icon/shortrun/{}.png", icon);
+}
+
+std::string targetArtWord(const ShortrunContentRow& target) {
+    return fmt::format("#ui/font/{}.png", target->art_word());
+}
+
+TargetButton::TargetButton(Ref<Node> img_target) : img_target(std::move(img_target)) {
+    app().net().addListen(GameCmd_pb::SHORT_TARGET_SET, this, &TargetButton::shortTargetResp);
+    global().global_listen().flags_changed.connect(this, [this] {
+        if (std::exchange(awaits_flag, false)) shortTargetCheck();
+    });
+}
+
+void TargetButton::shortTargetCheck() {
+    const int target_id = global().player().flag_short_target();
+    if (target_id <= 0) return moveOnTo(1);
+    const auto target = csv<ShortrunContentRow>(target_id);
+    if (!target) {
+        img_target->hide();
+    } else if (isReached(target)) {
+        moveOnTo(target_id + 1);
+    } else {
+        draw(target);
+    }
+}
+
+void TargetButton::moveOnTo(int target_id) {
+    awaits_flag = std::exchange(last_sent, target_id) == target_id;
+    if (!awaits_flag) app().net().send(GameCmd_pb::SHORT_TARGET_SET, PROTO<Base_pb::Int32ID>(target_id));
+}
+
+void TargetButton::shortTargetResp(const Reply& reply) {
+    if (!reply.failed()) shortTargetCheck();
+}
+
+void TargetButton::draw(const ShortrunContentRow& target) const {
+    img_target->show();
+    img_target->child<Image>("img_name")->texture(targetArtWord(target));
+    img_target->child<Image>("img_icon")->texture(targetIcon(target));
+    img_target->child<Text>("label_level")->text(std::string(target->lv()));
+}
+
+}  // namespace korvane

@@ -1,0 +1,220 @@
+#include "app/scenes/MainScene.h"
+
+#include "app/MyApp.h"
+#include "app/component/TopBar.h"
+#include "app/config/GameConfig.h"
+#include "app/csv/rows/GuideRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/FactoryManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/guide/DialogManager.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/global/red/RedManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/module/city/MainCity.h"
+#include "app/module/main/AvatorPanel.h"
+#include "app/module/main/CityGuide.h"
+#include "app/module/main/EventButtons.h"
+#include "app/module/main/IntitleLayer.h"
+#include "app/module/main/MainLayout.h"
+#include "app/module/main/MainMessage.h"
+#include "app/module/main/TargetButton.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/session/GlobalListen.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kMapZ = -100;
+constexpr double kNamingDelay = 0.5;
+constexpr double kPromptDelay = 0.2;
+constexpr double kFirstSevenBadgeDelay = 5;
+constexpr int kNoticeLevel = 10;
+
+/// Up to this level, a player who lingers is pointed at the campaign.
+constexpr int kLastIdleLevel = 20;
+constexpr double kIdleSeconds = 15;
+
+// Steps of the tutorial.
+constexpr int kFactoryOpened = 124;
+constexpr int kFactoryExplained = 126;
+constexpr int kFactoryCollected = 115;
+constexpr int kCollectAtFactory = 161;
+
+constexpr Vec2 kBadgeOffset{-10, -10};
+
+auto& memory() {
+    return global().comm().scene.main;
+}
+
+bool isNamed() {
+    return !global().player().name().empty();
+}
+
+/// Whether the notice board may open by itself, which it must not do over a compulsory step.
+bool checkGuideLevel() {
+    if (global().player().level() < kNoticeLevel) return false;
+    const auto step = global().guide().checkGuide();
+    if (!step) return true;
+    const auto row = csv<GuideRow>(*step);
+    return !row || row->is_compulsory() != 1;
+}
+
+}  // namespace
+
+MainScene::MainScene() : main_node(app().loadJson(*this, "MainScene.csb")) {
+    main_node->size(size());
+    const auto city = make<MainCity>();
+    addChild(city, kMapZ);
+    main_map = city->main_node;
+    AvatorPanel(main_node).showAll();
+    name(MainSceneArgs::kScreen);
+}
+
+MainScene::~MainScene() = default;
+
+void MainScene::onEnter() {
+    log::info("MainScene onEnter");
+    top_bar = add<TopBar>();
+    EventButtons(main_node).setActivityBtnStatus(true);
+    main_layout = std::make_unique<MainLayout>(main_node);
+    main_layout->baseLayout();
+    helper::music::playCityMusic();
+    messages = std::make_unique<MainMessage>(main_node, main_layout.get());
+    messages->addListens();
+
+    city_guide = std::make_unique<CityGuide>(this, main_node, main_map, &main_layout->switcher);
+    if (isNamed()) {
+        checkGuide();
+    } else {
+        perform([this] { askForName(); }, kNamingDelay);
+    }
+    if (global().player().level() <= kLastIdleLevel) perform([this] { onIdle(); }, kIdleSeconds);
+
+    addListens();
+    app().net().send(GameCmd_pb::ITEM_SHOP_LIST, PROTO<Base_pb::Int32ID>(ConfigMsg_pb::SHOP_TYPE_VIP));
+    if (global().guide().isGuideEndById(kFactoryOpened)) app().net().send(GameCmd_pb::GET_FACTORY_INFO);
+    target_button = std::make_unique<TargetButton>(main_node->child("img_target"));
+    target_button->shortTargetCheck();
+}
+
+void MainScene::addListens() {
+    app().net().addListen(GameCmd_pb::ITEM_SHOP_LIST, this, &MainScene::onItemShopListResp);
+    app().net().addListen(GameCmd_pb::GET_FACTORY_INFO, this, &MainScene::getFactoryInfoResp);
+
+    auto& pushes = global().global_listen();
+    const auto whileCurrent = [this](Signal<>& signal, std::function<void()> action) {
+        signal.connect(this, [this, action] {
+            if (app().getCurScene().scene.get() == this) action();
+        });
+    };
+    whileCurrent(pushes.flags_changed, [this] { checkRed(); });
+    whileCurrent(pushes.level_rose, [this] { onLevelRose(); });
+    whileCurrent(pushes.passes_changed, [] { global().guide().checkPassGuide(); });
+}
+
+void MainScene::onTransitionEnd() {
+    checkRed();
+    if (std::exchange(memory().is_first_in, false)) greet();
+}
+
+void MainScene::onExit() {
+    app().net().removeListenByObj(this);
+    messages.reset();
+    target_button.reset();
+}
+
+void MainScene::greet() {
+    app().net().send(GameCmd_pb::CLIENT_LOGIN_OK);
+    log::info("Client login ok sent!");
+    if (global().player().level() >= GameConfig::LEVEL_FIRST_PAY) {
+        perform([] { helper::links::toFirstPay({}, true); }, kPromptDelay);
+    }
+    if (!app().isFunctionClose("NOTICE") && checkGuideLevel()) {
+        perform([] { helper::links::toNotice(true); }, kPromptDelay);
+    }
+}
+
+void MainScene::askForName() {
+    addChild(make<IntitleLayer>(handler(this, &MainScene::onNamed)), kPopupZ);
+}
+
+void MainScene::onNamed(const std::string& name) {
+    global().player().getPlayerInfo().set_name(name);
+    AvatorPanel(main_node).showName(name);
+    checkGuide();
+}
+
+void MainScene::checkGuide() {
+    // A spotlight would lie over the naming pop-up, and neither could be answered.
+    if (isNamed()) city_guide->checkGuide();
+}
+
+void MainScene::onIdle() {
+    state<GuideIdleMark>().is_5 = true;
+    if (!isNamed() || global().guide().curGuide() || global().dialog().is_dialoging) return;
+    global().guide().startGuideById(CityGuide::kNextStageNudge);
+    checkGuide();
+}
+
+void MainScene::onLevelRose() {
+    global().guide().checkLevelGuide();
+    checkGuide();
+}
+
+void MainScene::checkRed() {
+    const auto mark = [this](std::string_view button, const RedQuery& kind, Vec2 offset = kBadgeOffset) {
+        global().red().checkRed(main_node->child(button), kind, offset);
+    };
+    perform(
+        [mark] {
+            mark("img_day7", RedTypes::Seven, {-13, -13});
+        },
+        memory().is_first_in ? kFirstSevenBadgeDelay : 0);
+    mark("img_welfare", RedTypes::FuLi, {-15, -15});
+    mark("img_treasure", RedTypes::Treasure);
+    mark("img_activity", RedTypes::Activity);
+    mark("img_mission", RedTypes::Mission);
+    mark("img_friend", RedTypes::Friend, {-15, -15});
+    mark("img_mail", RedTypes::Mail, {-10, -20});
+    mark("img_hero", RedTypes::Hero);
+    mark("img_gun", RedTypes::NewHero);
+    mark("img_carrier", RedTypes::Carrier);
+    mark("img_medal", RedTypes::MedalMain);
+    if (app().isModuleOpen(Module::PET, true)) mark("img_pet", RedTypes::Pet);
+    global().red().checkRed(main_map->child("scrollview/parallax/panel_middle/img_gunstore"), RedTypes::GunStore,
+                            {-88, -128});
+}
+
+void MainScene::onItemShopListResp(const Reply& reply) {
+    auto shop = RESP<ConfigMsg_pb::ConfigShopList>(reply);
+    if (!shop || shop->type() != ConfigMsg_pb::SHOP_TYPE_VIP) return;
+    vip_list = std::move(shop);
+    onReflashVip();
+}
+
+void MainScene::onReflashVip() {
+    if (!vip_list) return;
+    global().red().checkRed(main_node->child("img_vip_priority"), RedTypes::VipBuy(vip_list), kBadgeOffset);
+}
+
+void MainScene::getFactoryInfoResp(const Reply& reply) {
+    const auto info = RESP<LogicMsg_pb::FactoryInfo>(reply, OnError::Ignore);
+    if (!info || app().getCurScene().name != MainSceneArgs::kScreen) return;
+    auto& factory = global().factory();
+    auto& guide = global().guide();
+    factory.setData(*info);
+    if (factory.isResGet() && guide.isGuideEndById(kFactoryExplained)) {
+        global().red().checkRed(main_map->child("scrollview/parallax/panel_background/img_factory"),
+                                RedTypes::Custom(true), {-250, -110});
+    }
+    if (factory.isResGetGuide() && !guide.isGuideEndById(kFactoryCollected)) {
+        guide.startGuideById(kCollectAtFactory);
+        checkGuide();
+    }
+}
+
+}  // namespace korvane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/Prelude.h"
+#include "app/net/Reply.h"
+#include "app/protobuf/config/Shop.pb.h"
+#include "engine/scene/Layer.h"
+
+namespace korvane {
+
+class CityGuide;
+class MainLayout;
+class MainMessage;
+class TargetButton;
+class TopBar;
+
+/// The city: the player stands here after each login, and comes back from every feature. The scene joins the map, the
+/// screen of buttons and the tutorial, whose classes are in "app/module/main/".
+class MainScene : public Layer {
+public:
+    MainScene();
+    ~MainScene() override;
+
+    void checkGuide();
+    void checkRed();
+    void onReflashVip();
+
+protected:
+    void onEnter() override;
+    void onTransitionEnd() override;
+    void onExit() override;
+
+private:
+    void addListens();
+    void askForName();
+    void onNamed(const std::string& name);
+    void onIdle();
+    void onLevelRose();
+    void greet();
+    void onItemShopListResp(const Reply& reply);
+    void getFactoryInfoResp(const Reply& reply);
+
+    Ref<Node> main_node;
+    Ref<Node> main_map;
+    Ref<TopBar> top_bar;
+    std::unique_ptr<MainLayout> main_layout;
+    std::unique_ptr<MainMessage> messages;
+    std::unique_ptr<CityGuide> city_guide;
+    std::unique_ptr<TargetButton> target_button;
+    std::optional<ConfigMsg_pb::ConfigShopList> vip_list;
+};
+
+}  // namespace korvane

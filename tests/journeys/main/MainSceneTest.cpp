@@ -1,0 +1,336 @@
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/component/RichText.h"
+#include "app/config/Config.h"
+#include "app/global/FriendManager.h"
+#include "app/global/guide/GuideLayer.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/module/main/MainScreens.h"
+#include "app/net/MsgCenter.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/main/Activities.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace Base_pb;
+using namespace GameCmd_pb;
+using namespace LogicMsg_pb;
+using sandbox::Role;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The city alone: the screens that its buttons ask for are noted in place of being opened.
+template <class Base>
+class InTheCity : public Base {
+protected:
+    explicit InTheCity(support::GameOptions options = {}) : Base(std::move(options)) {}
+
+    void enterAs(std::string_view account) {
+        this->player.awaitStart().expectScene("LoginScene");
+        app().screens() = {};
+        installMainScene(app());
+        app().screens().missed.connect(&listening, [this](std::string_view screen) { asked.emplace_back(screen); });
+        for (const int cmd : {ITEM_SHOP_LIST, GET_FACTORY_INFO, SHORT_TARGET_SET}) {
+            app().net().addListen(cmd, &listening, [](const Reply& reply) { EXPECT_EQ(reply.error, 0) << reply.cmd; });
+        }
+        this->player.logIn(account).expectScene("MainScene");
+    }
+
+    /// A role that has the opening battle behind it.
+    void enlist(const std::string& account, const std::string& name = {}, int level = 1) {
+        this->sandbox.createRole(account);
+        this->sandbox.edit(account, [&](Role& role) {
+            role.player().set_guide_battle_status(1);
+            role.player().set_name(name);
+            role.player().set_level(level);
+        });
+    }
+
+    void comeBack() {
+        helper::links::toMainScene();
+        this->player.wait(0.1);
+        this->player.expectScene("MainScene");
+    }
+
+    void pushActivity(ActivityType activity, int state) {
+        this->sandbox.push(ACTIVE_BTN_NOTIFY_SINGLE, PROTO<Int32IDValue>(activity, state));
+        this->player.wait(0.1);
+    }
+
+    void say(const std::string& sender, const std::string& text, std::int64_t sender_id = 7) {
+        ChatReceiveMsg message;
+        message.set_channel(CHAT_CHANNEL_WORLD);
+        message.set_from_name(sender);
+        message.set_from_id(sender_id);
+        message.set_msg(text);
+        this->sandbox.push(CHAT_RECEIVE_MSG, message);
+        this->player.wait(0.3);
+    }
+
+    Object listening;
+    std::vector<std::string> asked;
+};
+
+Ref<Node> button(std::string_view path) {
+    return app().getCurScene().scene->child("_mainscene.csb_")->child(path);
+}
+
+Ref<Node> spotlit() {
+    return global().guide().getGuideLayer()->spotlit();
+}
+
+using MainSceneJourney = InTheCity<Journey>;
+using MainScenePictures = InTheCity<BilingualJourney>;
+INSTANTIATE_TEST_SUITE_P(, MainScenePictures, support::kBothLanguages, support::languageName);
+
+struct NarrowMainScene : InTheCity<BilingualJourney> {
+    NarrowMainScene() : InTheCity({.size = {960, 640}}) {}
+};
+INSTANTIATE_TEST_SUITE_P(, NarrowMainScene, support::kBothLanguages, support::languageName);
+
+struct ReviewBuildMainScene : InTheCity<Journey> {
+    ReviewBuildMainScene() : InTheCity({.settings = {"game.VERSION_VERIFY=true", "game.MEDAL_OPEN=false"}}) {}
+};
+
+TEST_P(MainScenePictures, ANewRoleIsNamedAndThenLedToTheCampaign) {
+    enlist("ann");
+    enterAs("ann");
+    const auto offered = player.text("input_name");
+    player.tap("img_dice").wait(20).tapAt({20, 320});
+    EXPECT_NE(player.text("input_name"), offered);
+    EXPECT_EQ(global().guide().curGuide(), std::nullopt) << "lingering over the name starts no step";
+    snapshot("main-naming");
+
+    player.type("input_name", "").tap("btn_ok");
+    EXPECT_THAT(sandbox.requests(PLAYER_SET_NAME), IsEmpty());
+    const auto taken = sandbox.account("veteran").name();
+    player.type("input_name", taken).tap("btn_ok");
+    player.expectText(player.options.english ? "That name is taken" : "该名字已被使用").expectText("input_name", taken);
+    player.type("input_name", "Falcon").tap("btn_ok").expectGone("IntitleLayer").expectText("label_name", "Falcon");
+    EXPECT_EQ(sandbox.account("ann").name(), "Falcon");
+
+    player.expectShown("DialogLayer/bg").wait(3);
+    snapshot("main-welcome");
+    player.readDialog().waitFor("the spotlight", [] { return spotlit() == button("img_pass"); });
+    snapshot("main-spotlight");
+    player.tapAt(button("img_bag")->worldBox().center());
+    EXPECT_THAT(asked, IsEmpty());
+    player.tapSpotlit();
+    EXPECT_THAT(asked, ElementsAre("PassScene"));
+
+    restartClient();
+    enterAs("ann");
+    player.wait(2);
+    EXPECT_FALSE(player.sees("IntitleLayer") || player.sees("DialogLayer")) << "the welcome has ended for good";
+}
+
+TEST_P(MainScenePictures, TheCityAndANewLevel) {
+    config().game.IS_SKIP_GUIDE = true;
+    enlist("ann", player.options.english ? "Falcon" : "猎隼", 16);
+    enterAs("ann");
+    player.wait(6);
+    say("Anvil", "Who joins the <y>boss raid<=> tonight? /8/23");
+    snapshot("main-city");
+
+    sandbox.edit("ann", [](Role& role) { role.player().set_level(17); });
+    player.expectText("label_level_from", "16").expectText("label_level_to", "17").wait(1.5);
+    player.expectText("label_hp_to", "110");
+    snapshot("main-level-up");
+    player.tap("UpgradeLayer/btn_close").expectGone("UpgradeLayer").expectText("label_lv", "Lv.17");
+
+    sandbox.edit("ann", [](Role& role) { role.player().set_level(29); });
+    player.expectText("label_level_from", "28").expectText("label_unlock", LANG("NONE"));
+    player.wait(1).tapAt({20, 320}).expectGone("UpgradeLayer");
+}
+
+TEST_P(NarrowMainScene, EveryButtonHasRoomAndLeadsToItsScreen) {
+    enterAs("veteran");
+    sandbox.edit("veteran", [](Role& role) { role.player().set_league_id(1); });
+    player.wait(6);
+    snapshot("main-city-narrow");
+    EXPECT_THAT(asked, ElementsAre("NoticeLayer"));
+
+    const std::pair<std::string_view, std::string_view> ways[] = {
+        {"img_avator", "Avator"},
+        {"img_pass", "PassScene"},
+        {"img_trial", "SportChooseLayer"},
+        {"img_hero", "HeroScene"},
+        {"img_gun", "EquipScene"},
+        {"img_carrier", "CarrierScene"},
+        {"img_medal", "NewMetalScene"},
+        {"img_pet", "PetScene"},
+        {"img_bag", "BagScene"},
+        {"img_mission", "MissionScene"},
+        {"img_chat", "ChatScene"},
+        {"img_mail", "MailLayer"},
+        {"img_friend", "FriendScene"},
+        {"img_assist", "AssistantLayer"},
+        {"img_activity", "ActivityScene"},
+        {"img_treasure", "TreasureScene"},
+        {"img_welfare", "WelfareScene"},
+        {"img_day7", "SevenScene"},
+        {"img_vip_priority", "ChargeMainLayer"},
+        {"img_first_pay", "FristChargeLayer"},
+        {"img_one_yuan", "OneBuyLayer"},
+        {"img_military_box", "MilitaryBoxScene"},
+        {"img_time_box", "SpecailBoxScene"},
+        {"img_ticket", "TicketScene"},
+        {"img_gift", "GiftScene"},
+        {"img_talent_box", "TalentBoxScene"},
+    };
+    for (const auto& [name, screen] : ways) {
+        asked.clear();
+        player.tap(name);
+        EXPECT_THAT(asked, ElementsAre(screen)) << name;
+    }
+}
+
+TEST_F(MainSceneJourney, ALaterVisitKeepsTheSwitcherAndGreetsNoMore) {
+    enterAs("veteran");
+    player.wait(2).tap("img_switcher").expectGone("img_hero").expectGone("img_mail").expectShown("img_chat");
+    comeBack();
+    player.wait(2);
+    EXPECT_FALSE(player.sees("img_hero"));
+    player.tap("img_switcher");
+    comeBack();
+    EXPECT_TRUE(player.sees("img_hero"));
+
+    EXPECT_EQ(sandbox.requests(CLIENT_LOGIN_OK).size(), 1);
+    EXPECT_EQ(sandbox.requests(GET_FACTORY_INFO).size(), 3);
+    EXPECT_THAT(asked, ElementsAre("NoticeLayer"));
+}
+
+TEST_F(MainSceneJourney, PushesMoveTheEventButtons) {
+    enterAs("veteran");
+    player.wait(2);
+    const auto first_place = button("img_day7")->pos();
+    pushActivity(Activity_7Day, 2);
+    EXPECT_TRUE(button("img_day7/running"));
+    pushActivity(Activity_7Day, 0);
+    EXPECT_FALSE(button("img_day7")->visible() || button("img_day7/running"));
+    EXPECT_EQ(button("img_vip_priority")->pos(), first_place);
+    EXPECT_TRUE(button("img_first_pay/running"));
+
+    struct Case {
+        int boss, war, tour, remote;
+        std::string_view screen;
+    };
+    const Case cases[] = {{1, 0, 1, 0, "WorldBossScene"}, {1, 1, 2, 2, "ArenaScene"}, {0, 0, 0, 1, "CitadelScene"}};
+    for (const auto& [boss, war, tour, remote, screen] : cases) {
+        pushActivity(Activity_WorldBoss2, boss);
+        pushActivity(Activity_ArmyBattle, war);
+        pushActivity(Activity_Tour, tour);
+        pushActivity(Activity_RemoteArena, remote);
+        player.tap("img_battle_activity");
+        EXPECT_EQ(asked.back(), screen);
+    }
+    config().game.CROSS_AREA_LEAGUE_WAR_OPEN = false;
+    pushActivity(Activity_WorldBoss2, 1);
+    pushActivity(Activity_RemoteArena, 2);
+    EXPECT_FALSE(player.sees("img_battle_activity"));
+
+    sandbox.push(ACTIVE_BTN_NOTIFY, PROTO<Int32Array>(std::vector{1, 0, 0, 0}));
+    player.expectGone("img_first_pay").expectShown("img_day7").expectShown("img_gift");
+
+    sandbox.edit("veteran", [](Role& role) {
+        role.player().set_game_module_close(1 << GAME_MODULE_CHARGE);
+        setActivity(role, Activity_FriendGift, sandbox::ActivityState::Closed);
+    });
+    player.expectGone("img_gift").expectGone("img_one_yuan").expectGone("img_vip_priority");
+}
+
+TEST_F(ReviewBuildMainScene, ShowsNoOffersAndLeavesNoGaps) {
+    enterAs("veteran");
+    player.wait(2).tap("img_switcher").tap("img_switcher");
+    for (const auto* name : {"img_assist", "img_day7", "img_first_pay", "img_one_yuan", "img_activity", "img_treasure",
+                             "img_welfare", "img_pass_design", "img_medal"}) {
+        EXPECT_FALSE(player.sees(name)) << name;
+    }
+    EXPECT_NEAR(button("img_pet")->box().x - button("img_carrier")->box().right(), 15, 0.01);
+}
+
+TEST_F(MainSceneJourney, TheTickerShowsTheLatestLineForAWhile) {
+    enterAs("veteran");
+    const auto line = [] { return button("img_chat_bg")->children().at(0).as<RichText>(); };
+    say("<r>a/1", "hi<y>/12/0!");
+    EXPECT_EQ(line()->text(), "<r>a/1:hi!");
+    EXPECT_EQ(std::ranges::count_if(line()->pieces(), [](auto& piece) { return !!piece.template as<Sprite>(); }), 1);
+
+    player.wait(4);
+    say("", "<w+40>one<|>two<|>three");
+    EXPECT_LE(line()->box().height, button("img_chat_bg")->size().height + 0.01);
+
+    FriendInfo blocked;
+    blocked.set_target_id(9);
+    blocked.set_type(ConfigMsg_pb::FRIEND_TYPE_BLACKLIST);
+    global().friends().change(blocked);
+    say("Pest", "buy coins", 9);
+    EXPECT_THAT(line()->text(), testing::StartsWith("one"));
+    player.wait(4);
+    EXPECT_EQ(button("img_chat_bg")->opacity(), 255);
+    player.wait(1.5);
+    EXPECT_EQ(button("img_chat_bg")->opacity(), 0);
+}
+
+TEST_F(MainSceneJourney, PushesKeepThePanelAndTheRedDotsCurrent) {
+    enterAs("veteran");
+    player.expectShown("img_vip_priority/RedPoint").expectGone("img_mail/RedPoint");
+    sandbox.edit("veteran", [](Role& role) {
+        role.flags().set_temp_item_red(1);
+        grant(role, ConfigMsg_pb::REWARD_TYPE_VIP_EXP, 30'000);
+    });
+    player.expectShown("img_mail/RedPoint").expectText("label_vip", "VIP 11");
+    sandbox.edit("veteran", [](Role& role) { role.flags().set_temp_item_red(0); });
+    player.expectGone("img_mail/RedPoint");
+
+    ConfigMsg_pb::ConfigShopList sold_out;
+    sold_out.set_type(ConfigMsg_pb::SHOP_TYPE_NICE);
+    sandbox.push(ITEM_SHOP_LIST, sold_out);
+    player.wait(0.5).expectShown("img_vip_priority/RedPoint");
+    sold_out.set_type(ConfigMsg_pb::SHOP_TYPE_VIP);
+    sandbox.push(ITEM_SHOP_LIST, sold_out);
+    player.expectGone("img_vip_priority/RedPoint");
+
+    sandbox.push(PLAYER_CHANGE_NAME, PROTO<StringKey>("Falcon"));
+    sandbox.push(PLAYER_CHANGE_NAME, PROTO<StringMsg>("taken"), GameError_pb::ERROR_NAME_EXISTS);
+    player.wait(0.5).expectText("panel_avator/label_name", "Falcon");
+}
+
+TEST_F(MainSceneJourney, TheTargetWalksOnAndIsNeverSentTwice) {
+    config().game.IS_SKIP_GUIDE = true;
+    enlist("ann", "Falcon", 12);
+    sandbox.disturb(SHORT_TARGET_SET, {.silent = true});
+    enterAs("ann");
+    sandbox.push(SHORT_TARGET_SET, Int32ID());
+    player.wait(1);
+    EXPECT_EQ(sandbox.requests(SHORT_TARGET_SET).size(), 1) << "the reply came ahead of the flag";
+    EXPECT_FALSE(player.sees("img_target"));
+
+    sandbox.edit("ann", [](Role& role) { role.flags().set_short_target(1); });
+    player.expectTextContaining("img_target/label_level", "14").tap("img_target");
+    EXPECT_EQ(sandbox.requests(SHORT_TARGET_SET).size(), 4);
+    EXPECT_EQ(asked.back(), "TargetLayer");
+}
+
+TEST_F(MainSceneJourney, TheSpotlightFindsAFoldedButtonAndLaterAnIdlePlayer) {
+    enlist("ann", "Falcon", 9);
+    enterAs("ann");
+    for (const int step : {300, 102}) global().guide().sendGuide(step, GuideStatusCode::End);
+    player.wait(0.1);
+    restartClient();
+    enterAs("ann");
+    player.followTutorial("the assistant", [this] { return !asked.empty(); });
+    EXPECT_THAT(asked, ElementsAre("AssistantLayer"));
+    EXPECT_TRUE(global().guide().isGuideEndById(178));
+
+    player.wait(15).waitFor("the nudge", [] { return spotlit() == button("img_pass"); });
+    player.tapSpotlit();
+    EXPECT_EQ(global().guide().curGuide(), std::nullopt) << "from level 8 the nudge ends at the button";
+}
+
+}  // namespace
+}  // namespace korvane
