@@ -270,7 +270,7 @@ void MainCity::onCityRewardResp(const Reply& reply) {
     const auto rewards = RESP<ConfigMsg_pb::MissionRewardList>(reply);
     if (!rewards || rewards->list().empty()) return;
     helper::music::playSound("gem");
-    for (const auto& reward : rewards->list()) helper::pop::message(fmt::format("+{}", reward.num()));
+    helper::pop::item(*rewards);
 }
 
 }  // namespace korvane
