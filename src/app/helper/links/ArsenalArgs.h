@@ -32,6 +32,8 @@ struct GunStoreArgs {
 
 struct CarrierListArgs {
     static constexpr auto kScreen = "CarrierScene";
+    /// Makes the list a picker for a line-up, which closes itself after the pick.
+    std::function<void(std::int64_t carrier_id)> on_pick;
 };
 
 struct CarrierEnhanceArgs {

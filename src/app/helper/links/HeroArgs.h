@@ -7,6 +7,7 @@
 #include "app/global/Record.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
+#include "app/protobuf/logic/LogicEnums.pb.h"
 
 namespace korvane {
 
@@ -23,6 +24,12 @@ struct HeroListArgs {
     static constexpr auto kScreen = "HeroScene";
     /// Opens straight on this hero, with its skill panel.
     std::optional<std::int64_t> skills_of;
+    /// Makes the roster a picker for this line-up, which closes itself after either callback.
+    std::optional<LogicMsg_pb::BattleListTypes> pop_type;
+    /// The hero who is shown first.
+    std::optional<std::int64_t> start_hero;
+    std::function<void(std::int64_t hero_id)> on_pick;
+    std::function<void()> on_back;
 };
 
 struct HeroSheetArgs {
