@@ -3,14 +3,17 @@
 #include "app/MyApp.h"
 #include "app/component/RichText.h"
 #include "app/config/Config.h"
+#include "app/csv/rows/FunctionGuideRow.h"
 #include "app/global/FriendManager.h"
 #include "app/global/guide/GuideLayer.h"
 #include "app/global/guide/GuideManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/main/MainScreens.h"
 #include "app/net/MsgCenter.h"
+#include "app/scenes/MainScene.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/main/Activities.h"
+#include "sandbox/features/session/Session.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -137,8 +140,10 @@ TEST_P(MainScenePictures, TheCityAndANewLevel) {
     snapshot("main-city");
 
     sandbox.edit("ann", [](Role& role) { role.player().set_level(17); });
-    player.expectText("label_level_from", "16").expectText("label_level_to", "17").wait(1.5);
+    player.expectText("label_level_from", "16").expectText("label_level_to", "17").wait(4);
     player.expectText("label_hp_to", "110");
+    player.expectText("label_unlock",
+                      fmt::format("{}, {}", csv<FunctionGuideRow>(1000)->name(), csv<FunctionGuideRow>(1002)->name()));
     snapshot("main-level-up");
     player.tap("UpgradeLayer/btn_close").expectGone("UpgradeLayer").expectText("label_lv", "Lv.17");
 
@@ -330,6 +335,67 @@ TEST_F(MainSceneJourney, TheSpotlightFindsAFoldedButtonAndLaterAnIdlePlayer) {
     player.wait(15).waitFor("the nudge", [] { return spotlit() == button("img_pass"); });
     player.tapSpotlit();
     EXPECT_EQ(global().guide().curGuide(), std::nullopt) << "from level 8 the nudge ends at the button";
+}
+
+struct BuildingStep {
+    int id;
+    std::string_view building;
+    bool ends_there = false;
+};
+
+constexpr BuildingStep kBuildingSteps[] = {
+    {114, "img_shop"},      {140, "img_league", true}, {171, "img_league"},    {176, "img_auction", true},
+    {134, "img_gunstore"},  {144, "img_tower"},        {137, "img_challenge"}, {174, "img_workshop", true},
+    {159, "img_nightmare"}, {161, "img_factory"},
+};
+
+/// Compulsory steps that lead to buildings and never start by themselves, on a screen of the given width.
+struct MainSceneBuildings : testing::WithParamInterface<int>, InTheCity<Journey> {
+    MainSceneBuildings() : InTheCity(withSteps()) {
+        sandbox.edit("veteran", [](Role& role) { role.flags().set_skip_guide(0); });
+    }
+
+    static support::GameOptions withSteps() {
+        std::string table =
+            "int,text,int,int,int,int,int,dialogue,ints,int,int,int\n"
+            "guide_id,guide_name,trigger_type,is_repeat,appear_level,end_level,trigger_condition,half_say,guide_icon,"
+            "is_compulsory,is_retain,sort_number\n";
+        for (const auto& step : kBuildingSteps) table += fmt::format("{0},,6,0,999,0,0,,,1,0,{0}\n", step.id);
+        return {.size = Size(GetParam(), 640), .files = {{"tables/guide.csv", table}}};
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, MainSceneBuildings, testing::Values(960, 1136));
+
+TEST_P(MainSceneBuildings, EachIsScrolledWithinReachOfItsSpotlight) {
+    enterAs("veteran");
+    for (const auto& [id, building, ends_there] : kBuildingSteps) {
+        SCOPED_TRACE(id);
+        global().guide().startGuideById(id);
+        app().getCurScene().scene.as<MainScene>()->checkGuide();
+        player.waitFor("the spotlight", [] { return !!spotlit(); });
+        EXPECT_EQ(spotlit()->name(), building);
+        player.tapSpotlit();
+        EXPECT_EQ(global().guide().curGuide() != id, ends_there);
+        global().guide().stopGuide();
+    }
+}
+
+TEST_P(MainSceneBuildings, AFullMineMarksTheFactoryAndStartsItsStep) {
+    sandbox.edit("veteran", [](Role& role) {
+        auto& factory = role.get(sandbox::kFactory);
+        factory.mutable_main_building()->set_lv(1);
+        auto& mine = *factory.mutable_sub_buildings()->add_list();
+        mine.set_building_id(1000);
+        mine.set_lv(1);
+        mine.set_res_count(200'000);
+    });
+    enterAs("veteran");
+    player.expectShown("img_factory/RedPoint");
+    EXPECT_EQ(global().guide().curGuide(), std::nullopt);
+
+    global().guide().setGuideInfoById(115, GuideStatusCode::UnOpen);
+    comeBack();
+    player.waitFor("the spotlight", [] { return spotlit() && spotlit()->name() == "img_factory"; });
 }
 
 }  // namespace

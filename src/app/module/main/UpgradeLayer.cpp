@@ -70,7 +70,7 @@ void UpgradeLayer::showGrowth() const {
 }
 
 void UpgradeLayer::checkOpenModule() const {
-    std::map<int, std::string_view> names;
+    std::map<int, std::string> names;
     for (const auto& feature : csvAll<FunctionGuideRow>()) {
         if (feature->open_lv() == now_level) names.emplace(feature->game_id(), feature->name());
     }
