@@ -4,6 +4,7 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
+#include "app/global/guide/DialogManager.h"
 #include "app/global/guide/GuideManager.h"
 #include "app/global/red/RedManager.h"
 #include "app/net/MsgCenter.h"
@@ -15,6 +16,7 @@ korvane::GlobalObj& KitTest::logIn(const SessionRecords& records) {
     auto& state = state_registry.emplace();
     state.guide.create();
     state.red.create(state);
+    state.dialog.create();
     state.player().setPlayerInfo(msg(records.player));
     state.player().setPlayerFlag(msg(records.flags));
     state.hero().seHeroList(msg(records.heroes));
