@@ -21,6 +21,8 @@ Rules allRules() {
     FEATURE(addTargets);
     FEATURE(addActivities);
     FEATURE(addShops);
+    FEATURE(addBattles);
+    FEATURE(addCashShop);
     FEATURE(addLeagues);
     FEATURE(addRankings);
     return rules;

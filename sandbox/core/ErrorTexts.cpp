@@ -63,6 +63,7 @@ constexpr ErrorText kErrorTexts[] = {
     {ERROR_TODAY_TIMES_MAX, "今日次数已用完", "No attempts are left today"},
     {ERROR_LEAGUE_NOT_IN, "尚未加入军团", "You are not in a guild"},
     {ERROR_ACTIVE_CLOSED, "活动已结束", "This event is closed"},
+    {ERROR_BATTLE_VERIFY, "这场战斗已经结束", "That battle is over"},
     {ERROR_BATTLE_LIST_EMPTY, "阵容中没有英雄", "The line-up has no hero"},
     {ERROR_LOGIC, "服务器无法处理该请求", "The server cannot do that"},
 };

@@ -11,6 +11,8 @@
 
 namespace sandbox {
 
+class Battle;
+
 /// The handler table and the hooks, to which each feature adds its own.
 class Rules {
 public:
@@ -74,6 +76,10 @@ public:
     std::vector<std::function<void(Role&, const Deed&)>> on_deed;
     /// When a row of `recharge` has been paid for, after its diamonds.
     std::vector<std::function<void(Role&, int recharge_id)>> on_purchase;
+    /// As a battle begins, to count it or refuse it; see "sandbox/rules/Battles.h".
+    std::vector<std::function<void(Role&, const Battle&)>> on_battle_start;
+    /// Once for each battle that is fought to its end, after the stage's own rewards. The first row is the role's.
+    std::vector<std::function<void(Role&, const Battle&, BattleResult&)>> on_battle_end;
     std::vector<std::function<void(Role&, Since)>> on_change;
 
     /// Refuses a body that is no `Request`.

@@ -33,7 +33,7 @@ void deliverOrder(World& world, std::int64_t order_id) {
         auto* order = findBy(*role.get(kOrders).mutable_list(), &Order::id, order_id);
         if (!order) continue;
         if (order->delivered()) return;
-        // Offers and revives have ids of their own and no diamonds; their features deliver them.
+        // Offers have ids of their own and no diamonds; their features deliver them.
         if (const auto product = csv<RechargeRow>(order->recharge_id())) grantDiamonds(role, product);
         if (role.player().first_pay_time() <= 0) role.player().set_first_pay_time(world.now());
         order->set_delivered(true);
@@ -43,10 +43,14 @@ void deliverOrder(World& world, std::int64_t order_id) {
     refuse(ERROR_TARGET_NOT_EXIST, Words{"没有这个订单", "There is no such order"});
 }
 
-bool hasBought(Role& role, int recharge_id) {
-    return std::ranges::any_of(role.get(kOrders).list(), [&](const Order& order) {
+int timesBought(Role& role, int recharge_id) {
+    return static_cast<int>(std::ranges::count_if(role.get(kOrders).list(), [&](const Order& order) {
         return order.delivered() && order.recharge_id() == recharge_id;
-    });
+    }));
+}
+
+bool hasBought(Role& role, int recharge_id) {
+    return timesBought(role, recharge_id) > 0;
 }
 
 }  // namespace sandbox

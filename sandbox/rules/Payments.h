@@ -12,6 +12,7 @@ namespace sandbox {
 std::int64_t placeOrder(Role& role, int recharge_id);
 /// Gives the buyer what was ordered, once: a second delivery succeeds and gives nothing.
 void deliverOrder(World& world, std::int64_t order_id);
+int timesBought(Role& role, int recharge_id);
 /// After that, a product's first-purchase doubling is used up.
 bool hasBought(Role& role, int recharge_id);
 

@@ -1,6 +1,7 @@
 #include "client/Client.h"
 
 #include "app/module/Features.h"
+#include "app/system/native/VoiceChat.h"
 #include "engine/demo/TestScene.h"
 
 namespace korvane {
@@ -8,7 +9,8 @@ namespace korvane {
 Client::Client(Settings settings, const Surroundings& surroundings)
     : runtime(surroundings.clock, surroundings.zone, surroundings.seed, surroundings.data_folder),
       config(std::move(settings)),
-      director(surroundings.screen) {
+      director(surroundings.screen),
+      voice_kit(voiceChat()) {
     installFeatures(application);
 }
 

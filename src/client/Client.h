@@ -2,11 +2,14 @@
 
 #include "app/MyApp.h"
 #include "app/config/Config.h"
+#include "app/system/native/BattleBridge.h"
 #include "app/system/native/DataAnswers.h"
 #include "engine/base/Runtime.h"
 #include "engine/scene/Director.h"
 #include "host/simulated/SimulatedHost.h"
+#include "native/standin/StandInBattles.h"
 #include "native/standin/StandInNative.h"
+#include "native/standin/StandInVoice.h"
 
 namespace korvane {
 
@@ -31,6 +34,7 @@ public:
 
     SimulatedHost& host() { return simulated_host; }
     StandInNative& native() { return native_part; }
+    BattleCallbacks& bridge() { return battle_bridge; }
 
 private:
     Runtime runtime;
@@ -39,6 +43,9 @@ private:
     SimulatedHost simulated_host{config.platform};
     DataAnswers data_answers;
     StandInNative native_part{data_answers};
+    BattleBridge battle_bridge;
+    StandInBattles battles{native_part, data_answers, battle_bridge};
+    StandInVoice voice_kit;
     MyApp application;
 };
 

@@ -7,6 +7,9 @@
 
 namespace korvane {
 
+/// The item that revives a fallen squad.
+inline constexpr int kReliveItem = 1004;
+
 /// The operations on the loading overlay.
 namespace loading {
 

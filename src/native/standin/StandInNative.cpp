@@ -14,6 +14,24 @@ const StandInNative::Grid& StandInNative::table(std::string_view name) const {
     return entry->second;
 }
 
+StandInNative::Cells StandInNative::row(std::string_view table, std::string_view key_column,
+                                        std::string_view key) const {
+    const auto own = tables.find(table);
+    const bool is_read = own != tables.end() && !own->second.empty();
+    const auto cell = [&](int r, int c) { return is_read ? own->second[r][c] : client.CppCsvData(table, r, c); };
+    const int rows = is_read ? std::ssize(own->second) : client.CppCsvRowColCount(table).rows;
+    const int columns = is_read ? std::ssize(own->second[0]) : client.CppCsvRowColCount(table).columns;
+
+    int key_place = 0;
+    while (key_place < columns && cell(0, key_place) != key_column) ++key_place;
+    Cells cells;
+    for (int r = DataCallbacks::kFirstDataRow; r < rows && key_place < columns && cells.empty(); ++r) {
+        if (cell(r, key_place) != key) continue;
+        for (int c = 0; c < columns; ++c) cells[cell(0, c)] = cell(r, c);
+    }
+    return cells;
+}
+
 std::optional<int> StandInNative::cpp_InitBattleEnv() {
     unread = {"monster",      "gunfire", "bubble", "barrier",  "dropobject",
               "music_effect", "part",    "partai", "particle", "passstep"};

@@ -22,12 +22,16 @@ public:
     };
     /// Rows of cells, numbered as for `CppCsvData`.
     using Grid = std::vector<std::vector<std::string>>;
+    /// The cells of one row by column name.
+    using Cells = std::map<std::string, std::string>;
 
     explicit StandInNative(DataCallbacks& client) : client(client) {}
 
     const Setup& setup() const { return told; }
     /// Throws when that table has not been read.
     const Grid& table(std::string_view name) const;
+    /// The first row with that key, from a table that it has read or else from the client. Empty when there is none.
+    Cells row(std::string_view table, std::string_view key_column, std::string_view key) const;
 
     std::optional<int> cpp_InitBattleEnv() override;
     int cpp_LoadCSVStep() override;

@@ -38,6 +38,7 @@ public:
 
     korvane::SimulatedHost& host() { return client->host(); }
     korvane::StandInNative& native() { return client->native(); }
+    korvane::BattleCallbacks& bridge() { return client->bridge(); }
     /// Whether the client has asked to end. Its time stands still from then on.
     bool hasQuit() const;
     /// Ends the client and makes a new one on the same data. The sandbox has `sandbox.restart()`.

@@ -90,4 +90,18 @@ GamePlayer& GamePlayer::logIn(std::string_view account) {
     return *this;
 }
 
+GamePlayer& GamePlayer::enterCity(std::string_view account) {
+    logIn(account);
+    if (sees("StartWords")) {
+        tap("StartWords");
+        winBattle();
+    }
+    return expectScene("MainScene");
+}
+
+GamePlayer& GamePlayer::winBattle(int stars) {
+    expectScene("BattleScene").tap(fmt::format("panel_orders/btn_win{}", stars));
+    return *this;
+}
+
 }  // namespace support

@@ -26,6 +26,11 @@ public:
     /// The whole way in, to the main city or, while the opening battle is due, to the opening words.
     /// An account without a role takes the first hero.
     GamePlayer& logIn(std::string_view account);
+    /// The same, and through the opening battle if that is due.
+    GamePlayer& enterCity(std::string_view account);
+
+    /// Waits for the battle to load, and wins it. Its result screen follows.
+    GamePlayer& winBattle(int stars = 3);
 };
 
 }  // namespace support

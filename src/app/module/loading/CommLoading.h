@@ -15,7 +15,6 @@ public:
 
 private:
     void addBackground(std::string_view fixed_picture);
-    void addTip();
     void showPercent(double percent) override;
 
     Ref<DigitStrip> label_percent;

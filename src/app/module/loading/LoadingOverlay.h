@@ -14,7 +14,7 @@ public:
     void setPercent(double percent);
 
 protected:
-    virtual void showPercent(double percent) = 0;
+    virtual void showPercent(double /*percent*/) {}
 
 private:
     bool removed = false;

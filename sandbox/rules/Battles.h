@@ -1,0 +1,26 @@
+#pragma once
+
+#include "sandbox/core/Role.h"
+#include "sandbox/rules/Battles.pb.h"
+
+// What a stage asks and what it gives, for battles and sweeps alike. Only a win costs energy.
+
+namespace sandbox {
+
+inline constexpr Record<Battle> kBattle{"battle"};
+
+/// Refuses unless the role may win the stage now: it is open, and level, energy and today's runs suffice.
+void checkStage(Role& role, int stage_id);
+
+/// Takes the energy, keeps the score, grants coins, experience and drops, and reports the deeds.
+BattleResultRow winStage(Role& role, int stage_id, int stars);
+/// The role's row of a battle that has given it nothing.
+BattleResultRow plainRow(Role& role);
+
+/// Checks the stage and begins a battle in place of any earlier one. The key goes into the message that starts the
+/// battle engine, whose report then leads to `Rules::on_battle_end`.
+int beginBattle(Role& role, int stage_id, TableTypes table_type = TABLE_TYPE_SINGLE, std::int64_t target_id = 0);
+
+bool isEliteStage(int pass_type);
+
+}  // namespace sandbox

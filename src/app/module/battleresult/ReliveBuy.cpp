@@ -1,0 +1,106 @@
+#include "app/module/battleresult/ReliveBuy.h"
+
+#include "app/MyApp.h"
+#include "app/Ui.h"
+#include "app/config/Config.h"
+#include "app/csv/rows/CalvineShopRow.h"
+#include "app/csv/rows/ItemTreasureRow.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/order/OrderManager.h"
+#include "app/helper/text/MyString.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/config/Shop.pb.h"
+#include "app/sdk/SdkHelper.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kProduct = GameConfig::RELIVE_RECHARGE_ID;
+/// The seconds after which the shop's list is given up.
+constexpr double kListPatience = 10;
+constexpr int kTimeOutTag = 1;
+
+}  // namespace
+
+ReliveBuy::ReliveBuy(std::function<void()> on_close)
+    : PopupLayer({.closable = true}), on_close(std::move(on_close)), product(csv<RechargeRow>(kProduct)) {
+    main_node = app().loadJson(*this, "ReliveBuy.csb");
+    main_node->hide();
+    main_node->child<Button>("btn_buy")->onTouch(app().commClickHandler(this, &ReliveBuy::onBtnBuy));
+    if (!product) return;
+
+    value = Product{kProduct, static_cast<double>(product->price())};
+    main_node->child<Text>("label_price")->text(helper::mystring::formatPrice(value->price));
+    if (const auto pack = csv<CalvineShopRow>(kProduct)) {
+        if (const auto pool = csvPool(pack->sub_id()); !pool.empty()) {
+            main_node->child<Text>("label_num")->text(J("x", pool.front()->max_num()));
+        }
+    }
+}
+
+void ReliveBuy::onEnter() {
+    helper::sdkInterface::shared().selo_charge_layer = this;
+    // Nothing is offered without its price, and no answer can come without a connection.
+    const bool can_ask = product && app().net().isConnected();
+    perform([this] { onPopClose(); }, can_ask ? kListPatience : 0.1, {.tag = kTimeOutTag});
+    if (!can_ask) return;
+
+    app().net().addListen(GameCmd_pb::ITEM_CASH_SHOP_LIST, this, &ReliveBuy::onPackageListResp);
+    app().net().send(GameCmd_pb::ITEM_CASH_SHOP_LIST);
+    waiting(true);
+    perform([this] { helper::sdk::initCharge(*this); }, 0.3);
+}
+
+void ReliveBuy::onExit() {
+    app().net().removeListenByObj(this);
+    helper::sdkInterface::shared().selo_charge_layer = {};
+}
+
+void ReliveBuy::onPopClose() {
+    waiting(false);
+    on_close();
+    removeFromParent();
+}
+
+void ReliveBuy::waiting(bool on) {
+    helper::pop::waiting(on, {.reason = "relive_buy"});
+}
+
+void ReliveBuy::onPackageListResp(const Reply& reply) {
+    const auto shop = RESP<ConfigMsg_pb::ConfigCalVineShopList>(reply);
+    if (!shop) return onPopClose();
+    const auto offer = std::ranges::find(shop->list(), kProduct, &ConfigMsg_pb::ConfigCalVineShop::recharge_id);
+    if (offer == shop->list().end()) return onPopClose();
+    if (offer->limit_num() <= 0) {
+        helper::pop::message(LANG("CASHMALL_LIMIT_HINT"));
+        return onPopClose();
+    }
+    stop(kTimeOutTag);
+    waiting(false);
+    helper::action::scalePop(main_node->show());
+}
+
+void ReliveBuy::onBtnBuy() {
+    if (!config().game.CAN_PAY) return helper::pop::message(LANG("PAY_NOT_OPEN"));
+    global().order().createWebOrder(product->recharge_id(), product->price());
+}
+
+void ReliveBuy::onResult(PayResultCode code, const std::string&, const HostTable&) {
+    switch (code) {
+        case PayResultCode::kPaySuccess: return onPurchaseSuccess();
+        case PayResultCode::kPayFail:
+        case PayResultCode::kPayCancel:
+        case PayResultCode::kPayNetworkError: return OrderManager::onResultCommon(code);
+        default: return;
+    }
+}
+
+void ReliveBuy::onPurchaseSuccess() {
+    helper::pop::message(LANG("PAY_SUCCESS"));
+    onPopClose();
+}
+
+}  // namespace korvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "app/csv/rows/RechargeRow.h"
+#include "app/net/Reply.h"
+#include "app/sdk/SdkScreens.h"
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// Sells a pack of revive items for money, in the middle of a battle.
+class ReliveBuy : public PopupLayer, public ChargeScreen {
+public:
+    explicit ReliveBuy(std::function<void()> on_close);
+
+    void onResult(PayResultCode code, const std::string& message, const HostTable& info) override;
+    void onPurchaseSuccess();
+
+private:
+    void onEnter() override;
+    void onExit() override;
+    void onPopClose() override;
+    void onPackageListResp(const Reply& reply);
+    void onBtnBuy();
+    void waiting(bool on);
+
+    std::function<void()> on_close;
+    RechargeRow product;
+    Ref<Node> main_node;
+};
+
+}  // namespace korvane

@@ -1,0 +1,57 @@
+#include "app/module/loading/LoadingParts.h"
+
+#include "app/Ui.h"
+#include "app/component/RichText.h"
+#include "app/helper/ui/FileHelper.h"
+#include "app/helper/ui/GameTip.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "engine/base/Strings.h"
+#include "engine/widget/ListView.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kLastPicture = 10;
+constexpr double kWidestTip = 630;
+/// From the screen's centre.
+constexpr Vec2 kTipPlace{-130, -271};
+
+}  // namespace
+
+std::vector<std::string> loadingPictures(int first) {
+    std::vector<std::string> pictures;
+    for (int number = first; number <= kLastPicture; ++number) {
+        auto name = fmt::format("ui/asset/loading{}.jpg", number == 0 ? "" : std::to_string(number));
+        if (helper::file::isExist(FULL_PATH(name))) pictures.push_back(std::move(name));
+    }
+    return pictures;
+}
+
+void addGameTip(Node& screen) {
+    const auto text = helper::logic::getGameTip();
+    if (text.empty()) return;
+    const auto tip = screen.add<RichText>(text, RichTextOptions{.font_size = 22});
+    tip->name("label_tip").anchor(kCenter).pos(screenSize().center() + kTipPlace);
+    if (tip->size().width > kWidestTip) tip->scale(kWidestTip / tip->size().width);
+}
+
+Ref<DigitStrip> addPercentLabel(Node& parent) {
+    const auto label = parent.add<DigitStrip>(kLoadingDigits, percentText(0));
+    label->name("label_percent");
+    return label;
+}
+
+std::string percentText(double percent) {
+    // The strip draws "." as a percent sign.
+    return fmt::format("{:.0f}.", percent);
+}
+
+void showNotices(Node& root, std::string_view desc) {
+    const auto panel = root.child("panel_notice");
+    const auto list = panel->child<ListView>("listview");
+    list->itemModel(panel->child("img_notice_bg"));
+    for (const auto line : split(desc, '|')) list->pushItem()->child<Text>("label_title")->text(std::string(line));
+    helper::layout::align(panel->visible(!desc.empty()), "lb", {15, 15});
+}
+
+}  // namespace korvane
