@@ -39,7 +39,7 @@ Ref<Node> addSide(Node& scene, const std::vector<BattlePlan::Unit>& units, int f
         const double x = scene.size().width / 2 - facing * (distance + room / 2);
         figure->anchor(0.5, 0).scale(facing * scale, scale).pos(x, kGround);
         const auto label = scene.add<Text>(unit++->name);
-        label->fontSize(17).align(Align::Center).size(room - 6, 22).pos(x, kGround - 18);
+        label->fontSize(17).align(Align::Center).size(room - 6, 44).pos(x, kGround - 30);
         distance += room;
     }
     return side;
