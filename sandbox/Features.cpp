@@ -25,6 +25,8 @@ Rules allRules() {
     FEATURE(addCashShop);
     FEATURE(addLeagues);
     FEATURE(addRankings);
+    FEATURE(addPurchases);
+    FEATURE(addMissions);
     return rules;
 }
 

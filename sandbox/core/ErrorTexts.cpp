@@ -35,6 +35,8 @@ constexpr ErrorText kErrorTexts[] = {
     {ERROR_CARRIER_ENERGY_NOT_ENOUGH, "科技点不足", "Not enough tech points"},
     {ERROR_PLAYER_LEVEL_LESS, "战队等级不足", "Your level is too low"},
     {ERROR_RA_MARITAL_NOT_ENOUGH, "远征勋绩不足", "Not enough expedition merit"},
+    {ERROR_MISSION_COMPLETE_NOT_EXIST, "任务不存在或已领取", "That mission is no longer open"},
+    {ERROR_MISSION_COMPLETE_NOT_YET, "任务尚未完成", "That mission is not finished yet"},
     {ERROR_ITEM_NOT_EXIST, "物品不存在", "You do not have that item"},
     {ERROR_ITEM_CONFIG, "没有这种物品", "There is no such item"},
     {ERROR_ITEM_USE_FAIL, "该物品无法使用", "This item cannot be used"},

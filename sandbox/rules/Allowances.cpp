@@ -19,8 +19,7 @@ struct DailyValue {
 /// What each morning puts into the flags: a day's limits, each beside its count of uses.
 // clang-format off
 const DailyValue kMorning[] = {
-    {&F::set_max_buy_energy_times, 10},         {&F::set_buy_energy_times},
-    {&F::set_max_point_to_money_times, 10},     {&F::set_point_to_money_times},
+    {&F::set_buy_energy_times},                 {&F::set_point_to_money_times},  // limited by the VIP level
     {&F::set_max_point_to_prestige_times, 10},  {&F::set_point_to_prestige_times},
     {&F::set_arena_challenge_buy_max, 5},       {&F::set_challenge_buy},
     {&F::set_tower_reset_max, 2},               {&F::set_tower_resets},

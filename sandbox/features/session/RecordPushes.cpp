@@ -58,7 +58,9 @@ void pushRemovedMissions(Role& role, const MissionInfoList& before, const Missio
         const int id = mission.mission_id();
         if (!findBy(after.list(), &MissionInfo::mission_id, id)) removed.push_back(id);
     }
-    if (!removed.empty()) role.push(MISSION_REMOVE_NOTIFY, PROTO<Int32Array>(removed));
+    if (removed.empty()) return;
+    // After the reply to a claim, by which the client notes a mission as finished only while it still holds it.
+    role.after(0, [removed](Role& later) { later.push(MISSION_REMOVE_NOTIFY, PROTO<Int32Array>(removed)); });
 }
 
 void pushMembership(Role& role, const LeagueMemberInfo& before, const LeagueMemberInfo& after) {

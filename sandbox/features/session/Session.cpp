@@ -43,8 +43,6 @@ void addSession(Rules& rules) {
     servePage(rules, PET_PIECE_LIST, ITEM_PAGE_PET_PIECE);
     rules.serve(PLAYER_GET_SKILL_LIST, kSkills);
     rules.serve(FASHION_LIST, kFashions);
-    rules.serve(MISSION_GET_LIST, kMissions);
-    rules.serve(MISSION_FINISHED_LIST, kFinishedMissions);
     rules.serve(PLAYER_FLAG_GET, kFlags);
     rules.serve(NOTIFY_INFO_LIST, kNotifications);
     rules.serve(HERO_LIST, kHeroes);

@@ -2,7 +2,10 @@
 
 #include "app/module/login/LoginFeature.h"
 #include "app/module/main/MainScreens.h"
+#include "app/module/mission/Install.h"
+#include "app/module/purchase/Install.h"
 #include "app/module/setting/Install.h"
+#include "app/module/ways/Install.h"
 #include "app/system/ChannelDisplay.h"
 #include "app/system/ErrorReports.h"
 #include "app/system/session/Session.h"
@@ -14,6 +17,9 @@ void installFeatures(MyApp& application) {
     installChannelDisplay(application);
     installSession(application);
     installErrorReports(application);
+    installMissions(application);
+    installPurchases(application);
+    installWays(application);
     installSetting(application);
     installLogin(application);
     installMainScene(application);

@@ -4,6 +4,7 @@
 #include "app/csv/rows/FunctionGuideRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/ResourceWaysPopup.h"
 #include "app/protobuf/GameError.pb.h"
 #include "app/system/session/pushes/Pushes.h"
 
@@ -39,7 +40,7 @@ constexpr Shortage kShortages[]{
 
 void openWays(std::string topic, std::string title) {
     if (const auto popup = helper::links::toGetResourceWays(std::move(topic), std::move(title))) {
-        popup->name("_resources_get_ways_");
+        popup->name(ResourceWaysPopup::kOfShortage);
     }
 }
 

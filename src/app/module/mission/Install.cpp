@@ -1,0 +1,12 @@
+#include "app/module/mission/Install.h"
+
+#include "app/MyApp.h"
+#include "app/scenes/MissionScene.h"
+
+namespace korvane {
+
+void installMissions(MyApp& application) {
+    application.screens().add<MissionScene, MissionArgs>();
+}
+
+}  // namespace korvane

@@ -1,0 +1,63 @@
+#include "app/module/mission/MissionGuide.h"
+
+#include <algorithm>
+
+#include "app/global/MissionManager.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/module/mission/MissionCard.h"
+
+namespace korvane::mission_guide {
+namespace {
+
+constexpr std::initializer_list<int> kCampaignSteps{104, 103, 150, 151, 153, 155};
+constexpr int kClaimStep = 122;
+constexpr int kGoToStep = 202;
+constexpr int kDailyStep = 157;
+/// Outlasts the growing of a card.
+constexpr double kSpotlightDelay = 0.5;
+
+bool isCampaignStep(std::optional<int> step) {
+    return step && std::ranges::count(kCampaignSteps, *step) > 0;
+}
+
+}  // namespace
+
+void pointAtAchievement(Node& screen, Node& card) {
+    auto& guide = global().guide();
+    const auto step = guide.checkGuide({104, 130, kClaimStep, kGoToStep, 150, 151, 153, 155});
+    if (isCampaignStep(step)) {
+        const bool can_claim = !global().mission().getCompleteMission(ConfigMsg_pb::MISSION_TYPE_ACHIEVEMENT).empty();
+        guide.makeMask(screen, card.child(can_claim ? "btn_receive" : "btn_goto"), {.delay = kSpotlightDelay});
+    } else if (step == kClaimStep || step == kGoToStep) {
+        guide.makeMask(screen, card.child(step == kClaimStep ? "btn_receive" : "btn_goto"),
+                       {.delay = kSpotlightDelay, .is_last = true});
+    }
+}
+
+bool pointAtDaily(Node& screen, Ref<ListView> dailies) {
+    if (global().guide().checkGuide(kDailyStep) != kDailyStep) return false;
+    const auto point = [&screen, dailies] {
+        const auto card = dailies->item(0);
+        if (!card) return;
+        dailies->jumpToPercent(0);
+        global().guide().makeMask(screen, card->child("btn_receive"), {.delay = kSpotlightDelay, .is_last = true});
+    };
+    screen.perform(point, 0.4);
+    return true;
+}
+
+bool isLeadingThroughClaims() {
+    return isCampaignStep(global().guide().checkGuide(kCampaignSteps));
+}
+
+void pointAtNextAchievement(Node& screen, Ref<ListView> achievements) {
+    if (!isLeadingThroughClaims()) return;
+    const auto point = [&screen, achievements] {
+        const auto card = achievements->item(0);
+        if (!card) return;
+        global().guide().makeMask(screen, card->child(isClaimable(card) ? "btn_receive" : "btn_goto"));
+    };
+    screen.perform(point, 0.6);
+}
+
+}  // namespace korvane::mission_guide

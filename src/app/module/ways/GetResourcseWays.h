@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/ResourceWaysPopup.h"
+#include "app/net/Reply.h"
+#include "app/protobuf/Base.pb.h"
+#include "engine/widget/ListView.h"
+
+namespace korvane {
+
+class FunctionGuideRow;
+
+/// Tells where a missing resource comes from: the features, and the items of the bag, that yield it.
+class GetResourcseWays : public ResourceWaysPopup {
+public:
+    explicit GetResourcseWays(const ResourceWaysArgs& args);
+
+    void addPointBuy(const std::vector<cells::Reward>& missing, std::function<void()> callback) override;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void addWay(const FunctionGuideRow& way);
+    void onBtnPointBuy();
+    void onPointBuyResp(const Reply& reply);
+
+    Ref<ListView> list_ways;
+    Base_pb::Int32IDValueArray request;
+    std::function<void()> on_bought;
+};
+
+}  // namespace korvane

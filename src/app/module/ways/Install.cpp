@@ -1,0 +1,12 @@
+#include "app/module/ways/Install.h"
+
+#include "app/MyApp.h"
+#include "app/module/ways/GetResourcseWays.h"
+
+namespace korvane {
+
+void installWays(MyApp& application) {
+    application.screens().add<GetResourcseWays, ResourceWaysArgs>();
+}
+
+}  // namespace korvane

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace korvane {
+
+class MyApp;
+
+/// Registers the ways-to-get pop-up.
+void installWays(MyApp& application);
+
+}  // namespace korvane

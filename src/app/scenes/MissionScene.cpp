@@ -1,0 +1,246 @@
+#include "app/scenes/MissionScene.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/component/TabControl.h"
+#include "app/component/TopBar.h"
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/MissionRow.h"
+#include "app/global/MissionManager.h"
+#include "app/global/red/RedManager.h"
+#include "app/helper/ui/AnimationHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/mission/MissionCard.h"
+#include "app/module/mission/MissionGuide.h"
+#include "app/module/mission/MissionLinks.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/sdk/PlatformHelper.h"
+#include "app/system/AccountBinding.h"
+#include "engine/action/Actions.h"
+
+namespace korvane {
+namespace {
+
+using ConfigMsg_pb::MISSION_TYPE_ACHIEVEMENT;
+using ConfigMsg_pb::MISSION_TYPE_DAILY;
+
+constexpr int kDailyTab = 1;
+constexpr int kAchievementTab = 2;
+constexpr int kBindAccountMission = 50001;
+constexpr auto kClaimAnimation = "mission_receive";
+
+constexpr int kBuildTag = 1;
+constexpr double kBuildInterval = 0.03;
+constexpr double kSlideSeconds = 0.3;
+constexpr double kPauseBeforeReward = 0.2;
+/// By then the channel has given up a request whose reply was lost.
+constexpr double kLongestGuard = 12;
+
+}  // namespace
+
+MissionScene::MissionScene(MissionArgs args)
+    : mission_in(args.tab),
+      has_daily_tab(app().isModuleOpen(Module::MISSION_DAILY, true) && global().mission().getDailyMissionNum() > 0) {
+    add<TopBar>([] { app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
+    helper::logic::addMapSprite(this, "office_bg.jpg");
+    // Caches the frames before the first claim.
+    helper::animation::createByName(kClaimAnimation);
+    addTabs();
+
+    main_node = app().loadJson(*this, "MissionLayer.csb");
+    daily = main_node->child<ListView>("list_daily_mission");
+    achieve = main_node->child<ListView>("list_achieve_mission");
+    const auto model = daily->child("panel_mission");
+    model->child<Button>("btn_receive")->onTouch(app().commClickHandler(this, &MissionScene::onBtnReceive));
+    model->child<Button>("btn_goto")->onTouch(app().commClickHandler(this, &MissionScene::onBtnGoto));
+    daily->itemModel(model);
+    achieve->itemModel(model);
+
+    panel_protect = main_node->child("panel_protect");
+    helper::layout::fullScreen(panel_protect);
+    checkRed();
+}
+
+void MissionScene::addTabs() {
+    std::vector titles{LANG("MISSION_ACHIEVE")};
+    if (has_daily_tab) titles.insert(titles.begin(), LANG("MISSION_DAILY"));
+    tabs = make<TabControl>(titles, TabOptions{.picture = "comm_bg_heavy_6.png"});
+    helper::layout::addChildCenter(this, tabs, {0, -45});
+    tabs->TAB_CHANGED.connect(this, [this](const TabEvent& event) { showTab(event.index); });
+}
+
+void MissionScene::showTab(int index) {
+    const bool is_daily = has_daily_tab && index == kDailyTab;
+    daily->visible(is_daily);
+    achieve->visible(!is_daily);
+    (is_daily ? daily : achieve)->jumpToPercent(0);
+}
+
+void MissionScene::checkRed() {
+    const auto mark = [this](int tab, int type) {
+        global().red().checkRed(tabs->getTabButton(tab), RedTypes::Mission(type), {-10, -10});
+    };
+    if (has_daily_tab) mark(kDailyTab, MISSION_TYPE_DAILY);
+    mark(has_daily_tab ? kAchievementTab : 1, MISSION_TYPE_ACHIEVEMENT);
+}
+
+void MissionScene::onEnter() {
+    if (mission_in == kAchievementTab) tabs->selectTab(kAchievementTab);
+    auto& net = app().net();
+    net.addListen(GameCmd_pb::MISSION_GET_LIST, this, &MissionScene::onMissionListResp);
+    net.addListen(GameCmd_pb::MISSION_COMPLETE, this, &MissionScene::onMissionCompleteResp);
+    net.addListen(GameCmd_pb::MISSION_CLICK_LINK, this, &MissionScene::onClickLinkResp);
+    requestList();
+    check_guide_one = false;
+}
+
+void MissionScene::onExit() {
+    app().net().removeListenByObj(this);
+}
+
+void MissionScene::requestList() {
+    app().net().send(GameCmd_pb::MISSION_GET_LIST);
+}
+
+void MissionScene::onMissionListResp(const Reply& reply) {
+    auto list = RESP<LogicMsg_pb::MissionInfoList>(reply);
+    if (!list) return lowerGuard();
+    resp = std::move(*list);
+
+    if (first_get || cost_point) {
+        first_get = cost_point = false;
+        lowerGuard();
+        rebuild();
+    } else {
+        perform([this] { addNewMissions(); }, 0.05);
+    }
+    checkRed();
+    if (!check_guide_one) check_guide_one = mission_guide::pointAtDaily(*this, daily);
+}
+
+void MissionScene::rebuild() {
+    stop(kBuildTag);
+    daily->removeAllItems();
+    achieve->removeAllItems();
+    all_mission = global().mission().getAllMission();
+    buildCards(0, all_mission.size());
+}
+
+void MissionScene::buildCards(std::size_t from, std::size_t end) {
+    if (from == end) return;
+    perform([=, this] { buildCards(from + 1, end); }, kBuildInterval, {.tag = kBuildTag});
+    addCard(*all_mission[from], Place::AtTheEnd);
+}
+
+void MissionScene::addNewMissions() {
+    lowerGuard();
+    for (const auto& mission : global().mission().getAllMission()) {
+        const auto is_same = [&](const auto& known) { return known->mission_id() == mission->mission_id(); };
+        if (std::ranges::any_of(all_mission, is_same)) continue;
+        all_mission.push_back(mission);
+        addCard(*mission, Place::ByProgress);
+    }
+}
+
+void MissionScene::addCard(const Mission& mission, Place place) {
+    const auto row = csv<MissionRow>(mission.mission_id());
+    if (!row) return;
+    const bool is_daily = mission.mission_type() == MISSION_TYPE_DAILY;
+    const auto& list = is_daily ? daily : achieve;
+
+    const auto card = clone(list->itemModel());
+    fillMissionCard(*card, mission, row, extraRewards(mission.mission_id()));
+    card->show().scale(0).run(act::scaleTo(0.2, 1));
+    const int index_by_progress = isClaimable(card) ? 0 : std::ranges::count_if(list->items(), isClaimable);
+    list->insertItem(card, place == Place::AtTheEnd ? list->itemCount() : index_by_progress);
+    list->refreshView().jumpToPercent(0);
+
+    if (!is_daily && std::exchange(is_first_achieve, false)) mission_guide::pointAtAchievement(*this, *card);
+}
+
+const MissionScene::Rewards& MissionScene::extraRewards(int mission_id) const {
+    for (const auto& mission : resp.list()) {
+        if (mission.mission_id() == mission_id) return mission.reward_list();
+    }
+    return Rewards::default_instance();
+}
+
+void MissionScene::onBtnReceive(Ref<Widget> button) {
+    if (app().is_guest && button->tag() == kBindAccountMission) return checkSDKAccountBind();
+    raiseGuard();
+    app().net().send(GameCmd_pb::MISSION_COMPLETE, PROTO<Base_pb::Int32IDValue>(button->tag(), 0));
+}
+
+void MissionScene::raiseGuard() {
+    panel_protect->show().stop().perform([this] { lowerGuard(); }, kLongestGuard);
+}
+
+void MissionScene::lowerGuard() {
+    panel_protect->hide().stop();
+}
+
+void MissionScene::onMissionCompleteResp(const Reply& reply) {
+    const auto rewards = RESP<Rewards>(reply);
+    if (!rewards) return lowerGuard();
+    helper::music::playSound("enhance_succ");
+    checkRed();
+    if (const auto card = claimedCard(*rewards)) slideOut(*card);
+    perform([this, rewards] { finishClaim(*rewards); }, kSlideSeconds + kPauseBeforeReward);
+}
+
+// By its id, since the lists may have changed while the claim was on its way.
+Ref<Node> MissionScene::claimedCard(const Rewards& rewards) const {
+    const int id = static_cast<int>(rewards.id());
+    const auto card = daily->childByTag(id);
+    return card ? card : achieve->childByTag(id);
+}
+
+void MissionScene::slideOut(Node& card) {
+    constexpr double kSlide = 900;
+    const auto sweep = helper::animation::createByName(kClaimAnimation, {.end_action = act::remove()});
+    sweep->pos(main_node->toLocal(card.toWorld(card.size().at({5.0 / 12, 0.5})))).addTo(main_node);
+    card.run(act::moveBy(kSlideSeconds, {ISLEFT() ? -kSlide : kSlide, 0}));
+}
+
+void MissionScene::finishClaim(const Rewards& rewards) {
+    if (const auto card = claimedCard(rewards)) card->removeFromParent();
+    if (mission_guide::isLeadingThroughClaims()) {
+        const auto lead_on = owned(this, [this] { mission_guide::pointAtNextAchievement(*this, achieve); });
+        helper::pop::item(rewards, {.guide = true, .callback = lead_on});
+        requestList();
+    } else {
+        helper::pop::item(rewards, {.callback = handler(this, &MissionScene::requestList), .call_after_show = true});
+    }
+}
+
+void MissionScene::onBtnGoto(Ref<Widget> button) {
+    if (const auto row = csv<MissionRow>(button->tag())) {
+        goToMission(row, {handler(this, &MissionScene::onBtnClose), handler(this, &MissionScene::onEnterMission)});
+    }
+}
+
+void MissionScene::onClickLinkResp(const Reply& reply) {
+    const auto mission = RESP<Base_pb::Int32ID>(reply);
+    if (!mission) return;
+    if (const auto row = csv<MissionRow>(mission->id())) {
+        perform([url = row->co_name_1()] { helper::platform::openUrl(url); }, 0.1);
+    }
+}
+
+void MissionScene::onBtnClose() {
+    cost_point = true;
+    requestList();
+}
+
+void MissionScene::onEnterMission() {
+    app().enterScene(MissionArgs{}, {Transition::Kind::CrossFade});
+}
+
+}  // namespace korvane

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+
+#include "app/global/Record.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/net/Reply.h"
+#include "app/protobuf/logic/Mission.pb.h"
+#include "engine/scene/Layer.h"
+#include "engine/widget/ListView.h"
+
+namespace korvane {
+
+class TabControl;
+
+/// The daily missions and the achievements, under a tab each. A finished one is claimed here, and any other leads to
+/// where it is done. A card keeps the progress that it was made with.
+class MissionScene : public Layer {
+public:
+    explicit MissionScene(MissionArgs args);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    using Mission = LogicMsg_pb::MissionInfo;
+    using Rewards = ConfigMsg_pb::MissionRewardList;
+
+    enum class Place { AtTheEnd, ByProgress };
+
+    void addTabs();
+    void showTab(int index);
+    void checkRed();
+
+    void requestList();
+    void onMissionListResp(const Reply& reply);
+    void rebuild();
+    void buildCards(std::size_t from, std::size_t end);
+    void addNewMissions();
+    void addCard(const Mission& mission, Place place);
+    const Rewards& extraRewards(int mission_id) const;
+
+    void onBtnReceive(Ref<Widget> button);
+    void raiseGuard();
+    void lowerGuard();
+    void onMissionCompleteResp(const Reply& reply);
+    Ref<Node> claimedCard(const Rewards& rewards) const;
+    void slideOut(Node& card);
+    void finishClaim(const Rewards& rewards);
+
+    void onBtnGoto(Ref<Widget> button);
+    void onClickLinkResp(const Reply& reply);
+    void onBtnClose();
+    void onEnterMission();
+
+    int mission_in;
+    bool has_daily_tab;
+    Ref<TabControl> tabs;
+    Ref<Panel> main_node;
+    /// Keeps all touches from the lists, from a claim until its successors have their cards.
+    Ref<Node> panel_protect;
+    Ref<ListView> daily;
+    Ref<ListView> achieve;
+
+    /// The last list from the server. The cards take only their extra rewards from it.
+    LogicMsg_pb::MissionInfoList resp;
+    /// Those that have, have had or are about to get a card.
+    Records<Mission> all_mission;
+    bool first_get = true;
+    /// Something has been bought, so the next list makes all cards anew.
+    bool cost_point = false;
+    bool is_first_achieve = true;
+    bool check_guide_one = false;
+};
+
+}  // namespace korvane
