@@ -18,6 +18,8 @@ Rules allRules() {
     FEATURE(addTutorial);
     FEATURE(addCityMap);
     FEATURE(addNaming);
+    FEATURE(addProfile);
+    FEATURE(addNotices);
     FEATURE(addTargets);
     FEATURE(addActivities);
     FEATURE(addShops);

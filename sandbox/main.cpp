@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/features/notice/Notices.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void serve(Arguments arguments) {
     const auto stop_signals = takeOverStopSignals();
     const SystemClock clock;
     sandbox::Sandbox server(clock, options);
+    sandbox::postWelcomeNotices(server.rules());
     server.setQueue(arguments.queue);
     int number = 0;
     for (const auto& file : arguments.updates) server.offerUpdate({++number, readFile(file)});

@@ -1,10 +1,14 @@
 #include "app/module/Features.h"
 
+#include "app/module/assistant/Install.h"
+#include "app/module/avator/Install.h"
 #include "app/module/login/LoginFeature.h"
 #include "app/module/main/MainScreens.h"
 #include "app/module/mission/Install.h"
+#include "app/module/notice/Install.h"
 #include "app/module/purchase/Install.h"
 #include "app/module/setting/Install.h"
+#include "app/module/target/Install.h"
 #include "app/module/ways/Install.h"
 #include "app/system/ChannelDisplay.h"
 #include "app/system/ErrorReports.h"
@@ -21,6 +25,10 @@ void installFeatures(MyApp& application) {
     installPurchases(application);
     installWays(application);
     installSetting(application);
+    installAvator(application);
+    installNotice(application);
+    installAssistant(application);
+    installTarget(application);
     installLogin(application);
     installMainScene(application);
 }

@@ -68,7 +68,8 @@ void toHero(std::optional<std::int64_t> hero_id = {});
 void toPos(std::optional<Module> gate);
 void toHeroDetail();
 void toSkill(std::int64_t hero_id);
-void toPotential(std::int64_t hero_id, Callback on_close = {});
+/// Without a hero, the screen chooses one.
+void toPotential(std::int64_t hero_id = 0, Callback on_close = {});
 void toTalent(std::int64_t hero_id, Callback on_close = {});
 void toTalentBox();
 void toTalentShop();

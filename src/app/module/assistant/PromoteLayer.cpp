@@ -1,0 +1,24 @@
+#include "app/module/assistant/PromoteLayer.h"
+
+#include "app/MyApp.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/ListHelper.h"
+#include "app/module/assistant/Ways.h"
+
+namespace korvane {
+
+PromoteLayer::PromoteLayer() : PopupLayer({.closable = true}) {
+    using namespace helper::links;
+    const auto root = app().loadJson(*this, "Promote.csb");
+    root->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
+
+    const auto list = root->child<ListView>("img_bg/list_ways");
+    addWay(*list, "#ui/avator/potential_up.png", "PROMOTE_POTENTIAL", [] { toPotential(); });
+    addWay(*list, "#ui/avator/firearms_up.png", "PROMOTE_FIREARMS", [] { toHero(); });
+    addWay(*list, "#ui/avator/military_up.png", "PROMOTE_MILITARY", [] { toHero(); });
+    addWay(*list, "#ui/avator/carry_up.png", "PROMOTE_CARRY", &toCarrier);
+    addWay(*list, "#ui/avator/equipment_up.png", "PROMOTE_EQUIPMENT", [] { toPos(std::nullopt); });
+    helper::component::rightListView(list);
+}
+
+}  // namespace korvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// Five ways to more combat power, for the goals that ask for it.
+class PromoteLayer : public PopupLayer {
+public:
+    PromoteLayer();
+};
+
+}  // namespace korvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "app/net/Reply.h"
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// The player panel: who the player is, and the ways to the account, the notices, feedback and the settings.
+class Avator : public PopupLayer {
+public:
+    Avator();
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void showAvator() const;
+    void showName(const std::string& name) const;
+    void showProgress() const;
+    void setUpEntries();
+    void onSetAvatarResp(const Reply& reply);
+    void onChangeNameResp(const Reply& reply);
+
+    Ref<Node> img_bg;
+};
+
+}  // namespace korvane

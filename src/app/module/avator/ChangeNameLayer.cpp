@@ -1,0 +1,68 @@
+#include "app/module/avator/ChangeNameLayer.h"
+
+#include "app/MyApp.h"
+#include "app/comm/Renaming.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/sdk/SdkHelper.h"
+#include "engine/base/Strings.h"
+
+namespace korvane {
+
+ChangeNameLayer::ChangeNameLayer() : PopupLayer({.closable = true}) {
+    name("ChangeNameLayer");
+    const auto root = app().loadJson(*this, "ChangeName.csb");
+    input_name = EditBox::convertTextField(root->child<TextField>("img_bg/input_name"), {}, Align::Center);
+    input_name->setString(global().player().name());
+    root->child<Widget>("img_bg/btn_ok")->onTouch(app().commClickHandler(this, &ChangeNameLayer::onBtnOk));
+    root->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
+    showPrice(root);
+    helper::action::scalePop(root);
+}
+
+void ChangeNameLayer::onEnter() {
+    app().net().addListen(GameCmd_pb::PLAYER_CHANGE_NAME, this, &ChangeNameLayer::onChangeNameResp);
+}
+
+void ChangeNameLayer::onExit() {
+    app().net().removeListenByObj(this);
+}
+
+void ChangeNameLayer::showPrice(Ref<Node> root) {
+    const auto label_price = root->child<Text>("img_bg/label_price");
+    const auto card = csv<ItemRow>(kRenameCard);
+    if (card && global().item().getItemNum(kRenameCard) > 0) {
+        label_price->setRich(LANG("AVATOR_NAME_PRICE_ITEM", {{"name", card->name()}}));
+        confirmation = LANG("AVATOR_NAME_COST_ITEM", {{"name", card->name()}});
+    } else {
+        label_price->setRich(LANG("AVATOR_NAME_PRICE_DIAMOND", {{"num", kRenameDiamonds}}));
+        confirmation = LANG("AVATOR_NAME_COST_DIAMOND", {{"num", kRenameDiamonds}});
+    }
+}
+
+void ChangeNameLayer::onBtnOk() {
+    const auto name = input_name->getString();
+    if (trim(name).empty() || name == global().player().name()) {
+        helper::pop::message(LANG("AVATOR_CHANGE_NAME_HINT"));
+        return;
+    }
+    const auto send = [name] { app().net().send(GameCmd_pb::PLAYER_CHANGE_NAME, PROTO<Base_pb::StringKey>(name)); };
+    helper::pop::alert(confirmation, {send}, {});
+}
+
+void ChangeNameLayer::onChangeNameResp(const Reply& reply) {
+    const auto accepted = RESP<Base_pb::StringKey>(reply);
+    if (!accepted) return;
+    global().player().getPlayerInfo().set_name(accepted->key());
+    helper::sdk::onLog(AppEvent::LOGIN);
+    helper::pop::message(LANG("AVATOR_CHANGE_NAME_SUCCESS"));
+    removeFromParent();
+}
+
+}  // namespace korvane

@@ -1,0 +1,125 @@
+#include "app/module/notice/NoticeLayer.h"
+
+#include "app/MyApp.h"
+#include "app/component/RichText.h"
+#include "app/config/Lang.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/module/notice/NoticeText.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/logic/Player.pb.h"
+#include "app/sdk/PlatformHelper.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kFontSize = 22;
+constexpr Color kUnderline{0, 255, 0, 178};
+constexpr double kArrowInset = 30;
+constexpr Vec2 kArrowOffset{0, -60};
+constexpr int kArrowZ = 1000;
+
+}  // namespace
+
+NoticeLayer::NoticeLayer(NoticeArgs args) : PopupLayer({.closable = true}), is_auto_pop(args.auto_open) {
+    main_node = app().loadJson(*this, "NoticeLayer.csb");
+    pageview = main_node->child<PageView>("pageview");
+    list_dots = main_node->child<ListView>("list_dots");
+    img_dot = main_node->child("img_dot");
+    pageview->itemModel(main_node->child("template"));
+    pageview->turned.connect(this, handler(this, &NoticeLayer::onPageTurn));
+    list_dots->itemModel(main_node->child("dot_bg"));
+    main_node->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
+    addArrows();
+    hide();
+}
+
+void NoticeLayer::onEnter() {
+    app().net().addListen(GameCmd_pb::NOTICE_INFO_LIST, this, &NoticeLayer::onNoticeListResp);
+    app().net().send(GameCmd_pb::NOTICE_INFO_LIST);
+}
+
+void NoticeLayer::onExit() {
+    app().net().removeListenByObj(this);
+}
+
+void NoticeLayer::addArrows() {
+    const double spread = main_node->child("img_bg")->size().width - 2 * kArrowInset;
+    const PageArrowOptions look{.picture = "#ui/notice/notice_page_arrow.png", .mirror_second = false};
+    page_arrow = make<PageArrow>(spread, handler(this, &NoticeLayer::onBtnArrow), look);
+    helper::layout::addChildCenter(main_node, page_arrow, kArrowOffset);
+    page_arrow->zOrder(kArrowZ);
+}
+
+void NoticeLayer::onNoticeListResp(const Reply& reply) {
+    // A later reply is another board's.
+    app().net().removeListenByObj(this);
+    const auto notices = RESP<LogicMsg_pb::NoticeInfoList>(reply);
+    if (notices && !notices->list().empty()) {
+        show();
+        showList(*notices);
+        return;
+    }
+    if (notices && !is_auto_pop) helper::pop::message(LANG("NO_NOTICE_NOW"));
+    removeFromParent();
+}
+
+void NoticeLayer::showList(const LogicMsg_pb::NoticeInfoList& notices) {
+    for (const auto& notice : notices.list()) {
+        fillPage(*pageview->pushItem(), notice);
+        list_dots->pushItem();
+    }
+    const int count = notices.list_size();
+    const Size dot = list_dots->itemModel()->size();
+    list_dots->size(count * dot.width + (count - 1) * list_dots->margin(), dot.height);
+    list_dots->refreshView();
+    flagPage();
+}
+
+void NoticeLayer::fillPage(Node& page, const LogicMsg_pb::NoticeInfo& notice) {
+    page.child<Text>("label_title")->setRich(notice.title());
+    const auto list = page.child<ListView>("listview_content");
+    const double width = list->size().width;
+    const auto text = parseNotice(notice.content());
+    const RichTextOptions look{
+        .font_size = kFontSize, .content_size = Size(width, 0), .color_escapes = {{"=", COLOR_WHITE}}};
+    list->pushItem(make<RichText>(text.body, look))->name("body");
+    for (const auto& link : text.links) list->pushItem(makeLinkLine(link, width));
+}
+
+Ref<Node> NoticeLayer::makeLinkLine(const NoticeLink& link, double room) {
+    const auto line = make<Text>();
+    line->color(COLOR_GREEN);
+    line->fontSize(kFontSize).setRich(link.caption);
+    if (line->size().width > room) {
+        line->text({}).size(room, 0);
+        line->setRich(link.caption);
+    }
+    underline(line, {.color = kUnderline, .y = -1});
+    links.push_back(link.address);
+    line->onTouch(app().tintClickHandler(this, &NoticeLayer::onLink));
+    return line->name("link").tag(static_cast<int>(links.size()));
+}
+
+void NoticeLayer::flagPage() const {
+    const int page = pageview->page();
+    img_dot->pos(main_node->toLocal(list_dots->item(page)->worldBox().center()));
+    page_arrow->setArrowVisible(page > 0, page < pageview->itemCount() - 1);
+}
+
+void NoticeLayer::onPageTurn(int) {
+    flagPage();
+}
+
+void NoticeLayer::onBtnArrow(bool is_left) {
+    pageview->scrollToPage(pageview->page() + (is_left ? -1 : 1));
+}
+
+void NoticeLayer::onLink(Ref<Widget> line) {
+    helper::platform::openUrl(links.at(line->tag() - 1));
+}
+
+}  // namespace korvane

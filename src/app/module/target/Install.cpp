@@ -1,0 +1,13 @@
+#include "app/module/target/Install.h"
+
+#include "app/MyApp.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/module/target/TargetLayer.h"
+
+namespace korvane {
+
+void installTarget(MyApp& application) {
+    application.screens().add<TargetLayer, TargetArgs>();
+}
+
+}  // namespace korvane

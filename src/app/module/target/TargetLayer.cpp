@@ -1,0 +1,25 @@
+#include "app/module/target/TargetLayer.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/module/main/TargetButton.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+
+TargetLayer::TargetLayer(TargetArgs args) : PopupLayer({.closable = true}) {
+    const auto target = csv<ShortrunContentRow>(std::max(args.target_id, 1));
+    const auto card = app().loadJson(*this, "Target.csb")->child("Image_1");
+    card->child<Image>("Image_3")->texture(targetIcon(target));
+    card->child<Image>("Image_4")->texture(targetArtWord(target));
+    card->child<Text>("Text_1")->setRich(std::string(target->title()));
+    card->child<Text>("Text_2")->setRich(std::string(target->details()));
+}
+
+void TargetLayer::onExit() {
+    log::info("TargetLayer:onExit ...");
+}
+
+}  // namespace korvane

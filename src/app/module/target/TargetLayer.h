@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/helper/links/CityArgs.h"
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// The card that tells what a short-term target will bring.
+class TargetLayer : public PopupLayer {
+public:
+    explicit TargetLayer(TargetArgs args);
+
+protected:
+    void onExit() override;
+};
+
+}  // namespace korvane
