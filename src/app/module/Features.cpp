@@ -7,6 +7,7 @@
 #include "app/module/mission/Install.h"
 #include "app/module/notice/Install.h"
 #include "app/module/purchase/Install.h"
+#include "app/module/result/Install.h"
 #include "app/module/setting/Install.h"
 #include "app/module/target/Install.h"
 #include "app/module/ways/Install.h"
@@ -30,6 +31,7 @@ void installFeatures(MyApp& application) {
     installAssistant(application);
     installTarget(application);
     installLogin(application);
+    installResults(application);
     installMainScene(application);
 }
 

@@ -21,6 +21,8 @@ struct BattleFaildCommArgs {
     static constexpr auto kScreen = "BattleFaildComm";
     int pass_id = 0;
     bool hide_replay = false;
+    /// Shows a hint in place of the recommended power.
+    bool resource_stage = false;
 };
 
 struct BattleWinDreamArgs {

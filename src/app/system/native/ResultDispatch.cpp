@@ -57,7 +57,10 @@ bool openByStage(const StageOutcome& outcome, const BattleResult& result) {
         case PASS_TYPE_LEGION_WAR: return open("win_juntuanzhan", BattleJunTuanZhanArgs{match()});
         case PASS_TYPE_MONEY_1:
         case PASS_TYPE_MONEY_2:
-        case PASS_TYPE_MONEY_3: return won ? open("win_teyan", BattleWinTeYanArgs{outcome}) : lost(true);
+        case PASS_TYPE_MONEY_3:
+            return won ? open("win_teyan", BattleWinTeYanArgs{outcome})
+                       : open("faild_comm",
+                              BattleFaildCommArgs{.pass_id = pass_id, .hide_replay = true, .resource_stage = true});
         case PASS_TYPE_EAT_COIN: return open("win_sy", BattleWinJTSYArgs{row});
         case PASS_TYPE_NIGHTMARE: return won ? open("win_comm", BattleWinTeamArgs{result}) : lost(true);
         case PASS_TYPE_APART_GROUP: return open("win_comm", BattleDuoBaoArgs{result, row, won});
