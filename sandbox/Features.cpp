@@ -20,6 +20,7 @@ Rules allRules() {
     FEATURE(addNaming);
     FEATURE(addProfile);
     FEATURE(addNotices);
+    FEATURE(addLineUps);
     FEATURE(addTargets);
     FEATURE(addActivities);
     FEATURE(addShops);

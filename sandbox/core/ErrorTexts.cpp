@@ -52,6 +52,8 @@ constexpr ErrorText kErrorTexts[] = {
     {ERROR_HERO_NOT_EXIST, "尚未拥有该英雄", "You do not have that hero"},
     {ERROR_HERO_LEVEL_LOW, "英雄等级不足", "The hero's level is too low"},
     {ERROR_HERO_CONFIG_ERROR, "没有这位英雄", "There is no such hero"},
+    {ERROR_HERO_LOCKED, "该英雄尚未解锁", "That hero is still locked"},
+    {ERROR_HERO_DIE, "该英雄已阵亡", "That hero has fallen"},
     {ERROR_CARRIER_NOT_EXIST, "尚未拥有该载具", "You do not have that carrier"},
     {ERROR_CARRIER_CONFIG, "没有这种载具", "There is no such carrier"},
     {ERROR_CARRIER_SAME_NAME, "已拥有该载具", "You already have that carrier"},

@@ -9,6 +9,7 @@
 #include "app/module/purchase/Install.h"
 #include "app/module/result/Install.h"
 #include "app/module/setting/Install.h"
+#include "app/module/squad/Install.h"
 #include "app/module/target/Install.h"
 #include "app/module/ways/Install.h"
 #include "app/system/ChannelDisplay.h"
@@ -30,6 +31,7 @@ void installFeatures(MyApp& application) {
     installNotice(application);
     installAssistant(application);
     installTarget(application);
+    installSquad(application);
     installLogin(application);
     installResults(application);
     installMainScene(application);

@@ -6,8 +6,7 @@
 #include "app/MyApp.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
-#include "app/global/WeaponManager.h"
-#include "app/helper/ui/ArmatureHelper.h"
+#include "app/helper/ui/HeroFigure.h"
 #include "app/module/city/life/Finds.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
@@ -34,17 +33,14 @@ constexpr double kNaturalDepth = 125;
 
 struct CityFigure {
     std::string_view pic;
-    const char* armature;
     Vec2 post;
     bool mirrored_with_bubble = false;
 };
 
 constexpr CityFigure kFigures[] = {
-    {"rook", "zhucheng_nanzhu1", {295, 112}},    {"brann", "zhucheng_nanzhu2", {1508, 152}, true},
-    {"volt", "zhucheng_nanzhu3", {1385, 152}},   {"corvin", "zhucheng_nanzhu4", {1931, 155}},
-    {"recruit", "zhucheng_nanzhu5", {880, 280}}, {"vera", "zhucheng_nvzhu1", {1006, 154}},
-    {"wren", "zhucheng_nvzhu2", {700, 158}},     {"ember", "zhucheng_nvzhu3", {1790, 155}},
-    {"iris", "zhucheng_nvzhu4", {1961, 155}},
+    {"rook", {295, 112}},    {"brann", {1508, 152}, true}, {"volt", {1385, 152}},
+    {"corvin", {1931, 155}}, {"recruit", {880, 280}},      {"vera", {1006, 154}},
+    {"wren", {700, 158}},    {"ember", {1790, 155}},       {"iris", {1961, 155}},
 };
 
 struct Walker {
@@ -84,11 +80,9 @@ void MainCityHero::createNext() {
     const auto* look = std::ranges::find(kFigures, row->pic(), &CityFigure::pic);
     if (look == std::end(kFigures)) return;
 
-    const auto body = helper::armature::createByName(look->armature, {handler(this, &MainCityHero::heroArmatureEvent)});
-    const auto figure = addFigure(look->armature, {row->resource_width(), row->resource_height()});
-    body->speed(body->speed() * 1.5).anchor(0.1, 0).addTo(figure);
-    const auto gun = global().weapon().getGunsByHero(hero.id, GunKind::Main);
-    helper::armature::changeWeapon(body, gun ? gun->gun_id() : row->gun_lord());
+    const auto body = helper::armature::createHero(hero.id, {handler(this, &MainCityHero::heroArmatureEvent)});
+    const auto figure = addFigure(body->data().name, {row->resource_width(), row->resource_height()});
+    body->anchor(0.1, 0).addTo(figure);
 
     figure->pos(draw(0, panel_run->size().width), draw(0, panel_run->size().height));
     figure->state<Walker>() = {.mercenary_id = hero.mercenary_id, .stand_count = draw(0, 2)};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "app/csv/rows/EnemyTeamRow.h"
+#include "app/helper/links/SquadArgs.h"
+#include "app/module/squad/SquadFigures.h"
+#include "app/protobuf/logic/LogicEnums.pb.h"
+#include "app/system/PendingRequest.h"
+#include "app/system/PopupLayer.h"
+#include "engine/widget/Button.h"
+
+namespace korvane {
+
+struct Reply;
+
+/// The last screen before a stage's battle: it shows the line-up, lets the player replace its members, checks it
+/// against the stage and starts the fight. Slots count from 1.
+class PassSelect : public PopupLayer {
+public:
+    explicit PassSelect(PassSelectArgs args);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    static constexpr int kHeroSlots = 3;
+    static constexpr int kCarrierSlot = 4;
+
+    struct LineUp {
+        /// 0 is an empty place.
+        std::array<std::int64_t, kHeroSlots> heroes{};
+        std::int64_t carrier = 0;
+    };
+
+    LineUp battleList() const;
+    Ref<Widget> slot(int index) const;
+    bool inCampaign() const { return !args.scene_name; }
+
+    void initSlots();
+    void showControls(bool visible);
+    void cacheInitArmatures();
+    void startScenery();
+
+    void showLineUp();
+    void fillHeroSlots(const LineUp& line_up);
+    void fillCarrierSlot(std::int64_t id);
+    void updatePartner(int index);
+    void updatePartnerAll();
+
+    void onBtnReplacePartner(int index);
+    void onPickerClosed();
+    void onBtnReplaceCarrier();
+    void replace(SquadFigures::Unit unit, int position);
+    void heroToBattleSingleResp(const Reply& reply);
+
+    std::vector<WeakHero> cheakHerosPower() const;
+    void onBack();
+    void onBtnChallenge();
+    void onBtnPassNeed();
+    void battleGoto();
+
+    void indicateSlot();
+    void moveHand();
+    void checkGuide();
+
+    PassSelectArgs args;
+    EnemyTeamRow pass_csv;
+    LogicMsg_pb::BattleListTypes battle_model;
+    Ref<Panel> main_node;
+    Ref<Node> top_bar;
+    Ref<Button> btn_challenge;
+    SquadFigures figures;
+    PendingRequest change;
+    /// What the slots show.
+    LineUp shown;
+    /// The slots that the hand points at in turn.
+    std::vector<int> index_list;
+    std::size_t temp_index = 0;
+};
+
+}  // namespace korvane
