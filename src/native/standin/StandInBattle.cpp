@@ -85,6 +85,13 @@ void StandInBattle::onClick(Ref<Node> button, Phase when, std::function<void()> 
 void StandInBattle::enter(Phase next) {
     phase = next;
     orders->visible(phase == Phase::Fighting);
+    if (phase == Phase::Over) {
+        // No words may show around the result screen.
+        orders->parent()->hide();
+        for (const auto& node : children()) {
+            if (node.as<Text>()) node->hide();
+        }
+    }
     if (relive_node) std::exchange(relive_node, nullptr)->removeFromParent();
     if (phase != Phase::Fighting && phase != Phase::Fallen) return;
     for (const auto& figure : squad->children()) figure->color(phase == Phase::Fallen ? kFallenTint : kWhite);

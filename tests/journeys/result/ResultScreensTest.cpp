@@ -3,6 +3,8 @@
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/Social.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/ListView.h"
@@ -237,15 +239,14 @@ std::vector<Case> everyScreen() {
     };
 }
 
-/// Starts a battle and, in place of the battle engine, ends it with any result.
+/// Loses a battle, which costs nothing, and puts any result in the place of its own.
 void endBattle(support::Game& game, const Ending& ending) {
     const auto text = fillPlaceholders(
         fmt::format("result_rows {{ account_id: $own name: 'Falcon' group: 1 {} }} {}", ending.row, ending.rest),
         {{"own", global().player().account_id()}});
     const LogicMsg_pb::BattleResult result = support::msg(text);
     helper::links::toBattleCallBack(1001);
-    game.player.expectScene("BattleScene").find("panel_orders")->hide();
-    game.player.wait(1);
+    game.player.expectScene("BattleScene").tap("btn_lose").find("faild_comm")->removeFromParent();
     game.bridge().CppGameResult(ending.table_type, ending.pass_type, ending.stage, result.SerializeAsString());
 }
 
@@ -307,6 +308,21 @@ TEST_P(ResultScreens, WhicheverCardsArePickedTheyRevealWhatWasWon) {
     leaveBy(*this, "btn_ok");
 }
 
+TEST_F(Journey, AnEliteWinDealsTheServersCardsAndListsOnlyThosePicked) {
+    player.logIn("veteran");
+    helper::links::toBattleCallBack(2006);
+    player.winBattle().expectShown("card5").wait(4.5);
+    int picks = 0;
+    for (int card = 1; card <= 5; ++card) {
+        const auto picked = player.find(fmt::format("card{}", card));
+        player.tapAt(picked->worldBox().center());
+        if (picked->child("item")) ++picks;
+    }
+    EXPECT_GT(picks, 0);
+    EXPECT_EQ(player.find<ListView>("rst2/lv_item")->itemCount(), picks);
+    leaveBy(*this, "btn_ok");
+}
+
 TEST_F(Journey, AWinListsMetConditionsFirstAndFillsTheBarForEachLevel) {
     player.logIn("veteran");
     endBattle(*this,
@@ -352,6 +368,23 @@ TEST_F(Journey, ShortcutsToAnotherSceneLeaveTheBattleUnlessTheirFeatureIsClosed)
     EXPECT_THAT(asked, testing::IsEmpty());
     player.tap("btn_rechanllenge").expectGone("faild_comm").expectShown("panel_orders");
     EXPECT_TRUE(bridge().CppGetIsInBattle());
+}
+
+TEST_F(Journey, ATeamMateCanBeBefriendedAndTheTenthFloorShared) {
+    player.logIn("veteran");
+    endBattle(*this, {PASS_TYPE_NIGHTMARE, 4001, kWon + kUnit, others(2, true)});
+    player.tap("panel_hero2/btn_friend").expectText(LANG("FRIEND_TIPS_APPLY"));
+    const auto requests = sandbox.requests(GameCmd_pb::FRIEND_APPLY);
+    ASSERT_EQ(requests.size(), 1);
+    const LogicMsg_pb::FriendAdd expected = support::msg("type: 1 name: 'Badger' id: 901");
+    EXPECT_EQ(requests[0].body, expected.SerializeAsString());
+    leaveBy(*this, "btn_ok");
+
+    for (const int stage : {2527, 2529}) {
+        endBattle(*this, {PASS_TYPE_TOWER, stage, kWon});
+        global().player().getPlayerFlag().set_is_share_open(1);
+        EXPECT_EQ(player.wait(1.2).sees("ShareBox"), stage == 2529);
+    }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ protected:
         addShortcut("btn_qiangxie", RedTypes::GunUpBattle, onBtnQiangXie);
         addShortcut("btn_junxian", RedTypes::HeroUp, onBtnJunXian);
         addShortcut("btn_zaiju", RedTypes::CarrierUp, onBtnZaiJu);
-        addShortcut("btn_zhuangbei", RedTypes::EquipUp, toHeroes);
-        addShortcut("btn_qianneng", RedTypes::PotentialBattle, toHeroes);
+        addShortcut("btn_zhuangbei", RedTypes::EquipUp, onBtnZhuangBei);
+        addShortcut("btn_qianneng", RedTypes::PotentialBattle, onBtnQianNeng);
         get<Widget>("btn_rechanllenge")->onTouch(app().commClickHandler(this, onBtnRechanllenge));
     }
 
@@ -43,7 +43,8 @@ private:
         if (app().isModuleOpen(Module::CARRIER)) helper::links::toCarrierUpgrade();
     }
     /// Through the battle engine, which would not learn of a direct change of scene.
-    static void toHeroes() { backToScene(HeroListArgs::kScreen); }
+    static void onBtnZhuangBei() { backToScene(HeroListArgs::kScreen); }
+    static void onBtnQianNeng() { backToScene(HeroListArgs::kScreen); }
     static void onBtnRechanllenge() { battleEngine().cpp_Rechanllenge(); }
 
     void addShortcut(std::string_view name, const RedQuery& growth, void (*open)()) {
