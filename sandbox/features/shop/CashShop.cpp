@@ -1,5 +1,6 @@
 // The packages that are sold for money, the revive pack among them.
 
+#include "app/config/GameConfig.h"
 #include "app/csv/rows/CalvineShopRow.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Payments.h"
@@ -33,7 +34,10 @@ void addCashShop(Rules& rules) {
     rules.on(ITEM_CASH_SHOP_LIST, listPackages);
     rules.on_purchase.push_back([](Role& role, int recharge_id) {
         const auto row = csv<CalvineShopRow>(recharge_id);
-        if (isPackage(row)) grant(role, rollDrops(role, {cells::Drop{row->sub_id()}}));
+        if (!isPackage(row)) return;
+        // The revive pack is bought in a battle, far from the bag, so it arrives opened.
+        const bool opened = recharge_id == GameConfig::RELIVE_RECHARGE_ID;
+        grant(role, opened ? drawPool(role, row->sub_id()) : Goods{{row->sub_id(), 1}});
     });
 }
 

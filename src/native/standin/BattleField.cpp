@@ -12,10 +12,10 @@ using namespace engine;
 
 constexpr double kGround = 168;
 /// From the middle of the screen to a side's first figure, and to the end of its room.
-constexpr double kFront = 70;
+constexpr double kFront = 40;
 constexpr double kRear = 470;
 constexpr double kGap = 30;
-constexpr double kLargestScale = 1.25;
+constexpr double kLargestScale = 1.1;
 
 void addLandscape(Node& scene, const std::string& terrain) {
     const auto name = fmt::format("map/story_{}.jpg", terrain);
@@ -39,7 +39,7 @@ Ref<Node> addSide(Node& scene, const std::vector<BattlePlan::Unit>& units, int f
         const double x = scene.size().width / 2 - facing * (distance + room / 2);
         figure->anchor(0.5, 0).scale(facing * scale, scale).pos(x, kGround);
         const auto label = scene.add<Text>(unit++->name);
-        label->fontSize(17).align(Align::Center).size(room - 6, 44).pos(x, kGround - 30);
+        label->fontSize(16).align(Align::Center).size(room - 6, 44).pos(x, kGround - 30);
         distance += room;
     }
     return side;

@@ -71,7 +71,7 @@ TEST_F(WayIn, AnotherAccountCanFollowTheFirst) {
     EXPECT_THAT(sandbox.webRequests("user/reg"), testing::IsEmpty());
 
     session().toggleAccount();
-    player.logIn("ann").expectShown("StartWords");
+    player.enterCity("ann");
     EXPECT_EQ(global().player().level(), 1);
 }
 
