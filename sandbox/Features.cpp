@@ -17,6 +17,7 @@ Rules allRules() {
     FEATURE(addRecordPushes);
     FEATURE(addTutorial);
     FEATURE(addCityMap);
+    FEATURE(addCampaign);
     FEATURE(addNaming);
     FEATURE(addProfile);
     FEATURE(addNotices);

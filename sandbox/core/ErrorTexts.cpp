@@ -63,6 +63,8 @@ constexpr ErrorText kErrorTexts[] = {
     {ERROR_PET_SAME_NAME, "已拥有该宠物", "You already have that pet"},
     {ERROR_ENERGY_NOT_ENOUGH, "体力不足", "Not enough energy"},
     {ERROR_NO_ENEMY_TEAM, "没有这个关卡", "There is no such stage"},
+    {ERROR_ENEMY_TEAM_NEED_NOT_RESET, "还有挑战次数，无需重置", "There are still runs left"},
+    {ERROR_ENEMY_TEAM_CAN_NOT_RESET, "今日重置次数已用完", "No resets are left today"},
     {ERROR_PASS_NOT_OPEN, "关卡尚未开放", "This stage is not open yet"},
     {ERROR_TODAY_TIMES_MAX, "今日次数已用完", "No attempts are left today"},
     {ERROR_LEAGUE_NOT_IN, "尚未加入军团", "You are not in a guild"},

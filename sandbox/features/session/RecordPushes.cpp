@@ -42,11 +42,22 @@ void pushItems(Role& role, const ItemInfoList& before, const ItemInfoList& after
     if (!added.list().empty()) role.push(ITEM_ADD_NOTIFY, added);
 }
 
+MapBattleScore withoutBoxes(MapBattleScore stage) {
+    stage.clear_star_reward_1();
+    stage.clear_star_reward_2();
+    stage.clear_star_reward_3();
+    return stage;
+}
+
 void pushStages(Role& role, const MapBattleScoreList& before, const MapBattleScoreList& after) {
-    auto changed = changedEntries(before, after, &MapBattleScore::enemy_team_id);
-    // The client merges these, so a field that was cleared has to be spelt out.
-    for (auto& stage : *changed.mutable_list()) {
-        const auto* old = findBy(before.list(), &MapBattleScore::enemy_team_id, stage.enemy_team_id());
+    MapBattleScoreList changed;
+    const auto entries = changedEntries(before, after, &MapBattleScore::enemy_team_id);
+    for (const auto& entry : entries.list()) {
+        const auto* old = findBy(before.list(), &MapBattleScore::enemy_team_id, entry.enemy_team_id());
+        // The client marks a claimed box by itself, and a push would rebuild its map under the opening box.
+        if (old && sameContent(withoutBoxes(*old), withoutBoxes(entry))) continue;
+        auto& stage = *changed.add_list() = entry;
+        // The client merges these, so a field that was cleared has to be spelt out.
         if (old) stage.MergeFrom(changedFields(*old, stage));
     }
     if (!changed.list().empty()) role.push(PASS_ENEMY_TEAM_CHANGE, changed);

@@ -6,6 +6,7 @@
 #include "app/module/main/MainScreens.h"
 #include "app/module/mission/Install.h"
 #include "app/module/notice/Install.h"
+#include "app/module/pass/PassFeature.h"
 #include "app/module/purchase/Install.h"
 #include "app/module/result/Install.h"
 #include "app/module/setting/Install.h"
@@ -35,6 +36,7 @@ void installFeatures(MyApp& application) {
     installLogin(application);
     installResults(application);
     installMainScene(application);
+    installPass(application);
 }
 
 }  // namespace korvane

@@ -1,0 +1,87 @@
+#include "app/module/pass/ChapterPage.h"
+
+#include <numbers>
+
+#include "app/Ui.h"
+#include "app/comm/PassRules.h"
+#include "app/csv/rows/MapRow.h"
+#include "app/helper/ui/Shortcuts.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kDesignWidth = 960;
+/// Elite and nightmare chapters always show this many bases.
+constexpr int kFixedPositions = 5;
+constexpr int kBottomZ = 1000;
+
+}  // namespace
+
+ChapterPage::ChapterPage(const Records<PassManager::Score>& chapter, PassKind kind, const Node& layout)
+    : map_id(chapter.front()->map_id()) {
+    name(fmt::format("chapter_{}", map_id));
+    const auto normal = layout.child("template_normal");
+    for (int show_index = 1; const auto& score : chapter) {
+        const auto model = PassManager::isBoss(score->type()) ? layout.child("template_boss") : normal;
+        stages.push_back(make<StageNode>(score, show_index++, kind, model));
+        place(stages.back(), csv<EnemyTeamRow>(score->enemy_team_id())->index());
+    }
+    if (kind == PassKind::Story) return;
+    for (int position = 1; position <= kFixedPositions; ++position) {
+        if (!page_nodes.contains(position)) createPassInvalid(position, normal);
+    }
+}
+
+double ChapterPage::margin() {
+    return (screenSize().width - kDesignWidth) / 2;
+}
+
+Vec2 ChapterPage::getPassPos(int position) const {
+    const auto point = csv<MapRow>(map_id)->cell("zuobiao{}", position).point().value_or(cells::Point{});
+    return Vec2(point.x + margin(), point.y);
+}
+
+void ChapterPage::place(Ref<Node> node, int position) {
+    const auto at = getPassPos(position);
+    // Lower nodes cover higher ones.
+    node->pos(at).addTo(this, kBottomZ - static_cast<int>(at.y));
+    page_nodes[position] = node;
+}
+
+void ChapterPage::createPassInvalid(int position, Ref<Node> model) {
+    const auto node = clone(model);
+    for (const auto& part : node->children()) part->hide();
+    gray(node->child("base_img"))->show();
+    node->name(fmt::format("empty_{}", position)).show();
+    place(node, position);
+}
+
+int ChapterPage::fullStars() const {
+    return static_cast<int>(stages.size()) * kStarsPerStage;
+}
+
+void ChapterPage::calcMapStarStatus() const {
+    int stars = 0;
+    for (const auto& stage : stages) stars += std::max(stage->pass_score->score(), 0);
+    for (int box = 1; box <= kChapterBoxes; ++box) {
+        if (boxStatus(*firstScore(), box) == BoxStatus::Claimed) continue;
+        const bool earned = stars >= starsForBox(fullStars(), box);
+        setBoxStatus(*firstScore(), box, earned ? BoxStatus::Claimable : BoxStatus::NotEarned);
+    }
+}
+
+void ChapterPage::createRoad() {
+    if (std::exchange(is_done, true)) return;
+    for (int position = 1; page_nodes.contains(position) && page_nodes.contains(position + 1); ++position) {
+        const auto from = page_nodes[position]->pos();
+        const auto way = page_nodes[position + 1]->pos() - from;
+        const double angle = std::atan2(way.y, way.x);
+        const auto road = add<Sprite>("#ui/pass/road_arrow.png");
+        const double gap = (way.length() - road->size().width) / 2;
+        road->anchor(0, 0.3).pos(from + Vec2(std::cos(angle), std::sin(angle)) * gap);
+        road->name(fmt::format("road_{}", position)).rotation(-angle * 180 / std::numbers::pi);
+        road->opacity(0).run(act::fadeIn(0.2));
+    }
+}
+
+}  // namespace korvane

@@ -1,0 +1,14 @@
+#include "app/module/pass/PassFeature.h"
+
+#include "app/MyApp.h"
+#include "app/module/pass/PassNeed.h"
+#include "app/scenes/PassScene.h"
+
+namespace korvane {
+
+void installPass(MyApp& application) {
+    application.screens().add<PassScene, PassArgs>();
+    application.screens().add<PassNeed, PassNeedArgs>();
+}
+
+}  // namespace korvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "app/Prelude.h"
+#include "engine/scene/Node.h"
+
+namespace korvane {
+
+class PassMain;
+class StageNode;
+
+/// The tutorial's part on the campaign map, which calls it at each moment when there may be something to point at.
+class PassGuide {
+public:
+    /// The step in force, if it is one of those that lead to a chapter's box and then on to the next chapter.
+    static std::optional<int> chestStep();
+    /// When a stage's pop-up has opened.
+    static void onStagePopup(Node& popup, int stage_id, Ref<Node> challenge);
+
+    explicit PassGuide(PassMain& map) : map(map) {}
+
+    /// The page of that step's chapter, while the story is shown.
+    std::optional<int> chestPage() const;
+
+    void onEnter();
+    void onToggleTab();
+    void onArrow();
+    void onStageNode(Ref<StageNode> node);
+    /// After a box has been claimed.
+    void checkGuide();
+
+private:
+    bool isCovered() const;
+    void leadToChest(int page);
+    void pointAtArrow();
+    void pointAtFirstStage(int page);
+
+    PassMain& map;
+};
+
+}  // namespace korvane

@@ -1,0 +1,331 @@
+#include "app/module/pass/PassMain.h"
+
+#include "app/MyApp.h"
+#include "app/Ui.h"
+#include "app/component/PageArrow.h"
+#include "app/config/Config.h"
+#include "app/csv/rows/MapRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/ParticleHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/pass/PassCommon.h"
+#include "app/module/pass/PassOne.h"
+#include "app/module/pass/PassReward.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+
+namespace korvane {
+namespace {
+
+using PassCommon::kindKey;
+
+enum TimerTag { kFillTimer = 1, kPageTimer, kTabTimer };
+
+constexpr PassKind kKinds[] = {PassKind::Story, PassKind::Elite, PassKind::Emeng};
+constexpr double kNarrowScreen = 1024;
+constexpr Color kEmengTint{247, 131, 88};
+constexpr double kMapFade = 0.2;
+/// Who comes to this page of the story has finished twelve chapters.
+constexpr int kSharePage = 12;
+
+bool isKindOpen(PassKind kind) {
+    if (kind == PassKind::Story) return true;
+    return kind == PassKind::Elite ? global().pass().isEliteOpen() : global().pass().isEmengOpen();
+}
+
+std::string tabText(std::optional<PassKind> kind) {
+    if (kind == PassKind::Elite) return LANG("PASS_ELITE_TAB");
+    return kind == PassKind::Emeng ? LANG("PASS_EMENG_TAB") : LANG("PASS_STORY_TAB");
+}
+
+/// Why no further chapter is open; empty when no reason is known.
+std::string lockedChapterText(const Record<PassManager::Score>& first_locked) {
+    if (!first_locked) return LANG("PASS_PAGE_NOT_OPEN_A");
+    const auto stage = csv<EnemyTeamRow>(first_locked->enemy_team_id());
+    if (stage->player_lv() > global().player().level()) {
+        return LANG("PASS_PAGE_NOT_OPEN_B", {{"level", stage->player_lv()}});
+    }
+    std::string names;
+    for (const int id : {stage->pre_team_id(), stage->pre_team_id2()}) {
+        const auto score = global().pass().getScore(id);
+        if (!score || score->score() >= 1) continue;
+        names += fmt::format("{}{}-{}", names.empty() ? "" : ", ", tabText(PassManager::passType(score->type())),
+                             csv<EnemyTeamRow>(id)->name());
+    }
+    return names.empty() ? "" : LANG("PASS_PAGE_NOT_OPEN_C", {{"name", names}});
+}
+
+/// The place that a designer would write into the table `map`.
+void logTouch(const TouchEvent& event) {
+    if (event.phase != TouchPhase::Ended) return;
+    log::debug("map touch at {:.0f},{:.0f}", event.pos.x - ChapterPage::margin(), event.pos.y);
+}
+
+}  // namespace
+
+PassMain::PassMain(PassKind pass_type, LayerCallback wipe_callback, LayerCallback one_callback,
+                   std::optional<int> default_open_pass)
+    : pass_type(pass_type == PassKind::Intelligence ? PassKind::Emeng : pass_type),
+      wipe_callback(std::move(wipe_callback)),
+      one_callback(std::move(one_callback)),
+      default_open_pass(default_open_pass) {
+    main_node = app().loadJson(*this, "PassList.csb", {.spread = true});
+    const auto model = main_node->child<PageView>("pageview_pass");
+    model->size(size());
+    for (const auto kind : kKinds) addTab(kind, model);
+    model->removeFromParent();
+    if (const auto panel = main_node->child("panel_tab"); size().width < kNarrowScreen) panel->px(panel->px() - 100);
+
+    page_arrow = add<PageArrow>(size().width - 100, handler(this, &PassMain::onBtnArrow));
+    page_arrow->pos(size().center() - Vec2(0, 20)).zOrder(1000);
+    page_arrow->setArrowVisible(false, true);
+    pass_reward = add<PassReward>(owned(this, [this] { guide.checkGuide(); }));
+}
+
+void PassMain::addTab(PassKind kind, Ref<PageView> model) {
+    auto& added = tabs[kind];
+    added.button = main_node->child<Button>(fmt::format("panel_tab/btn_{}", kindKey(kind)));
+    added.button->onTouch([this, kind](const TouchEvent& event) { onToggleTab(kind, event); });
+    added.button->child<Text>("name")->text(tabText(kind));
+    drawTab(kind, false);
+
+    added.pageview = clone(model);
+    added.pageview->name(fmt::format("pageview_{}", kindKey(kind))).visible(kind == pass_type).addTo(main_node);
+    added.pageview->turned.connect(this, [this](int) {
+        if (cur_page != pageIndex()) onPageTurn();
+    });
+    if (config().platform == Platform::Desktop) added.pageview->onTouch(logTouch);
+
+    const auto& remembered = global().comm().scene.pass.last_pass;
+    if (remembered.contains(kind)) added.last_id = remembered.at(kind).team_id;
+}
+
+void PassMain::slideIn(Node& node, Vec2 from) {
+    node.pos(node.pos() + from).run(act::sequence({act::delay(0.5), act::moveBy(0.2, -from)}));
+}
+
+void PassMain::onEnter() {
+    slideIn(*helper::layout::align(pass_reward, "rb", {0, 5}), {400, 0});
+    slideIn(*main_node->child("panel_tab"), {0, -100});
+    perform(
+        [this] {
+            // A link may ask for a campaign that is closed, and the map must not stay empty.
+            if (!selectTab(pass_type)) selectTab(PassKind::Story);
+            guide.onEnter();
+        },
+        0.01);
+    app().net().addListen(GameCmd_pb::PASS_ENEMY_TEAM_CHANGE, this, &PassMain::onTeamChange);
+}
+
+void PassMain::onExit() {
+    app().net().removeListenByObj(this);
+}
+
+void PassMain::onTeamChange(const Reply& reply) {
+    if (RESP<LogicMsg_pb::MapBattleScoreList>(reply, OnError::Ignore)) showPages(true);
+}
+
+void PassMain::onToggleTab(PassKind kind, const TouchEvent& event) {
+    app().commClickEffect(event);
+    if (event.phase != TouchPhase::Ended) return;
+    helper::music::playClickSound();
+    selectTab(kind);
+}
+
+bool PassMain::selectTab(PassKind kind) {
+    if (!isKindOpen(kind)) return false;
+    for (const auto other : kKinds) drawTab(other, other == kind);
+    pass_type = kind;
+    stop(kPageTimer).stop(kTabTimer);
+    showPages(false);
+    guide.onToggleTab();
+    return true;
+}
+
+void PassMain::drawTab(PassKind kind, bool selected) {
+    const auto button = tabs.at(kind).button;
+    button->highlighted(selected).touchable(!selected);
+    button->child<Image>("icon")->texture(fmt::format("#ui/pass/icon_{}_{}.png", kindKey(kind), selected ? 's' : 'n'));
+    button->child("name")->color(selected ? COLOR_GOLDEN : COLOR_GRAY_BROWN);
+}
+
+void PassMain::showPages(bool rebuild) {
+    cur_page.reset();
+    for (auto& [kind, each] : tabs) {
+        each.pageview->visible(kind == pass_type);
+        if (!rebuild) continue;
+        each.last_node = nullptr;
+        each.pages.clear();
+        each.pageview->removeAllItems();
+    }
+    indicatePass(tab().last_node);
+    showFire();
+    if (tab().pages.empty()) return buildPages();
+    onPageTurn();
+}
+
+void PassMain::showFire() {
+    const bool burning = pass_type == PassKind::Emeng;
+    for (const int i : {1, 2}) {
+        const auto name = fmt::format("particle_emeng{}", i);
+        if (const auto fire = main_node->child(name)) {
+            fire->visible(burning);
+        } else if (burning) {
+            const auto lit = helper::particle::create("particle/ui/pass_emeng_fire");
+            lit->name(name).pos(size().width * (2 * i - 1) / 4, 0).addTo(main_node, 1);
+        }
+    }
+}
+
+void PassMain::buildPages() {
+    const auto campaign = global().pass().initScores(pass_type);
+    tab().unopen_chapter_score = campaign.first_locked;
+    if (campaign.chapters.empty()) return;
+    for (const auto& chapter : campaign.chapters) {
+        const auto page = make<ChapterPage>(chapter, pass_type, *main_node);
+        page->calcMapStarStatus();
+        tab().pages.push_back(page);
+        tab().pageview->pushItem(page);
+        for (const auto& node : page->stages) {
+            if (node->isOpen()) node->onTouch(app().tintClickHandler(this, [this, node] { onPassClick(node); }));
+            guide.onStageNode(node);
+        }
+    }
+
+    auto chosen = chooseStage();
+    const auto requested = findStage([this](const StageNode& node) { return node.id() == default_open_pass; });
+    if (requested.node) chosen = requested;
+    fillPassTimer(chosen.page);
+    tab().pageview->jumpToPage(std::min(guide.chestPage().value_or(chosen.page), pageCount() - 1));
+    if (cur_page != pageIndex()) onPageTurn();
+    stop(kPageTimer).perform([this, node = chosen.node] { indicatePass(node); }, 0.1, {.tag = kPageTimer});
+
+    default_open_pass.reset();
+    if (requested.node && requested.node->isOpen()) onPassClick(requested.node);
+}
+
+PassMain::Choice PassMain::findStage(const std::function<bool(const StageNode&)>& wanted) {
+    for (int page = 0; page < pageCount(); ++page) {
+        for (const auto& node : tab().pages[page]->stages) {
+            if (wanted(*node)) return {page, node};
+        }
+    }
+    return {};
+}
+
+PassMain::Choice PassMain::chooseStage() {
+    const int last = pageCount() - 1;
+    const auto last_page = tab().pages.back();
+    auto frontier =
+        findStage([](const StageNode& node) { return node.pass_score->score() <= PassManager::kOpenScore; });
+    if (!frontier.node) frontier = {last, last_page->stages.back()};
+    frontier.node->is_last = true;
+
+    const auto& remembered = global().comm().scene.pass.last_pass;
+    const bool was_at_frontier = !remembered.contains(pass_type) || remembered.at(pass_type).is_last;
+    const bool first_build = !std::exchange(tab().was_built, true);
+    auto chosen = first_build && was_at_frontier
+                      ? frontier
+                      : findStage([this](const StageNode& node) { return node.id() == tab().last_id; });
+
+    last_page->is_new = last > 0 && global().player().getPassChapter(pass_type) < pageCount() &&
+                        last_page->firstScore()->score() == PassManager::kOpenScore;
+    // The player is to turn to a new chapter.
+    if (last_page->is_new && chosen.page == last) --chosen.page;
+    return chosen;
+}
+
+void PassMain::fillPassTimer(int first_page) {
+    std::vector<Action> steps;
+    const auto fill = [&](int page) {
+        if (page < 0 || page >= pageCount()) return;
+        for (const auto& node : tab().pages[page]->stages) {
+            steps.push_back(act::delay(0.01));
+            steps.push_back(act::call([node] {
+                if (node) node->fillPass();
+            }));
+        }
+    };
+    fill(first_page);
+    for (int distance = 1; distance < pageCount(); ++distance) {
+        fill(first_page + distance);
+        fill(first_page - distance);
+    }
+    // On the kind's own view, so that a quick change of tab leaves no page half filled.
+    tab().pageview->stop(kFillTimer).run(act::sequence(std::move(steps)), kFillTimer);
+}
+
+void PassMain::indicatePass(Ref<StageNode> node) {
+    if (indicated) indicated->indicate(false);
+    indicated = node;
+    if (!node) return;
+    auto& memory = global().comm().scene.pass;
+    memory.last_pass_type = pass_type;
+    memory.last_pass[pass_type] = {node->id(), node->is_last};
+    tab().last_id = node->id();
+    tab().last_node = node;
+    node->indicate(true);
+}
+
+void PassMain::onPageTurn() {
+    if (tab().pages.empty()) return;
+    const int index = pageIndex();
+    const auto page = checkedAt(tab().pages, index);
+    cur_page = index;
+    page->createRoad();
+    main_node->child<Text>("label_title")->text(csv<MapRow>(page->map_id)->map_name());
+    page_arrow->setArrowVisible(index > 0, true);
+    showPageMap(*page);
+    pass_reward->updateScore(page->firstScore(), page->fullStars());
+    if (!guide.chestPage()) page_arrow->arrowSpeed(false, index + 1 < pageCount() && tab().pages[index + 1]->is_new);
+    if (std::exchange(page->is_new, false)) announceChapter(index);
+    stop(kTabTimer).perform([this] { tab().button->touchable(true); }, 0.2, {.tag = kTabTimer});
+}
+
+void PassMain::announceChapter(int index) {
+    global().player().setPassChapter(pass_type, index + 1);
+    helper::pop::success(SuccesWord::NEW_CHAPTER);
+    if (pass_type == PassKind::Story && index == kSharePage) perform([] { helper::pop::share(ShareType::STORY12); }, 1);
+}
+
+void PassMain::showPageMap(const ChapterPage& page) {
+    const auto picture = csv<MapRow>(page.map_id)->map_addr();
+    if (picture.empty()) return;
+    if (std::exchange(cur_map_pic, picture) != picture) {
+        const auto old = std::exchange(background, add<Sprite>(picture));
+        const double cover = std::max(1.0, size().width / background->size().width);
+        background->name("_pass_bg_").pos(size().center()).scale(cover).zOrder(-1);
+        if (old) {
+            old->name("").run(act::sequence({act::fadeOut(kMapFade), act::remove()}));
+            background->opacity(0).run(act::fadeIn(kMapFade));
+        }
+    }
+    background->color(pass_type == PassKind::Emeng ? kEmengTint : kWhite);
+}
+
+void PassMain::onBtnArrow(bool is_left) {
+    if (is_left || pageIndex() + 1 < pageCount()) {
+        tab().pageview->scrollToPage(pageIndex() + (is_left ? -1 : 1));
+    } else {
+        helper::pop::message(lockedChapterText(tab().unopen_chapter_score));
+    }
+    guide.onArrow();
+}
+
+void PassMain::onPassClick(Ref<StageNode> node) {
+    indicatePass(node);
+    const PassOne::Stage stage{node->pass_score, node->show_index, csv<EnemyTeamRow>(node->id()), pass_type};
+    const auto popup = make<PassOne>(stage, wipe_callback, handler(this, &PassMain::onOneChallenge));
+    addChild(popup, PassCommon::kOverMapZ);
+    one_callback(popup);
+}
+
+void PassMain::onOneChallenge(bool show_map) {
+    visible(show_map);
+    one_callback(nullptr);
+}
+
+}  // namespace korvane

@@ -1,0 +1,89 @@
+#include "app/module/pass/PassNeed.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/Ui.h"
+#include "app/comm/PicturePaths.h"
+#include "app/global/HeroManager.h"
+#include "app/global/WeaponManager.h"
+#include "app/helper/links/LinkHelper.h"
+
+namespace korvane {
+namespace {
+
+constexpr Vec2 kPanelsCentre{372.5, 326};
+constexpr double kPanelStep = 122;
+
+struct Way {
+    const char* name;
+    bool open_now;
+    std::function<void()> go;
+};
+
+/// Those that are open now come first.
+std::vector<Way> waysToGrow(std::int64_t hero_id) {
+    using namespace helper::links;
+    const auto& heroes = global().hero();
+    const auto gun = global().weapon().isCanGun(hero_id);
+    const auto equip = heroes.isCanEquipUp(hero_id);
+    const auto* equip_way = equip == EquipHint::Raise    ? "equip_up"
+                            : equip == EquipHint::Change ? "equip_change"
+                                                         : "equip_pos";
+    std::vector<Way> ways{
+        {"potential_up", heroes.isCanUpPotential(hero_id), [hero_id] { toPotential(hero_id); }},
+        {"hero_up", heroes.isCanUpLevel(hero_id), [] { toHeroUpgrade(); }},
+        {gun == GunHint::Enhance ? "firearms_up" : "firearms_pos", gun != GunHint::None,
+         [hero_id] { toHero(hero_id); }},
+        {equip_way, equip != EquipHint::None, [hero_id] { toHero(hero_id); }},
+        {"skill_up", heroes.isCanUpSkill(hero_id), [hero_id] { toSkill(hero_id); }},
+    };
+    std::ranges::stable_partition(ways, &Way::open_now);
+    return ways;
+}
+
+}  // namespace
+
+PassNeed::PassNeed(PassNeedArgs given) : PopupLayer({.closable = true}), args(std::move(given)) {
+    bg = app().loadJson(*this, "PowerNeed.csb")->child("bg");
+    list = bg->child<ListView>("Image_7/list");
+    list->itemModel(bg->child("panel_up"));
+    bg->child<Button>("btn_open")
+        ->onTouch(app().commClickHandler(this, args.on_fight, {.protect = 1.5, .click_sound = "car-break"}));
+    bg->child<Button>("btn_close")->onTouch(app().commClickHandler(this, &PassNeed::onPopClose));
+    for (int i = 0; i < std::ssize(args.heros_list); ++i) addHeroPanel(i);
+    if (!hero_panels.empty()) selectHero(0);
+}
+
+void PassNeed::addHeroPanel(int index) {
+    const auto& [hero, slot] = args.heros_list[index];
+    const auto panel = clone(bg->child("panel_hero"));
+    const double from_centre = index - (static_cast<double>(args.heros_list.size()) - 1) / 2;
+    panel->name(fmt::format("panel_infor{}", index + 1)).pos(kPanelsCentre + Vec2(from_centre * kPanelStep, 0));
+    panel->show().addTo(bg);
+    panel->child<Text>("bg/Text_3")->setRich(fmt::format("<o> {}", slot));
+    panel->child<Image>("bg/icon")->texture(helper::logic::getHeroPath(hero->mercenary_id()));
+    panel->child<Widget>("bg")->onTouch(app().tintClickHandler(this, [this, index] { selectHero(index); }));
+    hero_panels.push_back(panel);
+}
+
+void PassNeed::selectHero(int index) {
+    for (const auto& panel : hero_panels) panel->child("choosw_bg")->visible(panel == hero_panels[index]);
+    list->removeAllItems();
+    for (const auto& way : waysToGrow(args.heros_list[index].hero->id())) {
+        const auto item = list->pushItem();
+        item->name(way.name);
+        item->child("Image_13")->visible(way.open_now);
+        item->child<Image>("img_up")->texture(fmt::format("icon/powerup/{}.png", way.name));
+        item->child<Text>("Image_12/text")->setRich("<o>" + LANG(fmt::format("POWER_NEED_{}", way.name)));
+        item->onTouch(app().tintClickHandler(this, way.go));
+    }
+    list->jumpToPercent(0);
+}
+
+void PassNeed::onPopClose() {
+    if (args.on_close) args.on_close();
+    removeFromParent();
+}
+
+}  // namespace korvane

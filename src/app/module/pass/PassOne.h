@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+#include "app/global/PassManager.h"
+#include "app/net/Reply.h"
+#include "app/system/PopupLayer.h"
+#include "engine/widget/ListView.h"
+
+namespace korvane {
+
+/// The pop-up of a stage on the campaign map: its stars, cost and rewards, and the ways to fight or sweep it.
+/// The scene's back button closes it.
+class PassOne : public PopupLayer {
+public:
+    struct Stage {
+        Record<PassManager::Score> score;
+        int show_index = 1;
+        EnemyTeamRow pass_csv;
+        PassKind pass_type = PassKind::Story;
+    };
+
+    /// `wipe_callback` gets the sweep layer. `battle_callback` hides the map, or shows it again.
+    PassOne(Stage argu, std::function<void(Ref<Node>)> wipe_callback, std::function<void(bool)> battle_callback);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    int stageId() const { return argu.score->enemy_team_id(); }
+    bool hasEnergy() const;
+
+    void showConditions();
+    void showCost();
+    void showTimes();
+    void showRewards();
+    void showEmengRewards();
+    void fillRewards(Ref<ListView> list, bool first_kill) const;
+
+    /// These two tell the player what is lacking.
+    bool checkEnergy() const;
+    bool checkTimes();
+    void onBtnWipeOut();
+    void onBtnChallenge();
+    void onResetResp(const Reply& reply);
+
+    Stage argu;
+    std::function<void(Ref<Node>)> wipe_callback;
+    std::function<void(bool)> battle_callback;
+    Ref<Panel> main_node;
+};
+
+}  // namespace korvane

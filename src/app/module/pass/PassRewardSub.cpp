@@ -1,0 +1,60 @@
+#include "app/module/pass/PassRewardSub.h"
+
+#include "app/MyApp.h"
+#include "app/Ui.h"
+#include "app/comm/PassRules.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/pass/PassGuide.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "engine/widget/ListView.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kFirstEliteId = 2000;
+
+}  // namespace
+
+PassRewardSub::PassRewardSub(Box shown) : box(std::move(shown)) {
+    name("PassRewardSub");
+    main_node = app().loadJson(*this, "PassRewardSub.csb");
+    const auto list = main_node->child<ListView>("listview");
+    double width = 0;
+    for (const auto& reward : boxRewards(box.map_id, box.index)) {
+        const auto icon =
+            helper::component::createItemIcon(reward.item_id, {.count = std::int64_t{reward.count}, .tip = true});
+        width += list->pushItem(icon)->size().width + list->margin();
+    }
+    list->size(width, list->size().height);
+    main_node->child<Text>("label_title")->setRich(LANG("PASS_REWARD_STAR", {{"num", box.stars}}));
+    main_node->child<Button>("btn_ok")->onTouch(app().commClickHandler(this, &PassRewardSub::onBtnOk));
+    main_node->child<Button>("btn_close")->onTouch(app().commCloseHandler(this));
+    helper::action::scalePop(main_node);
+}
+
+void PassRewardSub::onEnter() {
+    app().net().addListen(GameCmd_pb::PASS_STAR_REWARD_GET_RESP, this, [this](const Reply& reply) {
+        if (!reply.failed()) removeFromParent();
+    });
+    if (PassGuide::chestStep() && !box.not_good && box.pass_id < kFirstEliteId) {
+        global().guide().makeMask(*this, main_node->child("btn_ok"), {.delay = 0.6});
+    }
+}
+
+void PassRewardSub::onExit() {
+    app().net().removeListenByObj(this);
+}
+
+void PassRewardSub::onBtnOk() {
+    if (box.not_good) return helper::pop::message(LANG("PASS_REWARD_NOT_GOOD", {{"num", box.stars}}));
+    // A claim that the channel would drop must not pass for the one that is still waiting.
+    if (!app().net().canSend(GameCmd_pb::PASS_STAR_REWARD_GET)) return;
+    box.on_request();
+    app().net().send(GameCmd_pb::PASS_STAR_REWARD_GET, PROTO<Base_pb::Int32IDValue>(box.map_id, box.index));
+}
+
+}  // namespace korvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// Lists what a chapter's box holds, and claims it. The box panel shows the outcome.
+class PassRewardSub : public PopupLayer {
+public:
+    struct Box {
+        /// The chapter's first stage.
+        int pass_id = 0;
+        int map_id = 0;
+        int index = 1;
+        /// How many it needs.
+        int stars = 0;
+        bool not_good = false;
+        /// Runs as the claim goes out.
+        std::function<void()> on_request;
+    };
+
+    explicit PassRewardSub(Box box);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void onBtnOk();
+
+    Box box;
+    Ref<Panel> main_node;
+};
+
+}  // namespace korvane

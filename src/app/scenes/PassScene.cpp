@@ -1,0 +1,57 @@
+#include "app/scenes/PassScene.h"
+
+#include "app/MyApp.h"
+#include "app/Ui.h"
+#include "app/component/TopBar.h"
+#include "app/global/CommManager.h"
+#include "app/global/PassManager.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/module/pass/PassMain.h"
+
+namespace korvane {
+namespace {
+
+PassKind kindToShow(const PassArgs& args) {
+    if (args.stage) return PassManager::passType(csv<EnemyTeamRow>(*args.stage)->type()).value_or(PassKind::Story);
+    return args.kind.value_or(global().comm().scene.pass.last_pass_type);
+}
+
+}  // namespace
+
+PassScene::PassScene(PassArgs args) : popup_callback(std::move(args.on_close)) {
+    if (!popup_callback) global().pass().setWipeInfo();
+    top_bar = add<TopBar>(handler(this, &PassScene::onBack));
+    add<PassMain>(kindToShow(args), handler(this, &PassScene::onWipeShow), handler(this, &PassScene::onPassShow),
+                  args.stage)
+        ->name("pass_main");
+}
+
+void PassScene::onEnter() {
+    helper::music::playCityMusic();
+    PassMain::slideIn(*top_bar, {0, 100});
+}
+
+void PassScene::onBack() {
+    const auto was = std::exchange(status, Status::List);
+    if (const auto front = was == Status::One ? pass_one : was == Status::Wipe ? wipe_layer : nullptr) {
+        front->removeFromParent();
+    } else if (popup_callback) {
+        popup_callback();
+        removeFromParent();
+    } else {
+        app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade});
+    }
+}
+
+void PassScene::onPassShow(Ref<Node> layer) {
+    status = layer ? Status::One : Status::List;
+    pass_one = std::move(layer);
+}
+
+void PassScene::onWipeShow(Ref<Node> layer) {
+    status = Status::Wipe;
+    wipe_layer = std::move(layer);
+}
+
+}  // namespace korvane

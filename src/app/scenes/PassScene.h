@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "app/Prelude.h"
+#include "app/helper/links/StageArgs.h"
+#include "engine/scene/Layer.h"
+
+namespace korvane {
+
+class TopBar;
+
+/// The campaign: the map under a top bar, whose back button closes whatever is in front.
+class PassScene : public Layer {
+public:
+    explicit PassScene(PassArgs args);
+
+protected:
+    void onEnter() override;
+
+private:
+    enum class Status { List, One, Wipe };
+
+    void onBack();
+    void onPassShow(Ref<Node> layer);
+    void onWipeShow(Ref<Node> layer);
+
+    Status status = Status::List;
+    std::function<void()> popup_callback;
+    Ref<TopBar> top_bar;
+    Ref<Node> pass_one;
+    Ref<Node> wipe_layer;
+};
+
+}  // namespace korvane

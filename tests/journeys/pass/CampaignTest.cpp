@@ -1,0 +1,178 @@
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/global/HeroManager.h"
+#include "app/global/PassManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/helper/links/SquadArgs.h"
+#include "app/helper/links/StageArgs.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/PageView.h"
+#include "sandbox/Feature.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::Role;
+
+constexpr int kDiamonds = ConfigMsg_pb::REWARD_TYPE_POINT;
+
+/// Leaves the veteran with these stars on the story's first stages, and nothing else won.
+void setProgress(support::Game& game, const std::vector<int>& stars) {
+    game.sandbox.edit("veteran", [&](Role& role) {
+        for (auto& stage : role.stages()) {
+            const auto place = static_cast<std::size_t>(stage.enemy_team_id() - 1001);
+            stage.set_score(place < stars.size() ? stars[place] : sandbox::kStageLocked);
+            stage.set_score_status(place < stars.size() ? (1 << stars[place]) - 1 : 0);
+        }
+    });
+}
+
+void openMap(support::Game& game) {
+    game.player.enterCity("veteran").tap("img_pass");
+    game.player.expectScene("PassScene").wait(1);
+}
+
+int litStars(support::Player& player, const std::string& stage) {
+    const auto node = player.find(stage);
+    return static_cast<int>(std::ranges::count_if(node->children(), [](const Ref<Node>& part) {
+        Inspection seen;
+        part->inspect(seen);
+        return !seen.pictures.empty() && seen.pictures.front().ends_with("hex_star.png");
+    }));
+}
+
+struct Campaign : Journey {};
+struct CampaignPictures : BilingualJourney {};
+INSTANTIATE_TEST_SUITE_P(, CampaignPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(CampaignPictures, FromTheCityToAStageAndBack) {
+    setProgress(*this, {3, 2, 1});
+    openMap(*this);
+    snapshot("pass-map");
+    player.tap("chapter_101/pass_2").expectText("PassOne/label_reward", LANG("PASS_REWARD_NORMAL"));
+    snapshot("pass-stage");
+    player.tap("btn_saodang").expectText(LANG("PASS_NO_ENOUGH_STAR")).tap("btn_back").expectGone("PassOne");
+    player.tap("chapter_101/pass_4").expectText("PassOne/label_reward", LANG("PASS_REWARD_FIRST")).tap("btn_back");
+
+    player.wait(3).tap("pass_reward/panel_3");
+    snapshot("pass-box");
+    player.tap("btn_ok").expectText(LANG("PASS_REWARD_NOT_GOOD", {{"num", 15}})).tap("PassRewardSub/btn_close");
+    EXPECT_TRUE(sandbox.requests(PASS_STAR_REWARD_GET).empty());
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
+TEST_P(CampaignPictures, EliteNightmareAndWeakHeroes) {
+    sandbox.edit("veteran", [](Role& role) { role.stage(21060).set_first_pass_reward(1); });
+    openMap(*this);
+    player.tap("btn_elite").tap("arrow1").wait(1);
+    snapshot("pass-elite");
+    player.tap("btn_emeng").wait(1);
+    snapshot("pass-nightmare");
+    player.tap("chapter_312/pass_5").expectShown("icon_normal").expectGone("icon_good").expectGone("btn_saodang");
+    snapshot("pass-nightmare-stage");
+    player.tap("btn_back");
+
+    int fights = 0;
+    bool closed = false;
+    const auto heroes = global().hero().getHeroList().filter([](const auto& hero) { return hero.unlock() == 1; });
+    app().openPopup(PassNeedArgs{{{heroes.at(0), 1}, {heroes.at(1), 3}}, [&] { ++fights; }, [&] { closed = true; }});
+    player.tap("panel_infor2/bg").expectShown("panel_infor2/choosw_bg").expectGone("panel_infor1/choosw_bg");
+    snapshot("pass-need");
+    player.tap("btn_open").tap("btn_open").tap("PassNeed/btn_close").expectGone("PassNeed");
+    EXPECT_EQ(fights, 1);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(Campaign, AWinShowsItsStarsAndOpensTheNextStageAndChapter) {
+    setProgress(*this, {3, 2, 1});
+    openMap(*this);
+    player.expectShown("pass_4/indicator").tap("btn_elite").expectText(LANG("PASS_ELITE_NOT_OPEN"));
+    EXPECT_EQ(litStars(player, "pass_2"), 2);
+    EXPECT_EQ(litStars(player, "pass_4"), 0);
+    EXPECT_FALSE(player.find("pass_5")->touchable());
+    player.tap("arrow2").expectText("Clear Story-" + csv<EnemyTeamRow>(1005)->name());
+
+    setProgress(*this, {3, 2, 1, 3});
+    player.wait(1).tap("pass_5").tap("btn_back");
+    EXPECT_EQ(litStars(player, "pass_4"), 3);
+
+    // The map opens one page short of a new chapter, and only until that has been seen.
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+    setProgress(*this, {3, 2, 1, 3, 3});
+    player.tap("img_pass").expectText("label_title", "Daybreak Coast").tap("arrow2");
+    player.waitFor("the chapter's flag", [] { return global().player().getPassChapter(PassKind::Story) == 2; });
+    player.tap("btn_back").tap("img_pass").expectShown("chapter_102/pass_1/indicator").tap("chapter_102/pass_1");
+    EXPECT_EQ(sandbox.requests(PLAYER_SET_PASS_CHAPTER).size(), 1);
+}
+
+TEST_F(Campaign, ABoxIsClaimedOnceAndMarkedOnTheChapterThatWasAskedFor) {
+    setProgress(*this, {3, 3, 3, 1, 1, 3, 3});
+    openMap(*this);
+    const auto diamonds = sandbox.amountOwned("veteran", kDiamonds);
+    player.tap("arrow1").wait(1).tap("pass_reward/panel_2").tap("btn_ok").tap("ItemPop/btn_close");
+    EXPECT_FALSE(player.find("pass_reward/panel_2")->touchable());
+    player.expectText("pass_reward/panel_2", "Claimed");
+
+    sandbox.disturb(PASS_STAR_REWARD_GET, {.delay = 3});
+    player.tap("pass_reward/panel_1").tap("btn_ok");
+    player.find<PageView>("pageview_story")->scrollToPage(1);
+    player.tap("ItemPop/btn_close").expectShown("pass_reward/panel_1/sparkle");
+    EXPECT_EQ(global().pass().getScore(1006)->star_reward_1(), 1);
+    player.tap("arrow1").expectText("pass_reward/panel_1", "Claimed").snapshot("pass-claimed");
+
+    // A client that has missed the claim is refused, and its pop-up stays.
+    global().pass().getScore(1001)->set_star_reward_1(1);
+    player.tap("btn_story").tap("pass_reward/panel_1").tap("btn_ok").expectText("This reward");
+    player.expectShown("PassRewardSub");
+    EXPECT_EQ(sandbox.amountOwned("veteran", kDiamonds), diamonds + 20 + 40);
+}
+
+TEST_F(Campaign, AnEliteResetCostsMoreEachTimeUntilNoneIsLeft) {
+    const auto use_up = [this](int resets) {
+        sandbox.edit("veteran", [resets](Role& role) {
+            role.stage(2006).set_today_won(3);
+            role.stage(2006).set_reset_times(resets);
+        });
+    };
+    player.enterCity("veteran");
+    use_up(1);
+    const auto diamonds = sandbox.amountOwned("veteran", kDiamonds);
+    player.wait(1);
+    app().enterScene(PassArgs{.stage = 2006});
+    player.expectText("label_times_remain", "0").tap("btn_challenge").expectText("for 40 diamonds");
+    player.expectText("Resets left today: 2").snapshot("pass-reset").tap("Alert/OK");
+    player.expectText("label_times_remain", "3").expectGone("btn_add_energy");
+    EXPECT_EQ(sandbox.amountOwned("veteran", kDiamonds), diamonds - 40);
+
+    use_up(3);
+    player.wait(1).tap("btn_saodang").expectText(LANG("PASS_RESET_OVER"));
+}
+
+TEST_F(Campaign, AsAnOverlayItOpensItsStageAndClosesThroughItsCallback) {
+    player.enterCity("veteran");
+    bool closed = false;
+    app().openPopup(PassArgs{.stage = 1007, .on_close = [&] { closed = true; }});
+    player.expectTextContaining("PassOne/title", "2-2").tap("btn_back").expectGone("PassOne");
+    EXPECT_FALSE(closed);
+    player.tap("btn_back").expectGone("PassScene");
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(Campaign, TheTutorialLeadsToTheFirstBoxAndOnToTheNextChapter) {
+    setProgress(*this, {3, 3, 3, 3, 3});
+    sandbox.edit("veteran", [](Role& role) { role.flags().set_skip_guide(0); });
+    player.enterCity("veteran");
+    global().guide().sendGuide(130, GuideStatusCode::UnOpen);
+    app().enterScene(PassArgs{});
+    player.followTutorial("the next stage", [this] { return player.sees("PassOne"); });
+    player.expectTextContaining("PassOne/title", "2-1").expectShown("btn_challenge/guide");
+    EXPECT_EQ(global().pass().getScore(1001)->star_reward_1(), 2);
+}
+
+}  // namespace
+}  // namespace korvane
