@@ -1,8 +1,10 @@
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/links/LoginArgs.h"
+#include "app/helper/links/SettingArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "engine/audio/Audio.h"
 #include "engine/display/Snapshot.h"
 #include "tests/support/journey/Journey.h"
 
@@ -125,6 +127,26 @@ TEST_F(FrameJourney, ARestartKeepsTheProfileAndNothingElse) {
     player.awaitStart().expectScene("BareScene");
     EXPECT_EQ(app().profile().getMusicVol(), 35);
     EXPECT_FALSE(app().is_guest);
+}
+
+TEST_F(Journey, VolumesAndTheControlLayoutSurviveARestart) {
+    player.awaitStart();
+    app().openPopup(SettingArgs{});
+    player.drag("slider_music", {-66, 0}).drag("slider_effect", {66, 0}).tap("btn_oper");
+    const auto standard = player.wait(1).find("attack")->worldBox();
+    player.drag("attack", {-200, 0}).drag("slider_scale", {-250, 0});
+    const auto chosen = player.find("attack")->worldBox();
+    ASSERT_NE(chosen, standard);
+    player.tap("back_btn").expectGone("operate");
+
+    restartClient();
+    player.awaitStart();
+    EXPECT_NEAR(audio().musicVolume(), 0.3, 1e-9);
+    EXPECT_NEAR(audio().effectsVolume(), 0.7, 1e-9);
+    app().openPopup(SettingArgs{});
+    const auto restored = player.tap("btn_oper").wait(1).find("attack")->worldBox();
+    EXPECT_NEAR(restored.center().x, chosen.center().x, 0.01);
+    EXPECT_NEAR(restored.width, chosen.width, 0.01);
 }
 
 TEST_F(AndroidFrameJourney, TheHostsFactsSetTheSwitchesAndTheHostEndsTheProcess) {

@@ -24,6 +24,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/session/GlobalListen.h"
+#include "app/system/session/Session.h"
 
 namespace korvane {
 namespace {
@@ -89,7 +90,8 @@ void MainScene::onEnter() {
     city_guide = std::make_unique<CityGuide>(this, main_node, main_map, &main_layout->switcher);
     if (isNamed()) {
         checkGuide();
-    } else {
+    } else if (session().isLive()) {
+        // Offline no server would accept a name, and the pop-up has no other way out.
         perform([this] { askForName(); }, kNamingDelay);
     }
     if (global().player().level() <= kLastIdleLevel) perform([this] { onIdle(); }, kIdleSeconds);

@@ -75,6 +75,17 @@ TEST_F(WayIn, AnotherAccountCanFollowTheFirst) {
     EXPECT_EQ(global().player().level(), 1);
 }
 
+TEST_F(WayIn, TheOfflineEntryShowsTheCityWithoutAskingForANameAndLeadsBack) {
+    player.signIn("veteran").tap("btn_offline");
+    player.expectScene("MainScene").wait(20).snapshot("city-offline");
+    EXPECT_FALSE(player.sees("IntitleLayer"));
+    EXPECT_THAT(sandbox.requests(), testing::IsEmpty());
+
+    session().toggleAccount();
+    player.logIn("veteran");
+    EXPECT_EQ(global().player().level(), 80);
+}
+
 TEST_F(WayIn, AfterLeavingTheQueueThePlayerStartsAgain) {
     sandbox.setQueue(30);
     player.signIn("veteran").tap("btn_login").wait(20).tap("btn_cancel");

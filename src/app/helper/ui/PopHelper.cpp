@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/MyApp.h"
+#include "app/comm/Quality.h"
 #include "app/component/RichText.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -180,12 +181,10 @@ void gunGet(int gun_id) {
     const auto gun = csv<GunRow>(gun_id, 1);
     const auto activation = csv<GunActivationRow>(gun_id);
     if (!gun || !activation) return;
-    const auto& tags = GameConfig::QUALITY_RICH_TAG;
     const auto& attributes = GameConfig::ATTR_NAME;
-    const int series = gun->series();
     const int type = activation->activation_type();
     message(LANG("GUN_UNLOCK_ADD_POP",
-                 {{"tag", series >= 0 && series < std::ssize(tags) ? tags[series] : "w"},
+                 {{"tag", logic::getQualityRichTag(gun->series())},
                   {"name", gun->name()},
                   {"attr", type >= 1 && type <= std::ssize(attributes) ? LANG(attributes[type - 1]) : ""},
                   {"num", activation->activation_value()}}));

@@ -14,12 +14,10 @@ constexpr auto kMarloChannel = "111410";
 }  // namespace
 
 FormFields signedClientFields(const std::string& account, FormFields fields) {
-    const auto app_id = helper::platform::getAppID();
     fields.emplace_back("account", account);
     fields.emplace_back("version", app().profile().getUpdateVersion(true));
     fields.emplace_back("app_version", helper::platform::getVersion());
-    if (!app_id.empty()) fields.emplace_back("appid", app_id);
-    return helper::http::withSign(std::move(fields), app_id);
+    return helper::http::withAppSign(std::move(fields));
 }
 
 FormFields registrationForm(const std::string& original_account) {

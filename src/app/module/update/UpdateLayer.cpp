@@ -97,7 +97,8 @@ void UpdateLayer::installVersions(const JsonValue& versions) {
 
 void UpdateLayer::installNext() {
     const auto download_dir = helper::platform::getDownloadDir();
-    if (download_dir.empty()) return onError("there is no download folder");
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(download_dir, ignored)) return onError("there is no download folder");
     progressTip();
     overlay->setPercent(0);
     installer.emplace(update_info.front(), download_dir,

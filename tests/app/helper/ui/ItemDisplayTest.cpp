@@ -87,6 +87,7 @@ TEST_P(ItemDisplayTest, EquipmentTellsOfItsSetAndOfThePlayersOwnCopy) {
     place("gloves", kGlovesOfASet, {.tip = true});
 
     player.press("coins/img_icon").expectTextContaining("bubble", csv<ItemRow>(kCoins)->des1());
+    player.expectTextContaining("bubble", csv<ItemRow>(kCoins)->name() + " #1");
     snapshot("tip-item");
     player.release().expectGone("bubble").press("watch/img_icon").expectTextContaining("bubble", "%");
     snapshot("tip-accessory");

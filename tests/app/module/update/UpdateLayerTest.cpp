@@ -114,6 +114,20 @@ TEST_F(UpdateLayerTest, ABadPackageChangesNothing) {
     }
 }
 
+TEST_F(UpdateLayerTest, WithNowhereToDownloadItFailsAndDoesNotRestart) {
+    sandbox.offerUpdate({1, zipArchive({{"a.txt", "one"}})});
+    writeFileAtomically(folder.path() / "update", "a file in the way");
+    check();
+    acceptFailure();
+    expectBackAtTheStart();
+
+    check();
+    std::filesystem::remove_all(folder.path());
+    acceptFailure();
+    expectBackAtTheStart();
+    EXPECT_EQ(profile.getUpdateVersion(), "000");
+}
+
 TEST_F(UpdateLayerTest, AFailureAfterAGoodPackageRestartsOnThatPackage) {
     const auto first = zipArchive({{"a.txt", "one"}});
     sandbox.offerUpdate({7, first});
