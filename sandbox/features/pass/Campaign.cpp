@@ -35,6 +35,7 @@ MissionRewardList claimBox(Role& role, const Int32IDValue& request) {
     setBoxStatus(*chapter.first_stage, box, BoxStatus::Claimed);
 
     auto rewards = grant(role, boxRewards(request.id(), box));
+    rewards.set_id(request.id());
     rewards.set_type(box);
     return rewards;
 }

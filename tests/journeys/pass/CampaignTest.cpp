@@ -1,4 +1,5 @@
 #include "app/MyApp.h"
+#include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PassManager.h"
@@ -45,6 +46,9 @@ int litStars(support::Player& player, const std::string& stage) {
 }
 
 struct Campaign : Journey {};
+struct NarrowCampaign : Journey {
+    NarrowCampaign() : Journey({.size = {960, 640}}) {}
+};
 struct CampaignPictures : BilingualJourney {};
 INSTANTIATE_TEST_SUITE_P(, CampaignPictures, support::kBothLanguages, support::languageName);
 
@@ -163,15 +167,49 @@ TEST_F(Campaign, AsAnOverlayItOpensItsStageAndClosesThroughItsCallback) {
     EXPECT_TRUE(closed);
 }
 
-TEST_F(Campaign, TheTutorialLeadsToTheFirstBoxAndOnToTheNextChapter) {
-    setProgress(*this, {3, 3, 3, 3, 3});
+TEST_F(NarrowCampaign, AChallengeNeedsEnergyAndTheSquadsBackButtonShowsTheMapAgain) {
+    setProgress(*this, {3, 3, 3, 3, 3, 2});
+    openMap(*this);
+    player.tap("arrow2").wait(4).snapshot("pass-narrow");
+    sandbox.edit("veteran", [](Role& role) { role.flags().set_energy(0); });
+    player.tap("chapter_102/pass_1").tap("btn_saodang").expectText(LANG("PASS_NO_ENERGY"));
+    EXPECT_EQ(player.find("label_cost_value")->color(), COLOR_RED);
+
+    player.tap("btn_use").waitFor("the cost to turn white",
+                                  [this] { return player.find("label_cost_value")->color() == COLOR_WHITE; });
+    player.tap("btn_close").tap("btn_challenge").expectGone("pass_main");
+    player.tap("PassSelect/btn_back").expectShown("pass_main").expectGone("PassOne").tap("btn_back");
+    player.expectScene("MainScene");
+}
+
+TEST_F(Campaign, TheTutorialLeadsANewPlayerToTheFirstStage) {
+    sandbox.createRole("ann");
+    sandbox.edit("ann", [](Role& role) { role.player().set_name("Ann"); });
+    player.enterCity("ann").followTutorial("the squad", [this] { return player.sees("PassSelect"); });
+    EXPECT_EQ(global().guide().curGuide(), 102);
+}
+
+struct ChestStep {
+    int step;
+    int stages_won;
+    const char* next_stage;
+};
+struct CampaignChest : Journey, testing::WithParamInterface<ChestStep> {};
+INSTANTIATE_TEST_SUITE_P(, CampaignChest, testing::Values(ChestStep{130, 5, "2-1"}, ChestStep{156, 10, "3-1"}),
+                         [](const auto& info) { return std::to_string(info.param.step); });
+
+TEST_P(CampaignChest, TheTutorialLeadsToTheBoxAndOnToTheNextChapter) {
+    const auto [step, stages_won, next_stage] = GetParam();
+    setProgress(*this, std::vector(stages_won, 3));
     sandbox.edit("veteran", [](Role& role) { role.flags().set_skip_guide(0); });
     player.enterCity("veteran");
-    global().guide().sendGuide(130, GuideStatusCode::UnOpen);
+    global().guide().sendGuide(step, GuideStatusCode::UnOpen);
     app().enterScene(PassArgs{});
     player.followTutorial("the next stage", [this] { return player.sees("PassOne"); });
-    player.expectTextContaining("PassOne/title", "2-1").expectShown("btn_challenge/guide");
-    EXPECT_EQ(global().pass().getScore(1001)->star_reward_1(), 2);
+    player.expectTextContaining("PassOne/title", next_stage);
+    player.tapSpotlit();
+    EXPECT_TRUE(global().guide().isGuideEndById(step));
+    EXPECT_EQ(global().pass().getScore(1001 + stages_won - 5)->star_reward_1(), 2);
 }
 
 }  // namespace
