@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "app/Prelude.h"
+#include "app/helper/links/CityScreen.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/config/Shop.pb.h"
-#include "engine/scene/Layer.h"
 
 namespace korvane {
 
@@ -18,12 +18,12 @@ class TopBar;
 
 /// The city: the player stands here after each login, and comes back from every feature. The scene joins the map, the
 /// screen of buttons and the tutorial, whose classes are in "app/module/main/".
-class MainScene : public Layer {
+class MainScene : public CityScreen {
 public:
     MainScene();
     ~MainScene() override;
 
-    void checkGuide();
+    void checkGuide() override;
     void checkRed();
     void onReflashVip();
 

@@ -5,9 +5,9 @@
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/guide/GuideManager.h"
+#include "app/helper/links/CityScreen.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/scenes/MainScene.h"
 
 namespace korvane {
 
@@ -43,7 +43,7 @@ void AddCoin::onBtnUse() {
 
 void AddCoin::onPopClose() {
     ChainPurchaseBox::onPopClose();
-    if (const auto city = app().getCurScene().scene.as<MainScene>()) city->checkGuide();
+    if (const auto city = app().getCurScene().scene.as<CityScreen>()) city->checkGuide();
 }
 
 bool AddCoin::checkGuide(std::string_view button) {
