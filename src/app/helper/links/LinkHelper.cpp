@@ -56,8 +56,7 @@ bool activityIsOn(LogicMsg_pb::ActivityType activity) {
 
 bool isEliteStage(int stage) {
     const auto row = csv<EnemyTeamRow>(stage);
-    return row && row->type() >= ConfigMsg_pb::PASS_TYPE_HERO_NULL &&
-           row->type() <= ConfigMsg_pb::PASS_TYPE_HERO_BIG_BOSS;
+    return row && passKindOf(row->type()) == PassKind::Elite;
 }
 
 int stageGroup(int stage, std::string_view pass_group) {
