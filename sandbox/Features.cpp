@@ -22,6 +22,7 @@ Rules allRules() {
     FEATURE(addProfile);
     FEATURE(addNotices);
     FEATURE(addLineUps);
+    FEATURE(addSweeps);
     FEATURE(addTargets);
     FEATURE(addActivities);
     FEATURE(addShops);

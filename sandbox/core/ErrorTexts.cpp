@@ -66,6 +66,7 @@ constexpr ErrorText kErrorTexts[] = {
     {ERROR_ENEMY_TEAM_NEED_NOT_RESET, "还有挑战次数，无需重置", "There are still runs left"},
     {ERROR_ENEMY_TEAM_CAN_NOT_RESET, "今日重置次数已用完", "No resets are left today"},
     {ERROR_PASS_NOT_OPEN, "关卡尚未开放", "This stage is not open yet"},
+    {ERROR_SAODANG_NEED_PASS, "三星通关后才能扫荡", "Only a stage won with three stars can be swept"},
     {ERROR_TODAY_TIMES_MAX, "今日次数已用完", "No attempts are left today"},
     {ERROR_LEAGUE_NOT_IN, "尚未加入军团", "You are not in a guild"},
     {ERROR_ACTIVE_CLOSED, "活动已结束", "This event is closed"},

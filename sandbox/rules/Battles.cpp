@@ -1,5 +1,6 @@
 #include "sandbox/rules/Battles.h"
 
+#include "app/comm/SweepRules.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "sandbox/Feature.h"
 
@@ -99,6 +100,9 @@ void checkStage(Role& role, int stage_id) {
         require(role.player().level() >= stage->player_lv(), ERROR_PLAYER_LEVEL_LESS);
         require(score->max_win() <= 0 || score->today_won() < score->max_win(), ERROR_TODAY_TIMES_MAX);
     }
+    if (const auto kind = moneyKindOf(stage->type())) {
+        require(moneyRunsLeft(role.flags(), *kind) > 0, ERROR_TODAY_TIMES_MAX);
+    }
     require(amountOwned(role, REWARD_TYPE_ENERGY) >= stage->energy(), ERROR_ENERGY_NOT_ENOUGH);
 }
 
@@ -129,6 +133,7 @@ BattleResultRow winStage(Role& role, int stage_id, int stars) {
         score->set_score_status(score->score_status() | row.star_status());
         score->set_today_won(score->today_won() + 1);
     }
+    if (const auto kind = moneyKindOf(stage->type())) countMoneyRun(role.flags(), *kind);
 
     row.set_money(stage->money());
     row.set_exp(stage->team_exp());

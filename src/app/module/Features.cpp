@@ -11,6 +11,7 @@
 #include "app/module/result/Install.h"
 #include "app/module/setting/Install.h"
 #include "app/module/squad/Install.h"
+#include "app/module/sweep/Install.h"
 #include "app/module/target/Install.h"
 #include "app/module/ways/Install.h"
 #include "app/system/ChannelDisplay.h"
@@ -33,6 +34,7 @@ void installFeatures(MyApp& application) {
     installAssistant(application);
     installTarget(application);
     installSquad(application);
+    installSweep(application);
     installLogin(application);
     installResults(application);
     installMainScene(application);

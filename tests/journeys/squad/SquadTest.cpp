@@ -197,5 +197,12 @@ TEST_F(SquadJourney, WeakHeroesAreAdvisedOnceAndThenTheBattleStarts) {
     player.waitFor("the battle's start", [&] { return !sandbox.requests(TABLE_START_SINGLE_BATTLE).empty(); });
 }
 
+TEST_F(SquadJourney, TheTutorialLeadsANewPlayerThroughTheSquadIntoTheFirstStage) {
+    sandbox.createRole("ann");
+    sandbox.edit("ann", [](Role& role) { role.player().set_name("Ann"); });
+    player.enterCity("ann").followTutorial("the squad", [&] { return player.sees("PassSelect"); });
+    player.tapSpotlit().expectScene("BattleScene");
+}
+
 }  // namespace
 }  // namespace korvane

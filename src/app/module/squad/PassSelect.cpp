@@ -116,7 +116,9 @@ Ref<Widget> PassSelect::slot(int index) const {
 
 void PassSelect::initSlots() {
     const auto carrier = slot(kCarrierSlot);
-    carrier->onTouch(app().tintClickHandler(this, &PassSelect::onBtnReplaceCarrier));
+    for (const auto& part : {carrier, carrier->child<Widget>("img_plate")}) {
+        part->onTouch(app().tintClickHandler(this, &PassSelect::onBtnReplaceCarrier));
+    }
     helper::animation::createByName("pass_slot_carrier")->pos(carrier->size().width / 2, 60).addTo(carrier, -1);
 
     const auto model = main_node->child<Widget>("role_template");

@@ -1,0 +1,321 @@
+#include "app/module/sweep/WipeLayer.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicEffects.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/module/pass/PassCommon.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/Table.pb.h"
+#include "engine/action/Actions.h"
+#include "engine/render/StencilClip.h"
+
+namespace korvane {
+namespace {
+
+using ConfigMsg_pb::REWARD_TYPE_EXP;
+using ConfigMsg_pb::REWARD_TYPE_MONEY;
+
+constexpr int kIconsPerRow = 4;
+constexpr double kRewardRowHeight = 91;
+/// The preview leaves out this random group of a stage's pools.
+constexpr int kHiddenGroup = 5;
+constexpr double kFirstReveal = 0.6;
+constexpr double kRevealInterval = 0.15;
+constexpr auto kBlackShopBadge = "img_black_shop";
+
+/// The coins, diamonds and experience of a run, by item.
+std::map<int, std::int64_t> getSpecails(const LogicMsg_pb::BattleResultRow& run) {
+    std::map<int, std::int64_t> amounts{{REWARD_TYPE_MONEY, run.money()}, {REWARD_TYPE_EXP, run.exp()}};
+    for (const auto& reward : run.rewards().list()) {
+        if (reward.type_id() >= REWARD_TYPE_MONEY && reward.type_id() <= REWARD_TYPE_EXP) {
+            amounts[reward.type_id()] += reward.num();
+        }
+    }
+    std::erase_if(amounts, [](const auto& entry) { return entry.second <= 0; });
+    return amounts;
+}
+
+Ref<Node> rewardIcon(int item_id, std::variant<std::int64_t, std::string> count) {
+    const auto icon = helper::component::createItemIcon(item_id, {.count = std::move(count), .tip = true});
+    return icon->name(fmt::format("reward_{}", item_id)).scale(0.87);
+}
+
+/// The items of a run, in rows from the top left.
+Ref<Node> itemBlock(const std::vector<cells::Reward>& items, double width) {
+    const auto block = make<Panel>();
+    double top = 0;
+    for (int i = 0; const auto& [item_id, count] : items) {
+        const auto icon = helper::component::createItemIcon(item_id, {.count = count, .tip = true});
+        icon->scale(0.78).addTo(block);
+        icon->pos(helper::layout::gridPos(kIconsPerRow, {8, 8}, icon, ++i));
+        top = icon->box().top();
+    }
+    for (const auto& icon : block->children()) icon->py(top - icon->py());
+    return block->size(width, top);
+}
+
+/// Sets the rays of the completion effect turning behind their stencil.
+void startRays(Node& panel) {
+    const auto rays = panel.child("rotate_panel");
+    const auto turning = make<Node>();
+    turning->pos(rays->pos()).cascadeOpacity(true).addChild(rays->pos(0, 0));
+    turning->run(act::forever(act::rotateBy(2, 360)));
+    const auto clip = make<StencilClip>(panel.child("circle_half3")->hide());
+    clip->name("clipping_node").cascadeOpacity(true).addChild(turning).addTo(panel, 2);
+}
+
+}  // namespace
+
+WipeLayer::WipeLayer(WipeArgs given)
+    : args(given), pass_csv(csv<EnemyTeamRow>(args.pass_id)), pass_type(PassManager::passType(pass_csv->type())) {
+    bg_panel = app().loadJson(*this, "WipeLayer.csb")->child("bg_panel");
+    panel_right = bg_panel->child("panel_right");
+    listview = panel_right->child<ListView>("listview");
+    helper::logic::addMultiDropTip(dropActivity(), {.anchor = panel_right->child("wipe_waster")});
+
+    target_home = bg_panel->child("panel_need")->hide().pos();
+    if (global().pass().wipe_info) updateTarget(0);
+    calcMaxNum();
+
+    const auto panel_left = bg_panel->child("panel_left");
+    stroke(panel_left->child("label_title"));
+    record_view = panel_left->add<PropertyView>(Size(342, 325));
+    record_view->name("record_view").pos(panel_left->child("bg")->box().origin() + Vec2(30, 20));
+    record_view->indent = 0;
+    record_view->wants_down_arrow = false;
+    record_view->pushText({LANG("WIPEOUT_RULE"), 25});
+
+    const auto places = pass_type ? global().pass().initScores(*pass_type).places : std::map<int, int>();
+    const auto place = places.find(args.pass_id);
+    PassCommon::setPassName(*bg_panel->child<Text>("title"), pass_csv, place != places.end() ? place->second : 1);
+
+    childStroke(panel_right, "btn_one, btn_mul");
+    panel_right->child<Button>("btn_one")->onTouch(app().commClickHandler(this, [this] { onBtnWipe(1); }));
+    panel_right->child<Button>("btn_mul")->onTouch(app().commClickHandler(this, &WipeLayer::onBtnWipeMul));
+    showPreview();
+}
+
+void WipeLayer::onEnter() {
+    auto& net = app().net();
+    net.addListen(GameCmd_pb::TABLE_SAODANG, this, &WipeLayer::tableSaodangResp);
+    net.addListen(GameCmd_pb::PASS_RESET_PASS_TIMES, this, &WipeLayer::eliteResetTimesResp);
+    net.addListen(GameCmd_pb::POINT_CHANGE_NOTIFY, this, &WipeLayer::onMeansChanged);
+    net.addListen(GameCmd_pb::BUY_ENERGY, this, &WipeLayer::onMeansChanged);
+}
+
+void WipeLayer::onExit() {
+    app().net().removeListenByObj(this);
+}
+
+Record<PassManager::Score> WipeLayer::score() const {
+    return global().pass().getScore(args.pass_id);
+}
+
+int WipeLayer::dropActivity() const {
+    using namespace LogicMsg_pb;
+    if (const auto kind = moneyKindOf(pass_csv->type())) return Activity_MultiDropMoney1 + *kind - 1;
+    return pass_type == PassKind::Story ? Activity_MultiDropNormal : Activity_MultiDropHero;
+}
+
+void WipeLayer::showPreview() {
+    if (pass_csv->money() > 0 && !args.money_kind) addRewardIcon(REWARD_TYPE_MONEY, pass_csv->money());
+    if (pass_csv->team_exp() > 0) addRewardIcon(REWARD_TYPE_EXP, pass_csv->team_exp());
+    for (const auto& [item_id, least, most] :
+         helper::logic::getPassRewards(args.pass_id, {.hidden_group = kHiddenGroup})) {
+        least == most ? addRewardIcon(item_id, least) : addRewardIcon(item_id, fmt::format("{}~{}", least, most));
+    }
+}
+
+Ref<Node> WipeLayer::addRewardIcon(int item_id, std::variant<std::int64_t, std::string> count) {
+    auto row = listview->item(listview->itemCount() - 1);
+    if (!row || std::ssize(row->children()) == kIconsPerRow) {
+        row = listview->pushItem(make<Panel>()->size(listview->size().width, kRewardRowHeight));
+    }
+    const auto icon = rewardIcon(item_id, std::move(count));
+    icon->addTo(row);
+    return icon->pos(helper::layout::gridPos(kIconsPerRow, {10, 0}, icon, std::ssize(row->children())));
+}
+
+void WipeLayer::calcMaxNum() {
+    auto& player = global().player();
+    limits = {.sweep_times_max = global().item().getItemNum(kSweepTicket, ConfigMsg_pb::ITEM_PAGE_BAG),
+              .diamond_times_max = player.point() / kDiamondsPerSweep};
+    if (pass_csv->energy() > 0) limits.energy_times_max = player.flag_energy() / pass_csv->energy();
+    if (args.money_kind) limits.day_times_max = moneyRunsLeft(player.getPlayerFlag(), *args.money_kind);
+    if (isElite()) limits.day_times_max = getEliteTimes(*score());
+    updateNumDisplay();
+}
+
+void WipeLayer::updateNumDisplay() {
+    const auto& player = global().player();
+    panel_right->child<Text>("res_cost")
+        ->setRich(
+            limits.sweep_times_max > 0
+                ? LANG("WIPEOUT_TICKET_NUM", {{"cost_num", 1}, {"has_num", global().item().getItemNum(kSweepTicket)}})
+                : LANG("WIPEOUT_DIAMOND_NUM", {{"cost_num", kDiamondsPerSweep}, {"has_num", player.point()}}));
+    panel_right->child<Text>("energy_cost")
+        ->setRich(LANG("WIPEOUT_ENERGY_NUM", {{"cost_num", pass_csv->energy()}, {"has_num", player.flag_energy()}}));
+    panel_right->child<Button>("btn_mul")->title(
+        LANG("WIPEOUT_MULTIPLE", {{"times", std::max(1, limits.canWipeCount())}}));
+}
+
+void WipeLayer::onBtnWipeMul() {
+    if (app().isVIPOpen(GameConfig::VIP::MULTIPLE_WIPE, "WIPEOUT_VIP_DESC")) onBtnWipe(kMostSweepRuns);
+}
+
+void WipeLayer::onBtnWipe(int runs) {
+    // Energy recovers and tickets arrive without a word to this screen.
+    calcMaxNum();
+    if (limits.canWipeCount() == 0) return showPay();
+    if (limits.sweep_times_max > 0) return beginWipeOut(runs);
+    helper::pop::pointWarning(PointWarning::WIPE_OUT, LANG("WIPEOUT_POINT_WASTED_NOTICE", {{"num", kDiamondsPerSweep}}),
+                              owned(this, [this, runs] { beginWipeOut(runs); }));
+}
+
+void WipeLayer::showPay() {
+    if (args.money_kind) helper::pop::message(LANG("WIPEOUT_MONEYPASS_MAX"));
+    if (limits.energy_times_max == 0) {
+        helper::pop::message(LANG("WIPEOUT_NOT_ENOUGH_ENERGY"));
+        helper::links::toEnergyBuy();
+    } else if (limits.diamond_times_max == 0) {
+        helper::pop::message(LANG("WIPEOUT_NOT_ENOUGH_DIAMOND"));
+    } else if (isElite()) {
+        PassCommon::alertEliteResetTimes(*score(), handler(this, &WipeLayer::doEliteResetTimes));
+    }
+}
+
+void WipeLayer::beginWipeOut(int runs) {
+    // The means may have run out while the diamond warning was open.
+    runs = std::min(runs, limits.canWipeCount());
+    if (runs == 0) return showPay();
+
+    enableButtons(false);
+    reward_map.clear();
+    panel_right->child<Text>("wipe_can_get")->text(LANG("WIPEOUT_ACCUMULATE_GET"));
+    record_view->removeAllItems();
+    listview->removeAllItems();
+    bg_panel->child("panel_left")->removeChild(kBlackShopBadge);
+    stop();
+    app().net().send(GameCmd_pb::TABLE_SAODANG, PROTO<Base_pb::Int32IDValue>(args.pass_id, runs));
+    request.watch(GameCmd_pb::TABLE_SAODANG, [this] { wipeCompleted(); });
+}
+
+void WipeLayer::enableButtons(bool on) {
+    for (const auto* name : {"btn_one", "btn_mul"}) panel_right->child<Button>(name)->enabled(on);
+}
+
+void WipeLayer::tableSaodangResp(const Reply& reply) {
+    const auto result = RESP<LogicMsg_pb::BattleResult>(reply);
+    request.answered();
+    if (!result) return wipeCompleted();
+    double delay = kFirstReveal;
+    for (int number = 1; const auto& run : result->result_rows()) {
+        perform([this, run, number] { pushServerRewardInfo(run, number); }, delay);
+        ++number;
+        delay += kRevealInterval;
+    }
+    perform([this] { showWipingComplete(); }, delay);
+}
+
+void WipeLayer::pushServerRewardInfo(const Run& run, int number) {
+    record_view->pushText({LANG("WIPEOUT_WIPE_TIMES", {{"times", number}}), 22, COLOR_GOLDEN, {12, 0}},
+                          {.stripe = true});
+    std::vector<std::string> specials;
+    for (const auto& [item_id, amount] : getSpecails(run)) {
+        specials.push_back(fmt::format("<w>{}<g>+{}", csv<ItemRow>(item_id)->name(), amount));
+        addServerRewardItem(item_id, amount);
+    }
+    if (!specials.empty()) record_view->pushText(fmt::format("{}", fmt::join(specials, "   ")));
+
+    std::vector<cells::Reward> items;
+    const auto& target = global().pass().wipe_info;
+    for (const auto& reward : run.rewards().list()) {
+        if (reward.type_id() <= REWARD_TYPE_EXP) continue;
+        items.push_back({reward.type_id(), reward.num()});
+        addServerRewardItem(reward.type_id(), reward.num());
+        if (target && target->item_id == reward.type_id()) updateTarget(reward.num());
+    }
+    if (!items.empty()) record_view->pushCenterNode(itemBlock(items, record_view->size().width));
+    if (run.black_shop_open() == 1) showBlackShop();
+    record_view->scrollToPercent(100, 0.1);
+}
+
+void WipeLayer::showBlackShop() {
+    const auto panel_left = bg_panel->child("panel_left");
+    if (panel_left->child(kBlackShopBadge)) return;
+    const auto badge = panel_left->add<Image>("ui/asset/first_pass_bg.png");
+    helper::layout::addChildCenter(badge, make<Sprite>("#ui/font/find_blackshop.png"));
+    badge->name(kBlackShopBadge).pos(354, 45).rotation(-45).scale(2).touchable(true).run(act::scaleTo(0.2, 1));
+    badge->onTouch(app().tintClickHandler(this, helper::links::toShopBlackMarket));
+    record_view->pushText({LANG("WIPEOUT_FIND_BLACKSHOP"), 22});
+}
+
+void WipeLayer::addServerRewardItem(int item_id, std::int64_t amount) {
+    auto& total = reward_map[item_id];
+    total.amount += amount;
+    if (const auto old = total.icon) {
+        // A new cell fits its longer count to the frame.
+        total.icon = rewardIcon(item_id, total.amount)->pos(old->pos()).addTo(old->parent());
+        old->removeFromParent();
+    } else {
+        total.icon = addRewardIcon(item_id, total.amount);
+    }
+}
+
+void WipeLayer::updateTarget(int gathered) {
+    auto& target = *global().pass().wipe_info;
+    target.done_num += gathered;
+    const auto item = csv<ItemRow>(target.item_id);
+    const auto panel = bg_panel->child("panel_need");
+    panel->child<Text>("label")->setRich(
+        LANG("WIPEOUT_ITEM_LACK", {{"tag", helper::logic::getQualityRichTag(item->quality())},
+                                   {"name", item->name()},
+                                   {"done_tag", target.done_num >= target.item_num ? "g" : "r"},
+                                   {"done_num", target.done_num},
+                                   {"need_num", target.item_num}}));
+    panel->show().stop().pos(target_home).perform([panel] { helper::action::shakeNode(panel, 16); }, 0.3);
+}
+
+void WipeLayer::showWipingComplete() {
+    const auto panel = bg_panel->child("panel_complete");
+    if (!panel->child("clipping_node")) startRays(*panel);
+    panel->child("effect_line")->scaleX(0.3).run(act::scaleTo(0.2, 1));
+    panel->show().cascadeOpacity(true).run(act::sequence({act::fadeOut(1), act::call([this] { wipeCompleted(); })}));
+}
+
+void WipeLayer::wipeCompleted() {
+    bg_panel->child("panel_complete")->stop().opacity(255).hide();
+    enableButtons(true);
+    calcMaxNum();
+}
+
+void WipeLayer::doEliteResetTimes() {
+    app().net().send(GameCmd_pb::PASS_RESET_PASS_TIMES, PROTO<Base_pb::Int32ID>(args.pass_id));
+}
+
+void WipeLayer::eliteResetTimesResp(const Reply& reply) {
+    const auto reset = RESP<PassManager::Score>(reply);
+    if (!reset) return;
+    helper::pop::message(LANG("PASS_ELITE_RESET_SUCC"));
+    score()->MergeFrom(*reset);
+    calcMaxNum();
+}
+
+void WipeLayer::onMeansChanged(const Reply& reply) {
+    if (!reply.failed()) calcMaxNum();
+}
+
+}  // namespace korvane

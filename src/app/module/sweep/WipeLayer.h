@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "app/comm/SweepRules.h"
+#include "app/component/PropertyView.h"
+#include "app/global/PassManager.h"
+#include "app/helper/links/SquadArgs.h"
+#include "app/system/PendingRequest.h"
+#include "app/system/PopupLayer.h"
+
+namespace LogicMsg_pb {
+class BattleResultRow;
+}
+
+namespace korvane {
+
+struct Reply;
+
+/// Sweeps a mastered stage: it offers one run or as many as can be paid, and reveals their rewards one by one.
+class WipeLayer : public PopupLayer {
+public:
+    explicit WipeLayer(WipeArgs args);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    using Run = LogicMsg_pb::BattleResultRow;
+
+    struct Total {
+        std::int64_t amount = 0;
+        Ref<Node> icon;
+    };
+
+    bool isElite() const { return !args.money_kind && pass_type == PassKind::Elite; }
+    Record<PassManager::Score> score() const;
+    int dropActivity() const;
+    void showPreview();
+    Ref<Node> addRewardIcon(int item_id, std::variant<std::int64_t, std::string> count);
+    void calcMaxNum();
+    void updateNumDisplay();
+
+    void onBtnWipeMul();
+    void onBtnWipe(int runs);
+    void showPay();
+    void beginWipeOut(int runs);
+    void enableButtons(bool on);
+
+    void tableSaodangResp(const Reply& reply);
+    void pushServerRewardInfo(const Run& run, int number);
+    void showBlackShop();
+    void addServerRewardItem(int item_id, std::int64_t amount);
+    void updateTarget(int gathered);
+    void showWipingComplete();
+    void wipeCompleted();
+
+    void doEliteResetTimes();
+    void eliteResetTimesResp(const Reply& reply);
+    void onMeansChanged(const Reply& reply);
+
+    WipeArgs args;
+    EnemyTeamRow pass_csv;
+    std::optional<PassKind> pass_type;
+    SweepLimits limits;
+    PendingRequest request;
+    /// What the last sweep has brought so far, by item.
+    std::map<int, Total> reward_map;
+
+    Ref<Node> bg_panel;
+    Ref<Node> panel_right;
+    Ref<PropertyView> record_view;
+    Ref<ListView> listview;
+    Vec2 target_home;
+};
+
+}  // namespace korvane
