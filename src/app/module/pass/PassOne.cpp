@@ -3,6 +3,7 @@
 #include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/comm/Rewards.h"
+#include "app/comm/SweepRules.h"
 #include "app/component/RichText.h"
 #include "app/config/Config.h"
 #include "app/global/ItemManager.h"
@@ -20,7 +21,6 @@
 namespace korvane {
 namespace {
 
-constexpr int kSweepTicket = 1001;
 /// The random group of the treasure pools that is not previewed.
 constexpr int kHiddenGroup = 5;
 constexpr int kConditionZ = 2;
