@@ -54,9 +54,11 @@ bool activityIsOn(LogicMsg_pb::ActivityType activity) {
     return on;
 }
 
+/// Wider than the elite campaign of `passKindOf`: it also takes the elite stages without a boss.
 bool isEliteStage(int stage) {
     const auto row = csv<EnemyTeamRow>(stage);
-    return row && passKindOf(row->type()) == PassKind::Elite;
+    return row && row->type() >= ConfigMsg_pb::PASS_TYPE_HERO_NULL &&
+           row->type() <= ConfigMsg_pb::PASS_TYPE_HERO_BIG_BOSS;
 }
 
 int stageGroup(int stage, std::string_view pass_group) {
