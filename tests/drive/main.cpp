@@ -1,10 +1,12 @@
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
 
 #include "client/LaunchOptions.h"
 #include "tests/support/journey/Game.h"
+#include "tests/support/player/Monkey.h"
 #include "tests/support/player/Script.h"
 
 using namespace korvane;
@@ -12,7 +14,14 @@ using support::Script;
 
 namespace {
 
-void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens, const std::string& script_name) {
+/// The random player's share of a run, which comes after the script.
+struct MonkeyRun {
+    std::optional<std::uint64_t> seed;
+    int steps = 1000;
+};
+
+void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens, const std::string& script_name,
+           const MonkeyRun& monkey) {
     support::Game game({.language = "",
                         .size = options.size,
                         .settings = options.settings.overrides,
@@ -33,11 +42,16 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
     script.define("scene NAME", [&](const Script::Arguments& args) { player.expectScene(args[0]); });
     script.define("follow", [&](const Script::Arguments&) { player.tapSpotlit(); });
     script.define("restart", [&](const Script::Arguments&) { game.restartClient(); });
-    if (script_name.empty()) {
-        script.run(std::cin, "input");
-    } else {
+    if (!script_name.empty()) {
         std::istringstream lines(readFile(script_name));
+        if (monkey.seed) std::cout << lines.str() << std::endl;
         script.run(lines, script_name);
+    } else if (!monkey.seed) {
+        script.run(std::cin, "input");
+    }
+    if (monkey.seed) {
+        std::cout << "# The acts of monkey " << *monkey.seed << std::endl;
+        support::Monkey(script, *monkey.seed, std::cout).play(monkey.steps);
     }
     player.wait(support::Player::kFrame);
 }
@@ -49,14 +63,19 @@ int main(int argc, char** argv) try {
     std::uint64_t seed = 1;
     Path screens;
     std::string script_name;
+    MonkeyRun monkey;
     CLI::App program("Plays Korvane off-screen from a script. The command \"help\" lists the others.");
     options.declare(program);
     program.add_option("--seed", seed, "The seed of the client's random numbers");
     program.add_option("--screens", screens, "The folder for snapshots, in place of build/screens")->option_text("DIR");
+    const auto seeded =
+        program.add_option("--monkey", monkey.seed, "Then play at random, and print a script that repeats the run")
+            ->option_text("SEED");
+    program.add_option("--steps", monkey.steps, "How many random acts")->check(CLI::PositiveNumber)->needs(seeded);
     program.add_option("script", script_name, "The script; without it, the standard input")->check(CLI::ExistingFile);
     CLI11_PARSE(program, argc, argv);
 
-    drive(options, seed, screens, script_name);
+    drive(options, seed, screens, script_name, monkey);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

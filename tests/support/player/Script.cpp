@@ -5,16 +5,47 @@
 #include <sstream>
 
 #include "engine/base/Strings.h"
+#include "engine/scene/Director.h"
+#include "tests/support/player/Screen.h"
 
 namespace support {
 
 using namespace engine;
+
+namespace {
+
+/// A jab leaves the screen two frames before the next act, in which little has finished.
+constexpr double kAfterJab = 2 * Player::kFrame;
+
+void touch(Player& player, Vec2 point, double seconds_down, double seconds_after) {
+    director().input.press(point);
+    player.wait(seconds_down);
+    director().input.release(point);
+    player.wait(seconds_after);
+}
+
+/// Replaces the text of the field that has the focus, and presses Return.
+void typeIntoFocus(Player& player, const std::string& text) {
+    auto& input = director().input;
+    if (!input.focus()) fail("no field has the focus");
+    input.type({TextInput::Kind::End});
+    for (auto left = screen::textOf(input.focus()).size(); left > 0; --left) input.type({TextInput::Kind::Backspace});
+    input.type({TextInput::Kind::Insert, text});
+    input.type({TextInput::Kind::Return});
+    player.wait(kAfterJab);
+}
+
+}  // namespace
 
 Script::Script(Player& player, std::ostream& out) {
     const auto point = [](const Arguments& args, int at) { return Vec2(number(args[at]), number(args[at + 1])); };
     define("tap TARGET", [&](const Arguments& args) { player.tap(args[0]); });
     define("tap X Y", [&, point](const Arguments& args) { player.tapAt(point(args, 0)); });
     define("hold TARGET SECONDS", [&](const Arguments& args) { player.hold(args[0], number(args[1])); });
+    define("hold X Y SECONDS",
+           [&, point](const Arguments& args) { touch(player, point(args, 0), number(args[2]), kAfterJab); });
+    define("jab X Y", [&, point](const Arguments& args) { touch(player, point(args, 0), 0, kAfterJab); });
+    define("keys TEXT", [&](const Arguments& args) { typeIntoFocus(player, args[0]); });
     define("drag TARGET DX DY", [&, point](const Arguments& args) { player.drag(args[0], point(args, 1)); });
     define("drag X Y DX DY", [&, point](const Arguments& args) { player.dragAt(point(args, 0), point(args, 2)); });
     define("wheel TARGET NOTCHES", [&](const Arguments& args) { player.wheel(args[0], number(args[1])); });

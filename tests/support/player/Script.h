@@ -26,6 +26,7 @@ public:
 
     /// Stops at the first line that fails, and throws with `name` and the line's number.
     void run(std::istream& lines, std::string_view name);
+    void runLine(const std::string& line);
 
     /// Throws when the argument is no number.
     static double number(const std::string& argument);
@@ -35,8 +36,6 @@ private:
         std::string usage;
         std::function<void(const Arguments&)> run;
     };
-
-    void runLine(const std::string& line);
 
     std::multimap<std::string, Command> commands;
 };

@@ -1,0 +1,71 @@
+#include <sstream>
+
+#include "engine/widget/Button.h"
+#include "engine/widget/Panel.h"
+#include "tests/support/player/Monkey.h"
+#include "tests/support/stage/StageTest.h"
+
+namespace support {
+namespace {
+
+using namespace engine;
+
+/// A row of buttons, each of which shows or hides a further one.
+class MonkeyTest : public StageTest {
+protected:
+    MonkeyTest() {
+        for (int index = 0; index < 4; ++index) {
+            const auto button = make<Button>();
+            button->size({100, 40}).position({100.0 + 200 * index, 300}).addTo(scene);
+            button->onTouch([this, index](const TouchEvent& event) {
+                if (event.phase != TouchPhase::Ended) return;
+                clicks.push_back(index);
+                if (answering) extra->visible(!extra->visible());
+                if (broken) fail("broken");
+            });
+        }
+        extra->size({100, 40}).position({100, 100}).touchable(true).addTo(scene);
+    }
+
+    std::string play(std::uint64_t seed) {
+        clicks.clear();
+        extra->visible(true);
+        std::ostringstream transcript;
+        Monkey(script, seed, transcript).play(200);
+        return transcript.str();
+    }
+
+    std::ostringstream out;
+    Player player{[this] {
+        wait(kFrame);
+        if (!errors.take().empty()) fail("a handler threw");
+    }};
+    Script script{player, out};
+    Ref<Panel> extra = make<Panel>();
+    std::vector<int> clicks;
+    bool answering = true;
+    bool broken = false;
+};
+
+TEST_F(MonkeyTest, ItsSeedAndItsTranscriptBothRepeatARun) {
+    const auto transcript = play(1);
+    const auto first_clicks = clicks;
+    EXPECT_THAT(first_clicks, testing::IsSupersetOf({0, 1, 2, 3}));
+    EXPECT_NE(play(2), transcript);
+    EXPECT_EQ(play(1), transcript);
+
+    clicks.clear();
+    std::istringstream lines(transcript);
+    script.run(lines, "transcript");
+    EXPECT_EQ(clicks, first_clicks);
+}
+
+TEST_F(MonkeyTest, FailsOnAScreenThatIgnoresItAndOnAHandlerThatThrows) {
+    answering = false;
+    EXPECT_THAT([&] { play(7); }, testing::AllOf(failsWith("monkey 7, step"), failsWith("taken no input for 30 s")));
+    broken = true;
+    EXPECT_THAT([&] { play(8); }, testing::AllOf(failsWith("monkey 8, step"), failsWith("a handler threw")));
+}
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,124 @@
+#include "tests/support/player/Monkey.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+
+#include "engine/base/Runtime.h"
+#include "engine/scene/Director.h"
+#include "tests/support/player/Aim.h"
+#include "tests/support/player/Screen.h"
+
+namespace support {
+
+using namespace engine;
+
+namespace {
+
+/// After this many seconds without an answer, the monkey stops playing about and looks for a way out.
+constexpr double kBoredom = 5;
+constexpr int kLongestDrag = 500;
+
+std::string keysLine(Random& random) {
+    static const std::string kTexts[] = {
+        "Falcon", "recruit7", "猎鹰小队", "7",       "123456",    "0",       "-1",     "99999999999999999999",
+        "",       " ",        "%s{}\"\\", "../a&b=", "<b>$num</", "a,b;c|_", "😀مرحبا", std::string(300, 'W')};
+    std::ostringstream line;
+    line << "keys " << std::quoted(random.pick(kTexts));
+    return line.str();
+}
+
+}  // namespace
+
+Monkey::Monkey(Script& script, std::uint64_t seed, std::ostream& transcript)
+    : script(script), seed(seed), transcript(transcript), random(seed) {}
+
+void Monkey::play(int steps) {
+    unchanged_since = runtime().clock.monotonic();
+    for (step = 1; step <= steps; ++step) {
+        look();
+        const double stalled = runtime().clock.monotonic() - unchanged_since;
+        if (director().ending() == Director::Ending::Quit) {
+            perform("restart");
+        } else if (stalled < kBoredom) {
+            act();
+        } else if (stalled < kPatience || tried < controls.size()) {
+            struggle();
+        } else {
+            fail("monkey {}, step {}: this screen has taken no input for {:.0f} s\n{}", seed, step, stalled,
+                 screen::tree());
+        }
+    }
+}
+
+void Monkey::look() {
+    std::vector<Control> reachable;
+    for (const auto& node : director().touchOrder()) {
+        const auto aim = Aim::at(node);
+        if (aim.point && aim.receiver == node) reachable.push_back({node->path(), *aim.point});
+    }
+    if (!std::ranges::equal(reachable, controls, {}, &Control::path, &Control::path)) {
+        unchanged_since = runtime().clock.monotonic();
+        tried = 0;
+    }
+    controls = std::move(reachable);
+}
+
+void Monkey::act() {
+    if (director().input.focus() && random.chance(0.8)) return perform(keysLine(random));
+    if (random.chance(0.04)) return perform("back");
+    if (random.chance(controls.empty() ? 0.5 : 0.02)) return perform(fmt::format("wait {}", random.between(1, 3)));
+    touch(controls.empty() || random.chance(0.1) ? pickSpot() : visit(pickControl()));
+}
+
+// Never the back key: some phones have none, and the question that it raises would pass for an answer.
+void Monkey::struggle() {
+    if (director().input.focus()) return perform(keysLine(random));
+    const bool in_turn = !controls.empty() && random.chance(0.7);
+    const auto point = in_turn ? visit(controls[tried++ % controls.size()]) : pickSpot();
+    perform(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
+}
+
+void Monkey::touch(Vec2 point) {
+    const auto at = fmt::format("{:.0f} {:.0f}", point.x, point.y);
+    if (random.chance(0.1)) {
+        const int across = random.between(-kLongestDrag, kLongestDrag);
+        const int up = random.between(-kLongestDrag, kLongestDrag);
+        return perform(fmt::format("drag {} {} {}", at, across, up));
+    }
+    if (random.chance(0.03)) return perform(fmt::format("hold {} {}", at, random.between(1, 3)));
+    perform(fmt::format("{} {}", random.chance(0.2) ? "jab" : "tap", at));
+}
+
+Vec2 Monkey::visit(const Control& control) {
+    ++visits[control.path];
+    transcript << "# " << control.path << '\n';
+    return control.point;
+}
+
+// The less a control has been used, the likelier it is, which leads into the screens that lie deep.
+const Monkey::Control& Monkey::pickControl() {
+    std::vector<double> bounds;
+    double total = 0;
+    for (const auto& control : controls) bounds.push_back(total += 1.0 / (1 + visits[control.path]));
+    return controls[std::ranges::lower_bound(bounds, random.real(0, total)) - bounds.begin()];
+}
+
+// Some screens hit-test their pictures themselves, so whatever shows is worth a touch.
+Vec2 Monkey::pickSpot() {
+    const auto nodes = screen::nodes();
+    const Rect whole(screenSize());
+    const auto box = nodes.empty() ? whole : random.pick(nodes)->worldBox().intersection(whole);
+    return box.empty() || box == whole ? whole.size().at({random.real(), random.real()}) : box.center();
+}
+
+void Monkey::perform(const std::string& line) {
+    transcript << line << std::endl;
+    try {
+        script.runLine(line);
+    } catch (const std::exception& error) {
+        fail("monkey {}, step {}: {}", seed, step, error.what());
+    }
+}
+
+}  // namespace support

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Random.h"
+#include "tests/support/player/Script.h"
+
+namespace support {
+
+/// A seeded random player that knows no screen. Each of its acts is a line of a script, which it prints before it
+/// acts, so that even a crash leaves behind the way to repeat it.
+class Monkey {
+public:
+    /// For how many seconds of game time a screen may ignore every touch.
+    static constexpr double kPatience = 30;
+
+    /// When the game has quit, the monkey uses the script's command "restart".
+    Monkey(Script& script, std::uint64_t seed, std::ostream& transcript);
+
+    /// Throws, with the seed and the step, when an act throws or a screen is dead.
+    void play(int steps);
+
+private:
+    struct Control {
+        std::string path;
+        engine::Vec2 point;
+    };
+
+    void look();
+    void act();
+    void struggle();
+    void touch(engine::Vec2 point);
+    engine::Vec2 visit(const Control& control);
+    const Control& pickControl();
+    engine::Vec2 pickSpot();
+    void perform(const std::string& line);
+
+    Script& script;
+    std::uint64_t seed;
+    std::ostream& transcript;
+    engine::Random random;
+    int step = 0;
+
+    /// What a finger can reach. While these stay the same, the screen counts as not having answered.
+    std::vector<Control> controls;
+    double unchanged_since = 0;
+    /// How many of the controls `struggle` has tapped since then.
+    std::size_t tried = 0;
+    std::map<std::string, int> visits;
+};
+
+}  // namespace support
