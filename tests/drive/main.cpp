@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "client/LaunchOptions.h"
+#include "sandbox/Hostility.h"
 #include "tests/support/journey/Game.h"
 #include "tests/support/player/Monkey.h"
 #include "tests/support/player/Script.h"
@@ -18,6 +19,7 @@ namespace {
 struct MonkeyRun {
     std::optional<std::uint64_t> seed;
     int steps = 1000;
+    bool hostile = false;
 };
 
 void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens, const std::string& script_name,
@@ -42,6 +44,13 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
     script.define("scene NAME", [&](const Script::Arguments& args) { player.expectScene(args[0]); });
     script.define("follow", [&](const Script::Arguments&) { player.tapSpotlit(); });
     script.define("restart", [&](const Script::Arguments&) { game.restartClient(); });
+    sandbox::Hostility hostility(game.sandbox);
+    script.define("harass SEED", [&](const Script::Arguments& args) {
+        // What a handler makes of a senseless reply may go to the error hook, even much later.
+        game.stop_at_error = false;
+        hostility.strike(static_cast<std::uint64_t>(Script::number(args[0])));
+    });
+    script.define("calm", [&](const Script::Arguments&) { hostility.calm(); });
     if (!script_name.empty()) {
         std::istringstream lines(readFile(script_name));
         if (monkey.seed) std::cout << lines.str() << std::endl;
@@ -51,7 +60,9 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
     }
     if (monkey.seed) {
         std::cout << "# The acts of monkey " << *monkey.seed << std::endl;
-        support::Monkey(script, *monkey.seed, std::cout).play(monkey.steps);
+        support::Monkey random_player(script, *monkey.seed, std::cout);
+        random_player.hostile = monkey.hostile;
+        random_player.play(monkey.steps);
     }
     player.wait(support::Player::kFrame);
 }
@@ -72,6 +83,7 @@ int main(int argc, char** argv) try {
         program.add_option("--monkey", monkey.seed, "Then play at random, and print a script that repeats the run")
             ->option_text("SEED");
     program.add_option("--steps", monkey.steps, "How many random acts")->check(CLI::PositiveNumber)->needs(seeded);
+    program.add_flag("--hostile", monkey.hostile, "The sandbox misbehaves meanwhile")->needs(seeded);
     program.add_option("script", script_name, "The script; without it, the standard input")->check(CLI::ExistingFile);
     CLI11_PARSE(program, argc, argv);
 

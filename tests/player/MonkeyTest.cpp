@@ -16,7 +16,7 @@ protected:
     MonkeyTest() {
         for (int index = 0; index < 4; ++index) {
             const auto button = make<Button>();
-            button->size({100, 40}).position({100.0 + 200 * index, 300}).addTo(scene);
+            button->size({100, 40}).pos({100.0 + 200 * index, 300}).addTo(scene);
             button->onTouch([this, index](const TouchEvent& event) {
                 if (event.phase != TouchPhase::Ended) return;
                 clicks.push_back(index);
@@ -24,7 +24,7 @@ protected:
                 if (broken) fail("broken");
             });
         }
-        extra->size({100, 40}).position({100, 100}).touchable(true).addTo(scene);
+        extra->size({100, 40}).pos({100, 100}).touchable(true).addTo(scene);
     }
 
     std::string play(std::uint64_t seed) {

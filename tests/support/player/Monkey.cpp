@@ -18,11 +18,12 @@ namespace {
 /// After this many seconds without an answer, the monkey stops playing about and looks for a way out.
 constexpr double kBoredom = 5;
 constexpr int kLongestDrag = 500;
+constexpr int kMisdeeds = 1'000'000;
 
 std::string keysLine(Random& random) {
     static const std::string kTexts[] = {
-        "Falcon", "recruit7", "猎鹰小队", "7",       "123456",    "0",       "-1",     "99999999999999999999",
-        "",       " ",        "%s{}\"\\", "../a&b=", "<b>$num</", "a,b;c|_", "😀مرحبا", std::string(300, 'W')};
+        "Falcon", "veteran", "猎鹰小队", "7",       "123456",    "0",       "-1",     "99999999999999999999",
+        "",       " ",       "%s{}\"\\", "../a&b=", "<b>$num</", "a,b;c|_", "😀مرحبا", std::string(300, 'W')};
     std::ostringstream line;
     line << "keys " << std::quoted(random.pick(kTexts));
     return line.str();
@@ -40,6 +41,13 @@ void Monkey::play(int steps) {
         const double stalled = runtime().clock.monotonic() - unchanged_since;
         if (director().ending() == Director::Ending::Quit) {
             perform("restart");
+        } else if (harassed && (stalled >= kBoredom || random.chance(0.02))) {
+            perform("calm");
+            harassed = false;
+            unchanged_since = runtime().clock.monotonic();
+        } else if (hostile && stalled == 0 && random.chance(0.15)) {
+            perform(fmt::format("harass {}", random.between(1, kMisdeeds)));
+            harassed = true;
         } else if (stalled < kBoredom) {
             act();
         } else if (stalled < kPatience || tried < controls.size()) {
@@ -75,7 +83,9 @@ void Monkey::act() {
 void Monkey::struggle() {
     if (director().input.focus()) return perform(keysLine(random));
     const bool in_turn = !controls.empty() && random.chance(0.7);
-    const auto point = in_turn ? visit(controls[tried++ % controls.size()]) : pickSpot();
+    const auto point = in_turn              ? visit(controls[tried++ % controls.size()])
+                       : random.chance(0.5) ? pickGap()
+                                            : pickSpot();
     perform(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
 }
 
@@ -110,6 +120,19 @@ Vec2 Monkey::pickSpot() {
     const Rect whole(screenSize());
     const auto box = nodes.empty() ? whole : random.pick(nodes)->worldBox().intersection(whole);
     return box.empty() || box == whole ? whole.size().at({random.real(), random.real()}) : box.center();
+}
+
+// Each node that stops touches somewhere is as likely as any other, so a small hole in a mask is soon found.
+Vec2 Monkey::pickGap() {
+    constexpr int kProbes = 500;
+    const auto order = director().touchOrder();
+    std::map<std::ptrdiff_t, Vec2> by_blocker;
+    for (int probe = 0; probe < kProbes; ++probe) {
+        const auto point = screenSize().at({random.real(), random.real()});
+        const auto blocker = std::ranges::find_if(order, [&](const auto& node) { return node->blocksTouch(point); });
+        by_blocker[blocker - order.begin()] = point;
+    }
+    return random.pick(by_blocker).second;
 }
 
 void Monkey::perform(const std::string& line) {

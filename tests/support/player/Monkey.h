@@ -25,6 +25,10 @@ public:
     /// Throws, with the seed and the step, when an act throws or a screen is dead.
     void play(int steps);
 
+    /// Now and then it sets the server against the game with "harass SEED", and ends that with "calm".
+    /// A screen's time to answer counts from then.
+    bool hostile = false;
+
 private:
     struct Control {
         std::string path;
@@ -38,6 +42,7 @@ private:
     engine::Vec2 visit(const Control& control);
     const Control& pickControl();
     engine::Vec2 pickSpot();
+    engine::Vec2 pickGap();
     void perform(const std::string& line);
 
     Script& script;
@@ -45,6 +50,7 @@ private:
     std::ostream& transcript;
     engine::Random random;
     int step = 0;
+    bool harassed = false;
 
     /// What a finger can reach. While these stay the same, the screen counts as not having answered.
     std::vector<Control> controls;
