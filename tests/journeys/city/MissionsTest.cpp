@@ -22,8 +22,8 @@ using namespace helper::links;
 using sandbox::kVeteran;
 using sandbox::Role;
 
-constexpr int kLevelThreeMission = 1001;
-constexpr int kHeroLevelMission = 1002;
+constexpr int kFirstStageMission = 10001;
+constexpr int kSecondStageMission = 10002;
 constexpr int kCoinsDaily = 20006;
 constexpr int kBindingMission = 50001;
 constexpr int kLinkMission = 50002;
@@ -154,7 +154,7 @@ TEST_F(MissionJourney, AClaimFindsItsCardWhereverThatHasMoved) {
     auto expected = tagsIn("list_achieve_mission");
     const int coins = sandbox.account(kVeteran).money();
     sandbox.disturb(MISSION_COMPLETE, {.delay = 0.9});
-    player.tap(achievement(kLevelThreeMission, "btn_receive")).expectShown("panel_protect");
+    player.tap(achievement(kFirstStageMission, "btn_receive")).expectShown("panel_protect");
 
     const auto cards = list("list_achieve_mission");
     const auto last = cards->items().back();
@@ -163,11 +163,11 @@ TEST_F(MissionJourney, AClaimFindsItsCardWhereverThatHasMoved) {
     std::rotate(expected.begin(), expected.end() - 1, expected.end());
 
     player.expectShown("ItemPop").tap("ItemPop/btn_close").expectGone("panel_protect");
-    EXPECT_EQ(sandbox.account(kVeteran).money(), coins + 2000);
-    EXPECT_TRUE(global().mission().finished_id_map.contains(kLevelThreeMission));
+    EXPECT_EQ(sandbox.account(kVeteran).money(), coins + 1200);
+    EXPECT_TRUE(global().mission().finished_id_map.contains(kFirstStageMission));
     auto shown = tagsIn("list_achieve_mission");
-    EXPECT_EQ(std::erase(shown, kHeroLevelMission), 1) << "the successor";
-    std::erase(expected, kLevelThreeMission);
+    EXPECT_EQ(std::erase(shown, kSecondStageMission), 1) << "the successor";
+    std::erase(expected, kFirstStageMission);
     EXPECT_EQ(shown, expected);
 }
 
