@@ -1,6 +1,7 @@
 #include "sandbox/rules/Battles.h"
 
 #include "app/comm/SweepRules.h"
+#include "app/config/GameConfig.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "sandbox/Feature.h"
 
@@ -26,11 +27,15 @@ BattleListTypes lineUpFor(int type) {
                                                                          : BATTLE_LIST_TYPE_COMMON;
 }
 
+/// An item that drops twice is shown once.
 void grantDrops(Role& role, const std::vector<cells::Drop>& drops, MissionRewardList& shown) {
     const auto granted = grant(role, rollDrops(role, drops));
     for (const auto& reward : granted.list()) {
-        *shown.add_list() = reward;
-        shown.mutable_list()->rbegin()->set_rate(1);
+        auto* entry = findBy(*shown.mutable_list(), &MissionReward::type_id, reward.type_id());
+        if (!entry) entry = shown.add_list();
+        entry->set_type_id(reward.type_id());
+        entry->set_num(entry->num() + reward.num());
+        entry->set_rate(1);
     }
 }
 
@@ -140,7 +145,7 @@ BattleResultRow winStage(Role& role, int stage_id, int stars) {
     grant(role, {{REWARD_TYPE_MONEY, stage->money()}, {REWARD_TYPE_EXP, stage->team_exp()}});
     grantRewards(role, stage, row);
     trainHeroes(role, stage, row);
-    reportWin(role, stage);
+    if (stage_id != GameConfig::GUIDE_PASS_ID) reportWin(role, stage);
     noteLevelAfter(role.refreshed(role.player()), row);
     return row;
 }

@@ -10,6 +10,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/widget/PageView.h"
 #include "sandbox/Feature.h"
+#include "tests/journeys/pass/LitStars.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -34,15 +35,6 @@ void setProgress(support::Game& game, const std::vector<int>& stars) {
 void openMap(support::Game& game) {
     game.player.enterCity("veteran").tap("img_pass");
     game.player.expectScene("PassScene").wait(1);
-}
-
-int litStars(support::Player& player, const std::string& stage) {
-    const auto node = player.find(stage);
-    return static_cast<int>(std::ranges::count_if(node->children(), [](const Ref<Node>& part) {
-        Inspection seen;
-        part->inspect(seen);
-        return !seen.pictures.empty() && seen.pictures.front().ends_with("hex_star.png");
-    }));
 }
 
 struct Campaign : Journey {};
