@@ -74,7 +74,7 @@ void Monkey::look() {
 
 void Monkey::act() {
     if (director().input.focus() && random.chance(0.8)) return perform(keysLine(random));
-    if (random.chance(0.04)) return perform("back");
+    if (random.chance(0.015)) return perform("back");
     if (random.chance(controls.empty() ? 0.5 : 0.02)) return perform(fmt::format("wait {}", random.between(1, 3)));
     touch(controls.empty() || random.chance(0.1) ? pickSpot() : visit(pickControl()));
 }

@@ -150,14 +150,16 @@ void PassSelect::showControls(bool visible) {
 }
 
 void PassSelect::cacheInitArmatures() {
+    // First, so that a line-up that cannot be shown still leaves the way back.
+    removeChild("loading_mask");
+    showControls(true);
+
     const auto line_up = battleList();
     for (const auto id : line_up.heroes) {
         if (id > 0) figures.cache({Hero, id});
     }
     if (line_up.carrier > 0) figures.cache({Carrier, line_up.carrier});
 
-    removeChild("loading_mask");
-    showControls(true);
     startScenery();
     showLineUp();
     perform([this] { figures.createArmature(); }, kFigureInterval, {.count = -1});

@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/global/HeroManager.h"
+#include "app/helper/links/SquadArgs.h"
+#include "app/protobuf/logic/Hero.pb.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+/// The server has sent heroes that the client's tables do not have. That is reported, but must not trap the player.
+struct UnknownHeroJourney : Journey {
+    void spoilHeroes() {
+        stop_at_error = false;
+        LogicMsg_pb::MercenaryInfoList list;
+        for (const auto& hero : global().hero().getHeroList()) {
+            list.add_list()->CopyFrom(*hero);
+            list.mutable_list()->rbegin()->set_mercenary_id(987654);
+        }
+        global().hero().seHeroList(list);
+    }
+
+    void expectReported() { EXPECT_THAT(errors.take(), testing::Contains(testing::HasSubstr("no row 987654"))); }
+};
+
+TEST_F(UnknownHeroJourney, TheOpeningWordsLeadToTheCity) {
+    player.logIn("recruit");
+    spoilHeroes();
+    player.tap("StartWords");
+    player.expectScene("MainScene");
+    expectReported();
+}
+
+TEST_F(UnknownHeroJourney, TheSquadCanBeLeft) {
+    player.logIn("veteran").expectScene("MainScene");
+    spoilHeroes();
+    app().openPopup(PassSelectArgs{.pass_id = 1001});
+    player.wait(1).tap("PassSelect/btn_back").expectGone("PassSelect");
+    expectReported();
+}
+
+}  // namespace
+}  // namespace korvane
