@@ -4,8 +4,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/global/order/OrderManager.h"
 #include "app/global/profile/GameProfile.h"
-#include "app/helper/web/HttpHelper.h"
-#include "engine/base/Digest.h"
+#include "app/sdk/FacebookAndroidAdapter.h"
 #include "engine/display/Snapshot.h"
 #include "tests/support/journey/Journey.h"
 
@@ -83,50 +82,21 @@ TEST_F(UpdateJourney, ACorruptPackageAndOneThatLeavesItsFolderChangeNothing) {
     EXPECT_EQ(app().profile().getUpdateVersion(), "000");
 }
 
-class OrderJourney : public Journey {
-protected:
-    OrderJourney() : Journey({.platform = Platform::Android}) {}
-
-    /// Does what a store's adapter does when the player has paid, short of sending the receipt.
-    void payInTheStore(int recharge_id) {
-        const auto queue = [](const WebReply& created) {
-            UndealOrder order{.orderId = created["order_id"].integer().value(), .receipt = R"({"paid": "a+b"})"};
-            order.hash = md5Hex(std::to_string(order.orderId) + order.receipt + config().receipt_hash_word);
-            global().order().addUndealOrder(order);
-        };
-        const auto form = helper::http::withSign({{"recharge", std::to_string(recharge_id)}, {"account", "veteran"}});
-        helper::http::getURL(&app(), url::POST_PAY_CREATE, queue, {.form = form});
-        player.wait(0.1);
-    }
-
-    void killAndLogInAgain() {
-        restartClient();
-        player.logIn("veteran");
-    }
-
-    std::size_t confirmations() const { return sandbox.webRequests(url::POST_PAY_GOOGLEPLAY).size(); }
+struct OrderJourney : Journey {
+    OrderJourney()
+        : Journey({.platform = Platform::Android, .files = {{"sdk_flag/sdk.txt", FacebookAndroidAdapter::kEdition}}}) {}
 };
 
-TEST_F(OrderJourney, AnUndeliveredOrderSurvivesAKilledClientAndIsConfirmedOnce) {
+TEST_F(OrderJourney, WhenTheConfirmationIsLostTheClientAsksAgainAndTheDiamondsComeOnce) {
     player.logIn("veteran");
-    const auto paid_before = sandbox.account("veteran").point_pay();
-    const auto diamonds = csv<RechargeRow>(2)->diamond();
-    payInTheStore(2);
-    EXPECT_EQ(confirmations(), 0U);
-
-    killAndLogInAgain();
-    player.wait(20);
-    EXPECT_EQ(global().player().point_pay(), paid_before + diamonds);
-    killAndLogInAgain();
-    player.wait(20);
-    EXPECT_EQ(confirmations(), 1U);
-
-    // When the answer is lost, the client asks again and the goods still come once.
+    const auto product = csv<RechargeRow>(2);
+    const auto paid = sandbox.account("veteran").point_pay() + product->diamond();
     sandbox.disturbWeb(url::POST_PAY_GOOGLEPLAY, {.lose_answer = true});
-    payInTheStore(2);
+    global().order().createWebOrder(product->recharge_id(), product->price());
     player.wait(40);
-    EXPECT_EQ(confirmations(), 3U);
-    EXPECT_EQ(sandbox.account("veteran").point_pay(), paid_before + 2 * diamonds);
+    EXPECT_EQ(sandbox.webRequests(url::POST_PAY_GOOGLEPLAY).size(), 2U);
+    EXPECT_EQ(sandbox.account("veteran").point_pay(), paid);
+    EXPECT_EQ(global().player().point_pay(), paid);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/MyApp.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/sdk/DesktopAdapter.h"
+#include "app/sdk/FacebookAndroidAdapter.h"
 #include "app/sdk/PlatformHelper.h"
 #include "engine/scene/Director.h"
 
@@ -23,6 +24,7 @@ std::unique_ptr<SdkAdapter> create() {
 
 constexpr Edition kEditions[]{
     {platform::kDefaultEdition, create<DesktopAdapter>},
+    {FacebookAndroidAdapter::kEdition, create<FacebookAndroidAdapter>},
 };
 
 std::unique_ptr<SdkAdapter> load(std::string_view name) {

@@ -1,5 +1,7 @@
 #include "host/simulated/SimulatedHost.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Director.h"
 
 namespace korvane {
@@ -11,6 +13,13 @@ constexpr auto kAppVersion = "1.0.0";
 
 /// The places of the callbacks that `fbInit` hands over.
 enum SocialCallback { kLoginAnswer, kLogoutAnswer, kShareAnswer };
+
+/// What the store answers to a call of `purchase` that is paid.
+std::string receiptFor(const HostCall& purchase) {
+    const nlohmann::json signed_data{{"productId", toText(checkedAt(purchase.arguments, 1))}};
+    const auto order_id = std::get<std::int64_t>(checkedAt(purchase.arguments, 0));
+    return nlohmann::json{{"orderid", order_id}, {"signdata", signed_data.dump()}}.dump();
+}
 
 }  // namespace
 
@@ -34,6 +43,7 @@ void SimulatedHost::actAsAndroid() {
     onCall("fbLogout",
            [this](const HostCall& call) { answerText("fbInit", toText(checkedAt(call.arguments, 0)), kLogoutAnswer); });
     onCall("fbShareLink", [this](const HostCall&) { answerText("fbInit", "0", kShareAnswer); });
+    onCall("purchase", [this](const HostCall& call) { answerText("googlePayInit", receiptFor(call)); });
 }
 
 void SimulatedHost::actAsIos() {

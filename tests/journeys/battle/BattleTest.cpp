@@ -7,6 +7,7 @@
 #include "app/helper/links/ResultArgs.h"
 #include "app/module/main/MainScreens.h"
 #include "app/net/MsgCenter.h"
+#include "app/sdk/FacebookAndroidAdapter.h"
 #include "app/sdk/SdkInterface.h"
 #include "app/system/native/VoiceChat.h"
 #include "app/system/session/Session.h"
@@ -105,7 +106,10 @@ struct BattlePictures : InBattle<BilingualJourney> {
 INSTANTIATE_TEST_SUITE_P(, BattlePictures, support::kBothLanguages, support::languageName);
 
 struct PhoneBattles : InBattle<Journey> {
-    PhoneBattles() : InBattle({.platform = Platform::Android, .settings = {"game.CAN_BUY_RELIVE=true"}}) {}
+    PhoneBattles()
+        : InBattle({.platform = Platform::Android,
+                    .settings = {"game.CAN_BUY_RELIVE=true"},
+                    .files = {{"sdk_flag/sdk.txt", FacebookAndroidAdapter::kEdition}}}) {}
 
     void openOffer() {
         enter();
@@ -114,6 +118,7 @@ struct PhoneBattles : InBattle<Journey> {
         player.tap("btn_die").tap("btn_relive");
     }
     void answerPayment(PayResultCode code) { helper::sdkInterface::shared().selo_charge_layer->onResult(code, "", {}); }
+    std::size_t confirmations() const { return sandbox.webRequests("pay/googleplay").size(); }
     void deliverPack() {
         sandbox.edit(kVeteran, [](Role& role) {
             sandbox::deliverOrder(role.world, sandbox::placeOrder(role, GameConfig::RELIVE_RECHARGE_ID));
@@ -280,21 +285,35 @@ TEST_F(Battles, EachKindOfBattleAsksForItsScreenAndLeavesWithoutOne) {
 
 TEST_F(PhoneBattles, TheCountdownStandsStillWhileARevivePackIsBought) {
     openOffer();
-    player.tap("btn_buy").wait(30);
+    player.expectShown("btn_buy").wait(30).tap("btn_buy").expectText(LANG("PAY_SUCCESS"));
     EXPECT_EQ(sandbox.webRequests("pay/create").at(0).field("recharge"), "9000");
-    answerPayment(PayResultCode::kPayCancel);
-    player.expectText(LANG("CHARGE_RESULT_3")).tap("btn_buy");
-
-    deliverPack();
-    answerPayment(PayResultCode::kPaySuccess);
+    EXPECT_EQ(confirmations(), 1);
     player.expectGone("ReliveBuy").expectText("remainder", "5").tap("btn_relive").tap("btn_win3");
     EXPECT_TRUE(given<BattleWinCommArgs>("win_comm").row.is_win());
     EXPECT_EQ(owned(kReliveItem), 4);
 }
 
+TEST_F(PhoneBattles, AnUndeliveredOrderSurvivesAKilledClientAndIsConfirmedOnce) {
+    openOffer();
+    sandbox.disturbWeb("pay/googleplay", {.silent = true});
+    player.tap("btn_buy").waitFor("the receipt that goes astray", [&] { return confirmations() == 1; });
+    EXPECT_EQ(owned(kReliveItem), 0);
+
+    // The first start sends the receipt again, and the second has nothing left to send.
+    for (int start = 0; start < 2; ++start) {
+        restartClient();
+        player.logIn(kVeteran).wait(20);
+        EXPECT_EQ(confirmations(), 2);
+        EXPECT_EQ(owned(kReliveItem), 5);
+    }
+    EXPECT_EQ(sandbox.webRequests("pay/create").size(), 1);
+}
+
 TEST_F(PhoneBattles, TheOfferClosesWhenItIsSoldOutOrTheShopIsSilent) {
     openOffer();
-    player.expectShown("btn_buy").wait(1).tapAt({20, 20}).expectGone("ReliveBuy");
+    player.expectShown("btn_buy").wait(1);
+    answerPayment(PayResultCode::kPayCancel);
+    player.expectText(LANG("CHARGE_RESULT_3")).expectShown("btn_buy").tapAt({20, 20}).expectGone("ReliveBuy");
 
     for (int pack = 0; pack < 10; ++pack) deliverPack();
     spendAll(kReliveItem);

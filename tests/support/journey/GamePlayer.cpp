@@ -3,7 +3,9 @@
 #include "app/MyApp.h"
 #include "app/global/guide/GuideLayer.h"
 #include "app/net/MsgCenter.h"
+#include "app/sdk/SdkHelper.h"
 #include "engine/scene/Director.h"
+#include "host/simulated/SimulatedHost.h"
 #include "tests/support/player/Aim.h"
 #include "tests/support/player/Screen.h"
 
@@ -77,7 +79,15 @@ GamePlayer& GamePlayer::followTutorial(std::string_view what, const std::functio
 }
 
 GamePlayer& GamePlayer::signIn(std::string_view account) {
-    awaitStart().type("panel_account/input_account", account).tap("panel_account/btn_ok");
+    awaitStart();
+    if (helper::sdk::getSDKName() == "facebook") {
+        // This edition asks for the account on the kit's own page.
+        auto& phone = dynamic_cast<SimulatedHost&>(host());
+        phone.onCall("fbLogin",
+                     [&phone, name = std::string(account)](const HostCall&) { phone.answerText("fbInit", name); });
+    } else {
+        type("panel_account/input_account", account).tap("panel_account/btn_ok");
+    }
     return *this;
 }
 

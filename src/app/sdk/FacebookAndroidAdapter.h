@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "app/sdk/SdkAdapter.h"
+
+namespace korvane {
+
+class WebReply;
+
+/// The Android edition that signs in and shares through Facebook, and sells through Google Play. The web service
+/// confirms each receipt, which stays in the order manager's queue until it has.
+class FacebookAndroidAdapter final : public SdkAdapter {
+public:
+    static constexpr auto kEdition = "_fb_androidsdk";
+
+    void setSdkPlatform() override;
+    std::string getSDKName() override { return "facebook"; }
+    std::string getMainChannel() override;
+    void login(SdkLoginScene* scene) override;
+    void sdkLoginBack(const std::string& answer) override;
+    void onLoginResp(SdkLoginScene& scene, const LogicMsg_pb::LoginResp& reply) override;
+    void switchAccount() override;
+    void onLog(AppEvent event, const std::optional<PurchaseRecord>& purchase) override;
+    void initCharge(ChargeScreen& screen) override;
+    void chargeOrderBack(const ChargeOrder& order) override;
+    void ChargeListener(PayResultCode code, const std::string& message, const HostTable& info) override;
+    void webCallback(const std::string& reply) override;
+    void share(ShareType type) override;
+    void shareCallback(const std::string& code) override;
+    void exitGame() override;
+
+private:
+    void onLoginCancelled();
+    void onLoginAccepted(const std::string& token);
+    void sdKLogoutBack(const std::string& mode);
+    void setUpBilling();
+    void payCallback(const std::string& receipt);
+    void onConfirmation(const WebReply& reply);
+
+    bool billing_set_up = false;
+    /// By order id, for the purchase event that follows the confirmation.
+    std::map<std::int64_t, PurchaseRecord> pending_purchases;
+};
+
+}  // namespace korvane
