@@ -171,6 +171,10 @@ void message(Ref<Node> content) {
     if (!toast) return;
     centreOnGround(toast, content);
     toast->name("toast").run(toastLife());
+    // Each toast pushes all the others, so a flood of them would freeze the game. So many reach well off the screen.
+    constexpr std::size_t kMaxToasts = 20;
+    if (const auto column = notices().toasts->children(); column.size() > kMaxToasts)
+        column.front()->removeFromParent();
     for (const auto& earlier : notices().toasts->children()) {
         if (earlier == toast || earlier->state<Toast>().start_move) continue;
         earlier->run(act::moveBy(0.1, {0, earlier->size().height + 1}));

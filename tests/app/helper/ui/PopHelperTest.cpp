@@ -31,6 +31,12 @@ TEST_F(PopHelperTest, MessagesStackOutliveTheSceneAndLeave) {
     EXPECT_FALSE(player.sees("toast"));
 }
 
+TEST_F(PopHelperTest, AFloodOfMessagesKeepsOnlyTheNewest) {
+    for (int number = 1; number <= 100; ++number) message(std::to_string(number));
+    EXPECT_EQ(support::screen::find("toast").size(), 20);
+    EXPECT_EQ(player.text("toast"), "100");
+}
+
 TEST_F(PopHelperTest, AScreenThatNobodyRegisteredIsNotOpen) {
     app().enterScene("Nowhere");
     player.expectText("toast", LANG("MODULE_NOT_OPEN"));
