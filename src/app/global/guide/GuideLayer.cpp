@@ -86,7 +86,8 @@ void GuideLayer::place(Ref<Node> control, const MaskOptions& options) {
     target = std::move(control);
     target_area = Rect(target->toWorld({}) + options.offset, target->size());
     is_last = options.is_last;
-    force = isCompulsory();
+    // A control that has been scrolled off the screen cannot be insisted on: no touch would ever get through.
+    force = isCompulsory() && Rect(screenSize()).contains(target_area->center());
 
     finger = helper::animation::createByName("shouzhi");
     finger->name("guide").pos(target->size().center()).addTo(target, kFingerZ);

@@ -3,6 +3,7 @@
 #include "app/MyApp.h"
 #include "app/comm/RandomName.h"
 #include "app/config/Config.h"
+#include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
@@ -35,15 +36,19 @@ void IntitleLayer::onBtnDice() {
 }
 
 void IntitleLayer::onBtnOk() {
+    // The server has taken an earlier try whose reply got lost, and would refuse every further one.
+    if (const auto held = global().player().getPlayerInfo().name(); !held.empty()) return finish(held);
     const auto name = input_name->getString();
     if (!name.empty()) app().net().send(GameCmd_pb::PLAYER_SET_NAME, PROTO<Base_pb::StringKey>(name));
 }
 
 void IntitleLayer::onSetNameResp(const Reply& reply) {
-    const auto accepted = RESP<Base_pb::StringKey>(reply);
-    if (!accepted) return;
+    if (const auto accepted = RESP<Base_pb::StringKey>(reply)) finish(accepted->key());
+}
+
+void IntitleLayer::finish(const std::string& name) {
     removeFromParent();
-    ok_callback(accepted->key());
+    ok_callback(name);
     helper::sdk::onLog(AppEvent::LOGIN);
     helper::sdk::onLog(AppEvent::REGISTER);
 }

@@ -22,6 +22,7 @@ private:
     void onBtnDice();
     void onBtnOk();
     void onSetNameResp(const Reply& reply);
+    void finish(const std::string& name);
 
     std::function<void(const std::string&)> ok_callback;
     Ref<EditBox> input_name;

@@ -101,6 +101,13 @@ TEST_F(GuideTest, TheShippedStepsLeadThroughTheFirstChapter) {
     EXPECT_TRUE(guide().isGuideEndById(151));
 }
 
+TEST_F(GuideTest, ACompulsorySpotlightOffTheScreenBlocksNothing) {
+    right->pos(3000, 400);
+    spotlight(kForced);
+    player.tap("wrong");
+    EXPECT_THAT(clicks, ElementsAre("wrong"));
+}
+
 TEST_F(GuideTest, EveryShippedStepHasItsScenesAndFollowsOnlyShippedSteps) {
     for (const auto& step : csvAll<GuideRow>()) {
         EXPECT_FALSE(guide::scenesOf(step->guide_id()).empty()) << step->guide_id();
