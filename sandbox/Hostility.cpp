@@ -45,11 +45,8 @@ struct Hostility::Mangler {
 };
 
 Hostility::Hostility(Sandbox& sandbox) : sandbox(sandbox), mangler(std::make_shared<Mangler>()) {
-    for (int cmd = GameCmd_MIN; cmd <= GameCmd_MAX; ++cmd) {
-        // The features may only add handlers, so the table hands out none for changing.
-        auto* handler = const_cast<Rules::Handler*>(sandbox.rules().find(cmd));
-        if (!handler) continue;
-        *handler = [honest = std::move(*handler), mangler = mangler](Role& role, const std::string& request) {
+    sandbox.rules().wrap([this](Rules::Handler handler) {
+        return [honest = std::move(handler), mangler = mangler](Role& role, const std::string& request) {
             auto reply = honest(role, request);
             if (reply && !reply->empty() && mangler->replies_left > 0) {
                 --mangler->replies_left;
@@ -57,7 +54,7 @@ Hostility::Hostility(Sandbox& sandbox) : sandbox(sandbox), mangler(std::make_sha
             }
             return reply;
         };
-    }
+    });
 }
 
 void Hostility::strike(std::uint64_t seed) {

@@ -17,6 +17,10 @@ void Rules::withoutReply(int cmd) {
     };
 }
 
+void Rules::wrap(const std::function<Handler(Handler)>& wrapper) {
+    for (auto& [cmd, handler] : handlers) handler = wrapper(std::move(handler));
+}
+
 const Rules::Handler* Rules::find(int cmd) const {
     const auto found = handlers.find(cmd);
     return found == handlers.end() ? nullptr : &found->second;

@@ -60,6 +60,8 @@ public:
 
     /// Null for a command that no feature knows.
     const Handler* find(int cmd) const;
+    /// Replaces every handler by what `wrapper` makes of it.
+    void wrap(const std::function<Handler(Handler)>& wrapper);
 
     /// Gives a new role its first state; the first `on_new_day` follows.
     std::vector<Hook> on_new_role;

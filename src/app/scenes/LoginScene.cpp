@@ -119,6 +119,8 @@ void LoginScene::hidePanel(std::string_view name) {
 
 void LoginScene::onBtnSDKLogin() {
     hidePanel("panel_guest");
+    // After a guest's account switch the kit's answer would otherwise be taken for a binding, and log nobody in.
+    app().is_guest = false;
     helper::sdk::login(this);
 }
 

@@ -46,6 +46,21 @@ TEST_F(FacebookEdition, AFailedLoginIsRepeatedAndACancelledOneLeadsToAGuestWhoBi
     player.expectShown("btn_login");
 }
 
+TEST_F(FacebookEdition, AGuestWhoSwitchesToTheKitIsSignedInAndNotBound) {
+    host().onCall("fbLogin", {});
+    player.awaitStart();
+    answerLogin(1, "-1");
+    player.tap("btn_guest").tap("btn_login").tap("RoleSelect/panel1").tap("RoleSelect/btn_start");
+    player.expectShown("StartWords");
+
+    helper::sdk::switchAccount();
+    answerLogin(2, "-1");
+    player.tap("btn_sdk");
+    answerLogin(3, "70002");
+    player.tap("btn_login").expectShown("RoleSelect");
+    EXPECT_TRUE(sandbox.webRequests(url::POST_USER_BIND).empty());
+}
+
 TEST_F(FacebookEdition, APlayerSharesIsSwitchedByTheKitAndLeaves) {
     player.enterCity("veteran");
     EXPECT_EQ(registered("login_type"), "facebook");

@@ -1,4 +1,4 @@
-#include "app/module/battleresult/ReliveBuy.h"
+#include "app/module/result/ReliveBuy.h"
 
 #include "app/MyApp.h"
 #include "app/Ui.h"
