@@ -1,3 +1,4 @@
+#include "bench/BlindCanvas.h"
 #include "bench/Compare.h"
 #include "bench/Stage.h"
 #include "engine/action/Actions.h"
@@ -75,19 +76,6 @@ private:
     sdl::Handle<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
     sdl::Handle<SDL_Texture> texture;
     double elapsed = 0;
-};
-
-/// Draws nothing, which leaves the engine's own work to be measured.
-class BlindCanvas final : public Canvas {
-public:
-    double pixelsPerPoint() const override { return 1; }
-    void drawTexture(const Texture&, const Rect&, const Rect&, const Paint&) override {}
-    void drawTriangles(const Texture&, std::span<const TexturedVertex>, const Paint&) override {}
-    void fillRect(const Rect&, const Paint&) override {}
-    void fillTriangles(std::span<const Vec2>, const Paint&) override {}
-    void clipped(const Rect&, const Transform&, const Drawing& content) override { content(); }
-    void masked(const Drawing&, bool, const Drawing& content) override { content(); }
-    void faded(std::uint8_t, const Drawing& content) override { content(); }
 };
 
 void movingSpritesAgainstBareSdl(benchmark::State& state) {
