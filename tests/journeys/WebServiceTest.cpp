@@ -11,6 +11,7 @@
 namespace korvane {
 namespace {
 
+using sandbox::WebFault;
 using support::zipArchive;
 using testing::HasSubstr;
 
@@ -97,6 +98,27 @@ TEST_F(OrderJourney, WhenTheConfirmationIsLostTheClientAsksAgainAndTheDiamondsCo
     EXPECT_EQ(sandbox.webRequests(url::POST_PAY_GOOGLEPLAY).size(), 2U);
     EXPECT_EQ(sandbox.account("veteran").point_pay(), paid);
     EXPECT_EQ(global().player().point_pay(), paid);
+}
+
+TEST_F(OrderJourney, APurchaseThatWasNotConfirmedBeforeAKillIsConfirmedOnceAfterIt) {
+    player.logIn("veteran");
+    const auto product = csv<RechargeRow>(2);
+    const auto paid = sandbox.account("veteran").point_pay() + product->diamond();
+    sandbox.disturbWeb(url::POST_PAY_GOOGLEPLAY, WebFault::down());
+    global().order().createWebOrder(product->recharge_id(), product->price());
+    player.expectText(LANG("CHARGE_RESULT_4")).wait(2);
+    EXPECT_EQ(sandbox.account("veteran").point_pay(), paid - product->diamond());
+
+    restartClient();
+    sandbox.calm();
+    player.logIn("veteran").wait(30);
+    EXPECT_EQ(sandbox.account("veteran").point_pay(), paid);
+    EXPECT_EQ(global().player().point_pay(), paid);
+    const auto confirmations = sandbox.webRequests(url::POST_PAY_GOOGLEPLAY).size();
+    restartClient();
+    player.logIn("veteran").wait(30);
+    EXPECT_EQ(sandbox.webRequests(url::POST_PAY_GOOGLEPLAY).size(), confirmations);
+    EXPECT_EQ(sandbox.account("veteran").point_pay(), paid);
 }
 
 }  // namespace
