@@ -240,7 +240,10 @@ Vec2 TextField::pointOf(std::size_t index) const {
 }
 
 Rect TextField::caretBox() const {
-    return {pointOf(caret + composition.size()), {kCaretWidth, lineHeight()}};
+    auto point = pointOf(caret + composition.size());
+    // In an empty field the caret stands where the placeholder begins, rather than across it.
+    if (cells.empty()) point.x -= hint_block.textSize().width * shareBefore(text_style.align);
+    return {point, {kCaretWidth, lineHeight()}};
 }
 
 std::size_t TextField::indexAt(Vec2 local) const {

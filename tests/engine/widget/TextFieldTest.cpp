@@ -90,6 +90,16 @@ TEST_F(TextFieldTest, ScrollsToKeepTheCaretInViewAndDrawsNothingOutside) {
     }
 }
 
+TEST_F(TextFieldTest, AnEmptyFieldsCaretStandsBeforeItsPlaceholder) {
+    field->align(Align::Center).placeholder({"a long hint"}).beginEditing();
+    const double hint_start = field->caretBox().x;
+    EXPECT_LT(hint_start, field->size().width / 2 - 20);
+    type("x");
+    EXPECT_NEAR(field->caretBox().x, field->size().width / 2, 10);
+    press({Key::Backspace});
+    EXPECT_EQ(field->caretBox().x, hint_start);
+}
+
 TEST_F(TextFieldTest, LeavingTheStageEndsTheEditing) {
     const Kept<TextField> kept = field;
     field->beginEditing();
