@@ -152,6 +152,8 @@ TEST_P(BattlePictures, TheSceneItsOverlaysAndTheReviveOffer) {
     snapshot("battle-versus");
     bridge().CppSceneToggle();
     snapshot("battle-cover");
+    battleEngine().cpp_ExitScene();
+    expectLeft();
 }
 
 TEST_F(Journey, TheOpeningBattleLeadsToTheCityAndIsFoughtOnce) {
@@ -322,6 +324,21 @@ TEST_F(PhoneBattles, TheOfferClosesWhenItIsSoldOutOrTheShopIsSilent) {
     sandbox.disturb(ITEM_CASH_SHOP_LIST, {.silent = true});
     player.options.patience = 40;
     player.tap("btn_relive").expectGone("ReliveBuy").tap("btn_accept");
+    given<BattleFaildCommArgs>("faild_comm");
+}
+
+TEST_F(PhoneBattles, TheOfferGivesUpAtOnceWhenTheConnectionIsLostBeforeItsList) {
+    enter();
+    spendAll(kReliveItem);
+    fight();
+    sandbox.disturb(ITEM_CASH_SHOP_LIST, {.drop_after = 0});
+    player.tap("btn_die").tap("btn_relive").wait(1);
+    EXPECT_FALSE(player.sees("ReliveBuy"));
+    EXPECT_FALSE(director().scene()->child("_waiting_"));
+    EXPECT_FALSE(player.find("relive_node/time")->paused());
+
+    player.tap("btn_relive").expectShown("btn_buy").wait(1).tapAt({20, 20}).expectGone("ReliveBuy");
+    player.tap("btn_accept");
     given<BattleFaildCommArgs>("faild_comm");
 }
 

@@ -19,9 +19,6 @@ namespace korvane {
 namespace {
 
 constexpr int kProduct = GameConfig::RELIVE_RECHARGE_ID;
-/// The seconds after which the shop's list is given up.
-constexpr double kListPatience = 10;
-constexpr int kTimeOutTag = 1;
 
 }  // namespace
 
@@ -43,14 +40,17 @@ ReliveBuy::ReliveBuy(std::function<void()> on_close)
 
 void ReliveBuy::onEnter() {
     helper::sdkInterface::shared().selo_charge_layer = this;
-    // Nothing is offered without its price, and no answer can come without a connection.
-    const bool can_ask = product && app().net().isConnected();
-    perform([this] { onPopClose(); }, can_ask ? kListPatience : 0.1, {.tag = kTimeOutTag});
-    if (!can_ask) return;
+    // Nothing is offered without its price.
+    if (!product) {
+        perform([this] { onPopClose(); }, 0.1);
+        return;
+    }
 
     app().net().addListen(GameCmd_pb::ITEM_CASH_SHOP_LIST, this, &ReliveBuy::onPackageListResp);
     app().net().send(GameCmd_pb::ITEM_CASH_SHOP_LIST);
     waiting(true);
+    // A list that will not come, because the request was not sent, its connection was lost or it was given up.
+    shop_list.watch(GameCmd_pb::ITEM_CASH_SHOP_LIST, [this] { onPopClose(); });
     perform([this] { helper::sdk::initCharge(*this); }, 0.3);
 }
 
@@ -70,6 +70,7 @@ void ReliveBuy::waiting(bool on) {
 }
 
 void ReliveBuy::onPackageListResp(const Reply& reply) {
+    shop_list.answered();
     const auto shop = RESP<ConfigMsg_pb::ConfigCalVineShopList>(reply);
     if (!shop) return onPopClose();
     const auto offer = std::ranges::find(shop->list(), kProduct, &ConfigMsg_pb::ConfigCalVineShop::recharge_id);
@@ -78,7 +79,6 @@ void ReliveBuy::onPackageListResp(const Reply& reply) {
         helper::pop::message(LANG("CASHMALL_LIMIT_HINT"));
         return onPopClose();
     }
-    stop(kTimeOutTag);
     waiting(false);
     helper::action::scalePop(main_node->show());
 }

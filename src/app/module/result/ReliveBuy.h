@@ -5,6 +5,7 @@
 #include "app/csv/rows/RechargeRow.h"
 #include "app/net/Reply.h"
 #include "app/sdk/SdkScreens.h"
+#include "app/system/PendingRequest.h"
 #include "app/system/PopupLayer.h"
 
 namespace korvane {
@@ -28,6 +29,7 @@ private:
     std::function<void()> on_close;
     RechargeRow product;
     Ref<Node> main_node;
+    PendingRequest shop_list;
 };
 
 }  // namespace korvane
