@@ -15,4 +15,12 @@ std::int64_t pointBuyPrice(const Base_pb::Int32IDValueArray& items) {
     return static_cast<std::int64_t>(std::ceil(price - kSlack));
 }
 
+std::int64_t pointBuyPrice(int item_id, int count) {
+    Base_pb::Int32IDValueArray items;
+    auto& item = *items.add_array();
+    item.set_id(item_id);
+    item.set_value(count);
+    return pointBuyPrice(items);
+}
+
 }  // namespace korvane

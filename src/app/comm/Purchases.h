@@ -19,5 +19,7 @@ constexpr int coinsPerPurchase(int level, int bought) {
 
 /// The diamonds for items by id and count, rounded up once for all of them. An item without a row throws.
 std::int64_t pointBuyPrice(const Base_pb::Int32IDValueArray& items);
+/// The same for one item: what a box that offers it must show, since fractions of a diamond are not taken.
+std::int64_t pointBuyPrice(int item_id, int count);
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/MyApp.h"
+#include "app/comm/Purchases.h"
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
 #include "app/global/ItemManager.h"
@@ -94,7 +95,7 @@ Ref<Node> showItemLink(int item_id, ItemLinkOptions options) {
 
 void popDiamondAlternate(int item_id, int count) {
     const auto item = csv<ItemRow>(item_id);
-    pop::alert(LANG("DIAMOND_ALTERNATE", {{"num", item->buy_point() * count}, {"name", item->name()}}),
+    pop::alert(LANG("DIAMOND_ALTERNATE", {{"num", pointBuyPrice(item_id, count)}, {"name", item->name()}}),
                {[item_id, count] { buyWithDiamonds(item_id, count); }}, {});
 }
 

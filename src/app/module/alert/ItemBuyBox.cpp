@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/MyApp.h"
+#include "app/comm/Purchases.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/net/MsgCenter.h"
@@ -53,7 +54,7 @@ bool ItemBuyBox::step(int change) {
 }
 
 void ItemBuyBox::showCost() {
-    const double cost = item->buy_point() * count().value_or(0);
+    const auto cost = pointBuyPrice(item->item_id(), count().value_or(0));
     panel->child<Text>("label_msg")->setRich(LANG("ITEM_BUG_MSG", {{"num", cost}, {"name", item->name()}}));
 }
 

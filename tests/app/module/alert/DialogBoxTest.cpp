@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/csv/rows/ItemRow.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
@@ -84,7 +86,10 @@ TEST_P(DialogBoxTest, APurchaseSendsOnlyASoundCountAndWaitsForTheServer) {
     for (const auto* bad : {"0", "", "4294967297"}) {
         player.type("input_num", bad).tap("btn_1").expectText("toast", LANG("ITEM_BUY_BAD_COUNT")).expectGone("toast");
     }
-    player.type("input_num", "7").expectTextContaining("label_msg", numberText(7 * item->buy_point()));
+    // No fraction of a diamond is taken, so none is shown.
+    const double price = 7 * item->buy_point();
+    ASSERT_NE(price, std::ceil(price));
+    player.type("input_num", "7").expectTextContaining("label_msg", numberText(std::ceil(price)));
     snapshot("item-buy-box");
     player.tap("btn_1");
 
