@@ -1,3 +1,4 @@
+#include "app/config/Url.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/links/SettingArgs.h"
@@ -12,6 +13,7 @@ namespace korvane {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct BareArgs {
@@ -102,18 +104,35 @@ TEST_F(FrameJourney, TheChannelRaisesTheWaitingIndicator) {
     EXPECT_EQ(children(), 1);
 }
 
-TEST_F(FrameJourney, AFailingHandlerIsLoggedInAFrameAndTheClientGoesOn) {
+TEST_F(FrameJourney, AFailingHandlerIsLoggedInAFrameUploadedOnceAndTheClientGoesOn) {
     runtime().scheduler.after(&app(), 0, [] { fail("first mistake"); });
     EXPECT_THAT([&] { player.wait(0.1); }, support::failsWith("first mistake"));
 
     stop_at_error = false;
     std::string announced;
-    app().error_raised.connect(&app(), [&](const ErrorReport& report) { announced += report.message; });
-    runtime().scheduler.after(&app(), 0, [] { fail("second mistake"); });
+    app().error_raised.connect(&app(), [&](const ErrorReport& report) { announced += report.message + ';'; });
     player.awaitStart().expectScene("BareScene");
-    EXPECT_THAT(errors.take(), testing::ElementsAre("second mistake"));
-    EXPECT_EQ(announced, "second mistake");
+    // A timer fails twice from the same place, and so with the same stack trace.
+    int runs = 0;
+    runtime().scheduler.every(&app(), 1, [&runs] {
+        if (++runs <= 2) fail("second mistake");
+    });
+    player.wait(30);
+    EXPECT_THAT(errors.take(), ElementsAre("second mistake", "second mistake"));
+    EXPECT_EQ(announced, "second mistake;second mistake;");
     EXPECT_THAT(logLines(), Contains(HasSubstr(std::string(40, '-') + "\nERROR: second mistake\n\n")));
+    std::vector<std::string> uploaded;
+    for (const auto& request : sandbox.webRequests(url::POST_ERROR)) uploaded.push_back(request.field("error"));
+    EXPECT_THAT(uploaded, ElementsAre(HasSubstr("\nfirst mistake\n"), HasSubstr("\nsecond mistake\n")));
+
+    // The timer runs on, and a button whose handler fails does not stop the input.
+    EXPECT_GT(runs, 20);
+    const auto button = director().scene()->add<Button>("ui/public/btn_primary.png");
+    button->name("broken").pos(screenSize().center());
+    button->onTouch(app().commClickHandler(&app(), [] { fail("third mistake"); }));
+    player.tap("broken");
+    EXPECT_THAT(errors.take(), ElementsAre("third mistake"));
+    player.back().expectShown("_exit_query_box_");
 }
 
 TEST_F(FrameJourney, ARestartKeepsTheProfileAndNothingElse) {

@@ -18,7 +18,14 @@ INSTANTIATE_TEST_SUITE_P(, ReconnectionPictures, support::kBothLanguages, suppor
 TEST_P(ReconnectionPictures, ADropInsideAPacketEndsInAReloginAndTheMonitoredRequestsAnswer) {
     logIn();
     int answers = 0;
-    net.addListen(PET_LIST, &application, [&](const Reply& reply) { answers += !reply.failed(); });
+    // A reply is its body behind a header of three 4-byte fields.
+    constexpr std::size_t kReplyHeaderSize = 12;
+    std::size_t reply_size = 0;
+    net.addListen(PET_LIST, &application, [&](const Reply& reply) {
+        answers += !reply.failed();
+        reply_size = kReplyHeaderSize + reply.body.size();
+    });
+    const int sent_at_login = sent(PET_LIST);
     sandbox.disturb(PET_LIST, {.drop_after = 30});
     net.send(PET_LIST, "", {.monitor = true});
     sandbox.settle();
@@ -36,6 +43,9 @@ TEST_P(ReconnectionPictures, ADropInsideAPacketEndsInAReloginAndTheMonitoredRequ
     player.expectGone(kStatus);
     EXPECT_TRUE(global().comm().logined);
     EXPECT_EQ(answers, 1);
+    EXPECT_GT(reply_size, 30U) << "The first reply was not cut inside";
+    // Sent, then again after each login reply, the refusal included.
+    EXPECT_EQ(sent(PET_LIST) - sent_at_login, 3);
     EXPECT_EQ(sent(LOGIN), 3);
     EXPECT_TRUE(RESP<Login>(sandbox.requests(LOGIN).back().body).is_reconnect());
 
