@@ -38,8 +38,12 @@ TEST_F(PopHelperTest, AFloodOfMessagesKeepsOnlyTheNewest) {
 }
 
 TEST_F(PopHelperTest, AScreenThatNobodyRegisteredIsNotOpen) {
-    app().enterScene("Nowhere");
+    const support::CapturedLog log;
+    const auto before = director().scene();
+    EXPECT_FALSE(app().enterScene("Nowhere"));
     player.expectText("toast", LANG("MODULE_NOT_OPEN"));
+    EXPECT_EQ(director().scene(), before);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Nowhere")));
 }
 
 TEST_F(PopHelperTest, PowerToastsStackWithinTwoSecondsAndCountUpWithoutOvershooting) {
