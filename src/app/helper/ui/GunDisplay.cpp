@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
@@ -109,9 +110,10 @@ void fillGrowth(Block block, const GunRow& row, const GunRow& top, int segment) 
         if (row->cell(column).number() <= 0) continue;
         auto key = column;
         std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::toupper(letter); });
-        block.add(LANG(key), COLOR_RED,
-                  fmt::format("{:.1f}/{}", segValue(row, column, {segment})->current,
-                              static_cast<int>(top->cell(column).number())));
+        // A fraction of the greatest value is kept, lest the current one seem to pass it: 30.4/30.4, not 30.4/30.
+        const double most = top->cell(column).number();
+        const auto most_text = most == std::floor(most) ? fmt::format("{}", most) : fmt::format("{:.1f}", most);
+        block.add(LANG(key), COLOR_RED, fmt::format("{:.1f}/{}", segValue(row, column, {segment})->current, most_text));
     }
 }
 

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "app/component/RichText.h"
@@ -104,6 +106,14 @@ TEST_P(ItemDisplayTest, AGunsSheetStaysOpenAndMarksTheBonusesThatItsSetHasReache
     place("cell", kGunItem, {.tip = true});
     player.tap("cell/img_icon").expectTextContaining("present", LANG("GUN_BASE_PROPERTY"));
     snapshot("tip-gun");
+    // A gun at its last star has grown as far as it can, and must not seem to have passed that.
+    const std::string growth = player.text("growth");
+    const std::regex fraction(R"((\d+\.\d)/(\d+(\.\d)?))");
+    int fractions = 0;
+    for (std::sregex_iterator match(growth.begin(), growth.end(), fraction), end; match != end; ++match, ++fractions) {
+        EXPECT_LE(std::stod((*match)[1]), std::stod((*match)[2])) << growth;
+    }
+    EXPECT_GT(fractions, 0) << growth;
     player.wheel("gun_tip/text", -20);
     snapshot("tip-gun-set-missing");
     player.tapAt({20, 20}).expectGone("bubble");
