@@ -14,6 +14,7 @@
 #include "sandbox/Feature.h"
 #include "sandbox/features/main/Activities.h"
 #include "sandbox/features/session/Session.h"
+#include "sandbox/rules/Units.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -82,6 +83,25 @@ Ref<Node> button(std::string_view path) {
     return app().getCurScene().scene->child("_mainscene.csb_")->child(path);
 }
 
+/// How many hero figures walk or stand on the screen; none while one of them hides a building's sign.
+long heroesInSight() {
+    const auto street =
+        app().getCurScene().scene->children().front()->children().front()->child("scrollview/parallax/panel_middle");
+    std::vector<Rect> signs;
+    for (const auto& building : street->children()) {
+        if (const auto sign = building->child("name")) signs.push_back(sign->worldBox());
+    }
+    long seen = 0;
+    for (const auto& figure : street->child("panel_run")->children()) {
+        if (!figure->name().starts_with("zhucheng")) continue;
+        const auto box = figure->worldBox();
+        if (!Rect(screenSize()).contains(box.center())) continue;
+        if (std::ranges::any_of(signs, [&](const Rect& sign) { return box.contains(sign.center()); })) return 0;
+        ++seen;
+    }
+    return seen;
+}
+
 Ref<Node> spotlit() {
     return global().guide().getGuideLayer()->spotlit();
 }
@@ -134,8 +154,14 @@ TEST_P(MainScenePictures, ANewRoleIsNamedAndThenLedToTheCampaign) {
 TEST_P(MainScenePictures, TheCityAndANewLevel) {
     config().game.IS_SKIP_GUIDE = true;
     enlist("ann", player.options.english ? "Falcon" : "猎隼", 16);
+    sandbox.edit("ann", [](Role& role) {
+        for (int hero = 1001; hero <= 1701; hero += 100) {
+            if (!sandbox::findHero(role, hero)) sandbox::addHero(role, hero);
+        }
+    });
     enterAs("ann");
-    player.wait(6);
+    player.waitFor(
+        "heroes in the street", [] { return heroesInSight() >= 3; }, 60);
     say("Anvil", "Who joins the <y>boss raid<=> tonight? /8/23");
     snapshot("main-city");
 
