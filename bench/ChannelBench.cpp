@@ -1,6 +1,7 @@
 // What the channel adds to the cost of parsing the replies.
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,28 @@ public:
         addKind(GameCmd_pb::ITEM_REMOVE_NOTIFY, removed);
         net.setGlobalListen(this, &Session::onAnyPacket);
 
-        for (int i = 0; i < kReplies; ++i) stream += encodeReply(order.emplace_back(runtime.random.pick(kinds)).reply);
+        for (int i = 0; i < kReplies; ++i) {
+            ends.push_back(stream.size());
+            stream += encodeReply(order.emplace_back(runtime.random.pick(kinds)).reply);
+        }
+        ends.push_back(stream.size());
     }
 
     void receive(std::size_t bytes_per_read) {
         heard = 0;
         for (std::size_t start = 0; start < stream.size(); start += bytes_per_read) {
             net.onReceive(std::string_view(stream).substr(start, bytes_per_read));
+        }
+        if (heard != kReplies) fail("{} of {} replies arrived", heard, kReplies);
+    }
+
+    /// Each read holds `replies_per_read` whole replies.
+    void receiveWhole(std::size_t replies_per_read) {
+        heard = 0;
+        for (std::size_t first = 0; first < order.size(); first += replies_per_read) {
+            const auto start = ends[first];
+            const auto end = ends[std::min(first + replies_per_read, order.size())];
+            net.onReceive(std::string_view(stream).substr(start, end - start));
         }
         if (heard != kReplies) fail("{} of {} replies arrived", heard, kReplies);
     }
@@ -81,6 +97,8 @@ private:
     std::vector<Kind> kinds;
     std::vector<Kind> order;
     std::string stream;
+    /// Where each reply of the stream begins, and where the last one ends.
+    std::vector<std::size_t> ends;
     int heard = 0;
 };
 
@@ -97,6 +115,23 @@ void channelOneReadAgainstMany(benchmark::State& state) {
         state, 1.1, [&] { session.receive(std::string::npos); }, [&] { session.receive(kUsualRead); });
 }
 BENCHMARK(channelOneReadAgainstMany)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+/// The time per reply, which should not depend on how many replies one read brings.
+void channelTimePerReply(benchmark::State& state) {
+    Session session;
+    double best = std::numeric_limits<double>::max();
+    for (auto _ : state)
+        best = std::min(best, secondsOf([&] { session.receiveWhole(static_cast<std::size_t>(state.range(0))); }));
+    state.counters["ns_per_reply"] = best / kReplies * 1e9;
+}
+BENCHMARK(channelTimePerReply)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(kReplies)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench
