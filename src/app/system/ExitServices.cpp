@@ -2,6 +2,7 @@
 
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
+#include "app/helper/links/ResultArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/sdk/SdkHelper.h"
 #include "engine/render/Sprite.h"
@@ -29,7 +30,7 @@ void dressExitBox(Node& box) {
 
 void ExitServices::pauseBattle() const {
     const auto scene = director().scene();
-    if (!scene || scene->child("ReliveBuy")) return;
+    if (!scene || scene->child(ReliveBuyArgs::kScreen)) return;
     if (hasGlobal() && global().comm().is_in_battle) battleEngine().cpp_PauseLocalBattle();
 }
 

@@ -6,6 +6,7 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/ResultArgs.h"
 #include "app/module/main/MainScreens.h"
+#include "app/module/result/ReliveBuy.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
 #include "app/sdk/SdkInterface.h"
@@ -50,6 +51,7 @@ protected:
         installMainScene(app());
         app().screens().template add<Probe<BattleWinCommArgs>, BattleWinCommArgs>();
         app().screens().template add<Probe<BattleFaildCommArgs>, BattleFaildCommArgs>();
+        app().screens().template add<ReliveBuy, ReliveBuyArgs>();
         app().screens().missed.connect(&listening, [this](std::string_view screen) { asked.emplace_back(screen); });
     }
 

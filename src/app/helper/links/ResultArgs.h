@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "app/protobuf/logic/Table.pb.h"
@@ -104,6 +105,12 @@ struct BattleDuoBaoArgs {
     LogicMsg_pb::BattleResult result;
     LogicMsg_pb::BattleResultRow row;
     bool is_win = false;
+};
+
+/// The revive offer in the middle of a battle; `on_close` runs as it leaves.
+struct ReliveBuyArgs {
+    static constexpr auto kScreen = "ReliveBuy";
+    std::function<void()> on_close;
 };
 
 }  // namespace korvane

@@ -22,8 +22,8 @@ constexpr int kProduct = GameConfig::RELIVE_RECHARGE_ID;
 
 }  // namespace
 
-ReliveBuy::ReliveBuy(std::function<void()> on_close)
-    : PopupLayer({.closable = true}), on_close(std::move(on_close)), product(csv<RechargeRow>(kProduct)) {
+ReliveBuy::ReliveBuy(ReliveBuyArgs args)
+    : PopupLayer({.closable = true}), on_close(std::move(args.on_close)), product(csv<RechargeRow>(kProduct)) {
     main_node = app().loadJson(*this, "ReliveBuy.csb");
     main_node->hide();
     main_node->child<Button>("btn_buy")->onTouch(app().commClickHandler(this, &ReliveBuy::onBtnBuy));

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/csv/rows/RechargeRow.h"
+#include "app/helper/links/ResultArgs.h"
 #include "app/net/Reply.h"
 #include "app/sdk/SdkScreens.h"
 #include "app/system/PendingRequest.h"
@@ -13,7 +14,7 @@ namespace korvane {
 /// Sells a pack of revive items for money, in the middle of a battle.
 class ReliveBuy : public PopupLayer, public ChargeScreen {
 public:
-    explicit ReliveBuy(std::function<void()> on_close);
+    explicit ReliveBuy(ReliveBuyArgs args);
 
     void onResult(PayResultCode code, const std::string& message, const HostTable& info) override;
     void onPurchaseSuccess();

@@ -9,6 +9,7 @@
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/module/result/Install.h"
+#include "app/module/result/ReliveBuy.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "engine/action/Actions.h"
 #include "native/BattleEngine.h"
@@ -31,6 +32,7 @@ void installResults(MyApp& application) {
     addFailureScreens(application.screens());
     addRewardScreens(application.screens());
     addBoardScreens(application.screens());
+    application.screens().add<ReliveBuy, ReliveBuyArgs>();
 }
 
 ResultScreen::ResultScreen(std::string_view layout) : main_node(app().loadJson(*this, layout)) {

@@ -6,13 +6,13 @@
 #include "app/global/CommManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/guide/GuideManager.h"
+#include "app/helper/links/ResultArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/loading/CommLoading.h"
 #include "app/module/loading/DuoBaoZhengXiongLoading.h"
 #include "app/module/loading/ReleaseLoading.h"
 #include "app/module/loading/SceneCover.h"
 #include "app/module/loading/VSLoading.h"
-#include "app/module/result/ReliveBuy.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Table.pb.h"
@@ -169,7 +169,7 @@ bool BattleBridge::CppCanBuyRelive() {
 
 void BattleBridge::CppShowReliveBuy() {
     if (const auto countdown = onScene(kCountdown)) countdown->paused(true);
-    app().showPopup(make<ReliveBuy>(handler(this, &BattleBridge::CppCloseReliveBuy))->name("ReliveBuy"));
+    app().openPopup(ReliveBuyArgs{handler(this, &BattleBridge::CppCloseReliveBuy)});
 }
 
 void BattleBridge::CppCloseReliveBuy() {
