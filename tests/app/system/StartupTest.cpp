@@ -1,7 +1,7 @@
+#include "app/component/loading/CommLoading.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/ui/FileHelper.h"
-#include "app/module/loading/CommLoading.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {

@@ -4,13 +4,13 @@
 #include <cctype>
 
 #include "app/MyApp.h"
+#include "app/component/loading/ReleaseLoading.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/web/HttpHelper.h"
-#include "app/module/loading/ReleaseLoading.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/bridge/CallJavaHelper.h"

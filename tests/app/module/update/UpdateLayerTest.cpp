@@ -1,7 +1,7 @@
+#include "app/component/loading/ReleaseLoading.h"
 #include "app/config/UpdateFolder.h"
 #include "app/config/Url.h"
 #include "app/global/profile/GameProfile.h"
-#include "app/module/loading/ReleaseLoading.h"
 #include "app/module/update/UpdateLayer.h"
 #include "app/net/MsgCenter.h"
 #include "engine/base/Digest.h"

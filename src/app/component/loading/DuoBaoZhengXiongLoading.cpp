@@ -1,9 +1,9 @@
-#include "app/module/loading/DuoBaoZhengXiongLoading.h"
+#include "app/component/loading/DuoBaoZhengXiongLoading.h"
 
 #include "app/MyApp.h"
+#include "app/component/loading/LoadingParts.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
-#include "app/module/loading/LoadingParts.h"
 
 namespace korvane {
 

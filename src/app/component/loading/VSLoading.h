@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/module/loading/LoadingOverlay.h"
+#include "app/component/loading/LoadingOverlay.h"
 
 namespace korvane {
 

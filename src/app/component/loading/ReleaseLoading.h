@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/module/loading/LoadingOverlay.h"
+#include "app/component/loading/LoadingOverlay.h"
 #include "engine/widget/Bar.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "app/module/loading/ReleaseLoading.h"
+#include "app/component/loading/ReleaseLoading.h"
 
 #include "app/component/JumpText.h"
 #include "app/config/Config.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/module/loading/LoadingOverlay.h"
+#include "app/component/loading/LoadingOverlay.h"
 #include "engine/widget/DigitStrip.h"
 
 namespace korvane {

@@ -1,6 +1,6 @@
-#include "app/module/loading/CommLoading.h"
+#include "app/component/loading/CommLoading.h"
 
-#include "app/module/loading/LoadingParts.h"
+#include "app/component/loading/LoadingParts.h"
 #include "engine/base/Runtime.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"

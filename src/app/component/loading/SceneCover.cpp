@@ -1,7 +1,7 @@
-#include "app/module/loading/SceneCover.h"
+#include "app/component/loading/SceneCover.h"
 
 #include "app/Ui.h"
-#include "app/module/loading/LoadingParts.h"
+#include "app/component/loading/LoadingParts.h"
 #include "engine/render/ColorLayer.h"
 
 namespace korvane {

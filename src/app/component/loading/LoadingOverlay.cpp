@@ -1,4 +1,4 @@
-#include "app/module/loading/LoadingOverlay.h"
+#include "app/component/loading/LoadingOverlay.h"
 
 #include "app/system/PopupLayer.h"
 #include "engine/action/Actions.h"

@@ -1,4 +1,4 @@
-#include "app/module/loading/LoadingParts.h"
+#include "app/component/loading/LoadingParts.h"
 
 #include "app/Ui.h"
 #include "app/component/RichText.h"
