@@ -1,10 +1,9 @@
 #include "app/module/main/TargetButton.h"
 
 #include "app/MyApp.h"
-#include "app/csv/rows/MercenaryRow.h"
-#include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/guide/GuideManager.h"
+#include "app/helper/ui/TargetPictures.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -15,26 +14,12 @@
 namespace korvane {
 namespace {
 
-constexpr int kNextHeroTarget = 2;
-
 bool isReached(const ShortrunContentRow& target) {
     return global().guide().isGuideStartById(target->conduct_id()) ||
            (target->over_lev() > 0 && global().player().level() >= target->over_lev());
 }
 
 }  // namespace
-
-std::string targetIcon(const ShortrunContentRow& target) {
-    std::string icon(target->button_icon());
-    if (target->id() == kNextHeroTarget) {
-        if (const auto hero = global().hero().getPassCsv()) icon = hero->pic();
-    }
-    return fmt::format("icon/shortrun/{}.png", icon);
-}
-
-std::string targetArtWord(const ShortrunContentRow& target) {
-    return fmt::format("#ui/font/{}.png", target->art_word());
-}
 
 TargetButton::TargetButton(Ref<Node> img_target) : img_target(std::move(img_target)) {
     app().net().addListen(GameCmd_pb::SHORT_TARGET_SET, this, &TargetButton::shortTargetResp);
@@ -67,8 +52,8 @@ void TargetButton::shortTargetResp(const Reply& reply) {
 
 void TargetButton::draw(const ShortrunContentRow& target) const {
     img_target->show();
-    img_target->child<Image>("img_name")->texture(targetArtWord(target));
-    img_target->child<Image>("img_icon")->texture(targetIcon(target));
+    img_target->child<Image>("img_name")->texture(helper::target::artWord(target));
+    img_target->child<Image>("img_icon")->texture(helper::target::icon(target));
     img_target->child<Text>("label_level")->text(std::string(target->lv()));
 }
 

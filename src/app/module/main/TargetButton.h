@@ -10,10 +10,6 @@
 
 namespace korvane {
 
-/// The pictures of a short-term target, on its button and its card.
-std::string targetIcon(const ShortrunContentRow& target);
-std::string targetArtWord(const ShortrunContentRow& target);
-
 /// The city's button that shows the next short-term target. It moves the server's flag past those that are reached.
 class TargetButton : public Object {
 public:

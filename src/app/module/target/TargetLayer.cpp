@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/MyApp.h"
-#include "app/module/main/TargetButton.h"
+#include "app/helper/ui/TargetPictures.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -12,8 +12,8 @@ namespace korvane {
 TargetLayer::TargetLayer(TargetArgs args) : PopupLayer({.closable = true}) {
     const auto target = csv<ShortrunContentRow>(std::max(args.target_id, 1));
     const auto card = app().loadJson(*this, "Target.csb")->child("Image_1");
-    card->child<Image>("Image_3")->texture(targetIcon(target));
-    card->child<Image>("Image_4")->texture(targetArtWord(target));
+    card->child<Image>("Image_3")->texture(helper::target::icon(target));
+    card->child<Image>("Image_4")->texture(helper::target::artWord(target));
     card->child<Text>("Text_1")->setRich(std::string(target->title()));
     card->child<Text>("Text_2")->setRich(std::string(target->details()));
 }
