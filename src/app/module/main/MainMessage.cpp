@@ -1,10 +1,10 @@
 #include "app/module/main/MainMessage.h"
 
 #include "app/MyApp.h"
+#include "app/component/ChatText.h"
 #include "app/config/Lang.h"
 #include "app/global/FriendManager.h"
 #include "app/global/GlobalObj.h"
-#include "app/module/chat/ChatText.h"
 #include "app/module/main/EventButtons.h"
 #include "app/module/main/MainLayout.h"
 #include "app/net/MsgCenter.h"

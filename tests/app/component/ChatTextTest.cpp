@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/module/chat/ChatText.h"
+#include "app/component/ChatText.h"
 
 namespace korvane::chat {
 namespace {

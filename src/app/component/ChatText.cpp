@@ -1,4 +1,4 @@
-#include "app/module/chat/ChatText.h"
+#include "app/component/ChatText.h"
 
 #include "app/helper/ui/FileHelper.h"
 #include "engine/base/Strings.h"
