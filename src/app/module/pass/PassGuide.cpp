@@ -5,7 +5,7 @@
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/guide/GuideManager.h"
-#include "app/module/pass/PassCommon.h"
+#include "app/helper/ui/PassCommon.h"
 #include "app/module/pass/PassMain.h"
 #include "app/module/pass/PassReward.h"
 

@@ -3,7 +3,7 @@
 #include "app/Ui.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
-#include "app/module/pass/PassCommon.h"
+#include "app/helper/ui/PassCommon.h"
 
 namespace korvane {
 namespace {

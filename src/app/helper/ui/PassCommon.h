@@ -9,7 +9,7 @@
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "engine/widget/Text.h"
 
-/// What the campaign's screens share. `PassManager::initScores` arranges the chapters.
+/// What the campaign's screens and the sweep share. `PassManager::initScores` arranges the chapters.
 namespace korvane::PassCommon {
 
 inline constexpr auto kLitStar = "#ui/public/hex_star.png";

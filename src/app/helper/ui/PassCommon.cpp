@@ -1,4 +1,4 @@
-#include "app/module/pass/PassCommon.h"
+#include "app/helper/ui/PassCommon.h"
 
 #include "app/Ui.h"
 #include "app/global/PlayerManager.h"
