@@ -2,9 +2,9 @@
 
 #include "app/MyApp.h"
 #include "app/helper/links/LoginArgs.h"
-#include "app/scenes/CGScene.h"
-#include "app/scenes/ExitScene.h"
-#include "app/scenes/LoginScene.h"
+#include "app/module/login/CGScene.h"
+#include "app/module/login/ExitScene.h"
+#include "app/module/login/LoginScene.h"
 
 namespace korvane {
 

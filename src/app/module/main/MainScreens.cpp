@@ -3,8 +3,8 @@
 #include "app/MyApp.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/PushArgs.h"
+#include "app/module/main/MainScene.h"
 #include "app/module/main/UpgradeLayer.h"
-#include "app/scenes/MainScene.h"
 
 namespace korvane {
 

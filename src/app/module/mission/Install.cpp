@@ -1,7 +1,7 @@
 #include "app/module/mission/Install.h"
 
 #include "app/MyApp.h"
-#include "app/scenes/MissionScene.h"
+#include "app/module/mission/MissionScene.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 
 #include "app/MyApp.h"
 #include "app/module/pass/PassNeed.h"
-#include "app/scenes/PassScene.h"
+#include "app/module/pass/PassScene.h"
 
 namespace korvane {
 

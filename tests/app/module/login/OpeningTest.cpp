@@ -1,11 +1,11 @@
 #include "app/config/Lang.h"
 #include "app/global/profile/GameProfile.h"
+#include "app/module/login/CGScene.h"
+#include "app/module/login/ExitScene.h"
 #include "app/module/login/LogoQTRV.h"
 #include "app/module/login/Registration.h"
 #include "app/module/login/StartWords.h"
 #include "app/module/login/Zone.h"
-#include "app/scenes/CGScene.h"
-#include "app/scenes/ExitScene.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {

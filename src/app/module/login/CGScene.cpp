@@ -1,4 +1,4 @@
-#include "app/scenes/CGScene.h"
+#include "app/module/login/CGScene.h"
 
 #include "app/MyApp.h"
 #include "app/Ui.h"

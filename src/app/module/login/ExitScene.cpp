@@ -1,4 +1,4 @@
-#include "app/scenes/ExitScene.h"
+#include "app/module/login/ExitScene.h"
 
 #include "app/MyApp.h"
 #include "app/helper/ui/PopHelper.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/LoginScene.h"
+#include "app/module/login/LoginScene.h"
 
 #include "app/MyApp.h"
 #include "app/Ui.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/MissionScene.h"
+#include "app/module/mission/MissionScene.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/scenes/PassScene.h"
+#include "app/module/pass/PassScene.h"
 
 #include "app/MyApp.h"
 #include "app/Ui.h"

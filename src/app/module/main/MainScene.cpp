@@ -1,4 +1,4 @@
-#include "app/scenes/MainScene.h"
+#include "app/module/main/MainScene.h"
 
 #include "app/MyApp.h"
 #include "app/component/TopBar.h"
