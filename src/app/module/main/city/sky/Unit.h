@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/module/city/sky/World.h"
+#include "app/module/main/city/sky/World.h"
 
 namespace korvane::sky {
 

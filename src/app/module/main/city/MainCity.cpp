@@ -1,4 +1,4 @@
-#include "app/module/city/MainCity.h"
+#include "app/module/main/city/MainCity.h"
 
 #include <algorithm>
 
@@ -11,12 +11,12 @@
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/module/city/life/Finds.h"
-#include "app/module/city/life/MainAnniversary.h"
-#include "app/module/city/life/MainCityHen.h"
-#include "app/module/city/life/MainCityHero.h"
-#include "app/module/city/life/MainCityPigeon.h"
-#include "app/module/city/sky/World.h"
+#include "app/module/main/city/life/Finds.h"
+#include "app/module/main/city/life/MainAnniversary.h"
+#include "app/module/main/city/life/MainCityHen.h"
+#include "app/module/main/city/life/MainCityHero.h"
+#include "app/module/main/city/life/MainCityPigeon.h"
+#include "app/module/main/city/sky/World.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"

@@ -1,4 +1,4 @@
-#include "app/module/city/life/CityLife.h"
+#include "app/module/main/city/life/CityLife.h"
 
 #include <algorithm>
 

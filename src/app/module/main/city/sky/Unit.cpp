@@ -1,4 +1,4 @@
-#include "app/module/city/sky/Unit.h"
+#include "app/module/main/city/sky/Unit.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/module/city/life/MainCityHero.h"
+#include "app/module/main/city/life/MainCityHero.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/HeroFigure.h"
-#include "app/module/city/life/Finds.h"
+#include "app/module/main/city/life/Finds.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"

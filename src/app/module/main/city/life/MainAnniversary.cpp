@@ -1,4 +1,4 @@
-#include "app/module/city/life/MainAnniversary.h"
+#include "app/module/main/city/life/MainAnniversary.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "app/module/city/sky/World.h"
+#include "app/module/main/city/sky/World.h"
 
 #include <algorithm>
 
 #include "app/helper/ui/AnimationHelper.h"
-#include "app/module/city/sky/Unit.h"
+#include "app/module/main/city/sky/Unit.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/helper/links/ShopArgs.h"
 #include "app/helper/links/SocialArgs.h"
-#include "app/module/city/MainCity.h"
-#include "app/module/city/sky/Unit.h"
+#include "app/module/main/city/MainCity.h"
+#include "app/module/main/city/sky/Unit.h"
 #include "engine/animation/Armature.h"
 #include "engine/render/Parallax.h"
 #include "tests/app/system/session/SessionTest.h"

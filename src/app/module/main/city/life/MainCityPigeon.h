@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/module/city/life/CityLife.h"
+#include "app/module/main/city/life/CityLife.h"
 
 namespace korvane {
 

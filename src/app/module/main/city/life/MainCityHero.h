@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/module/city/life/CityLife.h"
+#include "app/module/main/city/life/CityLife.h"
 #include "engine/animation/Armature.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "app/module/city/life/Finds.h"
+#include "app/module/main/city/life/Finds.h"
 
 #include "app/MyApp.h"
 #include "app/config/Lang.h"

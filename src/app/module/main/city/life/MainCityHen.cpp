@@ -1,4 +1,4 @@
-#include "app/module/city/life/MainCityHen.h"
+#include "app/module/main/city/life/MainCityHen.h"
 
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/MusicHelper.h"

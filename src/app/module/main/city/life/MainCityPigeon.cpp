@@ -1,4 +1,4 @@
-#include "app/module/city/life/MainCityPigeon.h"
+#include "app/module/main/city/life/MainCityPigeon.h"
 
 #include <algorithm>
 #include <cmath>
