@@ -11,7 +11,7 @@
 #include "app/module/login/StartWords.h"
 #include "app/module/login/TitleArt.h"
 #include "app/module/login/ZoneLayer.h"
-#include "app/module/update/UpdateLayer.h"
+#include "app/module/login/update/UpdateLayer.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/session/Session.h"

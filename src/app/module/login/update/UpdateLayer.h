@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/module/update/PackageInstaller.h"
+#include "app/module/login/update/PackageInstaller.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "app/module/update/UpdateLayer.h"
+#include "app/module/login/update/UpdateLayer.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 #include "app/config/UpdateFolder.h"
 #include "app/config/Url.h"
 #include "app/global/profile/GameProfile.h"
-#include "app/module/update/UpdateLayer.h"
+#include "app/module/login/update/UpdateLayer.h"
 #include "app/net/MsgCenter.h"
 #include "engine/base/Digest.h"
 #include "tests/support/kit/WebKitTest.h"

@@ -1,4 +1,4 @@
-#include "app/module/update/PackageInstaller.h"
+#include "app/module/login/update/PackageInstaller.h"
 
 #include <algorithm>
 #include <array>
