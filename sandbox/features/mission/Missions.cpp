@@ -5,7 +5,6 @@
 
 #include "app/csv/rows/MissionRow.h"
 #include "sandbox/Feature.h"
-#include "sandbox/features/session/Session.h"
 
 namespace sandbox {
 namespace {

@@ -1,7 +1,5 @@
 // The server's clock and the lists that a client asks for after its login.
 
-#include "sandbox/features/session/Session.h"
-
 #include "sandbox/Feature.h"
 
 namespace sandbox {

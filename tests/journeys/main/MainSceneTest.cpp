@@ -13,7 +13,6 @@
 #include "app/net/MsgCenter.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/main/Activities.h"
-#include "sandbox/features/session/Session.h"
 #include "sandbox/rules/Units.h"
 #include "tests/support/journey/Journey.h"
 
