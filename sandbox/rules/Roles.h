@@ -19,6 +19,9 @@ Role& createVeteran(World& world);
 Role& bot(World& world, int number);
 bool isBot(std::string_view account);
 
+/// Gives the role a name. Refuses one that is blank, too long or taken.
+void giveName(Role& role, const std::string& name);
+
 /// Lets the time since the role's last request take effect.
 void catchUp(Role& role);
 

@@ -2,7 +2,7 @@
 
 #include "app/comm/Renaming.h"
 #include "sandbox/Feature.h"
-#include "sandbox/features/main/Naming.h"
+#include "sandbox/rules/Roles.h"
 
 namespace sandbox {
 
