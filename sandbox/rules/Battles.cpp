@@ -3,7 +3,10 @@
 #include "app/comm/SweepRules.h"
 #include "app/config/GameConfig.h"
 #include "app/csv/rows/EnemyTeamRow.h"
-#include "sandbox/Feature.h"
+#include "sandbox/core/Rules.h"
+#include "sandbox/rules/Economy.h"
+#include "sandbox/rules/Stages.h"
+#include "sandbox/rules/Units.h"
 
 namespace sandbox {
 namespace {
