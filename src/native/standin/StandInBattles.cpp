@@ -17,6 +17,8 @@ constexpr int kProvingGround = 911;
 constexpr int kFiringRange = 901;
 constexpr auto kFootSoldier = "100";
 constexpr std::size_t kLargestSide = 4;
+/// The face that the loading screen shows for a player without a hero, who fights as that hero.
+constexpr auto kFaceOfNoHero = "rook";
 
 template <class Message>
 Message decode(std::string_view bytes) {
@@ -100,7 +102,10 @@ void StandInBattles::addPlayers(BattlePlan& plan, std::string players) const {
         auto& side = team.group() == own_group ? plan.squad : rivals;
         const auto& heroes = team.mercenary_list().mercenary_info();
         for (const auto& hero : heroes) enlist(side, std::to_string(hero.monster_id()));
-        if (heroes.empty()) enlist(side, monsterOfHero(std::to_string(team.player_head_hero_id())));
+        if (!heroes.empty()) continue;
+        auto monster = monsterOfHero(std::to_string(team.player_head_hero_id()));
+        if (monster.empty()) monster = tables.row("mercenary", "pic", kFaceOfNoHero)["monster_id"];
+        enlist(side, monster);
     }
     if (rivals.empty()) return;
     plan.enemies = std::move(rivals);

@@ -151,6 +151,8 @@ TEST_P(BattlePictures, TheSceneItsOverlaysAndTheReviveOffer) {
     player.expectShown("loading_vs_icon");
     snapshot("battle-loading-versus");
     player.expectShown("panel_orders");
+    // Every player whom the loading screen showed fights, even the one without a hero.
+    EXPECT_EQ(director().scene()->child("squad")->children().size(), 3U);
     snapshot("battle-versus");
     bridge().CppSceneToggle();
     snapshot("battle-cover");
