@@ -8,6 +8,7 @@
 
 #include "app/csv/Row.h"
 #include "app/csv/RowKey.h"
+#include "app/csv/TableList.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 
@@ -63,7 +64,7 @@ public:
     /// For generated rows; `table` is a place in `kTableList`.
     Row findRow(std::size_t table, const RowIndex::Key& key) const {
         const Table* const cells = tables[table].get();
-        const int row = cells ? cells->find(key) : kNoRow;
+        const int row = cells ? cells->find(key, kTableList[table].keys().size()) : kNoRow;
         if (row == kNoRow) [[unlikely]]
             return missingRow(table, key);
         return {cells, row};

@@ -138,7 +138,7 @@ void Table::buildIndex() {
         return;
     }
 
-    number_index = RowIndex(lines.size());
+    number_index = RowIndex(lines.size(), key_columns.size());
     for (int row = 0; row < rowCount(); ++row) {
         RowIndex::Key key{};
         for (std::size_t part = 0; part < key_columns.size(); ++part) key[part] = integer(row, key_columns[part]);

@@ -41,8 +41,8 @@ public:
     /// Throws an error that names the cell's file, line and column.
     [[noreturn]] void failAt(int row, std::size_t column, std::string_view problem) const;
 
-    /// The row with that key, or `kNoRow`.
-    int find(const RowIndex::Key& key) const { return number_index.find(key); }
+    /// The row with that key, or `kNoRow`. `parts` is the number of key columns.
+    int find(const RowIndex::Key& key, std::size_t parts) const { return number_index.find(key, parts); }
     /// `key` is the cells of the key columns, joined with "_".
     int find(std::string_view key) const;
     /// Whether a later row has the same key.
