@@ -51,6 +51,9 @@ TEST_F(Tables, RowsAreFoundByTheirWholeKeyInOrder) {
         for (int star = 1; star <= 5; ++star) add("gun", {{"id", id}, {"star", star}, {"hp", id * 10 + star}});
     }
     add("gunfire", {{"armature", "hero1"}, {"weapon_resource", "gun"}, {"armature_name", "up"}, {"fire_090y", -42}});
+    add("monster", {{"id", 5000}});
+    for (const int quality : {10, 20})
+        add("carrier", {{"id", 5000}, {"star", 1}, {"quality", quality}, {"item_id", quality}});
     load();
 
     for (int id = 1; id <= 40; ++id) {
@@ -60,6 +63,9 @@ TEST_F(Tables, RowsAreFoundByTheirWholeKeyInOrder) {
     EXPECT_FALSE(csv<GunRow>((std::int64_t{1} << 32) + 1, 1));
     EXPECT_FALSE(csv<ItemRow>(0));
     EXPECT_EQ(csv<GunFireRow>("hero1", "gun", "up")->fire_090y(), -42);
+    EXPECT_EQ(csv<CarrierRow>(5000, 1, 20)->item_id(), 20);
+    EXPECT_FALSE(csv<CarrierRow>(5000, 1, 30));
+    EXPECT_FALSE(csv<CarrierRow>(5000, 10, 1));
     EXPECT_THAT([] { csv<GunRow>(7, 6)->name(); }, failsWith("table gun has no row 7_6"));
     EXPECT_THAT([] { csv<AnimationRow>("dice")->frames(); }, failsWith("table animation has no row dice"));
 }
