@@ -28,7 +28,12 @@ public:
           slots((mask + 1) * stride, kNoRow) {}
 
     /// `parts` is the number of the table's key columns; a reader that knows it at compile time saves the loops.
-    int find(const Key& key, std::size_t parts) const { return slots[slotOf(key, parts + 1) + parts]; }
+    /// An index of another shape, as a table whose key is text has, finds nothing.
+    int find(const Key& key, std::size_t parts) const {
+        if (parts + 1 != stride) [[unlikely]]
+            return kNoRow;
+        return slots[slotOf(key, parts + 1) + parts];
+    }
 
     /// Where the row of a key made of `int` cells is kept; it holds `kNoRow` at first.
     int& entry(const Key& key) {
