@@ -250,6 +250,15 @@ TEST_F(PurchaseJourney, TenInARowStopAtTheFirstRefusalAndQuoteWhatEachCost) {
     EXPECT_EQ(sandbox.requests(POINT_TO_MONEY).size(), 5);
 }
 
+TEST_F(PurchaseJourney, TermsBeyondReasonLeaveNoPurchases) {
+    enterCity();
+    LogicMsg_pb::PlayerFlag flags;
+    flags.set_point_to_money_times(1);
+    flags.set_max_point_to_money_times(INT32_MIN);
+    sandbox.push(PLAYER_FLAG_GET_RESP, flags);
+    player.wait(0.1).tap("img_coin/btn_add").expectTextContaining("text_times", "0/-2147483648");
+}
+
 TEST_F(PurchaseJourney, AWayNeedsItsItemInTheBagAndItsLevel) {
     constexpr int kRations = 4020;
     enterCity();

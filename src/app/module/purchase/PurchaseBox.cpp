@@ -1,6 +1,7 @@
 #include "app/module/purchase/PurchaseBox.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/MyApp.h"
 #include "app/component/RichText.h"
@@ -45,7 +46,8 @@ void PurchaseBox::onPopClose() {
 void PurchaseBox::refresh() {
     const auto next = terms();
     cost = next.fee;
-    const int left = std::max(0, next.maximum - next.used);
+    // Wide enough for whatever counts the server sends.
+    const auto left = std::max<std::int64_t>(0, std::int64_t{next.maximum} - next.used);
     main_node->child<Text>("img_bg/text_times")
         ->setRich(LANG("BUY_COIN_TIMES", {{"left_times", left}, {"max_times", next.maximum}}));
     main_node->child<Text>(goods.price_label)->text(std::to_string(next.fee));
