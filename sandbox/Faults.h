@@ -30,6 +30,8 @@ struct Fault {
     std::size_t split = 0;
     /// Acts, and spoils this part of the reply.
     Garble garble = Garble::Nothing;
+    /// Acts, and sends the reply ahead of the pushes that it caused.
+    bool reply_first = false;
     int times = 1;
 };
 

@@ -78,6 +78,7 @@ void Hostility::strike(std::uint64_t seed) {
                                 {.delay = random.real(2, 10)},
                                 {.drop_after = random.between(0, 30)},
                                 {.split = 7},
+                                {.reply_first = true},
                                 {.garble = Garble::Header},
                                 {.garble = Garble::Body}};
         auto fault = random.pick(faults);

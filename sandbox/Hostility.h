@@ -7,8 +7,9 @@ namespace sandbox {
 
 class Sandbox;
 
-/// Makes a sandbox misbehave at random: it refuses, delays, ignores, splits and garbles, drops its connections, and
-/// fills replies with unknown ids, zeros, extreme numbers and short or overlong lists. Make a new one after a restart.
+/// Makes a sandbox misbehave at random: it refuses, delays, ignores, splits and garbles, sends a reply ahead of its
+/// pushes, drops its connections, and fills replies with unknown ids, zeros, extreme numbers and short or overlong
+/// lists. Make a new one after a restart.
 class Hostility {
 public:
     explicit Hostility(Sandbox& sandbox);

@@ -1,5 +1,7 @@
 #include "sandbox/server/GameServer.h"
 
+#include <algorithm>
+
 #include "app/net/MsgCenter.h"
 #include "sandbox/rules/Roles.h"
 
@@ -96,7 +98,13 @@ void GameServer::serve(Session& session, const RequestPacket& request, const Fau
     if (auto reply = replyTo(session, request, fault)) {
         if (fault.garble == Garble::Header) reply->cmd = kHighestCommand + 1;
         if (fault.garble == Garble::Body) reply->body = kUndecodableBody;
+        // The pushes are whole packets by now, so the reply can be moved in front of them.
+        const auto pushes_end = stream.unsent.size();
         session.send(*reply);
+        if (fault.reply_first) {
+            const auto answer = stream.unsent.begin() + static_cast<std::ptrdiff_t>(answer_start);
+            std::rotate(answer, answer + static_cast<std::ptrdiff_t>(pushes_end - answer_start), stream.unsent.end());
+        }
     }
     if (fault.split > 0) stream.piece = fault.split;
     if (fault.drop_after) {

@@ -54,6 +54,16 @@ TEST_F(FaultsTest, ASplitAnswerArrivesWholeAndAGarbledBodyDoesNotDecode) {
     EXPECT_THAT([&] { ask<MissionRewardList>(kPurchase); }, support::failsWith("does not decode"));
 }
 
+TEST_F(FaultsTest, AReplyCanOvertakeThePushesThatItCaused) {
+    request(kPurchase);
+    EXPECT_THAT(heardCommands(), ElementsAre(ITEM_ADD_NOTIFY, replyCommand(kPurchase)));
+    sandbox.disturb(kPurchase, {.reply_first = true});
+    request(kPurchase);
+    wait(0.1);
+    EXPECT_THAT(heardCommands(), ElementsAre(replyCommand(kPurchase), ITEM_ADD_NOTIFY));
+    EXPECT_EQ(pushed<ItemInfoList>(ITEM_ADD_NOTIFY).list(0).item_num(), 2);
+}
+
 TEST_F(FaultsTest, TheChannelRecoversFromADropInMidPacketAndFromAGarbledHeader) {
     for (const Fault& fault : {Fault{.drop_after = 15}, Fault{.garble = Garble::Header}}) {
         const auto before = bought();
