@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace Base_pb {
@@ -12,9 +14,11 @@ namespace korvane {
 inline constexpr int kEnergyPerPurchase = 100;
 inline constexpr int kHonorPerPurchase = 1000;
 
-/// Before any multiplier, after that many purchases in a day.
+/// Before any multiplier, after that many purchases in a day. Counts from the server may make no sense, so the
+/// result stops at the bounds of an int.
 constexpr int coinsPerPurchase(int level, int bought) {
-    return level * level * 5 + level * 10 + 100'000 + bought * 1000;
+    const double coins = 5.0 * level * level + 10.0 * level + 100'000 + 1000.0 * bought;
+    return static_cast<int>(std::clamp<double>(coins, INT_MIN, INT_MAX));
 }
 
 /// The diamonds for items by id and count, rounded up once for all of them. An item without a row throws.

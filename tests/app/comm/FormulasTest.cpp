@@ -4,6 +4,7 @@
 
 #include "app/comm/Fees.h"
 #include "app/comm/MainButtons.h"
+#include "app/comm/Purchases.h"
 #include "app/comm/RandomName.h"
 #include "app/comm/Schedule.h"
 #include "app/comm/Wealth.h"
@@ -40,6 +41,14 @@ TEST(Fees, ARefreshIsPricedByItsBandAndLevel) {
     } cases[]{{1, 1, 10, 100},  {1, 7, 20, 200}, {1, 1, 2, 400}, {1, 4, 5, 700}, {1, 9, 10, 1250},
               {4, 1, 10, 3200}, {2, 1, 10, 566}, {1, 0, 0, 100}, {1, 3, 0, 1250}};
     for (const auto& [level, part, whole, fee] : cases) EXPECT_EQ(Client_GunRefreshFee(level, part, whole), fee);
+}
+
+TEST(Purchases, CoinsRiseWithLevelAndPurchasesAndStopAtTheBoundsOfAnInt) {
+    EXPECT_EQ(coinsPerPurchase(1, 0), 100'015);
+    EXPECT_EQ(coinsPerPurchase(10, 3), 103'600);
+    EXPECT_EQ(coinsPerPurchase(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(coinsPerPurchase(1, INT_MAX), INT_MAX);
+    EXPECT_EQ(coinsPerPurchase(1, INT_MIN), INT_MIN);
 }
 
 TEST(Wealth, RewardsFallIntoTheirBandsByTheirChances) {
