@@ -20,7 +20,7 @@ Chapter chapterOf(Role& role, int map_id) {
     for (auto& stage : role.stages()) {
         if (stage.map_id() != map_id || !passKindOf(stage.type()) || index(stage) <= 0) continue;
         if (!chapter.first_stage || index(stage) < index(*chapter.first_stage)) chapter.first_stage = &stage;
-        chapter.stars += std::max(stage.score(), 0);
+        chapter.stars += starsOf(stage);
         chapter.full_stars += kStarsPerStage;
     }
     return chapter;

@@ -1,5 +1,9 @@
 #include "app/comm/PassRules.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "app/csv/rows/MapRow.h"
 #include "app/protobuf/logic/Mission.pb.h"
 
@@ -26,7 +30,15 @@ const BoxFields& fieldsOf(int box) {
     return kFields[box - 1];
 }
 
+int saturated(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
 }  // namespace
+
+int starsOf(const Score& stage) {
+    return std::clamp(stage.score(), 0, kStarsPerStage);
+}
 
 BoxStatus boxStatus(const Score& first_stage, int box) {
     return static_cast<BoxStatus>((first_stage.*fieldsOf(box).status)());
@@ -41,11 +53,11 @@ std::vector<cells::Reward> boxRewards(int map_id, int box) {
 }
 
 int getEliteTimes(const Score& stage) {
-    return stage.max_win() - stage.today_won();
+    return saturated(std::int64_t{stage.max_win()} - stage.today_won());
 }
 
 int eliteResetPrice(const Score& stage) {
-    return (stage.reset_times() + 1) * kResetPriceStep;
+    return saturated((std::int64_t{stage.reset_times()} + 1) * kResetPriceStep);
 }
 
 }  // namespace korvane

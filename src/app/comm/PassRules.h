@@ -25,12 +25,16 @@ constexpr int starsForBox(int full_stars, int box) {
     return full_stars * box / kChapterBoxes;
 }
 
+/// What a stage adds to its chapter's stars: its score, within what a stage can earn.
+int starsOf(const LogicMsg_pb::MapBattleScore& stage);
+
 /// A chapter's boxes are kept on the record of its first stage.
 BoxStatus boxStatus(const LogicMsg_pb::MapBattleScore& first_stage, int box);
 void setBoxStatus(LogicMsg_pb::MapBattleScore& first_stage, int box, BoxStatus status);
 std::vector<cells::Reward> boxRewards(int map_id, int box);
 
-/// The runs of an elite stage that are left today.
+/// The runs of an elite stage that are left today. This and the price stop at the bounds of an int, whatever the
+/// record holds.
 int getEliteTimes(const LogicMsg_pb::MapBattleScore& stage);
 /// In diamonds, for the stage's next reset.
 int eliteResetPrice(const LogicMsg_pb::MapBattleScore& stage);

@@ -4,10 +4,12 @@
 
 #include "app/comm/Fees.h"
 #include "app/comm/MainButtons.h"
+#include "app/comm/PassRules.h"
 #include "app/comm/Purchases.h"
 #include "app/comm/RandomName.h"
 #include "app/comm/Schedule.h"
 #include "app/comm/Wealth.h"
+#include "app/protobuf/logic/Mission.pb.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {
@@ -49,6 +51,27 @@ TEST(Purchases, CoinsRiseWithLevelAndPurchasesAndStopAtTheBoundsOfAnInt) {
     EXPECT_EQ(coinsPerPurchase(INT_MAX, 1), INT_MAX);
     EXPECT_EQ(coinsPerPurchase(1, INT_MAX), INT_MAX);
     EXPECT_EQ(coinsPerPurchase(1, INT_MIN), INT_MIN);
+}
+
+TEST(PassRules, AStageCountsItsStarsAndItsRunsWithinBounds) {
+    LogicMsg_pb::MapBattleScore stage;
+    const auto stars = [&](int score) {
+        stage.set_score(score);
+        return starsOf(stage);
+    };
+    EXPECT_EQ(stars(-1), 0) << "locked";
+    EXPECT_EQ(stars(2), 2);
+    EXPECT_EQ(stars(INT_MAX), kStarsPerStage);
+
+    stage.set_max_win(3);
+    stage.set_today_won(1);
+    stage.set_reset_times(2);
+    EXPECT_EQ(getEliteTimes(stage), 2);
+    EXPECT_EQ(eliteResetPrice(stage), 60);
+    stage.set_max_win(INT_MIN);
+    stage.set_reset_times(INT_MAX);
+    EXPECT_EQ(getEliteTimes(stage), INT_MIN);
+    EXPECT_EQ(eliteResetPrice(stage), INT_MAX);
 }
 
 TEST(Wealth, RewardsFallIntoTheirBandsByTheirChances) {

@@ -62,7 +62,7 @@ int ChapterPage::fullStars() const {
 
 void ChapterPage::calcMapStarStatus() const {
     int stars = 0;
-    for (const auto& stage : stages) stars += std::max(stage->pass_score->score(), 0);
+    for (const auto& stage : stages) stars += starsOf(*stage->pass_score);
     for (int box = 1; box <= kChapterBoxes; ++box) {
         if (boxStatus(*firstScore(), box) == BoxStatus::Claimed) continue;
         const bool earned = stars >= starsForBox(fullStars(), box);
