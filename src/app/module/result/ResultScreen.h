@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,7 +69,7 @@ protected:
     /// How much of `needed` has been reached; 0 when nothing is needed.
     static double percentOf(int reached, int needed) { return needed > 0 ? 100.0 * reached / needed : 0; }
     /// Fills the bar once for each level gained, and then to `percent`, if there is one.
-    static void fillLevelBar(Ref<Bar> bar, double delay, int levels, std::optional<double> percent);
+    static void fillLevelBar(Ref<Bar> bar, double delay, std::int64_t levels, std::optional<double> percent);
 
     Ref<Panel> main_node;
 };

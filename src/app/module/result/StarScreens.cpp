@@ -258,8 +258,8 @@ private:
 
         std::optional<double> percent;
         if (cb_result.exp_after() != 0) percent = percentOf(cb_result.exp_after(), cb_result.next_exp_after());
-        fillLevelBar(battle_res_down->child<Bar>("spr_exp_bar"), 1, cb_result.lv_after() - cb_result.lv_before(),
-                     percent);
+        fillLevelBar(battle_res_down->child<Bar>("spr_exp_bar"), 1,
+                     std::int64_t{cb_result.lv_after()} - cb_result.lv_before(), percent);
         showRewards();
     }
 
