@@ -348,6 +348,16 @@ TEST_F(Journey, AWinListsMetConditionsFirstAndFillsTheBarForEachLevel) {
     EXPECT_EQ(player.find("txt_condition3")->color(), COLOR_GRAY_ORANGE);
 }
 
+TEST_F(Journey, ALongListOfLootKeepsTheWayOutNoLongerThanAShortOne) {
+    player.logIn("veteran");
+    std::string loot;
+    for (int entry = 0; entry < 200; ++entry) loot += "list { type_id: 5304 num: 1 } ";
+    endBattle(*this, {PASS_TYPE_NORMAL_BOSS, 1003, kWon + "star_lv: 1 star_status: 1 rewards { " + loot + "}"});
+    player.wait(7).expectShown("btn_ok");
+    EXPECT_EQ(player.find<ListView>("rst2/lv_item")->itemCount(), 200);
+    leaveBy(*this, "btn_ok");
+}
+
 TEST_F(Journey, ShortcutsToAnotherSceneLeaveTheBattleUnlessTheirFeatureIsClosed) {
     player.logIn("veteran");
     std::vector<std::string> asked;

@@ -108,10 +108,10 @@ std::vector<Ref<Node>> ResultScreen::addIcons(Ref<ListView> list, const Rewards&
 void ResultScreen::slideIn(const std::vector<Ref<Node>>& icons, const Slide& slide) {
     const Vec2 run_up(slide.distance, 0);
     double delay = 0.5 + slide.first_delay;
-    for (const auto& icon : icons) {
-        icon->hide().run(act::sequence({act::delay(delay), act::moveBy(0, run_up), act::show(),
-                                        act::ease(act::moveBy(1, -run_up), easing::backIn)}));
-        delay += slide.interval;
+    for (std::size_t index = 0; index < icons.size(); ++index) {
+        icons[index]->hide().run(act::sequence({act::delay(delay), act::moveBy(0, run_up), act::show(),
+                                                act::ease(act::moveBy(1, -run_up), easing::backIn)}));
+        if (index + 1 < static_cast<std::size_t>(kMostSlidingIcons)) delay += slide.interval;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ protected:
     static constexpr int kDefaultMerit = 60;
     /// Each sliding icon keeps the OK button away for this long.
     static constexpr double kSecondsPerIcon = 0.2;
+    /// Icons beyond these many come with the last, so that a long list keeps nobody waiting.
+    static constexpr int kMostSlidingIcons = 10;
 
     struct IconLook {
         double scale = 1;
@@ -60,6 +63,8 @@ protected:
     /// The rays that turn behind the banner of a victory.
     void shine();
     void showOkAfter(double seconds);
+    /// How long that many sliding icons keep the OK button away.
+    static double slidingSeconds(int icons) { return kSecondsPerIcon * std::clamp(icons, 0, kMostSlidingIcons); }
 
     /// Each returns what it has added, for `slideIn`.
     static Ref<Node> addIcon(Ref<ListView> list, int item_id, std::int64_t count, const IconLook& look);

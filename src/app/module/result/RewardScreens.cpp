@@ -61,7 +61,7 @@ private:
         const auto list = panel->child<ListView>("lv_item");
         slideIn(addIcons(list, row.rewards(), {.scale = 0.8, .light = true}), {.first_delay = 0, .interval = 0.2});
         arrowListView(list);
-        showOkAfter(2 + kSecondsPerIcon * list->itemCount());
+        showOkAfter(2 + slidingSeconds(list->itemCount()));
     }
 
     static void showEmptySeat(Node& panel) {

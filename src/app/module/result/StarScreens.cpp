@@ -272,7 +272,7 @@ private:
         slideIn(addIcons(listview, won, {.scale = 0.8, .light = true}), {});
         helper::component::arrowListView(listview);
         helper::component::rightListView(listview);
-        showOkAfter(3 + kSecondsPerIcon * won.list_size());
+        showOkAfter(3 + slidingSeconds(won.list_size()));
     }
 
     ResultRow cb_result;
@@ -295,7 +295,7 @@ public:
         showRating(row, args.pass_id, {});
         showFigures(row);
 
-        const double stamp_at = 2 + kSecondsPerIcon * row.rewards().list_size();
+        const double stamp_at = 2 + slidingSeconds(row.rewards().list_size());
         fillList("first_pass_item", row.first_rewards(), row.first_pass_reward());
         fillList("lv_item", row.rewards(), row.three_star_reward());
         stamp("icon_pannel1", row.first_pass_reward(), stamp_at, 1.5);
