@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -134,7 +135,13 @@ inline const CSVTables& csvTables() {
     return *CurrentTables::innermost->tables;
 }
 
-/// `csv<ItemRow>(id)->name()`, or `if (const auto next = csv<GunRow>(id, star + 1)) ...`.
+/// The key of the row after a star or level that the server sent. No row lies past the largest int, so that one
+/// stays as it is.
+constexpr int nextKey(int key) {
+    return key < std::numeric_limits<int>::max() ? key + 1 : key;
+}
+
+/// `csv<ItemRow>(id)->name()`, or `if (const auto next = csv<GunRow>(id, nextKey(star))) ...`.
 template <class R, class... Keys>
 auto csv(const Keys&... keys) -> decltype(csvTables().get<R>(keys...)) {
     return csvTables().get<R>(keys...);

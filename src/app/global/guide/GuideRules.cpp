@@ -100,7 +100,7 @@ bool canRecruit(int mercenary_id) {
 }
 
 bool canRaiseTitle() {
-    const auto next = csv<BattleEffectivenessRow>(global().player().power_level() + 1);
+    const auto next = csv<BattleEffectivenessRow>(nextKey(global().player().power_level()));
     return next && next->power() <= global().player().power() && app().isModuleOpen(Module::TEAM_TITLE, true);
 }
 

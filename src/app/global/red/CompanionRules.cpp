@@ -36,7 +36,7 @@ bool CarrierStarCheak(int carrier_id) {
     const auto element = carrierElement(carrier_id);
     const auto& carrier = element.car_server_info;
     if (!carrier || carrier->star() == kTopStar) return false;
-    const auto next = csv<CarrierRow>(carrier_id, carrier->star() + 1, carrier->quality());
+    const auto next = csv<CarrierRow>(carrier_id, nextKey(carrier->star()), carrier->quality());
     return next && element.piece_cnt >= next->need_exp();
 }
 

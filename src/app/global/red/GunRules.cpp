@@ -40,7 +40,7 @@ bool GunUpCheak(int gun_id) {
 bool GunShenCheak(int gun_id) {
     const auto gun = global().weapon().getGun(gun_id);
     const int star = gun ? gun->star() : 0;
-    const auto next = csv<GunRow>(gun_id, star + 1);
+    const auto next = csv<GunRow>(gun_id, nextKey(star));
     if (star == GunUtil::ui_star_max || !next) return false;
     return holds(next->piece_id(), next->need_exp() - global().item().getItemNum(GameConfig::COMM_GUN_PIECE_ID));
 }
@@ -71,7 +71,7 @@ bool GunUpBattleCheck() {
 
 bool GunStoreCheak() {
     return any_of(global().weapon().getAllGunList()->all, [](const auto& gun) {
-        const auto next = csv<GunRow>(gun->gun_id, gun->star + 1);
+        const auto next = csv<GunRow>(gun->gun_id, nextKey(gun->star));
         return (next && holds(next->piece_id(), next->need_exp())) || GunLastCheck(gun->gun_id);
     });
 }

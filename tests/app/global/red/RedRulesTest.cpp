@@ -378,6 +378,9 @@ TEST_F(RedTest, GunsAreMadeHandedOutAndEnhanced) {
     expectLit({Kind::GunUp(10)});
     gun->set_enhance(30);
     expectDark({Kind::GunUp(10)});
+
+    weapons.changeGunList(msg("list { id: 92 gun_id: 11 star: 2147483647 }"));
+    expectDark({Kind::GunShen(11), Kind::GunLast(11)});
 }
 
 TEST_F(RedTest, ARemodelNeedsStuffOrALimitThatCanRise) {
