@@ -13,6 +13,8 @@ constexpr auto kMaskFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr double kFarthest = 1e9;
 /// A distance in pixels that nobody can see.
 constexpr double kHair = 1e-3;
+/// The colours of translucent fills whose solid textures are kept: masks and panels use only a few.
+constexpr std::size_t kSolidColors = 4;
 
 bool sane(Vec2 point) {
     return std::abs(point.x) < kFarthest && std::abs(point.y) < kFarthest;
@@ -183,6 +185,9 @@ SdlCanvas::SdlCanvas(Size screen, sdl::Handle<SDL_Surface> surface, SDL_Renderer
       tiles(std::make_unique<SdlTiles>(*renderer)),
       layers{.format = kOpaqueFormat},
       masks{.format = kMaskFormat} {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    software = info.flags & SDL_RENDERER_SOFTWARE;
     pixelsPerPoint(1);
 }
 
@@ -194,6 +199,7 @@ void SdlCanvas::pixelsPerPoint(double factor) {
     to_pixels = {.a = scale, .d = -scale, .ty = extent.height};
     layers.free.clear();
     masks.free.clear();
+    solids.clear();
     frame_texture = makeLayer(kOpaqueFormat);
 }
 
@@ -393,10 +399,46 @@ void SdlCanvas::drawMesh(const Texture* texture, std::span<const TexturedVertex>
 }
 
 void SdlCanvas::fill(const Rect& box, Color color, int blend_mode) {
+    if (blend_mode == SDL_BLENDMODE_BLEND && fillBySolid(box, color)) return;
     const auto area = sdl::toRect(box);
     SDL_SetRenderDrawBlendMode(renderer, static_cast<SDL_BlendMode>(blend_mode));
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer, &area);
+}
+
+// The software renderer blends a translucent fill pixel by pixel, but copies an opaque texture with one alpha for all
+// of it several times faster: a dimming mask over the whole screen took a quarter of a frame. The copy would make
+// the pixels of a mask opaque, so masks are filled as before.
+bool SdlCanvas::fillBySolid(const Rect& box, Color color) {
+    std::uint32_t format = 0;
+    if (!software || color.a == 0 || color.a == 255 || !destination.texture ||
+        SDL_QueryTexture(destination.texture, &format, nullptr, nullptr, nullptr) != 0 || format != kOpaqueFormat) {
+        return false;
+    }
+    const auto area = sdl::toRect(box);
+    const auto bounds = sdl::toRect(Rect(extent));
+    SDL_Rect part{};
+    if (!SDL_IntersectRect(&area, &bounds, &part)) return true;
+
+    const auto opaque = color.withAlpha(255);
+    auto known = std::ranges::find(solids, opaque, &decltype(solids)::value_type::first);
+    if (known == solids.end()) {
+        if (solids.size() == kSolidColors) solids.erase(solids.begin());
+        auto texture =
+            sdl::own(SDL_CreateTexture(renderer, kOpaqueFormat, SDL_TEXTUREACCESS_STATIC, bounds.w, bounds.h),
+                     "cannot make a fill");
+        const auto pixels =
+            sdl::own(SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, kOpaqueFormat), "cannot make a fill");
+        SDL_FillRect(pixels.get(), nullptr, SDL_MapRGB(pixels->format, color.r, color.g, color.b));
+        SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+        solids.emplace_back(opaque, std::move(texture));
+        known = std::prev(solids.end());
+    } else {
+        std::rotate(known, std::next(known), solids.end());
+        known = std::prev(solids.end());
+    }
+    SDL_RenderCopy(renderer, styled(*known->second, kWhite.withAlpha(color.a), SDL_BLENDMODE_BLEND), &part, &part);
+    return true;
 }
 
 void SdlCanvas::copy(SDL_Texture& layer, int blend_mode, std::uint8_t opacity) {

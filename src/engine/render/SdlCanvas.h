@@ -66,6 +66,7 @@ private:
     void drawTurned(const Texture& texture, const Rect& source, const Quad& quad, const Paint& paint);
     void drawMesh(const Texture* texture, std::span<const TexturedVertex> corners, const Paint& paint);
     void fill(const Rect& box, Color color, int blend_mode);
+    bool fillBySolid(const Rect& box, Color color);
     void copy(SDL_Texture& layer, int blend_mode, std::uint8_t opacity = 255);
     void drawOverBackdrop(SDL_Texture& layer, const Drawing& content);
     void colorMask(SDL_Texture& mask, SDL_Texture& colors);
@@ -84,6 +85,10 @@ private:
     sdl::Handle<SDL_Texture> frame_texture;
     Pool layers;
     Pool masks;
+    /// Opaque textures as large as the frame, each of one colour, the newest last.
+    std::vector<std::pair<Color, sdl::Handle<SDL_Texture>>> solids;
+    /// Whether the renderer blends a fill pixel by pixel, which is much slower than it copies.
+    bool software = false;
     Destination destination;
     /// The box around all that was drawn, which tells how far a stencil reaches.
     Rect drawn;

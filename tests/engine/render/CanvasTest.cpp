@@ -99,6 +99,32 @@ TEST_F(CanvasTest, OpacityTintGreyAndAdditionGiveTheirColours) {
     }
 }
 
+TEST_F(CanvasTest, TranslucentFillsBlendWhereverTheyAreDrawn) {
+    const struct {
+        const char* name;
+        std::function<void(Node&)> place;
+    } cases[] = {
+        {"in the frame", [](Node&) {}},
+        {"in a faded layer", [](Node& node) { node.parent()->cascadeOpacity(true).opacity(254); }},
+        {"inside a turned clip",
+         [](Node& node) { node.parent()->size(300, 300).anchor(kCenter).pos(150, 150).clips(true).rotation(1); }},
+    };
+    const Color colors[] = {kRed, kGreen, kWhite, kBlack, {200, 100, 0}, kRed};
+    for (const auto& [name, place] : cases) {
+        for (const auto color : colors) {
+            scene->removeAllChildren();
+            square(kBlue, 0, 0);
+            const auto cover = square(color, 0, 0, scene->add<Node>());
+            cover->opacity(128);
+            place(*cover);
+            draw();
+            const auto mixed = [&](int over, int under) { return toChannel(std::lerp(under, over, 128 / 255.0)); };
+            EXPECT_THAT(pixel(50, 50), LooksLike(Color{mixed(color.r, 0), mixed(color.g, 0), mixed(color.b, 255)}))
+                << name;
+        }
+    }
+}
+
 TEST_F(CanvasTest, ScalingIsSmoothAndLeavesNoDarkFringe) {
     Bitmap edge(2, 1);
     edge.at(0, 0) = kRed;
