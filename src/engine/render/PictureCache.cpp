@@ -17,8 +17,11 @@ namespace {
 
 constexpr Size kMarkerSize{48, 48};
 constexpr std::string_view kInsetsFile = "insets.json";
-/// Loose pictures of up to this many pixels are kept for their next use; larger ones end with their last user.
+/// Loose pictures of up to this many pixels are kept for their next use.
 constexpr double kKeptArea = 256 * 256;
+/// Larger ones are kept while they are among the latest used that together have no more pixels than this, so that
+/// a pop-up opened again does not decode its backgrounds again.
+constexpr double kRecentArea = 2048 * 1024;
 
 std::string_view plainName(std::string_view name) {
     return name.substr(name.starts_with('#') ? 1 : 0);
@@ -113,10 +116,27 @@ private:
     std::shared_ptr<const Texture> textureOf(const Path& file) {
         auto& known = textures[file.string()];
         auto texture = known.lock();
-        if (texture) return texture;
-        known = texture = std::make_shared<const Texture>(file);
-        if (texture->size().width * texture->size().height <= kKeptArea) kept.push_back(texture);
+        if (!texture) {
+            known = texture = std::make_shared<const Texture>(file);
+            if (area(*texture) <= kKeptArea) kept.push_back(texture);
+        }
+        if (area(*texture) > kKeptArea) keepRecent(texture);
         return texture;
+    }
+
+    static double area(const Texture& texture) { return texture.size().width * texture.size().height; }
+
+    void keepRecent(const std::shared_ptr<const Texture>& texture) {
+        std::erase(recent, texture);
+        recent.push_back(texture);
+        double total = 0;
+        for (auto latest = recent.rbegin(); latest != recent.rend(); ++latest) {
+            total += area(**latest);
+            if (total > kRecentArea && latest != recent.rbegin()) {
+                recent.erase(recent.begin(), latest.base());
+                break;
+            }
+        }
     }
 
     /// Every search path may have a table of insets; the first that lists the picture holds.
@@ -135,6 +155,8 @@ private:
     StringMap<std::shared_ptr<const Texture>> sheets;
     StringMap<std::weak_ptr<const Texture>> textures;
     std::vector<std::shared_ptr<const Texture>> kept;
+    /// The large ones, the latest last.
+    std::vector<std::shared_ptr<const Texture>> recent;
     StringMap<StringMap<Insets>> insets_by_folder;
     std::set<std::string> reported;
     std::shared_ptr<const Texture> marker_texture = std::make_shared<const Texture>(Texture::marker(kMarkerSize));

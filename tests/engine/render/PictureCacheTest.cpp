@@ -104,7 +104,7 @@ TEST_F(PictureCacheTest, BrokenInsetsNameTheFileAndLine) {
     EXPECT_THAT([] { loadPicture("a.png"); }, testing::AllOf(failsWith("insets.json"), failsWith("line 2")));
 }
 
-TEST_F(PictureCacheTest, ABigPictureIsSharedAndEndsWithItsLastUser) {
+TEST_F(PictureCacheTest, ABigPictureIsSharedAndOutlivesItsLastUserUntilLargerOnesAreUsed) {
     ASSERT_EQ(IMG_SaveJPG(sdl::view(Bitmap(600, 400, kRed)).get(), (folder.path() / "back.jpg").c_str(), 90), 0);
     const auto sprite = scene->add<Sprite>("back.jpg");
     sprite->pos(480, 320);
@@ -115,7 +115,12 @@ TEST_F(PictureCacheTest, ABigPictureIsSharedAndEndsWithItsLastUser) {
 
     sprite->removeFromParent();
     wait(kFrame);
+    EXPECT_FALSE(texture.expired()) << "a pop-up opened again would decode its background again";
+
+    ASSERT_EQ(IMG_SaveJPG(sdl::view(Bitmap(1500, 1400, kRed)).get(), (folder.path() / "huge.jpg").c_str(), 90), 0);
+    const auto huge = loadPicture("huge.jpg").texture;
     EXPECT_TRUE(texture.expired());
+    EXPECT_EQ(loadPicture("huge.jpg").texture, huge);
 }
 
 }  // namespace
