@@ -10,6 +10,9 @@ constexpr auto kFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kIdleFrames = 600;
 /// Whatever grows or shrinks leaves a scaled tile behind in every frame.
 constexpr int kIdleFramesWhenScaled = 1;
+/// A scaled tile drawn in this many frames belongs to something at rest, such as the middle of a pop-up's nine-slice,
+/// and is kept as long as any other, so that the pop-up opened again need not scale it again.
+constexpr int kSettledFrames = 30;
 
 Color greyed(Color color, const GreyFilter& filter) {
     const double grey = toChannel(color.r * filter.red + color.g * filter.green + color.b * filter.blue);
@@ -88,7 +91,9 @@ const SdlTiles::Tile& SdlTiles::get(Key key, int width, int height) {
 void SdlTiles::endFrame() {
     for (auto entry = tiles.begin(); entry != tiles.end();) {
         auto& [key, tile] = *entry;
-        const int patience = key.scaled.x > 0 ? kIdleFramesWhenScaled : kIdleFrames;
+        if (tile.idle_frames == 0) ++tile.drawn_frames;
+        const bool passing = key.scaled.x > 0 && tile.drawn_frames < kSettledFrames;
+        const int patience = passing ? kIdleFramesWhenScaled : kIdleFrames;
         entry = tile.source.alive() && tile.idle_frames++ <= patience ? std::next(entry) : tiles.erase(entry);
     }
 }

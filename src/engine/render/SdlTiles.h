@@ -33,6 +33,7 @@ public:
         sdl::Handle<SDL_Surface> pixels;
         bool opaque = false;
         int idle_frames = 0;
+        int drawn_frames = 0;
     };
 
     explicit SdlTiles(SDL_Renderer& renderer);

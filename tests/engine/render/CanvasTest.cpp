@@ -246,6 +246,14 @@ TEST_F(CanvasTest, TheRendererHoldsOnlyWhatIsShown) {
         render();
     }
     EXPECT_LT(canvas.tileCount(), 5U);
+    sprite->scale(2);
+    for (int step = 0; step < 40; ++step) render();
+    const auto at_rest = canvas.tileCount();
+    sprite->hide();
+    for (int step = 0; step < 5; ++step) render();
+    EXPECT_EQ(canvas.tileCount(), at_rest) << "what was at rest is not scaled again when it shows again";
+
+    sprite->show();
     sprite->picture({});
     render();
     EXPECT_EQ(canvas.tileCount(), 0U);
