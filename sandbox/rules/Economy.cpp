@@ -1,7 +1,6 @@
 #include "sandbox/rules/Economy.h"
 
-#include <limits>
-
+#include "app/comm/Bounds.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/ItemTreasureRow.h"
@@ -44,10 +43,6 @@ const Counter<PlayerFlag> kFlagCounters[] = {
     {REWARD_TYPE_TALENT_SCORE, &PlayerFlag::talent_score, &PlayerFlag::set_talent_score},
 };
 
-int capped(std::int64_t amount) {
-    return static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()));
-}
-
 /// One currency of one role.
 struct Purse {
     int amount;
@@ -58,14 +53,14 @@ struct Purse {
 template <class Holder>
 Purse purseOf(Holder& holder, const Counter<Holder>& counter) {
     const int amount = (holder.*counter.get)();
-    return {amount, counter.shortage, [&, amount](auto change) { (holder.*counter.set)(capped(amount + change)); }};
+    return {amount, counter.shortage, [&, amount](auto change) { (holder.*counter.set)(clampToInt(amount + change)); }};
 }
 
 /// Contribution is kept as all that was ever earned, and what is spent of it.
 Purse contributionOf(LeagueMemberInfo& member) {
     return {member.contribution() - member.contr_used(), ERROR_CONTRIBUTION_NOT_ENOUGH, [&](auto change) {
-                if (change > 0) member.set_contribution(capped(member.contribution() + change));
-                if (change < 0) member.set_contr_used(capped(member.contr_used() - change));
+                if (change > 0) member.set_contribution(clampToInt(member.contribution() + change));
+                if (change < 0) member.set_contr_used(clampToInt(member.contr_used() - change));
             }};
 }
 
@@ -91,7 +86,7 @@ void removeEmptyStacks(Role& role) {
 void removeItems(Role& role, int item_id, std::int64_t count) {
     for (auto& stack : role.items()) {
         if (!isOwnedStack(stack, item_id)) continue;
-        const int taken = std::min(capped(count), stack.item_num());
+        const int taken = std::min(clampToInt(count), stack.item_num());
         stack.set_item_num(stack.item_num() - taken);
         count -= taken;
     }
@@ -131,7 +126,7 @@ void addItems(Role& role, const ItemRow& item, int count) {
     const auto held = std::find_if(stacks.begin(), stacks.end(),
                                    [id = item->item_id()](const auto& stack) { return isOwnedStack(stack, id); });
     auto& stack = held == stacks.end() ? addStack(role, item) : *held;
-    stack.set_item_num(capped(std::int64_t{stack.item_num()} + count));
+    stack.set_item_num(clampToInt(std::int64_t{stack.item_num()} + count));
 }
 
 void raiseLevel(Role& role) {
@@ -153,7 +148,7 @@ void raiseVip(PlayerInfo& player) {
 }
 
 void grantOne(Role& role, int item_id, int count) {
-    const auto by_level = [&] { return capped(std::int64_t{count} * role.player().level()); };
+    const auto by_level = [&] { return clampToInt(std::int64_t{count} * role.player().level()); };
     if (item_id == REWARD_TYPE_LEVEL_MONEY) return grantOne(role, REWARD_TYPE_MONEY, by_level());
     if (item_id == REWARD_TYPE_LEVEL_EXP) return grantOne(role, REWARD_TYPE_EXP, by_level());
 
@@ -194,7 +189,7 @@ void pay(Role& role, int item_id, std::int64_t count) {
     const auto purse = findPurse(role, item_id);
     if (amountOwned(role, item_id) < count) refuse(purse ? purse->shortage : ERROR_ITEM_NOT_ENOUGH, {}, item_id);
     purse ? purse->add(-count) : removeItems(role, item_id, count);
-    role.report({kDeedPaid, item_id, capped(count)});
+    role.report({kDeedPaid, item_id, clampToInt(count)});
 }
 
 void pay(Role& role, const Goods& price) {
@@ -205,7 +200,7 @@ void takeFromStack(Role& role, std::int64_t stack_id, std::int64_t count) {
     require(count > 0, ERROR_REQUEST_PARAM_ERROR);
     auto& stack = role.item(stack_id);
     if (stack.item_num() < count) refuse(ERROR_ITEM_NOT_ENOUGH, {}, stack.item_id());
-    stack.set_item_num(capped(stack.item_num() - count));
+    stack.set_item_num(clampToInt(stack.item_num() - count));
     removeEmptyStacks(role);
 }
 

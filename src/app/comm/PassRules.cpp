@@ -1,9 +1,9 @@
 #include "app/comm/PassRules.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
+#include "app/comm/Bounds.h"
 #include "app/csv/rows/MapRow.h"
 #include "app/protobuf/logic/Mission.pb.h"
 
@@ -30,10 +30,6 @@ const BoxFields& fieldsOf(int box) {
     return kFields[box - 1];
 }
 
-int saturated(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
-
 }  // namespace
 
 int starsOf(const Score& stage) {
@@ -53,11 +49,11 @@ std::vector<cells::Reward> boxRewards(int map_id, int box) {
 }
 
 int getEliteTimes(const Score& stage) {
-    return saturated(std::int64_t{stage.max_win()} - stage.today_won());
+    return clampToInt(std::int64_t{stage.max_win()} - stage.today_won());
 }
 
 int eliteResetPrice(const Score& stage) {
-    return saturated((std::int64_t{stage.reset_times()} + 1) * kResetPriceStep);
+    return clampToInt((std::int64_t{stage.reset_times()} + 1) * kResetPriceStep);
 }
 
 }  // namespace korvane

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
+
+#include "app/comm/Bounds.h"
 
 namespace Base_pb {
 class Int32IDValueArray;
@@ -18,7 +18,7 @@ inline constexpr int kHonorPerPurchase = 1000;
 /// result stops at the bounds of an int.
 constexpr int coinsPerPurchase(int level, int bought) {
     const double coins = 5.0 * level * level + 10.0 * level + 100'000 + 1000.0 * bought;
-    return static_cast<int>(std::clamp<double>(coins, INT_MIN, INT_MAX));
+    return clampToInt(coins);
 }
 
 /// The diamonds for items by id and count, rounded up once for all of them. An item without a row throws.

@@ -1,9 +1,9 @@
 #include "app/comm/Rewards.h"
 
 #include <algorithm>
-#include <climits>
 #include <map>
 
+#include "app/comm/Bounds.h"
 #include "app/comm/PassKind.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/csv/rows/ItemTreasureRow.h"
@@ -32,7 +32,7 @@ MissionRewardList mergeRewards(const MissionRewardList& rewards) {
         if (first == entries.end()) {
             *merged.add_list() = entry;
         } else {
-            first->set_num(std::clamp<std::int64_t>(std::int64_t{first->num()} + entry.num(), INT_MIN, INT_MAX));
+            first->set_num(clampToInt(std::int64_t{first->num()} + entry.num()));
         }
     }
     return merged;

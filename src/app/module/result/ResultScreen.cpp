@@ -1,9 +1,9 @@
 #include "app/module/result/ResultScreen.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "app/MyApp.h"
+#include "app/comm/Bounds.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/csv/rows/ItemRow.h"
@@ -118,8 +118,7 @@ void ResultScreen::slideIn(const std::vector<Ref<Node>>& icons, const Slide& sli
 void ResultScreen::fillLevelBar(Ref<Bar> bar, double delay, std::int64_t levels, std::optional<double> percent) {
     if (!ISLEFT()) bar->from(Bar::From::Right);
     std::vector steps{act::delay(delay)};
-    if (levels > 0)
-        steps.push_back(act::repeat(act::progressFromTo(1, 1, 100), std::min<std::int64_t>(levels, INT_MAX)));
+    if (levels > 0) steps.push_back(act::repeat(act::progressFromTo(1, 1, 100), clampToInt(levels)));
     if (percent) steps.push_back(act::progressFromTo(1, 1, *percent));
     bar->run(act::sequence(std::move(steps)));
 }

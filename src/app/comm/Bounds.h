@@ -1,0 +1,23 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+
+namespace korvane {
+
+/// Counts that come from the server may make no sense; sums and products of them are worked out wider and stop at
+/// the bounds of an int, rather than wrap.
+template <std::integral Whole>
+constexpr int clampToInt(Whole value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+constexpr int clampToInt(double value) {
+    return static_cast<int>(
+        std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace korvane
