@@ -9,8 +9,6 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/ParticleHelper.h"
-#include "app/module/result/Install.h"
-#include "app/module/result/ReliveBuy.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "engine/action/Actions.h"
 #include "native/BattleEngine.h"
@@ -27,14 +25,6 @@ bool deservesLight(int item_id) {
 }
 
 }  // namespace
-
-void installResults(MyApp& application) {
-    addStarScreens(application.screens());
-    addFailureScreens(application.screens());
-    addRewardScreens(application.screens());
-    addBoardScreens(application.screens());
-    application.screens().add<ReliveBuy, ReliveBuyArgs>();
-}
 
 ResultScreen::ResultScreen(std::string_view layout) : main_node(app().loadJson(*this, layout)) {
     get<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &ResultScreen::onBtnOK));

@@ -1,0 +1,12 @@
+#include "app/module/result/BattleWinJTSY.h"
+
+namespace korvane {
+
+BattleWinJTSY::BattleWinJTSY(const BattleWinJTSYArgs& args) : ResultScreen("BattleWinJTSY.csb") {
+    dropIn();
+    launchFireworks();
+    setText(get("txt_jifen"), args.row.pick_money());
+    addIcons(get<ListView>("lv_item"), args.row.rewards(), {.scale = 0.75});
+}
+
+}  // namespace korvane
