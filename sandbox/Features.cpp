@@ -22,6 +22,11 @@ Rules allRules() {
     FEATURE(addProfile);
     FEATURE(addNotices);
     FEATURE(addLineUps);
+    FEATURE(addHeroRoster);
+    FEATURE(addHeroSkills);
+    FEATURE(addPotential);
+    FEATURE(addHeroTalents);
+    FEATURE(addHeroMedals);
     FEATURE(addSweeps);
     FEATURE(addTargets);
     FEATURE(addActivities);

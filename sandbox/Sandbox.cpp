@@ -9,6 +9,7 @@ namespace sandbox {
 struct Sandbox::Servers {
     Servers(const Clock& clock, const Options& options) : realm(clock, options) {
         if (!realm.store.accounts().contains(kVeteran)) transact(createVeteran);
+        if (!realm.store.accounts().contains(kCadet)) transact(createCadet);
     }
 
     /// Outside a request nobody could be told of a refusal, so it counts as a mistake.

@@ -46,6 +46,29 @@ const Goods kVeteranPurse{
     {kOreIron, 100'000},
 };
 
+constexpr int kCadetsFirstHero = 1101;
+constexpr std::array kCadetsRecruits{1301, 1401};
+/// Hero types, with the pieces that the cadet lacks of each.
+constexpr std::array<std::pair<int, int>, 2> kCadetsPieces{{{1501, 0}, {1601, 5}}};
+constexpr int kCadetLevel = 40;
+constexpr int kCadetHeroLevel = 35;
+/// One below the batch raise of skills.
+constexpr int kCadetVip = 3;
+const Goods kCadetPurse{
+    {REWARD_TYPE_MONEY, 2'000'000},
+    {REWARD_TYPE_POINT, 20'000},
+    {REWARD_TYPE_PRESITGE, 5'000},
+    {REWARD_TYPE_TALENT_SCORE, 3'000},
+    {4001, 50},
+    {12000, 60},
+    {12001, 30},
+    {12002, 30},
+    {12200, 20},
+    {30003, 40},
+    {30004, 40},
+    {30011, 5},
+};
+
 const std::array<Words, kBotCount> kBotNames{{
     {"铁砧", "Anvil"},    {"夜枭", "Night Owl"}, {"雷鸣", "Thunder"},   {"北极狐", "Snow Fox"}, {"磐石", "Bedrock"},
     {"赤蝎", "Scorpion"}, {"孤狼", "Lone Wolf"}, {"流星", "Meteor"},    {"黑曜", "Obsidian"},   {"疾雨", "Squall"},
@@ -82,8 +105,12 @@ MercenaryInfo& enlist(Role& role, int hero_type) {
     return hero;
 }
 
-/// Puts the first heroes and the first carrier into every line-up, but for the second of the two march teams.
+/// Puts the first unlocked heroes and the first carrier into every line-up, but for the second of the two march teams.
 void fillLineUps(Role& role) {
+    std::vector<std::int64_t> unlocked;
+    for (const auto& hero : role.heroes()) {
+        if (hero.unlock() != 0) unlocked.push_back(hero.id());
+    }
     auto& line_ups = role.get(kLineUps);
     line_ups.Clear();
     for (int type = BattleListTypes_MIN; type <= BattleListTypes_MAX; ++type) {
@@ -91,7 +118,7 @@ void fillLineUps(Role& role) {
         auto& line_up = *line_ups.add_list();
         line_up.set_battle_list_type(static_cast<BattleListTypes>(type));
         for (int i = 0; i < kLineUpSize; ++i) {
-            line_up.mutable_id_heros()->add_array(filled && i < role.heroes().size() ? role.heroes()[i].id() : 0);
+            line_up.mutable_id_heros()->add_array(filled && i < std::ssize(unlocked) ? unlocked[i] : 0);
         }
         line_up.mutable_id_carriers()->add_array(filled && !role.carriers().empty() ? role.carriers()[0].id() : 0);
     }
@@ -157,6 +184,23 @@ Role& createVeteran(World& world) {
     grant(role, kVeteranPurse);
     grant(role, REWARD_TYPE_VIP_EXP, csv<VipRow>(kVeteranVip)->fee());
     for (const auto& hook : world.rules().on_veteran) hook(role);
+    return role;
+}
+
+Role& createCadet(World& world) {
+    auto& role = createRole(world, kCadet, kCadetsFirstHero);
+    for (const int type : kCadetsRecruits) enlist(role, type);
+    for (const int type : specialHeroTypes(role)) {
+        if (!findHero(role, type)) addHero(role, type).set_unlock(0);
+    }
+    season(role, {"新兵", "Cadet"}, kCadetLevel, kCadetHeroLevel);
+    grant(role, kCadetPurse);
+    for (const auto& [type, short_by] : kCadetsPieces) {
+        const auto row = csv<MercenaryRow>(type);
+        grant(role, row->piece_id(), row->piece_count() - short_by);
+    }
+    role.player().set_vip(kCadetVip);
+    role.refresh();
     return role;
 }
 

@@ -9,11 +9,15 @@
 namespace sandbox {
 
 inline constexpr auto kVeteran = "veteran";
+/// A second account, some way into the game: its special hero is a locked record, and of two heroes it has no
+/// record of, it holds all the pieces of one and too few of the other.
+inline constexpr auto kCadet = "cadet";
 inline constexpr int kBotCount = 24;
 
 /// A nameless role at level 1, with its first hero armed and in every line-up, and the opening battle still due.
 Role& createRole(World& world, const std::string& account, int hero_type);
 Role& createVeteran(World& world);
+Role& createCadet(World& world);
 
 /// A role that no client plays, to fill a seat. `number` runs from 1, the strongest, to `kBotCount`.
 Role& bot(World& world, int number);

@@ -1,11 +1,16 @@
 #include "sandbox/rules/Units.h"
 
+#include "app/comm/HeroRoster.h"
+#include "app/comm/PotentialUtil.h"
+#include "app/comm/TalentAnalyseHelper.h"
+#include "app/config/GameConfig.h"
 #include "app/csv/rows/CarrierExpRow.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/GiftRow.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MedalRow.h"
+#include "app/csv/rows/MedalUpgradeRow.h"
 #include "app/csv/rows/MercenaryExpRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/MercenaryStarRow.h"
@@ -52,6 +57,23 @@ public:
         for (std::size_t i = 0; i < kAttributeCount; ++i) {
             if (const auto cell = row.cell(columns[i])) values[i] += cell.number() * factor;
         }
+        return *this;
+    }
+
+    /// A type beyond the basic ones adds nothing.
+    Attributes& add(int type, double value) {
+        if (type >= ATTR_PHY_ATK && type <= ATTR_ANTI_CRIT) at(type) += value;
+        return *this;
+    }
+
+    /// Raises each attribute by its own share, in percent.
+    Attributes& raise(const Attributes& percents) {
+        for (std::size_t i = 0; i < kAttributeCount; ++i) values[i] *= 1 + percents.values[i] / 100;
+        return *this;
+    }
+
+    Attributes& add(const Attributes& other) {
+        for (std::size_t i = 0; i < kAttributeCount; ++i) values[i] += other.values[i];
         return *this;
     }
 
@@ -110,6 +132,45 @@ void refreshGun(GunInfo& gun) {
     }
 }
 
+/// What the nodes of the potential tree add, and the breaks of its layers.
+Attributes potentialOf(const MercenaryInfo& hero) {
+    Attributes sum;
+    for (const auto& layer : hero.potentials().list()) {
+        const auto& nodes = layer.nodes().list();
+        for (int i = 0; i < nodes.size(); ++i) {
+            if (nodes[i].level() <= 0) continue;
+            if (i == nodes.size() - 1) {
+                if (const auto row = csv<PotentialRow>(layer.potential_id()))
+                    sum.add(row->breach_attr_type(), row->breach_attr_value());
+            } else if (const auto row = csv<PotentialNodeRow>(layer.potential_id(), nodes[i].node())) {
+                sum.add(row->attr_type(),
+                        PotentialUtil::caclValueGrow(row->attr_value(), row->attr_value_grow(), nodes[i].level()));
+            }
+        }
+    }
+    return sum;
+}
+
+/// The flat bonuses of medal levels and talents, and the shares of medal stars and talents, in percent.
+std::pair<Attributes, Attributes> medalsAndTalentsOf(const MercenaryInfo& hero) {
+    Attributes flat;
+    Attributes percents;
+    for (const auto& medal : hero.medals().list()) {
+        const auto row = csv<MedalRow>(medal.item_id());
+        if (!row || row->whether_open() <= 0) continue;
+        if (const auto level = csv<MedalUpgradeRow>(row->medal_type(), medal.lv())) {
+            for (int slot = 1; slot <= 4; ++slot)
+                flat.add(level->cell("type_{}", slot).integer(), level->cell("value_{}", slot).integer());
+        }
+        if (row->star() > 0) percents.add(row->type_1(), row->per_1() / 100.0).add(row->type_2(), row->per_2() / 100.0);
+    }
+    for (const auto& total : TalentAnalyseHelper::HeroPropertyData(hero)) {
+        flat.add(total.sub_type, total.value);
+        percents.add(total.sub_type, total.per);
+    }
+    return {flat, percents};
+}
+
 BattleAttributes heroAttributes(Role& role, const MercenaryInfo& hero, const MercenaryStarRow& star) {
     const auto row = csv<MercenaryRow>(hero.mercenary_id());
     Attributes sum;
@@ -119,7 +180,8 @@ BattleAttributes heroAttributes(Role& role, const MercenaryInfo& hero, const Mer
         if (gun.id_hero() == hero.id()) sum.add(gun.total_attrs());
     }
     for (const auto& worn : hero.equip_list().list()) sum.add(worn.equip_info().attrs());
-    return sum.block();
+    const auto [flat, percents] = medalsAndTalentsOf(hero);
+    return sum.add(potentialOf(hero)).add(flat).raise(percents).block();
 }
 
 void refreshHero(Role& role, MercenaryInfo& hero) {
@@ -127,6 +189,7 @@ void refreshHero(Role& role, MercenaryInfo& hero) {
     hero.set_quality(row->quality());
     hero.set_next_exp(csv<MercenaryExpRow>(hero.level() + 1) ? csv<MercenaryExpRow>(hero.level())->exp() : 0);
     *hero.mutable_attrs() = heroAttributes(role, hero, csv<MercenaryStarRow>(row->hero_type(), hero.star()));
+    *hero.mutable_potential_adds() = potentialOf(hero).block();
     hero.clear_next_star_attrs();
     if (const auto next = csv<MercenaryStarRow>(row->hero_type(), hero.star() + 1)) {
         *hero.mutable_next_star_attrs() = heroAttributes(role, hero, next);
@@ -283,6 +346,16 @@ PetInfo& addPet(Role& role, int pet_id) {
     pet.set_level(1);
     setGrade(pet, row);
     return pet;
+}
+
+std::vector<int> specialHeroTypes(Role& role) {
+    const MercenaryInfo* first = nullptr;
+    for (const auto& hero : role.heroes()) {
+        if (hero.unlock() != 0 && (!first || hero.id() < first->id())) first = &hero;
+    }
+    const std::vector<int> three_opens(GameConfig::THREE_OPENS.begin(), GameConfig::THREE_OPENS.end());
+    return HeroRoster::trimThreeOpens(
+        three_opens, first ? std::optional(csv<MercenaryRow>(first->mercenary_id())->hero_type()) : std::nullopt);
 }
 
 MercenaryInfo* findHero(Role& role, int hero_type) {

@@ -13,6 +13,9 @@ GunInfo& addGun(Role& role, int gun_id);
 CarrierInfo& addCarrier(Role& role, int carrier_id);
 PetInfo& addPet(Role& role, int pet_id);
 
+/// The special heroes of the role: those that need no pieces, for they are unlocked from a locked record.
+std::vector<int> specialHeroTypes(Role& role);
+
 /// The role's hero of that family, at whatever quality; null when it has none.
 MercenaryInfo* findHero(Role& role, int hero_type);
 /// Appends a layer, with no node active, and makes it the open one.

@@ -36,4 +36,30 @@ Cost calcSuperCost(const PotentialRow& layer, const Holdings& holdings) {
     return costOf(layer, 1, layer->money(), layer->point(), holdings);
 }
 
+std::vector<NodeState> nodeStates(const LogicMsg_pb::PotentialInfo& layer, int hero_level) {
+    const auto& nodes = layer.nodes().list();
+    const auto layer_row = csv<PotentialRow>(layer.potential_id());
+    std::vector<NodeState> states;
+    bool previous_done = true;
+    bool current_found = false;
+    for (int i = 0; i < nodes.size(); ++i) {
+        NodeState state{.level = nodes[i].level(), .is_last = i == nodes.size() - 1};
+        if (state.is_last) {
+            state.max_up = layer_row ? 1 : 0;
+            state.open_level = layer_row ? layer_row->hero_lv() : 0;
+        } else if (const auto row = csv<PotentialNodeRow>(layer.potential_id(), nodes[i].node())) {
+            state.max_up = row->max_up();
+            state.open_level = row->hero_lv();
+        }
+        state.is_done = state.max_up > 0 && state.level >= state.max_up;
+        state.is_active = state.level > 0;
+        state.is_current = !current_found && previous_done && !state.is_done && state.max_up > 0;
+        state.can_active = state.is_current && hero_level >= state.open_level;
+        current_found = current_found || state.is_current;
+        previous_done = state.is_done;
+        states.push_back(state);
+    }
+    return states;
+}
+
 }  // namespace korvane::PotentialUtil

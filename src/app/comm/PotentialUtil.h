@@ -5,6 +5,7 @@
 #include "app/comm/CostEntry.h"
 #include "app/csv/rows/PotentialNodeRow.h"
 #include "app/csv/rows/PotentialRow.h"
+#include "app/protobuf/logic/Hero.pb.h"
 
 /// What the nodes of a hero's potential tree give and cost.
 namespace korvane::PotentialUtil {
@@ -34,5 +35,26 @@ constexpr int caclValueGrow(int base, int grow, int level) {
 Cost calcNormalCost(const PotentialNodeRow& node, int level, const Holdings& holdings);
 /// The price of breaking through a layer.
 Cost calcSuperCost(const PotentialRow& layer, const Holdings& holdings);
+
+/// Where a node of a layer stands. The last node of a layer is its super node, whose break is its only level.
+struct NodeState {
+    bool operator==(const NodeState&) const = default;
+
+    int level = 0;
+    /// 0 for a node without a row, which can never be taken.
+    int max_up = 0;
+    /// The hero level that opens it: its `potential_node` row's, or the layer's for the super node.
+    int open_level = 0;
+    bool is_last = false;
+    bool is_done = false;
+    bool is_active = false;
+    /// The first node that is not done, with the one before it done.
+    bool is_current = false;
+    /// It is the current node, and the hero has the level for it.
+    bool can_active = false;
+};
+
+/// Of the nodes of a layer, in its order, for a hero at `hero_level`.
+std::vector<NodeState> nodeStates(const LogicMsg_pb::PotentialInfo& layer, int hero_level);
 
 }  // namespace korvane::PotentialUtil

@@ -1,9 +1,9 @@
+#include "app/comm/MedalRules.h"
 #include "app/comm/PotentialUtil.h"
 #include "app/config/Config.h"
 #include "app/config/Module.h"
 #include "app/config/PotentialBoards.h"
 #include "app/csv/rows/MedalRow.h"
-#include "app/csv/rows/MedalUpgradeRow.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
@@ -18,8 +18,6 @@ namespace {
 constexpr std::int64_t kLastTableId = 100'000;
 constexpr int kHeroSeats = 3;
 constexpr int kCarrierSeats = 1;
-constexpr int kLastRisingMedalStar = 6;
-constexpr int kTopMedalLevel = 100;
 
 const HeroManager::HeroList& heroes() {
     return global().hero().getHeroList();
@@ -188,14 +186,14 @@ bool MedalMainCheak() {
 
 bool MedalLightPinCheak(const HeroRecord& hero) {
     return anyOpenMedal(hero, [](const MedalRow& row, int) {
-        return row->star() <= kLastRisingMedalStar && holds(row->promote_id(), row->promote_num());
+        return row->star() <= MedalRules::kLastRisingStar && holds(row->promote_id(), row->promote_num());
     });
 }
 
 bool MedalUpCheak(const HeroRecord& hero) {
     return anyOpenMedal(hero, [](const MedalRow& row, int level) {
-        const auto price = csv<MedalUpgradeRow>(row->medal_type(), level);
-        return level < kTopMedalLevel && price && player().military_contribution() >= price->exploit();
+        return MedalRules::checkLevelUp(row->item_id(), level, player().military_contribution()) ==
+               MedalRules::Verdict::Ready;
     });
 }
 

@@ -1,0 +1,25 @@
+#include "app/comm/HeroRoster.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace korvane::HeroRoster {
+
+std::vector<int> trimThreeOpens(std::vector<int> three_opens, std::optional<int> first_unlocked_type) {
+    if (first_unlocked_type) {
+        const auto found = std::ranges::find(three_opens, *first_unlocked_type);
+        if (found != three_opens.end()) three_opens.erase(found);
+    }
+    if (!three_opens.empty()) three_opens.pop_back();
+    return three_opens;
+}
+
+int lackPieceNum(std::int64_t owned, int piece_count) {
+    return static_cast<int>(std::max<std::int64_t>(0, piece_count - std::max<std::int64_t>(owned, 0)));
+}
+
+bool isBetterPiece(const PieceRank& a, const PieceRank& b) {
+    return std::tie(a.quality, a.use_level, a.score) > std::tie(b.quality, b.use_level, b.score);
+}
+
+}  // namespace korvane::HeroRoster
