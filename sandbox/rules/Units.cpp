@@ -202,8 +202,23 @@ BattleAttributes companionAttributes(const UnitRow& row, int level) {
     return Attributes().add(csv<MonsterRow>(row->monster_id()), kMonsterBase).add(row, kCompanionGrowth, level).block();
 }
 
+/// A carrier has its active skill from the start, and each passive one from the quality that opens it.
+void giveCarrierSkills(CarrierInfo& carrier, const CarrierRow& row) {
+    auto& skills = *carrier.mutable_skills()->mutable_array();
+    const auto give = [&](int skill_id) {
+        if (skill_id > 0 && !findBy(skills, &Int32IDValue::id, skill_id))
+            *skills.Add() = PROTO<Int32IDValue>(skill_id, 1);
+    };
+    give(row->act_skill());
+    for (int slot = 1; row->cell("passive_skill{}", slot); ++slot) {
+        if (row->cell("passive{}_quality", slot).integer() <= carrier.quality())
+            give(row->cell("passive_skill{}", slot).integer());
+    }
+}
+
 void refreshCarrier(CarrierInfo& carrier) {
     const auto rowAt = [&](int star) { return csv<CarrierRow>(carrier.carrier_id(), star, carrier.quality()); };
+    giveCarrierSkills(carrier, rowAt(carrier.star()));
     const auto level = csv<CarrierExpRow>(carrier.level());
     carrier.set_next_exp(level ? level->exp() : 0);
     *carrier.mutable_total_attrs() = companionAttributes(rowAt(carrier.star()), carrier.level());

@@ -76,8 +76,8 @@ protected:
         return request(cmd, body).error;
     }
 
-    static int skillLevel(const MercenaryInfo& hero, int skill_id) {
-        const auto* skill = findBy(hero.skills().array(), &Int32IDValue::id, skill_id);
+    static int skillLevel(const auto& unit, int skill_id) {
+        const auto* skill = findBy(unit.skills().array(), &Int32IDValue::id, skill_id);
         return skill ? skill->value() : 0;
     }
 
@@ -177,6 +177,23 @@ TEST_F(HeroesTest, ASkillRisesWithinTheHerosLevelForItsPrice) {
             ->set_value(csvAll<RoleLvRow>().back()->lv());
     });
     EXPECT_EQ(raise(kStarterSkill).error, ERROR_SKILL_LEVEL_FULL) << "at the highest player level";
+}
+
+TEST_F(HeroesTest, ACarrierHasItsSkillsByItsQualityAndRaisesThemWithinItsLevelAndStars) {
+    as("ann");
+    std::int64_t id = 0;
+    edit([&](Role& role) { id = addCarrier(role, 5000).id(); });
+    const auto raise = [&](int skill) { return request(CARRIER_SKILL_LEVEL_UP, PROTO<Int64IDValue>(id, skill)); };
+    EXPECT_EQ(raise(66002).error, ERROR_SKILL_NOT_GET) << "opens at a higher quality";
+    EXPECT_EQ(raise(60000).error, ERROR_SKILL_CARRIER_LEVEL);
+    edit([&](Role& role) { role.carrier(id).set_level(10); });
+    const auto reply = raise(60000);
+    ASSERT_EQ(reply.error, 0);
+    const auto raised = korvane::RESP<CarrierInfo>(reply.body);
+    EXPECT_EQ(skillLevel(raised, 60000), 2);
+    EXPECT_EQ(skillLevel(raised, 66001), 1);
+    EXPECT_EQ(raise(66001).error, 0);
+    EXPECT_EQ(raise(66001).error, ERROR_SKILL_CARRIER_LEVEL) << "level 2 asks for level 20";
 }
 
 TEST_F(HeroesTest, ExperienceItemsRaiseAHeroUpToThePlayersLevel) {
