@@ -4,6 +4,7 @@
 #include "app/comm/PotentialUtil.h"
 #include "app/comm/TalentAnalyseHelper.h"
 #include "app/config/GameConfig.h"
+#include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/csv/rows/CarrierExpRow.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/GiftRow.h"
@@ -43,6 +44,7 @@ constexpr Columns kStarGrowth{"growth_p_atk",  "growth_p_def", "growth_e_atk",  
                               "growth_max_hp", "growth_crit",  "growth_anti_crit"};
 constexpr Columns kStarExtra{"extra_p_atk",  "extra_p_def", "extra_e_atk",    "extra_e_def",
                              "extra_max_hp", "extra_crit",  "extra_anti_crit"};
+constexpr Columns kTitleBonus{"phy_atk", "phy_def", "eng_atk", "eng_def", "max_hp", "crit", "anti_crit"};
 constexpr Columns kGunBase{"phy_atk", "phy_def", "eng_atk", "eng_def", "hp", "crit", "anti_crit"};
 constexpr Columns kGunGrowth{"growth_p_atk", "growth_phy_def", "growth_e_atk",    "growth_eng_def",
                              "growth_hp",    "growth_crit",    "growth_anti_crit"};
@@ -180,6 +182,7 @@ BattleAttributes heroAttributes(Role& role, const MercenaryInfo& hero, const Mer
         if (gun.id_hero() == hero.id()) sum.add(gun.total_attrs());
     }
     for (const auto& worn : hero.equip_list().list()) sum.add(worn.equip_info().attrs());
+    if (const auto title = csv<BattleEffectivenessRow>(role.player().power_level())) sum.add(title, kTitleBonus);
     const auto [flat, percents] = medalsAndTalentsOf(hero);
     return sum.add(potentialOf(hero)).add(flat).raise(percents).block();
 }

@@ -144,8 +144,10 @@ TEST_F(HeroesTest, TheTitleRisesOneStepOnceThePowerReachesIt) {
     withPower(0, 4999);
     EXPECT_EQ(request(POWER_LEVEL_UP).error, ERROR_REQUEST_PARAM_ERROR);
     withPower(0, 5000);
+    const int crit = hero(kStarter).attrs().crit();
     EXPECT_EQ(request(POWER_LEVEL_UP).error, 0);
     EXPECT_EQ(pushed<PlayerInfo>(PLAYER_INFO_CHANGE_NOTIFY).power_level(), 1);
+    EXPECT_EQ(pushedHero().attrs().crit(), crit + 100) << "with the title's bonus";
     EXPECT_EQ(title(), 1);
     withPower(30, 1'000'000);
     EXPECT_EQ(request(POWER_LEVEL_UP).error, ERROR_REQUEST_PARAM_ERROR) << "at the highest title";
