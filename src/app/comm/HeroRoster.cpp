@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/csv/rows/ItemRow.h"
+
 namespace korvane::HeroRoster {
 
 std::vector<int> trimThreeOpens(std::vector<int> three_opens, std::optional<int> first_unlocked_type) {
@@ -16,6 +18,11 @@ std::vector<int> trimThreeOpens(std::vector<int> three_opens, std::optional<int>
 
 int lackPieceNum(std::int64_t owned, int piece_count) {
     return static_cast<int>(std::max<std::int64_t>(0, piece_count - std::max<std::int64_t>(owned, 0)));
+}
+
+PieceRank rankOf(const LogicMsg_pb::ItemInfo& piece) {
+    const auto row = csv<ItemRow>(piece.item_id());
+    return {row ? row->quality() : piece.quality(), piece.use_level(), piece.equip_info().score()};
 }
 
 bool isBetterPiece(const PieceRank& a, const PieceRank& b) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/protobuf/logic/Item.pb.h"
+
 /// What the roster works out for locked heroes and empty slots.
 namespace korvane::HeroRoster {
 
@@ -20,6 +22,9 @@ struct PieceRank {
     int use_level = 0;
     int score = 0;
 };
+
+/// Of a piece in the bag: the quality of its `item` row, its use level and its score.
+PieceRank rankOf(const LogicMsg_pb::ItemInfo& piece);
 
 /// The higher quality first, then the higher use level, then the higher score. Every pair that this decides keeps
 /// its order, so that sorting by it is sound.

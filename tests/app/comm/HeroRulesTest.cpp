@@ -46,6 +46,16 @@ TEST(HeroRoster, TheBestPieceComesByQualityThenLevelThenScoreAndEveryPairKeepsIt
     EXPECT_THAT(order, ElementsAre(std::tuple(40, 20, 3), std::tuple(40, 20, 1), std::tuple(30, 50, 0),
                                    std::tuple(30, 40, 9), std::tuple(30, 40, 5), std::tuple(20, 60, 9)));
 
+    support::TableFixture tables;
+    tables.add("item", {{"item_id", 7}, {"quality", 30}});
+    tables.load();
+    LogicMsg_pb::ItemInfo piece;
+    piece.set_item_id(7);
+    piece.set_quality(10);
+    piece.set_use_level(45);
+    piece.mutable_equip_info()->set_score(120);
+    EXPECT_EQ(as_tuple(HeroRoster::rankOf(piece)), std::tuple(30, 45, 120)) << "the quality of its row";
+
     for (const auto& a : bag) {
         EXPECT_FALSE(HeroRoster::isBetterPiece(a, a));
         for (const auto& b : bag) {
