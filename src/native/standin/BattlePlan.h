@@ -7,6 +7,12 @@
 
 namespace korvane {
 
+/// A star condition of a stage beyond clearing it: the kind of the stage table and its argument.
+struct StarGoal {
+    int kind = 0;
+    int argument = 0;
+};
+
 /// What the battle stand-in knows of a battle when it starts.
 struct BattlePlan {
     struct Unit {
@@ -21,6 +27,8 @@ struct BattlePlan {
     int table_type = 0;
     std::string title;
     std::string terrain;
+    /// Those of the second and third stars.
+    std::vector<StarGoal> goals;
     std::vector<Unit> squad;
     std::vector<Unit> enemies;
     /// The bytes of a `BattleHPlayerInfoList`, when there are players on both sides.

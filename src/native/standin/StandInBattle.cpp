@@ -8,6 +8,7 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"
 #include "native/standin/BattleField.h"
+#include "native/standin/BattleFigures.h"
 
 namespace korvane {
 namespace {
@@ -25,20 +26,6 @@ constexpr double kLoadingStep = 0.05;
 constexpr int kLoadingSteps = 20;
 constexpr int kMostLoadingSteps = 300;
 constexpr int kLoadingTag = 1;
-
-/// The figures of a fight that went as well as that. The server gives a star for each wave.
-BattleSingleFinish finishWith(int stars) {
-    BattleSingleFinish finish;
-    finish.set_win(stars > 0);
-    finish.set_done_wave(stars);
-    finish.set_cost_time((200 - 40 * stars) * 1000);
-    finish.set_kill_count(6 + 12 * stars);
-    finish.set_hurt_sum(20'000 * (stars + 1));
-    finish.set_pick_money(100 * stars);
-    finish.set_save_hostages_num(stars);
-    finish.set_score(1000 * stars);
-    return finish;
-}
 
 }  // namespace
 
@@ -167,9 +154,8 @@ void StandInBattle::countDown(int seconds) {
 
 void StandInBattle::report(int stars) {
     enter(Phase::Reported);
-    auto finish = finishWith(stars);
+    auto finish = finishWith(stars, plan.goals, deaths);
     finish.set_key(*key);
-    finish.set_dead_times(deaths);
     finish.set_target_id(plan.target_id);
     finish.set_target_rank(plan.target_rank);
     client.CppMessageSend(TABLE_SINGLE_RESULT, finish.SerializeAsString(), true);

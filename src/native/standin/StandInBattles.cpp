@@ -81,6 +81,10 @@ BattlePlan StandInBattles::planStage(int stage, std::string_view return_scene) c
                     .title = row["name"],
                     .terrain = terrainOf(row["icon"]),
                     .return_scene = std::string(return_scene)};
+    for (const auto* star : {"2", "3"}) {
+        plan.goals.push_back({parseNumber<int>(row[fmt::format("stars_condition{}", star)]).value_or(0),
+                              parseNumber<int>(row[fmt::format("stars_argu{}", star)]).value_or(0)});
+    }
     enlist(plan.enemies, kFootSoldier);
     enlist(plan.enemies, kFootSoldier);
     enlist(plan.enemies, row["enemy_id"]);
