@@ -40,6 +40,8 @@ struct BattlePlan {
     int target_rank = 0;
     /// A role's first battle can only be won, and has no result screen.
     bool opening = false;
+    /// A designer's tool, which hands back to the city it was opened from.
+    bool tool = false;
     std::string return_scene;
 };
 

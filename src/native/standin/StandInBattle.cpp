@@ -212,6 +212,11 @@ void StandInBattle::leave() {
     stop(kLoadingTag);
     enter(Phase::Left);
     client.CppMessageDetach();
+    if (plan.tool) {
+        // Handing back to the city by name would lead to the campaign, which the tool was not opened from.
+        client.CppIsInBattle(false);
+        return client.CppGotoMain();
+    }
     client.CppGotoScene(plan.return_scene);
 }
 

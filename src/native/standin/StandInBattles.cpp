@@ -67,11 +67,18 @@ void StandInBattles::cpp_StartArena(std::string_view body, std::string_view retu
 }
 
 void StandInBattles::cpp_StartDesigner() {
-    cpp_StartBattle(kProvingGround, kProvingGround, "MainScene", "");
+    openTool(kProvingGround);
 }
 
 void StandInBattles::cpp_StartGunDesigner() {
-    cpp_StartBattle(kFiringRange, kFiringRange, "MainScene", "");
+    openTool(kFiringRange);
+}
+
+void StandInBattles::openTool(int stage) {
+    auto plan = planStage(stage, "MainScene");
+    plan.stage_group = stage;
+    plan.tool = true;
+    start(std::move(plan));
 }
 
 BattlePlan StandInBattles::planStage(int stage, std::string_view return_scene) const {

@@ -35,6 +35,8 @@ public:
     void cpp_StartGunDesigner() override;
 
 private:
+    /// A designer's proving ground.
+    void openTool(int stage);
     BattlePlan planStage(int stage, std::string_view return_scene) const;
     void addPlayers(BattlePlan& plan, std::string players) const;
     void enlist(std::vector<BattlePlan::Unit>& side, std::string_view monster_id) const;
