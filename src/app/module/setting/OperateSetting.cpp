@@ -18,8 +18,9 @@ namespace {
 
 using helper::layout::align;
 
-/// Controls stay below a guide line this far from the top.
-constexpr double kToolBarHeight = 120;
+/// Controls stay below a guide line this far from the top. The top of the first skill button's default place is
+/// 110 points down, so the line stands above it, for the default to stand clear.
+constexpr double kToolBarHeight = 105;
 /// How far a control of normal size may stand out of the screen, where it may at all.
 constexpr double kOverhang = 50;
 /// Controls stay this visible while the opacity is being set.

@@ -104,13 +104,18 @@ TEST_F(Setting, ADamagedLayoutFallsBackToTheDefault) {
 }
 
 TEST_F(Setting, ControlsStayInBoundsAndWarnOfOverlaps) {
+    const auto expectAllGreen = [&] {
+        for (const auto& control : kBattleControls)
+            EXPECT_EQ(frameOf(std::string(control.name)), COLOR_GREEN) << control.name;
+    };
     openEditor("");
+    expectAllGreen();
     player.drag("gun", {60, 0});
     EXPECT_EQ(frameOf("gun"), COLOR_RED);
     EXPECT_EQ(frameOf("grenade"), COLOR_RED);
     player.drag("gun", {-150, 420}).drag("rocker", {-100, -100}).drag("jump", {120, -60});
     EXPECT_EQ(frameOf("gun"), COLOR_GREEN);
-    EXPECT_THAT(player.find("gun")->worldBox().top(), testing::AllOf(testing::Gt(470), testing::Le(520)));
+    EXPECT_THAT(player.find("gun")->worldBox().top(), testing::AllOf(testing::Gt(485), testing::Le(535)));
     EXPECT_GE(player.find("rocker")->worldBox().x, -50);
     EXPECT_LE(player.find("jump")->worldBox().right(), 960);
     EXPECT_GE(player.find("jump")->worldBox().y, -50);
@@ -121,6 +126,7 @@ TEST_F(Setting, ControlsStayInBoundsAndWarnOfOverlaps) {
     player.tap("reset_btn");
     EXPECT_EQ(player.find("gun")->worldBox(), Rect(600, 140, 100, 100));
     EXPECT_EQ(percent("slider_alpha"), 100);
+    expectAllGreen();
     player.tapAt({400, 300}).expectGone("operate");
     EXPECT_EQ(runtime.storage.get<std::string>("control_position"), "");
 }
