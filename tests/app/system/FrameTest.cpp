@@ -98,6 +98,11 @@ TEST_F(FrameTest, TheProfileKeepsEachZoneOnceForEachAccount) {
     EXPECT_THAT(profile.getLoginZoneList("a"), ElementsAre(LoginZone{9, "Nine", 1}, LoginZone{7, "Seven", 2}));
     EXPECT_EQ(profile.getLoginZoneList().size(), 3u);
 
+    // The web service's names replace the stored ones in every account's list, which keeps its order.
+    profile.renameLoginZones({{7, "Sieben", 3}, {8, "Acht", 1}});
+    EXPECT_THAT(profile.getLoginZoneList("a"), ElementsAre(LoginZone{9, "Nine", 1}, LoginZone{7, "Sieben", 3}));
+    EXPECT_THAT(profile.getLoginZoneList("b"), ElementsAre(LoginZone{7, "Sieben", 3}));
+
     for (const auto& [stored, sent] : {std::pair{"", "20171121.001.0"}, {"123", "20171121.001.123"}, {"2.1", "2.1"}}) {
         profile.setUpdateVersion(stored);
         EXPECT_EQ(profile.getUpdateVersion(true), sent);

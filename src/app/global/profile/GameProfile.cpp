@@ -1,5 +1,7 @@
 #include "app/global/profile/GameProfile.h"
 
+#include <algorithm>
+
 #include "app/config/GameConfig.h"
 #include "engine/base/Strings.h"
 
@@ -30,6 +32,22 @@ void GameProfile::addLoginZone(std::string_view account, const LoginZone& zone) 
         list += fmt::format(";{}", fmt::join(fields, ","));
     }
     storage.set(kZoneListKey, list);
+}
+
+void GameProfile::renameLoginZones(const std::vector<LoginZone>& named) {
+    if (text(kZoneListKey).empty()) return;
+    std::vector<std::string> entries;
+    for (auto fields : getFormatField(kZoneListKey)) {
+        if (fields.size() == kZoneFields) {
+            const auto fresh = std::ranges::find(named, numberIn(fields[kZoneId]), &LoginZone::zone_id);
+            if (fresh != named.end()) {
+                fields[kZoneName] = fresh->zone_name;
+                fields[kStatus] = std::to_string(fresh->status);
+            }
+        }
+        entries.push_back(fmt::format("{}", fmt::join(fields, ",")));
+    }
+    storage.set(kZoneListKey, fmt::format("{}", fmt::join(entries, ";")));
 }
 
 std::vector<LoginZone> GameProfile::getLoginZoneList(std::optional<std::string_view> account) const {

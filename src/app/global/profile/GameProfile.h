@@ -67,6 +67,9 @@ public:
     void addLoginZone(std::string_view account, const LoginZone& zone);
     /// Newest first; of all accounts when none is given.
     std::vector<LoginZone> getLoginZoneList(std::optional<std::string_view> account = std::nullopt) const;
+    /// The recent zones take the names and states that the web service now gives them, as they follow its
+    /// language. Their order stays.
+    void renameLoginZones(const std::vector<LoginZone>& named);
 
 private:
     template <class T>

@@ -209,6 +209,8 @@ void LoginScene::afterLogin() {
 
     if (const auto recent = app().profile().getLoginZoneList(account); !recent.empty()) {
         setZone(recent.front());
+        // The name was stored at the last login, perhaps in another language.
+        zones::getZoneStatus(this, account, recent.front().zone_id, handler(this, &LoginScene::onRecentZoneResp));
     } else {
         zones::getBigZoneList(this, account, handler(this, &LoginScene::onBigZoneResp));
     }
@@ -224,6 +226,14 @@ void LoginScene::onBigZoneResp(const WebReply& reply) {
     helper::pop::waiting(false);
     const auto recommended = zones::readList(reply["top_zones"]);
     if (reply.ok() && !recommended.empty()) setZone(recommended.front());
+}
+
+void LoginScene::onRecentZoneResp(const WebReply& reply) {
+    helper::pop::waiting(false);
+    const auto fresh = zones::read(reply["zone"]);
+    if (!reply.ok() || fresh.zone_id == 0) return;
+    zones::rename({fresh});
+    if (zone && zone->zone_id == fresh.zone_id) setZone(fresh);
 }
 
 void LoginScene::onBtnZone() {

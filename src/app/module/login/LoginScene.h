@@ -39,6 +39,7 @@ private:
     void afterLogin();
     void bringInLoginPanel();
     void onBigZoneResp(const WebReply& reply);
+    void onRecentZoneResp(const WebReply& reply);
     void onBtnZone();
     void setZone(const LoginZone& chosen);
 

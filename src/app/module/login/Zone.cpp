@@ -1,5 +1,6 @@
 #include "app/module/login/Zone.h"
 
+#include "app/MyApp.h"
 #include "app/config/Url.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/login/Registration.h"
@@ -33,6 +34,10 @@ std::vector<LoginZone> readList(const JsonValue& records) {
 std::string statusPicture(const LoginZone& zone) {
     return fmt::format("#ui/login/login_state_{}.png",
                        zone.status >= 0 && zone.status <= kLastStatus ? zone.status : 0);
+}
+
+void rename(const std::vector<LoginZone>& named) {
+    app().profile().renameLoginZones(named);
 }
 
 void getBigZoneList(Owner owner, const std::string& account, WebCallback callback) {

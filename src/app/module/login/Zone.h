@@ -12,6 +12,8 @@ namespace korvane::zones {
 LoginZone read(const JsonValue& record);
 std::vector<LoginZone> readList(const JsonValue& records);
 std::string statusPicture(const LoginZone& zone);
+/// The recent zones among these take their names from them.
+void rename(const std::vector<LoginZone>& named);
 
 // Each request puts the waiting indicator up, and leaves it to its callback.
 

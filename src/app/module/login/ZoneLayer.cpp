@@ -46,11 +46,15 @@ void ZoneLayer::onBigZoneResp(const WebReply& reply) {
     helper::pop::waiting(false);
     if (!reply.ok()) return;
 
+    const auto recommended = zones::readList(reply["top_zones"]);
+    const auto tests = zones::readList(reply["test_zones"]);
+    zones::rename(recommended);
+    zones::rename(tests);
     pages[kRecommendedPage] = {{app().profile().getLoginZoneList(account), "#ui/font/last_login.png"},
-                               {zones::readList(reply["top_zones"]), "#ui/font/recommend_server.png"}};
+                               {recommended, "#ui/font/recommend_server.png"}};
     std::erase_if(pages[kRecommendedPage], [](const Section& section) { return section.zones.empty(); });
     addPage(kRecommendedPage, LANG("RECOMMEND_ZONE"));
-    if (const auto tests = zones::readList(reply["test_zones"]); !tests.empty()) {
+    if (!tests.empty()) {
         pages[kTestPage] = {{.zones = tests}};
         addPage(kTestPage, LANG("TEST_ZONE"));
     }
@@ -90,6 +94,7 @@ void ZoneLayer::onZoneResp(int page, const WebReply& reply) {
     helper::pop::waiting(false);
     if (!reply.ok()) return helper::http::showRefusal(reply);
     pages[page] = {{.zones = zones::readList(reply["zone"])}};
+    zones::rename(pages[page].front().zones);
     showZones(page);
 }
 
