@@ -92,6 +92,11 @@ auto& memory() {
     return global().comm().scene.main;
 }
 
+/// "sign_shop" for "img_shop".
+std::string signOf(std::string_view building) {
+    return fmt::format("sign_{}", building.substr(std::string_view("img_").size()));
+}
+
 /// The building's picture, and its companion if it has one.
 std::vector<Ref<Image>> picturesOf(Ref<Image> node, const CityBuilding& building) {
     if (!building.companion) return {node};
@@ -104,6 +109,7 @@ MainCity::MainCity()
     : main_node(app().loadJson("MainCity.csb")), scroll_view(main_node->child<ScrollView>("scrollview")) {
     addChild(main_node);
     buildLayers();
+    liftSigns();
     buildBuildings();
     buildCritters();
 }
@@ -132,7 +138,25 @@ void MainCity::buildBuildings() {
         if (isBuildingOpen(building)) showOpen(building);
     }
     scroll_view->child("parallax/panel_front/img_blackshop")->hide();
-    panel_middle->child("img_nightmare")->visible(app().isModuleOpen(Module::PASS_NIGHTMARE, true));
+    showBuilding("img_nightmare", app().isModuleOpen(Module::PASS_NIGHTMARE, true));
+}
+
+void MainCity::liftSigns() {
+    panel_signs = panel_middle->add<Node>();
+    panel_signs->name("panel_signs").anchor(0, 0).pos(0, 0).size(panel_middle->size());
+    for (const auto& building : kBuildings) {
+        const auto node = nodeOf(building);
+        const auto sign = node->child("name");
+        if (node->parent() != panel_middle || !sign) continue;
+        const auto place = panel_middle->toLocal(node->toWorld(sign->pos()));
+        panel_signs->addChild(sign);
+        sign->name(signOf(node->name())).pos(place);
+    }
+}
+
+void MainCity::showBuilding(std::string_view name, bool shown) {
+    panel_middle->child(name)->visible(shown);
+    if (const auto sign = panel_signs->child(signOf(name))) sign->visible(shown);
 }
 
 void MainCity::buildCritters() {
@@ -164,7 +188,7 @@ void MainCity::onEnter() {
             std::make_unique<MainAnniversary>(main_node, handler(this, &MainCity::onActivityObjClick));
         app().net().addListen(GameCmd_pb::CITY_REWARD_GET, this, &MainCity::onCityRewardResp);
     }
-    if (!config().game.INTELLIGENCE_OPEN) panel_middle->child("img_intelligence")->hide();
+    if (!config().game.INTELLIGENCE_OPEN) showBuilding("img_intelligence", false);
 
     app().net().addListen(GameCmd_pb::CITY_POINT_GET, this, &MainCity::onPointGetResp);
     app().net().addListen(GameCmd_pb::CLIENT_FLAG_SET, this, &MainCity::onClientFlagSetResp);
@@ -185,7 +209,7 @@ void MainCity::pollBuildings() {
     const bool trading = global().comm().isBlackShopOpen();
     front->child("img_blackshop")->visible(trading);
     front->child("img_car")->visible(!trading);
-    if (app().isModuleOpen(Module::PASS_NIGHTMARE, true)) panel_middle->child("img_nightmare")->show();
+    if (app().isModuleOpen(Module::PASS_NIGHTMARE, true)) showBuilding("img_nightmare", true);
 }
 
 Ref<Image> MainCity::nodeOf(const CityBuilding& building) const {

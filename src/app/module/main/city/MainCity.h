@@ -38,6 +38,9 @@ protected:
 private:
     void buildLayers();
     void buildBuildings();
+    void liftSigns();
+    /// With its sign.
+    void showBuilding(std::string_view name, bool shown);
     void buildCritters();
     void pollBuildings();
 
@@ -57,6 +60,8 @@ private:
 
     const Ref<ScrollView> scroll_view;
     Ref<Node> panel_middle;
+    /// The signs of the buildings of the middle layer, in front of what walks past them.
+    Ref<Node> panel_signs;
     /// The word of the last `CLIENT_FLAG_SET` that went out.
     int sent_flags = 0;
     /// The bits that stay requested if that word is refused.
