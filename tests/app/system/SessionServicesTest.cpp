@@ -17,9 +17,9 @@ TEST_F(SessionServicesTest, ALevelGateOpensAtItsLevelAndSaysSoBefore) {
     EXPECT_TRUE(app().isModuleOpen(std::nullopt));
     EXPECT_TRUE(app().isModuleOpen(Module{987654}));
     EXPECT_FALSE(app().isModuleOpen(Module::ARENA, true));
-    EXPECT_THAT(player.wait(0.5).tree(), testing::Not(testing::HasSubstr("unlocks")));
+    EXPECT_THAT(player.wait(0.5).tree(), testing::Not(testing::HasSubstr("to unlock")));
     EXPECT_FALSE(app().moduleOpen(Module::ARENA, LoginArgs{}));
-    player.expectText(fmt::format("{} unlocks at level {}", arena->name(), arena->open_lv()));
+    player.expectText(fmt::format("Reach level {} to unlock {}", arena->open_lv(), arena->name()));
     EXPECT_EQ(director().scene(), scene);
 
     state.player().getPlayerInfo().set_level(arena->open_lv());

@@ -84,7 +84,7 @@ TEST_F(CityMapTest, DragsWithDepthAndRemembersItsPlace) {
 TEST_F(CityMapTest, ABuildingIsRefusedBelowItsLevelAndOpensOnceAtIt) {
     shutBuildings(8);
     enterCity();
-    player.tap("img_shop").expectText("Shop unlocks at level 9");
+    player.tap("img_shop").expectText("Reach level 9 to unlock Shop");
     EXPECT_EQ(sent(CLIENT_FLAG_SET), 0);
 
     global().player().getPlayerInfo().set_level(9);
