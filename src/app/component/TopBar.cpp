@@ -83,6 +83,7 @@ TopBar::TopBar(std::function<void()> back_handler, Fields fields)
     const auto model = main_node->child<Widget>("template");
     for (int place = 0; place < std::ssize(this->fields); ++place) addCounter(model, place);
     model->removeFromParent();
+    listenToPushes();
 }
 
 void TopBar::addCounter(Ref<Widget> model, int place) {
@@ -129,7 +130,7 @@ void TopBar::refresh(Field field) {
     label->text(amountOf(field)).stop().scale(0.7).run(act::ease(act::scaleTo(0.2, 1), easing::backOut));
 }
 
-void TopBar::onEnter() {
+void TopBar::listenToPushes() {
     // The session's own listeners came first, so the player's record is current by the time that these run.
     std::map<int, Fields> by_push;
     for (const auto field : fields) {
@@ -140,10 +141,6 @@ void TopBar::onEnter() {
             for (const auto field : changed) refresh(field);
         });
     }
-}
-
-void TopBar::onExit() {
-    app().net().removeListenByObj(this);
 }
 
 void TopBar::onBtnBack(const TouchEvent& event) {

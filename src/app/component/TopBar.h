@@ -32,12 +32,9 @@ public:
     /// Holds "btn_back", and the counters "img_energy", "img_diamond", "img_coin", "img_honor" and "img_battery".
     Ref<Panel> main_node;
 
-protected:
-    void onEnter() override;
-    void onExit() override;
-
 private:
     void addCounter(Ref<Widget> model, int place);
+    void listenToPushes();
     Ref<Node> counter(Field field) const;
     void onBtnBack(const TouchEvent& event);
 

@@ -66,14 +66,15 @@ void MsgCenter::login(std::string_view account, int zone_id, bool is_reconnect) 
     if (hooks.clear_logined) hooks.clear_logined();
 }
 
-void MsgCenter::send(int cmd, const google::protobuf::MessageLite& body, SendOptions options) {
-    send(cmd, body.SerializeAsString(), options);
+bool MsgCenter::send(int cmd, const google::protobuf::MessageLite& body, SendOptions options) {
+    return send(cmd, body.SerializeAsString(), options);
 }
 
-void MsgCenter::send(int cmd, std::string body, SendOptions options) {
+bool MsgCenter::send(int cmd, std::string body, SendOptions options) {
     if (options.monitor && hooks.monitor) hooks.monitor(cmd, body);
-    if (!isConnected() || !msg_control.checkIn(cmd)) return;
+    if (!isConnected() || !msg_control.checkIn(cmd)) return false;
     socket.send(encodeRequest({cmd, std::move(body), static_cast<int>(++send_sequence)}, keys));
+    return true;
 }
 
 void MsgCenter::heartBeat(bool ok) {
@@ -101,6 +102,7 @@ void MsgCenter::onStatus(TcpStatus status) {
     log::info("--- socket status: {}", nameOf(status));
     switch (status) {
         case TcpStatus::Connected:
+            ++connections;
             // Half a packet of the last connection would corrupt the new stream.
             buf.clear();
             // A request that the lost connection never answered must not block the re-login.

@@ -43,10 +43,15 @@ public:
     void login(std::string_view account, int zone_id, bool is_reconnect);
 
     /// A request is dropped without a word while there is no connection, or while one of its kind waits for a reply.
-    void send(int cmd, const google::protobuf::MessageLite& body, SendOptions options = {});
-    void send(int cmd, std::string body = {}, SendOptions options = {});
+    /// True when it went out; screens leave that to the kit's `Request`, and otherwise wait for the listener.
+    bool send(int cmd, const google::protobuf::MessageLite& body, SendOptions options = {});
+    bool send(int cmd, std::string body = {}, SendOptions options = {});
     /// Whether a request of this kind would go out now.
     bool canSend(int cmd) const { return isConnected() && !msg_control.isWaiting(cmd); }
+    /// Whether the throttle still waits for the reply to a request of this kind.
+    bool isAwaiting(int cmd) const { return msg_control.isWaiting(cmd); }
+    /// Counts the connections made, so that a reply can be told from one that the last connection took with it.
+    int connectionNumber() const { return connections; }
 
     /// With `ok`, notes a sign of life. Without, reconnects when the last one is too long ago.
     void heartBeat(bool ok = false);
@@ -91,6 +96,7 @@ private:
     TcpClient socket;
     PacketReader buf;
     std::uint32_t send_sequence = 0;
+    int connections = 0;
     std::function<void()> on_connected;
     std::string last_ip;
     int last_port = 0;

@@ -66,12 +66,12 @@ void MsgListener::reset() {
 
 void MsgListener::trigger(const Reply& reply) {
     ++deliveries;
-    if (const auto global = global_listen; global && global->obj.alive()) guarded([&] { global->func(reply); });
+    if (const auto global = global_listen; global && global->obj.serving()) guarded([&] { global->func(reply); });
     if (const auto found = cmd_map.find(reply.cmd); found != cmd_map.end()) {
         const auto& entries = found->second;
         // Entries that a listener adds lie beyond this count and wait for the next packet.
         for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
-            if (const auto& entry = *entries[i]; entry.live()) guarded([&] { entry.listener.func(reply); });
+            if (const auto& entry = *entries[i]; entry.hears()) guarded([&] { entry.listener.func(reply); });
         }
     }
     --deliveries;

@@ -54,6 +54,7 @@ public:
 private:
     struct Entry {
         bool live() const { return !removed && listener.obj.alive(); }
+        bool hears() const { return !removed && listener.obj.serving(); }
 
         Listener listener;
         bool removed = false;

@@ -46,6 +46,7 @@ void DesktopAdapter::switchAccount() {
 }
 
 void DesktopAdapter::share(ShareType type) {
+    if (const auto box = helper::sdkInterface::shared().selo_share_box) return box->claimReward();
     app().net().send(GameCmd_pb::SHARE_REWARD_GET, PROTO<Base_pb::Int32ID>(static_cast<int>(type)));
 }
 

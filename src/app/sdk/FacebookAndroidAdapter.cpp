@@ -226,7 +226,7 @@ void FacebookAndroidAdapter::shareCallback(const std::string& code) {
     if (!box) return;
     const auto conclude = [box, succeeded = code == std::to_string(kShareSuccess)] {
         if (succeeded) {
-            app().net().send(GameCmd_pb::SHARE_REWARD_GET, PROTO<Base_pb::Int32ID>(static_cast<int>(box->share_type)));
+            box->claimReward();
         } else {
             helper::pop::message(LANG("SHARE_FAIL"));
             box.node()->removeFromParent();

@@ -43,6 +43,10 @@ public:
 
 /// A second base of the share box.
 struct SdkShareBox {
+    virtual ~SdkShareBox() = default;
+    /// Asks for the reward of a share that went well.
+    virtual void claimReward() = 0;
+
     ShareType share_type{};
     std::string share_text;
 };

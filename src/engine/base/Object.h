@@ -29,6 +29,8 @@ public:
     static Owner absent(std::string epitaph);
 
     bool alive() const { return life && life->alive; }
+    /// Alive, and not set aside: what timers and listeners ask before they call back.
+    bool serving() const { return alive() && !life->resting; }
     [[noreturn]] void failDead() const;
     bool operator==(const Owner&) const = default;
 
@@ -37,6 +39,7 @@ private:
     struct Life {
         int watchers = 1;
         bool alive = true;
+        bool resting = false;
         std::string epitaph;
     };
 
@@ -60,6 +63,9 @@ public:
 protected:
     /// What the error says when someone uses this object after its death.
     void epitaph(std::string text) { self.life->epitaph = std::move(text); }
+    /// While it rests, the object's timers and listeners keep still, though its handles still work. A node rests
+    /// when it is removed, so that what it owns ends with it without a word in its exit handler.
+    void rest(bool on) { self.life->resting = on; }
 
 private:
     friend class Owner;

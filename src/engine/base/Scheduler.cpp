@@ -76,7 +76,7 @@ Timer Scheduler::add(Timer::Entry entry) {
 
 void Scheduler::runIfDue(Timer::Entry& entry, double seconds) {
     using Kind = Timer::Entry::Kind;
-    while (entry.live() && entry.due <= now + kTolerance) {
+    while (entry.live() && entry.owner.serving() && entry.due <= now + kTolerance) {
         entry.due += entry.period;
         if (entry.kind == Kind::Once) entry.cancelled = true;
         guarded([&] { entry.callback(seconds); });

@@ -192,6 +192,7 @@ Ref<Node> Node::cloneTree() const {
 void Node::enter() {
     if (on_stage) return;
     on_stage = true;
+    rest(false);
     syncUpdateTimer();
     for (const auto& child : ownChildren()) {
         if (on_stage && child->parent_node == this) child->enter();
@@ -220,6 +221,7 @@ void Node::cleanup() {
         if (child->parent_node == this) child->cleanup();
     }
     notify(NodeEvent::Cleanup, &Node::onCleanup);
+    rest(true);
 }
 
 void Node::notify(NodeEvent event, void (Node::*hook)()) {

@@ -105,6 +105,9 @@ TEST_P(MissionPictures, PurchasesListTheirResultsAndShowTheirEvents) {
 
     player.tap("img_coin/btn_add").tap("btn_uses").wait(2);
     EXPECT_EQ(list("list_result")->itemCount(), 10);
+    // The answer to a purchase that waits: the server may multiply what it gives.
+    sandbox.disturb(POINT_TO_MONEY, {.silent = true});
+    player.tap("btn_use");
     sandbox.push(POINT_TO_MONEY, PROTO<Base_pb::Int32IDValue>(5, 714'000));
     player.expectShown("crit").wait(1.5);
     snapshot("buy-coins");
@@ -118,6 +121,8 @@ TEST_P(MissionPictures, PurchasesListTheirResultsAndShowTheirEvents) {
     toHonorBuy();
     player.tap("btn_use").wait(1);
     EXPECT_GE(sandbox.account(kVeteran).military_contribution(), honor + 1000);
+    sandbox.disturb(POINT_TO_PRESTIGE, {.silent = true});
+    player.tap("btn_use");
     sandbox.push(POINT_TO_PRESTIGE, PROTO<Base_pb::Int32IDValue>(2, 2000));
     player.expectShown("crit");
     snapshot("buy-honor");
@@ -248,6 +253,16 @@ TEST_F(PurchaseJourney, TenInARowStopAtTheFirstRefusalAndQuoteWhatEachCost) {
     player.expectTextContaining("list_result/#1", "Spent 120").expectTextContaining("list_result/#2", "Spent 130");
     player.tap("btn_use");
     EXPECT_EQ(sandbox.requests(POINT_TO_MONEY).size(), 5);
+}
+
+TEST_F(PurchaseJourney, ARunWhoseAnswerIsLostGivesTheButtonsBack) {
+    enterCity();
+    player.tap("img_coin/btn_add");
+    sandbox.disturb(POINT_TO_MONEY, {.silent = true});
+    player.tap("btn_uses").wait(1);
+    EXPECT_FALSE(player.find<Button>("btn_use")->touchable());
+    player.wait(10).tap("btn_use").expectShown("list_result/#0");
+    EXPECT_EQ(list("list_result")->itemCount(), 1);
 }
 
 TEST_F(PurchaseJourney, TermsBeyondReasonLeaveNoPurchases) {

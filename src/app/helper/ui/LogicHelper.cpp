@@ -100,9 +100,13 @@ void popDiamondAlternate(int item_id, int count) {
 }
 
 void buyWithDiamonds(int item_id, int count) {
+    app().net().send(GameCmd_pb::ITEM_BUY_USE_POINT, diamondPurchase(item_id, count));
+}
+
+Base_pb::Int32IDValueArray diamondPurchase(int item_id, int count) {
     Base_pb::Int32IDValueArray request;
     *request.add_array() = PROTO<Base_pb::Int32IDValue>(item_id, count);
-    app().net().send(GameCmd_pb::ITEM_BUY_USE_POINT, request);
+    return request;
 }
 
 }  // namespace korvane::helper::logic

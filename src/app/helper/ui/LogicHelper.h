@@ -68,5 +68,7 @@ Ref<Node> showItemLink(int item_id, ItemLinkOptions options = {});
 void popDiamondAlternate(int item_id, int count);
 /// Sends that request.
 void buyWithDiamonds(int item_id, int count);
+/// Its body, for a screen that waits for the reply through a `Request`.
+Base_pb::Int32IDValueArray diamondPurchase(int item_id, int count);
 
 }  // namespace korvane::helper::logic

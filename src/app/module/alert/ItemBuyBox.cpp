@@ -30,16 +30,6 @@ ItemBuyBox::ItemBuyBox(int item_id, ItemBuyOptions given)
     showCost();
 }
 
-void ItemBuyBox::onEnter() {
-    app().net().addListen(GameCmd_pb::ITEM_BUY_USE_POINT, this, &ItemBuyBox::onBuyResp);
-}
-
-void ItemBuyBox::onExit() {
-    minus.stop();
-    plus.stop();
-    app().net().removeListenByObj(this);
-}
-
 std::optional<int> ItemBuyBox::count() const {
     const auto typed = parseNumber<int>(field->text());
     return typed >= 1 ? typed : std::nullopt;
@@ -67,13 +57,11 @@ void ItemBuyBox::setUpStepper(std::string_view button, LongToucher& toucher) {
 
 void ItemBuyBox::onBuy() {
     if (!count()) return helper::pop::message(LANG("ITEM_BUY_BAD_COUNT"));
-    helper::logic::buyWithDiamonds(item->item_id(), *count());
+    buy.send(helper::logic::diamondPurchase(item->item_id(), *count()), {}, panel->child<Widget>("btn_1"));
 }
 
-void ItemBuyBox::onBuyResp(const Reply& reply) {
-    const auto bought = RESP<Base_pb::Int32IDValueArray>(reply);
-    if (!bought) return;
-    if (options.ok.handler) options.ok.handler(*bought);
+void ItemBuyBox::onBuyResp(const Base_pb::Int32IDValueArray& bought) {
+    if (options.ok.handler) options.ok.handler(bought);
     removeFromParent();
 }
 

@@ -6,7 +6,8 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/alert/DialogBox.h"
-#include "app/net/Reply.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Request.h"
 #include "engine/widget/TextField.h"
 
 namespace korvane {
@@ -16,10 +17,6 @@ class ItemBuyBox : public DialogBox {
 public:
     ItemBuyBox(int item_id, ItemBuyOptions options);
 
-protected:
-    void onEnter() override;
-    void onExit() override;
-
 private:
     /// Absent unless the field holds a whole number from 1 up that a request can carry.
     std::optional<int> count() const;
@@ -27,13 +24,14 @@ private:
     void showCost();
     void setUpStepper(std::string_view button, LongToucher& toucher);
     void onBuy();
-    void onBuyResp(const Reply& reply);
+    void onBuyResp(const Base_pb::Int32IDValueArray& bought);
 
     ItemRow item;
     ItemBuyOptions options;
     Ref<TextField> field;
     LongToucher minus{[this](Ref<Widget>, double) { return step(-1); }};
     LongToucher plus{[this](Ref<Widget>, double) { return step(1); }};
+    Request<Base_pb::Int32IDValueArray> buy{this, GameCmd_pb::ITEM_BUY_USE_POINT, &ItemBuyBox::onBuyResp};
 };
 
 }  // namespace korvane

@@ -34,14 +34,12 @@ void ShareBox::onEnter() {
     helper::sdkInterface::shared().selo_share_box = this;
     helper::sdk::shareInit(*this);
     log::info("ShareBox:onEnter ...");
-    app().net().addListen(GameCmd_pb::SHARE_REWARD_GET, this, &ShareBox::onShareRewardResp);
 }
 
 void ShareBox::onExit() {
     // A box that was opened over this one stays the kit's.
     if (auto& open = helper::sdkInterface::shared().selo_share_box; open.node().get() == this) open = {};
     helper::sdk::shareExit();
-    app().net().removeListenByObj(this);
     log::info("ShareBox:onExit ...");
 }
 
@@ -53,8 +51,14 @@ void ShareBox::onBtnShare() {
     }
 }
 
-void ShareBox::onShareRewardResp(const Reply& reply) {
-    if (const auto rewards = RESP<ConfigMsg_pb::MissionRewardList>(reply)) helper::pop::item(*rewards);
+void ShareBox::claimReward() {
+    // Without the reward the box has done its part.
+    reward.onFailure([this](RequestEnd) { removeFromParent(); });
+    reward.send(PROTO<Base_pb::Int32ID>(static_cast<int>(share_type)));
+}
+
+void ShareBox::onShareRewardResp(const ConfigMsg_pb::MissionRewardList& rewards) {
+    helper::pop::item(rewards);
     removeFromParent();
 }
 

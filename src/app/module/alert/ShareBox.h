@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/module/alert/DialogBox.h"
-#include "app/net/Reply.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/config/Reward.pb.h"
 #include "app/sdk/SdkScreens.h"
+#include "app/system/Request.h"
 
 namespace korvane {
 
@@ -11,13 +13,17 @@ class ShareBox : public DialogBox, public SdkShareBox {
 public:
     explicit ShareBox(ShareType type);
 
+    void claimReward() override;
+
 protected:
     void onEnter() override;
     void onExit() override;
 
 private:
     void onBtnShare();
-    void onShareRewardResp(const Reply& reply);
+    void onShareRewardResp(const ConfigMsg_pb::MissionRewardList& rewards);
+
+    Request<ConfigMsg_pb::MissionRewardList> reward{this, GameCmd_pb::SHARE_REWARD_GET, &ShareBox::onShareRewardResp};
 };
 
 }  // namespace korvane

@@ -70,10 +70,6 @@ void Avator::onEnter() {
     app().net().addListen(GameCmd_pb::PLAYER_CHANGE_NAME, this, &Avator::onChangeNameResp);
 }
 
-void Avator::onExit() {
-    app().net().removeListenByObj(this);
-}
-
 void Avator::showAvator() const {
     img_bg->child<Image>("img_avator")->texture(helper::logic::getHeroPath(global().player().hero_id()));
 }

@@ -14,7 +14,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     void showAvator() const;

@@ -33,14 +33,6 @@ ChangeAvator::ChangeAvator() : PopupLayer({.closable = true}) {
     helper::action::scalePop(root);
 }
 
-void ChangeAvator::onEnter() {
-    app().net().addListen(GameCmd_pb::PLAYER_SET_AVATAR, this, &ChangeAvator::onSetAvatarResp);
-}
-
-void ChangeAvator::onExit() {
-    app().net().removeListenByObj(this);
-}
-
 void ChangeAvator::fillList(Node& img_bg) {
     const auto list = img_bg.child<ListView>("listview");
     const auto model = img_bg.child<Widget>("template");
@@ -87,12 +79,11 @@ void ChangeAvator::select(Ref<Widget> cell) {
     helper::layout::addChildCenter(cell, tick, kTickOffset);
 }
 
-void ChangeAvator::onBtnOk() {
-    if (selected) app().net().send(GameCmd_pb::PLAYER_SET_AVATAR, PROTO<Base_pb::Int32ID>(selected->tag()));
+void ChangeAvator::onBtnOk(Ref<Widget> button) {
+    if (selected) set_avatar.send(PROTO<Base_pb::Int32ID>(selected->tag()), {}, button);
 }
 
-void ChangeAvator::onSetAvatarResp(const Reply& reply) {
-    if (!helper::msg::errorCheck(reply)) return;
+void ChangeAvator::onSetAvatarResp() {
     helper::pop::message(LANG("AVATOR_CHANGE_SUCCESS"));
     removeFromParent();
 }

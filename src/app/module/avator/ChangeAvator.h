@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/net/Reply.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 
 namespace korvane {
 
@@ -12,19 +13,16 @@ class ChangeAvator : public PopupLayer {
 public:
     ChangeAvator();
 
-protected:
-    void onEnter() override;
-    void onExit() override;
-
 private:
     void fillList(Node& img_bg);
     void setUpCell(Ref<Widget> cell, const HeroListRow& hero);
     void select(Ref<Widget> cell);
-    void onBtnOk();
-    void onSetAvatarResp(const Reply& reply);
+    void onBtnOk(Ref<Widget> button);
+    void onSetAvatarResp();
 
     /// A cell's tag is its mercenary id.
     Ref<Widget> selected;
+    Request<> set_avatar{this, GameCmd_pb::PLAYER_SET_AVATAR, &ChangeAvator::onSetAvatarResp};
 };
 
 }  // namespace korvane

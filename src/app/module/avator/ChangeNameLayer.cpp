@@ -26,14 +26,6 @@ ChangeNameLayer::ChangeNameLayer() : PopupLayer({.closable = true}) {
     helper::action::scalePop(root);
 }
 
-void ChangeNameLayer::onEnter() {
-    app().net().addListen(GameCmd_pb::PLAYER_CHANGE_NAME, this, &ChangeNameLayer::onChangeNameResp);
-}
-
-void ChangeNameLayer::onExit() {
-    app().net().removeListenByObj(this);
-}
-
 void ChangeNameLayer::showPrice(Ref<Node> root) {
     const auto label_price = root->child<Text>("img_bg/label_price");
     const auto card = csv<ItemRow>(kRenameCard);
@@ -46,20 +38,18 @@ void ChangeNameLayer::showPrice(Ref<Node> root) {
     }
 }
 
-void ChangeNameLayer::onBtnOk() {
+void ChangeNameLayer::onBtnOk(Ref<Widget> button) {
     const auto name = input_name->getString();
     if (trim(name).empty() || name == global().player().name()) {
         helper::pop::message(LANG("AVATOR_CHANGE_NAME_HINT"));
         return;
     }
-    const auto send = [name] { app().net().send(GameCmd_pb::PLAYER_CHANGE_NAME, PROTO<Base_pb::StringKey>(name)); };
-    helper::pop::alert(confirmation, {send}, {});
+    const auto send = [this, name, button] { change_name.send(PROTO<Base_pb::StringKey>(name), {}, button); };
+    helper::pop::alert(confirmation, {owned(this, send)}, {});
 }
 
-void ChangeNameLayer::onChangeNameResp(const Reply& reply) {
-    const auto accepted = RESP<Base_pb::StringKey>(reply);
-    if (!accepted) return;
-    global().player().getPlayerInfo().set_name(accepted->key());
+void ChangeNameLayer::onChangeNameResp(const Base_pb::StringKey& accepted) {
+    global().player().getPlayerInfo().set_name(accepted.key());
     helper::sdk::onLog(AppEvent::LOGIN);
     helper::pop::message(LANG("AVATOR_CHANGE_NAME_SUCCESS"));
     removeFromParent();

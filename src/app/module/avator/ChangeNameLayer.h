@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/component/EditBox.h"
-#include "app/net/Reply.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 
 namespace korvane {
 
@@ -13,17 +15,14 @@ class ChangeNameLayer : public PopupLayer {
 public:
     ChangeNameLayer();
 
-protected:
-    void onEnter() override;
-    void onExit() override;
-
 private:
     void showPrice(Ref<Node> root);
-    void onBtnOk();
-    void onChangeNameResp(const Reply& reply);
+    void onBtnOk(Ref<Widget> button);
+    void onChangeNameResp(const Base_pb::StringKey& accepted);
 
     Ref<EditBox> input_name;
     std::string confirmation;
+    Request<Base_pb::StringKey> change_name{this, GameCmd_pb::PLAYER_CHANGE_NAME, &ChangeNameLayer::onChangeNameResp};
 };
 
 }  // namespace korvane

@@ -17,7 +17,6 @@ private:
     enum class Status { Word, Cg, Skipped };
 
     void onEnter() override;
-    void onExit() override { start_timer_handler.cancel(); }
     void doCallback();
     void startTimer();
     void onCtrlPanelClick(const TouchEvent& event);

@@ -87,7 +87,7 @@ void RoleSelect::init() {
 void RoleSelect::onEnter() {
     helper::pop::waiting(false);
     perform([this] { initShow(); }, 0.3);
-    app().net().addListen(GameCmd_pb::CREATE_PLAYER_RESP, this, &RoleSelect::onCreatePlayerResp);
+    create_player.onFailure([this](RequestEnd) { awaiting_server.emit(false); });
 }
 
 void RoleSelect::initShow() {
@@ -144,19 +144,12 @@ void RoleSelect::onBtnStart() {
     request.set_account(account);
     request.set_partner_id(kPartnerId);
     request.set_name("");
-    app().net().send(GameCmd_pb::CREATE_PLAYER, request);
-    helper::pop::waiting();
-    awaiting_server.emit(true);
+    if (create_player.send(request)) awaiting_server.emit(true);
 }
 
-void RoleSelect::onCreatePlayerResp(const Reply& reply) {
-    if (helper::msg::errorCheck(reply)) {
-        app().net().login(account, zone_id, false);
-        removeFromParent();
-    } else {
-        helper::pop::waiting(false);
-        awaiting_server.emit(false);
-    }
+void RoleSelect::onCreatePlayerResp() {
+    app().net().login(account, zone_id, false);
+    removeFromParent();
 }
 
 }  // namespace korvane

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/net/Reply.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 #include "engine/animation/Armature.h"
 #include "engine/widget/Button.h"
 
@@ -39,10 +40,11 @@ private:
     void onRoleClick(std::size_t index);
     void onDoorDown(const Bay& bay);
     void onBtnStart();
-    void onCreatePlayerResp(const Reply& reply);
+    void onCreatePlayerResp();
 
     std::string account;
     int zone_id;
+    Request<> create_player{this, GameCmd_pb::CREATE_PLAYER, &RoleSelect::onCreatePlayerResp, {.block = true}};
     Ref<Node> main_node;
     Ref<Button> btn_start;
     std::vector<Bay> bays;

@@ -23,27 +23,19 @@ IntitleLayer::IntitleLayer(std::function<void(const std::string&)> ok_callback) 
     helper::action::scalePop(root);
 }
 
-void IntitleLayer::onEnter() {
-    app().net().addListen(GameCmd_pb::PLAYER_SET_NAME, this, &IntitleLayer::onSetNameResp);
-}
-
-void IntitleLayer::onExit() {
-    app().net().removeListenByObj(this);
-}
-
 void IntitleLayer::onBtnDice() {
     input_name->setString(RandomName_Client(nameLists(config().game.USE_LANG), runtime().random));
 }
 
-void IntitleLayer::onBtnOk() {
+void IntitleLayer::onBtnOk(Ref<Widget> button) {
     // The server has taken an earlier try whose reply got lost, and would refuse every further one.
     if (const auto held = global().player().getPlayerInfo().name(); !held.empty()) return finish(held);
     const auto name = input_name->getString();
-    if (!name.empty()) app().net().send(GameCmd_pb::PLAYER_SET_NAME, PROTO<Base_pb::StringKey>(name));
+    if (!name.empty()) set_name.send(PROTO<Base_pb::StringKey>(name), {}, button);
 }
 
-void IntitleLayer::onSetNameResp(const Reply& reply) {
-    if (const auto accepted = RESP<Base_pb::StringKey>(reply)) finish(accepted->key());
+void IntitleLayer::onSetNameResp(const Base_pb::StringKey& accepted) {
+    finish(accepted.key());
 }
 
 void IntitleLayer::finish(const std::string& name) {

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "app/component/EditBox.h"
-#include "app/net/Reply.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 
 namespace korvane {
 
@@ -14,18 +16,15 @@ class IntitleLayer : public PopupLayer {
 public:
     explicit IntitleLayer(std::function<void(const std::string&)> ok_callback);
 
-protected:
-    void onEnter() override;
-    void onExit() override;
-
 private:
     void onBtnDice();
-    void onBtnOk();
-    void onSetNameResp(const Reply& reply);
+    void onBtnOk(Ref<Widget> button);
+    void onSetNameResp(const Base_pb::StringKey& accepted);
     void finish(const std::string& name);
 
     std::function<void(const std::string&)> ok_callback;
     Ref<EditBox> input_name;
+    Request<Base_pb::StringKey> set_name{this, GameCmd_pb::PLAYER_SET_NAME, &IntitleLayer::onSetNameResp};
 };
 
 }  // namespace korvane

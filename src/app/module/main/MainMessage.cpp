@@ -60,7 +60,7 @@ void MainMessage::activeBtnNotify(const Reply& reply) {
 }
 
 void MainMessage::onChatReceiveResp(const Reply& reply) {
-    const auto message = RESP<LogicMsg_pb::ChatReceiveMsg>(reply);
+    const auto message = RESP<LogicMsg_pb::ChatReceiveMsg>(reply, OnError::Ignore);
     if (!message || global().friends().isBlack(message->from_id())) return;
     auto text = message->msg();
     if (message->has_voice_msg()) text += LANG("CHAT_VOICE_ALTERNATE");

@@ -124,7 +124,6 @@ void MainScene::onTransitionEnd() {
 }
 
 void MainScene::onExit() {
-    app().net().removeListenByObj(this);
     messages.reset();
     target_button.reset();
 }

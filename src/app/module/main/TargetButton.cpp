@@ -22,10 +22,7 @@ bool isReached(const ShortrunContentRow& target) {
 }  // namespace
 
 TargetButton::TargetButton(Ref<Node> img_target) : img_target(std::move(img_target)) {
-    app().net().addListen(GameCmd_pb::SHORT_TARGET_SET, this, &TargetButton::shortTargetResp);
-    global().global_listen().flags_changed.connect(this, [this] {
-        if (std::exchange(awaits_flag, false)) shortTargetCheck();
-    });
+    global().global_listen().flags_changed.connect(this, [this] { shortTargetCheck(); });
 }
 
 void TargetButton::shortTargetCheck() {
@@ -42,12 +39,14 @@ void TargetButton::shortTargetCheck() {
 }
 
 void TargetButton::moveOnTo(int target_id) {
-    awaits_flag = std::exchange(last_sent, target_id) == target_id;
-    if (!awaits_flag) app().net().send(GameCmd_pb::SHORT_TARGET_SET, PROTO<Base_pb::Int32ID>(target_id));
+    // Each answer, and each push of the flags, looks again.
+    if (set_target.pending() || taken == target_id) return;
+    set_target.send(PROTO<Base_pb::Int32ID>(target_id), target_id);
 }
 
-void TargetButton::shortTargetResp(const Reply& reply) {
-    if (!reply.failed()) shortTargetCheck();
+void TargetButton::shortTargetResp(int target_id) {
+    taken = target_id;
+    shortTargetCheck();
 }
 
 void TargetButton::draw(const ShortrunContentRow& target) const {

@@ -5,7 +5,8 @@
 
 #include "app/Prelude.h"
 #include "app/csv/rows/ShortrunContentRow.h"
-#include "app/net/Reply.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Request.h"
 #include "engine/scene/Node.h"
 
 namespace korvane {
@@ -19,13 +20,13 @@ public:
 
 private:
     void moveOnTo(int target_id);
-    void shortTargetResp(const Reply& reply);
+    void shortTargetResp(int target_id);
     void draw(const ShortrunContentRow& target) const;
 
     Ref<Node> img_target;
-    std::optional<int> last_sent;
-    /// The reply has come ahead of the flag's push.
-    bool awaits_flag = false;
+    Request<void, int> set_target{this, GameCmd_pb::SHORT_TARGET_SET, &TargetButton::shortTargetResp};
+    /// The last target that the server took. Its flag may be pushed after the reply.
+    std::optional<int> taken;
 };
 
 }  // namespace korvane

@@ -41,7 +41,6 @@ constexpr double kBuildInterval = 0.03;
 constexpr double kSlideSeconds = 0.3;
 constexpr double kPauseBeforeReward = 0.2;
 /// By then the channel has given up a request whose reply was lost.
-constexpr double kLongestGuard = 12;
 
 }  // namespace
 
@@ -65,6 +64,8 @@ MissionScene::MissionScene(MissionArgs args)
 
     panel_protect = main_node->child("panel_protect");
     helper::layout::fullScreen(panel_protect);
+    list_request.onFailure([this](RequestEnd) { lowerGuard(); });
+    claim.onFailure([this](RequestEnd, int) { lowerGuard(); });
     checkRed();
 }
 
@@ -93,26 +94,17 @@ void MissionScene::checkRed() {
 
 void MissionScene::onEnter() {
     if (mission_in == kAchievementTab) tabs->selectTab(kAchievementTab);
-    auto& net = app().net();
-    net.addListen(GameCmd_pb::MISSION_GET_LIST, this, &MissionScene::onMissionListResp);
-    net.addListen(GameCmd_pb::MISSION_COMPLETE, this, &MissionScene::onMissionCompleteResp);
-    net.addListen(GameCmd_pb::MISSION_CLICK_LINK, this, &MissionScene::onClickLinkResp);
+    app().net().addListen(GameCmd_pb::MISSION_CLICK_LINK, this, &MissionScene::onClickLinkResp);
     requestList();
     check_guide_one = false;
 }
 
-void MissionScene::onExit() {
-    app().net().removeListenByObj(this);
-}
-
 void MissionScene::requestList() {
-    app().net().send(GameCmd_pb::MISSION_GET_LIST);
+    list_request.send();
 }
 
-void MissionScene::onMissionListResp(const Reply& reply) {
-    auto list = RESP<LogicMsg_pb::MissionInfoList>(reply);
-    if (!list) return lowerGuard();
-    resp = std::move(*list);
+void MissionScene::onMissionListResp(const LogicMsg_pb::MissionInfoList& list) {
+    resp = list;
 
     if (first_get || cost_point) {
         first_get = cost_point = false;
@@ -175,31 +167,28 @@ const MissionScene::Rewards& MissionScene::extraRewards(int mission_id) const {
 void MissionScene::onBtnReceive(Ref<Widget> button) {
     if (app().is_guest && button->tag() == kBindAccountMission) return checkSDKAccountBind();
     raiseGuard();
-    app().net().send(GameCmd_pb::MISSION_COMPLETE, PROTO<Base_pb::Int32IDValue>(button->tag(), 0));
+    claim.send(PROTO<Base_pb::Int32IDValue>(button->tag(), 0), button->tag());
 }
 
 void MissionScene::raiseGuard() {
-    panel_protect->show().stop().perform([this] { lowerGuard(); }, kLongestGuard);
+    panel_protect->show();
 }
 
 void MissionScene::lowerGuard() {
     panel_protect->hide().stop();
 }
 
-void MissionScene::onMissionCompleteResp(const Reply& reply) {
-    const auto rewards = RESP<Rewards>(reply);
-    if (!rewards) return lowerGuard();
+void MissionScene::onMissionCompleteResp(const Rewards& rewards, int mission_id) {
     helper::music::playSound("enhance_succ");
     checkRed();
-    if (const auto card = claimedCard(*rewards)) slideOut(*card);
-    perform([this, rewards] { finishClaim(*rewards); }, kSlideSeconds + kPauseBeforeReward);
+    if (const auto card = claimedCard(mission_id)) slideOut(*card);
+    perform([this, rewards, mission_id] { finishClaim(rewards, mission_id); }, kSlideSeconds + kPauseBeforeReward);
 }
 
-// By its id, since the lists may have changed while the claim was on its way.
-Ref<Node> MissionScene::claimedCard(const Rewards& rewards) const {
-    const int id = static_cast<int>(rewards.id());
-    const auto card = daily->childByTag(id);
-    return card ? card : achieve->childByTag(id);
+// By the id that was asked for, since the lists may have changed while the claim was on its way.
+Ref<Node> MissionScene::claimedCard(int mission_id) const {
+    const auto card = daily->childByTag(mission_id);
+    return card ? card : achieve->childByTag(mission_id);
 }
 
 void MissionScene::slideOut(Node& card) {
@@ -209,8 +198,8 @@ void MissionScene::slideOut(Node& card) {
     card.run(act::moveBy(kSlideSeconds, {ISLEFT() ? -kSlide : kSlide, 0}));
 }
 
-void MissionScene::finishClaim(const Rewards& rewards) {
-    if (const auto card = claimedCard(rewards)) card->removeFromParent();
+void MissionScene::finishClaim(const Rewards& rewards, int mission_id) {
+    if (const auto card = claimedCard(mission_id)) card->removeFromParent();
     if (mission_guide::isLeadingThroughClaims()) {
         const auto lead_on = owned(this, [this] { mission_guide::pointAtNextAchievement(*this, achieve); });
         helper::pop::item(rewards, {.guide = true, .callback = lead_on});

@@ -5,7 +5,9 @@
 #include "app/global/Record.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/net/Reply.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
+#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/ListView.h"
 
@@ -21,7 +23,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     using Mission = LogicMsg_pb::MissionInfo;
@@ -34,7 +35,7 @@ private:
     void checkRed();
 
     void requestList();
-    void onMissionListResp(const Reply& reply);
+    void onMissionListResp(const LogicMsg_pb::MissionInfoList& list);
     void rebuild();
     void buildCards(std::size_t from, std::size_t end);
     void addNewMissions();
@@ -44,10 +45,10 @@ private:
     void onBtnReceive(Ref<Widget> button);
     void raiseGuard();
     void lowerGuard();
-    void onMissionCompleteResp(const Reply& reply);
-    Ref<Node> claimedCard(const Rewards& rewards) const;
+    void onMissionCompleteResp(const Rewards& rewards, int mission_id);
+    Ref<Node> claimedCard(int mission_id) const;
     void slideOut(Node& card);
-    void finishClaim(const Rewards& rewards);
+    void finishClaim(const Rewards& rewards, int mission_id);
 
     void onBtnGoto(Ref<Widget> button);
     void onClickLinkResp(const Reply& reply);
@@ -63,6 +64,10 @@ private:
     Ref<ListView> daily;
     Ref<ListView> achieve;
 
+    Request<LogicMsg_pb::MissionInfoList> list_request{this, GameCmd_pb::MISSION_GET_LIST,
+                                                       &MissionScene::onMissionListResp};
+    /// Claims the mission of the id that it holds.
+    Request<Rewards, int> claim{this, GameCmd_pb::MISSION_COMPLETE, &MissionScene::onMissionCompleteResp};
     /// The last list from the server. The cards take only their extra rewards from it.
     LogicMsg_pb::MissionInfoList resp;
     /// Those that have, have had or are about to get a card.

@@ -24,7 +24,12 @@ constexpr int kArrowZ = 1000;
 
 }  // namespace
 
-NoticeLayer::NoticeLayer(NoticeArgs args) : PopupLayer({.closable = true}), is_auto_pop(args.auto_open) {
+NoticeLayer::NoticeLayer(NoticeArgs args)
+    : PopupLayer({.closable = true}),
+      is_auto_pop(args.auto_open),
+      notice_list(this, GameCmd_pb::NOTICE_INFO_LIST, &NoticeLayer::onNoticeListResp) {
+    // Without a board there is nothing to show.
+    notice_list.onFailure([this](RequestEnd) { removeFromParent(); });
     main_node = app().loadJson(*this, "NoticeLayer.csb");
     pageview = main_node->child<PageView>("pageview");
     list_dots = main_node->child<ListView>("list_dots");
@@ -38,12 +43,7 @@ NoticeLayer::NoticeLayer(NoticeArgs args) : PopupLayer({.closable = true}), is_a
 }
 
 void NoticeLayer::onEnter() {
-    app().net().addListen(GameCmd_pb::NOTICE_INFO_LIST, this, &NoticeLayer::onNoticeListResp);
-    app().net().send(GameCmd_pb::NOTICE_INFO_LIST);
-}
-
-void NoticeLayer::onExit() {
-    app().net().removeListenByObj(this);
+    notice_list.send();
 }
 
 void NoticeLayer::addArrows() {
@@ -54,16 +54,13 @@ void NoticeLayer::addArrows() {
     page_arrow->zOrder(kArrowZ);
 }
 
-void NoticeLayer::onNoticeListResp(const Reply& reply) {
-    // A later reply is another board's.
-    app().net().removeListenByObj(this);
-    const auto notices = RESP<LogicMsg_pb::NoticeInfoList>(reply);
-    if (notices && !notices->list().empty()) {
+void NoticeLayer::onNoticeListResp(const LogicMsg_pb::NoticeInfoList& notices) {
+    if (!notices.list().empty()) {
         show();
-        showList(*notices);
+        showList(notices);
         return;
     }
-    if (notices && !is_auto_pop) helper::pop::message(LANG("NO_NOTICE_NOW"));
+    if (!is_auto_pop) helper::pop::message(LANG("NO_NOTICE_NOW"));
     removeFromParent();
 }
 

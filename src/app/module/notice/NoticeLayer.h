@@ -5,8 +5,8 @@
 
 #include "app/component/PageArrow.h"
 #include "app/helper/links/CityArgs.h"
-#include "app/net/Reply.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 #include "engine/widget/PageView.h"
 
 namespace LogicMsg_pb {
@@ -25,11 +25,10 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     void addArrows();
-    void onNoticeListResp(const Reply& reply);
+    void onNoticeListResp(const LogicMsg_pb::NoticeInfoList& notices);
     void showList(const LogicMsg_pb::NoticeInfoList& notices);
     void fillPage(Node& page, const LogicMsg_pb::NoticeInfo& notice);
     Ref<Node> makeLinkLine(const NoticeLink& link, double room);
@@ -46,6 +45,7 @@ private:
     Ref<PageArrow> page_arrow;
     /// The addresses of all pages. A link line's tag is its place here, from 1.
     std::vector<std::string> links;
+    Request<LogicMsg_pb::NoticeInfoList> notice_list;
 };
 
 }  // namespace korvane

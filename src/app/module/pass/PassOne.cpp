@@ -57,18 +57,10 @@ PassOne::PassOne(Stage argu, std::function<void(Ref<Node>)> wipe_callback, std::
     showConditions();
     showCost();
     showTimes();
-    this->argu.pass_type == PassKind::Emeng ? showEmengRewards() : showRewards();
-}
-
-void PassOne::onEnter() {
-    app().net().addListen(GameCmd_pb::PASS_RESET_PASS_TIMES, this, &PassOne::onResetResp);
     app().net().addListen(GameCmd_pb::BUY_ENERGY, this, [this](const Reply& reply) {
         if (!reply.failed()) showCost();
     });
-}
-
-void PassOne::onExit() {
-    app().net().removeListenByObj(this);
+    this->argu.pass_type == PassKind::Emeng ? showEmengRewards() : showRewards();
 }
 
 bool PassOne::hasEnergy() const {
@@ -156,9 +148,8 @@ bool PassOne::checkEnergy() const {
 }
 
 bool PassOne::checkTimes() {
-    return argu.pass_type != PassKind::Elite || !PassCommon::alertEliteResetTimes(*argu.score, [id = stageId()] {
-               app().net().send(GameCmd_pb::PASS_RESET_PASS_TIMES, PROTO<Base_pb::Int32ID>(id));
-           });
+    const auto send = [this, id = stageId()] { reset.send(PROTO<Base_pb::Int32ID>(id), id); };
+    return argu.pass_type != PassKind::Elite || !PassCommon::alertEliteResetTimes(*argu.score, owned(this, send));
 }
 
 void PassOne::onBtnWipeOut() {
@@ -183,12 +174,8 @@ void PassOne::onBtnChallenge() {
     removeFromParent();
 }
 
-void PassOne::onResetResp(const Reply& reply) {
-    const auto reset = RESP<PassManager::Score>(reply);
-    if (!reset) return;
-    // The reply may be for a stage whose pop-up has been closed since.
-    const auto held = reset->has_enemy_team_id() ? global().pass().getScore(reset->enemy_team_id()) : argu.score;
-    held->MergeFrom(*reset);
+void PassOne::onResetResp(const PassManager::Score& reset, int stage_id) {
+    global().pass().getScore(stage_id)->MergeFrom(reset);
     showTimes();
 }
 

@@ -4,7 +4,9 @@
 
 #include "app/global/PassManager.h"
 #include "app/net/Reply.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {
@@ -23,10 +25,6 @@ public:
     /// `wipe_callback` gets the sweep layer. `battle_callback` hides the map, or shows it again.
     PassOne(Stage argu, std::function<void(Ref<Node>)> wipe_callback, std::function<void(bool)> battle_callback);
 
-protected:
-    void onEnter() override;
-    void onExit() override;
-
 private:
     int stageId() const { return argu.score->enemy_team_id(); }
     bool hasEnergy() const;
@@ -43,9 +41,11 @@ private:
     bool checkTimes();
     void onBtnWipeOut();
     void onBtnChallenge();
-    void onResetResp(const Reply& reply);
+    void onResetResp(const PassManager::Score& reset, int stage_id);
 
     Stage argu;
+    /// Resets the runs of the stage whose id it holds.
+    Request<PassManager::Score, int> reset{this, GameCmd_pb::PASS_RESET_PASS_TIMES, &PassOne::onResetResp};
     std::function<void(Ref<Node>)> wipe_callback;
     std::function<void(bool)> battle_callback;
     Ref<Panel> main_node;

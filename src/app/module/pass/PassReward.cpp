@@ -30,14 +30,6 @@ PassReward::PassReward(std::function<void()> call_guide_back) : call_guide_back(
     }
 }
 
-void PassReward::onEnter() {
-    app().net().addListen(GameCmd_pb::PASS_STAR_REWARD_GET_RESP, this, &PassReward::onRewardResp);
-}
-
-void PassReward::onExit() {
-    app().net().removeListenByObj(this);
-}
-
 Ref<Widget> PassReward::box(int index) const {
     return child<Widget>(fmt::format("bg/panel_{}", index));
 }
@@ -76,25 +68,26 @@ void PassReward::playOpening(int index) {
 
 void PassReward::onBtnBox(int index) {
     if (!score) return;
+    const auto send = [this, chapter = score, index](Ref<Widget> button, Ref<Node> popup) {
+        claim.send(PROTO<Base_pb::Int32IDValue>(chapter->map_id(), index), {chapter, index, popup}, button);
+    };
     app().showPopup(make<PassRewardSub>(PassRewardSub::Box{
         .pass_id = score->enemy_team_id(),
         .map_id = score->map_id(),
         .index = index,
         .stars = starsForBox(full_stars, index),
         .not_good = boxStatus(*score, index) == BoxStatus::NotEarned,
-        .on_request = owned(this, [this, chapter = score] { asked = chapter; }),
+        .claim = owned(this, send),
     }));
 }
 
-void PassReward::onRewardResp(const Reply& reply) {
-    const auto chapter = std::exchange(asked, {});
-    const auto rewards = RESP<ConfigMsg_pb::MissionRewardList>(reply);
-    if (!rewards) return;
-    if (const int index = rewards->type(); chapter && isChapterBox(index)) {
-        setBoxStatus(*chapter, index, BoxStatus::Claimed);
-        if (chapter == score) playOpening(index);
+void PassReward::onRewardResp(const ConfigMsg_pb::MissionRewardList& rewards, const Claim& claimed) {
+    if (claimed.popup) claimed.popup->removeFromParent();
+    if (claimed.chapter) {
+        setBoxStatus(*claimed.chapter, claimed.index, BoxStatus::Claimed);
+        if (claimed.chapter == score) playOpening(claimed.index);
     }
-    helper::pop::item(*rewards, PassGuide::chestStep() ? ItemPopOptions{true, call_guide_back} : ItemPopOptions{});
+    helper::pop::item(rewards, PassGuide::chestStep() ? ItemPopOptions{true, call_guide_back} : ItemPopOptions{});
 }
 
 }  // namespace korvane

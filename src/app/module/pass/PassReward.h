@@ -4,7 +4,9 @@
 
 #include "app/comm/PassRules.h"
 #include "app/global/PassManager.h"
-#include "app/net/Reply.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Request.h"
 #include "engine/widget/Widget.h"
 
 namespace korvane {
@@ -18,22 +20,26 @@ public:
     /// Shows the boxes of the chapter that begins with this stage.
     void updateScore(Record<PassManager::Score> first_stage, int chapter_stars);
 
-protected:
-    void onEnter() override;
-    void onExit() override;
-
 private:
+    /// A box asked for: the page may have turned, and the pop-up gone, before the reply comes.
+    struct Claim {
+        /// The first stage of its chapter.
+        Record<PassManager::Score> chapter;
+        int index = 1;
+        Ref<Node> popup;
+    };
+
     Ref<Widget> box(int index) const;
     void showBox(int index, BoxStatus status);
     void playOpening(int index);
     void onBtnBox(int index);
-    void onRewardResp(const Reply& reply);
+    void onRewardResp(const ConfigMsg_pb::MissionRewardList& rewards, const Claim& claimed);
 
     std::function<void()> call_guide_back;
     Record<PassManager::Score> score;
     int full_stars = 0;
-    /// The first stage of the chapter whose box was asked for: the page may have turned before the reply comes.
-    Record<PassManager::Score> asked;
+    Request<ConfigMsg_pb::MissionRewardList, Claim> claim{this, GameCmd_pb::PASS_STAR_REWARD_GET,
+                                                          &PassReward::onRewardResp};
 };
 
 }  // namespace korvane

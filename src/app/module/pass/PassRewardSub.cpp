@@ -37,24 +37,14 @@ PassRewardSub::PassRewardSub(Box shown) : box(std::move(shown)) {
 }
 
 void PassRewardSub::onEnter() {
-    app().net().addListen(GameCmd_pb::PASS_STAR_REWARD_GET_RESP, this, [this](const Reply& reply) {
-        if (!reply.failed()) removeFromParent();
-    });
     if (PassGuide::chestStep() && !box.not_good && box.pass_id < kFirstEliteId) {
         global().guide().makeMask(*this, main_node->child("btn_ok"), {.delay = 0.6});
     }
 }
 
-void PassRewardSub::onExit() {
-    app().net().removeListenByObj(this);
-}
-
-void PassRewardSub::onBtnOk() {
+void PassRewardSub::onBtnOk(Ref<Widget> button) {
     if (box.not_good) return helper::pop::message(LANG("PASS_REWARD_NOT_GOOD", {{"num", box.stars}}));
-    // A claim that the channel would drop must not pass for the one that is still waiting.
-    if (!app().net().canSend(GameCmd_pb::PASS_STAR_REWARD_GET)) return;
-    box.on_request();
-    app().net().send(GameCmd_pb::PASS_STAR_REWARD_GET, PROTO<Base_pb::Int32IDValue>(box.map_id, box.index));
+    box.claim(button, this);
 }
 
 }  // namespace korvane

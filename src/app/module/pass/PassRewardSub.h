@@ -17,18 +17,17 @@ public:
         /// How many it needs.
         int stars = 0;
         bool not_good = false;
-        /// Runs as the claim goes out.
-        std::function<void()> on_request;
+        /// Sends the claim, with the button to grey until it ends and the pop-up to close on its reply.
+        std::function<void(Ref<Widget> button, Ref<Node> popup)> claim;
     };
 
     explicit PassRewardSub(Box box);
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
-    void onBtnOk();
+    void onBtnOk(Ref<Widget> button);
 
     Box box;
     Ref<Panel> main_node;

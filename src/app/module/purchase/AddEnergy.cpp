@@ -45,9 +45,7 @@ void AddEnergy::onBtnUse() {
 }
 
 void AddEnergy::onBuyResp(const Reply& reply) {
-    const auto energy = RESP<Base_pb::Int32Value>(reply);
-    if (!energy) return;
-    auto parts = describeResult(energy->value());
+    auto parts = describeResult(RESP<Base_pb::Int32Value>(reply.body).value());
     if (!ISLEFT()) std::ranges::reverse(parts);
     addResult(parts);
 }

@@ -26,6 +26,10 @@ ChainPurchaseBox::ChainPurchaseBox(const Goods& goods, std::function<void()> clo
     main_node->child<Button>("img_bg/btn_uses")
         ->onTouch(app().commClickHandler(
             this, [this] { buy(kChainLength); }, every_tap));
+    purchase.onFailure([this](RequestEnd) {
+        to_continue = 0;
+        enableButtons(true);
+    });
 }
 
 void ChainPurchaseBox::buy(int times) {
@@ -39,14 +43,9 @@ void ChainPurchaseBox::enableButtons(bool on) {
 }
 
 void ChainPurchaseBox::onBuyResp(const Reply& reply) {
-    const auto result = RESP<Base_pb::Int32IDValue>(reply);
-    if (!result) {
-        to_continue = 0;
-        return enableButtons(true);
-    }
-
-    auto parts = describeResult(result->value());
-    if (const int multiplier = result->id(); multiplier > 1) {
+    const auto result = RESP<Base_pb::Int32IDValue>(reply.body);
+    auto parts = describeResult(result.value());
+    if (const int multiplier = result.id(); multiplier > 1) {
         const auto place = goods.mirrored && !ISLEFT() ? parts.begin() : parts.end();
         parts.insert(place, make<RichText>(LANG("BUY_COIN_CRIT", {{"num", multiplier}})));
         showCrit(multiplier);

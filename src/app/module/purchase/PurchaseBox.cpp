@@ -19,6 +19,7 @@ PurchaseBox::PurchaseBox(const Goods& goods, std::function<void()> close_callbac
     : PopupLayer({.closable = true}),
       goods(goods),
       main_node(app().loadJson(*this, goods.layout)),
+      purchase(this, goods.cmd, [this](const Reply& reply) { onBuyResp(reply); }),
       list_result(main_node->child<ListView>("list_result")),
       close_callback(std::move(close_callback)) {
     using helper::component::createItemIcon;
@@ -28,14 +29,6 @@ PurchaseBox::PurchaseBox(const Goods& goods, std::function<void()> close_callbac
                                    createItemIcon(ConfigMsg_pb::REWARD_TYPE_POINT, {.tip = true}));
     helper::layout::addChildCenter(main_node->child(goods.panel), createItemIcon(goods.item_id, {.tip = true}));
     main_node->child<Button>("img_bg/btn_close")->onTouch(app().commClickHandler(this, &PurchaseBox::onPopClose));
-}
-
-void PurchaseBox::onEnter() {
-    app().net().addListen(goods.cmd, this, &PurchaseBox::onBuyResp);
-}
-
-void PurchaseBox::onExit() {
-    app().net().removeListenByObj(this);
 }
 
 void PurchaseBox::onPopClose() {
@@ -67,8 +60,8 @@ void PurchaseBox::addEventTip(int activity, std::string_view text_key) {
     }
 }
 
-void PurchaseBox::sendPurchase() const {
-    app().net().send(goods.cmd);
+void PurchaseBox::sendPurchase() {
+    purchase.send();
 }
 
 std::vector<Ref<Node>> PurchaseBox::describeResult(int amount) const {

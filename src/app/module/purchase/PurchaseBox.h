@@ -7,6 +7,7 @@
 
 #include "app/net/Reply.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {
@@ -45,15 +46,14 @@ protected:
     PurchaseBox(const Goods& goods, std::function<void()> close_callback);
 
     virtual Terms terms() const = 0;
+    /// For a good reply.
     virtual void onBuyResp(const Reply& reply) = 0;
 
-    void onEnter() override;
-    void onExit() override;
     void onPopClose() override;
 
     void refresh();
     void addEventTip(int activity, std::string_view text_key);
-    void sendPurchase() const;
+    void sendPurchase();
     /// "Spent 20 diamonds, got 100 energy", from left to right, at the price that the player was shown.
     std::vector<Ref<Node>> describeResult(int amount) const;
     /// Counts a purchase, lists it, and shows the terms of the next.
@@ -61,6 +61,7 @@ protected:
 
     const Goods goods;
     Ref<Panel> main_node;
+    Request<Reply> purchase;
 
 private:
     Ref<ListView> list_result;

@@ -23,7 +23,10 @@ constexpr int kProduct = GameConfig::RELIVE_RECHARGE_ID;
 }  // namespace
 
 ReliveBuy::ReliveBuy(ReliveBuyArgs args)
-    : PopupLayer({.closable = true}), on_close(std::move(args.on_close)), product(csv<RechargeRow>(kProduct)) {
+    : PopupLayer({.closable = true}),
+      on_close(std::move(args.on_close)),
+      product(csv<RechargeRow>(kProduct)),
+      shop_list(this, GameCmd_pb::ITEM_CASH_SHOP_LIST, &ReliveBuy::onPackageListResp, {.block = true}) {
     main_node = app().loadJson(*this, "ReliveBuy.csb");
     main_node->hide();
     main_node->child<Button>("btn_buy")->onTouch(app().commClickHandler(this, &ReliveBuy::onBtnBuy));
@@ -46,40 +49,28 @@ void ReliveBuy::onEnter() {
         return;
     }
 
-    app().net().addListen(GameCmd_pb::ITEM_CASH_SHOP_LIST, this, &ReliveBuy::onPackageListResp);
-    app().net().send(GameCmd_pb::ITEM_CASH_SHOP_LIST);
-    waiting(true);
-    // A list that will not come, because the request was not sent, its connection was lost or it was given up.
-    shop_list.watch(GameCmd_pb::ITEM_CASH_SHOP_LIST, [this] { onPopClose(); });
+    // Without the list, because it was refused or will not come, nothing is offered.
+    shop_list.onFailure([this](RequestEnd) { onPopClose(); });
+    shop_list.send();
     perform([this] { helper::sdk::initCharge(*this); }, 0.3);
 }
 
 void ReliveBuy::onExit() {
-    app().net().removeListenByObj(this);
     helper::sdkInterface::shared().selo_charge_layer = {};
 }
 
 void ReliveBuy::onPopClose() {
-    waiting(false);
     on_close();
     removeFromParent();
 }
 
-void ReliveBuy::waiting(bool on) {
-    helper::pop::waiting(on, {.reason = "relive_buy"});
-}
-
-void ReliveBuy::onPackageListResp(const Reply& reply) {
-    shop_list.answered();
-    const auto shop = RESP<ConfigMsg_pb::ConfigCalVineShopList>(reply);
-    if (!shop) return onPopClose();
-    const auto offer = std::ranges::find(shop->list(), kProduct, &ConfigMsg_pb::ConfigCalVineShop::recharge_id);
-    if (offer == shop->list().end()) return onPopClose();
+void ReliveBuy::onPackageListResp(const ConfigMsg_pb::ConfigCalVineShopList& shop) {
+    const auto offer = std::ranges::find(shop.list(), kProduct, &ConfigMsg_pb::ConfigCalVineShop::recharge_id);
+    if (offer == shop.list().end()) return onPopClose();
     if (offer->limit_num() <= 0) {
         helper::pop::message(LANG("CASHMALL_LIMIT_HINT"));
         return onPopClose();
     }
-    waiting(false);
     helper::action::scalePop(main_node->show());
 }
 

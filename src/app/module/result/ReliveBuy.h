@@ -4,10 +4,13 @@
 
 #include "app/csv/rows/RechargeRow.h"
 #include "app/helper/links/ResultArgs.h"
-#include "app/net/Reply.h"
 #include "app/sdk/SdkScreens.h"
-#include "app/system/PendingRequest.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace ConfigMsg_pb {
+class ConfigCalVineShopList;
+}
 
 namespace korvane {
 
@@ -23,14 +26,13 @@ private:
     void onEnter() override;
     void onExit() override;
     void onPopClose() override;
-    void onPackageListResp(const Reply& reply);
+    void onPackageListResp(const ConfigMsg_pb::ConfigCalVineShopList& shop);
     void onBtnBuy();
-    void waiting(bool on);
 
     std::function<void()> on_close;
     RechargeRow product;
     Ref<Node> main_node;
-    PendingRequest shop_list;
+    Request<ConfigMsg_pb::ConfigCalVineShopList> shop_list;
 };
 
 }  // namespace korvane

@@ -43,10 +43,6 @@ Ref<Node> airVent(const Node& root, int number) {
     return root.child(fmt::format("panel_air{}", number));
 }
 
-void waiting(bool on) {
-    helper::pop::waiting(on, {.reason = "squad"});
-}
-
 /// On a narrow screen the outer rows of labels give way to the middle one.
 helper::layout::LinkMode rowAlignment(int index, bool has_mark) {
     using enum helper::layout::LinkMode;
@@ -89,15 +85,6 @@ PassSelect::PassSelect(PassSelectArgs given)
     showControls(false);
     helper::layout::addChildCenter(this, make<Sprite>("ui/asset/loading.png")->name("loading_mask"));
     main_node->perform(handler(this, &PassSelect::cacheInitArmatures), kLoadingTime);
-}
-
-void PassSelect::onEnter() {
-    app().net().addListen(GameCmd_pb::HERO_TO_BATTLE_SINGLE, this, &PassSelect::heroToBattleSingleResp);
-}
-
-void PassSelect::onExit() {
-    app().net().removeListenByObj(this);
-    waiting(false);
 }
 
 PassSelect::LineUp PassSelect::battleList() const {
@@ -298,16 +285,12 @@ void PassSelect::replace(SquadFigures::Unit unit, int position) {
     request.set_id_hero(unit.id);
     request.set_battle_pos(position);
     request.set_type(unit.kind == Hero ? 0 : 1);
-    waiting(true);
-    app().net().send(GameCmd_pb::HERO_TO_BATTLE_SINGLE, request);
-    change.watch(GameCmd_pb::HERO_TO_BATTLE_SINGLE, [] { waiting(false); });
+    change.send(request);
 }
 
-void PassSelect::heroToBattleSingleResp(const Reply& reply) {
-    change.answered();
-    waiting(false);
+void PassSelect::heroToBattleSingleResp() {
     // The changed line-up has been pushed ahead of the reply.
-    if (helper::msg::errorCheck(reply)) showLineUp();
+    showLineUp();
 }
 
 std::vector<WeakHero> PassSelect::cheakHerosPower() const {

@@ -7,14 +7,13 @@
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/module/squad/SquadFigures.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
-#include "app/system/PendingRequest.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {
-
-struct Reply;
 
 /// The last screen before a stage's battle: it shows the line-up, lets the player replace its members, checks it
 /// against the stage and starts the fight. Slots count from 1.
@@ -23,9 +22,6 @@ public:
     explicit PassSelect(PassSelectArgs args);
 
 protected:
-    void onEnter() override;
-    void onExit() override;
-
 private:
     static constexpr int kHeroSlots = 3;
     static constexpr int kCarrierSlot = 4;
@@ -55,7 +51,7 @@ private:
     void onPickerClosed();
     void onBtnReplaceCarrier();
     void replace(SquadFigures::Unit unit, int position);
-    void heroToBattleSingleResp(const Reply& reply);
+    void heroToBattleSingleResp();
 
     std::vector<WeakHero> cheakHerosPower() const;
     void onBack();
@@ -74,7 +70,7 @@ private:
     Ref<Node> top_bar;
     Ref<Button> btn_challenge;
     SquadFigures figures;
-    PendingRequest change;
+    Request<> change{this, GameCmd_pb::HERO_TO_BATTLE_SINGLE, &PassSelect::heroToBattleSingleResp, {.block = true}};
     /// What the slots show.
     LineUp shown;
     /// The slots that the hand points at in turn.

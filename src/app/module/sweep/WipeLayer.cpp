@@ -80,10 +80,14 @@ void startRays(Node& panel) {
 }  // namespace
 
 WipeLayer::WipeLayer(WipeArgs given)
-    : args(given), pass_csv(csv<EnemyTeamRow>(args.pass_id)), pass_type(PassManager::passType(pass_csv->type())) {
+    : args(given),
+      pass_csv(csv<EnemyTeamRow>(args.pass_id)),
+      pass_type(PassManager::passType(pass_csv->type())),
+      sweep(this, GameCmd_pb::TABLE_SAODANG, &WipeLayer::tableSaodangResp) {
     bg_panel = app().loadJson(*this, "WipeLayer.csb")->child("bg_panel");
     panel_right = bg_panel->child("panel_right");
     listview = panel_right->child<ListView>("listview");
+    sweep.onFailure([this](RequestEnd) { wipeCompleted(); });
     helper::logic::addMultiDropTip(dropActivity(), {.anchor = panel_right->child("wipe_waster")});
 
     target_home = bg_panel->child("panel_need")->hide().pos();
@@ -110,14 +114,8 @@ WipeLayer::WipeLayer(WipeArgs given)
 
 void WipeLayer::onEnter() {
     auto& net = app().net();
-    net.addListen(GameCmd_pb::TABLE_SAODANG, this, &WipeLayer::tableSaodangResp);
-    net.addListen(GameCmd_pb::PASS_RESET_PASS_TIMES, this, &WipeLayer::eliteResetTimesResp);
     net.addListen(GameCmd_pb::POINT_CHANGE_NOTIFY, this, &WipeLayer::onMeansChanged);
     net.addListen(GameCmd_pb::BUY_ENERGY, this, &WipeLayer::onMeansChanged);
-}
-
-void WipeLayer::onExit() {
-    app().net().removeListenByObj(this);
 }
 
 Record<PassManager::Score> WipeLayer::score() const {
@@ -209,20 +207,16 @@ void WipeLayer::beginWipeOut(int runs) {
     listview->removeAllItems();
     bg_panel->child("panel_left")->removeChild(kBlackShopBadge);
     stop();
-    app().net().send(GameCmd_pb::TABLE_SAODANG, PROTO<Base_pb::Int32IDValue>(args.pass_id, runs));
-    request.watch(GameCmd_pb::TABLE_SAODANG, [this] { wipeCompleted(); });
+    sweep.send(PROTO<Base_pb::Int32IDValue>(args.pass_id, runs));
 }
 
 void WipeLayer::enableButtons(bool on) {
     for (const auto* name : {"btn_one", "btn_mul"}) panel_right->child<Button>(name)->enabled(on);
 }
 
-void WipeLayer::tableSaodangResp(const Reply& reply) {
-    const auto result = RESP<LogicMsg_pb::BattleResult>(reply);
-    request.answered();
-    if (!result) return wipeCompleted();
+void WipeLayer::tableSaodangResp(const LogicMsg_pb::BattleResult& result) {
     double delay = kFirstReveal;
-    for (int number = 1; const auto& run : result->result_rows()) {
+    for (int number = 1; const auto& run : result.result_rows()) {
         perform([this, run, number] { pushServerRewardInfo(run, number); }, delay);
         ++number;
         delay += kRevealInterval;
@@ -303,14 +297,12 @@ void WipeLayer::wipeCompleted() {
 }
 
 void WipeLayer::doEliteResetTimes() {
-    app().net().send(GameCmd_pb::PASS_RESET_PASS_TIMES, PROTO<Base_pb::Int32ID>(args.pass_id));
+    reset.send(PROTO<Base_pb::Int32ID>(args.pass_id));
 }
 
-void WipeLayer::eliteResetTimesResp(const Reply& reply) {
-    const auto reset = RESP<PassManager::Score>(reply);
-    if (!reset) return;
+void WipeLayer::eliteResetTimesResp(const PassManager::Score& reset) {
     helper::pop::message(LANG("PASS_ELITE_RESET_SUCC"));
-    score()->MergeFrom(*reset);
+    score()->MergeFrom(reset);
     calcMaxNum();
 }
 

@@ -10,12 +10,14 @@
 #include "app/component/PropertyView.h"
 #include "app/global/PassManager.h"
 #include "app/helper/links/SquadArgs.h"
-#include "app/system/PendingRequest.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 
 namespace LogicMsg_pb {
+class BattleResult;
 class BattleResultRow;
-}
+}  // namespace LogicMsg_pb
 
 namespace korvane {
 
@@ -28,7 +30,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     using Run = LogicMsg_pb::BattleResultRow;
@@ -52,7 +53,7 @@ private:
     void beginWipeOut(int runs);
     void enableButtons(bool on);
 
-    void tableSaodangResp(const Reply& reply);
+    void tableSaodangResp(const LogicMsg_pb::BattleResult& result);
     void pushServerRewardInfo(const Run& run, int number);
     void showBlackShop();
     void addServerRewardItem(int item_id, std::int64_t amount);
@@ -61,14 +62,15 @@ private:
     void wipeCompleted();
 
     void doEliteResetTimes();
-    void eliteResetTimesResp(const Reply& reply);
+    void eliteResetTimesResp(const PassManager::Score& reset);
     void onMeansChanged(const Reply& reply);
 
     WipeArgs args;
     EnemyTeamRow pass_csv;
     std::optional<PassKind> pass_type;
     SweepLimits limits;
-    PendingRequest request;
+    Request<LogicMsg_pb::BattleResult> sweep;
+    Request<PassManager::Score> reset{this, GameCmd_pb::PASS_RESET_PASS_TIMES, &WipeLayer::eliteResetTimesResp};
     /// What the last sweep has brought so far, by item.
     std::map<int, Total> reward_map;
 

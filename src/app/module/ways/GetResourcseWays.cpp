@@ -66,14 +66,6 @@ GetResourcseWays::GetResourcseWays(const ResourceWaysArgs& args) : ResourceWaysP
     helper::component::rightListView(list_ways);
 }
 
-void GetResourcseWays::onEnter() {
-    app().net().addListen(GameCmd_pb::ITEM_BUY_USE_POINT, this, &GetResourcseWays::onPointBuyResp);
-}
-
-void GetResourcseWays::onExit() {
-    app().net().removeListenByObj(this);
-}
-
 void GetResourcseWays::addWay(const FunctionGuideRow& way) {
     const auto card = list_ways->pushItem();
     card->onTouch(app().tintClickHandler(this, [way] { goToWay(way); })).tag(way->game_id());
@@ -97,13 +89,11 @@ void GetResourcseWays::addPointBuy(const std::vector<cells::Reward>& missing, st
     card->child<Text>("txt_name")->setRich(LANG("RESOURCSE_POINT_BUY", {{"num", pointBuyPrice(request)}}));
 }
 
-void GetResourcseWays::onBtnPointBuy() {
-    app().net().send(GameCmd_pb::ITEM_BUY_USE_POINT, request);
+void GetResourcseWays::onBtnPointBuy(Ref<Widget> card) {
+    point_buy.send(request, {}, card);
 }
 
-void GetResourcseWays::onPointBuyResp(const Reply& reply) {
-    // Without an offer of its own, the purchase was another screen's.
-    if (request.array().empty() || !RESP<Base_pb::Int32IDValueArray>(reply)) return;
+void GetResourcseWays::onPointBuyResp() {
     if (on_bought) guarded(on_bought);
     removeFromParent();
 }

@@ -5,8 +5,9 @@
 
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/ResourceWaysPopup.h"
-#include "app/net/Reply.h"
 #include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Request.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {
@@ -20,17 +21,14 @@ public:
 
     void addPointBuy(const std::vector<cells::Reward>& missing, std::function<void()> callback) override;
 
-protected:
-    void onEnter() override;
-    void onExit() override;
-
 private:
     void addWay(const FunctionGuideRow& way);
-    void onBtnPointBuy();
-    void onPointBuyResp(const Reply& reply);
+    void onBtnPointBuy(Ref<Widget> card);
+    void onPointBuyResp();
 
     Ref<ListView> list_ways;
     Base_pb::Int32IDValueArray request;
+    Request<> point_buy{this, GameCmd_pb::ITEM_BUY_USE_POINT, &GetResourcseWays::onPointBuyResp};
     std::function<void()> on_bought;
 };
 

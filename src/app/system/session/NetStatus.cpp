@@ -55,7 +55,6 @@ void NetStatus::onEnter() {
 }
 
 void NetStatus::onExit() {
-    app().net().removeListenByObj(this);
     log::info("NetStatus:onExit ...");
 }
 

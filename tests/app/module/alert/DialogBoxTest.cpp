@@ -101,6 +101,10 @@ TEST_P(DialogBoxTest, APurchaseSendsOnlyASoundCountAndWaitsForTheServer) {
 
     receive({GameCmd_pb::ITEM_BUY_USE_POINT, "", 77});
     player.wait(0.5).expectShown("ItemBuyBox");
+    // A refusal ends the purchase, and the box takes another try.
+    receive({GameCmd_pb::ITEM_BUY_USE_POINT, request.body});
+    player.wait(0.5).expectShown("ItemBuyBox").tap("btn_1");
+    while (reader.read(request, channelKeys(config)) != PacketStatus::Complete) reader.append(server.read(1));
     receive({GameCmd_pb::ITEM_BUY_USE_POINT, request.body});
     player.expectGone("ItemBuyBox");
     EXPECT_EQ(calls, "bought");

@@ -83,8 +83,14 @@ TEST_P(RewardPopsTest, SharingIsOfferedUntilItsRewardIsTaken) {
 
     app().is_guest = true;
     player.tap("btn_share").expectText(LANG("ACCOUNT_BIND_FIRST")).tap("btn_2");
+    // A reward that this box did not claim is not its own.
     receive({GameCmd_pb::SHARE_REWARD_GET, rewardList({{2, 30}}).SerializeAsString()});
-    player.expectGone("ShareBox").expectText("ItemPop/label_num", "30");
+    player.wait(0.5).expectShown("ShareBox");
+
+    // Its claim cannot go out without a connection, and the box does not wait for it.
+    app().is_guest = false;
+    player.tap("btn_share").wait(0.1).expectGone("ShareBox");
+    EXPECT_FALSE(player.sees("ItemPop"));
     EXPECT_FALSE(sdkInterface::shared().selo_share_box);
 }
 

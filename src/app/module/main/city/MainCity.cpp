@@ -186,17 +186,12 @@ void MainCity::onEnter() {
     if (config().game.SHOW_CITY_ACTIVITY) {
         anniversary_manager =
             std::make_unique<MainAnniversary>(main_node, handler(this, &MainCity::onActivityObjClick));
-        app().net().addListen(GameCmd_pb::CITY_REWARD_GET, this, &MainCity::onCityRewardResp);
     }
     if (!config().game.INTELLIGENCE_OPEN) showBuilding("img_intelligence", false);
-
-    app().net().addListen(GameCmd_pb::CITY_POINT_GET, this, &MainCity::onPointGetResp);
-    app().net().addListen(GameCmd_pb::CLIENT_FLAG_SET, this, &MainCity::onClientFlagSetResp);
+    client_flags.onFailure([this](RequestEnd end, int sent_flags) { onClientFlagSetEnd(end, sent_flags); });
 }
 
 void MainCity::onExit() {
-    app().net().removeListenByObj(this);
-    app().net().removeListenByObj(city_hero_manager.get());
     if (hasGlobal()) memory().map_pos = scroll_view->contentPos();
 }
 
@@ -259,42 +254,45 @@ void MainCity::playOpening(const CityBuilding& building) {
 }
 
 void MainCity::sendBuildingFlags() {
-    if (!app().net().canSend(GameCmd_pb::CLIENT_FLAG_SET)) return;
     // The word replaces the server's, so it repeats the bits whose push has not come yet.
-    sent_flags = global().player().flag_client_flag() | memory().requested_buildings;
-    app().net().send(GameCmd_pb::CLIENT_FLAG_SET, PROTO<Base_pb::Int32Value>(sent_flags));
+    const int sent_flags = global().player().flag_client_flag() | memory().requested_buildings;
+    if (!client_flags.pending()) client_flags.send(PROTO<Base_pb::Int32Value>(sent_flags), sent_flags);
 }
 
-void MainCity::onClientFlagSetResp(const Reply& reply) {
+void MainCity::onClientFlagSetResp(int sent_flags) {
+    accepted_flags |= sent_flags;
+    onClientFlagSetEnd(RequestEnd::Answered, sent_flags);
+}
+
+void MainCity::onClientFlagSetEnd(RequestEnd end, int sent_flags) {
     auto& requested = memory().requested_buildings;
-    if (RESP<Base_pb::Int32Value>(reply)) accepted_flags |= sent_flags;
-    requested = accepted_flags | (requested & ~sent_flags);
+    // A word that did not arrive is sent again whole; a refused one gives up its new bits.
+    if (end == RequestEnd::Answered || end == RequestEnd::Refused) {
+        requested = accepted_flags | (requested & ~sent_flags);
+    }
     // A building that was opened while this request was out has still to be reported.
     if ((requested & ~sent_flags) != 0) sendBuildingFlags();
 }
 
 void MainCity::onElementClick(Ref<Node> element) {
     if (runtime().random.between(1, kFindOdds) > global().player().flag_city_point2()) return;
-    if (!app().net().canSend(GameCmd_pb::CITY_POINT_GET)) return;
-    point_pop = panel_middle->toLocal(element->toWorld(element->box().size().at({0.5, 1})));
-    city::requestFind(city::Find::Scenery, 1);
+    const auto place = panel_middle->toLocal(element->toWorld(element->box().size().at({0.5, 1})));
+    find.send(city::findRequest(city::Find::Scenery, 1), place);
 }
 
-void MainCity::onPointGetResp(const Reply& reply) {
-    const auto place = std::exchange(point_pop, std::nullopt);
-    if (!city::acceptFind(city::Find::Scenery, RESP<Base_pb::Int32IDValue>(reply)) || !place) return;
-    panel_middle->add<Sprite>(city::kDiamondFrame)->pos(*place).run(city::collectAction(0.5));
+void MainCity::onPointGetResp(const Base_pb::Int32IDValue& claim, const Vec2& place) {
+    if (!city::acceptFind(city::Find::Scenery, claim)) return;
+    panel_middle->add<Sprite>(city::kDiamondFrame)->pos(place).run(city::collectAction(0.5));
 }
 
 void MainCity::onActivityObjClick() {
-    app().net().send(GameCmd_pb::CITY_REWARD_GET);
+    city_reward.send();
 }
 
-void MainCity::onCityRewardResp(const Reply& reply) {
-    const auto rewards = RESP<ConfigMsg_pb::MissionRewardList>(reply);
-    if (!rewards || rewards->list().empty()) return;
+void MainCity::onCityRewardResp(const ConfigMsg_pb::MissionRewardList& rewards) {
+    if (rewards.list().empty()) return;
     helper::music::playSound("gem");
-    helper::pop::item(*rewards);
+    helper::pop::item(rewards);
 }
 
 }  // namespace korvane

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "app/Prelude.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ScrollView.h"
@@ -17,7 +21,6 @@ class MainCityHen;
 class MainCityHero;
 class MainCityPigeon;
 struct CityBuilding;
-struct Reply;
 
 /// The scrolling picture of the player's base, with the buildings that lead to features and the life between them.
 class MainCity : public Layer {
@@ -51,23 +54,26 @@ private:
     void onBtnClick(const CityBuilding& building);
     void playOpening(const CityBuilding& building);
     void sendBuildingFlags();
-    void onClientFlagSetResp(const Reply& reply);
+    void onClientFlagSetResp(int sent_flags);
+    void onClientFlagSetEnd(RequestEnd end, int sent_flags);
 
     void onElementClick(Ref<Node> element);
-    void onPointGetResp(const Reply& reply);
+    void onPointGetResp(const Base_pb::Int32IDValue& claim, const Vec2& place);
     void onActivityObjClick();
-    void onCityRewardResp(const Reply& reply);
+    void onCityRewardResp(const ConfigMsg_pb::MissionRewardList& rewards);
 
     const Ref<ScrollView> scroll_view;
     Ref<Node> panel_middle;
     /// The signs of the buildings of the middle layer, in front of what walks past them.
     Ref<Node> panel_signs;
-    /// The word of the last `CLIENT_FLAG_SET` that went out.
-    int sent_flags = 0;
+    /// Holds the word that it sent.
+    Request<void, int> client_flags{this, GameCmd_pb::CLIENT_FLAG_SET, &MainCity::onClientFlagSetResp};
     /// The bits that stay requested if that word is refused.
     int accepted_flags = 0;
-    /// Where the find that awaits its reply was made, in the middle layer. The channel lets only one be under way.
-    std::optional<Vec2> point_pop;
+    /// Holds where the find was made, in the middle layer.
+    Request<Base_pb::Int32IDValue, Vec2> find{this, GameCmd_pb::CITY_POINT_GET, &MainCity::onPointGetResp};
+    Request<ConfigMsg_pb::MissionRewardList> city_reward{this, GameCmd_pb::CITY_REWARD_GET,
+                                                         &MainCity::onCityRewardResp};
 
     std::unique_ptr<MainCityPigeon> city_pigeon_manager;
     std::unique_ptr<MainCityHen> city_hen_manager;

@@ -38,7 +38,9 @@ void onBeginResp(const Reply& reply) {
             return;
         case TABLE_TYPE_REMOTE_CHALLENGE:
             if (in_battle) return;
-            return inCitadel() ? offerBattle(reply.body, kCitadel) : app().net().send(BATTLE_CLIENT_LOAD_OK_RA);
+            if (inCitadel()) return offerBattle(reply.body, kCitadel);
+            app().net().send(BATTLE_CLIENT_LOAD_OK_RA);
+            return;
         case TABLE_TYPE_HONOR_BATTLE:
         case TABLE_TYPE_REMOTE_HONOR:
         case TABLE_TYPE_INTEGRAL: return start("HonorBattleScene");

@@ -1,22 +1,19 @@
 #include "app/module/main/city/life/Finds.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
-#include "app/protobuf/GameCmd.pb.h"
 #include "engine/action/Actions.h"
 
 namespace korvane::city {
 
-void requestFind(Find kind, int id) {
-    app().net().send(GameCmd_pb::CITY_POINT_GET, PROTO<Base_pb::Int32IDValue>(id, static_cast<int>(kind)));
+Base_pb::Int32IDValue findRequest(Find kind, int id) {
+    return PROTO<Base_pb::Int32IDValue>(id, static_cast<int>(kind));
 }
 
-bool acceptFind(Find kind, const std::optional<Base_pb::Int32IDValue>& reply) {
-    if (!reply || reply->value() != static_cast<int>(kind)) return false;
+bool acceptFind(Find kind, const Base_pb::Int32IDValue& reply) {
+    if (reply.value() != static_cast<int>(kind)) return false;
     helper::music::playSound("gem");
     helper::pop::message(LANG("CITY_POINT_GET"));
     return true;

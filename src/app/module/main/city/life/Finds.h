@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "app/Prelude.h"
 #include "app/protobuf/Base.pb.h"
 #include "engine/action/Action.h"
@@ -14,9 +12,10 @@ enum class Find { Bubble = 1, Scenery = 2 };
 
 inline constexpr auto kDiamondFrame = "#ui/public/diamond_small.png";
 
-void requestFind(Find kind, int id);
+/// The body of `CITY_POINT_GET`.
+Base_pb::Int32IDValue findRequest(Find kind, int id);
 /// Whether the reply grants a find of this kind; if so, the player is told.
-bool acceptFind(Find kind, const std::optional<Base_pb::Int32IDValue>& reply);
+bool acceptFind(Find kind, const Base_pb::Int32IDValue& reply);
 /// Floats a find away and removes it.
 Action collectAction(double seconds);
 

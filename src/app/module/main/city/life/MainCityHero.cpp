@@ -51,9 +51,7 @@ struct Walker {
 
 }  // namespace
 
-MainCityHero::MainCityHero(const Ref<Node>& main_node) : CityLife(main_node) {
-    app().net().addListen(GameCmd_pb::CITY_POINT_GET, this, &MainCityHero::onPointGetResp);
-}
+MainCityHero::MainCityHero(const Ref<Node>& main_node) : CityLife(main_node) {}
 
 std::deque<MainCityHero::Hero> MainCityHero::getHeroList() {
     std::deque<Hero> unlocked;
@@ -104,8 +102,9 @@ void MainCityHero::standAtPost(Node& figure, Vec2 post, bool mirrored) const {
 
 void MainCityHero::giveBubble(Ref<Widget> figure) {
     --bubbles_left;
-    const auto onHeroClick = app().tintClickHandler(
-        this, [id = figure->state<Walker>().mercenary_id] { city::requestFind(city::Find::Bubble, id); });
+    const auto onHeroClick = app().tintClickHandler(this, [this, id = figure->state<Walker>().mercenary_id] {
+        find.send(city::findRequest(city::Find::Bubble, id), id);
+    });
     figure->onTouch(onHeroClick);
 
     const auto bob = [](double rise, double scale) {
@@ -138,12 +137,10 @@ void MainCityHero::walk(Ref<Armature> body) const {
                                act::call([body] { body->play(kNormalStance, true); })}));
 }
 
-void MainCityHero::onPointGetResp(const Reply& reply) {
-    // The map hears the same reply, and shows a refusal.
-    const auto claim = RESP<Base_pb::Int32IDValue>(reply, OnError::Ignore);
+void MainCityHero::onPointGetResp(const Base_pb::Int32IDValue& claim, int mercenary_id) {
     if (!city::acceptFind(city::Find::Bubble, claim)) return;
-    const auto figure =
-        std::ranges::find(heros, claim->id(), [](const Ref<Node>& hero) { return hero->state<Walker>().mercenary_id; });
+    const auto figure = std::ranges::find(heros, mercenary_id,
+                                          [](const Ref<Node>& hero) { return hero->state<Walker>().mercenary_id; });
     if (figure == heros.end()) return;
     (*figure)->touchable(false);
     if (const auto pop = (*figure)->child("pop")) pop->touchable(false).stop().run(city::collectAction(0.2));

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "app/module/main/city/life/CityLife.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Request.h"
 #include "engine/animation/Armature.h"
 
 namespace korvane {
-
-struct Reply;
 
 /// The player's heroes, who stroll through the city or stand at their posts, some with a diamond to claim.
 class MainCityHero : public CityLife {
@@ -34,10 +35,12 @@ private:
     void giveBubble(Ref<Widget> figure);
     void heroArmatureEvent(Armature& body, MovementEvent event, const std::string& movement);
     void walk(Ref<Armature> body) const;
-    void onPointGetResp(const Reply& reply);
+    void onPointGetResp(const Base_pb::Int32IDValue& claim, int mercenary_id);
 
     std::deque<Hero> indoors;
     int bubbles_left = 0;
+    /// Holds the mercenary whose bubble was tapped.
+    Request<Base_pb::Int32IDValue, int> find{this, GameCmd_pb::CITY_POINT_GET, &MainCityHero::onPointGetResp};
 };
 
 }  // namespace korvane
