@@ -76,6 +76,11 @@ Timer Scheduler::add(Timer::Entry entry) {
 
 void Scheduler::runIfDue(Timer::Entry& entry, double seconds) {
     using Kind = Timer::Entry::Kind;
+    // An owner at rest lets its repeating timers' turns go by, so that it does not make them up when it wakes.
+    if (!entry.owner.serving()) {
+        while (entry.kind == Kind::Periodic && entry.due <= now + kTolerance) entry.due += entry.period;
+        return;
+    }
     while (entry.live() && entry.owner.serving() && entry.due <= now + kTolerance) {
         entry.due += entry.period;
         if (entry.kind == Kind::Once) entry.cancelled = true;

@@ -8,6 +8,8 @@ constexpr int kCmd = 10'001;
 
 struct Screen : Object {
     Screen(std::string& calls, char name) : calls(calls), name(name) {}
+    /// As a node does while it is off the stage after its removal.
+    using Object::rest;
     void first(const Reply&) { calls += {name, '1'}; }
     void second(const Reply&) { calls += {name, '2'}; }
 
@@ -27,6 +29,17 @@ protected:
     Screen a{calls, 'a'};
     Screen b{calls, 'b'};
 };
+
+TEST_F(MsgListenerTest, AnOwnerAtRestHearsNothingAndKeepsItsPlace) {
+    registry.addListen(kCmd, {&a, &Screen::first});
+    registry.addListen(kCmd, {&b, &Screen::first});
+    a.rest(true);
+    registry.setGlobalListen(Listener{&a, &Screen::second});
+    EXPECT_EQ(deliver(), "b1");
+    registry.clearRemovedListens();
+    a.rest(false);
+    EXPECT_EQ(deliver(), "a2a1b1");
+}
 
 TEST_F(MsgListenerTest, ARegistrationCountsOnceAndKeepsItsPlaceUntilTheCleaning) {
     for (const auto method : {&Screen::first, &Screen::second, &Screen::first}) registry.addListen(kCmd, {&a, method});

@@ -46,6 +46,32 @@ TEST_F(NodeTest, OrphansDieAtTheEndOfTheFrameUnlessKept) {
     EXPECT_FALSE(model_ref);
 }
 
+TEST_F(NodeTest, ARemovedNodesTimersKeepStillUntilItIsAddedAgain) {
+    const auto popup = scene->add<Node>();
+    const auto child = popup->add<Node>();
+    Kept<Node> keep = popup;
+    int ticks = 0;
+    runtime.scheduler.every(child.get(), 1, [&] { ++ticks; });
+    wait(1);
+    EXPECT_EQ(ticks, 1);
+
+    // The handle still works until the end of the frame, but what the node owns ends with its removal.
+    popup->removeFromParent();
+    EXPECT_TRUE(Owner(child.get()).alive());
+    EXPECT_FALSE(Owner(child.get()).serving());
+    wait(2);
+    EXPECT_EQ(ticks, 1);
+
+    // Moving a node elsewhere is no removal.
+    scene->addChild(popup);
+    wait(1);
+    EXPECT_EQ(ticks, 2);
+    const auto other = scene->add<Node>();
+    other->addChild(popup);
+    wait(1);
+    EXPECT_EQ(ticks, 3);
+}
+
 TEST_F(NodeTest, AConstructorThatThrowsLeavesNothingBehind) {
     struct Broken : Node {
         Broken(Ref<Node> parent, Ref<Node>& part) {

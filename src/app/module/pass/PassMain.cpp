@@ -120,10 +120,6 @@ void PassMain::onEnter() {
     app().net().addListen(GameCmd_pb::PASS_ENEMY_TEAM_CHANGE, this, &PassMain::onTeamChange);
 }
 
-void PassMain::onExit() {
-    app().net().removeListenByObj(this);
-}
-
 void PassMain::onTeamChange(const Reply& reply) {
     if (RESP<LogicMsg_pb::MapBattleScoreList>(reply, OnError::Ignore)) showPages(true);
 }

@@ -33,7 +33,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     friend class PassGuide;
