@@ -46,8 +46,6 @@ public:
     /// True when it went out; screens leave that to the kit's `Request`, and otherwise wait for the listener.
     bool send(int cmd, const google::protobuf::MessageLite& body, SendOptions options = {});
     bool send(int cmd, std::string body = {}, SendOptions options = {});
-    /// Whether a request of this kind would go out now.
-    bool canSend(int cmd) const { return isConnected() && !msg_control.isWaiting(cmd); }
     /// Whether the throttle still waits for the reply to a request of this kind.
     bool isAwaiting(int cmd) const { return msg_control.isWaiting(cmd); }
     /// Counts the connections made, so that a reply can be told from one that the last connection took with it.
