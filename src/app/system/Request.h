@@ -126,8 +126,8 @@ void call(const Function& function, const Context& context, Args&&... args) {
 ///     void Missions::onClaim(const ConfigMsg_pb::MissionRewardList& rewards, const int& mission_id) { ... }
 ///
 /// `Body` is the reply's message, `void` for a reply without one, `Reply` for the packet itself; `Context` may be
-/// left out. The handlers run only
-/// until the owner is removed or dies, and a request ends with its owner without a word.
+/// left out. The handlers run until the owner is removed or dies, and a request ends with its owner without a word.
+/// A member initialised in the class needs the message's header; one initialised in the constructor does not.
 template <class Body = void, class Context = std::monostate>
 class Request : public RequestBase {
 public:
@@ -142,8 +142,9 @@ public:
             RequestOptions options = {}) requires std::is_member_function_pointer_v<Method>
         : RequestBase(Owner(owner), cmd, options), on_reply(readerOf(bind(owner, method))) {}
 
-    /// Sends, unless a request of this one waits already; then it returns false and that one goes on. A request
-    /// that cannot go out ends as `Dropped` in the next frame. `button` stays grey and deaf until the request ends.
+    /// Sends, unless a request of this one waits already: then it returns false and that one goes on. It is false
+    /// too when the channel drops the request, which then ends as `Dropped` in the next frame. `button` stays grey
+    /// and deaf until the request ends.
     bool send(const google::protobuf::MessageLite& body, Context context = {}, Ref<Widget> button = {}) {
         return sendBytes(body.SerializeAsString(), std::move(context), std::move(button));
     }
@@ -169,7 +170,7 @@ private:
         return [owner, method]<class... Args>(const Args&... args) { (owner->*method)(args...); };
     }
 
-    // Made where the owner's constructor is, so that the header of a screen may leave its messages incomplete.
+    // The body is read here, which is compiled only where the request is made.
     static Reader readerOf(OnReply handler) {
         return [handler = std::move(handler)](const Reply& reply, const Context& context) {
             if constexpr (std::is_void_v<Body>) {
