@@ -346,6 +346,20 @@ TEST_F(MainSceneJourney, TheTargetWalksOnAndIsNeverSentTwice) {
     EXPECT_EQ(asked.back(), "TargetLayer");
 }
 
+TEST_F(MainSceneJourney, ATargetWhoseAnswerIsLostIsAskedForAgain) {
+    config().game.IS_SKIP_GUIDE = true;
+    enlist("ann", "Falcon", 12);
+    sandbox.disturb(SHORT_TARGET_SET, {.silent = true});
+    enterAs("ann");
+    player.wait(11);
+    EXPECT_EQ(sandbox.requests(SHORT_TARGET_SET).size(), 1);
+    // The next look at the flags asks again, and the target walks on.
+    sandbox.edit("ann", [](Role& role) { role.flags().set_buy_energy_times(role.flags().buy_energy_times() + 1); });
+    player.wait(1);
+    EXPECT_GE(sandbox.requests(SHORT_TARGET_SET).size(), 2);
+    EXPECT_GE(sandbox.account("ann").level(), 12);
+}
+
 TEST_F(MainSceneJourney, TheSpotlightFindsAFoldedButtonAndLaterAnIdlePlayer) {
     enlist("ann", "Falcon", 9);
     enterAs("ann");
