@@ -29,10 +29,6 @@ void goToBattles(BattleKind kind) {
     }
 }
 
-void askForLink(int mission_id) {
-    app().net().send(GameCmd_pb::MISSION_CLICK_LINK, PROTO<Base_pb::Int32ID>(mission_id));
-}
-
 }  // namespace
 
 void goToMission(const MissionRow& mission, const MissionCallbacks& callbacks) {
@@ -63,7 +59,7 @@ void goToMission(const MissionRow& mission, const MissionCallbacks& callbacks) {
     if (is("tech_up")) return toLeagueConstruction();
     if (is("chue")) return toLeagueMetting();
     if (is("world_talk")) return toChat();
-    if (is("click_link")) return askForLink(mission->mission_id());
+    if (is("click_link")) return callbacks.ask_for_link(mission->mission_id());
 
     if (is("gun_num")) return toTreasure();
     if (is("shop_type_buy")) return toShop();

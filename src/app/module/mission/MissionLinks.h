@@ -6,13 +6,15 @@ namespace korvane {
 
 class MissionRow;
 
-/// What the pop-ups that open over the mission screen call when they close.
+/// What the pop-ups that open over the mission screen call when they close, and how it asks for a web page.
 struct MissionCallbacks {
     std::function<void()> after_purchase;
     std::function<void()> after_potential;
+    /// Asks the server, whose reply opens the page.
+    std::function<void(int mission_id)> ask_for_link;
 };
 
-/// Leads to where the mission's first condition is met. For a web page it only asks the server, whose reply opens it.
+/// Leads to where the mission's first condition is met.
 void goToMission(const MissionRow& mission, const MissionCallbacks& callbacks);
 
 }  // namespace korvane

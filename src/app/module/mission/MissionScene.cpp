@@ -94,7 +94,6 @@ void MissionScene::checkRed() {
 
 void MissionScene::onEnter() {
     if (mission_in == kAchievementTab) tabs->selectTab(kAchievementTab);
-    app().net().addListen(GameCmd_pb::MISSION_CLICK_LINK, this, &MissionScene::onClickLinkResp);
     requestList();
     check_guide_one = false;
 }
@@ -211,14 +210,16 @@ void MissionScene::finishClaim(const Rewards& rewards, int mission_id) {
 
 void MissionScene::onBtnGoto(Ref<Widget> button) {
     if (const auto row = csv<MissionRow>(button->tag())) {
-        goToMission(row, {handler(this, &MissionScene::onBtnClose), handler(this, &MissionScene::onEnterMission)});
+        const auto ask_for_link = [this](int mission_id) {
+            click_link.send(PROTO<Base_pb::Int32ID>(mission_id), mission_id);
+        };
+        goToMission(row, {handler(this, &MissionScene::onBtnClose), handler(this, &MissionScene::onEnterMission),
+                          owned(this, ask_for_link)});
     }
 }
 
-void MissionScene::onClickLinkResp(const Reply& reply) {
-    const auto mission = RESP<Base_pb::Int32ID>(reply);
-    if (!mission) return;
-    if (const auto row = csv<MissionRow>(mission->id())) {
+void MissionScene::onClickLinkResp(int mission_id) {
+    if (const auto row = csv<MissionRow>(mission_id)) {
         perform([url = row->co_name_1()] { helper::platform::openUrl(url); }, 0.1);
     }
 }

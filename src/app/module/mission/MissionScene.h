@@ -51,7 +51,7 @@ private:
     void finishClaim(const Rewards& rewards, int mission_id);
 
     void onBtnGoto(Ref<Widget> button);
-    void onClickLinkResp(const Reply& reply);
+    void onClickLinkResp(int mission_id);
     void onBtnClose();
     void onEnterMission();
 
@@ -68,6 +68,8 @@ private:
                                                        &MissionScene::onMissionListResp};
     /// Claims the mission of the id that it holds.
     Request<Rewards, int> claim{this, GameCmd_pb::MISSION_COMPLETE, &MissionScene::onMissionCompleteResp};
+    /// Asks for the web page of the mission whose id it holds.
+    Request<void, int> click_link{this, GameCmd_pb::MISSION_CLICK_LINK, &MissionScene::onClickLinkResp};
     /// The last list from the server. The cards take only their extra rewards from it.
     LogicMsg_pb::MissionInfoList resp;
     /// Those that have, have had or are about to get a card.
