@@ -27,6 +27,10 @@ Rules allRules() {
     FEATURE(addPotential);
     FEATURE(addHeroTalents);
     FEATURE(addHeroMedals);
+    FEATURE(addGuns);
+    FEATURE(addCarriers);
+    FEATURE(addPets);
+    FEATURE(addPetAdventures);
     FEATURE(addSweeps);
     FEATURE(addTargets);
     FEATURE(addActivities);

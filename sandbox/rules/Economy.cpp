@@ -183,6 +183,10 @@ std::int64_t amountOwned(Role& role, int item_id) {
     return count;
 }
 
+korvane::Holdings holdingsOf(Role& role) {
+    return [&role](int item_id) { return amountOwned(role, item_id); };
+}
+
 void pay(Role& role, int item_id, std::int64_t count) {
     require(count >= 0, ERROR_REQUEST_PARAM_ERROR);
     if (item_id == 0 || count == 0) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/comm/Holdings.h"
 #include "app/csv/Cells.h"
 #include "sandbox/core/Role.h"
 
@@ -23,6 +24,8 @@ inline constexpr int kOreIron = 24;
 inline constexpr std::string_view kDeedPaid = "paid";
 
 std::int64_t amountOwned(Role& role, int item_id);
+/// What the role has of each item and currency, as the shared rules read it.
+korvane::Holdings holdingsOf(Role& role);
 
 /// Refuses with the shortage error of that currency or item when the role has too little.
 void pay(Role& role, int item_id, std::int64_t count);

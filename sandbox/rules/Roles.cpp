@@ -213,8 +213,12 @@ Role& bot(World& world, int number) {
     const auto typeAt = [&](int place) { return types.at((number + place) % types.size()); };
     auto& role = createRole(world, account, typeAt(0));
     for (int place = 1; place < kLineUpSize; ++place) enlist(role, typeAt(place));
+    // A pet to meet on adventures.
+    const auto pets = kindsOf(&PetRow::id);
+    if (!pets.empty()) addPet(role, pets[number % pets.size()]);
     const int level = kWeakestBotLevel + (kBotCount - number) * kLevelsBetweenBots;
     season(role, name, level, level);
+    for (auto& pet : role.pets()) pet.set_level(level);
     role.refresh();
     return role;
 }

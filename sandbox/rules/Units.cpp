@@ -1,5 +1,6 @@
 #include "sandbox/rules/Units.h"
 
+#include "app/comm/GunGrowth.h"
 #include "app/comm/HeroRoster.h"
 #include "app/comm/PotentialUtil.h"
 #include "app/comm/TalentAnalyseHelper.h"
@@ -8,6 +9,7 @@
 #include "app/csv/rows/CarrierExpRow.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/GiftRow.h"
+#include "app/csv/rows/GunRemodelRow.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MedalRow.h"
@@ -120,17 +122,49 @@ private:
     std::array<double, kAttributeCount> values{};
 };
 
+/// A gun has every remodel position that its kind has a row for, from 0 up to the first caps.
+void openRemodel(GunInfo& gun) {
+    for (int position = 1; const auto row = csv<GunRemodelRow>(gun.gun_id(), position); ++position) {
+        if (gun.mod_values_size() >= position) continue;
+        auto& values = *gun.add_mod_values();
+        auto& limits = *gun.add_mod_limits();
+        for (int i = 0; i < std::ssize(row->attr_type()); ++i) {
+            values.add_array(0);
+            limits.add_array(korvane::GunGrowth::capAfter(row, i, 0));
+        }
+    }
+    while (gun.mod_limit_ups().array_size() < gun.mod_values_size()) gun.mutable_mod_limit_ups()->add_array(0);
+}
+
+/// A gun's values come a share of the way towards the next star's with each segment of pieces put in.
+Attributes gunAttributes(const GunInfo& gun, const GunRow& row, int segment) {
+    Attributes sum;
+    const korvane::GunUtil::Segments segments{.reached = segment};
+    for (int type = ATTR_PHY_ATK; type <= ATTR_ANTI_CRIT; ++type) {
+        const auto index = static_cast<std::size_t>(type - ATTR_PHY_ATK);
+        const auto base = korvane::GunUtil::segValue(row, kGunBase[index], segments);
+        const auto growth = korvane::GunUtil::segValue(row, kGunGrowth[index], segments);
+        sum.add(type, (base ? base->current : 0) + (growth ? growth->current : 0) * gun.enhance());
+    }
+    for (int position = 1; position <= gun.mod_values_size(); ++position) {
+        const auto remodel = csv<GunRemodelRow>(gun.gun_id(), position);
+        if (!remodel) continue;
+        const auto types = remodel->attr_type();
+        const auto& values = gun.mod_values(position - 1).array();
+        for (int i = 0; i < std::min<int>(std::ssize(types), values.size()); ++i) sum.add(types[i], values[i]);
+    }
+    return sum;
+}
+
 void refreshGun(GunInfo& gun) {
-    const auto attributesAt = [&](const GunRow& row) {
-        return Attributes().add(row, kGunBase).add(row, kGunGrowth, gun.enhance());
-    };
+    openRemodel(gun);
     const auto row = csv<GunRow>(gun.gun_id(), gun.star());
     gun.set_gun_item_id(row->item_id());
-    *gun.mutable_total_attrs() = attributesAt(row).list();
-    gun.set_power(static_cast<int>(attributesAt(row).block().power()));
+    *gun.mutable_total_attrs() = gunAttributes(gun, row, gun.segment()).list();
+    gun.set_power(static_cast<int>(gunAttributes(gun, row, gun.segment()).block().power()));
     gun.clear_next_star_attrs();
     if (const auto next = csv<GunRow>(gun.gun_id(), gun.star() + 1)) {
-        *gun.mutable_next_star_attrs() = attributesAt(next).block();
+        *gun.mutable_next_star_attrs() = gunAttributes(gun, next, 0).block();
     }
 }
 
@@ -219,12 +253,31 @@ void giveCarrierSkills(CarrierInfo& carrier, const CarrierRow& row) {
     }
 }
 
+/// The share of a carrier's attributes that the line-up gets.
+void feedBack(CarrierInfo& carrier, int percent) {
+    const auto& total = carrier.total_attrs();
+    auto& share = *carrier.mutable_team_percent_attrs();
+    const double part = percent / 100.0;
+    share.set_power(static_cast<float>(total.power() * part));
+    share.set_phy_atk(static_cast<float>(total.phy_atk() * part));
+    share.set_phy_def(static_cast<float>(total.phy_def() * part));
+    share.set_eng_atk(static_cast<float>(total.eng_atk() * part));
+    share.set_eng_def(static_cast<float>(total.eng_def() * part));
+    share.set_max_hp(static_cast<float>(total.max_hp() * part));
+    share.set_crit(static_cast<float>(total.crit() * part));
+    share.set_anti_crit(static_cast<float>(total.anti_crit() * part));
+    carrier.set_team_percent(percent);
+}
+
 void refreshCarrier(CarrierInfo& carrier) {
     const auto rowAt = [&](int star) { return csv<CarrierRow>(carrier.carrier_id(), star, carrier.quality()); };
     giveCarrierSkills(carrier, rowAt(carrier.star()));
     const auto level = csv<CarrierExpRow>(carrier.level());
     carrier.set_next_exp(level ? level->exp() : 0);
     *carrier.mutable_total_attrs() = companionAttributes(rowAt(carrier.star()), carrier.level());
+    feedBack(carrier, rowAt(carrier.star())->team_percent());
+    carrier.set_exp_times_1(std::max(carrier.exp_times_1(), 1));
+    carrier.set_exp_times_2(std::max(carrier.exp_times_2(), 1));
     carrier.clear_next_star_total_attrs();
     if (const auto next = rowAt(carrier.star() + 1)) {
         *carrier.mutable_next_star_total_attrs() = companionAttributes(next, carrier.level());

@@ -105,10 +105,6 @@ PlayerFullInfo showPlayer(Role& role, const Int64ID& request) {
 
 }  // namespace
 
-korvane::Holdings holdingsOf(Role& role) {
-    return [&role](int item_id) { return amountOwned(role, item_id); };
-}
-
 MercenaryInfo& unlockedHero(Role& role, std::int64_t id) {
     auto& hero = role.hero(id);
     require(hero.unlock() != 0, ERROR_HERO_LOCKED);
