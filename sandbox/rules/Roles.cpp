@@ -67,7 +67,17 @@ const Goods kCadetPurse{
     {30003, 40},
     {30004, 40},
     {30011, 5},
+    // For the cadet's guns and its carrier: common gun pieces, remodel materials, carrier energy and chips, and the
+    // pieces of a second carrier, 5 too few.
+    {5900, 20},
+    {5701, 10},
+    {5801, 30},
+    {REWARD_TYPE_CARRIER_ENERGY, 2'000},
+    {6601, 20},
+    {6501, 25},
 };
+constexpr int kCadetsCarrier = 5000;
+constexpr int kCadetCarrierLevel = 20;
 
 const std::array<Words, kBotCount> kBotNames{{
     {"铁砧", "Anvil"},    {"夜枭", "Night Owl"}, {"雷鸣", "Thunder"},   {"北极狐", "Snow Fox"}, {"磐石", "Bedrock"},
@@ -193,6 +203,7 @@ Role& createCadet(World& world) {
     for (const int type : specialHeroTypes(role)) {
         if (!findHero(role, type)) addHero(role, type).set_unlock(0);
     }
+    addCarrier(role, kCadetsCarrier).set_level(kCadetCarrierLevel);
     season(role, {"新兵", "Cadet"}, kCadetLevel, kCadetHeroLevel);
     grant(role, kCadetPurse);
     for (const auto& [type, short_by] : kCadetsPieces) {

@@ -16,9 +16,9 @@ constexpr int kChip = 6601;
 
 class CarriersTest : public support::SandboxTest {
 protected:
-    void SetUp() override { logIn(kVeteran); }
+    void SetUp() override { logIn(me); }
 
-    void edit(const std::function<void(Role&)>& action) { sandbox.edit(kVeteran, action); }
+    void edit(const std::function<void(Role&)>& action) { sandbox.edit(me, action); }
 
     CarrierInfo carrier(int carrier_id) {
         CarrierInfo copy;
@@ -37,7 +37,7 @@ protected:
         });
     }
 
-    std::int64_t owned(int item_id) { return sandbox.amountOwned(kVeteran, item_id); }
+    std::int64_t owned(int item_id) { return sandbox.amountOwned(me, item_id); }
 
     template <class Read>
     auto fromTables(Read read) {
@@ -48,6 +48,13 @@ protected:
 
     int onTank(int cmd) { return request(cmd, PROTO<Int64ID>(carrier(kTank).id())).error; }
     int enhance(int mode) { return request(CARRIER_LEVEL_UP, PROTO<Int64IDValue>(carrier(kTank).id(), mode)).error; }
+
+    std::string me = kVeteran;
+};
+
+class CadetsCarriersTest : public CarriersTest {
+protected:
+    CadetsCarriersTest() { me = kCadet; }
 };
 
 TEST_F(CarriersTest, ACarrierIsMadeOnceItsForerunnerHasTheLevelAndItsPiecesSuffice) {
@@ -134,6 +141,15 @@ TEST_F(CarriersTest, AHerosStarCostsThePiecesOfItsNextRow) {
     EXPECT_EQ(owned(piece), pieces - need);
     edit([&](Role& role) { role.hero(hero.id()).set_star(5); });
     EXPECT_EQ(request(HERO_STAR_UP, PROTO<Int64ID>(hero.id())).error, ERROR_HERO_STAR_LEVEL);
+}
+
+TEST_F(CadetsCarriersTest, TheCadetHasACarrierToRaiseToItsNextQualityAndLacksFivePiecesOfASecond) {
+    EXPECT_EQ(carrier(kTank).level(), 20);
+    while (carrier(kTank).level() < 25) ASSERT_EQ(enhance(1), 0);
+    EXPECT_EQ(ask<CarrierInfo>(CARRIER_QUALITY_UP, PROTO<Int64ID>(carrier(kTank).id())).quality(), 20);
+    EXPECT_EQ(request(CARRIER_MAKE, PROTO<Int32ID>(kBefore)).error, ERROR_CARRIER_PIECE_LESS);
+    edit([](Role& role) { grant(role, 6501, 5); });
+    EXPECT_EQ(request(CARRIER_MAKE, PROTO<Int32ID>(kBefore)).error, 0);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/comm/PetGrowth.h"
 #include "app/csv/rows/PetRow.h"
 #include "tests/support/sandbox/SandboxTest.h"
@@ -85,6 +87,21 @@ TEST_F(PetsTest, QualityAndStarsArePricedByThePresentRowAndStopAtTheTop) {
     setPet(kHound, [](PetInfo& hound) { hound.set_star(1); });
     edit([](Role& role) { pay(role, 1702, amountOwned(role, 1702)); });
     EXPECT_EQ(onHound(PET_STAR_UP), ERROR_ITEM_NOT_ENOUGH);
+}
+
+TEST_F(PetsTest, FoodRaisesAPetsLevelButNotPastThePlayers) {
+    PetLevelUpReq food;
+    food.set_id_pet(pet(kHound).id());
+    food.set_item_id(1803);
+    food.set_item_num(3);
+    const auto fed = ask<PetInfo>(PET_LEVEL_UP, food);
+    EXPECT_GT(fed.level(), 1);
+    EXPECT_EQ(owned(1803), 999 - 3);
+    edit([&](Role& role) { role.player().set_level(fed.level()); });
+    EXPECT_EQ(request(PET_LEVEL_UP, food).error, ERROR_PET_LEVEL_LIMIT);
+    food.set_item_id(4001);
+    edit([&](Role& role) { role.player().set_level(80); });
+    EXPECT_EQ(request(PET_LEVEL_UP, food).error, ERROR_REQUEST_PARAM_ERROR) << "a hero's book";
 }
 
 TEST_F(PetsTest, TheFightSlotsStartEmptyAndKeepThreeDistinctPets) {
@@ -188,6 +205,26 @@ TEST_F(PetsTest, AnAdventureMeetsEventsOnTheClockAndRewardsOnceWhenItIsDue) {
     edit([](Role& role) { role.player().set_level(49); });
     EXPECT_EQ(start(2, {kHound}), ERROR_PLAYER_LEVEL_LESS);
     EXPECT_EQ(start(1, {kHound}), 0);
+}
+
+TEST_F(PetsTest, OnTheSecondSpotThePetsMeetBotsPetsAndAStrangerWhoseNameIsMarkup) {
+    sandbox.seed(7);
+    sandbox.setTime(2'000'000);
+    ASSERT_EQ(start(2, {kHound}, 10), 0);
+    sandbox.setTime(2'000'000 + 10 * kHour);
+    const auto list = adventures();
+    ASSERT_EQ(list.list(0).events_size(), 40);
+    std::set<std::string> met;
+    for (const auto& event : list.list(0).events()) {
+        if (event.type() != 2) continue;
+        EXPECT_FALSE(event.target_pet_name().empty());
+        EXPECT_GT(event.target_pet_power(), 0);
+        EXPECT_TRUE(event.result_id() == 1 || event.result_id() == 2);
+        met.insert(event.target_name());
+    }
+    EXPECT_GE(met.size(), 2u);
+    EXPECT_TRUE(std::ranges::any_of(met, [](const std::string& name) { return name.starts_with("<r>"); }))
+        << "the first fight is with the stranger";
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ constexpr int kExtraSlots = 2;
 constexpr int kWon = 1;
 constexpr int kLost = 2;
 constexpr int kFight = 2;
-/// Met now and then instead of a bot. Its name is markup, as a player may choose, and must show as it stands.
+/// Met in the first fight of each adventure, then bots. Its name is markup, as a player may choose, and must show as
+/// it stands.
 const Words kStranger{"<r>夜鸦</r>$result", "<r>Night Crow</r>$result"};
 
 std::vector<std::int64_t> petsOf(const AdventureInfo& info) {
@@ -52,10 +53,9 @@ void addGoods(google::protobuf::RepeatedPtrField<Int32IDValue>& list, Role& role
     *list.Add() = PROTO<Int32IDValue>(item_id, role.world.random().between(std::max(low, 1), std::max(low, high)));
 }
 
-/// Someone met on the way: a bot with its pet, or now and then the stranger, whose pet matches the adventurers'.
-void meet(Role& role, AdventureEventInfo& event, int own_power) {
-    const int pick = role.world.random().between(0, kBotCount);
-    if (pick == 0) {
+/// Someone met on the way: the stranger, whose pet matches the adventurers', or a bot with its pet.
+void meet(Role& role, AdventureEventInfo& event, int own_power, bool first_fight) {
+    if (first_fight) {
         const auto kinds = csvAll<PetRow>();
         const auto& kind = role.world.random().pick(kinds);
         event.set_target_name(role.world.say(kStranger));
@@ -64,7 +64,7 @@ void meet(Role& role, AdventureEventInfo& event, int own_power) {
         event.set_target_pet_power(own_power);
         return;
     }
-    auto& other = bot(role.world, pick);
+    auto& other = bot(role.world, role.world.random().between(1, kBotCount));
     event.set_target_name(other.player().name());
     if (other.pets().empty()) return;
     const auto& pet = other.pets()[0];
@@ -74,7 +74,8 @@ void meet(Role& role, AdventureEventInfo& event, int own_power) {
 }
 
 /// One event of the spot by the weights of `pet_event`; a fight is won by chance in the ratio of the powers.
-AdventureEventInfo rollEvent(Role& role, const AdventureInfo& info, int time) {
+AdventureEventInfo rollEvent(Role& role, const AdventureInfoEvent& adventure, int time) {
+    const auto& info = adventure.info();
     const int spot = korvane::PetGrowth::spotOf(info.map_id());
     std::vector<PetEventRow> rows;
     int total = 0;
@@ -92,7 +93,9 @@ AdventureEventInfo rollEvent(Role& role, const AdventureInfo& info, int time) {
     auto row = *std::ranges::find_if(rows, [&](const PetEventRow& each) { return (roll -= each->probability()) <= 0; });
     if (row->type() == kFight) {
         const int own = std::max(powerOf(role, petsOf(info)), 1);
-        meet(role, event, own);
+        const bool first_fight =
+            std::ranges::none_of(adventure.events(), [](const auto& each) { return each.type() == kFight; });
+        meet(role, event, own, first_fight);
         const double chance = double(own) / (own + std::max(event.target_pet_power(), 0));
         if (!role.world.random().chance(chance)) {
             if (const auto lost = csv<PetEventRow>(row->id(), kLost)) row = lost;
@@ -119,7 +122,8 @@ void catchUpEvents(Role& role) {
         const int due = korvane::PetGrowth::eventsDue(info.begin_time(), info.end_time(), role.world.now());
         while (adventure.events_size() < due) {
             const int time = info.begin_time() + (adventure.events_size() + 1) * korvane::PetGrowth::kEventInterval;
-            *adventure.add_events() = rollEvent(role, info, time);
+            auto event = rollEvent(role, adventure, time);
+            *adventure.add_events() = std::move(event);
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "app/comm/GunUtil.h"
+#include "app/comm/GunGrowth.h"
 #include "app/config/GameConfig.h"
 #include "app/csv/rows/GunRemodelRow.h"
 #include "app/global/WeaponManager.h"
@@ -7,8 +7,6 @@
 namespace korvane::red_rules {
 namespace {
 
-constexpr int kAttributesOfASlot = 2;
-
 /// `slot` counts from 0.
 bool canRemodel(const LogicMsg_pb::GunInfo& gun, int slot) {
     const auto row = csv<GunRemodelRow>(gun.gun_id(), slot + 1);
@@ -16,14 +14,10 @@ bool canRemodel(const LogicMsg_pb::GunInfo& gun, int slot) {
     if (values.empty() || !row || slot >= gun.mod_limits_size()) return false;
     const auto& limits = gun.mod_limits(slot).array();
     const int raises = slot < gun.mod_limit_ups().array_size() ? gun.mod_limit_ups().array(slot) : 0;
-
-    const int attributes = std::min({kAttributesOfASlot, values.size(), limits.size(), int(row->attr_type().size())});
-    if (std::equal(values.begin(), values.begin() + attributes, limits.begin(), std::greater_equal())) {
-        const auto steps = row->count();
-        return !steps.empty() && raises < steps.back();
-    }
-    const auto prices = row->stuff_count();
-    return holds(row->stuff_id(), raises >= 0 && raises < std::ssize(prices) ? prices[raises] : 1);
+    const auto position =
+        GunGrowth::positionOf(row, {values.begin(), values.end()}, {limits.begin(), limits.end()}, raises);
+    if (position.is_all_attr_max) return !position.is_all_limit_max;
+    return holds(position.stuff_id, position.stuff_count);
 }
 
 }  // namespace
