@@ -89,21 +89,6 @@ TEST_F(PetsTest, QualityAndStarsArePricedByThePresentRowAndStopAtTheTop) {
     EXPECT_EQ(onHound(PET_STAR_UP), ERROR_ITEM_NOT_ENOUGH);
 }
 
-TEST_F(PetsTest, FoodRaisesAPetsLevelButNotPastThePlayers) {
-    PetLevelUpReq food;
-    food.set_id_pet(pet(kHound).id());
-    food.set_item_id(1803);
-    food.set_item_num(3);
-    const auto fed = ask<PetInfo>(PET_LEVEL_UP, food);
-    EXPECT_GT(fed.level(), 1);
-    EXPECT_EQ(owned(1803), 999 - 3);
-    edit([&](Role& role) { role.player().set_level(fed.level()); });
-    EXPECT_EQ(request(PET_LEVEL_UP, food).error, ERROR_PET_LEVEL_LIMIT);
-    food.set_item_id(4001);
-    edit([&](Role& role) { role.player().set_level(80); });
-    EXPECT_EQ(request(PET_LEVEL_UP, food).error, ERROR_REQUEST_PARAM_ERROR) << "a hero's book";
-}
-
 TEST_F(PetsTest, TheFightSlotsStartEmptyAndKeepThreeDistinctPets) {
     EXPECT_THAT(ask<Int64Array>(PET_BATTLE_LIST).array(), ElementsAre(0, 0, 0));
     Int64Array two;

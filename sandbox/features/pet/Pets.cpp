@@ -1,10 +1,8 @@
-// Pets: making them from pieces, their quality, stars and experience, their talents, and the fight slots.
+// Pets: making them from pieces, their quality and stars, their talents, and the fight slots.
 
 #include "sandbox/features/pet/Pets.h"
 
 #include "app/comm/PetGrowth.h"
-#include "app/csv/rows/ItemRow.h"
-#include "app/csv/rows/PetExpRow.h"
 #include "app/csv/rows/PetRow.h"
 #include "app/csv/rows/PetTalentRow.h"
 
@@ -81,23 +79,6 @@ PetInfo raisePetStar(Role& role, const Int64ID& request) {
     const auto step = korvane::PetGrowth::starStep(rowOf(pet));
     if (!step.next) refuse(ERROR_PET_STAR_MAX, Words{"宠物已达最高星级", "This pet has all its stars."});
     return role.refreshed(grow(role, pet, step));
-}
-
-/// A pet stops gaining levels at the player's own.
-PetInfo feedPet(Role& role, const PetLevelUpReq& request) {
-    auto& pet = role.pet(request.id_pet());
-    const auto item = require(csv<ItemRow>(request.item_id()), ERROR_ITEM_CONFIG);
-    require(item->item_type() == ITEM_TYPE_PET_EXP && request.item_num() > 0, ERROR_REQUEST_PARAM_ERROR);
-    require(pet.level() < role.player().level(), ERROR_PET_LEVEL_LIMIT);
-    pay(role, request.item_id(), request.item_num());
-    auto exp = std::int64_t{pet.exp()} + std::int64_t{item->contain_num().value_or(0)} * request.item_num();
-    for (; pet.level() < role.player().level() && csv<PetExpRow>(pet.level() + 1); pet.set_level(pet.level() + 1)) {
-        const int needed = csv<PetExpRow>(pet.level())->exp();
-        if (exp < needed) break;
-        exp -= needed;
-    }
-    pet.set_exp(static_cast<int>(std::min<std::int64_t>(exp, csv<PetExpRow>(pet.level())->exp())));
-    return role.refreshed(pet);
 }
 
 Int64Array fightSlots(Role& role) {
@@ -202,7 +183,6 @@ void addPets(Rules& rules) {
     rules.on<Int32ID>(PET_MAKE, makePet);
     rules.on<Int64ID>(PET_QUALITY_UP, raisePetQuality);
     rules.on<Int64ID>(PET_STAR_UP, raisePetStar);
-    rules.on<PetLevelUpReq>(PET_LEVEL_UP, feedPet);
     rules.on(PET_BATTLE_LIST, fightSlots);
     rules.on<Int64Array>(PET_TO_BATTLE, setFightSlots);
     rules.on<PetTalnetLockReq>(PET_TALENT_LOCK, lockTalent);
