@@ -7,7 +7,7 @@
 namespace sandbox {
 namespace {
 
-// The veteran lacks the last carrier, which asks for carrier 5003 at level 40 first.
+// The veteran lacks the last carrier, which asks for carrier 5003 at level 40 first, and has that.
 constexpr int kUnmade = 5015;
 constexpr int kBefore = 5003;
 constexpr int kTank = 5000;
@@ -58,6 +58,8 @@ protected:
 };
 
 TEST_F(CarriersTest, ACarrierIsMadeOnceItsForerunnerHasTheLevelAndItsPiecesSuffice) {
+    EXPECT_EQ(std::tuple(carrier(kBefore).level(), carrier(kBefore).quality()), std::tuple(40, 20)) << "ready";
+    setCarrier(kBefore, [](CarrierInfo& before) { before.set_level(39); });
     EXPECT_EQ(request(CARRIER_MAKE, PROTO<Int32ID>(kUnmade)).error, ERROR_CARRIER_PRE_LEVEL);
     setCarrier(kBefore, [](CarrierInfo& before) { before.set_level(40); });
     const auto [piece, need] = fromTables([] {

@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-// The veteran lacks the last pet, which asks for pet 1502 at level 20 first.
+// The veteran lacks the last pet, which asks for pet 1502 at level 20 first, and has that.
 constexpr int kUnmade = 1504;
 constexpr int kBefore = 1502;
 constexpr int kHound = 1501;
@@ -57,6 +57,8 @@ protected:
 };
 
 TEST_F(PetsTest, APetIsMadeOnceItsForerunnerHasTheLevelWithFiveTalents) {
+    EXPECT_EQ(pet(kBefore).level(), 20) << "ready";
+    setPet(kBefore, [](PetInfo& before) { before.set_level(19); });
     EXPECT_EQ(request(PET_MAKE, PROTO<Int32ID>(kUnmade)).error, ERROR_PET_PRE_LEVEL);
     setPet(kBefore, [](PetInfo& before) { before.set_level(20); });
     const auto made = ask<PetInfo>(PET_MAKE, PROTO<Int32ID>(kUnmade));

@@ -101,6 +101,22 @@ MercenaryInfo raiseHeroStar(Role& role, const Int64ID& request) {
     return role.refreshed(hero);
 }
 
+/// The carriers that the veteran lacks can be made at once: their forerunners have the level, and the quality for it.
+void readyForerunners(Role& role) {
+    for (const auto& row : csvAll<CarrierRow>()) {
+        if (row->star() != 1 || row->quality() != kFirstQuality || row->preposing_id() <= 0) continue;
+        if (findBy(role.carriers(), &CarrierInfo::carrier_id, row->id())) continue;
+        auto* before = findBy(role.carriers(), &CarrierInfo::carrier_id, row->preposing_id());
+        if (!before || before->level() >= row->preposing_lv()) continue;
+        while (csv<CarrierRow>(before->carrier_id(), before->star(), before->quality())->intensify_lv() <
+                   row->preposing_lv() &&
+               korvane::CarrierGrowth::nextQuality(before->carrier_id(), before->star(), before->quality())) {
+            before->set_quality(before->quality() + 10);
+        }
+        before->set_level(row->preposing_lv());
+    }
+}
+
 }  // namespace
 
 void addCarriers(Rules& rules) {
@@ -109,6 +125,7 @@ void addCarriers(Rules& rules) {
     rules.on<Int64IDValue>(CARRIER_LEVEL_UP, enhanceCarrier);
     rules.on<Int64ID>(CARRIER_QUALITY_UP, raiseCarrierQuality);
     rules.on<Int64ID>(HERO_STAR_UP, raiseHeroStar);
+    rules.on_veteran.push_back(readyForerunners);
 }
 
 }  // namespace sandbox

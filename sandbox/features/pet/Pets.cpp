@@ -190,6 +190,13 @@ void addPets(Rules& rules) {
     rules.on<Int64IDValue>(PET_TALENT_WASH_SAVE, saveWash);
     rules.on_veteran.push_back([](Role& role) {
         for (auto& pet : role.pets()) giveTalents(role, pet);
+        // The pet that the veteran lacks can be made at once.
+        for (const auto& row : csvAll<PetRow>()) {
+            if (row->star() != 1 || row->quality() != kFirstQuality || row->preposing_id() <= 0) continue;
+            if (findBy(role.pets(), &PetInfo::pet_id, row->id())) continue;
+            if (auto* before = findBy(role.pets(), &PetInfo::pet_id, row->preposing_id()))
+                before->set_level(std::max(before->level(), row->preposing_lv()));
+        }
     });
 }
 
