@@ -99,7 +99,7 @@ void OrderManager::createWebOrder(int recharge_id, double price) {
 
 void OrderManager::onWebOrderBack(const WebReply& reply) {
     helper::pop::waiting(false);
-    if (!reply.isJson()) return helper::pop::message("Error:");
+    if (!reply.isJson()) return helper::pop::message(LANG("ORDER_REPLY_INVALID"));
     if (!reply.ok()) return helper::pop::message(reply.msg());
     helper::sdk::chargeOrderBack({.order_id = reply["order_id"].text(), .recharge_id = reply["recharge_id"].text()});
 }

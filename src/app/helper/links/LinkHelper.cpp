@@ -79,7 +79,7 @@ void toBattle(int stage, BattleOptions options) {
 void toBattleCallBack(int stage, const BattleOptions& options) {
     if (global().player().flag_is_in_tour_challenge() == 1) return refuse("CANNOT_BATTLE");
     const auto row = csv<EnemyTeamRow>(stage);
-    if (!row) return pop::message("Pass config not exists!");
+    if (!row) return pop::message(LANG("PASS_CONFIG_MISSING"));
     if (!BattleEngine::exists()) return refuse("MODULE_NOT_OPEN");
     if (options.before) options.before();
     const auto monsters = global().comm().getBattleListMonsters(options.list_type);
@@ -420,7 +420,7 @@ void toMatch() {
 }
 
 void toHonor() {
-    if (!app().net().isConnected()) return pop::message("Network not connect!");
+    if (!app().net().isConnected()) return pop::message(LANG("NETWORK_NOT_CONNECT"));
     toMatch();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/comm/GunUtil.h"
 #include "app/config/Config.h"
+#include "app/config/Lang.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -86,9 +87,7 @@ void setLevelTag(Ref<Node> cell, int level) {
 }
 
 Ref<Image> createUnknownItemIcon(int item_id, const ItemIconOptions& options) {
-    const auto complaint = fmt::format("addItemIcon: item config lose.{}", item_id);
-    log::error("{}", complaint);
-    if (config().platform == Platform::Desktop) pop::message(complaint);
+    log::error("addItemIcon: item config lose.{}", item_id);
     const auto cell = logic::createQualityBg();
     addPicture(cell);
     addCount(cell, item_id, options);
@@ -114,7 +113,7 @@ Ref<Image> addItemIcon(Ref<Node> cell, int item_id, const ItemIconOptions& optio
     const auto item = csv<ItemRow>(item_id);
     if (!item) {
         log::error("there is no item {}", item_id);
-        pop::message("addItemIcon: item config is nil");
+        pop::message(LANG("ITEM_CONFIG_MISSING"));
         return Ref<Image>::absent(fmt::format("there is no item {}", item_id));
     }
     auto icon = cell->child<Image>("img_icon");

@@ -1,6 +1,7 @@
 #include "app/module/login/Zone.h"
 
 #include "app/MyApp.h"
+#include "app/config/Lang.h"
 #include "app/config/Url.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/login/Registration.h"
@@ -44,7 +45,7 @@ void getBigZoneList(Owner owner, const std::string& account, WebCallback callbac
     ask(std::move(owner), url::GET_BIG_ZONES, account, {{"type", "old"}, {"status", "yes"}},
         [callback = std::move(callback)](const WebReply& reply) {
             if (!reply.code()) {
-                helper::pop::message("Invalid big zone list!");
+                helper::pop::message(LANG("BIG_ZONE_LIST_INVALID"));
             } else if (!reply.ok()) {
                 helper::http::showRefusal(reply);
             }

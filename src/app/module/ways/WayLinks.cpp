@@ -66,7 +66,7 @@ void openFeature(Module feature) {
         case SHOP_HONOR: return toShopHonor();
         case SHOP_TOWER: return toShopTower();
 
-        default: return helper::pop::message("Coming soon...");
+        default: return helper::pop::message(LANG("COMING_SOON"));
     }
 }
 

@@ -77,7 +77,9 @@ TEST_P(ItemDisplayTest, AnUnknownItemIsLoggedAndCostsOnlyItsPicture) {
     const auto cell = place("cell", 987654, {.count = 2, .tip = true, .name = true});
     player.expectText("cell/label_num", "2");
     EXPECT_THAT(log.lines, Contains(HasSubstr("item config lose.987654")));
+    EXPECT_FALSE(player.sees("addItemIcon: item config lose.987654")) << "words for developers";
     EXPECT_FALSE(component::addItemIcon(cell, 987654));
+    player.expectText(LANG("ITEM_CONFIG_MISSING"));
 }
 
 TEST_P(ItemDisplayTest, EquipmentTellsOfItsSetAndOfThePlayersOwnCopy) {

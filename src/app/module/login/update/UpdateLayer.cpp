@@ -23,8 +23,6 @@ namespace {
 
 enum VersionCode { kUpToDate = 0, kNewResources = 200, kNewApplication = 201 };
 
-constexpr auto kInvalidReply = "Invalid resp!";
-
 /// The second run of letters and digits.
 std::string resourceNumber(std::string version) {
     std::ranges::replace_if(
@@ -74,7 +72,7 @@ void UpdateLayer::checkUpdate() {
 void UpdateLayer::RegResponse(const WebReply& reply) {
     helper::pop::waiting(false);
     if (!reply.code() || !reply["msg"].present()) {
-        helper::pop::message(kInvalidReply);
+        helper::pop::message(LANG("UPDATE_REPLY_INVALID"));
         return giveUp();
     }
     switch (*reply.code()) {
@@ -91,7 +89,7 @@ void UpdateLayer::installVersions(const JsonValue& versions) {
     }
     update_count = update_info.size();
     if (update_count > 0) return installNext();
-    helper::pop::message(kInvalidReply);
+    helper::pop::message(LANG("UPDATE_REPLY_INVALID"));
     giveUp();
 }
 
