@@ -20,6 +20,7 @@ Rules allRules() {
     FEATURE(addCampaign);
     FEATURE(addNaming);
     FEATURE(addProfile);
+    FEATURE(addSharing);
     FEATURE(addNotices);
     FEATURE(addLineUps);
     FEATURE(addHeroRoster);

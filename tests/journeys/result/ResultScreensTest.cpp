@@ -383,18 +383,28 @@ TEST_F(Journey, ShortcutsToAnotherSceneLeaveTheBattleUnlessTheirFeatureIsClosed)
 TEST_F(Journey, ATeamMateCanBeBefriendedAndTheTenthFloorShared) {
     player.logIn("veteran");
     endBattle(*this, {PASS_TYPE_NIGHTMARE, 4001, kWon + kUnit, others(2, true)});
-    player.tap("panel_hero2/btn_friend").expectText(LANG("FRIEND_TIPS_APPLY"));
+    sandbox.disturb(GameCmd_pb::FRIEND_APPLY, {.refuse = GameError_pb::ERROR_FRIEND_APPLY_EXISTS});
+    player.tap("panel_hero2/btn_friend").wait(1);
+    EXPECT_FALSE(player.sees(LANG("FRIEND_TIPS_APPLY"))) << "the server did not take it";
     const auto requests = sandbox.requests(GameCmd_pb::FRIEND_APPLY);
     ASSERT_EQ(requests.size(), 1);
     const LogicMsg_pb::FriendAdd expected = support::msg("type: 1 name: 'Badger' id: 901");
     EXPECT_EQ(requests[0].body, expected.SerializeAsString());
+    sandbox.disturb(GameCmd_pb::FRIEND_APPLY, {.silent = true});
+    player.tap("panel_hero2/btn_friend").wait(1);
+    EXPECT_FALSE(player.sees(LANG("FRIEND_TIPS_APPLY"))) << "before the reply";
+    sandbox.push(GameCmd_pb::FRIEND_APPLY, Base_pb::Int32ID());
+    player.expectText(LANG("FRIEND_TIPS_APPLY"));
     leaveBy(*this, "btn_ok");
 
-    for (const int stage : {2527, 2529}) {
+    // The occasion pays nothing, but once shared it is not offered again.
+    for (const auto& [stage, offered] : {std::pair{2527, false}, {2529, true}, {2529, false}}) {
         endBattle(*this, {PASS_TYPE_TOWER, stage, kWon});
         global().player().getPlayerFlag().set_is_share_open(1);
-        EXPECT_EQ(player.wait(1.2).sees("ShareBox"), stage == 2529);
+        ASSERT_EQ(player.wait(1.2).sees("ShareBox"), offered) << stage;
+        if (offered) player.tap("ShareBox/btn_share").expectGone("ShareBox");
     }
+    EXPECT_TRUE(global().player().isShared(ShareType::TOWER10));
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ void ShareBox::claimReward() {
 }
 
 void ShareBox::onShareRewardResp(const ConfigMsg_pb::MissionRewardList& rewards) {
-    helper::pop::item(rewards);
+    // An occasion without a reward of its own is only marked as shared.
+    if (rewards.list_size() > 0) helper::pop::item(rewards);
     removeFromParent();
 }
 

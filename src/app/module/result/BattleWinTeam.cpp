@@ -9,8 +9,6 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/net/MsgCenter.h"
-#include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
 #include "app/system/native/ResultDispatch.h"
 
@@ -53,8 +51,8 @@ void BattleWinTeam::setUnitInfo(Node& panel, const ResultRow& member) {
     setText(panel.child("txt_name"), member.name());
     const auto button = panel.child<Widget>("btn_friend");
     button->visible(member.account_id() != global().player().account_id());
-    button->onTouch(
-        app().commClickHandler(this, [name = member.name(), id = member.account_id()] { befriend(name, id); }));
+    button->onTouch(app().commClickHandler(
+        this, [this, name = member.name(), id = member.account_id(), button] { befriend(name, id, button); }));
     if (member.unit_infos().list().empty()) return;
 
     const auto& unit = member.unit_infos().list(0);
@@ -66,13 +64,16 @@ void BattleWinTeam::setUnitInfo(Node& panel, const ResultRow& member) {
                  percentOf(unit.exp_after(), level ? level->exp() : 0));
 }
 
-void BattleWinTeam::befriend(const std::string& name, std::int64_t account_id) {
+void BattleWinTeam::befriend(const std::string& name, std::int64_t account_id, Ref<Widget> button) {
     constexpr int kAsFriend = 1;
     LogicMsg_pb::FriendAdd request;
     request.set_type(kAsFriend);
     request.set_name(name);
     request.set_id(account_id);
-    app().net().send(GameCmd_pb::FRIEND_APPLY, request);
+    friend_apply.send(request, {}, std::move(button));
+}
+
+void BattleWinTeam::onFriendApplied() {
     helper::pop::message(LANG("FRIEND_TIPS_APPLY"));
 }
 

@@ -5,6 +5,8 @@
 
 #include "app/helper/links/ResultArgs.h"
 #include "app/module/result/ResultScreen.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Request.h"
 
 namespace korvane {
 
@@ -19,7 +21,11 @@ private:
     void showGains(const ResultRow& row);
     static void showEmptySeat(Node& panel);
     void setUnitInfo(Node& panel, const ResultRow& member);
-    static void befriend(const std::string& name, std::int64_t account_id);
+    void befriend(const std::string& name, std::int64_t account_id, Ref<Widget> button);
+    /// Only a request that the server took was sent; a refusal shows its own text.
+    void onFriendApplied();
+
+    Request<> friend_apply{this, GameCmd_pb::FRIEND_APPLY, &BattleWinTeam::onFriendApplied};
 };
 
 }  // namespace korvane

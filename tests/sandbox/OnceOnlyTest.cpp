@@ -1,0 +1,34 @@
+#include "app/config/Constants.h"
+#include "tests/support/sandbox/SandboxTest.h"
+
+namespace sandbox {
+namespace {
+
+/// What a role gets once: the reward of each occasion to share.
+class OnceOnlyTest : public support::SandboxTest {
+protected:
+    OnceOnlyTest() { logIn("ann"); }
+
+    Reply share(int occasion) { return request(SHARE_REWARD_GET, PROTO<Int32ID>(occasion)); }
+};
+
+TEST_F(OnceOnlyTest, AnOccasionToSharePaysItsDiamondsOnceAndIsMarkedBeforeTheReply) {
+    const auto diamonds = sandbox.account("ann").point();
+    const auto reply = share(static_cast<int>(ShareType::PLAYER50));
+    ASSERT_EQ(reply.error, 0);
+    const auto rewards = RESP<MissionRewardList>(reply.body);
+    EXPECT_EQ(rewards.type(), 3);
+    EXPECT_EQ(rewards.list(0).ShortDebugString(), "type_id: 2 num: 30");
+    EXPECT_EQ(sandbox.account("ann").point(), diamonds + 30);
+    EXPECT_EQ(pushed<PlayerFlag>(PLAYER_FLAG_GET_RESP).share_reward_flag(), 0b100);
+    EXPECT_EQ(share(static_cast<int>(ShareType::PLAYER50)).error, ERROR_REWARD_GOT);
+    EXPECT_EQ(sandbox.account("ann").point(), diamonds + 30);
+
+    const auto tower = share(static_cast<int>(ShareType::TOWER10));
+    EXPECT_EQ(RESP<MissionRewardList>(tower.body).list_size(), 0) << "an occasion without a row pays nothing";
+    EXPECT_EQ(pushed<PlayerFlag>(PLAYER_FLAG_GET_RESP).share_reward_flag(), 0b100 | 1 << 25);
+    for (const int occasion : {0, 28, -1}) EXPECT_EQ(share(occasion).error, ERROR_REQUEST_PARAM_ERROR) << occasion;
+}
+
+}  // namespace
+}  // namespace sandbox
