@@ -4,13 +4,25 @@
 namespace sandbox {
 namespace {
 
-/// What a role gets once: the reward of each occasion to share.
+/// What a role gets once: its first name and the reward of each occasion to share.
 class OnceOnlyTest : public support::SandboxTest {
 protected:
     OnceOnlyTest() { logIn("ann"); }
 
     Reply share(int occasion) { return request(SHARE_REWARD_GET, PROTO<Int32ID>(occasion)); }
 };
+
+TEST_F(OnceOnlyTest, AFirstNameIsGivenOnceAndEveryLaterTryLearnsIt) {
+    EXPECT_EQ(request(PLAYER_SET_NAME, PROTO<StringKey>("")).error, ERROR_NAME_INVALID);
+    EXPECT_EQ(ask<StringKey>(PLAYER_SET_NAME, PROTO<StringKey>("Falcon")).key(), "Falcon");
+    // As after a reply that was lost: the same name again, or another.
+    for (const auto* again : {"Falcon", "Heron", ""}) {
+        EXPECT_EQ(ask<StringKey>(PLAYER_SET_NAME, PROTO<StringKey>(again)).key(), "Falcon") << again;
+    }
+    EXPECT_EQ(sandbox.account("ann").name(), "Falcon");
+    EXPECT_EQ(request(PLAYER_SET_NAME, PROTO<StringKey>("Falcon")).error, 0) << "nothing changed, nothing pushed";
+    EXPECT_THAT(heardCommands(), testing::ElementsAre(PLAYER_SET_NAME));
+}
 
 TEST_F(OnceOnlyTest, AnOccasionToSharePaysItsDiamondsOnceAndIsMarkedBeforeTheReply) {
     const auto diamonds = sandbox.account("ann").point();

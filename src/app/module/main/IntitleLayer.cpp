@@ -35,7 +35,9 @@ void IntitleLayer::onBtnOk(Ref<Widget> button) {
 }
 
 void IntitleLayer::onSetNameResp(const Base_pb::StringKey& accepted) {
-    finish(accepted.key());
+    // A reply without a name names nothing; the record that the server pushed before it may.
+    const auto name = accepted.key().empty() ? global().player().getPlayerInfo().name() : accepted.key();
+    if (!name.empty()) finish(name);
 }
 
 void IntitleLayer::finish(const std::string& name) {
