@@ -52,6 +52,13 @@ TEST_P(WayInPictures, ANewPlayerComesToTheOpeningWordsAndReturnsAsTheSameRole) {
     player.awaitStart().expectText("input_account", account).tap("btn_ok").expectText("label_zone", zone_name);
     player.tap("img_zone").expectShown(zone_name);
     snapshot("login-zones-recent");
+    // Its title stands 10 points below the top, and the zones 30 points below that.
+    const auto area = player.find("scroll_zone");
+    double highest_zone = 0;
+    for (const auto& entry : area->children()) {
+        if (entry->name() == "zone_template") highest_zone = std::max(highest_zone, entry->worldBox().top());
+    }
+    EXPECT_EQ(area->worldBox().top() - highest_zone, 40);
     player.tap("btn_close").tap("btn_login").expectShown("StartWords");
     EXPECT_EQ(global().player().account_id(), role);
 }

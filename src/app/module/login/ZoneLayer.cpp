@@ -14,7 +14,10 @@ constexpr std::int64_t kMostBigZones = 1000;
 constexpr int kColumns = 2;
 constexpr Vec2 kGap{17, 12};
 constexpr double kTopMargin = 10;
-constexpr double kTitleHeight = 40;
+/// From the top of a section's title to its zones.
+constexpr double kTitleHeight = 30;
+/// The recommended page leaves this room beside its rows, for its two titles and margins, whether it shows them or not.
+constexpr double kRecommendedRoom = 80;
 constexpr double kSlideIn = 800;
 
 void highlight(Node& entry, bool on) {
@@ -105,8 +108,8 @@ double ZoneLayer::rowsHeight(const Section& section) const {
 
 void ZoneLayer::showZones(int page) {
     const auto& sections = pages.at(page);
-    double height = kTopMargin;
-    for (const auto& section : sections) height += rowsHeight(section) + (section.title.empty() ? 0 : kTitleHeight);
+    double height = page == kRecommendedPage ? kRecommendedRoom : kTopMargin;
+    for (const auto& section : sections) height += rowsHeight(section);
     scroll_zone->removeAllChildren();
     scroll_zone->contentSize({scroll_zone->size().width, height}).jumpToPercent(0);
 
