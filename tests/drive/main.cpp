@@ -87,6 +87,7 @@ int main(int argc, char** argv) try {
     program.add_option("script", script_name, "The script; without it, the standard input")->check(CLI::ExistingFile);
     CLI11_PARSE(program, argc, argv);
 
+    if (!options.data.empty()) prepareDataFolder(options.data);
     drive(options, seed, screens, script_name, monkey);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

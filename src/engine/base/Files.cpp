@@ -75,6 +75,21 @@ Path userDataFolder(std::string_view application) {
     return Path(home) / ".local/share" / application;
 }
 
+void prepareDataFolder(const Path& folder) {
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) {
+        fail("{}: is no folder, so it cannot hold the user data", folder.string());
+    }
+    fs::create_directories(folder, error);
+    if (error) fail("{}: cannot be made for the user data: {}", folder.string(), error.message());
+    // Only a file that is really written shows that the others will be, whatever the permissions say.
+    const Path probe = folder / ".write-check";
+    const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) fail("{}: cannot hold the user data: {}", folder.string(), std::strerror(errno));
+    ::close(descriptor);
+    fs::remove(probe, error);
+}
+
 void SearchPaths::prepend(Path folder) {
     std::erase(roots, folder);
     roots.insert(roots.begin(), std::move(folder));

@@ -27,6 +27,9 @@ Path resourceFolder();
 /// The folder for an application's user data, under the XDG data folder.
 Path userDataFolder(std::string_view application);
 
+/// Makes the folder for user data when it is missing. Throws, saying why, when it cannot hold a new file.
+void prepareDataFolder(const Path& folder);
+
 /// The folders in which resources are looked for, in order.
 class SearchPaths {
 public:
