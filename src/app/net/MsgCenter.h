@@ -48,6 +48,9 @@ public:
     bool send(int cmd, std::string body = {}, SendOptions options = {});
     /// Whether the throttle still waits for the reply to a request of this kind.
     bool isAwaiting(int cmd) const { return msg_control.isWaiting(cmd); }
+    /// Stops waiting for the reply to a request of this kind, so that the next one goes out. For a request that its
+    /// sender has given up on: before login the throttle forgets nothing by age.
+    void forgetAwaiting(int cmd) { msg_control.checkOut(replyCommand(cmd)); }
     /// Counts the connections made, so that a reply can be told from one that the last connection took with it.
     int connectionNumber() const { return connections; }
 

@@ -76,7 +76,11 @@ void RequestBase::check() {
     if (!sent->written) return end(RequestEnd::Dropped);
     if (!net.isConnected() || net.connectionNumber() != sent->connection) return end(RequestEnd::Disconnected);
     const bool given_up = isThrottled(cmd) && !net.isAwaiting(cmd);
-    if (given_up || runtime().clock.monotonic() - sent->at >= options.time_out) end(RequestEnd::TimedOut);
+    if (given_up || runtime().clock.monotonic() - sent->at >= options.time_out) {
+        // A reply that comes after all is nobody's now; the player may ask again at once.
+        app().net().forgetAwaiting(cmd);
+        end(RequestEnd::TimedOut);
+    }
 }
 
 void RequestBase::onPacket(const Reply& reply) {

@@ -131,5 +131,15 @@ TEST_F(RequestTest, TheIndicatorStaysUpUntilTheEndWhateverItIs) {
     EXPECT_FALSE(blocked());
 }
 
+TEST_F(RequestTest, ARequestThatTimedOutCanBeSentAgainAtOnce) {
+    // Before login the channel forgets no request by age, so a request given up on must not block the next one.
+    Request<LogicMsg_pb::NoticeInfoList> asking{screen.get(), kAsked, {}, {.time_out = 3}};
+    sandbox.disturb(kAsked, {.silent = true});
+    EXPECT_TRUE(asking.send());
+    wait(3.1);
+    EXPECT_FALSE(asking.pending());
+    EXPECT_TRUE(asking.send());
+}
+
 }  // namespace
 }  // namespace korvane
