@@ -32,6 +32,10 @@ Rules allRules() {
     FEATURE(addCarriers);
     FEATURE(addPets);
     FEATURE(addPetAdventures);
+    FEATURE(addBag);
+    FEATURE(addWearing);
+    FEATURE(addEquipGrowth);
+    FEATURE(addMelting);
     FEATURE(addSweeps);
     FEATURE(addTargets);
     FEATURE(addActivities);

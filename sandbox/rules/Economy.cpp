@@ -1,6 +1,7 @@
 #include "sandbox/rules/Economy.h"
 
 #include "app/comm/Bounds.h"
+#include "app/comm/EquipRules.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/ItemTreasureRow.h"
@@ -93,18 +94,6 @@ void removeItems(Role& role, int item_id, std::int64_t count) {
     removeEmptyStacks(role);
 }
 
-void describeEquipment(ItemInfo& stack, const EquipRow& equip) {
-    auto& info = *stack.mutable_equip_info();
-    for (const auto& [type, value] : {std::pair(equip->base_attr(), equip->base_attr_value()),
-                                      std::pair(equip->base_attr_2(), equip->base_attr_value_2())}) {
-        if (type <= 0) continue;
-        auto& attribute = *info.mutable_attrs()->add_list();
-        attribute.set_type(type);
-        attribute.set_value(value);
-        info.set_score(info.score() + static_cast<int>(powerOf(type, value)));
-    }
-}
-
 ItemInfo& addStack(Role& role, const ItemRow& item) {
     auto& stack = *role.items().Add();
     stack.set_id(role.newId());
@@ -112,7 +101,10 @@ ItemInfo& addStack(Role& role, const ItemRow& item) {
     stack.set_page(pageOf(item->item_id()));
     stack.set_price(item->price());
     stack.set_use_level(item->use_level());
-    if (const auto equip = csv<EquipRow>(item->item_id())) describeEquipment(stack, equip);
+    if (item->item_type() == ITEM_TYPE_EQUIP && csv<EquipRow>(item->item_id())) {
+        stack.mutable_equip_info()->set_refine_lv(EquipRules::firstRefineLevel(item->item_id()));
+        describePiece(stack);
+    }
     return stack;
 }
 
@@ -173,6 +165,44 @@ const ItemTreasureRow& pickByWeight(Random& random, const std::vector<ItemTreasu
 }
 
 }  // namespace
+
+void describePiece(ItemInfo& piece) {
+    const int item_id = piece.item_id();
+    const auto row = csv<EquipRow>(item_id);
+    if (!row) return;
+    auto& info = *piece.mutable_equip_info();
+    const int level = info.refine_lv();
+    *info.mutable_attrs() = EquipRules::refineAttributes(item_id, level);
+    info.clear_attrs_next();
+    info.clear_refine_stone();
+    info.clear_refine_stone_cost();
+    info.clear_refine_item();
+    info.clear_refine_item_cost();
+    info.clear_refine_equip_cost();
+    if (EquipRules::refineCost(item_id, level)) {
+        *info.mutable_attrs_next() = EquipRules::refineAttributes(item_id, level + 1);
+        const auto step = [level](const std::vector<int>& costs) {
+            return level >= 1 && level <= std::ssize(costs) ? costs[level - 1] : 0;
+        };
+        info.set_refine_stone(row->refine_stone());
+        info.set_refine_stone_cost(step(row->refine_stone_cost()));
+        info.set_refine_item(row->refine_item());
+        info.set_refine_item_cost(step(row->refine_item_cost()));
+        info.set_refine_equip_cost(step(row->refine_equip_cost()));
+    }
+    info.clear_attrs_next_quality();
+    if (const auto up = EquipRules::qualityUpOf(item_id)) {
+        *info.mutable_attrs_next_quality() = EquipRules::refineAttributes(up->next_id, level);
+    }
+    double score = 0;
+    for (const auto& [type, value] : {std::pair(row->base_attr(), row->base_attr_value()),
+                                      std::pair(row->base_attr_2(), row->base_attr_value_2())}) {
+        if (type > 0) score += powerOf(type, value);
+    }
+    for (const auto& attribute : info.attrs().list()) score += powerOf(attribute.type(), attribute.value());
+    info.set_score(static_cast<int>(score));
+    piece.set_quality(csv<ItemRow>(item_id)->quality());
+}
 
 std::int64_t amountOwned(Role& role, int item_id) {
     if (const auto purse = findPurse(role, item_id)) return purse->amount;

@@ -47,4 +47,7 @@ Goods rollDrops(Role& role, const std::vector<cells::Drop>& drops);
 
 ItemPageTypes pageOf(int item_id);
 
+/// Works out a piece's attributes, score and next refine step from its item and refine level.
+void describePiece(ItemInfo& piece);
+
 }  // namespace sandbox

@@ -75,6 +75,27 @@ const Goods kCadetPurse{
     {REWARD_TYPE_CARRIER_ENERGY, 2'000},
     {6601, 20},
     {6501, 25},
+    // Equipment: blue pieces for every slot, purple ones that refine and rise, fragments short and complete,
+    // accessories of a few stars, enhance and refine stones, blueprints, boxes to open and to choose from, and
+    // experience for carriers and pets.
+    {7005, 1},
+    {7006, 1},
+    {7007, 1},
+    {7008, 1},
+    {7013, 2},
+    {7014, 1},
+    {7105, 12},
+    {7113, 6},
+    {8000, 3},
+    {8002, 2},
+    {8020, 2},
+    {10000, 200},
+    {9000, 60},
+    {11001, 20},
+    {4102, 2},
+    {4100, 5},
+    {4010, 20},
+    {1801, 20},
 };
 constexpr int kCadetsCarrier = 5000;
 constexpr int kCadetCarrierLevel = 20;

@@ -1,5 +1,6 @@
 #include "sandbox/rules/Units.h"
 
+#include "app/comm/EquipRules.h"
 #include "app/comm/GunGrowth.h"
 #include "app/comm/HeroRoster.h"
 #include "app/comm/PotentialUtil.h"
@@ -8,6 +9,7 @@
 #include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/csv/rows/CarrierExpRow.h"
 #include "app/csv/rows/CarrierRow.h"
+#include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/GiftRow.h"
 #include "app/csv/rows/GunRemodelRow.h"
 #include "app/csv/rows/GunRow.h"
@@ -207,6 +209,68 @@ std::pair<Attributes, Attributes> medalsAndTalentsOf(const MercenaryInfo& hero) 
     return {flat, percents};
 }
 
+int slotLevel(const MercenaryInfo& hero, int pos) {
+    const auto* slot = findBy(hero.equip_pos_list().list(), &EquipPos::pos, pos);
+    return slot ? slot->lv() : 0;
+}
+
+/// The pieces worn, with what their slots add to their base attributes and their refined ones; the accessories; and
+/// the suits. Shares are in percent.
+std::pair<Attributes, Attributes> gearOf(const MercenaryInfo& hero) {
+    Attributes flat;
+    Attributes percents;
+    for (const auto& worn : hero.equip_list().list()) {
+        const auto row = csv<EquipRow>(worn.item_id());
+        if (!row) continue;
+        const int quality = csv<ItemRow>(worn.item_id())->quality();
+        const int level = slotLevel(hero, row->equip_pos());
+        for (const auto& [type, value] : {std::pair(row->base_attr(), row->base_attr_value()),
+                                          std::pair(row->base_attr_2(), row->base_attr_value_2())}) {
+            flat.add(type, value + EquipRules::slotBonus(row->equip_pos(), level, type, quality));
+        }
+        flat.add(worn.equip_info().attrs());
+    }
+    for (const int accessory : {hero.equip_special_1(), hero.equip_special_2()}) {
+        const auto row = accessory > 0 ? csv<EquipRow>(accessory) : EquipRow();
+        if (!row) continue;
+        for (int k = 1; k <= 4; ++k) {
+            percents.add(row->cell("special_type{}", k).integerOr(0),
+                         row->cell("special_value{}", k).integerOr(0) / 100.0);
+        }
+        for (int k = 1; k <= 2; ++k) {
+            flat.add(row->cell("special_absolute_type{}", k).integerOr(0),
+                     row->cell("special_absolute_value{}", k).integerOr(0));
+        }
+    }
+    for (const auto& suit : hero.suit_list().array()) {
+        for (const auto& bonus : EquipRules::suitBonuses(suit.id(), suit.value())) {
+            flat.add(bonus.attribute, bonus.value);
+            percents.add(bonus.attribute, bonus.percent / 100.0);
+        }
+    }
+    return {flat, percents};
+}
+
+/// The suits of the pieces worn, with the members of each, and what they bring.
+void refreshSuits(MercenaryInfo& hero) {
+    std::map<int, int> members;
+    for (const auto& worn : hero.equip_list().list()) {
+        if (const auto row = csv<EquipRow>(worn.item_id()); row && row->suit_id() > 0) ++members[row->suit_id()];
+    }
+    hero.clear_suit_list();
+    Attributes flat;
+    Attributes percents;
+    for (const auto& [suit, count] : members) {
+        *hero.mutable_suit_list()->add_array() = PROTO<Int32IDValue>(suit, count);
+        for (const auto& bonus : EquipRules::suitBonuses(suit, count)) {
+            flat.add(bonus.attribute, bonus.value);
+            percents.add(bonus.attribute, bonus.percent);
+        }
+    }
+    *hero.mutable_suit_adds() = flat.list();
+    *hero.mutable_suit_adds_percent() = percents.list();
+}
+
 BattleAttributes heroAttributes(Role& role, const MercenaryInfo& hero, const MercenaryStarRow& star) {
     const auto row = csv<MercenaryRow>(hero.mercenary_id());
     Attributes sum;
@@ -215,16 +279,17 @@ BattleAttributes heroAttributes(Role& role, const MercenaryInfo& hero, const Mer
     for (const auto& gun : role.guns()) {
         if (gun.id_hero() == hero.id()) sum.add(gun.total_attrs());
     }
-    for (const auto& worn : hero.equip_list().list()) sum.add(worn.equip_info().attrs());
     if (const auto title = csv<BattleEffectivenessRow>(role.player().power_level())) sum.add(title, kTitleBonus);
     const auto [flat, percents] = medalsAndTalentsOf(hero);
-    return sum.add(potentialOf(hero)).add(flat).raise(percents).block();
+    const auto [gear, gear_percents] = gearOf(hero);
+    return sum.add(potentialOf(hero)).add(flat).add(gear).raise(percents).raise(gear_percents).block();
 }
 
 void refreshHero(Role& role, MercenaryInfo& hero) {
     const auto row = csv<MercenaryRow>(hero.mercenary_id());
     hero.set_quality(row->quality());
     hero.set_next_exp(csv<MercenaryExpRow>(hero.level() + 1) ? csv<MercenaryExpRow>(hero.level())->exp() : 0);
+    refreshSuits(hero);
     *hero.mutable_attrs() = heroAttributes(role, hero, csv<MercenaryStarRow>(row->hero_type(), hero.star()));
     *hero.mutable_potential_adds() = potentialOf(hero).block();
     hero.clear_next_star_attrs();
