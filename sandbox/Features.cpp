@@ -33,6 +33,7 @@ Rules allRules() {
     FEATURE(addPets);
     FEATURE(addPetAdventures);
     FEATURE(addBag);
+    FEATURE(addFeeding);
     FEATURE(addWearing);
     FEATURE(addEquipGrowth);
     FEATURE(addMelting);

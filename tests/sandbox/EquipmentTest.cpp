@@ -1,5 +1,7 @@
 #include "app/comm/EquipRules.h"
+#include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/csv/rows/PetRow.h"
 #include "tests/support/sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -20,6 +22,8 @@ constexpr int kRefineStone = 9000;
 constexpr int kBlueprint = 11001;
 constexpr int kHeroChoiceBox = 4102;
 constexpr int kMaterialBox = 4100;
+constexpr int kFuel = 4010;
+constexpr int kPetFood = 1801;
 
 class EquipmentTest : public support::SandboxTest {
 protected:
@@ -45,6 +49,10 @@ protected:
             if (const auto* held = findBy(role.items(), &ItemInfo::item_id, item_id)) found = *held;
         });
         return found;
+    }
+
+    void give(int item_id, int count) {
+        sandbox.edit(kCadet, [&](Role& role) { grant(role, item_id, count); });
     }
 
     std::int64_t owned(int item_id) { return sandbox.amountOwned(kCadet, item_id); }
@@ -228,6 +236,37 @@ TEST_F(EquipmentTest, ARefusalThatTheSandboxIsToldToGiveChangesNothing) {
     EXPECT_EQ(putOn(ITEM_PUT_ON, helmet.id(), 1), ERROR_LOGIC);
     EXPECT_THAT(heardCommands(), Not(Contains(HERO_CHANGE_NOTIFY)));
     EXPECT_EQ(owned(kBlueHelmet), 1);
+}
+
+TEST_F(EquipmentTest, ExperienceItemsRaiseCarriersAndPetsUpToThePlayersLevel) {
+    CarrierInfo carrier;
+    PetInfo pet;
+    sandbox.edit(kCadet, [&](Role& role) {
+        carrier = addCarrier(role, csvAll<CarrierRow>()[0]->id());
+        pet = addPet(role, csvAll<PetRow>()[0]->id());
+    });
+    MercenaryLevelUp fuel;
+    fuel.set_id_mercenary(carrier.id());
+    fuel.set_item_id(kFuel);
+    fuel.set_item_num(20);
+    const auto fed = ask<CarrierInfo>(CARRIER_LEVEL_UP, fuel);
+    EXPECT_GT(fed.level(), 1);
+    EXPECT_EQ(pushed<CarrierInfoList>(CARRIER_CHANGE_NOTIFY).list(0).level(), fed.level());
+    EXPECT_EQ(owned(kFuel), 0);
+    fuel.set_item_id(kPetFood);
+    EXPECT_EQ(request(CARRIER_LEVEL_UP, fuel).error, ERROR_REQUEST_PARAM_ERROR) << "pet food";
+
+    PetLevelUpReq food;
+    food.set_id_pet(pet.id());
+    food.set_item_id(kPetFood);
+    food.set_item_num(21);
+    EXPECT_EQ(request(PET_LEVEL_UP, food).error, ERROR_ITEM_NOT_ENOUGH);
+    food.set_item_num(20);
+    EXPECT_GT(ask<PetInfo>(PET_LEVEL_UP, food).level(), 1);
+    sandbox.edit(kCadet, [&](Role& role) { role.pet(pet.id()).set_level(role.player().level()); });
+    give(kPetFood, 1);
+    food.set_item_num(1);
+    EXPECT_EQ(request(PET_LEVEL_UP, food).error, ERROR_PET_LEVEL_LIMIT);
 }
 
 TEST_F(EquipmentTest, TheVeteransFirstHeroWearsPiecesOnEnhancedSlotsAndTwoAccessories) {
