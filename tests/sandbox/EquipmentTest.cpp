@@ -274,6 +274,7 @@ TEST_F(EquipmentTest, TheVeteransFirstHeroWearsPiecesOnEnhancedSlotsAndTwoAccess
         const auto& hero = role.heroes()[0];
         EXPECT_EQ(hero.equip_list().list_size(), EquipRules::kRegularSlots);
         EXPECT_GT(hero.equip_pos_list().list(0).lv(), 0);
+        EXPECT_GT(hero.equip_list().list(0).equip_info().refine_lv(), 1);
         EXPECT_GT(hero.equip_special_1() * hero.equip_special_2(), 0);
         EXPECT_GT(hero.suit_list().array_size(), 0);
     });

@@ -9,6 +9,8 @@
 namespace sandbox {
 namespace {
 
+constexpr int kRefinedInTheBag = 7021;
+
 int slotOf(int item_id) {
     const auto row = csv<EquipRow>(item_id);
     return row ? row->equip_pos() : 0;
@@ -70,16 +72,20 @@ MercenaryInfo putOnAccessory(Role& role, const ItemPutOnReq& request) {
     return role.refreshed(hero);
 }
 
-/// The veteran's first hero wears the best piece of each slot on an enhanced slot, and an accessory in each of his
-/// accessory slots with some experience toward the next star.
+/// The veteran's first hero wears the best piece of each slot, refined, on an enhanced slot, and an accessory in each
+/// of his accessory slots with some experience toward the next star. A purple piece in the bag is refined too.
 void dressVeteran(Role& role) {
     auto& hero = role.heroes()[0];
     for (int pos = 1; pos <= EquipRules::kRegularSlots; ++pos) {
         int best = 0;
         for (const auto& row : csvAll<EquipRow>()) {
             const auto item = csv<ItemRow>(row->id());
-            if (row->equip_pos() == pos && item->item_type() == ITEM_TYPE_EQUIP && item->use_level() <= hero.level())
-                best = row->id();
+            if (row->equip_pos() != pos || item->item_type() != ITEM_TYPE_EQUIP || item->use_level() > hero.level())
+                continue;
+            const auto rank = [](int id) {
+                return std::pair(csv<ItemRow>(id)->quality(), csv<ItemRow>(id)->use_level());
+            };
+            if (best == 0 || rank(row->id()) > rank(best)) best = row->id();
         }
         if (best == 0) continue;
         grant(role, best, 1);
@@ -90,7 +96,14 @@ void dressVeteran(Role& role) {
         wear.set_pos(pos);
         putOn(role, wear);
         findBy(*hero.mutable_equip_pos_list()->mutable_list(), &EquipPos::pos, pos)->set_lv(20 + pos);
+        auto& worn = *hero.mutable_equip_list()->mutable_list(hero.equip_list().list_size() - 1);
+        if (EquipRules::firstRefineLevel(best) > 0) worn.mutable_equip_info()->set_refine_lv(2 + pos);
+        describePiece(worn);
     }
+    grant(role, kRefinedInTheBag, 1);
+    auto& refined = role.items()[role.items().size() - 1];
+    refined.mutable_equip_info()->set_refine_lv(6);
+    describePiece(refined);
     hero.set_equip_special_1(8002);
     hero.set_equip_special_exp_1(12);
     hero.set_equip_special_2(8027);
