@@ -54,6 +54,8 @@ constexpr int kCadetLevel = 40;
 constexpr int kCadetHeroLevel = 35;
 /// One below the batch raise of skills.
 constexpr int kCadetVip = 3;
+/// For a reset in the workshop.
+constexpr int kCadetsGunEnhancement = 15;
 const Goods kCadetPurse{
     {REWARD_TYPE_MONEY, 2'000'000},
     {REWARD_TYPE_POINT, 20'000},
@@ -231,6 +233,7 @@ Role& createCadet(World& world) {
         const auto row = csv<MercenaryRow>(type);
         grant(role, row->piece_id(), row->piece_count() - short_by);
     }
+    role.guns()[0].set_enhance(kCadetsGunEnhancement);
     role.player().set_vip(kCadetVip);
     role.refresh();
     return role;

@@ -218,10 +218,7 @@ TEST_F(EquipmentTest, SplitsGiveTheirPoolsAndStonesAndAResetGivesTheEnhancementM
     EXPECT_EQ(request(ITEM_EQUIP_SPLIT, stone).error, ERROR_ITEM_CANNOT_SPLIT);
 
     GunInfo gun;
-    sandbox.edit(kCadet, [&](Role& role) {
-        role.guns()[0].set_enhance(15);
-        gun = role.guns()[0];
-    });
+    sandbox.edit(kCadet, [&](Role& role) { gun = role.guns()[0]; });
     const auto expected = fromTables([&] { return EquipRules::gunResetReturns(gun.gun_id(), gun.star(), 15); });
     ASSERT_FALSE(expected.empty());
     const auto before = owned(expected[0].item_id);
@@ -277,6 +274,8 @@ TEST_F(EquipmentTest, TheVeteransFirstHeroWearsPiecesOnEnhancedSlotsAndTwoAccess
         EXPECT_GT(hero.equip_list().list(0).equip_info().refine_lv(), 1);
         EXPECT_GT(hero.equip_special_1() * hero.equip_special_2(), 0);
         EXPECT_GT(hero.suit_list().array_size(), 0);
+        EXPECT_GE(role.items().size(), 500);
+        EXPECT_EQ(role.guns()[0].enhance(), 15);
     });
 }
 

@@ -10,6 +10,10 @@ namespace sandbox {
 namespace {
 
 constexpr int kRefinedInTheBag = 7021;
+/// The veteran's bag holds at least so many stacks, more pieces making up the number.
+constexpr int kVeteransStacks = 500;
+constexpr int kEnhancedGuns = 3;
+constexpr int kGunEnhancement = 15;
 
 int slotOf(int item_id) {
     const auto row = csv<EquipRow>(item_id);
@@ -73,7 +77,8 @@ MercenaryInfo putOnAccessory(Role& role, const ItemPutOnReq& request) {
 }
 
 /// The veteran's first hero wears the best piece of each slot, refined, on an enhanced slot, and an accessory in each
-/// of his accessory slots with some experience toward the next star. A purple piece in the bag is refined too.
+/// of his accessory slots with some experience toward the next star. A purple piece in the bag is refined too, the bag
+/// is filled up with pieces, and the first guns are enhanced.
 void dressVeteran(Role& role) {
     auto& hero = role.heroes()[0];
     for (int pos = 1; pos <= EquipRules::kRegularSlots; ++pos) {
@@ -104,6 +109,13 @@ void dressVeteran(Role& role) {
     auto& refined = role.items()[role.items().size() - 1];
     refined.mutable_equip_info()->set_refine_lv(6);
     describePiece(refined);
+    std::vector<int> pieces;
+    for (const auto& row : csvAll<EquipRow>()) {
+        if (csv<ItemRow>(row->id())->item_type() == ITEM_TYPE_EQUIP) pieces.push_back(row->id());
+    }
+    for (std::size_t i = 0; role.items().size() < kVeteransStacks; ++i) grant(role, pieces[i % pieces.size()], 1);
+    for (int i = 0; i < std::min(kEnhancedGuns, role.guns().size()); ++i)
+        role.guns()[i].set_enhance(kGunEnhancement - 3 * i);
     hero.set_equip_special_1(8002);
     hero.set_equip_special_exp_1(12);
     hero.set_equip_special_2(8027);
