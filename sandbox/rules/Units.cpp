@@ -515,28 +515,14 @@ void addHeroExp(Role& role, MercenaryInfo& hero, int exp) {
     hero.set_exp(static_cast<int>(std::min<std::int64_t>(total, needed())));
 }
 
-namespace {
-
-/// Levels that a row of the unit's experience table names, up to the role's level.
-template <class ExpRow, class Unit>
-void addCompanionExp(Role& role, Unit& unit, int exp) {
-    auto total = std::int64_t{unit.exp()} + std::max(exp, 0);
-    const auto needed = [&] { return csv<ExpRow>(unit.level())->exp(); };
-    while (unit.level() < role.player().level() && csv<ExpRow>(unit.level() + 1) && total >= needed()) {
-        total -= needed();
-        unit.set_level(unit.level() + 1);
-    }
-    unit.set_exp(static_cast<int>(std::min<std::int64_t>(total, needed())));
-}
-
-}  // namespace
-
-void addCarrierExp(Role& role, CarrierInfo& carrier, int exp) {
-    addCompanionExp<CarrierExpRow>(role, carrier, exp);
-}
-
 void addPetExp(Role& role, PetInfo& pet, int exp) {
-    addCompanionExp<PetExpRow>(role, pet, exp);
+    auto total = std::int64_t{pet.exp()} + std::max(exp, 0);
+    const auto needed = [&] { return csv<PetExpRow>(pet.level())->exp(); };
+    while (pet.level() < role.player().level() && csv<PetExpRow>(pet.level() + 1) && total >= needed()) {
+        total -= needed();
+        pet.set_level(pet.level() + 1);
+    }
+    pet.set_exp(static_cast<int>(std::min<std::int64_t>(total, needed())));
 }
 
 bool isUnitItem(int item_id) {

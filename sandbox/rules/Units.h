@@ -23,8 +23,7 @@ void openPotentialLayer(MercenaryInfo& hero, int potential_id);
 void mountGun(GunInfo& gun, const MercenaryInfo& hero);
 /// A hero stops gaining levels at the role's own.
 void addHeroExp(Role& role, MercenaryInfo& hero, int exp);
-/// So do carriers and pets.
-void addCarrierExp(Role& role, CarrierInfo& carrier, int exp);
+/// So does a pet.
 void addPetExp(Role& role, PetInfo& pet, int exp);
 
 bool isUnitItem(int item_id);

@@ -235,11 +235,12 @@ TEST_F(EquipmentTest, ARefusalThatTheSandboxIsToldToGiveChangesNothing) {
     EXPECT_EQ(owned(kBlueHelmet), 1);
 }
 
-TEST_F(EquipmentTest, ExperienceItemsRaiseCarriersAndPetsUpToThePlayersLevel) {
+TEST_F(EquipmentTest, ExperienceItemsRaiseCarriersToTheirCapAndPetsToThePlayersLevel) {
     CarrierInfo carrier;
     PetInfo pet;
     sandbox.edit(kCadet, [&](Role& role) {
-        carrier = addCarrier(role, csvAll<CarrierRow>()[0]->id());
+        role.carriers()[0].set_level(10);
+        carrier = role.carriers()[0];
         pet = addPet(role, csvAll<PetRow>()[0]->id());
     });
     MercenaryLevelUp fuel;
@@ -247,9 +248,18 @@ TEST_F(EquipmentTest, ExperienceItemsRaiseCarriersAndPetsUpToThePlayersLevel) {
     fuel.set_item_id(kFuel);
     fuel.set_item_num(20);
     const auto fed = ask<CarrierInfo>(CARRIER_LEVEL_UP, fuel);
-    EXPECT_GT(fed.level(), 1);
+    EXPECT_GT(fed.level(), 10);
     EXPECT_EQ(pushed<CarrierInfoList>(CARRIER_CHANGE_NOTIFY).list(0).level(), fed.level());
     EXPECT_EQ(owned(kFuel), 0);
+    sandbox.edit(kCadet, [](Role& role) {
+        auto& tank = role.carriers()[0];
+        const auto row = csv<CarrierRow>(tank.carrier_id(), tank.star(), tank.quality());
+        tank.set_level(row->intensify_lv());
+    });
+    give(kFuel, 1);
+    fuel.set_item_num(1);
+    EXPECT_EQ(request(CARRIER_LEVEL_UP, fuel).error, ERROR_CARRIER_LEVEL_FULL_QUALITY) << "as an enhancement";
+    EXPECT_EQ(owned(kFuel), 1);
     fuel.set_item_id(kPetFood);
     EXPECT_EQ(request(CARRIER_LEVEL_UP, fuel).error, ERROR_REQUEST_PARAM_ERROR) << "pet food";
 

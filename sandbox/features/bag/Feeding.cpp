@@ -1,4 +1,4 @@
-// Experience items fed to carriers and pets, as many at once as the request names.
+// Experience items fed to pets, as many at once as the request names. Carriers take theirs with their enhancement.
 
 #include <limits>
 
@@ -16,16 +16,6 @@ int expOf(int item_id, int count, int type) {
     return static_cast<int>(std::min<std::int64_t>(exp, std::numeric_limits<int>::max()));
 }
 
-CarrierInfo feedCarrier(Role& role, const MercenaryLevelUp& request) {
-    auto& carrier = role.carrier(request.id_mercenary());
-    const int exp = expOf(request.item_id(), request.item_num(), ITEM_TYPE_CARRIER_EXP);
-    require(carrier.level() < role.player().level(), ERROR_CARRIER_LEVEL_FULL);
-    pay(role, request.item_id(), request.item_num());
-    auto& fed = role.carrier(request.id_mercenary());
-    addCarrierExp(role, fed, exp);
-    return role.refreshed(fed);
-}
-
 PetInfo feedPet(Role& role, const PetLevelUpReq& request) {
     auto& pet = role.pet(request.id_pet());
     const int exp = expOf(request.item_id(), request.item_num(), ITEM_TYPE_PET_EXP);
@@ -39,7 +29,6 @@ PetInfo feedPet(Role& role, const PetLevelUpReq& request) {
 }  // namespace
 
 void addFeeding(Rules& rules) {
-    rules.on<MercenaryLevelUp>(CARRIER_LEVEL_UP, feedCarrier);
     rules.on<PetLevelUpReq>(PET_LEVEL_UP, feedPet);
 }
 

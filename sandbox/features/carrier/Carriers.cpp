@@ -1,8 +1,11 @@
-// Carriers: making them from pieces, their stars, levels bought with energy or diamonds, and qualities; and the
+// Carriers: making them from pieces, their stars, levels bought with energy or diamonds or fed from the bag, and
+// qualities; and the
 // stars of heroes, which the same star-up screen raises.
 
+#include "app/comm/Bounds.h"
 #include "app/comm/CarrierGrowth.h"
 #include "app/csv/rows/CarrierRow.h"
+#include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/MercenaryStarRow.h"
 #include "sandbox/Feature.h"
@@ -52,11 +55,8 @@ CarrierInfo raiseCarrierStar(Role& role, const Int64ID& request) {
     return role.refreshed(carrier);
 }
 
-/// One enhancement, its experience times the multiplier rolled for it; then the mode's next multiplier is rolled.
-CarrierInfo enhanceCarrier(Role& role, const Int64IDValue& request) {
-    auto& carrier = role.carrier(request.id());
-    require(request.value() == int(Mode::Normal) || request.value() == int(Mode::Advanced), ERROR_REQUEST_PARAM_ERROR);
-    const auto mode = static_cast<Mode>(request.value());
+/// The level that the carrier may reach now; refuses when it has reached it.
+int openCap(Role& role, const CarrierInfo& carrier) {
     const auto row = csv<CarrierRow>(carrier.carrier_id(), carrier.star(), carrier.quality());
     const int cap = korvane::CarrierGrowth::levelCap(row, role.player().level());
     if (carrier.level() >= cap) {
@@ -64,6 +64,15 @@ CarrierInfo enhanceCarrier(Role& role, const Int64IDValue& request) {
         refuse(ERROR_CARRIER_LEVEL_FULL_QUALITY,
                Words{"载具已达当前品质的等级上限", "Raise the carrier's quality to go further."});
     }
+    return cap;
+}
+
+/// One enhancement, its experience times the multiplier rolled for it; then the mode's next multiplier is rolled.
+CarrierInfo enhanceCarrier(Role& role, const Int64IDValue& request) {
+    auto& carrier = role.carrier(request.id());
+    require(request.value() == int(Mode::Normal) || request.value() == int(Mode::Advanced), ERROR_REQUEST_PARAM_ERROR);
+    const auto mode = static_cast<Mode>(request.value());
+    const int cap = openCap(role, carrier);
     const auto price = korvane::CarrierGrowth::priceOf(carrier.level(), mode);
     pay(role, price.item_id, price.count);
     const int times = std::max(1, mode == Mode::Normal ? carrier.exp_times_1() : carrier.exp_times_2());
@@ -117,12 +126,33 @@ void readyForerunners(Role& role) {
     }
 }
 
+/// Experience items from the bag, up to the same cap.
+CarrierInfo feedCarrier(Role& role, const MercenaryLevelUp& request) {
+    const auto item = require(csv<ItemRow>(request.item_id()), ERROR_ITEM_CONFIG);
+    require(item->item_type() == ITEM_TYPE_CARRIER_EXP, ERROR_REQUEST_PARAM_ERROR);
+    const int cap = openCap(role, role.carrier(request.id_mercenary()));
+    pay(role, request.item_id(), request.item_num());
+    auto& carrier = role.carrier(request.id_mercenary());
+    const auto gain = clampToInt(std::int64_t{item->contain_num().value_or(0)} * request.item_num());
+    const auto after = korvane::CarrierGrowth::addExp({carrier.level(), carrier.exp()}, gain, cap);
+    carrier.set_level(after.level);
+    carrier.set_exp(after.exp);
+    return role.refreshed(carrier);
+}
+
+/// The enhancement's request and the bag's share the command: one that names a count of an item feeds it, any other
+/// enhances in the mode that its second field names.
+CarrierInfo raiseCarrierLevel(Role& role, const MercenaryLevelUp& request) {
+    if (request.item_num() > 0) return feedCarrier(role, request);
+    return enhanceCarrier(role, PROTO<Int64IDValue>(request.id_mercenary(), request.item_id()));
+}
+
 }  // namespace
 
 void addCarriers(Rules& rules) {
     rules.on<Int32ID>(CARRIER_MAKE, makeCarrier);
     rules.on<Int64ID>(CARRIER_STAR_UP, raiseCarrierStar);
-    rules.on<Int64IDValue>(CARRIER_LEVEL_UP, enhanceCarrier);
+    rules.on<MercenaryLevelUp>(CARRIER_LEVEL_UP, raiseCarrierLevel);
     rules.on<Int64ID>(CARRIER_QUALITY_UP, raiseCarrierQuality);
     rules.on<Int64ID>(HERO_STAR_UP, raiseHeroStar);
     rules.on_veteran.push_back(readyForerunners);
