@@ -45,6 +45,10 @@ Rules allRules() {
     FEATURE(addCashShop);
     FEATURE(addLeagues);
     FEATURE(addRankings);
+    FEATURE(addFriends);
+    FEATURE(addGifts);
+    FEATURE(addChat);
+    FEATURE(addRooms);
     FEATURE(addPurchases);
     FEATURE(addMissions);
     return rules;

@@ -37,6 +37,7 @@ void Sandbox::restart() {
     servers = std::make_unique<Servers>(clock, options);
     options.game_port = servers->game.port();
     options.web_port = servers->web.port();
+    servers->realm.web_address = webHost();
 }
 
 void Sandbox::poll() {

@@ -32,6 +32,8 @@ public:
     Store store;
     Random random;
     Scheduler scheduler;
+    /// The web service's address, such as "http://127.0.0.1:18080", once it listens.
+    std::string web_address;
     /// A message for the clients of an account.
     Signal<const std::string&, const Reply&> on_push;
 

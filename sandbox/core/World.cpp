@@ -29,6 +29,10 @@ Random& World::random() {
     return realm.random;
 }
 
+std::string World::webAddress() const {
+    return realm.web_address;
+}
+
 std::string World::say(const Words& words) const {
     return realm.say(words);
 }

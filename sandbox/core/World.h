@@ -28,6 +28,8 @@ public:
     int dayStart() const;
     std::tm calendar() const;
     Random& random();
+    /// Where the web service listens, for the addresses that messages carry.
+    std::string webAddress() const;
     /// The words in the client's language.
     std::string say(const Words& words) const;
 

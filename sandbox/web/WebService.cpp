@@ -1,6 +1,8 @@
 #include "sandbox/web/WebService.h"
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,11 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr Record<Registrations> kRegistrations{"registrations"};
+constexpr Record<Voices> kVoices{"voices"};
+constexpr std::string_view kVoiceFolder = "/voices/";
+constexpr std::string_view kVoiceEnding = ".wav";
+/// A recording is a few seconds; this is a minute of the recorder's sound.
+constexpr std::size_t kLongestVoice = 2'000'000;
 
 enum Code { kOk = 0, kRefused = 1, kNewResources = 200, kNewApplication = 201 };
 constexpr int kNotFound = 404;
@@ -41,6 +48,34 @@ const Zone kZones[] = {
 };
 const Zone kProvingGround{{"试验场", "Proving Ground"}, kNew};
 constexpr int kZoneCount = std::ssize(kZones);
+
+/// Two and a half seconds of a low hum, in the recorder's format: 8 kHz, 16-bit, one channel.
+std::string botGreeting() {
+    constexpr int kRate = 8000;
+    constexpr int kSamples = kRate * 5 / 2;
+    constexpr double kPitch = 220;
+    constexpr double kLoudness = 4000;
+    const auto le = [](std::string& out, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xff);
+    };
+    std::string wav = "RIFF";
+    le(wav, 36 + kSamples * 2, 4);
+    wav += "WAVEfmt ";
+    le(wav, 16, 4);
+    le(wav, 1, 2);
+    le(wav, 1, 2);
+    le(wav, kRate, 4);
+    le(wav, kRate * 2, 4);
+    le(wav, 2, 2);
+    le(wav, 16, 2);
+    wav += "data";
+    le(wav, kSamples * 2, 4);
+    for (int i = 0; i < kSamples; ++i) {
+        const auto sample = static_cast<std::int16_t>(kLoudness * std::sin(2 * std::numbers::pi * kPitch * i / kRate));
+        le(wav, static_cast<std::uint16_t>(sample), 2);
+    }
+    return wav;
+}
 
 Json good(Json fields = Json::object(), Code code = kOk) {
     fields["code"] = code;
@@ -113,6 +148,7 @@ const WebService::Route* WebService::findRoute(const WebRequest& request) {
         {url::POST_PAY_GOOGLEPLAY, Route::Post, Route::Open, &WebService::confirmOrder},
         {url::POST_BUG_SEND, Route::Post, Route::Signed, &WebService::keepFeedback},
         {url::POST_ERROR, Route::Post, Route::Open, &WebService::keepErrorReport},
+        {"voice/upload", Route::Post, Route::Open, &WebService::keepVoice},
     };
     for (const auto& route : kRoutes) {
         if (route.path == request.path && (route.method == Route::Post) == request.is_post) return &route;
@@ -138,6 +174,7 @@ WebAnswer WebService::answer(const WebRequest& request) {
 }
 
 WebAnswer WebService::serveFile(const std::string& path) const {
+    if (auto voice = serveVoice(path)) return *voice;
     for (const auto& [number, package] : packages) {
         if (path != packagePath(number)) continue;
         auto bytes = package.archive;
@@ -162,6 +199,33 @@ void WebService::checkSign(World& world, const WebRequest& request) const {
     }
     log::warning("sandbox: a request for {} was turned away, because its sign is wrong", request.path);
     refuse(kRefused, Words{"签名错误", "The request's sign is wrong"});
+}
+
+/// The field `voice` holds the recording in Base64; the answer's `url` is where it can be played.
+Json WebService::keepVoice(World& world, const WebRequest& request) {
+    const auto bytes = base64Decode(request.field("voice"));
+    if (!bytes || bytes->empty() || bytes->size() > kLongestVoice) {
+        refuse(kRefused, Words{"语音无法保存", "The voice message cannot be kept"});
+    }
+    auto& voices = world.get(kVoices);
+    voices.add_list(*bytes);
+    return good({{"url", fmt::format("{}{}{}{}", world.webAddress(), kVoiceFolder, voices.list_size(), kVoiceEnding)}});
+}
+
+/// "/voices/N.wav" for the Nth upload; "greeting.wav" is the bots' own.
+std::optional<WebAnswer> WebService::serveVoice(const std::string& path) const {
+    if (!path.starts_with(kVoiceFolder) || !path.ends_with(kVoiceEnding)) return std::nullopt;
+    const auto name = path.substr(kVoiceFolder.size(), path.size() - kVoiceFolder.size() - kVoiceEnding.size());
+    if (name == "greeting") return WebAnswer{.body = botGreeting(), .content_type = "audio/wav"};
+    const auto number = parseNumber<int>(name);
+    std::optional<WebAnswer> found;
+    realm.transact([&](World& world) {
+        const auto& voices = world.get(kVoices).list();
+        if (number && *number >= 1 && *number <= voices.size()) {
+            found = WebAnswer{.body = voices[*number - 1], .content_type = "audio/wav"};
+        }
+    });
+    return found;
 }
 
 Json WebService::probe(World&, const WebRequest&) {

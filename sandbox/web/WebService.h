@@ -42,6 +42,8 @@ private:
     Json confirmOrder(World& world, const WebRequest& request);
     Json keepFeedback(World& world, const WebRequest& request);
     Json keepErrorReport(World& world, const WebRequest& request);
+    Json keepVoice(World& world, const WebRequest& request);
+    std::optional<WebAnswer> serveVoice(const std::string& path) const;
 
     Realm& realm;
     int game_port;

@@ -138,6 +138,19 @@ TEST_F(WebServiceTest, KeepsALongErrorReport) {
     EXPECT_THAT(readFile(sandbox.dataFolder() / "errors.txt"), HasSubstr(report));
 }
 
+TEST_F(WebServiceTest, KeepsVoiceMessagesAndPlaysThemBackAfterARestart) {
+    const std::string recording = "RIFF\0\x01voice";
+    const auto kept = post("voice/upload", {{"voice", base64Encode(recording)}});
+    ASSERT_EQ(kept["code"], 0);
+    const auto url = kept["url"].get<std::string>();
+    EXPECT_THAT(url, testing::StartsWith(sandbox.webHost() + "/voices/"));
+    sandbox.restart();
+    EXPECT_EQ(fetch({.url = url}).value().body, recording);
+    EXPECT_EQ(fetch({.url = sandbox.webHost() + "/voices/9.wav"})->status, 404);
+    EXPECT_THAT(fetch({.url = sandbox.webHost() + "/voices/greeting.wav"})->body, testing::StartsWith("RIFF"));
+    for (const auto* refused : {"", "not base64!"}) EXPECT_EQ(post("voice/upload", {{"voice", refused}})["code"], 1);
+}
+
 TEST_F(WebServiceTest, CanBeDownRubbishSlowOrSilentOnVirtualTime) {
     sandbox.disturbWeb(kAnyPath, WebFault::down());
     EXPECT_EQ(fetch({.url = "test"})->status, 503);

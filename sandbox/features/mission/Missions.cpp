@@ -45,7 +45,8 @@ int measure(Role& role, const MissionCondition& condition) {
     if (kind == "gun_enhance_to") return highest(role.guns(), &GunInfo::enhance);
     if (kind == "equip_pos_lv_to") return highest(role.heroes(), highestSlot);
     if (kind == "skill_level_to") return highest(role.heroes(), highestSkill);
-    if (kind == "friend_num") return role.get(kFriends).list_size();
+    if (kind == "friend_num")
+        return std::ranges::count(role.get(kFriends).list(), +FRIEND_TYPE_FRIEND, &FriendInfo::type);
     if (kind == "be_league_member") return role.player().league_id() != 0;
     return 0;
 }

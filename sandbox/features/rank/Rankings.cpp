@@ -1,6 +1,7 @@
 // The leaderboards that rank roles by a field of the player record.
 
 #include "sandbox/Feature.h"
+#include "sandbox/features/gift/Gifts.h"
 
 namespace sandbox {
 namespace {
@@ -39,16 +40,19 @@ TopTenMsg leaderboard(Role& role, const Int32ID& request) {
     require(board != std::end(kBoards), ERROR_REQUEST_PARAM_ERROR);
     std::vector<TopTenSingleRcd> rows;
     for (const auto& account : role.world.accounts()) rows.push_back(rowOf(role.world.role(account).player(), *board));
+    std::ranges::move(giftCrowd(role.world, board->type), std::back_inserter(rows));
+    std::erase_if(rows, [](const TopTenSingleRcd& row) { return row.value_1() <= 0; });
     std::ranges::stable_sort(rows, std::greater(), &TopTenSingleRcd::value_1);
 
     TopTenMsg reply;
     reply.set_type(board->type);
     reply.set_value_name_1(role.world.say(board->label));
     *reply.mutable_my_info() = rowOf(role.player(), *board);
-    for (const auto& row : rows) {
-        if (row.value_1() <= 0 || reply.list_size() == kBoardLength) break;
-        *reply.add_list() = row;
-        if (row.account_id() == role.player().account_id()) reply.set_my_index(reply.list_size());
+    // The role's place counts beyond the rows shown; without a score it has none.
+    for (int place = 1; const auto& row : rows) {
+        if (place <= kBoardLength) *reply.add_list() = row;
+        if (row.account_id() == role.player().account_id()) reply.set_my_index(place);
+        ++place;
     }
     return reply;
 }
