@@ -41,7 +41,7 @@ private:
 TEST_F(Journey, ThePlayerFollowsDialogueAndSpotlightsToTheEndOfAStep) {
     player.awaitStart().wait(1);
     session().begin({});
-    app().screens().add<DrillScene, DrillScene::Args>();
+    app().screens().addWithoutArgs<DrillScene, DrillScene::Args>();
     app().enterScene(DrillScene::Args{});
 
     player.tapSpotlit();

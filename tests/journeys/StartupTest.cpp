@@ -32,7 +32,7 @@ struct Bare : Base {
         addBareScene();
     }
 
-    static void addBareScene() { app().screens().add<BareScene, BareArgs>(); }
+    static void addBareScene() { app().screens().addWithoutArgs<BareScene, BareArgs>(); }
 };
 
 using FrameJourney = Bare<Journey>;

@@ -2,38 +2,49 @@
 
 #include <concepts>
 #include <functional>
-#include <string_view>
 #include <typeinfo>
 
 #include "app/Prelude.h"
+#include "app/system/ScreenArgs.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 
 namespace korvane {
 
-/// The arguments of one scene or pop-up. The struct names its screen and is declared beside the router, so that
-/// a feature can open another's screen without including it:
-///
-///     struct RenameArgs {
-///         static constexpr auto kScreen = "RenameBox";
-///         std::function<void(const std::string&)> on_renamed;
-///     };
-template <class Args>
-concept ScreenArgs = std::convertible_to<decltype(Args::kScreen), std::string_view>;
+/// A screen that is built from its arguments: its constructor takes them.
+template <class Screen, class Args>
+concept TakesArgs = ScreenArgs<Args> && std::derived_from<Screen, Node> && std::constructible_from<Screen, Args>;
 
-/// The registry of screens: from a screen's name to its factory.
+/// A screen whose registration says that it needs none of its arguments. One whose constructor takes them is not.
+template <class Screen, class Args>
+concept IgnoresArgs = ScreenArgs<Args> && std::derived_from<Screen, Node> && std::default_initializable<Screen> &&
+    !std::constructible_from<Screen, Args>;
+
+/// The registry of screens: from a screen's name to its factory. A feature registers its own from its `install`
+/// function:
+///
+///     screens.add<RenameBox, RenameArgs>();              // RenameBox(RenameArgs args)
+///     screens.addWithoutArgs<NoticeLayer, NoticeArgs>();  // NoticeLayer()
 class Screens {
 public:
-    /// A screen that needs none of its arguments may leave them out of its constructor.
+    /// A screen whose constructor does not take `Args` fails to compile, so that what its opener sends is not lost.
     template <class Screen, ScreenArgs Args>
     void add() {
+        static_assert(TakesArgs<Screen, Args>,
+                      "the screen's constructor does not take its arguments: mend it, or register the screen with "
+                      "addWithoutArgs if it needs none");
         add(Args::kScreen, {&typeid(Args), [](void* given) -> Ref<Node> {
-                                if constexpr (!std::constructible_from<Screen, Args>) {
-                                    return make<Screen>();
-                                } else {
-                                    return make<Screen>(given ? std::move(*static_cast<Args*>(given)) : Args{});
-                                }
+                                return make<Screen>(given ? std::move(*static_cast<Args*>(given)) : Args{});
                             }});
+    }
+
+    /// For a screen that needs none of what its opener may send.
+    template <class Screen, ScreenArgs Args>
+    void addWithoutArgs() {
+        static_assert(
+            IgnoresArgs<Screen, Args>,
+            "the screen's constructor takes its arguments, or it has none without them: register it with add");
+        add(Args::kScreen, {&typeid(Args), [](void*) -> Ref<Node> { return make<Screen>(); }});
     }
 
     bool has(std::string_view name) const { return entries.contains(name); }
@@ -47,6 +58,9 @@ public:
     /// The same with default arguments, for a name that arrives at run time.
     Ref<Node> create(std::string_view name) const { return create(name, nullptr, nullptr); }
 
+    /// The same for a caller that has the arguments' type at hand, and a pointer to them or null for the defaults.
+    Ref<Node> create(std::string_view name, const std::type_info* args_type, void* args) const;
+
     /// Raised with the name of a screen that was asked for in vain.
     Signal<std::string_view> missed;
 
@@ -58,7 +72,6 @@ private:
     };
 
     void add(std::string_view name, Entry entry);
-    Ref<Node> create(std::string_view name, const std::type_info* args_type, void* args) const;
 
     StringMap<Entry> entries;
 };

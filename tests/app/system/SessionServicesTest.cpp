@@ -11,7 +11,7 @@ using FieldValue = DataCallbacks::FieldValue;
 
 TEST_F(SessionServicesTest, ALevelGateOpensAtItsLevelAndSaysSoBefore) {
     GlobalObj state;
-    app().screens().add<Layer, LoginArgs>();
+    app().screens().addWithoutArgs<Layer, LoginArgs>();
     const auto arena = csv<FunctionGuideRow>(static_cast<int>(Module::ARENA));
     state.player().getPlayerInfo().set_level(arena->open_lv() - 1);
     EXPECT_TRUE(app().isModuleOpen(std::nullopt));

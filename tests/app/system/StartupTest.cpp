@@ -31,7 +31,7 @@ protected:
         config.emplace(Settings::load({.overrides = std::move(settings)}));
         host.emplace(config->platform);
         application.emplace();
-        app().screens().add<Layer, LoginArgs>();
+        app().screens().addWithoutArgs<Layer, LoginArgs>();
         app().screens().add<Film, CGArgs>();
         app().run();
     }

@@ -5,7 +5,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/ResultArgs.h"
-#include "app/module/main/MainScreens.h"
+#include "app/module/main/Install.h"
 #include "app/module/result/ReliveBuy.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/FacebookAndroidAdapter.h"

@@ -5,7 +5,7 @@
 #include "app/global/CommManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/SquadArgs.h"
-#include "app/module/main/MainScreens.h"
+#include "app/module/main/Install.h"
 #include "app/module/squad/Install.h"
 #include "app/net/MsgCenter.h"
 #include "engine/animation/Armature.h"

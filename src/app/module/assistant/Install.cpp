@@ -8,8 +8,8 @@
 namespace korvane {
 
 void installAssistant(MyApp& application) {
-    application.screens().add<AssistantLayer, AssistantArgs>();
-    application.screens().add<PromoteLayer, PromoteArgs>();
+    application.screens().addWithoutArgs<AssistantLayer, AssistantArgs>();
+    application.screens().addWithoutArgs<PromoteLayer, PromoteArgs>();
 }
 
 }  // namespace korvane

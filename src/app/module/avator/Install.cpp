@@ -7,7 +7,7 @@
 namespace korvane {
 
 void installAvator(MyApp& application) {
-    application.screens().add<Avator, AvatorArgs>();
+    application.screens().addWithoutArgs<Avator, AvatorArgs>();
 }
 
 }  // namespace korvane

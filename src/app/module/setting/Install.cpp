@@ -8,8 +8,8 @@
 namespace korvane {
 
 void installSetting(MyApp& application) {
-    application.screens().add<SettingLayer, SettingArgs>();
-    application.screens().add<OperateSetting, OperateSettingArgs>();
+    application.screens().addWithoutArgs<SettingLayer, SettingArgs>();
+    application.screens().addWithoutArgs<OperateSetting, OperateSettingArgs>();
 }
 
 }  // namespace korvane

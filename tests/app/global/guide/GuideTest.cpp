@@ -33,8 +33,8 @@ template <class Base>
 class City : public Base {
 protected:
     City() {
-        app().screens().add<Layer, CityArgs>();
-        app().screens().add<Layer, ElsewhereArgs>();
+        app().screens().addWithoutArgs<Layer, CityArgs>();
+        app().screens().addWithoutArgs<Layer, ElsewhereArgs>();
         this->logIn({.player = "level: 1"}).hooks.send = [this](int, const google::protobuf::MessageLite& body) {
             const auto& status = static_cast<const LogicMsg_pb::GuideStatus&>(body);
             sent.emplace_back(status.guide_id(), status.guide_status());

@@ -1,4 +1,4 @@
-#include "app/module/main/MainScreens.h"
+#include "app/module/main/Install.h"
 
 #include "app/MyApp.h"
 #include "app/helper/links/CityArgs.h"
@@ -9,8 +9,8 @@
 namespace korvane {
 
 void installMainScene(MyApp& application) {
-    application.screens().add<MainScene, MainSceneArgs>();
-    application.screens().add<UpgradeLayer, UpgradeArgs>();
+    application.screens().addWithoutArgs<MainScene, MainSceneArgs>();
+    application.screens().addWithoutArgs<UpgradeLayer, UpgradeArgs>();
 }
 
 }  // namespace korvane

@@ -1,4 +1,4 @@
-#include "app/module/login/LoginFeature.h"
+#include "app/module/login/Install.h"
 
 #include "app/MyApp.h"
 #include "app/helper/links/LoginArgs.h"
@@ -9,7 +9,7 @@
 namespace korvane {
 
 void installLogin(MyApp& application) {
-    application.screens().add<LoginScene, LoginArgs>();
+    application.screens().addWithoutArgs<LoginScene, LoginArgs>();
     application.screens().add<CGScene, CGArgs>();
     application.screens().add<ExitScene, ExitArgs>();
 }

@@ -1,4 +1,4 @@
-#include "app/module/pass/PassFeature.h"
+#include "app/module/pass/Install.h"
 
 #include "app/MyApp.h"
 #include "app/module/pass/PassNeed.h"
