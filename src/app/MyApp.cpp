@@ -16,6 +16,7 @@
 #include "app/sdk/SdkHelper.h"
 #include "app/system/ClockLog.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Screens.h"
 #include "app/system/startup/ErrorLog.h"
 #include "app/system/startup/Startup.h"
 #include "engine/base/Runtime.h"
@@ -39,6 +40,7 @@ Vec2 spreadOverScreen(Vec2 designed) {
 }  // namespace
 
 struct MyApp::Parts {
+    Screens screens;
     struct Tables {
         CSVTables store{runtime().files,
                         {.csv_lang = config().game.USE_LANG.empty() ? nullptr : &config().texts.csvLang()}};
@@ -58,7 +60,7 @@ MyApp::MyApp() : parts(std::make_unique<Parts>()) {
     current = this;
     helper::music::applyProfile(parts->profile);
     RichText::install();
-    registry.missed.connect(this, [](std::string_view) { helper::pop::message(LANG("MODULE_NOT_OPEN")); });
+    parts->screens.missed.connect(this, [](std::string_view) { helper::pop::message(LANG("MODULE_NOT_OPEN")); });
     entering_scene.connect(this, [](const NamedScene&) { helper::pop::resetBubble(); });
 }
 
@@ -158,8 +160,16 @@ Ref<Panel> MyApp::loadJson(Node& parent, std::string_view file, const LayoutFit&
     return root;
 }
 
+Screens& MyApp::screens() const {
+    return parts->screens;
+}
+
+Ref<Node> MyApp::createScreen(std::string_view name, const std::type_info& args_type, void* args) const {
+    return parts->screens.create(name, &args_type, args);
+}
+
 bool MyApp::enterScene(std::string_view name, Transition transition) {
-    return switchTo(name, registry.create(name), transition);
+    return switchTo(name, parts->screens.create(name), transition);
 }
 
 bool MyApp::switchTo(std::string_view name, Ref<Node> scene, Transition transition) {

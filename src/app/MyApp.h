@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "app/system/Click.h"
 #include "app/system/ExitServices.h"
 #include "app/system/FeatureGates.h"
-#include "app/system/Screens.h"
+#include "app/system/ScreenArgs.h"
 #include "engine/scene/Transition.h"
 #include "engine/widget/Panel.h"
 
@@ -16,6 +17,7 @@ namespace korvane {
 
 class GameProfile;
 class MsgCenter;
+class Screens;
 struct Channel;
 
 /// How a layout made for 960 × 640 points meets a wider screen. By default it is only centred.
@@ -35,7 +37,8 @@ public:
 
     MsgCenter& net() const;
     GameProfile& profile() const;
-    Screens& screens() { return registry; }
+    /// Include "app/system/Screens.h" to register or build one.
+    Screens& screens() const;
 
     /// Starts the client, which then makes its own way to the first scene. It needs a host and a native part.
     void run();
@@ -70,7 +73,7 @@ public:
     /// Replaces the running scene, from the next frame on. False when there is no such screen.
     template <ScreenArgs Args>
     bool enterScene(Args args, Transition transition = {}) {
-        return switchTo(Args::kScreen, registry.create(std::move(args)), transition);
+        return switchTo(Args::kScreen, createScreen(Args::kScreen, typeid(Args), &args), transition);
     }
     bool enterScene(std::string_view name, Transition transition = {});
     /// Enters a scene, given by its arguments or its name, through a feature's level gate.
@@ -91,7 +94,7 @@ public:
     /// Puts a pop-up on the running scene and returns it; empty when there is no such screen.
     template <ScreenArgs Args>
     Ref<Node> openPopup(Args args) {
-        return showPopup(registry.create(std::move(args)));
+        return showPopup(createScreen(Args::kScreen, typeid(Args), &args));
     }
     /// The same for a pop-up that is built already.
     Ref<Node> showPopup(Ref<Node> popup);
@@ -112,10 +115,11 @@ public:
 
 private:
     bool switchTo(std::string_view name, Ref<Node> scene, Transition transition);
+    /// `Screens::create`, out of line, so that a change to the registry rebuilds only those who register.
+    Ref<Node> createScreen(std::string_view name, const std::type_info& args_type, void* args) const;
 
     struct Parts;
     std::unique_ptr<Parts> parts;
-    Screens registry;
     NamedScene cur_scene;
 };
 

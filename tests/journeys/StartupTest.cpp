@@ -5,6 +5,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Screens.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Snapshot.h"
 #include "tests/support/journey/Journey.h"

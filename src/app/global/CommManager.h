@@ -9,8 +9,8 @@
 #include "app/config/Constants.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/RecordList.h"
-#include "app/global/SceneMemory.h"
 #include "app/protobuf/logic/Hero.pb.h"
+#include "engine/base/TypeMap.h"
 
 namespace korvane {
 
@@ -45,10 +45,16 @@ public:
     bool isBlackShopOpen() const;
     static int getTopPlayerLevel();
 
+    /// What a feature's screens remember from one visit to the next, until the next login: a struct of the feature's
+    /// own, made on first use, such as `global().comm().memory<CityMemory>().map_pos`.
+    template <class Memory>
+    Memory& memory() {
+        return memories.get<Memory>();
+    }
+
     RecordList<LineUp, &LineUp::battle_list_type> battle_heros_list;
     /// By `ActivityType`: 0 closed, 1 open, 2 running, or the multiple of a drop event.
     std::map<int, int> active_buttons;
-    SceneMemory scene;
     /// Seconds since 1970. It is the device's time until the server has told its own.
     std::int64_t server_time;
     /// False until the initial requests are through, and while a login request is out.
@@ -61,6 +67,7 @@ private:
 
     GlobalObj& state;
     std::set<PointWarning> point_warnings;
+    TypeMap memories;
 };
 
 }  // namespace korvane

@@ -11,6 +11,7 @@
 #include "app/global/EquipManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/SceneMemory.h"
 #include "app/global/WeaponManager.h"
 #include "engine/base/Strings.h"
 
@@ -85,7 +86,7 @@ void HeroManager::changeHeroList(const LogicMsg_pb::MercenaryInfoList& list) {
 
 void HeroManager::showPowerChange(const Hero& held, const Hero& pushed) const {
     const auto row = csv<MercenaryRow>(held.mercenary_id());
-    if (!row || held.attrs().power() == pushed.attrs().power() || state.comm().scene.isBusy()) return;
+    if (!row || held.attrs().power() == pushed.attrs().power() || state.comm().memory<SceneMemory>().isBusy()) return;
     state.hooks.power(LANG("HERO_POWER_CHANGE", {{"name", row->name()}}), held.attrs().power(), pushed.attrs().power());
 }
 

@@ -3,6 +3,7 @@
 #include "app/component/TopBar.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {

@@ -3,6 +3,7 @@
 #include "app/global/HeroManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/SceneMemory.h"
 #include "app/global/WeaponManager.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "tests/app/global/StateTest.h"
@@ -17,7 +18,7 @@ using CommState = StateTest;
 TEST_F(Registry, ANewLoginLeavesNothingOfTheOldAndKeptRecordsStaySafe) {
     global().player().setPlayerInfo(msg("level: 9"));
     global().hero().seHeroList(msg("list { id: 7 level: 3 }"));
-    global().comm().scene.main.is_first_in = false;
+    global().comm().memory<SceneMemory>().treasure.is_open = true;
     global().comm().setPointWarning(PointWarning::WIPE_OUT);
     const auto kept = global().hero().getHero(7);
 
@@ -26,7 +27,7 @@ TEST_F(Registry, ANewLoginLeavesNothingOfTheOldAndKeptRecordsStaySafe) {
         session.reset();
         ASSERT_EQ(&global(), &next);
         EXPECT_EQ(global().player().level(), 0);
-        EXPECT_TRUE(global().comm().scene.main.is_first_in);
+        EXPECT_FALSE(global().comm().memory<SceneMemory>().treasure.is_open);
         EXPECT_FALSE(global().comm().getPointWarning(PointWarning::WIPE_OUT));
         EXPECT_THAT([] { global().hero().getHero(7)->level(); }, support::failsWith("MercenaryInfo"));
         EXPECT_THAT([] { global().guide(); }, support::failsWith("guide"));

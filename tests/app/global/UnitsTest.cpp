@@ -5,6 +5,7 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/SceneMemory.h"
 #include "app/global/WeaponManager.h"
 #include "tests/app/global/StateTest.h"
 
@@ -68,10 +69,10 @@ TEST_F(HeroState, AChangeOfPowerIsToastedUnlessAScreenShowsItsOwn) {
     EXPECT_THAT(push(10), IsEmpty());
     EXPECT_THAT(push(15), ElementsAre("Ada's power 10>15"));
     EXPECT_THAT(push(15), IsEmpty());
-    global().comm().scene.treasure.is_open = true;
+    global().comm().memory<SceneMemory>().treasure.is_open = true;
     EXPECT_THAT(push(20), IsEmpty());
 
-    global().comm().scene.treasure.is_open = false;
+    global().comm().memory<SceneMemory>().treasure.is_open = false;
     global().hooks.power = [](auto&&...) { fail("no overlay"); };
     push(25);
     EXPECT_EQ(heroes.getHero(1)->attrs().power(), 25);

@@ -1,6 +1,7 @@
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {

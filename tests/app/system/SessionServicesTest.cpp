@@ -1,6 +1,7 @@
 #include "app/csv/rows/FunctionGuideRow.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LoginArgs.h"
+#include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {

@@ -2,6 +2,7 @@
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/ui/FileHelper.h"
+#include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {

@@ -10,6 +10,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
 #include "app/sdk/SdkInterface.h"
+#include "app/system/Screens.h"
 #include "app/system/native/VoiceChat.h"
 #include "app/system/session/Session.h"
 #include "native/BattleEngine.h"

@@ -11,6 +11,7 @@
 #include "app/module/main/Install.h"
 #include "app/module/main/MainScene.h"
 #include "app/net/MsgCenter.h"
+#include "app/system/Screens.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/main/Activities.h"
 #include "sandbox/rules/Units.h"

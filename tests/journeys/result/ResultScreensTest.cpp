@@ -6,6 +6,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
+#include "app/system/Screens.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/ListView.h"
 #include "tests/support/journey/Journey.h"

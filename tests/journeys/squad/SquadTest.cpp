@@ -8,6 +8,7 @@
 #include "app/module/main/Install.h"
 #include "app/module/squad/Install.h"
 #include "app/net/MsgCenter.h"
+#include "app/system/Screens.h"
 #include "engine/animation/Armature.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"

@@ -6,20 +6,30 @@
 #include <string>
 
 #include "app/config/Module.h"
-#include "app/helper/links/ArsenalArgs.h"
+#include "app/global/Record.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/ContestArgs.h"
-#include "app/helper/links/EventArgs.h"
-#include "app/helper/links/HeroArgs.h"
-#include "app/helper/links/ItemArgs.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/helper/links/SocialArgs.h"
-#include "app/helper/links/StageArgs.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "engine/scene/Node.h"
 
-/// The screen router. Each opener makes its screen's checks, tells the player when one fails, and otherwise enters
-/// the scene or puts the pop-up on the running one. Where it returns the pop-up, that is empty after a refusal.
+namespace LogicMsg_pb {
+class ItemInfo;
+}
+
+namespace korvane {
+struct PetBaoEndArgs;
+struct PetBaoIngArgs;
+struct PetBaoReadyArgs;
+struct PetFightArgs;
+struct UnitGrowth;
+struct UnitView;
+}  // namespace korvane
+
+/// The screen router. A caller includes the arguments that it builds, from the folder of this header. Each opener makes
+/// its screen's checks, tells the player when one fails, and otherwise enters the scene or puts the pop-up on the
+/// running one. Where it returns the pop-up, that is empty after a refusal.
 namespace korvane::helper::links {
 
 using Callback = std::function<void()>;

@@ -1,9 +1,10 @@
 #include "app/module/assistant/Install.h"
 
 #include "app/MyApp.h"
-#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/AssistantArgs.h"
 #include "app/module/assistant/AssistantLayer.h"
 #include "app/module/assistant/PromoteLayer.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

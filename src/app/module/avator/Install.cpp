@@ -1,8 +1,9 @@
 #include "app/module/avator/Install.h"
 
 #include "app/MyApp.h"
-#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/AvatorArgs.h"
 #include "app/module/avator/Avator.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

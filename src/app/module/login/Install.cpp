@@ -5,6 +5,7 @@
 #include "app/module/login/CGScene.h"
 #include "app/module/login/ExitScene.h"
 #include "app/module/login/LoginScene.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

@@ -5,6 +5,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
+#include "engine/base/Strings.h"
 
 namespace korvane {
 namespace {

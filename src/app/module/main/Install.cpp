@@ -5,6 +5,7 @@
 #include "app/helper/links/PushArgs.h"
 #include "app/module/main/MainScene.h"
 #include "app/module/main/UpgradeLayer.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

@@ -4,8 +4,16 @@
 
 #include "app/MyApp.h"
 #include "app/global/PlayerManager.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/helper/links/AvatorArgs.h"
+#include "app/helper/links/EventArgs.h"
+#include "app/helper/links/HeroArgs.h"
+#include "app/helper/links/ItemArgs.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/MissionArgs.h"
+#include "app/helper/links/StageArgs.h"
 #include "app/module/main/EventButtons.h"
+#include "engine/base/Strings.h"
 #include "native/BattleEngine.h"
 
 namespace korvane {

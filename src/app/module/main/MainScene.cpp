@@ -14,6 +14,7 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/module/main/AvatorPanel.h"
 #include "app/module/main/CityGuide.h"
+#include "app/module/main/CityMemory.h"
 #include "app/module/main/EventButtons.h"
 #include "app/module/main/IntitleLayer.h"
 #include "app/module/main/MainLayout.h"
@@ -48,7 +49,7 @@ constexpr int kCollectAtFactory = 161;
 constexpr Vec2 kBadgeOffset{-10, -10};
 
 auto& memory() {
-    return global().comm().scene.main;
+    return global().comm().memory<CityMemory>();
 }
 
 bool isNamed() {

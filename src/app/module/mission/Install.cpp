@@ -2,6 +2,7 @@
 
 #include "app/MyApp.h"
 #include "app/module/mission/MissionScene.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

@@ -10,6 +10,7 @@
 #include "app/csv/rows/MissionRow.h"
 #include "app/global/MissionManager.h"
 #include "app/global/red/RedManager.h"
+#include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"

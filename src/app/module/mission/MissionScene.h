@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "app/global/Record.h"
-#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/MissionArgs.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"

@@ -1,8 +1,9 @@
 #include "app/module/notice/Install.h"
 
 #include "app/MyApp.h"
-#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/NoticeArgs.h"
 #include "app/module/notice/NoticeLayer.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

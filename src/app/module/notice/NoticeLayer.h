@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/component/PageArrow.h"
-#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/NoticeArgs.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Request.h"
 #include "engine/widget/PageView.h"

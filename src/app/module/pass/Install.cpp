@@ -3,6 +3,7 @@
 #include "app/MyApp.h"
 #include "app/module/pass/PassNeed.h"
 #include "app/module/pass/PassScene.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

@@ -7,6 +7,7 @@
 #include "app/global/guide/GuideManager.h"
 #include "app/helper/ui/PassCommon.h"
 #include "app/module/pass/PassMain.h"
+#include "app/module/pass/PassMemory.h"
 #include "app/module/pass/PassReward.h"
 
 namespace korvane {
@@ -83,7 +84,7 @@ void PassGuide::onToggleTab() {
 }
 
 void PassGuide::leadToChest(int page) {
-    map.tab().last_id = global().comm().scene.pass.last_pass[PassKind::Story].team_id = kChestStages[page];
+    map.tab().last_id = global().comm().memory<PassMemory>().last_pass[PassKind::Story].team_id = kChestStages[page];
     if (page >= map.pageCount()) return;
     const int shown = map.pageIndex();
     const bool claimable = boxStatus(*map.tab().pages[page]->firstScore(), 1) == BoxStatus::Claimable;

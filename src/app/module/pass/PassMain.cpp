@@ -12,6 +12,7 @@
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PassCommon.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/module/pass/PassMemory.h"
 #include "app/module/pass/PassOne.h"
 #include "app/module/pass/PassReward.h"
 #include "app/net/MsgCenter.h"
@@ -99,7 +100,7 @@ void PassMain::addTab(PassKind kind, Ref<PageView> model) {
     });
     if (config().platform == Platform::Desktop) added.pageview->onTouch(logTouch);
 
-    const auto& remembered = global().comm().scene.pass.last_pass;
+    const auto& remembered = global().comm().memory<PassMemory>().last_pass;
     if (remembered.contains(kind)) added.last_id = remembered.at(kind).team_id;
 }
 
@@ -220,7 +221,7 @@ PassMain::Choice PassMain::chooseStage() {
     if (!frontier.node) frontier = {last, last_page->stages.back()};
     frontier.node->is_last = true;
 
-    const auto& remembered = global().comm().scene.pass.last_pass;
+    const auto& remembered = global().comm().memory<PassMemory>().last_pass;
     const bool was_at_frontier = !remembered.contains(pass_type) || remembered.at(pass_type).is_last;
     const bool first_build = !std::exchange(tab().was_built, true);
     auto chosen = first_build && was_at_frontier
@@ -258,7 +259,7 @@ void PassMain::indicatePass(Ref<StageNode> node) {
     if (indicated) indicated->indicate(false);
     indicated = node;
     if (!node) return;
-    auto& memory = global().comm().scene.pass;
+    auto& memory = global().comm().memory<PassMemory>();
     memory.last_pass_type = pass_type;
     memory.last_pass[pass_type] = {node->id(), node->is_last};
     tab().last_id = node->id();

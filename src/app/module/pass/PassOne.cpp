@@ -17,6 +17,7 @@
 #include "app/module/pass/PassGuide.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 namespace {

@@ -8,13 +8,14 @@
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/module/pass/PassMain.h"
+#include "app/module/pass/PassMemory.h"
 
 namespace korvane {
 namespace {
 
 PassKind kindToShow(const PassArgs& args) {
     if (args.stage) return PassManager::passType(csv<EnemyTeamRow>(*args.stage)->type()).value_or(PassKind::Story);
-    return args.kind.value_or(global().comm().scene.pass.last_pass_type);
+    return args.kind.value_or(global().comm().memory<PassMemory>().last_pass_type);
 }
 
 }  // namespace

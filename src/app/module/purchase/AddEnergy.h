@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/PurchaseArgs.h"
 #include "app/module/purchase/PurchaseBox.h"
 
 namespace korvane {

@@ -4,6 +4,7 @@
 #include "app/module/purchase/AddCoin.h"
 #include "app/module/purchase/AddEnergy.h"
 #include "app/module/purchase/AddHonor.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

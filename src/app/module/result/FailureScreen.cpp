@@ -2,6 +2,8 @@
 
 #include "app/MyApp.h"
 #include "app/global/red/RedManager.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/LinkHelper.h"
 #include "native/BattleEngine.h"
 

@@ -18,6 +18,7 @@
 #include "app/module/result/BattleWinTeYan.h"
 #include "app/module/result/BattleWinTeam.h"
 #include "app/module/result/ReliveBuy.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

@@ -4,6 +4,7 @@
 #include "app/helper/links/SettingArgs.h"
 #include "app/module/setting/OperateSetting.h"
 #include "app/module/setting/SettingLayer.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

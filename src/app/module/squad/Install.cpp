@@ -2,6 +2,7 @@
 
 #include "app/MyApp.h"
 #include "app/module/squad/PassSelect.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

@@ -11,7 +11,10 @@
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/guide/GuideManager.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/StageArgs.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/HeroFigure.h"
@@ -23,6 +26,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Screens.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 

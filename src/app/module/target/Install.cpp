@@ -1,8 +1,9 @@
 #include "app/module/target/Install.h"
 
 #include "app/MyApp.h"
-#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/TargetArgs.h"
 #include "app/module/target/TargetLayer.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/TargetArgs.h"
 #include "app/system/PopupLayer.h"
 
 namespace korvane {

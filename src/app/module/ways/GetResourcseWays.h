@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "app/helper/links/CityArgs.h"
 #include "app/helper/links/ResourceWaysPopup.h"
+#include "app/helper/links/WaysArgs.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Request.h"

@@ -2,6 +2,7 @@
 
 #include "app/MyApp.h"
 #include "app/module/ways/GetResourcseWays.h"
+#include "app/system/Screens.h"
 
 namespace korvane {
 

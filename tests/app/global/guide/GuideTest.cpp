@@ -5,6 +5,7 @@
 #include "app/global/guide/GuideLayer.h"
 #include "app/global/guide/GuideManager.h"
 #include "app/global/guide/GuideSteps.h"
+#include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 #include "tests/support/player/Screen.h"
 #include "tests/support/state/FromText.h"

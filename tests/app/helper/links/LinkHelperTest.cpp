@@ -1,6 +1,7 @@
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane::helper::links {

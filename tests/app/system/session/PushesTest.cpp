@@ -10,6 +10,7 @@
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/EventArgs.h"
 #include "app/helper/links/PushArgs.h"
+#include "app/helper/links/WaysArgs.h"
 #include "app/system/session/GlobalListen.h"
 #include "tests/app/system/session/SessionTest.h"
 

@@ -4,6 +4,7 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/WeaponManager.h"
+#include "app/module/main/CityMemory.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/session/GlobalListen.h"
 
@@ -101,7 +102,7 @@ TEST_F(SessionTest, OnlyAConnectionThatStaysSilentIsReplaced) {
 TEST_F(SessionTest, AnAccountSwitchInTheMiddleOfAReconnectLeavesNothingOfTheOldAccount) {
     sandbox.createRole("ann");
     logIn();
-    global().comm().scene.main.is_first_in = false;
+    global().comm().memory<CityMemory>().is_first_in = false;
     sandbox.disturb(LOGIN, {.refuse = ERROR_TOO_MANY_PLAYERS, .times = sandbox::kAlways});
     sandbox.dropConnections();
     player.waitFor("a refused re-login", [&] { return sent(LOGIN) == 2; }).wait(0.3);
@@ -126,7 +127,7 @@ TEST_F(SessionTest, AnAccountSwitchInTheMiddleOfAReconnectLeavesNothingOfTheOldA
     EXPECT_EQ(sent(sandbox::kAnyCommand), requests + kInitialRequests + 2);
     EXPECT_EQ(global().player().account(), "ann");
     EXPECT_EQ(global().hero().hero_list.size(), 1);
-    EXPECT_TRUE(global().comm().scene.main.is_first_in);
+    EXPECT_TRUE(global().comm().memory<CityMemory>().is_first_in);
     const auto start = global().comm().server_time;
     wait(3.5);
     EXPECT_EQ(global().comm().server_time, start + 3);

@@ -11,6 +11,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/system/ChannelDisplay.h"
+#include "app/system/Screens.h"
 #include "app/system/session/Session.h"
 #include "native/BattleEngine.h"
 #include "sandbox/core/Role.h"

@@ -11,6 +11,7 @@
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/module/main/CityMemory.h"
 #include "app/module/main/city/life/Finds.h"
 #include "app/module/main/city/life/MainAnniversary.h"
 #include "app/module/main/city/life/MainCityHen.h"
@@ -89,7 +90,7 @@ constexpr double kSkyBattleScale = 0.66;
 constexpr int kFindOdds = 25;
 
 auto& memory() {
-    return global().comm().scene.main;
+    return global().comm().memory<CityMemory>();
 }
 
 /// "sign_shop" for "img_shop".

@@ -2,6 +2,7 @@
 
 #include "app/helper/links/ShopArgs.h"
 #include "app/helper/links/SocialArgs.h"
+#include "app/module/main/CityMemory.h"
 #include "app/module/main/city/MainCity.h"
 #include "app/module/main/city/sky/Unit.h"
 #include "engine/animation/Armature.h"
@@ -105,7 +106,7 @@ TEST_F(CityMapTest, ABuildingIsRefusedBelowItsLevelAndOpensOnceAtIt) {
 TEST_F(CityMapTest, KeepsTheAcceptedBitsUntilTheirPushAndDropsTheRefused) {
     for (const bool accepted : {false, true}) {
         shutBuildings(80);
-        global().comm().scene.main = {};
+        global().comm().memory<CityMemory>() = {};
         enterCity();
         sandbox.disturb(CLIENT_FLAG_SET, {.silent = true});
         player.tap("img_shop");
