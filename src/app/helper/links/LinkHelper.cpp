@@ -18,6 +18,8 @@
 #include "app/helper/links/MissionArgs.h"
 #include "app/helper/links/NoticeArgs.h"
 #include "app/helper/links/PurchaseArgs.h"
+#include "app/helper/links/ShopArgs.h"
+#include "app/helper/links/SocialArgs.h"
 #include "app/helper/links/StageArgs.h"
 #include "app/helper/links/TargetArgs.h"
 #include "app/helper/links/WaysArgs.h"
@@ -368,6 +370,10 @@ void toTicket() {
     enter(TicketArgs{});
 }
 
+void toPayMent() {
+    toPayMent(ChargeArgs{});
+}
+
 void toPayMent(ChargeArgs args) {
     if (!reviewBuild() && canPay()) app().openPopup(args);
 }
@@ -495,6 +501,10 @@ void toFriend() {
 
 void toGiveEnergy() {
     enter(FriendArgs{FriendArgs::Tab::EnergyGift});
+}
+
+void toChat() {
+    toChat(ChatArgs{});
 }
 
 void toChat(ChatArgs args) {

@@ -9,8 +9,6 @@
 #include "app/global/Record.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/ContestArgs.h"
-#include "app/helper/links/ShopArgs.h"
-#include "app/helper/links/SocialArgs.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "engine/scene/Node.h"
 
@@ -19,6 +17,8 @@ class ItemInfo;
 }
 
 namespace korvane {
+struct ChargeArgs;
+struct ChatArgs;
 struct PetBaoEndArgs;
 struct PetBaoIngArgs;
 struct PetBaoReadyArgs;
@@ -126,7 +126,8 @@ void toTreasure(std::optional<std::int64_t> hero_id = {});
 void toMilitaryBox();
 void toTimeBox();
 void toTicket();
-void toPayMent(ChargeArgs args = {});
+void toPayMent();
+void toPayMent(ChargeArgs args);
 void toMonthTicket();
 void toFirstPay(Callback on_close = {}, bool only_if_unclaimed = false);
 void toOneBuy(Callback on_close = {});
@@ -164,6 +165,7 @@ void toLeagueBoss();
 void toLeagueFeast();
 void toFriend();
 void toGiveEnergy();
-void toChat(ChatArgs args = {});
+void toChat();
+void toChat(ChatArgs args);
 
 }  // namespace korvane::helper::links

@@ -10,6 +10,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SettingArgs.h"
+#include "app/helper/links/ShopArgs.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"

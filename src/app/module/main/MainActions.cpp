@@ -11,6 +11,8 @@
 #include "app/helper/links/ItemArgs.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/MissionArgs.h"
+#include "app/helper/links/ShopArgs.h"
+#include "app/helper/links/SocialArgs.h"
 #include "app/helper/links/StageArgs.h"
 #include "app/module/main/EventButtons.h"
 #include "engine/base/Strings.h"

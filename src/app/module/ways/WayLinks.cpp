@@ -4,6 +4,7 @@
 #include "app/csv/rows/FunctionGuideRow.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/ShopArgs.h"
 #include "app/helper/ui/PopHelper.h"
 
 namespace korvane {
