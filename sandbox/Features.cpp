@@ -41,6 +41,7 @@ Rules allRules() {
     FEATURE(addTargets);
     FEATURE(addActivities);
     FEATURE(addShops);
+    FEATURE(addTreasures);
     FEATURE(addBattles);
     FEATURE(addCashShop);
     FEATURE(addLeagues);

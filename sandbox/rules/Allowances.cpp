@@ -43,6 +43,7 @@ const DailyValue kMorning[] = {
     {&F::set_pass_apart_group_max, 3},          {&F::set_pass_apart_group}, {&F::set_pass_apart_group_single},
     {&F::set_pass_money_max, 2},                {&F::set_pass_money}, {&F::set_pass_money_2}, {&F::set_pass_money_3},
     {&F::set_pass_hero_reset_max, 3},
+    {&F::set_treasure_times_1},
 };
 // clang-format on
 

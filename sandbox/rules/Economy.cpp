@@ -156,14 +156,6 @@ void grantOne(Role& role, int item_id, int count) {
     for (int i = 0; i < count; ++i) grant(role, grantUnit(role, item_id));
 }
 
-const ItemTreasureRow& pickByWeight(Random& random, const std::vector<ItemTreasureRow>& rows) {
-    const auto weight = [](const ItemTreasureRow& row) { return std::max(row->rate(), 1); };
-    int total = 0;
-    for (const auto& row : rows) total += weight(row);
-    int roll = random.between(1, total);
-    return *std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return (roll -= weight(row)) <= 0; });
-}
-
 }  // namespace
 
 void describePiece(ItemInfo& piece) {
@@ -273,7 +265,8 @@ Goods drawPool(Role& role, int pool_id) {
     Goods goods;
     auto& random = role.world.random();
     for (const auto& [group, rows] : groups) {
-        const auto& row = pickByWeight(random, rows);
+        const auto* row =
+            pickByWeight(random, rows, [](const ItemTreasureRow& row) { return std::max(row->rate(), 1); });
         goods.push_back({row->item_id(), random.between(row->min_num(), row->max_num())});
     }
     return goods;

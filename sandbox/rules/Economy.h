@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "app/comm/Holdings.h"
 #include "app/csv/Cells.h"
+#include "engine/base/Random.h"
 #include "sandbox/core/Role.h"
 
 // Paying and granting, by item id: currencies, counters, stacks and whole units alike.
@@ -39,6 +41,20 @@ MissionRewardList grant(Role& role, int item_id, int count);
 MissionRewardList grant(Role& role, const Goods& goods);
 /// The same list without granting anything, for a preview or a mail.
 MissionRewardList rewardList(const Goods& goods);
+
+/// One of the rows, each as likely as its weight; null when none weighs above 0.
+template <class Row, class Weight>
+const Row* pickByWeight(engine::Random& random, const std::vector<Row>& rows, Weight weight) {
+    int total = 0;
+    for (const auto& row : rows) total += std::max(weight(row), 0);
+    if (total <= 0) return nullptr;
+    int roll = random.between(1, total);
+    for (const auto& row : rows) {
+        const int share = std::max(weight(row), 0);
+        if (share > 0 && (roll -= share) <= 0) return &row;
+    }
+    return nullptr;
+}
 
 /// One row of each group of an `itemtreasure` pool, by weight, among those for the role's level.
 Goods drawPool(Role& role, int pool_id);

@@ -55,15 +55,8 @@ std::vector<std::vector<ShopRow>> groupsOf(Role& role, int shop_type) {
 
 /// One row of a group, by the weights of their `rate`.
 const ShopRow& drawOne(Role& role, const std::vector<ShopRow>& group) {
-    int total = 0;
-    for (const auto& row : group) total += std::max(row->rate(), 0);
-    if (total == 0) return group.front();
-    int roll = role.world.random().between(1, total);
-    for (const auto& row : group) {
-        roll -= std::max(row->rate(), 0);
-        if (roll <= 0) return row;
-    }
-    return group.back();
+    const auto* row = pickByWeight(role.world.random(), group, [](const ShopRow& row) { return row->rate(); });
+    return row ? *row : group.front();
 }
 
 void drawGoods(Role& role, ConfigShopList& shop) {
