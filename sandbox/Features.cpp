@@ -42,6 +42,7 @@ Rules allRules() {
     FEATURE(addActivities);
     FEATURE(addShops);
     FEATURE(addTreasures);
+    FEATURE(addBoxes);
     FEATURE(addBattles);
     FEATURE(addCashShop);
     FEATURE(addLeagues);

@@ -70,6 +70,10 @@ void setActivity(Role& role, ActivityType activity, ActivityState state) {
     *exceptions.Add() = PROTO<Int32IDValue>(activity, static_cast<int>(state));
 }
 
+void requireActivity(Role& role, ActivityType activity) {
+    require(statesOf(role).array(activity - 1) != static_cast<int>(ActivityState::Closed), ERROR_ACTIVE_CLOSED);
+}
+
 void addActivities(Rules& rules) {
     rules.on_login.push_back([](Role& role) {
         role.get(kAnnounced) = statesOf(role);
