@@ -43,6 +43,7 @@ Rules allRules() {
     FEATURE(addShops);
     FEATURE(addTreasures);
     FEATURE(addBoxes);
+    FEATURE(addRichman);
     FEATURE(addBattles);
     FEATURE(addCashShop);
     FEATURE(addLeagues);

@@ -62,6 +62,12 @@ int Comm_MonopolyLuckCoinCost(int card) {
     return entry(kLuckCoinCosts, card).value_or(-1);
 }
 
+int Comm_MonopolyCardPoint(int card) {
+    constexpr int kDiamondsPerLuckCoin = 20;
+    const int coins = Comm_MonopolyLuckCoinCost(card);
+    return coins < 0 ? -1 : kDiamondsPerLuckCoin * coins;
+}
+
 int Comm_EscortBuyPoint(int bought) {
     return steppedPrice(bought, 10);
 }

@@ -16,6 +16,8 @@ int Comm_MonopolyBuyPoint(int purchase);
 int Comm_MonopolyMaxBuy(int rank);
 /// The luck coins that the n-th card costs, from 1; -1 for a card that does not exist.
 int Comm_MonopolyLuckCoinCost(int card);
+/// The diamonds that the n-th card costs when it is not paid in luck coins; -1 for a card that does not exist.
+int Comm_MonopolyCardPoint(int card);
 
 /// In diamonds, after that many purchases.
 int Comm_EscortBuyPoint(int bought);

@@ -33,6 +33,7 @@ TEST(Fees, ListsAndStepsHoldAtTheirEnds) {
     expectValues(Comm_MonopolyMaxBuy, {{-1, 5}, {0, 5}, {1, 8}, {10, 100}, {11, 5}});
     expectValues(Comm_EscortMaxBuy, {{10, 100}, {11, 5}});
     expectValues(Comm_MonopolyLuckCoinCost, {{0, -1}, {1, 0}, {9, 128}, {10, -1}});
+    expectValues(Comm_MonopolyCardPoint, {{0, -1}, {1, 0}, {2, 20}, {9, 2560}, {10, -1}});
     expectValues(Comm_EscortBuyPoint, {{0, 10}, {4, 10}, {5, 20}, {44, 90}, {45, 100}, {500, 100}});
     expectValues(Comm_BehindEnemyRecoverHeroPoint, {{0, 20}, {19, 80}, {20, 100}, {25, 100}});
 }
