@@ -44,6 +44,7 @@ Rules allRules() {
     FEATURE(addTreasures);
     FEATURE(addBoxes);
     FEATURE(addRichman);
+    FEATURE(addLottery);
     FEATURE(addBattles);
     FEATURE(addCashShop);
     FEATURE(addLeagues);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/comm/ShopRules.h"
 #include "app/csv/rows/ShopRow.h"
 #include "tests/support/sandbox/SandboxTest.h"
 
@@ -93,6 +94,9 @@ TEST_F(ShopsTest, RefusesWhatTheListDoesNotOffer) {
 }
 
 TEST_F(ShopsTest, APaidRenewalCountsWithinTheDaysFlagsAndTheClockRenewsForNothing) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        pay(role, korvane::kShopRenewalTicket, amountOwned(role, korvane::kShopRenewalTicket));
+    });
     const auto first = list(SHOP_TYPE_HONOR);
     const auto diamonds = owned(REWARD_TYPE_POINT);
     ASSERT_EQ(request(ITEM_BUY, order(withStock(first, 10), 10)).error, 0);
@@ -104,8 +108,12 @@ TEST_F(ShopsTest, APaidRenewalCountsWithinTheDaysFlagsAndTheClockRenewsForNothin
     EXPECT_EQ(withStock(renewed, 10).max_buy(), 10) << "stock again";
     ASSERT_EQ(request(ITEM_SHOP_REFRESH, PROTO<Int32ID>(SHOP_TYPE_HONOR)).error, 0);
     EXPECT_EQ(owned(REWARD_TYPE_POINT), diamonds - 20 - 50);
+    sandbox.edit(kVeteran, [](Role& role) { grant(role, korvane::kShopRenewalTicket, 1); });
+    ASSERT_EQ(request(ITEM_SHOP_REFRESH, PROTO<Int32ID>(SHOP_TYPE_HONOR)).error, 0);
+    EXPECT_EQ(owned(korvane::kShopRenewalTicket), 0);
+    EXPECT_EQ(owned(REWARD_TYPE_POINT), diamonds - 20 - 50) << "a ticket in place of diamonds";
 
-    sandbox.edit(kVeteran, [](Role& role) { role.flags().set_honor_shop_refresh_max(2); });
+    sandbox.edit(kVeteran, [](Role& role) { role.flags().set_honor_shop_refresh_max(3); });
     EXPECT_EQ(request(ITEM_SHOP_REFRESH, PROTO<Int32ID>(SHOP_TYPE_HONOR)).error, ERROR_REFRESH_TIMES_MAX);
     EXPECT_EQ(request(ITEM_SHOP_REFRESH, PROTO<Int32ID>(SHOP_TYPE_TOWER)).error, ERROR_REQUEST_PARAM_ERROR);
 

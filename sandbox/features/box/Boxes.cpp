@@ -49,12 +49,6 @@ int botScore(int number) {
     return 30 * (kBotCount + 1 - number);
 }
 
-/// The promotions of both boxes end at the next Monday's midnight.
-int weekEnd(const World& world) {
-    const int weekday = world.calendar().tm_wday == 0 ? 7 : world.calendar().tm_wday;
-    return world.dayStart() + (8 - weekday) * kDay;
-}
-
 int drawCount(const Int32ID& request) {
     require(request.id() == 1 || request.id() == 10, ERROR_REQUEST_PARAM_ERROR);
     return request.id();
@@ -76,7 +70,7 @@ MissionRewardList premiumPool(Role& role) {
     }
     pool.set_type(kPremiumOne);
     pool.set_temp_item_type(kPremiumTen);
-    pool.set_reward_time(weekEnd(role.world));
+    pool.set_reward_time(promotionEnd(role.world));
     pool.set_id(kPremiumVip);
     return pool;
 }
@@ -93,9 +87,9 @@ MissionRewardList openPremium(Role& role, const Int32ID& request) {
 ScoreBox& scoreBoxOf(Role& role) {
     requireActivity(role, Activity_ProScoreTreasure);
     auto& box = role.get(kScoreBox);
-    if (box.end_time() != weekEnd(role.world)) {
+    if (box.end_time() != promotionEnd(role.world)) {
         box.Clear();
-        box.set_end_time(weekEnd(role.world));
+        box.set_end_time(promotionEnd(role.world));
     }
     return box;
 }

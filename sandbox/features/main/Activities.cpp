@@ -70,6 +70,12 @@ void setActivity(Role& role, ActivityType activity, ActivityState state) {
     *exceptions.Add() = PROTO<Int32IDValue>(activity, static_cast<int>(state));
 }
 
+int promotionEnd(const World& world) {
+    constexpr int kDay = 24 * 60 * 60;
+    const int weekday = world.calendar().tm_wday == 0 ? 7 : world.calendar().tm_wday;
+    return world.dayStart() + (8 - weekday) * kDay;
+}
+
 void requireActivity(Role& role, ActivityType activity) {
     require(statesOf(role).array(activity - 1) != static_cast<int>(ActivityState::Closed), ERROR_ACTIVE_CLOSED);
 }

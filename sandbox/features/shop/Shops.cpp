@@ -129,7 +129,11 @@ ConfigShopList renew(Role& role, int shop_type) {
     auto& flags = role.flags();
     require(renewals->left(flags) > 0, ERROR_REFRESH_TIMES_MAX);
     const int done = (flags.*renewals->done)();
-    pay(role, REWARD_TYPE_POINT, korvane::shopRenewalCost(done));
+    if (amountOwned(role, korvane::kShopRenewalTicket) > 0) {
+        pay(role, korvane::kShopRenewalTicket, 1);
+    } else {
+        pay(role, REWARD_TYPE_POINT, korvane::shopRenewalCost(done));
+    }
     (flags.*renewals->set_done)(done + 1);
     drawGoods(role, shop);
     role.report({"shop_type_refresh", shop_type});
