@@ -55,6 +55,7 @@ Rules allRules() {
     FEATURE(addRooms);
     FEATURE(addPurchases);
     FEATURE(addMissions);
+    FEATURE(addMail);
     return rules;
 }
 

@@ -27,6 +27,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installResults);
     FEATURE(installMainScene);
     FEATURE(installPass);
+    FEATURE(installMail);
 }
 
 }  // namespace korvane

@@ -13,6 +13,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/system/Screens.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/mail/Mail.h"
 #include "sandbox/features/main/Activities.h"
 #include "sandbox/rules/Units.h"
 #include "tests/support/journey/Journey.h"
@@ -309,13 +310,16 @@ TEST_F(MainSceneJourney, TheTickerShowsTheLatestLineForAWhile) {
 
 TEST_F(MainSceneJourney, PushesKeepThePanelAndTheRedDotsCurrent) {
     enterAs("veteran");
-    player.expectShown("img_vip_priority/RedPoint").expectGone("img_mail/RedPoint");
+    player.expectShown("img_vip_priority/RedPoint").expectShown("img_mail/RedPoint");
+    const auto empty_box = [](Role& role) { role.get(sandbox::kMailBox).Clear(); };
+    sandbox.edit("veteran", empty_box);
+    player.expectGone("img_mail/RedPoint");
     sandbox.edit("veteran", [](Role& role) {
-        role.flags().set_temp_item_red(1);
+        sandbox::postMail(role, {});
         grant(role, ConfigMsg_pb::REWARD_TYPE_VIP_EXP, 30'000);
     });
     player.expectShown("img_mail/RedPoint").expectText("label_vip", "VIP 11");
-    sandbox.edit("veteran", [](Role& role) { role.flags().set_temp_item_red(0); });
+    sandbox.edit("veteran", empty_box);
     player.expectGone("img_mail/RedPoint");
 
     ConfigMsg_pb::ConfigShopList sold_out;

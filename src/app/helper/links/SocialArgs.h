@@ -21,10 +21,6 @@ struct LeagueActivityArgs {
     Tab tab = Tab::Meeting;
 };
 
-struct MailArgs {
-    static constexpr auto kScreen = "MailLayer";
-};
-
 struct FriendArgs {
     static constexpr auto kScreen = "FriendScene";
     enum class Tab { EnergyGift = 4 };

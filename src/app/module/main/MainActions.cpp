@@ -10,6 +10,7 @@
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/MailArgs.h"
 #include "app/helper/links/MissionArgs.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/helper/links/SocialArgs.h"

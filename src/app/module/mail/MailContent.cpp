@@ -1,0 +1,101 @@
+#include "app/module/mail/MailContent.h"
+
+#include "app/MyApp.h"
+#include "app/component/RichText.h"
+#include "app/config/Lang.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/module/mail/MailLayer.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kFontSize = 22;
+constexpr double kWordsWidth = 400;
+constexpr Color kClaimedTint{130, 130, 130};
+/// Above the picture and the count of an item cell.
+constexpr int kOverIcon = 100;
+
+}  // namespace
+
+MailContent::MailContent(Mail shown, Ref<MailLayer> mail_box)
+    : PopupLayer({.closable = true}), mail(std::move(shown)), box(mail_box) {
+    name("MailContent");
+    root = app().loadJson(*this, "MailContent.csb");
+    const auto bg = root->child("img_bg");
+    bg->child<Text>("textsender")->setRich(literal(mail.sender()));
+    bg->child<Text>("text_name")->setRich(LANG("MAIL_RECEIVER_NAME", {{"name", literal(global().player().name())}}));
+    bg->child<Text>("text_description")->setRich(mail.title());
+    const RichTextOptions words{.font_size = kFontSize, .content_size = Size(kWordsWidth, 0)};
+    bg->child<ListView>("list_content")->pushItem(make<RichText>(mail.description(), words));
+
+    list_annex = bg->child<ListView>("list_annex");
+    btn_receive = bg->child<Button>("btn_receive");
+    btn_receive->onTouch(app().commClickHandler(this, &MailContent::onBtnReceive));
+    bg->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    showAnnex();
+    showButton();
+    helper::action::scalePop(bg);
+}
+
+void MailContent::onEnter() {
+    // Opening a mail that carries nothing reads it.
+    if (!hasAttachments() && !isClaimed(mail) && box) box->claim(mail.id());
+}
+
+void MailContent::showAnnex() {
+    list_annex->removeAllItems();
+    for (const auto& reward : mail.list()) {
+        const auto icon =
+            helper::component::createItemIcon(reward.type_id(), {.count = std::int64_t{reward.num()}, .tip = true});
+        if (isClaimed(mail)) {
+            // The mark keeps its own colours.
+            icon->color(kClaimedTint);
+            for (const auto& part : icon->children()) part->color(kClaimedTint);
+            const auto mark = make<RichText>(LANG("MAIL_ALREADY_RECEIVE"), RichTextOptions{.font_size = kFontSize});
+            helper::layout::addChildCenter(icon, mark->name("text_received").zOrder(kOverIcon));
+        }
+        list_annex->pushItem(icon);
+    }
+    list_annex->refreshView();
+    helper::component::arrowListView(list_annex);
+    helper::component::rightListView(list_annex);
+}
+
+void MailContent::showButton() {
+    if (isClaimed(mail)) btn_receive->title(LANG("MAIL_DELETE"));
+    // Such a mail cannot be removed by the player.
+    if (!hasAttachments()) gray(btn_receive, true, {.touch = false});
+}
+
+void MailContent::onBtnReceive() {
+    if (!box || !hasAttachments()) return;
+    if (isClaimed(mail)) {
+        box->remove(mail.id(), btn_receive);
+    } else {
+        box->claim(mail.id(), btn_receive);
+    }
+}
+
+void MailContent::onClaimed(bool with_all) {
+    mail.set_is_delete(1);
+    if (with_all || !hasAttachments()) {
+        showAnnex();
+        return showButton();
+    }
+    helper::pop::item(mail);
+    removeFromParent();
+}
+
+void MailContent::onRemoved() {
+    removeFromParent();
+}
+
+}  // namespace korvane
