@@ -4,13 +4,14 @@
 
 #include "app/config/GameConfig.h"
 #include "app/csv/rows/EnemyTeamRow.h"
-#include "native/BattleCallbacks.h"
 #include "sandbox/Feature.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kEliteCards = 5;
+/// The item that the battle engine spends to revive a fallen squad.
+constexpr int kReliveItem = 1004;
 
 bool isRunning(const Battle& battle) {
     return battle.stage() != 0 && !battle.has_result();
