@@ -1,4 +1,3 @@
-#include <ctime>
 #include <fstream>
 #include <unordered_map>
 
@@ -6,75 +5,20 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include "app/system/PopupLayer.h"
-#include "bench/BlindCanvas.h"
+#include "bench/City.h"
 #include "bench/SdlRecording.h"
-#include "engine/base/Log.h"
-#include "engine/render/SdlCanvas.h"
 #include "sandbox/core/Role.h"
 #include "sandbox/features/notice/Notices.h"
-#include "tests/support/journey/Game.h"
-#include "tests/support/player/Screen.h"
 
 namespace bench {
 namespace {
 
 using namespace engine;
 
-constexpr double kFrame = support::Player::kFrame;
+constexpr double kFrame = kCityFrame;
 constexpr double kFrameMs = kFrame * 1000;
 constexpr double kKilobyte = 1024;
 constexpr double kMegabyte = kKilobyte * 1024;
-
-/// The whole client with a sandbox, before its first frame.
-struct Launch : support::Game {
-    Launch() : Game({}) { log::level(log::Level::Warning); }
-
-    void paint() {
-        canvas.frame([this] { director().draw(canvas); });
-    }
-    /// A frame of the client alone, without the sandbox's turn.
-    void step() {
-        clock.advance(kFrame);
-        director().step(kFrame);
-    }
-
-    SdlCanvas canvas{screenSize()};
-    BlindCanvas blind;
-};
-
-Ref<Node> frontPopup() {
-    for (const auto& node : support::screen::nodes()) {
-        if (node.as<korvane::PopupLayer>()) return node;
-    }
-    return nullptr;
-}
-
-using Preparation = void (*)(sandbox::Sandbox&);
-
-/// The veteran's city, at rest.
-struct City : Launch {
-    explicit City(Preparation prepare = nullptr) {
-        if (prepare) prepare(sandbox);
-        player.enterCity("veteran").wait(3);
-        if (const auto greeting = frontPopup()) greeting->removeFromParent();
-        paint();
-    }
-};
-
-/// The time that this thread has worked, which a busy machine does not stretch as it does the time on the wall.
-double cpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-template <class Work>
-double cpuSecondsOf(Work&& work) {
-    const double start = cpuSeconds();
-    work();
-    return cpuSeconds() - start;
-}
 
 double residentMegabytes() {
     malloc_trim(0);

@@ -1,9 +1,18 @@
 #include "app/system/Screens.h"
 
+#include <algorithm>
+
 namespace korvane {
 
 void Screens::add(std::string_view name, Entry entry) {
     if (!entries.emplace(name, entry).second) fail("the screen {} is registered twice", name);
+}
+
+std::vector<std::string_view> Screens::names() const {
+    std::vector<std::string_view> names;
+    for (const auto& [name, entry] : entries) names.push_back(name);
+    std::ranges::sort(names);
+    return names;
 }
 
 Ref<Node> Screens::create(std::string_view name, const std::type_info* args_type, void* args) const {

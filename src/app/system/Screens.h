@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <typeinfo>
+#include <vector>
 
 #include "app/Prelude.h"
 #include "app/system/ScreenArgs.h"
@@ -48,6 +49,8 @@ public:
     }
 
     bool has(std::string_view name) const { return entries.contains(name); }
+    /// The names of all registered screens, in alphabetical order.
+    std::vector<std::string_view> names() const;
 
     /// Builds the screen, without a parent. One that nobody has registered is logged, the player is told that it
     /// is not open, and the handle is empty.

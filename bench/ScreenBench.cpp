@@ -1,0 +1,242 @@
+// Every registered screen, opened twice over the veteran's city. A screen joins the table by being registered; one
+// that needs data to open takes its feature's sample from bench/screens/.
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "app/helper/links/CityArgs.h"
+#include "app/system/Screens.h"
+#include "bench/City.h"
+#include "bench/screens/Samples.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+/// The goals, in city frames.
+constexpr double kFirstGoal = 6;
+constexpr double kSecondGoal = 1;
+/// An opening counts until its longest frame within this time, which holds the scenes' transitions too.
+constexpr double kOpeningSeconds = 0.5;
+constexpr int kCityFrames = 30;
+/// Each screen is measured on this many fresh clients, and the best of each figure counts.
+constexpr int kTrials = 3;
+
+struct Opening {
+    /// The longest frame, from the call that opens the screen on, in seconds.
+    double longest = 0;
+    std::string fault;
+};
+
+/// One fresh client's city, and the screen opened on it twice. In seconds.
+struct Trial {
+    double city = 0;
+    Opening first;
+    Opening second;
+    /// A frame with the screen open and at rest, for what its second opening can hope for.
+    double at_rest = 0;
+    std::string fault;
+};
+
+/// The best of the trials, in city frames. The machine's noise only ever slows a trial down.
+struct Row {
+    std::string screen;
+    double city_ms = 0;
+    double first = std::numeric_limits<double>::max();
+    double second = first;
+    double at_rest = first;
+    std::string fault;
+};
+
+/// The median of the stage's frames, drawn: the city's own, or with a screen on it.
+double medianFrame(Launch& city) {
+    std::vector<double> frames;
+    for (int i = 0; i < kCityFrames; ++i) {
+        frames.push_back(cpuSecondsOf([&] {
+            city.step();
+            city.paint();
+        }));
+        city.sandbox.settle();
+    }
+    std::ranges::sort(frames);
+    return frames[frames.size() / 2];
+}
+
+std::vector<Ref<Node>> popups() {
+    std::vector<Ref<Node>> found;
+    for (const auto& node : support::screen::nodes()) {
+        if (node.as<korvane::PopupLayer>()) found.push_back(node);
+    }
+    return found;
+}
+
+Opening open(Launch& city, const std::function<void()>& opener) {
+    const auto scene = director().scene();
+    const auto beneath = popups();
+    Opening opening;
+    for (double elapsed = 0; elapsed < kOpeningSeconds; elapsed += kCityFrame) {
+        const bool first = elapsed == 0;
+        opening.longest = std::max(opening.longest, cpuSecondsOf([&] {
+                                       if (first) opener();
+                                       city.step();
+                                       city.paint();
+                                   }));
+        city.sandbox.settle();
+    }
+    if (const auto errors = city.errors.take(); !errors.empty()) opening.fault = errors.front();
+    if (opening.fault.empty() && director().scene() == scene && popups() == beneath) opening.fault = "nothing opened";
+    return opening;
+}
+
+/// Back to the city as it was: the pop-ups that have opened since go, and a scene that has replaced it leaves.
+void close(Launch& city, const std::vector<Ref<Node>>& beneath, const Ref<Node>& scene) {
+    if (director().scene() != scene) {
+        korvane::app().enterScene(korvane::MainSceneArgs{});
+    } else {
+        for (const auto& popup : popups()) {
+            if (std::ranges::count(beneath, popup) == 0) popup->removeFromParent();
+        }
+    }
+    city.player.wait(1);
+    city.errors.take();
+}
+
+/// Pop-ups are put on the city; anything else is entered as a scene.
+std::function<void()> openerOf(std::string_view screen, bool popup) {
+    if (popup) return [name = std::string(screen)] { korvane::app().showPopup(korvane::app().screens().create(name)); };
+    return [name = std::string(screen)] { korvane::app().enterScene(name); };
+}
+
+Trial measure(std::string_view screen, const ScreenSample* sample, bool popup) {
+    Trial trial;
+    std::optional<City> city;
+    try {
+        city.emplace(sample ? sample->prepare : Preparation{});
+    } catch (const std::exception& error) {
+        trial.fault = std::string("the city did not open: ") + error.what();
+        return trial;
+    }
+    city->stop_at_error = false;
+    trial.city = medianFrame(*city);
+    const auto opener = sample ? sample->open : openerOf(screen, popup);
+    const auto scene = director().scene();
+    const auto beneath = popups();
+    trial.first = open(*city, opener);
+    close(*city, beneath, scene);
+    trial.second = open(*city, opener);
+    trial.at_rest = medianFrame(*city);
+    trial.fault = !trial.first.fault.empty() ? trial.first.fault : trial.second.fault;
+    return trial;
+}
+
+Row measureBest(std::string_view screen, const ScreenSample* sample, bool popup) {
+    Row row{.screen = std::string(screen)};
+    std::vector<double> cities;
+    for (int i = 0; i < kTrials && row.fault.empty(); ++i) {
+        const auto trial = measure(screen, sample, popup);
+        row.fault = trial.fault;
+        cities.push_back(trial.city);
+        row.first = std::min(row.first, trial.first.longest / trial.city);
+        row.second = std::min(row.second, trial.second.longest / trial.city);
+        row.at_rest = std::min(row.at_rest, trial.at_rest / trial.city);
+    }
+    std::ranges::sort(cities);
+    row.city_ms = cities[cities.size() / 2] * 1000;
+    return row;
+}
+
+std::string cell(const Row& row, double ratio, double goal) {
+    if (!row.fault.empty()) return "fails";
+    return fmt::format("{:.2f}{}", ratio, ratio > goal ? " !" : "");
+}
+
+void printTable(const std::vector<Row>& rows) {
+    std::string table = fmt::format(
+        "\n| screen | city frame (ms) | first opening (city frames, goal {}) | second opening (goal {}) | at rest "
+        "|\n|---|---:|---:|---:|---:|\n",
+        kFirstGoal, kSecondGoal);
+    std::string faults;
+    for (const auto& row : rows) {
+        table +=
+            fmt::format("| {} | {} | {} | {} | {} |\n", row.screen,
+                        row.city_ms > 0 ? fmt::format("{:.2f}", row.city_ms) : "", cell(row, row.first, kFirstGoal),
+                        cell(row, row.second, kSecondGoal), cell(row, row.at_rest, std::numeric_limits<double>::max()));
+        if (!row.fault.empty()) faults += fmt::format("{}: {}\n", row.screen, row.fault);
+    }
+    std::fputs((table + "\n" + faults).c_str(), stdout);
+}
+
+/// How the table opens a screen that has no sample, found by building it once on a city of its own.
+struct Probe {
+    std::string screen;
+    bool popup = false;
+    /// Why it cannot be built from its default arguments.
+    std::string fault;
+};
+
+std::vector<Probe> probe(const ScreenSamples& samples) {
+    City city;
+    city.stop_at_error = false;
+    std::vector<Probe> probes;
+    for (const auto name : korvane::app().screens().names()) {
+        auto& found = probes.emplace_back(Probe{.screen = std::string(name)});
+        if (samples.find(name)) continue;
+        try {
+            found.popup = static_cast<bool>(korvane::app().screens().create(name).as<korvane::PopupLayer>());
+        } catch (const std::exception& error) {
+            found.fault = error.what();
+        }
+        city.step();
+        city.errors.take();
+    }
+    return probes;
+}
+
+void everyScreenOpensInTime(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto samples = allScreenSamples();
+        std::vector<Row> rows;
+        for (const auto& found : probe(samples)) {
+            const auto* sample = samples.find(found.screen);
+            if (!sample && !found.fault.empty()) {
+                rows.push_back({.screen = found.screen, .fault = "needs a sample: " + found.fault});
+                continue;
+            }
+            rows.push_back(measureBest(found.screen, sample, found.popup));
+        }
+        printTable(rows);
+
+        int late_first = 0;
+        int late_second = 0;
+        int failing = 0;
+        double worst_first = 0;
+        double worst_second = 0;
+        for (const auto& row : rows) {
+            if (!row.fault.empty()) {
+                ++failing;
+                continue;
+            }
+            worst_first = std::max(worst_first, row.first);
+            worst_second = std::max(worst_second, row.second);
+            late_first += row.first > kFirstGoal;
+            late_second += row.second > kSecondGoal;
+        }
+        state.counters["screens"] = static_cast<double>(rows.size());
+        state.counters["failing"] = failing;
+        state.counters["worst_first"] = worst_first;
+        state.counters["worst_second"] = worst_second;
+        state.counters["late_first"] = late_first;
+        state.counters["late_second"] = late_second;
+    }
+}
+BENCHMARK(everyScreenOpensInTime)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,89 @@
+#include "app/helper/links/ResultArgs.h"
+#include "app/protobuf/config/ConfigEnums.pb.h"
+#include "bench/screens/Samples.h"
+#include "tests/support/state/FromText.h"
+
+namespace bench {
+
+using namespace korvane;
+using support::msg;
+
+namespace {
+
+const std::string kLoot =
+    "rewards { list { type_id: 5304 num: 1 } list { type_id: 7012 num: 2 rate: 1 } list { type_id: 30003 num: 15 } "
+    "list { type_id: 2 num: 50 } list { type_id: 7129 num: 5 } } ";
+const std::string kWon = "is_win: true exp: 60 money: 120 combo_up: 10 cost_time: 95400 ";
+const std::string kStars = "star_lv: 3 star_status: 7 ";
+const std::string kUnit =
+    "hero_id: 1001 unit_infos { list { quality: 20 add_exp: 40 lv_before: 1 lv_after: 2 exp_after: 20 } } ";
+
+/// Six players of two sides, each with a reward box, who fill a scoreboard or a ranking.
+std::string sixPlayers() {
+    std::string rows;
+    for (int i = 0; i < 6; ++i) {
+        rows += fmt::format(
+            "result_rows {{ account_id: {} name: 'Gunner {}' league_name: 'Night Watch' group: {} "
+            "is_win: {} kill_player: {} bullet_shell: 20 score: {} reward_box_id: 4208 }} ",
+            900 + i, i, i < 3 ? 1 : 2, i < 3, i, 15 * i);
+    }
+    return rows;
+}
+
+std::string bossRanking() {
+    std::string list;
+    for (int i = 0; i < 10; ++i) list += fmt::format("list {{ name: 'Gunner {}' num: {} }} ", i, 990'000 - 71'300 * i);
+    return "boss_damage: 48200 boss_money: 5000 boss_rank { self_rank { id: 50000 value: 7 } damage_list { " + list +
+           "} } ";
+}
+
+}  // namespace
+
+/// The victories and defeats of the campaign and the contests, each with some loot or a full board.
+void addResultSamples(ScreenSamples& samples) {
+    using namespace ConfigMsg_pb;
+    samples.popup<BattleWinCommArgs>([] {
+        return BattleWinCommArgs{.row = msg(kWon + kLoot + kStars + "team_exp: 45 exp_after: 30 next_exp_after: 50"),
+                                 .pass_id = 1003};
+    });
+    samples.popup<BattleWinDreamArgs>([] {
+        return BattleWinDreamArgs{.row = msg(kWon + kLoot + kStars + "first_rewards { list { type_id: 2 num: 50 } }"),
+                                  .pass_id = 21011};
+    });
+    samples.popup<BattleWinTeYanArgs>([] {
+        BattleWinTeYanArgs args;
+        args.row = msg(kWon + kStars + "kill_enemy: 42 reward_ups { array { id: 1 value: 1000 } }");
+        args.pass_type = PASS_TYPE_MONEY_1;
+        args.pass_id = 3011;
+        return args;
+    });
+    samples.popup<BattleWinBaiCengTaArgs>([] {
+        BattleWinBaiCengTaArgs args;
+        args.row = msg(kWon + kLoot + "military_contribution: 30");
+        args.pass_type = PASS_TYPE_TOWER;
+        args.pass_id = 2501;
+        return args;
+    });
+    samples.popup<BattleWinTeamArgs>([] {
+        return BattleWinTeamArgs{.result = msg("result_rows { account_id: 900 name: 'Badger' " + kUnit +
+                                               "} result_rows { " + kWon + kLoot + kUnit + "}")};
+    });
+    samples.popup<BattleWinBossArgs>(
+        [] { return BattleWinBossArgs{.result = msg(bossRanking()), .pass_type = PASS_TYPE_GLOBAL_BOSS}; });
+    samples.popup<BattleDuiKangSaiArgs>([] {
+        BattleDuiKangSaiArgs args;
+        args.result = msg(sixPlayers());
+        args.is_win = true;
+        args.group = 1;
+        args.pass_id = 8003;
+        return args;
+    });
+    samples.popup<BattleDuoBaoArgs>([] {
+        return BattleDuoBaoArgs{.result = msg(sixPlayers()),
+                                .row = msg(kWon + kLoot + "save_hostages_num: 3 score: 842 reward_box_id: 4208"),
+                                .is_win = true};
+    });
+    samples.popup<BattleFaildCommArgs>([] { return BattleFaildCommArgs{.pass_id = 1003}; });
+}
+
+}  // namespace bench

@@ -1,0 +1,25 @@
+#include "bench/screens/Samples.h"
+
+#include "engine/base/Error.h"
+
+namespace bench {
+
+const ScreenSample* ScreenSamples::find(std::string_view screen) const {
+    const auto found = samples.find(screen);
+    return found == samples.end() ? nullptr : &found->second;
+}
+
+void ScreenSamples::add(std::string_view screen, ScreenSample sample) {
+    if (!samples.emplace(screen, std::move(sample)).second) engine::fail("the screen {} has two samples", screen);
+}
+
+ScreenSamples allScreenSamples() {
+    ScreenSamples samples;
+    addNoticeSamples(samples);
+    addResultSamples(samples);
+    addSquadSamples(samples);
+    addSweepSamples(samples);
+    return samples;
+}
+
+}  // namespace bench

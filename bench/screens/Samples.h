@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/MyApp.h"
+#include "engine/base/Strings.h"
+#include "tests/support/sandbox/TestSandbox.h"
+
+namespace bench {
+
+/// How the table of screens opens a screen that its default arguments do not open well: with a sample of what it
+/// needs, and the sandbox's state that it reads. A screen without a sample opens with its default arguments.
+struct ScreenSample {
+    /// Opens the screen over the veteran's city, as its opener in the game would.
+    std::function<void()> open;
+    /// Prepares the sandbox before the client enters the city; may be empty.
+    std::function<void(sandbox::Sandbox&)> prepare;
+};
+
+/// The samples of each feature, by the name of the screen.
+class ScreenSamples {
+public:
+    /// A pop-up that opens with these arguments.
+    template <korvane::ScreenArgs Args>
+    void popup(std::function<Args()> args, std::function<void(sandbox::Sandbox&)> prepare = {}) {
+        add(Args::kScreen, {[args = std::move(args)] { korvane::app().openPopup(args()); }, std::move(prepare)});
+    }
+    /// A scene that is entered with these arguments.
+    template <korvane::ScreenArgs Args>
+    void scene(std::function<Args()> args, std::function<void(sandbox::Sandbox&)> prepare = {}) {
+        add(Args::kScreen, {[args = std::move(args)] { korvane::app().enterScene(args()); }, std::move(prepare)});
+    }
+
+    const ScreenSample* find(std::string_view screen) const;
+
+private:
+    void add(std::string_view screen, ScreenSample sample);
+
+    engine::StringMap<ScreenSample> samples;
+};
+
+/// A story stage that the veteran has cleared.
+inline constexpr int kStoryStage = 1002;
+
+/// Every feature's samples. A feature whose screens need them adds a line here and a function of its own.
+ScreenSamples allScreenSamples();
+
+void addNoticeSamples(ScreenSamples& samples);
+void addResultSamples(ScreenSamples& samples);
+void addSquadSamples(ScreenSamples& samples);
+void addSweepSamples(ScreenSamples& samples);
+
+}  // namespace bench
