@@ -48,6 +48,7 @@ Rules allRules() {
     FEATURE(addBattles);
     FEATURE(addCashShop);
     FEATURE(addLeagues);
+    FEATURE(addLadder);
     FEATURE(addRankings);
     FEATURE(addFriends);
     FEATURE(addGifts);

@@ -85,6 +85,12 @@ constexpr ErrorText kErrorTexts[] = {
     {ERROR_ACTIVE_CLOSED, "活动已结束", "This event is closed"},
     {ERROR_BATTLE_VERIFY, "这场战斗已经结束", "That battle is over"},
     {ERROR_BATTLE_LIST_EMPTY, "阵容中没有英雄", "The line-up has no hero"},
+    {ERROR_CHALLENGES_IN_CD, "挑战冷却中", "Wait for the cooldown before the next challenge"},
+    {ERROR_CHALLENGES_TIMES, "今日挑战次数已用完", "No challenges are left today"},
+    {ERROR_BUY_CHALLENGE_FULL, "今日购买次数已用完", "No more challenges can be bought today"},
+    {ERROR_CHALLENGE_SELF, "不能挑战自己", "You cannot challenge yourself"},
+    {ERROR_CHALLENGE_RANK_CHANGED, "对手排名已变化，请刷新", "That rank has changed hands; refresh the opponents"},
+    {ERROR_TARGET_VOTED, "今天已经点过赞了", "You have liked them today"},
     {ERROR_LOGIC, "服务器无法处理该请求", "The server cannot do that"},
 };
 

@@ -1,5 +1,6 @@
 // What a role's level and the passing of time decide: limits, daily counters and energy.
 
+#include "app/comm/ArenaRules.h"
 #include "app/csv/rows/RoleLvRow.h"
 #include "app/csv/rows/VipRow.h"
 #include "sandbox/core/Rules.h"
@@ -21,7 +22,8 @@ struct DailyValue {
 const DailyValue kMorning[] = {
     {&F::set_buy_energy_times},                 {&F::set_point_to_money_times},  // limited by the VIP level
     {&F::set_max_point_to_prestige_times, 10},  {&F::set_point_to_prestige_times},
-    {&F::set_arena_challenge_buy_max, 5},       {&F::set_challenge_buy},
+    {&F::set_arena_challenge_buy_max, korvane::kArenaDailyPurchases}, {&F::set_challenge_buy},
+    {&F::set_remain_challenges, korvane::kArenaDailyChallenges},
     {&F::set_tower_reset_max, 2},               {&F::set_tower_resets},
     {&F::set_tech_up_times_max, 10},            {&F::set_tech_up_times},
     {&F::set_factory_battle_times_max, 10},     {&F::set_factory_battle_times},

@@ -27,9 +27,12 @@ void dealLosingCards(Role& role, const EnemyTeamRow& stage, MissionRewardList& c
     }
 }
 
-BattleResultRow judge(Role& role, int stage_id, const BattleSingleFinish& report) {
+/// Only a stage pays by its row; what another kind of fight gives, its own feature decides.
+BattleResultRow judge(Role& role, const Battle& battle, const BattleSingleFinish& report) {
+    const int stage_id = battle.stage();
     // A star for each wave.
-    auto row = report.win() ? winStage(role, stage_id, report.done_wave()) : plainRow(role);
+    const bool is_stage = battle.table_type() == TABLE_TYPE_SINGLE;
+    auto row = report.win() && is_stage ? winStage(role, stage_id, report.done_wave()) : plainRow(role);
     row.set_cost_time(report.cost_time());
     row.set_kill_enemy(report.kill_count());
     row.set_hurt_sum(report.hurt_sum());
@@ -50,7 +53,7 @@ BattleResult finishBattle(Role& role, const BattleSingleFinish& report) {
     *battle.mutable_report() = report;
     BattleResult result;
     result.set_table_type(battle.table_type());
-    *result.add_result_rows() = judge(role, battle.stage(), report);
+    *result.add_result_rows() = judge(role, battle, report);
     if (battle.stage() == GameConfig::GUIDE_PASS_ID) role.player().set_guide_battle_status(1);
     for (const auto& hook : role.world.rules().on_battle_end) hook(role, battle, result);
     return *battle.mutable_result() = result;

@@ -119,6 +119,7 @@ inline constexpr TableInfo kTableList[] = {
     {"apart_rewards", "ApartRewardsRow", {}, TableUse::ServerOnly},
     {"arena_npc", "ArenaNpcRow", {}, TableUse::ServerOnly},
     {"arena_protect", "ArenaProtectRow", {}, TableUse::ServerOnly},
+    {"arena_rank_rewards", "ArenaRankRewardsRow", {}, TableUse::ServerOnly},
     {"auction", "AuctionRow", {}, TableUse::ServerOnly},
     {"captive", "CaptiveRow", {}, TableUse::ServerOnly},
     {"chest", "ChestRow", {}, TableUse::ServerOnly},

@@ -218,7 +218,7 @@ TEST_F(Tables, OffersAreLoadedButTheServersTablesOnlyOnRequest) {
     EXPECT_TRUE(csv<LimitShopRow>(5001));
     EXPECT_THAT([] { csvList<ShopRow>(); }, failsWith("table shop is not loaded"));
 
-    EXPECT_EQ(load({.server_tables = true}).csv_names().size(), 101);
+    EXPECT_EQ(load({.server_tables = true}).csv_names().size(), 102);
     EXPECT_EQ(csvList<ShopRow>().size(), 1);
 }
 
