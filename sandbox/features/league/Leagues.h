@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sandbox/core/World.h"
+#include "sandbox/features/league/Leagues.pb.h"
+
+namespace sandbox {
+
+inline constexpr Record<Leagues> kLeagues{"leagues"};
+
+/// The world's guilds. The first call founds a few that bots head, with ids above 2^53 as a live server's are.
+Leagues& guildsOf(World& world);
+
+}  // namespace sandbox
