@@ -49,6 +49,7 @@ Rules allRules() {
     FEATURE(addCashShop);
     FEATURE(addLeagues);
     FEATURE(addLadder);
+    FEATURE(addHonorBattles);
     FEATURE(addRankings);
     FEATURE(addFriends);
     FEATURE(addGifts);

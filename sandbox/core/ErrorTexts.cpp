@@ -91,6 +91,9 @@ constexpr ErrorText kErrorTexts[] = {
     {ERROR_CHALLENGE_SELF, "不能挑战自己", "You cannot challenge yourself"},
     {ERROR_CHALLENGE_RANK_CHANGED, "对手排名已变化，请刷新", "That rank has changed hands; refresh the opponents"},
     {ERROR_TARGET_VOTED, "今天已经点过赞了", "You have liked them today"},
+    {ERROR_HONOR_BATTLE_ALREADY_IN, "已在匹配队列中", "You are already waiting for a match"},
+    {ERROR_HONOR_BATTLE_NOT_IN, "不在匹配队列中", "You are not waiting for a match"},
+    {ERROR_TOURNAMENT_IN_CHALLENGE, "正在擂台挑战中", "You are in a tournament challenge"},
     {ERROR_LOGIC, "服务器无法处理该请求", "The server cannot do that"},
 };
 

@@ -3,6 +3,7 @@
 #include "app/comm/SweepRules.h"
 #include "app/config/GameConfig.h"
 #include "app/csv/rows/EnemyTeamRow.h"
+#include "app/csv/rows/MercenaryRow.h"
 #include "sandbox/core/Rules.h"
 #include "sandbox/rules/Economy.h"
 #include "sandbox/rules/Stages.h"
@@ -164,6 +165,30 @@ int beginBattle(Role& role, int stage_id, TableTypes table_type, std::int64_t ta
     battle.set_target_id(target_id);
     for (const auto& hook : role.world.rules().on_battle_start) hook(role, battle);
     return key;
+}
+
+CommonBattle_pb::BattleHPlayerInfo battleSide(Role& role, BattleListTypes type, int group) {
+    const auto& player = role.player();
+    CommonBattle_pb::BattleHPlayerInfo side;
+    auto& team = *side.mutable_info();
+    team.set_account_id(player.account_id());
+    team.set_team_name(player.name());
+    team.set_team_level(player.level());
+    team.set_group(group);
+    team.set_player_head_hero_id(player.hero_id());
+    team.set_team_power(player.arena_power());
+    for (const auto id : role.lineUp(type).id_heros().array()) {
+        if (id == 0) continue;
+        const auto& hero = role.hero(id);
+        const auto row = csv<MercenaryRow>(hero.mercenary_id());
+        auto& unit = *team.mutable_mercenary_list()->add_mercenary_info();
+        unit.set_name(row->name());
+        unit.set_level(hero.level());
+        unit.set_hero_id(hero.mercenary_id());
+        unit.set_monster_id(row->monster_id());
+        unit.set_power(hero.attrs().power());
+    }
+    return side;
 }
 
 }  // namespace sandbox

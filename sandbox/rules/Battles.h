@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/protobuf/battle/Notify.pb.h"
 #include "sandbox/core/Role.h"
 #include "sandbox/rules/Battles.pb.h"
 
@@ -22,5 +23,8 @@ BattleResultRow plainRow(Role& role);
 int beginBattle(Role& role, int stage_id, TableTypes table_type = TABLE_TYPE_SINGLE, std::int64_t target_id = 0);
 
 bool isEliteStage(int pass_type);
+
+/// A role's side of a fight between players, from one of its line-ups, for the versus screen and the battle engine.
+CommonBattle_pb::BattleHPlayerInfo battleSide(Role& role, BattleListTypes type, int group);
 
 }  // namespace sandbox

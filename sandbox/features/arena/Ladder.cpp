@@ -189,30 +189,6 @@ NPCAndPlayerSimpleInfoList opponents(Role& role) {
     return reply;
 }
 
-CommonBattle_pb::BattleHPlayerInfo sideOf(Role& role, BattleListTypes type, int group) {
-    const auto& player = role.player();
-    CommonBattle_pb::BattleHPlayerInfo side;
-    auto& team = *side.mutable_info();
-    team.set_account_id(player.account_id());
-    team.set_team_name(player.name());
-    team.set_team_level(player.level());
-    team.set_group(group);
-    team.set_player_head_hero_id(player.hero_id());
-    team.set_team_power(player.arena_power());
-    for (const auto id : role.lineUp(type).id_heros().array()) {
-        if (id == 0) continue;
-        const auto& hero = role.hero(id);
-        const auto row = csv<MercenaryRow>(hero.mercenary_id());
-        auto& unit = *team.mutable_mercenary_list()->add_mercenary_info();
-        unit.set_name(row->name());
-        unit.set_level(hero.level());
-        unit.set_hero_id(hero.mercenary_id());
-        unit.set_monster_id(row->monster_id());
-        unit.set_power(hero.attrs().power());
-    }
-    return side;
-}
-
 CommonBattle_pb::BattleHPlayerInfo sideOf(const NPCInfo& npc) {
     CommonBattle_pb::BattleHPlayerInfo side;
     auto& team = *side.mutable_info();
@@ -270,9 +246,10 @@ LocalBattleStart challenge(Role& role, const ArenaBattleChallenge& request) {
     reply.set_my_rank(player.rank());
     reply.set_target_rank(rank);
     reply.set_target_id(target_id);
-    *reply.mutable_players()->add_list() = sideOf(role, BATTLE_LIST_TYPE_ARENA, kOwnGroup);
+    *reply.mutable_players()->add_list() = battleSide(role, BATTLE_LIST_TYPE_ARENA, kOwnGroup);
     *reply.mutable_players()->add_list() =
-        is_npc ? sideOf(computerAt(rank)) : sideOf(role.world.role(target_id), BATTLE_LIST_TYPE_ARENA_DEF, kRivalGroup);
+        is_npc ? sideOf(computerAt(rank))
+               : battleSide(role.world.role(target_id), BATTLE_LIST_TYPE_ARENA_DEF, kRivalGroup);
     return reply;
 }
 

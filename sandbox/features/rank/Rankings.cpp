@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kBoardLength = 50;
 constexpr int kCoinsForALike = 1000;
+constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 constexpr Record<Likes> kLikes{"likes"};
 
@@ -36,8 +37,11 @@ const Board kBoards[] = {
 const TopTenTypes kOffered[] = {TopTenType_Level, TopTenType_Power, TopTenType_Rank, TopTenType_League};
 const Words kGuildLabel{"军团等级", "Guild level"};
 
+const Words kHonorLabel{"段位", "Grade"};
+
 const Words& labelOf(TopTenTypes type) {
     if (type == TopTenType_League) return kGuildLabel;
+    if (type == TopTenType_HonorBattle) return kHonorLabel;
     return std::ranges::find(kBoards, type, &Board::type)->label;
 }
 
@@ -108,11 +112,41 @@ TopTenMsg guildBoard(Role& role) {
     return reply;
 }
 
+/// Those who have fought, by grade and then score; its rewards are paid at the start of each week.
+TopTenMsg honorBoard(Role& role) {
+    std::vector<TopTenSingleRcd> rows;
+    for (const auto& account : role.world.accounts()) {
+        auto& other = role.world.role(account);
+        if (other.flags().honor_battle_times() == 0) continue;
+        const auto& player = other.player();
+        auto& row = rows.emplace_back(rowOf(role, player, kBoards[0]));
+        row.set_value_1(player.honorbattle_rank());
+        row.set_value_2(player.honorbattle_score());
+    }
+    std::ranges::stable_sort(rows, std::greater(),
+                             [](const TopTenSingleRcd& row) { return std::pair(row.value_1(), row.value_2()); });
+    TopTenMsg reply;
+    for (const auto& row : rows) {
+        if (reply.list_size() == kBoardLength) break;
+        *reply.add_list() = row;
+        if (row.account_id() == role.player().account_id()) {
+            reply.set_my_index(reply.list_size());
+            *reply.mutable_my_info() = row;
+        }
+    }
+    const int weekday = (role.world.calendar().tm_wday + 6) % 7;  // 0 on Monday
+    reply.set_reward_time(role.world.dayStart() + (7 - weekday) * kSecondsPerDay);
+    return reply;
+}
+
 TopTenMsg leaderboard(Role& role, const Int32ID& request) {
     const auto type = static_cast<TopTenTypes>(request.id());
     const auto* board = std::ranges::find(kBoards, type, &Board::type);
-    require(board != std::end(kBoards) || type == TopTenType_League, ERROR_REQUEST_PARAM_ERROR);
-    auto reply = type == TopTenType_League ? guildBoard(role) : playerBoard(role, *board);
+    require(board != std::end(kBoards) || type == TopTenType_League || type == TopTenType_HonorBattle,
+            ERROR_REQUEST_PARAM_ERROR);
+    auto reply = type == TopTenType_League        ? guildBoard(role)
+                 : type == TopTenType_HonorBattle ? honorBoard(role)
+                                                  : playerBoard(role, *board);
     reply.set_type(type);
     reply.set_value_name_1(role.world.say(labelOf(type)));
     return reply;
