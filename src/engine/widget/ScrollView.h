@@ -62,6 +62,8 @@ protected:
     virtual void onRelease(Vec2 travel);
     /// A scripted scroll, or a spring back, has arrived.
     virtual void onArrival() {}
+    /// What holds the children, as it stands, without arranging it first.
+    const Ref<Node>& contentNode() const { return content; }
 
     void react(const TouchEvent& event) override;
     void observeTouch(const TouchEvent& event) override;

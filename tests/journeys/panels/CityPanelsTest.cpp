@@ -127,7 +127,7 @@ TEST_P(PanelPictures, AnyOwnedHeroCanBeTheAvatar) {
     player.tapAt(player.find("label_lock")->worldBox().center());
     EXPECT_EQ(chosen(), preselected);
 
-    player.tap("listview/#0/cell");
+    player.tap("listview/#3");
     const int other = chosen();
     ASSERT_NE(other, preselected);
     snapshot("player-avatars");

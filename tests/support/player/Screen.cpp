@@ -5,6 +5,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/scene/Director.h"
+#include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
 
 namespace support::screen {
@@ -53,8 +54,12 @@ int layerOf(Ref<Node> node) {
 bool isCalled(const Ref<Node>& node, std::string_view step) {
     if (node->name() == step) return true;
     const auto index = step.starts_with('#') ? parseNumber<int>(step.substr(1)) : std::nullopt;
-    const auto list = index ? listHolding(node) : nullptr;
-    return list && list->item(*index) == node;
+    if (!index) return false;
+    if (const auto list = listHolding(node)) return list->item(*index) == node;
+    // A cell view names its cells by the places that they show.
+    const auto content = node->parent();
+    const auto cells = content ? content->parent().as<CellView>() : nullptr;
+    return cells && cells->placeOf(node) == *index;
 }
 
 /// Whether the steps name ancestors of the node, in order. Nodes without a name may always be left out.

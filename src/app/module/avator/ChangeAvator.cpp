@@ -13,7 +13,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "engine/action/Actions.h"
-#include "engine/widget/ListView.h"
 
 namespace korvane {
 namespace {
@@ -34,53 +33,54 @@ ChangeAvator::ChangeAvator() : PopupLayer({.closable = true}) {
 }
 
 void ChangeAvator::fillList(Node& img_bg) {
-    const auto list = img_bg.child<ListView>("listview");
-    const auto model = img_bg.child<Widget>("template");
-    const Size row_size(list->size().width, model->size().height);
-    Ref<Node> row;
-    int column = 0;
-    for (const auto& hero : global().hero().createListData()) {
-        if (column == 0) row = list->pushItem(make<Panel>()->size(row_size));
-        const auto cell = clone(model);
-        cell->name("cell").pos(row_size.at({(column + 0.5) / kColumns, 0.5})).addTo(row);
-        setUpCell(cell, hero);
-        column = (column + 1) % kColumns;
-    }
-    model->removeFromParent();
-}
-
-void ChangeAvator::setUpCell(Ref<Widget> cell, const HeroListRow& hero) {
-    const auto head = cell->child<Image>("img_avator");
-    cell->tag(hero.id);
-    head->texture(helper::logic::getHeroPath(hero.id));
-    if (hero.lock) {
-        gray(head);
-    } else {
-        cell->removeChild("label_lock");
-        cell->onTouch(app().tintClickHandler(this, &ChangeAvator::select));
-    }
+    const auto fill = [this](Widget& cell, const HeroListRow& hero, int) { setUpCell(cell, hero); };
+    list = RecordView<HeroListRow>::inPlaceOf(img_bg.child<ScrollView>("listview"), img_bg.child<Widget>("template"),
+                                              fill);
+    list->columns(kColumns);
+    auto heroes = global().hero().createListData();
     const auto current = csv<MercenaryRow>(global().player().hero_id());
-    if (current && hero.csv && hero.csv->hero_type() == current->hero_type()) select(cell);
+    for (const auto& hero : heroes) {
+        if (current && hero.csv && hero.csv->hero_type() == current->hero_type()) selected = hero.id;
+    }
+    list->records(std::move(heroes));
 }
 
-void ChangeAvator::select(Ref<Widget> cell) {
-    if (cell == selected) return;
-    if (selected) {
-        selected->removeChild("img_selected");
-        selected->removeChild("img_tick");
+void ChangeAvator::setUpCell(Widget& cell, const HeroListRow& hero) {
+    const auto head = cell.child<Image>("img_avator");
+    cell.name("cell").tag(hero.id);
+    head->texture(helper::logic::getHeroPath(hero.id));
+    gray(head, hero.lock);
+    cell.child("label_lock")->visible(hero.lock);
+    if (hero.lock) {
+        cell.touchable(false);
+    } else {
+        cell.onTouch(app().tintClickHandler(this, [this, id = hero.id] { select(id); }));
     }
-    selected = cell;
+    cell.removeChild("img_selected");
+    cell.removeChild("img_tick");
+    if (hero.id == selected) markSelected(cell);
+}
 
+void ChangeAvator::select(int hero_id) {
+    if (hero_id == selected) return;
+    selected = hero_id;
+    list->refill();
+    for (int place = list->firstPlace(); const auto cell = list->cellAt(place); ++place) {
+        if (cell->tag() != hero_id) continue;
+        cell->child("img_selected")->scale(0).run(act::scaleTo(0.2, 1));
+        cell->child("img_tick")->opacity(0).run(act::fadeIn(0.3));
+    }
+}
+
+void ChangeAvator::markSelected(Widget& cell) {
     const auto frame = make<Image>("#ui/public/comm_item_bg_s.png");
-    frame->name("img_selected").size(cell->size()).scale(0).run(act::scaleTo(0.2, 1));
-    helper::layout::addChildCenter(cell, frame);
-    const auto tick = make<Image>("#ui/public/selected_arrow_green.png");
-    tick->name("img_tick").opacity(0).run(act::fadeIn(0.3));
-    helper::layout::addChildCenter(cell, tick, kTickOffset);
+    helper::layout::addChildCenter(cell, frame->name("img_selected").size(cell.size()));
+    helper::layout::addChildCenter(cell, make<Image>("#ui/public/selected_arrow_green.png")->name("img_tick"),
+                                   kTickOffset);
 }
 
 void ChangeAvator::onBtnOk(Ref<Widget> button) {
-    if (selected) set_avatar.send(PROTO<Base_pb::Int32ID>(selected->tag()), {}, button);
+    if (selected != 0) set_avatar.send(PROTO<Base_pb::Int32ID>(selected), {}, button);
 }
 
 void ChangeAvator::onSetAvatarResp() {

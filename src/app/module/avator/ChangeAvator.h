@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/component/RecordView.h"
+#include "app/global/HeroManager.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Request.h"
 
 namespace korvane {
-
-struct HeroListRow;
 
 /// Lets the player choose the hero whose head stands for the account.
 class ChangeAvator : public PopupLayer {
@@ -15,13 +15,16 @@ public:
 
 private:
     void fillList(Node& img_bg);
-    void setUpCell(Ref<Widget> cell, const HeroListRow& hero);
-    void select(Ref<Widget> cell);
+    void setUpCell(Widget& cell, const HeroListRow& hero);
+    void select(int hero_id);
+    void markSelected(Widget& cell);
     void onBtnOk(Ref<Widget> button);
     void onSetAvatarResp();
 
     /// A cell's tag is its mercenary id.
-    Ref<Widget> selected;
+    Ref<RecordView<HeroListRow>> list;
+    /// The mercenary id of the chosen head; 0 before a choice.
+    int selected = 0;
     Request<> set_avatar{this, GameCmd_pb::PLAYER_SET_AVATAR, &ChangeAvator::onSetAvatarResp};
 };
 

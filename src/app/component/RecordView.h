@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/Prelude.h"
+#include "engine/widget/CellView.h"
+#include "engine/widget/Widget.h"
+
+namespace korvane {
+
+/// The kit's list, and with more than one column its grid: a vector of records shown through equal cells that are
+/// made only for what is on screen and reused while it scrolls. A screen keeps no cells: it sets the records again
+/// when they change, and the list keeps its place.
+template <class Record>
+class RecordView : public CellView {
+public:
+    /// Makes a cell show a record. A reused cell showed another, so this sets everything that differs.
+    using Fill = std::function<void(Widget& cell, const Record& record, int place)>;
+    using Tap = std::function<void(const Record& record, int place)>;
+
+    /// Each cell is a copy of the template, which is taken out of its parent.
+    RecordView(Ref<Widget> cell_template, Fill fill) : model(cell_template) {
+        model->removeFromParent();
+        bind(
+            [this]() -> Ref<Widget> {
+                const auto cell = clone(Ref<Widget>(model));
+                cell->show();
+                return cell;
+            },
+            model->size(), std::move(fill));
+    }
+    RecordView(Size cell_size, std::function<Ref<Widget>()> make_cell, Fill fill) {
+        bind(std::move(make_cell), cell_size, std::move(fill));
+    }
+
+    /// Puts the list where a layout has a list or scroll view, with its name, place, size, direction and margin.
+    static Ref<RecordView> inPlaceOf(Ref<ScrollView> placeholder, Ref<Widget> cell_template, Fill fill) {
+        const auto list = make<RecordView>(std::move(cell_template), std::move(fill));
+        list->takePlaceOf(*placeholder);
+        return list;
+    }
+
+    const std::vector<Record>& records() const { return shown_records; }
+    /// Shows these records from now on, refilling the cells on screen.
+    RecordView& records(std::vector<Record> records) {
+        shown_records = std::move(records);
+        count(static_cast<int>(shown_records.size()));
+        return *this;
+    }
+    const Record& record(int place) const {
+        if (place < 0 || place >= static_cast<int>(shown_records.size()))
+            fail("{} has {} records and none at {}", path(), shown_records.size(), place);
+        return shown_records[place];
+    }
+
+    /// Called with the record whose cell a touch ended on without scrolling.
+    RecordView& onTap(Tap tap) {
+        tapped.connect(this, [this, tap = std::move(tap)](int place) { tap(record(place), place); });
+        return *this;
+    }
+
+private:
+    void bind(std::function<Ref<Widget>()> make_cell, Size cell_size, Fill fill) {
+        this->cellSize(cell_size);
+        cells([make_cell = std::move(make_cell)]() -> Ref<Node> { return make_cell(); },
+              [this, fill = std::move(fill)](Ref<Node> cell, int place) {
+                  fill(*cell.template as<Widget>(), record(place), place);
+              });
+    }
+
+    Kept<Widget> model;
+    std::vector<Record> shown_records;
+};
+
+}  // namespace korvane

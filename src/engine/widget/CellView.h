@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/widget/ScrollView.h"
+
+namespace engine {
+
+/// A scroll view of equal cells, in lines of one or more: rows from the top, or columns from the left when it
+/// scrolls sideways. It makes cells only for the places on screen and hands them on to other places as it scrolls,
+/// so a list of a thousand costs what its window shows. Places count from 0.
+class CellView : public ScrollView {
+public:
+    using MakeCell = std::function<Ref<Node>()>;
+    /// Sets a cell up for a place. A cell handed on from another place is filled again, so it sets all it shows.
+    using FillCell = std::function<void(Ref<Node> cell, int place)>;
+
+    CellView();
+
+    Size cellSize() const { return cell_size; }
+    CellView& cellSize(Size size);
+    /// Cells side by side in each line, which share the view's width (its height, sideways) equally.
+    CellView& columns(int across);
+    int columns() const { return across; }
+    /// Between two lines.
+    CellView& margin(double between_lines);
+    CellView& cells(MakeCell make, FillCell fill);
+    /// Stands where the placeholder stood, with its name, place, size, direction and a list's margin, and takes
+    /// it away. Layouts declare a list view where the code puts cells.
+    CellView& takePlaceOf(ScrollView& placeholder);
+    /// After the finger lets go, the view glides to the nearest whole line, and tells where it came to rest.
+    CellView& snaps(bool on);
+
+    int count() const { return places; }
+    /// Sets the number of places, and fills every cell on screen again. The view stays where it is, as far as the
+    /// content still reaches.
+    CellView& count(int places);
+    CellView& refill() { return count(places); }
+
+    /// The cell that shows the place, or empty when it is off screen.
+    Ref<Node> cellAt(int place);
+    /// The place whose cell is, or holds, the node.
+    std::optional<int> placeOf(Ref<Node> node) const;
+    /// The place whose slot holds the point, if it is in the view.
+    std::optional<int> placeAt(Vec2 world);
+    /// How many cells have been made since the view was.
+    int cellsMade() const { return made; }
+
+    /// Brings the line of the place to the start of the view, as far as the content allows.
+    CellView& scrollToPlace(int place, double seconds = 0);
+    /// The first place of the line at the start of the view.
+    int firstPlace();
+
+    static constexpr double kSnapSeconds = 0.3;
+
+    /// A touch that has not moved the view ended on a place.
+    Signal<int> tapped;
+    /// A snapping view has come to rest, with this first place.
+    Signal<int> rested;
+
+protected:
+    void arrange() override;
+    void react(const TouchEvent& event) override;
+    void onRelease(Vec2 travel) override;
+    void onArrival() override;
+    void onResize() override;
+    /// A view bound to its cells and its callbacks makes no copies.
+    Ref<Node> copy() const override { return nullptr; }
+
+private:
+    struct Shown {
+        Ref<Node> cell;
+        int place = 0;
+    };
+
+    int lines() const { return (places + across - 1) / across; }
+    bool vertical() const { return direction() != Direction::Horizontal; }
+    double pitch() const;
+    double along(Vec2 vector) const;
+    void layOut();
+    void showPlaces(int first, int end);
+    Ref<Node> takeCell();
+    void placeCell(Node& cell, int place) const;
+    void fill(const Ref<Node>& cell, int place) const;
+
+    Size cell_size;
+    int across = 1;
+    double line_margin = 0;
+    int places = 0;
+    MakeCell make_cell;
+    FillCell fill_cell;
+    std::vector<Shown> shown;
+    std::vector<Ref<Node>> spare;
+    int made = 0;
+    bool laid_out = false;
+    Direction laid_for = Direction::Vertical;
+    bool refill_all = false;
+    bool snapping = false;
+};
+
+}  // namespace engine
