@@ -1,5 +1,6 @@
 #include "app/component/DockView.h"
 #include "app/component/MiddleView.h"
+#include "app/component/RecordView.h"
 #include "app/system/CommProperty.h"
 #include "tests/support/kit/KitTest.h"
 
@@ -115,6 +116,25 @@ TEST_F(Lists, ThePropertyPopUpHintsAtMoreRowsUnlessTheyAreEndless) {
         EXPECT_EQ(player.wait(0.5).sees("down_arrow"), hinted) << height;
         player.tap("btn_close").expectGone("CommProperty");
     }
+}
+
+TEST_F(Lists, ARecordViewShowsItsRecordsInCopiesOfTheTemplateAndTellsWhichOneWasTapped) {
+    const auto placeholder = scene->add<ListView>();
+    placeholder->name("list_names").size(300, 200).pos(480, 320);
+    const auto model = scene->add<Text>("");
+    model->size(300, 50);
+    std::vector<std::string> tapped;
+    const auto list = RecordView<std::string>::inPlaceOf(
+        placeholder, model, [](Widget& cell, const std::string& name, int) { static_cast<Text&>(cell).text(name); });
+    list->onTap([&](const std::string& name, int) { tapped.push_back(name); });
+    list->records({"Ann", "Bo", "Cy", "Di", "Ed", "Flo"});
+    player.expectText("list_names/#0", "Ann").tapAt({480, 395}).tapAt({480, 345});
+    list->jumpToOffset({0, 100});
+    list->records({"Ann", "Bo", "Cy", "Di", "Eve"});
+    player.tapAt({480, 255});
+    EXPECT_EQ(tapped, (std::vector<std::string>{"Ann", "Bo", "Eve"}));
+    EXPECT_EQ(list->offset(), Vec2(0, 50));
+    EXPECT_LE(list->cellsMade(), 5);
 }
 
 }  // namespace
