@@ -47,7 +47,9 @@ CellView& CellView::count(int new_count) {
 CellView& CellView::takePlaceOf(ScrollView& placeholder) {
     name(placeholder.name()).pos(placeholder.pos()).anchor(placeholder.anchor()).visible(placeholder.visible());
     size(placeholder.size());
-    direction(placeholder.direction() == Direction::Horizontal ? Direction::Horizontal : Direction::Vertical);
+    direction(placeholder.direction() == Direction::Horizontal ? Direction::Horizontal : Direction::Vertical)
+        .bounce(placeholder.bounces())
+        .inertia(placeholder.coasts());
     if (const auto* list = dynamic_cast<const ListView*>(&placeholder)) margin(list->margin());
     if (const auto parent = placeholder.parent()) addTo(parent, placeholder.zOrder());
     placeholder.removeFromParent();

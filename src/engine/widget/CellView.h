@@ -27,8 +27,8 @@ public:
     /// Between two lines.
     CellView& margin(double between_lines);
     CellView& cells(MakeCell make, FillCell fill);
-    /// Stands where the placeholder stood, with its name, place, size, direction and a list's margin, and takes
-    /// it away. Layouts declare a list view where the code puts cells.
+    /// Stands where the placeholder stood, with its name, place, size, direction, bounce, inertia and a list's margin,
+    /// and takes it away. Layouts declare a list view where the code puts cells.
     CellView& takePlaceOf(ScrollView& placeholder);
     /// After the finger lets go, the view glides to the nearest whole line, and tells where it came to rest.
     CellView& snaps(bool on);

@@ -23,7 +23,9 @@ public:
     ScrollView& direction(Direction direction);
     /// Whether the content can be pulled beyond its edges, and springs back. On by default, like inertia.
     ScrollView& bounce(bool on);
+    bool bounces() const { return settings.bounce; }
     ScrollView& inertia(bool on);
+    bool coasts() const { return settings.inertia; }
 
     /// Never smaller than the view. A change keeps the distance from the top and from the left.
     Size contentSize();

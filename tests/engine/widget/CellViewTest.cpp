@@ -137,15 +137,15 @@ TEST_F(CellViewTest, ASnappingStripComesToRestOnAWholeCell) {
 
 TEST_F(CellViewTest, AListViewInALayoutGivesItsPlaceToCells) {
     const auto placeholder = scene->add<ListView>();
-    placeholder->margin(5).direction(ScrollView::Direction::Horizontal);
+    placeholder->margin(5).direction(ScrollView::Direction::Horizontal).bounce(false);
     placeholder->name("list_things").size(300, 100).pos(kMiddle);
     const auto view = make<CellView>();
     view->takePlaceOf(*placeholder);
     EXPECT_EQ(view->parent(), scene);
     EXPECT_FALSE(placeholder->parent());
     EXPECT_EQ(scene->child<CellView>("list_things"), view);
-    EXPECT_EQ(std::tuple(view->size(), view->direction(), view->pos()),
-              std::tuple(Size(300, 100), ScrollView::Direction::Horizontal, kMiddle));
+    EXPECT_EQ(std::tuple(view->size(), view->direction(), view->pos(), view->bounces()),
+              std::tuple(Size(300, 100), ScrollView::Direction::Horizontal, kMiddle, false));
 }
 
 TEST_F(CellViewTest, APageViewTellsOfItsFirstScriptedTurn) {

@@ -15,11 +15,7 @@ namespace {
 constexpr Vec2 kPanelsCentre{372.5, 326};
 constexpr double kPanelStep = 122;
 
-struct Way {
-    const char* name;
-    bool open_now;
-    std::function<void()> go;
-};
+using Way = PassNeed::Way;
 
 /// Those that are open now come first.
 std::vector<Way> waysToGrow(std::int64_t hero_id) {
@@ -46,8 +42,14 @@ std::vector<Way> waysToGrow(std::int64_t hero_id) {
 
 PassNeed::PassNeed(PassNeedArgs given) : PopupLayer({.closable = true}), args(std::move(given)) {
     bg = app().loadJson(*this, "PowerNeed.csb")->child("bg");
-    list = bg->child<ListView>("Image_7/list");
-    list->itemModel(bg->child("panel_up"));
+    const auto show_way = [this](Widget& item, const Way& way, int) {
+        item.name(way.name);
+        item.child("Image_13")->visible(way.open_now);
+        item.child<Image>("img_up")->texture(fmt::format("icon/powerup/{}.png", way.name));
+        item.child<Text>("Image_12/text")->setRich("<o>" + LANG(fmt::format("POWER_NEED_{}", way.name)));
+        item.onTouch(app().tintClickHandler(this, way.go));
+    };
+    list = RecordView<Way>::inPlaceOf(bg->child<ScrollView>("Image_7/list"), bg->child<Widget>("panel_up"), show_way);
     bg->child<Button>("btn_open")
         ->onTouch(app().commClickHandler(this, args.on_fight, {.protect = 1.5, .click_sound = "car-break"}));
     bg->child<Button>("btn_close")->onTouch(app().commClickHandler(this, &PassNeed::onPopClose));
@@ -69,16 +71,7 @@ void PassNeed::addHeroPanel(int index) {
 
 void PassNeed::selectHero(int index) {
     for (const auto& panel : hero_panels) panel->child("choosw_bg")->visible(panel == hero_panels[index]);
-    list->removeAllItems();
-    for (const auto& way : waysToGrow(args.heros_list[index].hero->id())) {
-        const auto item = list->pushItem();
-        item->name(way.name);
-        item->child("Image_13")->visible(way.open_now);
-        item->child<Image>("img_up")->texture(fmt::format("icon/powerup/{}.png", way.name));
-        item->child<Text>("Image_12/text")->setRich("<o>" + LANG(fmt::format("POWER_NEED_{}", way.name)));
-        item->onTouch(app().tintClickHandler(this, way.go));
-    }
-    list->jumpToPercent(0);
+    list->records(waysToGrow(args.heros_list[index].hero->id())).jumpToPercent(0);
 }
 
 void PassNeed::onPopClose() {

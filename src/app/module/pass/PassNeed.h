@@ -1,17 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "app/component/RecordView.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/system/PopupLayer.h"
-#include "engine/widget/ListView.h"
 
 namespace korvane {
 
 /// Shows the heroes who are too weak for a stage and, for the one selected, the ways to grow.
 class PassNeed : public PopupLayer {
 public:
+    /// A way for the selected hero to grow.
+    struct Way {
+        const char* name;
+        bool open_now;
+        std::function<void()> go;
+    };
+
     explicit PassNeed(PassNeedArgs args);
 
 protected:
@@ -23,7 +31,7 @@ private:
 
     PassNeedArgs args;
     Ref<Node> bg;
-    Ref<ListView> list;
+    Ref<RecordView<Way>> list;
     std::vector<Ref<Node>> hero_panels;
 };
 
