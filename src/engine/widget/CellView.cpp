@@ -56,12 +56,6 @@ CellView& CellView::takePlaceOf(ScrollView& placeholder) {
     return *this;
 }
 
-CellView& CellView::snaps(bool on) {
-    snapping = on;
-    if (on) inertia(false);
-    return *this;
-}
-
 void CellView::onResize() {
     ScrollView::onResize();
     laid_out = false;
@@ -195,16 +189,6 @@ void CellView::react(const TouchEvent& event) {
     ScrollView::react(event);
     if (event.phase != TouchPhase::Ended || event.scroller || (event.pos - event.start).length() > kTapSlop) return;
     if (const auto place = placeAt(event.pos)) tapped.emit(*place);
-}
-
-void CellView::onRelease(Vec2 travel) {
-    if (!snapping || places == 0) return ScrollView::onRelease(travel);
-    const double nearest = std::floor(along(offset()) / pitch() + 0.5);
-    scrollToPlace(static_cast<int>(std::max(0.0, nearest)) * across, kSnapSeconds);
-}
-
-void CellView::onArrival() {
-    if (snapping) rested.emit(firstPlace());
 }
 
 }  // namespace engine

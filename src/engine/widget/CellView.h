@@ -30,8 +30,6 @@ public:
     /// Stands where the placeholder stood, with its name, place, size, direction, bounce, inertia and a list's margin,
     /// and takes it away. Layouts declare a list view where the code puts cells.
     CellView& takePlaceOf(ScrollView& placeholder);
-    /// After the finger lets go, the view glides to the nearest whole line, and tells where it came to rest.
-    CellView& snaps(bool on);
 
     int count() const { return places; }
     /// Sets the number of places, and fills every cell on screen again. The view stays where it is, as far as the
@@ -53,18 +51,12 @@ public:
     /// The first place of the line at the start of the view.
     int firstPlace();
 
-    static constexpr double kSnapSeconds = 0.3;
-
     /// A touch that has not moved the view ended on a place.
     Signal<int> tapped;
-    /// A snapping view has come to rest, with this first place.
-    Signal<int> rested;
 
 protected:
     void arrange() override;
     void react(const TouchEvent& event) override;
-    void onRelease(Vec2 travel) override;
-    void onArrival() override;
     void onResize() override;
     /// A view bound to its cells and its callbacks makes no copies.
     Ref<Node> copy() const override { return nullptr; }
@@ -97,7 +89,6 @@ private:
     bool laid_out = false;
     Direction laid_for = Direction::Vertical;
     bool refill_all = false;
-    bool snapping = false;
 };
 
 }  // namespace engine

@@ -137,5 +137,31 @@ TEST_F(Lists, ARecordViewShowsItsRecordsInCopiesOfTheTemplateAndTellsWhichOneWas
     EXPECT_LE(list->cellsMade(), 5);
 }
 
+TEST_F(Lists, SnappingStripsInAVerticalRecordViewTakeTheSidewaysDrags) {
+    const auto make_strip = [&]() -> Ref<Widget> {
+        const auto cell = make<Widget>();
+        cell->size(300, 100);
+        const auto strip = cell->add<DockView>(card({100, 100}), DockViewOptions{});
+        strip->name("strip").size(300, 100).pos(150, 50);
+        return cell;
+    };
+    const auto fill = [&](Widget& cell, const int& row, int) {
+        const auto strip = cell.child<DockView>("strip");
+        strip->removeAllItems();
+        for (int i = 0; i < 6; ++i) DockView::index(strip->pushItem()) = row * 10 + i;
+        strip->jumpToOffset({});
+    };
+    const auto list = scene->add<RecordView<int>>(Size(300, 100), make_strip, fill);
+    list->size(300, 300).pos(480, 320);
+    list->records({0, 1, 2, 3, 4, 5});
+    player.wait(0.1).dragAt({480, 420}, {-160, 0}).wait(1);
+    EXPECT_EQ(list->cellAt(0)->child<DockView>("strip")->getFirstIndex(), 2);
+    EXPECT_EQ(list->offset(), Vec2());
+    // The cell of the first row goes on to show another, from its start.
+    player.dragAt({480, 320}, {0, 120}).wait(1);
+    EXPECT_GT(list->offset().y, 100);
+    for (const int place : {3, 4}) EXPECT_EQ(list->cellAt(place)->child<DockView>("strip")->offset(), Vec2());
+}
+
 }  // namespace
 }  // namespace korvane

@@ -115,26 +115,6 @@ TEST_F(CellViewTest, ATapNamesItsPlaceAndADragNone) {
     EXPECT_EQ(view->placeOf(view->cellAt(41)), 41);
 }
 
-TEST_F(CellViewTest, ASnappingStripComesToRestOnAWholeCell) {
-    const auto view = viewOf(20);
-    view->direction(ScrollView::Direction::Horizontal);
-    view->snaps(true);
-    std::vector<int> rests;
-    view->rested.connect(scene, [&](int first) { rests.push_back(first); });
-    for (const double travel : {-140, -160, 60}) {
-        stage.input.press(kMiddle);
-        for (int i = 1; i <= 10; ++i) {
-            stage.input.move(kMiddle + Vec2(travel * i / 10, 0));
-            frame();
-        }
-        stage.input.release(kMiddle + Vec2(travel, 0));
-        wait(1);
-    }
-    EXPECT_THAT(rests, ElementsAre(1, 3, 2));
-    EXPECT_EQ(view->offset(), Vec2(200, 0));
-    EXPECT_EQ(view->cellAt(2)->worldBox(), Rect(0, 125, 100, 50));
-}
-
 TEST_F(CellViewTest, AListViewInALayoutGivesItsPlaceToCells) {
     const auto placeholder = scene->add<ListView>();
     placeholder->margin(5).direction(ScrollView::Direction::Horizontal).bounce(false);
