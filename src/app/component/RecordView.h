@@ -30,8 +30,15 @@ public:
             },
             model->size(), std::move(fill));
     }
+    /// Each cell is what `make_cell` gives, at the cell size.
     RecordView(Size cell_size, std::function<Ref<Widget>()> make_cell, Fill fill) {
-        bind(std::move(make_cell), cell_size, std::move(fill));
+        bind(
+            [make_cell = std::move(make_cell), cell_size] {
+                auto cell = make_cell();
+                cell->size(cell_size);
+                return cell;
+            },
+            cell_size, std::move(fill));
     }
 
     /// Puts the list where a layout has a list or scroll view, with its name, place, size, direction and margin.

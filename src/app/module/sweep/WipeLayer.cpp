@@ -30,6 +30,7 @@ using ConfigMsg_pb::REWARD_TYPE_MONEY;
 
 constexpr int kIconsPerRow = 4;
 constexpr double kRewardRowHeight = 91;
+constexpr double kRewardsWidth = 380;
 /// The preview leaves out this random group of a stage's pools.
 constexpr int kHiddenGroup = 5;
 constexpr double kFirstReveal = 0.6;
@@ -86,8 +87,16 @@ WipeLayer::WipeLayer(WipeArgs given)
       sweep(this, GameCmd_pb::TABLE_SAODANG, &WipeLayer::tableSaodangResp) {
     bg_panel = app().loadJson(*this, "WipeLayer.csb")->child("bg_panel");
     panel_right = bg_panel->child("panel_right");
-    listview = panel_right->child<ListView>("listview");
     sweep.onFailure([this](RequestEnd) { wipeCompleted(); });
+    const auto show_prize = [](Widget& cell, const Prize& prize, int) {
+        cell.removeAllChildren();
+        helper::layout::addChildCenter(cell, rewardIcon(prize.item_id, prize.count));
+    };
+    constexpr Size kCell(kRewardsWidth / kIconsPerRow, kRewardRowHeight);
+    rewards = make<RecordView<Prize>>(
+        kCell, [] { return make<Widget>(); }, show_prize);
+    rewards->takePlaceOf(*panel_right->child<ScrollView>("listview"));
+    rewards->columns(kIconsPerRow);
     helper::logic::addMultiDropTip(dropActivity(), {.anchor = panel_right->child("wipe_waster")});
 
     target_home = bg_panel->child("panel_need")->hide().pos();
@@ -129,22 +138,14 @@ int WipeLayer::dropActivity() const {
 }
 
 void WipeLayer::showPreview() {
-    if (pass_csv->money() > 0 && !args.money_kind) addRewardIcon(REWARD_TYPE_MONEY, pass_csv->money());
-    if (pass_csv->team_exp() > 0) addRewardIcon(REWARD_TYPE_EXP, pass_csv->team_exp());
+    std::vector<Prize> preview;
+    if (pass_csv->money() > 0 && !args.money_kind) preview.push_back({REWARD_TYPE_MONEY, pass_csv->money()});
+    if (pass_csv->team_exp() > 0) preview.push_back({REWARD_TYPE_EXP, pass_csv->team_exp()});
     for (const auto& [item_id, least, most] :
          helper::logic::getPassRewards(args.pass_id, {.hidden_group = kHiddenGroup})) {
-        least == most ? addRewardIcon(item_id, least) : addRewardIcon(item_id, fmt::format("{}~{}", least, most));
+        preview.push_back({item_id, least == most ? Prize::Count(least) : fmt::format("{}~{}", least, most)});
     }
-}
-
-Ref<Node> WipeLayer::addRewardIcon(int item_id, std::variant<std::int64_t, std::string> count) {
-    auto row = listview->item(listview->itemCount() - 1);
-    if (!row || std::ssize(row->children()) == kIconsPerRow) {
-        row = listview->pushItem(make<Panel>()->size(listview->size().width, kRewardRowHeight));
-    }
-    const auto icon = rewardIcon(item_id, std::move(count));
-    icon->addTo(row);
-    return icon->pos(helper::layout::gridPos(kIconsPerRow, {10, 0}, icon, std::ssize(row->children())));
+    rewards->records(std::move(preview));
 }
 
 void WipeLayer::calcMaxNum() {
@@ -201,10 +202,9 @@ void WipeLayer::beginWipeOut(int runs) {
     if (runs == 0) return showPay();
 
     enableButtons(false);
-    reward_map.clear();
     panel_right->child<Text>("wipe_can_get")->text(LANG("WIPEOUT_ACCUMULATE_GET"));
     record_view->removeAllItems();
-    listview->removeAllItems();
+    rewards->records({});
     bg_panel->child("panel_left")->removeChild(kBlackShopBadge);
     stop();
     sweep.send(PROTO<Base_pb::Int32IDValue>(args.pass_id, runs));
@@ -258,15 +258,14 @@ void WipeLayer::showBlackShop() {
 }
 
 void WipeLayer::addServerRewardItem(int item_id, std::int64_t amount) {
-    auto& total = reward_map[item_id];
-    total.amount += amount;
-    if (const auto old = total.icon) {
-        // A new cell fits its longer count to the frame.
-        total.icon = rewardIcon(item_id, total.amount)->pos(old->pos()).addTo(old->parent());
-        old->removeFromParent();
-    } else {
-        total.icon = addRewardIcon(item_id, total.amount);
+    auto prizes = rewards->records();
+    const auto prize = std::ranges::find(prizes, item_id, &Prize::item_id);
+    if (prize == prizes.end()) {
+        prizes.push_back({item_id, amount});
+    } else if (const auto* total = std::get_if<std::int64_t>(&prize->count)) {
+        prize->count = *total + amount;
     }
+    rewards->records(std::move(prizes));
 }
 
 void WipeLayer::updateTarget(int gathered) {

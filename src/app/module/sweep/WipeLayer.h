@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <variant>
 
 #include "app/comm/SweepRules.h"
 #include "app/component/PropertyView.h"
+#include "app/component/RecordView.h"
 #include "app/global/PassManager.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -34,16 +34,17 @@ protected:
 private:
     using Run = LogicMsg_pb::BattleResultRow;
 
-    struct Total {
-        std::int64_t amount = 0;
-        Ref<Node> icon;
+    /// What a sweep brings of an item so far, or what the preview says it may.
+    struct Prize {
+        using Count = std::variant<std::int64_t, std::string>;
+        int item_id = 0;
+        Count count;
     };
 
     bool isElite() const { return !args.money_kind && pass_type == PassKind::Elite; }
     Record<PassManager::Score> score() const;
     int dropActivity() const;
     void showPreview();
-    Ref<Node> addRewardIcon(int item_id, std::variant<std::int64_t, std::string> count);
     void calcMaxNum();
     void updateNumDisplay();
 
@@ -71,13 +72,12 @@ private:
     SweepLimits limits;
     Request<LogicMsg_pb::BattleResult> sweep;
     Request<PassManager::Score> reset{this, GameCmd_pb::PASS_RESET_PASS_TIMES, &WipeLayer::eliteResetTimesResp};
-    /// What the last sweep has brought so far, by item.
-    std::map<int, Total> reward_map;
 
     Ref<Node> bg_panel;
     Ref<Node> panel_right;
     Ref<PropertyView> record_view;
-    Ref<ListView> listview;
+    /// The preview, and then what the sweep has brought, in order of arrival.
+    Ref<RecordView<Prize>> rewards;
     Vec2 target_home;
 };
 
