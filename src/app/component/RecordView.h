@@ -5,6 +5,7 @@
 
 #include "app/Prelude.h"
 #include "engine/widget/CellView.h"
+#include "engine/widget/ListView.h"
 #include "engine/widget/Widget.h"
 
 namespace korvane {
@@ -46,6 +47,13 @@ public:
         const auto list = make<RecordView>(std::move(cell_template), std::move(fill));
         list->takePlaceOf(*placeholder);
         return list;
+    }
+
+    /// The same, with the cell template that the layout gives the list as its model.
+    static Ref<RecordView> inPlaceOf(Ref<ListView> placeholder, Fill fill) {
+        const auto model = placeholder->itemModel().template as<Widget>();
+        if (!model) fail("{} has no item model to make cells of", placeholder->path());
+        return inPlaceOf(Ref<ScrollView>(placeholder), model, std::move(fill));
     }
 
     const std::vector<Record>& records() const { return shown_records; }

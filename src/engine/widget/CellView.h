@@ -26,6 +26,7 @@ public:
     int columns() const { return across; }
     /// Between two lines.
     CellView& margin(double between_lines);
+    double margin() const { return line_margin; }
     CellView& cells(MakeCell make, FillCell fill);
     /// Stands where the placeholder stood, with its name, place, size, direction, bounce, inertia and a list's margin,
     /// and takes it away. Layouts declare a list view where the code puts cells.

@@ -7,6 +7,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/module/mail/MailOrder.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
@@ -132,7 +133,7 @@ TEST_P(MailPictures, MailIsReadClaimedRemovedAndClaimedAllTillNoneIsLeft) {
 
     const auto refresh_tickets = sandbox.amountOwned(kVeteran, kRefreshTicket);
     player.tap("btn_receiveall").expectShown("ItemPop");
-    EXPECT_EQ(player.find<ListView>("ItemPop/listview")->itemCount(), 2) << "only the arena's rewards";
+    EXPECT_EQ(player.find<CellView>("ItemPop/listview")->count(), 2) << "only the arena's rewards";
     player.tap("ItemPop/btn_close").wait(0.5);
     EXPECT_EQ(sandbox.amountOwned(kVeteran, kRefreshTicket), refresh_tickets + 2);
     player.expectGone("img_mail/RedPoint");
@@ -159,7 +160,7 @@ TEST_F(MailJourney, AClaimIsCreditedToTheMailThatItNamedWhateverIsOpenWhenItsRep
     EXPECT_FALSE(player.sees("ItemPop")) << "the reply was not this mail's";
     EXPECT_THAT(shown(), testing::ElementsAre(titles[0], titles[1], "(" + titles[2] + ")", titles[3], titles[4]));
     player.tap("MailContent/btn_receive").expectShown("ItemPop").expectGone("MailContent");
-    EXPECT_EQ(player.find<ListView>("ItemPop/listview")->itemCount(), 2) << "the mail on top";
+    EXPECT_EQ(player.find<CellView>("ItemPop/listview")->count(), 2) << "the mail on top";
 }
 
 TEST_F(MailJourney, AClaimOfAllThatIsRefusedOrNeverAnsweredLeavesTheNextClaimItsOwn) {
@@ -173,7 +174,7 @@ TEST_F(MailJourney, AClaimOfAllThatIsRefusedOrNeverAnsweredLeavesTheNextClaimIts
     sandbox.disturb(REWARD_GET, {.silent = true});
     player.tap("btn_receiveall").wait(kForgotten);
     player.tap(row(2)).expectShown("MailContent").tap("MailContent/btn_receive").expectShown("ItemPop");
-    EXPECT_EQ(player.find<ListView>("ItemPop/listview")->itemCount(), 3) << "that mail's alone";
+    EXPECT_EQ(player.find<CellView>("ItemPop/listview")->count(), 3) << "that mail's alone";
     player.tap("ItemPop/btn_close");
     EXPECT_EQ(std::ranges::count_if(shown(), [](const auto& title) { return title.starts_with("("); }), 3);
 }

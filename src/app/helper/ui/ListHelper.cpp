@@ -13,15 +13,15 @@ constexpr int kArrowTag = 17823921;
 constexpr int kArrowZ = 9999;
 constexpr double kArrowInset = 20;
 
-bool isHorizontal(const ListView& list) {
+bool isHorizontal(const ScrollView& list) {
     return list.direction() == ScrollView::Direction::Horizontal;
 }
 
-double along(const ListView& list, Vec2 vector) {
+double along(const ScrollView& list, Vec2 vector) {
     return isHorizontal(list) ? vector.x : vector.y;
 }
 
-double length(const ListView& list, const Node& node) {
+double length(const ScrollView& list, const Node& node) {
     return along(list, node.size().at({1, 1}));
 }
 
@@ -32,7 +32,7 @@ double roomOfItems(const ListView& list, int count) {
     return room;
 }
 
-void scrollTo(ListView& list, double offset, double seconds) {
+void scrollTo(ScrollView& list, double offset, double seconds) {
     const double range = along(list, list.range());
     list.scrollToPercent(range > 0 ? std::clamp(offset / range, 0.0, 1.0) * 100 : 0, seconds);
 }
@@ -43,7 +43,7 @@ struct ArrowPlace {
     ScrollView::Edge far_end;
 };
 
-ArrowPlace arrowPlace(const ListView& list) {
+ArrowPlace arrowPlace(const ScrollView& list) {
     using enum ScrollView::Edge;
     const auto view = list.size();
     if (!isHorizontal(list)) return {{view.width / 2, kArrowInset}, 90, Bottom};
@@ -84,8 +84,9 @@ void scrollListViewNext(Ref<ListView> list, ScrollWay way, double seconds) {
     scrollTo(*list, along(*list, list->offset()) + (way == ScrollWay::Back ? -step : step), seconds);
 }
 
-void arrowListView(Ref<ListView> list) {
-    if (!list || list->itemCount() == 0 || list->pinned(kArrowTag) || along(*list, list->range()) <= 0) return;
+void arrowListView(Ref<ScrollView> list) {
+    // An empty list fits its view.
+    if (!list || list->pinned(kArrowTag) || along(*list, list->range()) <= 0) return;
     const auto place = arrowPlace(*list);
     const auto arrow = make<Image>("#ui/public/list_arrow.png");
     arrow->name("list_arrow").tag(kArrowTag).pos(place.pos).rotation(place.rotation);

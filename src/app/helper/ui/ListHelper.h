@@ -19,7 +19,7 @@ enum class ScrollWay { Onward, Back };
 /// By half the view.
 void scrollListViewNext(Ref<ListView> list, ScrollWay way, double seconds);
 
-/// Shows a bobbing arrow on a list that overflows, until it bounces at its far end.
-void arrowListView(Ref<ListView> list);
+/// Shows a bobbing arrow on a list that overflows, until it bounces at its far end. A record view takes it too.
+void arrowListView(Ref<ScrollView> list);
 
 }  // namespace korvane::helper::component

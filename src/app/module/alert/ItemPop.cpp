@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/comm/Rewards.h"
+#include "app/component/RecordView.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/guide/GuideManager.h"
 #include "app/helper/ui/ComponentHelper.h"
@@ -34,28 +35,34 @@ ItemPop::ItemPop(const ConfigMsg_pb::MissionRewardList& rewards, ItemPopOptions 
 }
 
 int ItemPop::fillList(const ConfigMsg_pb::MissionRewardList& rewards) {
-    const auto list = main_node->child<ListView>("listview");
-    double width = 10 - list->margin();
+    std::vector<ConfigMsg_pb::MissionReward> known;
     for (const auto& entry : rewards.list()) {
-        if (!csv<ItemRow>(entry.type_id())) {
+        if (csv<ItemRow>(entry.type_id())) {
+            known.push_back(entry);
+        } else if (entry.type_id() != 0) {
             // 0 is an empty slot.
-            if (entry.type_id() != 0) log::error("a reward names the item {}, which does not exist", entry.type_id());
-            continue;
+            log::error("a reward names the item {}, which does not exist", entry.type_id());
         }
-        const auto icon =
-            helper::component::createItemIcon(entry.type_id(), {.count = entry.num(), .tip = true, .name_size = 18});
-        // The icon moves within its slot, where the list does not put it back.
-        const auto slot = list->pushItem();
-        icon->pos(slot->size().width / 2, slot->size().height - icon->size().height / 2).addTo(slot);
-        width += slot->size().width + list->margin();
-        if (list->itemCount() <= kIconsInView) slideIn(*icon, list->itemCount());
     }
-    if (list->itemCount() <= kIconsInView) {
+    const auto show = [this](Widget& slot, const ConfigMsg_pb::MissionReward& reward, int place) {
+        slot.removeAllChildren();
+        const auto icon =
+            helper::component::createItemIcon(reward.type_id(), {.count = reward.num(), .tip = true, .name_size = 18});
+        // The icon moves within its slot, where the list does not put it back.
+        icon->pos(slot.size().width / 2, slot.size().height - icon->size().height / 2).addTo(slot);
+        // Only the first view slides in, and only when it first shows.
+        if (place == slid_in && place < kIconsInView) slideIn(*icon, ++slid_in);
+    };
+    const auto list = RecordView<ConfigMsg_pb::MissionReward>::inPlaceOf(main_node->child<ListView>("listview"), show);
+    const int count = static_cast<int>(known.size());
+    list->records(std::move(known));
+    if (count <= kIconsInView) {
+        const double width = 10 + count * list->cellSize().width + (count - 1) * list->margin();
         list->size(std::max(width, 0.0), list->size().height).clips(false);
     } else {
         helper::component::arrowListView(list);
     }
-    return list->itemCount();
+    return count;
 }
 
 void ItemPop::runCallback() {

@@ -19,6 +19,8 @@ private:
     void onBtnClose() override;
 
     std::function<void()> callback;
+    /// How many icons of the first view have slid in.
+    int slid_in = 0;
 };
 
 }  // namespace korvane

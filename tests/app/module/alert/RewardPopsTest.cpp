@@ -8,6 +8,7 @@
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
 #include "app/sdk/SdkInterface.h"
+#include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
 #include "tests/support/base/Capture.h"
 #include "tests/support/kit/KitTest.h"
@@ -20,7 +21,10 @@ class RewardPopsTest : public support::BilingualKitTest {
 protected:
     RewardPopsTest() { logic::addMapSprite(scene, "loading1.jpg"); }
 
-    int rows(std::string_view list) { return player.find<ListView>(list)->itemCount(); }
+    int rows(std::string_view list) {
+        const auto found = player.find(list);
+        return found.as<CellView>() ? found.as<CellView>()->count() : found.as<ListView>()->itemCount();
+    }
 
     int calls = 0;
     const std::function<void()> count_call = [this] { ++calls; };
