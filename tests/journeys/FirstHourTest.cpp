@@ -6,6 +6,7 @@
 #include "app/global/profile/GameProfile.h"
 #include "app/module/setting/ControlLayout.h"
 #include "engine/scene/Director.h"
+#include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
 #include "tests/support/journey/Journey.h"
 
@@ -132,8 +133,8 @@ TEST_P(FirstHour, TheCityShowsItsSignsControlsAndAdvice) {
     player.tapAt({480, 300}).expectGone("operate").tap("Avator/btn_close");
 
     player.tap("img_assist").wait(2);
-    const auto topics = player.find("list_rescourcse");
-    for (const auto& topic : player.find<engine::ListView>("list_rescourcse")->items()) {
+    const auto topics = player.find<engine::CellView>("list_rescourcse");
+    for (int place = topics->firstPlace(); const auto topic = topics->cellAt(place); ++place) {
         const auto seen = topic->worldBox().intersection(topics->worldBox());
         EXPECT_TRUE(seen.empty() || seen == topic->worldBox()) << "a topic is cut at the edge of the list";
     }

@@ -56,6 +56,12 @@ CellView& CellView::takePlaceOf(ScrollView& placeholder) {
     return *this;
 }
 
+CellView& CellView::fromEnd(bool on) {
+    from_end = on;
+    laid_out = false;
+    return *this;
+}
+
 void CellView::onResize() {
     ScrollView::onResize();
     laid_out = false;
@@ -69,10 +75,14 @@ double CellView::along(Vec2 vector) const {
     return vertical() ? vector.y : vector.x;
 }
 
+double CellView::linesLength() const {
+    return places == 0 ? 0 : lines() * pitch() - line_margin;
+}
+
 void CellView::layOut() {
     laid_out = true;
     laid_for = direction();
-    const double length = places == 0 ? 0 : lines() * pitch() - line_margin;
+    const double length = linesLength();
     contentSize(vertical() ? Size(size().width, length) : Size(length, size().height));
     for (const auto& [cell, place] : shown) placeCell(*cell, place);
 }
@@ -129,10 +139,13 @@ void CellView::placeCell(Node& cell, int place) const {
     const auto whole = contentNode()->size();
     const int line = place / across;
     const int column = place % across;
+    // How far the lines stand from the start.
+    const double lead = from_end ? std::max(0.0, (vertical() ? whole.height : whole.width) - linesLength()) : 0;
+    const double start = lead + line * pitch();
     // The middle of the cell's slot.
-    const Vec2 middle =
-        vertical() ? Vec2((column + 0.5) * whole.width / across, whole.height - line * pitch() - cell_size.height / 2)
-                   : Vec2(line * pitch() + cell_size.width / 2, whole.height - (column + 0.5) * whole.height / across);
+    const Vec2 middle = vertical()
+                            ? Vec2((column + 0.5) * whole.width / across, whole.height - start - cell_size.height / 2)
+                            : Vec2(start + cell_size.width / 2, whole.height - (column + 0.5) * whole.height / across);
     cell.pos(middle - cell.size().at({0.5, 0.5}) + cell.size().at(cell.anchor()));
 }
 
@@ -160,7 +173,8 @@ std::optional<int> CellView::placeAt(Vec2 world) {
     if (Rect(cell_size).empty() || !hitTest(world)) return std::nullopt;
     const auto local = toLocal(world);
     const auto whole = contentSize();
-    const double from_start = vertical() ? size().height - local.y + offset().y : local.x + offset().x;
+    const double lead = from_end ? std::max(0.0, (vertical() ? whole.height : whole.width) - linesLength()) : 0;
+    const double from_start = (vertical() ? size().height - local.y + offset().y : local.x + offset().x) - lead;
     const double across_from_start = vertical() ? local.x : size().height - local.y;
     const int line = static_cast<int>(std::floor(from_start / pitch()));
     const int column =

@@ -28,6 +28,8 @@ public:
     CellView& margin(double between_lines);
     double margin() const { return line_margin; }
     CellView& cells(MakeCell make, FillCell fill);
+    /// Whether lines too few to fill the view stand at its far end, the right or the bottom, rather than its start.
+    CellView& fromEnd(bool on);
     /// Stands where the placeholder stood, with its name, place, size, direction, bounce, inertia and a list's margin,
     /// and takes it away. Layouts declare a list view where the code puts cells.
     CellView& takePlaceOf(ScrollView& placeholder);
@@ -71,6 +73,8 @@ private:
     int lines() const { return (places + across - 1) / across; }
     bool vertical() const { return direction() != Direction::Horizontal; }
     double pitch() const;
+    /// The length of the lines, without the margin after the last.
+    double linesLength() const;
     double along(Vec2 vector) const;
     void layOut();
     void showPlaces(int first, int end);
@@ -90,6 +94,7 @@ private:
     bool laid_out = false;
     Direction laid_for = Direction::Vertical;
     bool refill_all = false;
+    bool from_end = false;
 };
 
 }  // namespace engine

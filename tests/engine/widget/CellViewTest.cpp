@@ -115,6 +115,20 @@ TEST_F(CellViewTest, ATapNamesItsPlaceAndADragNone) {
     EXPECT_EQ(view->placeOf(view->cellAt(41)), 41);
 }
 
+TEST_F(CellViewTest, FewCellsStandAtTheFarEndWhenAskedTo) {
+    const auto view = viewOf(3);
+    view->direction(ScrollView::Direction::Horizontal);
+    view->fromEnd(true);
+    frame();
+    EXPECT_EQ(view->cellAt(0)->worldBox(), Rect(100, 125, 100, 50));
+    tap({150, 150});
+    tap({50, 150});
+    view->count(6);
+    frame();
+    EXPECT_EQ(view->cellAt(0)->worldBox(), Rect(0, 125, 100, 50));
+    EXPECT_THAT(taps, ElementsAre(0));
+}
+
 TEST_F(CellViewTest, AListViewInALayoutGivesItsPlaceToCells) {
     const auto placeholder = scene->add<ListView>();
     placeholder->margin(5).direction(ScrollView::Direction::Horizontal).bounce(false);

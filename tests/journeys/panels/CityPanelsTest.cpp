@@ -11,6 +11,7 @@
 #include "app/module/notice/NoticeText.h"
 #include "app/system/Screens.h"
 #include "engine/widget/Bar.h"
+#include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/notice/Notices.h"
@@ -262,7 +263,7 @@ TEST_P(NarrowPanelPictures, TheAssistantAndTheGetStrongerPanelLeadToTheirScreens
     app().screens().missed.connect(&listening, [&](std::string_view screen) { asked.emplace_back(screen); });
     const auto tapAll = [&](std::string_view list) {
         asked.clear();
-        const int count = player.find<ListView>(list)->itemCount();
+        const int count = player.find<CellView>(list)->count();
         for (int i = 0; i < count; ++i) player.tap(fmt::format("{}/#{}", list, i));
         return asked;
     };
@@ -278,8 +279,8 @@ TEST_P(NarrowPanelPictures, TheAssistantAndTheGetStrongerPanelLeadToTheirScreens
 
     config().game.MEDAL_OPEN = false;
     player.tapAt(kOnTheMask).expectGone("AssistantLayer").tap("img_assist");
-    EXPECT_EQ(player.find<ListView>("list_ways")->itemCount(), 5);
-    EXPECT_EQ(player.find<ListView>("list_rescourcse")->itemCount(), 16);
+    EXPECT_EQ(player.find<CellView>("list_ways")->count(), 5);
+    EXPECT_EQ(player.find<CellView>("list_rescourcse")->count(), 16);
 
     player.wait(4).tapAt(kOnTheMask);
     helper::links::toPromote();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/Strings.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/CellView.h"
 #include "engine/widget/ScrollView.h"
 #include "tests/support/player/Screen.h"
 
@@ -100,6 +102,27 @@ std::optional<RevealingDrag> RevealingDrag::of(const Ref<Node>& node) {
     if (!outermost || travel.length() <= ScrollView::kTapSlop) return std::nullopt;
     const auto grip = Aim::at(outermost).point;
     return grip ? std::optional(RevealingDrag{*grip, travel}) : std::nullopt;
+}
+
+std::optional<RevealingDrag> RevealingDrag::toPlace(std::string_view target) {
+    const auto slash = target.rfind('/');
+    if (slash == std::string_view::npos || target.substr(slash + 1).starts_with('#') == false) return std::nullopt;
+    const auto place = engine::parseNumber<int>(target.substr(slash + 2));
+    if (!place) return std::nullopt;
+    for (const auto& node : screen::find(target.substr(0, slash))) {
+        const auto view = node.as<CellView>();
+        if (!view || *place >= view->count()) continue;
+        const auto grip = Aim::at(view).point;
+        if (!grip) return std::nullopt;
+        // Half a window on, or back, along the view's axis.
+        const bool onward = *place >= view->firstPlace();
+        const double half =
+            (view->direction() == ScrollView::Direction::Horizontal ? -view->size().width : view->size().height) / 2 *
+            (onward ? 1 : -1);
+        return RevealingDrag{*grip,
+                             view->direction() == ScrollView::Direction::Horizontal ? Vec2(half, 0) : Vec2(0, half)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace support

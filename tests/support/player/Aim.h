@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Node.h"
 
@@ -22,6 +23,8 @@ struct Aim {
 struct RevealingDrag {
     /// Absent when no scroller hides the node, or the one that does cannot be reached.
     static std::optional<RevealingDrag> of(const engine::Ref<engine::Node>& node);
+    /// A drag that brings a cell view's place, which has no cell off screen, nearer to its window.
+    static std::optional<RevealingDrag> toPlace(std::string_view target);
 
     engine::Vec2 from;
     engine::Vec2 travel;

@@ -135,7 +135,12 @@ Aim Player::reach(std::string_view target) {
     const auto reachable = [&](const Ref<Node>& node) { return (aim = Aim::at(node)).point.has_value(); };
     const auto attempt = [&]() -> std::string {
         const auto nodes = screen::find(target);
-        if (nodes.empty()) return absent(target);
+        if (nodes.empty()) {
+            // A cell view makes the cells of the places in its window only.
+            const auto reveal = RevealingDrag::toPlace(target);
+            if (reveal && ++drags <= kMaxRevealingDrags) dragAt(reveal->from, reveal->travel);
+            return absent(target);
+        }
         if (const auto node = std::ranges::find_if(nodes, reachable); node != nodes.end()) {
             if (std::exchange(rested, true)) return "";
             awaitRest(*node);

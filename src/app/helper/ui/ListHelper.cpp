@@ -70,6 +70,12 @@ void rightListView(Ref<ListView> list) {
         list->insertItem(make<Widget>()->size(spare, list->contentSize().height), 0);
 }
 
+void rightListView(Ref<CellView> list) {
+    if (!list || ISLEFT() || !isHorizontal(*list)) return;
+    list->fromEnd(true);
+    if (list->range().x > 0) list->jumpToPercent(100);
+}
+
 void scrollListView(Ref<ListView> list, int index, double seconds) {
     if (list && list->item(index)) scrollTo(*list, roomOfItems(*list, index), seconds);
 }

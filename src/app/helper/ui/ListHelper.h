@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
 
 /// The aids that every list uses. Items count from 0; an empty handle or an index outside the list does nothing.
@@ -10,6 +11,8 @@ namespace korvane::helper::component {
 void initListView(Ref<ListView> list, Ref<Node> model = {}, double margin = 0);
 /// In the right-to-left edition, makes a filled horizontal list begin at the right. It may put a spacer first.
 void rightListView(Ref<ListView> list);
+/// The same for a cell view, whose cells then stand at its right end.
+void rightListView(Ref<CellView> list);
 
 /// Brings an item to the start of the view, as far as the content allows.
 void scrollListView(Ref<ListView> list, int index, double seconds);

@@ -51,44 +51,45 @@ constexpr Resource kResources[] = {
     {"#ui/assistantlayer/get_medal.png", "RESOURCSE_METAL", kMedalTopic},
 };
 
-void fillWays(ListView& list) {
-    addWay(list, "#ui/assistantlayer/potential_up.png", "PROMOTE_POTENTIAL", [] { toPotential(); });
-    addWay(list, "#ui/assistantlayer/level_up.png", "PROMOTE_MILITARY", [] { toHeroUpgrade(); });
-    addWay(list, "#ui/assistantlayer/equip_pos.png", "PROMOTE_EQUIPMENT", [] { toHero(); });
-    addWay(list, "#ui/assistantlayer/firearms_up.png", "PROMOTE_FIREARMS", [] { toHero(); });
-    addWay(list, "#ui/assistantlayer/carry_up.png", "PROMOTE_CARRY", &toCarrier);
-    if (config().game.MEDAL_OPEN) addWay(list, "#ui/assistantlayer/get_medal.png", "PROMOTE_MEDAL", &toMedal);
+std::vector<Way> ways() {
+    std::vector<Way> all{{"#ui/assistantlayer/potential_up.png", "PROMOTE_POTENTIAL", [] { toPotential(); }},
+                         {"#ui/assistantlayer/level_up.png", "PROMOTE_MILITARY", [] { toHeroUpgrade(); }},
+                         {"#ui/assistantlayer/equip_pos.png", "PROMOTE_EQUIPMENT", [] { toHero(); }},
+                         {"#ui/assistantlayer/firearms_up.png", "PROMOTE_FIREARMS", [] { toHero(); }},
+                         {"#ui/assistantlayer/carry_up.png", "PROMOTE_CARRY", &toCarrier}};
+    if (config().game.MEDAL_OPEN) all.push_back({"#ui/assistantlayer/get_medal.png", "PROMOTE_MEDAL", &toMedal});
     if (!ISLEFT()) {
-        const auto way = addWay(list, "#ui/assistantlayer/switch_account.png", "ACCOUNT_BIND", &checkSDKAccountBind);
-        const auto button = way->child<Button>("btn_goto");
-        auto small = button->titleStyle();
-        small.size = 16;
-        button->titleStyle(small);
+        constexpr double kLongTitleSize = 16;
+        all.push_back({"#ui/assistantlayer/switch_account.png", "ACCOUNT_BIND", &checkSDKAccountBind, kLongTitleSize});
     }
+    return all;
 }
 
-void fillResources(ListView& list) {
+std::vector<Way> resources() {
+    std::vector<Way> all;
     for (const auto& resource : kResources) {
         if (resource.topic == kMedalTopic && !config().game.MEDAL_OPEN) continue;
         const auto ask = [resource] { toGetResourceWays(std::string(resource.topic), LANG(resource.title_key)); };
-        addWay(list, resource.icon, resource.title_key, ask)->tag(list.itemCount());
+        const int number = static_cast<int>(all.size()) + 1;
+        all.push_back({std::string(resource.icon), std::string(resource.title_key), ask, std::nullopt, number});
     }
+    return all;
 }
 
-/// The items come in one after the other, from the far end of the line.
-void slideIn(const ListView& list) {
-    auto items = list.items();
-    if (!ISLEFT()) std::ranges::reverse(items);
+/// The cards come in one after the other, from the far end of the line.
+void slideIn(CellView& list) {
+    std::vector<Ref<Node>> cards;
+    for (int place = list.firstPlace(); const auto card = list.cellAt(place); ++place) cards.push_back(card);
+    if (!ISLEFT()) std::ranges::reverse(cards);
     const Vec2 away(ISLEFT() ? list.size().width : -list.size().width, 0);
     double wait = 0.2;
-    for (const auto& item : items) {
+    for (const auto& card : cards) {
         wait += 0.05;
-        item->hide().run(act::sequence({act::delay(wait), act::moveBy(0, away), act::show(), act::moveBy(0.1, -away)}));
+        card->hide().run(act::sequence({act::delay(wait), act::moveBy(0, away), act::show(), act::moveBy(0.1, -away)}));
     }
 }
 
-void present(Ref<ListView> list) {
-    list->refreshView();
+void present(Ref<CellView> list) {
     helper::component::arrowListView(list);
     list->perform([list] { helper::component::rightListView(list); }, 0.1);
     slideIn(*list);
@@ -113,12 +114,8 @@ AssistantLayer::AssistantLayer() : PopupLayer({.closable = true}) {
     const auto root = app().loadJson(*this, "AssistantLayer.csb");
     perform([root] { showAssistant(root->child("panel_xiaozhushou")); }, 0.2);
 
-    const auto list_ways = root->child<ListView>("img_bg/list_ways");
-    fillWays(*list_ways);
-    present(list_ways);
-    const auto list_rescourcse = root->child<ListView>("img_bg/list_rescourcse");
-    fillResources(*list_rescourcse);
-    present(list_rescourcse);
+    present(showWays(root->child<ListView>("img_bg/list_ways"), ways()));
+    present(showWays(root->child<ListView>("img_bg/list_rescourcse"), resources()));
 
     if (const auto img_strategy = root->child<Widget>("img_strategy")) setUpStrategy(img_strategy);
     helper::action::scalePop(root);

@@ -12,12 +12,12 @@ PromoteLayer::PromoteLayer() : PopupLayer({.closable = true}) {
     const auto root = app().loadJson(*this, "Promote.csb");
     root->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
 
-    const auto list = root->child<ListView>("img_bg/list_ways");
-    addWay(*list, "#ui/avator/potential_up.png", "PROMOTE_POTENTIAL", [] { toPotential(); });
-    addWay(*list, "#ui/avator/firearms_up.png", "PROMOTE_FIREARMS", [] { toHero(); });
-    addWay(*list, "#ui/avator/military_up.png", "PROMOTE_MILITARY", [] { toHero(); });
-    addWay(*list, "#ui/avator/carry_up.png", "PROMOTE_CARRY", &toCarrier);
-    addWay(*list, "#ui/avator/equipment_up.png", "PROMOTE_EQUIPMENT", [] { toPos(std::nullopt); });
+    const auto list = showWays(root->child<ListView>("img_bg/list_ways"),
+                               {{"#ui/avator/potential_up.png", "PROMOTE_POTENTIAL", [] { toPotential(); }},
+                                {"#ui/avator/firearms_up.png", "PROMOTE_FIREARMS", [] { toHero(); }},
+                                {"#ui/avator/military_up.png", "PROMOTE_MILITARY", [] { toHero(); }},
+                                {"#ui/avator/carry_up.png", "PROMOTE_CARRY", &toCarrier},
+                                {"#ui/avator/equipment_up.png", "PROMOTE_EQUIPMENT", [] { toPos(std::nullopt); }}});
     helper::component::rightListView(list);
 }
 

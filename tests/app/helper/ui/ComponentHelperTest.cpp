@@ -42,11 +42,29 @@ TEST_F(ComponentHelperTest, AListScrollsToItemsAndLosesItsArrowAtTheFarEnd) {
 
 TEST_F(ComponentHelperTest, TheRightToLeftEditionPushesAShortListToTheRight) {
     const auto list = listOf(3, ScrollView::Direction::Horizontal);
+    const auto cells = scene->add<CellView>();
+    cells->direction(ScrollView::Direction::Horizontal).size(500, 100).pos(480, 100);
+    cells->cellSize({100, 100})
+        .margin(10)
+        .count(3)
+        .cells([]() -> Ref<Node> { return make<Widget>()->size(100, 100); }, nullptr);
+    const auto long_cells = scene->add<CellView>();
+    long_cells->direction(ScrollView::Direction::Horizontal).size(500, 100).pos(480, 550);
+    long_cells->cellSize({100, 100})
+        .count(9)
+        .cells([]() -> Ref<Node> { return make<Widget>()->size(100, 100); }, nullptr);
     rightListView(list);
+    rightListView(cells);
     EXPECT_EQ(list->itemCount(), 3);
+    EXPECT_EQ(cells->cellAt(0)->worldBox().x, 230);
+
     config.game.STRING_ORDER = "right";
     rightListView(list);
+    rightListView(cells);
+    rightListView(long_cells);
     EXPECT_EQ(list->item(0)->size().width, 170);
+    EXPECT_EQ(cells->cellAt(2)->worldBox().right(), 730);
+    EXPECT_EQ(long_cells->percent(), 100);
 }
 
 TEST_F(ComponentHelperTest, WordsAreTypedOneByOneAndABarFillsRoundByRound) {
