@@ -7,6 +7,7 @@
 #include "app/global/guide/GuideManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/ResourceWaysPopup.h"
+#include "app/module/mission/MissionScene.h"
 #include "app/net/MsgCenter.h"
 #include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
@@ -58,8 +59,19 @@ protected:
     std::string partOf(std::string_view name, int tag, std::string_view part) {
         return fmt::format("{}/#{}/{}", name, list(name)->indexOf(list(name)->childByTag(tag)).value(), part);
     }
-    std::string achievement(int id, std::string_view part) { return partOf("list_achieve_mission", id, part); }
-    std::string daily(int id, std::string_view part) { return partOf("list_daily_mission", id, part); }
+
+    Ref<MissionScene::Cards> cards(std::string_view name) { return player.template find<MissionScene::Cards>(name); }
+    std::vector<int> missionsIn(std::string_view name) {
+        std::vector<int> ids;
+        for (const auto& shown : cards(name)->records()) ids.push_back(shown.mission.mission_id());
+        return ids;
+    }
+    std::string missionPart(std::string_view name, int id, std::string_view part) {
+        const auto ids = missionsIn(name);
+        return fmt::format("{}/#{}/{}", name, std::ranges::find(ids, id) - ids.begin(), part);
+    }
+    std::string achievement(int id, std::string_view part) { return missionPart("list_achieve_mission", id, part); }
+    std::string daily(int id, std::string_view part) { return missionPart("list_daily_mission", id, part); }
 };
 
 using MissionJourney = VeteranJourney<Journey>;
@@ -83,14 +95,14 @@ TEST_P(MissionPictures, CoinsAreBoughtForADailyMissionWhichIsThenClaimed) {
     EXPECT_EQ(sandbox.account(kVeteran).point(), before.point() - 10);
     player.expectTextContaining("list_result/#0", std::to_string(sandbox.account(kVeteran).money() - before.money()));
     player.tap("AddCoin/btn_close").wait(2).expectShown("btn1/RedPoint");
-    EXPECT_EQ(tagsIn("list_daily_mission").front(), kCoinsDaily);
+    EXPECT_EQ(missionsIn("list_daily_mission").front(), kCoinsDaily);
     snapshot("missions-daily");
 
     player.tap(daily(kCoinsDaily, "btn_receive")).expectShown("ItemPop");
     snapshot("missions-reward");
     player.tap("ItemPop/btn_close").expectGone("panel_protect").expectGone("btn1/RedPoint");
     EXPECT_EQ(sandbox.account(kVeteran).point(), before.point() - 10 + 5);
-    EXPECT_THAT(tagsIn("list_daily_mission"), testing::Not(testing::Contains(kCoinsDaily)));
+    EXPECT_THAT(missionsIn("list_daily_mission"), testing::Not(testing::Contains(kCoinsDaily)));
 
     player.tap("btn2");
     snapshot("missions-achievements");
@@ -156,21 +168,20 @@ TEST_P(MissionPictures, AShortageOpensTheWaysToGetMoreWhichLeadOn) {
 TEST_F(MissionJourney, AClaimFindsItsCardWhereverThatHasMoved) {
     enterCity();
     openMissions(2);
-    auto expected = tagsIn("list_achieve_mission");
+    auto expected = missionsIn("list_achieve_mission");
     const int coins = sandbox.account(kVeteran).money();
     sandbox.disturb(MISSION_COMPLETE, {.delay = 0.9});
     player.tap(achievement(kFirstStageMission, "btn_receive")).expectShown("panel_protect");
 
-    const auto cards = list("list_achieve_mission");
-    const auto last = cards->items().back();
-    last->removeFromParent();
-    cards->insertItem(last, 0);
+    auto shuffled = cards("list_achieve_mission")->records();
+    std::rotate(shuffled.begin(), shuffled.end() - 1, shuffled.end());
+    cards("list_achieve_mission")->records(std::move(shuffled));
     std::rotate(expected.begin(), expected.end() - 1, expected.end());
 
     player.expectShown("ItemPop").tap("ItemPop/btn_close").expectGone("panel_protect");
     EXPECT_EQ(sandbox.account(kVeteran).money(), coins + 1200);
     EXPECT_TRUE(global().mission().finished_id_map.contains(kFirstStageMission));
-    auto shown = tagsIn("list_achieve_mission");
+    auto shown = missionsIn("list_achieve_mission");
     EXPECT_EQ(std::erase(shown, kSecondStageMission), 1) << "the successor";
     std::erase(expected, kFirstStageMission);
     EXPECT_EQ(shown, expected);
@@ -196,7 +207,7 @@ TEST_F(MissionJourney, TheTouchGuardComesDownWhateverBecomesOfAClaim) {
 
     sandbox.disturb(MISSION_COMPLETE, {.delay = 0.9});
     claimFirst();
-    list("list_achieve_mission")->removeAllItems();
+    cards("list_achieve_mission")->records({});
     player.tap("ItemPop/btn_close");
     EXPECT_FALSE(player.sees("panel_protect"));
 }

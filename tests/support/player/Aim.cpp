@@ -105,22 +105,22 @@ std::optional<RevealingDrag> RevealingDrag::of(const Ref<Node>& node) {
 }
 
 std::optional<RevealingDrag> RevealingDrag::toPlace(std::string_view target) {
-    const auto slash = target.rfind('/');
-    if (slash == std::string_view::npos || target.substr(slash + 1).starts_with('#') == false) return std::nullopt;
-    const auto place = engine::parseNumber<int>(target.substr(slash + 2));
+    // The last step that names a place, as in "list/#12" or "list/#12/btn_ok".
+    const auto mark = target.rfind("/#");
+    if (mark == std::string_view::npos) return std::nullopt;
+    const auto rest = target.substr(mark + 2);
+    const auto place = engine::parseNumber<int>(rest.substr(0, rest.find('/')));
     if (!place) return std::nullopt;
-    for (const auto& node : screen::find(target.substr(0, slash))) {
+    for (const auto& node : screen::find(target.substr(0, mark))) {
         const auto view = node.as<CellView>();
-        if (!view || *place >= view->count()) continue;
+        if (!view || *place >= view->count() || view->cellAt(*place)) continue;
         const auto grip = Aim::at(view).point;
         if (!grip) return std::nullopt;
         // Half a window on, or back, along the view's axis.
-        const bool onward = *place >= view->firstPlace();
-        const double half =
-            (view->direction() == ScrollView::Direction::Horizontal ? -view->size().width : view->size().height) / 2 *
-            (onward ? 1 : -1);
-        return RevealingDrag{*grip,
-                             view->direction() == ScrollView::Direction::Horizontal ? Vec2(half, 0) : Vec2(0, half)};
+        const bool sideways = view->direction() == ScrollView::Direction::Horizontal;
+        const double half = (sideways ? -view->size().width : view->size().height) / 2;
+        const double way = *place >= view->firstPlace() ? 1 : -1;
+        return RevealingDrag{*grip, sideways ? Vec2(half * way, 0) : Vec2(0, half * way)};
     }
     return std::nullopt;
 }

@@ -32,6 +32,7 @@ Ref<Node> itemPicture(int item_id) {
 }
 
 void fillRewards(Ref<ListView> strip, const MissionRow& row, const ConfigMsg_pb::MissionRewardList& extras) {
+    strip->removeAllItems();
     const auto addLabel = [&] { strip->pushItem(make<RichText>(LANG("MISSION_REWARD"))); };
     const auto addReward = [&](Ref<Node> picture, int amount) {
         constexpr double kGap = 8;
@@ -59,23 +60,32 @@ void showProgress(Node& card, const LogicMsg_pb::MissionInfo& mission, const Mis
     card.child<Text>("txt_status")->setRich(LANG("MISSION_STATUS", {{"done_num", done}, {"need_num", needed}}));
 }
 
-void showClaimable(Node& card) {
-    component::setAllVisible(false, {card.child("txt_status"), card.child("btn_goto")});
-    component::setAllVisible(true, {card.child("img_lit"), card.child("btn_receive")});
-    component::addAnimation(card.child("btn_receive"), "can_draw_light", {.play = {.pause = 1}, .offset = {0, -2}})
-        ->scale(ISLEFT() ? 1.12 : 1);
+constexpr auto kClaimLight = "claim_light";
+
+/// A card may have shown another mission before.
+void showClaimable(Node& card, bool claimable) {
+    component::setAllVisible(!claimable, {card.child("txt_status"), card.child("btn_goto")});
+    component::setAllVisible(claimable, {card.child("img_lit"), card.child("btn_receive")});
+    const auto button = card.child("btn_receive");
+    button->removeChild(kClaimLight);
+    if (!claimable) return;
+    component::addAnimation(button, "can_draw_light", {.play = {.pause = 1}, .offset = {0, -2}})
+        ->name(kClaimLight)
+        .scale(ISLEFT() ? 1.12 : 1);
 }
 
 }  // namespace
 
 void fillMissionCard(Node& card, const LogicMsg_pb::MissionInfo& mission, const MissionRow& row,
                      const ConfigMsg_pb::MissionRewardList& extras) {
-    layout::addChildCenter(card.child("panel_icon"), component::createItemIcon(row->icon(), {.tip = true})->scale(0.9));
+    const auto icon = card.child("panel_icon");
+    icon->removeAllChildren();
+    layout::addChildCenter(icon, component::createItemIcon(row->icon(), {.tip = true})->scale(0.9));
     card.child<Text>("txt_name")->text(row->name());
     card.child<Text>("txt_descrip")->setRich(LANG("MISSION_DESCIRP", {{"desc", row->notice()}}));
     fillRewards(card.child<ListView>("list_reward"), row, extras);
     showProgress(card, mission, row);
-    if (MissionManager::isComplete(mission)) showClaimable(card);
+    showClaimable(card, MissionManager::isComplete(mission));
 
     card.tag(mission.mission_id());
     for (const auto* button : {"btn_receive", "btn_goto"}) card.child(button)->tag(mission.mission_id());

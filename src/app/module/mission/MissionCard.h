@@ -14,7 +14,8 @@ namespace korvane {
 
 class MissionRow;
 
-/// Fills a copy of "panel_mission", and tags it and its buttons with the mission's id. `extras` are the rewards beside
+/// Fills a copy of "panel_mission", which may have shown another mission, and tags it and its buttons with the
+/// mission's id. `extras` are the rewards beside
 /// the row's coins and experience.
 void fillMissionCard(Node& card, const LogicMsg_pb::MissionInfo& mission, const MissionRow& row,
                      const ConfigMsg_pb::MissionRewardList& extras);

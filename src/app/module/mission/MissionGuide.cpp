@@ -34,12 +34,12 @@ void pointAtAchievement(Node& screen, Node& card) {
     }
 }
 
-bool pointAtDaily(Node& screen, Ref<ListView> dailies) {
+bool pointAtDaily(Node& screen, Ref<CellView> dailies) {
     if (global().guide().checkGuide(kDailyStep) != kDailyStep) return false;
     const auto point = [&screen, dailies] {
-        const auto card = dailies->item(0);
-        if (!card) return;
         dailies->jumpToPercent(0);
+        const auto card = dailies->cellAt(0);
+        if (!card) return;
         global().guide().makeMask(screen, card->child("btn_receive"), {.delay = kSpotlightDelay, .is_last = true});
     };
     screen.perform(point, 0.4);
@@ -50,10 +50,10 @@ bool isLeadingThroughClaims() {
     return isCampaignStep(global().guide().checkGuide(kCampaignSteps));
 }
 
-void pointAtNextAchievement(Node& screen, Ref<ListView> achievements) {
+void pointAtNextAchievement(Node& screen, Ref<CellView> achievements) {
     if (!isLeadingThroughClaims()) return;
     const auto point = [&screen, achievements] {
-        const auto card = achievements->item(0);
+        const auto card = achievements->cellAt(0);
         if (!card) return;
         global().guide().makeMask(screen, card->child(isClaimable(card) ? "btn_receive" : "btn_goto"));
     };

@@ -55,13 +55,12 @@ MissionScene::MissionScene(MissionArgs args)
     addTabs();
 
     main_node = app().loadJson(*this, "MissionLayer.csb");
-    daily = main_node->child<ListView>("list_daily_mission");
-    achieve = main_node->child<ListView>("list_achieve_mission");
-    const auto model = daily->child("panel_mission");
+    const auto model = main_node->child<Widget>("list_daily_mission/panel_mission");
     model->child<Button>("btn_receive")->onTouch(app().commClickHandler(this, &MissionScene::onBtnReceive));
     model->child<Button>("btn_goto")->onTouch(app().commClickHandler(this, &MissionScene::onBtnGoto));
-    daily->itemModel(model);
-    achieve->itemModel(model);
+    const auto show = [this](Widget& card, const Shown& shown, int) { showCard(card, shown); };
+    daily = Cards::inPlaceOf(main_node->child<ScrollView>("list_daily_mission"), clone(model), show);
+    achieve = Cards::inPlaceOf(main_node->child<ScrollView>("list_achieve_mission"), model, show);
 
     panel_protect = main_node->child("panel_protect");
     helper::layout::fullScreen(panel_protect);
@@ -119,8 +118,8 @@ void MissionScene::onMissionListResp(const LogicMsg_pb::MissionInfoList& list) {
 
 void MissionScene::rebuild() {
     stop(kBuildTag);
-    daily->removeAllItems();
-    achieve->removeAllItems();
+    daily->records({});
+    achieve->records({});
     all_mission = global().mission().getAllMission();
     buildCards(0, all_mission.size());
 }
@@ -142,19 +141,33 @@ void MissionScene::addNewMissions() {
 }
 
 void MissionScene::addCard(const Mission& mission, Place place) {
-    const auto row = csv<MissionRow>(mission.mission_id());
-    if (!row) return;
+    if (!csv<MissionRow>(mission.mission_id())) return;
     const bool is_daily = mission.mission_type() == MISSION_TYPE_DAILY;
     const auto& list = is_daily ? daily : achieve;
 
-    const auto card = clone(list->itemModel());
-    fillMissionCard(*card, mission, row, extraRewards(mission.mission_id()));
-    card->show().scale(0).run(act::scaleTo(0.2, 1));
-    const int index_by_progress = isClaimable(card) ? 0 : std::ranges::count_if(list->items(), isClaimable);
-    list->insertItem(card, place == Place::AtTheEnd ? list->itemCount() : index_by_progress);
-    list->refreshView().jumpToPercent(0);
+    auto missions = list->records();
+    const auto claimable = [](const Shown& shown) { return MissionManager::isComplete(shown.mission); };
+    const auto by_progress = MissionManager::isComplete(mission) ? 0 : std::ranges::count_if(missions, claimable);
+    const auto index = place == Place::AtTheEnd ? std::ssize(missions) : by_progress;
+    missions.insert(missions.begin() + index, {mission, extraRewards(mission.mission_id()), ++cards_made});
+    growing.insert(mission.mission_id());
+    list->records(std::move(missions)).jumpToPercent(0);
 
-    if (!is_daily && std::exchange(is_first_achieve, false)) mission_guide::pointAtAchievement(*this, *card);
+    if (!is_daily && std::exchange(is_first_achieve, false)) {
+        if (const auto card = list->cellAt(static_cast<int>(index))) mission_guide::pointAtAchievement(*this, *card);
+    }
+}
+
+void MissionScene::showCard(Widget& card, const Shown& shown) {
+    struct Showing {
+        int serial = 0;
+    };
+    // Other cards moving leave this one as it is, growing or shining.
+    if (std::exchange(card.state<Showing>().serial, shown.serial) == shown.serial) return;
+    const int id = shown.mission.mission_id();
+    card.stop().scale(1);
+    fillMissionCard(card, shown.mission, csv<MissionRow>(id), shown.extras);
+    if (growing.erase(id) > 0) card.scale(0).run(act::scaleTo(0.2, 1));
 }
 
 const MissionScene::Rewards& MissionScene::extraRewards(int mission_id) const {
@@ -185,10 +198,25 @@ void MissionScene::onMissionCompleteResp(const Rewards& rewards, int mission_id)
     perform([this, rewards, mission_id] { finishClaim(rewards, mission_id); }, kSlideSeconds + kPauseBeforeReward);
 }
 
-// By the id that was asked for, since the lists may have changed while the claim was on its way.
+// By the id that was asked for, since the lists may have changed while the claim was on its way. Empty when the card
+// is off screen.
 Ref<Node> MissionScene::claimedCard(int mission_id) const {
-    const auto card = daily->childByTag(mission_id);
-    return card ? card : achieve->childByTag(mission_id);
+    for (const auto& list : {daily, achieve}) {
+        const auto& missions = list->records();
+        const auto found = std::ranges::find_if(
+            missions, [&](const Shown& shown) { return shown.mission.mission_id() == mission_id; });
+        if (found != missions.end()) return list->cellAt(static_cast<int>(found - missions.begin()));
+    }
+    return nullptr;
+}
+
+void MissionScene::forget(int mission_id) {
+    for (const auto& list : {daily, achieve}) {
+        auto missions = list->records();
+        if (std::erase_if(missions, [&](const Shown& shown) { return shown.mission.mission_id() == mission_id; }) > 0) {
+            list->records(std::move(missions));
+        }
+    }
 }
 
 void MissionScene::slideOut(Node& card) {
@@ -199,7 +227,7 @@ void MissionScene::slideOut(Node& card) {
 }
 
 void MissionScene::finishClaim(const Rewards& rewards, int mission_id) {
-    if (const auto card = claimedCard(mission_id)) card->removeFromParent();
+    forget(mission_id);
     if (mission_guide::isLeadingThroughClaims()) {
         const auto lead_on = owned(this, [this] { mission_guide::pointAtNextAchievement(*this, achieve); });
         helper::pop::item(rewards, {.guide = true, .callback = lead_on});

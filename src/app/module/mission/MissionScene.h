@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 
+#include "app/component/RecordView.h"
 #include "app/global/Record.h"
 #include "app/helper/links/MissionArgs.h"
 #include "app/net/Reply.h"
@@ -9,7 +11,6 @@
 #include "app/protobuf/logic/Mission.pb.h"
 #include "app/system/Request.h"
 #include "engine/scene/Layer.h"
-#include "engine/widget/ListView.h"
 
 namespace korvane {
 
@@ -19,15 +20,24 @@ class TabControl;
 /// where it is done. A card keeps the progress that it was made with.
 class MissionScene : public Layer {
 public:
+    using Mission = LogicMsg_pb::MissionInfo;
+    using Rewards = ConfigMsg_pb::MissionRewardList;
+    /// A card keeps the mission and the extra rewards that it was made with.
+    struct Shown {
+        Mission mission;
+        Rewards extras;
+        /// Tells one card's record from another's, for the same mission too.
+        int serial = 0;
+    };
+    /// The cards of a tab.
+    using Cards = RecordView<Shown>;
+
     explicit MissionScene(MissionArgs args);
 
 protected:
     void onEnter() override;
 
 private:
-    using Mission = LogicMsg_pb::MissionInfo;
-    using Rewards = ConfigMsg_pb::MissionRewardList;
-
     enum class Place { AtTheEnd, ByProgress };
 
     void addTabs();
@@ -40,6 +50,7 @@ private:
     void buildCards(std::size_t from, std::size_t end);
     void addNewMissions();
     void addCard(const Mission& mission, Place place);
+    void showCard(Widget& card, const Shown& shown);
     const Rewards& extraRewards(int mission_id) const;
 
     void onBtnReceive(Ref<Widget> button);
@@ -49,6 +60,7 @@ private:
     Ref<Node> claimedCard(int mission_id) const;
     void slideOut(Node& card);
     void finishClaim(const Rewards& rewards, int mission_id);
+    void forget(int mission_id);
 
     void onBtnGoto(Ref<Widget> button);
     void onClickLinkResp(int mission_id);
@@ -61,8 +73,11 @@ private:
     Ref<Panel> main_node;
     /// Keeps all touches from the lists, from a claim until its successors have their cards.
     Ref<Node> panel_protect;
-    Ref<ListView> daily;
-    Ref<ListView> achieve;
+    Ref<Cards> daily;
+    Ref<Cards> achieve;
+    /// Missions whose cards grow in when they first show.
+    std::set<int> growing;
+    int cards_made = 0;
 
     Request<LogicMsg_pb::MissionInfoList> list_request{this, GameCmd_pb::MISSION_GET_LIST,
                                                        &MissionScene::onMissionListResp};
