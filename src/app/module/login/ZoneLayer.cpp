@@ -31,8 +31,9 @@ void highlight(Node& entry, bool on) {
 ZoneLayer::ZoneLayer(std::string account) : account(std::move(account)) {
     main_node = app().loadJson(*this, "ZoneLayer.csb");
     scroll_zone = main_node->child<ScrollView>("scroll_zone");
-    listview_zone = main_node->child<ListView>("listview_zone");
-    listview_zone->itemModel(main_node->child("list_template"));
+    const auto show_entry = [this](Widget& entry, const BigZone& big_zone, int) { showBigZone(entry, big_zone); };
+    listview_zone = BigZones::inPlaceOf(main_node->child<ScrollView>("listview_zone"),
+                                        main_node->child<Widget>("list_template"), show_entry);
     zone_template = main_node->child<Widget>("zone_template");
     zone_template->removeFromParent();
     main_node->child<Button>("btn_close")->onTouch(app().commClickHandler(this, [this] { leave({}); }));
@@ -66,25 +67,37 @@ void ZoneLayer::onBigZoneResp(const WebReply& reply) {
         const int last = page * kZonesInABigZone;
         addPage(page, LANG("ZONE_LIST", {{"zone_from", last - kZonesInABigZone + 1}, {"zone_to", last}}));
     }
-    onBigZoneClick(listview_zone->item(0), kRecommendedPage);
+    listview_zone->records(std::move(entries));
+    onBigZoneClick(kRecommendedPage);
 }
 
 void ZoneLayer::addPage(int page, const std::string& name) {
-    const auto entry = listview_zone->pushItem();
-    entry->child("highlight_bg")->opacity(0);
-    entry->child<Text>("label_name")->text(name);
-    entry->onTouch([this, page](const TouchEvent& event) {
+    entries.push_back({page, name});
+}
+
+void ZoneLayer::showBigZone(Widget& entry, const BigZone& big_zone) {
+    const bool chosen = big_zone.page == chosen_page;
+    entry.child("highlight_bg")->stop().opacity(chosen ? 255 : 0);
+    entry.child("normal_bg")->stop().opacity(chosen ? 0 : 255);
+    entry.child<Text>("label_name")->text(big_zone.name);
+    entry.onTouch([this, page = big_zone.page](const TouchEvent& event) {
         // A page that failed to arrive may be asked for again.
-        if (event.sender == last_bigzone && pages.contains(page)) return;
+        if (page == chosen_page && pages.contains(page)) return;
         app().tintClickEffect(event);
-        if (event.phase == TouchPhase::Ended) onBigZoneClick(event.sender, page);
+        if (event.phase == TouchPhase::Ended) onBigZoneClick(page);
     });
 }
 
-void ZoneLayer::onBigZoneClick(Ref<Node> entry, int page) {
-    if (last_bigzone) highlight(*last_bigzone, false);
-    highlight(*entry, true);
-    last_bigzone = std::move(entry);
+Ref<Node> ZoneLayer::entryOf(int page) {
+    const auto& all = listview_zone->records();
+    const auto found = std::ranges::find(all, page, &BigZone::page);
+    return found == all.end() ? nullptr : listview_zone->cellAt(static_cast<int>(found - all.begin()));
+}
+
+void ZoneLayer::onBigZoneClick(int page) {
+    if (const auto entry = chosen_page ? entryOf(*chosen_page) : nullptr) highlight(*entry, false);
+    chosen_page = page;
+    if (const auto entry = entryOf(page)) highlight(*entry, true);
     getZoneList(page);
 }
 

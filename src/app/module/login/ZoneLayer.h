@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/component/RecordView.h"
 #include "app/module/login/Zone.h"
 #include "engine/scene/Layer.h"
-#include "engine/widget/ListView.h"
 
 namespace korvane {
 
@@ -22,6 +22,12 @@ public:
 private:
     /// Big zones are the pages from 1 on.
     enum Page { kTestPage = -1, kRecommendedPage = 0 };
+    /// An entry of the column of big zones.
+    struct BigZone {
+        int page = 0;
+        std::string name;
+    };
+    using BigZones = RecordView<BigZone>;
     struct Section {
         std::vector<LoginZone> zones;
         /// A picture, or empty.
@@ -31,7 +37,10 @@ private:
     void onEnter() override;
     void onBigZoneResp(const WebReply& reply);
     void addPage(int page, const std::string& name);
-    void onBigZoneClick(Ref<Node> entry, int page);
+    void showBigZone(Widget& entry, const BigZone& big_zone);
+    /// Empty when the entry is off screen.
+    Ref<Node> entryOf(int page);
+    void onBigZoneClick(int page);
     void getZoneList(int page);
     void onZoneResp(int page, const WebReply& reply);
     void showZones(int page);
@@ -42,10 +51,12 @@ private:
     std::string account;
     std::map<int, std::vector<Section>> pages;
     Ref<Node> main_node;
-    Ref<ListView> listview_zone;
+    Ref<BigZones> listview_zone;
+    std::vector<BigZone> entries;
     Ref<ScrollView> scroll_zone;
     Kept<Widget> zone_template;
-    Ref<Node> last_bigzone;
+    /// The page whose entry is lit; absent before the first choice.
+    std::optional<int> chosen_page;
 };
 
 }  // namespace korvane

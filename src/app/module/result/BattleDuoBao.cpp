@@ -1,5 +1,6 @@
 #include "app/module/result/BattleDuoBao.h"
 
+#include "app/component/RecordView.h"
 #include "app/config/Colors.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ArmatureHelper.h"
@@ -18,11 +19,9 @@ BattleDuoBao::BattleDuoBao(const BattleDuoBaoArgs& args) : ResultScreen("BattleD
     showScores(args.row);
     addIcons(get<ListView>("lv_item"), args.row.rewards(), {.scale = 0.75});
 
-    const auto ranking = get<ListView>("lv_rank");
-    for (const auto& row : args.result.result_rows()) {
-        const auto line = ranking->pushItem();
-        fillRank(*line, ranking->itemCount(), row);
-    }
+    const auto show = [this](Widget& line, const ResultRow& row, int place) { fillRank(line, place + 1, row); };
+    const auto& rows = args.result.result_rows();
+    RecordView<ResultRow>::inPlaceOf(get<ListView>("lv_rank"), show)->records({rows.begin(), rows.end()});
 }
 
 void BattleDuoBao::addHostage() {
@@ -60,6 +59,7 @@ void BattleDuoBao::fillRank(Node& line, int place, const ResultRow& row) {
     setText(line.child("score")->color(color), row.score());
 
     const auto holder = line.child("icon");
+    holder->removeAllChildren();
     if (!holder->visible(row.reward_box_id() != 0).visible()) return;
     const auto box = helper::component::createItemImg(row.reward_box_id(), {.tip = false});
     helper::layout::addChildCenter(holder, box->fitInside(true).size(holder->size()));
