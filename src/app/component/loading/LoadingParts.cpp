@@ -1,12 +1,12 @@
 #include "app/component/loading/LoadingParts.h"
 
 #include "app/Ui.h"
+#include "app/component/RecordView.h"
 #include "app/component/RichText.h"
 #include "app/helper/ui/FileHelper.h"
 #include "app/helper/ui/GameTip.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "engine/base/Strings.h"
-#include "engine/widget/ListView.h"
 
 namespace korvane {
 namespace {
@@ -48,9 +48,12 @@ std::string percentText(double percent) {
 
 void showNotices(Node& root, std::string_view desc) {
     const auto panel = root.child("panel_notice");
-    const auto list = panel->child<ListView>("listview");
-    list->itemModel(panel->child("img_notice_bg"));
-    for (const auto line : split(desc, '|')) list->pushItem()->child<Text>("label_title")->text(std::string(line));
+    const auto show = [](Widget& card, const std::string& line, int) { card.child<Text>("label_title")->text(line); };
+    std::vector<std::string> lines;
+    for (const auto line : split(desc, '|')) lines.emplace_back(line);
+    RecordView<std::string>::inPlaceOf(panel->child<ScrollView>("listview"), panel->child<Widget>("img_notice_bg"),
+                                       show)
+        ->records(std::move(lines));
     helper::layout::align(panel->visible(!desc.empty()), "lb", {15, 15});
 }
 
