@@ -13,9 +13,6 @@ protected:
         logIn(kVeteran);
     }
 
-    void edit(const std::function<void(Role&)>& action) { sandbox.edit(kVeteran, action); }
-    std::int64_t owned(int item_id) { return sandbox.amountOwned(kVeteran, item_id); }
-
     PromotionTopTen own(const PromotionTopTenList& ranking) {
         std::int64_t account_id = 0;
         edit([&](Role& role) { account_id = role.player().account_id(); });

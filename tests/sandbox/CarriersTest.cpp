@@ -18,8 +18,6 @@ class CarriersTest : public support::SandboxTest {
 protected:
     void SetUp() override { logIn(me); }
 
-    void edit(const std::function<void(Role&)>& action) { sandbox.edit(me, action); }
-
     CarrierInfo carrier(int carrier_id) {
         CarrierInfo copy;
         edit([&](Role& role) { copy = *findBy(role.carriers(), &CarrierInfo::carrier_id, carrier_id); });
@@ -29,15 +27,6 @@ protected:
     void setCarrier(int carrier_id, const std::function<void(CarrierInfo&)>& change) {
         edit([&](Role& role) { change(*findBy(role.carriers(), &CarrierInfo::carrier_id, carrier_id)); });
     }
-
-    void keep(int item_id, std::int64_t count) {
-        edit([&](Role& role) {
-            pay(role, item_id, amountOwned(role, item_id));
-            grant(role, item_id, static_cast<int>(count));
-        });
-    }
-
-    std::int64_t owned(int item_id) { return sandbox.amountOwned(me, item_id); }
 
     template <class Read>
     auto fromTables(Read read) {

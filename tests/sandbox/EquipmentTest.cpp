@@ -55,8 +55,6 @@ protected:
         sandbox.edit(kCadet, [&](Role& role) { grant(role, item_id, count); });
     }
 
-    std::int64_t owned(int item_id) { return sandbox.amountOwned(kCadet, item_id); }
-
     int putOn(int cmd, std::int64_t piece, int pos) {
         ItemPutOnReq body;
         body.set_id_item(piece);

@@ -20,8 +20,6 @@ class GunsTest : public support::SandboxTest {
 protected:
     void SetUp() override { logIn(kVeteran); }
 
-    void edit(const std::function<void(Role&)>& action) { sandbox.edit(kVeteran, action); }
-
     GunInfo gun(int gun_id) {
         GunInfo copy;
         edit([&](Role& role) { copy = *findBy(role.guns(), &GunInfo::gun_id, gun_id); });
@@ -31,15 +29,6 @@ protected:
     void setGun(int gun_id, const std::function<void(GunInfo&)>& change) {
         edit([&](Role& role) { change(*findBy(role.guns(), &GunInfo::gun_id, gun_id)); });
     }
-
-    void keep(int item_id, std::int64_t count) {
-        edit([&](Role& role) {
-            pay(role, item_id, amountOwned(role, item_id));
-            grant(role, item_id, static_cast<int>(count));
-        });
-    }
-
-    std::int64_t owned(int item_id) { return sandbox.amountOwned(kVeteran, item_id); }
 
     int onGun(int cmd, int gun_id) { return request(cmd, PROTO<Int64ID>(gun(gun_id).id())).error; }
     int onPosition(int cmd, int position) {

@@ -36,8 +36,6 @@ protected:
         logIn(me);
     }
 
-    void edit(const std::function<void(Role&)>& action) { sandbox.edit(me, action); }
-
     MercenaryInfo hero(int type) {
         MercenaryInfo copy;
         sandbox.edit(me, [&](Role& role) {

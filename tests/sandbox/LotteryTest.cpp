@@ -15,7 +15,6 @@ protected:
         logIn(kVeteran);
     }
 
-    std::int64_t owned(int item_id) { return sandbox.amountOwned(kVeteran, item_id); }
     LotteryInfo info() { return ask<LotteryInfo>(LOTTERY_QUERY); }
 };
 

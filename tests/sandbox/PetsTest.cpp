@@ -19,8 +19,6 @@ class PetsTest : public support::SandboxTest {
 protected:
     void SetUp() override { logIn(kVeteran); }
 
-    void edit(const std::function<void(Role&)>& action) { sandbox.edit(kVeteran, action); }
-
     PetInfo pet(int pet_id) {
         PetInfo copy;
         edit([&](Role& role) { copy = *findBy(role.pets(), &PetInfo::pet_id, pet_id); });
@@ -30,8 +28,6 @@ protected:
     void setPet(int pet_id, const std::function<void(PetInfo&)>& change) {
         edit([&](Role& role) { change(*findBy(role.pets(), &PetInfo::pet_id, pet_id)); });
     }
-
-    std::int64_t owned(int item_id) { return sandbox.amountOwned(kVeteran, item_id); }
 
     int onHound(int cmd) { return request(cmd, PROTO<Int64ID>(pet(kHound).id())).error; }
 

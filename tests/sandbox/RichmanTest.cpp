@@ -12,9 +12,6 @@ class RichmanTest : public support::SandboxTest {
 protected:
     void SetUp() override { logIn(kVeteran); }
 
-    void edit(const std::function<void(Role&)>& action) { sandbox.edit(kVeteran, action); }
-    std::int64_t owned(int item_id) { return sandbox.amountOwned(kVeteran, item_id); }
-
     void standAt(int position) {
         edit([&](Role& role) {
             role.player().set_monopoly_position(position);

@@ -34,8 +34,6 @@ protected:
         if (found == shop.list().end()) engine::fail("no good with the stock {}", max_buy);
         return *found;
     }
-
-    std::int64_t owned(int item_id) { return sandbox.amountOwned(kVeteran, item_id); }
 };
 
 TEST_F(ShopsTest, TheHonourShopSellsOneGoodOfEachGroupOfTheTableUntilItsRenewal) {

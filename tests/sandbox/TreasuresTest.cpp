@@ -19,8 +19,6 @@ protected:
         logIn(kVeteran);
     }
 
-    void edit(const std::function<void(Role&)>& action) { sandbox.edit(kVeteran, action); }
-
     Reply draw(int type, int count) { return request(ITEM_OPEN_TREASURE, PROTO<Int32IDValue>(type, count)); }
 
     PlayerFlag flags() {
@@ -28,8 +26,6 @@ protected:
         edit([&](Role& role) { copy = role.flags(); });
         return copy;
     }
-
-    std::int64_t owned(int item_id) { return sandbox.amountOwned(kVeteran, item_id); }
 };
 
 TEST_F(TreasuresTest, TheCoinChestGivesFiveFreeDrawsADayAtItsIntervalsAndThenCostsCoins) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,19 @@ protected:
         net.login(account, 1, false);
         request(GameCmd_pb::GET_SERVER_TIME);
         heard.clear();
+        logged_in = account;
+    }
+
+    /// Changes the records of the account last logged in, and pushes what changed.
+    void edit(const std::function<void(sandbox::Role&)>& action) { sandbox.edit(logged_in, action); }
+    /// How much of an item the account last logged in holds.
+    std::int64_t owned(int item_id) { return sandbox.amountOwned(logged_in, item_id); }
+    /// Makes the account last logged in hold exactly `count` of an item.
+    void keep(int item_id, std::int64_t count) {
+        edit([&](sandbox::Role& role) {
+            sandbox::pay(role, item_id, sandbox::amountOwned(role, item_id));
+            sandbox::grant(role, item_id, static_cast<int>(count));
+        });
     }
 
     /// Sends a request and gives its reply. `heard` then holds all that arrived, the reply too.
@@ -81,6 +95,7 @@ protected:
     TestSandbox sandbox;
     korvane::MsgCenter net{korvane::channelKeys(korvane::Settings::load())};
     std::vector<Reply> heard;
+    std::string logged_in;
 
 private:
     void hear(const Reply& reply) { heard.push_back(reply); }
