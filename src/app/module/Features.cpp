@@ -28,6 +28,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installMainScene);
     FEATURE(installPass);
     FEATURE(installMail);
+    FEATURE(installFriends);
 }
 
 }  // namespace korvane

@@ -17,6 +17,7 @@
 #include "app/helper/links/ItemArgs.h"
 #include "app/helper/links/MissionArgs.h"
 #include "app/helper/links/NoticeArgs.h"
+#include "app/helper/links/OtherArgs.h"
 #include "app/helper/links/PurchaseArgs.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/helper/links/SocialArgs.h"
@@ -508,6 +509,10 @@ void toChat() {
 }
 
 void toChat(ChatArgs args) {
+    enter(std::move(args));
+}
+
+void toOther(OtherArgs args) {
     enter(std::move(args));
 }
 

@@ -19,6 +19,7 @@ class ItemInfo;
 namespace korvane {
 struct ChargeArgs;
 struct ChatArgs;
+struct OtherArgs;
 struct PetBaoEndArgs;
 struct PetBaoIngArgs;
 struct PetBaoReadyArgs;
@@ -167,5 +168,6 @@ void toFriend();
 void toGiveEnergy();
 void toChat();
 void toChat(ChatArgs args);
+void toOther(OtherArgs args);
 
 }  // namespace korvane::helper::links

@@ -23,7 +23,7 @@ struct LeagueActivityArgs {
 
 struct FriendArgs {
     static constexpr auto kScreen = "FriendScene";
-    enum class Tab { EnergyGift = 4 };
+    enum class Tab { Friends = 1, Requests, Recommended, EnergyGift };
     std::optional<Tab> tab;
 };
 

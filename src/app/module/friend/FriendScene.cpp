@@ -1,0 +1,397 @@
+#include "app/module/friend/FriendScene.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/comm/PicturePaths.h"
+#include "app/comm/SocialRules.h"
+#include "app/component/EditBox.h"
+#include "app/component/TabControl.h"
+#include "app/component/TopBar.h"
+#include "app/config/Lang.h"
+#include "app/global/CommManager.h"
+#include "app/global/red/RedManager.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/module/friend/FriendDetail.h"
+#include "app/module/friend/FriendOrder.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+#include "engine/widget/TextField.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+
+constexpr std::int64_t kEveryone = -1;
+constexpr int kTabCount = 4;
+constexpr Vec2 kDetailOffset{600, 50};
+constexpr int kDetailZ = 99999;
+constexpr int kFriendType = 1;
+
+void setButton(Ref<Widget> button, ButtonState state) {
+    button->visible(state != ButtonState::Hidden);
+    const bool grey = state == ButtonState::Grey;
+    gray(button, grey, {.touch = !grey});
+    for (const auto* part : {"icon", "font"}) {
+        if (const auto child = button->child(part)) gray(child, grey);
+    }
+}
+
+}  // namespace
+
+FriendScene::FriendScene(FriendArgs args)
+    : index(args.tab ? static_cast<int>(*args.tab) : kMyFriend),
+      opening_tab(index),
+      is_goto_apply(!args.tab),
+      give(this, FRIEND_ENERGY_GIVE,
+           [this](const LogicMsg_pb::FriendInfoList& changed) { onEnergyResp(changed, "FRIEND_TIPS_GIVE"); }),
+      take(this, FRIEND_ENERGY_RECEIVE,
+           [this](const LogicMsg_pb::FriendInfoList& changed) { onEnergyResp(changed, "FRIEND_TIPS_GET"); }) {
+    add<TopBar>([] { app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
+    addTabs();
+}
+
+void FriendScene::addTabs() {
+    tabs = make<TabControl>(std::vector{LANG("FRIEND_TAB_MYFRIEND"), LANG("FRIEND_TAB_APPLY"),
+                                        LANG("FRIEND_TAB_RECOMMEND"), LANG("FRIEND_GIVE")},
+                            TabOptions{.picture = "comm_bg_heavy_6.png"});
+    helper::layout::addChildCenter(this, tabs, {0, -45});
+    tabs->TAB_CHANGED.connect(this, [this](const TabEvent& event) { showTab(event.index); });
+    buildTab(kMyFriend);
+}
+
+void FriendScene::onEnter() {
+    helper::logic::addMapSprite(this, "office_bg.jpg");
+    app().net().addListen(FRIEND_APPLY_REMOVE_NOTIFY, this, &FriendScene::onApplyRemoveNotify);
+    app().net().addListen(FRIEND_LIST_CHANGE_NOTIFY, this, &FriendScene::onFriendListChangeNotify);
+    // The session's listener has set the flags by now.
+    app().net().addListen(PLAYER_FLAG_GET_RESP, Owner(this), [this](const Reply&) { checkRed(); });
+    app().net().send(GET_SERVER_TIME,
+                     PROTO<Base_pb::Int32ID>(static_cast<std::int32_t>(runtime().clock.wallSeconds())));
+    refresh.send();
+    checkRed();
+    tabs->selectTab(opening_tab);
+}
+
+void FriendScene::checkRed() {
+    global().red().checkRed(tabs->getTabButton(kFriendApply), RedTypes::FriendApply, {-10, -10});
+    global().red().checkRed(tabs->getTabButton(kFriendPower), RedTypes::FriendPower, {-10, -10});
+    list_request.send(PROTO<Base_pb::Int32Value>(0));
+    apply_list_request.send();
+}
+
+void FriendScene::showTab(int tab) {
+    index = tab;
+    buildTab(tab);
+}
+
+Ref<Panel> FriendScene::loadPage(int tab, std::string_view layout) {
+    static constexpr std::array<const char*, 5> kNames{"", "page_friends", "page_apply", "page_recommend",
+                                                       "page_power"};
+    const auto page = app().loadJson(layout);
+    page->name(kNames[tab]);
+    tabs->setTabContent(tab, page);
+    pages[tab] = page;
+    return page;
+}
+
+void FriendScene::buildTab(int tab) {
+    if (tab < 1 || tab > kTabCount || pages[tab]) return;
+    const auto row_model = app().loadJson("FriendRow.csb")->child<Widget>("row");
+    switch (tab) {
+        case kMyFriend: {
+            const auto page = loadPage(tab, "FriendTop.csb");
+            page->child("btn_1")->hide();
+            page->child("btn_2")->hide();
+            page->child("friend_img")->hide();
+            friend_list = Friends::inPlaceOf(
+                page->child<ScrollView>("list"), row_model,
+                [this](Widget& row, const Friend& entry, int) { fillRow(row, entry.info(), kMyFriend); });
+            friend_list->onTap([this](const Friend& entry, int place) { onFriendRow(entry, place); });
+            friend_list->records(friends);
+            break;
+        }
+        case kFriendApply: {
+            const auto page = loadPage(tab, "FriendTop.csb");
+            page->child<Button>("btn_1")->title(LANG("FRIEND_ALL_REFUSE"));
+            page->child<Button>("btn_2")->title(LANG("FRIEND_ALL_APPROVE"));
+            page->child<Widget>("btn_1")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { answerAll(0); }));
+            page->child<Widget>("btn_2")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { answerAll(1); }));
+            apply_list = Applicants::inPlaceOf(
+                page->child<ScrollView>("list"), row_model, [this](Widget& row, const Applicant& applicant, int) {
+                    fillRow(row, applicant.info(), kFriendApply);
+                    const auto from = applicant.from_id();
+                    row.child<Widget>("btn_ok")->onTouch(
+                        app().commClickHandler(this, [this, from](Ref<Widget> button) { answer(from, 1, button); }));
+                    row.child<Widget>("btn_cancel")
+                        ->onTouch(app().commClickHandler(
+                            this, [this, from](Ref<Widget> button) { answer(from, 0, button); }));
+                });
+            apply_list->records(applies);
+            break;
+        }
+        case kFriendRecommend: {
+            const auto page = loadPage(tab, "FriendSearch.csb");
+            search_box = EditBox::convertTextField(page->child<TextField>("search"), {}, Align::Center);
+            const auto btn_search = page->child<Widget>("btn_search");
+            btn_search->onTouch(app().commClickHandler(this, &FriendScene::onBtnSearch));
+            helper::component::addAnimation(btn_search, "small_add_light")->scale(1.3);
+            page->child<Widget>("btn_add")->onTouch(app().commClickHandler(this, &FriendScene::onBtnApplyAll));
+            const auto fill = [this](Widget& row, const Player& card, int) {
+                fillRow(row, card, kFriendRecommend);
+                row.child<Widget>("btn")->onTouch(
+                    app().commClickHandler(this, [this, card](Ref<Widget> button) { onBtnApply(card, button); }));
+            };
+            recommend_list = Players::inPlaceOf(page->child<ScrollView>("list"), clone(row_model), fill);
+            search_row = Players::inPlaceOf(page->child<ScrollView>("search_row"), row_model, fill);
+            recommend_list->records(recommended);
+            if (found) {
+                onSearchResp(*found);
+            } else {
+                closeSearch();
+            }
+            break;
+        }
+        case kFriendPower: {
+            const auto page = loadPage(tab, "FriendTop.csb");
+            page->child("friend_img")->hide();
+            page->child<Button>("btn_1")->title(LANG("FRIEND_ALL_GIVE"));
+            page->child<Button>("btn_2")->title(LANG("FRIEND_ALL_GET"));
+            page->child<Widget>("btn_1")->onTouch(app().commClickHandler(this, &FriendScene::onBtnGiveAll));
+            page->child<Widget>("btn_2")->onTouch(app().commClickHandler(this, &FriendScene::onBtnTakeAll));
+            power_list = Friends::inPlaceOf(page->child<ScrollView>("list"), row_model,
+                                            [this](Widget& row, const Friend& entry, int) {
+                                                fillRow(row, entry.info(), kFriendPower);
+                                                fillEnergyButtons(row, entry);
+                                            });
+            power_list->records(friends);
+            break;
+        }
+        default: break;
+    }
+    showHeaders();
+}
+
+void FriendScene::fillRow(Widget& row, const Player& card, int kind) const {
+    for (const auto* button : {"btn", "btn_ok", "btn_cancel", "btn_get", "btn_give"}) {
+        row.child(button)->visible((kind == kFriendRecommend && std::string_view(button) == "btn") ||
+                                   (kind == kFriendApply && std::string_view(button).starts_with("btn_ok")) ||
+                                   (kind == kFriendApply && std::string_view(button) == "btn_cancel"));
+    }
+    const bool online = card.is_online() == 1;
+    const auto pic = row.child<Image>("frame/pic");
+    pic->texture(helper::logic::getHeroHalf(card.hero_id()));
+    gray(pic, !online);
+    row.child<Text>("txt_league")
+        ->setRich(card.league_name().empty() ? "" : LANG("FRIEND_LEAGUE", {{"name", literal(card.league_name())}}));
+    row.child<Text>("txt_name")->setRich(literal(card.name()) + " <g>Lv." + std::to_string(card.level()));
+    const auto now = global().comm().server_time;
+    row.child<Text>("txt_login")->setRich(helper::logic::formatLastLogin(online, now - card.logout_time()));
+}
+
+void FriendScene::fillEnergyButtons(Widget& row, const Friend& entry) {
+    const auto id = entry.info().account_id();
+    const auto btn_give = row.child<Widget>("btn_give");
+    const auto btn_get = row.child<Widget>("btn_get");
+    setButton(btn_give, giveButton(entry.energy_give()));
+    setButton(btn_get, takeButton(entry.energy_receive()));
+    btn_give->onTouch(app().commClickHandler(
+        this, [this, id](Ref<Widget> button) { give.send(PROTO<Base_pb::Int64ID>(id), {}, button); }));
+    btn_get->onTouch(app().commClickHandler(
+        this, [this, id](Ref<Widget> button) { take.send(PROTO<Base_pb::Int64ID>(id), {}, button); }));
+}
+
+void FriendScene::showHeaders() {
+    const auto header = [this](int tab) { return pages[tab] ? pages[tab]->child<Text>("txt") : nullptr; };
+    const auto count = static_cast<int>(friends.size());
+    if (const auto txt = header(kMyFriend)) {
+        const bool got = is_get_list[kMyFriend];
+        txt->setRich(LANG("FRIEND_NUM", {{"num", got ? count : 0}, {"max", got ? max : 0}}));
+    }
+    if (const auto txt = header(kFriendApply)) {
+        txt->setRich(LANG("FRIEND_APPLY_NUM", {{"num", static_cast<int>(applies.size())}}));
+    }
+    if (const auto txt = header(kFriendPower)) txt->setRich(LANG("FRIEND_NUM2", {{"num", count}}));
+}
+
+void FriendScene::onFriendListResp(const LogicMsg_pb::FriendInfoList& list) {
+    is_get_list[kMyFriend] = is_get_list[kFriendPower] = true;
+    max = list.friend_max();
+    friends = sortedFriends(list);
+    showFriends();
+    // Only the first list after opening without a tab may switch to the recommended players.
+    if (std::exchange(is_goto_apply, false) && friends.empty()) tabs->selectTab(kFriendRecommend);
+}
+
+void FriendScene::showFriends() {
+    // Every built list is refilled, so that a tab shown later is not stale.
+    if (friend_list) friend_list->records(friends);
+    if (power_list) power_list->records(friends);
+    showHeaders();
+}
+
+void FriendScene::onApplyListResp(const LogicMsg_pb::FriendApplyInfoList& list) {
+    is_get_list[kFriendApply] = true;
+    applies.assign(list.list().begin(), list.list().end());
+    if (apply_list) apply_list->records(applies);
+    showHeaders();
+}
+
+void FriendScene::onRandomRefreshResp(const LogicMsg_pb::PlayerSimpleInfoList& list) {
+    is_get_list[kFriendRecommend] = true;
+    recommended.assign(list.list().begin(), list.list().end());
+    if (recommend_list) recommend_list->records(recommended);
+}
+
+void FriendScene::onFriendRow(const Friend& entry, int place) {
+    const auto row = friend_list->cellAt(place);
+    if (!row) return;
+    const auto point = row->toWorld({0, 0}) + kDetailOffset;
+    ADD_TO_SCENE(make<FriendDetail>(entry.info(), point, Ref<FriendScene>(this))->zOrder(kDetailZ));
+}
+
+void FriendScene::onBtnApply(const Player& card, Ref<Widget> button) {
+    LogicMsg_pb::FriendAdd request;
+    request.set_type(kFriendType);
+    request.set_name(card.name());
+    request.set_id(card.account_id());
+    apply.send(request, {}, button);
+}
+
+void FriendScene::onBtnApplyAll(Ref<Widget> button) {
+    if (recommended.empty()) return;
+    LogicMsg_pb::FriendAddList request;
+    for (const auto& card : recommended) {
+        auto& each = *request.add_list();
+        each.set_type(kFriendType);
+        each.set_name(card.name());
+        each.set_id(card.account_id());
+    }
+    apply_multi.send(request, {}, button);
+}
+
+void FriendScene::onFriendApplyResp(const LogicMsg_pb::FriendAdd& reply) {
+    helper::pop::message(LANG("FRIEND_TIPS_APPLY"));
+    if (std::erase_if(recommended, [&](const Player& card) { return card.account_id() == reply.id(); }) > 0) {
+        if (recommend_list) recommend_list->records(recommended);
+    }
+    if (found && found->account_id() == reply.id()) {
+        found.reset();
+        closeSearch();
+    }
+}
+
+void FriendScene::onApplyMultiResp() {
+    recommended.clear();
+    if (recommend_list) recommend_list->records(recommended);
+    helper::pop::message(LANG("FRIEND_TIPS_APPLY"));
+}
+
+void FriendScene::onBtnSearch(Ref<Widget> button) {
+    const auto name = search_box->getString();
+    if (name.empty()) {
+        found.reset();
+        return closeSearch();
+    }
+    LogicMsg_pb::FriendAdd request;
+    request.set_id(0);
+    request.set_type(kFriendType);
+    request.set_name(name);
+    search.send(request, {}, button);
+}
+
+void FriendScene::onSearchResp(const Player& player) {
+    found = player;
+    if (!pages[kFriendRecommend]) return;
+    search_box->setString("");
+    const auto& page = pages[kFriendRecommend];
+    for (const auto* part : {"txt", "panel_line2", "panel_line3"}) page->child(part)->show();
+    recommend_list->hide();
+    search_row->records({player}).show();
+}
+
+void FriendScene::closeSearch() {
+    if (!pages[kFriendRecommend]) return;
+    const auto& page = pages[kFriendRecommend];
+    for (const auto* part : {"txt", "panel_line2", "panel_line3"}) page->child(part)->hide();
+    search_row->records({}).hide();
+    recommend_list->show();
+}
+
+void FriendScene::answer(std::int64_t applicant, int value, Ref<Widget> button) {
+    approve.send(PROTO<Base_pb::Int64IDValue>(applicant, value), {}, button);
+}
+
+// One request after the other, each on the reply to the one before.
+void FriendScene::answerAll(int value) {
+    if (applies.empty() || approve.pending()) return;
+    answering_all = value;
+    answer(applies.front().from_id(), value);
+}
+
+void FriendScene::onApproveResp(const Base_pb::Int64IDValue& reply) {
+    helper::pop::message(LANG(reply.value() == 0 ? "FRIEND_TIPS_REFUSE" : "FRIEND_TIPS_APPROVE"));
+    checkRed();
+    std::erase_if(applies, [&](const Applicant& applicant) { return applicant.from_id() == reply.id(); });
+    if (apply_list) apply_list->records(applies);
+    showHeaders();
+    if (answering_all) {
+        if (applies.empty()) {
+            answering_all.reset();
+        } else {
+            answer(applies.front().from_id(), *answering_all);
+        }
+    }
+}
+
+void FriendScene::onBtnGiveAll(Ref<Widget> button) {
+    if (std::ranges::none_of(friends, [](const Friend& entry) { return canGiveEnergy(entry); })) return;
+    give.send(PROTO<Base_pb::Int64ID>(kEveryone), {}, button);
+}
+
+void FriendScene::onBtnTakeAll(Ref<Widget> button) {
+    if (std::ranges::none_of(friends, [](const Friend& entry) { return canTakeEnergy(entry); })) return;
+    take.send(PROTO<Base_pb::Int64ID>(kEveryone), {}, button);
+}
+
+void FriendScene::onEnergyResp(const LogicMsg_pb::FriendInfoList& changed, const char* tip) {
+    helper::pop::message(LANG(tip));
+    checkRed();
+    updateMyFriend(changed);
+}
+
+void FriendScene::deleteFriend(std::int64_t account_id) {
+    remove.send(PROTO<Base_pb::Int64ID>(account_id));
+}
+
+void FriendScene::onDeleteResp(const Base_pb::Int64ID& reply) {
+    helper::pop::message(LANG("FRIEND_TIPS_DELETE"));
+    std::erase_if(friends, [&](const Friend& entry) { return entry.target_id() == reply.id(); });
+    showFriends();
+}
+
+void FriendScene::onApplyRemoveNotify(const Reply&) {
+    checkRed();
+}
+
+void FriendScene::onFriendListChangeNotify(const Reply& push) {
+    if (const auto changed = RESP<LogicMsg_pb::FriendInfoList>(push, OnError::Ignore)) updateMyFriend(*changed);
+}
+
+void FriendScene::updateMyFriend(const LogicMsg_pb::FriendInfoList& changed) {
+    if (changed.list().empty()) return;
+    mergeFriends(friends, changed);
+    showFriends();
+}
+
+}  // namespace korvane

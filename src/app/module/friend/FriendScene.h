@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/component/RecordView.h"
+#include "app/helper/links/SocialArgs.h"
+#include "app/net/Reply.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/Player.pb.h"
+#include "app/protobuf/logic/Social.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+
+namespace korvane {
+
+class EditBox;
+class TabControl;
+
+/// The friends screen: the player's friends, the requests he has received, players he might ask (with a search by
+/// name) and the energy that friends give each other. The server keeps everything; the screen asks for the lists,
+/// shows them and follows the replies and pushes.
+class FriendScene : public Layer {
+public:
+    using Friend = LogicMsg_pb::FriendInfo;
+    using Applicant = LogicMsg_pb::FriendApplyInfo;
+    using Player = LogicMsg_pb::PlayerSimpleInfo;
+
+    /// The tabs, and the kinds of their rows.
+    enum Tab { kMyFriend = 1, kFriendApply = 2, kFriendRecommend = 3, kFriendPower = 4 };
+
+    using Friends = RecordView<Friend>;
+    using Applicants = RecordView<Applicant>;
+    using Players = RecordView<Player>;
+
+    explicit FriendScene(FriendArgs args);
+
+    /// Sets the tabs' red dots and asks for the friends and the requests again.
+    void checkRed();
+    /// Asks to delete a friend; the reply takes him off both lists.
+    void deleteFriend(std::int64_t account_id);
+
+protected:
+    void onEnter() override;
+
+private:
+    void addTabs();
+    void showTab(int tab);
+    void buildTab(int tab);
+    Ref<Panel> loadPage(int tab, std::string_view layout);
+    void fillRow(Widget& row, const Player& card, int kind) const;
+    void fillEnergyButtons(Widget& row, const Friend& entry);
+    void showHeaders();
+
+    void onFriendListResp(const LogicMsg_pb::FriendInfoList& list);
+    void onApplyListResp(const LogicMsg_pb::FriendApplyInfoList& list);
+    void onRandomRefreshResp(const LogicMsg_pb::PlayerSimpleInfoList& list);
+    void showFriends();
+
+    void onFriendRow(const Friend& entry, int place);
+    void onBtnApply(const Player& card, Ref<Widget> button);
+    void onBtnApplyAll(Ref<Widget> button);
+    void onFriendApplyResp(const LogicMsg_pb::FriendAdd& reply);
+    void onApplyMultiResp();
+    void onBtnSearch(Ref<Widget> button);
+    void onSearchResp(const Player& found);
+    void closeSearch();
+
+    void answer(std::int64_t applicant, int value, Ref<Widget> button = {});
+    void answerAll(int value);
+    void onApproveResp(const Base_pb::Int64IDValue& reply);
+
+    void onBtnGiveAll(Ref<Widget> button);
+    void onBtnTakeAll(Ref<Widget> button);
+    void onEnergyResp(const LogicMsg_pb::FriendInfoList& changed, const char* tip);
+    void onDeleteResp(const Base_pb::Int64ID& reply);
+    void onApplyRemoveNotify(const Reply& push);
+    void onFriendListChangeNotify(const Reply& push);
+    /// Merges changed entries into the friends list, by their order.
+    void updateMyFriend(const LogicMsg_pb::FriendInfoList& changed);
+
+    /// The tab on show.
+    int index;
+    /// The tab to open on, which the tab control's own first selection must not overwrite.
+    int opening_tab;
+    /// Opened without a tab: the first friends list may switch to the recommended players.
+    bool is_goto_apply;
+    int max = 50;
+    std::array<bool, 5> is_get_list{};
+    std::vector<Friend> friends;
+    std::vector<Applicant> applies;
+    std::vector<Player> recommended;
+    std::optional<Player> found;
+    /// Refusing or approving every request, one after the other: 0 or 1 while on its way.
+    std::optional<int> answering_all;
+
+    Ref<TabControl> tabs;
+    std::array<Ref<Panel>, 5> pages{};
+    Ref<Friends> friend_list;
+    Ref<Friends> power_list;
+    Ref<Applicants> apply_list;
+    Ref<Players> recommend_list;
+    Ref<Players> search_row;
+    Ref<EditBox> search_box;
+
+    Request<LogicMsg_pb::FriendInfoList> list_request{this, GameCmd_pb::FRIEND_LIST, &FriendScene::onFriendListResp};
+    Request<LogicMsg_pb::FriendApplyInfoList> apply_list_request{this, GameCmd_pb::FRIEND_APPLY_LIST,
+                                                                 &FriendScene::onApplyListResp};
+    Request<LogicMsg_pb::PlayerSimpleInfoList> refresh{this, GameCmd_pb::FRIEND_RANDOM_REFRESH,
+                                                       &FriendScene::onRandomRefreshResp};
+    Request<LogicMsg_pb::FriendAdd> apply{this, GameCmd_pb::FRIEND_APPLY, &FriendScene::onFriendApplyResp};
+    Request<void> apply_multi{this, GameCmd_pb::FRIEND_APPLY_MULTI, &FriendScene::onApplyMultiResp};
+    Request<Player> search{this, GameCmd_pb::GET_PLAYER_SIMPLE_INFO, &FriendScene::onSearchResp};
+    Request<Base_pb::Int64IDValue> approve{this, GameCmd_pb::FRIEND_APPLY_APPROVE, &FriendScene::onApproveResp};
+    Request<Base_pb::Int64ID> remove{this, GameCmd_pb::FRIEND_DELETE, &FriendScene::onDeleteResp};
+    Request<LogicMsg_pb::FriendInfoList> give;
+    Request<LogicMsg_pb::FriendInfoList> take;
+};
+
+}  // namespace korvane

@@ -1,0 +1,151 @@
+// The friends screen: found, asked, approved, given energy and deleted, against the sandbox's bots.
+
+#include "app/MyApp.h"
+#include "app/comm/SocialRules.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/module/friend/FriendScene.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/friend/Friends.h"
+#include "sandbox/rules/Roles.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+/// Asks the veteran; the sandbox's own bots are numbered from 1.
+constexpr int kFoundBot = 20;
+
+class FriendPictures : public BilingualJourney {
+protected:
+    std::int64_t botId(int number) {
+        std::int64_t id = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { id = sandbox::bot(role.world, number).player().account_id(); });
+        return id;
+    }
+    std::string botName(int number) {
+        std::string name;
+        sandbox.edit(kVeteran, [&](Role& role) { name = sandbox::bot(role.world, number).player().name(); });
+        return name;
+    }
+    /// The veteran's entry for that player as the server keeps it; type 0 when there is none.
+    LogicMsg_pb::FriendInfo entry(std::int64_t id) {
+        LogicMsg_pb::FriendInfo found;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            if (const auto* kept = sandbox::entryFor(role, id)) found = *kept;
+        });
+        return found;
+    }
+    int energy() {
+        int now = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { now = role.flags().energy(); });
+        return now;
+    }
+    template <class List>
+    Ref<List> list(std::string_view page) {
+        return player.find<List>(fmt::format("{}/list", page));
+    }
+    std::size_t rows(std::string_view page) { return list<FriendScene::Friends>(page)->records().size(); }
+};
+INSTANTIATE_TEST_SUITE_P(, FriendPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(FriendPictures, AFriendIsFoundAskedApprovedGivenEnergyAndDeleted) {
+    // A veteran without friends, who still has his requests and his foe.
+    sandbox.edit(kVeteran, [](Role& role) {
+        auto& kept = *role.get(sandbox::kFriends).mutable_list();
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                  [](const auto& each) { return each.type() == ConfigMsg_pb::FRIEND_TYPE_FRIEND; }),
+                   kept.end());
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_friend");
+    player.expectScene("FriendScene").wait(2);
+    player.expectShown("page_recommend/list");
+    EXPECT_FALSE(list<FriendScene::Players>("page_recommend")->records().empty());
+    snapshot("friends-recommended");
+
+    const auto found_name = botName(kFoundBot);
+    player.accept(found_name);
+    player.type("search", found_name).tap("btn_search").expectShown("search_row/#0");
+    int level = 0;
+    sandbox.edit(kVeteran, [&](Role& role) { level = sandbox::bot(role.world, kFoundBot).player().level(); });
+    player.expectText("search_row/#0/txt_name", fmt::format("{} Lv.{}", found_name, level))
+        .expectGone("page_recommend/list");
+    snapshot("friends-search");
+    const auto applied = sandbox.requests(FRIEND_APPLY).size();
+    player.tap("search_row/#0/btn").expectShown("page_recommend/list").expectGone("search_row/#0");
+    ASSERT_EQ(sandbox.requests(FRIEND_APPLY).size(), applied + 1);
+
+    // The first of the three bots asking.
+    player.tap("btn2").wait(1);
+    const auto applicants = list<FriendScene::Applicants>("page_apply")->records();
+    ASSERT_EQ(applicants.size(), 3u);
+    snapshot("friends-requests");
+    const auto bot = applicants.front().from_id();
+    player.tap("page_apply/list/#0/btn_ok").wait(1);
+    EXPECT_EQ(list<FriendScene::Applicants>("page_apply")->records().size(), 2u);
+    EXPECT_EQ(entry(bot).type(), ConfigMsg_pb::FRIEND_TYPE_FRIEND);
+
+    player.tap("btn1").wait(1);
+    ASSERT_EQ(rows("page_friends"), 1u);
+    EXPECT_EQ(list<FriendScene::Friends>("page_friends")->records().front().target_id(), bot);
+    player.expectTextContaining("page_friends/txt", "1/50");
+    snapshot("friends-list");
+
+    // The new friend gives his energy the next morning.
+    sandbox.edit(kVeteran, [&](Role& role) {
+        sandbox::entryFor(role, bot)->set_energy_receive(static_cast<int>(EnergyWaiting::Waiting));
+    });
+    player.tap("btn4").wait(1);
+    const auto energy_list = list<FriendScene::Friends>("page_power");
+    ASSERT_EQ(energy_list->records().size(), 1u);
+    player.tap("page_power/btn_1").wait(1);
+    EXPECT_EQ(entry(bot).energy_give(), 1);
+    player.expectShown("page_power/list/#0/btn_get").wait(2);
+    snapshot("friends-energy");
+    const auto energy = this->energy();
+    player.tap("page_power/list/#0/btn_get").wait(1);
+    EXPECT_EQ(entry(bot).energy_receive(), static_cast<int>(EnergyWaiting::Taken));
+    EXPECT_EQ(this->energy(), energy + kEnergyPerGift);
+    EXPECT_EQ(energy_list->records().front().energy_receive(), static_cast<int>(EnergyWaiting::Taken));
+
+    player.tap("btn1").tap("page_friends/list/#0").expectShown("FriendDetail");
+    snapshot("friends-detail");
+    player.tap("btn_detail");
+    player.expectScene("FriendScene");
+    player.tap("btn_delete").tap("Alert/btn_1").wait(1);
+    EXPECT_EQ(rows("page_friends"), 0u);
+    EXPECT_TRUE(energy_list->records().empty());
+    EXPECT_EQ(entry(bot).type(), 0);
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
+using FriendJourney = FriendPictures;
+INSTANTIATE_TEST_SUITE_P(, FriendJourney, testing::Values("en"), support::languageName);
+
+TEST_P(FriendJourney, TheEnergyTabFromTheGiftsLeavesTheFriendsTabFilled) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    helper::links::toGiveEnergy();
+    player.expectScene("FriendScene").wait(2);
+    EXPECT_EQ(rows("page_power"), 5u);
+    player.tap("btn1").wait(0.5);
+    EXPECT_EQ(rows("page_friends"), 5u);
+}
+
+TEST_P(FriendJourney, OnlyTheFirstListWithoutFriendsLeadsToTheRecommendedPlayers) {
+    sandbox.edit(kVeteran, [](Role& role) { role.get(sandbox::kFriends).clear_list(); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_friend");
+    player.expectScene("FriendScene").wait(2).expectShown("page_recommend/list");
+    // The refusal asks for the lists again, and the friends list is still empty.
+    player.tap("btn2").tap("page_apply/list/#0/btn_cancel").wait(2);
+    player.expectShown("page_apply/list");
+    EXPECT_EQ(list<FriendScene::Applicants>("page_apply")->records().size(), 2u);
+}
+
+}  // namespace
+}  // namespace korvane
