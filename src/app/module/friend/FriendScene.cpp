@@ -50,9 +50,9 @@ void setButton(Ref<Widget> button, ButtonState state) {
 }  // namespace
 
 FriendScene::FriendScene(FriendArgs args)
-    : index(args.tab ? static_cast<int>(*args.tab) : kMyFriend),
+    : index(args.tab ? static_cast<int>(*args.tab) : my_friend),
       opening_tab(index),
-      is_goto_apply(!args.tab),
+      isGotoApply(!args.tab),
       give(this, FRIEND_ENERGY_GIVE,
            [this](const LogicMsg_pb::FriendInfoList& changed) { onEnergyResp(changed, "FRIEND_TIPS_GIVE"); }),
       take(this, FRIEND_ENERGY_RECEIVE,
@@ -67,7 +67,7 @@ void FriendScene::addTabs() {
                             TabOptions{.picture = "comm_bg_heavy_6.png"});
     helper::layout::addChildCenter(this, tabs, {0, -45});
     tabs->TAB_CHANGED.connect(this, [this](const TabEvent& event) { showTab(event.index); });
-    buildTab(kMyFriend);
+    buildTab(my_friend);
 }
 
 void FriendScene::onEnter() {
@@ -83,9 +83,10 @@ void FriendScene::onEnter() {
     tabs->selectTab(opening_tab);
 }
 
+// The dots go on the tab buttons btn2 and btn4.
 void FriendScene::checkRed() {
-    global().red().checkRed(tabs->getTabButton(kFriendApply), RedTypes::FriendApply, {-10, -10});
-    global().red().checkRed(tabs->getTabButton(kFriendPower), RedTypes::FriendPower, {-10, -10});
+    global().red().checkRed(tabs->getTabButton(friend_apply), RedTypes::FriendApply, {-10, -10});
+    global().red().checkRed(tabs->getTabButton(friend_power), RedTypes::FriendPower, {-10, -10});
     list_request.send(PROTO<Base_pb::Int32Value>(0));
     apply_list_request.send();
 }
@@ -109,19 +110,18 @@ void FriendScene::buildTab(int tab) {
     if (tab < 1 || tab > kTabCount || pages[tab]) return;
     const auto row_model = app().loadJson("FriendRow.csb")->child<Widget>("row");
     switch (tab) {
-        case kMyFriend: {
+        case my_friend: {
             const auto page = loadPage(tab, "FriendTop.csb");
             page->child("btn_1")->hide();
             page->child("btn_2")->hide();
             page->child("friend_img")->hide();
             friend_list = Friends::inPlaceOf(
                 page->child<ScrollView>("list"), row_model,
-                [this](Widget& row, const Friend& entry, int) { fillRow(row, entry.info(), kMyFriend); });
+                [this](Widget& row, const Friend& entry, int) { setInfo(row, entry.info(), my_friend); });
             friend_list->onTap([this](const Friend& entry, int place) { onFriendRow(entry, place); });
-            friend_list->records(friends);
             break;
         }
-        case kFriendApply: {
+        case friend_apply: {
             const auto page = loadPage(tab, "FriendTop.csb");
             page->child<Button>("btn_1")->title(LANG("FRIEND_ALL_REFUSE"));
             page->child<Button>("btn_2")->title(LANG("FRIEND_ALL_APPROVE"));
@@ -129,7 +129,7 @@ void FriendScene::buildTab(int tab) {
             page->child<Widget>("btn_2")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { answerAll(1); }));
             apply_list = Applicants::inPlaceOf(
                 page->child<ScrollView>("list"), row_model, [this](Widget& row, const Applicant& applicant, int) {
-                    fillRow(row, applicant.info(), kFriendApply);
+                    setInfo(row, applicant.info(), friend_apply);
                     const auto from = applicant.from_id();
                     row.child<Widget>("btn_ok")->onTouch(
                         app().commClickHandler(this, [this, from](Ref<Widget> button) { answer(from, 1, button); }));
@@ -137,10 +137,9 @@ void FriendScene::buildTab(int tab) {
                         ->onTouch(app().commClickHandler(
                             this, [this, from](Ref<Widget> button) { answer(from, 0, button); }));
                 });
-            apply_list->records(applies);
             break;
         }
-        case kFriendRecommend: {
+        case friend_recommend: {
             const auto page = loadPage(tab, "FriendSearch.csb");
             search_box = EditBox::convertTextField(page->child<TextField>("search"), {}, Align::Center);
             const auto btn_search = page->child<Widget>("btn_search");
@@ -148,13 +147,12 @@ void FriendScene::buildTab(int tab) {
             helper::component::addAnimation(btn_search, "small_add_light")->scale(1.3);
             page->child<Widget>("btn_add")->onTouch(app().commClickHandler(this, &FriendScene::onBtnApplyAll));
             const auto fill = [this](Widget& row, const Player& card, int) {
-                fillRow(row, card, kFriendRecommend);
+                setInfo(row, card, friend_recommend);
                 row.child<Widget>("btn")->onTouch(
                     app().commClickHandler(this, [this, card](Ref<Widget> button) { onBtnApply(card, button); }));
             };
             recommend_list = Players::inPlaceOf(page->child<ScrollView>("list"), clone(row_model), fill);
             search_row = Players::inPlaceOf(page->child<ScrollView>("search_row"), row_model, fill);
-            recommend_list->records(recommended);
             if (found) {
                 onSearchResp(*found);
             } else {
@@ -162,7 +160,7 @@ void FriendScene::buildTab(int tab) {
             }
             break;
         }
-        case kFriendPower: {
+        case friend_power: {
             const auto page = loadPage(tab, "FriendTop.csb");
             page->child("friend_img")->hide();
             page->child<Button>("btn_1")->title(LANG("FRIEND_ALL_GIVE"));
@@ -171,22 +169,22 @@ void FriendScene::buildTab(int tab) {
             page->child<Widget>("btn_2")->onTouch(app().commClickHandler(this, &FriendScene::onBtnTakeAll));
             power_list = Friends::inPlaceOf(page->child<ScrollView>("list"), row_model,
                                             [this](Widget& row, const Friend& entry, int) {
-                                                fillRow(row, entry.info(), kFriendPower);
+                                                setInfo(row, entry.info(), friend_power);
                                                 fillEnergyButtons(row, entry);
                                             });
-            power_list->records(friends);
             break;
         }
         default: break;
     }
+    showTabItems(tab);
     showHeaders();
 }
 
-void FriendScene::fillRow(Widget& row, const Player& card, int kind) const {
+void FriendScene::setInfo(Widget& row, const Player& card, int kind) const {
     for (const auto* button : {"btn", "btn_ok", "btn_cancel", "btn_get", "btn_give"}) {
-        row.child(button)->visible((kind == kFriendRecommend && std::string_view(button) == "btn") ||
-                                   (kind == kFriendApply && std::string_view(button).starts_with("btn_ok")) ||
-                                   (kind == kFriendApply && std::string_view(button) == "btn_cancel"));
+        row.child(button)->visible((kind == friend_recommend && std::string_view(button) == "btn") ||
+                                   (kind == friend_apply && std::string_view(button).starts_with("btn_ok")) ||
+                                   (kind == friend_apply && std::string_view(button) == "btn_cancel"));
     }
     const bool online = card.is_online() == 1;
     const auto pic = row.child<Image>("frame/pic");
@@ -214,43 +212,62 @@ void FriendScene::fillEnergyButtons(Widget& row, const Friend& entry) {
 void FriendScene::showHeaders() {
     const auto header = [this](int tab) { return pages[tab] ? pages[tab]->child<Text>("txt") : nullptr; };
     const auto count = static_cast<int>(friends.size());
-    if (const auto txt = header(kMyFriend)) {
-        const bool got = is_get_list[kMyFriend];
+    if (const auto txt = header(my_friend)) {
+        const bool got = is_get_list[my_friend];
         txt->setRich(LANG("FRIEND_NUM", {{"num", got ? count : 0}, {"max", got ? max : 0}}));
     }
-    if (const auto txt = header(kFriendApply)) {
+    if (const auto txt = header(friend_apply)) {
         txt->setRich(LANG("FRIEND_APPLY_NUM", {{"num", static_cast<int>(applies.size())}}));
     }
-    if (const auto txt = header(kFriendPower)) txt->setRich(LANG("FRIEND_NUM2", {{"num", count}}));
+    if (const auto txt = header(friend_power)) txt->setRich(LANG("FRIEND_NUM2", {{"num", count}}));
 }
 
 void FriendScene::onFriendListResp(const LogicMsg_pb::FriendInfoList& list) {
-    is_get_list[kMyFriend] = is_get_list[kFriendPower] = true;
+    is_get_list[my_friend] = is_get_list[friend_power] = true;
     max = list.friend_max();
     friends = sortedFriends(list);
     showFriends();
     // Only the first list after opening without a tab may switch to the recommended players.
-    if (std::exchange(is_goto_apply, false) && friends.empty()) tabs->selectTab(kFriendRecommend);
+    if (std::exchange(isGotoApply, false) && friends.empty()) tabs->selectTab(friend_recommend);
 }
 
 void FriendScene::showFriends() {
-    // Every built list is refilled, so that a tab shown later is not stale.
-    if (friend_list) friend_list->records(friends);
-    if (power_list) power_list->records(friends);
+    // Both lists are refilled, so that the one shown later is not stale.
+    showTabItems(my_friend);
+    showTabItems(friend_power);
     showHeaders();
 }
 
+void FriendScene::showTabItems(int tab) {
+    if (!is_get_list[tab]) return;
+    switch (tab) {
+        case my_friend:
+            if (friend_list) friend_list->records(friends);
+            break;
+        case friend_apply:
+            if (apply_list) apply_list->records(applies);
+            break;
+        case friend_recommend:
+            if (recommend_list) recommend_list->records(recommended);
+            break;
+        case friend_power:
+            if (power_list) power_list->records(friends);
+            break;
+        default: break;
+    }
+}
+
 void FriendScene::onApplyListResp(const LogicMsg_pb::FriendApplyInfoList& list) {
-    is_get_list[kFriendApply] = true;
+    is_get_list[friend_apply] = true;
     applies.assign(list.list().begin(), list.list().end());
-    if (apply_list) apply_list->records(applies);
+    showTabItems(friend_apply);
     showHeaders();
 }
 
 void FriendScene::onRandomRefreshResp(const LogicMsg_pb::PlayerSimpleInfoList& list) {
-    is_get_list[kFriendRecommend] = true;
+    is_get_list[friend_recommend] = true;
     recommended.assign(list.list().begin(), list.list().end());
-    if (recommend_list) recommend_list->records(recommended);
+    showTabItems(friend_recommend);
 }
 
 void FriendScene::onFriendRow(const Friend& entry, int place) {
@@ -283,7 +300,7 @@ void FriendScene::onBtnApplyAll(Ref<Widget> button) {
 void FriendScene::onFriendApplyResp(const LogicMsg_pb::FriendAdd& reply) {
     helper::pop::message(LANG("FRIEND_TIPS_APPLY"));
     if (std::erase_if(recommended, [&](const Player& card) { return card.account_id() == reply.id(); }) > 0) {
-        if (recommend_list) recommend_list->records(recommended);
+        showTabItems(friend_recommend);
     }
     if (found && found->account_id() == reply.id()) {
         found.reset();
@@ -293,7 +310,7 @@ void FriendScene::onFriendApplyResp(const LogicMsg_pb::FriendAdd& reply) {
 
 void FriendScene::onApplyMultiResp() {
     recommended.clear();
-    if (recommend_list) recommend_list->records(recommended);
+    showTabItems(friend_recommend);
     helper::pop::message(LANG("FRIEND_TIPS_APPLY"));
 }
 
@@ -312,17 +329,17 @@ void FriendScene::onBtnSearch(Ref<Widget> button) {
 
 void FriendScene::onSearchResp(const Player& player) {
     found = player;
-    if (!pages[kFriendRecommend]) return;
+    if (!pages[friend_recommend]) return;
     search_box->setString("");
-    const auto& page = pages[kFriendRecommend];
+    const auto& page = pages[friend_recommend];
     for (const auto* part : {"txt", "panel_line2", "panel_line3"}) page->child(part)->show();
     recommend_list->hide();
     search_row->records({player}).show();
 }
 
 void FriendScene::closeSearch() {
-    if (!pages[kFriendRecommend]) return;
-    const auto& page = pages[kFriendRecommend];
+    if (!pages[friend_recommend]) return;
+    const auto& page = pages[friend_recommend];
     for (const auto* part : {"txt", "panel_line2", "panel_line3"}) page->child(part)->hide();
     search_row->records({}).hide();
     recommend_list->show();
@@ -343,7 +360,7 @@ void FriendScene::onApproveResp(const Base_pb::Int64IDValue& reply) {
     helper::pop::message(LANG(reply.value() == 0 ? "FRIEND_TIPS_REFUSE" : "FRIEND_TIPS_APPROVE"));
     checkRed();
     std::erase_if(applies, [&](const Applicant& applicant) { return applicant.from_id() == reply.id(); });
-    if (apply_list) apply_list->records(applies);
+    showTabItems(friend_apply);
     showHeaders();
     if (answering_all) {
         if (applies.empty()) {

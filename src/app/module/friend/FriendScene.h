@@ -29,7 +29,7 @@ public:
     using Player = LogicMsg_pb::PlayerSimpleInfo;
 
     /// The tabs, and the kinds of their rows.
-    enum Tab { kMyFriend = 1, kFriendApply = 2, kFriendRecommend = 3, kFriendPower = 4 };
+    enum Tab { my_friend = 1, friend_apply = 2, friend_recommend = 3, friend_power = 4 };
 
     using Friends = RecordView<Friend>;
     using Applicants = RecordView<Applicant>;
@@ -50,7 +50,8 @@ private:
     void showTab(int tab);
     void buildTab(int tab);
     Ref<Panel> loadPage(int tab, std::string_view layout);
-    void fillRow(Widget& row, const Player& card, int kind) const;
+    /// Draws a row of any kind from its player's card; the kinds' own buttons are set by their lists.
+    void setInfo(Widget& row, const Player& card, int kind) const;
     void fillEnergyButtons(Widget& row, const Friend& entry);
     void showHeaders();
 
@@ -58,6 +59,8 @@ private:
     void onApplyListResp(const LogicMsg_pb::FriendApplyInfoList& list);
     void onRandomRefreshResp(const LogicMsg_pb::PlayerSimpleInfoList& list);
     void showFriends();
+    /// Shows a built tab's list once it has arrived.
+    void showTabItems(int tab);
 
     void onFriendRow(const Friend& entry, int place);
     void onBtnApply(const Player& card, Ref<Widget> button);
@@ -86,7 +89,7 @@ private:
     /// The tab to open on, which the tab control's own first selection must not overwrite.
     int opening_tab;
     /// Opened without a tab: the first friends list may switch to the recommended players.
-    bool is_goto_apply;
+    bool isGotoApply;
     int max = 50;
     std::array<bool, 5> is_get_list{};
     std::vector<Friend> friends;
