@@ -132,8 +132,10 @@ TEST_P(FriendJourney, TheEnergyTabFromTheGiftsLeavesTheFriendsTabFilled) {
     helper::links::toGiveEnergy();
     player.expectScene("FriendScene").wait(2);
     EXPECT_EQ(rows("page_power"), 5u);
+    snapshot("friends-veteran-energy");
     player.tap("btn1").wait(0.5);
     EXPECT_EQ(rows("page_friends"), 5u);
+    snapshot("friends-veteran");
 }
 
 TEST_P(FriendJourney, OnlyTheFirstListWithoutFriendsLeadsToTheRecommendedPlayers) {
