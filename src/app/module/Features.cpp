@@ -29,6 +29,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installPass);
     FEATURE(installMail);
     FEATURE(installFriends);
+    FEATURE(installGifts);
 }
 
 }  // namespace korvane

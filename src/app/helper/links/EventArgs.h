@@ -14,10 +14,6 @@ struct SevenArgs {
     static constexpr auto kScreen = "SevenScene";
 };
 
-struct GiftArgs {
-    static constexpr auto kScreen = "GiftScene";
-};
-
 struct CitadelArgs {
     static constexpr auto kScreen = "CitadelScene";
 };

@@ -1,0 +1,13 @@
+#include "app/module/gift/GiftHelpLayer.h"
+
+#include "app/config/Lang.h"
+#include "app/system/CommProperty.h"
+
+namespace korvane {
+
+void GiftHelpLayer::open(Kind kind) {
+    CommProperty::open(LANG("HELP"))
+        ->pushText(LANG(kind == Kind::Main ? "GIFTSYSTEM_MAIN_HELP" : "GIFTSYSTEM_SELECT_HELP"));
+}
+
+}  // namespace korvane

@@ -1,0 +1,219 @@
+#include "app/module/gift/GiftScene.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/comm/PicturePaths.h"
+#include "app/comm/SocialRules.h"
+#include "app/component/DownArrow.h"
+#include "app/component/RankButtonManager.h"
+#include "app/component/TopBar.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/FriendManager.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/text/MyString.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/module/gift/GiftFriendRow.h"
+#include "app/module/gift/GiftHelpLayer.h"
+#include "app/module/gift/GiftSelectLayer.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/DigitStrip.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kRowInterval = 0.15;
+constexpr double kTabFontSize = 24;
+constexpr int kTabsZ = 200;
+constexpr int kRewardsSent = 1;
+constexpr int kRewardsReceived = 2;
+constexpr double kRewardScale = 0.8;
+
+}  // namespace
+
+GiftScene::GiftScene(GiftArgs args)
+    : back_scene(args.back_scene.value_or("MainScene")),
+      sent_request(this, GameCmd_pb::TOPTEN_GET_LIST, &GiftScene::onTopTenResp, {.block = true}),
+      received_request(this, GameCmd_pb::TOPTEN_GET_LIST, &GiftScene::onTopTenResp, {.block = true}),
+      gift_list_request(this, GameCmd_pb::FRIEND_GIFT_LIST, &GiftScene::onGiftListResp, {.block = true}) {
+    add<TopBar>([this] {
+        app().enterScene(back_scene, {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
+    });
+    helper::logic::addMapSprite(this, "office_bg.jpg");
+    root = app().loadJson(*this, "GiftLayer.csb");
+
+    own_row = root->child<Widget>("gift_template");
+    my_tag = root->child("img_my_tag");
+    rank_panel = root->child("rankPanel");
+    no_friend = root->child("no_firend");
+    root->child<Widget>("btn_question")->onTouch(app().commClickHandler(this, [] {
+        GiftHelpLayer::open(GiftHelpLayer::Kind::Main);
+    }));
+
+    friends = make<FriendList>(
+        GiftFriendRow::kSize,
+        [this] {
+            return make<GiftFriendRow>([this](const auto& info, int sends) { onSend(info, sends); })
+                .template as<Widget>();
+        },
+        [](Widget& cell, const LogicMsg_pb::FriendInfo& entry, int) {
+            static_cast<GiftFriendRow&>(cell).show(entry, global().comm().server_time);
+        });
+    friends->takePlaceOf(*root->child<ScrollView>("list_view1"));
+    const auto rank_row = [this](Widget& row, const LogicMsg_pb::TopTenSingleRcd& entry, int place) {
+        fillRankRow(row, entry, place + 1);
+    };
+    sent_ranking = Ranking::inPlaceOf(root->child<ScrollView>("list_view2"), clone(own_row), rank_row);
+    received_ranking = Ranking::inPlaceOf(root->child<ScrollView>("list_view3"), clone(own_row), rank_row);
+
+    const auto placeholder = root->child("list_view_btn");
+    tabs = make<RankButtonManager>([this](const RankButton& button) { onTab(button); },
+                                   RankButtonOptions{.font_size = kTabFontSize});
+    tabs->size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos()).zOrder(kTabsZ);
+    placeholder->parent()->addChild(tabs);
+    placeholder->removeFromParent();
+}
+
+void GiftScene::onEnter() {
+    app().net().addListen(GameCmd_pb::FRIEND_LIST, this, &GiftScene::onFriendList);
+    tabs->addButton(LANG("GIFTSYSTEM_RANK_1"), Friends);
+    tabs->addButton(LANG("GIFTSYSTEM_RANK_2"), Sent);
+    tabs->addButton(LANG("GIFTSYSTEM_RANK_3"), Received);
+    tabs->selectButton(1);
+}
+
+void GiftScene::onTab(const RankButton& button) {
+    selectTab(static_cast<int>(button.data));
+}
+
+void GiftScene::selectTab(int chosen) {
+    if (chosen == tab) return;
+    tab = chosen;
+    friends->visible(tab == Friends);
+    sent_ranking->visible(tab == Sent);
+    received_ranking->visible(tab == Received);
+    root->child("img_divider")->visible(tab != Friends);
+    hideExtras();
+    if (tab == Friends) return showFriends();
+    (tab == Sent ? sent_request : received_request).send(PROTO<Base_pb::Int32ID>(tab));
+}
+
+void GiftScene::hideExtras() {
+    my_tag->hide();
+    own_row->hide();
+    no_friend->hide();
+    rank_panel->hide();
+}
+
+void GiftScene::onFriendList(const Reply&) {
+    showFriends();
+}
+
+void GiftScene::showFriends() {
+    if (tab != Friends) return;
+    auto entries = global().friends().friend_list.filter(
+        [](const LogicMsg_pb::FriendInfo& entry) { return entry.type() == ConfigMsg_pb::FRIEND_TYPE_FRIEND; });
+    std::vector<LogicMsg_pb::FriendInfo> shown;
+    for (const auto& entry : entries) shown.push_back(*entry);
+    std::ranges::sort(shown,
+                      [](const auto& first, const auto& second) { return listsBefore(first.info(), second.info()); });
+    fill(friends, std::move(shown), Friends);
+}
+
+void GiftScene::onTopTenResp(const LogicMsg_pb::TopTenMsg& ranking) {
+    if (ranking.type() != tab || !rankingOf(tab)) return;
+    if (ranking.list_size() > 0) showOwnRow(ranking);
+    fill(rankingOf(tab), std::vector(ranking.list().begin(), ranking.list().end()), tab);
+}
+
+Ref<GiftScene::Ranking> GiftScene::rankingOf(int of) const {
+    return of == Sent ? sent_ranking : of == Received ? received_ranking : nullptr;
+}
+
+void GiftScene::showOwnRow(const LogicMsg_pb::TopTenMsg& ranking) {
+    fillRankRow(*own_row, ranking.my_info(), ranking.my_index());
+    own_row->show();
+    my_tag->show();
+}
+
+void GiftScene::fillRankRow(Widget& row, const LogicMsg_pb::TopTenSingleRcd& entry, int rank) const {
+    row.child<Text>("name")->setRich(
+        J(fmt::format("<w>{}", literal(entry.player_name())), " ", fmt::format("<g>Lv.{}", entry.level())));
+    row.child<Text>("league")->setRich(
+        LANG(tab == Sent ? "GIFTSYSTEM_LEAGUE" : "GIFTSYSTEM_LEAGUE_FRIEND", {{"num", entry.value_1()}}));
+    const auto icon = row.child<Image>("icon");
+    const auto hero = csv<MercenaryRow>(entry.hero_id());
+    icon->visible(static_cast<bool>(hero));
+    if (hero) icon->texture(helper::logic::getHeroHalf(hero->pic()));
+
+    constexpr int kMedals = 3;
+    row.child<Image>("rank_bg")->texture(rank >= 1 && rank <= kMedals ? fmt::format("#ui/public/rank{}.png", rank)
+                                                                      : "#ui/public/comm_rank.png");
+    const auto number = row.child<DigitStrip>("rank");
+    number->visible(rank != 0 && rank > kMedals);
+    number->text(std::to_string(rank)).scale(rankNumberScale(rank));
+    row.child("rankCount")->visible(rank == 0);
+
+    const auto rewards = row.child<ListView>("zan_panel");
+    rewards->removeAllItems();
+    for (const auto& reward : giftBandRewards(tab == Sent ? kRewardsSent : kRewardsReceived, rank)) {
+        const auto item = helper::component::createItemIcon(reward.item_id, {.count = reward.count, .tip = true});
+        const auto cell = make<Widget>();
+        cell->size(item->size() * kRewardScale);
+        helper::layout::addChildCenter(cell, item->scale(kRewardScale));
+        rewards->pushItem(cell);
+    }
+    rewards->refreshView();
+}
+
+// A row at a time; a later fill of the same list stops this one.
+template <class Record>
+void GiftScene::fill(Ref<RecordView<Record>> list, std::vector<Record> records, int tag, std::size_t shown) {
+    if (shown == 0) {
+        stop(tag);
+        list->records({});
+    }
+    if (shown >= records.size()) return finishFill(*list);
+    auto now = list->records();
+    now.push_back(records[shown]);
+    list->records(std::move(now));
+    perform([this, list, records = std::move(records), tag,
+             shown]() mutable { fill(list, std::move(records), tag, shown + 1); },
+            kRowInterval, {.tag = tag});
+}
+
+template <class Record>
+void GiftScene::finishFill(RecordView<Record>& list) {
+    if (!list.records().empty()) return pinDownArrow(list, "#ui/public/list_arrow.png", 90);
+    if constexpr (std::is_same_v<Record, LogicMsg_pb::FriendInfo>) {
+        if (tab == Friends) no_friend->show();
+        return;
+    } else {
+        if (rankingOf(tab).get() != &list) return;
+    }
+    rank_panel->show();
+    root->child<Text>("rankPanel/rankInfo")
+        ->text(LANG("GIFTSYSTEM_RANK_HINT", {{"name", LANG(tab == Sent ? "GIFTSYSTEM_SEND" : "GIFTSYSTEM_RECV")}}));
+}
+
+void GiftScene::onSend(const LogicMsg_pb::PlayerSimpleInfo& info, int gift_send_times) {
+    target = info;
+    target_sends = gift_send_times;
+    gift_list_request.send();
+}
+
+void GiftScene::onGiftListResp(const LogicMsg_pb::FriendGiftInfoList& gifts) {
+    const auto redraw = owned(this, [this] { showFriends(); });
+    ADD_TO_SCENE(make<GiftSelectLayer>(redraw, target_sends, target, gifts)->zOrder(kPopupZ));
+}
+
+}  // namespace korvane

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "app/component/RecordView.h"
+#include "app/helper/links/GiftArgs.h"
+#include "app/net/Reply.h"
+#include "app/protobuf/logic/Arena.pb.h"
+#include "app/protobuf/logic/Social.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+class RankButtonManager;
+struct RankButton;
+
+/// The friend gifts: the friends to send gifts to, and the rankings of gifts sent and received with the rewards of
+/// each band. Every tab asks again when chosen; nothing is kept across visits.
+class GiftScene : public Layer {
+public:
+    /// The tabs are the rankings' types, and 1 for the friends.
+    enum Tab { None = 0, Friends = 1, Sent = 6, Received = 7 };
+
+    using FriendList = RecordView<LogicMsg_pb::FriendInfo>;
+    using Ranking = RecordView<LogicMsg_pb::TopTenSingleRcd>;
+
+    explicit GiftScene(GiftArgs args);
+
+protected:
+    void onEnter() override;
+
+private:
+    void onTab(const RankButton& button);
+    void selectTab(int tab);
+    void hideExtras();
+
+    void showFriends();
+    void onFriendList(const Reply&);
+    void onTopTenResp(const LogicMsg_pb::TopTenMsg& ranking);
+    Ref<Ranking> rankingOf(int tab) const;
+    void showOwnRow(const LogicMsg_pb::TopTenMsg& ranking);
+    void fillRankRow(Widget& row, const LogicMsg_pb::TopTenSingleRcd& entry, int rank) const;
+
+    template <class Record>
+    void fill(Ref<RecordView<Record>> list, std::vector<Record> records, int tag, std::size_t shown = 0);
+    template <class Record>
+    void finishFill(RecordView<Record>& list);
+
+    void onSend(const LogicMsg_pb::PlayerSimpleInfo& info, int gift_send_times);
+    void onGiftListResp(const LogicMsg_pb::FriendGiftInfoList& gifts);
+
+    std::string back_scene;
+    int tab = None;
+    Ref<Panel> root;
+    Ref<RankButtonManager> tabs;
+    Ref<FriendList> friends;
+    Ref<Ranking> sent_ranking;
+    Ref<Ranking> received_ranking;
+    Ref<Widget> own_row;
+    Ref<Node> my_tag;
+    Ref<Node> rank_panel;
+    Ref<Node> no_friend;
+
+    /// The friend whose gift is being chosen.
+    LogicMsg_pb::PlayerSimpleInfo target;
+    int target_sends = 0;
+
+    Request<LogicMsg_pb::TopTenMsg> sent_request;
+    Request<LogicMsg_pb::TopTenMsg> received_request;
+    Request<LogicMsg_pb::FriendGiftInfoList> gift_list_request;
+};
+
+}  // namespace korvane

@@ -1,0 +1,149 @@
+// The friend gifts from the city: three gifts to a friend, and the rankings of gifts sent and received with their
+// bands, with the sandbox's holdings to match.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/comm/SocialRules.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/module/gift/GiftScene.h"
+#include "engine/widget/DigitStrip.h"
+#include "engine/widget/ListView.h"
+#include "sandbox/Feature.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+/// The cheapest gift, and the keepsake that its sender gets.
+constexpr int kCheapPrice = 300;
+constexpr int kCheapSendScore = 30;
+constexpr int kKeepsake = 92002;
+constexpr auto kChoice = "GiftSelectLayer/GiftLayer";
+/// The own row of a ranking, whose copies are the ranking's rows.
+constexpr auto kOwnRow = "_giftlayer.csb_/gift_template";
+
+template <class Base>
+class GiftFixture : public Base {
+protected:
+    using Base::player;
+    using Base::sandbox;
+
+    void openGifts() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_gift");
+        player.expectScene("GiftScene").wait(1);
+    }
+
+    Ref<GiftScene::FriendList> friends() { return player.template find<GiftScene::FriendList>("list_view1"); }
+    Ref<GiftScene::Ranking> ranking(std::string_view name) { return player.template find<GiftScene::Ranking>(name); }
+    std::string ownRow(std::string_view part) { return fmt::format("{}/{}", kOwnRow, part); }
+    std::string gift(int index) { return fmt::format("{}/ListView/#{}/Button", kChoice, index); }
+
+    int sendsTo(std::int64_t account_id) {
+        int sends = -1;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& entry : role.get(sandbox::kFriends).list()) {
+                if (entry.target_id() == account_id) sends = entry.gift_send_times();
+            }
+        });
+        return sends;
+    }
+
+    void expectHoldingsAgree() {
+        const auto account = sandbox.account(kVeteran);
+        const auto keepsakes = sandbox.amountOwned(kVeteran, kKeepsake);
+        player.waitFor("the holdings", [&] {
+            return global().player().point_pay() == account.point_pay() &&
+                   global().item().getItemNum(kKeepsake) == keepsakes;
+        });
+    }
+};
+
+using GiftPictures = GiftFixture<BilingualJourney>;
+using GiftJourney = GiftFixture<Journey>;
+INSTANTIATE_TEST_SUITE_P(, GiftPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(GiftPictures, AFriendGetsThreeGiftsThenTheButtonsGreyAndBothRankingsShowTheirBands) {
+    openGifts();
+    player.wait(1);
+    const auto shown = friends()->records();
+    ASSERT_GE(shown.size(), 2u);
+    for (std::size_t place = 1; place < shown.size(); ++place) {
+        EXPECT_FALSE(listsBefore(shown[place].info(), shown[place - 1].info())) << "at " << place;
+    }
+    this->snapshot("gift-friends");
+
+    const auto target = shown.front().info().account_id();
+    const auto before = sandbox.account(kVeteran);
+    const auto keepsakes = sandbox.amountOwned(kVeteran, kKeepsake);
+    player.tap("list_view1/#0/img_bg/button").expectShown("GiftSelectLayer").wait(0.5);
+    player.expectTextContaining(fmt::format("{}/number", kChoice), "0/3");
+    this->snapshot("gift-select");
+    for (int sent = 1; sent <= kGiftSendsPerDay; ++sent) {
+        player.tap(gift(0)).expectShown("ItemPop");
+        if (sent == 1) this->snapshot("gift-sent");
+        player.tap("ItemPop/btn_close").expectGone("ItemPop");
+        player.expectTextContaining(fmt::format("{}/number", kChoice), fmt::format("{}/3", sent));
+    }
+    for (int index = 0; index < player.template find<ListView>(fmt::format("{}/ListView", kChoice))->itemCount();
+         ++index) {
+        EXPECT_FALSE(player.template find<Widget>(gift(index))->touchable()) << "gift " << index;
+    }
+    EXPECT_EQ(sendsTo(target), kGiftSendsPerDay);
+    EXPECT_EQ(sandbox.account(kVeteran).point_pay(), before.point_pay() - kGiftSendsPerDay * kCheapPrice);
+    EXPECT_EQ(sandbox.amountOwned(kVeteran, kKeepsake), keepsakes + kGiftSendsPerDay);
+    player.expectTextContaining(fmt::format("{}/CountInfo", kChoice),
+                                std::to_string(sandbox.account(kVeteran).point_pay()));
+    expectHoldingsAgree();
+    this->snapshot("gift-select-done");
+
+    player.tapAt({30, 30}).expectGone("GiftSelectLayer").wait(0.5);
+    const auto after = friends()->records();
+    const auto row = std::ranges::find(after, target, [](const auto& entry) { return entry.info().account_id(); });
+    ASSERT_NE(row, after.end());
+    EXPECT_EQ(row->gift_send_times(), kGiftSendsPerDay) << "the friends list was redrawn from the push";
+    const auto button = fmt::format("list_view1/#{}/img_bg/button", row - after.begin());
+    EXPECT_FALSE(player.template find<Widget>(button)->touchable());
+
+    // Ninety points rank the veteran past the crowd of 120 givers: his number is small, and the last band pays him.
+    player.tap("btn2").wait(1).expectShown(kOwnRow).expectShown("img_my_tag");
+    EXPECT_EQ(sandbox.account(kVeteran).gift_send_score(), kGiftSendsPerDay * kCheapSendScore);
+    const auto own_rank = player.template find<DigitStrip>(ownRow("rank"));
+    EXPECT_GT(std::stoi(own_rank->text()), kLongRank);
+    EXPECT_DOUBLE_EQ(own_rank->scale(), rankNumberScale(kLongRank + 1));
+    EXPECT_GT(player.template find<ListView>(ownRow("zan_panel"))->itemCount(), 0);
+    player.expectGone(ownRow("rankCount")).expectShown("list_view2/#0/rank_bg").expectGone("list_view2/#0/rank");
+    EXPECT_EQ(player.template find<ListView>("list_view2/#0/zan_panel")->itemCount(), 3);
+    this->snapshot("gift-ranking-sent");
+
+    // Nobody gave the veteran anything: his own row has no rank and no rewards.
+    player.tap("btn3").wait(1).expectShown(kOwnRow).expectShown(ownRow("rankCount"));
+    player.expectGone(ownRow("rank"));
+    EXPECT_FALSE(player.sees("list_view2"));
+    EXPECT_EQ(player.template find<ListView>(ownRow("zan_panel"))->itemCount(), 0);
+    EXPECT_GT(ranking("list_view3")->records().size(), 3u);
+    this->snapshot("gift-ranking-received");
+
+    player.tap("btn_question").expectShown("CommProperty");
+    this->snapshot("gift-help");
+}
+
+TEST_F(GiftJourney, SwitchingTabsQuicklyShowsEachRowOnceAndAStaleRankingIsDropped) {
+    openGifts();
+    player.tap("btn2").tap("btn3").tap("btn2").wait(10);
+    const auto& rows = ranking("list_view2")->records();
+    std::set<std::string> names;
+    for (const auto& row : rows) names.insert(row.player_name());
+    EXPECT_EQ(names.size(), rows.size());
+    EXPECT_FALSE(player.sees("list_view3"));
+    player.expectShown("list_view2");
+}
+
+}  // namespace
+}  // namespace korvane
