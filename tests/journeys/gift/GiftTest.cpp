@@ -7,6 +7,7 @@
 #include "app/comm/SocialRules.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
 #include "app/module/gift/GiftScene.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/ListView.h"
@@ -132,6 +133,15 @@ TEST_P(GiftPictures, AFriendGetsThreeGiftsThenTheButtonsGreyAndBothRankingsShowT
 
     player.tap("btn_question").expectShown("CommProperty");
     this->snapshot("gift-help");
+}
+
+TEST_P(GiftPictures, WithoutFriendsTheTipShowsAndTheRankingsStillOpen) {
+    player.logIn(sandbox::kCadet).expectScene("MainScene").wait(1);
+    helper::links::toGift();
+    player.expectScene("GiftScene").wait(1).expectShown("no_firend");
+    EXPECT_TRUE(friends()->records().empty());
+    this->snapshot("gift-no-friend");
+    player.tap("btn2").wait(1).expectGone("no_firend").expectShown(kOwnRow).expectShown(ownRow("rankCount"));
 }
 
 TEST_F(GiftJourney, SwitchingTabsQuicklyShowsEachRowOnceAndAStaleRankingIsDropped) {

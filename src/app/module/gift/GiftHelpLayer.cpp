@@ -6,7 +6,7 @@
 namespace korvane {
 
 void GiftHelpLayer::open(Kind kind) {
-    CommProperty::open(LANG("HELP"))
+    CommProperty::open(LANG("HELP"), {.layout = "CommPropertySmall"})
         ->pushText(LANG(kind == Kind::Main ? "GIFTSYSTEM_MAIN_HELP" : "GIFTSYSTEM_SELECT_HELP"));
 }
 
