@@ -144,6 +144,13 @@ TEST_P(GiftPictures, WithoutFriendsTheTipShowsAndTheRankingsStillOpen) {
     player.tap("btn2").wait(1).expectGone("no_firend").expectShown(kOwnRow).expectShown(ownRow("rankCount"));
 }
 
+TEST_F(GiftJourney, TheGiftChoiceLeadsToTheEnergyTabOfTheFriendsScreen) {
+    openGifts();
+    player.wait(1).tap("list_view1/#0/img_bg/button").expectShown("GiftSelectLayer");
+    player.tap(fmt::format("{}/button_physical", kChoice));
+    player.expectScene("FriendScene");
+}
+
 TEST_F(GiftJourney, SwitchingTabsQuicklyShowsEachRowOnceAndAStaleRankingIsDropped) {
     openGifts();
     player.tap("btn2").tap("btn3").tap("btn2").wait(10);
