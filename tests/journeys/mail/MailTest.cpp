@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "app/MyApp.h"
+#include "app/component/RecordView.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/mail/MailOrder.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/CellView.h"
-#include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/mail/Mail.h"
@@ -38,19 +38,27 @@ protected:
         player.expectShown("img_mail/RedPoint").tap("img_mail").expectShown("MailLayer").wait(1);
     }
 
-    Ref<ListView> rows() { return player.template find<ListView>("list_mail"); }
+    Ref<RecordView<Mail>> rows() { return player.template find<RecordView<Mail>>("list_mail"); }
     std::string row(int index, std::string_view part = {}) {
         return part.empty() ? fmt::format("list_mail/#{}", index) : fmt::format("list_mail/#{}/{}", index, part);
     }
 
-    /// The titles of the rows, with those of claimed mails in brackets.
+    /// The titles of the mails that the rows show, with those of claimed mails in brackets.
     std::vector<std::string> shown() {
         std::vector<std::string> titles;
-        for (int index = 0; index < rows()->itemCount(); ++index) {
-            const auto title = player.text(row(index, "text_theme"));
-            titles.push_back(player.sees(row(index, "image_new")) ? title : "(" + title + ")");
+        for (const auto& mail : rows()->records()) {
+            titles.push_back(isClaimed(mail) ? "(" + mail.title() + ")" : mail.title());
         }
         return titles;
+    }
+
+    /// The rows on screen show their mails' titles, and the badge on waiting ones alone.
+    void expectRowsShowTheirMails() {
+        const auto& mails = rows()->records();
+        for (int place = rows()->firstPlace(); rows()->cellAt(place); ++place) {
+            EXPECT_EQ(player.text(row(place, "text_theme")), mails[place].title()) << place;
+            EXPECT_EQ(player.sees(row(place, "image_new")), !isClaimed(mails[place])) << place;
+        }
     }
 
     std::size_t claimsSent() { return sandbox.requests(REWARD_GET).size(); }
@@ -96,6 +104,7 @@ TEST_P(MailPictures, MailIsReadClaimedRemovedAndClaimedAllTillNoneIsLeft) {
     const auto opening = "(" + title("开服庆典", "Opening Celebration") + ")";
     const auto welcome = "(" + title("欢迎来到前线", "Welcome to the Front") + ")";
     EXPECT_THAT(shown(), testing::ElementsAre(arena, maintenance, veteran, opening, welcome));
+    this->expectRowsShowTheirMails();
     this->snapshot("mail-box");
 
     // A mail that only tells is read by opening it, and cannot be removed.
@@ -109,6 +118,7 @@ TEST_P(MailPictures, MailIsReadClaimedRemovedAndClaimedAllTillNoneIsLeft) {
     player.tap(row(2)).expectShown("MailContent").wait(0.5).tap("MailContent/btn_close");
     EXPECT_EQ(claimsSent(), claims) << "read already";
     EXPECT_THAT(shown(), testing::ElementsAre(arena, veteran, "(" + maintenance + ")", opening, welcome));
+    this->expectRowsShowTheirMails();
 
     const auto before = sandbox.account(kVeteran);
     const auto tickets = sandbox.amountOwned(kVeteran, kSweepTicket);
@@ -128,8 +138,8 @@ TEST_P(MailPictures, MailIsReadClaimedRemovedAndClaimedAllTillNoneIsLeft) {
     player.expectShown("list_annex/#0/text_received");
     this->snapshot("mail-content-claimed");
     player.tap("MailContent/btn_receive").expectGone("MailContent").expectText(LANG("MAIL_ALREADY_DELETE"));
-    player.wait(1);
     EXPECT_THAT(shown(), testing::ElementsAre(arena, "(" + maintenance + ")", opening, welcome));
+    this->expectRowsShowTheirMails();
 
     const auto refresh_tickets = sandbox.amountOwned(kVeteran, kRefreshTicket);
     player.tap("btn_receiveall").expectShown("ItemPop");
@@ -187,26 +197,32 @@ TEST_F(MailJourney, AMailOpenedWhileAllAreClaimedShowsItselfClaimedWhenTheyAre) 
     player.expectShown("ItemPop").expectShown("MailContent").expectText("MailContent/btn_receive", LANG("MAIL_DELETE"));
 }
 
-TEST_F(MailJourney, ClaimingAllWhileTheRowsAppearLeavesOneRowForEachMail) {
+TEST_F(MailJourney, ALongBoxMakesRowsForTheScreenAloneAndKeepsItsPlaceWhenAllAreClaimed) {
     constexpr int kNotes = 30;
+    constexpr int kMails = kNotes + 5;
     sandbox.edit(kVeteran, [](Role& role) {
         for (int note = 0; note < kNotes; ++note) sandbox::postMail(role, {.title = {"通知", "Note"}, .age = 60});
     });
-    player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    player.tap("img_mail").expectShown("list_mail/#0").tap("btn_receiveall");
-    EXPECT_LT(rows()->itemCount(), kNotes) << "still appearing";
-    player.expectShown("ItemPop").tap("ItemPop/btn_close").wait(2);
-    EXPECT_EQ(rows()->itemCount(), kNotes + 5);
+    openBox();
+    player.tap(row(kMails - 1)).expectShown("MailContent").tap("MailContent/btn_close").expectGone("MailContent");
+    const int place = rows()->firstPlace();
+    EXPECT_GT(place, kNotes / 2) << "scrolled down to the last";
+
+    player.tap("btn_receiveall").expectShown("ItemPop").tap("ItemPop/btn_close").wait(0.5);
+    EXPECT_EQ(rows()->count(), kMails);
     EXPECT_THAT(shown(), testing::Each(testing::StartsWith("(")));
+    EXPECT_EQ(rows()->firstPlace(), place);
+    expectRowsShowTheirMails();
+    EXPECT_LT(rows()->cellsMade(), 10);
 }
 
 TEST_F(MailJourney, AMailPostedWhileTheBoxIsOpenShowsAtTheNextOpening) {
     openBox();
     sandbox.edit(kVeteran, [](Role& role) { sandbox::postMail(role, {.title = {"新邮件", "New Mail"}}); });
     player.wait(1);
-    EXPECT_EQ(rows()->itemCount(), 5);
+    EXPECT_EQ(rows()->count(), 5);
     player.tap("MailLayer/btn_close").expectGone("MailLayer").tap("img_mail").wait(1);
-    EXPECT_EQ(rows()->itemCount(), 6);
+    EXPECT_EQ(rows()->count(), 6);
 }
 
 }  // namespace

@@ -14,24 +14,15 @@
 #include "app/module/mail/MailContent.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
 namespace {
 
-constexpr int kBuildTag = 1;
-constexpr double kRowInterval = 0.03;
-constexpr double kRowGrowSeconds = 0.1;
 constexpr double kIconScale = 0.7;
 constexpr Color kClaimedTitle{184, 165, 141};
 /// The icon of a mail without attachments is item 1's cell with an envelope in it.
 constexpr int kEnvelopeCell = 1;
-
-constexpr double kSlideSeconds = 0.5;
-constexpr double kSlideAside = 520;
-/// A row and the margin after it.
-constexpr double kRowStep = 110;
 
 }  // namespace
 
@@ -41,10 +32,11 @@ MailLayer::MailLayer(MailArgs)
       claim_request(this, GameCmd_pb::REWARD_GET, &MailLayer::onRewardGetResp),
       remove_request(this, GameCmd_pb::REWARD_LOG_REMOVE, &MailLayer::onRewardLogRemoveResp) {
     const auto root = app().loadJson(*this, "MailLayer.csb");
-    list_mail = root->child<ListView>("list_mail");
-    const auto model = list_mail->child<Widget>("panel_mail");
+    const auto placeholder = root->child<ListView>("list_mail");
+    const auto model = placeholder->child<Widget>("panel_mail");
     model->onTouch(app().tintClickHandler(this, &MailLayer::onRow));
-    list_mail->itemModel(model);
+    title_color = model->child("text_theme")->color();
+    list_mail = Rows::inPlaceOf(placeholder, model, [this](Widget& row, const Mail& mail, int) { fillRow(row, mail); });
     root->child<Widget>("img_bg/btn_receiveall")->onTouch(app().commClickHandler(this, &MailLayer::onBtnReceiveAll));
     root->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
 }
@@ -55,39 +47,28 @@ void MailLayer::onEnter() {
 
 void MailLayer::onRewardsQueryResp(const LogicMsg_pb::RewardQueryList& mails) {
     resp = mails;
-    buildRows();
+    showRows();
     list_mail->jumpToPercent(0);
 }
 
-void MailLayer::buildRows() {
-    stop(kBuildTag);
-    list_mail->removeAllItems();
-    row_ids.clear();
-    for (const auto* mail : sortedMails(resp->list())) row_ids.push_back(mail->id());
-    addRows(0);
+void MailLayer::showRows() {
+    std::vector<Mail> rows;
+    for (const auto* mail : sortedMails(resp->list())) rows.push_back(*mail);
+    list_mail->records(std::move(rows));
 }
 
-// One row at a time, so that a long box opens without a pause.
-void MailLayer::addRows(std::size_t from) {
-    if (from >= row_ids.size()) return;
-    perform([this, from] { addRows(from + 1); }, kRowInterval, {.tag = kBuildTag});
-    const auto row = list_mail->pushItem<Widget>();
-    fillRow(*row, *findMail(row_ids[from]));
-    row->show().scale(0).run(act::scaleTo(kRowGrowSeconds, 1));
-    list_mail->refreshView();
-}
-
-void MailLayer::fillRow(Node& row, const Mail& mail) const {
+void MailLayer::fillRow(Widget& row, const Mail& mail) const {
     const bool claimed = isClaimed(mail);
     row.child<Text>("text_time")->text(helper::time::intToDate(mail.reward_time()));
     row.child<Text>("text_sender")->setRich(LANG("MAIL_SENDER_NAME", {{"name", literal(mail.sender())}}));
     const auto theme = row.child<Text>("text_theme");
     // Before the markup, whose untagged text takes the label's colour.
-    if (claimed) theme->color(kClaimedTitle);
+    theme->color(claimed ? kClaimedTitle : title_color);
     theme->setRich(mail.title());
     row.child("image_new")->visible(!claimed);
 
     const auto cell = row.child("icon_bg");
+    cell->removeAllChildren();
     const bool has_attachments = mail.list_size() > 0;
     const int item_id = has_attachments ? mail.list(0).type_id() : kEnvelopeCell;
     const auto icon = helper::component::createItemIcon(item_id, {.tip = has_attachments});
@@ -104,11 +85,9 @@ Mail* MailLayer::findMail(std::int64_t id) {
 }
 
 void MailLayer::onRow(Ref<Widget> row) {
-    const auto index = list_mail->indexOf(row);
-    if (!index || *index >= static_cast<int>(row_ids.size())) return;
-    const auto* mail = findMail(row_ids[*index]);
-    if (!mail) return;
-    content = make<MailContent>(*mail, Ref<MailLayer>(this));
+    const auto place = list_mail->placeOf(row);
+    if (!place) return;
+    content = make<MailContent>(list_mail->record(*place), Ref<MailLayer>(this));
     ADD_TO_SCENE(content->zOrder(MailContent::kZ));
 }
 
@@ -134,7 +113,7 @@ void MailLayer::onRewardGetResp(const std::int64_t& id) {
     auto* mail = findMail(id);
     if (!mail || isClaimed(*mail)) return;
     mail->set_is_delete(1);
-    buildRows();
+    showRows();
     if (content && content->mailId() == id) content->onClaimed();
 }
 
@@ -145,32 +124,18 @@ void MailLayer::creditAll() {
     }
     for (auto& mail : *resp->mutable_list()) mail.set_is_delete(1);
     if (rewards.list_size() > 0) helper::pop::item(rewards);
-    buildRows();
+    showRows();
     // Opened while the claim was on its way.
     if (content) content->onClaimed(true);
 }
 
 void MailLayer::onRewardLogRemoveResp(const std::int64_t& id) {
     if (!resp || !findMail(id)) return;
-    slideOut(id);
     auto& mails = *resp->mutable_list();
     mails.erase(std::ranges::find(mails, id, &Mail::id));
     helper::pop::message(LANG("MAIL_ALREADY_DELETE"));
-    perform([this] { buildRows(); }, kSlideSeconds, {.tag = kBuildTag});
+    showRows();
     if (content && content->mailId() == id) content->onRemoved();
-}
-
-void MailLayer::slideOut(std::int64_t id) {
-    stop(kBuildTag);
-    const auto found = std::ranges::find(row_ids, id);
-    if (found == row_ids.end()) return;
-    const int index = static_cast<int>(found - row_ids.begin());
-    if (index >= list_mail->itemCount()) return;
-    list_mail->item(index)->run(act::moveBy(kSlideSeconds, {ISLEFT() ? -kSlideAside : kSlideAside, 0}));
-    for (int later = index + 1; later < list_mail->itemCount(); ++later) {
-        const auto* mail = findMail(row_ids[later]);
-        if (mail && isClaimed(*mail)) list_mail->item(later)->run(act::moveBy(kSlideSeconds, {0, kRowStep}));
-    }
 }
 
 }  // namespace korvane

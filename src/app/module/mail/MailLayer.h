@@ -2,14 +2,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
+#include "app/component/RecordView.h"
 #include "app/helper/links/MailArgs.h"
 #include "app/module/mail/MailOrder.h"
 #include "app/protobuf/logic/Mission.pb.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Request.h"
-#include "engine/widget/ListView.h"
 
 namespace korvane {
 
@@ -34,10 +33,12 @@ protected:
     void onEnter() override;
 
 private:
+    using Rows = RecordView<Mail>;
+
     void onRewardsQueryResp(const LogicMsg_pb::RewardQueryList& mails);
-    void buildRows();
-    void addRows(std::size_t from);
-    void fillRow(Node& row, const Mail& mail) const;
+    /// Shows the kept mails in the order of the box, where the list stands.
+    void showRows();
+    void fillRow(Widget& row, const Mail& mail) const;
     Mail* findMail(std::int64_t id);
 
     void onRow(Ref<Widget> row);
@@ -45,13 +46,12 @@ private:
     void onRewardGetResp(const std::int64_t& id);
     void creditAll();
     void onRewardLogRemoveResp(const std::int64_t& id);
-    void slideOut(std::int64_t id);
 
-    Ref<ListView> list_mail;
+    Ref<Rows> list_mail;
+    /// The layout's colour of a waiting mail's title.
+    Color title_color;
     /// Absent until the query is answered.
     std::optional<LogicMsg_pb::RewardQueryList> resp;
-    /// The mails of the rows, in their order.
-    std::vector<std::int64_t> row_ids;
     Request<LogicMsg_pb::RewardQueryList> query;
     /// Each keeps the mail that it names, to which its reply is credited and to nothing else.
     Request<void, std::int64_t> claim_request;
