@@ -52,12 +52,14 @@ protected:
         return titles;
     }
 
-    /// The rows on screen show their mails' titles, and the badge on waiting ones alone.
+    /// The rows on screen show their mails' titles, the badge on waiting ones alone, and one icon each however often
+    /// they were filled.
     void expectRowsShowTheirMails() {
         const auto& mails = rows()->records();
         for (int place = rows()->firstPlace(); rows()->cellAt(place); ++place) {
             EXPECT_EQ(player.text(row(place, "text_theme")), mails[place].title()) << place;
             EXPECT_EQ(player.sees(row(place, "image_new")), !isClaimed(mails[place])) << place;
+            EXPECT_EQ(player.template find<Node>(row(place, "icon_bg"))->children().size(), 1u) << place;
         }
     }
 
