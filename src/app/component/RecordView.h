@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Prelude.h"
+#include "app/system/Click.h"
 #include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Widget.h"
@@ -69,23 +70,34 @@ public:
         return shown_records[place];
     }
 
-    /// Called with the record whose cell a touch ended on without scrolling.
+    /// Called with the record whose cell is clicked, as a button is: the cell darkens under the finger, the click
+    /// sounds, and a second click within the guard is ignored. A touch that a child of the cell takes, such as an
+    /// icon showing its tip, is no click of the cell. Set it before the view first shows its cells.
     RecordView& onTap(Tap tap) {
-        tapped.connect(this, [this, tap = std::move(tap)](int place) { tap(record(place), place); });
+        on_tap = std::move(tap);
         return *this;
     }
 
 private:
     void bind(std::function<Ref<Widget>()> make_cell, Size cell_size, Fill fill) {
         this->cellSize(cell_size);
-        cells([make_cell = std::move(make_cell)]() -> Ref<Node> { return make_cell(); },
-              [this, fill = std::move(fill)](Ref<Node> cell, int place) {
-                  fill(*cell.template as<Widget>(), record(place), place);
-              });
+        cells(
+            [this, make_cell = std::move(make_cell)]() -> Ref<Node> {
+                const auto cell = make_cell();
+                if (on_tap)
+                    cell->onTouch(ClickServices::tintClickHandler(Owner(this), [this](Ref<Widget> clicked) {
+                        if (const auto place = placeOf(clicked)) on_tap(record(*place), *place);
+                    }));
+                return cell;
+            },
+            [this, fill = std::move(fill)](Ref<Node> cell, int place) {
+                fill(*cell.template as<Widget>(), record(place), place);
+            });
     }
 
     Kept<Widget> model;
     std::vector<Record> shown_records;
+    Tap on_tap;
 };
 
 }  // namespace korvane

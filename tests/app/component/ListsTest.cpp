@@ -131,10 +131,29 @@ TEST_F(Lists, ARecordViewShowsItsRecordsInCopiesOfTheTemplateAndTellsWhichOneWas
     player.expectText("list_names/#0", "Ann").tapAt({480, 395}).tapAt({480, 345});
     list->jumpToOffset({0, 100});
     list->records({"Ann", "Bo", "Cy", "Di", "Eve"});
-    player.tapAt({480, 255});
+    // The cells stand in their new places from the next frame on, as a player sees them.
+    player.wait(0.1).tapAt({480, 255});
     EXPECT_EQ(tapped, (std::vector<std::string>{"Ann", "Bo", "Eve"}));
     EXPECT_EQ(list->offset(), Vec2(0, 50));
     EXPECT_LE(list->cellsMade(), 5);
+}
+
+TEST_F(Lists, ARecordViewsCellIsClickedButNotThroughAChildThatTakesTheTouch) {
+    const auto placeholder = scene->add<ListView>();
+    placeholder->name("list_names").size(300, 200).pos(480, 320);
+    const auto model = scene->add<Widget>();
+    model->size(300, 50);
+    const auto icon = model->add<Button>();
+    icon->name("btn_icon").size(40, 40).pos(20, 25);
+    icon->onTouch([](const TouchEvent&) {});
+    int taps = 0;
+    const auto list = RecordView<int>::inPlaceOf(placeholder, model, [](Widget&, const int&, int) {});
+    list->onTap([&](const int&, int) { ++taps; });
+    list->records({1, 2, 3});
+    player.wait(0.1).tapAt({480, 395});
+    // The child keeps its own touches.
+    player.tap("list_names/#1/btn_icon");
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(Lists, SnappingStripsInAVerticalRecordViewTakeTheSidewaysDrags) {

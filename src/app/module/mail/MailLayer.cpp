@@ -34,9 +34,9 @@ MailLayer::MailLayer(MailArgs)
     const auto root = app().loadJson(*this, "MailLayer.csb");
     const auto placeholder = root->child<ListView>("list_mail");
     const auto model = placeholder->child<Widget>("panel_mail");
-    model->onTouch(app().tintClickHandler(this, &MailLayer::onRow));
     title_color = model->child("text_theme")->color();
     list_mail = Rows::inPlaceOf(placeholder, model, [this](Widget& row, const Mail& mail, int) { fillRow(row, mail); });
+    list_mail->onTap([this](const Mail& mail, int) { onRow(mail); });
     root->child<Widget>("img_bg/btn_receiveall")->onTouch(app().commClickHandler(this, &MailLayer::onBtnReceiveAll));
     root->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
 }
@@ -84,10 +84,8 @@ Mail* MailLayer::findMail(std::int64_t id) {
     return found == resp->mutable_list()->end() ? nullptr : &*found;
 }
 
-void MailLayer::onRow(Ref<Widget> row) {
-    const auto place = list_mail->placeOf(row);
-    if (!place) return;
-    content = make<MailContent>(list_mail->record(*place), Ref<MailLayer>(this));
+void MailLayer::onRow(const Mail& mail) {
+    content = make<MailContent>(mail, Ref<MailLayer>(this));
     ADD_TO_SCENE(content->zOrder(MailContent::kZ));
 }
 

@@ -41,7 +41,7 @@ private:
     void fillRow(Widget& row, const Mail& mail) const;
     Mail* findMail(std::int64_t id);
 
-    void onRow(Ref<Widget> row);
+    void onRow(const Mail& mail);
     void onBtnReceiveAll(Ref<Widget> button);
     void onRewardGetResp(const std::int64_t& id);
     void creditAll();
