@@ -1,8 +1,10 @@
 // Every registered screen, opened twice over the veteran's city. A screen joins the table by being registered; one
-// that needs data to open takes its feature's sample from bench/screens/.
+// that needs data to open takes its feature's sample from bench/screens/. KORVANE_SCREENS=MailLayer,BagScene measures
+// only those.
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -20,7 +22,9 @@ namespace {
 
 using namespace engine;
 
-/// The goals, in city frames.
+/// The goals, in city frames. A pop-up's frame draws the city beneath it too, so no pop-up opens within one city frame
+/// on the software renderer; the table also gives what opening it again adds to its frame at rest, which the goal of
+/// the second opening can hold it to.
 constexpr double kFirstGoal = 6;
 constexpr double kSecondGoal = 1;
 /// An opening counts until its longest frame within this time, which holds the scenes' transitions too.
@@ -152,6 +156,11 @@ Row measureBest(std::string_view screen, const ScreenSample* sample, bool popup)
     return row;
 }
 
+/// What the second opening costs beyond the frame of the screen at rest, or of the city if that is dearer.
+double added(const Row& row) {
+    return std::max(row.second - std::max(row.at_rest, 1.0), 0.0);
+}
+
 std::string cell(const Row& row, double ratio, double goal) {
     if (!row.fault.empty()) return "fails";
     return fmt::format("{:.2f}{}", ratio, ratio > goal ? " !" : "");
@@ -160,14 +169,14 @@ std::string cell(const Row& row, double ratio, double goal) {
 void printTable(const std::vector<Row>& rows) {
     std::string table = fmt::format(
         "\n| screen | city frame (ms) | first opening (city frames, goal {}) | second opening (goal {}) | at rest "
-        "|\n|---|---:|---:|---:|---:|\n",
-        kFirstGoal, kSecondGoal);
+        "| second opening beyond at rest (goal {}) |\n|---|---:|---:|---:|---:|---:|\n",
+        kFirstGoal, kSecondGoal, kSecondGoal);
     std::string faults;
     for (const auto& row : rows) {
-        table +=
-            fmt::format("| {} | {} | {} | {} | {} |\n", row.screen,
-                        row.city_ms > 0 ? fmt::format("{:.2f}", row.city_ms) : "", cell(row, row.first, kFirstGoal),
-                        cell(row, row.second, kSecondGoal), cell(row, row.at_rest, std::numeric_limits<double>::max()));
+        table += fmt::format(
+            "| {} | {} | {} | {} | {} | {} |\n", row.screen, row.city_ms > 0 ? fmt::format("{:.2f}", row.city_ms) : "",
+            cell(row, row.first, kFirstGoal), cell(row, row.second, kSecondGoal),
+            cell(row, row.at_rest, std::numeric_limits<double>::max()), cell(row, added(row), kSecondGoal));
         if (!row.fault.empty()) faults += fmt::format("{}: {}\n", row.screen, row.fault);
     }
     std::fputs((table + "\n" + faults).c_str(), stdout);
@@ -181,11 +190,24 @@ struct Probe {
     std::string fault;
 };
 
+/// Whether the table measures that screen: all, unless KORVANE_SCREENS names some, separated by commas.
+bool chosen(std::string_view screen) {
+    const char* names = std::getenv("KORVANE_SCREENS");
+    if (names == nullptr || *names == 0) return true;
+    for (std::string_view rest = names; !rest.empty();) {
+        const auto comma = rest.find(',');
+        if (rest.substr(0, comma) == screen) return true;
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    return false;
+}
+
 std::vector<Probe> probe(const ScreenSamples& samples) {
     City city;
     city.stop_at_error = false;
     std::vector<Probe> probes;
     for (const auto name : korvane::app().screens().names()) {
+        if (!chosen(name)) continue;
         auto& found = probes.emplace_back(Probe{.screen = std::string(name)});
         if (samples.find(name)) continue;
         try {
@@ -215,6 +237,7 @@ void everyScreenOpensInTime(benchmark::State& state) {
 
         int late_first = 0;
         int late_second = 0;
+        int late_added = 0;
         int failing = 0;
         double worst_first = 0;
         double worst_second = 0;
@@ -227,6 +250,7 @@ void everyScreenOpensInTime(benchmark::State& state) {
             worst_second = std::max(worst_second, row.second);
             late_first += row.first > kFirstGoal;
             late_second += row.second > kSecondGoal;
+            late_added += added(row) > kSecondGoal;
         }
         state.counters["screens"] = static_cast<double>(rows.size());
         state.counters["failing"] = failing;
@@ -234,6 +258,7 @@ void everyScreenOpensInTime(benchmark::State& state) {
         state.counters["worst_second"] = worst_second;
         state.counters["late_first"] = late_first;
         state.counters["late_second"] = late_second;
+        state.counters["late_second_beyond_rest"] = late_added;
     }
 }
 BENCHMARK(everyScreenOpensInTime)->Iterations(1)->Unit(benchmark::kSecond);

@@ -127,12 +127,12 @@ void MyApp::clock(std::string_view tag, bool flush) {
 }
 
 void MyApp::loadCommonResources() {
-    loadSheet("ui/plist/common.plist");
+    decodeSheet("ui/plist/common.plist");
     for (const auto* prefix : {"font", "public"}) {
         for (int number = 0; number < kNumberedSheets; ++number) {
             const auto stem = fmt::format("{}{}", prefix, number);
             if (!runtime().files.find(stem + ".plist") || !runtime().files.find(stem + ".png")) break;
-            loadSheet(stem + ".plist");
+            decodeSheet(stem + ".plist");
         }
     }
 }

@@ -19,9 +19,10 @@ constexpr Size kMarkerSize{48, 48};
 constexpr std::string_view kInsetsFile = "insets.json";
 /// Loose pictures of up to this many pixels are kept for their next use.
 constexpr double kKeptArea = 256 * 256;
-/// Larger ones are kept while they are among the latest used that together have no more pixels than this, so that
-/// a pop-up opened again does not decode its backgrounds again.
-constexpr double kRecentArea = 2048 * 1024;
+/// Larger ones are kept while nothing else holds them and they are among the latest used that together have no more
+/// pixels than this, so that a screen opened again, or the city returned to, does not decode its backgrounds again.
+/// Those in use cost the cache nothing and do not count.
+constexpr double kRecentArea = 4096 * 1024;
 
 std::string_view plainName(std::string_view name) {
     return name.substr(name.starts_with('#') ? 1 : 0);
@@ -84,8 +85,8 @@ public:
         return picture;
     }
 
-    void load(std::string_view name) {
-        if (sheets.contains(name)) return;
+    const Texture& load(std::string_view name) {
+        if (const auto known = sheets.find(name); known != sheets.end()) return *known->second;
         const auto sheet = Plist::load(name);
         const auto& texture_name = sheet.at("metadata").at("textureFileName");
         const auto file = runtime().files.find((Path(name).parent_path() / texture_name.text()).string());
@@ -97,6 +98,7 @@ public:
         for (const auto& entry : sheet.at("frames").items()) pictures.push_back(readFrame(entry, texture));
         for (const auto& picture : pictures) frames[picture.name] = picture;
         sheets.emplace(name, texture);
+        return *texture;
     }
 
     void unload(std::string_view name) {
@@ -129,14 +131,14 @@ private:
     void keepRecent(const std::shared_ptr<const Texture>& texture) {
         std::erase(recent, texture);
         recent.push_back(texture);
-        double total = 0;
+        double idle = 0;
+        std::vector<const Texture*> dropped;
         for (auto latest = recent.rbegin(); latest != recent.rend(); ++latest) {
-            total += area(**latest);
-            if (total > kRecentArea && latest != recent.rbegin()) {
-                recent.erase(recent.begin(), latest.base());
-                break;
-            }
+            if (latest->use_count() > 1) continue;
+            idle += area(**latest);
+            if (idle > kRecentArea) dropped.push_back(latest->get());
         }
+        std::erase_if(recent, [&](const auto& kept) { return std::ranges::count(dropped, kept.get()) > 0; });
     }
 
     /// Every search path may have a table of insets; the first that lists the picture holds.
@@ -180,6 +182,10 @@ std::optional<Picture> findPicture(std::string_view name) {
 
 void loadSheet(std::string_view name) {
     cache().load(name);
+}
+
+void decodeSheet(std::string_view name) {
+    cache().load(name).pixels();
 }
 
 void unloadSheet(std::string_view name) {

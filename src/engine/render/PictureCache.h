@@ -16,6 +16,8 @@ std::optional<Picture> findPicture(std::string_view name);
 /// Makes the frames of a sheet, such as "ui/public.plist", known. Loading it again costs nothing.
 /// A missing or broken sheet throws.
 void loadSheet(std::string_view name);
+/// The same, and decodes its picture now, for a sheet that many screens share: the first of them need not wait.
+void decodeSheet(std::string_view name);
 /// Forgets a sheet's frames. Pictures that are in use stay as they are.
 void unloadSheet(std::string_view name);
 

@@ -104,8 +104,11 @@ TEST_F(PictureCacheTest, BrokenInsetsNameTheFileAndLine) {
     EXPECT_THAT([] { loadPicture("a.png"); }, testing::AllOf(failsWith("insets.json"), failsWith("line 2")));
 }
 
-TEST_F(PictureCacheTest, ABigPictureIsSharedAndOutlivesItsLastUserUntilLargerOnesAreUsed) {
-    ASSERT_EQ(IMG_SaveJPG(sdl::view(Bitmap(600, 400, kRed)).get(), (folder.path() / "back.jpg").c_str(), 90), 0);
+TEST_F(PictureCacheTest, ABigPictureIsSharedAndOutlivesItsLastUserUntilOthersLeftUnusedOutweighIt) {
+    const auto save = [&](const char* name, int width, int height) {
+        ASSERT_EQ(IMG_SaveJPG(sdl::view(Bitmap(width, height, kRed)).get(), (folder.path() / name).c_str(), 90), 0);
+    };
+    save("back.jpg", 600, 400);
     const auto sprite = scene->add<Sprite>("back.jpg");
     sprite->pos(480, 320);
     draw();
@@ -117,10 +120,20 @@ TEST_F(PictureCacheTest, ABigPictureIsSharedAndOutlivesItsLastUserUntilLargerOne
     wait(kFrame);
     EXPECT_FALSE(texture.expired()) << "a pop-up opened again would decode its background again";
 
-    ASSERT_EQ(IMG_SaveJPG(sdl::view(Bitmap(1500, 1400, kRed)).get(), (folder.path() / "huge.jpg").c_str(), 90), 0);
-    const auto huge = loadPicture("huge.jpg").texture;
-    EXPECT_TRUE(texture.expired());
+    // Pictures in use cost the cache nothing, however large.
+    save("huge.jpg", 2100, 2100);
+    auto huge = loadPicture("huge.jpg").texture;
+    EXPECT_FALSE(texture.expired());
     EXPECT_EQ(loadPicture("huge.jpg").texture, huge);
+
+    // Left unused, the huge one outweighs what is kept, and it and the older ones go at the next use of another.
+    const std::weak_ptr huge_texture = huge;
+    huge.reset();
+    save("next.jpg", 300, 300);
+    const auto next = loadPicture("next.jpg").texture;
+    EXPECT_TRUE(huge_texture.expired());
+    EXPECT_TRUE(texture.expired());
+    EXPECT_EQ(loadPicture("next.jpg").texture, next);
 }
 
 }  // namespace
