@@ -10,6 +10,9 @@ constexpr auto kFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kIdleFrames = 600;
 /// Whatever grows or shrinks leaves a scaled tile behind in every frame.
 constexpr int kIdleFramesWhenScaled = 1;
+/// A size asked for in this many frames in a row gets a tile of its own; until then the renderer stretches the
+/// tile of the texture's own size, so that a pop-up growing into place scales nothing beforehand.
+constexpr int kFramesBeforeScaling = 3;
 /// A scaled tile drawn in this many frames belongs to something at rest, such as the middle of a pop-up's nine-slice,
 /// and is kept as long as any other, so that the pop-up opened again need not scale it again.
 constexpr int kSettledFrames = 30;
@@ -84,11 +87,25 @@ const SdlTiles::Tile& SdlTiles::get(const Key& key) {
 }
 
 const SdlTiles::Tile& SdlTiles::get(Key key, int width, int height) {
-    if (software && (width != key.region.w || height != key.region.h)) key.scaled = {width, height};
-    return get(key);
+    if (!software || (width == key.region.w && height == key.region.h)) return get(key);
+    auto scaled = key;
+    scaled.scaled = {width, height};
+    if (const auto known = tiles.find(scaled); known != tiles.end() && known->second.source.alive()) {
+        known->second.idle_frames = 0;
+        return known->second;
+    }
+    auto& asked = asked_sizes[scaled];
+    asked.this_frame = true;
+    return asked.frames + 1 >= kFramesBeforeScaling ? get(scaled) : get(key);
 }
 
 void SdlTiles::endFrame() {
+    for (auto entry = asked_sizes.begin(); entry != asked_sizes.end();) {
+        auto& [key, asked] = *entry;
+        ++asked.frames;
+        const bool again = std::exchange(asked.this_frame, false) && !tiles.contains(key);
+        entry = again ? std::next(entry) : asked_sizes.erase(entry);
+    }
     for (auto entry = tiles.begin(); entry != tiles.end();) {
         auto& [key, tile] = *entry;
         if (tile.idle_frames == 0) ++tile.drawn_frames;

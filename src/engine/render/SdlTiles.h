@@ -54,9 +54,16 @@ private:
     Tile scale(Key key);
     sdl::Handle<SDL_Texture> upload(SDL_Surface& pixels) const;
 
+    /// A size that has no tile yet, and the frames in a row that have asked for it.
+    struct Asked {
+        int frames = 0;
+        bool this_frame = false;
+    };
+
     SDL_Renderer& renderer;
     bool software = false;
     std::unordered_map<Key, Tile, Hash> tiles;
+    std::unordered_map<Key, Asked, Hash> asked_sizes;
 };
 
 }  // namespace engine
