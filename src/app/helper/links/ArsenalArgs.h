@@ -22,12 +22,35 @@ using PetSlots = std::vector<std::int64_t>;
 struct GunListArgs {
     static constexpr auto kScreen = "GunScene";
     GunListType mode = GunListType::TO_DETAIL;
+    /// The hand that a pick is for: the main gun's, or the vice gun's.
+    std::optional<bool> is_main;
+    /// The hero whose hand it is.
+    std::int64_t id_hero = 0;
+    /// The gun in that hand, which a pick leaves there; or the one whose detail opens at once.
+    std::int64_t id_gun = 0;
+    /// Opens on the detail of `id_gun`, without the list; back then closes the screen.
+    bool to_detail_now = false;
+    /// With a pick (`SELECT`, and `FEN`), the list closes itself after it: the gun's instance id.
+    std::function<void(std::int64_t id_gun)> on_pick;
+    /// With `to_detail_now`, on back from the detail: the gun's `gun_id`.
+    std::function<void(int gun_id)> on_detail_back;
 };
 
 struct GunStoreArgs {
     static constexpr auto kScreen = "GunStoreScene";
     /// The gun group that is shown first.
     std::optional<int> group;
+};
+
+enum class UpStarKind { Hero, Carrier };
+
+struct UpStarArgs {
+    static constexpr auto kScreen = "UpStar";
+    /// The hero's or carrier's instance id.
+    std::int64_t id = 0;
+    UpStarKind kind = UpStarKind::Hero;
+    /// After a good reply, just before the pop-up closes; the unit's manager holds the reply by then.
+    std::function<void(std::int64_t id)> on_star_up;
 };
 
 struct CarrierListArgs {
