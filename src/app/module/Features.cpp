@@ -30,6 +30,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installMail);
     FEATURE(installFriends);
     FEATURE(installGifts);
+    FEATURE(installHeroes);
 }
 
 }  // namespace korvane

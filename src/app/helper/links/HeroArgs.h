@@ -8,6 +8,7 @@
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
+#include "engine/scene/Node.h"
 
 namespace korvane {
 
@@ -30,6 +31,35 @@ struct HeroListArgs {
     std::optional<std::int64_t> start_hero;
     std::function<void(std::int64_t hero_id)> on_pick;
     std::function<void()> on_back;
+};
+
+/// The roster carousel alone, for a host of its own: the hero scene, or the view of another player.
+struct HeroRosterArgs {
+    static constexpr auto kScreen = "HeroListLayer";
+    /// Makes it a picker for this line-up.
+    std::optional<LogicMsg_pb::BattleListTypes> pop_type;
+    /// A tap on the centred unlocked hero.
+    std::function<void(std::int64_t hero_id, Ref<Node> figure)> on_hero;
+    /// The picker's battle button.
+    std::function<void(std::int64_t hero_id)> on_ok;
+    /// A gun slot of the picker; the gun is absent for an empty one.
+    std::function<void(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main)> on_change_gun;
+    std::optional<std::int64_t> start_hero;
+    /// Centres the start hero at once and taps him.
+    bool go_at_once = false;
+    /// The host's back button, where the tutorial leads out.
+    Ref<Node> top_back;
+    /// The heroes of the player being viewed, read only.
+    bool other = false;
+    /// Opens the centred hero's skills shortly after entering.
+    bool open_skill = false;
+};
+
+/// The team title that the team's power earns.
+struct TeamTitleArgs {
+    static constexpr auto kScreen = "TeamTitleUp";
+    /// What the next title gives, rather than the title just reached.
+    bool preview = false;
 };
 
 struct HeroSheetArgs {

@@ -1,0 +1,926 @@
+#include "app/module/hero/HeroListLayer.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/comm/HeroRoster.h"
+#include "app/comm/PicturePaths.h"
+#include "app/component/PageArrow.h"
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/ArmatureRow.h"
+#include "app/csv/rows/BattleEffectivenessRow.h"
+#include "app/csv/rows/EquipRow.h"
+#include "app/csv/rows/GunRow.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/WeaponManager.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/global/red/RedManager.h"
+#include "app/global/red/RedTypes.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/ArmatureHelper.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicEffects.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/ParticleHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/module/hero/RosterRules.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/logic/Item.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Screens.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/widget/Bar.h"
+#include "engine/widget/Image.h"
+
+namespace korvane {
+namespace {
+
+using roster::HeroListMemory;
+
+constexpr int kStars = 5;
+constexpr double kStarScale = 0.8;
+constexpr int kStarZ = 10;
+constexpr int kMarkZ = 1000;
+constexpr double kMarkHeight = 500;
+constexpr double kFigureDelay = 0.4;
+constexpr double kFigureFade = 0.2;
+constexpr Color kDeadTint{120, 120, 120};
+constexpr double kDeadStampRotation = -15;
+constexpr double kTouchRest = 0.5;
+constexpr double kBadgeDelay = 0.5;
+constexpr double kEnterBadgeDelay = 1;
+constexpr double kOpenSkillDelay = 0.5;
+constexpr double kGuideDelay = 0.5;
+constexpr double kRosterExtra = 0.6;
+constexpr double kPickerExtra = 0.3;
+constexpr double kArrowMargin = 100;
+constexpr double kArrowDrop = 20;
+constexpr double kPanelGap = 2;
+constexpr double kTitleSlide = 400;
+constexpr double kUnlockHigh = 80;
+constexpr double kUnlockLow = 39;
+constexpr double kGunTilt = -30;
+constexpr Vec2 kButtonRed{-25, -25};
+constexpr Vec2 kUnlockRed{-15, -15};
+constexpr Vec2 kTalentRed{-30, -25};
+/// Of the first hero's ordering: guide 141 asks for a piece of purple quality.
+constexpr int kGuide141Quality = 30;
+constexpr int kMaxPowerGuides[] = {106, 109, 128, 136, 145, 152, 154};
+
+const std::string kEmptySlot = "ui/public/equip_plus.png";
+
+bool isOneOf(int id, std::initializer_list<int> ids) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+}  // namespace
+
+HeroListLayer::HeroListLayer(HeroRosterArgs given)
+    : args(std::move(given)),
+      unlock(this, GameCmd_pb::HERO_UNLOCK, &HeroListLayer::onUnlockResp),
+      title_up(this, GameCmd_pb::POWER_LEVEL_UP, &HeroListLayer::onTitleResp) {
+    name("HeroListLayer");
+    // The special heroes stay what they were when the roster was made.
+    std::vector<int> opens(config().game.THREE_OPENS.begin(), config().game.THREE_OPENS.end());
+    std::optional<int> first_type;
+    std::int64_t first_id = 0;
+    for (const auto& hero : global().hero().getHeroList(args.other)) {
+        if (hero->unlock() == 0 || (first_id != 0 && hero->id() > first_id)) continue;
+        if (const auto row = csv<MercenaryRow>(hero->mercenary_id())) {
+            first_id = hero->id();
+            first_type = row->hero_type();
+        }
+    }
+    three_opens = HeroRoster::trimThreeOpens(std::move(opens), first_type);
+
+    initLayout();
+    initButtons();
+    initList();
+    if (!args.other) {
+        auto& memory = global().comm().memory<HeroListMemory>();
+        std::vector<bool> badged;
+        for (int place = 1; place <= entries(); ++place) badged.push_back(!isPicker() && hasBadge(place));
+        roster::choosePlaceToOpen(memory, badged);
+        checkGuide();
+    }
+
+    app().net().addListen(GameCmd_pb::GUN_PUT, this, &HeroListLayer::onGunPutResp);
+    app().net().addListen(GameCmd_pb::ITEM_BUY_USE_POINT, this, &HeroListLayer::onBuyPieceResp);
+    for (const auto cmd : {GameCmd_pb::ITEM_PUT_ON, GameCmd_pb::ITEM_EQUIP_SPECIAL_PUT_OPN}) {
+        app().net().addListen(cmd, this, [this](const Reply& reply) {
+            if (reply.error == 0) redBadges();
+        });
+    }
+}
+
+Record<LogicMsg_pb::MercenaryInfo> HeroListLayer::recordOf(const HeroListRow& entry) const {
+    if (entry.id_hero == 0) return {};
+    return global().hero().getHero(entry.id_hero, args.other);
+}
+
+HeroListRow* HeroListLayer::entryAt(int place) {
+    if (place < 1 || place > entries()) return nullptr;
+    return &all_list[place - 1];
+}
+
+void HeroListLayer::initLayout() {
+    root = app().loadJson(*this, "HeroList.csb");
+    panel_battle = root->child<Widget>("panel_battle");
+    panel_unlock = root->child<Widget>("panel_unlock");
+    panel_title = root->child<Widget>("panel_title");
+    panel_unlock->hide();
+    panel_title->hide();
+
+    arrows = add<PageArrow>(screenSize().width - kArrowMargin, handler(this, &HeroListLayer::onArrow));
+    arrows->zOrder(kMarkZ).pos(screenSize().width / 2, screenSize().height / 2 - kArrowDrop);
+    arrows->setArrowVisible(false, false);
+}
+
+void HeroListLayer::initButtons() {
+    const auto view = panel_battle->child<Widget>("panel_view");
+    const auto bind = [this, &view](std::string_view name, void (HeroListLayer::*method)(), std::string_view motion) {
+        const auto button = view->child<Button>(name);
+        button->onTouch(app().commClickHandler(this, method));
+        if (const auto bg = button->child("bg")) {
+            helper::component::addAnimation(bg, motion, {.play = {.pause = motion == "view_detail" ? 5.0 : 0.0}});
+        }
+        return button;
+    };
+    bind("btn_potential", &HeroListLayer::onBtnPotential, "potential_dna");
+    bind("btn_skill", &HeroListLayer::onBtnSkill, "view_skill");
+    bind("btn_detail", &HeroListLayer::onBtnDetail, "view_detail");
+    bind("btn_train", &HeroListLayer::onBtnTrain, "equip_part");
+    bind("btn_upstar", &HeroListLayer::onBtnUpStar, "view_upstar");
+    bind("btn_talent", &HeroListLayer::onBtnTalent, "cw_tianfu");
+
+    const auto btn_battle = panel_battle->child<Button>("btn_battle");
+    btn_battle->onTouch(app().commClickHandler(this, &HeroListLayer::onBtnBattle));
+    btn_battle->visible(isPicker());
+    view->visible(!isPicker());
+    for (const bool is_main : {true, false}) {
+        const auto slot = panel_battle->child<Widget>(is_main ? "panel_left" : "panel_right");
+        slot->onTouch(app().tintClickHandler(this, [this, is_main] { onGunSlot(is_main); }));
+        slot->visible(isPicker());
+    }
+
+    if (!config().game.TALENT_OPEN) {
+        const auto detail = view->child("btn_detail");
+        const auto train = view->child("btn_train");
+        const auto upstar = view->child("btn_upstar");
+        const auto talent = view->child("btn_talent");
+        talent->hide();
+        const auto train_place = train->pos();
+        const auto upstar_place = upstar->pos();
+        detail->pos(train_place);
+        upstar->pos(talent->pos());
+        constexpr double kShift = 43;
+        train->pos(upstar_place + Vec2{kShift, 0});
+    }
+    if (args.other) {
+        for (const auto* name : {"btn_potential", "btn_skill", "btn_train", "btn_upstar", "btn_talent"}) {
+            view->child(name)->hide();
+        }
+    }
+    panel_unlock->child<Button>("btn_unlock")->onTouch(app().commClickHandler(this, &HeroListLayer::onBtnUnlock));
+    panel_title->onTouch(app().tintClickHandler(this, &HeroListLayer::onBtnTitle, {.protect = 0.001}));
+    panel_title->child("img_update")->touchable(false);
+}
+
+void HeroListLayer::initList() {
+    all_list =
+        global().hero().createListData(args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
+    // A hero whose row has gone cannot be drawn; the rest of the roster still can.
+    std::erase_if(all_list, [](const HeroListRow& entry) {
+        if (entry.csv) return false;
+        log::warning("mercenary csv not exists: {}", entry.id);
+        return true;
+    });
+
+    if (args.pop_type) {
+        using namespace LogicMsg_pb;
+        const bool remote = *args.pop_type == BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM1 ||
+                            *args.pop_type == BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2;
+        const auto read = [this](BattleListTypes type, int team) {
+            const auto saved = global().comm().getBattleList(type);
+            if (!saved) return;
+            const std::vector<long long> ids(saved->id_heros().array().begin(), saved->id_heros().array().end());
+            for (auto& [id, label] : roster::slotLabels(ids, team)) slot_labels[id] = label;
+        };
+        if (remote) {
+            read(BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM1, 1);
+            read(BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2, 2);
+        } else {
+            read(*args.pop_type, 1);
+        }
+        int best_power = -1;
+        for (int place = 1; place <= entries(); ++place) {
+            const auto& entry = all_list[place - 1];
+            const auto record = recordOf(entry);
+            if (!record || slot_labels.contains(entry.id_hero)) continue;
+            if (record->attrs().power() > best_power) {
+                best_power = static_cast<int>(record->attrs().power());
+                first_no_slot_index = place;
+            }
+        }
+    }
+
+    const auto placeholder = root->child<ScrollView>("listview_hero");
+    const auto model = root->child<Widget>("panel_template");
+    list =
+        Carousel::inPlaceOf(placeholder, model, [this](Widget& cell, const int& place, int) { fillItem(cell, place); });
+    list->bounce(false).inertia(false);
+    // Behind the panels that the layout lays over it.
+    list->zOrder(-1);
+    list->size({screenSize().width, list->size().height});
+    list->onTap([this](const int& place, int) { onItemTap(place); });
+    list->onTouch([this](const TouchEvent& event) { onListTouch(event); });
+    std::vector<int> places;
+    for (int place = 0; place <= entries() + 1; ++place) places.push_back(place);
+    list->records(std::move(places));
+
+    perform(
+        [this] {
+            figures_on = true;
+            list->refill();
+        },
+        kFigureDelay);
+}
+
+void HeroListLayer::fillItem(Widget& cell, int place) {
+    const auto* entry = entryAt(place);
+    cell.visible(entry != nullptr);
+    cell.cascadeColor(true);
+    if (!entry) return;
+    drawStars(cell, *entry);
+    markSlot(cell, *entry);
+    if (figures_on) loadFigure(cell, *entry);
+}
+
+void HeroListLayer::drawStars(Node& cell, const HeroListRow& entry) {
+    const auto stars = cell.child("listview_star");
+    const auto record = recordOf(entry);
+    stars->visible(static_cast<bool>(record));
+    stars->scale(kStarScale).zOrder(kStarZ);
+    if (!record) return;
+    for (int star = 1; star <= kStars; ++star) {
+        const int shown = ISLEFT() ? star : kStars + 1 - star;
+        stars->child<Image>(fmt::format("star{}", shown))
+            ->texture(star <= record->star() ? "#ui/public/hex_star.png" : "#ui/public/equip_star_bg_2.png");
+    }
+}
+
+void HeroListLayer::loadFigure(Widget& cell, const HeroListRow& entry) {
+    const auto current = cell.child("img_half");
+    if (current->tag() == entry.id) return;
+    const auto pic = entry.csv->pic();
+    Ref<Node> figure;
+    if (helper::armature::getConfig(pic)) figure = helper::armature::createHalf(pic, current);
+    if (!figure) return;
+    figure->tag(entry.id);
+    figure->opacity(0).run(act::fadeIn(kFigureFade));
+    cell.removeChild("dead_stamp");
+    if (entry.dead) {
+        figure->paused(true);
+        figure->color(kDeadTint);
+        const auto stamp = make<Sprite>("#ui/font/dead.png");
+        stamp->name("dead_stamp").rotation(kDeadStampRotation);
+        helper::layout::addChildCenter(Ref<Node>(&cell), stamp);
+    }
+}
+
+void HeroListLayer::markSlot(Widget& cell, const HeroListRow& entry) {
+    cell.removeChild("slot_mark");
+    const auto label = slot_labels.find(entry.id_hero);
+    if (entry.id_hero == 0 || label == slot_labels.end()) return;
+    const auto mark = make<Sprite>(fmt::format("#ui/public/slot{}.png", label->second));
+    mark->name("slot_mark").pos(cell.size().width / 2, kMarkHeight).zOrder(kMarkZ);
+    mark->run(act::forever(act::blink(1, 2)));
+    cell.addChild(mark);
+}
+
+double HeroListLayer::cellWidth() const {
+    return list->cellSize().width + list->margin();
+}
+
+void HeroListLayer::rescale() {
+    const double width = list->size().width;
+    const double middle = list->offset().x + width / 2;
+    for (int place = 0; place <= entries() + 1; ++place) {
+        const auto cell = list->cellAt(place);
+        if (!cell) continue;
+        const double scale = roster::itemScale(place * cellWidth() + cellWidth() / 2 - middle, width);
+        cell->scale(scale);
+        const auto grey = static_cast<int>(std::pow(scale, 5) * 255);
+        const auto level = static_cast<std::uint8_t>(grey);
+        cell->color(Color{level, level, level});
+    }
+    const int focus = roster::focusPlace(list->offset().x, width, cellWidth(), entries());
+    if (focus != good_index && focus != 0) {
+        good_index = focus;
+        updateBattlePanel();
+        if (is_scrolling) helper::music::playSound("listscroll");
+    }
+}
+
+void HeroListLayer::update(double seconds) {
+    if (!list) return;
+    if (is_auto_scrolling) {
+        rescale();
+        auto_scroll_left -= seconds;
+        if (auto_scroll_left <= 0) {
+            is_auto_scrolling = false;
+            placeExactly(good_index);
+        }
+        return;
+    }
+    if (!is_scrolling) return;
+    rescale();
+    if (!finger_down && !list->moving()) {
+        is_scrolling = false;
+        scrollToItem(good_index);
+    }
+}
+
+void HeroListLayer::scrollToItem(int place, double extra) {
+    const int count = entries() + 2;
+    place = std::min(place, count - 1);
+    const double width = list->size().width;
+    const double target = std::clamp(cellWidth() * (place + 0.5) - width / 2, 0.0, list->range().x);
+    const double seconds = roster::scrollSeconds(target - list->offset().x, list->range().x, extra);
+    list->scrollToOffset({target, 0}, seconds);
+    is_auto_scrolling = true;
+    auto_scroll_left = seconds;
+}
+
+void HeroListLayer::placeExactly(int place) {
+    if (!entryAt(place)) return;
+    const double width = list->size().width;
+    list->jumpToOffset({std::clamp(cellWidth() * (place + 0.5) - width / 2, 0.0, list->range().x), 0});
+    rescale();
+    if (const auto cell = list->cellAt(place)) cell->scale(1).color(kWhite);
+    good_index = place;
+    arrows->setArrowVisible(good_index > 1, good_index < entries());
+    updateBattlePanel();
+}
+
+void HeroListLayer::onListTouch(const TouchEvent& event) {
+    if (event.phase == TouchPhase::Began) {
+        is_auto_scrolling = false;
+        is_scrolling = true;
+        finger_down = true;
+        return;
+    }
+    if (event.phase != TouchPhase::Ended && event.phase != TouchPhase::Cancelled) return;
+    finger_down = false;
+    perform(handler(this, &HeroListLayer::redBadges), kBadgeDelay);
+}
+
+void HeroListLayer::onItemTap(int place) {
+    auto* entry = entryAt(place);
+    if (!entry) return;
+    if (const auto cell = list->cellAt(place)) {
+        cell->touchable(false);
+        cell->perform([cell] { cell->touchable(true); }, kTouchRest);
+    }
+    if (place != good_index) {
+        is_scrolling = false;
+        return scrollToItem(place);
+    }
+    is_scrolling = false;
+    placeExactly(place);
+    if (entry->lock) {
+        return helper::links::toHeroProperty({.id = entry->id, .other = args.other, .preview = true});
+    }
+    const auto cell = list->cellAt(place);
+    if (args.on_hero) args.on_hero(entry->id_hero, cell ? cell->child("img_half") : Ref<Node>());
+}
+
+void HeroListLayer::onArrow(bool is_left) {
+    if (is_left && good_index > 1) scrollToItem(good_index - 1);
+    if (!is_left && good_index < entries()) scrollToItem(good_index + 1);
+}
+
+void HeroListLayer::onEnter() {
+    Layer::onEnter();
+    root->anchor({0.5, 0}).pos(screenSize().width / 2, 0);
+    if (const auto gradient = root->child("bottom_gradient")) {
+        gradient->size({screenSize().width, gradient->size().height});
+    }
+    setupTitle();
+    updates(true);
+    perform(handler(this, &HeroListLayer::redBadges), kEnterBadgeDelay);
+    perform(handler(this, &HeroListLayer::openingPosition), 0.001);
+    if (args.open_skill) perform(handler(this, &HeroListLayer::onBtnSkill), kOpenSkillDelay);
+}
+
+void HeroListLayer::openingPosition() {
+    if (entries() == 0) return updateBattlePanel();
+    if (args.go_at_once) {
+        int place = 1;
+        for (int at = 1; at <= entries(); ++at) {
+            if (args.start_hero && all_list[at - 1].id_hero == *args.start_hero) place = at;
+        }
+        placeExactly(place);
+        if (args.on_hero) args.on_hero(all_list[place - 1].id_hero, {});
+        return;
+    }
+    int place = 1;
+    if (isPicker() && first_no_slot_index) {
+        place = *first_no_slot_index;
+    } else if (isPicker() && args.start_hero) {
+        for (int at = 1; at <= entries(); ++at) {
+            if (all_list[at - 1].id_hero == *args.start_hero) place = at;
+        }
+    } else if (!args.other) {
+        place = global().comm().memory<HeroListMemory>().last_list_index.value_or(1);
+    }
+    place = std::clamp(place, 1, entries());
+    // Put the focus on the place at once, so that the panel is right while the carousel still moves.
+    good_index = place;
+    updateBattlePanel();
+    scrollToItem(place, isPicker() ? kPickerExtra : kRosterExtra);
+}
+
+void HeroListLayer::onExit() {
+    if (!args.other && good_index > 0) {
+        auto& memory = global().comm().memory<HeroListMemory>();
+        memory.last_list_index = good_index;
+        if (!isPicker() && hasBadge(good_index)) memory.last_red_index = good_index;
+    }
+    updates(false);
+    Layer::onExit();
+}
+
+void HeroListLayer::reshow() {
+    updateBattlePanel();
+    updateTitle();
+    placeExactly(good_index);
+    show();
+}
+
+void HeroListLayer::updateBattlePanel() {
+    const auto* entry = focused();
+    if (!entry) {
+        panel_battle->hide();
+        panel_unlock->hide();
+        return;
+    }
+    panel_battle->show();
+    const auto record = recordOf(*entry);
+    const bool locked = entry->lock;
+    for (const auto* part : {"img_type", "img_char", "power", "atlas_power", "img_name"}) {
+        panel_battle->child(part)->visible(!locked);
+    }
+    panel_battle->child("panel_view")->visible(!isPicker() && !locked);
+    panel_battle->child("btn_battle")->visible(isPicker() && !locked);
+    panel_unlock->visible(locked);
+    if (locked) {
+        drawUnlockPanel(*entry);
+    } else {
+        drawHeroPanel(*entry);
+        if (isPicker()) drawGunSlots(*entry);
+    }
+    if (list) {
+        if (const auto cell = list->cellAt(good_index)) drawStars(*cell, *entry);
+    }
+}
+
+void HeroListLayer::drawHeroPanel(const HeroListRow& entry) {
+    const auto record = recordOf(entry);
+    if (!record) return;
+    const auto& row = entry.csv;
+    const auto type = panel_battle->child<Image>("img_type");
+    type->texture(fmt::format("#ui/font/tag_{}.png", row->attack_type() == 1 ? "phy" : "eng"));
+    const auto character = panel_battle->child<Image>("img_char");
+    character->texture("#ui/font/" + row->characteristic());
+    const auto power = panel_battle->child<Text>("atlas_power");
+    power->text(fmt::format("{:.0f}", record->attrs().power()));
+    const auto label = panel_battle->child<Node>("power");
+    std::vector<Ref<Node>> line{type, label, power, character};
+    if (!ISLEFT()) std::swap(line[1], line[2]);
+    helper::layout::link(helper::layout::LinkMode::Center, 0, kPanelGap, line);
+
+    const auto plate = panel_battle->child<Image>("img_name");
+    plate->texture(fmt::format("icon/quality/hero_quality_bg_{}.png", row->quality()));
+    helper::logic::setQualityName(plate->child<Text>("text_name"), row->name(), record->quality(),
+                                  {.level = record->level()});
+}
+
+void HeroListLayer::drawGunSlots(const HeroListRow& entry) {
+    for (const bool is_main : {true, false}) {
+        const auto slot = panel_battle->child<Widget>(is_main ? "panel_left" : "panel_right");
+        const auto icon = slot->child<Image>("sprite_icon");
+        std::optional<std::int64_t> gun_id;
+        for (const auto& gun : entry.guns) {
+            const auto row = csv<GunRow>(gun->gun_id(), gun->star());
+            if (row && (row->is_main() == 1) == is_main) gun_id = gun->id();
+            if (row && (row->is_main() == 1) == is_main) {
+                icon->texture("icon/gun/" + row->icon() + ".png");
+                const double width = slot->child("sprite_icon_bg")->size().width;
+                icon->scale(width / std::max(1.0, icon->size().width)).rotation(kGunTilt);
+            }
+        }
+        if (!gun_id) icon->texture(kEmptySlot).scale(1).rotation(0);
+        slot->state<std::optional<std::int64_t>>() = gun_id;
+    }
+}
+
+void HeroListLayer::drawUnlockPanel(const HeroListRow& entry) {
+    const auto& row = entry.csv;
+    const auto text = panel_unlock->child<Text>("text_unlock");
+    const auto button = panel_unlock->child<Button>("btn_unlock");
+    const auto piece = panel_unlock->child<Widget>("panel_piece");
+    const auto bg = panel_unlock->child<Node>("sprite_unlock_bg");
+    const auto special = std::ranges::find(three_opens, row->hero_type());
+    const bool is_special = special != three_opens.end();
+    std::string obtain = row->desc_open();
+    if (is_special) obtain = LANG(fmt::format("HERO_OPEN_DESC_{}", special - three_opens.begin() + 2));
+    lack_piece_num = 0;
+    if (args.other) {
+        bg->size({bg->size().width, kUnlockLow});
+        piece->hide();
+        text->setRich(LANG("UNBLOCK"));
+        button->hide();
+        gray(button, true, {.touch = false});
+        return;
+    }
+    text->setRich(obtain);
+    bool can_unlock = false;
+    if (!is_special) {
+        bg->size({bg->size().width, kUnlockHigh});
+        piece->show();
+        const auto icon = piece->child<Image>("img_piece");
+        icon->texture(helper::logic::getItemPath(row->piece_id())).scale(0.5);
+        const auto owned = global().item().getItemNum(row->piece_id());
+        const int needed = std::max(1, row->piece_count());
+        const auto label = piece->child<Text>("label_num");
+        if (owned < needed) {
+            label->text(fmt::format("{}/{}", owned, needed));
+        } else {
+            label->text(LANG("HERO_CAN_UNLOCK"));
+        }
+        piece->child<Bar>("progress")->percent(std::min(100.0, owned * 100.0 / needed));
+        can_unlock = owned >= needed;
+        lack_piece_num = HeroRoster::lackPieceNum(owned, row->piece_count());
+    } else {
+        bg->size({bg->size().width, kUnlockLow});
+        piece->hide();
+        can_unlock = entry.id_hero != 0;
+    }
+    button->show();
+    gray(button, !can_unlock, {.touch = can_unlock});
+}
+
+bool HeroListLayer::hasBadge(int place) const {
+    if (place < 1 || place > entries()) return false;
+    const auto& entry = all_list[place - 1];
+    if (entry.id_hero == 0) return false;
+    const auto record = recordOf(entry);
+    if (!record) return false;
+    auto& red = global().red();
+    if (record->unlock() == 0) return red_rules::HeroUnlockCheck(record->id());
+    return red.checkRed(RedTypes::SkillUp(record)) || red.checkRed(RedTypes::Potential(record)) ||
+           red.checkRed(RedTypes::Talent(record->id())) || red.checkRed(RedTypes::HeroUp(record->id()));
+}
+
+void HeroListLayer::redBadges() {
+    if (is_scrolling || is_auto_scrolling || args.other || isPicker()) return;
+    const auto* entry = focused();
+    if (!entry) return;
+    choose_hero_id = entry->id_hero;
+    auto& red = global().red();
+    const auto view = panel_battle->child("panel_view");
+    const auto btn_unlock = panel_unlock->child("btn_unlock");
+    const auto record = recordOf(*entry);
+    if (!record) {
+        red.checkRed(btn_unlock, RedTypes::HeroUnLock(entry->id), kUnlockRed);
+        return;
+    }
+    if (record->unlock() != 0) {
+        red.checkRed(view->child("btn_skill"), RedTypes::SkillUp(record), kButtonRed);
+    } else {
+        red.checkRed(btn_unlock, RedTypes::HeroUnLock(record->id()), kUnlockRed);
+    }
+    red.checkRed(view->child("btn_potential"), RedTypes::Potential(record), kButtonRed);
+    red.checkRed(view->child("btn_train"), RedTypes::HeroUp(record->id()), kButtonRed);
+    red.checkRed(view->child("btn_talent"), RedTypes::Talent(record->id()), kTalentRed);
+}
+
+void HeroListLayer::onBtnBattle() {
+    const auto* entry = focused();
+    if (!entry || entry->lock) return;
+    if (entry->dead) return helper::pop::message(LANG("HERO_DEAD_CANNOT_BATTLE"));
+    if (args.on_ok) args.on_ok(entry->id_hero);
+}
+
+void HeroListLayer::onGunSlot(bool is_main) {
+    const auto* entry = focused();
+    if (!entry || entry->lock) return;
+    const auto slot = panel_battle->child<Widget>(is_main ? "panel_left" : "panel_right");
+    const auto gun = slot->state<std::optional<std::int64_t>>();
+    if (args.on_change_gun) args.on_change_gun(entry->id_hero, gun, is_main);
+}
+
+void HeroListLayer::onBtnPotential() {
+    const auto* entry = focused();
+    if (!entry || entry->lock) return;
+    helper::links::toPotential(entry->id_hero, owned(this, [this] { onGrowthBack(true); }));
+}
+
+void HeroListLayer::onBtnSkill() {
+    const auto* entry = focused();
+    if (!entry || entry->lock) return;
+    helper::links::toHeroSkill(entry->id_hero, args.other, owned(this, [this] {
+                                   // The skill back hook.
+                                   if (global().guide().checkGuide(111) == 111) spotlight(args.top_back, true);
+                                   onGrowthBack(false);
+                               }));
+}
+
+void HeroListLayer::onBtnDetail() {
+    const auto* entry = focused();
+    if (!entry || entry->lock) return;
+    helper::links::toHeroProperty({.id = entry->id_hero, .other = args.other});
+}
+
+void HeroListLayer::onBtnTrain() {
+    helper::links::toHeroUpgrade(owned(this, [this] {
+        checkGuide();
+        onGrowthBack(false);
+    }));
+}
+
+void HeroListLayer::onBtnUpStar() {
+    const auto* entry = focused();
+    if (!entry || entry->lock) return;
+    const auto on_done = [this](const LogicMsg_pb::MercenaryInfo&) {
+        updateBattlePanel();
+        updateTitle();
+        const auto cell = list->cellAt(good_index);
+        const auto record = focused() ? recordOf(*focused()) : Record<LogicMsg_pb::MercenaryInfo>();
+        if (!cell || !record) return;
+        std::vector<Ref<Node>> stars;
+        for (int star = 1; star <= kStars; ++star)
+            stars.push_back(cell->child(fmt::format("listview_star/star{}", star)));
+        helper::logic::starUpEffect(stars, record->star(), helper::logic::StarOwner::Hero);
+    };
+    const auto popup =
+        app().screens().create(UpStarArgs{.id = entry->id_hero, .kind = "hero", .on_done = owned(this, on_done)});
+    if (popup && parent()) parent()->addChild(popup, kPopupZ);
+}
+
+void HeroListLayer::onBtnTalent() {
+    const auto* entry = focused();
+    if (!entry || entry->lock) return;
+    helper::links::toTalent(entry->id_hero, owned(this, [this] {
+                                rereadRows();
+                                redBadges();
+                            }));
+}
+
+void HeroListLayer::onGrowthBack(bool reread_rows) {
+    if (reread_rows) {
+        rereadRows();
+        checkGuide();
+        // The potential back hook.
+        if (global().guide().checkGuide({131, 111}) == 131) spotlight(args.top_back, true);
+    }
+    updateBattlePanel();
+    updateTitle();
+    redBadges();
+}
+
+void HeroListLayer::rereadRows() {
+    for (auto& entry : all_list) {
+        const auto record = recordOf(entry);
+        if (!record || entry.lock) continue;
+        if (const auto row = csv<MercenaryRow>(record->mercenary_id())) entry.csv = row;
+    }
+}
+
+void HeroListLayer::onBtnUnlock() {
+    const auto* entry = focused();
+    if (!entry || !entry->lock) return;
+    const auto& row = entry->csv;
+    const bool is_special = std::ranges::find(three_opens, row->hero_type()) != three_opens.end();
+    std::int64_t id = row->id();
+    if (!is_special) {
+        if (lack_piece_num > 0) return helper::logic::popDiamondAlternate(row->piece_id(), lack_piece_num);
+    } else {
+        if (entry->id_hero == 0) return;
+        id = entry->id_hero;
+    }
+    unlock.send(PROTO<Base_pb::Int64ID>(id), {}, panel_unlock->child<Widget>("btn_unlock"));
+}
+
+void HeroListLayer::onBuyPieceResp(const Reply& reply) {
+    if (reply.error != 0) return;
+    const auto bought = RESP<Base_pb::Int32IDValueArray>(reply, OnError::Ignore);
+    if (!bought || bought->array_size() == 0) return;
+    const auto item = csv<ItemRow>(bought->array(0).id());
+    if (!item || item->item_type() != ConfigMsg_pb::ITEM_TYPE_HERO_PIECE) return;
+    updateBattlePanel();
+    updateTitle();
+    onBtnUnlock();
+}
+
+void HeroListLayer::onUnlockResp(const LogicMsg_pb::MercenaryInfo& hero) {
+    const auto row = csv<MercenaryRow>(hero.mercenary_id());
+    helper::pop::message(LANG("HERO_UNLOCKED", {{"name", row ? row->name() : std::string()}}));
+    auto& heroes = global().hero().hero_list;
+    heroes.put(hero);
+    for (int place = 1; place <= entries(); ++place) {
+        auto& entry = all_list[place - 1];
+        if (entry.id_hero != hero.id() && entry.id != hero.mercenary_id()) continue;
+        entry.id_hero = hero.id();
+        entry.lock = false;
+        updateBattlePanel();
+        updateTitle();
+        if (const auto cell = list->cellAt(place)) playUnlock(*cell.as<Widget>());
+    }
+    checkGuide();
+    if (!row) return;
+    static const std::map<int, ShareType> kShares{
+        {1501, ShareType::GET_HERO_1501}, {1601, ShareType::GET_HERO_1601}, {1401, ShareType::GET_HERO_1401}};
+    if (const auto share = kShares.find(row->hero_type()); share != kShares.end()) helper::pop::share(share->second);
+}
+
+void HeroListLayer::playUnlock(Widget& cell) {
+    const auto* entry = entryAt(good_index);
+    if (!entry) return;
+    drawStars(cell, *entry);
+    const Ref<Widget> item(&cell);
+    perform(
+        [item] {
+            if (!item) return;
+            const auto figure = item->child("img_half");
+            figure->opacity(0).run(act::fadeIn(1));
+            const auto rise = helper::particle::create("particle/ui/hero_unlock");
+            if (!rise) return;
+            rise->pos(item->size().width / 2, 0).addTo(item, kMarkZ);
+            rise->run(
+                act::sequence({act::moveTo(0.8, {item->size().width / 2, item->size().height + 100}), act::remove()}));
+        },
+        0.05);
+}
+
+void HeroListLayer::setupTitle() {
+    if (args.other || !app().isModuleOpen(Module::TEAM_TITLE, true)) {
+        panel_title->hide();
+        return;
+    }
+    const auto home = panel_title->pos();
+    panel_title->hide().pos(home + Vec2{kTitleSlide, 0});
+    panel_title->run(
+        act::sequence({act::delay(0.3), act::show(), act::ease(act::moveBy(0.2, {-kTitleSlide, 0}), easing::backOut)}));
+    updateTitle();
+}
+
+void HeroListLayer::updateTitle() {
+    if (args.other) return;
+    const auto& player = global().player().getPlayerInfo();
+    const int level = player.power_level();
+    const auto now = csv<BattleEffectivenessRow>(level);
+    const auto next = csv<BattleEffectivenessRow>(level + 1);
+    const auto title = panel_title->child<Text>("label_title");
+    title->setRich(now ? LANG("HERO_TEAM_POWER_TITLE", {{"name", now->title()}}) : LANG("HERO_TEAM_POWER_NO_TITLE"));
+    const auto power = panel_title->child<Text>("label_power");
+    const auto bar = panel_title->child<Bar>("progress");
+    can_update = false;
+    if (next) {
+        power->text(fmt::format("{}/{}", player.power(), next->power()));
+        bar->percent(next->power() > 0 ? std::min(100.0, 100.0 * player.power() / next->power()) : 100);
+        can_update = next->power() <= player.power();
+    } else {
+        power->text(LANG("HERO_TEAM_POWER_FULL"));
+        bar->percent(100);
+    }
+    const auto icon = panel_title->child<Image>("img_update");
+    icon->texture(can_update ? "ui/hero/team_power_up.png" : "ui/hero/team_power_up_gray.png");
+    const auto light = icon->child("light");
+    if (can_update && !light) {
+        helper::component::addAnimation(icon, "team_power_up")->name("light");
+    } else if (!can_update && light) {
+        light->removeFromParent();
+    }
+}
+
+void HeroListLayer::onBtnTitle() {
+    if (can_update) return void(title_up.send(panel_title));
+    app().openPopup(TeamTitleArgs{.preview = true});
+}
+
+void HeroListLayer::onTitleResp() {
+    updateBattlePanel();
+    updateTitle();
+    app().openPopup(TeamTitleArgs{.preview = false});
+}
+
+void HeroListLayer::onGunPutResp(const Reply& reply) {
+    if (reply.error != 0) return;
+    const auto fresh =
+        global().hero().createListData(args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
+    for (auto& entry : all_list) {
+        const auto found = std::ranges::find(fresh, entry.id_hero, &HeroListRow::id_hero);
+        if (entry.id_hero != 0 && found != fresh.end()) entry.guns = found->guns;
+    }
+    updateBattlePanel();
+}
+
+// The tutorial.
+
+int HeroListLayer::placeOfType(int mercenary_id) const {
+    for (int place = 1; place <= entries(); ++place) {
+        if (all_list[place - 1].id == mercenary_id) return place;
+    }
+    return 1;
+}
+
+int HeroListLayer::guidePlace141() const {
+    for (int place = 1; place <= entries(); ++place) {
+        const auto record = recordOf(all_list[place - 1]);
+        if (!record || record->unlock() == 0) continue;
+        for (const auto& piece : record->equip_list().list()) {
+            const auto item = csv<ItemRow>(piece.item_id());
+            const auto equip = csv<EquipRow>(piece.item_id());
+            if (!item || !equip || item->quality() != kGuide141Quality) continue;
+            const auto pieces = equip->need_piece_id();
+            const auto counts = equip->need_piece_count();
+            const bool held = std::ranges::equal(
+                pieces, counts, [](int piece, int count) { return global().item().getItemNum(piece) >= count; });
+            if (!pieces.empty() && pieces[0] > 0 && held) return place;
+        }
+    }
+    return 1;
+}
+
+void HeroListLayer::spotlight(Ref<Node> target, bool is_last) {
+    if (!target) return;
+    global().guide().makeMask(*this, target, {.delay = kGuideDelay, .is_last = is_last});
+}
+
+void HeroListLayer::checkGuide() {
+    if (args.other) return;
+    auto& guide = global().guide();
+    const auto step = guide.checkGuide({169, 102, 106, 109, 128, 136, 145, 116, 107, 132, 131, 133,
+                                        115, 138, 111, 141, 142, 152, 154, 117, 162, 163, 164, 179});
+    if (!step) return;
+    auto& memory = global().comm().memory<HeroListMemory>();
+    const int id = *step;
+    const auto view = panel_battle->child("panel_view");
+    const auto battle = panel_battle->child("btn_battle");
+    const auto unlock_button = panel_unlock->child("btn_unlock");
+    const auto strongest = [] { return global().hero().getIndexMaxPower().index; };
+    if (isOneOf(id, {102, 116})) {
+        memory.last_list_index = 1;
+        spotlight(battle);
+    } else if (std::ranges::find(kMaxPowerGuides, id) != std::end(kMaxPowerGuides)) {
+        memory.last_list_index = strongest();
+        spotlight(battle);
+    } else if (id == 169) {
+        spotlight(panel_title->child("img_update"), true);
+    } else if (isOneOf(id, {107, 131, 132})) {
+        if (isPicker()) return;
+        memory.last_list_index = strongest();
+        spotlight(view->child("btn_potential"));
+    } else if (id == 133) {
+        if (isPicker()) return;
+        memory.last_list_index = 2;
+        spotlight(view->child("btn_train"));
+    } else if (id == 115) {
+        memory.last_list_index = 2;
+        spotlight(unlock_button, true);
+    } else if (id == 138) {
+        const auto bought = global().player().getPlayerInfo().buy_mercenary_id();
+        const auto record = global().hero().getHero(bought);
+        if (!record) return;
+        for (int place = 1; place <= entries(); ++place) {
+            if (all_list[place - 1].id_hero == record->id()) memory.last_list_index = place;
+        }
+        spotlight(unlock_button, true);
+    } else if (isOneOf(id, {162, 163, 164, 179})) {
+        const int type = id == 162 ? 1301 : id == 163 ? 1401 : id == 164 ? 1501 : 1601;
+        memory.last_list_index = placeOfType(type);
+        spotlight(unlock_button, true);
+    } else if (isOneOf(id, {111, 142})) {
+        memory.last_list_index = strongest();
+        spotlight(view->child("btn_skill"));
+    } else if (id == 141) {
+        memory.last_list_index = guidePlace141();
+        spotlight(battle);
+    }
+}
+
+}  // namespace korvane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/component/RecordView.h"
+#include "app/helper/links/HeroArgs.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+#include "engine/widget/Button.h"
+
+namespace korvane {
+
+/// The skills of a hero, or of a carrier, two to a row with their levels: a skill rises one level a request, and
+/// from VIP 4 the batch raises whatever can rise, one request after the other. Read only for another player's.
+class HeroSkill : public PopupLayer {
+public:
+    explicit HeroSkill(HeroSkillArgs args);
+
+    /// One skill as its cell shows it.
+    struct Cell {
+        int skill_id = 0;
+        int level = 0;
+        bool active = true;
+        int position = 0;
+        /// A request could succeed by what the client knows.
+        bool can_upgrade = false;
+    };
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+    void onPopClose() override { onBtnClose(); }
+
+private:
+    using Cells = RecordView<Cell>;
+
+    /// The subject's skills and their levels, by skill id.
+    std::map<int, int> levels() const;
+    std::string subjectName() const;
+    int subjectLevel() const;
+    int subjectStar() const;
+
+    void initSkillPanel();
+    void refreshCells();
+    void setSkillInfo(Widget& cell, const Cell& skill);
+    bool checkCanUpgrade(const Cell& skill) const;
+
+    void onBtnSkillLevelUp(int skill_id, bool from_batch);
+    void onSkillLevelUpResp(const Reply& reply, const int& skill_id);
+    void popGain(int skill_id, int old_level);
+    void onBtnBatchUpgrade();
+    void findToUpgrade();
+    void stopAutoUpgrade();
+    void onBtnClose();
+    void guideCheck(Ref<Node> target);
+
+    HeroSkillArgs args;
+    Ref<Panel> root;
+    Ref<Cells> list;
+    Ref<Button> btn_auto;
+    std::string auto_title;
+    std::vector<Cell> skill_items;
+    std::map<int, int> passive_quality;
+    bool is_in_auto = false;
+    Request<Reply, int> level_up;
+};
+
+}  // namespace korvane
