@@ -580,7 +580,8 @@ void HeroListLayer::drawUnlockPanel(const HeroListRow& entry) {
         can_unlock = entry.id_hero != 0;
     }
     button->show();
-    gray(button, !can_unlock, {.touch = can_unlock});
+    // A hero short of pieces keeps a tappable button, which offers the missing pieces for diamonds.
+    gray(button, !can_unlock, {.touch = can_unlock || !is_special});
 }
 
 bool HeroListLayer::hasBadge(int place) const {

@@ -28,6 +28,8 @@ public:
 
     /// After the host's own screen over it: the centred hero and the title drawn again, and the carousel on him.
     void reshow();
+    /// The place of a `mercenary` row's entry; 1 when it has none.
+    int placeOfType(int mercenary_id) const;
 
 protected:
     void onEnter() override;
@@ -96,7 +98,6 @@ private:
     // The tutorial.
     void checkGuide();
     int guidePlace141() const;
-    int placeOfType(int mercenary_id) const;
     void spotlight(Ref<Node> target, bool is_last = false);
 
     HeroRosterArgs args;

@@ -351,6 +351,7 @@ void HeroSkill::popGain(int skill_id, int old_level) {
     if (gain.empty()) return;
     const auto words = make<Text>();
     words->fontSize(20).setRich(gain);
+    words->name("label_gain");
     words->pos(cell->size().width / 2, cell->size().height / 2).zOrder(100);
     cell->addChild(words);
     words->run(act::sequence({act::spawn({act::moveBy(1, {0, 60}), act::fadeOut(1)}), act::remove()}));

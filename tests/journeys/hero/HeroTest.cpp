@@ -1,0 +1,191 @@
+// The heroes from the city: the roster with its skills, training, attributes and team title, unlocking heroes by
+// their pieces, and the roster as the squad's picker, with the sandbox's holdings to match.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/BattleEffectivenessRow.h"
+#include "app/global/HeroManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/HeroArgs.h"
+#include "app/helper/links/SquadArgs.h"
+#include "app/module/hero/HeroListLayer.h"
+#include "app/net/MsgCenter.h"
+#include "sandbox/Feature.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using namespace LogicMsg_pb;
+using sandbox::kCadet;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+constexpr int kCoin = 1;
+constexpr int kFirstStage = 1001;
+constexpr int kGreenExpItem = 4000;
+/// The cadet holds all the pieces of one hero and lacks five of another.
+constexpr int kComplete = 1501;
+constexpr int kShort = 1601;
+
+template <class Base>
+class HeroFixture : public Base {
+protected:
+    using Base::player;
+    using Base::sandbox;
+
+    void openRoster(std::string_view account = kVeteran) {
+        me = account;
+        player.logIn(account).expectScene("MainScene").wait(1);
+        player.tap("img_hero");
+        player.expectScene("HeroScene").wait(2);
+    }
+
+    void edit(const std::function<void(Role&)>& action) {
+        sandbox.edit(me, action);
+        player.wait(0.2);
+    }
+
+    Ref<HeroListLayer> roster() { return player.template find<HeroListLayer>("HeroListLayer"); }
+
+    /// Brings the hero of that row to the middle: the first tap scrolls, as the player sees.
+    void focus(int mercenary_id) {
+        const int place = roster()->placeOfType(mercenary_id);
+        player.tap(fmt::format("listview_hero/#{}", place)).wait(1.5);
+    }
+
+    std::int64_t owned(int item_id) { return sandbox.amountOwned(me, item_id); }
+
+    MercenaryInfo heroOf(int type) {
+        MercenaryInfo copy;
+        sandbox.edit(me, [&](Role& role) {
+            if (const auto* held = sandbox::findHero(role, type)) copy = *held;
+        });
+        return copy;
+    }
+
+    int skillLevels(std::int64_t hero_id) {
+        int total = 0;
+        sandbox.edit(me, [&](Role& role) {
+            for (const auto& skill : role.hero(hero_id).skills().array()) total += skill.value();
+        });
+        return total;
+    }
+
+    void expectHoldingsAgree() {
+        const auto& shown = global().player().getPlayerInfo();
+        const auto kept = sandbox.account(me);
+        EXPECT_EQ(shown.money(), kept.money());
+        EXPECT_EQ(shown.point(), kept.point());
+    }
+
+    std::string me;
+};
+
+using HeroJourney = HeroFixture<Journey>;
+using HeroPictures = HeroFixture<BilingualJourney>;
+INSTANTIATE_TEST_SUITE_P(, HeroPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(HeroPictures, TheRosterRaisesSkillsFeedsExperienceShowsAttributesAndRaisesTheTitle) {
+    openRoster();
+    edit([](Role& role) { role.player().set_vip(4); });
+    this->snapshot("hero-roster");
+
+    // Skills: the batch raises one skill after the other until the player taps a single one.
+    player.tap("btn_skill").expectShown("HeroSkill").wait(1);
+    this->snapshot("hero-skill");
+    const auto skills_before = sandbox.requests(HERO_SKILL_LEVEL_UP).size();
+    player.tap("btn_auto").wait(1.2);
+    EXPECT_GE(sandbox.requests(HERO_SKILL_LEVEL_UP).size(), skills_before + 2) << "the batch goes on by itself";
+    player.tap("listview/#0/img_upgrade").wait(1.5);
+    const auto after_stop = sandbox.requests(HERO_SKILL_LEVEL_UP).size();
+    player.wait(2);
+    EXPECT_EQ(sandbox.requests(HERO_SKILL_LEVEL_UP).size(), after_stop) << "a single tap stops the batch";
+    expectHoldingsAgree();
+    player.tap("HeroSkill/img_bg/btn_close").expectGone("HeroSkill");
+
+    // Training: a tap feeds one item to the hero.
+    player.tap("btn_train").expectShown("HeroExp").wait(1);
+    this->snapshot("hero-exp");
+    const auto items = owned(kGreenExpItem);
+    player.tap("scrollview/#0").wait(1);
+    EXPECT_EQ(owned(kGreenExpItem), items - 1);
+    player.tap("BagExp/img_bg/btn_close").expectGone("HeroExp");
+
+    player.tap("btn_detail").expectShown("HeroPropertyLayer").wait(1);
+    this->snapshot("hero-property");
+    player.tap("HeroPropertyLayer/img_bg/btn_close").expectGone("HeroPropertyLayer");
+
+    // The team's power is enough for the next title.
+    const int title = global().player().getPlayerInfo().power_level();
+    player.tap("panel_title").expectShown("TeamTitleUp").wait(1.5);
+    this->snapshot("hero-title-raised");
+    EXPECT_EQ(sandbox.account(me).power_level(), title + 1);
+    player.tap("TeamTitleUp/img_bg/btn_close").expectGone("TeamTitleUp");
+
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
+TEST_P(HeroPictures, ATitleOutOfReachIsPreviewedAndALockedHeroIsUnlockedByItsPieces) {
+    me = kCadet;
+    // At the highest title there is none to reach.
+    sandbox.edit(kCadet, [](Role& role) {
+        int top = 0;
+        for (const auto& row : csvAll<BattleEffectivenessRow>()) top = std::max(top, row->lv());
+        role.player().set_power_level(top);
+    });
+    openRoster(kCadet);
+    player.tap("panel_title").expectShown("TeamTitleUp").wait(1);
+    this->snapshot("hero-title-preview");
+    EXPECT_EQ(sandbox.requests(POWER_LEVEL_UP).size(), 0u);
+    player.tap("TeamTitleUp/img_bg/btn_close").expectGone("TeamTitleUp");
+
+    // All pieces held: the hero is unlocked and his pieces are spent.
+    focus(kComplete);
+    this->snapshot("hero-unlock");
+    player.tap("btn_unlock").wait(1.5);
+    EXPECT_EQ(heroOf(kComplete).unlock(), 1);
+    EXPECT_TRUE(global().hero().getHeroByType(kComplete));
+
+    // Five pieces short: diamonds buy them, and the unlock follows.
+    focus(kShort);
+    const auto diamonds = sandbox.account(kCadet).point();
+    player.tap("btn_unlock").wait(0.5);
+    this->snapshot("hero-pieces-offer");
+    player.tap("btn_1").wait(2);
+    EXPECT_LT(sandbox.account(kCadet).point(), diamonds);
+    EXPECT_EQ(heroOf(kShort).unlock(), 1);
+    expectHoldingsAgree();
+}
+
+TEST_F(HeroJourney, ASecondTapWhileASkillIsOnItsWayRaisesAndShowsOnlyTheFirst) {
+    openRoster();
+    player.tap("btn_skill").expectShown("HeroSkill").wait(1);
+    sandbox.disturb(HERO_SKILL_LEVEL_UP, {.delay = 1});
+    const auto before = sandbox.requests(HERO_SKILL_LEVEL_UP).size();
+    player.tap("listview/#0/img_upgrade");
+    player.tap("listview/#1/img_upgrade").wait(1.1);
+    EXPECT_EQ(sandbox.requests(HERO_SKILL_LEVEL_UP).size(), before + 1);
+    EXPECT_TRUE(player.find<Node>("listview/#0/label_gain")) << "the gain shows on the skill that was raised";
+    EXPECT_FALSE(player.sees("listview/#1/label_gain"));
+}
+
+TEST_F(HeroJourney, ThePickerSendsTheCentredHeroToTheSquadAndBackLeavesItAsItWas) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    me = kVeteran;
+    app().openPopup(PassSelectArgs{kFirstStage});
+    player.wait(2).tap("role_panel1").expectShown("HeroScene").wait(2).snapshot("hero-picker");
+    player.tap("btn_back").expectGone("HeroScene");
+    EXPECT_EQ(sandbox.requests(HERO_TO_BATTLE_SINGLE).size(), 0u);
+
+    player.tap("role_panel1").expectShown("HeroScene").wait(2);
+    player.tap("btn_battle").expectGone("HeroScene").wait(1);
+    EXPECT_EQ(sandbox.requests(HERO_TO_BATTLE_SINGLE).size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvane
