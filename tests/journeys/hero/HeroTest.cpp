@@ -53,8 +53,7 @@ protected:
 
     /// Brings the hero of that row to the middle: the first tap scrolls, as the player sees.
     void focus(int mercenary_id) {
-        const int place = roster()->placeOfType(mercenary_id);
-        player.tap(fmt::format("listview_hero/#{}", place)).wait(1.5);
+        player.tap(fmt::format("listview_hero/#{}", roster()->cellOfType(mercenary_id))).wait(1.5);
     }
 
     std::int64_t owned(int item_id) { return sandbox.amountOwned(me, item_id); }

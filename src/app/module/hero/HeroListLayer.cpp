@@ -1,6 +1,7 @@
 #include "app/module/hero/HeroListLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/MyApp.h"
 #include "app/comm/HeroRoster.h"
@@ -53,10 +54,11 @@ constexpr int kStars = 5;
 constexpr double kStarScale = 0.8;
 constexpr int kStarZ = 10;
 constexpr int kMarkZ = 1000;
-constexpr double kMarkHeight = 500;
+constexpr double kMarkHeight = 416;
 constexpr double kFigureDelay = 0.4;
 constexpr double kFigureFade = 0.2;
 constexpr Color kDeadTint{120, 120, 120};
+constexpr Color kLockedTint{150, 150, 150};
 constexpr double kDeadStampRotation = -15;
 constexpr double kTouchRest = 0.5;
 constexpr double kBadgeDelay = 0.5;
@@ -247,7 +249,10 @@ void HeroListLayer::initList() {
     list->onTap([this](const int& place, int) { onItemTap(place); });
     list->onTouch([this](const TouchEvent& event) { onListTouch(event); });
     std::vector<int> places;
-    for (int place = 0; place <= entries() + 1; ++place) places.push_back(place);
+    // Enough blanks on each side for the first and the last hero to reach the middle of a wide screen.
+    const double half_free = (list->size().width - cellWidth()) / 2;
+    lead = std::max(1, static_cast<int>(std::ceil(half_free / std::max(1.0, cellWidth()))));
+    for (int index = 0; index < entries() + 2 * lead; ++index) places.push_back(index);
     list->records(std::move(places));
 
     perform(
@@ -258,8 +263,8 @@ void HeroListLayer::initList() {
         kFigureDelay);
 }
 
-void HeroListLayer::fillItem(Widget& cell, int place) {
-    const auto* entry = entryAt(place);
+void HeroListLayer::fillItem(Widget& cell, int index) {
+    const auto* entry = entryAt(index - lead + 1);
     cell.visible(entry != nullptr);
     cell.cascadeColor(true);
     if (!entry) return;
@@ -291,6 +296,8 @@ void HeroListLayer::loadFigure(Widget& cell, const HeroListRow& entry) {
     figure->tag(entry.id);
     figure->opacity(0).run(act::fadeIn(kFigureFade));
     cell.removeChild("dead_stamp");
+    // A hero still to be unlocked stands in the shade.
+    if (entry.lock) figure->color(kLockedTint);
     if (entry.dead) {
         figure->paused(true);
         figure->color(kDeadTint);
@@ -317,16 +324,16 @@ double HeroListLayer::cellWidth() const {
 void HeroListLayer::rescale() {
     const double width = list->size().width;
     const double middle = list->offset().x + width / 2;
-    for (int place = 0; place <= entries() + 1; ++place) {
-        const auto cell = list->cellAt(place);
+    for (int index = 0; index < entries() + 2 * lead; ++index) {
+        const auto cell = list->cellAt(index);
         if (!cell) continue;
-        const double scale = roster::itemScale(place * cellWidth() + cellWidth() / 2 - middle, width);
+        const double scale = roster::itemScale(index * cellWidth() + cellWidth() / 2 - middle, width);
         cell->scale(scale);
         const auto grey = static_cast<int>(std::pow(scale, 5) * 255);
         const auto level = static_cast<std::uint8_t>(grey);
         cell->color(Color{level, level, level});
     }
-    const int focus = roster::focusPlace(list->offset().x, width, cellWidth(), entries());
+    const int focus = roster::focusPlace(list->offset().x, width, cellWidth(), entries(), lead);
     if (focus != good_index && focus != 0) {
         good_index = focus;
         updateBattlePanel();
@@ -354,10 +361,9 @@ void HeroListLayer::update(double seconds) {
 }
 
 void HeroListLayer::scrollToItem(int place, double extra) {
-    const int count = entries() + 2;
-    place = std::min(place, count - 1);
+    place = std::clamp(place, 1, std::max(1, entries()));
     const double width = list->size().width;
-    const double target = std::clamp(cellWidth() * (place + 0.5) - width / 2, 0.0, list->range().x);
+    const double target = std::clamp(cellWidth() * (cellIndex(place) + 0.5) - width / 2, 0.0, list->range().x);
     const double seconds = roster::scrollSeconds(target - list->offset().x, list->range().x, extra);
     list->scrollToOffset({target, 0}, seconds);
     is_auto_scrolling = true;
@@ -367,9 +373,9 @@ void HeroListLayer::scrollToItem(int place, double extra) {
 void HeroListLayer::placeExactly(int place) {
     if (!entryAt(place)) return;
     const double width = list->size().width;
-    list->jumpToOffset({std::clamp(cellWidth() * (place + 0.5) - width / 2, 0.0, list->range().x), 0});
+    list->jumpToOffset({std::clamp(cellWidth() * (cellIndex(place) + 0.5) - width / 2, 0.0, list->range().x), 0});
     rescale();
-    if (const auto cell = list->cellAt(place)) cell->scale(1).color(kWhite);
+    if (const auto cell = list->cellAt(cellIndex(place))) cell->scale(1).color(kWhite);
     good_index = place;
     arrows->setArrowVisible(good_index > 1, good_index < entries());
     updateBattlePanel();
@@ -387,10 +393,11 @@ void HeroListLayer::onListTouch(const TouchEvent& event) {
     perform(handler(this, &HeroListLayer::redBadges), kBadgeDelay);
 }
 
-void HeroListLayer::onItemTap(int place) {
+void HeroListLayer::onItemTap(int index) {
+    const int place = index - lead + 1;
     auto* entry = entryAt(place);
     if (!entry) return;
-    if (const auto cell = list->cellAt(place)) {
+    if (const auto cell = list->cellAt(index)) {
         cell->touchable(false);
         cell->perform([cell] { cell->touchable(true); }, kTouchRest);
     }
@@ -403,7 +410,7 @@ void HeroListLayer::onItemTap(int place) {
     if (entry->lock) {
         return helper::links::toHeroProperty({.id = entry->id, .other = args.other, .preview = true});
     }
-    const auto cell = list->cellAt(place);
+    const auto cell = list->cellAt(index);
     if (args.on_hero) args.on_hero(entry->id_hero, cell ? cell->child("img_half") : Ref<Node>());
 }
 
@@ -493,7 +500,7 @@ void HeroListLayer::updateBattlePanel() {
         if (isPicker()) drawGunSlots(*entry);
     }
     if (list) {
-        if (const auto cell = list->cellAt(good_index)) drawStars(*cell, *entry);
+        if (const auto cell = list->cellAt(cellIndex(good_index))) drawStars(*cell, *entry);
     }
 }
 
@@ -669,7 +676,7 @@ void HeroListLayer::onBtnUpStar() {
     const auto on_done = [this](const LogicMsg_pb::MercenaryInfo&) {
         updateBattlePanel();
         updateTitle();
-        const auto cell = list->cellAt(good_index);
+        const auto cell = list->cellAt(cellIndex(good_index));
         const auto record = focused() ? recordOf(*focused()) : Record<LogicMsg_pb::MercenaryInfo>();
         if (!cell || !record) return;
         std::vector<Ref<Node>> stars;
@@ -749,7 +756,7 @@ void HeroListLayer::onUnlockResp(const LogicMsg_pb::MercenaryInfo& hero) {
         entry.lock = false;
         updateBattlePanel();
         updateTitle();
-        if (const auto cell = list->cellAt(place)) playUnlock(*cell.as<Widget>());
+        if (const auto cell = list->cellAt(cellIndex(place))) playUnlock(*cell.as<Widget>());
     }
     checkGuide();
     if (!row) return;
@@ -767,7 +774,7 @@ void HeroListLayer::playUnlock(Widget& cell) {
         [item] {
             if (!item) return;
             const auto figure = item->child("img_half");
-            figure->opacity(0).run(act::fadeIn(1));
+            figure->color(kWhite).opacity(0).run(act::fadeIn(1));
             const auto rise = helper::particle::create("particle/ui/hero_unlock");
             if (!rise) return;
             rise->pos(item->size().width / 2, 0).addTo(item, kMarkZ);
@@ -778,7 +785,7 @@ void HeroListLayer::playUnlock(Widget& cell) {
 }
 
 void HeroListLayer::setupTitle() {
-    if (args.other || !app().isModuleOpen(Module::TEAM_TITLE, true)) {
+    if (args.other || isPicker() || !app().isModuleOpen(Module::TEAM_TITLE, true)) {
         panel_title->hide();
         return;
     }

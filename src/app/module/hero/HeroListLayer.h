@@ -30,6 +30,8 @@ public:
     void reshow();
     /// The place of a `mercenary` row's entry; 1 when it has none.
     int placeOfType(int mercenary_id) const;
+    /// The carousel's cell of that entry.
+    int cellOfType(int mercenary_id) const { return cellIndex(placeOfType(mercenary_id)); }
 
 protected:
     void onEnter() override;
@@ -41,6 +43,8 @@ private:
 
     bool isPicker() const { return args.pop_type.has_value(); }
     int entries() const { return static_cast<int>(all_list.size()); }
+    /// Of the carousel's cells, which begin with blanks.
+    int cellIndex(int place) const { return place + lead - 1; }
     /// Empty for a blank place or one out of range.
     HeroListRow* entryAt(int place);
     HeroListRow* focused() { return entryAt(good_index); }
@@ -106,6 +110,8 @@ private:
     std::map<std::int64_t, std::string> slot_labels;
     std::optional<int> first_no_slot_index;
     int good_index = 0;
+    /// The blanks before the first entry and after the last.
+    int lead = 1;
     std::int64_t choose_hero_id = 0;
     bool is_scrolling = false;
     bool finger_down = false;

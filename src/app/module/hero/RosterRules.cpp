@@ -24,10 +24,10 @@ double itemScale(double distance, double width) {
     return std::max(0.0, 1 - std::pow(std::abs(distance) / width, kScaleExponent));
 }
 
-int focusPlace(double offset, double width, double cell, int entries) {
+int focusPlace(double offset, double width, double cell, int entries, int lead) {
     if (entries <= 0 || cell <= 0) return 0;
     const auto nearest = static_cast<int>(std::lround((offset + width / 2) / cell - 0.5));
-    return std::clamp(nearest, 1, entries);
+    return std::clamp(nearest - lead + 1, 1, entries);
 }
 
 std::vector<std::pair<long long, std::string>> slotLabels(const std::vector<long long>& team, int team_number) {

@@ -17,9 +17,9 @@ double scrollSeconds(double distance, double scrollable, double extra = 0);
 /// further out, and never below 0.
 double itemScale(double distance, double width);
 
-/// The place of the entry nearest the middle: the carousel holds a blank, `entries` entries and a blank, each `cell`
-/// points wide, and is scrolled `offset` points. 0 without entries.
-int focusPlace(double offset, double width, double cell, int entries);
+/// The place of the entry nearest the middle: the carousel holds `lead` blanks, `entries` entries and as many blanks
+/// again, each `cell` points wide, and is scrolled `offset` points. 0 without entries.
+int focusPlace(double offset, double width, double cell, int entries, int lead = 1);
 
 /// The line-up slot marks, "1", "2", ... for the first team and "21", "22", ... for the second. 0 ids are empty
 /// places and get none.
