@@ -15,6 +15,7 @@ void ScreenSamples::add(std::string_view screen, ScreenSample sample) {
 
 ScreenSamples allScreenSamples() {
     ScreenSamples samples;
+    addHeroSamples(samples);
     addNoticeSamples(samples);
     addResultSamples(samples);
     addSquadSamples(samples);

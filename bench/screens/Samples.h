@@ -48,6 +48,7 @@ inline constexpr int kStoryStage = 1002;
 /// Every feature's samples. A feature whose screens need them adds a line here and a function of its own.
 ScreenSamples allScreenSamples();
 
+void addHeroSamples(ScreenSamples& samples);
 void addNoticeSamples(ScreenSamples& samples);
 void addResultSamples(ScreenSamples& samples);
 void addSquadSamples(ScreenSamples& samples);

@@ -1,0 +1,23 @@
+#include "app/global/HeroManager.h"
+#include "app/helper/links/HeroArgs.h"
+#include "bench/screens/Samples.h"
+
+namespace bench {
+namespace {
+
+/// The veteran's first hero.
+std::int64_t firstHero() {
+    const auto& heroes = korvane::global().hero().getHeroList();
+    for (const auto& hero : heroes) return hero->id();
+    return 0;
+}
+
+}  // namespace
+
+/// The skills and the attributes are those of a hero.
+void addHeroSamples(ScreenSamples& samples) {
+    samples.popup<korvane::HeroSkillArgs>([] { return korvane::HeroSkillArgs{.id = firstHero()}; });
+    samples.popup<korvane::HeroPropertyArgs>([] { return korvane::HeroPropertyArgs{.unit = {.id = firstHero()}}; });
+}
+
+}  // namespace bench
