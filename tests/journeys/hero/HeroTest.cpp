@@ -112,6 +112,11 @@ TEST_P(HeroPictures, TheRosterRaisesSkillsFeedsExperienceShowsAttributesAndRaise
     const auto items = owned(kGreenExpItem);
     player.tap("scrollview/#0").wait(1);
     EXPECT_EQ(owned(kGreenExpItem), items - 1);
+    // A hold spends a growing batch, sent as one request when it ends.
+    const auto feeds = sandbox.requests(HERO_LEVEL_UP).size();
+    player.hold("scrollview/#1", 3.5).wait(1);
+    EXPECT_EQ(sandbox.requests(HERO_LEVEL_UP).size(), feeds + 1);
+    EXPECT_LT(owned(kGreenExpItem), items - 1 - 5);
     player.tap("BagExp/img_bg/btn_close").expectGone("HeroExp");
 
     player.tap("btn_detail").expectShown("HeroPropertyLayer").wait(1);
@@ -150,8 +155,12 @@ TEST_P(HeroPictures, ATitleOutOfReachIsPreviewedAndALockedHeroIsUnlockedByItsPie
     EXPECT_EQ(heroOf(kComplete).unlock(), 1);
     EXPECT_TRUE(global().hero().getHeroByType(kComplete));
 
-    // Five pieces short: diamonds buy them, and the unlock follows.
+    // Five pieces short: a tap on the centred hero shows what he would be, and diamonds buy the pieces.
     focus(kShort);
+    player.tap(fmt::format("listview_hero/#{}", roster()->cellOfType(kShort))).expectShown("HeroPropertyLayer");
+    player.wait(1);
+    this->snapshot("hero-preview");
+    player.tap("HeroPropertyLayer/img_bg/btn_close").expectGone("HeroPropertyLayer");
     const auto diamonds = sandbox.account(kCadet).point();
     player.tap("btn_unlock").wait(0.5);
     this->snapshot("hero-pieces-offer");
@@ -184,6 +193,21 @@ TEST_F(HeroJourney, ThePickerSendsTheCentredHeroToTheSquadAndBackLeavesItAsItWas
     player.tap("role_panel1").expectShown("HeroScene").wait(2);
     player.tap("btn_battle").expectGone("HeroScene").wait(1);
     EXPECT_EQ(sandbox.requests(HERO_TO_BATTLE_SINGLE).size(), 1u);
+}
+
+TEST_F(HeroJourney, AHeroWhoseRowIsMissingIsLeftOutAndTheRestOfTheRosterStands) {
+    me = kVeteran;
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    // A record of a hero that these tables do not know, as a newer server might send.
+    auto& heroes = global().hero().hero_list;
+    MercenaryInfo stranger;
+    for (const auto& hero : heroes) stranger = *hero;
+    stranger.set_id(stranger.id() + 1000000);
+    stranger.set_mercenary_id(99999);
+    heroes.put(stranger);
+    player.tap("img_hero");
+    player.expectScene("HeroScene").wait(2);
+    player.tap("btn_detail").expectShown("HeroPropertyLayer");
 }
 
 }  // namespace
