@@ -6,9 +6,11 @@
 #include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BattleEffectivenessRow.h"
+#include "app/global/CarrierManager.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/HeroArgs.h"
+#include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/module/hero/HeroListLayer.h"
 #include "app/net/MsgCenter.h"
@@ -208,6 +210,33 @@ TEST_F(HeroJourney, AHeroWhoseRowIsMissingIsLeftOutAndTheRestOfTheRosterStands) 
     player.tap("img_hero");
     player.expectScene("HeroScene").wait(2);
     player.tap("btn_detail").expectShown("HeroPropertyLayer");
+}
+
+TEST_F(HeroJourney, ACarriersSkillsRiseInTheSameListAndItsRecordFollowsTheReply) {
+    me = kVeteran;
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    edit([](Role& role) { role.player().set_vip(4); });
+    std::int64_t carrier_id = 0;
+    edit([&](Role& role) {
+        auto& carrier = role.carriers().at(0);
+        carrier_id = carrier.id();
+        carrier.set_level(role.player().level());
+    });
+    const auto levels = [&](const CarrierInfo& carrier) {
+        int total = 0;
+        for (const auto& skill : carrier.skills().array()) total += skill.value();
+        return total;
+    };
+    helper::links::toCarrierSkill(carrier_id);
+    player.expectShown("HeroSkill").wait(1).snapshot("hero-carrier-skill");
+    const int before = levels(*global().carrier().getCarrierInfo(carrier_id));
+    player.tap("btn_auto").wait(3);
+    EXPECT_GE(sandbox.requests(CARRIER_SKILL_LEVEL_UP).size(), 1u);
+    CarrierInfo kept;
+    sandbox.edit(kVeteran, [&](Role& role) { kept = role.carrier(carrier_id); });
+    EXPECT_GT(levels(kept), before);
+    EXPECT_EQ(levels(*global().carrier().getCarrierInfo(carrier_id)), levels(kept));
+    expectHoldingsAgree();
 }
 
 }  // namespace
