@@ -673,7 +673,7 @@ void HeroListLayer::onBtnTrain() {
 void HeroListLayer::onBtnUpStar() {
     const auto* entry = focused();
     if (!entry || entry->lock) return;
-    const auto on_done = [this](const LogicMsg_pb::MercenaryInfo&) {
+    const auto on_done = [this](std::int64_t) {
         updateBattlePanel();
         updateTitle();
         const auto cell = list->cellAt(cellIndex(good_index));
@@ -684,8 +684,8 @@ void HeroListLayer::onBtnUpStar() {
             stars.push_back(cell->child(fmt::format("listview_star/star{}", star)));
         helper::logic::starUpEffect(stars, record->star(), helper::logic::StarOwner::Hero);
     };
-    const auto popup =
-        app().screens().create(UpStarArgs{.id = entry->id_hero, .kind = "hero", .on_done = owned(this, on_done)});
+    const auto popup = app().screens().create(
+        UpStarArgs{.id = entry->id_hero, .kind = UpStarKind::Hero, .on_star_up = owned(this, on_done)});
     if (popup && parent()) parent()->addChild(popup, kPopupZ);
 }
 

@@ -67,7 +67,9 @@ void HeroScene::showGunScene(std::int64_t hero_id, std::optional<std::int64_t> g
     if (gun_id) {
         gun_args.mode = GunListType::TO_DETAIL;
         gun_args.to_detail_now = true;
-        gun_args.id_gun = gun_id;
+        gun_args.id_gun = *gun_id;
+        // Leaving the detail changes nothing.
+        gun_args.on_detail_back = [](int) {};
     } else {
         gun_args.mode = GunListType::SELECT;
         gun_args.on_pick = handler(this, &HeroScene::onChangeGunBack);
