@@ -6,6 +6,7 @@
 #include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BattleEffectivenessRow.h"
+#include "app/csv/rows/MercenaryRow.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
@@ -237,6 +238,23 @@ TEST_F(HeroJourney, ACarriersSkillsRiseInTheSameListAndItsRecordFollowsTheReply)
     EXPECT_GT(levels(kept), before);
     EXPECT_EQ(levels(*global().carrier().getCarrierInfo(carrier_id)), levels(kept));
     expectHoldingsAgree();
+}
+
+TEST_F(HeroJourney, TheWayToAHerosSkillsCentresHimAndOpensThemAndBackLeadsToTheCity) {
+    me = kVeteran;
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    std::int64_t last = 0;
+    for (const auto& hero : global().hero().getHeroList()) {
+        if (hero->unlock() != 0) last = hero->id();
+    }
+    helper::links::toSkill(last);
+    player.expectScene("HeroScene").expectShown("HeroSkill");
+    EXPECT_EQ(
+        player.text("HeroSkill/img_bg/label_title"),
+        LANG("HERO_SKILL_TITLE", {{"name", csv<MercenaryRow>(global().hero().getHero(last)->mercenary_id())->name()}}));
+    player.tap("HeroSkill/img_bg/btn_close").expectGone("HeroSkill");
+    player.tap("btn_back");
+    player.expectScene("MainScene");
 }
 
 }  // namespace
