@@ -41,6 +41,7 @@ namespace {
 using ConfigMsg_pb::ItemTypes;
 
 constexpr double kHoldDelay = 1;
+constexpr double kListDelay = 0.02;
 constexpr double kHoldStep = 0.2;
 constexpr double kBatchDoubling = 2000;
 constexpr Color kFullText{255, 255, 0};
@@ -117,7 +118,8 @@ BagExp::BagExp(ItemTypes kind, std::function<void()> on_close, CountCallback on_
         removeFromParent();
     }));
     showLeft();
-    createList();
+    // The blocks come a frame later, with their portraits, so that the frame opens at once.
+    perform(handler(this, &BagExp::createList), kListDelay);
     helper::action::scalePop(panel);
     for (const auto cmd : {GameCmd_pb::HERO_LEVEL_UP, GameCmd_pb::CARRIER_LEVEL_UP, GameCmd_pb::PET_LEVEL_UP}) {
         app().net().addListen(cmd, this, &BagExp::onLevelUpResp);
@@ -235,6 +237,7 @@ void BagExp::updateBlockLevelExp(Widget& block, const Unit& unit, bool first_fil
 }
 
 Ref<Widget> BagExp::blockOf(std::int64_t id) {
+    if (!list) return {};
     for (int place = 0; place < list->count(); ++place) {
         if (list->record(place).id != id) continue;
         if (const auto cell = list->cellAt(place)) return cell.as<Widget>();
@@ -257,6 +260,7 @@ bool BagExp::useProcess(Ref<Widget> block, double held_ms) {
         useOne(unit_id, 1);
         return false;
     }
+    if (!list) return false;
     const auto found = std::ranges::find(list->records(), unit_id, &Unit::id);
     if (found == list->records().end()) return false;
     const auto latest_record = latest.find(unit_id);

@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kFigureScale = 0.9;
 constexpr double kFigureFade = 0.2;
+constexpr double kFigureDelay = 0.02;
 constexpr double kPowerGap = 2;
 constexpr double kEdgeSpace = 5;
 constexpr double kLineSize = 20;
@@ -86,14 +87,18 @@ HeroPropertyLayer::HeroPropertyLayer(HeroPropertyArgs args) : PopupLayer({.closa
     const auto& row = subject.row;
     const bool preview = args.unit.preview;
 
+    // The figure comes a frame later, as it fades in anyway, so that the sheet opens at once.
     const auto place = panel->child("panel_half/panel_pos");
-    if (helper::armature::getConfig(row->pic())) {
-        const auto home = place->pos();
-        if (const auto figure = helper::armature::createHalf(row->pic(), place)) {
-            figure->scale(kFigureScale).pos(home + figureOffset(row->hero_type()));
-            figure->opacity(0).run(act::fadeIn(kFigureFade));
-        }
-    }
+    perform(
+        [place, pic = row->pic(), type = row->hero_type()] {
+            if (!place || !helper::armature::getConfig(pic)) return;
+            const auto home = place->pos();
+            if (const auto figure = helper::armature::createHalf(pic, place)) {
+                figure->scale(kFigureScale).pos(home + figureOffset(type));
+                figure->opacity(0).run(act::fadeIn(kFigureFade));
+            }
+        },
+        kFigureDelay);
 
     const auto power = panel->child("panel_power");
     const auto type = power->child<Image>("img_type");
