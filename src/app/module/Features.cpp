@@ -31,6 +31,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installFriends);
     FEATURE(installGifts);
     FEATURE(installHeroes);
+    FEATURE(installGuns);
 }
 
 }  // namespace korvane

@@ -40,6 +40,55 @@ struct GunStoreArgs {
     static constexpr auto kScreen = "GunStoreScene";
     /// The gun group that is shown first.
     std::optional<int> group;
+    /// Makes the store an overlay, which back removes after calling it.
+    std::function<void()> on_close;
+};
+
+/// One gun of the table, as a page of the gun detail: owned when `star` is above 0.
+struct GunPage {
+    int gun_id = 0;
+    int star = 0;
+    int enhance = 0;
+    int group_type = 0;
+};
+
+struct GunDetailArgs {
+    static constexpr auto kScreen = "GunDetail";
+    /// The guns to page through; the player's own, or the viewed player's with `other`.
+    std::vector<GunPage> guns;
+    int gun_id = 0;
+    bool other = false;
+};
+
+enum class GunTab { Enhance, Remodel, Upstar };
+
+struct GunStrengthenArgs {
+    static constexpr auto kScreen = "GunStrengthen";
+    /// The gun's instance id.
+    std::int64_t id = 0;
+    GunTab tab = GunTab::Enhance;
+    /// Both run, in this order, when it closes.
+    std::function<void()> on_close;
+    std::function<void()> on_badges;
+};
+
+struct GunGroupArgs {
+    static constexpr auto kScreen = "GunGroup";
+    /// A gun's `gun_id`, whose sets are shown; with `account_id`, the `group_id` of a set that player shared.
+    std::int64_t id = 0;
+    /// The sharing player, whose guns the set is shown with.
+    std::int64_t account_id = 0;
+};
+
+enum class UpStarKind { Hero, Carrier };
+
+struct UpStarArgs {
+    static constexpr auto kScreen = "UpStar";
+    /// The hero's or carrier's instance id.
+    std::int64_t id = 0;
+    UpStarKind kind = UpStarKind::Hero;
+    /// After a good reply, just before the pop-up closes; the unit's manager holds the reply by then.
+    std::function<void(std::int64_t id)> on_star_up;
 };
 
 enum class UpStarKind { Hero, Carrier };

@@ -1,0 +1,335 @@
+#include "app/module/gun/GunDetail.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/MyApp.h"
+#include "app/comm/GunUtil.h"
+#include "app/comm/Quality.h"
+#include "app/component/PropertyView.h"
+#include "app/config/Constants.h"
+#include "app/config/Lang.h"
+#include "app/config/Module.h"
+#include "app/global/ItemManager.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/global/red/RedManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/ResourceWaysPopup.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/GunDisplay.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/ParticleHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/net/MsgCenter.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/GameError.pb.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Bar.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+namespace act = engine::act;
+
+constexpr int kStepStrongGuns = 134;
+constexpr int kStepMake = 172;
+constexpr Vec2 kBadgeOffset{-10, -10};
+constexpr std::array kSharedGroups{3, 4, 8, 11};
+
+GunRow rowOf(const GunPage& page) {
+    return csv<GunRow>(page.gun_id, std::max(1, page.star));
+}
+
+std::string upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+Action bob(double distance) {
+    return act::forever(act::sequence({act::moveBy(1, {0, -distance}), act::moveBy(1, {0, distance})}));
+}
+
+}  // namespace
+
+GunDetail::GunDetail(GunDetailArgs args)
+    : guns(std::move(args.guns)),
+      other(args.other),
+      make_request(this, GameCmd_pb::GUN_MAKE, &GunDetail::onGunMakeResp) {
+    name("GunDetail");
+    if (guns.empty()) guns.push_back({.gun_id = args.gun_id});
+    const auto first = std::ranges::find(guns, args.gun_id, &GunPage::gun_id);
+    index = first == guns.end() ? 0 : static_cast<int>(first - guns.begin());
+    root = app().loadJson(*this, "GunDetail.csb");
+    make_request.onFailure([this](RequestEnd, const int& gun_id) { onGunMakeFailure(gun_id); });
+
+    const auto down = root->child("right_panel/down_panel");
+    down->child<Widget>("up_star_btn")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onUpStar(); }));
+    down->child<Widget>("enhance_btn")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onEnhance(); }));
+    down->child<Widget>("remodel_btn")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onRemodel(); }));
+    root->child<Widget>("right_panel/up_panel/gun_parts")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
+        onGroup();
+    }));
+    root->child<Widget>("right_panel/make_panel/btn_make")
+        ->onTouch(app().commClickHandler(this, [this](Ref<Widget> button) { onMake(button); }));
+    const auto mid = root->child("right_panel/mid_panel");
+    mid->child<Widget>("to_left")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { turnTo(index - 1); }));
+    mid->child<Widget>("to_right")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { turnTo(index + 1); }));
+    const auto gun = mid->child("pageview/img_gun");
+    gun->rotation(-20).scale(0.86);
+    gun->run(bob(5));
+    if (other) {
+        for (const auto* button : {"up_star_btn", "enhance_btn", "remodel_btn"}) down->child(button)->hide();
+        const auto back = add<Image>();
+        back->texture("ui/public/top_back.png").name("btn_back");
+        back->anchor(0, 1).pos(10, size().height - 10);
+        back->touchable(true);
+        back.as<Widget>()->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { removeFromParent(); }));
+    }
+}
+
+void GunDetail::onEnter() {
+    helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
+    app().net().addListen(GameCmd_pb::GUN_ENHANCE, this, &GunDetail::onGunRedResp);
+    app().net().addListen(GameCmd_pb::GUN_ENHANCE_TOP, this, &GunDetail::onGunRedResp);
+    refreshPage();
+    turnTo(index);
+}
+
+bool GunDetail::owned() const {
+    return static_cast<bool>(global().weapon().getGun(page().gun_id, other));
+}
+
+void GunDetail::turnTo(int place) {
+    if (place < 0 || place >= std::ssize(guns)) return;
+    index = place;
+    const auto mid = root->child("right_panel/mid_panel");
+    mid->child("to_left")->visible(index > 0);
+    mid->child("to_right")->visible(index + 1 < std::ssize(guns));
+    if (const auto row = rowOf(page())) {
+        mid->child<Image>("pageview/img_gun")->texture("icon/gun/" + row->icon() + ".png");
+    }
+    draw();
+}
+
+void GunDetail::refreshPage() {
+    if (const auto gun = global().weapon().getGun(page().gun_id, other)) {
+        page().star = gun->star();
+        page().enhance = gun->enhance();
+    }
+}
+
+void GunDetail::draw() {
+    drawGroup();
+    drawName();
+    drawAttributes();
+    drawPanels();
+    drawBadges();
+}
+
+void GunDetail::drawGroup() {
+    const auto row = rowOf(page());
+    const auto up = root->child("right_panel/up_panel");
+    if (!row) return;
+    up->child<Image>("group_bg")->texture("icon/gungroup/gungroup_" + std::to_string(row->gun_group_type()) + ".png");
+    up->child<Text>("label_group")
+        ->setRich(
+            LANG("GUN_GROUP_TYPE_DESC", {{"name", LANG("GUN_GROUP_TYPE" + std::to_string(row->gun_group_type()))}}));
+    bubble(up->child("panel_group"), {row->desc()});
+    up->child<Image>("char_bg")->texture("icon/gunchar/gunchar_" + std::to_string(row->characteristic()) + ".png");
+    up->child<Text>("label_char")->setRich(LANG("GUN_CHAR_TYPE_DESC", {{"name", row->feature_name()}}));
+    bubble(up->child("panel_char"), {row->feature_desc()});
+}
+
+void GunDetail::drawName() {
+    const auto row = rowOf(page());
+    if (!row) return;
+    std::string text = "<" + std::string(helper::logic::getQualityRichTag(row->series())) + ">" + row->name();
+    if (page().enhance > 0) text += " <g>+" + std::to_string(page().enhance);
+    const auto panel = owned() ? "right_panel/down_panel/label_name" : "right_panel/make_panel/label_name";
+    root->child<Text>(panel)->setRich(text);
+}
+
+void GunDetail::drawAttributes() {
+    const auto row = rowOf(page());
+    if (attributes) attributes->removeFromParent();
+    const auto place = root->child("left_panel/panel");
+    attributes = make<PropertyView>(place->size());
+    attributes->pos(place->pos() - Vec2(place->size().width / 2, place->size().height / 2));
+    place->parent()->addChild(attributes);
+    if (!row) return;
+    const auto gun = global().weapon().getGun(page().gun_id, other);
+
+    // The header: the flag, which leads to the store, and the stars or the rank.
+    const auto header = make<Node>();
+    header->size(place->size().width - 40, 64);
+    const auto flag = header->add<Image>();
+    flag->texture(row->is_main() == GunUtil::main_gun_flag ? GunUtil::main_gun_image : GunUtil::vice_gun_image);
+    flag->scale(0.8).pos(50, 32);
+    if (!other) {
+        flag->touchable(true);
+        const int group = page().group_type;
+        flag.as<Widget>()->onTouch(
+            app().commClickHandler(this, [group](Ref<Widget>) { helper::links::toGunStore(group); }));
+    }
+    const auto rank = LANG("GUN_RANK", {{"tag", std::string(helper::logic::getQualityRichTag(row->series()))},
+                                        {"name", upper(row->aptitude())}});
+    if (gun) {
+        const auto stars = header->add<Node>();
+        stars->size(200, 40).anchor(0, 0.5).pos(110, 32);
+        GunUtil::addHexStar(gun->star(), stars);
+    } else {
+        const auto text = header->add<Text>();
+        text->setRich(rank);
+        text->anchor(0, 0.5).pos(110, 32);
+    }
+    attributes->pushCenterNode(header);
+    if (gun) {
+        attributes->pushPower(gun->power());
+        attributes->pushText(rank);
+    }
+    attributes->pushSpace();
+    if (gun) {
+        GunUtil::pushProperties({attributes}, *gun);
+    } else {
+        GunUtil::pushProperties({attributes}, page().gun_id, page().star);
+    }
+    attributes->pushSpace();
+}
+
+void GunDetail::drawPanels() {
+    const bool is_owned = owned();
+    root->child("right_panel/make_panel")->visible(!is_owned);
+    root->child("right_panel/down_panel")->visible(is_owned);
+    if (!is_owned) drawMake();
+}
+
+void GunDetail::drawMake() {
+    const auto row = csv<GunRow>(page().gun_id, 1);
+    if (!row) return;
+    const auto panel = root->child("right_panel/make_panel");
+    const auto piece = panel->child("piece");
+    piece->removeAllChildren();
+    helper::layout::addChildCenter(piece,
+                                   helper::component::createItemIcon(row->piece_id(), {.tip = true})->scale(0.6));
+    const auto count = global().item().getItemNum(row->piece_id());
+    const auto text = panel->child<Text>("text");
+    const auto bar = panel->child<Bar>("progress");
+    const auto button = panel->child("btn_make");
+    if (count >= row->need_exp()) {
+        text->setRich("<g>" + LANG("GUN_CAN_SYNTHESIS"));
+        bar->percent(100);
+        if (!button->child("middle_btn_light")) {
+            const auto light = helper::component::addAnimation(button, "middle_btn_light");
+            if (light) light->name("middle_btn_light");
+        }
+    } else {
+        text->text(std::to_string(count) + "/" + std::to_string(row->need_exp()));
+        bar->percent(row->need_exp() > 0 ? 100.0 * static_cast<double>(count) / row->need_exp() : 0);
+    }
+    if (!other && global().guide().checkGuide(kStepMake) == kStepMake) {
+        global().guide().makeMask(*this, button, {.is_last = true});
+    }
+}
+
+void GunDetail::drawBadges() {
+    if (other || !owned()) return;
+    const auto down = root->child("right_panel/down_panel");
+    const int gun_id = page().gun_id;
+    global().red().checkRed(down->child("enhance_btn"), RedTypes::GunUp(gun_id), kBadgeOffset);
+    global().red().checkRed(down->child("up_star_btn"), RedTypes::GunShen(gun_id), kBadgeOffset);
+    global().red().checkRed(down->child("remodel_btn"), RedTypes::GunGai(gun_id), kBadgeOffset);
+    if (global().guide().checkGuide(kStepStrongGuns) == kStepStrongGuns) {
+        const auto gun = global().weapon().getGun(gun_id);
+        const auto next = gun ? csv<GunRow>(gun_id, gun->star() + 1) : GunRow{};
+        if (next && global().item().getItemNum(next->piece_id()) >= next->need_exp()) {
+            global().guide().makeMask(*this, down->child("up_star_btn"));
+        }
+    }
+}
+
+void GunDetail::openStrengthen(GunTab tab) {
+    const auto gun = global().weapon().getGun(page().gun_id);
+    if (!gun) return;
+    const int gun_id = page().gun_id;
+    app().openPopup(GunStrengthenArgs{.id = gun->id(), .tab = tab, .on_close = [this, gun_id] {
+                                          const auto at = std::ranges::find(guns, gun_id, &GunPage::gun_id);
+                                          if (at == guns.end()) return;
+                                          if (page().gun_id != gun_id) return;
+                                          refreshPage();
+                                          drawName();
+                                          drawAttributes();
+                                          drawPanels();
+                                          drawBadges();
+                                      }});
+}
+
+void GunDetail::onUpStar() {
+    openStrengthen(GunTab::Upstar);
+}
+
+void GunDetail::onEnhance() {
+    if (!app().isModuleOpen(Module::GUN_ENHANCE)) return;
+    openStrengthen(GunTab::Enhance);
+}
+
+void GunDetail::onRemodel() {
+    openStrengthen(GunTab::Remodel);
+}
+
+void GunDetail::onGroup() {
+    if (WeaponManager::getAllGunGroup(page().gun_id).empty()) return helper::pop::message(LANG("GUNGROUP_TITLE"));
+    app().openPopup(GunGroupArgs{.id = page().gun_id});
+}
+
+void GunDetail::onMake(Ref<Widget> button) {
+    make_request.send(PROTO<Base_pb::Int32ID>(page().gun_id), page().gun_id, button);
+}
+
+void GunDetail::onGunMakeFailure(const int& gun_id) {
+    if (make_request.error() != GameError_pb::ERROR_ITEM_NOT_ENOUGH) return;
+    const auto scene = director().scene();
+    if (scene && scene->child(ResourceWaysPopup::kOfShortage)) return;
+    const auto row = csv<GunRow>(gun_id, 1);
+    if (!row) return;
+    const int missing = static_cast<int>(row->need_exp() - global().item().getItemNum(row->piece_id()));
+    helper::logic::showItemLink(row->piece_id(),
+                                {.needed = std::max(1, missing), .parent = parent(), .on_close = [this] {
+                                     if (!owned()) drawMake();
+                                 }});
+}
+
+void GunDetail::onGunMakeResp(const LogicMsg_pb::GunInfo& gun, const int& gun_id) {
+    // The push of the new gun may come after this reply: the manager takes the reply first either way.
+    LogicMsg_pb::GunInfoList made;
+    *made.add_list() = gun;
+    global().weapon().changeGunList(made);
+    const auto at = std::ranges::find(guns, gun_id, &GunPage::gun_id);
+    if (at == guns.end()) return;
+    at->star = gun.star();
+    at->enhance = gun.enhance();
+    helper::pop::success(SuccesWord::COMPOSITE);
+    if (page().gun_id != gun_id) return;
+    draw();
+    const auto down = root->child("right_panel/down_panel");
+    if (const auto sparks = helper::particle::create("particle/ui/gun_make_succ")) {
+        sparks->pos(down->size().width / 2, down->size().height / 2);
+        down->addChild(sparks);
+    }
+    if (const auto row = csv<GunRow>(gun_id, 1); row && std::ranges::count(kSharedGroups, row->gun_group_type())) {
+        helper::pop::share(ShareType::GET_GUN);
+    }
+}
+
+void GunDetail::onGunRedResp(const Reply& reply) {
+    if (reply.failed() || other || !owned()) return;
+    global().red().checkRed(root->child("right_panel/down_panel/enhance_btn"), RedTypes::GunUp(page().gun_id),
+                            kBadgeOffset);
+}
+
+}  // namespace korvane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/net/Reply.h"
+#include "app/protobuf/logic/Arsenal.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+
+namespace korvane {
+
+class PropertyView;
+
+/// One gun of a list at a time, paged with two arrows: its family, trait, stars and properties, with the three ways
+/// to strengthen an owned gun and its sets, or the pieces towards making one that is not owned yet. Another player's
+/// gun is shown without any action. Whoever lays it over a screen removes it.
+class GunDetail : public Layer {
+public:
+    explicit GunDetail(GunDetailArgs args);
+
+    /// The `gun_id` on the page shown.
+    int shownGunId() const { return page().gun_id; }
+
+protected:
+    void onEnter() override;
+
+private:
+    GunPage& page() { return guns.at(index); }
+    const GunPage& page() const { return guns.at(index); }
+    /// Whether the shown gun is owned.
+    bool owned() const;
+    void turnTo(int place);
+    void draw();
+    void drawGroup();
+    void drawName();
+    void drawAttributes();
+    void drawPanels();
+    void drawMake();
+    void drawBadges();
+    /// The entry takes its star and level from the owned record again.
+    void refreshPage();
+
+    void onUpStar();
+    void onEnhance();
+    void onRemodel();
+    void openStrengthen(GunTab tab);
+    void onGroup();
+    void onMake(Ref<Widget> button);
+    void onGunMakeResp(const LogicMsg_pb::GunInfo& gun, const int& gun_id);
+    void onGunMakeFailure(const int& gun_id);
+    void onGunRedResp(const Reply& reply);
+
+    std::vector<GunPage> guns;
+    bool other = false;
+    int index = 0;
+    Ref<Panel> root;
+    Ref<PropertyView> attributes;
+    Request<LogicMsg_pb::GunInfo, int> make_request;
+};
+
+}  // namespace korvane

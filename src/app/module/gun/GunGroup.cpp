@@ -1,0 +1,186 @@
+#include "app/module/gun/GunGroup.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/comm/Quality.h"
+#include "app/component/DockView.h"
+#include "app/component/PropertyView.h"
+#include "app/config/Lang.h"
+#include "app/global/WeaponManager.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/helper/ui/TipHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/Arena.pb.h"
+#include "app/system/CommProperty.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kGap = 30;
+constexpr Size kCell{496 + kGap, 509};
+constexpr double kStripWidth = 992 + 2 * kGap;
+constexpr int kSetsInView = 2;
+constexpr int kStrip = 500;
+constexpr int kRulesZ = 1001;
+
+std::string amountOf(const GunGroupRow& row) {
+    if (row->value() > 0) return std::to_string(row->value());
+    const double percent = row->per() / 100.0;
+    return (percent == std::floor(percent) ? std::to_string(static_cast<int>(percent)) : fmt::format("{:g}", percent)) +
+           "%";
+}
+
+}  // namespace
+
+GunGroup::GunGroup(GunGroupArgs args)
+    : PopupLayer({.closable = args.account_id > 0}),
+      id(args.id),
+      account_id(args.account_id),
+      share(this, GameCmd_pb::GUN_GROUP_CHAT_SEND, [] { helper::pop::message(LANG("GUNGROUP_ATTR11")); }),
+      full_info(this, GameCmd_pb::GET_PLAYER_FULL_INFO, &GunGroup::onPlayerFullInfoResp) {
+    name("GunGroup");
+    root = app().loadJson(*this, "GunGroup.csb");
+    if (shareIn()) {
+        root->child("top_panel")->hide();
+        root->child("content_panel")->hide();
+        full_info.send(PROTO<Base_pb::Int64ID>(account_id));
+        return;
+    }
+    buildOwnView();
+}
+
+void GunGroup::onEnter() {}
+
+void GunGroup::buildOwnView() {
+    helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
+    const auto top = root->child("top_panel");
+    top->child<Widget>("btn_back")->onTouch(app().commCloseHandler(this));
+    top->child<Widget>("btn_helper")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
+        const auto rules = make<CommProperty>(LANG("GUNGROUP_RULE"));
+        rules->pushText(LANG("GUNGROUP_TEXT"));
+        addChild(rules, kRulesZ);
+    }));
+    const auto groups = WeaponManager::getAllGunGroup(static_cast<int>(id));
+    std::vector<std::vector<GunGroupRow>> sets;
+    for (const auto& [group_id, rows] : groups) sets.push_back(rows);
+    if (sets.size() > 1) return buildSeveral(sets);
+    if (sets.empty()) {
+        root->child("content_panel")->hide();
+        return;
+    }
+    drawSet(sets.front(), root->child("content_panel"), false);
+}
+
+void GunGroup::buildSeveral(const std::vector<std::vector<GunGroupRow>>& sets) {
+    const auto model = root->child<Widget>("content_panel");
+    model->hide();
+    const auto cell = make<Widget>();
+    cell->size(kCell);
+    const auto strip = make<DockView>(cell);
+    strip->name("group_strip").size(kStripWidth, kCell.height).anchor(0.5, 0.5);
+    strip->pos(size().width / 2, model->py());
+    addChild(strip, kStrip);
+    for (const auto& rows : sets) {
+        const auto item = strip->pushItem();
+        DockView::index(item) = 0;
+        const auto copy = clone(model);
+        copy->show().pos(kCell.width / 2, kCell.height / 2);
+        item->addChild(copy);
+        drawSet(rows, copy, false);
+    }
+    const auto arrows = strip->makeArrows(kStripWidth);
+    arrows->pos(strip->pos());
+    addChild(arrows, kStrip);
+}
+
+void GunGroup::drawSet(const std::vector<GunGroupRow>& rows, Ref<Node> panel, bool other) {
+    if (rows.empty()) return;
+    const auto& first = rows.front();
+    const auto guns = first->gun_ids();
+    const auto bg = panel->child("img_bg");
+    const bool three = guns.size() > 2;
+    const auto slots = bg->child(three ? "three_panel" : "two_panel");
+    bg->child(three ? "two_panel" : "three_panel")->hide();
+    slots->show();
+    bg->child<Text>("name")->setRich("<" + std::string(helper::logic::getQualityRichTag(first->quality())) + ">" +
+                                     first->name());
+    const auto share_button = panel->child<Widget>("img_share");
+    share_button->visible(!shareIn());
+    const int group_id = first->group_id();
+    share_button->onTouch(
+        app().commClickHandler(this, [this, group_id](Ref<Widget> button) { onShare(group_id, button); }));
+
+    std::vector<int> stars;
+    for (std::size_t k = 0; k < guns.size() && k < 3; ++k) {
+        const auto slot = slots->child<Image>("img_" + std::to_string(k + 1));
+        const auto owned = global().weapon().getGun(guns[k], other);
+        const int star = owned ? owned->star() : 0;
+        stars.push_back(star);
+        const auto row = csv<GunRow>(guns[k], std::max(1, star));
+        if (!row) {
+            slot->hide();
+            continue;
+        }
+        const auto icon = slot->child<Image>("gun_icon");
+        icon->texture("icon/gun/" + row->icon() + ".png");
+        icon->rotation(-20).scale(0.3);
+        gray(icon, !owned, {.touch = true});
+        slot->child("close")->visible(!owned);
+        helper::logic::setQualityName(slot->child<Text>("img_name/name"), row->name(), row->series());
+        slot->texture("icon/gungroup/gungroup_c" + std::to_string(row->series()) + ".png");
+        const auto star_panel = slot->child("star");
+        star_panel->visible(static_cast<bool>(owned));
+        for (int n = 1; n <= 5; ++n) star_panel->child("star_" + std::to_string(n))->visible(n <= star);
+        if (row->gun_group_type() < 0) {
+            bubble(slot, {.text = LANG("GUN_NOT_OPEN")});
+        } else {
+            helper::tip::GunTipOptions tip{.other = other};
+            if (const auto mine = global().weapon().getGun(guns[k]); mine && !other) tip.owned_id = mine->id();
+            bubble(slot, helper::tip::gun(guns[k], std::max(1, star), tip));
+        }
+    }
+    const bool all_owned = std::ranges::none_of(stars, [](int star) { return star == 0; }) && !stars.empty();
+
+    const auto place = bg->child("infor_bg");
+    place->removeAllChildren();
+    const auto view = make<PropertyView>(Size(place->size().width, place->size().height - 10));
+    view->pos(0, 5);
+    place->addChild(view);
+    view->pushText(LANG("GUNGROUP_ATTR"), {.marker = true});
+    int line = 0;
+    for (const auto& row : rows) {
+        ++line;
+        const bool holds = all_owned && std::ranges::all_of(stars, [&](int star) { return star >= row->star(); });
+        std::string left = LANG(holds ? "GUNGROUP_ATTR1" : "GUNGROUP_ATTR2", {{"stars", line}});
+        if (holds) left += "<g>";
+        left += LANG("GUNGROUP_ATTR13") + helper::logic::attributeName(row->type()) + "+" + amountOf(row);
+        const auto right = holds ? LANG("GUNGROUP_ATTR12") : LANG("GUNGROUP_ATTR4", {{"stars", row->star()}});
+        view->pushText({left, 18}, {.value = RowText(right, 18), .stripe = line % 2 == 0});
+    }
+    bg->child<Text>("infor_text")->setRich(LANG("GUNGROUP_ATTR5"));
+}
+
+void GunGroup::onShare(int group_id, Ref<Widget> button) {
+    share.send(PROTO<Base_pb::Int64ID>(group_id), {}, button);
+}
+
+void GunGroup::onPlayerFullInfoResp(const LogicMsg_pb::PlayerFullInfo& info) {
+    global().weapon().setData(info.guns(), true);
+    std::vector<GunGroupRow> rows;
+    for (const auto& row : csvAll<GunGroupRow>()) {
+        if (row->group_id() == id) rows.push_back(row);
+    }
+    // A set that this client's tables lack stays blank.
+    if (rows.empty()) return;
+    std::ranges::sort(rows, {}, &GunGroupRow::star);
+    const auto panel = root->child("content_panel");
+    drawSet(rows, panel, true);
+    panel->show();
+}
+
+}  // namespace korvane

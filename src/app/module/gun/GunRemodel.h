@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/comm/GunGrowth.h"
+#include "app/global/Record.h"
+#include "app/protobuf/logic/Arsenal.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Node.h"
+
+namespace korvane {
+
+/// The remodel tab: a gun's parts, each raising one or two values towards caps that can be raised in turn. It shows
+/// the parts on the gun with a hint on those worth working on, the chosen part's values and caps, and the price of
+/// what the part offers; the server decides the new values.
+class GunRemodel : public Node {
+public:
+    GunRemodel(Record<LogicMsg_pb::GunInfo> gun, std::function<void()> on_update);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    struct Part {
+        int position = 0;
+        GunRemodelRow row;
+        std::vector<int> values;
+        std::vector<int> limits;
+        GunGrowth::Position offer;
+    };
+
+    std::optional<Part> partAt(int position) const;
+    std::vector<Part> parts() const;
+    /// 1 a remodel that can be paid, 2 a cap raise, 3 a remodel that cannot, 4 complete.
+    static int rankOf(const Part& part);
+    void drawPanel(const Part& part, bool opening);
+    void growPanel(Ref<Node> panel);
+    void setHints();
+    void select(int position);
+    void drawEffect(bool roll);
+    void drawCost();
+    void onBtnRemodel(Ref<Widget> button);
+    void onRemodelResp(const LogicMsg_pb::GunInfo& reply);
+    void onRemodelFailure(RequestEnd end, int error);
+
+    Record<LogicMsg_pb::GunInfo> gun;
+    std::function<void()> on_update;
+    Ref<Panel> root;
+    int update_pos = 0;
+    /// The item of the price last shown, and what is missing of it.
+    std::optional<std::pair<int, int>> current_cost_item;
+    std::vector<Size> full_sizes;
+    Request<LogicMsg_pb::GunInfo, int> remodel;
+    Request<LogicMsg_pb::GunInfo, int> raise_caps;
+};
+
+}  // namespace korvane

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "app/global/WeaponManager.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/net/Reply.h"
+#include "engine/scene/Node.h"
+#include "engine/widget/ListView.h"
+
+namespace korvane {
+
+class DockView;
+
+/// The arsenal itself: every gun of the table on the board of its family, owned ones with their stars and the others
+/// with their pieces, boards hung between chains that run and gears that turn as the list scrolls. A tap hands the
+/// gun to the scene, which shows its detail.
+class GunStore : public Node {
+public:
+    using OnClick = std::function<void(std::vector<GunPage> guns, int gun_id)>;
+
+    GunStore(std::optional<int> start_group, OnClick on_click);
+
+    /// After the detail closes: the gun last tapped, with its stars and badge.
+    void updateGunStore();
+
+protected:
+    void onEnter() override;
+    void update(double seconds) override;
+
+private:
+    struct Board {
+        int group = 0;
+        Ref<Node> item;
+        Ref<DockView> strip;
+    };
+    struct Click {
+        int gun_id = 0;
+        int star = 0;
+    };
+
+    void showOwnedCount();
+    void buildList();
+    void buildBoard(const GunEntry& first);
+    void scrollToStart();
+    void fillNext(std::vector<GunEntry> order, std::size_t next);
+    void finishBoards();
+    void drawCell(Ref<Widget> cell, const GunEntry& entry);
+    void drawStarPanel(Ref<Widget> cell, const GunEntry& entry);
+    void guideCell(Ref<Widget> cell, const GunEntry& entry);
+    void buildChains();
+    void onItemClick(Ref<Widget> cell);
+    void onGunMakeResp(const Reply& reply);
+    GunEntry* entryOf(int gun_id);
+    Ref<Widget> cellOf(int gun_id) const;
+    void openUnlockAdd();
+    void openHelp();
+
+    std::optional<int> start_group;
+    OnClick on_click;
+    Ref<Panel> root;
+    Ref<ListView> list;
+    std::vector<GunEntry> entries;
+    std::vector<Board> boards;
+    std::vector<Ref<Node>> gears;
+    std::vector<double> last_fire;
+    std::vector<Ref<Node>> chains;
+    std::optional<Click> gun_click_info;
+    std::optional<double> last_inner_y;
+    Ref<Node> last_scroll_item;
+    bool guide_strong_guns = false;
+    Ref<Widget> guide_cell;
+};
+
+}  // namespace korvane

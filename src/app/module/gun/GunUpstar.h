@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/comm/GunUtil.h"
+#include "app/global/Record.h"
+#include "app/protobuf/logic/Arsenal.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Node.h"
+
+namespace korvane {
+
+/// What the star-up tab remembers until the next login.
+struct GunMemory {
+    /// How many tabs have shown the hint on the segments; it shows in no more than three.
+    int segment_hints = 0;
+};
+
+/// The star-up tab: a gun's pieces go in by segments of the next star, each of which raises its values a share of the
+/// way. It shows the bar with its segments, what is held, and the values now and after; a tap on a segment ahead
+/// shows the values there.
+class GunUpstar : public Node {
+public:
+    GunUpstar(Record<LogicMsg_pb::GunInfo> gun, std::function<void()> on_update);
+
+    /// The picture of segment `k` (from 1) of the next star; empty for 0.
+    std::string getSegStar(int k) const;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void readRows();
+    GunRow barRow() const { return next_csv ? next_csv : csv_row; }
+    void drawAll(bool star_risen, bool pop_in);
+    void drawBigStars(bool star_risen);
+    void drawSmallStars(Node& panel) const;
+    void drawPieces();
+    void drawBar();
+    void drawValues(bool pop_in);
+    void preview(int segment);
+
+    void onBtnUp();
+    void send();
+    void onStarUpResp(const LogicMsg_pb::GunInfo& reply);
+    void onStarUpFailure(RequestEnd end);
+    void openDetail();
+
+    Record<LogicMsg_pb::GunInfo> gun;
+    std::function<void()> on_update;
+    Ref<Panel> root;
+    Kept<Node> star_model;
+    int now_star = 0;
+    GunRow csv_row;
+    GunRow next_csv;
+    std::optional<int> next_segment;
+    std::map<std::string, double> property_values;
+    bool hint_showed = false;
+    Request<LogicMsg_pb::GunInfo> star_up;
+};
+
+}  // namespace korvane

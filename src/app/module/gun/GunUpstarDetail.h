@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/global/Record.h"
+#include "app/protobuf/logic/Arsenal.pb.h"
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+class GunUpstar;
+
+/// What a gun's values will be at each segment of its next star, or of its last one at five stars.
+class GunUpstarDetail : public PopupLayer {
+public:
+    GunUpstarDetail(Ref<GunUpstar> tab, Record<LogicMsg_pb::GunInfo> gun);
+};
+
+}  // namespace korvane

@@ -1,0 +1,274 @@
+#include "app/module/gun/UpStar.h"
+
+#include "app/MyApp.h"
+#include "app/comm/PicturePaths.h"
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/CarrierRow.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/csv/rows/MercenaryStarRow.h"
+#include "app/global/CarrierManager.h"
+#include "app/global/HeroManager.h"
+#include "app/global/ItemManager.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/global/red/RedManager.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/ArmatureHelper.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/Arsenal.pb.h"
+#include "app/protobuf/logic/Hero.pb.h"
+#include "engine/action/Actions.h"
+#include "engine/animation/Armature.h"
+#include "engine/widget/Bar.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+namespace act = engine::act;
+
+constexpr int kTopStar = 5;
+constexpr int kStepStrongGuns = 134;
+constexpr std::array kNames{"PHY_ATK", "PHY_DEF", "ENG_ATK", "ENG_DEF", "MAX_HP", "CRIT", "ANTI_CRIT"};
+
+template <class... Values>
+std::array<double, 7> seven(Values... values) {
+    return {static_cast<double>(values)...};
+}
+
+std::array<double, 7> attributesOf(const LogicMsg_pb::BattleAttributes& a) {
+    return {a.phy_atk(), a.phy_def(), a.eng_atk(), a.eng_def(), a.max_hp(), a.crit(), a.anti_crit()};
+}
+
+std::array<double, 7> growthOf(const MercenaryStarRow& row) {
+    if (!row) return {};
+    return seven(row->growth_p_atk(), row->growth_p_def(), row->growth_e_atk(), row->growth_e_def(),
+                 row->growth_max_hp(), row->growth_crit(), row->growth_anti_crit());
+}
+
+std::array<double, 7> growthOf(const CarrierRow& row) {
+    if (!row) return {};
+    return seven(row->growth_p_atk(), row->growth_p_def(), row->growth_e_atk(), row->growth_e_def(), row->growth_hp(),
+                 row->growth_crit(), row->growth_anti_crit());
+}
+
+std::string number(double value) {
+    return value == std::floor(value) ? std::to_string(static_cast<std::int64_t>(value)) : fmt::format("{:.1f}", value);
+}
+
+}  // namespace
+
+UpStar::UpStar(UpStarArgs given)
+    : PopupLayer({.closable = true}),
+      args(std::move(given)),
+      star_up(this, args.kind == UpStarKind::Hero ? GameCmd_pb::HERO_STAR_UP : GameCmd_pb::CARRIER_STAR_UP,
+              [this](const Reply& reply) { onStarUpResp(reply); }) {
+    name("UpStar");
+    root = app().loadJson(*this, "UpStar.csb");
+    const auto bg = root->child("img_bg");
+    bg->child("listview").as<ListView>()->itemModel(bg->child("listview/panel_template"));
+    bg->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    bg->child<Widget>("btn_up")->onTouch(app().commClickHandler(this, &UpStar::onBtnUp));
+    bg->child<Text>("img_title/label_title")
+        ->text(LANG(args.kind == UpStarKind::Hero ? "HERO_UP_STAR" : "CARRIER_UP_STAR"));
+    if (!readUnit()) {
+        // A unit that its manager no longer holds: nothing to raise.
+        gray(bg->child("btn_up"), true, {.touch = false});
+        return;
+    }
+    drawIcon();
+    drawStars();
+    drawPower();
+    drawPieces();
+    drawProperties();
+    helper::action::scalePop(bg);
+    if (global().guide().checkGuide(kStepStrongGuns) == kStepStrongGuns) {
+        global().guide().makeMask(*this, bg->child("btn_up"), {.delay = 0.1, .is_last = true});
+    }
+    if (args.kind == UpStarKind::Carrier) {
+        if (const auto carrier = global().carrier().getCarrierInfo(args.id)) {
+            global().red().checkRed(bg->child("btn_up"), RedTypes::CarrierStar(carrier->carrier_id()), {-20, -20});
+        }
+    }
+}
+
+bool UpStar::readUnit() {
+    if (args.kind == UpStarKind::Hero) {
+        const auto hero = global().hero().getHero(args.id);
+        if (!hero) return false;
+        if (hero->star() == 0) hero->set_star(1);
+        const auto mercenary = csv<MercenaryRow>(hero->mercenary_id());
+        const int type = mercenary ? mercenary->hero_type() : 0;
+        const auto now = csv<MercenaryStarRow>(type, hero->star());
+        const auto next = csv<MercenaryStarRow>(type, hero->star() + 1);
+        std::array<double, 7> own{};
+        if (mercenary) {
+            own = seven(mercenary->growth_phy_atk(), mercenary->growth_phy_def(), mercenary->growth_eng_atk(),
+                        mercenary->growth_eng_def(), mercenary->growth_max_hp(), mercenary->growth_crit(),
+                        mercenary->growth_anti_crit());
+        }
+        unit.star = hero->star();
+        unit.power_now = hero->attrs().power();
+        const auto piece_row = next ? next : now;
+        unit.piece_id = piece_row ? piece_row->piece_id() : 0;
+        unit.need_exp = next ? next->need_exp() : 0;
+        const auto growth_now = growthOf(now);
+        for (std::size_t i = 0; i < own.size(); ++i) unit.growth_now[i] = own[i] + growth_now[i];
+        if (hero->star() < kTopStar && next) {
+            const auto growth_next = growthOf(next);
+            unit.growth_next.emplace();
+            for (std::size_t i = 0; i < own.size(); ++i) (*unit.growth_next)[i] = own[i] + growth_next[i];
+            unit.power_next = hero->next_star_attrs().power();
+        }
+        unit.attrs_now = attributesOf(hero->attrs());
+        if (hero->has_next_star_attrs()) unit.attrs_next = attributesOf(hero->next_star_attrs());
+        return true;
+    }
+    const auto carrier = global().carrier().getCarrierInfo(args.id);
+    if (!carrier) return false;
+    const auto now = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
+    const auto next = csv<CarrierRow>(carrier->carrier_id(), carrier->star() + 1, carrier->quality());
+    unit.star = carrier->star();
+    unit.power_now = carrier->total_attrs().power();
+    const auto piece_row = next ? next : now;
+    unit.piece_id = piece_row ? piece_row->piece_id() : 0;
+    unit.need_exp = next ? next->need_exp() : 0;
+    unit.growth_now = growthOf(now);
+    if (carrier->star() < kTopStar && next) {
+        unit.growth_next = growthOf(next);
+        unit.power_next = carrier->next_star_total_attrs().power();
+    }
+    unit.attrs_now = attributesOf(carrier->total_attrs());
+    if (carrier->has_next_star_total_attrs()) unit.attrs_next = attributesOf(carrier->next_star_total_attrs());
+    return true;
+}
+
+void UpStar::drawIcon() {
+    const auto icon = root->child<Image>("img_bg/img_icon");
+    if (args.kind == UpStarKind::Hero) {
+        const auto hero = global().hero().getHero(args.id);
+        icon->texture("#ui/public/rank_icon_bg.png");
+        icon->py(icon->py() + 8);
+        icon->scaleY(1.3);
+        const auto frame = helper::logic::createQualityBg(hero->quality());
+        frame->scaleY(1 / 1.3);
+        helper::layout::addChildCenter(icon, frame);
+        const auto head = make<Image>();
+        head->texture(helper::logic::getHeroPath(hero->mercenary_id()));
+        helper::layout::addChildCenter(frame, head);
+        return;
+    }
+    const auto carrier = global().carrier().getCarrierInfo(args.id);
+    const auto row = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
+    if (row && !row->resource_name().empty()) {
+        if (const auto figure = helper::armature::createByName(row->resource_name())) {
+            figure->play("stand_090_01", true);
+            figure->scale(0.6).pos(icon->pos() - Vec2(0, 50));
+            icon->parent()->addChild(figure);
+            icon->hide();
+        }
+    }
+}
+
+void UpStar::drawStars() {
+    const auto bg = root->child("img_bg");
+    for (int i = 1; i <= kTopStar; ++i) {
+        bg->child("panel_stars/star" + std::to_string(i))->visible(i <= unit.star);
+        bg->child("panel_next_stars/nstar" + std::to_string(i))
+            ->visible(unit.star < kTopStar && i <= std::min(kTopStar, unit.star + 1));
+    }
+    bg->child("panel_next_stars/star_arrow")->visible(unit.star < kTopStar);
+    if (!ISLEFT()) {
+        for (const auto* panel : {"panel_stars", "panel_next_stars"}) bg->child(panel)->scaleX(-1);
+    }
+}
+
+void UpStar::drawPower() {
+    const auto bg = root->child("img_bg/power_bg");
+    bg->child<Text>("atlas_now")->text(number(unit.power_now));
+    const bool more = unit.star < kTopStar && unit.power_next;
+    bg->child("atlas_arrow")->visible(more);
+    bg->child("atlas_next")->visible(more);
+    if (more) bg->child<Text>("atlas_next")->text(number(*unit.power_next));
+}
+
+void UpStar::drawPieces() {
+    const auto bg = root->child("img_bg");
+    if (unit.piece_id > 0) {
+        helper::component::createItemImg(unit.piece_id, {.image = bg->child<Image>("img_piece")})->scale(0.6);
+    }
+    const auto bar = bg->child<Bar>("progress");
+    const auto text = bg->child<Text>("label_percent");
+    const auto button = bg->child("btn_up");
+    if (unit.star >= kTopStar) {
+        bar->percent(100);
+        text->setRich("<j>" + LANG("STAR_FULL"));
+        gray(button, true, {.touch = false});
+        return;
+    }
+    const auto held = global().item().getItemNum(unit.piece_id);
+    bar->percent(unit.need_exp > 0 ? std::min(100.0, 100.0 * static_cast<double>(held) / unit.need_exp) : 0);
+    text->text(std::to_string(held) + "/" + std::to_string(unit.need_exp));
+    gray(button, false, {.touch = true});
+}
+
+void UpStar::drawProperties() {
+    const auto list = root->child<ListView>("img_bg/listview");
+    list->removeAllItems();
+    int lines = 0;
+    const auto add = [&](const std::string& name, double now, std::optional<double> after) {
+        const auto line = list->pushItem<Node>();
+        line->child("bg")->visible(++lines % 2 == 0);
+        line->child<Text>("label_name")->text(LANG(name));
+        line->child<Text>("label_now")->text(number(now));
+        line->child<Text>("label_next")
+            ->setRich(after ? number(now) + "<g>+" + number(*after - now) : LANG("STAR_FULL"));
+        line->scale(0);
+        line->run(act::sequence({act::delay(0.15 + 0.05 * lines), act::scaleTo(0.1, 1)}));
+    };
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (unit.growth_now[i] == 0) continue;
+        std::optional<double> after;
+        if (unit.growth_next) after = (*unit.growth_next)[i];
+        add(std::string("GROWTH_") + kNames[i], unit.growth_now[i], after);
+    }
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        std::optional<double> after;
+        if (unit.attrs_next) after = (*unit.attrs_next)[i];
+        add(kNames[i], unit.attrs_now[i], after);
+    }
+    helper::component::arrowListView(list);
+}
+
+void UpStar::onBtnUp(Ref<Widget> button) {
+    star_up.send(PROTO<Base_pb::Int64ID>(args.id), {}, button);
+}
+
+void UpStar::onStarUpResp(const Reply& reply) {
+    helper::music::playSound("star_up");
+    helper::pop::success(SuccesWord::STAR_UP);
+    if (args.kind == UpStarKind::Carrier) {
+        global().carrier().updateCarrierList(RESP<LogicMsg_pb::CarrierInfo>(reply.body));
+    } else {
+        // The push of the hero usually comes first; the reply is merged all the same.
+        LogicMsg_pb::MercenaryInfoList changed;
+        *changed.add_list() = RESP<LogicMsg_pb::MercenaryInfo>(reply.body);
+        global().hero().changeHeroList(changed);
+    }
+    const auto on_star_up = args.on_star_up;
+    const auto id = args.id;
+    removeFromParent();
+    if (on_star_up) on_star_up(id);
+}
+
+}  // namespace korvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/net/Reply.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// A hero's or a carrier's next star: the stars and power now and after, the pieces held against those needed, and
+/// the growth and values before and after. One good star-up closes it; a refusal leaves it open as it was.
+class UpStar : public PopupLayer {
+public:
+    explicit UpStar(UpStarArgs args);
+
+    /// The values that the pop-up draws, read once from the unit's record and rows.
+    struct Unit {
+        int star = 0;
+        double power_now = 0;
+        std::optional<double> power_next;
+        int piece_id = 0;
+        int need_exp = 0;
+        std::array<double, 7> growth_now{};
+        std::optional<std::array<double, 7>> growth_next;
+        std::array<double, 7> attrs_now{};
+        std::optional<std::array<double, 7>> attrs_next;
+    };
+
+private:
+    bool readUnit();
+    void drawIcon();
+    void drawStars();
+    void drawPower();
+    void drawPieces();
+    void drawProperties();
+    void onBtnUp(Ref<Widget> button);
+    void onStarUpResp(const Reply& reply);
+
+    UpStarArgs args;
+    Unit unit;
+    Ref<Panel> root;
+    Request<Reply> star_up;
+};
+
+}  // namespace korvane
