@@ -160,6 +160,7 @@ void GunDetail::drawAttributes() {
     if (attributes) attributes->removeFromParent();
     const auto place = root->child("left_panel/panel");
     attributes = make<PropertyView>(place->size());
+    attributes->name("attributes");
     attributes->pos(place->pos() - Vec2(place->size().width / 2, place->size().height / 2));
     place->parent()->addChild(attributes);
     if (!row) return;

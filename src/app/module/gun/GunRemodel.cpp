@@ -35,7 +35,8 @@ using namespace Base_pb;
 constexpr int kPanels = 4;
 constexpr int kLines = 3;
 constexpr int kEffectRows = 2;
-constexpr double kGunScale = 0.66;
+// The parts stand beside the gun, so it is drawn a little smaller than its picture.
+constexpr double kGunScale = 0.55;
 constexpr double kFirstSelection = 0.8;
 constexpr int kHintTag = 7401;
 

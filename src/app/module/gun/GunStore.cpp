@@ -69,8 +69,8 @@ GunStore::GunStore(std::optional<int> group, OnClick click) : start_group(group)
     addChild(root);
     list = root->child<ListView>("listview");
     list->itemModel(list->child("listview_item"));
-    root->child("bar_panel")->hide();
-    root->child("bar_panel")->removeFromParent();
+    bar_model = root->child<Widget>("bar_panel");
+    bar_model->removeFromParent();
     const auto help = root->child("help_panel");
     help->pos(size().width - 15, size().height - 15);
     help->child<Widget>("help_btn")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { openHelp(); }));
@@ -242,7 +242,7 @@ void GunStore::drawStarPanel(Ref<Widget> cell, const GunEntry& entry) {
     }
     const auto first = csv<GunRow>(entry.gun_id, 1);
     if (first && GunUtil::isUpstar(entry.gun_id)) {
-        const auto bar = clone(root->child<Widget>("bar_panel"));
+        const auto bar = clone(Ref<Widget>(bar_model));
         bar->show();
         bar->name("bar_panel");
         helper::layout::addChildCenter(panel, bar);

@@ -63,6 +63,7 @@ private:
     OnClick on_click;
     Ref<Panel> root;
     Ref<ListView> list;
+    Kept<Widget> bar_model;
     std::vector<GunEntry> entries;
     std::vector<Board> boards;
     std::vector<Ref<Node>> gears;

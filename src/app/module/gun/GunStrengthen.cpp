@@ -40,7 +40,7 @@ GunStrengthen::GunStrengthen(GunStrengthenArgs given)
     bg->child("img_light")->hide();
     if (!gun) return;
     if (const auto row = csv<GunRow>(gun->gun_id(), gun->star())) {
-        bg->child<Text>("label_title")
+        bg->child<Text>("img_title/label_title")
             ->setRich("<" + std::string(helper::logic::getQualityRichTag(row->series())) + ">" + row->name());
     }
     update();
@@ -93,7 +93,7 @@ void GunStrengthen::selectTab(GunTab tab) {
 }
 
 void GunStrengthen::update() {
-    root->child<Text>("img_bg/label_level")->setRich("<g>Lv." + std::to_string(gun->enhance()));
+    root->child<Text>("img_bg/img_title/label_level")->setRich("<g>Lv." + std::to_string(gun->enhance()));
     drawBadges();
 }
 

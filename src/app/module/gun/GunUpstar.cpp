@@ -173,9 +173,9 @@ void GunUpstar::drawPieces() {
     root->child<Text>("label_item_num")->text("x" + std::to_string(global().item().getItemNum(piece)));
     root->child<Text>("label_comm_num")
         ->text("x" + std::to_string(global().item().getItemNum(GameConfig::COMM_GUN_PIECE_ID)));
-    if (piece > 0) helper::component::createItemImg(piece, {.image = root->child<Image>("img_piece")})->scale(0.38);
+    if (piece > 0) helper::component::createItemImg(piece, {.image = root->child<Image>("img_piece")})->scale(0.6);
     helper::component::createItemImg(GameConfig::COMM_GUN_PIECE_ID, {.image = root->child<Image>("img_comm")})
-        ->scale(0.38);
+        ->scale(0.6);
 }
 
 void GunUpstar::drawBar() {

@@ -1,0 +1,268 @@
+// The guns from the city's arsenal: the bonuses, making a gun, its star by segments, enhancing, remodelling to the
+// caps and past them, its sets shared and opened from chat; and the star-up pop-up of heroes and carriers. The
+// holdings are compared with the sandbox's.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/comm/GunGrowth.h"
+#include "app/config/GameConfig.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/GunGroupRow.h"
+#include "app/csv/rows/GunRemodelRow.h"
+#include "app/csv/rows/GunRow.h"
+#include "app/global/CarrierManager.h"
+#include "app/global/HeroManager.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/WeaponManager.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+#include "sandbox/Faults.h"
+#include "sandbox/Feature.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using LogicMsg_pb::GunInfo;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+/// A gun whose third star comes in two segments.
+constexpr int kSegmentedStar = 2;
+
+template <class Base>
+class GunFixture : public Base {
+protected:
+    using Base::player;
+    using Base::sandbox;
+
+    void openStore() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_gunstore");
+        player.expectScene("GunStoreScene").wait(2);
+    }
+
+    /// The veteran's first gun, or the one gun of the table that it lacks.
+    int ownedGun() {
+        int gun_id = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { gun_id = role.guns()[0].gun_id(); });
+        return gun_id;
+    }
+    int missingGun() {
+        int missing = 0;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& row : csvAll<GunRow>()) {
+                if (row->star() != 1 || row->item_id() == 0 || row->gun_group_type() < 0) continue;
+                if (!sandbox::findBy(role.guns(), &GunInfo::gun_id, row->id())) missing = row->id();
+            }
+        });
+        return missing;
+    }
+    /// Changes the veteran's gun before the client reads it.
+    void editGun(int gun_id, const std::function<void(GunInfo&)>& change) {
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (auto& gun : role.guns()) {
+                if (gun.gun_id() == gun_id) change(gun);
+            }
+        });
+    }
+    GunInfo sandboxGun(int gun_id) {
+        GunInfo found;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            if (const auto* gun = sandbox::findBy(role.guns(), &GunInfo::gun_id, gun_id)) found = *gun;
+        });
+        return found;
+    }
+
+    std::string cell(int gun_id) { return fmt::format("gun_{}", gun_id); }
+    void openDetail(int gun_id) { player.tap(cell(gun_id)).expectShown("gun_detail").wait(1); }
+
+    /// Every after text of the star-up tab's lines, which never shows a loss.
+    std::vector<std::string> afterTexts() {
+        std::vector<std::string> texts;
+        for (const auto& line : player.template find<ListView>("GunUpstar/listview")->items()) {
+            if (const auto next = line->template child<Text>("label_next")) texts.push_back(next->text());
+        }
+        return texts;
+    }
+
+    void expectHoldingsAgree(std::vector<int> items) {
+        player.waitFor("the holdings", [&] {
+            if (global().player().money() != sandbox.account(kVeteran).money()) return false;
+            return std::ranges::all_of(items, [&](int item) {
+                return global().item().getItemNum(item) == sandbox.amountOwned(kVeteran, item);
+            });
+        });
+    }
+};
+
+using GunPictures = GunFixture<BilingualJourney>;
+using GunJourney = GunFixture<Journey>;
+INSTANTIATE_TEST_SUITE_P(, GunPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
+    const int gun_id = ownedGun();
+    const int missing = missingGun();
+    ASSERT_GT(missing, 0);
+    editGun(gun_id, [](GunInfo& gun) { gun.set_star(kSegmentedStar); });
+    openStore();
+    this->snapshot("gun-store");
+    player.tap("btn_unlock_add").expectShown("GunUnlockAdd").wait(1);
+    this->snapshot("gun-unlock-add");
+    player.tap("GunUnlockAdd/btn_ok").expectGone("GunUnlockAdd");
+
+    // Making the gun that the veteran lacks, from its pieces.
+    const auto piece = csv<GunRow>(missing, 1)->piece_id();
+    openDetail(missing);
+    player.expectShown("make_panel");
+    this->snapshot("gun-detail-make");
+    player.tap("btn_make").expectShown("down_panel").wait(1);
+    EXPECT_EQ(sandboxGun(missing).star(), 1);
+    player.tap("btn_back").wait(1);
+    EXPECT_FALSE(player.template find<Node>(cell(missing))->child("lock")->visible());
+    expectHoldingsAgree({piece});
+
+    // Its star: a segment previewed, then pieces put in.
+    openDetail(gun_id);
+    this->snapshot("gun-detail");
+    player.tap("up_star_btn").expectShown("GunUpstar").wait(1.5);
+    player.tap("panel_nodes/segment_node").wait(0.5);
+    this->snapshot("gun-upstar-preview");
+    player.tap("img_question").expectShown("GunUpstarDetail").wait(1);
+    this->snapshot("gun-upstar-detail");
+    player.tap("GunUpstarDetail/btn_ok").expectGone("GunUpstarDetail");
+    player.tap("GunUpstar/btn_up").wait(2);
+    for (const auto& text : afterTexts()) EXPECT_THAT(text, testing::Not(testing::HasSubstr("+-"))) << text;
+    EXPECT_EQ(global().weapon().getGun(gun_id)->star_exp(), sandboxGun(gun_id).star_exp());
+
+    // Enhancing, by hand and then automatically until stopped.
+    player.tap("btn_enhance").expectShown("GunEnhance").wait(1);
+    const int before = sandboxGun(gun_id).enhance();
+    player.tap("GunEnhance/enhance").wait(1);
+    EXPECT_EQ(sandboxGun(gun_id).enhance(), before + 1);
+    player.tap("auto_enhance").wait(1.6);
+    this->snapshot("gun-enhance-auto");
+    player.tap("auto_enhance").wait(1);
+    EXPECT_GT(sandboxGun(gun_id).enhance(), before + 1);
+    EXPECT_EQ(global().weapon().getGun(gun_id)->enhance(), sandboxGun(gun_id).enhance());
+
+    player.tap("btn_remodel").expectShown("GunRemodel").wait(1.5);
+    this->snapshot("gun-remodel");
+    player.tap("GunRemodel/btn_remodel").wait(1.5);
+    expectHoldingsAgree({GameConfig::COMM_GUN_PIECE_ID, csv<GunRemodelRow>(gun_id, 1)->stuff_id()});
+
+    // Back to the detail, which shows the new level, then its sets.
+    player.tap("GunStrengthen/btn_back").expectGone("GunStrengthen").wait(0.5);
+    player.expectTextContaining("down_panel/label_name", "+" + std::to_string(sandboxGun(gun_id).enhance()));
+    player.tap("gun_parts").expectShown("GunGroup").wait(1);
+    this->snapshot("gun-group");
+    player.tap("img_share").wait(1);
+    EXPECT_FALSE(sandbox.requests(GUN_GROUP_CHAT_SEND).empty());
+}
+
+TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto hero = **global().hero().getHeroList().begin();
+    app().openPopup(UpStarArgs{.id = hero.id(), .kind = UpStarKind::Hero});
+    player.expectShown("UpStar").wait(1);
+    this->snapshot("upstar-hero");
+    player.tap("UpStar/btn_up").expectGone("UpStar");
+    player.waitFor("the hero's star", [&] { return global().hero().getHero(hero.id())->star() == hero.star() + 1; });
+    EXPECT_EQ(sandbox.account(kVeteran).money(), global().player().money());
+
+    const auto carrier = *global().carrier().getCarrierList().begin();
+    const int star = carrier->star();
+    int raised = 0;
+    app().openPopup(
+        UpStarArgs{.id = carrier->id(), .kind = UpStarKind::Carrier, .on_star_up = [&](std::int64_t) { ++raised; }});
+    player.expectShown("UpStar").wait(1);
+    this->snapshot("upstar-carrier");
+    player.tap("UpStar/btn_up").expectGone("UpStar");
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(global().carrier().getCarrierInfo(carrier->id())->star(), star + 1);
+}
+
+TEST_F(GunJourney, AMakeAnsweredBeforeItsPushShowsTheGunOwned) {
+    const int missing = missingGun();
+    openStore();
+    sandbox.disturb(GUN_MAKE, {.reply_first = true});
+    openDetail(missing);
+    player.tap("btn_make").expectShown("down_panel");
+    EXPECT_TRUE(global().weapon().getGun(missing));
+    player.expectShown("left_panel/attributes");
+}
+
+TEST_F(GunJourney, AMakeReplyRedrawsTheGunThatItNamesNotTheOneTappedLast) {
+    const int owned = ownedGun();
+    const int missing = missingGun();
+    openStore();
+    openDetail(owned);
+    player.tap("btn_back").wait(1);
+    const auto locked = [&](int gun_id) { return player.find<Node>(cell(gun_id))->child("lock")->visible(); };
+    EXPECT_TRUE(locked(missing));
+    GunInfo made;
+    made.set_id(1 << 30);
+    made.set_gun_id(missing);
+    made.set_star(1);
+    sandbox.push(GUN_MAKE, made);
+    player.wait(0.5);
+    EXPECT_FALSE(locked(missing));
+    EXPECT_FALSE(locked(owned));
+}
+
+TEST_F(GunJourney, ARemodelThatReachesTheCapsOffersTheirRaiseAtOnce) {
+    const int gun_id = ownedGun();
+    editGun(gun_id, [](GunInfo& gun) {
+        auto& values = *gun.mutable_mod_values(0);
+        for (int i = 0; i < values.array_size(); ++i) values.set_array(i, gun.mod_limits(0).array(i) - 1);
+    });
+    openStore();
+    openDetail(gun_id);
+    player.tap("remodel_btn").expectShown("GunRemodel").wait(1.5);
+    player.tap("GunRemodel/panel_1/icon").wait(0.3);
+    player.expectText("panel_cost/btn_remodel", LANG("GUN_REMODEL_REMODEL"));
+    player.tap("panel_cost/btn_remodel").wait(1.5);
+    player.expectText("panel_cost/btn_remodel", LANG("GUN_REMODEL_LIMIT"));
+    player.tap("panel_cost/btn_remodel").wait(1.5);
+    EXPECT_EQ(sandboxGun(gun_id).mod_limit_ups().array(0), 1);
+    player.expectText("panel_cost/btn_remodel", LANG("GUN_REMODEL_REMODEL"));
+}
+
+TEST_F(GunJourney, ASetSharedInChatShowsTheSharersGunsAndAnUnknownOneStaysBlank) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto account = sandbox.account(kVeteran).account_id();
+    const int group = csvAll<GunGroupRow>().front()->group_id();
+    app().openPopup(GunGroupArgs{.id = group, .account_id = account});
+    player.expectShown("GunGroup/content_panel").expectGone("GunGroup/img_share").wait(1);
+    player.tapAt({5, 5}).wait(1).expectGone("GunGroup");
+    app().openPopup(GunGroupArgs{.id = 987654, .account_id = account});
+    player.wait(1).expectGone("GunGroup/content_panel");
+}
+
+TEST_F(GunJourney, AutoEnhanceWaitsForVipTwoAndStopsAtThePlayersLevel) {
+    const int gun_id = ownedGun();
+    sandbox.edit(kVeteran, [](Role& role) {
+        role.player().set_vip(1);
+        role.player().set_level(20);
+    });
+    editGun(gun_id, [](GunInfo& gun) { gun.set_enhance(18); });
+    openStore();
+    openDetail(gun_id);
+    player.tap("enhance_btn").expectShown("GunEnhance").wait(1);
+    player.tap("auto_enhance").wait(0.5);
+    EXPECT_TRUE(sandbox.requests(GUN_ENHANCE).empty());
+    sandbox.edit(kVeteran, [](Role& role) { role.player().set_vip(2); });
+    global().player().getPlayerInfo().set_vip(2);
+    player.tap("auto_enhance").wait(3);
+    EXPECT_EQ(sandboxGun(gun_id).enhance(), 20);
+    player.expectText("auto_enhance", LANG("GUN_AUTO_ENHANCE"));
+    EXPECT_EQ(sandbox.requests(GUN_ENHANCE).size(), 2u);
+}
+
+}  // namespace
+}  // namespace korvane
