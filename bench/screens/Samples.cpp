@@ -16,6 +16,7 @@ void ScreenSamples::add(std::string_view screen, ScreenSample sample) {
 ScreenSamples allScreenSamples() {
     ScreenSamples samples;
     addHeroSamples(samples);
+    addGunSamples(samples);
     addNoticeSamples(samples);
     addResultSamples(samples);
     addSquadSamples(samples);

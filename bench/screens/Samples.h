@@ -49,6 +49,7 @@ inline constexpr int kStoryStage = 1002;
 ScreenSamples allScreenSamples();
 
 void addHeroSamples(ScreenSamples& samples);
+void addGunSamples(ScreenSamples& samples);
 void addNoticeSamples(ScreenSamples& samples);
 void addResultSamples(ScreenSamples& samples);
 void addSquadSamples(ScreenSamples& samples);

@@ -17,6 +17,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/links/ArsenalArgs.h"
+#include "app/module/gun/GunScene.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -185,6 +186,44 @@ TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
     player.tap("UpStar/btn_up").expectGone("UpStar");
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(global().carrier().getCarrierInfo(carrier->id())->star(), star + 1);
+}
+
+TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    app().enterScene(GunListArgs{});
+    player.expectScene("GunScene").wait(1.5);
+    this->snapshot("gun-list");
+    const auto& mains = global().weapon().getAllGunList()->main;
+    ASSERT_FALSE(mains.empty());
+    player.tap("page_main/listview/#0").expectShown("gun_detail").wait(1);
+    player.tap("btn_back").expectGone("gun_detail").expectShown("page_main/listview/#0/image_select");
+    player.tap("btn2").expectShown("page_vice").wait(1);
+    this->snapshot("gun-list-vice");
+
+    const auto hero = **global().hero().getHeroList().begin();
+    std::int64_t picked = 0;
+    app().openPopup(GunListArgs{.mode = GunListType::SELECT,
+                                .is_main = true,
+                                .id_hero = hero.id(),
+                                .on_pick = [&](std::int64_t id) { picked = id; }});
+    player.wait(1).tap("GunScene/page_main/listview/#0");
+    EXPECT_EQ(picked, global().weapon().getGun(mains.front()->gun_id)->id());
+}
+
+TEST_F(GunJourney, MeltingListsOnlyEnhancedGunsAndBackPicksNothing) {
+    const int gun_id = ownedGun();
+    sandbox.edit(kVeteran, [&](Role& role) {
+        for (auto& gun : role.guns()) gun.set_enhance(gun.gun_id() == gun_id ? 5 : 0);
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    std::int64_t picked = 0;
+    app().openPopup(GunListArgs{.mode = GunListType::FEN, .on_pick = [&](std::int64_t id) { picked = id; }});
+    player.wait(1);
+    const auto cells = player.find<GunScene::Cells>("listview");
+    ASSERT_EQ(cells->records().size(), 1u);
+    EXPECT_EQ(cells->records().front().gun_id, gun_id);
+    player.expectGone("btn2").tap("GunScene/btn_back").expectGone("GunScene");
+    EXPECT_EQ(picked, 0);
 }
 
 TEST_F(GunJourney, AMakeAnsweredBeforeItsPushShowsTheGunOwned) {

@@ -1,5 +1,7 @@
 #include "app/module/gun/UpStar.h"
 
+#include <algorithm>
+
 #include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Config.h"
@@ -181,15 +183,31 @@ void UpStar::drawIcon() {
 }
 
 void UpStar::drawStars() {
-    const auto bg = root->child("img_bg");
+    const auto panel = root->child("img_bg/panel_stars");
+    std::vector<Ref<Node>> row;
     for (int i = 1; i <= kTopStar; ++i) {
-        bg->child("panel_stars/star" + std::to_string(i))->visible(i <= unit.star);
-        bg->child("panel_next_stars/nstar" + std::to_string(i))
-            ->visible(unit.star < kTopStar && i <= std::min(kTopStar, unit.star + 1));
+        const auto star = panel->child("star" + std::to_string(i));
+        star->visible(i <= unit.star);
+        if (i <= unit.star) row.push_back(star);
     }
-    bg->child("panel_next_stars/star_arrow")->visible(unit.star < kTopStar);
-    if (!ISLEFT()) {
-        for (const auto* panel : {"panel_stars", "panel_next_stars"}) bg->child(panel)->scaleX(-1);
+    const bool more = unit.star < kTopStar;
+    panel->child("star_arrow")->visible(more);
+    if (more) row.push_back(panel->child("star_arrow"));
+    for (int i = 1; i <= kTopStar; ++i) {
+        const auto star = panel->child("nstar" + std::to_string(i));
+        star->visible(more && i <= std::min(kTopStar, unit.star + 1));
+        if (star->visible()) row.push_back(star);
+    }
+    if (!ISLEFT()) std::ranges::reverse(row);
+    // One row, 3 points apart, across the middle of the panel.
+    constexpr double kGap = 3;
+    double width = -kGap;
+    for (const auto& node : row) width += node->size().width * node->scale() + kGap;
+    double x = (panel->size().width - width) / 2;
+    for (const auto& node : row) {
+        const double own = node->size().width * node->scale();
+        node->pos(x + own / 2, panel->size().height / 2);
+        x += own + kGap;
     }
 }
 

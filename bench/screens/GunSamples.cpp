@@ -1,0 +1,33 @@
+#include "app/csv/rows/GunGroupRow.h"
+#include "app/global/HeroManager.h"
+#include "app/global/WeaponManager.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "bench/screens/Samples.h"
+
+namespace bench {
+namespace {
+
+using namespace korvane;
+
+std::int64_t firstGun() {
+    return (*global().weapon().gun_list.begin())->id();
+}
+
+}  // namespace
+
+/// The gun screens that the detail and the hero screens open on one of the veteran's own guns or heroes.
+void addGunSamples(ScreenSamples& samples) {
+    samples.popup<GunDetailArgs>([] {
+        GunDetailArgs args;
+        for (const auto& gun : global().weapon().getAllGunList()->main) {
+            args.guns.push_back({gun->gun_id, gun->star, gun->enhance, gun->group_type});
+        }
+        if (!args.guns.empty()) args.gun_id = args.guns.front().gun_id;
+        return args;
+    });
+    samples.popup<GunStrengthenArgs>([] { return GunStrengthenArgs{.id = firstGun(), .tab = GunTab::Upstar}; });
+    samples.popup<GunGroupArgs>([] { return GunGroupArgs{.id = csvAll<GunGroupRow>().front()->gun_ids().front()}; });
+    samples.popup<UpStarArgs>([] { return UpStarArgs{.id = (*global().hero().getHeroList().begin())->id()}; });
+}
+
+}  // namespace bench
