@@ -23,6 +23,7 @@
 #include "engine/widget/Text.h"
 #include "sandbox/Faults.h"
 #include "sandbox/Feature.h"
+#include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -86,9 +87,12 @@ protected:
     /// Every after text of the star-up tab's lines, which never shows a loss.
     std::vector<std::string> afterTexts() {
         std::vector<std::string> texts;
-        for (const auto& line : player.template find<ListView>("GunUpstar/listview")->items()) {
-            if (const auto next = line->template child<Text>("label_next")) texts.push_back(next->text());
+        const auto list = player.template find<ListView>("GunUpstar/listview");
+        // The first item is the row of stars.
+        for (int place = 1; place < list->itemCount(); ++place) {
+            texts.push_back(player.text(fmt::format("GunUpstar/listview/#{}/label_next", place)));
         }
+        EXPECT_FALSE(texts.empty());
         return texts;
     }
 
@@ -132,7 +136,7 @@ TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
     openDetail(gun_id);
     this->snapshot("gun-detail");
     player.tap("up_star_btn").expectShown("GunUpstar").wait(1.5);
-    player.tap("panel_nodes/segment_node").wait(0.5);
+    player.tap("panel_nodes/segment_2").wait(0.5);
     this->snapshot("gun-upstar-preview");
     player.tap("img_question").expectShown("GunUpstarDetail").wait(1);
     this->snapshot("gun-upstar-detail");
@@ -202,10 +206,10 @@ TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
 
     const auto hero = **global().hero().getHeroList().begin();
     std::int64_t picked = 0;
-    app().openPopup(GunListArgs{.mode = GunListType::SELECT,
-                                .is_main = true,
-                                .id_hero = hero.id(),
-                                .on_pick = [&](std::int64_t id) { picked = id; }});
+    app().openPopup(GunListArgs{
+        .mode = GunListType::SELECT, .is_main = true, .id_hero = hero.id(), .on_pick = [&](std::int64_t id) {
+            picked = id;
+        }});
     player.wait(1).tap("GunScene/page_main/listview/#0");
     EXPECT_EQ(picked, global().weapon().getGun(mains.front()->gun_id)->id());
 }
@@ -224,6 +228,26 @@ TEST_F(GunJourney, MeltingListsOnlyEnhancedGunsAndBackPicksNothing) {
     EXPECT_EQ(cells->records().front().gun_id, gun_id);
     player.expectGone("btn2").tap("GunScene/btn_back").expectGone("GunScene");
     EXPECT_EQ(picked, 0);
+}
+
+TEST_F(GunJourney, APreviewedSegmentIsForgottenOncePiecesPassIt) {
+    const int gun_id = ownedGun();
+    editGun(gun_id, [](GunInfo& gun) { gun.set_star(3); });
+    // The sandbox's tables: the client reads its own only once it has logged in.
+    sandbox.edit(kVeteran, [&](Role& role) {
+        const auto next = csv<GunRow>(gun_id, 4);
+        ASSERT_EQ(next->segments(), 3);
+        const int segment = GunGrowth::segmentSize(next);
+        sandbox::pay(role, next->piece_id(), sandbox::amountOwned(role, next->piece_id()) - 2 * segment);
+        sandbox::pay(role, GameConfig::COMM_GUN_PIECE_ID, sandbox::amountOwned(role, GameConfig::COMM_GUN_PIECE_ID));
+    });
+    openStore();
+    openDetail(gun_id);
+    player.tap("up_star_btn").expectShown("GunUpstar").wait(1.5);
+    player.tap("panel_nodes/segment_1").wait(0.5);
+    player.tap("GunUpstar/btn_up").wait(2);
+    ASSERT_EQ(sandboxGun(gun_id).segment(), 2);
+    for (const auto& text : afterTexts()) EXPECT_THAT(text, testing::Not(testing::HasSubstr("+-"))) << text;
 }
 
 TEST_F(GunJourney, AMakeAnsweredBeforeItsPushShowsTheGunOwned) {

@@ -125,8 +125,9 @@ void GunScene::buildTab(int index) {
         tab.page->name(tab.is_main ? "page_main" : "page_vice");
         tabs->setTabContent(index + 1, tab.page);
         const auto placeholder = tab.page->child<ListView>("listview");
-        tab.cells = Cells::inPlaceOf(placeholder, placeholder->child<Widget>("image_bg"),
-                                     [this](Widget& cell, const GunEntry& gun, int place) { fillCell(cell, gun, place); });
+        tab.cells =
+            Cells::inPlaceOf(placeholder, placeholder->child<Widget>("image_bg"),
+                             [this](Widget& cell, const GunEntry& gun, int place) { fillCell(cell, gun, place); });
         tab.cells->columns(2);
         tab.cells->onTap([this](const GunEntry& gun, int) { onCell(gun); });
         tab.page->child<Widget>("img_store/btn_store")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {

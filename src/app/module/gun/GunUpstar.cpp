@@ -182,7 +182,7 @@ void GunUpstar::drawBar() {
     const auto panel = root->child("panel_nodes");
     const auto bar_row = barRow();
     for (const auto& node : panel->children()) {
-        if (node->name() == "segment_node") node->removeFromParent();
+        if (node->name().starts_with("segment_")) node->removeFromParent();
     }
     if (!bar_row) return;
     const int segments = std::max(1, bar_row->segments());
@@ -192,7 +192,7 @@ void GunUpstar::drawBar() {
     const auto model = panel->child<Widget>("node_template");
     for (int k = 1; k <= segments; ++k) {
         const auto node = clone(model);
-        node->name("segment_node").show();
+        node->name("segment_" + std::to_string(k)).show();
         panel->addChild(node);
         node->child<Text>("label")->text(std::to_string(k * size));
         node->child<Image>("star")->texture(getSegStar(k));
