@@ -64,7 +64,8 @@ GunDetail::GunDetail(GunDetailArgs args)
     name("GunDetail");
     if (guns.empty()) guns.push_back({.gun_id = args.gun_id});
     const auto first = std::ranges::find(guns, args.gun_id, &GunPage::gun_id);
-    index = first == guns.end() ? 0 : static_cast<int>(first - guns.begin());
+    gun_index = first == guns.end() ? 0 : static_cast<int>(first - guns.begin());
+    is_real_gun = static_cast<bool>(global().weapon().getGun(page().gun_id, other));
     root = app().loadJson(*this, "GunDetail.csb");
     make_request.onFailure([this](RequestEnd, const int& gun_id) { onGunMakeFailure(gun_id); });
 
@@ -77,9 +78,19 @@ GunDetail::GunDetail(GunDetailArgs args)
     }));
     root->child<Widget>("right_panel/make_panel/btn_make")
         ->onTouch(app().commClickHandler(this, [this](Ref<Widget> button) { onMake(button); }));
+    for (const auto& [button, animation] :
+         {std::pair("up_star_btn", "view_upstar"), std::pair("enhance_btn", "view_enhance"),
+          std::pair("remodel_btn", "view_remodel")}) {
+        const auto node = down->child(button);
+        helper::component::addAnimation(node, animation);
+        node->child("word")->zOrder(1);
+    }
     const auto mid = root->child("right_panel/mid_panel");
-    mid->child<Widget>("to_left")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { turnTo(index - 1); }));
-    mid->child<Widget>("to_right")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { turnTo(index + 1); }));
+    mid->child<Widget>("to_left")->onTouch(
+        app().commClickHandler(this, [this](Ref<Widget>) { turnTo(gun_index - 1); }));
+    mid->child<Widget>("to_right")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
+        turnTo(gun_index + 1);
+    }));
     const auto gun = mid->child("pageview/img_gun");
     gun->rotation(-20).scale(0.86);
     gun->run(bob(5));
@@ -98,19 +109,15 @@ void GunDetail::onEnter() {
     app().net().addListen(GameCmd_pb::GUN_ENHANCE, this, &GunDetail::onGunRedResp);
     app().net().addListen(GameCmd_pb::GUN_ENHANCE_TOP, this, &GunDetail::onGunRedResp);
     refreshPage();
-    turnTo(index);
-}
-
-bool GunDetail::owned() const {
-    return static_cast<bool>(global().weapon().getGun(page().gun_id, other));
+    turnTo(gun_index);
 }
 
 void GunDetail::turnTo(int place) {
     if (place < 0 || place >= std::ssize(guns)) return;
-    index = place;
+    gun_index = place;
     const auto mid = root->child("right_panel/mid_panel");
-    mid->child("to_left")->visible(index > 0);
-    mid->child("to_right")->visible(index + 1 < std::ssize(guns));
+    mid->child("to_left")->visible(gun_index > 0);
+    mid->child("to_right")->visible(gun_index + 1 < std::ssize(guns));
     if (const auto row = rowOf(page())) {
         mid->child<Image>("pageview/img_gun")->texture("icon/gun/" + row->icon() + ".png");
     }
@@ -314,6 +321,7 @@ void GunDetail::onGunMakeResp(const LogicMsg_pb::GunInfo& gun, const int& gun_id
     if (at == guns.end()) return;
     at->star = gun.star();
     at->enhance = gun.enhance();
+    is_real_gun = true;
     helper::pop::success(SuccesWord::COMPOSITE);
     if (page().gun_id != gun_id) return;
     draw();

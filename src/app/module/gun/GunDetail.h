@@ -26,10 +26,10 @@ protected:
     void onEnter() override;
 
 private:
-    GunPage& page() { return guns.at(index); }
-    const GunPage& page() const { return guns.at(index); }
-    /// Whether the shown gun is owned.
-    bool owned() const;
+    GunPage& page() { return guns.at(gun_index); }
+    const GunPage& page() const { return guns.at(gun_index); }
+    /// Whether the guns paged through are owned: the lists of the openers hold one kind. A make turns it on.
+    bool owned() const { return is_real_gun; }
     void turnTo(int place);
     void draw();
     void drawGroup();
@@ -53,7 +53,9 @@ private:
 
     std::vector<GunPage> guns;
     bool other = false;
-    int index = 0;
+    /// The place of the page shown, from 0.
+    int gun_index = 0;
+    bool is_real_gun = false;
     Ref<Panel> root;
     Ref<PropertyView> attributes;
     Request<LogicMsg_pb::GunInfo, int> make_request;

@@ -269,7 +269,8 @@ void GunEnhance::checkGuide() {
             if (gun->enhance() <= 2) return global().guide().makeMask(*this, root->child("enhance"));
             const auto scene = director().scene();
             const auto host = scene ? scene->child("GunStrengthen") : nullptr;
-            if (const auto back = host ? host->child("btn_back") : nullptr) global().guide().makeMask(*this, back);
+            if (const auto back = host ? host->child("_top_bar_/_topbar.csb_/btn_back") : nullptr)
+                global().guide().makeMask(*this, back);
         },
         0.2);
 }

@@ -41,11 +41,12 @@ GunGroup::GunGroup(GunGroupArgs args)
     : PopupLayer({.closable = args.account_id > 0}),
       id(args.id),
       account_id(args.account_id),
+      share_in(args.account_id > 0),
       share(this, GameCmd_pb::GUN_GROUP_CHAT_SEND, [] { helper::pop::message(LANG("GUNGROUP_ATTR11")); }),
       full_info(this, GameCmd_pb::GET_PLAYER_FULL_INFO, &GunGroup::onPlayerFullInfoResp) {
     name("GunGroup");
     root = app().loadJson(*this, "GunGroup.csb");
-    if (shareIn()) {
+    if (share_in) {
         root->child("top_panel")->hide();
         root->child("content_panel")->hide();
         full_info.send(PROTO<Base_pb::Int64ID>(account_id));
@@ -110,7 +111,7 @@ void GunGroup::drawSet(const std::vector<GunGroupRow>& rows, Ref<Node> panel, bo
     bg->child<Text>("name")->setRich("<" + std::string(helper::logic::getQualityRichTag(first->quality())) + ">" +
                                      first->name());
     const auto share_button = panel->child<Widget>("img_share");
-    share_button->visible(!shareIn());
+    share_button->visible(!share_in);
     const int group_id = first->group_id();
     share_button->onTouch(
         app().commClickHandler(this, [this, group_id](Ref<Widget> button) { onShare(group_id, button); }));

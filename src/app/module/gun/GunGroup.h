@@ -24,7 +24,6 @@ protected:
     void onEnter() override;
 
 private:
-    bool shareIn() const { return account_id > 0; }
     void buildOwnView();
     void buildSeveral(const std::vector<std::vector<GunGroupRow>>& sets);
     void drawSet(const std::vector<GunGroupRow>& rows, Ref<Node> panel, bool other);
@@ -33,6 +32,8 @@ private:
 
     std::int64_t id = 0;
     std::int64_t account_id = 0;
+    /// Opened from chat on a set that another player shared.
+    bool share_in = false;
     Ref<Panel> root;
     Request<void> share;
     Request<LogicMsg_pb::PlayerFullInfo> full_info;

@@ -119,6 +119,7 @@ GunRemodel::GunRemodel(Record<LogicMsg_pb::GunInfo> record, std::function<void()
         [this, start] {
             root->child("img_effect")->show();
             root->child("panel_cost")->show();
+            init_showed = true;
             select(start);
         },
         kFirstSelection);
@@ -137,7 +138,7 @@ std::optional<GunRemodel::Part> GunRemodel::partAt(int position) const {
     if (slot < 0 || slot >= gun->mod_values_size() || gun->mod_values(slot).array().empty()) return std::nullopt;
     const auto row = csv<GunRemodelRow>(gun->gun_id(), position);
     if (!row) return std::nullopt;
-    Part part{.position = position, .row = row};
+    Part part{.position = position, .row = row, .attr_types = row->attr_type()};
     const auto& values = gun->mod_values(slot).array();
     part.values.assign(values.begin(), values.end());
     if (slot < gun->mod_limits_size()) {
@@ -171,7 +172,7 @@ void GunRemodel::drawPanel(const Part& part, bool opening) {
     const int position = part.position;
     icon.as<Widget>()->onTouch(app().commClickHandler(this, [this, position](Ref<Widget>) { select(position); }));
     panel->child<Text>("name")->text(typeName(part.row));
-    const auto types = part.row->attr_type();
+    const auto& types = part.attr_types;
     for (int i = 1; i <= kLines; ++i) {
         const auto line = panel->child<Text>("attr" + std::to_string(i));
         const bool shown = i <= std::ssize(types) && i <= std::ssize(part.values);
@@ -255,7 +256,7 @@ void GunRemodel::drawEffect(bool roll) {
     if (!part) return;
     const auto effect = root->child("img_effect");
     effect->child<Text>("label_name")->setRich(LANG("GUN_REMODEL_EFFECT", {{"name", typeName(part->row)}}));
-    const auto types = part->row->attr_type();
+    const auto& types = part->attr_types;
     for (int i = 1; i <= kEffectRows; ++i) {
         const auto row = effect->child("panel_" + std::to_string(i));
         const bool shown = i <= std::ssize(types) && i <= std::ssize(part->values);
@@ -311,7 +312,7 @@ void GunRemodel::drawCost() {
 }
 
 void GunRemodel::onBtnRemodel(Ref<Widget> button) {
-    if (!app().isModuleOpen(Module::GUN_REMODEL)) return;
+    if (!init_showed || !app().isModuleOpen(Module::GUN_REMODEL)) return;
     const auto part = partAt(update_pos);
     if (!part) return;
     auto& request = part->offer.is_all_attr_max ? raise_caps : remodel;

@@ -27,6 +27,7 @@ private:
     struct Part {
         int position = 0;
         GunRemodelRow row;
+        std::vector<int> attr_types;
         std::vector<int> values;
         std::vector<int> limits;
         GunGrowth::Position offer;
@@ -50,6 +51,8 @@ private:
     std::function<void()> on_update;
     Ref<Panel> root;
     int update_pos = 0;
+    /// The first selection, 0.8 s after opening, has been made; the cost and its button show from then on.
+    bool init_showed = false;
     /// The item of the price last shown, and what is missing of it.
     std::optional<std::pair<int, int>> current_cost_item;
     std::vector<Size> full_sizes;

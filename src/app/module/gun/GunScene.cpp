@@ -66,6 +66,7 @@ std::vector<GunEntry> rifleOrder(std::vector<GunEntry> guns) {
 
 GunScene::GunScene(GunListArgs given) : args(std::move(given)) {
     name("GunScene");
+    initData();
     top_bar = add<TopBar>([this] { onBack(); });
     top_bar->zOrder(1000);
     addTabs();
@@ -103,17 +104,25 @@ void GunScene::addTabs() {
     drawTabBadges();
 }
 
-std::vector<GunEntry> GunScene::gunsOf(bool is_main) const {
+void GunScene::initData() {
     const auto lists = global().weapon().getAllGunList();
-    std::vector<GunEntry> guns;
-    for (const auto& entry : is_main ? lists->main : lists->vice) {
-        if (args.mode == GunListType::FEN) {
-            const auto owned = global().weapon().getGun(entry->gun_id);
-            if (!owned || owned->enhance() <= 0) continue;
+    for (const bool is_main : {true, false}) {
+        auto& guns = is_main ? main_list : vice_list;
+        guns.clear();
+        for (const auto& entry : is_main ? lists->main : lists->vice) {
+            if (args.mode == GunListType::FEN) {
+                const auto owned = global().weapon().getGun(entry->gun_id);
+                if (!owned || owned->enhance() <= 0) continue;
+            }
+            guns.push_back(*entry);
         }
-        guns.push_back(*entry);
     }
-    return guns;
+}
+
+void GunScene::updateListView() {
+    initData();
+    drawTabBadges();
+    if (current < std::ssize(tab_list) && tab_list[current].cells) fillTab(tab_list[current]);
 }
 
 void GunScene::buildTab(int index) {
@@ -269,8 +278,7 @@ void GunScene::onBack() {
         detail->removeFromParent();
         detail = {};
         tabs->show();
-        drawTabBadges();
-        if (!tab_list.empty() && tab_list[current].cells) fillTab(tab_list[current]);
+        updateListView();
         return;
     }
     if (args.mode == GunListType::SELECT && args.on_pick && last_gun_id >= 0) {
@@ -293,8 +301,7 @@ void GunScene::openStore() {
     if (store) return;
     store = make<GunStoreScene>(GunStoreArgs{.on_close = [this] {
         store = {};
-        drawTabBadges();
-        if (!tab_list.empty() && tab_list[current].cells) fillTab(tab_list[current]);
+        updateListView();
     }});
     addChild(store, 2000);
 }

@@ -39,7 +39,11 @@ private:
     std::vector<bool> tabKinds() const;
     void addTabs();
     void buildTab(int index);
-    std::vector<GunEntry> gunsOf(bool is_main) const;
+    /// Reads the main and vice lists from the weapon manager's cache again, filtered for melting.
+    void initData();
+    const std::vector<GunEntry>& gunsOf(bool is_main) const { return is_main ? main_list : vice_list; }
+    /// Fills the current tab's list again, with its badges.
+    void updateListView();
     void fillTab(Tab& tab);
     void fillCell(Widget& cell, const GunEntry& gun, int place) const;
     void drawTabBadges();
@@ -51,6 +55,8 @@ private:
     void openStore();
 
     GunListArgs args;
+    std::vector<GunEntry> main_list;
+    std::vector<GunEntry> vice_list;
     Ref<TopBar> top_bar;
     Ref<TabControl> tabs;
     std::vector<Tab> tab_list;

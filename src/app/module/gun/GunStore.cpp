@@ -357,7 +357,7 @@ void GunStore::onItemClick(Ref<Widget> cell) {
     const int gun_id = cell->tag();
     const auto* entry = entryOf(gun_id);
     if (!entry) return;
-    gun_click_info = Click{gun_id, entry->star};
+    gun_click_info = Click{gun_id, entry->star, cell};
     on_click({{entry->gun_id, entry->star, entry->enhance, entry->group_type}}, gun_id);
 }
 
@@ -383,14 +383,16 @@ void GunStore::onGunMakeResp(const Reply& reply) {
     if (!entry) return;
     entry->star = gun.star();
     entry->enhance = gun.enhance();
-    if (!gun_click_info || gun_click_info->gun_id == gun.gun_id()) gun_click_info = Click{gun.gun_id(), gun.star()};
-    if (const auto cell = cellOf(gun.gun_id())) drawCell(cell, *entry);
+    const auto cell = cellOf(gun.gun_id());
+    if (!gun_click_info || gun_click_info->gun_id == gun.gun_id())
+        gun_click_info = Click{gun.gun_id(), gun.star(), cell};
+    if (cell) drawCell(cell, *entry);
     showOwnedCount();
 }
 
 void GunStore::updateGunStore() {
     if (!gun_click_info || gun_click_info->star == 0) return;
-    const auto cell = cellOf(gun_click_info->gun_id);
+    const auto cell = gun_click_info->gun_panel;
     auto* entry = entryOf(gun_click_info->gun_id);
     if (!cell || !entry) return;
     if (global().guide().isGuideEndById(kStepStrongGuns)) {

@@ -40,6 +40,7 @@ private:
     struct Click {
         int gun_id = 0;
         int star = 0;
+        Ref<Widget> gun_panel;
     };
 
     void showOwnedCount();

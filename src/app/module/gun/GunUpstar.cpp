@@ -170,9 +170,10 @@ void GunUpstar::drawPieces() {
     marker->child<Text>("label")->text(std::to_string(gun->star_exp()));
     marker->visible(gun->star_exp() > 0);
     const int piece = bar ? bar->piece_id() : 0;
-    root->child<Text>("label_item_num")->text("x" + std::to_string(global().item().getItemNum(piece)));
-    root->child<Text>("label_comm_num")
-        ->text("x" + std::to_string(global().item().getItemNum(GameConfig::COMM_GUN_PIECE_ID)));
+    item_num = global().item().getItemNum(piece);
+    comm_num = global().item().getItemNum(GameConfig::COMM_GUN_PIECE_ID);
+    root->child<Text>("label_item_num")->text("x" + std::to_string(item_num));
+    root->child<Text>("label_comm_num")->text("x" + std::to_string(comm_num));
     if (piece > 0) helper::component::createItemImg(piece, {.image = root->child<Image>("img_piece")})->scale(0.6);
     helper::component::createItemImg(GameConfig::COMM_GUN_PIECE_ID, {.image = root->child<Image>("img_comm")})
         ->scale(0.6);
@@ -291,11 +292,9 @@ void GunUpstar::preview(int segment) {
 void GunUpstar::onBtnUp() {
     const auto bar = barRow();
     if (!next_csv || !bar) return;
-    const auto own = global().item().getItemNum(next_csv->piece_id());
-    const auto common = global().item().getItemNum(GameConfig::COMM_GUN_PIECE_ID);
-    if (own == 0 && common > 0) {
+    if (item_num == 0 && comm_num > 0) {
         const auto needed = std::max<std::int64_t>(0, next_csv->need_exp() - gun->star_exp());
-        helper::pop::alert(LANG("GUN_USE_COMM_PIECE", {{"num", std::min<std::int64_t>(common, needed)}}),
+        helper::pop::alert(LANG("GUN_USE_COMM_PIECE", {{"num", std::min(comm_num, needed)}}),
                            {.handler = [this] { send(); }}, {.handler = [] {}});
         return;
     }

@@ -58,6 +58,9 @@ private:
     GunRow csv_row;
     GunRow next_csv;
     std::optional<int> next_segment;
+    /// The bag's counts of the gun's own piece and of the common piece, as last drawn.
+    std::int64_t item_num = 0;
+    std::int64_t comm_num = 0;
     std::map<std::string, double> property_values;
     bool hint_showed = false;
     Request<LogicMsg_pb::GunInfo> star_up;
