@@ -136,7 +136,14 @@ void GunGroup::drawSet(const std::vector<GunGroupRow>& rows, Ref<Node> panel, bo
         slot->texture("icon/gungroup/gungroup_c" + std::to_string(row->series()) + ".png");
         const auto star_panel = slot->child("star");
         star_panel->visible(static_cast<bool>(owned));
-        for (int n = 1; n <= 5; ++n) star_panel->child("star_" + std::to_string(n))->visible(n <= star);
+        // The stars held, side by side in the middle of the slot.
+        constexpr double kStarStep = 22;
+        for (int n = 1; n <= 5; ++n) {
+            const auto picture = star_panel->child("star_" + std::to_string(n));
+            picture->visible(n <= star);
+            picture->pos(star_panel->size().width / 2 + (n - (star + 1) / 2.0) * kStarStep,
+                         star_panel->size().height / 2);
+        }
         if (row->gun_group_type() < 0) {
             bubble(slot, {.text = LANG("GUN_NOT_OPEN")});
         } else {
