@@ -200,6 +200,10 @@ TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
     const auto& mains = global().weapon().getAllGunList()->main;
     ASSERT_FALSE(mains.empty());
     player.tap("page_main/listview/#0").expectShown("gun_detail").wait(1);
+    const auto first = player.text("down_panel/label_name");
+    player.expectGone("to_left").tap("to_right").wait(0.5).expectShown("to_left");
+    EXPECT_NE(player.text("down_panel/label_name"), first);
+    player.drag("pageview", {300, 0}).wait(0.5).expectText("down_panel/label_name", first);
     player.tap("btn_back").expectGone("gun_detail").expectShown("page_main/listview/#0/image_select");
     player.tap("btn2").expectShown("page_vice").wait(1);
     this->snapshot("gun-list-vice");

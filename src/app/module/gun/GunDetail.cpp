@@ -91,6 +91,16 @@ GunDetail::GunDetail(GunDetailArgs args)
     mid->child<Widget>("to_right")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
         turnTo(gun_index + 1);
     }));
+    // A swipe over a third of the page turns it.
+    const auto pages = mid->child<Widget>("pageview");
+    pages->touchable(true);
+    pages->onTouch(engine::owned(this, [this, pages](const TouchEvent& event) {
+        // A swipe that ends beyond the page is one too.
+        if (event.phase != TouchPhase::Ended && event.phase != TouchPhase::Cancelled) return;
+        const double travel = event.pos.x - event.start.x;
+        if (std::abs(travel) < pages->size().width / 3) return;
+        turnTo(gun_index + (travel < 0 ? 1 : -1));
+    }));
     const auto gun = mid->child("pageview/img_gun");
     gun->rotation(-20).scale(0.86);
     gun->run(bob(5));

@@ -142,6 +142,10 @@ void GunStore::buildBoard(const GunEntry& first) {
     title->color(first.is_main ? COLOR_ORANGE : COLOR_GREEN);
     const auto flag = item->child<Image>("title_bg/flag");
     flag->texture(first.is_main ? GunUtil::main_gun_image : GunUtil::vice_gun_image);
+    // A pause of its own for each flag, so that they do not shine together.
+    const double pause = 1.5 + 0.1 * runtime().random.between(0, 5);
+    helper::component::addAnimation(flag, first.is_main ? "gun_main_light" : "gun_vice_light",
+                                    {.play = {.pause = pause}});
 
     const auto placeholder = item->child("dockview");
     const auto model = placeholder->child<Widget>("dockview_item");
