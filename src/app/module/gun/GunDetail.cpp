@@ -58,7 +58,8 @@ Action bob(double distance) {
 }  // namespace
 
 GunDetail::GunDetail(GunDetailArgs args)
-    : guns(std::move(args.guns)),
+    : PopupLayer({.opacity = 0}),
+      guns(std::move(args.guns)),
       other(args.other),
       make_request(this, GameCmd_pb::GUN_MAKE, &GunDetail::onGunMakeResp) {
     name("GunDetail");

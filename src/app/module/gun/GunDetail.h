@@ -5,8 +5,8 @@
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
+#include "app/system/PopupLayer.h"
 #include "app/system/Request.h"
-#include "engine/scene/Layer.h"
 
 namespace korvane {
 
@@ -14,8 +14,9 @@ class PropertyView;
 
 /// One gun of a list at a time, paged with two arrows: its family, trait, stars and properties, with the three ways
 /// to strengthen an owned gun and its sets, or the pieces towards making one that is not owned yet. Another player's
-/// gun is shown without any action. Whoever lays it over a screen removes it.
-class GunDetail : public Layer {
+/// gun is shown without any action. Whoever lays it over a screen removes it; it keeps touches from what lies beneath
+/// without dimming it.
+class GunDetail : public PopupLayer {
 public:
     explicit GunDetail(GunDetailArgs args);
 

@@ -37,6 +37,7 @@ constexpr int kStepMainSlot = 109;
 constexpr int kStepViceSlot = 128;
 constexpr int kRifleGroup = 1;
 constexpr double kStagger = 0.05;
+constexpr int kStaggeredCells = 12;
 constexpr Vec2 kBadgeOffset{-10, -10};
 
 /// During the tutorial's step on strong guns, only rifles, those that can take a star first.
@@ -192,10 +193,15 @@ void GunScene::fillCell(Widget& cell, const GunEntry& gun, int place) const {
     cell.child<Image>("main_vice")->texture(row->is_main() == 0 ? GunUtil::vice_gun_image : GunUtil::main_gun_image);
     cell.child<Image>("tag")->texture(row->phy_atk() > 0 ? "#ui/font/tag_phy.png" : "#ui/font/tag_eng.png");
     const auto icon = cell.child<Image>("icon");
-    icon->texture("icon/gun/" + row->icon() + ".png");
-    icon->scale((cell.size().width - 40) / std::max(1.0, icon->picture().size().width) * 0.7);
+    // The pictures come one after another, so that a long list shows at once with its names.
+    const auto picture = "icon/gun/" + row->icon() + ".png";
+    const double width = cell.size().width - 40;
     icon->opacity(0).stop();
-    icon->run(sequence({delay(kStagger * std::min(place, 12)), fadeIn(0.3)}));
+    icon->run(sequence({delay(kStagger * std::min(place, kStaggeredCells)), engine::act::call([icon, picture, width] {
+                            icon->texture(picture);
+                            icon->scale(width / std::max(1.0, icon->picture().size().width) * 0.7);
+                        }),
+                        fadeIn(0.3)}));
     GunUtil::addHexStar(gun.star, cell.child("listview_stars"));
     const auto power = cell.child("fight_panel");
     power->visible(gun.star > 0);
