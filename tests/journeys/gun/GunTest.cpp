@@ -234,6 +234,19 @@ TEST_F(GunJourney, MeltingListsOnlyEnhancedGunsAndBackPicksNothing) {
     EXPECT_EQ(picked, 0);
 }
 
+TEST_F(GunJourney, AHandsGunOpensStraightOnItsDetailAndBackClosesTheWholeList) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto gun = *global().weapon().gun_list.begin();
+    int back_with = 0;
+    app().openPopup(GunListArgs{.is_main = csv<GunRow>(gun->gun_id(), gun->star())->is_main() == 1,
+                                .id_gun = gun->id(),
+                                .to_detail_now = true,
+                                .on_detail_back = [&](int gun_id) { back_with = gun_id; }});
+    player.expectShown("GunScene/gun_detail").wait(1).expectGone("to_right").expectGone("to_left");
+    player.tap("GunScene/btn_back").expectGone("GunScene");
+    EXPECT_EQ(back_with, gun->gun_id());
+}
+
 TEST_F(GunJourney, APreviewedSegmentIsForgottenOncePiecesPassIt) {
     const int gun_id = ownedGun();
     editGun(gun_id, [](GunInfo& gun) { gun.set_star(3); });

@@ -7,6 +7,7 @@
 #include "app/comm/GunUtil.h"
 #include "app/comm/Quality.h"
 #include "app/component/DockView.h"
+#include "app/component/PageArrow.h"
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -113,6 +114,7 @@ void GunStore::buildList() {
         }
     }
     if (boards.empty()) return;
+    addScrollArrows();
     buildChains();
     scrollToStart();
     std::map<int, int> distance;
@@ -302,6 +304,21 @@ void GunStore::guideCell(Ref<Widget> cell, const GunEntry& entry) {
     }
 }
 
+void GunStore::addScrollArrows() {
+    constexpr double kArrowHeight = 48;
+    scroll_arrows = make<PageArrow>(size().height - 2 * kArrowHeight + 20,
+                                    engine::owned(this, [this](bool lower) { scrollHalf(lower); }),
+                                    PageArrowOptions{.picture = "#ui/public/down_arrow.png", .vertical = true});
+    scroll_arrows->name("scroll_arrows").pos(size().width / 2, size().height / 2);
+    addChild(scroll_arrows, 10);
+}
+
+void GunStore::scrollHalf(bool further_down) {
+    const double step = size().height / 2 * (further_down ? 1 : -1);
+    const double end = std::max(0.0, list->contentSize().height - list->size().height);
+    list->scrollToOffset({0, std::clamp(list->offset().y + step, 0.0, end)}, 0.5);
+}
+
 void GunStore::buildChains() {
     const double content = list->contentSize().height;
     for (const auto* name : {"chain1", "chain2"}) {
@@ -328,6 +345,11 @@ void GunStore::update(double) {
     const double h = list->size().height;
     const double content = list->contentSize().height;
     for (const auto& chain : chains) chain->py(h - content - y);
+    if (scroll_arrows) {
+        constexpr double kNearEnd = 20;
+        const double end = std::max(0.0, content - h);
+        scroll_arrows->setArrowVisible(y<end - kNearEnd, y> kNearEnd);
+    }
     const double middle = size().height / 2;
     for (const auto& board : boards) {
         const double centre = board.item->worldBox().center().y;

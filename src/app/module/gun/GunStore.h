@@ -14,6 +14,7 @@
 namespace korvane {
 
 class DockView;
+class PageArrow;
 
 /// The arsenal itself: every gun of the table on the board of its family, owned ones with their stars and the others
 /// with their pieces, boards hung between chains that run and gears that turn as the list scrolls. A tap hands the
@@ -53,6 +54,8 @@ private:
     void drawStarPanel(Ref<Widget> cell, const GunEntry& entry);
     void guideCell(Ref<Widget> cell, const GunEntry& entry);
     void buildChains();
+    void addScrollArrows();
+    void scrollHalf(bool further_down);
     void onItemClick(Ref<Widget> cell);
     void onGunMakeResp(const Reply& reply);
     GunEntry* entryOf(int gun_id);
@@ -75,6 +78,7 @@ private:
     Ref<Node> last_scroll_item;
     bool guide_strong_guns = false;
     Ref<Widget> guide_cell;
+    Ref<PageArrow> scroll_arrows;
 };
 
 }  // namespace korvane
