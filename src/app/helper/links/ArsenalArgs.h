@@ -91,17 +91,6 @@ struct UpStarArgs {
     std::function<void(std::int64_t id)> on_star_up;
 };
 
-enum class UpStarKind { Hero, Carrier };
-
-struct UpStarArgs {
-    static constexpr auto kScreen = "UpStar";
-    /// The hero's or carrier's instance id.
-    std::int64_t id = 0;
-    UpStarKind kind = UpStarKind::Hero;
-    /// After a good reply, just before the pop-up closes; the unit's manager holds the reply by then.
-    std::function<void(std::int64_t id)> on_star_up;
-};
-
 struct CarrierListArgs {
     static constexpr auto kScreen = "CarrierScene";
     /// Makes the list a picker for a line-up, which closes itself after the pick.
