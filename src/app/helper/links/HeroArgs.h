@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/global/Record.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
@@ -65,6 +66,9 @@ struct TeamTitleArgs {
 struct HeroSheetArgs {
     static constexpr auto kScreen = "EquipScene";
     std::optional<std::int64_t> hero_id;
+    /// The accessories chosen in the bag to feed a worn one: its star-up opens again with them, on the slot of the
+    /// last.
+    std::vector<LogicMsg_pb::ItemInfo> star_select;
 };
 
 struct PotentialArgs {
