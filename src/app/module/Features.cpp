@@ -32,6 +32,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installGifts);
     FEATURE(installHeroes);
     FEATURE(installGuns);
+    FEATURE(installEquip);
 }
 
 }  // namespace korvane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/module/equip/EquipDisplay.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/logic/Item.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// Stars up a worn accessory by feeding it up to eight accessories of its slot from the bag: the accessory with its
+/// stars and bonuses, the cells of what it is fed, and the experience that they bring.
+class AccUpgrade : public PopupLayer {
+public:
+    struct Options {
+        /// The worn accessory, of which only the item id is read.
+        LogicMsg_pb::ItemInfo item;
+        int index = 5;
+        std::int64_t hero_id = 0;
+        /// Chosen in the bag before, a unit to a cell.
+        std::vector<LogicMsg_pb::ItemInfo> star_select;
+    };
+    explicit AccUpgrade(Options options);
+
+protected:
+    void onEnter() override;
+
+private:
+    void init();
+    void onFreshExp();
+    void onAddSpecial(int cell);
+    void onBtnAll();
+    void onShiPinUp(Ref<Widget> button);
+    void onUpgradeRespond(const Base_pb::Int32IDValue& grown);
+    void showWays();
+    void drawCells();
+    int countUnits() const;
+    int chosen() const;
+
+    Options options;
+    Ref<Node> root;
+    int equip_pos = 0;
+    int items_num = 0;
+    equip_display::FeedCells cells;
+    Request<Base_pb::Int32IDValue> star_up;
+};
+
+}  // namespace korvane

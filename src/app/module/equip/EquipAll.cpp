@@ -1,0 +1,756 @@
+#include "app/module/equip/EquipAll.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/comm/EquipRules.h"
+#include "app/component/PageArrow.h"
+#include "app/component/PropertyView.h"
+#include "app/config/Constants.h"
+#include "app/config/GameConfig.h"
+#include "app/config/Lang.h"
+#include "app/csv/CSVTables.h"
+#include "app/csv/rows/EquipPosUpRow.h"
+#include "app/csv/rows/EquipRow.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/EquipManager.h"
+#include "app/global/HeroManager.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/SceneMemory.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/global/red/RedManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/module/equip/AccUpgrade.h"
+#include "app/module/equip/BagCompise.h"
+#include "app/module/equip/EquipDetail.h"
+#include "app/module/equip/EquipDisplay.h"
+#include "app/module/equip/EquipMain.h"
+#include "app/module/equip/EquipScene.h"
+#include "app/module/equip/HeroSingleLayer.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using LogicMsg_pb::ItemInfo;
+
+constexpr double kSlotArrowDistance = 836;
+constexpr int kArrowZ = 1000;
+constexpr int kCompareZ = 100;
+constexpr int kStarUpZ = 99998;
+constexpr int kPanelZ = 99997;
+constexpr int kGridColumns = 2;
+constexpr int kLeastRows = 10;
+constexpr double kCostScale = 0.8;
+constexpr double kAutoPause = 0.5;
+constexpr double kSelectGlide = 0.1;
+constexpr double kRibbonTurn = -47;
+constexpr int kTopAccessoryStar = 20;
+constexpr int kRefineStarsShown = 5;
+constexpr double kStarGap = 35;
+constexpr Vec2 kBadgeOffset{-10, -10};
+constexpr Color kEnough{0, 255, 0};
+constexpr Color kShort{255, 0, 0};
+
+int slotOf(int item_id) {
+    const auto row = csv<EquipRow>(item_id);
+    return row ? row->equip_pos() : 0;
+}
+
+int qualityOf(int item_id) {
+    const auto row = csv<ItemRow>(item_id);
+    return row ? row->quality() : 0;
+}
+
+std::string qualityTag(int item_id) {
+    return fmt::format("<{}>", helper::logic::getQualityRichTag(qualityOf(item_id)));
+}
+
+std::string nameOf(int item_id) {
+    const auto row = csv<ItemRow>(item_id);
+    return row ? row->name() : "";
+}
+
+/// A cost icon, its count green when the owned number reaches it.
+Ref<Image> costIcon(int item_id, std::int64_t owned, std::int64_t needed, bool animate) {
+    const auto icon = helper::component::createItemIcon(
+        item_id, {.count = owned, .max = needed, .tip = true, .cost_animation = animate});
+    if (const auto label = icon->child<Text>("label_num")) label->color(owned >= needed ? kEnough : kShort);
+    icon->scale(kCostScale);
+    return icon;
+}
+
+void setNodeGray(Ref<Node> node, bool grey) {
+    if (!node || node->name() == "guide") return;
+    gray(node, grey, {.touch = !grey});
+    for (const auto& child : node->children()) {
+        if (child->name() != "guide" && child->name() != "RedPoint") gray(child, grey);
+    }
+}
+
+void enable(Ref<Node> button, bool on) {
+    gray(button, !on, {.touch = on});
+}
+
+std::optional<int> stateStar(int item_id) {
+    const auto row = csv<EquipRow>(item_id);
+    return row ? std::optional(row->star()) : std::nullopt;
+}
+
+}  // namespace
+
+EquipAll::EquipAll(Options given)
+    : PopupLayer({.opacity = 200}),
+      options(std::move(given)),
+      put_on(this, ITEM_PUT_ON, &EquipAll::itemPutOn),
+      put_on_accessory(this, ITEM_EQUIP_SPECIAL_PUT_OPN, &EquipAll::itemPutOn),
+      enhance(this, HERO_EQUIP_POS_UP, &EquipAll::onPosUpRespond),
+      refine(this, ITEM_EQUIP_REFINE, &EquipAll::onPosUpRespondJin) {
+    hero = global().hero().getHero(options.hero_id);
+    root = app().loadJson(*this, "EquipAll.csb");
+    bg = root->child("img_bg");
+    const auto left = bg->child("img_left/equip");
+    left->child<Widget>("equip_qiang")->onTouch(app().commClickHandler(this, &EquipAll::onEquipQiang));
+    left->child<Widget>("equip_up")->onTouch(app().commClickHandler(this, &EquipAll::onEquipJin));
+    left->child<Widget>("equip_wash")->onTouch(app().commClickHandler(this, [this] { panelShow(Tab::Detail); }));
+    left->child<Widget>("equip_jin")->onTouch(app().commClickHandler(this, &EquipAll::onEquipJing));
+    bg->child<Widget>("img_left/special/up_btn")->onTouch(app().commClickHandler(this, &EquipAll::onStarUp));
+    const auto up = bg->child("panel_up/panel_buttom");
+    up->child<Widget>("Button_10")->onTouch(app().commClickHandler(this, &EquipAll::onUpgrade));
+    up->child<Widget>("Button_11")->onTouch(app().commClickHandler(this, &EquipAll::onAutoUpgrade));
+    bg->child<Widget>("panel_jin/panel_buttom/Button")->onTouch(app().commClickHandler(this, &EquipAll::onUpgradeJin));
+    const auto middle = bg->child("panel_infor/img_middle");
+    middle->child<Widget>("bt_1/Button_1")->onTouch(app().commClickHandler(this, &EquipAll::onBtnChange));
+    middle->child<Widget>("bt_1/Button_2")->onTouch(app().commClickHandler(this, &EquipAll::onBtnCompare));
+    middle->child<Widget>("bt_2/Button_1")->onTouch(app().commClickHandler(this, &EquipAll::onBtnDischarge));
+    list_scroll = PropertyView::replace(middle->child("list_place"));
+    list_scroll->name("list_scroll");
+
+    const auto placeholder = bg->child<ListView>("panel_infor/img_right/list");
+    grid = Grid::inPlaceOf(placeholder, [this](Widget& cell, const Cell& record, int) { fillCell(cell, record); });
+    grid->columns(kGridColumns);
+    grid->onTap([this](const Cell& record, int) { onItemClick(record); });
+
+    // A refused take-off leaves the panel open, and back closes it again rather than the screen.
+    for (auto* request : {&put_on, &put_on_accessory}) {
+        request->onFailure([](RequestEnd, const bool& taking_off) {
+            if (const auto scene = EquipScene::current(); scene && taking_off) scene->setState(EquipState::Equip);
+        });
+    }
+    // Every end of a step but a good reply ends the automatic mode, so that nothing more is spent.
+    enhance.onFailure([this](RequestEnd, const int&) { stopAutoEnhance(); });
+
+    onReflashEquip(true);
+    page_arrow = add<PageArrow>(
+        kSlotArrowDistance, [this](bool is_left) { onBtnArrow(is_left); },
+        PageArrowOptions{.picture = "ui/public/list_arrow.png", .mirror_second = false});
+    page_arrow->pos(screenSize().center() - Vec2(0, 30)).zOrder(kArrowZ);
+    updateArrows();
+}
+
+Request<LogicMsg_pb::MercenaryInfo, bool>& EquipAll::wearing() {
+    return accessory() ? put_on_accessory : put_on;
+}
+
+bool EquipAll::accessory() const {
+    return options.index > EquipRules::kRegularSlots;
+}
+
+void EquipAll::onEnter() {
+    PopupLayer::onEnter();
+    select_box = helper::component::createItemSelect();
+    app().net().addListen(ITEM_EQUIP_STAR_UP, this, &EquipAll::onUpgradeStarRespond);
+    new_enter();
+}
+
+void EquipAll::onExit() {
+    stopAutoEnhance();
+    global().comm().memory<SceneMemory>().equip.is_enhancing = false;
+    if (select_box) select_box->removeFromParent();
+    PopupLayer::onExit();
+}
+
+void EquipAll::onReflashEquip(bool) {
+    pos_list.clear();
+    if (!hero) return;
+    if (accessory()) {
+        for (const int id : {hero->equip_special_1(), hero->equip_special_2()}) {
+            if (id > 0 && slotOf(id) > EquipRules::kRegularSlots) pos_list.push_back(slotOf(id));
+        }
+    } else {
+        for (const auto& piece : hero->equip_list().list()) {
+            const int slot = slotOf(piece.item_id());
+            if (slot >= 1 && slot <= EquipRules::kRegularSlots) pos_list.push_back(slot);
+        }
+    }
+    std::ranges::sort(pos_list);
+}
+
+void EquipAll::updateArrows() {
+    const auto here = std::ranges::lower_bound(pos_list, options.index);
+    const bool before = here != pos_list.begin();
+    const bool after = here != pos_list.end() && std::next(here) != pos_list.end();
+    page_arrow->setArrowVisible(before, after);
+}
+
+void EquipAll::onBtnArrow(bool is_left) {
+    onReflashEquip(false);
+    const auto here = std::ranges::lower_bound(pos_list, options.index);
+    int next = 0;
+    if (is_left && here != pos_list.begin()) next = *std::prev(here);
+    if (!is_left && here != pos_list.end() && std::next(here) != pos_list.end()) next = *std::next(here);
+    if (next == 0) return;
+    stopAutoEnhance();
+    options.index = next;
+    if (const auto worn = HeroSingleLayer::onGetEquip(*hero, next)) options.item = *worn;
+    updateArrows();
+    if (const auto scene = EquipScene::current()) scene->sheet()->index = next;
+    new_enter();
+}
+
+void EquipAll::new_enter() {
+    frist_pos = 0;
+    jin_pos = 0;
+    if (accessory()) return initShiPin();
+    if (last_panel) {
+        panelShow(*last_panel);
+    } else if (global().red().checkRed(RedTypes::EquipChangeNew(options.hero_id, options.index))) {
+        panelShow(Tab::Detail);
+    } else if (global().red().checkRed(RedTypes::BodyUp(options.hero_id, options.index))) {
+        panelShow(Tab::Enhance);
+    } else {
+        panelShow(Tab::Detail);
+    }
+    drawBadges();
+    checkGuide();
+}
+
+void EquipAll::drawBadges() {
+    const auto left = bg->child("img_left/equip");
+    auto& red = global().red();
+    red.checkRed(left->child("equip_qiang"), RedTypes::BodyUp(options.hero_id, options.index), kBadgeOffset,
+                 kGrowthArrow);
+    red.checkRed(left->child("equip_up"), RedTypes::EquipJin(std::optional(options.item)), kBadgeOffset, kGrowthArrow);
+}
+
+void EquipAll::panelShow(Tab tab) {
+    stopAutoEnhance();
+    last_panel = tab;
+    shown_panel = tab;
+    bg->child("img_left/equip")->show();
+    bg->child("img_left/special")->hide();
+    bg->child("panel_up")->visible(tab == Tab::Enhance);
+    bg->child("panel_jin")->visible(tab == Tab::Refine);
+    bg->child("panel_infor")->visible(tab == Tab::Detail);
+    const auto left = bg->child("img_left/equip");
+    left->child("equip_qiang/bg")->visible(tab == Tab::Enhance);
+    left->child("equip_up/bg")->visible(tab == Tab::Refine);
+    left->child("equip_wash/bg")->visible(tab == Tab::Detail);
+    left->child("equip_jin/bg")->hide();
+    switch (tab) {
+        case Tab::Enhance: initEquipRight(false); break;
+        case Tab::Refine: initEquipJin(); break;
+        case Tab::Detail: initEquip(); break;
+    }
+    global().comm().memory<SceneMemory>().equip.is_enhancing = tab == Tab::Enhance;
+}
+
+void EquipAll::initEquip() {
+    showTabItems();
+    for (int place = 0; place < std::ssize(grid->records()); ++place) {
+        if (grid->records()[place].worn) return onItemClick(grid->records()[place]);
+    }
+}
+
+void EquipAll::initShiPin() {
+    shown_panel.reset();
+    bg->child("img_left/equip")->hide();
+    bg->child("img_left/special")->show();
+    bg->child("panel_up")->hide();
+    bg->child("panel_jin")->hide();
+    bg->child("panel_infor")->show();
+    global().comm().memory<SceneMemory>().equip.is_enhancing = false;
+    showTabItems();
+    for (const auto& record : grid->records()) {
+        if (record.worn) return onItemClick(record);
+    }
+}
+
+void EquipAll::showTabItems() {
+    if (select_box) select_box->removeFromParent();
+    std::vector<ItemInfo> pieces;
+    for (const auto& stack : global().item().getBagItems(BagTabType::EQUIP)) {
+        if (slotOf(stack->item_id()) == options.index && hero && stack->use_level() <= hero->level())
+            pieces.push_back(*stack);
+    }
+    equip_display::sortForSlot(pieces, options.index);
+    std::vector<Cell> cells{{.piece = options.item, .plus = true}, {.piece = options.item, .worn = true}};
+    for (auto& piece : pieces) cells.push_back({.piece = std::move(piece)});
+    // The grid shows its rows even when few pieces fill them.
+    while (std::ssize(cells) < kLeastRows * kGridColumns) cells.push_back({});
+    grid->records(std::move(cells));
+}
+
+void EquipAll::fillCell(Widget& cell, const Cell& record) const {
+    const auto frame = cell.child<Image>("i");
+    frame->removeAllChildren();
+    RedManager::addRed(Ref<Node>(&cell), false);
+    if (record.piece.item_id() == 0) return;
+    const auto icon = helper::component::createItemIcon(record.piece.item_id());
+    icon->name("item").touchable(false);
+    helper::layout::addChildCenter(frame, icon);
+    if (record.plus) {
+        icon->child<Image>("img_icon")->texture("ui/public/plus_green.png");
+        icon->texture("icon/quality/item_quality_bg_0.png");
+        if (const auto level = icon->child("level_tag")) level->hide();
+        return;
+    }
+    if (record.worn) {
+        const auto ribbon = frame->add<Image>("ui/equip/equip_on.png");
+        ribbon->name("ribbon").rotation(kRibbonTurn).pos({18, frame->size().height - 14}).zOrder(5);
+    } else {
+        global().red().checkRed(Ref<Node>(&cell),
+                                RedTypes::EquipChangeNewCom(std::optional(options.item), std::optional(record.piece)),
+                                kBadgeOffset);
+    }
+}
+
+void EquipAll::onItemClick(const Cell& record) {
+    if (record.piece.item_id() == 0) return;
+    if (record.plus) {
+        if (!accessory()) {
+            if (const auto scene = EquipScene::current()) scene->sheet()->panelChange(HeroSingleLayer::Swap::ToCompose);
+        } else if (options.index == EquipRules::kRegularSlots + 1) {
+            helper::links::toGetResourceWays("no_watch", LANG("RESOURCSE_WATCH"));
+        } else {
+            helper::links::toGetResourceWays("no_book", LANG("RESOURCSE_BOOK"));
+        }
+        return;
+    }
+    const bool is_worn = record.worn;
+    const auto middle = bg->child("panel_infor/img_middle");
+    middle->child("bt_1")->visible(!is_worn);
+    middle->child("bt_2")->visible(is_worn);
+    enable(bg->child("img_left/special/up_btn"), is_worn);
+    setGrayLeft(!is_worn);
+    for (int place = 0; place < std::ssize(grid->records()); ++place) {
+        const auto& shown = grid->records()[place];
+        if (shown.worn != record.worn || shown.plus || shown.piece.id() != record.piece.id() ||
+            shown.piece.item_id() != record.piece.item_id())
+            continue;
+        if (const auto cell = grid->cellAt(place)) {
+            if (select_box) {
+                select_box->removeFromParent();
+                helper::layout::addChildCenter(cell->child("i"), Ref<Node>(select_box));
+            }
+        }
+        break;
+    }
+    choose_item_info = record.piece;
+    havePos = !is_worn;
+    list_scroll->removeAllItems();
+    const auto infor = bg->child("panel_infor");
+    const equip_detail::Templates templates{infor->child<Widget>("panel_bottom"), infor->child<Widget>("xingji")};
+    const auto& piece = record.piece;
+    bg->child<Text>("text_title")->setRich(qualityTag(piece.item_id()) + nameOf(piece.item_id()));
+    if (accessory()) {
+        const auto special = bg->child("img_left/special");
+        special->child<Image>("icon")->texture(helper::logic::getItemPath(piece.item_id()));
+        const int star = stateStar(piece.item_id()).value_or(0);
+        const int shown = star % 5 == 0 && star != 0 ? 5 : star % 5;
+        const int band = qualityOf(piece.item_id()) / 10;
+        static constexpr std::array kBandStars{"ui/public/green_star.png", "ui/public/blue_star.png",
+                                               "ui/public/zi_star.png", "ui/public/hex_star.png"};
+        for (int i = 1; i <= 5; ++i) {
+            const auto image = special->child<Image>(fmt::format("star_bg/img_star{}", i));
+            image->texture(i > shown ? "ui/public/equip_star_bg_2.png"
+                                     : kBandStars[std::clamp(band, 1, static_cast<int>(kBandStars.size())) - 1]);
+        }
+        equip_detail::fillAccessory(*list_scroll, piece, *hero, templates);
+    } else {
+        int level = 0;
+        for (const auto& pos : hero->equip_pos_list().list()) {
+            if (pos.pos() == options.index) level = pos.lv();
+        }
+        bg->child<Text>("img_left/equip/equip_pos/title")
+            ->setRich(fmt::format("<o>{}{}Lv.{}", LANG("GUN_TEXT_ENHANCE"), qualityTag(piece.item_id()), level));
+        equip_detail::fillPiece(*list_scroll, piece, *hero, options.index, templates);
+    }
+    global().red().checkRed(middle->child("bt_1/Button_1"),
+                            RedTypes::EquipChangeNewCom(std::optional(options.item), std::optional(piece)), {-20, -20});
+}
+
+void EquipAll::setGrayLeft(bool gray_out) {
+    const auto left = bg->child("img_left/equip");
+    for (const auto* name : {"equip_pos", "equip_qiang", "equip_up", "equip_wash", "equip_jin"}) {
+        setNodeGray(left->child(name), gray_out);
+    }
+}
+
+void EquipAll::checkGuide() {
+    auto& guide = global().guide();
+    const auto step = guide.checkGuide({135, 141, 142, 170});
+    if (!step) return;
+    const auto left = bg->child("img_left/equip");
+    switch (*step) {
+        case 135: guide.makeMask(*this, left->child("equip_wash"), {.delay = 0.2}); break;
+        case 141: guide.makeMask(*this, left->child("equip_up"), {.delay = 0.2, .is_last = true}); break;
+        case 142:
+            if (frist_pos == 0) {
+                guide.makeMask(*this, left->child("equip_qiang"), {.delay = 0.2});
+                frist_pos = 1;
+            } else {
+                guide.makeMask(*this, bg->child("panel_up/panel_buttom/Button_10"),
+                               {.delay = 0.5, .is_last = slotLevel() >= 2});
+            }
+            break;
+        case 170:
+            if (jin_pos == 0) {
+                guide.makeMask(*this, left->child("equip_up"), {.delay = 0.2});
+                jin_pos = 1;
+            } else {
+                guide.makeMask(*this, bg->child("panel_jin/panel_buttom/Button"), {.delay = 0.5, .is_last = true});
+            }
+            break;
+        default: break;
+    }
+}
+
+void EquipAll::onEquipQiang() {
+    if (!app().isModuleOpen(Module::EQUIPPOS_ENHANCE)) return;
+    panelShow(Tab::Enhance);
+    checkGuide();
+}
+
+void EquipAll::onEquipJin() {
+    if (!app().isModuleOpen(Module::EQUIP_JINGGONG)) return;
+    panelShow(Tab::Refine);
+    checkGuide();
+}
+
+void EquipAll::onEquipJing() {
+    // Whole tens: a piece of 31 or 33 is past the quality that rises, one of 21 to 23 short of it.
+    const int quality = EquipRules::bonusQuality(qualityOf(options.item.item_id()));
+    if (quality > EquipRules::kRisingQuality) return helper::pop::message(LANG("EQUIP_WASH_TITLE_3"));
+    if (quality < EquipRules::kRisingQuality) return helper::pop::message(LANG("EQUIP_WASH_TITLE"));
+    const auto scene = EquipScene::current();
+    if (!scene) return;
+    stopAutoEnhance();
+    const auto popup =
+        make<EquipMain>(EquipMain::Options{.item = options.item, .index = options.index, .hero_id = options.hero_id});
+    popup->zOrder(kPanelZ);
+    scene->sheet()->addChild(popup);
+    scene->sheet()->equip_all = popup;
+    scene->setState(EquipState::EquipJin);
+    removeFromParent();
+}
+
+void EquipAll::onBtnChange(Ref<Widget> button) {
+    if (!choose_item_info) return;
+    LogicMsg_pb::ItemPutOnReq request;
+    request.set_id_item(choose_item_info->id());
+    request.set_id_hero(options.hero_id);
+    request.set_pos(options.index);
+    if (wearing().send(request, false, button)) {
+        if (const auto scene = EquipScene::current()) scene->setState(EquipState::Equip);
+    }
+}
+
+void EquipAll::onBtnCompare() {
+    if (!choose_item_info) return;
+    if (panel_Compise) panel_Compise->removeFromParent();
+    panel_Compise = make<BagCompise>(
+        BagCompise::Options{.left = options.item, .right = *choose_item_info, .hero_id = options.hero_id});
+    ADD_TO_SCENE(panel_Compise->zOrder(kCompareZ));
+    if (const auto scene = EquipScene::current()) scene->setState(EquipState::Compise);
+}
+
+void EquipAll::closeComparison() {
+    if (panel_Compise) panel_Compise->removeFromParent();
+}
+
+void EquipAll::onBtnDischarge(Ref<Widget> button) {
+    LogicMsg_pb::ItemPutOnReq request;
+    request.set_id_item(0);
+    request.set_id_hero(options.hero_id);
+    request.set_pos(options.index);
+    // Back while the answer is on its way leaves the screen, as the panel will close.
+    if (wearing().send(request, true, button)) {
+        if (const auto scene = EquipScene::current()) scene->setState(EquipState::List);
+    }
+}
+
+void EquipAll::itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& taking_off) {
+    helper::pop::equip_suit(global().equip().getSuitInfor(changed));
+    if (taking_off) {
+        stopAutoEnhance();
+        if (const auto scene = EquipScene::current(); scene && scene->sheet()->equip_all == Ref<Node>(this))
+            scene->setState(EquipState::List);
+        removeFromParent();
+        return;
+    }
+    hero = global().hero().getHero(options.hero_id);
+    if (const auto worn = HeroSingleLayer::onGetEquip(changed, options.index)) options.item = *worn;
+    onReflashEquip(false);
+    updateArrows();
+    accessory() ? initShiPin() : initEquip();
+}
+
+void EquipAll::onStarUp() {
+    if (!choose_item_info) return;
+    if (stateStar(choose_item_info->item_id()).value_or(0) >= kTopAccessoryStar)
+        return helper::pop::message(LANG("EQUIP_TITLE_LAST"));
+    const auto popup = make<AccUpgrade>(
+        AccUpgrade::Options{.item = *choose_item_info, .index = options.index, .hero_id = options.hero_id});
+    ADD_TO_SCENE(popup->zOrder(kStarUpZ));
+}
+
+void EquipAll::onUpgradeStarRespond(const Reply& reply) {
+    if (reply.failed()) return;
+    const auto grown = RESP<Base_pb::Int32IDValue>(reply, OnError::Ignore);
+    if (!grown || !accessory()) return;
+    options.item.set_item_id(grown->id());
+    initShiPin();
+}
+
+int EquipAll::slotLevel() const {
+    if (!hero) return 0;
+    for (const auto& pos : hero->equip_pos_list().list()) {
+        if (pos.pos() == options.index) return pos.lv();
+    }
+    return 0;
+}
+
+void EquipAll::initEquipRight(bool after_reply) {
+    hero = global().hero().getHero(options.hero_id);
+    const int level = slotLevel();
+    const auto& piece = options.item;
+    const int quality = qualityOf(piece.item_id());
+    const auto tag = qualityTag(piece.item_id());
+    const auto cost = EquipRules::enhanceCost(options.index, level);
+    const bool last = !cost;
+    bg->child<Text>("text_title")->setRich(tag + nameOf(piece.item_id()));
+    bg->child<Text>("img_left/equip/equip_pos/title")
+        ->setRich(fmt::format("<o>{}{}Lv.{}", LANG("GUN_TEXT_ENHANCE"), tag, level));
+    const auto panel = bg->child("panel_up");
+    const auto row = csv<EquipRow>(piece.item_id());
+    std::vector<int> gains;
+    for (const auto* side : {"img_left", "img_right"}) {
+        const bool right = std::string_view(side) == "img_right";
+        const auto card = panel->child<Widget>(side);
+        const auto icon_place = card->child("icon");
+        icon_place->removeAllChildren();
+        helper::layout::addChildCenter(icon_place, helper::component::createItemIcon(piece.item_id(), {.tip = true}));
+        card->child<Text>("name")->setRich(tag + nameOf(piece.item_id()));
+        card->child<Text>("up")->setRich(
+            fmt::format("{}{}Lv.{}", LANG("EQUIP_ENHANCE_LEVEL"), tag, right && !last ? level + 1 : level));
+        if (const auto old = card->child(right ? "listview_right" : "listview_left")) {
+            card->child("panel")->show();
+            old->removeFromParent();
+        }
+        const auto placeholder = card->child("panel");
+        const auto keeper = clone(placeholder);
+        const auto list = PropertyView::replace(placeholder);
+        list->name(right ? "listview_right" : "listview_left");
+        keeper->hide();
+        card->addChild(keeper);
+        list->pushText(LANG("BASE_ATTRS"), {.marker = true});
+        if (!row) continue;
+        int attribute_index = 0;
+        for (const auto& [type, value] : {std::pair{row->base_attr(), row->base_attr_value()},
+                                          std::pair{row->base_attr_2(), row->base_attr_value_2()}}) {
+            if (type == 0) continue;
+            const int now = EquipRules::slotBonus(options.index, level, type, quality);
+            const auto name = "<o>" + helper::logic::attributeName(type);
+            if (!right) {
+                RowOptions line{.value = RowText(fmt::format("<w>{}{}(+{})", value, tag, now)), .stripe = true};
+                if (after_reply && attribute_index < std::ssize(base_gains) && base_gains[attribute_index] > 0)
+                    line.pop = fmt::format("+{}", base_gains[attribute_index]);
+                list->pushText(name, line);
+            } else if (last) {
+                list->pushText(tag + LANG("EQUIP_UP_MAX"), {.stripe = true});
+            } else {
+                const int next = EquipRules::slotBonus(options.index, level + 1, type, quality);
+                list->pushText(name, {.value = RowText(fmt::format("<w>{}{}(+{})", value, tag, next)), .stripe = true});
+                gains.push_back(next - now);
+            }
+            ++attribute_index;
+        }
+    }
+    base_gains = std::move(gains);
+    const auto bar = panel->child("panel_buttom");
+    const auto res = bar->child<ListView>("list_res");
+    res->removeAllItems();
+    const auto one = bar->child("Button_10");
+    const auto automatic = bar->child<Button>("Button_11");
+    bar->child("Image_79")->visible(!last);
+    if (last) {
+        stopAutoEnhance();
+        enable(one, false);
+        enable(automatic, false);
+        return;
+    }
+    const auto owned_stones = global().item().getItemNum(cost->stone_id);
+    res->pushItem(costIcon(1, global().player().money(), cost->money, after_reply));
+    if (cost->stone_count > 0) res->pushItem(costIcon(cost->stone_id, owned_stones, cost->stone_count, after_reply));
+    enable(one, !is_in_auto);
+    enable(automatic, true);
+}
+
+void EquipAll::onUpgrade() {
+    enhance.send(PROTO<Base_pb::Int64IDValue>(options.hero_id, options.index), options.index);
+}
+
+void EquipAll::onAutoUpgrade() {
+    if (!app().isVIPOpen(GameConfig::VIP::AUTO_EQUIP_ENHANCE, "EQUIP_AUTO_ENHANCE_VIP")) return;
+    if (is_in_auto) return stopAutoEnhance();
+    is_in_auto = true;
+    const auto bar = bg->child("panel_up/panel_buttom");
+    bar->child<Button>("Button_11")->title(LANG("GUN_AUTO_ENHANCE_STOP"));
+    enable(bar->child("Button_10"), false);
+    onUpgrade();
+}
+
+void EquipAll::stopAutoEnhance() {
+    next_auto.cancel();
+    if (!is_in_auto) return;
+    is_in_auto = false;
+    const auto bar = bg->child("panel_up/panel_buttom");
+    bar->child<Button>("Button_11")->title(LANG("GUN_AUTO_ENHANCE"));
+    enable(bar->child("Button_10"), true);
+}
+
+void EquipAll::onPosUpRespond(const int& pos) {
+    // A step of a slot that the panel has left since.
+    if (pos != options.index || shown_panel != Tab::Enhance) return;
+    if (!is_in_auto) {
+        helper::music::playSound("enhance_succ");
+        helper::pop::success(SuccesWord::ENHANCE);
+    }
+    initEquipRight(true);
+    checkGuide();
+    if (is_in_auto) {
+        next_auto = runtime().scheduler.after(this, kAutoPause, [this] {
+            if (is_in_auto && shown_panel == Tab::Enhance) onUpgrade();
+        });
+    }
+    global().red().checkRed(bg->child("img_left/equip/equip_qiang"), RedTypes::BodyUp(options.hero_id, options.index),
+                            kBadgeOffset, kGrowthArrow);
+}
+
+void EquipAll::initEquipJin() {
+    const auto& piece = options.item;
+    const auto row = csv<EquipRow>(piece.item_id());
+    const auto& info = piece.equip_info();
+    const bool last = !row || row->refine_lv_max() <= info.refine_lv();
+    const int next = last ? info.refine_lv() : info.refine_lv() + 1;
+    const auto tag = qualityTag(piece.item_id());
+    bg->child<Text>("text_title")->setRich(tag + nameOf(piece.item_id()));
+    const auto panel = bg->child("panel_jin");
+    const bool no_attributes = info.attrs().list_size() == 0 && info.attrs_close().list_size() == 0;
+    int left_lines = 0;
+    for (const auto* side : {"img_left", "img_right"}) {
+        const bool right = std::string_view(side) == "img_right";
+        const auto card = panel->child<Widget>(side);
+        const auto icon_place = card->child("icon");
+        icon_place->removeAllChildren();
+        helper::layout::addChildCenter(icon_place, helper::component::createItemIcon(piece.item_id(), {.tip = true}));
+        card->child<Text>("name")->setRich(tag + nameOf(piece.item_id()));
+        const int level = right ? next : info.refine_lv();
+        const auto stars = card->child("star_1");
+        for (int i = 1; i <= kRefineStarsShown; ++i) {
+            if (const auto old = stars->child(fmt::format("star_{}", i))) old->removeFromParent();
+        }
+        const auto num = stars->child<Text>("num");
+        const int drawn = level <= kRefineStarsShown ? level : 1;
+        for (int i = 1; i <= drawn; ++i) {
+            const auto star = stars->add<Image>("ui/public/zi_star.png");
+            star->name(fmt::format("star_{}", i))
+                .scale(0.6)
+                .pos({10 + kStarGap * (i - 1) + 14, stars->size().height / 2});
+        }
+        num->visible(level > kRefineStarsShown);
+        if (level > kRefineStarsShown) num->setRich(fmt::format("<p>x {}", level));
+
+        if (const auto old = card->child(right ? "listview_right" : "listview_left")) old->removeFromParent();
+        const auto placeholder = card->child("panel");
+        const auto keeper = clone(placeholder);
+        const auto list = PropertyView::replace(placeholder);
+        list->name(right ? "listview_right" : "listview_left");
+        keeper->hide();
+        card->addChild(keeper);
+        list->pushText(LANG("RANDOM_PROPERTY"), {.marker = true});
+        if (no_attributes) {
+            list->pushText("<o>" + LANG("EQUIP_JinGong_NEED"));
+            continue;
+        }
+        if (right && last) {
+            for (int i = 0; i < left_lines; ++i)
+                list->pushText("<g>" + LANG("EQUIP_JinGong_MAX"), {.stripe = i % 2 == 0});
+            continue;
+        }
+        const auto& open = right ? info.attrs_next() : info.attrs();
+        const auto& closed = right ? info.attrs_next_close() : info.attrs_close();
+        const auto level_tag = equip_display::levelTag(level);
+        int line = 0;
+        for (const auto& attr : open.list()) {
+            list->pushText(fmt::format("{}{}(Lv.{}):", level_tag, helper::logic::attributeName(attr.type()), level),
+                           {.value = RowText(level_tag + std::to_string(attr.value())), .stripe = line++ % 2 == 0});
+        }
+        for (const auto& attr : closed.list()) {
+            list->pushText(fmt::format("<gr>{}(Lv.{}):", helper::logic::attributeName(attr.type()), level),
+                           {.value = RowText("<gr>" + std::to_string(attr.value()))});
+            ++line;
+        }
+        if (!right) left_lines = line;
+    }
+    const auto bar = panel->child("panel_buttom");
+    const auto res = bar->child<ListView>("list_res");
+    res->removeAllItems();
+    const auto button = bar->child("Button");
+    if (last) {
+        enable(button, false);
+        return;
+    }
+    auto& items = global().item();
+    if (info.refine_stone_cost() > 0)
+        res->pushItem(
+            costIcon(info.refine_stone(), items.getItemNum(info.refine_stone()), info.refine_stone_cost(), false));
+    if (info.refine_item_cost() > 0)
+        res->pushItem(
+            costIcon(info.refine_item(), items.getItemNum(info.refine_item()), info.refine_item_cost(), false));
+    if (info.refine_equip_cost() > 0 && row)
+        res->pushItem(costIcon(row->refine_equip_id(), items.getItemNum(row->refine_equip_id()),
+                               info.refine_equip_cost(), false));
+    enable(button, true);
+}
+
+void EquipAll::onUpgradeJin() {
+    refine.send(PROTO<Base_pb::Int64ID>(options.item.id()), options.item);
+}
+
+void EquipAll::onPosUpRespondJin(const ItemInfo& refined, const ItemInfo& before) {
+    helper::pop::equip_jin(before);
+    if (refined.id() != options.item.id()) return;
+    options.item = refined;
+    if (shown_panel == Tab::Refine) initEquipJin();
+    global().red().checkRed(bg->child("img_left/equip/equip_up"), RedTypes::EquipJin(std::optional(options.item)),
+                            kBadgeOffset, kGrowthArrow);
+}
+
+}  // namespace korvane

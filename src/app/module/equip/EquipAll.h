@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/component/RecordView.h"
+#include "app/global/Record.h"
+#include "app/protobuf/logic/Hero.pb.h"
+#include "app/protobuf/logic/Item.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+#include "engine/base/Scheduler.h"
+
+namespace korvane {
+
+class PageArrow;
+class PropertyView;
+
+/// The workshop of one slot of a hero's: the piece on it and the bag's pieces that fit, to put on, compare or take
+/// off; for a regular slot the panels that enhance the slot and refine the piece, and the way to raise its quality;
+/// for an accessory its star-up. Arrows step to the hero's other filled slots of the same kind.
+class EquipAll : public PopupLayer {
+public:
+    struct Options {
+        /// What the slot holds: a piece, or for an accessory a record of only its item id.
+        LogicMsg_pb::ItemInfo item;
+        int index = 1;
+        std::int64_t hero_id = 0;
+    };
+    explicit EquipAll(Options options);
+
+    enum class Tab { Enhance, Refine, Detail };
+    /// The right-hand panel that shows; absent for an accessory.
+    std::optional<Tab> shownPanel() const { return shown_panel; }
+    bool autoEnhancing() const { return is_in_auto; }
+    void closeComparison();
+
+    /// A cell of the bag grid: the compose cell, the worn piece or a candidate.
+    struct Cell {
+        LogicMsg_pb::ItemInfo piece;
+        bool worn = false;
+        bool plus = false;
+    };
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    using Grid = RecordView<Cell>;
+
+    bool accessory() const;
+    Request<LogicMsg_pb::MercenaryInfo, bool>& wearing();
+    void onReflashEquip(bool select);
+    void onBtnArrow(bool is_left);
+    void updateArrows();
+    void new_enter();
+    void panelShow(Tab tab);
+    void initEquip();
+    void initShiPin();
+    void showTabItems();
+    void fillCell(Widget& cell, const Cell& record) const;
+    void onItemClick(const Cell& record);
+    void setGrayLeft(bool gray_out);
+    void checkGuide();
+    void drawBadges();
+
+    void onEquipQiang();
+    void onEquipJin();
+    void onEquipJing();
+    void onBtnChange(Ref<Widget> button);
+    void onBtnCompare();
+    void onBtnDischarge(Ref<Widget> button);
+    void onStarUp();
+    void itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& taking_off);
+    void onUpgradeStarRespond(const Reply& reply);
+
+    // The enhance and refine panels.
+    void initEquipRight(bool after_reply);
+    void onUpgrade();
+    void onAutoUpgrade();
+    void stopAutoEnhance();
+    void onPosUpRespond(const int& pos);
+    void initEquipJin();
+    void onUpgradeJin();
+    void onPosUpRespondJin(const LogicMsg_pb::ItemInfo& refined, const LogicMsg_pb::ItemInfo& before);
+    int slotLevel() const;
+
+    Options options;
+    Record<LogicMsg_pb::MercenaryInfo> hero;
+    Ref<Panel> root;
+    Ref<Node> bg;
+    /// The hero's filled slots of the panel's kind, by slot.
+    std::vector<int> pos_list;
+    std::optional<LogicMsg_pb::ItemInfo> choose_item_info;
+    bool havePos = false;
+    std::optional<Tab> last_panel;
+    std::optional<Tab> shown_panel;
+    Ref<Node> panel_Compise;
+    Ref<PageArrow> page_arrow;
+    Ref<Grid> grid;
+    Ref<PropertyView> list_scroll;
+    Kept<Node> select_box;
+    int frist_pos = 0;
+    int jin_pos = 0;
+    /// What each base attribute gains by the next level, shown rising after a good enhance.
+    std::vector<int> base_gains;
+    bool is_in_auto = false;
+    /// The next step of the automatic enhance, which every end of the mode cancels.
+    Timer next_auto;
+    /// For pieces and for accessories; each knows whether it takes off.
+    Request<LogicMsg_pb::MercenaryInfo, bool> put_on;
+    Request<LogicMsg_pb::MercenaryInfo, bool> put_on_accessory;
+    Request<void, int> enhance;
+    Request<LogicMsg_pb::ItemInfo, LogicMsg_pb::ItemInfo> refine;
+};
+
+}  // namespace korvane

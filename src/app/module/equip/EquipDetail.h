@@ -1,0 +1,41 @@
+#pragma once
+
+// What the slot panel's detail list shows of a piece: its refine stars, quality, base attributes with the slot's
+// enhance bonus, suit and random attributes; of an accessory its bonuses and suit.
+
+#include <string>
+#include <vector>
+
+#include "app/protobuf/logic/Hero.pb.h"
+#include "app/protobuf/logic/Item.pb.h"
+#include "engine/widget/Widget.h"
+
+namespace korvane {
+class PropertyView;
+}
+
+namespace korvane::equip_detail {
+
+/// The layout's hidden models of a suit block and of the refine stars.
+struct Templates {
+    Ref<Widget> suit_block;
+    Ref<Widget> star_row;
+};
+
+/// The suit that a piece belongs to, among ids 1 to 30, with its members and how many the hero wears.
+struct SuitOf {
+    int id = 0;
+    std::vector<int> members;
+    int worn = 0;
+};
+SuitOf getSuit(int item_id, const LogicMsg_pb::MercenaryInfo& hero);
+/// A bonus of `worn` members, or of an accessory suit's tier: empty when it has no attribute.
+std::string suitLine(int suit_id, int worn, int bonus, bool rich);
+std::string tierLine(int suit_id, int tier, bool rich);
+
+void fillPiece(PropertyView& list, const LogicMsg_pb::ItemInfo& piece, const LogicMsg_pb::MercenaryInfo& hero, int slot,
+               const Templates& templates);
+void fillAccessory(PropertyView& list, const LogicMsg_pb::ItemInfo& piece, const LogicMsg_pb::MercenaryInfo& hero,
+                   const Templates& templates);
+
+}  // namespace korvane::equip_detail

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/protobuf/logic/Item.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// Raises a worn purple piece to the next quality: the piece and its slot's level, its attributes now and after, the
+/// pieces and coins that it costs. However it closes, the hero sheet stands alone after it.
+class EquipMain : public PopupLayer {
+public:
+    struct Options {
+        LogicMsg_pb::ItemInfo item;
+        int index = 1;
+        std::int64_t hero_id = 0;
+    };
+    explicit EquipMain(Options options);
+
+protected:
+    void onEnter() override;
+    /// The mask closes it as its close button does, so that the next back leaves the screen.
+    void onPopClose() override { close(); }
+
+private:
+    void initEquipUp();
+    void onEquipUpBt(Ref<Widget> button);
+    void onUpgradeRespond(const LogicMsg_pb::ItemInfo& raised, const LogicMsg_pb::ItemInfo& before);
+    void close();
+
+    Options options;
+    Ref<Node> root;
+    int slot_level = 0;
+    Request<LogicMsg_pb::ItemInfo, LogicMsg_pb::ItemInfo> raise;
+};
+
+}  // namespace korvane

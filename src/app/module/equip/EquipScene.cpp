@@ -1,0 +1,77 @@
+#include "app/module/equip/EquipScene.h"
+
+#include "app/MyApp.h"
+#include "app/component/TopBar.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/module/equip/EquipAll.h"
+#include "app/module/equip/HeroSingleLayer.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Screens.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kTopBarZ = 1000;
+constexpr int kGunListZ = 99999;
+constexpr double kLeaveFade = 0.5;
+
+}  // namespace
+
+EquipScene::EquipScene(HeroSheetArgs args) : gun_put(this, GameCmd_pb::GUN_PUT) {
+    helper::logic::addMapSprite(Ref<Node>(this), "hero_bg.jpg", {.full_screen = true});
+    top_bar = add<TopBar>([this] { onBack(); });
+    top_bar->zOrder(kTopBarZ);
+    list_layer = add<HeroSingleLayer>(HeroSingleLayer::Options{
+        .hero_id = args.hero_id,
+        .change_gun = [this](std::int64_t hero_id, bool is_main) { showGunScene(hero_id, is_main); },
+        .back_btn = top_bar->main_node->child<Widget>("btn_back"),
+        .star_select = std::move(args.star_select),
+    });
+}
+
+Ref<EquipScene> EquipScene::current() {
+    return app().getCurScene().scene.as<EquipScene>();
+}
+
+void EquipScene::onBack() {
+    switch (status) {
+        case EquipState::Compise:
+            if (const auto panel = list_layer->equip_all.as<EquipAll>()) panel->closeComparison();
+            status = EquipState::Equip;
+            return;
+        case EquipState::Equip:
+        case EquipState::EquipJin:
+            if (list_layer->equip_all) list_layer->equip_all->removeFromParent();
+            status = EquipState::List;
+            return;
+        case EquipState::EquipCompise: list_layer->panelChange(HeroSingleLayer::Swap::ToSlotPanel); return;
+        case EquipState::List: return leave();
+    }
+}
+
+void EquipScene::leave() {
+    app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kLeaveFade, kBlack});
+}
+
+void EquipScene::showGunScene(std::int64_t hero_id, bool is_main) {
+    const auto list = app().screens().create(GunListArgs{
+        .mode = GunListType::SELECT,
+        .is_main = is_main,
+        .hero_id = hero_id,
+        // The list closes itself after the pick.
+        .on_pick = [this, hero_id](std::int64_t gun_id) { onChangeGunBack(hero_id, gun_id); },
+    });
+    if (list) addChild(list, kGunListZ);
+}
+
+void EquipScene::onChangeGunBack(std::int64_t hero_id, std::int64_t gun_id) {
+    LogicMsg_pb::GunPut put;
+    put.set_id_hero(hero_id);
+    put.set_id_gun(gun_id);
+    gun_put.send(put);
+}
+
+}  // namespace korvane

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/component/RecordView.h"
+#include "app/global/HeroManager.h"
+#include "app/net/Reply.h"
+#include "app/protobuf/logic/Item.pb.h"
+#include "engine/scene/Layer.h"
+#include "engine/widget/Image.h"
+
+namespace korvane {
+
+/// The hero sheet: a strip of portraits, the hero shown with six equipment slots about the figure, and the main and
+/// vice gun beside. A worn slot opens its slot panel, an empty one the bag or the ways to obtain a piece; the panels
+/// that open over it are kept here, where the equipment screen's back button finds them.
+class HeroSingleLayer : public Layer {
+public:
+    struct Options {
+        std::optional<std::int64_t> hero_id;
+        /// Asked to choose the gun of a hand of that hero.
+        std::function<void(std::int64_t hero_id, bool is_main)> change_gun;
+        /// The host's, at which tutorial steps point.
+        Ref<Widget> back_btn;
+        /// Another player's hero, which nothing changes.
+        bool is_other = false;
+        /// Accessories chosen in the bag to feed the worn one of the last one's slot.
+        std::vector<LogicMsg_pb::ItemInfo> star_select;
+    };
+    explicit HeroSingleLayer(Options options);
+
+    /// What is worn in a slot: a piece in 1 to 4, a record of only the item id in 5 and 6 (0 when empty).
+    static std::optional<LogicMsg_pb::ItemInfo> onGetEquip(const LogicMsg_pb::MercenaryInfo& hero, int slot);
+    /// The best piece of the bag that the hero may wear in an empty slot, if any.
+    std::optional<LogicMsg_pb::ItemInfo> bestForEmptySlot(int slot) const;
+
+    enum class Swap { ToCompose, ToSlotPanel };
+    /// Puts the compose pop-up in the slot panel's place, or the slot panel back in the compose pop-up's.
+    void panelChange(Swap swap);
+    /// Opens the slot panel on a worn slot of the hero shown.
+    void openSlotPanel(int slot);
+
+    std::int64_t heroId() const { return id_hero; }
+    void initEquip();
+    void updatePower();
+    void initWeaponPanel();
+
+    /// The slot last tapped, or stepped to in the slot panel.
+    int index = 1;
+    /// The slot panel, or the quality-up pop-up that took its place.
+    Ref<Node> equip_all;
+    Ref<Node> compise_all;
+
+protected:
+    void onEnter() override;
+
+private:
+    using Heads = RecordView<HeroListRow>;
+
+    void fillHead(Widget& cell, const HeroListRow& row, int place) const;
+    void onBtnHeroHead(const HeroListRow& row);
+    void initRightPanel();
+    void drawSlot(int slot);
+    void onBtnEquipItem(int slot);
+    void setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::GunInfo>& gun, bool is_main);
+    void checkTwoWeaponAttack();
+    void onBtnEnhanceGun(std::optional<std::int64_t> gun_id);
+    void checkGuide();
+    void showHeroFromReply(const Reply& reply);
+    void refreshFromManager(const Reply& reply);
+    void onGunPutResp(const Reply& reply);
+
+    Options options;
+    std::vector<HeroListRow> all_hero_list;
+    std::int64_t id_hero = 0;
+    Record<LogicMsg_pb::MercenaryInfo> hero;
+    Ref<Panel> root;
+    Ref<Heads> list_head;
+    std::vector<Ref<Image>> panel_array;
+    std::optional<int> select_pos;
+    int main_gun_type = 0;
+    int vice_gun_type = 0;
+};
+
+}  // namespace korvane
