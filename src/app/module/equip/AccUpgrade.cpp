@@ -57,6 +57,7 @@ AccUpgrade::AccUpgrade(Options given)
       options(std::move(given)),
       cells(equip_display::kFeedCells),
       star_up(this, GameCmd_pb::ITEM_EQUIP_STAR_UP, &AccUpgrade::onUpgradeRespond) {
+    name("AccUpgrade");
     root = app().loadJson(*this, "EquipShiUpgrade.csb");
     const auto bg = root->child("img_bg");
     bg->child<Widget>("bt_close")->onTouch(app().commCloseHandler(this));

@@ -63,6 +63,7 @@ std::vector<CompareLine> randomLines(const equip_display::CompareSide& side) {
 }  // namespace
 
 BagCompise::BagCompise(Options given) : options(std::move(given)) {
+    name("BagCompise");
     root = app().loadJson(*this, "BagCompise.csb");
 }
 

@@ -122,6 +122,7 @@ EquipAll::EquipAll(Options given)
       enhance(this, HERO_EQUIP_POS_UP, &EquipAll::onPosUpRespond),
       refine(this, ITEM_EQUIP_REFINE, &EquipAll::onPosUpRespondJin) {
     hero = global().hero().getHero(options.hero_id);
+    name("EquipAll");
     root = app().loadJson(*this, "EquipAll.csb");
     bg = root->child("img_bg");
     const auto left = bg->child("img_left/equip");

@@ -35,6 +35,8 @@ public:
     /// The right-hand panel that shows; absent for an accessory.
     std::optional<Tab> shownPanel() const { return shown_panel; }
     bool autoEnhancing() const { return is_in_auto; }
+    /// The piece selected in the bag grid: the worn one or a candidate.
+    const std::optional<LogicMsg_pb::ItemInfo>& chosen() const { return choose_item_info; }
     void closeComparison();
 
     /// A cell of the bag grid: the compose cell, the worn piece or a candidate.

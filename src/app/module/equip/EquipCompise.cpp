@@ -43,6 +43,7 @@ EquipCompise::EquipCompise(int index)
     : PopupLayer({.opacity = 200, .closable = true}),
       index(index),
       combo(this, GameCmd_pb::ITEM_COMBO, &EquipCompise::onSellResp) {
+    name("EquipCompise");
     const auto root = app().loadJson(*this, "EquipCompise.csb");
     list = RecordView<Piece>::inPlaceOf(root->child<ListView>("bg/list"),
                                         [this](Widget& row, const Piece& piece, int) { fillRow(row, piece); });

@@ -51,6 +51,7 @@ EquipMain::EquipMain(Options given)
     : PopupLayer({.opacity = 200, .closable = true}),
       options(std::move(given)),
       raise(this, GameCmd_pb::ITEM_EQUIP_QUALITY_UP, &EquipMain::onUpgradeRespond) {
+    name("EquipMain");
     root = app().loadJson(*this, "EquipMain.csb");
     root->child<Widget>("img_bg/panel_cost/bt_get")->onTouch(app().commClickHandler(this, &EquipMain::onEquipUpBt));
     root->child<Widget>("img_bg/btn_close")->onTouch(app().commClickHandler(this, [this] { close(); }));

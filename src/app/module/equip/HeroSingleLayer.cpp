@@ -100,6 +100,7 @@ bool inWornSuit(const LogicMsg_pb::MercenaryInfo& hero, int item_id) {
 
 HeroSingleLayer::HeroSingleLayer(Options given) : options(std::move(given)) {
     all_hero_list = global().hero().createListData({}, options.is_other);
+    name("HeroSingleLayer");
     root = app().loadJson(*this, "HeroSingle.csb");
     const auto placeholder = root->child<ListView>("panel_hero/list_head");
     list_head = Heads::inPlaceOf(

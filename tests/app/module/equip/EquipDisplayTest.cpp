@@ -21,19 +21,27 @@ protected:
         }
         // Physical defence and health, as a purple piece of the first slot has them.
         for (const int id : {7101, 7102, 7103, 7104}) {
-            tables.add("equip", {{"id", id}, {"equip_pos", 1}, {"base_attr", 2}, {"base_attr_value", 100},
-                                 {"base_attr_2", 5}, {"base_attr_value_2", id == 7104 ? 300 : 200}});
+            tables.add("equip", {{"id", id},
+                                 {"equip_pos", 1},
+                                 {"base_attr", 2},
+                                 {"base_attr_value", 100},
+                                 {"base_attr_2", 5},
+                                 {"base_attr_value_2", id == 7104 ? 300 : 200}});
         }
-        tables.add("equip", {{"id", 8001}, {"equip_pos", 5}, {"special_type1", 6}, {"special_value1", 250},
-                             {"special_absolute_type1", 1}, {"special_absolute_value1", 40}});
+        tables.add("equip", {{"id", 8001},
+                             {"equip_pos", 5},
+                             {"special_type1", 6},
+                             {"special_value1", 250},
+                             {"special_absolute_type1", 1},
+                             {"special_absolute_value1", 40}});
         tables.add("equip", {{"id", 8002}, {"equip_pos", 5}, {"special_type1", 6}, {"special_value1", 400}});
         tables.add("equip_pos_up", {{"pos", 1}, {"lv", 3}, {"phy_def_20", 6}, {"max_hp_20", 11}, {"phy_def_30", 7}});
         tables.load();
     }
 
     static ItemInfo piece(int item_id, int use_level, int score = 0, std::string_view attrs = {}) {
-        return msg(fmt::format("id: {} item_id: {} use_level: {} equip_info {{ score: {} {} }}", item_id * 100 + use_level,
-                               item_id, use_level, score, attrs));
+        return msg(fmt::format("id: {} item_id: {} use_level: {} equip_info {{ score: {} {} }}",
+                               item_id * 100 + use_level, item_id, use_level, score, attrs));
     }
 
     support::TableFixture tables;
@@ -41,7 +49,7 @@ protected:
 
 TEST_F(EquipDisplayTest, PiecesGoByQualityThenUseLevelThenScoreAndTheOrderIsStrictAndWeak) {
     // A higher use level of a lower quality went ahead of a higher quality in one comparison and behind it in another.
-    const std::vector<ItemInfo> pieces{piece(7101, 60), piece(7103, 40), piece(7104, 40, 5), piece(7102, 50),
+    const std::vector<ItemInfo> pieces{piece(7101, 60), piece(7103, 40),    piece(7104, 40, 5), piece(7102, 50),
                                        piece(7103, 50), piece(7104, 40, 5), piece(7101, 60, 9)};
     for (const auto& a : pieces) {
         EXPECT_FALSE(betterPiece(a, a));

@@ -1,0 +1,147 @@
+// The equipment screen from the city's gun button: a slot enhanced by hand and automatically, refined, compared,
+// changed, taken off once in vain and once for good, composed into and an accessory starred up, with the sandbox's
+// records to match.
+
+#include "app/MyApp.h"
+#include "app/comm/EquipRules.h"
+#include "app/csv/CSVTables.h"
+#include "app/csv/rows/EquipRow.h"
+#include "app/module/equip/EquipAll.h"
+#include "sandbox/Feature.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using namespace GameError_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+class EquipPictures : public BilingualJourney {
+protected:
+    /// The veteran's first hero, who wears a piece in every slot.
+    LogicMsg_pb::MercenaryInfo firstHero() {
+        LogicMsg_pb::MercenaryInfo hero;
+        sandbox.edit(kVeteran, [&](Role& role) { hero = role.heroes()[0]; });
+        return hero;
+    }
+    int slotLevel(int slot) {
+        const auto hero = firstHero();
+        for (const auto& pos : hero.equip_pos_list().list()) {
+            if (pos.pos() == slot) return pos.lv();
+        }
+        return 0;
+    }
+    std::optional<LogicMsg_pb::ItemInfo> worn(int slot) {
+        std::optional<LogicMsg_pb::ItemInfo> found;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& piece : role.heroes()[0].equip_list().list()) {
+                const auto row = csv<EquipRow>(piece.item_id());
+                if (row && row->equip_pos() == slot) found = piece;
+            }
+        });
+        return found;
+    }
+    std::size_t sent(int cmd) { return sandbox.requests(cmd).size(); }
+    Ref<EquipAll> panel() { return player.find<EquipAll>("EquipAll"); }
+
+    void openSlot(std::string_view slot) { player.tap(slot).expectShown("EquipAll").wait(1); }
+};
+INSTANTIATE_TEST_SUITE_P(, EquipPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(EquipPictures, ASlotIsEnhancedRefinedComparedChangedAndTakenOff) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    player.expectShown("equip_head_bg/icon");
+    snapshot("equip-sheet");
+
+    openSlot("equip_head_bg");
+    player.tap("equip_qiang").wait(1);
+    ASSERT_EQ(panel()->shownPanel(), EquipAll::Tab::Enhance);
+    snapshot("equip-enhance");
+    const int level = slotLevel(1);
+    const auto coins = sandbox.account(kVeteran).money();
+    player.tap("panel_up/panel_buttom/Button_10").wait(1);
+    EXPECT_EQ(slotLevel(1), level + 1);
+    EXPECT_LT(sandbox.account(kVeteran).money(), coins);
+    player.expectTextContaining("equip_pos/title", fmt::format("Lv.{}", level + 1));
+
+    // Stopped in its pause, the automatic enhance spends nothing more.
+    const auto before_auto = sent(HERO_EQUIP_POS_UP);
+    player.tap("Button_11");
+    EXPECT_TRUE(panel()->autoEnhancing());
+    player.tap("Button_11").wait(3);
+    EXPECT_FALSE(panel()->autoEnhancing());
+    EXPECT_EQ(sent(HERO_EQUIP_POS_UP), before_auto + 1);
+    EXPECT_EQ(slotLevel(1), level + 2);
+
+    // A panel switch in the automatic mode ends it too.
+    player.tap("Button_11").tap("equip_up").wait(2);
+    EXPECT_FALSE(panel()->autoEnhancing());
+    EXPECT_EQ(sent(HERO_EQUIP_POS_UP), before_auto + 2);
+    EXPECT_EQ(panel()->shownPanel(), EquipAll::Tab::Refine);
+    snapshot("equip-refine");
+    const int refine_lv = worn(1)->equip_info().refine_lv();
+    player.tap("panel_jin/panel_buttom/Button").expectShown("EquipPop").wait(1);
+    EXPECT_EQ(worn(1)->equip_info().refine_lv(), refine_lv + 1);
+    snapshot("equip-refined");
+    player.tap("EquipPop/btn_close").expectGone("EquipPop");
+
+    player.tap("equip_wash").wait(1);
+    snapshot("equip-detail");
+    // The first candidate, after the compose cell and the worn piece.
+    player.tap("list/#2").wait(1);
+    player.tap("bt_1/Button_2").expectShown("BagCompise").wait(1);
+    snapshot("equip-compare");
+    player.tap("btn_back").expectGone("BagCompise").expectShown("EquipAll");
+
+    const auto candidate = panel()->chosen();
+    ASSERT_TRUE(candidate);
+    player.tap("bt_1/Button_1").wait(1);
+    EXPECT_EQ(worn(1)->id(), candidate->id());
+
+    // A refused take-off leaves the panel, and back closes only it.
+    player.tap("list/#1").wait(1);
+    sandbox.disturb(ITEM_PUT_ON, {.refuse = ERROR_REQUEST_PARAM_ERROR});
+    player.tap("bt_2/Button_1").wait(1);
+    player.expectShown("EquipAll");
+    EXPECT_TRUE(worn(1));
+    player.tap("btn_back").expectGone("EquipAll");
+    player.expectScene("EquipScene");
+
+    openSlot("equip_head_bg");
+    player.tap("equip_wash").wait(1).tap("list/#1").wait(1).tap("bt_2/Button_1").wait(1);
+    player.expectGone("EquipAll");
+    EXPECT_FALSE(worn(1));
+    player.expectShown("equip_head_bg/img_add");
+    snapshot("equip-taken-off");
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
+TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    openSlot("equip_body_bg");
+    player.tap("equip_wash").wait(1).tap("list/#0").expectShown("EquipCompise").expectGone("EquipAll").wait(2);
+    snapshot("equip-compose");
+    player.tap("btn_back").expectGone("EquipCompise").expectShown("EquipAll");
+    player.tap("btn_back").expectGone("EquipAll");
+
+    const int accessory = firstHero().equip_special_1();
+    openSlot("equip_medal_bg");
+    snapshot("equip-accessory");
+    player.tap("up_btn").expectShown("AccUpgrade").wait(1);
+    player.tap("btn_all").wait(1);
+    snapshot("equip-star-up");
+    player.tap("bt_grade").wait(2);
+    EXPECT_EQ(sent(ITEM_EQUIP_STAR_UP), 1u);
+    EXPECT_NE(firstHero().equip_special_1(), accessory);
+    player.tap("bt_close").expectGone("AccUpgrade");
+}
+
+}  // namespace
+}  // namespace korvane
