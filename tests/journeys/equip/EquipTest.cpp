@@ -128,6 +128,10 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     openSlot("equip_body_bg");
     player.tap("equip_wash").wait(1).tap("list/#0").expectShown("EquipCompise").expectGone("EquipAll").wait(2);
     snapshot("equip-compose");
+    const auto combos = sent(ITEM_COMBO);
+    player.tap("list/#0/btn_compise").expectShown("ItemPop").wait(1);
+    EXPECT_EQ(sent(ITEM_COMBO), combos + 1);
+    player.tap("ItemPop/btn_close").expectGone("ItemPop");
     player.tap("btn_back").expectGone("EquipCompise").expectShown("EquipAll");
     player.tap("btn_back").expectGone("EquipAll");
 
@@ -141,6 +145,38 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     EXPECT_EQ(sent(ITEM_EQUIP_STAR_UP), 1u);
     EXPECT_NE(firstHero().equip_special_1(), accessory);
     player.tap("bt_close").expectGone("AccUpgrade");
+}
+
+TEST_P(EquipPictures, APurplePieceRisesAndTheQualityUpClosedByItsMaskLeavesTheSheetAlone) {
+    constexpr int kPurple = 7021, kGolden = 7025;
+    sandbox.edit(kVeteran, [](Role& role) {
+        for (auto& piece : *role.heroes()[0].mutable_equip_list()->mutable_list()) {
+            if (csv<EquipRow>(piece.item_id())->equip_pos() == 1) piece.set_item_id(kPurple);
+        }
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    openSlot("equip_head_bg");
+    player.tap("equip_wash").wait(1).tap("equip_jin").expectShown("EquipMain").expectGone("EquipAll").wait(1);
+    snapshot("equip-quality-up");
+    // A tap on the mask closes it, and one back then leaves.
+    player.wait(1).tapAt({40, 320}).expectGone("EquipMain");
+    player.tap("btn_back");
+    player.expectScene("MainScene").wait(1);
+
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    openSlot("equip_head_bg");
+    player.tap("equip_wash").wait(1).tap("equip_jin").expectShown("EquipMain").wait(1);
+    const auto coins = sandbox.account(kVeteran).money();
+    player.tap("bt_get").expectGone("EquipMain").expectShown("EquipPop").wait(1);
+    EXPECT_EQ(worn(1)->item_id(), kGolden);
+    EXPECT_LT(sandbox.account(kVeteran).money(), coins);
+    snapshot("equip-quality-raised");
+    player.tap("EquipPop/btn_close").expectGone("EquipPop");
+    player.tap("btn_back");
+    player.expectScene("MainScene");
 }
 
 }  // namespace

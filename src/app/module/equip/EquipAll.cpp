@@ -445,8 +445,8 @@ void EquipAll::onEquipJin() {
 }
 
 void EquipAll::onEquipJing() {
-    // Whole tens: a piece of 31 or 33 is past the quality that rises, one of 21 to 23 short of it.
-    const int quality = EquipRules::bonusQuality(qualityOf(options.item.item_id()));
+    // Only a piece of exactly that quality rises: 31 to 33 are past it, and 21 to 23 short of it.
+    const int quality = qualityOf(options.item.item_id());
     if (quality > EquipRules::kRisingQuality) return helper::pop::message(LANG("EQUIP_WASH_TITLE_3"));
     if (quality < EquipRules::kRisingQuality) return helper::pop::message(LANG("EQUIP_WASH_TITLE"));
     const auto scene = EquipScene::current();
