@@ -8,6 +8,7 @@
 #include "app/csv/rows/EquipRow.h"
 #include "app/module/equip/EquipAll.h"
 #include "sandbox/Feature.h"
+#include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -151,7 +152,9 @@ TEST_P(EquipPictures, APurplePieceRisesAndTheQualityUpClosedByItsMaskLeavesTheSh
     constexpr int kPurple = 7021, kGolden = 7025;
     sandbox.edit(kVeteran, [](Role& role) {
         for (auto& piece : *role.heroes()[0].mutable_equip_list()->mutable_list()) {
-            if (csv<EquipRow>(piece.item_id())->equip_pos() == 1) piece.set_item_id(kPurple);
+            if (csv<EquipRow>(piece.item_id())->equip_pos() != 1) continue;
+            piece.set_item_id(kPurple);
+            sandbox::describePiece(piece);
         }
     });
     player.logIn(kVeteran).expectScene("MainScene").wait(1);

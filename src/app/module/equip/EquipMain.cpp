@@ -37,12 +37,12 @@ std::string tagOf(int quality) {
     return fmt::format("<{}>", helper::logic::getQualityRichTag(quality));
 }
 
-/// The value that the raise gives an attribute type; 0 when the record does not say.
-int nextValue(const ItemInfo& piece, int type) {
+/// The value that the raise gives an attribute type; a dash when the record does not say.
+std::string nextValue(const ItemInfo& piece, int type) {
     for (const auto& attr : piece.equip_info().attrs_next_quality().list()) {
-        if (attr.type() == type) return attr.value();
+        if (attr.type() == type) return std::to_string(attr.value());
     }
-    return 0;
+    return "-";
 }
 
 }  // namespace
@@ -88,8 +88,8 @@ void EquipMain::initEquipUp() {
     left->child<Text>("name")->setRich(tagOf(quality) + (item ? item->name() : ""));
     left->child<Text>("level")->setRich(LANG("EQUIP_LV", {{"level", has_slot ? slot_level : 1}}));
 
-    const auto list = make<PropertyView>(Size{468, 185});
     const auto place = bg->child("list_bg/list_place");
+    const auto list = make<PropertyView>(place->size());
     list->pos(place->box().origin());
     place->parent()->addChild(list);
     list->pushText(LANG("BASE_ATTRS"), {.marker = true});
