@@ -8,6 +8,7 @@
 #include "app/global/Record.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
+#include "app/protobuf/logic/Item.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "engine/scene/Node.h"
 
@@ -66,9 +67,8 @@ struct TeamTitleArgs {
 struct HeroSheetArgs {
     static constexpr auto kScreen = "EquipScene";
     std::optional<std::int64_t> hero_id;
-    /// The accessories chosen in the bag to feed a worn one: its star-up opens again with them, on the slot of the
-    /// last.
-    std::vector<LogicMsg_pb::ItemInfo> star_select;
+    /// Accessories picked in the bag to feed to the hero's accessory; the sheet opens the star-up on them.
+    std::vector<LogicMsg_pb::ItemInfo> star_up_selection;
 };
 
 struct PotentialArgs {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,20 +12,47 @@
 
 namespace korvane {
 
-/// The bag as the chooser of a hero's equipment: of a piece to wear in an empty slot, or of the accessories that an
-/// accessory's star-up feeds. Either way its back and its confirmation lead to the equipment of that hero.
-struct BagChooser {
-    std::int64_t hero_id = 0;
-    /// Feeds the accessory `BagArgs::selected_item` with up to 8 units of its slot, rather than wearing a piece.
-    bool star_up = false;
-    /// The units chosen before, which the chooser hides and hands back after those it adds.
-    std::vector<LogicMsg_pb::ItemInfo> star_select;
+/// The pieces ticked for splitting, by slot: a slot may be empty while later ones are filled. The workshop, the bag
+/// chooser and its detail panel share one list, so that a tick made in the chooser is seen by the workshop.
+struct SplitChoice {
+    static constexpr int kSlots = 5;
+
+    std::array<std::optional<LogicMsg_pb::ItemInfo>, kSlots> slots;
+
+    int count() const {
+        int filled = 0;
+        for (const auto& slot : slots) filled += slot ? 1 : 0;
+        return filled;
+    }
+    /// The first empty slot, from 0; absent when all are taken.
+    std::optional<int> firstFree() const {
+        for (int i = 0; i < kSlots; ++i)
+            if (!slots[i]) return i;
+        return std::nullopt;
+    }
 };
 
+/// The bag. Without a hero or a split list it is the plain bag, with four tabs.
 struct BagArgs {
     static constexpr auto kScreen = "BagScene";
+    /// The design id of a stack to select once the grid stands.
     std::optional<int> selected_item;
-    std::optional<BagChooser> chooser;
+
+    /// As a chooser for a hero's slot or accessory: the hero, to whose sheet the bag returns.
+    std::optional<std::int64_t> hero_id;
+    /// A piece whose slot the chooser lists.
+    std::optional<int> item_id;
+    /// 1 for the chooser of an empty slot, whose detail panel puts the piece on.
+    int layer_type = 0;
+
+    /// The chooser of accessories fed to another: the units picked before, which it leaves out and counts.
+    bool is_star_up = false;
+    std::vector<LogicMsg_pb::ItemInfo> has_select;
+
+    /// The chooser of pieces to split, laid over the workshop, which hears `on_split` with the list as it leaves.
+    bool is_fenjie = false;
+    std::shared_ptr<SplitChoice> item_list;
+    std::function<void(std::shared_ptr<SplitChoice>)> on_split;
 };
 
 struct BagChoseArgs {

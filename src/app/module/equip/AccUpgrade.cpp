@@ -161,12 +161,11 @@ void AccUpgrade::onAddSpecial(int cell) {
         return drawCells();
     }
     if (items_num - chosen() <= 0) return showWays();
-    BagChooser chooser{.hero_id = options.hero_id, .star_up = true};
+    BagArgs chooser{.hero_id = options.hero_id, .item_id = options.item.item_id(), .is_star_up = true};
     for (const auto& chosen_unit : cells) {
-        if (chosen_unit) chooser.star_select.push_back(*chosen_unit);
+        if (chosen_unit) chooser.has_select.push_back(*chosen_unit);
     }
-    app().enterScene(BagArgs{.selected_item = options.item.item_id(), .chooser = std::move(chooser)},
-                     {Transition::Kind::CrossFade, 0.3, kBlack});
+    app().enterScene(std::move(chooser), {Transition::Kind::CrossFade, 0.3, kBlack});
 }
 
 void AccUpgrade::showWays() {

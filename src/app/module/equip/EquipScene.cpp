@@ -28,7 +28,7 @@ EquipScene::EquipScene(HeroSheetArgs args) : gun_put(this, GameCmd_pb::GUN_PUT) 
         .hero_id = args.hero_id,
         .change_gun = [this](std::int64_t hero_id, bool is_main) { showGunScene(hero_id, is_main); },
         .back_btn = top_bar->main_node->child<Widget>("btn_back"),
-        .star_select = std::move(args.star_select),
+        .star_select = std::move(args.star_up_selection),
     });
 }
 
@@ -60,7 +60,7 @@ void EquipScene::showGunScene(std::int64_t hero_id, bool is_main) {
     const auto list = app().screens().create(GunListArgs{
         .mode = GunListType::SELECT,
         .is_main = is_main,
-        .hero_id = hero_id,
+        .id_hero = hero_id,
         // The list closes itself after the pick.
         .on_pick = [this, hero_id](std::int64_t gun_id) { onChangeGunBack(hero_id, gun_id); },
     });

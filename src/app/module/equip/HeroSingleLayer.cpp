@@ -52,7 +52,6 @@ constexpr std::array kPlaceholders{7001, 7002, 7003, 7004, 8000, 8020};
 constexpr int kPanelZ = 99997;
 constexpr int kStarUpZ = 99998;
 constexpr int kPopupZ = 99999;
-constexpr int kGunListZ = 99999;
 constexpr int kStars = 5;
 constexpr int kPhysical = 1;
 constexpr int kEnergy = 2;
@@ -268,8 +267,10 @@ void HeroSingleLayer::onBtnEquipItem(int slot) {
     const auto worn = onGetEquip(*hero, slot);
     if (worn && worn->item_id() > 0) return openSlotPanel(slot);
     if (const auto best = bestForEmptySlot(slot)) {
-        app().enterScene(BagArgs{.selected_item = best->item_id(), .chooser = BagChooser{.hero_id = id_hero}},
-                         {Transition::Kind::CrossFade, 0.3, kBlack});
+        // The equipment tab with that piece chosen, to wear it on this hero.
+        app().enterScene(
+            BagArgs{.selected_item = best->item_id(), .hero_id = id_hero, .item_id = best->item_id(), .layer_type = 1},
+            {Transition::Kind::CrossFade, 0.3, kBlack});
         return;
     }
     if (!accessorySlot(slot)) {
@@ -412,9 +413,12 @@ void HeroSingleLayer::checkTwoWeaponAttack() {
 
 void HeroSingleLayer::onBtnEnhanceGun(std::optional<std::int64_t> gun_id) {
     if (!gun_id || !app().isModuleOpen(Module::GUN_ENHANCE)) return;
-    // The guns' own screens grow it; the list opens on its details.
-    if (const auto list = app().screens().create(GunListArgs{.mode = GunListType::TO_DETAIL, .hero_id = id_hero}))
-        ADD_TO_SCENE(list->zOrder(kGunListZ));
+    const auto on_close = [self = Ref(this)] {
+        if (!self) return;
+        self->initWeaponPanel();
+        self->updatePower();
+    };
+    app().openPopup(GunStrengthenArgs{.id = *gun_id, .tab = GunTab::Enhance, .on_close = on_close});
 }
 
 void HeroSingleLayer::checkGuide() {
