@@ -80,6 +80,7 @@ void EquipMain::initEquipUp() {
     }
     const int quality = item ? item->quality() : 0;
     const int next_quality = next_item ? next_item->quality() : quality;
+    bg->child<Image>("img_title")->title(LANG("EQUIP_TITLE_3"));
     bg->child<Text>("text_caption")->setRich(LANG("EQUIP_UP_1"));
     const auto left = bg->child("panel_left");
     left->child("icon")->removeAllChildren();

@@ -53,6 +53,8 @@ constexpr int kPanelZ = 99997;
 constexpr int kStarUpZ = 99998;
 constexpr int kPopupZ = 99999;
 constexpr int kStars = 5;
+constexpr int kGunDetailZ = 1000;
+constexpr int kGuideEnhance = 3;
 constexpr int kPhysical = 1;
 constexpr int kEnergy = 2;
 constexpr double kSpotlightDelay = 0.6;
@@ -115,7 +117,10 @@ HeroSingleLayer::HeroSingleLayer(Options given) : options(std::move(given)) {
         const auto panel = root->child<Widget>(fmt::format("panel_weapon/{}", name));
         const bool is_main = std::string_view(name) == "panel_main";
         panel->child<Widget>("btn_change")->onTouch(app().commClickHandler(this, [this, is_main] {
-            if (!options.is_other && options.change_gun) options.change_gun(id_hero, is_main);
+            onBtnChangeGun(is_main);
+        }));
+        panel->child<Widget>("img_flag")->onTouch(app().commClickHandler(this, [this, is_main] {
+            toGunGroup(is_main);
         }));
     }
     for (const auto& stack : options.star_select) select_pos = slotOf(stack.item_id());
@@ -394,6 +399,41 @@ void HeroSingleLayer::setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::Gun
     panel->child("img_adept")->visible(has && HeroManager::isGunAdept(*hero, *gun).has_value());
 }
 
+void HeroSingleLayer::onBtnChangeGun(bool is_main) {
+    if (!options.is_other) {
+        if (options.change_gun) options.change_gun(id_hero, is_main);
+        return;
+    }
+    const auto gun = global().weapon().getGunsByHero(id_hero, is_main ? GunKind::Main : GunKind::Vice, true);
+    if (!gun) return;
+    // The viewed player's guns of that hand, to page through.
+    std::vector<GunPage> pages;
+    for (const auto& entry : global().weapon().getAllGunList(true)->all) {
+        if (entry->is_main == is_main && entry->star > 0)
+            pages.push_back({entry->gun_id, entry->star, entry->enhance, entry->group_type});
+    }
+    if (const auto detail =
+            app().screens().create(GunDetailArgs{.guns = std::move(pages), .gun_id = gun->gun_id(), .other = true}))
+        addChild(detail->name("gun_detail"), kGunDetailZ);
+}
+
+void HeroSingleLayer::toGunGroup(bool is_main) {
+    if (options.is_other || !hero) return;
+    const auto gun = global().weapon().getGunsByHero(id_hero, is_main ? GunKind::Main : GunKind::Vice);
+    const auto row = gun ? csv<GunRow>(gun->gun_id(), gun->star()) : GunRow();
+    if (row) helper::links::toGunStore(row->gun_group_type());
+}
+
+/// After the gun's growth: the tutorial's steps of enhancing the main or the vice gun end at three levels.
+void HeroSingleLayer::checkEnhanceGuide() {
+    auto& guide = global().guide();
+    const auto step = guide.checkGuide({152, 154});
+    if (!step || !options.back_btn) return;
+    const auto gun = global().weapon().getGunsByHero(id_hero, *step == 152 ? GunKind::Main : GunKind::Vice);
+    if (gun && gun->enhance() >= kGuideEnhance)
+        guide.makeMask(*this, options.back_btn, {.delay = 0.1, .is_last = true});
+}
+
 void HeroSingleLayer::checkTwoWeaponAttack() {
     const auto weapon = root->child("panel_weapon");
     for (const auto* name : {"panel_main", "panel_vice"}) {
@@ -417,6 +457,7 @@ void HeroSingleLayer::onBtnEnhanceGun(std::optional<std::int64_t> gun_id) {
         if (!self) return;
         self->initWeaponPanel();
         self->updatePower();
+        self->checkEnhanceGuide();
     };
     app().openPopup(GunStrengthenArgs{.id = *gun_id, .tab = GunTab::Enhance, .on_close = on_close});
 }

@@ -68,6 +68,9 @@ private:
     void setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::GunInfo>& gun, bool is_main);
     void checkTwoWeaponAttack();
     void onBtnEnhanceGun(std::optional<std::int64_t> gun_id);
+    void onBtnChangeGun(bool is_main);
+    void toGunGroup(bool is_main);
+    void checkEnhanceGuide();
     void checkGuide();
     void showHeroFromReply(const Reply& reply);
     void refreshFromManager(const Reply& reply);
