@@ -143,9 +143,10 @@ EquipAll::EquipAll(Options given)
     list_scroll->name("list_scroll");
 
     const auto placeholder = bg->child<ListView>("panel_infor/img_right/list");
-    grid = Grid::inPlaceOf(placeholder, [this](Widget& cell, const Cell& record, int) { fillCell(cell, record); });
+    grid = Grid::inPlaceOf(placeholder,
+                           [this](Widget& cell, const Cell& record, int place) { fillCell(cell, record, place); });
     grid->columns(kGridColumns);
-    grid->onTap([this](const Cell& record, int) { onItemClick(record); });
+    grid->onTap([this](const Cell& record, int place) { onItemClick(record, place); });
 
     // A refused take-off leaves the panel open, and back closes it again rather than the screen.
     for (auto* request : {&put_on, &put_on_accessory}) {
@@ -174,7 +175,6 @@ bool EquipAll::accessory() const {
 
 void EquipAll::onEnter() {
     PopupLayer::onEnter();
-    select_box = helper::component::createItemSelect();
     app().net().addListen(ITEM_EQUIP_STAR_UP, this, &EquipAll::onUpgradeStarRespond);
     new_enter();
 }
@@ -182,7 +182,6 @@ void EquipAll::onEnter() {
 void EquipAll::onExit() {
     stopAutoEnhance();
     global().comm().memory<SceneMemory>().equip.is_enhancing = false;
-    if (select_box) select_box->removeFromParent();
     PopupLayer::onExit();
 }
 
@@ -274,7 +273,7 @@ void EquipAll::panelShow(Tab tab) {
 void EquipAll::initEquip() {
     showTabItems();
     for (int place = 0; place < std::ssize(grid->records()); ++place) {
-        if (grid->records()[place].worn) return onItemClick(grid->records()[place]);
+        if (grid->records()[place].worn) return onItemClick(grid->records()[place], place);
     }
 }
 
@@ -287,13 +286,13 @@ void EquipAll::initShiPin() {
     bg->child("panel_infor")->show();
     global().comm().memory<SceneMemory>().equip.is_enhancing = false;
     showTabItems();
-    for (const auto& record : grid->records()) {
-        if (record.worn) return onItemClick(record);
+    for (int place = 0; place < std::ssize(grid->records()); ++place) {
+        if (grid->records()[place].worn) return onItemClick(grid->records()[place], place);
     }
 }
 
 void EquipAll::showTabItems() {
-    if (select_box) select_box->removeFromParent();
+    selected_place.reset();
     std::vector<ItemInfo> pieces;
     for (const auto& stack : global().item().getBagItems(BagTabType::EQUIP)) {
         if (slotOf(stack->item_id()) == options.index && hero && stack->use_level() <= hero->level())
@@ -307,9 +306,11 @@ void EquipAll::showTabItems() {
     grid->records(std::move(cells));
 }
 
-void EquipAll::fillCell(Widget& cell, const Cell& record) const {
+void EquipAll::fillCell(Widget& cell, const Cell& record, int place) const {
     const auto frame = cell.child<Image>("i");
     frame->removeAllChildren();
+    if (selected_place == place)
+        helper::layout::addChildCenter(frame, helper::component::createItemSelect()->name("select"));
     RedManager::addRed(Ref<Node>(&cell), false);
     if (record.piece.item_id() == 0) return;
     const auto icon = helper::component::createItemIcon(record.piece.item_id());
@@ -331,7 +332,7 @@ void EquipAll::fillCell(Widget& cell, const Cell& record) const {
     }
 }
 
-void EquipAll::onItemClick(const Cell& record) {
+void EquipAll::onItemClick(const Cell& record, int place) {
     if (record.piece.item_id() == 0) return;
     if (record.plus) {
         if (!accessory()) {
@@ -349,19 +350,8 @@ void EquipAll::onItemClick(const Cell& record) {
     middle->child("bt_2")->visible(is_worn);
     enable(bg->child("img_left/special/up_btn"), is_worn);
     setGrayLeft(!is_worn);
-    for (int place = 0; place < std::ssize(grid->records()); ++place) {
-        const auto& shown = grid->records()[place];
-        if (shown.worn != record.worn || shown.plus || shown.piece.id() != record.piece.id() ||
-            shown.piece.item_id() != record.piece.item_id())
-            continue;
-        if (const auto cell = grid->cellAt(place)) {
-            if (select_box) {
-                select_box->removeFromParent();
-                helper::layout::addChildCenter(cell->child("i"), Ref<Node>(select_box));
-            }
-        }
-        break;
-    }
+    selected_place = place;
+    grid->refill();
     choose_item_info = record.piece;
     havePos = !is_worn;
     list_scroll->removeAllItems();

@@ -63,8 +63,8 @@ private:
     void initEquip();
     void initShiPin();
     void showTabItems();
-    void fillCell(Widget& cell, const Cell& record) const;
-    void onItemClick(const Cell& record);
+    void fillCell(Widget& cell, const Cell& record, int place) const;
+    void onItemClick(const Cell& record, int place);
     void setGrayLeft(bool gray_out);
     void checkGuide();
     void drawBadges();
@@ -104,7 +104,8 @@ private:
     Ref<PageArrow> page_arrow;
     Ref<Grid> grid;
     Ref<PropertyView> list_scroll;
-    Kept<Node> select_box;
+    /// The place of the grid's selected cell.
+    std::optional<int> selected_place;
     int frist_pos = 0;
     int jin_pos = 0;
     /// What each base attribute gains by the next level, shown rising after a good enhance.

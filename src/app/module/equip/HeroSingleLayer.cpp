@@ -465,7 +465,7 @@ void HeroSingleLayer::onBtnEnhanceGun(std::optional<std::int64_t> gun_id) {
 void HeroSingleLayer::checkGuide() {
     if (options.is_other) return;
     auto& guide = global().guide();
-    const auto step = guide.checkGuide({106, 109, 128, 136, 145, 152, 170, 173, 142});
+    const auto step = guide.checkGuide({106, 109, 128, 136, 141, 145, 152, 170, 173, 142});
     if (!step) return;
     auto& heroes = global().hero();
     const auto strongest = heroes.getIndexMaxPower().hero;
@@ -477,7 +477,9 @@ void HeroSingleLayer::checkGuide() {
             },
             kSpotlightDelay);
     };
-    const auto slotPanel = [&](int slot) { return Ref<Node>(panel_array[slot - 1]); };
+    const auto slotPanel = [&](int slot) {
+        return slot >= 1 && slot <= EquipRules::kLastSlot ? Ref<Node>(panel_array[slot - 1]) : Ref<Node>();
+    };
     const auto weapon = root->child("panel_weapon");
     switch (*step) {
         case 106: {
@@ -499,6 +501,20 @@ void HeroSingleLayer::checkGuide() {
         case 173:
             if (*step == 173) options.hero_id = strongestId();
             spot(weapon->child("panel_main/btn_enhance"), false);
+            break;
+        case 141:
+            // A purple piece whose quality-up pieces are at hand.
+            if (!strongest) break;
+            for (const auto& piece : strongest->equip_list().list()) {
+                const auto row = csv<EquipRow>(piece.item_id());
+                if (!row || qualityOf(piece.item_id()) != EquipRules::kRisingQuality) continue;
+                const auto ids = row->need_piece_id();
+                const auto counts = row->need_piece_count();
+                if (ids.empty() || counts.empty() || ids[0] <= 0 || global().item().getItemNum(ids[0]) < counts[0])
+                    continue;
+                spot(slotPanel(slotOf(piece.item_id())), false);
+                break;
+            }
             break;
         case 142:
         case 170: {
