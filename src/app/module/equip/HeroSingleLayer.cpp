@@ -35,6 +35,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Screens.h"
+#include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Text.h"
@@ -55,6 +56,11 @@ constexpr int kPopupZ = 99999;
 constexpr int kStars = 5;
 constexpr int kGunDetailZ = 1000;
 constexpr int kGuideEnhance = 3;
+constexpr double kSlotPopStep = 0.05;
+constexpr double kSlotPopTime = 0.3;
+constexpr double kRise = 600;
+constexpr double kRiseTime = 0.3;
+constexpr double kRiseRate = 5;
 constexpr int kPhysical = 1;
 constexpr int kEnergy = 2;
 constexpr double kSpotlightDelay = 0.6;
@@ -147,6 +153,12 @@ void HeroSingleLayer::onEnter() {
     if (!all_hero_list.empty()) onBtnHeroHead(start != all_hero_list.end() ? *start : all_hero_list.front());
     if (start != all_hero_list.end()) list_head->scrollToPlace(static_cast<int>(start - all_hero_list.begin()));
 
+    // The guns come in from the left.
+    const auto weapon = root->child("panel_weapon");
+    const auto home = weapon->pos();
+    weapon->pos(home - Vec2(kRise, 0));
+    weapon->run(act::sequence({act::delay(kRiseTime), act::ease(act::moveTo(kRiseTime, home), easing::backOut)}));
+
     auto& net = app().net();
     for (const int cmd : {ITEM_PUT_ON, ITEM_EQUIP_SPECIAL_PUT_OPN})
         net.addListen(cmd, this, &HeroSingleLayer::showHeroFromReply);
@@ -199,6 +211,11 @@ void HeroSingleLayer::initRightPanel() {
     updatePower();
     const auto row = csv<MercenaryRow>(hero->mercenary_id());
     root->child<Image>("panel_hero/panel_half/img_hero")->texture(helper::logic::getHeroHalf(row ? row->pic() : ""));
+    // The figure rises into its place each time a hero is drawn.
+    const auto half = root->child("panel_hero/panel_half");
+    if (!half_home) half_home = half->pos();
+    half->stop().pos(*half_home - Vec2(0, kRise));
+    half->run(act::ease(act::moveTo(kRiseTime, *half_home), easing::rateOut(kRiseRate)));
     const auto plate = root->child<Image>("panel_hero/img_name");
     plate->texture(fmt::format("icon/quality/hero_quality_bg_{}.png", row ? row->quality() / 10 : 0));
     helper::logic::setQualityName(plate->child<Text>("label_name"), row ? row->name() : "", hero->quality(),
@@ -249,6 +266,9 @@ void HeroSingleLayer::drawSlot(int slot) {
         gray(icon);
         helper::layout::addChildCenter(panel, icon);
     }
+    panel->stop().scale(0);
+    panel->run(act::sequence(
+        {act::delay(kSlotPopStep * (slot - 1)), act::ease(act::scaleTo(kSlotPopTime, 1), easing::backOut)}));
     if (!options.is_other) {
         global().red().checkRed(panel, RedTypes::Equip(id_hero, slot), {-10, -10});
     } else {

@@ -84,6 +84,7 @@ private:
     Ref<Heads> list_head;
     std::vector<Ref<Image>> panel_array;
     std::optional<int> select_pos;
+    std::optional<Vec2> half_home;
     int main_gun_type = 0;
     int vice_gun_type = 0;
 };
