@@ -126,6 +126,12 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_gun");
     player.expectScene("EquipScene").wait(2);
+    // Another portrait shows another hero, and the first one comes back.
+    const auto first_name = player.text("img_name/label_name");
+    player.tap("list_head/#1").wait(1);
+    EXPECT_NE(player.text("img_name/label_name"), first_name);
+    player.tap("list_head/#0").wait(1);
+    EXPECT_EQ(player.text("img_name/label_name"), first_name);
     openSlot("equip_body_bg");
     player.tap("equip_wash").wait(1).tap("list/#0").expectShown("EquipCompise").expectGone("EquipAll").wait(2);
     snapshot("equip-compose");
