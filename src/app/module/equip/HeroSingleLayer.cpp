@@ -65,6 +65,7 @@ constexpr int kPhysical = 1;
 constexpr int kEnergy = 2;
 constexpr double kSpotlightDelay = 0.6;
 constexpr double kStarUpDelay = 0.01;
+constexpr double kNextFrame = 0.01;
 constexpr double kGunIconScale = 0.5;
 constexpr double kGunIconTurn = -15;
 constexpr int kLightQuality = 30;
@@ -147,11 +148,6 @@ std::optional<ItemInfo> HeroSingleLayer::onGetEquip(const LogicMsg_pb::Mercenary
 void HeroSingleLayer::onEnter() {
     Layer::onEnter();
     checkGuide();
-    const auto start = std::ranges::find_if(
-        all_hero_list, [&](const HeroListRow& row) { return options.hero_id && row.id_hero == *options.hero_id; });
-    list_head->records(all_hero_list);
-    if (!all_hero_list.empty()) onBtnHeroHead(start != all_hero_list.end() ? *start : all_hero_list.front());
-    if (start != all_hero_list.end()) list_head->scrollToPlace(static_cast<int>(start - all_hero_list.begin()));
 
     // The guns come in from the left.
     const auto weapon = root->child("panel_weapon");
@@ -168,6 +164,20 @@ void HeroSingleLayer::onEnter() {
     net.addListen(GUN_PUT, this, &HeroSingleLayer::onGunPutResp);
     net.addListen(GUN_STAR_UP, this, [this](const Reply&) { initWeaponPanel(); });
 
+    // The portraits, and then the hero, come a frame apart, so that no frame of the opening carries it all.
+    perform(
+        [this] {
+            list_head->records(all_hero_list);
+            perform([this] { showStartHero(); }, kNextFrame);
+        },
+        kNextFrame);
+}
+
+void HeroSingleLayer::showStartHero() {
+    const auto start = std::ranges::find_if(
+        all_hero_list, [&](const HeroListRow& row) { return options.hero_id && row.id_hero == *options.hero_id; });
+    if (!all_hero_list.empty()) onBtnHeroHead(start != all_hero_list.end() ? *start : all_hero_list.front());
+    if (start != all_hero_list.end()) list_head->scrollToPlace(static_cast<int>(start - all_hero_list.begin()));
     if (select_pos && !options.star_select.empty()) {
         perform(
             [this] {

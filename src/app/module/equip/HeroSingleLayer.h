@@ -60,6 +60,7 @@ protected:
 private:
     using Heads = RecordView<HeroListRow>;
 
+    void showStartHero();
     void fillHead(Widget& cell, const HeroListRow& row, int place) const;
     void onBtnHeroHead(const HeroListRow& row);
     void initRightPanel();
