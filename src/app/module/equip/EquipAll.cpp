@@ -39,6 +39,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -59,6 +60,7 @@ constexpr int kLeastRows = 10;
 constexpr double kCostScale = 0.8;
 constexpr double kAutoPause = 0.5;
 constexpr double kSelectGlide = 0.1;
+constexpr int kGliderZ = 99999;
 constexpr double kRibbonTurn = -47;
 constexpr int kTopAccessoryStar = 20;
 constexpr int kRefineStarsShown = 5;
@@ -350,8 +352,7 @@ void EquipAll::onItemClick(const Cell& record, int place) {
     middle->child("bt_2")->visible(is_worn);
     enable(bg->child("img_left/special/up_btn"), is_worn);
     setGrayLeft(!is_worn);
-    selected_place = place;
-    grid->refill();
+    moveSelectBox(place);
     choose_item_info = record.piece;
     havePos = !is_worn;
     list_scroll->removeAllItems();
@@ -384,6 +385,28 @@ void EquipAll::onItemClick(const Cell& record, int place) {
     }
     global().red().checkRed(middle->child("bt_1/Button_1"),
                             RedTypes::EquipChangeNewCom(std::optional(options.item), std::optional(piece)), {-20, -20});
+}
+
+void EquipAll::moveSelectBox(int place) {
+    if (selected_place == place) return;
+    const auto from = selected_place ? grid->cellAt(*selected_place) : Ref<Node>();
+    const auto to = grid->cellAt(place);
+    // Drawn anew, the grid has no frame yet: it comes from the middle of the screen.
+    const Vec2 start = from ? from->worldBox().center() : screenSize().center();
+    selected_place.reset();
+    grid->refill();
+    if (!to) {
+        selected_place = place;
+        grid->refill();
+        return;
+    }
+    const auto glider = helper::component::createItemSelect();
+    addChild(glider, kGliderZ);
+    glider->pos(start).run(act::sequence({act::moveTo(kSelectGlide, to->worldBox().center()), act::call([this, place] {
+                                              selected_place = place;
+                                              grid->refill();
+                                          }),
+                                          act::remove()}));
 }
 
 void EquipAll::setGrayLeft(bool gray_out) {

@@ -65,6 +65,8 @@ private:
     void showTabItems();
     void fillCell(Widget& cell, const Cell& record, int place) const;
     void onItemClick(const Cell& record, int place);
+    /// Glides the selection frame to the cell of the place.
+    void moveSelectBox(int place);
     void setGrayLeft(bool gray_out);
     void checkGuide();
     void drawBadges();
