@@ -132,6 +132,14 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     EXPECT_NE(player.text("img_name/label_name"), first_name);
     player.tap("list_head/#0").wait(1);
     EXPECT_EQ(player.text("img_name/label_name"), first_name);
+
+    // The empty vice hand takes a gun from the gun list, which closes after the one pick.
+    const auto puts = sent(GUN_PUT);
+    player.tap("panel_vice/btn_change").expectShown("GunScene").wait(1);
+    player.tap("GunScene/page_vice/listview/#0").expectGone("GunScene").wait(1);
+    EXPECT_EQ(sent(GUN_PUT), puts + 1);
+    player.expectShown("panel_vice/img_star1");
+    snapshot("equip-gun-put");
     openSlot("equip_body_bg");
     player.tap("equip_wash").wait(1).tap("list/#0").expectShown("EquipCompise").expectGone("EquipAll").wait(2);
     snapshot("equip-compose");

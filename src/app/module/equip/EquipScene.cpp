@@ -26,7 +26,8 @@ EquipScene::EquipScene(HeroSheetArgs args) : gun_put(this, GameCmd_pb::GUN_PUT) 
     top_bar->zOrder(kTopBarZ);
     list_layer = add<HeroSingleLayer>(HeroSingleLayer::Options{
         .hero_id = args.hero_id,
-        .change_gun = [this](std::int64_t hero_id, bool is_main) { showGunScene(hero_id, is_main); },
+        .change_gun = [this](std::int64_t hero_id, std::optional<std::int64_t> gun_id,
+                             bool is_main) { showGunScene(hero_id, gun_id, is_main); },
         .back_btn = top_bar->main_node->child<Widget>("btn_back"),
         .star_select = std::move(args.star_up_selection),
     });
@@ -56,13 +57,14 @@ void EquipScene::leave() {
     app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kLeaveFade, kBlack});
 }
 
-void EquipScene::showGunScene(std::int64_t hero_id, bool is_main) {
+void EquipScene::showGunScene(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main) {
     const auto list = app().screens().create(GunListArgs{
         .mode = GunListType::SELECT,
         .is_main = is_main,
         .id_hero = hero_id,
+        .id_gun = gun_id.value_or(0),
         // The list closes itself after the pick.
-        .on_pick = [this, hero_id](std::int64_t gun_id) { onChangeGunBack(hero_id, gun_id); },
+        .on_pick = [this, hero_id](std::int64_t picked) { onChangeGunBack(hero_id, picked); },
     });
     if (list) addChild(list, kGunListZ);
 }

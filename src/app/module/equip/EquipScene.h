@@ -42,8 +42,8 @@ public:
     void onBack();
     Ref<HeroSingleLayer> sheet() const { return list_layer; }
 
-    /// Opens the gun list to choose the gun of a hand.
-    void showGunScene(std::int64_t hero_id, bool is_main);
+    /// Opens the gun list to choose the gun of a hand, which holds that gun or none.
+    void showGunScene(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main);
 
 private:
     void onChangeGunBack(std::int64_t hero_id, std::int64_t gun_id);

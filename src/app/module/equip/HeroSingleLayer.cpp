@@ -431,7 +431,8 @@ void HeroSingleLayer::setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::Gun
 
 void HeroSingleLayer::onBtnChangeGun(bool is_main) {
     if (!options.is_other) {
-        if (options.change_gun) options.change_gun(id_hero, is_main);
+        const auto held = global().weapon().getGunsByHero(id_hero, is_main ? GunKind::Main : GunKind::Vice);
+        if (options.change_gun) options.change_gun(id_hero, held ? std::optional(held->id()) : std::nullopt, is_main);
         return;
     }
     const auto gun = global().weapon().getGunsByHero(id_hero, is_main ? GunKind::Main : GunKind::Vice, true);

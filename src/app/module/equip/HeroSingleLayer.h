@@ -21,8 +21,8 @@ class HeroSingleLayer : public Layer {
 public:
     struct Options {
         std::optional<std::int64_t> hero_id;
-        /// Asked to choose the gun of a hand of that hero.
-        std::function<void(std::int64_t hero_id, bool is_main)> change_gun;
+        /// Asked to choose the gun of a hand of that hero, which holds that gun or none.
+        std::function<void(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main)> change_gun;
         /// The host's, at which tutorial steps point.
         Ref<Widget> back_btn;
         /// Another player's hero, which nothing changes.
