@@ -10,7 +10,7 @@ Client::Client(Settings settings, const Surroundings& surroundings)
     : runtime(surroundings.clock, surroundings.zone, surroundings.seed, surroundings.data_folder),
       config(std::move(settings)),
       director(surroundings.screen),
-      voice_kit(voiceChat()) {
+      voice_kit(voiceChat(), config.web_hosts.empty() ? std::string() : config.web_hosts.front()) {
     installFeatures(application);
 }
 

@@ -7,9 +7,9 @@
 #include "engine/base/Runtime.h"
 #include "engine/scene/Director.h"
 #include "host/simulated/SimulatedHost.h"
+#include "host/voice/WebVoiceKit.h"
 #include "native/standin/StandInBattles.h"
 #include "native/standin/StandInNative.h"
-#include "native/standin/StandInVoice.h"
 
 namespace korvane {
 
@@ -45,7 +45,7 @@ private:
     StandInNative native_part{data_answers};
     BattleBridge battle_bridge;
     StandInBattles battles{native_part, data_answers, battle_bridge};
-    StandInVoice voice_kit;
+    WebVoiceKit voice_kit;
     MyApp application;
 };
 

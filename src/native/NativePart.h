@@ -15,7 +15,7 @@ public:
 };
 
 /// The native part's services around start-up. It asks back through `DataCallbacks`. Battles are `BattleEngine`'s,
-/// and voice messages `VoiceKit`'s.
+/// and voice messages the host's `VoiceKit`.
 class NativePart : public engine::Current<NativePart> {
 public:
     virtual ~NativePart() = default;

@@ -36,12 +36,27 @@ std::vector<Piece> parseMsg(std::string_view text) {
     return pieces;
 }
 
-Ref<RichText> createRich(std::string_view text, std::string_view sender) {
+std::string playerMarkup(std::string_view text) {
+    std::string kept;
+    std::string key(markup::kDefaultKey);
+    for (const auto& segment : markup::parse(text)) {
+        if (segment.kind == markup::Segment::Kind::Icon) {
+            kept += fmt::format("<*{}>", segment.number);
+        } else if (segment.kind == markup::Segment::Kind::Text && !segment.text.empty()) {
+            if (segment.key != key) kept += fmt::format("<{}>", segment.key);
+            key = segment.key;
+            kept += literal(segment.text);
+        }
+    }
+    return kept;
+}
+
+Ref<RichText> createRich(std::string_view text, std::string_view sender, const RichTextOptions& options) {
     const auto line = make<RichText>();
-    if (!sender.empty()) line->pushText(fmt::format("<g>{}:", literal(sender)));
+    if (!sender.empty()) line->pushText(fmt::format("<g>{}:", literal(sender)), options);
     for (const auto& piece : parseMsg(text)) {
         if (const auto* words = std::get_if<std::string>(&piece)) {
-            line->pushText(*words);
+            line->pushText(playerMarkup(*words), options);
         } else if (const auto picture = facePicture(std::get<int>(piece)); helper::file::isExist(picture)) {
             const auto face = make<Sprite>(picture);
             face->scale(kFaceScale);

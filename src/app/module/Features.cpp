@@ -33,6 +33,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installHeroes);
     FEATURE(installGuns);
     FEATURE(installEquip);
+    FEATURE(installChat);
 }
 
 }  // namespace korvane

@@ -75,6 +75,12 @@ struct AccGetArgs {
     bool is_equip_price = false;
 };
 
+/// One item on its own in a pop-up, to look at: another player's, shown in chat.
+struct BagDetailArgs {
+    static constexpr auto kScreen = "BagDetail";
+    LogicMsg_pb::ItemInfo item;
+};
+
 struct MeltShopArgs {
     static constexpr auto kScreen = "MeltShopScene";
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,8 @@ struct TeamPassArgs {
     static constexpr auto kScreen = "TeamPassScene";
     /// The co-op stage that is shown first.
     std::optional<int> stage;
+    /// The room that the player has just joined, from an invitation.
+    std::optional<std::int64_t> joined_table;
 };
 
 struct ChallengeArgs {

@@ -14,7 +14,7 @@
 #include "app/sdk/SdkHelper.h"
 #include "app/system/session/Session.h"
 #include "host/Host.h"
-#include "native/VoiceKit.h"
+#include "host/VoiceKit.h"
 
 namespace korvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/Prelude.h"
 #include "app/sdk/SdkScreens.h"
-#include "native/VoiceKit.h"
+#include "host/VoiceKit.h"
 
 namespace korvane {
 

@@ -1,0 +1,136 @@
+#include "app/module/chat/ChatContent.h"
+
+#include "app/MyApp.h"
+#include "app/comm/PicturePaths.h"
+#include "app/config/GameConfig.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/text/Markup.h"
+#include "app/module/chat/ChatMessage.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+using namespace LogicMsg_pb;
+
+constexpr double kColumnLeft = 3;
+constexpr double kColumnGap = 20;
+constexpr double kSlideExtra = 50;
+constexpr double kSlideSeconds = 0.1;
+constexpr double kFirstScrollDelay = 0.3;
+constexpr double kScrollDelay = 0.03;
+constexpr double kScrollSeconds = 0.1;
+constexpr Color kUnselected{180, 180, 180};
+
+}  // namespace
+
+ChatContent::ChatContent(ChatChannels channel, Ref<Node> templates, ChatLinks given)
+    : channel(channel), is_private(channel == CHAT_CHANNEL_PRIVATE), main_node(templates), links(std::move(given)) {
+    name(fmt::format("chat_content_{}", static_cast<int>(channel)));
+    panel_content = clone(templates->child<Widget>("panel_content"));
+    panel_content->show().anchor(0, 0).pos(0, 0);
+    size(panel_content->size());
+    addChild(panel_content);
+    listview = panel_content->child<ListView>("listview");
+    if (!is_private) {
+        panel_content->removeChild("img_line");
+        for (const auto& message : global().chat().getChannelMsgs(channel)) putLine(*message, false);
+        return;
+    }
+    panel_content->child("img_line")->show();
+    const auto list_box = listview->box();
+    target_view = make<Partners>(
+        templates->child<Widget>("private_template"), [this](Widget& cell, const PrivateTarget& partner, int) {
+            const bool selected = last_private == partner.name;
+            cell.child<Image>("img_avator")
+                ->texture(partner.pic.empty() ? "ui/chat/no_avator.png" : helper::logic::getHeroPath(partner.pic));
+            cell.child<Text>("label_name")->setRich(literal(partner.name));
+            cell.color(selected ? kWhite : kUnselected);
+            cell.child("img_select")->visible(selected);
+            cell.child("msg_hint")->visible(hinted.contains(partner.name));
+        });
+    target_view->name("target_view");
+    target_view->size(ChatMessage::PRIVATE_VIEW_WIDTH, list_box.height)
+        .anchor(0, 0)
+        .pos(list_box.x + kColumnLeft, list_box.y);
+    target_view->onTap([this](const PrivateTarget& partner, int) { changePrivateTarget(partner.name); });
+    panel_content->addChild(target_view);
+    const double shift = ChatMessage::PRIVATE_VIEW_WIDTH + kColumnGap;
+    listview->size(listview->size().width - shift, listview->size().height).px(listview->px() + shift);
+    showPartners();
+}
+
+void ChatContent::onEnter() {
+    Widget::onEnter();
+    scrollToBottom(kFirstScrollDelay, kScrollSeconds);
+}
+
+void ChatContent::showPartners() {
+    if (target_view) target_view->records(global().chat().getPrivateTargets());
+}
+
+void ChatContent::onTabShow() {
+    const auto& partners = global().chat().getPrivateTargets();
+    if (is_private && !last_private && !partners.empty()) changePrivateTarget(partners.front().name);
+}
+
+void ChatContent::changePrivateTarget(const std::string& partner) {
+    if (last_private == partner) return;
+    last_private = partner;
+    hinted.erase(partner);
+    showPartners();
+    listview->removeAllItems();
+    const auto kept = global().chat().getPrivateMsgs(partner);
+    if (!kept) return;
+    for (const auto& message : *kept) putLine(*message, false);
+    scrollToBottom(kScrollDelay, 0);
+}
+
+void ChatContent::addPrivateTarget(int hero_id, const std::string& partner, bool select) {
+    global().chat().addPrivateTarget(hero_id, partner);
+    showPartners();
+    if (select) changePrivateTarget(partner);
+}
+
+void ChatContent::pushMessage(const Line& message, bool animate) {
+    if (!is_private) return putLine(message, animate);
+    const bool own = message.from_id() == global().player().account_id();
+    const auto& partner = own ? message.target_name() : message.from_name();
+    // The session has listed the partner already; a line to nobody has none.
+    if (partner.empty()) return;
+    global().chat().addPrivateTarget(message.hero_id(), partner);
+    if (last_private == partner) {
+        putLine(message, animate);
+    } else {
+        hinted.insert(partner);
+    }
+    showPartners();
+}
+
+void ChatContent::putLine(const Line& message, bool animate) {
+    if (listview->itemCount() >= GameConfig::MAX_CHAT_ROWS) listview->removeItem(0);
+    const auto line = make<ChatMessage>(main_node, message, links, listview->size().width);
+    listview->pushItem(line);
+    if (!animate) return;
+    listview->refreshView();
+    scrollToBottom(kScrollDelay, kScrollSeconds);
+    // Own lines come in from the left, the others' from the right.
+    const double travel = (line->size().width + kSlideExtra) * (line->is_self ? -1 : 1);
+    line->hide();
+    line->run(act::sequence({act::delay(0.01), act::call([travel](Node& node) {
+                                 const auto home = node.pos();
+                                 node.px(home.x + travel).show();
+                                 node.run(act::moveTo(kSlideSeconds, home));
+                             })}));
+}
+
+void ChatContent::scrollToBottom(double after, double seconds) {
+    runtime().scheduler.after(this, after, [this, seconds] {
+        listview->refreshView();
+        listview->scrollToPercent(100, seconds);
+    });
+}
+
+}  // namespace korvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/protobuf/logic/Social.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// The small menu over a chat line whose sender's portrait was tapped: view him, ask him for friendship, chat with
+/// him in private, invite him into the guild, or blacklist him. The chat scene shows the requests' results.
+class ChatMenu : public PopupLayer {
+public:
+    using PrivateCallback = std::function<void(int hero_id, const std::string& name)>;
+
+    ChatMenu(Ref<Widget> menu_node, PrivateCallback private_callback);
+
+    /// Shows the menu at the point, for that line's sender.
+    void popForNode(Vec2 point, const LogicMsg_pb::ChatReceiveMsg& message);
+
+protected:
+    void onPopClose() override { hide(); }
+
+private:
+    void onBtn(int button);
+
+    Ref<Widget> menu;
+    PrivateCallback private_callback;
+    LogicMsg_pb::ChatReceiveMsg chat_msg;
+};
+
+}  // namespace korvane

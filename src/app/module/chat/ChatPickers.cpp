@@ -1,0 +1,91 @@
+#include "app/module/chat/ChatPickers.h"
+
+#include "app/MyApp.h"
+#include "app/comm/PicturePaths.h"
+#include "app/component/ChatText.h"
+#include "app/config/Lang.h"
+#include "app/global/ItemManager.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kFaceColumns = 7;
+constexpr int kItemColumns = 6;
+constexpr double kPopSeconds = 0.2;
+
+void popIn(Ref<Widget> panel) {
+    panel->scale(0).stop().run(act::ease(act::scaleTo(kPopSeconds, 1), easing::backOut));
+}
+
+}  // namespace
+
+ChatFaces::ChatFaces(std::function<void(int)> given, Vec2 point)
+    : PopupLayer({.opacity = 100, .closable = true}), callback(std::move(given)) {
+    name("ChatFaces");
+    const auto root = app().loadJson(*this, "ChatBubble.csb");
+    panel = root->child<Widget>("img_bg");
+    std::vector<int> faces;
+    for (int face = 1; face <= chat::FACE_NUM; ++face) faces.push_back(face);
+    const auto grid = Faces::inPlaceOf(
+        root->child<ScrollView>("img_bg/scrollview"), root->child<Widget>("img_bg/face"),
+        [](Widget& cell, const int& face, int) { cell.child<Image>("picture")->texture(chat::facePicture(face)); });
+    grid->columns(kFaceColumns);
+    grid->onTap([this](const int& face, int) { callback(face); });
+    grid->records(std::move(faces));
+    effectShow(point);
+}
+
+void ChatFaces::effectShow(Vec2 point) {
+    show();
+    // The panel grows from the point, and stays on the screen.
+    const auto size = panel->size();
+    panel->anchor(0.5, 0).pos(std::clamp(point.x, size.width / 2, screenSize().width - size.width / 2),
+                              std::clamp(point.y, 0.0, screenSize().height - size.height));
+    popIn(panel);
+}
+
+ChatItems::ChatItems(std::function<void(const LogicMsg_pb::ItemInfo&)> given)
+    : PopupLayer({.closable = true}), callback(std::move(given)) {
+    name("ChatItems");
+    const auto root = app().loadJson(*this, "ChatPop.csb");
+    panel = root->child<Widget>("img_bg");
+    panel->child<Text>("label_title")->text(LANG("CHAT_SELECT_ITEM"));
+    for (const auto* part : {"listview", "player_template"}) panel->removeChild(part);
+    panel->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &ChatItems::onBtnOk));
+    panel->child<Widget>("btn_close")->onTouch(app().commClickHandler(this, [this] { hide(); }));
+    grid = Stacks::inPlaceOf(panel->child<ScrollView>("scrollview"), panel->child<Widget>("item_template"),
+                             [this](Widget& cell, const Stack& stack, int) {
+                                 cell.child<Image>("icon")->texture(helper::logic::getItemPath(stack->item_id()));
+                                 cell.child<Text>("count")->text(std::to_string(stack->item_num()));
+                                 cell.child("select")->visible(selected == stack->id());
+                             });
+    grid->columns(kItemColumns);
+    grid->onTap([this](const Stack& stack, int) {
+        selected = stack->id();
+        grid->records(grid->records());
+    });
+    const auto stacks = global().item().getChatItems();
+    panel->child("empty_hint")->visible(stacks.empty());
+    grid->records(stacks);
+    popIn(panel);
+}
+
+void ChatItems::effectShow() {
+    show();
+    popIn(panel);
+}
+
+void ChatItems::onBtnOk() {
+    if (!selected) return;
+    const auto& stacks = grid->records();
+    const auto chosen = std::ranges::find_if(stacks, [this](const Stack& stack) { return stack->id() == selected; });
+    if (chosen == stacks.end()) return;
+    hide();
+    callback(**chosen);
+}
+
+}  // namespace korvane

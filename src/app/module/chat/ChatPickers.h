@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app/component/RecordView.h"
+#include "app/global/Record.h"
+#include "app/protobuf/logic/Item.pb.h"
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// The faces that a chat line can show: a tap adds one to the send box and leaves the picker open.
+class ChatFaces : public PopupLayer {
+public:
+    using Faces = RecordView<int>;
+
+    ChatFaces(std::function<void(int face)> callback, Vec2 point);
+
+    /// Shows it again, growing from the point.
+    void effectShow(Vec2 point);
+
+protected:
+    void onPopClose() override { hide(); }
+
+private:
+    std::function<void(int)> callback;
+    Ref<Widget> panel;
+};
+
+/// The player's item stacks, one of which a chat line shows to everyone. The stacks are taken when it is made.
+class ChatItems : public PopupLayer {
+public:
+    using Stack = Record<LogicMsg_pb::ItemInfo>;
+    using Stacks = RecordView<Stack>;
+
+    explicit ChatItems(std::function<void(const LogicMsg_pb::ItemInfo&)> callback);
+
+    void effectShow();
+
+protected:
+    void onPopClose() override { hide(); }
+
+private:
+    void onBtnOk();
+
+    std::function<void(const LogicMsg_pb::ItemInfo&)> callback;
+    Ref<Widget> panel;
+    Ref<Stacks> grid;
+    std::optional<std::int64_t> selected;
+};
+
+}  // namespace korvane

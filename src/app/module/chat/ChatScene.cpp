@@ -1,0 +1,373 @@
+#include "app/module/chat/ChatScene.h"
+
+#include "app/MyApp.h"
+#include "app/component/EditBox.h"
+#include "app/component/TabControl.h"
+#include "app/component/TopBar.h"
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/global/FriendManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/helper/links/ItemArgs.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/StageArgs.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/chat/ChatContent.h"
+#include "app/module/chat/ChatMenu.h"
+#include "app/module/chat/ChatPickers.h"
+#include "app/module/chat/ChatPlayers.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Screens.h"
+#include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/TextField.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using namespace LogicMsg_pb;
+using chat::Tab;
+
+constexpr int kBarZ = 1000;
+constexpr int kMenuZ = 1001;
+constexpr int kPickerZ = 99999;
+constexpr int kRecordZ = 999999;
+constexpr auto kRecordAnimation = "voice_record_anim";
+constexpr double kLightDelay = 1;
+constexpr Vec2 kHintOffset{-8, -8};
+constexpr double kHintSeconds = 0.5;
+constexpr double kHintSmall = 0.6;
+constexpr double kFade = 0.3;
+
+Transition fade() {
+    return {Transition::Kind::Fade, kFade};
+}
+
+}  // namespace
+
+ChatScene::ChatScene(ChatArgs given)
+    : args(std::move(given)),
+      item_info(this, GET_ITEM_INFO, [](const ItemInfo& item) { app().openPopup(BagDetailArgs{item}); }),
+      table_info(this, TABLE_SIMPLE_INFO, [this](const TableSimpleInfo& info) { onTableInfoResp(info); }),
+      table_join(this, TABLE_JOIN, [this](const TableTeamInfo& room) { onTableJoinResp(room); }),
+      league_apply(this, LEAGUE_APPLY, [](const Base_pb::Int64ID&) { helper::links::toLeague(); }) {
+    name("ChatScene");
+    add<TopBar>([this] { onBack(); })->zOrder(kBarZ);
+    tabs = make<TabControl>(std::vector{LANG("CHAT_TAB_SYSTEM"), LANG("CHAT_TAB_WORLD"), LANG("CHAT_TAB_LEAGUE"),
+                                        LANG("CHAT_TAB_TEAM"), LANG("CHAT_TAB_PRIVATE")},
+                            TabOptions{.picture = "comm_bg_heavy_6.png"});
+    helper::layout::addChildCenter(this, tabs, {0, -20});
+    tabs->TAB_CREATE.connect(this, [this](const TabEvent& event) { getTabContent(event.index); });
+    tabs->TAB_CHANGED.connect(this, [this](const TabEvent& event) { onTabChanged(event.index); });
+
+    // The layout holds the send bar, and the templates of the lines, lists and menu.
+    main_node = app().loadJson("ChatScene.csb");
+    main_node->hide();
+    panel_main = main_node->child<Node>("panel_main");
+    panel_main->removeFromParent();
+    panel_main->anchor(0.5, 0).pos(screenSize().width / 2, 0);
+    addChild(panel_main, kBarZ);
+    panel_main->child<Widget>("btn_send")->onTouch(app().commClickHandler(this, &ChatScene::onBtnSend));
+    panel_main->child<Widget>("img_friend")->onTouch(app().commClickHandler(this, &ChatScene::onBtnFriend));
+    panel_main->child<Widget>("img_blacklist")->onTouch(app().commClickHandler(this, &ChatScene::onBtnBlacklist));
+    panel_main->child<Widget>("img_league")->onTouch(app().commClickHandler(this, &ChatScene::onBtnLeague));
+    panel_main->child<Widget>("img_search")->onTouch(app().commClickHandler(this, &ChatScene::onBtnItem));
+    const auto face = panel_main->child<Widget>("img_face");
+    face->onTouch([this, face](const TouchEvent& event) {
+        ClickServices::commClickEffect(event);
+        if (event.phase == TouchPhase::Ended && face->hitTest(event.pos)) onBtnFace(event);
+    });
+    const auto voice = panel_main->child<Widget>("panel_voice");
+    voice->onTouch([this](const TouchEvent& event) { onBtnVoice(event); });
+    voice->visible(!app().isFunctionClose("VOICE"));
+    text_input = EditBox::convertTextField(panel_main->child<TextField>("input_msg"), {},
+                                           ISLEFT() ? Align::Left : Align::Center);
+
+    chat_menu = make<ChatMenu>(main_node->child<Widget>("panel_menu"),
+                               [this](int hero_id, const std::string& partner) { onAddPrivate(hero_id, partner); });
+    chat_menu->hide();
+    addChild(chat_menu, kMenuZ);
+
+    runtime().scheduler.after(
+        this, kLightDelay, [voice] { helper::component::addAnimation(voice->child("img_voice"), "voice_btn_light"); });
+}
+
+void ChatScene::onEnter() {
+    Layer::onEnter();
+    helper::logic::addMapSprite(this, "office_bg.jpg");
+    app().net().addListen(CHAT_SEND_MSG, this, &ChatScene::onSendResp);
+    app().net().addListen(CHAT_RECEIVE_MSG, this, &ChatScene::onReceiveMsg);
+    app().net().addListen(FRIEND_APPLY, Owner(this), [](const Reply& reply) {
+        if (RESP<FriendAdd>(reply)) helper::pop::message(LANG("FRIEND_TIPS_APPLY"));
+    });
+    app().net().addListen(FRIEND_BLACKLIST_SET, Owner(this), [this](const Reply& reply) {
+        if (const auto entry = RESP<FriendInfo>(reply)) {
+            helper::pop::message(LANG("FRIEND_TIPS_BLACKLIST", {{"name", literal(entry->info().name())}}));
+            dropPlayerPickers();
+        }
+    });
+    app().net().addListen(FRIEND_LIST_CHANGE_NOTIFY, Owner(this), [this](const Reply& reply) {
+        if (!reply.failed()) dropPlayerPickers();
+    });
+    app().net().addListen(LEAGUE_INVITE, Owner(this), [](const Reply& reply) {
+        if (RESP<Base_pb::Int64ID>(reply)) helper::pop::message(LANG("CHAT_LEAGUE_INVITE_SUCC"));
+    });
+    voiceChat().CppSetChatScene(this);
+    tabs->selectTab(chat::system_tab);
+    if (args.partner) onAddPrivate(args.partner->hero_id, args.partner->name);
+}
+
+void ChatScene::onExit() {
+    // A recording under way is dropped, and the music that it paused plays again.
+    if (recording_for) stopRecording(false);
+    voiceChat().CppSetChatScene();
+    voiceKit().SDKRegister_stopPlay();
+    Layer::onExit();
+}
+
+void ChatScene::onBack() {
+    const auto& back = args.return_scene.empty() ? std::string("MainScene") : args.return_scene;
+    if (back == "TeamPassScene" || back == "IndianaScene") return removeFromParent();
+    if (back == LeagueArgs::kScreen) {
+        app().enterScene(LeagueArgs{LeagueArgs::Tab{2}}, fade());
+        return;
+    }
+    app().enterScene(back, fade());
+}
+
+void ChatScene::onTabChanged(int tab) {
+    tab_index = tab;
+    if (const auto button = tabs->getTabButton(tab)) {
+        if (const auto hint = button->child("msg_hint")) hint->removeFromParent();
+    }
+    getTabContent(tab)->onTabShow();
+}
+
+Ref<ChatContent> ChatScene::getTabContent(int tab, bool* made) {
+    if (made) *made = false;
+    if (contents[tab]) return contents[tab];
+    ChatLinks links{
+        .onShowItem = [this](std::int64_t owner, std::int64_t stack) { onShowItem(owner, stack); },
+        .onLeagueMeet = [this] { onLeagueMeet(); },
+        .onTeamInvite = [this](const ChatReceiveMsg& line) { onTeamInvite(line); },
+        .onLeagueInvite = [this](const ChatReceiveMsg& line) { onLeagueInvite(line); },
+        .onGunGroupView = [this](const ChatReceiveMsg& line) { onGunGroupView(line); },
+        .onSender = [this](Vec2 point, const ChatReceiveMsg& line) { chat_menu->popForNode(point, line); },
+    };
+    contents[tab] = make<ChatContent>(chat::channelOf(tab), main_node.get(), std::move(links));
+    tabs->setTabContent(tab, contents[tab]);
+    if (made) *made = true;
+    return contents[tab];
+}
+
+std::optional<std::string> ChatScene::privatePartner() {
+    return contents[chat::private_tab] ? contents[chat::private_tab]->getCurPrivateName() : std::nullopt;
+}
+
+void ChatScene::onAddPrivate(int hero_id, const std::string& partner) {
+    getTabContent(chat::private_tab)->addPrivateTarget(hero_id, partner, true);
+    tabs->selectTab(chat::private_tab);
+}
+
+void ChatScene::onBtnSend() {
+    doSend(chat::targetOf(tab_index, privatePartner()));
+}
+
+void ChatScene::doSend(const std::optional<chat::Target>& target, const ItemInfo* item,
+                       const std::optional<chat::Voice>& voice) {
+    if (voice && voice->milliseconds / 1000 < 1) return;
+    if (!target) return helper::pop::message(LANG("CHAT_NO_PRIVATE_TARGET"));
+    const auto request = chat::buildMessage(*target, text_input->getString(), item, voice);
+    if (!request) return;
+    // A line typed on the system tab goes to the world, which is then shown.
+    if (!voice && tab_index == chat::system_tab) tabs->selectTab(chat::world_tab);
+    app().net().send(CHAT_SEND_MSG, *request);
+    text_input->setString("");
+}
+
+void ChatScene::onSendResp(const Reply& reply) {
+    // The server echoes the line; the box was cleared when it was sent, and may hold new text by now.
+    RESP<Base_pb::Int32ID>(reply);
+}
+
+void ChatScene::onReceiveMsg(const Reply& reply) {
+    const auto message = RESP<ChatReceiveMsg>(reply, OnError::Ignore);
+    if (!message || global().friends().isBlack(message->from_id())) return;
+    const auto tab = chat::tabOf(message->channel());
+    if (!tab) return;
+    bool made = false;
+    const auto content = getTabContent(*tab, &made);
+    // A list made just now was filled from the session's store, which holds this line already.
+    if (!made) content->pushMessage(*message, true);
+    if (*tab != tab_index) markTab(*tab);
+}
+
+void ChatScene::markTab(int tab) {
+    const auto button = tabs->getTabButton(tab);
+    if (!button || button->child("msg_hint")) return;
+    const auto hint = make<Sprite>("ui/public/has_message.png");
+    hint->name("msg_hint");
+    hint->pos(Vec2(button->size().width, button->size().height) + kHintOffset);
+    hint->run(act::forever(act::sequence({act::scaleTo(kHintSeconds, kHintSmall), act::scaleTo(kHintSeconds, 1)})));
+    button->addChild(hint);
+}
+
+void ChatScene::onBtnFriend() {
+    if (!chat_friends) {
+        chat_friends = make<ChatPlayers>(
+            [this](const ChatPlayer& player) { onAddPrivate(player.hero_id, player.name); }, ChatPlayers::Kind::Friend);
+        addChild(chat_friends, kPickerZ);
+        return;
+    }
+    chat_friends->effectShow();
+}
+
+void ChatScene::onBtnBlacklist() {
+    if (!chat_blacklist) {
+        chat_blacklist = make<ChatPlayers>(ChatPlayers::Callback{}, ChatPlayers::Kind::Blacklist);
+        addChild(chat_blacklist, kPickerZ);
+        return;
+    }
+    chat_blacklist->effectShow();
+}
+
+void ChatScene::onBtnLeague() {
+    if (global().player().league_id() == 0) return helper::pop::message(LANG("NOT_IN_LEAGUE"));
+    if (!chat_leagues) {
+        chat_leagues = make<ChatPlayers>(
+            [this](const ChatPlayer& player) { onAddPrivate(player.hero_id, player.name); }, ChatPlayers::Kind::League);
+        addChild(chat_leagues, kPickerZ);
+        return;
+    }
+    chat_leagues->effectShow();
+}
+
+void ChatScene::dropPlayerPickers() {
+    for (auto* picker : {&chat_friends, &chat_blacklist}) {
+        if (*picker) (*picker)->removeFromParent();
+        *picker = nullptr;
+    }
+}
+
+void ChatScene::onBtnItem() {
+    if (!chat_items) {
+        chat_items = make<ChatItems>(
+            [this](const ItemInfo& item) { doSend(chat::targetOf(tab_index, privatePartner()), &item); });
+        addChild(chat_items, kPickerZ);
+        return;
+    }
+    chat_items->effectShow();
+}
+
+void ChatScene::onBtnFace(const TouchEvent& event) {
+    const auto add_face = [this](int face) {
+        text_input->setString(fmt::format("{}/{:02}", text_input->getString(), face));
+    };
+    if (!chat_faces) {
+        chat_faces = make<ChatFaces>(add_face, event.pos);
+        addChild(chat_faces, kPickerZ);
+        return;
+    }
+    chat_faces->effectShow(event.pos);
+}
+
+void ChatScene::onBtnVoice(const TouchEvent& event) {
+    ClickServices::commClickEffect(event);
+    if (event.phase == TouchPhase::Began) {
+        if (!config().game.VOICE_CHAT) return helper::pop::message(LANG("MODULE_NOT_OPEN"));
+        const auto target = chat::targetOf(tab_index, privatePartner());
+        if (!target) return helper::pop::message(LANG("CHAT_NO_PRIVATE_TARGET"));
+        recording_for = target;
+        helper::music::pauseMusic();
+        if (const auto old = child(kRecordAnimation)) old->removeFromParent();
+        const auto effect = helper::component::addAnimation(this, "voice_record", {.z = kRecordZ});
+        effect->name(kRecordAnimation);
+        voiceKit().SDKRegister_stopPlay();
+        voiceKit().SDKRegister_startRecord();
+    } else if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled) {
+        if (recording_for) stopRecording(true);
+    }
+}
+
+void ChatScene::stopRecording(bool send) {
+    if (!send) {
+        // The kit still answers, but no scene is registered to send it.
+        recording_for.reset();
+        voiceChat().CppSetChatScene();
+    }
+    voiceKit().SDKRegister_stopRecord();
+    removeTeXiao();
+}
+
+void ChatScene::removeTeXiao() {
+    helper::music::resumeMusic();
+    if (const auto effect = child(kRecordAnimation)) effect->removeFromParent();
+}
+
+void ChatScene::sendVoice(int milliseconds, const std::string& url) {
+    const auto target = std::exchange(recording_for, std::nullopt);
+    if (!target) return;
+    doSend(target, nullptr, chat::Voice{milliseconds, url});
+}
+
+void ChatScene::onShowItem(std::int64_t owner, std::int64_t stack_id) {
+    AccountIDInt64ID request;
+    request.set_account_id(owner);
+    request.set_id(stack_id);
+    item_info.send(request);
+}
+
+void ChatScene::onLeagueMeet() {
+    if (args.no_links) return;
+    app().enterScene(LeagueActivityArgs{}, fade());
+}
+
+void ChatScene::onTeamInvite(const ChatReceiveMsg& line) {
+    if (args.no_links) return;
+    table_info.send(PROTO<Base_pb::Int32ID>(static_cast<std::int32_t>(line.link_value())));
+}
+
+void ChatScene::onLeagueInvite(const ChatReceiveMsg& line) {
+    if (args.no_links) return;
+    league_apply.send(PROTO<Base_pb::Int64ID>(line.link_value()));
+}
+
+void ChatScene::onGunGroupView(const ChatReceiveMsg& line) {
+    if (args.no_links) return;
+    app().openPopup(GunGroupArgs{line.link_value(), line.from_id()});
+}
+
+void ChatScene::onTableInfoResp(const TableSimpleInfo& info) {
+    target_table_id = info.table_id();
+    if (info.player_num() >= info.max_players()) return;
+    // The room's scene must be able to open before the room is joined, or the player would sit in it unseen.
+    if (!app().isModuleOpen(Module::PASS_NIGHTMARE)) return;
+    if (!app().screens().has(TeamPassArgs::kScreen)) return helper::pop::message(LANG("MODULE_NOT_OPEN"));
+    if (!info.have_password()) return joinRoom("");
+    helper::pop::input(LANG("TEAM_PASS_WORD_NOTICE"),
+                       {[this](const std::string& password) { joinRoom(password); }, LANG("LEAGUE_SURE")},
+                       {{}, LANG("LEAGUE_CANCEL")});
+}
+
+void ChatScene::joinRoom(const std::string& password) {
+    TableJoin request;
+    request.set_table_id(target_table_id);
+    request.set_password(password);
+    table_join.send(request);
+}
+
+void ChatScene::onTableJoinResp(const TableTeamInfo& room) {
+    app().moduleOpen(Module::PASS_NIGHTMARE, TeamPassArgs{.joined_table = room.table_id()});
+}
+
+}  // namespace korvane

@@ -1,0 +1,137 @@
+#include "host/voice/WebVoiceKit.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Runtime.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "host/voice/WaveSound.h"
+
+namespace korvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kUploadPath = "/api/v1/voice/upload";
+constexpr std::string_view kVoiceFolder = "/voices/";
+constexpr std::string_view kVoiceEnding = ".wav";
+/// Longer holds are cut: the service keeps no more than a minute.
+constexpr int kLongestRecording = 60'000;
+constexpr double kMillisecondsInASecond = 1000;
+
+Path voiceFolder() {
+    return runtime().data_folder / "voice";
+}
+
+HttpClient& web() {
+    return director().service<HttpClient>();
+}
+
+}  // namespace
+
+WebVoiceKit::WebVoiceKit(VoiceCallbacks& client, std::string service) : client(client), service(std::move(service)) {
+    while (this->service.ends_with('/')) this->service.pop_back();
+}
+
+void WebVoiceKit::SDKRegister_startRecord() {
+    recording_since = runtime().clock.monotonic();
+}
+
+void WebVoiceKit::SDKRegister_stopRecord() {
+    const auto since = std::exchange(recording_since, std::nullopt);
+    if (!since) return;
+    const auto length =
+        std::min(static_cast<int>((runtime().clock.monotonic() - *since) * kMillisecondsInASecond), kLongestRecording);
+    const auto file = voiceFolder() / fmt::format("record_{}.wav", ++recordings);
+    try {
+        writeFileAtomically(file, wave::tone(length));
+    } catch (const Error& error) {
+        log::warning("voice: the recording cannot be kept: {}", error.what());
+        return;
+    }
+    client.CppStopRecord(length, file.string());
+}
+
+void WebVoiceKit::SDKRegister_upLoadFile(std::string_view path) {
+    std::string bytes;
+    try {
+        bytes = readFile(Path(path));
+    } catch (const Error& error) {
+        log::warning("voice: {}", error.what());
+        return;
+    }
+    HttpRequest request{.url = service + std::string(kUploadPath), .form = FormFields{{"voice", base64Encode(bytes)}}};
+    web().send(this, std::move(request), [this](const HttpResponse& response) {
+        const auto reply = nlohmann::json::parse(response.body, nullptr, false);
+        const bool kept = response.ok() && reply.is_object() && reply.value("code", -1) == 0 && reply.contains("url") &&
+                          reply["url"].is_string();
+        if (!kept) {
+            log::warning("voice: the upload failed ({} {}): {}", response.status, response.error_text, response.body);
+            return;
+        }
+        const auto url = reply["url"].get<std::string>();
+        // What the service names elsewhere would never play.
+        if (!plays(url)) return log::warning("voice: the service gave a url that is not its own: {}", url);
+        client.CppFinishUploadRecord(url);
+    });
+}
+
+bool WebVoiceKit::plays(std::string_view url) const {
+    if (!url.starts_with(service)) return false;
+    const auto path = url.substr(service.size());
+    if (!path.starts_with(kVoiceFolder) || !path.ends_with(kVoiceEnding)) return false;
+    const auto name = path.substr(kVoiceFolder.size(), path.size() - kVoiceFolder.size() - kVoiceEnding.size());
+    return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-") == name.npos;
+}
+
+void WebVoiceKit::SDKRegister_playRecord(std::string_view given) {
+    const std::string url(given);
+    if (playback) SDKRegister_stopPlay();
+    playback.emplace().url = url;
+    if (!plays(url)) {
+        log::warning("voice: {} is no recording of the service, and is not played", url);
+        // The bubble still hears that the playback has ended, in the next frame.
+        runtime().scheduler.after(&*playback, 0, [this, url] { finish(url); });
+        return;
+    }
+    const auto file = voiceFolder() / fmt::format("play_{}", url.substr(url.rfind('/') + 1));
+    web().send(&*playback, {.url = url, .download_to = file}, [this, url, file](const HttpResponse& response) {
+        if (!response.ok()) {
+            log::warning("voice: {} cannot be fetched ({} {})", url, response.status, response.error_text);
+            return finish(url);
+        }
+        start(url, file.string());
+    });
+}
+
+void WebVoiceKit::start(const std::string& url, const std::string& file) {
+    std::optional<int> length;
+    try {
+        length = wave::milliseconds(readFile(file));
+    } catch (const Error& error) {
+        log::warning("voice: {}", error.what());
+    }
+    if (!length) {
+        log::warning("voice: {} is no sound that can be played", url);
+        return finish(url);
+    }
+    playback->sound = audio().playEffect(file);
+    runtime().scheduler.after(&*playback, *length / kMillisecondsInASecond, [this, url] { finish(url); });
+}
+
+void WebVoiceKit::SDKRegister_stopPlay() {
+    if (playback) finish(playback->url);
+}
+
+void WebVoiceKit::finish(std::string url) {
+    if (!playback || playback->url != url) return;
+    if (playback->sound != 0) audio().stopEffect(playback->sound);
+    playback.reset();
+    client.CppFinishPlayRecord(url);
+}
+
+}  // namespace korvane

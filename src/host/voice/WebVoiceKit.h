@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Object.h"
+#include "host/VoiceKit.h"
+
+namespace korvane {
+
+/// The voice kit of the desktop: a recording is a soft tone as long as the button was held, kept in the data folder,
+/// uploaded to the web service's `voice/upload`, and played from there. It plays only what that service serves.
+class WebVoiceKit final : public VoiceKit, public engine::Object {
+public:
+    /// `service` is the web service's address, such as "http://127.0.0.1:18080".
+    WebVoiceKit(VoiceCallbacks& client, std::string service);
+
+    void SDKRegister_cpLogin(std::string_view, std::string_view user_id) override { user = user_id; }
+    void SDKRegister_startRecord() override;
+    void SDKRegister_stopRecord() override;
+    void SDKRegister_upLoadFile(std::string_view path) override;
+    void SDKRegister_playRecord(std::string_view url) override;
+    void SDKRegister_stopPlay() override;
+
+    /// Whether the url is one of the service's recordings.
+    bool plays(std::string_view url) const;
+
+private:
+    struct Playback : engine::Object {
+        std::string url;
+        engine::SoundId sound = 0;
+    };
+
+    void start(const std::string& url, const std::string& file);
+    /// Ends the playback of that url, if it is still the one, and tells the client.
+    void finish(std::string url);
+
+    VoiceCallbacks& client;
+    std::string service;
+    std::string user;
+    std::optional<double> recording_since;
+    int recordings = 0;
+    std::optional<Playback> playback;
+};
+
+}  // namespace korvane
