@@ -68,19 +68,17 @@ void deliver(Role& speaker, const ChatReceiveMsg& line, Role* partner = nullptr)
     for (auto* other : listeners(speaker, line, partner)) other->push(CHAT_RECEIVE_MSG, line);
 }
 
-/// A stack of the speaker's, linked to the line. The client has written its name at the end of the text.
+/// A stack of the speaker's, linked at the end of the line as its name in its quality's colour. A client writes the
+/// name itself, from its "[" on; a line without one gets it here.
 void linkItem(Role& speaker, ChatReceiveMsg& line, std::int64_t stack_id) {
     const auto* stack = findBy(speaker.items(), &ItemInfo::id, stack_id);
     require(stack && stack->page() != ITEM_PAGE_BUY_BACK, ERROR_CHAT_ITEM_NOT_EXIST);
+    if (line.msg().find('[') == std::string::npos) {
+        const auto row = csv<ItemRow>(stack->item_id());
+        line.set_msg(
+            fmt::format("{} [<{}>{}<w>]", line.msg(), helper::logic::getQualityRichTag(row->quality()), row->name()));
+    }
     line.mutable_id_items()->add_array()->set_id(stack_id);
-}
-
-/// A bot writes the item's name itself, as a client does: in its quality's colour, between white brackets.
-void showOff(Role& speaker, ChatReceiveMsg& line, std::int64_t stack_id) {
-    const auto row = csv<ItemRow>(findBy(speaker.items(), &ItemInfo::id, stack_id)->item_id());
-    line.set_msg(
-        fmt::format("{} [<{}>{}<w>]", line.msg(), helper::logic::getQualityRichTag(row->quality()), row->name()));
-    linkItem(speaker, line, stack_id);
 }
 
 void answer(Role& role, int channel, std::int64_t to);
@@ -129,7 +127,7 @@ ChatReceiveMsg botLine(Role& speaker, int kind) {
         case 1: {
             auto line = say({"看看我的新装备", "Look what I found"});
             grant(speaker, kShownItem, 1);
-            showOff(speaker, line, findBy(speaker.items(), &ItemInfo::item_id, kShownItem)->id());
+            linkItem(speaker, line, findBy(speaker.items(), &ItemInfo::item_id, kShownItem)->id());
             return line;
         }
         case 2: {
