@@ -20,8 +20,7 @@ constexpr double kAnswerDelay = 1;
 constexpr int kShownItem = 9000;
 constexpr int kFace = 7;
 constexpr int kVoiceMilliseconds = 2500;
-/// A guild that a bot invites to, and the set of guns that it shares.
-constexpr std::int64_t kInvitingGuild = 1;
+/// The set of guns that a bot shares.
 constexpr std::int64_t kSharedGunSet = 1;
 
 bool isSpoken(int channel) {
@@ -142,8 +141,12 @@ ChatReceiveMsg botLine(Role& speaker, int kind) {
                           kLockedRoom);
         case 5: return linked(say({"房间满了", "My room is full"}), CHAT_LINK_TABLE_INVITE, kFullRoom);
         case 6: return linked(say({"一起打夜战", "Come and fight with us"}), CHAT_LINK_TABLE_INVITE, kOpenRoom);
-        case 7: return linked(say({"加入我的军团", "Join my guild"}), CHAT_LINK_LEAGUE_INVITE, kInvitingGuild);
-        case 8: return linked(say({"军团招人", "Our guild takes all"}), CHAT_LINK_LEAGUE_INVITE_ALL, kInvitingGuild);
+        case 7:
+            return linked(say({"加入我的军团", "Join my guild"}), CHAT_LINK_LEAGUE_INVITE,
+                          invitingGuild(speaker.world));
+        case 8:
+            return linked(say({"军团招人", "Our guild takes all"}), CHAT_LINK_LEAGUE_INVITE_ALL,
+                          invitingGuild(speaker.world));
         default: return linked(say({"看看我的枪", "See my guns"}), CHAT_LINK_GUN_GROUP, kSharedGunSet);
     }
 }
@@ -175,7 +178,20 @@ ItemInfo showItem(Role& role, const AccountIDInt64ID& request) {
 
 }  // namespace
 
+/// The server's own news on the system channel, written in its markup, a moment after a role comes in.
+void announce(Role& role) {
+    role.after(kAnswerDelay, [](Role& listener) {
+        ChatReceiveMsg line;
+        line.set_channel(CHAT_CHANNEL_SYSTEM);
+        line.set_send_time(listener.world.now());
+        line.set_msg(listener.world.say({"<y>军械库<=>本周开放，快去<g>抽取武器/12<=>吧！",
+                                         "<y>The armoury<=> is open this week: go and <g>draw weapons/12<=>!"}));
+        listener.push(CHAT_RECEIVE_MSG, line);
+    });
+}
+
 void addChat(Rules& rules) {
+    rules.on_login.push_back(announce);
     rules.on<ChatSendMsg>(CHAT_SEND_MSG, speak);
     rules.on<AccountIDInt64ID>(GET_ITEM_INFO, showItem);
 }

@@ -1,8 +1,10 @@
-// The rooms of the bots' invitations. A room that is joined takes the role in for good, until it is full.
+// The rooms and the guild of the bots' invitations. A room that is joined takes the role in for good, until it is
+// full; the guild's head takes in whoever asks, who has no guild.
 
 #include "sandbox/features/chat/Rooms.h"
 
 #include "sandbox/Feature.h"
+#include "sandbox/features/league/Leagues.h"
 
 namespace sandbox {
 namespace {
@@ -60,7 +62,22 @@ TableTeamInfo joinRoom(Role& role, const TableJoin& request) {
     return info;
 }
 
+Int64ID applyToGuild(Role& role, const Int64ID& request) {
+    auto* guild = findBy(*guildsOf(role.world).mutable_list(), &LeagueInfo::league_id, request.id());
+    require(guild, ERROR_LEAGUE_NOT_EXIST);
+    require(role.player().league_id() == 0, ERROR_LEAGUE_ALREADY_HAS);
+    role.player().set_league_id(guild->league_id());
+    role.player().set_league_name(guild->name());
+    role.player().set_league_pos(LogicMsg_pb::LEAGUE_POS_COMMON);
+    guild->set_member_count(guild->member_count() + 1);
+    return request;
+}
+
 }  // namespace
+
+std::int64_t invitingGuild(World& world) {
+    return guildsOf(world).list(0).league_id();
+}
 
 std::string botVoiceUrl(const World& world) {
     return world.webAddress() + "/voices/greeting.wav";
@@ -69,6 +86,7 @@ std::string botVoiceUrl(const World& world) {
 void addRooms(Rules& rules) {
     rules.on<Int32ID>(TABLE_SIMPLE_INFO, roomInfo);
     rules.on<TableJoin>(TABLE_JOIN, joinRoom);
+    rules.on<Int64ID>(LEAGUE_APPLY, applyToGuild);
 }
 
 }  // namespace sandbox

@@ -16,5 +16,7 @@ inline constexpr auto kRoomPassword = "1234";
 
 /// Where the web service keeps the recording that bots send.
 std::string botVoiceUrl(const World& world);
+/// The guild that the bots invite to: the first of theirs.
+std::int64_t invitingGuild(World& world);
 
 }  // namespace sandbox

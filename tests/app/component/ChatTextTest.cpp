@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/component/ChatText.h"
+#include "app/helper/text/Markup.h"
 
 namespace korvane::chat {
 namespace {
@@ -16,6 +17,30 @@ TEST(ChatText, FaceCodesTakeNoMoreDigitsThanAFaceHas) {
         {"", {""}},
     };
     for (const auto& [text, pieces] : cases) EXPECT_EQ(parseMsg(text), pieces) << text;
+}
+
+// A player may colour his words and show icons, which item links need, but neither break the line, nor grow the
+// text, nor close a tag that the screen opened around his words.
+TEST(ChatText, APlayersMarkupKeepsOnlyItsColoursAndIcons) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"plain", "plain"},      {"look [<$>Rifle<w>]", "look [<$>Rifle<w>]"},
+        {"<*3>10", "<*3>10"},    {"<r+40>HUGE", "<r>HUGE"},
+        {"one<|>two", "onetwo"}, {"<g>green<=>back", "<g>green<=>back"},
+    };
+    for (const auto& [text, kept] : cases) {
+        // What is kept reads as the same segments, sizes and breaks aside.
+        std::vector<std::pair<std::string, std::string>> wanted, got;
+        for (const auto& segment : markup::parse(kept)) wanted.emplace_back(segment.key, segment.text);
+        for (const auto& segment : markup::parse(playerMarkup(text))) {
+            EXPECT_EQ(segment.number == 0 || segment.kind == markup::Segment::Kind::Icon, true) << text;
+            EXPECT_NE(segment.kind, markup::Segment::Kind::Break) << text;
+            got.emplace_back(segment.key, segment.text);
+        }
+        EXPECT_EQ(got, wanted) << text;
+    }
+    // A bracket that is no tag of ours stays a bracket, and cannot complete one either.
+    for (const auto& segment : markup::parse(playerMarkup("a <b c> <"))) EXPECT_EQ(segment.key, "=");
+    EXPECT_EQ(markup::parse("<y>" + playerMarkup("<")).back().text, "<");
 }
 
 }  // namespace

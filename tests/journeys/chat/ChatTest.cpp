@@ -2,10 +2,14 @@
 // unblocked, and the links of the bots' lines.
 
 #include "app/MyApp.h"
+#include "app/comm/SocialRules.h"
 #include "app/component/EditBox.h"
+#include "app/module/chat/ChatPlayers.h"
 #include "app/module/chat/ChatScene.h"
 #include "app/protobuf/logic/Social.pb.h"
+#include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/chat/Rooms.h"
 #include "sandbox/features/friend/Friends.h"
 #include "sandbox/rules/Roles.h"
 #include "tests/support/journey/Journey.h"
@@ -47,6 +51,18 @@ TEST_P(ChatPictures, ALineTypedOnTheSystemTabGoesToTheWorldWithItsFace) {
     EXPECT_EQ(player.find<EditBox>("input_msg")->getString(), "");
     snapshot("chat-world");
 
+    // A face from the picker goes into the box, and an item from the bag goes out at once.
+    player.tap("img_face").expectShown("ChatFaces").wait(0.5);
+    snapshot("chat-faces");
+    player.tap("ChatFaces/#11").tapAt({20, 620});
+    EXPECT_EQ(player.find<EditBox>("input_msg")->getString(), "/12");
+    player.wait(korvane::kChatInterval).tap("img_search").expectShown("ChatItems").wait(0.5);
+    player.tap("ChatItems/#0");
+    snapshot("chat-items");
+    player.tap("ChatItems/btn_ok").wait(2);
+    EXPECT_NE(lastSent().id_item(), 0);
+    EXPECT_TRUE(lastSent().msg().starts_with("/12 [<")) << lastSent().msg();
+
     // The next answer shows an item, which opens.
     player.wait(11).type("input_msg", "again").tap("btn_send").wait(2);
     player.tap("chat_content_1/listview/#3/link").wait(1);
@@ -74,6 +90,55 @@ TEST_P(ChatPictures, AVoiceRecordedInPrivateReachesThePartnerThoughTheWorldTabIs
     snapshot("chat-private");
     player.tap("voice_bubble").wait(0.5).expectShown("voice_play");
     player.wait(4).expectGone("voice_play");
+}
+
+// The bots answer each world line with the next kind of line: faces, an item, a voice, a meeting call, a locked room,
+// a full room, an open room, a guild's invitation to one and to all, and a set of guns.
+TEST_P(ChatPictures, TheBotsLinksAskTheServerAndARoomIsJoinedOnlyWhenItsSceneCanOpen) {
+    openChat();
+    player.tap("btn2");
+    for (int line = 0; line < 8; ++line) {
+        player.type("input_msg", fmt::format("line {}", line)).tap("btn_send").wait(korvane::kChatInterval + 1);
+    }
+    const auto bot_line = [](int kind) { return fmt::format("chat_content_1/listview/#{}/link", 2 * kind + 1); };
+    player.tap(bot_line(6)).wait(1);
+    ASSERT_EQ(sandbox.requests(TABLE_SIMPLE_INFO).size(), 1u);
+    // The room's scene does not stand yet: the player is not put into a room that he cannot see.
+    EXPECT_TRUE(sandbox.requests(TABLE_JOIN).empty());
+    player.tap(bot_line(5)).wait(1);
+    EXPECT_EQ(sandbox.requests(TABLE_SIMPLE_INFO).size(), 2u);
+    EXPECT_TRUE(sandbox.requests(TABLE_JOIN).empty());
+    player.tap(bot_line(7)).wait(1);
+    EXPECT_EQ(sandbox.requests(LEAGUE_APPLY).size(), 1u);
+    std::int64_t guild = 0;
+    std::int64_t joined = 0;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        guild = sandbox::invitingGuild(role.world);
+        joined = role.player().league_id();
+    });
+    EXPECT_EQ(joined, guild) << "the bot's guild took the veteran in";
+    snapshot("chat-links");
+}
+
+TEST_P(ChatPictures, ABlacklistedBotIsHeardNoMoreUntilHeIsTakenOff) {
+    openChat();
+    player.tap("btn2").type("input_msg", "hi").tap("btn_send").wait(2);
+    const auto lines = [&] { return player.find<ListView>("chat_content_1/listview")->itemCount(); };
+    ASSERT_EQ(lines(), 2);
+    player.tap("chat_content_1/listview/#1/img_avator_bg").expectShown("ChatMenu/btn_blacklist");
+    snapshot("chat-menu");
+    player.tap("ChatMenu/btn_blacklist").wait(1);
+    ASSERT_EQ(sandbox.requests(FRIEND_BLACKLIST_SET).size(), 1u);
+    player.wait(korvane::kChatInterval).type("input_msg", "anyone?").tap("btn_send").wait(2);
+    EXPECT_EQ(lines(), 3) << "only the player's own line";
+
+    player.tap("img_blacklist").expectShown("ChatBlacklist").wait(1);
+    snapshot("chat-blacklist");
+    const auto rows = player.find<ChatPlayers::Rows>("ChatBlacklist/listview")->records().size();
+    ASSERT_GE(rows, 2u) << "the veteran's own foe and the bot";
+    player.tap("ChatBlacklist/btn_ok").wait(1);
+    EXPECT_EQ(player.find<ChatPlayers::Rows>("ChatBlacklist/listview")->records().size(), rows - 1);
+    player.tap("ChatBlacklist/btn_close");
 }
 
 TEST_P(ChatPictures, LeavingWhileRecordingSendsNothing) {

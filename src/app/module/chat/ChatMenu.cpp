@@ -20,6 +20,7 @@ constexpr const char* kButtons[] = {"btn_detail", "btn_friend", "btn_private", "
 constexpr int kFriendType = 1;
 constexpr int kBlacklistType = 2;
 constexpr double kPopSeconds = 0.2;
+constexpr double kArrowHeight = 20;
 
 }  // namespace
 
@@ -41,9 +42,11 @@ void ChatMenu::popForNode(Vec2 point, const LogicMsg_pb::ChatReceiveMsg& message
     const bool upwards = point.y < screenSize().height / 2;
     const auto background = menu->child<Widget>("img_bg");
     menu->anchor(0, upwards ? 0 : 1);
-    background->scaleY(upwards ? 1 : -1);
-    for (const auto& button : background->ownChildren()) {
-        if (button->name().starts_with("btn_")) button->scaleY(upwards ? 1 : -1);
+    // The panel stands on the arrow, or hangs from it.
+    if (upwards) {
+        background->anchor(0, 0).pos(0, kArrowHeight);
+    } else {
+        background->anchor(0, 1).pos(0, menu->size().height - kArrowHeight);
     }
     menu->child("arrow_btm")->visible(upwards);
     menu->child("arrow_top")->visible(!upwards);

@@ -16,6 +16,8 @@ namespace {
 constexpr int kFaceColumns = 7;
 constexpr int kItemColumns = 6;
 constexpr double kPopSeconds = 0.2;
+/// The face picker opens above the button that called it.
+constexpr double kAboveFinger = 50;
 
 void popIn(Ref<Widget> panel) {
     panel->scale(0).stop().run(act::ease(act::scaleTo(kPopSeconds, 1), easing::backOut));
@@ -44,7 +46,7 @@ void ChatFaces::effectShow(Vec2 point) {
     // The panel grows from the point, and stays on the screen.
     const auto size = panel->size();
     panel->anchor(0.5, 0).pos(std::clamp(point.x, size.width / 2, screenSize().width - size.width / 2),
-                              std::clamp(point.y, 0.0, screenSize().height - size.height));
+                              std::clamp(point.y + kAboveFinger, 0.0, screenSize().height - size.height));
     popIn(panel);
 }
 

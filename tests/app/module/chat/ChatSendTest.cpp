@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "app/module/chat/ChatSend.h"
+#include "host/voice/WaveSound.h"
+#include "tests/support/tables/TableFixture.h"
+
+namespace korvane::chat {
+namespace {
+
+using namespace LogicMsg_pb;
+
+TEST(ChatSend, ALineGoesToItsTabsChannelAndTheSystemTabSpeaksToTheWorld) {
+    const std::tuple<int, std::optional<std::string>, std::optional<Target>> cases[] = {
+        {system_tab, {}, Target{CHAT_CHANNEL_WORLD, ""}},
+        {world_tab, "Ann", Target{CHAT_CHANNEL_WORLD, ""}},
+        {league_tab, {}, Target{CHAT_CHANNEL_GUILD, ""}},
+        {team_tab, {}, Target{CHAT_CHANNEL_TEAM, ""}},
+        {private_tab, "Ann", Target{CHAT_CHANNEL_PRIVATE, "Ann"}},
+        {private_tab, {}, std::nullopt},
+        {private_tab, "", std::nullopt},
+    };
+    for (const auto& [tab, partner, target] : cases) {
+        const auto got = targetOf(tab, partner);
+        ASSERT_EQ(got.has_value(), target.has_value()) << tab;
+        if (!got) continue;
+        EXPECT_EQ(got->channel, target->channel) << tab;
+        EXPECT_EQ(got->partner, target->partner) << tab;
+    }
+    EXPECT_EQ(tabOf(CHAT_CHANNEL_SERVER), std::nullopt);
+    EXPECT_EQ(tabOf(CHAT_CHANNEL_PRIVATE), private_tab);
+}
+
+TEST(ChatSend, NothingGoesOutWithoutWordsAndAVoiceNeedsAWholeSecond) {
+    const Target world{CHAT_CHANNEL_WORLD, ""};
+    EXPECT_FALSE(buildMessage(world, ""));
+    EXPECT_FALSE(buildMessage(world, "hello", nullptr, Voice{999, "http://x/voices/1.wav"}));
+    const auto voice = buildMessage(Target{CHAT_CHANNEL_PRIVATE, "Ann"}, "hi", nullptr, Voice{1000, "u"});
+    ASSERT_TRUE(voice);
+    EXPECT_EQ(voice->msg(), "hi");
+    EXPECT_EQ(voice->target_name(), "Ann");
+    EXPECT_EQ(voice->voice_msg().seconds(), 1000);
+    EXPECT_FALSE(buildMessage(world, "hi")->has_target_name());
+}
+
+TEST(ChatSend, AnItemIsNamedInItsQualitysColourAfterTheWords) {
+    support::TableFixture tables;
+    tables.add("item", {{"item_id", 9000}, {"name", "Rifle"}, {"quality", 4}});
+    tables.load();
+    ItemInfo stack;
+    stack.set_id(77);
+    stack.set_item_id(9000);
+    const auto shown = buildMessage(Target{CHAT_CHANNEL_WORLD, ""}, "", &stack);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->id_item(), 77);
+    EXPECT_EQ(shown->quality(), 4);
+    EXPECT_EQ(shown->msg(), " [<$>Rifle<w>]");
+}
+
+TEST(WaveSound, ARecordingLastsAsLongAsItWasHeld) {
+    for (const int milliseconds : {0, 999, 2500, 60'000}) {
+        EXPECT_EQ(wave::milliseconds(wave::tone(milliseconds)), milliseconds) << milliseconds;
+    }
+    EXPECT_EQ(wave::milliseconds(""), std::nullopt);
+    EXPECT_EQ(wave::milliseconds("RIFF....WAVEfmt garbage that is long enough to pass the header"), std::nullopt);
+    auto cut = wave::tone(1000);
+    cut.resize(cut.size() / 2);
+    EXPECT_LT(*wave::milliseconds(cut), 1000) << "a cut file plays what it holds";
+}
+
+}  // namespace
+}  // namespace korvane::chat
