@@ -2,9 +2,10 @@
 // each lucky digit, with the lucky group's rewards; points take the role back to its best number. The numbers are
 // ranked against the bots', and everything starts anew each week.
 
+#include "sandbox/features/lottery/Lottery.h"
+
 #include "app/comm/LotteryRules.h"
 #include "sandbox/Feature.h"
-#include "sandbox/features/lottery/Lottery.pb.h"
 #include "sandbox/features/main/Activities.h"
 
 namespace sandbox {
@@ -12,7 +13,6 @@ namespace {
 
 using namespace korvane;
 
-constexpr Record<Lottery> kLottery{"lottery"};
 constexpr int kDay = 24 * 60 * 60;
 
 struct RankBand {

@@ -34,6 +34,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installGuns);
     FEATURE(installEquip);
     FEATURE(installChat);
+    FEATURE(installLottery);
 }
 
 }  // namespace korvane

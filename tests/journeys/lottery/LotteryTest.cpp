@@ -1,0 +1,100 @@
+// The number lottery against the sandbox: draws that roll a new number in, a lucky reward, back to the best number,
+// refusals that leave both buttons usable, and the rank and rules pop-ups.
+
+#include "app/comm/LotteryRules.h"
+#include "engine/widget/Image.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/lottery/Lottery.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+/// From the tap to the last ball's arrival.
+constexpr double kDrawSeconds = 7;
+
+class LotteryPictures : public BilingualJourney {
+protected:
+    sandbox::Lottery kept() {
+        sandbox::Lottery lottery;
+        sandbox.edit(kVeteran, [&](Role& role) { lottery = role.get(sandbox::kLottery); });
+        return lottery;
+    }
+    std::int64_t diamonds() {
+        std::int64_t point = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { point = role.player().point(); });
+        return point;
+    }
+    /// The number that the balls show, digit by digit.
+    int shownNumber(std::string_view prefix) {
+        int number = 0;
+        for (int i = 1; i <= kLotteryDigits; ++i) {
+            const auto picture = player.find<Image>(fmt::format("{}{}/num", prefix, i))->picture().name;
+            number = number * 10 + (picture[picture.size() - 5] - '0');
+        }
+        return number;
+    }
+    bool takesTaps(std::string_view button) { return player.find<Widget>(button)->touchable(); }
+};
+INSTANTIATE_TEST_SUITE_P(, LotteryPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(LotteryPictures, ADrawRollsANewNumberInAndTheBestCanBeHadBack) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_ticket");
+    player.expectScene("TicketScene").wait(1);
+    player.expectShown("txt_rank1").expectShown("txt_my_rank");
+    snapshot("lottery");
+
+    // Draws until one wins a lucky reward, each paid and shown once its balls have rolled in.
+    bool lucky = false;
+    for (int draw = 0; draw < 12 && !lucky; ++draw) {
+        const auto before = diamonds();
+        player.tap("img_board/btn_lottery").wait(0.5);
+        EXPECT_FALSE(takesTaps("img_board/btn_back")) << "both buttons wait for the balls, draw " << draw;
+        player.wait(kDrawSeconds);
+        EXPECT_EQ(diamonds(), before - kLotteryDrawPrice);
+        EXPECT_EQ(shownNumber("panel_now_ball/ball"), kept().no());
+        EXPECT_EQ(shownNumber("img_big"), kept().no_max());
+        lucky = player.sees("LuckyRewardLayer");
+    }
+    ASSERT_TRUE(lucky) << "the seeded draws hold a lucky digit";
+    snapshot("lottery-lucky");
+    player.tap("LuckyRewardLayer/btn_ok").expectGone("LuckyRewardLayer");
+
+    // Back to the best number, paid in points, unless the number is the best already.
+    if (kept().no() == kept().no_max()) {
+        sandbox.edit(kVeteran, [](Role& role) { role.get(sandbox::kLottery).set_no(0); });
+    }
+    sandbox.edit(kVeteran, [](Role& role) { role.get(sandbox::kLottery).set_score(kLotteryResetPrice); });
+    player.tap("img_board/btn_back").wait(1);
+    EXPECT_EQ(kept().no(), kept().no_max());
+    EXPECT_EQ(shownNumber("panel_now_ball/ball"), kept().no_max());
+    // Again, without the points: refused, and nothing changes.
+    player.tap("img_board/btn_back").wait(1);
+    EXPECT_TRUE(takesTaps("img_board/btn_back"));
+
+    player.tap("btn_rank").expectShown("TicketRankLayer/list_rank/#0").wait(0.5);
+    snapshot("lottery-rank");
+    player.tap("TicketRankLayer/btn_ok").tap("btn_ruls").expectShown("TicketRulsLayer/rank_reward").wait(0.5);
+    snapshot("lottery-rules");
+    player.tap("TicketRulsLayer/btn_back").expectGone("TicketRulsLayer");
+}
+
+TEST_P(LotteryPictures, ARefusedDrawHandsBothButtonsBack) {
+    sandbox.edit(kVeteran, [](Role& role) { role.player().set_point(0); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_ticket");
+    player.expectScene("TicketScene").wait(1);
+    const auto number = kept().no();
+    player.tap("img_board/btn_lottery").wait(1);
+    EXPECT_EQ(kept().no(), number);
+    EXPECT_TRUE(takesTaps("img_board/btn_lottery"));
+    EXPECT_TRUE(takesTaps("img_board/btn_back"));
+}
+
+}  // namespace
+}  // namespace korvane
