@@ -2,16 +2,15 @@
 // start's reward on every pass, bosses that fall after several landings, and the nine-card pick of a lucky box, kept
 // until it is finished or given up.
 
+#include "sandbox/features/richman/Richman.h"
+
 #include "app/comm/Fees.h"
 #include "app/csv/rows/FunctionGuideRow.h"
 #include "app/csv/rows/MonopolyRow.h"
 #include "sandbox/Feature.h"
-#include "sandbox/features/richman/Richman.pb.h"
 
 namespace sandbox {
 namespace {
-
-constexpr Record<DiceBoard> kBoard{"dice_board"};
 
 /// The feature of the dice board, whose row gives the level that opens it.
 constexpr int kFeature = 1002;

@@ -35,6 +35,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installEquip);
     FEATURE(installChat);
     FEATURE(installLottery);
+    FEATURE(installRichman);
 }
 
 }  // namespace korvane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace korvane {
 
 struct ActivityArgs {
@@ -20,6 +23,8 @@ struct CitadelArgs {
 
 struct RichmanArgs {
     static constexpr auto kScreen = "RichmanScene";
+    /// Opened for a hero's equipment: Back returns to his sheet.
+    std::optional<std::int64_t> hero_id;
 };
 
 }  // namespace korvane

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sandbox/core/World.h"
+#include "sandbox/features/richman/Richman.pb.h"
+
+namespace sandbox {
+
+/// A role's dice board: the bosses' hearts and the lucky box's pick under way.
+inline constexpr Record<DiceBoard> kBoard{"dice_board"};
+
+}  // namespace sandbox

@@ -1,0 +1,324 @@
+#include "app/module/richman/RichmanCard.h"
+
+#include "app/MyApp.h"
+#include "app/comm/Fees.h"
+#include "app/component/RichText.h"
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/AnimationHelper.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/net/MsgCenter.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+
+constexpr int kLuckCoin = 999;
+constexpr int kMultiplier = 30;
+constexpr int kColumns = 3;
+constexpr double kGapX = 24;
+constexpr double kGapY = 30;
+constexpr int kMiddleSlot = 5;
+constexpr double kFaceFont = 30;
+constexpr int kOpacity = 200;
+constexpr double kLogScale = 0.63;
+constexpr double kLogGap = 10;
+constexpr int kDiamondsPerCoin = 20;
+
+bool hasPicture(int multiple) {
+    return multiple == 2 || multiple == 5 || multiple == 10 || multiple == 20;
+}
+
+/// A slot's place in a container of that height, for cards of that size.
+Vec2 slotPoint(int slot, Size card, double height, double gap_x = kGapX, double gap_y = kGapY) {
+    const int c = (slot - 1) % kColumns + 1;
+    const int r = (slot - 1) / kColumns + 1;
+    return {(2 * c - 1) * card.width / 2 + (c - 1) * gap_x, height - ((2 * r - 1) * card.height / 2 + (r - 1) * gap_y)};
+}
+
+/// The face of a reward: a multiplier's picture or its number, or the item with its count.
+Ref<Node> faceOf(const ConfigMsg_pb::MissionReward& entry) {
+    if (entry.type_id() == kMultiplier) {
+        if (hasPicture(entry.num())) {
+            const auto picture = make<Image>(fmt::format("ui/richman/x{}.png", entry.num()));
+            bubble(picture, BubbleContent{.text = LANG("MONOPOLY_DOUBLE_TIP")});
+            return picture;
+        }
+        const auto text = make<Text>(fmt::format("x{}", entry.num()));
+        text->fontSize(kFaceFont);
+        return text;
+    }
+    return helper::component::createItemIcon(entry.type_id(), {.count = entry.num(), .tip = true});
+}
+
+}  // namespace
+
+RichmanCard::RichmanCard(ConfigMsg_pb::MissionRewardList given, bool restore)
+    : PopupLayer({.opacity = kOpacity}),
+      resp(std::move(given)),
+      is_restore(restore),
+      select(this, MONOPOLY_TREASURE_SELECT,
+             [this](const ConfigMsg_pb::MissionReward& drawn) { onCardSelectResp(drawn); }) {
+    name("RichmanCard");
+    while (resp.list_size() > kCards) resp.mutable_list()->RemoveLast();
+    root = app().loadJson(*this, "RichmanCard.csb");
+    // A refused pick leaves the card face down, to be tried again.
+    select.onFailure([this](RequestEnd) { setCardsTouchable(true); });
+    const auto panel = root->child<Widget>("right_bg");
+    panel->px(panel->px() + 500).run(act::moveBy(0.4, {-500, 0}));
+    const auto rules = panel->child<ListView>("list_rule");
+    const auto text =
+        make<RichText>(LANG("MONOPOLY_RULE"), RichTextOptions{.content_size = Size(rules->size().width, 0)});
+    rules->pushItem(text);
+    rules->jumpToPercent(0);
+    panel->child<Widget>("btn_start")->onTouch(app().commClickHandler(this, &RichmanCard::onBtnStart));
+    if (is_restore) gray(panel->child("btn_start"), true, {.touch = false});
+    root->child<Widget>("img_log")->onTouch(app().commClickHandler(this, &RichmanCard::onBtnLog));
+    updateLuck();
+    init();
+}
+
+void RichmanCard::onEnter() {
+    PopupLayer::onEnter();
+    // Loaded once before the first card turns, so that it plays without a pause.
+    runtime().scheduler.after(this, 0.5, [this] { helper::animation::createByName("card"); });
+}
+
+void RichmanCard::updateLuck() {
+    root->child<Text>("right_bg/label_luck")
+        ->setRich(LANG("MONOPOLY_LUCK_NUM", {{"num", global().item().getItemNum(kLuckCoin)}}));
+}
+
+void RichmanCard::init() {
+    std::vector<int> free;
+    for (int slot = 1; slot <= kCards; ++slot) free.push_back(slot);
+    for (const auto& entry : resp.list()) {
+        if (entry.send() > 0) {
+            std::erase(free, entry.send());
+            ++open_num;
+        }
+    }
+    std::vector<int> drawn;
+    for (auto& entry : *resp.mutable_list()) {
+        if (entry.send() > 0 || free.empty()) continue;
+        entry.set_send(0);
+        const auto at = runtime().random.between(0, static_cast<int>(free.size()) - 1);
+        drawn.push_back(free[at]);
+        free.erase(free.begin() + at);
+    }
+    if (static_cast<int>(drawn.size()) == kCards) *log_orders = drawn;
+
+    const auto container = root->child<Widget>("card_container");
+    const auto model = root->child<Widget>("card_container/card_template");
+    const auto card_size = model->size() * model->scale();
+    // Face-down entries take the slots drawn, in their order.
+    std::array<int, kCards + 1> entry_of{};
+    entry_of.fill(-1);
+    int next_drawn = 0;
+    for (int index = 0; index < resp.list_size(); ++index) {
+        const auto& entry = resp.list(index);
+        const int slot = entry.send() > 0 ? entry.send() : (next_drawn < std::ssize(drawn) ? drawn[next_drawn++] : 0);
+        if (slot >= 1 && slot <= kCards) entry_of[slot] = index;
+    }
+    for (int slot = 1; slot <= kCards; ++slot) {
+        if (entry_of[slot] < 0) continue;
+        const auto& entry = resp.list(entry_of[slot]);
+        const auto card = clone(model);
+        card->name(fmt::format("card{}", slot)).show();
+        card->pos(slotPoint(slot, card_size, container->size().height));
+        container->addChild(card);
+        cards[slot] = card;
+        const bool face_down = entry.send() <= 0;
+        card->onTouch(ClickServices::tintClickHandler(this, [this, slot] { onCardClick(slot); }));
+        card->touchable(false);
+        card->child("question")->hide();
+        if (!face_down || !is_restore) {
+            createItem(card, entry);
+        } else {
+            card->child("item_bg")->hide();
+            card->child("question")->show();
+            card->touchable(true);
+        }
+        const double scale = card->scale();
+        card->scale(0).run(act::sequence({act::delay(0.15 + 0.03 * (slot - 1)), act::scaleTo(0.15, scale)}));
+    }
+    model->removeFromParent();
+}
+
+Ref<Widget> RichmanCard::createItem(Ref<Widget> card, const ConfigMsg_pb::MissionReward& entry) const {
+    const auto holder = card->child<Widget>("panel_icon");
+    holder->removeAllChildren();
+    const auto face = faceOf(entry);
+    face->name("face").pos(holder->size().width / 2, holder->size().height / 2);
+    holder->addChild(face);
+    return holder;
+}
+
+void RichmanCard::onBtnStart() {
+    gray(root->child("right_bg/btn_start"), true, {.touch = false});
+    const auto middle = cards[kMiddleSlot] ? cards[kMiddleSlot]->pos() : Vec2();
+    for (int slot = 1; slot <= kCards; ++slot) {
+        const auto card = cards[slot];
+        if (!card) continue;
+        const auto home = card->pos();
+        const double strength = runtime().random.between(4, 16);
+        card->run(act::sequence({
+            act::spawn({act::moveTo(0.2, middle), act::rotateBy(0.2, 360)}),
+            act::call([card] {
+                card->child("item_bg")->hide();
+                card->child<Widget>("panel_icon")->removeAllChildren();
+                card->child("question")->show();
+            }),
+            act::repeat(act::sequence({act::moveBy(0.05, {strength, 0}), act::moveBy(0.05, {-strength, 0})}), 3),
+            act::delay(1),
+            act::moveTo(0.2, home),
+            act::call([card] { card->touchable(true); }),
+        }));
+    }
+}
+
+void RichmanCard::setCardsTouchable(bool on) {
+    for (int slot = 1; slot <= kCards; ++slot) {
+        if (!cards[slot] || !cards[slot]->child("question")->visible()) continue;
+        cards[slot]->touchable(on);
+    }
+}
+
+void RichmanCard::onCardClick(int slot) {
+    if (select.pending()) return;
+    const int cost = Comm_MonopolyLuckCoinCost(open_num + 1);
+    const int coins = global().item().getItemNum(kLuckCoin);
+    std::string text;
+    std::string price;
+    double price_size = 20;
+    bool diamonds = false;
+    if (cost <= 0) {
+        text = LANG("MONOPOLY_CARD_FREE");
+        price = LANG("MONOPOLY_FREE");
+        price_size = 22;
+    } else if (cost <= coins) {
+        text = LANG("MONOPOLY_CARD_LUCK", {{"num", cost}});
+        price = fmt::format("<*3>{}", cost);
+    } else {
+        diamonds = true;
+        const auto& player = global().player();
+        const int allowed = player.flag_monopoly_point_select_max();
+        text = LANG("MONOPOLY_CARD_DIAMOND", {{"num", cost * kDiamondsPerCoin}});
+        if (config().game.TIMES_VISIBLE) {
+            text +=
+                LANG("MONOPOLY_CARD_DIAMOND_T",
+                     {{"left_times", allowed - player.flag_monopoly_point_select_times()}, {"total_times", allowed}});
+        }
+        price = fmt::format("<*1>{}", cost * kDiamondsPerCoin);
+    }
+    // Each alert knows its own slot and payment, so that a second one cannot send a stale one.
+    helper::pop::alert(text,
+                       {.handler = [this, slot, diamonds] { doCardSelect(slot, diamonds); },
+                        .style =
+                            [price, price_size](Button& button) {
+                                button.title("");
+                                const auto label = make<RichText>(price, RichTextOptions{.font_size = price_size});
+                                label->anchor(0.5, 0.5).pos(button.size().width / 2, button.size().height / 2);
+                                button.addChild(label);
+                            }},
+                       {{}, LANG("LEAGUE_CANCEL")});
+}
+
+void RichmanCard::doCardSelect(int slot, bool diamonds) {
+    if (select.pending() || !cards[slot] || !cards[slot]->child("question")->visible()) return;
+    need_diamond = diamonds;
+    // No card takes a tap from the confirmation until the drawn one has turned.
+    setCardsTouchable(false);
+    select.send(PROTO<Base_pb::Int32IDValue>(slot, diamonds ? 1 : 0));
+}
+
+void RichmanCard::onCardSelectResp(const ConfigMsg_pb::MissionReward& drawn) {
+    const int slot = drawn.send();
+    if (slot < 1 || slot > kCards || !cards[slot]) return setCardsTouchable(true);
+    if (drawn.is_delete() > 0 && drawn.is_delete() <= resp.list_size()) {
+        *resp.mutable_list(drawn.is_delete() - 1) = drawn;
+    }
+    ++open_num;
+    updateLuck();
+    const auto card = cards[slot];
+    card->child("question")->hide();
+    card->touchable(false);
+    const auto holder = createItem(card, drawn);
+    holder->opacity(0).run(act::sequence({act::delay(0.25), act::fadeIn(0.2)}));
+    helper::component::addAnimation(card, "card", {.play = {.end_action = act::call([this, card](Node& turn) {
+                                                                turn.removeFromParent();
+                                                                card->child("item_bg")->show();
+                                                                setCardsTouchable(true);
+                                                            })}})
+        ->name("card_turn");
+}
+
+void RichmanCard::onBack(std::function<void()> close) {
+    if (open_num >= std::min(kCards, resp.list_size())) return close();
+    helper::pop::alert(LANG("MONOPOLY_GIVE_UP"),
+                       {[this, close] {
+                            app().net().send(MONOPOLY_TREASURE_SELECT, PROTO<Base_pb::Int32IDValue>(0, 0));
+                            close();
+                        },
+                        LANG("LEAGUE_SURE")},
+                       {{}, LANG("LEAGUE_CANCEL")});
+}
+
+void RichmanCard::onBtnLog() {
+    const auto log = make<RichmanLog>(resp, log_orders);
+    log->zOrder(kPopupZ);
+    ADD_TO_SCENE(log);
+}
+
+RichmanLog::RichmanLog(const ConfigMsg_pb::MissionRewardList& cards, std::shared_ptr<std::vector<int>> rwd_orders)
+    : PopupLayer({.closable = true}) {
+    name("RichmanLog");
+    const auto root = app().loadJson(*this, "RichmanLog.csb");
+    const auto panel = root->child<Widget>("img_bg");
+    panel->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, [this] { removeFromParent(); }));
+    if (rwd_orders->empty()) {
+        for (int slot = 1; slot <= RichmanCard::kCards; ++slot) rwd_orders->push_back(slot);
+        runtime().random.shuffle(*rwd_orders);
+    }
+    const auto container = panel->child<Widget>("card_container");
+    const auto model = panel->child<Widget>("card_container/card_template");
+    for (int index = 0; index < std::min<int>(cards.list_size(), rwd_orders->size()); ++index) {
+        const auto& entry = cards.list(index);
+        const int slot = (*rwd_orders)[index];
+        const auto card = clone(model);
+        card->name(fmt::format("log{}", slot)).show();
+        card->pos(slotPoint(slot, card->size(), container->size().height, kLogGap, 0));
+        container->addChild(card);
+        const auto face = faceOf(entry);
+        face->scale(kLogScale).pos(card->size().width / 2 + 2, card->size().height / 2 + 6);
+        card->addChild(face);
+        if (entry.send() == 0) {
+            card->removeChild("img_draw");
+            card->removeChild("img_step");
+        } else {
+            const auto step = card->child<Node>("img_step");
+            step->child<Text>("label_step")->setRich(LANG("MONOPOLY_STEP_NUM", {{"index", entry.is_double()}}));
+            const auto home = step->pos();
+            step->py(home.y + 30)
+                .run(act::sequence({act::delay(0.5 + 0.2 * entry.is_double()), act::moveTo(0.2, home)}));
+        }
+        card->scale(0).run(act::sequence({act::delay(0.15 + 0.03 * (slot - 1)), act::scaleTo(0.2, 1)}));
+    }
+    model->removeFromParent();
+    panel->scale(0.7).run(act::scaleTo(0.2, 1));
+}
+
+}  // namespace korvane

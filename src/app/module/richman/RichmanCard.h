@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// The nine-card pick of a lucky box: the rewards show face up, Start turns them face down and shuffles them round the
+/// middle, and each card then turned over wins what lies under it. The first is free; each later one costs twice the
+/// luck coins of the one before, or diamonds once the coins run short.
+class RichmanCard : public PopupLayer {
+public:
+    static constexpr int kCards = 9;
+
+    RichmanCard(ConfigMsg_pb::MissionRewardList cards, bool restore);
+
+    /// Leaving asks whether to give the pick up while cards lie face down; `close` then closes it.
+    void onBack(std::function<void()> close);
+    int openCount() const { return open_num; }
+
+protected:
+    void onEnter() override;
+
+private:
+    void init();
+    Ref<Widget> createItem(Ref<Widget> card, const ConfigMsg_pb::MissionReward& entry) const;
+    void updateLuck();
+    void onBtnLog();
+    void onBtnStart();
+    void onCardClick(int slot);
+    void doCardSelect(int slot, bool diamonds);
+    void onCardSelectResp(const ConfigMsg_pb::MissionReward& drawn);
+    /// Face-down cards take taps, unless a pick waits for its answer.
+    void setCardsTouchable(bool on);
+
+    ConfigMsg_pb::MissionRewardList resp;
+    bool is_restore;
+    std::array<Ref<Widget>, kCards + 1> cards{};
+    int open_num = 0;
+    bool need_diamond = false;
+    /// Shared with the log, so that it shows one arrangement every time.
+    std::shared_ptr<std::vector<int>> log_orders = std::make_shared<std::vector<int>>();
+    Ref<Node> root;
+    Request<ConfigMsg_pb::MissionReward> select;
+};
+
+/// The nine rewards of a pick where they lay, and the order in which the drawn ones came.
+class RichmanLog : public PopupLayer {
+public:
+    RichmanLog(const ConfigMsg_pb::MissionRewardList& cards, std::shared_ptr<std::vector<int>> rwd_orders);
+};
+
+}  // namespace korvane

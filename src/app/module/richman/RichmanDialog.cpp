@@ -1,0 +1,85 @@
+#include "app/module/richman/RichmanDialog.h"
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/net/MsgCenter.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kStartReward = 1;
+constexpr double kIconGap = 20;
+constexpr double kIconHeight = 88;
+
+}  // namespace
+
+RichmanDialog::RichmanDialog(ConfigMsg_pb::MissionRewardList rewards, std::optional<int> full, int before,
+                             std::function<void()> close_action)
+    : PopupLayer({.closable = true}), full_hearts(full), hearts_before(before), on_close(std::move(close_action)) {
+    name("RichmanDialog");
+    ConfigMsg_pb::MissionRewardList passed;
+    ConfigMsg_pb::MissionRewardList others;
+    for (const auto& entry : rewards.list()) *(entry.rate() == kStartReward ? passed : others).add_list() = entry;
+    const bool two = passed.list_size() > 0 && others.list_size() > 0;
+    const auto& shown = passed.list_size() > 0 ? passed : others;
+    if (two) rest = others;
+
+    const auto root = app().loadJson(*this, "RichmanDialog.csb");
+    const auto panel = root->child<Widget>("img_bg");
+    panel->child<Widget>("btn_close")->onTouch(app().commClickHandler(this, &RichmanDialog::onBtnClose));
+    const bool boss = full_hearts.has_value();
+    const bool rewards_view = !boss || hearts_before == 1;
+    const auto normal = panel->child<Widget>("panel_normal");
+    const auto boss_panel = panel->child<Widget>("panel_boss");
+    normal->visible(rewards_view);
+    boss_panel->visible(!rewards_view);
+    if (rewards_view) {
+        const auto title = boss  ? LANG(fmt::format("MONOPOLY_BOSS_KILL{}", *full_hearts))
+                           : two ? LANG("MONOPOLY_START_REWARD")
+                                 : LANG("MONOPOLY_NORMAL_REWARD");
+        normal->child<Text>("label_title")->setRich(title);
+        const int count = shown.list_size();
+        const double width = normal->size().width;
+        for (int i = 0; i < count; ++i) {
+            const auto& entry = shown.list(i);
+            const auto icon = helper::component::createItemIcon(
+                entry.type_id(), {.count = entry.num(), .tip = true, .light = ItemIconOptions::Light::Normal});
+            const double w = icon->size().width;
+            icon->name(fmt::format("reward{}", i + 1));
+            icon->pos(width / 2 - (count - 1) * (w / 2 + kIconGap / 2) + i * (w + kIconGap), kIconHeight);
+            normal->addChild(icon);
+        }
+    } else {
+        panel->child<Button>("btn_close")->title(LANG("OK"));
+        boss_panel->child<Text>("label_boss")->setRich(LANG(fmt::format("MONOPOLY_BOSS_MEET{}", *full_hearts)));
+        const auto tip = boss_panel->child<Text>("label_tip");
+        tip->setRich(LANG("MONOPOLY_BOSS_HP", {{"num", hearts_before - 1}}));
+        const auto mark = boss_panel->child<Node>("mark");
+        const double tip_width = tip->rich()->size().width;
+        const double total = mark->size().width + 5 + tip_width;
+        const double left = boss_panel->size().width / 2 - total / 2;
+        mark->anchor(0, 0.5).px(left);
+        tip->anchor(0, 0.5).px(left + mark->size().width + 5);
+    }
+    // The board greys the boss's hearts from the server's count.
+    if (boss) app().net().send(GameCmd_pb::MONOPOLY_INFO);
+    panel->scale(0.7).run(act::scaleTo(0.15, 1));
+}
+
+void RichmanDialog::onBtnClose() {
+    if (rest) {
+        const auto next = make<RichmanDialog>(*rest, full_hearts, hearts_before, std::move(on_close));
+        next->zOrder(kPopupZ);
+        ADD_TO_SCENE(next);
+    } else if (on_close) {
+        on_close();
+    }
+    removeFromParent();
+}
+
+}  // namespace korvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// What a landing on the dice board pays: the start's bonus, the grid's rewards, or a boss met or killed. With both
+/// the bonus and the grid's rewards it shows the bonus first, and a second dialog follows when it closes.
+class RichmanDialog : public PopupLayer {
+public:
+    /// `full_hearts` is the boss's, or absent on an ordinary grid; `hearts_before` what he had before this landing.
+    RichmanDialog(ConfigMsg_pb::MissionRewardList rewards, std::optional<int> full_hearts, int hearts_before,
+                  std::function<void()> on_close);
+
+protected:
+    void onPopClose() override { onBtnClose(); }
+
+private:
+    void onBtnClose();
+
+    /// What a second dialog shows, when one follows.
+    std::optional<ConfigMsg_pb::MissionRewardList> rest;
+    std::optional<int> full_hearts;
+    int hearts_before = 0;
+    std::function<void()> on_close;
+};
+
+}  // namespace korvane

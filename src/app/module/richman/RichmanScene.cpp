@@ -1,0 +1,45 @@
+#include "app/module/richman/RichmanScene.h"
+
+#include "app/MyApp.h"
+#include "app/component/TopBar.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/HeroArgs.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/module/richman/RichmanCard.h"
+#include "app/module/richman/RichmanLayer.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kBarZ = 1000;
+constexpr double kFade = 0.3;
+
+}  // namespace
+
+RichmanScene::RichmanScene(RichmanArgs given) : args(std::move(given)) {
+    name("RichmanScene");
+    helper::logic::addMapSprite(this, "richman_bg.jpg");
+    add<TopBar>([this] { onBack(); }, TopBar::Fields{TopBar::Field::Diamond})->zOrder(kBarZ);
+    add<RichmanLayer>([this](Ref<RichmanCard> shown) { onCardShow(shown); });
+}
+
+void RichmanScene::onCardShow(Ref<RichmanCard> shown) {
+    card = shown;
+}
+
+void RichmanScene::onCardClose() {
+    if (card) card->removeFromParent();
+    card = nullptr;
+}
+
+void RichmanScene::onBack() {
+    if (card) return card->onBack([this] { onCardClose(); });
+    const Transition fade{Transition::Kind::CrossFade, kFade};
+    if (args.hero_id) {
+        app().enterScene(HeroSheetArgs{args.hero_id}, fade);
+        return;
+    }
+    app().enterScene(MainSceneArgs{}, fade);
+}
+
+}  // namespace korvane

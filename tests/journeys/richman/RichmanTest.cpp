@@ -1,0 +1,119 @@
+// The dice board against the sandbox, opened through the router: a throw past the start, a bought throw, and a
+// restored card pick paid free, in luck coins and in diamonds, then given up.
+
+#include "app/helper/links/LinkHelper.h"
+#include "app/module/richman/RichmanCard.h"
+#include "app/module/richman/RichmanLayer.h"
+#include "app/protobuf/Base.pb.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/richman/Richman.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+constexpr int kLuckCoin = 999;
+
+class RichmanPictures : public BilingualJourney {
+protected:
+    void openBoard() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        helper::links::toRichman();
+        player.expectScene("RichmanScene").wait(3);
+    }
+    Base_pb::Int32IDValue lastPick() {
+        const auto sent = sandbox.requests(MONOPOLY_TREASURE_SELECT);
+        Base_pb::Int32IDValue pick;
+        if (!sent.empty()) pick.ParseFromString(sent.back().body);
+        return pick;
+    }
+    /// Confirms the alert that a card's tap has opened.
+    void confirm() { player.tap("Alert/btn_1"); }
+};
+INSTANTIATE_TEST_SUITE_P(, RichmanPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(RichmanPictures, AThrowPastTheStartPaysItsBonusAndABoughtThrowIsThrownAtOnce) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        role.player().set_monopoly_position(25);
+        role.player().set_monopoly_remain_times(1);
+        role.player().set_monopoly_buy_times(2);
+    });
+    openBoard();
+    snapshot("richman");
+    player.tap("dice").wait(1.5 + 6 * 0.3 + 1);
+    int position = 0;
+    sandbox.edit(kVeteran, [&](Role& role) { position = role.player().monopoly_position(); });
+    EXPECT_EQ(player.find<RichmanLayer>("RichmanLayer")->heroPosition(), position);
+    player.expectShown("RichmanDialog/reward1");
+    snapshot("richman-start");
+    while (player.sees("RichmanDialog/btn_close")) player.tap("RichmanDialog/btn_close").wait(0.5);
+    // A lucky box may have opened; it is given up at once, free of charge.
+    if (player.sees("RichmanCard")) player.tap("btn_back").tap("Alert/btn_1").wait(1);
+
+    // No throws left: 100 + 30 x 2 diamonds buy one, which is thrown without a second tap.
+    const auto starts = sandbox.requests(MONOPOLY_START).size();
+    std::int64_t before = 0;
+    sandbox.edit(kVeteran, [&](Role& role) { before = role.player().point(); });
+    player.tap("dice").expectShown("Alert/btn_1");
+    confirm();
+    player.wait(1);
+    EXPECT_EQ(sandbox.requests(MONOPOLY_BUY).size(), 1u);
+    std::int64_t after = 0;
+    sandbox.edit(kVeteran, [&](Role& role) { after = role.player().point(); });
+    EXPECT_EQ(before - after, 160);
+    EXPECT_EQ(sandbox.requests(MONOPOLY_START).size(), starts + 1);
+}
+
+TEST_P(RichmanPictures, ARestoredPickIsPaidFreeThenInLuckCoinsThenInDiamondsAndGivenUp) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        auto& pick = *role.get(sandbox::kBoard).mutable_pick();
+        pick.Clear();
+        for (int card = 0; card < 9; ++card) {
+            auto& entry = *pick.add_list();
+            entry.set_type_id(card == 4 ? 30 : 1);
+            entry.set_num(card == 4 ? 2 : 1000 * (card + 1));
+        }
+        // Three luck coins: the second card costs one and the third two, so the fourth is paid in diamonds.
+        auto& items = role.items();
+        for (auto& stack : items) {
+            if (stack.item_id() == kLuckCoin) stack.set_item_num(0);
+        }
+    });
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::grant(role, kLuckCoin, 3); });
+    openBoard();
+    player.expectShown("RichmanCard/card1");
+    snapshot("richman-card");
+
+    const std::pair<int, int> picks[] = {{1, 0}, {2, 0}, {3, 0}, {4, 1}};
+    for (const auto& [slot, diamonds] : picks) {
+        player.tap(fmt::format("RichmanCard/card{}", slot)).wait(0.5);
+        // A slow answer: the player would tap again meanwhile.
+        sandbox.disturb(MONOPOLY_TREASURE_SELECT, {.delay = 1});
+        confirm();
+        // From the confirmation until the card has turned, no other card takes a tap.
+        EXPECT_FALSE(player.find<Widget>(fmt::format("RichmanCard/card{}", slot + 1))->touchable()) << slot;
+        player.wait(2);
+        EXPECT_EQ(lastPick().id(), slot);
+        EXPECT_EQ(lastPick().value(), diamonds) << slot;
+        EXPECT_TRUE(player.find<Widget>(fmt::format("RichmanCard/card{}", slot + 1))->touchable()) << slot;
+    }
+    EXPECT_EQ(player.find<RichmanCard>("RichmanCard")->openCount(), 4);
+    player.tap("RichmanCard/img_log").expectShown("RichmanLog").wait(0.5);
+    snapshot("richman-log");
+    player.tap("RichmanLog/btn_ok").expectGone("RichmanLog");
+
+    player.tap("btn_back").wait(0.5);
+    snapshot("richman-give-up");
+    player.tap("Alert/btn_1").wait(1).expectGone("RichmanCard");
+    EXPECT_EQ(lastPick().id(), 0);
+    int left = -1;
+    sandbox.edit(kVeteran, [&](Role& role) { left = role.get(sandbox::kBoard).pick().list_size(); });
+    EXPECT_EQ(left, 0);
+}
+
+}  // namespace
+}  // namespace korvane
