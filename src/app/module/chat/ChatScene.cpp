@@ -93,11 +93,6 @@ ChatScene::ChatScene(ChatArgs given)
     text_input = EditBox::convertTextField(panel_main->child<TextField>("input_msg"), {},
                                            ISLEFT() ? Align::Left : Align::Center);
 
-    chat_menu = make<ChatMenu>(main_node->child<Widget>("panel_menu"),
-                               [this](int hero_id, const std::string& partner) { onAddPrivate(hero_id, partner); });
-    chat_menu->hide();
-    addChild(chat_menu, kMenuZ);
-
     runtime().scheduler.after(
         this, kLightDelay, [voice] { helper::component::addAnimation(voice->child("img_voice"), "voice_btn_light"); });
 }
@@ -162,12 +157,23 @@ Ref<ChatContent> ChatScene::getTabContent(int tab, bool* made) {
         .onTeamInvite = [this](const ChatReceiveMsg& line) { onTeamInvite(line); },
         .onLeagueInvite = [this](const ChatReceiveMsg& line) { onLeagueInvite(line); },
         .onGunGroupView = [this](const ChatReceiveMsg& line) { onGunGroupView(line); },
-        .onSender = [this](Vec2 point, const ChatReceiveMsg& line) { chat_menu->popForNode(point, line); },
+        .onSender = [this](Vec2 point, const ChatReceiveMsg& line) { playerMenu()->popForNode(point, line); },
     };
     contents[tab] = make<ChatContent>(chat::channelOf(tab), main_node.get(), std::move(links));
     tabs->setTabContent(tab, contents[tab]);
     if (made) *made = true;
     return contents[tab];
+}
+
+// Made at its first use, and kept hidden between uses.
+Ref<ChatMenu> ChatScene::playerMenu() {
+    if (!chat_menu) {
+        chat_menu = make<ChatMenu>(main_node->child<Widget>("panel_menu"),
+                                   [this](int hero_id, const std::string& partner) { onAddPrivate(hero_id, partner); });
+        chat_menu->hide();
+        addChild(chat_menu, kMenuZ);
+    }
+    return chat_menu;
 }
 
 std::optional<std::string> ChatScene::privatePartner() {

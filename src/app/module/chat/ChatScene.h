@@ -51,6 +51,7 @@ private:
     /// The tab's list, made now (hidden) when it did not exist; `made` says whether it was.
     Ref<ChatContent> getTabContent(int tab, bool* made = nullptr);
     std::optional<std::string> privatePartner();
+    Ref<ChatMenu> playerMenu();
     void markTab(int tab);
 
     void onBtnSend();
