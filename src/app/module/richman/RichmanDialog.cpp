@@ -1,6 +1,7 @@
 #include "app/module/richman/RichmanDialog.h"
 
 #include "app/MyApp.h"
+#include "app/component/RichText.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/net/MsgCenter.h"
@@ -58,13 +59,17 @@ RichmanDialog::RichmanDialog(ConfigMsg_pb::MissionRewardList rewards, std::optio
         panel->child<Button>("btn_close")->title(LANG("OK"));
         boss_panel->child<Text>("label_boss")->setRich(LANG(fmt::format("MONOPOLY_BOSS_MEET{}", *full_hearts)));
         const auto tip = boss_panel->child<Text>("label_tip");
-        tip->setRich(LANG("MONOPOLY_BOSS_HP", {{"num", hearts_before - 1}}));
+        tip->anchor(0, 0.5);
+        // Sized by its words, so that they stand right beside the mark.
+        const auto words = make<RichText>(LANG("MONOPOLY_BOSS_HP", {{"num", hearts_before - 1}}),
+                                          RichTextOptions{.font_size = tip->fontSize()});
+        tip->setRich(words);
         const auto mark = boss_panel->child<Node>("mark");
-        const double tip_width = tip->rich()->size().width;
+        const double tip_width = words->size().width;
         const double total = mark->size().width + 5 + tip_width;
         const double left = boss_panel->size().width / 2 - total / 2;
         mark->anchor(0, 0.5).px(left);
-        tip->anchor(0, 0.5).px(left + mark->size().width + 5);
+        tip->px(left + mark->size().width + 5);
     }
     // The board greys the boss's hearts from the server's count.
     if (boss) app().net().send(GameCmd_pb::MONOPOLY_INFO);

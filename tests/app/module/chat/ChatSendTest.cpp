@@ -2,6 +2,7 @@
 
 #include "app/module/chat/ChatSend.h"
 #include "host/voice/WaveSound.h"
+#include "host/voice/WebVoiceKit.h"
 #include "tests/support/tables/TableFixture.h"
 
 namespace korvane::chat {
@@ -65,6 +66,31 @@ TEST(WaveSound, ARecordingLastsAsLongAsItWasHeld) {
     auto cut = wave::tone(1000);
     cut.resize(cut.size() / 2);
     EXPECT_LT(*wave::milliseconds(cut), 1000) << "a cut file plays what it holds";
+}
+
+struct SilentClient : VoiceCallbacks {
+    void CppStopRecord(int, std::string_view) override {}
+    void CppFinishUploadRecord(std::string_view) override {}
+    void CppFinishPlayRecord(std::string_view) override {}
+};
+
+// Whatever a chat line names, the kit plays only the recordings of the service that it uploads to.
+TEST(WebVoiceKit, PlaysOnlyTheServicesOwnRecordings) {
+    SilentClient client;
+    const WebVoiceKit kit(client, "http://127.0.0.1:18080/");
+    const std::pair<std::string_view, bool> cases[] = {
+        {"http://127.0.0.1:18080/voices/12.wav", true},
+        {"http://127.0.0.1:18080/voices/greeting.wav", true},
+        {"http://127.0.0.1:18080/voices/../accounts/veteran.wav", false},
+        {"http://127.0.0.1:18080/voices/.wav", false},
+        {"http://127.0.0.1:18080/api/v1/voice/upload", false},
+        {"http://127.0.0.1:180800/voices/1.wav", false},
+        {"http://evil.example/voices/1.wav", false},
+        {"file:///etc/passwd", false},
+        {"voice://veteran/1/2500", false},
+        {"", false},
+    };
+    for (const auto& [url, plays] : cases) EXPECT_EQ(kit.plays(url), plays) << url;
 }
 
 }  // namespace
