@@ -97,7 +97,7 @@ TEST_P(ChatPictures, AVoiceRecordedInPrivateReachesThePartnerThoughTheWorldTabIs
 TEST_P(ChatPictures, TheBotsLinksAskTheServerAndARoomIsJoinedOnlyWhenItsSceneCanOpen) {
     openChat();
     player.tap("btn2");
-    for (int line = 0; line < 8; ++line) {
+    for (int line = 0; line < 10; ++line) {
         player.type("input_msg", fmt::format("line {}", line)).tap("btn_send").wait(korvane::kChatInterval + 1);
     }
     const auto bot_line = [](int kind) { return fmt::format("chat_content_1/listview/#{}/link", 2 * kind + 1); };
@@ -117,6 +117,9 @@ TEST_P(ChatPictures, TheBotsLinksAskTheServerAndARoomIsJoinedOnlyWhenItsSceneCan
         joined = role.player().league_id();
     });
     EXPECT_EQ(joined, guild) << "the bot's guild took the veteran in";
+    // The shared set of guns opens over the chat.
+    player.tap(bot_line(9)).wait(1).expectShown("GunGroup");
+    snapshot("chat-gun-group");
     snapshot("chat-links");
 }
 

@@ -165,11 +165,4 @@ struct PetBaoEndArgs {
     LogicMsg_pb::AdventureInfoEvent event;
 };
 
-/// A player's gun sets, as a chat line shares them.
-struct GunGroupArgs {
-    static constexpr auto kScreen = "GunGroup";
-    std::int64_t group_id = 0;
-    std::int64_t owner_id = 0;
-};
-
 }  // namespace korvane

@@ -350,7 +350,7 @@ void ChatScene::onLeagueInvite(const ChatReceiveMsg& line) {
 
 void ChatScene::onGunGroupView(const ChatReceiveMsg& line) {
     if (args.no_links) return;
-    app().openPopup(GunGroupArgs{line.link_value(), line.from_id()});
+    app().openPopup(GunGroupArgs{.id = line.link_value(), .account_id = line.from_id()});
 }
 
 void ChatScene::onTableInfoResp(const TableSimpleInfo& info) {
