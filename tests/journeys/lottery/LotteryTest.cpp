@@ -3,6 +3,7 @@
 
 #include "app/comm/LotteryRules.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/lottery/Lottery.h"
 #include "tests/support/journey/Journey.h"
@@ -94,6 +95,22 @@ TEST_P(LotteryPictures, ARefusedDrawHandsBothButtonsBack) {
     EXPECT_EQ(kept().no(), number);
     EXPECT_TRUE(takesTaps("img_board/btn_lottery"));
     EXPECT_TRUE(takesTaps("img_board/btn_back"));
+}
+
+TEST_P(LotteryPictures, WithoutTheLotterysInformationTheViewStaysAndTheRankIsUnknown) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    sandbox.disturb(LOTTERY_QUERY, {.refuse = GameError_pb::ERROR_LOTTERY_TIME, .times = 1000});
+    player.tap("img_ticket");
+    player.expectScene("TicketScene").wait(1);
+    player.expectGone("txt_my_rank").expectShown("txt_rank1");
+    player.tap("btn_rank").expectShown("TicketRankLayer/list_rank/#0");
+    const auto own = player.find<Node>("TicketRankLayer")->child<Text>("_ticketranklayer.csb_/img_bg/txt_rank");
+    EXPECT_EQ(own->text(), "-") << "no rank before the information";
+    player.tap("TicketRankLayer/btn_ok");
+    // A draw still rolls its number in, and leaves the labels as they were.
+    player.tap("img_board/btn_lottery").wait(kDrawSeconds);
+    EXPECT_TRUE(takesTaps("img_board/btn_lottery"));
+    player.expectGone("txt_my_rank");
 }
 
 }  // namespace
