@@ -15,7 +15,7 @@ public:
 };
 
 /// The native part's services around start-up. It asks back through `DataCallbacks`. Battles are `BattleEngine`'s,
-/// and voice messages the host's `VoiceKit`.
+/// and voice messages are the host's `VoiceKit`'s.
 class NativePart : public engine::Current<NativePart> {
 public:
     virtual ~NativePart() = default;

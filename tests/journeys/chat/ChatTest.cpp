@@ -86,7 +86,9 @@ TEST_P(ChatPictures, AVoiceRecordedInPrivateReachesThePartnerThoughTheWorldTabIs
     EXPECT_GE(sent.voice_msg().seconds(), 2000);
     EXPECT_NE(sent.voice_msg().url().find("/voices/"), std::string::npos);
     (void)partner;
-    player.tap("btn5").wait(2).expectShown("voice_bubble");
+    // The private tab, not the one shown, is marked as having news.
+    player.expectShown("btn5/msg_hint").expectGone("btn2/msg_hint");
+    player.tap("btn5").wait(2).expectShown("voice_bubble").expectGone("btn5/msg_hint");
     snapshot("chat-private");
     player.tap("voice_bubble").wait(0.5).expectShown("voice_play");
     player.wait(4).expectGone("voice_play");
@@ -142,6 +144,21 @@ TEST_P(ChatPictures, ABlacklistedBotIsHeardNoMoreUntilHeIsTakenOff) {
     player.tap("ChatBlacklist/btn_ok").wait(1);
     EXPECT_EQ(player.find<ChatPlayers::Rows>("ChatBlacklist/listview")->records().size(), rows - 1);
     player.tap("ChatBlacklist/btn_close");
+}
+
+TEST_P(ChatPictures, AFriendsDetailOpensAPrivateChatWhoseBackLeadsToTheFriends) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_friend");
+    player.expectScene("FriendScene").wait(2);
+    player.tap("page_friends/list/#0").tap("btn_chat");
+    player.expectScene("ChatScene").wait(1);
+    EXPECT_EQ(scene()->selectedTab(), chat::private_tab);
+    player.expectShown("target_view/#0/img_select");
+    player.type("input_msg", "hello friend").tap("btn_send").wait(2);
+    EXPECT_EQ(lastSent().channel(), LogicMsg_pb::CHAT_CHANNEL_PRIVATE);
+    EXPECT_FALSE(lastSent().target_name().empty());
+    player.tap("btn_back");
+    player.expectScene("FriendScene");
 }
 
 TEST_P(ChatPictures, LeavingWhileRecordingSendsNothing) {
