@@ -119,10 +119,10 @@ TEST_P(ChatPictures, TheBotsLinksAskTheServerAndARoomIsJoinedOnlyWhenItsSceneCan
         joined = role.player().league_id();
     });
     EXPECT_EQ(joined, guild) << "the bot's guild took the veteran in";
+    snapshot("chat-links");
     // The shared set of guns opens over the chat.
     player.tap(bot_line(9)).wait(1).expectShown("GunGroup");
     snapshot("chat-gun-group");
-    snapshot("chat-links");
 }
 
 TEST_P(ChatPictures, ABlacklistedBotIsHeardNoMoreUntilHeIsTakenOff) {
