@@ -1,6 +1,8 @@
 // The weapon chests: draws by the role's level from the chest table, paid by a free draw, a ticket or the chest's
 // price, within the day's limits; every tenth draw of a chest draws by the tenth draw's weights.
 
+#include "sandbox/features/treasure/Treasures.h"
+
 #include "app/comm/TreasureRules.h"
 #include "app/csv/rows/TreasureRow.h"
 #include "sandbox/Feature.h"
@@ -70,6 +72,8 @@ Int32IDValueArray openTreasure(Role& role, const Int32IDValue& request) {
     payForDraws(role, type, draws);
 
     auto& flags = role.flags();
+    auto& forced = role.get(kNextDraws);
+    const bool given = forced.array_size() == draws;
     Int32IDValueArray drawn;
     for (int i = 0; i < draws; ++i) {
         const int index = treasureIndex(flags, type) + 1;
@@ -79,13 +83,15 @@ Int32IDValueArray openTreasure(Role& role, const Int32IDValue& request) {
             flags.set_first_record(flags.first_record() | kDiamondChestDrawn);
         }
         setTreasureIndex(flags, type, index % kDrawsToTenth);
-        const auto reward = drawOnce(role, rows, odds);
+        const auto reward =
+            given ? cells::Reward{forced.array(i).id(), forced.array(i).value()} : drawOnce(role, rows, odds);
         // A gun that the role has, or that an earlier draw gave, arrives as its pieces.
         grant(role, reward.item_id, reward.count);
         auto& entry = *drawn.add_array();
         entry.set_id(reward.item_id);
         entry.set_value(reward.count);
     }
+    if (given) forced.Clear();
     return drawn;
 }
 

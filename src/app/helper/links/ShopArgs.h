@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/protobuf/config/ConfigEnums.pb.h"
 
@@ -25,6 +28,43 @@ struct TreasureArgs {
     static constexpr auto kScreen = "TreasureScene";
     /// The hero to whose sheet the back button leads.
     std::optional<std::int64_t> hero_id;
+};
+
+/// An item and its count, as a draw gives it or a preview lists it.
+struct DrawnItem {
+    int id = 0;
+    int count = 0;
+};
+
+/// The draw-result pop-up, which four features share; `type` says whose draw it shows and repeats.
+struct DrawResultArgs {
+    static constexpr auto kScreen = "TreasureLayer";
+    /// The weapon chest's type, 1 to 3.
+    enum Type { LuckyWheel = -1, PremiumBox = -2, ScoreBox = -3 };
+
+    int type = 1;
+    std::vector<DrawnItem> drawn;
+    /// Markup; the chests make their own.
+    std::string title;
+    /// The lucky wheel's ten-spin, the premium box's refresh.
+    std::function<void()> call_back;
+    /// Markup of the boxes' price line.
+    std::string need_price;
+    /// The kinds of gun that the player had when the draw was asked for, which tell new guns from pieces.
+    std::set<int> owned_guns;
+    /// The chest screen's: after each reply, on OK, and on OK during its tutorial steps.
+    std::function<void()> on_redraw;
+    std::function<void()> on_sure;
+    std::function<void()> on_guide_back;
+};
+
+/// What a chest can give: the chest's type, 1 to 3, or 4 with a list of its own whose first entry is left out.
+struct TreasurePreArgs {
+    static constexpr auto kScreen = "TreasurePre";
+    static constexpr int kGivenList = 4;
+
+    int type = 1;
+    std::vector<DrawnItem> reward_list;
 };
 
 struct MilitaryBoxArgs {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "app/helper/links/ShopArgs.h"
+#include "app/system/PopupLayer.h"
+#include "engine/widget/PageView.h"
+
+namespace korvane {
+
+class PageArrow;
+
+/// The items that a chest shows in its preview for a player of that level, in the chest table's order: place 1
+/// upwards, to the first place that no row fills.
+std::vector<int> chestPreviewItems(int type, int level);
+
+/// What a chest can give, as item icons on pages of ten.
+class TreasurePre : public PopupLayer {
+public:
+    static constexpr int kPerPage = 10;
+
+    explicit TreasurePre(TreasurePreArgs args);
+
+    const std::vector<int>& items() const { return list_item; }
+    int pageCount() const { return page_count; }
+
+protected:
+    void onEnter() override;
+
+private:
+    void init();
+    void showPage();
+    void onPageTurn();
+    void onBtnArrow(bool is_left);
+    Ref<Node> getItem(int item_id) const;
+
+    int type;
+    std::vector<DrawnItem> reward_list;
+    std::vector<int> list_item;
+    int page_count = 0;
+    Ref<PageView> pageview;
+    Ref<PageArrow> page_arrow;
+};
+
+}  // namespace korvane

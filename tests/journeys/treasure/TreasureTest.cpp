@@ -1,0 +1,214 @@
+// The weapon chests from the city: the preview, a free coin draw, a diamond ten-draw that brings one new gun twice,
+// again and OK, with the sandbox's holdings to match.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/comm/TreasureRules.h"
+#include "app/config/Constants.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/GunRow.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/WeaponManager.h"
+#include "app/module/treasure/TreasureLayer.h"
+#include "app/module/treasure/TreasurePre.h"
+#include "engine/widget/Text.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/treasure/Treasures.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+/// Long enough for the plane, the drop and the opening of a chest.
+constexpr double kChestDrop = 6;
+constexpr int kPlainItem = 4000;
+constexpr int kSharedGun = 5008;
+
+struct Guns {
+    /// A gun that the veteran lacks, of a kind whose gain is offered for sharing, and one that he has.
+    GunRow fresh;
+    GunRow owned;
+};
+
+template <class Base>
+class TreasureFixture : public Base {
+protected:
+    using Base::player;
+    using Base::sandbox;
+
+    void openChests() {
+        // A gun whose gain is offered for sharing, which the veteran has not.
+        sandbox.edit(kVeteran, [](Role& role) {
+            auto& guns = role.guns();
+            for (int i = guns.size() - 1; i >= 0; --i) {
+                if (guns.Get(i).gun_id() == kSharedGun && guns.Get(i).id_hero() == 0) guns.DeleteSubrange(i, 1);
+            }
+        });
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_treasure");
+        player.expectScene("TreasureScene").wait(1.5);
+    }
+
+    Guns guns() {
+        std::optional<GunRow> fresh;
+        std::optional<GunRow> owned;
+        for (const auto& gun : global().weapon().getAllGunList()->all) {
+            const auto row = csv<GunRow>(gun->gun_id, std::max(gun->star, 1));
+            if (!row) continue;
+            if (gun->star > 0 && !owned) owned = row;
+            if (gun->gun_id == kSharedGun && gun->star == 0) fresh = row;
+        }
+        EXPECT_TRUE(fresh && owned) << "the veteran lacks a gun to share and has one";
+        return {*fresh, *owned};
+    }
+
+    void nextDraws(const std::vector<std::pair<int, int>>& draws) {
+        sandbox.edit(kVeteran, [&](Role& role) {
+            auto& next = role.get(sandbox::kNextDraws);
+            next.Clear();
+            for (const auto& [id, count] : draws) {
+                auto& entry = *next.add_array();
+                entry.set_id(id);
+                entry.set_value(count);
+            }
+        });
+    }
+
+    Ref<TreasureLayer> result() { return player.template find<TreasureLayer>("treasure_layer"); }
+
+    void awaitReveal() {
+        player.waitFor(
+            "the reveal", [&] { return player.sees("treasure_layer") && result()->revealed(); }, 30);
+        player.wait(0.5);
+    }
+
+    /// Goes on after each gun that is shown, until the last icon is placed.
+    void revealAll() {
+        player.waitFor(
+            "the result", [&] { return player.sees("treasure_layer"); }, kChestDrop * 2);
+        player.waitFor(
+            "the reveal",
+            [&] {
+                if (result()->revealed()) return true;
+                if (player.sees("treasure_layer/panel_bg/Text_16")) player.tapAt({480, 300});
+                return false;
+            },
+            60);
+        player.wait(0.5);
+    }
+
+    std::size_t drawsSent() { return sandbox.requests(ITEM_OPEN_TREASURE).size(); }
+
+    void expectHoldingsAgree() {
+        const auto account = sandbox.account(kVeteran);
+        player.waitFor("the holdings", [&] {
+            return global().player().point() == account.point() && global().player().money() == account.money();
+        });
+    }
+};
+
+using TreasurePictures = TreasureFixture<BilingualJourney>;
+using TreasureJourney = TreasureFixture<Journey>;
+INSTANTIATE_TEST_SUITE_P(, TreasurePictures, support::kBothLanguages, support::languageName);
+
+TEST_P(TreasurePictures, ChestsArePreviewedDrawnFreeAndTenTimesWithANewGunTwice) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        role.flags().set_treasure_free_time_1(0);
+        role.flags().set_treasure_times_1(0);
+    });
+    openChests();
+    const bool english = player.options.english;
+    this->snapshot("chests");
+
+    player.tap("img_right/btn_pre").expectShown("TreasurePre").wait(1);
+    EXPECT_GT(player.find<TreasurePre>("TreasurePre")->pageCount(), 1);
+    player.expectGone("TreasurePre/arrow1");
+    this->snapshot("chest-preview");
+    player.tap("TreasurePre/btn_back").expectGone("TreasurePre");
+
+    // The coin chest's free draw costs nothing.
+    const auto coins = sandbox.account(kVeteran).money();
+    player.expectText("img_left/price_one", english ? "Free" : "免费");
+    nextDraws({{kPlainItem, 3}});
+    player.tap("img_left/buy_one");
+    this->awaitReveal();
+    this->snapshot("chest-free-draw");
+    EXPECT_EQ(sandbox.account(kVeteran).money(), coins);
+    player.tap("treasure_layer/panel_bg/bt_sure").expectGone("treasure_layer").wait(1);
+
+    // Ten diamond draws: the new gun once, then again as the pieces it turns into.
+    const auto [fresh, owned] = this->guns();
+    const auto tickets = sandbox.amountOwned(kVeteran, kTenDrawTicket);
+    const auto pieces = sandbox.amountOwned(kVeteran, fresh->piece_id());
+    std::vector<std::pair<int, int>> draws(10, {kPlainItem, 2});
+    draws[1] = {fresh->item_id(), 1};
+    draws[4] = {fresh->item_id(), 1};
+    this->nextDraws(draws);
+    player.tap("img_right/buy_ten");
+    player.waitFor(
+        "the gun's reveal", [&] { return player.sees("treasure_layer/panel_bg/Text_16"); }, 20);
+    EXPECT_FALSE(player.sees("treasure_layer/panel_bg/Text_15")) << "new";
+    player.expectText(LANG("GUN_UNLOCK_ADD_POP").substr(0, 3));
+    this->snapshot("chest-new-gun");
+    const auto sent = drawsSent();
+    result()->again();
+    EXPECT_EQ(drawsSent(), sent) << "again waits for the last icon";
+    player.tapAt({480, 300});
+    player.waitFor(
+        "the second copy", [&] { return player.sees("treasure_layer/panel_bg/Text_15"); }, 20);
+    this->snapshot("chest-gun-pieces");
+    this->revealAll();
+    EXPECT_THAT(result()->newGuns(), testing::ElementsAre(fresh->id()));
+    EXPECT_EQ(result()->shown()[4].id, fresh->piece_id());
+    EXPECT_EQ(result()->shown()[1].id, fresh->item_id());
+    if (player.sees("ShareLayer")) {
+        this->snapshot("chest-share");
+        player.tap("ShareLayer/btn_close");
+    }
+    this->snapshot("chest-ten-draw");
+    EXPECT_EQ(sandbox.amountOwned(kVeteran, kTenDrawTicket), tickets - 1) << "a ticket before diamonds";
+    EXPECT_EQ(sandbox.amountOwned(kVeteran, fresh->piece_id()), pieces + fresh->to_piece_num());
+    expectHoldingsAgree();
+
+    // Again: the gun that came is owned now, and shows as its pieces.
+    draws.assign(10, {kPlainItem, 1});
+    draws[0] = {fresh->item_id(), 1};
+    this->nextDraws(draws);
+    player.tap("treasure_layer/panel_bg/bt_more");
+    player.waitFor(
+        "the gun's reveal", [&] { return player.sees("treasure_layer/panel_bg/Text_15"); }, 20);
+    this->revealAll();
+    EXPECT_TRUE(result()->newGuns().empty());
+    EXPECT_EQ(result()->shown()[0].id, fresh->piece_id());
+    EXPECT_EQ(sandbox.amountOwned(kVeteran, kTenDrawTicket), tickets - 2);
+    player.tap("treasure_layer/panel_bg/bt_sure").expectGone("treasure_layer").wait(1);
+    expectHoldingsAgree();
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
+TEST_F(TreasureJourney, ARefusedRepeatKeepsTheResultAndARefusedDrawTheChests) {
+    openChests();
+    sandbox.disturb(ITEM_OPEN_TREASURE, {.refuse = GameError_pb::ERROR_TODAY_TIMES_MAX});
+    player.tap("img_middle/buy_ten").wait(2);
+    EXPECT_FALSE(player.sees("treasure_layer"));
+    player.expectShown("img_middle/buy_ten");
+    EXPECT_TRUE(player.find<Button>("img_middle/buy_ten")->touchable());
+
+    nextDraws(std::vector<std::pair<int, int>>(10, {kPlainItem, 1}));
+    player.tap("img_middle/buy_ten");
+    revealAll();
+    const auto shown = result()->shown().size();
+    sandbox.disturb(ITEM_OPEN_TREASURE, {.refuse = GameError_pb::ERROR_TODAY_TIMES_MAX});
+    player.tap("treasure_layer/panel_bg/bt_more").wait(1);
+    EXPECT_EQ(result()->shown().size(), shown);
+    player.tap("treasure_layer/panel_bg/bt_sure").expectGone("treasure_layer");
+}
+
+}  // namespace
+}  // namespace korvane
