@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "app/comm/TreasureRules.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/GunRow.h"
+#include "app/csv/rows/TreasureRow.h"
+#include "app/global/WeaponManager.h"
+#include "app/module/treasure/DrawReveal.h"
+#include "app/module/treasure/TreasureLayer.h"
+#include "app/module/treasure/TreasurePre.h"
+#include "app/protobuf/logic/Arsenal.pb.h"
+#include "tests/support/kit/KitTest.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kOwnedGun = 5015;
+constexpr int kNewGun = 5008;
+constexpr int kPlain = 4000;
+
+GunRow gun(int gun_id) {
+    return csv<GunRow>(gun_id, 1);
+}
+
+class TreasureLayerTest : public support::KitTest {
+protected:
+    TreasureLayerTest() { logIn({.guns = "list { id: 1 gun_id: 5015 star: 1 }"}); }
+
+    Ref<TreasureLayer> open(DrawResultArgs args) {
+        args.owned_guns = ownedGunsNow();
+        const auto layer = make<TreasureLayer>(std::move(args));
+        scene->addChild(layer);
+        return layer;
+    }
+
+    /// Taps past every gun on show until the last icon stands.
+    void revealAll(const Ref<TreasureLayer>& layer) {
+        player.waitFor(
+            "the reveal",
+            [&] {
+                if (!layer->revealed() && player.sees("panel_bg/Text_16")) player.tapAt({480, 300});
+                return layer->revealed();
+            },
+            60);
+    }
+};
+
+TEST_F(TreasureLayerTest, AGunOwnedBeforeOrEarlierInTheDrawComesAsItsPiecesAndANewOneOnce) {
+    const auto fresh = gun(kNewGun);
+    const auto owned = gun(kOwnedGun);
+    std::vector<DrawnItem> drawn(10, {kPlain, 1});
+    drawn[1] = {fresh->item_id(), 1};
+    drawn[3] = {owned->item_id(), 1};
+    drawn[6] = {fresh->item_id(), 1};
+    const auto layer = open({.type = kDiamondChest, .drawn = drawn});
+    // The draw's push has brought the new gun before the reveal shows it.
+    LogicMsg_pb::GunInfoList pushed;
+    auto& added = *pushed.add_list();
+    added.set_id(2);
+    added.set_gun_id(kNewGun);
+    added.set_star(1);
+    global().weapon().changeGunList(pushed);
+
+    player.wait(0.1);
+    layer->again();
+    EXPECT_FALSE(layer->revealed()) << "again waits for the last icon";
+    player.waitFor(
+        "the first gun", [&] { return player.sees("panel_bg/Text_16"); }, 10);
+    EXPECT_FALSE(player.sees("panel_bg/Text_15")) << "new, whatever again did";
+    revealAll(layer);
+
+    const auto& shown = layer->shown();
+    EXPECT_EQ(shown[1].id, fresh->item_id());
+    EXPECT_EQ(shown[3].id, owned->piece_id());
+    EXPECT_EQ(shown[3].count, owned->to_piece_num());
+    EXPECT_EQ(shown[6].id, fresh->piece_id());
+    EXPECT_THAT(layer->newGuns(), testing::ElementsAre(kNewGun));
+    for (int slot = 1; slot <= 10; ++slot) EXPECT_TRUE(player.sees(fmt::format("panel_bg/icon_item{}", slot))) << slot;
+}
+
+TEST_F(TreasureLayerTest, ThePremiumBoxShowsTenAsARowOfSixAndThenOfFour) {
+    const auto layer = open({.type = DrawResultArgs::PremiumBox, .drawn = std::vector<DrawnItem>(10, {kPlain, 1})});
+    player
+        .waitFor(
+            "the first row", [&] { return player.sees("panel_bg/icon_item6"); }, 10)
+        .wait(0.5);
+    EXPECT_FALSE(layer->revealed());
+    revealAll(layer);
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_TRUE(player.sees(fmt::format("panel_bg/icon_item{}", slot))) << slot;
+    EXPECT_FALSE(player.sees("panel_bg/icon_item5")) << "the first row is cleared";
+    player.expectText("panel_bg/bt_more", LANG("MIlITARYBOX_MORE"));
+}
+
+TEST_F(TreasureLayerTest, AScoreBoxSingleHidesItsTitleAndASingleGunSpinsInAtTheCentre) {
+    const auto fresh = gun(kNewGun);
+    const auto layer = open({.type = DrawResultArgs::ScoreBox, .drawn = {{fresh->item_id(), 1}}, .title = "title"});
+    revealAll(layer);
+    EXPECT_FALSE(player.sees("panel_bg/name"));
+    EXPECT_TRUE(player.sees("panel_bg/icon_item1"));
+    EXPECT_THAT(layer->newGuns(), testing::ElementsAre(kNewGun));
+}
+
+TEST_F(TreasureLayerTest, AnItemThatIsNoGunOrAGunWithoutARowShowsAsItIs) {
+    EXPECT_FALSE(revealGun({{kPlain, 1}}, 0, {}));
+    EXPECT_FALSE(revealGun({{kPlain, 1}}, 3, {})) << "past the end";
+    const auto owned = gun(kOwnedGun);
+    EXPECT_TRUE(revealGun({{owned->item_id(), 1}}, 0, {kOwnedGun})->owned);
+    EXPECT_FALSE(revealGun({{owned->item_id(), 1}}, 0, {})->owned);
+    // The pieces written in place of an owned gun are no gun.
+    EXPECT_FALSE(revealGun({{owned->piece_id(), 8}, {owned->item_id(), 1}}, 1, {})->owned);
+}
+
+TEST_F(TreasureLayerTest, ThePriceLineSaysFreeTicketsOrThePrice) {
+    struct Case {
+        ChestPriceState state;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{.type = kCoinChest, .draws = 1, .free_due = true, .coin_draws_today = 4}, LANG("TREASURE_TIME_END")},
+        {{.type = kCoinChest, .draws = 1, .free_due = true, .coin_draws_today = 5}, LANG("TREASURE_MONEY_1")},
+        {{.type = kCoinChest, .draws = 10, .free_due = true}, LANG("TREASURE_MONEY_2")},
+        {{.type = kDiamondChest, .draws = 1, .one_draw_tickets = 3}, "<*20>3  " + LANG("TREASURE_MONEY_3")},
+        {{.type = kDiamondChest, .draws = 1}, LANG("TREASURE_MONEY_3")},
+        {{.type = kDiamondChest, .draws = 10, .one_draw_tickets = 3}, LANG("TREASURE_MONEY_4")},
+        {{.type = kDiamondChest, .draws = 10, .ten_draw_tickets = 2}, " <*21>2  " + LANG("TREASURE_MONEY_4")},
+        {{.type = kEquipChest, .draws = 1, .free_due = true}, LANG("TREASURE_TIME_END")},
+        {{.type = kEquipChest, .draws = 10}, LANG("TREASURE_MONEY_6")},
+    };
+    for (const auto& [state, line] : cases) {
+        EXPECT_EQ(chestPriceLine(state), line) << state.type << " " << state.draws;
+    }
+}
+
+TEST_F(TreasureLayerTest, APreviewListsTheChestsItemsForTheLevelInTheirOrder) {
+    const auto rows = csvList<TreasureRow>();
+    for (const int type : {kCoinChest, kDiamondChest, kEquipChest}) {
+        const auto items = chestPreviewItems(type, 1);
+        ASSERT_FALSE(items.empty()) << type;
+        for (std::size_t place = 0; place < items.size(); ++place) {
+            EXPECT_TRUE(std::ranges::any_of(rows,
+                                            [&](const TreasureRow& row) {
+                                                return row->type() == type && row->item_id() == items[place] &&
+                                                       row->sequence() == int(place) + 1;
+                                            }))
+                << type << " " << items[place];
+        }
+    }
+    // Pieces stand in the diamond chest with no place in its preview.
+    const auto diamond = chestPreviewItems(kDiamondChest, 1);
+    EXPECT_EQ(std::ranges::count(diamond, gun(kNewGun)->piece_id()), 0);
+    EXPECT_TRUE(chestPreviewItems(kDiamondChest, 0).empty()) << "below every row's level";
+}
+
+TEST_F(TreasureLayerTest, APreviewOfAGivenListLeavesOutItsFirstEntryAndPagesByTen) {
+    std::vector<DrawnItem> list(23, {kPlain, 1});
+    const auto preview = make<TreasurePre>(TreasurePreArgs{.type = TreasurePreArgs::kGivenList, .reward_list = list});
+    scene->addChild(preview);
+    player.wait(0.5);
+    EXPECT_EQ(preview->items().size(), 22u);
+    EXPECT_EQ(preview->pageCount(), 3);
+    EXPECT_FALSE(player.sees("TreasurePre/arrow1"));
+    EXPECT_TRUE(player.sees("TreasurePre/arrow2"));
+    player.tap("TreasurePre/arrow2").wait(0.5).tap("TreasurePre/arrow2").wait(0.5);
+    EXPECT_TRUE(player.sees("TreasurePre/arrow1"));
+    EXPECT_FALSE(player.sees("TreasurePre/arrow2"));
+
+    const auto alone =
+        make<TreasurePre>(TreasurePreArgs{.type = TreasurePreArgs::kGivenList, .reward_list = {list[0]}});
+    scene->addChild(alone);
+    player.wait(0.1);
+    EXPECT_TRUE(alone->items().empty());
+    EXPECT_EQ(alone->pageCount(), 0);
+}
+
+}  // namespace
+}  // namespace korvane
