@@ -37,6 +37,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installLottery);
     FEATURE(installRichman);
     FEATURE(installTreasures);
+    FEATURE(installShops);
 }
 
 }  // namespace korvane

@@ -166,9 +166,9 @@ TEST_P(TreasurePictures, ChestsArePreviewedDrawnFreeAndTenTimesWithANewGunTwice)
     EXPECT_THAT(result()->newGuns(), testing::ElementsAre(fresh->id()));
     EXPECT_EQ(result()->shown()[4].id, fresh->piece_id());
     EXPECT_EQ(result()->shown()[1].id, fresh->item_id());
-    if (player.sees("ShareLayer")) {
+    if (player.sees("ShareBox")) {
         this->snapshot("chest-share");
-        player.tap("ShareLayer/btn_close");
+        player.tap("ShareBox/btn_close");
     }
     this->snapshot("chest-ten-draw");
     EXPECT_EQ(sandbox.amountOwned(kVeteran, kTenDrawTicket), tickets - 1) << "a ticket before diamonds";

@@ -13,6 +13,12 @@ namespace korvane {
 
 struct ShopHubArgs {
     static constexpr auto kScreen = "ShopScene";
+    /// Where the back button leads; the city without one.
+    std::optional<std::string> back_scene;
+    /// The shop to open at once, past the chooser.
+    std::optional<ConfigMsg_pb::ShopTypes> shop_type;
+    /// The hero whose sheet the back button returns to.
+    std::optional<std::int64_t> hero_id;
 };
 
 struct ShopArgs {

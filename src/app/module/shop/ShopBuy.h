@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "app/component/LongToucher.h"
+#include "app/protobuf/config/Shop.pb.h"
+#include "app/protobuf/logic/Item.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+
+/// Buys a chosen quantity of one good; the server checks the price and the stock.
+class ShopBuy : public PopupLayer {
+public:
+    ShopBuy(ConfigMsg_pb::ConfigShop info, std::function<void(const LogicMsg_pb::ItemBuyReq&)> on_bought);
+
+    int quantity() const { return buy_num; }
+
+private:
+    void updateNum();
+    bool doBtnMinus();
+    bool doBtnAdd();
+    void onBtnBuy(Ref<Widget> button);
+    void onItemBuyResp(const LogicMsg_pb::ItemBuyReq& bought);
+
+    ConfigMsg_pb::ConfigShop info;
+    std::function<void(const LogicMsg_pb::ItemBuyReq&)> on_bought;
+    int max_num;
+    int buy_num = 1;
+    Ref<Node> panel;
+    Ref<Text> label_num;
+    Ref<Text> label_money;
+    LongToucher minus;
+    LongToucher plus;
+    Request<LogicMsg_pb::ItemBuyReq> buy;
+};
+
+}  // namespace korvane

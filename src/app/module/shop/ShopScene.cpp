@@ -1,0 +1,55 @@
+#include "app/module/shop/ShopScene.h"
+
+#include "app/MyApp.h"
+#include "app/component/TopBar.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/helper/links/HeroArgs.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/module/shop/ShopLayer.h"
+#include "app/module/shop/ShopListLayer.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kTopBarZ = 1000;
+constexpr int kGuideNice = 118;
+
+}  // namespace
+
+ShopScene::ShopScene(ShopHubArgs given) : args(std::move(given)) {
+    add<TopBar>([this] { onBack(); })->zOrder(kTopBarZ);
+    chooser = add<ShopListLayer>([this](int type) { onShopClick(type); });
+}
+
+void ShopScene::onEnter() {
+    Layer::onEnter();
+    helper::logic::addMapSprite(this, "office_bg.jpg");
+    if (args.shop_type) onShopClick(*args.shop_type);
+}
+
+void ShopScene::onShopClick(int type) {
+    chooser->hide();
+    if (shop) shop->removeFromParent();
+    shop = make<ShopLayer>(ShopArgs{.type = static_cast<ConfigMsg_pb::ShopTypes>(type), .single_open = false});
+    addChild(shop);
+    status = Status::Single;
+}
+
+void ShopScene::onBack() {
+    const Transition fade{.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack};
+    if (args.hero_id) {
+        app().enterScene(HeroSheetArgs{args.hero_id}, fade);
+        return;
+    }
+    if (status == Status::Single) {
+        if (shop) shop->removeFromParent();
+        shop = {};
+        chooser->show();
+        status = Status::List;
+        if (global().guide().curGuide() == kGuideNice) global().guide().stopGuide(kGuideNice);
+        return;
+    }
+    app().enterScene(args.back_scene.value_or("MainScene"), fade);
+}
+
+}  // namespace korvane

@@ -1,0 +1,145 @@
+// The shops from the city: the honour shop's goods bought three at a time and renewed, tabs tapped faster than their
+// lists come, and the black market refused while it is closed, with the sandbox's holdings to match.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/comm/ShopRules.h"
+#include "app/config/Lang.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/module/shop/ShopBuy.h"
+#include "app/module/shop/ShopLayer.h"
+#include "app/module/shop/ShopScene.h"
+#include "engine/widget/Text.h"
+#include "sandbox/Feature.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace ConfigMsg_pb;
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+template <class Base>
+class ShopFixture : public Base {
+protected:
+    using Base::player;
+    using Base::sandbox;
+
+    void openShops() {
+        // The black market has long gone.
+        sandbox.edit(kVeteran, [](Role& role) { role.flags().set_last_black_shop(0); });
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_shop");
+        player.expectScene("ShopScene").wait(1);
+    }
+
+    Ref<ShopLayer> shop() { return player.template find<ShopLayer>("ShopLayer"); }
+
+    void awaitList(int type) {
+        player.waitFor(
+            "the list",
+            [&] { return player.sees("ShopLayer") && shop()->shownList() && shop()->shownList()->type() == type; }, 10);
+        player.wait(0.5);
+    }
+
+    /// The honour shop's first good that more than three are left of.
+    int goodWithStock() {
+        const auto& goods = shop()->shownList()->list();
+        for (int place = 0; place < goods.size(); ++place) {
+            if (shopQuantityCap(goods.Get(place).max_buy()) > 3) return place;
+        }
+        ADD_FAILURE() << "no good has more than three left";
+        return 0;
+    }
+
+    void expectHoldingsAgree() {
+        const auto account = sandbox.account(kVeteran);
+        player.waitFor("the holdings", [&] {
+            return global().player().point() == account.point() &&
+                   global().player().bullet_shell() == account.bullet_shell();
+        });
+    }
+};
+
+using ShopPictures = ShopFixture<BilingualJourney>;
+using ShopJourney = ShopFixture<Journey>;
+INSTANTIATE_TEST_SUITE_P(, ShopPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(ShopPictures, TheHonourShopSellsThreeAtATimeAndRenewsForAFee) {
+    openShops();
+    this->snapshot("shop-chooser");
+    player.tap("honor_shop");
+    this->awaitList(SHOP_TYPE_HONOR);
+    player.expectShown("ShopLayer/img_refresh").expectShown("ShopLayer/label_time");
+    this->snapshot("shop-honor");
+
+    const int place = this->goodWithStock();
+    const auto good = shop()->shownList()->list(place);
+    const auto shells = sandbox.account(kVeteran).bullet_shell();
+    const auto owned = sandbox.amountOwned(kVeteran, good.item_id());
+    player.tap(fmt::format("ShopLayer/#{}/btn", place)).expectShown("ShopBuy");
+    player.tap("ShopBuy/img_add").tap("ShopBuy/img_add").expectText("ShopBuy/label_num", "3");
+    player.expectText("ShopBuy/label_money", std::to_string(3 * good.price()));
+    this->snapshot("shop-buy");
+    player.tap("ShopBuy/btn_buy").expectGone("ShopBuy");
+    player.waitFor("the stock", [&] {
+        return shop()->shownList()->list(place).max_buy() == (good.max_buy() < 0 ? -1 : good.max_buy() - 3);
+    });
+    EXPECT_EQ(sandbox.account(kVeteran).bullet_shell(), shells - 3 * good.price());
+    EXPECT_EQ(sandbox.amountOwned(kVeteran, good.item_id()), owned + 3);
+    player.expectText("ShopLayer/label_token", std::to_string(shells - 3 * good.price()));
+    this->expectHoldingsAgree();
+
+    // A paid renewal takes a ticket first, and says how many are left today.
+    const auto tickets = sandbox.amountOwned(kVeteran, kShopRenewalTicket);
+    const auto left = shopRenewalsOf(SHOP_TYPE_HONOR)->left(global().player().getPlayerFlag());
+    player.tap("ShopLayer/img_refresh").expectShown("btn_1");
+    this->snapshot("shop-renew-ask");
+    player.tap("btn_1").expectText(LANG("SHOP_REFRESH_SUCC"));
+    EXPECT_EQ(sandbox.amountOwned(kVeteran, kShopRenewalTicket), tickets - 1);
+    player.waitFor("the counter", [&] {
+        return shopRenewalsOf(SHOP_TYPE_HONOR)->left(global().player().getPlayerFlag()) == left - 1;
+    });
+    this->snapshot("shop-renewed");
+    this->expectHoldingsAgree();
+
+    player.tap("btn_back");
+    player.waitFor("the chooser", [&] { return player.find<ShopScene>("ShopScene")->choosing(); });
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
+TEST_F(ShopJourney, TwoTabsTappedFastShowTheLastOnesGoodsAndAClosedBlackMarketKeepsTheTab) {
+    openShops();
+    player.tap("nice_shop");
+    awaitList(SHOP_TYPE_NICE);
+    sandbox.disturb(ITEM_SHOP_LIST, {.delay = 2});
+    player.tap("ShopLayer/btn2").tap("ShopLayer/btn3");
+    player.wait(5);
+    sandbox.calm();
+    EXPECT_EQ(shop()->shownType(), SHOP_TYPE_HONOR);
+    awaitList(SHOP_TYPE_HONOR);
+    EXPECT_EQ(shop()->shownList()->type(), SHOP_TYPE_HONOR) << "not the gear shop's list that was asked for first";
+
+    player.tap("ShopLayer/btn7").expectText(LANG("SHOP_BLACK_NOT_OPEN"));
+    player.wait(1);
+    EXPECT_EQ(shop()->shownType(), SHOP_TYPE_HONOR);
+    EXPECT_EQ(shop()->shownList()->type(), SHOP_TYPE_HONOR);
+}
+
+TEST_F(ShopJourney, TheRouterOpensTheRemoteArenasShopAloneWithOneTabAndNoRenewal) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    helper::links::toShopRemoteArena();
+    awaitList(SHOP_TYPE_REMOTE_ARENA);
+    EXPECT_FALSE(player.sees("ShopLayer/btn2"));
+    EXPECT_FALSE(player.sees("ShopLayer/img_refresh"));
+    player.tap("ShopLayer/btn_back").expectGone("ShopLayer");
+}
+
+}  // namespace
+}  // namespace korvane
