@@ -7,8 +7,10 @@
 
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
+#include "app/csv/rows/ItemRow.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/protobuf/config/ConfigEnums.pb.h"
 #include "engine/render/Sprite.h"
 
 namespace korvane::GunUtil {
@@ -126,6 +128,26 @@ std::optional<GunSummary> extractGuninfoFromServer(std::int64_t id_gun) {
     return GunSummary{gun->id(),      gun->gun_id(), gun->star(),
                       gun->enhance(), gun->power(),  row->name(),
                       row->series(),  row->icon(),   row->is_main() == main_gun_flag};
+}
+
+std::set<int> ownedGunKinds() {
+    std::set<int> owned;
+    for (const auto& gun : global().weapon().getAllGunList()->all) {
+        if (gun->star > 0) owned.insert(gun->gun_id);
+    }
+    return owned;
+}
+
+bool isGunItem(int item_id) {
+    const auto item = csv<ItemRow>(item_id);
+    return item && item->item_type() == ConfigMsg_pb::ITEM_TYPE_GUN;
+}
+
+std::optional<GunRow> gunOfItem(int item_id) {
+    for (const auto& row : csvAll<GunRow>()) {
+        if (row->item_id() == item_id) return row;
+    }
+    return std::nullopt;
 }
 
 std::optional<int> find(const Records<GunEntry>& list, int gun_id) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/comm/GunUtil.h"
@@ -31,6 +32,13 @@ struct GunSummary {
 
 /// Absent when the player has no gun with that instance id.
 std::optional<GunSummary> extractGuninfoFromServer(std::int64_t id_gun);
+/// The kinds of gun that the player has now. A draw's result tells new guns from those owned before by a copy taken
+/// just before the draw was asked for.
+std::set<int> ownedGunKinds();
+/// Whether the item is a gun by the item table, with or without a `gun` row.
+bool isGunItem(int item_id);
+/// The `gun` row whose `item_id` is the item, at the star that the item stands for; absent when there is none.
+std::optional<GunRow> gunOfItem(int item_id);
 /// The place, from 0, of a gun in one of the lists of `getAllGunList`.
 std::optional<int> find(const Records<GunEntry>& list, int gun_id);
 
