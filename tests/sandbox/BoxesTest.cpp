@@ -26,16 +26,16 @@ TEST_F(BoxesTest, ThePremiumBoxSellsDrawsToPlayersOfItsVipLevel) {
     const auto pool = ask<MissionRewardList>(PRO_MULTI_TREASURE_QUERY);
     ASSERT_GT(pool.list_size(), 1);
     EXPECT_EQ(pool.list(0).type_id(), 5008) << "the featured gun first";
-    EXPECT_EQ(std::tuple(pool.type(), pool.temp_item_type(), pool.id()), std::tuple(288, 2588, 4));
+    EXPECT_EQ(std::tuple(pool.type(), pool.temp_item_type(), pool.id()), std::tuple(288, 2588, 5));
     EXPECT_GT(pool.reward_time(), kNow);
     EXPECT_LE(pool.reward_time(), kNow + 7 * kDay);
 
     const auto diamonds = owned(REWARD_TYPE_POINT);
-    edit([](Role& role) { role.player().set_vip(3); });
+    edit([](Role& role) { role.player().set_vip(4); });
     EXPECT_EQ(request(PRO_MULTI_TREASURE_OPEN, PROTO<Int32ID>(10)).error, ERROR_VIP_NOT_ENOUGH);
     EXPECT_EQ(owned(REWARD_TYPE_POINT), diamonds);
 
-    edit([](Role& role) { role.player().set_vip(4); });
+    edit([](Role& role) { role.player().set_vip(5); });
     const auto ten = ask<MissionRewardList>(PRO_MULTI_TREASURE_OPEN, PROTO<Int32ID>(10));
     EXPECT_EQ(ten.list_size(), 10);
     EXPECT_THAT(heardCommands(), testing::Contains(PLAYER_INFO_CHANGE_NOTIFY));

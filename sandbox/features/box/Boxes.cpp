@@ -15,7 +15,7 @@ constexpr int kDay = 24 * 60 * 60;
 
 // The premium box.
 constexpr int kPremiumPool = 4950;
-constexpr int kPremiumVip = 4;
+constexpr int kPremiumVip = 5;
 constexpr int kPremiumOne = 288;
 constexpr int kPremiumTen = 2588;
 

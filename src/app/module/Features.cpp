@@ -38,6 +38,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installRichman);
     FEATURE(installTreasures);
     FEATURE(installShops);
+    FEATURE(installBoxes);
 }
 
 }  // namespace korvane

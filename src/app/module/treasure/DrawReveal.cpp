@@ -4,31 +4,13 @@
 
 #include "app/comm/TreasureRules.h"
 #include "app/config/Lang.h"
-#include "app/csv/rows/ItemRow.h"
-#include "app/global/WeaponManager.h"
+#include "app/helper/ui/GunDisplay.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 
 namespace korvane {
 
-std::optional<GunRow> gunOfItem(int item_id) {
-    for (const auto& row : csvAll<GunRow>()) {
-        if (row->item_id() == item_id) return row;
-    }
-    return std::nullopt;
-}
-
-bool isGunItem(int item_id) {
-    const auto item = csv<ItemRow>(item_id);
-    return item && item->item_type() == ConfigMsg_pb::ITEM_TYPE_GUN;
-}
-
-std::set<int> ownedGunsNow() {
-    std::set<int> owned;
-    for (const auto& gun : global().weapon().getAllGunList()->all) {
-        if (gun->star > 0) owned.insert(gun->gun_id);
-    }
-    return owned;
-}
+using GunUtil::gunOfItem;
+using GunUtil::isGunItem;
 
 std::optional<GunReveal> revealGun(const std::vector<DrawnItem>& drawn, std::size_t index,
                                    const std::set<int>& owned_guns) {

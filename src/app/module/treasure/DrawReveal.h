@@ -10,14 +10,6 @@
 
 namespace korvane {
 
-/// The gun of a drawn item: the `gun` row whose `item_id` it is, at the star that the item stands for.
-std::optional<GunRow> gunOfItem(int item_id);
-/// Whether the item is a gun by the item table, with or without a `gun` row.
-bool isGunItem(int item_id);
-
-/// The kinds of gun that the player has now, to be taken just before a draw is asked for.
-std::set<int> ownedGunsNow();
-
 /// How a drawn gun is shown: new, or as the pieces that it turns into.
 struct GunReveal {
     GunRow gun;

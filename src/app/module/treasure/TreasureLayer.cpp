@@ -17,6 +17,7 @@
 #include "app/global/guide/GuideManager.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
+#include "app/helper/ui/GunDisplay.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
@@ -229,8 +230,9 @@ Vec2 TreasureLayer::slotOf(int index) const {
     const Vec2 centre{display.width / 2, display.height / 2};
     if (drawn.size() <= 1) return centre;
     if (type == DrawResultArgs::PremiumBox) {
-        const int column = index % kPremiumRow + 1;
-        return {screenSize().width / 2 - kColumnStep * (3 - column) - kColumnStep / 2, centre.y - 80};
+        // Six columns about the centre.
+        const int column = index % kPremiumRow;
+        return {centre.x + kColumnStep * (column - (kPremiumRow - 1) / 2.0), centre.y - 80};
     }
     const int column = index % kRow;
     const int row = index / kRow;
@@ -446,7 +448,7 @@ void TreasureLayer::onBtnMoreOnce() {
     // A tap during the reveal would take the new guns into the copy and show the later ones as pieces.
     if (!revealed()) return;
     close_animation = false;
-    owned_guns = ownedGunsNow();
+    owned_guns = GunUtil::ownedGunKinds();
     true_guns.clear();
     if (type == DrawResultArgs::LuckyWheel) {
         if (call_back) call_back();
@@ -531,7 +533,8 @@ void TreasureLayer::endStartAnimation() {
     light->show();
     light->child("yin")->hide();
     const auto jin = light->child("jin");
-    jin->show().py(jin->py() + 70).scale(0.7);
+    // Raised above the row of icons, and clear of the title.
+    jin->show().py(jin->py() - 60).scale(0.7);
     const auto glow = helper::animation::createByName("treasure_light");
     glow->scale(2).pos(jin->size().width / 2, jin->size().height);
     jin->addChild(glow);

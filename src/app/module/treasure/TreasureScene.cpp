@@ -17,6 +17,7 @@
 #include "app/helper/text/Time.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
+#include "app/helper/ui/GunDisplay.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/MusicHelper.h"
@@ -277,7 +278,7 @@ void TreasureScene::onBtnDraw(int type, int draws) {
     onBtState();
     id = type;
     value = draws;
-    owned_guns = ownedGunsNow();
+    owned_guns = GunUtil::ownedGunKinds();
     if (!draw.send(PROTO<Base_pb::Int32IDValue>(type, draws))) return;
     if (draws == 1 && check_guide) helper::pop::waiting(true, {.reason = "treasure"});
     gray_treasure(true);

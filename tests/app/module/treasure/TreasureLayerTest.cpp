@@ -5,6 +5,7 @@
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/TreasureRow.h"
 #include "app/global/WeaponManager.h"
+#include "app/helper/ui/GunDisplay.h"
 #include "app/module/treasure/DrawReveal.h"
 #include "app/module/treasure/TreasureLayer.h"
 #include "app/module/treasure/TreasurePre.h"
@@ -27,7 +28,7 @@ protected:
     TreasureLayerTest() { logIn({.guns = "list { id: 1 gun_id: 5015 star: 1 }"}); }
 
     Ref<TreasureLayer> open(DrawResultArgs args) {
-        args.owned_guns = ownedGunsNow();
+        args.owned_guns = GunUtil::ownedGunKinds();
         const auto layer = make<TreasureLayer>(std::move(args));
         scene->addChild(layer);
         return layer;

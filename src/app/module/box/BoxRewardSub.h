@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// A score chest: what it holds, and its claim once the score has reached it.
+class BoxRewardSub : public PopupLayer {
+public:
+    BoxRewardSub(bool can_get, const ConfigMsg_pb::MissionRewardList& rewards, int score, int index,
+                 std::function<void(const ConfigMsg_pb::MissionRewardList&)> on_claimed);
+
+private:
+    void onBtnOk(Ref<Widget> button);
+
+    bool can_get;
+    int index;
+    std::function<void(const ConfigMsg_pb::MissionRewardList&)> on_claimed;
+    Request<ConfigMsg_pb::MissionRewardList> claim;
+};
+
+}  // namespace korvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "app/helper/links/ShopArgs.h"
+#include "app/net/Reply.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+
+/// The premium box: a timed promotion that sells one or ten draws from a premium chest for diamonds to players of a
+/// VIP level, with its featured gun, its other rewards, its prices and the time it runs.
+class MilitaryBoxScene : public Layer {
+public:
+    static constexpr int kNeedVipUnknown = 4;
+
+    explicit MilitaryBoxScene(MilitaryBoxArgs args);
+
+    int needVip() const { return need_vip; }
+
+protected:
+    void onEnter() override;
+
+private:
+    void initView();
+    void initAnimationClipping();
+    void btnBuy(int draws);
+    void updateMainReward(const ConfigMsg_pb::MissionReward& gun);
+    void insertSecondReward(const ConfigMsg_pb::MissionReward& reward);
+    void onServerTreasureQuery(const ConfigMsg_pb::MissionRewardList& pool);
+    void onServerBuyBack(const ConfigMsg_pb::MissionRewardList& drawn);
+    void onServerTimeResp(const Reply& reply);
+
+    Ref<Node> root;
+    std::string one_price;
+    std::string ten_price;
+    std::string need_price;
+    std::optional<std::int64_t> update_time;
+    int need_vip = kNeedVipUnknown;
+    std::set<int> owned_guns;
+    Request<ConfigMsg_pb::MissionRewardList> query;
+    Request<ConfigMsg_pb::MissionRewardList> draw;
+};
+
+}  // namespace korvane

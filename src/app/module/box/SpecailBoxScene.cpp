@@ -1,0 +1,377 @@
+#include "app/module/box/SpecailBoxScene.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/comm/Quality.h"
+#include "app/component/RichText.h"
+#include "app/component/TopBar.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/GunRow.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/text/Time.h"
+#include "app/helper/ui/GunDisplay.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/ParticleHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/helper/ui/TipHelper.h"
+#include "app/module/box/BoxCommon.h"
+#include "app/module/box/BoxRewardSub.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/protobuf/logic/Mission.pb.h"
+#include "app/protobuf/logic/Promotion.pb.h"
+#include "app/system/CommProperty.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Screens.h"
+#include "engine/widget/Bar.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/ListView.h"
+
+namespace korvane {
+namespace {
+
+using ConfigMsg_pb::MissionRewardList;
+
+constexpr int kTopBarZ = 1000;
+constexpr int kCoreGroup = 1;
+constexpr int kEachDrawGroup = 2;
+constexpr int kDrawsShown = 10;
+constexpr int kMostChests = 30;
+constexpr double kChestsFrom = 22;
+constexpr double kChestsSpan = 693;
+constexpr double kChestY = 62;
+/// The chest pictures stand this wide on the bar.
+constexpr double kChestWidth = 64;
+constexpr double kCoreScale = 1.4;
+constexpr double kLineFont = 20;
+constexpr double kMedalScale = 0.5;
+constexpr int kRulesZ = 1001;
+
+std::string qualityTag(int item_id) {
+    const auto item = csv<ItemRow>(item_id);
+    return std::string(helper::logic::getQualityRichTag(item ? item->quality() : 0));
+}
+
+std::string itemName(int item_id) {
+    const auto item = csv<ItemRow>(item_id);
+    return item ? item->name() : "";
+}
+
+}  // namespace
+
+SpecailBoxScene::SpecailBoxScene(TimeBoxArgs)
+    : ranking_request(this, GameCmd_pb::PRO_SCORE_TREASURE_TOPTEN, &SpecailBoxScene::onServerTreasureQuery,
+                      {.block = true}),
+      terms_request(this, GameCmd_pb::PRO_SCORE_TREASURE_QUERY, &SpecailBoxScene::onServerBuyBack),
+      draw(this, GameCmd_pb::PRO_SCORE_TREASURE_OPEN, &SpecailBoxScene::onOpenRewardResp) {
+    helper::logic::addMapSprite(this, "treasure_bg.jpg");
+    root = app().loadJson(*this, "SpecialBox.csb");
+    add<TopBar>([] {
+        app().enterScene("MainScene", {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
+    })->zOrder(kTopBarZ);
+    initView();
+    app().net().addListen(GameCmd_pb::GET_SERVER_TIME, this, &SpecailBoxScene::onServerTimeResp);
+    // Score, rank, chests and prices follow every draw, the pop-up's repeats and refusals among them.
+    app().net().addListen(GameCmd_pb::PRO_SCORE_TREASURE_OPEN, Owner(this), [this](const Reply&) { askAgain(); });
+}
+
+void SpecailBoxScene::initView() {
+    const auto infor = root->child("img_infor");
+    infor->child<Widget>("btn_one")->onTouch(app().commClickHandler(this, [this] { btnBuy(1); }));
+    infor->child<Widget>("btn_ten")->onTouch(app().commClickHandler(this, [this] { btnBuy(10); }));
+    infor->child<Widget>("img_search")->onTouch(app().commClickHandler(this, [this] {
+        TreasurePreArgs args{.type = TreasurePreArgs::kGivenList};
+        for (const auto& entry : heXinReward.list()) args.reward_list.push_back({entry.type_id(), int(entry.num())});
+        if (const auto pre = app().openPopup(std::move(args))) pre->zOrder(kPopupZ);
+    }));
+    root->child<Widget>("btn_help")->onTouch(app().commClickHandler(this, [this] {
+        const auto rules_pop = CommProperty::open(LANG("SPECIALBOX_RULE"));
+        rules_pop->zOrder(kRulesZ);
+        rules_pop->pushText(rules);
+    }));
+    infor->child<Text>("infor_bg/score1")->setRich(LANG("SPECIALBOX_SCORE1", {{"score", 0}}));
+    infor->child<Text>("infor_bg/score2")->setRich(LANG("SPECIALBOX_SCORE2", {{"rank", 0}}));
+    const auto gun = infor->child("gun");
+    gun->hide();
+    box::bob(gun);
+    root->child<Text>("img_rank1/text")->setRich(LANG("SPECIALBOX_RANK_TEXT"));
+    box::showMerchant(root->child("img_hero"));
+    root->child("img_rank2")->zOrder(999);
+    gray(infor->child("infor_bg/reflash"), true, {.touch = false});
+}
+
+void SpecailBoxScene::onEnter() {
+    Layer::onEnter();
+    askAgain();
+    box::pollServerTime(this);
+}
+
+void SpecailBoxScene::askAgain() {
+    // The ranking first, so that the score is known when the chests are laid out.
+    ranking_request.send();
+    terms_request.send();
+}
+
+void SpecailBoxScene::onServerTreasureQuery(const LogicMsg_pb::PromotionTopTenList& ranking) {
+    std::vector<LogicMsg_pb::PromotionTopTen> entries(ranking.list().begin(), ranking.list().end());
+    std::ranges::stable_sort(entries, {}, &LogicMsg_pb::PromotionTopTen::rank);
+    const auto own = global().player().account_id();
+    const auto infor = root->child("img_infor");
+    const auto list = root->child<ListView>("img_rank1/list_2");
+    list->removeAllItems();
+    bool found = false;
+    for (const auto& entry : entries) {
+        if (entry.account_id() == own) {
+            if (found) continue;
+            found = true;
+            now_jifen = entry.score();
+            now_rank = entry.rank();
+            infor->child<Text>("infor_bg/score1")->setRich(LANG("SPECIALBOX_SCORE1", {{"score", now_jifen}}));
+            infor->child<Text>("infor_bg/score2")->setRich(LANG("SPECIALBOX_SCORE2", {{"rank", now_rank}}));
+            const auto reflash = infor->child<Widget>("infor_bg/reflash");
+            gray(reflash, false, {.touch = true});
+            reflash->onTouch(app().commClickHandler(this, [this] { ranking_request.send(); }));
+            continue;
+        }
+        const auto row = list->pushItem();
+        const auto panel = row->child("panel_2");
+        // Other players' names are theirs, not markup.
+        panel->child<Text>("num_1")->setRich("<w-2>" + literal(entry.name()));
+        panel->child<Text>("num_2")->setRich(fmt::format("<w-2>{}", entry.score()));
+        const bool medal = entry.rank() >= 1 && entry.rank() <= 3;
+        panel->child<Text>("num_3")->visible(!medal);
+        if (medal) {
+            const auto picture = make<Image>(fmt::format("#ui/public/rank{}.png", entry.rank()));
+            helper::layout::addChildCenter(panel->child("icon_1"), picture->scale(kMedalScale));
+        } else {
+            panel->child<Text>("num_3")->text(std::to_string(entry.rank()));
+        }
+    }
+    list->refreshView();
+}
+
+SpecailBoxScene::Terms SpecailBoxScene::sortTerms(const LogicMsg_pb::RewardQueryList& terms) {
+    Terms sorted;
+    for (const auto& group : terms.list()) {
+        if (group.id() == kCoreGroup) {
+            sorted.core = group;
+        } else if (group.id() == kEachDrawGroup) {
+            sorted.each_draw = group;
+        } else if (group.type() == 0 && group.temp_item_type() == 0) {
+            sorted.chests.push_back(group);
+        } else {
+            sorted.bands.push_back(group);
+        }
+    }
+    std::ranges::stable_sort(sorted.chests, {}, &MissionRewardList::reward_time);
+    std::ranges::stable_sort(sorted.bands, {}, &MissionRewardList::type);
+    return sorted;
+}
+
+double SpecailBoxScene::barPercent(const std::vector<MissionRewardList>& chests, int score) {
+    if (chests.empty()) return 0;
+    int last = 0;
+    for (std::size_t place = 0; place < chests.size(); ++place) {
+        if (score >= chests[place].reward_time()) last = static_cast<int>(place) + 1;
+    }
+    return last * 100.0 / static_cast<double>(chests.size());
+}
+
+void SpecailBoxScene::onServerBuyBack(const LogicMsg_pb::RewardQueryList& terms) {
+    updateTimePrice(terms);
+    const auto sorted = sortTerms(terms);
+    if (sorted.core) updateHexinReward(*sorted.core);
+    if (sorted.each_draw) updateCountReward(*sorted.each_draw);
+    updateJiFenReward(sorted.bands);
+    chests = sorted.chests;
+    perform([this] { updateMyReward(chests); }, 0.2);
+}
+
+void SpecailBoxScene::updateTimePrice(const LogicMsg_pb::RewardQueryList& terms) {
+    const auto infor = root->child("img_infor");
+    infor->child<Text>("num1")->setRich(fmt::format("<*1>{}", terms.p1()));
+    infor->child<Text>("num2")->setRich(fmt::format("<*1>{}", terms.p2()));
+    update_time = terms.p3();
+    end_time = terms.p4();
+    one_price = terms.p1();
+    ten_price = terms.p2();
+    rules = terms.desc();
+    infor->child<Text>("infor_bg/score3")->text("");
+}
+
+void SpecailBoxScene::updateHexinReward(const MissionRewardList& core) {
+    heXinReward = core;
+    const auto picture = root->child<Image>("img_infor/gun");
+    if (core.list_size() == 0) {
+        picture->hide();
+        return;
+    }
+    const int item_id = core.list(0).type_id();
+    picture->show();
+    BubbleContent tip;
+    if (const auto gun = GunUtil::isGunItem(item_id) ? GunUtil::gunOfItem(item_id) : std::nullopt) {
+        const auto first = csv<GunRow>((*gun)->id(), 1);
+        picture->texture("icon/gun/" + (first ? first->icon() : (*gun)->icon()) + ".png").scale(1);
+        tip = helper::tip::gun(*gun);
+    } else {
+        helper::component::createItemImg(item_id, {.tip = false, .image = picture});
+        picture->scale(kCoreScale);
+        tip = helper::tip::item(item_id);
+    }
+    if (!init) {
+        init = true;
+        bubble(box::addGlow(picture, kCoreScale), tip);
+    }
+}
+
+void SpecailBoxScene::updateCountReward(const MissionRewardList& each) {
+    std::string text = LANG("SPECIALBOX_GET");
+    for (const auto& reward : each.list()) {
+        text += fmt::format("<{}-4>{}*{} ", qualityTag(reward.type_id()), itemName(reward.type_id()), reward.num());
+    }
+    root->child<Text>("img_infor/num4")->setRich(text);
+}
+
+void SpecailBoxScene::updateJiFenReward(const std::vector<MissionRewardList>& bands) {
+    const auto list = root->child<ListView>("img_rank1/list_1");
+    list->removeAllItems();
+    constexpr const char* kBandTags[] = {"j-2", "p-2", "b-2"};
+    for (std::size_t band = 0; band < bands.size(); ++band) {
+        const auto& range = bands[band];
+        const auto label = range.type() == range.temp_item_type()
+                               ? std::to_string(range.type())
+                               : fmt::format("{}-{}", range.type(), range.temp_item_type());
+        const auto tag = kBandTags[std::min<std::size_t>(band, 2)];
+        for (int line = 0; line < range.list_size(); ++line) {
+            const auto& reward = range.list(line);
+            const int item_id = reward.type_id();
+            const RichTextOptions font{.font_size = kLineFont};
+            const auto head =
+                make<RichText>(fmt::format("<{}>", tag) + LANG("SPECIALBOX_RANK1", {{"rank", label}}), font);
+            std::string name = fmt::format("<{}-2> ", qualityTag(item_id));
+            if (GunUtil::isGunItem(item_id)) {
+                const auto gun = GunUtil::gunOfItem(item_id);
+                name += fmt::format("{}{}·", gun ? (*gun)->star() : 0, LANG("SPECIALBOX_RANK2"));
+            }
+            name += itemName(item_id);
+            const auto title = make<RichText>(name, font);
+            const auto count = make<RichText>(fmt::format("<{}-2>*{}", qualityTag(item_id), reward.num()), font);
+            const auto row = make<Widget>();
+            const double height = head->size().height + 10;
+            row->size(list->size().width, height);
+            head->anchor(0, 0.5).pos(4, height / 2).visible(line == 0);
+            title->anchor(0, 0.5).pos(head->size().width + 14, height / 2);
+            count->anchor(0, 0.5).pos(title->px() + title->size().width + 6, height / 2);
+            row->addChild(head);
+            row->addChild(title);
+            row->addChild(count);
+            bubble(title, helper::tip::item(item_id));
+            const auto item = csv<ItemRow>(item_id);
+            const auto line_color = helper::logic::getQualityColor(item ? item->quality() : 0);
+            underline(title, {.color = line_color, .inset = 10})->opacity(0.7 * 255);
+            const auto separator = make<Image>("#ui/SpecialBox/limit_line.png");
+            separator->anchor(0, 0.5).pos(0, 0).size(list->size().width, 2);
+            row->addChild(separator);
+            list->pushItem(row);
+        }
+    }
+    list->refreshView();
+}
+
+void SpecailBoxScene::updateMyReward(const std::vector<MissionRewardList>& shown) {
+    const auto panel = root->child("img_rank2");
+    for (int i = 1; i <= kMostChests; ++i) panel->removeChild(fmt::format("item_infor_{}", i));
+    const auto model = panel->child<Widget>("item_panel");
+    model->hide();
+    const int n = static_cast<int>(shown.size());
+    for (int i = 1; i <= n; ++i) {
+        const auto& chest = shown[i - 1];
+        const auto cell = clone(model);
+        cell->show().name(fmt::format("item_infor_{}", i));
+        cell->pos(kChestsFrom + kChestsSpan * i / n, kChestY);
+        cell->child<Text>("num")->text(std::to_string(chest.reward_time()));
+        const auto picture = cell->child<Image>("item");
+        const bool reached = now_jifen >= chest.reward_time();
+        const bool claimed = chest.is_delete() > 0;
+        picture->texture(reached && claimed ? "ui/asset/box_golden_open.png" : "ui/asset/box_golden_close.png");
+        picture->scale(kChestWidth / std::max(1.0, picture->size().width));
+        gray(picture, !reached, {.touch = true});
+        if (reached && !claimed) {
+            helper::layout::addChildCenter(picture, helper::particle::create("particle/ui/pass_star_reward3"));
+        }
+        if (!(reached && claimed)) {
+            cell->onTouch(app().commClickHandler(this, [this, chest, reached] { btnReward(chest, reached); }));
+        }
+        panel->addChild(cell);
+    }
+    panel->child<Bar>("loading")->percent(barPercent(shown, now_jifen));
+}
+
+void SpecailBoxScene::btnReward(const MissionRewardList& chest, bool can_get) {
+    const auto pop = make<BoxRewardSub>(can_get, chest, chest.reward_time(), chest.reward_time(),
+                                        [this](const MissionRewardList& got) { onRewardResp(got); });
+    addChild(pop, kPopupZ);
+}
+
+void SpecailBoxScene::onRewardResp(const MissionRewardList& got) {
+    helper::pop::item(got);
+    terms_request.send();
+}
+
+void SpecailBoxScene::onServerTimeResp(const Reply& reply) {
+    const auto now = box::serverTimeOf(reply);
+    if (!now) return;
+    const auto infor = root->child("img_infor");
+    if (update_time) {
+        const auto left = *update_time - *now;
+        if (left > 0) {
+            infor->child<Text>("num1")->setRich(fmt::format("<*1>{}", one_price));
+            infor->child<Text>("num3")->setRich(
+                LANG("SPECIALBOX_TIME", {{"time", helper::time::intToCountDown(left)}}));
+        } else {
+            infor->child<Text>("num1")->setRich(LANG("SPECIALBOX_GET1"));
+            infor->child<Text>("num3")->setRich(LANG("SPECIALBOX_TIME2"));
+        }
+    }
+    if (end_time) {
+        const auto left = *end_time - *now;
+        root->child<Text>("img_text3/time")
+            ->setRich("<g>" + (left > 0 ? helper::time::intToCountDown(left) : LANG("SPECIALBOX_TIME3")));
+    }
+}
+
+void SpecailBoxScene::btnBuy(int draws) {
+    owned_guns = GunUtil::ownedGunKinds();
+    if (draw.send(PROTO<Base_pb::Int32ID>(draws))) need_price = draws == 1 ? one_price : ten_price;
+}
+
+void SpecailBoxScene::onOpenRewardResp(const MissionRewardList& reply) {
+    if (child(box::kResultName)) return;
+    const int n = reply.list_size();
+    const int extras = std::max(0, n - kDrawsShown);
+    std::string extra_text;
+    DrawResultArgs args{
+        .type = DrawResultArgs::ScoreBox, .need_price = fmt::format("<*1>{}", need_price), .owned_guns = owned_guns};
+    for (int i = 0; i < n; ++i) {
+        const auto& entry = reply.list(i);
+        if (i < extras) {
+            extra_text +=
+                fmt::format("<{}>{}*{} ", qualityTag(entry.type_id()), itemName(entry.type_id()), entry.num());
+        } else {
+            args.drawn.push_back({entry.type_id(), static_cast<int>(entry.num())});
+        }
+    }
+    args.title = LANG("SPECIALBOX_TITLE", {{"name", extra_text}});
+    if (const auto result = app().screens().create(std::move(args))) addChild(result, kPopupZ);
+}
+
+}  // namespace korvane

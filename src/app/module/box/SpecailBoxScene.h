@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/helper/links/ShopArgs.h"
+#include "app/net/Reply.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+#include "engine/widget/Text.h"
+
+namespace LogicMsg_pb {
+class PromotionTopTenList;
+class RewardQueryList;
+}  // namespace LogicMsg_pb
+
+namespace korvane {
+
+/// The score box: draws for diamonds that count a score, the ranking of the scores with the rewards of its bands,
+/// and the score chests along a bar, claimed once the score reaches them.
+class SpecailBoxScene : public Layer {
+public:
+    explicit SpecailBoxScene(TimeBoxArgs args);
+
+    int score() const { return now_jifen; }
+    int rank() const { return now_rank; }
+
+    /// The groups of the terms, told apart.
+    struct Terms {
+        std::optional<ConfigMsg_pb::MissionRewardList> core;
+        std::optional<ConfigMsg_pb::MissionRewardList> each_draw;
+        /// By threshold.
+        std::vector<ConfigMsg_pb::MissionRewardList> chests;
+        /// By first rank.
+        std::vector<ConfigMsg_pb::MissionRewardList> bands;
+    };
+    static Terms sortTerms(const LogicMsg_pb::RewardQueryList& terms);
+    /// How far the bar goes: the place of the last chest reached over all of them, in percent; 0 without chests.
+    static double barPercent(const std::vector<ConfigMsg_pb::MissionRewardList>& chests, int score);
+
+protected:
+    void onEnter() override;
+
+private:
+    void initView();
+    void askAgain();
+    void btnBuy(int draws);
+    void updateHexinReward(const ConfigMsg_pb::MissionRewardList& core);
+    void updateCountReward(const ConfigMsg_pb::MissionRewardList& each);
+    void updateJiFenReward(const std::vector<ConfigMsg_pb::MissionRewardList>& bands);
+    void updateMyReward(const std::vector<ConfigMsg_pb::MissionRewardList>& chests);
+    void updateTimePrice(const LogicMsg_pb::RewardQueryList& terms);
+    void onServerBuyBack(const LogicMsg_pb::RewardQueryList& terms);
+    void onServerTreasureQuery(const LogicMsg_pb::PromotionTopTenList& ranking);
+    void onServerTimeResp(const Reply& reply);
+    void onOpenRewardResp(const ConfigMsg_pb::MissionRewardList& drawn);
+    void onRewardResp(const ConfigMsg_pb::MissionRewardList& got);
+    void btnReward(const ConfigMsg_pb::MissionRewardList& chest, bool can_get);
+
+    Ref<Node> root;
+    int now_jifen = 0;
+    int now_rank = -1;
+    int one_price = 0;
+    int ten_price = 0;
+    std::optional<std::int64_t> update_time;
+    std::optional<std::int64_t> end_time;
+    std::string rules;
+    ConfigMsg_pb::MissionRewardList heXinReward;
+    int need_price = 0;
+    bool init = false;
+    std::set<int> owned_guns;
+    std::vector<ConfigMsg_pb::MissionRewardList> chests;
+    Request<LogicMsg_pb::PromotionTopTenList> ranking_request;
+    Request<LogicMsg_pb::RewardQueryList> terms_request;
+    Request<ConfigMsg_pb::MissionRewardList> draw;
+};
+
+}  // namespace korvane

@@ -1,0 +1,117 @@
+// The score box from the city: a ten-draw raises the score and the rank, a chest is claimed once, and the bots'
+// names stand as they are.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/global/PlayerManager.h"
+#include "app/module/box/SpecailBoxScene.h"
+#include "app/module/treasure/TreasureLayer.h"
+#include "engine/widget/Bar.h"
+#include "sandbox/Feature.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+
+constexpr int kFirstChest = 100;
+
+class ScoreBoxPictures : public BilingualJourney {
+protected:
+    Ref<SpecailBoxScene> screen() { return player.find<SpecailBoxScene>("SpecailBoxScene"); }
+    Ref<TreasureLayer> result() { return player.find<TreasureLayer>("TreasureLayer"); }
+
+    void drawTen() {
+        player.tap("btn_ten");
+        player.waitFor(
+            "the result", [&] { return player.sees("TreasureLayer"); }, 5);
+        player.waitFor(
+            "the reveal",
+            [&] {
+                if (result()->revealed()) return true;
+                if (player.sees("TreasureLayer/panel_bg/Text_16")) player.tapAt({480, 300});
+                return false;
+            },
+            60);
+        player.wait(0.5);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, ScoreBoxPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(ScoreBoxPictures, TenDrawsRaiseTheScoreAndAChestIsClaimedOnce) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_time_box");
+    player.expectScene("SpecailBoxScene").wait(1.5);
+    EXPECT_EQ(screen()->score(), 0);
+    EXPECT_FALSE(player.sees("img_rank2/item_infor_1/item/particle")) << "no chest is reached";
+    snapshot("score-box");
+
+    // A chest that the score has not reached answers with a word.
+    player.tap("img_rank2/item_infor_1").expectShown("BoxRewardSub").tap("BoxRewardSub/btn_ok");
+    player.expectText(LANG("SPECIALBOX_GOOD")).tap("BoxRewardSub/btn_close").expectGone("BoxRewardSub");
+
+    drawTen();
+    EXPECT_EQ(result()->shown().size(), 10u);
+    snapshot("score-box-draws");
+    player.tap("TreasureLayer/bt_sure").expectGone("TreasureLayer");
+    player.waitFor("the score", [&] { return screen()->score() == 100; });
+
+    // Ten more are the first chest's score.
+    drawTen();
+    player.tap("TreasureLayer/bt_sure").expectGone("TreasureLayer");
+    player.waitFor("the score", [&] { return screen()->score() >= kFirstChest; }).wait(0.5);
+    EXPECT_GT(player.find<Bar>("img_rank2/loading")->percent(), 0);
+    snapshot("score-box-reached");
+    player.tap("img_rank2/item_infor_1").expectShown("BoxRewardSub");
+    snapshot("score-box-chest");
+    player.tap("BoxRewardSub/btn_ok").expectShown("ItemPop").expectGone("BoxRewardSub");
+    player.tap("ItemPop/btn_close").wait(1);
+    const auto claims = sandbox.requests(PRO_SCORE_TREASURE_REWARD_GET).size();
+    player.tap("img_rank2/item_infor_1").wait(0.5);
+    EXPECT_FALSE(player.sees("BoxRewardSub")) << "a claimed chest takes no tap";
+    EXPECT_EQ(sandbox.requests(PRO_SCORE_TREASURE_REWARD_GET).size(), claims);
+    player.waitFor("the diamonds", [&] { return global().player().point() == sandbox.account(kVeteran).point(); });
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
+TEST(ScoreBoxRules, ChestsSortByThresholdAndTheBarEndsAtTheLastReached) {
+    ConfigMsg_pb::MissionRewardList chest;
+    std::vector<ConfigMsg_pb::MissionRewardList> chests;
+    for (const int threshold : {100, 300, 600}) {
+        chest.set_reward_time(threshold);
+        chests.push_back(chest);
+    }
+    EXPECT_DOUBLE_EQ(SpecailBoxScene::barPercent(chests, 0), 0);
+    EXPECT_NEAR(SpecailBoxScene::barPercent(chests, 300), 200.0 / 3, 1e-9);
+    EXPECT_DOUBLE_EQ(SpecailBoxScene::barPercent(chests, 600), 100);
+    EXPECT_DOUBLE_EQ(SpecailBoxScene::barPercent({}, 600), 0) << "no chests, an empty bar";
+
+    LogicMsg_pb::RewardQueryList terms;
+    const auto add = [&](int id, int first, int last, int threshold) {
+        auto& group = *terms.add_list();
+        group.set_id(id);
+        group.set_type(first);
+        group.set_temp_item_type(last);
+        group.set_reward_time(threshold);
+    };
+    add(3, 0, 0, 600);
+    add(1, 0, 0, 0);
+    add(4, 4, 10, 0);
+    add(3, 0, 0, 100);
+    add(4, 1, 1, 0);
+    add(2, 0, 0, 0);
+    const auto sorted = SpecailBoxScene::sortTerms(terms);
+    ASSERT_TRUE(sorted.core && sorted.each_draw);
+    ASSERT_EQ(sorted.chests.size(), 2u);
+    EXPECT_EQ(sorted.chests[0].reward_time(), 100);
+    ASSERT_EQ(sorted.bands.size(), 2u);
+    EXPECT_EQ(sorted.bands[0].type(), 1);
+}
+
+}  // namespace
+}  // namespace korvane
