@@ -9,8 +9,11 @@
 #include "app/module/box/SpecailBoxScene.h"
 #include "app/module/treasure/TreasureLayer.h"
 #include "engine/widget/Bar.h"
+#include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
+#include "sandbox/rules/Roles.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/player/Screen.h"
 
 namespace korvane {
 namespace {
@@ -77,6 +80,17 @@ TEST_P(ScoreBoxPictures, TenDrawsRaiseTheScoreAndAChestIsClaimedOnce) {
     player.waitFor("the diamonds", [&] { return global().player().point() == sandbox.account(kVeteran).point(); });
     player.tap("btn_back");
     player.expectScene("MainScene");
+}
+
+TEST_F(Journey, AScoreBoxRankShowsAPlayersNameAsItIs) {
+    sandbox.edit(kVeteran, [](sandbox::Role& role) { sandbox::bot(role.world, 1).player().set_name("<r>Raven"); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_time_box");
+    player.expectScene("SpecailBoxScene").wait(1.5);
+    const auto rows = player.find<ListView>("img_rank1/list_2")->items();
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const Ref<Node>& row) {
+        return support::screen::textOf(row->child("panel_2/num_1")) == "<r>Raven";
+    }));
 }
 
 TEST(ScoreBoxRules, ChestsSortByThresholdAndTheBarEndsAtTheLastReached) {
