@@ -9,11 +9,9 @@
 #include "app/module/box/SpecailBoxScene.h"
 #include "app/module/treasure/TreasureLayer.h"
 #include "engine/widget/Bar.h"
-#include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Roles.h"
 #include "tests/support/journey/Journey.h"
-#include "tests/support/player/Screen.h"
 
 namespace korvane {
 namespace {
@@ -87,10 +85,7 @@ TEST_F(Journey, AScoreBoxRankShowsAPlayersNameAsItIs) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_time_box");
     player.expectScene("SpecailBoxScene").wait(1.5);
-    const auto rows = player.find<ListView>("img_rank1/list_2")->items();
-    EXPECT_TRUE(std::ranges::any_of(rows, [&](const Ref<Node>& row) {
-        return support::screen::textOf(row->child("panel_2/num_1")) == "<r>Raven";
-    }));
+    player.expectText("img_rank1/list_2/#0/panel_2/num_1", "<r>Raven");
 }
 
 TEST(ScoreBoxRules, ChestsSortByThresholdAndTheBarEndsAtTheLastReached) {

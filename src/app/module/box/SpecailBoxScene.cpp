@@ -107,6 +107,9 @@ void SpecailBoxScene::initView() {
     box::showMerchant(root->child("img_hero"));
     root->child("img_rank2")->zOrder(999);
     gray(infor->child("infor_bg/reflash"), true, {.touch = false});
+    rank_rows = RankRows::inPlaceOf(
+        root->child<ListView>("img_rank1/list_2"),
+        [this](Widget& row, const LogicMsg_pb::PromotionTopTen& entry, int) { fillRankRow(row, entry); });
 }
 
 void SpecailBoxScene::onEnter() {
@@ -126,37 +129,42 @@ void SpecailBoxScene::onServerTreasureQuery(const LogicMsg_pb::PromotionTopTenLi
     std::ranges::stable_sort(entries, {}, &LogicMsg_pb::PromotionTopTen::rank);
     const auto own = global().player().account_id();
     const auto infor = root->child("img_infor");
-    const auto list = root->child<ListView>("img_rank1/list_2");
-    list->removeAllItems();
+    std::vector<LogicMsg_pb::PromotionTopTen> others;
     bool found = false;
     for (const auto& entry : entries) {
-        if (entry.account_id() == own) {
-            if (found) continue;
-            found = true;
-            now_jifen = entry.score();
-            now_rank = entry.rank();
-            infor->child<Text>("infor_bg/score1")->setRich(LANG("SPECIALBOX_SCORE1", {{"score", now_jifen}}));
-            infor->child<Text>("infor_bg/score2")->setRich(LANG("SPECIALBOX_SCORE2", {{"rank", now_rank}}));
-            const auto reflash = infor->child<Widget>("infor_bg/reflash");
-            gray(reflash, false, {.touch = true});
-            reflash->onTouch(app().commClickHandler(this, [this] { ranking_request.send(); }));
+        if (entry.account_id() != own) {
+            others.push_back(entry);
             continue;
         }
-        const auto row = list->pushItem();
-        const auto panel = row->child("panel_2");
-        // Other players' names are theirs, not markup.
-        panel->child<Text>("num_1")->setRich("<w-2>" + literal(entry.name()));
-        panel->child<Text>("num_2")->setRich(fmt::format("<w-2>{}", entry.score()));
-        const bool medal = entry.rank() >= 1 && entry.rank() <= 3;
-        panel->child<Text>("num_3")->visible(!medal);
-        if (medal) {
-            const auto picture = make<Image>(fmt::format("#ui/public/rank{}.png", entry.rank()));
-            helper::layout::addChildCenter(panel->child("icon_1"), picture->scale(kMedalScale));
-        } else {
-            panel->child<Text>("num_3")->text(std::to_string(entry.rank()));
-        }
+        if (found) continue;
+        found = true;
+        now_jifen = entry.score();
+        now_rank = entry.rank();
+        infor->child<Text>("infor_bg/score1")->setRich(LANG("SPECIALBOX_SCORE1", {{"score", now_jifen}}));
+        infor->child<Text>("infor_bg/score2")->setRich(LANG("SPECIALBOX_SCORE2", {{"rank", now_rank}}));
+        const auto reflash = infor->child<Widget>("infor_bg/reflash");
+        gray(reflash, false, {.touch = true});
+        reflash->onTouch(app().commClickHandler(this, [this] { ranking_request.send(); }));
     }
-    list->refreshView();
+    // The player's own entry is never a row.
+    rank_rows->records(std::move(others));
+}
+
+void SpecailBoxScene::fillRankRow(Widget& row, const LogicMsg_pb::PromotionTopTen& entry) {
+    const auto panel = row.child("panel_2");
+    // Other players' names are theirs, not markup.
+    panel->child<Text>("num_1")->setRich("<w-2>" + literal(entry.name()));
+    panel->child<Text>("num_2")->setRich(fmt::format("<w-2>{}", entry.score()));
+    const bool medal = entry.rank() >= 1 && entry.rank() <= 3;
+    const auto icon = panel->child("icon_1");
+    icon->removeAllChildren();
+    panel->child<Text>("num_3")->visible(!medal);
+    if (medal) {
+        const auto picture = make<Image>(fmt::format("#ui/public/rank{}.png", entry.rank()));
+        helper::layout::addChildCenter(icon, picture->scale(kMedalScale));
+    } else {
+        panel->child<Text>("num_3")->text(std::to_string(entry.rank()));
+    }
 }
 
 SpecailBoxScene::Terms SpecailBoxScene::sortTerms(const LogicMsg_pb::RewardQueryList& terms) {

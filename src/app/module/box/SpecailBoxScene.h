@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "app/component/RecordView.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/config/Reward.pb.h"
+#include "app/protobuf/logic/Promotion.pb.h"
 #include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Text.h"
 
 namespace LogicMsg_pb {
-class PromotionTopTenList;
 class RewardQueryList;
 }  // namespace LogicMsg_pb
 
@@ -55,12 +56,16 @@ private:
     void updateTimePrice(const LogicMsg_pb::RewardQueryList& terms);
     void onServerBuyBack(const LogicMsg_pb::RewardQueryList& terms);
     void onServerTreasureQuery(const LogicMsg_pb::PromotionTopTenList& ranking);
+    void fillRankRow(Widget& row, const LogicMsg_pb::PromotionTopTen& entry);
     void onServerTimeResp(const Reply& reply);
     void onOpenRewardResp(const ConfigMsg_pb::MissionRewardList& drawn);
     void onRewardResp(const ConfigMsg_pb::MissionRewardList& got);
     void btnReward(const ConfigMsg_pb::MissionRewardList& chest, bool can_get);
 
+    using RankRows = RecordView<LogicMsg_pb::PromotionTopTen>;
+
     Ref<Node> root;
+    Ref<RankRows> rank_rows;
     int now_jifen = 0;
     int now_rank = -1;
     int one_price = 0;
