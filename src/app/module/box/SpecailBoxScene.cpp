@@ -219,7 +219,8 @@ void SpecailBoxScene::updateTimePrice(const LogicMsg_pb::RewardQueryList& terms)
 void SpecailBoxScene::updateHexinReward(const MissionRewardList& core) {
     heXinReward = core;
     const auto picture = root->child<Image>("img_infor/gun");
-    if (core.list_size() == 0) {
+    // An item that the tables do not know has no picture.
+    if (core.list_size() == 0 || !csv<ItemRow>(core.list(0).type_id())) {
         picture->hide();
         return;
     }
