@@ -1,6 +1,7 @@
 #include "app/module/box/SpecailBoxScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/MyApp.h"
 #include "app/comm/Quality.h"
@@ -245,6 +246,7 @@ void SpecailBoxScene::updateHexinReward(const MissionRewardList& core) {
 void SpecailBoxScene::updateCountReward(const MissionRewardList& each) {
     std::string text = LANG("SPECIALBOX_GET");
     for (const auto& reward : each.list()) {
+        if (!csv<ItemRow>(reward.type_id())) continue;
         text += fmt::format("<{}-4>{}*{} ", qualityTag(reward.type_id()), itemName(reward.type_id()), reward.num());
     }
     root->child<Text>("img_infor/num4")->setRich(text);
@@ -260,9 +262,12 @@ void SpecailBoxScene::updateJiFenReward(const std::vector<MissionRewardList>& ba
                                ? std::to_string(range.type())
                                : fmt::format("{}-{}", range.type(), range.temp_item_type());
         const auto tag = kBandTags[std::min<std::size_t>(band, 2)];
-        for (int line = 0; line < range.list_size(); ++line) {
-            const auto& reward = range.list(line);
+        // Rewards that the tables do not know are left out; the range's label goes on its first line shown.
+        bool first_line = true;
+        for (const auto& reward : range.list()) {
             const int item_id = reward.type_id();
+            if (!csv<ItemRow>(item_id)) continue;
+            const bool labelled = std::exchange(first_line, false);
             const RichTextOptions font{.font_size = kLineFont};
             const auto head =
                 make<RichText>(fmt::format("<{}>", tag) + LANG("SPECIALBOX_RANK1", {{"rank", label}}), font);
@@ -277,7 +282,7 @@ void SpecailBoxScene::updateJiFenReward(const std::vector<MissionRewardList>& ba
             const auto row = make<Widget>();
             const double height = head->size().height + 10;
             row->size(list->size().width, height);
-            head->anchor(0, 0.5).pos(4, height / 2).visible(line == 0);
+            head->anchor(0, 0.5).pos(4, height / 2).visible(labelled);
             title->anchor(0, 0.5).pos(head->size().width + 14, height / 2);
             count->anchor(0, 0.5).pos(title->px() + title->size().width + 6, height / 2);
             row->addChild(head);
