@@ -61,8 +61,10 @@ void pollServerTime(Ref<Node> owner) {
 }
 
 std::optional<std::int64_t> serverTimeOf(const Reply& reply) {
-    if (reply.failed()) return std::nullopt;
-    return RESP<Base_pb::Int32IDValue>(reply.body).value();
+    // Asked twice a second, a reply that does not decode waits for the next.
+    Base_pb::Int32IDValue time;
+    if (reply.failed() || !time.ParseFromString(reply.body)) return std::nullopt;
+    return time.value();
 }
 
 }  // namespace korvane::box
