@@ -1,18 +1,17 @@
 // What the shops offer: goods drawn from the shop table, stock that purchases use up, renewals by the clock and paid
 // renewals within the day's flags.
 
+#include "sandbox/features/shop/Shops.h"
+
 #include <map>
 
 #include "app/comm/ShopRules.h"
 #include "app/csv/rows/ShopRow.h"
 #include "app/csv/rows/VipRow.h"
 #include "sandbox/Feature.h"
-#include "sandbox/features/shop/Shops.pb.h"
 
 namespace sandbox {
 namespace {
-
-constexpr Record<ShopOffers> kOffers{"shop_offers"};
 
 /// The item of a VIP level's gift is this plus the level.
 constexpr int kVipGifts = 4200;

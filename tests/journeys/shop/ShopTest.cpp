@@ -14,6 +14,7 @@
 #include "app/module/shop/ShopScene.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/shop/Shops.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -130,6 +131,25 @@ TEST_F(ShopJourney, TwoTabsTappedFastShowTheLastOnesGoodsAndAClosedBlackMarketKe
     player.wait(1);
     EXPECT_EQ(shop()->shownType(), SHOP_TYPE_HONOR);
     EXPECT_EQ(shop()->shownList()->type(), SHOP_TYPE_HONOR);
+}
+
+TEST_F(ShopJourney, AGoodPricedInACurrencyThatTheTablesDoNotKnowIsLeftOut) {
+    constexpr int kUnknownCurrency = 987654;
+    openShops();
+    player.tap("honor_shop");
+    awaitList(SHOP_TYPE_HONOR);
+    const int goods = shop()->shownList()->list_size();
+    sandbox.edit(kVeteran, [](Role& role) {
+        for (auto& offer : *role.get(sandbox::kOffers).mutable_shops()) {
+            if (offer.type() == SHOP_TYPE_HONOR) offer.mutable_list(0)->set_price_type(kUnknownCurrency);
+        }
+    });
+    player.tap("ShopLayer/btn1");
+    awaitList(SHOP_TYPE_NICE);
+    player.tap("ShopLayer/btn3");
+    awaitList(SHOP_TYPE_HONOR);
+    EXPECT_EQ(player.find<ShopLayer::Goods>("ShopLayer/panel_comm/list")->count(), goods - 1);
+    player.tap("ShopLayer/#0/btn").expectShown("ShopBuy");
 }
 
 TEST_F(ShopJourney, TheRouterOpensTheRemoteArenasShopAloneWithOneTabAndNoRenewal) {

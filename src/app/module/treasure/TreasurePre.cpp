@@ -80,24 +80,36 @@ void TreasurePre::init() {
 
 void TreasurePre::showPage() {
     pageview->removeAllItems();
+    sheets.clear();
     for (int page = 0; page < page_count; ++page) {
         const auto sheet = make<Widget>();
         sheet->size(pageview->size()).name(fmt::format("page_{}", page + 1));
-        for (int k = page * kPerPage; k < std::min<int>((page + 1) * kPerPage, list_item.size()); ++k) {
-            const int p = k % kPerPage;
-            const auto icon = getItem(list_item[k]);
-            icon->anchor(kCenter).pos(kFirstX + kStep * (p % kColumns), kTopY - kStep * (p / kColumns));
-            icon->name(fmt::format("item_{}", p + 1));
-            sheet->addChild(icon);
-        }
         pageview->pushItem(sheet);
+        sheets.push_back(sheet);
     }
     pageview->jumpToPage(0);
     onPageTurn();
+    // The next page is made a moment later, before a swipe can show it.
+    perform([this] { fillPage(1); }, 0);
+}
+
+void TreasurePre::fillPage(int page) {
+    if (page < 0 || page >= static_cast<int>(sheets.size()) || !sheets[page]->children().empty()) return;
+    const auto sheet = sheets[page];
+    for (int k = page * kPerPage; k < std::min<int>((page + 1) * kPerPage, list_item.size()); ++k) {
+        const int p = k % kPerPage;
+        const auto icon = getItem(list_item[k]);
+        icon->anchor(kCenter).pos(kFirstX + kStep * (p % kColumns), kTopY - kStep * (p / kColumns));
+        icon->name(fmt::format("item_{}", p + 1));
+        sheet->addChild(icon);
+    }
 }
 
 void TreasurePre::onPageTurn() {
     const int page = page_count > 0 ? pageview->page() : 0;
+    fillPage(page);
+    fillPage(page + 1);
+    fillPage(page - 1);
     page_arrow->setArrowVisible(page > 0, page + 1 < page_count);
 }
 

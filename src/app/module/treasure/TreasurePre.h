@@ -30,6 +30,8 @@ protected:
 private:
     void init();
     void showPage();
+    /// Makes a page's icons, once; pages are made as they come into view.
+    void fillPage(int page);
     void onPageTurn();
     void onBtnArrow(bool is_left);
     Ref<Node> getItem(int item_id) const;
@@ -39,6 +41,7 @@ private:
     std::vector<int> list_item;
     int page_count = 0;
     Ref<PageView> pageview;
+    std::vector<Ref<Widget>> sheets;
     Ref<PageArrow> page_arrow;
 };
 

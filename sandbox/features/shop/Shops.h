@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sandbox/core/Records.h"
+#include "sandbox/features/shop/Shops.pb.h"
+
+namespace sandbox {
+
+/// What each shop offers the role until its next renewal. A test may change the goods.
+inline constexpr Record<ShopOffers> kOffers{"shop_offers"};
+
+}  // namespace sandbox
