@@ -247,7 +247,10 @@ void ShopLayer::onCountdownTick() {
 
 void ShopLayer::onHandRefresh() {
     const int type = shop_type;
-    helper::pop::alert(LANG("SHOP_REFRESH_HINT"), {[this, type] {
+    const auto* renewals = shopRenewalsOf(type);
+    if (!renewals) return;
+    const int cost = shopRenewalCost((global().player().getPlayerFlag().*renewals->done)());
+    helper::pop::alert(LANG("SHOP_REFRESH_HINT", {{"num", cost}}), {[this, type] {
                            if (type == shop_type) refresh_request.send(PROTO<Base_pb::Int32ID>(type), type);
                        }},
                        {});
