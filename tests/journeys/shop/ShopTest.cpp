@@ -133,6 +133,35 @@ TEST_F(ShopJourney, TwoTabsTappedFastShowTheLastOnesGoodsAndAClosedBlackMarketKe
     EXPECT_EQ(shop()->shownList()->type(), SHOP_TYPE_HONOR);
 }
 
+TEST_F(ShopJourney, AGoodWithoutLimitStopsAtNinetyNineAndOneSoldOutIsLeftToTheServer) {
+    openShops();
+    player.tap("honor_shop");
+    awaitList(SHOP_TYPE_HONOR);
+    const auto place_of = [&](int max_buy) {
+        const auto& goods = shop()->shownList()->list();
+        const auto found = std::ranges::find(goods, max_buy, &ConfigShop::max_buy);
+        EXPECT_NE(found, goods.end()) << max_buy;
+        const int place = static_cast<int>(found - goods.begin());
+        player.find<ShopLayer::Goods>("ShopLayer/panel_comm/list")->scrollToPlace(place);
+        player.wait(0.5);
+        return place;
+    };
+    const int unlimited = place_of(-1);
+    player.expectText(fmt::format("ShopLayer/#{}/num", unlimited), LANG("SHOP_STORAGE_NUM", {{"num", 99}}));
+    player.tap(fmt::format("ShopLayer/#{}/btn", unlimited)).expectShown("ShopBuy");
+    player.hold("ShopBuy/img_add", 8).expectText("ShopBuy/label_num", "99");
+    player.tap("ShopBuy/img_add").expectText("ShopBuy/label_num", "99");
+    player.tap("ShopBuy/img_minus").expectText("ShopBuy/label_num", "98");
+    player.tap("ShopBuy/btn_close").expectGone("ShopBuy");
+
+    const int sold_out = place_of(0);
+    player.expectText(fmt::format("ShopLayer/#{}/num", sold_out), LANG("SHOP_STORAGE_NUM", {{"num", 0}}));
+    player.tap(fmt::format("ShopLayer/#{}/btn", sold_out)).expectShown("ShopBuy").expectText("ShopBuy/label_num", "1");
+    const auto shells = sandbox.account(kVeteran).bullet_shell();
+    player.tap("ShopBuy/btn_buy").wait(1).expectShown("ShopBuy");
+    EXPECT_EQ(sandbox.account(kVeteran).bullet_shell(), shells) << "refused by the server";
+}
+
 TEST_F(ShopJourney, AGoodPricedInACurrencyThatTheTablesDoNotKnowIsLeftOut) {
     constexpr int kUnknownCurrency = 987654;
     openShops();
