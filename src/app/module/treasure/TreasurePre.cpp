@@ -26,6 +26,9 @@ constexpr double kSmallNameFont = 18;
 constexpr double kNameWidth = 120;
 constexpr double kWrappedWidth = 100;
 constexpr int kArrowZ = 1000;
+constexpr double kRowDelay = 0.02;
+constexpr double kArrowsApart = 734;
+constexpr double kNextPageDelay = 0.1;
 
 }  // namespace
 
@@ -54,9 +57,9 @@ TreasurePre::TreasurePre(TreasurePreArgs args)
     const auto picture = root->child("img_bg/Image_3");
     picture->py(picture->py() + 10);
 
-    const double width = root->size().width;
+    // Outside the columns of icons, on the window's edges.
     page_arrow = add<PageArrow>(
-        width - 360, [this](bool is_left) { onBtnArrow(is_left); },
+        kArrowsApart, [this](bool is_left) { onBtnArrow(is_left); },
         PageArrowOptions{.picture = "#ui/public/list_arrow.png", .mirror_second = false});
     page_arrow->pos(screenSize().center() + Vec2(0, 20)).zOrder(kArrowZ);
     helper::action::scalePop(root->child("img_bg"));
@@ -81,6 +84,7 @@ void TreasurePre::init() {
 void TreasurePre::showPage() {
     pageview->removeAllItems();
     sheets.clear();
+    filled.clear();
     for (int page = 0; page < page_count; ++page) {
         const auto sheet = make<Widget>();
         sheet->size(pageview->size()).name(fmt::format("page_{}", page + 1));
@@ -90,18 +94,30 @@ void TreasurePre::showPage() {
     pageview->jumpToPage(0);
     onPageTurn();
     // The next page is made a moment later, before a swipe can show it.
-    perform([this] { fillPage(1); }, 0);
+    perform([this] { fillPage(1); }, kNextPageDelay);
 }
 
 void TreasurePre::fillPage(int page) {
-    if (page < 0 || page >= static_cast<int>(sheets.size()) || !sheets[page]->children().empty()) return;
-    const auto sheet = sheets[page];
-    for (int k = page * kPerPage; k < std::min<int>((page + 1) * kPerPage, list_item.size()); ++k) {
-        const int p = k % kPerPage;
-        const auto icon = getItem(list_item[k]);
-        icon->anchor(kCenter).pos(kFirstX + kStep * (p % kColumns), kTopY - kStep * (p / kColumns));
-        icon->name(fmt::format("item_{}", p + 1));
-        sheet->addChild(icon);
+    if (page < 0 || page >= static_cast<int>(sheets.size()) || filled.contains(page)) return;
+    filled.insert(page);
+    // A row at a time, so that no frame makes a whole page.
+    const int first = page * kPerPage;
+    const int end = std::min<int>(first + kPerPage, static_cast<int>(list_item.size()));
+    for (int row_start = first; row_start < end; row_start += kColumns) {
+        const auto make_row = [this, sheet = sheets[page], row_start, end] {
+            for (int k = row_start; k < std::min(row_start + kColumns, end); ++k) {
+                const int p = k % kPerPage;
+                const auto icon = getItem(list_item[k]);
+                icon->anchor(kCenter).pos(kFirstX + kStep * (p % kColumns), kTopY - kStep * (p / kColumns));
+                icon->name(fmt::format("item_{}", p + 1));
+                sheet->addChild(icon);
+            }
+        };
+        if (row_start == first) {
+            make_row();
+        } else {
+            sheets[page]->perform(make_row, kRowDelay * ((row_start - first) / kColumns));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "app/helper/links/ShopArgs.h"
@@ -42,6 +43,7 @@ private:
     int page_count = 0;
     Ref<PageView> pageview;
     std::vector<Ref<Widget>> sheets;
+    std::set<int> filled;
     Ref<PageArrow> page_arrow;
 };
 
