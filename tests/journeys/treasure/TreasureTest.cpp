@@ -192,6 +192,25 @@ TEST_P(TreasurePictures, ChestsArePreviewedDrawnFreeAndTenTimesWithANewGunTwice)
     player.expectScene("MainScene");
 }
 
+TEST_F(TreasureJourney, TheChestOpensAtATouchWhileItDropsAndTheWayBackWaitsForIt) {
+    openChests();
+    nextDraws(std::vector<std::pair<int, int>>(10, {kPlainItem, 1}));
+    player.tap("img_middle/buy_ten");
+    player.waitFor(
+        "the chest", [&] { return player.sees("tresure_sprite") && player.find<Node>("tresure_sprite")->py() < 640; },
+        5);
+    player.tap("btn_back").wait(0.5);
+    player.expectScene("TreasureScene");
+    player.tap("tresure_sprite").expectShown("treasure_layer");
+    const auto layers = std::ranges::count_if(player.find<Node>("TreasureScene")->children(),
+                                              [](const Ref<Node>& child) { return child->name() == "treasure_layer"; });
+    EXPECT_EQ(layers, 1);
+    revealAll();
+    player.tap("treasure_layer/panel_bg/bt_sure").expectGone("treasure_layer").wait(1);
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
 TEST_F(TreasureJourney, ARefusedRepeatKeepsTheResultAndARefusedDrawTheChests) {
     openChests();
     sandbox.disturb(ITEM_OPEN_TREASURE, {.refuse = GameError_pb::ERROR_TODAY_TIMES_MAX});

@@ -350,6 +350,7 @@ void TreasureScene::treasureAnimation() {
     }));
 
     const auto holder = make<Widget>();
+    holder->name("tresure_sprite");
     holder->size(260, 240).anchor(0.5, 0).pos(size.width / 2, size.height + 200).touchable(true);
     holder->onTouch([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::Ended) openAnimation();
