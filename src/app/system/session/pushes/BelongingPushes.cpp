@@ -6,6 +6,7 @@
 #include "app/global/ItemManager.h"
 #include "app/global/MissionManager.h"
 #include "app/global/PassManager.h"
+#include "app/global/PetManager.h"
 #include "app/global/WeaponManager.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -47,6 +48,11 @@ void gunListNotify(const GunInfoList& list) {
 
 void carrierChangeNotify(const CarrierInfoList& list) {
     global().carrier().changeCarrierList(list);
+}
+
+/// Wherever the player stands: a pet won or changed away from the pet screens is known when he comes to them.
+void petChangeNotify(const PetInfoList& list) {
+    global().pet().changePetList(list);
 }
 
 void itemRemoveNotify(const Int64IDValueArray& counts) {
@@ -102,6 +108,7 @@ void belongings(const Table& table) {
     table.quiet(HERO_BATTLE_LIST, battleHerosListResp);
     table.quiet(GUN_CHANGE_NOTIFY, gunListNotify);
     table.quiet(CARRIER_CHANGE_NOTIFY, carrierChangeNotify);
+    table.quiet(PET_CHANGE_NOTIFY, petChangeNotify);
     table.reporting(ITEM_REMOVE_NOTIFY, itemRemoveNotify);
     table.quiet(ITEM_ADD_NOTIFY, itemAddNotify);
 
