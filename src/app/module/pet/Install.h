@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korvane {
+
+class MyApp;
+
+void installPets(MyApp& application);
+
+}  // namespace korvane

@@ -1,0 +1,159 @@
+#include "app/module/pet/PetBao.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/EnemyTeamRow.h"
+#include "app/csv/rows/MapRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/module/pet/AdventureText.h"
+#include "app/module/pet/PetFrame.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using PetGrowth::SpotState;
+
+constexpr int kSpotTeams = 7000;
+constexpr int kAdventureMap = 11001;
+constexpr int kMapZ = -999;
+constexpr Size kDesign{960, 640};
+
+std::string stateKey(SpotState state, int spot) {
+    switch (state) {
+        case SpotState::Locked: return fmt::format("PET_STATUS_LOCK{}", PetGrowth::kSpotLevels.at(spot - 1));
+        case SpotState::Open: return "PET_STATUS_UNLOCK";
+        case SpotState::Running: return "PET_STATUS_ING";
+        case SpotState::Ended: return "PET_STATUS_END";
+    }
+    return {};
+}
+
+std::optional<cells::Point> spotPoint(const MapRow& map, int spot) {
+    if (!map) return {};
+    switch (spot) {
+        case 1: return map->zuobiao1();
+        case 2: return map->zuobiao2();
+        default: return map->zuobiao3();
+    }
+}
+
+}  // namespace
+
+PetBao::PetBao() : PopupLayer({.opacity = 100}) {
+    root = app().loadJson(*this, "PetBao.csb");
+    pet_frame::dress(*this, root, [this] { onBack(); });
+    if (const auto map = csv<MapRow>(kAdventureMap)) {
+        const auto backdrop = make<Image>(map->map_addr());
+        helper::layout::addChildCenter(this, backdrop);
+        backdrop->zOrder(kMapZ);
+    }
+    placeSpots();
+}
+
+void PetBao::onEnter() {
+    app().net().addListen(PET_ADVENTURE_INFO_GET, this, &PetBao::fresh);
+    app().net().addListen(PET_ADVENTURE_START, this, &PetBao::onStartResp);
+    app().net().addListen(PET_ADVENTURE_END, this, &PetBao::onEndResp);
+    app().net().send(PET_ADVENTURE_INFO_GET);
+}
+
+void PetBao::placeSpots() {
+    const auto map = csv<MapRow>(kAdventureMap);
+    const Vec2 extra{(size().width - kDesign.width) / 2, (size().height - kDesign.height) / 2};
+    for (int n = 1; n <= PetGrowth::kSpots; ++n) {
+        auto& spot = spots[n - 1];
+        spot.node = root->child(fmt::format("node{}", n));
+        if (const auto team = csv<EnemyTeamRow>(kSpotTeams + n)) {
+            const auto icon = spot.node->child("icon");
+            const auto picture = make<Image>("icon/pass/" + team->icon());
+            const auto size = picture->size();
+            if (size.width > 0 && size.height > 0)
+                picture->scale(std::min(icon->size().width / size.width, icon->size().height / size.height));
+            helper::layout::addChildCenter(icon, picture);
+            spot.node->child<Text>("txt_tittle")->text(team->name());
+            spot.map_index = team->index();
+        }
+        const auto point = spotPoint(map, n).value_or(cells::Point{});
+        spot.node->pos(point.x + extra.x, point.y + extra.y);
+        spot.node.as<Widget>()->onTouch(app().commClickHandler(this, [this, n] { onSpot(n); }));
+    }
+    for (int n = 1; n <= PetGrowth::kSpots; ++n) spots[n - 1].node->child("txt_time")->visible(false);
+    onIntervalTime();
+}
+
+void PetBao::fresh(const Reply& reply) {
+    const auto list = RESP<LogicMsg_pb::AdventureInfoEventList>(reply);
+    if (!list) return;
+    adventures = *list;
+    const int level = global().player().level();
+    const auto now = static_cast<int>(global().comm().server_time);
+    for (int n = 1; n <= PetGrowth::kSpots; ++n) {
+        auto& spot = spots[n - 1];
+        spot.adventure.reset();
+        for (const auto& adventure : adventures.list()) {
+            if (PetGrowth::spotOf(adventure.info().map_id()) == n && !spot.adventure) spot.adventure = adventure;
+        }
+        spot.state = PetGrowth::stateOf(n, level, spot.adventure ? &spot.adventure->info() : nullptr, now);
+        spot.node->child<Text>("txt")->setRich(LANG(stateKey(spot.state, n)));
+    }
+    timer.cancel();
+    timer = runtime().scheduler.every(this, 1, [this] { onIntervalTime(); });
+    onIntervalTime();
+}
+
+void PetBao::onIntervalTime() {
+    const auto now = global().comm().server_time;
+    for (auto& spot : spots) {
+        const auto time = spot.node->child<Text>("txt_time");
+        const bool running = spot.state == SpotState::Running && spot.adventure;
+        time->visible(running);
+        if (!running) continue;
+        const auto left = spot.adventure->info().end_time() - now;
+        if (left < 1) app().net().send(PET_ADVENTURE_INFO_GET);
+        time->text(adventure::clock(left));
+    }
+}
+
+void PetBao::onSpot(int n) {
+    const auto& spot = spots[n - 1];
+    switch (spot.state) {
+        case SpotState::Locked: return;
+        case SpotState::Open: {
+            std::vector<LogicMsg_pb::AdventureInfoEvent> all(adventures.list().begin(), adventures.list().end());
+            return helper::links::toPetBaoReady(
+                {spot.map_index, spot.adventure.value_or(LogicMsg_pb::AdventureInfoEvent{}), all});
+        }
+        case SpotState::Running: return helper::links::toPetBaoIng({spot.map_index, *spot.adventure});
+        case SpotState::Ended: return helper::links::toPetBaoEnd({spot.map_index, *spot.adventure});
+    }
+}
+
+void PetBao::onStartResp(const Reply& reply) {
+    // The set-up screen has closed by now: a refusal is shown here, and a start redraws the spots.
+    if (helper::msg::errorCheck(reply)) app().net().send(PET_ADVENTURE_INFO_GET);
+}
+
+void PetBao::onEndResp(const Reply& reply) {
+    // The view that ended it shows its own refusal.
+    if (!reply.failed()) app().net().send(PET_ADVENTURE_INFO_GET);
+}
+
+void PetBao::onBack() {
+    timer.cancel();
+    removeFromParent();
+}
+
+}  // namespace korvane

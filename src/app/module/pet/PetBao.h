@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/comm/PetGrowth.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/system/PopupLayer.h"
+#include "engine/base/Scheduler.h"
+
+namespace korvane {
+
+struct Reply;
+
+/// The map of the three adventure spots: locked, open, running with its clock, or ended and waiting to be collected.
+/// It draws each list of adventures that the server sends, and asks again whenever a start or an end has gone through.
+class PetBao : public PopupLayer {
+public:
+    PetBao();
+
+protected:
+    void onEnter() override;
+
+private:
+    struct Spot {
+        Ref<Node> node;
+        int map_index = 0;
+        PetGrowth::SpotState state = PetGrowth::SpotState::Locked;
+        std::optional<LogicMsg_pb::AdventureInfoEvent> adventure;
+    };
+
+    void placeSpots();
+    void fresh(const Reply& reply);
+    void onIntervalTime();
+    void onSpot(int spot);
+    void onStartResp(const Reply& reply);
+    void onEndResp(const Reply& reply);
+    void onBack();
+
+    Ref<Node> root;
+    std::array<Spot, PetGrowth::kSpots> spots;
+    LogicMsg_pb::AdventureInfoEventList adventures;
+    bool placed = false;
+    Timer timer;
+};
+
+}  // namespace korvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/global/UnitElements.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/protobuf/logic/Arsenal.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+
+namespace korvane {
+
+class MiddleView;
+struct Reply;
+
+/// Every pet of the table, owned or not, one to a page of a carousel. An owned pet's page leads to its growth
+/// pop-ups, the fight slots and the adventures; another's shows its pieces or the pet it waits for, and makes it.
+class PetList : public Layer {
+public:
+    PetList();
+
+    /// Whether the fight button's badge shows for these slots and so many owned pets. A short list counts its missing
+    /// slots as empty.
+    static bool fightBadge(const Base_pb::Int64Array& slots, int owned);
+
+protected:
+    void onEnter() override;
+
+private:
+    struct Page {
+        Ref<Widget> item;
+        PetElement element;
+        bool is_complete = false;
+    };
+
+    void createPages();
+    void createOneItem(int index);
+    void updatePageItem(Page& page);
+    /// Redraws what stands outside the pages for the page in the middle.
+    void syncCurrentItem();
+    void syncOwned(const Page& page);
+    void syncUnowned(const Page& page);
+    /// All pages, or those of one pet, by pet id or instance id.
+    void updatePages(std::optional<std::int64_t> key = {});
+    Page* current();
+
+    void onPetClick(int index);
+    void onBtnOk(Ref<Widget> button);
+    void onPetMakeResp(const LogicMsg_pb::PetInfo& pet, const int& pet_id);
+    void onPetBattleListResp(const Reply& reply);
+    void onAdventureResp(const Reply& reply);
+    void onToBattleResp(const Reply& reply);
+    void playUnlock();
+
+    UnitGrowth growthOfCurrent();
+
+    Ref<Node> root;
+    Ref<MiddleView> carousel;
+    std::vector<Page> pages;
+    Request<LogicMsg_pb::PetInfo, int> make_request;
+};
+
+}  // namespace korvane

@@ -1,0 +1,204 @@
+#include "app/module/pet/PetTalent.h"
+
+#include "app/MyApp.h"
+#include "app/comm/PetGrowth.h"
+#include "app/comm/Quality.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/PetTalentRow.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PetManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/module/pet/PetFrame.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/CommProperty.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Bar.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+
+constexpr double kShift = 245;
+constexpr double kMove = 0.3;
+constexpr double kCostScale = 0.4;
+constexpr Vec2 kWashAnimation{150, 35};
+constexpr int kLuckZ = 999;
+
+/// printf's "%d", "%s" or "%.1f" and the like, filled with the value; a format without a slot is shown as it stands.
+std::string formatted(std::string_view format, double value) {
+    const auto percent = format.find('%');
+    if (percent == format.npos) return std::string(format);
+    auto end = percent + 1;
+    while (end < format.size() && std::string_view("0123456789.-+ ").find(format[end]) != std::string_view::npos) ++end;
+    if (end == format.size()) return std::string(format);
+    const auto spec = format.substr(percent + 1, end - percent - 1);
+    const auto dot = spec.find('.');
+    const int decimals = dot == spec.npos ? 0 : std::atoi(std::string(spec.substr(dot + 1)).c_str());
+    const bool real = format[end] == 'f' || decimals > 0 || value != static_cast<std::int64_t>(value);
+    const auto number = real ? fmt::format("{:.{}f}", value, std::max(decimals, format[end] == 'f' ? decimals : 2))
+                             : std::to_string(static_cast<std::int64_t>(value));
+    return std::string(format.substr(0, percent)) + number + std::string(format.substr(end + 1));
+}
+
+}  // namespace
+
+std::string PetTalent::gradeText(int quality) {
+    return fmt::format("<{}>{}", helper::logic::getQualityRichTag(quality), LANG(fmt::format("PET_Q{}", quality / 10)));
+}
+
+std::string PetTalent::talentText(const LogicMsg_pb::PetTalent& talent) {
+    const auto row = csv<PetTalentRow>(talent.talent_id());
+    if (!row) return {};
+    const double value = talent.is_percent() == 1 ? talent.value() / 100.0 : talent.value();
+    return formatted(row->desc(), value);
+}
+
+bool PetTalent::isClosedRow(int pet_quality, int row) {
+    return row > PetGrowth::workingTalents(pet_quality);
+}
+
+PetTalent::PetTalent(PetTalentArgs args)
+    : PopupLayer({.opacity = 100}),
+      on_close(std::move(args.pet.on_close)),
+      wash(this, PET_TALENT_WASH, &PetTalent::onWashResp),
+      save(this, PET_TALENT_WASH_SAVE, &PetTalent::onKeptResp),
+      lock(this, PET_TALENT_LOCK, &PetTalent::onKeptResp) {
+    if (const auto found = global().pet().getPetInfo(args.pet.id)) pet = *found;
+    if (const auto row = pet_frame::rowOf(pet)) {
+        wash_item_id = row->wash_item_id();
+        wash_item_num = row->wash_item_num();
+    }
+    result_view = app().loadJson(*this, "PetTalent.csb");
+    wash_view = app().loadJson(*this, "PetTalent.csb");
+    pet_frame::dress(*this, wash_view, [this] { onBack(); });
+    home = {wash_view->px(), wash_view->py()};
+    for (const auto& view : {wash_view, result_view}) view->child<ListView>("list")->itemModel(view->child("item"));
+
+    wash_view->child("panel_query")->visible(false);
+    wash_view->child<Widget>("panel_wash/btn_wash")->onTouch(app().commClickHandler(this, &PetTalent::onBtnXiLian));
+    wash_view->child<Widget>("help")->onTouch(app().commClickHandler(
+        this, [] { CommProperty::open(LANG("PET_TALENT_RULE_TITLE"))->pushText(LANG("PET_TALENT_RULE")); }));
+    wash_view->child("panel_wash/luck_coin")->visible(false);
+    wash_view->child("panel_wash/value")->zOrder(kLuckZ);
+
+    result_view->visible(false);
+    result_view->child("panel_wash")->visible(false);
+    result_view->child("panel_query")->visible(true);
+    result_view->child<Text>("label_name")->text(LANG("PET_WASHATTRS"));
+    result_view->child("help")->visible(false);
+    result_view->child("level_up_arrow")->visible(false);
+    result_view->child<Widget>("panel_query/btn_ok")->onTouch(app().commClickHandler(this, [this](Ref<Widget> button) {
+        save.send(PROTO<Base_pb::Int64IDValue>(pet.id(), 1), {}, button);
+    }));
+    result_view->child<Widget>("panel_query/btn_cancel")
+        ->onTouch(app().commClickHandler(
+            this, [this](Ref<Widget> button) { save.send(PROTO<Base_pb::Int64IDValue>(pet.id(), 0), {}, button); }));
+    updateUI();
+}
+
+void PetTalent::fillList(Ref<ListView> list, const google::protobuf::RepeatedPtrField<LogicMsg_pb::PetTalent>& talents,
+                         bool tappable) {
+    list->removeAllItems();
+    int row = 0;
+    for (const auto& talent : talents) {
+        ++row;
+        const auto item = list->pushItem<Widget>();
+        item->visible(true);
+        item->child("lock")->visible(talent.is_lock() != 0);
+        item->child("unlock")->visible(talent.is_lock() == 0);
+        const auto row_data = csv<PetTalentRow>(talent.talent_id());
+        item->child<Text>("txt_pinjie")->setRich(row_data ? gradeText(row_data->quality()) : "");
+        auto text = talentText(talent);
+        if (isClosedRow(pet.quality(), row)) {
+            text = "<gb>" + text + LANG(fmt::format("PET_ATTRS{}", std::min(row, PetGrowth::kTalentSlots)));
+        }
+        item->child<Text>("txt")->setRich(text);
+        if (tappable) {
+            item->onTouch(app().commClickHandler(this, [this, talent] { onLock(talent); }));
+        } else {
+            item->touchable(false);
+        }
+    }
+}
+
+void PetTalent::updateUI() {
+    const auto& flags = global().player().getPlayerFlag();
+    const int allowed = flags.pet_talent_wash_times_max();
+    wash_view->child<Text>("panel_wash/label_times")
+        ->text(fmt::format("{}/{}", allowed - flags.pet_talent_wash_times(), allowed));
+    const bool waiting = pet.temp_talents().list_size() > 0;
+    fillList(wash_view->child<ListView>("list"), pet.talents().list(), !waiting);
+    const int locked = static_cast<int>(
+        std::ranges::count_if(pet.talents().list(), [](const auto& talent) { return talent.is_lock() != 0; }));
+
+    const auto luck = wash_view->child<Bar>("panel_wash/ldb_lucky");
+    luck->percent(std::min(100.0, pet.wash_exp() * 100.0 / PetGrowth::kMaxWashLuck));
+    wash_view->child<Text>("panel_wash/value")->text(fmt::format("{}/{}", pet.wash_exp(), PetGrowth::kMaxWashLuck));
+    const auto cost_icon = wash_view->child("panel_wash/icon_cost");
+    cost_icon->removeAllChildren();
+    if (wash_item_id > 0) {
+        helper::layout::addChildCenter(cost_icon, helper::component::createItemImg(wash_item_id)->scale(kCostScale));
+    }
+    wash_view->child<Text>("panel_wash/txt_cost")->text(std::to_string(wash_item_num * (locked + 1)));
+
+    const auto [centre, y] = home;
+    const std::vector<Ref<Node>> priced{wash_view->child("panel_wash/btn_wash"),
+                                        wash_view->child("panel_wash/txt_cost"),
+                                        wash_view->child("panel_wash/icon_cost")};
+    wash_view->stop().scale(1);
+    result_view->stop().scale(1);
+    if (!waiting) {
+        wash_view->child("level_up_arrow")->visible(false);
+        result_view->visible(false);
+        result_view->pos(centre, y);
+        wash_view->run(act::sequence({act::moveTo(kMove, {centre, y}),
+                                      act::call([priced] { helper::component::setAllVisible(true, priced); })}));
+        return;
+    }
+    wash_view->child("level_up_arrow")->visible(true);
+    wash_view->pos(centre, y);
+    result_view->pos(centre, y).visible(true);
+    wash_view->run(act::sequence(
+        {act::moveBy(kMove, {-kShift, 0}), act::call([priced] { helper::component::setAllVisible(false, priced); })}));
+    result_view->run(act::moveBy(kMove, {kShift, 0}));
+    fillList(result_view->child<ListView>("list"), pet.temp_talents().list(), false);
+}
+
+void PetTalent::onBtnXiLian(Ref<Widget> button) {
+    if (!wash.send(PROTO<Base_pb::Int64IDValue>(pet.id(), 0), {}, button)) return;
+    helper::component::addAnimation(this, "xilian", {.play = {.end_action = act::remove()}, .offset = kWashAnimation});
+}
+
+void PetTalent::onLock(const LogicMsg_pb::PetTalent& talent) {
+    if (pet.temp_talents().list_size() > 0) return;
+    LogicMsg_pb::PetTalnetLockReq request;
+    request.set_id_pet(pet.id());
+    request.set_index(talent.index());
+    request.set_lock(talent.is_lock() == 0 ? 1 : 0);
+    lock.send(request);
+}
+
+void PetTalent::onWashResp(const LogicMsg_pb::PetInfo& reply) {
+    pet = reply;
+    updateUI();
+}
+
+void PetTalent::onKeptResp(const LogicMsg_pb::PetInfo& reply) {
+    global().pet().updatePetList(reply);
+    pet = reply;
+    updateUI();
+}
+
+void PetTalent::onBack() {
+    if (on_close) on_close();
+    removeFromParent();
+}
+
+}  // namespace korvane
