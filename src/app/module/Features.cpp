@@ -39,6 +39,8 @@ void installFeatures(MyApp& application) {
     FEATURE(installTreasures);
     FEATURE(installShops);
     FEATURE(installBoxes);
+    FEATURE(installPets);
+    FEATURE(installCarriers);
 }
 
 }  // namespace korvane

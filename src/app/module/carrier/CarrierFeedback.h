@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/protobuf/logic/Arsenal.pb.h"
+
+namespace korvane::carrier_feedback {
+
+/// The whole number that a share of an attribute shows as: the smallest not below it.
+int shown(double value);
+
+/// What the carrier passes on to the team, in the common property pop-up on the running scene.
+void open(const LogicMsg_pb::CarrierInfo& carrier);
+
+}  // namespace korvane::carrier_feedback

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/global/UnitElements.h"
+#include "app/protobuf/logic/Arsenal.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+
+namespace korvane {
+
+class MiddleView;
+
+/// Every carrier of the table, owned or not, one to a page of a carousel. It browses, picks one for a line-up, or
+/// shows another player's carriers without offering anything.
+class CarrierList : public Layer {
+public:
+    using Pick = std::function<void(std::int64_t carrier_id)>;
+
+    CarrierList(Pick on_pick, bool is_other);
+
+protected:
+    void onEnter() override;
+
+private:
+    struct Page {
+        Ref<Widget> item;
+        CarrierElement element;
+        bool is_complete = false;
+    };
+
+    void createPages();
+    void createOneItem(int index);
+    void updatePageItem(Page& page, bool animate = false);
+    void syncCurrentItem();
+    void syncOwned(const Page& page);
+    void syncUnowned(const Page& page);
+    void updatePages(std::optional<std::int64_t> key = {}, bool animate = false);
+    Page* current();
+    CarrierElement elementOf(int carrier_id) const;
+
+    void onCarrierClick(int index);
+    void onBtnOk(Ref<Widget> button);
+    void onBtnStarUp();
+    void onBtnEnhance();
+    void onBtnDetail();
+    void onBtnSkill();
+    void onCarrierMakeResp(const LogicMsg_pb::CarrierInfo& carrier, const int& carrier_id);
+    void onStarUpCallback(const LogicMsg_pb::CarrierInfo& carrier);
+    void playUnlock();
+    void checkGuide();
+
+    Pick on_pick;
+    bool is_other;
+    bool is_pick;
+    Ref<Node> root;
+    Ref<MiddleView> carousel;
+    std::vector<Page> pages;
+    Request<LogicMsg_pb::CarrierInfo, int> make_request;
+};
+
+}  // namespace korvane

@@ -1,0 +1,133 @@
+#include "app/module/carrier/CarrierQuality.h"
+
+#include "app/MyApp.h"
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/PassiveRow.h"
+#include "app/global/CarrierManager.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/ResourceWaysPopup.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/module/carrier/CarrierQualityUp.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/GameError.pb.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kPassiveSlots = 4;
+constexpr double kGap = 5;
+constexpr double kCellStep = 50;
+constexpr double kCellScale = 0.45;
+
+int passiveSkill(const CarrierRow& row, int slot) {
+    return row->cell("passive_skill{}", slot).integer();
+}
+
+int passiveQuality(const CarrierRow& row, int slot) {
+    return row->cell("passive{}_quality", slot).integer();
+}
+
+}  // namespace
+
+int CarrierQuality::passiveAt(const CarrierRow& row, int quality) {
+    int found = 0;
+    for (int slot = 1; slot <= kPassiveSlots; ++slot) {
+        if (passiveQuality(row, slot) == quality && csv<PassiveRow>(passiveSkill(row, slot), 1))
+            found = passiveSkill(row, slot);
+    }
+    return found;
+}
+
+CarrierQuality::CarrierQuality(Record<LogicMsg_pb::CarrierInfo> record, std::function<void()> done)
+    : PopupLayer({.closable = true}),
+      carrier(std::move(record)),
+      on_done(std::move(done)),
+      quality_up(this, GameCmd_pb::CARRIER_QUALITY_UP, &CarrierQuality::onQualityUpResp) {
+    root = app().loadJson(*this, "CarrierQuality.csb");
+    root->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("btn_up")->onTouch(app().commClickHandler(this, &CarrierQuality::onBtnUp));
+    // The refusal of a missing item offers to buy it, which the reply handler does with the text.
+    quality_up.onFailure([](RequestEnd) {});
+    initUI();
+}
+
+void CarrierQuality::initUI() {
+    target = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality() + 10);
+    if (!target) return;
+    for (const auto* name : {"img_skill_bg", "label_skill", "exclamation_mark"}) root->child(name)->visible(false);
+    if (const int skill = passiveAt(target, target->quality())) {
+        root->child<Text>("label_skill")
+            ->setRich(LANG("CARRIER_QUALITY_SKILL", {{"name", csv<PassiveRow>(skill, 1)->name()}}));
+        for (const auto* name : {"img_skill_bg", "label_skill", "exclamation_mark"}) root->child(name)->visible(true);
+        helper::layout::link(helper::layout::LinkMode::Center, 0, kGap,
+                             {root->child("exclamation_mark"), root->child("label_skill")});
+    }
+    const auto picture = fmt::format("icon/carrier/{}.png", target->pic());
+    for (const auto& [name, quality] :
+         {std::pair{"left_bg", carrier->quality()}, std::pair{"right_bg", target->quality()}}) {
+        const auto frame = root->child<Image>(name);
+        helper::logic::changeQualityBg(frame, quality);
+        frame->removeAllChildren();
+        helper::layout::addChildCenter(frame, make<Image>(picture));
+    }
+    helper::component::addCommonArrow(root->child("level_up_arrow"));
+    updateCost();
+}
+
+void CarrierQuality::updateCost() {
+    const int money = target->up_quality_money();
+    const auto label = root->child<Text>("img_cost/label_money");
+    label->setRich(fmt::format("<{}>{}", money <= global().player().money() ? "g" : "r", money));
+    std::vector<Ref<Node>> line{root->child("img_cost/label_const_pre"), root->child("img_cost/money_small"), label};
+    if (!ISLEFT()) std::ranges::reverse(line);
+    helper::layout::link(helper::layout::LinkMode::Center, 0, kGap, line);
+    const auto items = root->child("panel_items");
+    items->removeAllChildren();
+    const int item_id = target->up_quality_id();
+    if (item_id <= 0) return;
+    const int held = global().item().getItemNum(item_id);
+    const int needed = target->up_quality_exp();
+    const auto cell = helper::component::createItemIcon(item_id, {.count = held, .max = needed, .tip = true});
+    cell->name(fmt::format("item_{}", item_id)).scale(kCellScale);
+    if (const auto count = cell->child<Text>("label_num"); count && held < needed) count->color(COLOR_RED);
+    cell->pos(items->size().width / 2, items->size().height / 2);
+    items->addChild(cell);
+    (void)kCellStep;
+}
+
+void CarrierQuality::onBtnUp(Ref<Widget> button) {
+    quality_up.send(PROTO<Base_pb::Int64ID>(carrier->id()), {}, button);
+}
+
+void CarrierQuality::onQualityUpResp(const Reply& reply) {
+    if (reply.error == GameError_pb::ERROR_ITEM_NOT_ENOUGH && target) {
+        const int needed = target->up_quality_exp();
+        const int held = global().item().getItemNum(target->up_quality_id());
+        const auto ways = helper::links::toGetResourceWays("carrier_up", LANG("RESOURCSE_ENERRY"));
+        if (const auto offer = ways.as<ResourceWaysPopup>(); offer && needed > held) {
+            offer->addPointBuy({{target->up_quality_id(), needed - held}}, [owner = Ref<CarrierQuality>(this)] {
+                if (owner) owner->updateCost();
+            });
+        }
+    }
+    const auto after = RESP<LogicMsg_pb::CarrierInfo>(reply);
+    if (!after) return;
+    const double power_before = carrier->total_attrs().power();
+    global().carrier().updateCarrierList(*after);
+    *carrier = *after;
+    if (on_done) on_done();
+    if (const auto holder = parent()) holder->addChild(make<CarrierQualityUp>(*after, power_before), kPopupZ);
+    removeFromParent();
+}
+
+}  // namespace korvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "app/csv/rows/CarrierRow.h"
+#include "app/global/Record.h"
+#include "app/protobuf/logic/Arsenal.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+struct Reply;
+
+/// The step to a carrier's next quality: the passive skill that it brings, the frames before and after, and its price.
+class CarrierQuality : public PopupLayer {
+public:
+    CarrierQuality(Record<LogicMsg_pb::CarrierInfo> carrier, std::function<void()> on_done);
+
+    /// The passive skill that a row brings at its own quality: the last of its four slots that names it, or 0.
+    static int passiveAt(const CarrierRow& row, int quality);
+
+private:
+    void initUI();
+    void updateCost();
+    void onBtnUp(Ref<Widget> button);
+    void onQualityUpResp(const Reply& reply);
+
+    Record<LogicMsg_pb::CarrierInfo> carrier;
+    std::function<void()> on_done;
+    CarrierRow target;
+    Ref<Node> root;
+    Request<Reply> quality_up;
+};
+
+}  // namespace korvane

@@ -1,0 +1,81 @@
+#include "app/module/carrier/CarrierQualityUp.h"
+
+#include "app/MyApp.h"
+#include "app/comm/Quality.h"
+#include "app/config/Config.h"
+#include "app/csv/rows/CarrierRow.h"
+#include "app/csv/rows/PassiveRow.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicEffects.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/module/carrier/CarrierQuality.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/DigitStrip.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kTurn = 3;
+constexpr double kGap = 5;
+constexpr double kFireworks = 8;
+constexpr double kCheer = 0.3;
+constexpr double kSkillRoom = 60;
+
+}  // namespace
+
+CarrierQualityUp::CarrierQualityUp(const LogicMsg_pb::CarrierInfo& carrier, double power_before) {
+    root = app().loadJson(*this, "CarrierQualityUp.csb");
+    root->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    root->child<Image>("img_title")->texture("#ui/font/effect_quality_up.png");
+    root->child("back_light")->run(act::forever(act::rotateBy(kTurn, 360)));
+    helper::component::addCommonArrow(root->child("panel_quality/arrow"));
+    const auto row = csv<CarrierRow>(carrier.carrier_id(), carrier.star(), carrier.quality());
+    const int before = carrier.quality() - 10;
+    const auto name = row ? row->name() : std::string();
+    const auto quality = root->child("panel_quality");
+    quality->child<Text>("label_color_before")
+        ->setRich(fmt::format("<{}>{}", helper::logic::getQualityRichTag(before), name));
+    quality->child<Text>("label_color_after")
+        ->setRich(fmt::format("<{}>{}", helper::logic::getQualityRichTag(carrier.quality()), name));
+    quality->child<DigitStrip>("power_before")->text(std::to_string(static_cast<std::int64_t>(power_before)));
+    quality->child<DigitStrip>("power_after")
+        ->text(std::to_string(static_cast<std::int64_t>(carrier.total_attrs().power())));
+    for (const auto& [frame_name, grade] : {std::pair{"left_bg", before}, std::pair{"right_bg", carrier.quality()}}) {
+        const auto frame = quality->child<Image>(frame_name);
+        helper::logic::changeQualityBg(frame, grade);
+        if (row) helper::layout::addChildCenter(frame, make<Image>(fmt::format("icon/carrier/{}.png", row->pic())));
+    }
+    const auto skill_panel = root->child("panel_skill");
+    skill_panel->visible(false);
+    if (const int skill = row ? CarrierQuality::passiveAt(row, carrier.quality()) : 0) {
+        const auto passive = csv<PassiveRow>(skill, 1);
+        helper::layout::addChildCenter(skill_panel->child("img_icon_bg"),
+                                       make<Image>(fmt::format("icon/skill/{}.png", passive->icon())));
+        skill_panel->child<Text>("label_name")->text(passive->name());
+        skill_panel->child<Text>("label_desc")->setRich(passive->des());
+        skill_panel->visible(true);
+        quality->pos(quality->px(), quality->py() + kSkillRoom);
+    }
+    helper::action::scalePop(root);
+}
+
+void CarrierQualityUp::onEnter() {
+    const auto quality = root->child("panel_quality");
+    std::vector<Ref<Node>> line{quality->child("power_before"), quality->child("power_arrow"),
+                                quality->child("power_after")};
+    if (!ISLEFT()) std::ranges::reverse(line);
+    helper::layout::link(helper::layout::LinkMode::Center, 0, kGap, line);
+    perform(
+        [this] {
+            helper::music::playSound("player_level_up");
+            helper::logic::playWinFireworks(this, static_cast<int>(kFireworks));
+        },
+        kCheer);
+}
+
+}  // namespace korvane

@@ -1,0 +1,19 @@
+#include "app/module/carrier/Install.h"
+
+#include "app/MyApp.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/module/carrier/CarrierEnhance.h"
+#include "app/module/carrier/CarrierProperty.h"
+#include "app/module/carrier/CarrierScene.h"
+#include "app/system/Screens.h"
+
+namespace korvane {
+
+void installCarriers(MyApp& application) {
+    auto& screens = application.screens();
+    screens.add<CarrierScene, CarrierListArgs>();
+    screens.add<CarrierProperty, CarrierPropertyArgs>();
+    screens.add<CarrierEnhance, CarrierEnhanceArgs>();
+}
+
+}  // namespace korvane
