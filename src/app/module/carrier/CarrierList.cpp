@@ -41,9 +41,9 @@ using namespace GameCmd_pb;
 
 constexpr double kFirstFigure = 0.3;
 constexpr double kFigureStep = 0.15;
-constexpr double kFigureScale = 1.5;
+constexpr double kFigureScale = 1.2;
 constexpr Size kHolder{300, 200};
-constexpr double kFigureFoot = 150;
+constexpr double kFigureFoot = 90;
 constexpr double kScrollingScale = 1.2;
 constexpr double kPieceScale = 0.6;
 constexpr double kGuideDelay = 0.3;
@@ -127,7 +127,7 @@ void CarrierList::createOneItem(int index) {
             const auto holder = make<Widget>();
             holder->name("armature").size(kHolder).anchor(0.5, 0).pos(shown.item->size().width / 2, kFigureFoot);
             if (const auto body = helper::unit::figure(shown.element.monster_info.resource_name)) {
-                body->scale(kFigureScale).pos(kHolder.width / 2, kHolder.height / 2);
+                body->scale(kFigureScale).pos(kHolder.width / 2, kHolder.height / 3);
                 holder->addChild(body);
             }
             holder->onTouch(app().tintClickHandler(this, [this, index] { onCarrierClick(index); }));

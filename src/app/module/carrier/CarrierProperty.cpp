@@ -21,7 +21,7 @@ namespace {
 constexpr int kFirstStar = 1;
 constexpr int kFirstQuality = 10;
 constexpr int kTopQuality = 40;
-constexpr double kFigureScale = 1.35;
+constexpr double kFigureScale = 0.9;
 constexpr double kColumnSize = 20;
 
 std::string upper(std::string text) {
@@ -51,7 +51,7 @@ CarrierProperty::CarrierProperty(CarrierPropertyArgs args) : PopupLayer({.closab
 
     const auto half = root->child("panel_half");
     if (const auto body = helper::unit::figure(row->resource_name())) {
-        body->scale(kFigureScale).pos(half->size().width / 2, half->size().height / 2);
+        body->scale(kFigureScale).pos(half->size().width / 2, half->size().height / 4);
         half->addChild(body);
     }
     const auto power = root->child("panel_power");
