@@ -286,7 +286,7 @@ void CarrierEnhance::onBtnQualityUp() {
         owner->row = csv<CarrierRow>(owner->carrier->carrier_id(), owner->carrier->star(), owner->carrier->quality());
         owner->updateUI();
     });
-    addChild(popup, kPopupZ);
+    addChild(popup->name("CarrierQuality"), kPopupZ);
 }
 
 void CarrierEnhance::stopRepeaters() {

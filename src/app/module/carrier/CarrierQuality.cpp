@@ -58,6 +58,8 @@ CarrierQuality::CarrierQuality(Record<LogicMsg_pb::CarrierInfo> record, std::fun
     root->child<Widget>("btn_up")->onTouch(app().commClickHandler(this, &CarrierQuality::onBtnUp));
     // The refusal of a missing item offers to buy it, which the reply handler does with the text.
     quality_up.onFailure([](RequestEnd) {});
+    // The push of the change comes before the reply, so the power before it is taken now.
+    power_before = carrier->total_attrs().power();
     initUI();
 }
 
@@ -122,11 +124,11 @@ void CarrierQuality::onQualityUpResp(const Reply& reply) {
     }
     const auto after = RESP<LogicMsg_pb::CarrierInfo>(reply);
     if (!after) return;
-    const double power_before = carrier->total_attrs().power();
     global().carrier().updateCarrierList(*after);
     *carrier = *after;
     if (on_done) on_done();
-    if (const auto holder = parent()) holder->addChild(make<CarrierQualityUp>(*after, power_before), kPopupZ);
+    if (const auto holder = parent())
+        holder->addChild(make<CarrierQualityUp>(*after, power_before)->name("CarrierQualityUp"), kPopupZ);
     removeFromParent();
 }
 

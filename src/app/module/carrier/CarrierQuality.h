@@ -29,6 +29,7 @@ private:
     Record<LogicMsg_pb::CarrierInfo> carrier;
     std::function<void()> on_done;
     CarrierRow target;
+    double power_before = 0;
     Ref<Node> root;
     Request<Reply> quality_up;
 };

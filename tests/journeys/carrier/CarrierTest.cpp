@@ -1,0 +1,136 @@
+// The carriers from the city: making one, its sheet, the star-up that another screen brings, holding enhance up to
+// the quality's cap, the quality step and a pick for a line-up, with the sandbox's holdings to match.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/global/CarrierManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "sandbox/Feature.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+constexpr auto kNextPage = "_page_arrow_/arrow2";
+constexpr int kFirstCap = 25;
+
+template <class Base>
+class CarrierFixture : public Base {
+protected:
+    using Base::player;
+    using Base::sandbox;
+
+    void openCarriers() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_carrier");
+        player.expectScene("CarrierScene").wait(1.5);
+    }
+
+    LogicMsg_pb::CarrierInfo sandboxCarrier(std::int64_t id) {
+        LogicMsg_pb::CarrierInfo found;
+        sandbox.edit(kVeteran, [&](Role& role) { found = role.carrier(id); });
+        return found;
+    }
+
+    void expectHoldingsAgree() {
+        const auto account = sandbox.account(kVeteran);
+        player.waitFor("the holdings", [&] {
+            const auto& held = global().player();
+            return held.money() == account.money() && held.point() == account.point() &&
+                   held.carrier_energy() == account.carrier_energy();
+        });
+    }
+};
+
+using CarrierPictures = CarrierFixture<BilingualJourney>;
+using CarrierJourney = CarrierFixture<Journey>;
+INSTANTIATE_TEST_SUITE_P(, CarrierPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(CarrierPictures, ACarrierIsMadeEnhancedToItsCapAndRaisedAQuality) {
+    openCarriers();
+    this->snapshot("carrier-scene");
+    const auto first = (*global().carrier().getCarrierList().begin())->id();
+    player.tap("btn_detail").expectShown("CarrierProperty").wait(1);
+    this->snapshot("carrier-detail");
+    player.tapAt({20, 320}).expectGone("CarrierProperty");
+
+    // Holding the button enhances again and again, up to the level that the quality allows.
+    player.tap("btn_enhance").expectShown("CarrierEnhance").wait(0.5);
+    this->snapshot("carrier-enhance");
+    for (int hold = 0; hold < 12 && sandboxCarrier(first).level() < kFirstCap; ++hold) player.hold("btn_normal", 8);
+    ASSERT_EQ(sandboxCarrier(first).level(), kFirstCap);
+    player.waitFor("the level", [&] { return global().carrier().getCarrierInfo(first)->level() == kFirstCap; });
+    expectHoldingsAgree();
+    this->snapshot("carrier-enhance-cap");
+    player.tap("img_feedback").expectShown("CommProperty").wait(0.5);
+    this->snapshot("carrier-feedback");
+    player.tapAt({20, 320}).expectGone("CommProperty");
+
+    const int quality = sandboxCarrier(first).quality();
+    player.tap("panel_qlt_up").expectShown("CarrierQuality").wait(0.5);
+    this->snapshot("carrier-quality");
+    player.tap("CarrierQuality/btn_up").expectShown("CarrierQualityUp").wait(1);
+    this->snapshot("carrier-quality-up");
+    EXPECT_EQ(sandboxCarrier(first).quality(), quality + 10);
+    EXPECT_EQ(global().carrier().getCarrierInfo(first)->quality(), quality + 10);
+    expectHoldingsAgree();
+    player.tap("CarrierQualityUp/btn_close").expectGone("CarrierQualityUp");
+    player.tap("CarrierEnhance/btn_back").expectGone("CarrierEnhance");
+
+    // A carrier not owned yet is made from its pieces.
+    const int owned = global().carrier().getCarrierList().size();
+    while (!player.sees("btn_ok")) player.tap(kNextPage).wait(0.5);
+    this->snapshot("carrier-unowned");
+    player.tap("btn_ok").expectShown("panel_battle").expectGone("btn_ok");
+    EXPECT_EQ(global().carrier().getCarrierList().size(), owned + 1);
+    sandbox.edit(kVeteran, [&](Role& role) { EXPECT_EQ(static_cast<int>(role.carriers().size()), owned + 1); });
+    this->snapshot("carrier-made");
+}
+
+TEST_F(CarrierJourney, AMadeCarrierIsOwnedAlsoWhenTheReplyComesBeforeItsPush) {
+    openCarriers();
+    while (!player.sees("btn_ok")) player.tap(kNextPage).wait(0.5);
+    const int owned = global().carrier().getCarrierList().size();
+    sandbox.disturb(CARRIER_MAKE, {.reply_first = true});
+    player.tap("btn_ok").expectShown("panel_battle").expectGone("btn_ok");
+    EXPECT_EQ(global().carrier().getCarrierList().size(), owned + 1);
+}
+
+TEST_F(CarrierJourney, AnEnhancementShowsTheLevelOfItsReplyBeforeThePushComes) {
+    openCarriers();
+    const auto first = (*global().carrier().getCarrierList().begin())->id();
+    player.tap("btn_enhance").expectShown("CarrierEnhance").wait(0.5);
+    sandbox.disturb(CARRIER_LEVEL_UP, {.reply_first = true});
+    player.tap("btn_advance").wait(0.5);
+    // The push that came after the reply redrew nothing: what shows is the reply's.
+    const auto carrier = sandboxCarrier(first);
+    EXPECT_EQ(player.text("label_exp"), fmt::format("{}/{}", carrier.exp(), carrier.next_exp()));
+}
+
+TEST_F(CarrierJourney, APickerHandsTheChosenCarrierToItsOpenerAndCloses) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    std::vector<std::int64_t> picked;
+    app().openPopup(CarrierListArgs{.on_pick = [&](std::int64_t id) { picked.push_back(id); }});
+    player.expectShown("CarrierScene").wait(1.5);
+    player.expectShown("btn_ok").tap("btn_ok").expectGone("CarrierScene");
+    EXPECT_THAT(picked, testing::ElementsAre((*global().carrier().getCarrierList().begin())->id()));
+
+    app().openPopup(CarrierListArgs{.on_pick = [&](std::int64_t id) { picked.push_back(id); }});
+    player.expectShown("CarrierScene").wait(1.5).tap("CarrierScene/btn_back").expectGone("CarrierScene");
+    EXPECT_EQ(picked.size(), 1u) << "back picks nothing";
+}
+
+TEST_F(CarrierJourney, TheStarUpIsOpenedThroughTheRouter) {
+    openCarriers();
+    player.tap("btn_upstar").wait(0.5);
+    EXPECT_TRUE(player.sees("UpStar") || !player.find<Node>("toasts")->children().empty());
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,197 @@
+// The pets from the city: making one, its quality and stars, the fight slots, its talents and an adventure from Go to
+// the rewards, with the sandbox's holdings to match.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/global/PetManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/text/Markup.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/pet/Pets.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+constexpr auto kNextPage = "_page_arrow_/arrow2";
+constexpr int kPets = 4;
+constexpr int kHour = 3600;
+
+/// What the player reads of a text of the table.
+std::string shown(std::string_view key) {
+    std::string text;
+    for (const auto& segment : markup::parse(LANG(key))) text += segment.text;
+    return text;
+}
+
+template <class Base>
+class PetFixture : public Base {
+protected:
+    using Base::player;
+    using Base::sandbox;
+
+    void openPets() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_pet");
+        player.expectScene("PetScene").wait(1);
+    }
+
+    /// The pet kind that the veteran lacks, on the last page.
+    void toLastPage() {
+        for (int page = 1; page < kPets; ++page) player.tap(kNextPage).wait(0.5);
+        player.expectShown("btn_ok");
+    }
+
+    std::int64_t firstPet() { return (*global().pet().getPetList().begin())->id(); }
+
+    LogicMsg_pb::PetInfo sandboxPet(std::int64_t id) {
+        LogicMsg_pb::PetInfo found;
+        sandbox.edit(kVeteran, [&](Role& role) { found = role.pet(id); });
+        return found;
+    }
+
+    int now() {
+        int moment = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { moment = role.world.now(); });
+        return moment;
+    }
+
+    void expectHoldingsAgree() {
+        const auto account = sandbox.account(kVeteran);
+        player.waitFor("the holdings", [&] {
+            return global().player().money() == account.money() && global().player().point() == account.point();
+        });
+    }
+};
+
+using PetPictures = PetFixture<BilingualJourney>;
+using PetJourney = PetFixture<Journey>;
+INSTANTIATE_TEST_SUITE_P(, PetPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(PetPictures, APetIsMadeRaisedFieldedWashedAndSentOnAnAdventure) {
+    openPets();
+    this->snapshot("pet-scene");
+    player.tap("btn_detail").expectShown("PetProperty").wait(1);
+    this->snapshot("pet-detail");
+    player.tapAt({20, 320}).expectGone("PetProperty");
+
+    // Quality, then stars, each paid as the sandbox charges.
+    const auto pet = firstPet();
+    const int quality = global().pet().getPetInfo(pet)->quality();
+    player.tap("btn_quality").expectShown("PetQuality").wait(0.5);
+    this->snapshot("pet-quality");
+    player.tap("PetQuality/btn_up").wait(1);
+    EXPECT_EQ(sandboxPet(pet).quality(), quality + 10);
+    EXPECT_EQ(global().pet().getPetInfo(pet)->quality(), quality + 10);
+    expectHoldingsAgree();
+    player.tap("PetQuality/btn_back").expectGone("PetQuality");
+    const int star = global().pet().getPetInfo(pet)->star();
+    player.tap("btn_upstar").expectShown("PetStar").wait(0.5);
+    this->snapshot("pet-star");
+    player.tap("PetStar/btn_up").wait(1);
+    EXPECT_EQ(sandboxPet(pet).star(), star + 1);
+    expectHoldingsAgree();
+    player.tap("PetStar/btn_back").expectGone("PetStar");
+
+    // One key fills the slots with the first three pets, which the server keeps.
+    player.tap("btn_fight").expectShown("PetFight").wait(0.5);
+    player.tap("btn_onekey").wait(0.3);
+    this->snapshot("pet-fight");
+    player.tap("PetFight/btn_ok").expectGone("PetFight").wait(0.5);
+    sandbox.edit(kVeteran, [&](Role& role) {
+        const auto& slots = role.get(sandbox::kBattlePets).array();
+        ASSERT_EQ(slots.size(), 3);
+        EXPECT_THAT(slots, testing::Each(testing::Ne(0)));
+    });
+
+    // A locked talent outlives a wash that is kept.
+    player.tap("btn_talent").expectShown("PetTalent").wait(0.5);
+    player.tap("list/#0").wait(0.5);
+    const auto locked = sandboxPet(pet).talents().list(0);
+    EXPECT_EQ(locked.is_lock(), 1);
+    player.tap("btn_wash").wait(1).expectShown("panel_query/btn_ok");
+    this->snapshot("pet-talent-wash");
+    player.tap("panel_query/btn_ok").wait(1);
+    const auto kept = sandboxPet(pet);
+    EXPECT_EQ(kept.temp_talents().list_size(), 0);
+    EXPECT_EQ(kept.talents().list(0).talent_id(), locked.talent_id());
+    EXPECT_EQ(kept.talents().list(0).value(), locked.value());
+    EXPECT_EQ(global().pet().getPetInfo(pet)->talents().SerializeAsString(), kept.talents().SerializeAsString());
+    expectHoldingsAgree();
+    player.tap("PetTalent/btn_back").expectGone("PetTalent");
+
+    // An adventure: Go, the clock runs, and at its end the rewards come once and the spot is open again.
+    player.tap("btn_find").expectShown("PetBao").wait(1);
+    this->snapshot("pet-adventures");
+    player.tap("node1").expectShown("PetBaoReady");
+    player.tap("pet1").expectShown("PetFight").tap("btn_onekey").tap("PetFight/btn_ok").expectGone("PetFight");
+    this->snapshot("pet-adventure-ready");
+    player.tap("btn_go").expectGone("PetBaoReady");
+    player.waitFor("the spot to run", [&] { return player.sees("node1/txt_time"); });
+    EXPECT_EQ(player.text("node1/txt"), shown("PET_STATUS_ING"));
+    this->snapshot("pet-adventure-clock");
+    player.tap("node1").expectShown("PetBaoIng").wait(0.5);
+    this->snapshot("pet-adventure-running");
+    player.tap("btn_close").expectGone("PetBaoIng");
+
+    sandbox.setTime(now() + kHour + 60);
+    player.waitFor(
+        "the spot to end", [&] { return player.text("node1/txt") == shown("PET_STATUS_END"); }, 20);
+    const auto money = sandbox.account(kVeteran).money();
+    player.tap("node1").expectShown("PetBaoEnd").wait(0.5);
+    this->snapshot("pet-adventure-end");
+    player.tap("btn_get").expectShown("ItemPop").expectGone("PetBaoEnd");
+    this->snapshot("pet-adventure-rewards");
+    EXPECT_GT(sandbox.account(kVeteran).money(), money);
+    expectHoldingsAgree();
+    player.tap("ItemPop/btn_close").expectGone("ItemPop");
+    player.waitFor("the spot to open", [&] { return player.text("node1/txt") == shown("PET_STATUS_UNLOCK"); });
+    EXPECT_EQ(sandbox.requests(PET_ADVENTURE_END).size(), 1u);
+}
+
+TEST_F(PetJourney, AMadePetIsOwnedAlsoWhenTheReplyComesBeforeItsPush) {
+    openPets();
+    toLastPage();
+    sandbox.disturb(PET_MAKE, {.reply_first = true});
+    player.tap("btn_ok").expectShown("panel_battle").expectGone("btn_ok");
+    player.waitFor("the pet", [&] { return global().pet().getPetList().size() == kPets; });
+    sandbox.edit(kVeteran, [&](Role& role) { EXPECT_EQ(static_cast<int>(role.pets().size()), kPets); });
+}
+
+TEST_F(PetJourney, OkWaitsForTheServersSlotsAndARefusedListIsShown) {
+    openPets();
+    sandbox.disturb(PET_BATTLE_LIST, {.delay = 3});
+    player.tap("btn_fight").expectShown("PetFight");
+    EXPECT_FALSE(player.find<Widget>("PetFight/btn_ok")->touchable());
+    player.wait(3.5);
+    EXPECT_TRUE(player.find<Widget>("PetFight/btn_ok")->touchable());
+
+    sandbox.disturb(PET_TO_BATTLE, {.refuse = GameError_pb::ERROR_PET_SAME_PLACE});
+    player.tap("btn_onekey").tap("PetFight/btn_ok").expectGone("PetFight");
+    player.waitFor("the refusal", [&] { return !sandbox.requests(PET_TO_BATTLE).empty(); });
+    player.waitFor("the refusal shown", [&] { return !player.find<Node>("toasts")->children().empty(); });
+    sandbox.edit(kVeteran, [&](Role& role) {
+        EXPECT_THAT(role.get(sandbox::kBattlePets).array(), testing::Each(0)) << "the refused list is not kept";
+    });
+}
+
+TEST_F(PetJourney, APetWonAwayFromThePetScreensIsThereWhenThePlayerComes) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    sandbox.edit(kVeteran, [&](Role& role) {
+        for (auto& pet : role.pets()) pet.set_level(pet.level() + 7);
+    });
+    LogicMsg_pb::PetInfoList pushed;
+    sandbox.edit(kVeteran, [&](Role& role) { *pushed.add_list() = role.pets()[0]; });
+    sandbox.push(PET_CHANGE_NOTIFY, pushed);
+    player.waitFor("the push",
+                   [&] { return global().pet().getPetInfo(pushed.list(0).id())->level() == pushed.list(0).level(); });
+}
+
+}  // namespace
+}  // namespace korvane
