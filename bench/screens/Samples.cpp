@@ -17,7 +17,9 @@ ScreenSamples allScreenSamples() {
     ScreenSamples samples;
     addHeroSamples(samples);
     addGunSamples(samples);
+    addCarrierSamples(samples);
     addNoticeSamples(samples);
+    addPetSamples(samples);
     addResultSamples(samples);
     addSquadSamples(samples);
     addSweepSamples(samples);

@@ -50,7 +50,9 @@ ScreenSamples allScreenSamples();
 
 void addHeroSamples(ScreenSamples& samples);
 void addGunSamples(ScreenSamples& samples);
+void addCarrierSamples(ScreenSamples& samples);
 void addNoticeSamples(ScreenSamples& samples);
+void addPetSamples(ScreenSamples& samples);
 void addResultSamples(ScreenSamples& samples);
 void addSquadSamples(ScreenSamples& samples);
 void addSweepSamples(ScreenSamples& samples);

@@ -33,7 +33,7 @@ std::string fillMarks(std::string_view text, const std::vector<cells::Slot>& mar
     return filled += text;
 }
 
-std::string rewardText(const LogicMsg_pb::AdventureEventInfo& event) {
+std::string getRewardsDetial(const LogicMsg_pb::AdventureEventInfo& event) {
     std::vector<std::string> parts;
     for (const auto& reward : event.rewards()) {
         if (const auto item = csv<ItemRow>(reward.id()))
@@ -45,7 +45,7 @@ std::string rewardText(const LogicMsg_pb::AdventureEventInfo& event) {
 std::string eventText(const PetEventRow& row, const LogicMsg_pb::AdventureEventInfo& event, TextSlots slots) {
     slots[1] = event.target_pet_name();
     slots[3] = std::to_string(event.target_pet_power());
-    slots[4] = rewardText(event);
+    slots[4] = getRewardsDetial(event);
     slots[6] = event.target_name();
     return fillMarks(row->dec(), row->dec_argu(), slots);
 }
@@ -58,7 +58,7 @@ std::vector<std::int64_t> teamOf(const LogicMsg_pb::AdventureInfo& info) {
     return team;
 }
 
-std::string leaderName(const LogicMsg_pb::AdventureInfo& info, bool first_slot_only) {
+std::string getMyTeamLeaderName(const LogicMsg_pb::AdventureInfo& info, bool first_slot_only) {
     const auto team = first_slot_only ? std::vector<std::int64_t>{info.id_pet1()} : teamOf(info);
     for (const auto& pet : global().pet().getPetList()) {
         if (pet->id() == 0 || std::ranges::count(team, pet->id()) == 0) continue;
@@ -79,7 +79,7 @@ std::int64_t teamPower(const std::vector<std::int64_t>& pet_ids) {
 
 TextSlots commonSlots(const LogicMsg_pb::AdventureInfo& info, bool first_slot_only) {
     TextSlots slots;
-    slots[0] = leaderName(info, first_slot_only);
+    slots[0] = getMyTeamLeaderName(info, first_slot_only);
     slots[2] = std::to_string(teamPower(teamOf(info)));
     slots[5] = global().player().name();
     return slots;

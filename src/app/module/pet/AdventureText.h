@@ -20,14 +20,14 @@ using TextSlots = std::array<std::string, kTextSlots>;
 std::string fillMarks(std::string_view text, const std::vector<cells::Slot>& marks, const TextSlots& slots);
 
 /// The event's rewards as "NameX3", divided by commas; items that the table lacks are left out.
-std::string rewardText(const LogicMsg_pb::AdventureEventInfo& event);
+std::string getRewardsDetial(const LogicMsg_pb::AdventureEventInfo& event);
 
 /// The event's text, from its row's `dec`; the slots 1, 3 and 6 are those of the whole adventure.
 std::string eventText(const PetEventRow& row, const LogicMsg_pb::AdventureEventInfo& event, TextSlots slots);
 
 /// The name of the pet that leads: of slot 1 in the running view, else of the first of the team in the player's list.
 /// Empty for a pet that the player no longer has.
-std::string leaderName(const LogicMsg_pb::AdventureInfo& info, bool first_slot_only);
+std::string getMyTeamLeaderName(const LogicMsg_pb::AdventureInfo& info, bool first_slot_only);
 /// The pets of the team, by slot, without the empty ones.
 std::vector<std::int64_t> teamOf(const LogicMsg_pb::AdventureInfo& info);
 /// The sum of the powers of the team's pets that the player has.

@@ -49,7 +49,7 @@ std::string formatted(std::string_view format, double value) {
 
 }  // namespace
 
-std::string PetTalent::gradeText(int quality) {
+std::string PetTalent::getPinJieByQuality(int quality) {
     return fmt::format("<{}>{}", helper::logic::getQualityRichTag(quality), LANG(fmt::format("PET_Q{}", quality / 10)));
 }
 
@@ -114,7 +114,7 @@ void PetTalent::fillList(Ref<ListView> list, const google::protobuf::RepeatedPtr
         item->child("lock")->visible(talent.is_lock() != 0);
         item->child("unlock")->visible(talent.is_lock() == 0);
         const auto row_data = csv<PetTalentRow>(talent.talent_id());
-        item->child<Text>("txt_pinjie")->setRich(row_data ? gradeText(row_data->quality()) : "");
+        item->child<Text>("txt_pinjie")->setRich(row_data ? getPinJieByQuality(row_data->quality()) : "");
         auto text = talentText(talent);
         if (isClosedRow(pet.quality(), row)) {
             text = "<gb>" + text + LANG(fmt::format("PET_ATTRS{}", std::min(row, PetGrowth::kTalentSlots)));

@@ -19,7 +19,7 @@ public:
     explicit PetTalent(PetTalentArgs args);
 
     /// The colour tag of a talent's quality and the name of its grade.
-    static std::string gradeText(int quality);
+    static std::string getPinJieByQuality(int quality);
     /// The talent's text: its value filled into the row's format, hundredths as a percentage.
     static std::string talentText(const LogicMsg_pb::PetTalent& talent);
     /// Whether the n-th row (from 1) waits for a higher quality of the pet.
