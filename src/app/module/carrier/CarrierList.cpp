@@ -47,6 +47,8 @@ constexpr double kFigureFoot = 90;
 constexpr double kScrollingScale = 1.2;
 constexpr double kPieceScale = 0.6;
 constexpr double kGuideDelay = 0.3;
+/// The glint of the detail button rests so long between its passes.
+constexpr double kDetailPause = 5;
 constexpr int kGuideMake = 148;
 constexpr int kGuideEnhance = 146;
 constexpr double kUnlockDelay = 0.05;
@@ -88,6 +90,11 @@ CarrierList::CarrierList(Pick pick, bool other)
     view->child("btn_upstar")->visible(!is_pick && !is_other);
     view->child("btn_enhance")->visible(!is_other);
     root->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &CarrierList::onBtnOk));
+    for (const auto* name : {"enhance", "skill", "upstar", "detail"}) {
+        const bool pausing = std::string_view(name) == "detail";
+        helper::component::addAnimation(view->child(fmt::format("btn_{}/bg", name)), fmt::format("view_{}", name),
+                                        {.play = {.pause = pausing ? kDetailPause : 0, .show_in_pause = pausing}});
+    }
     createPages();
 }
 

@@ -55,8 +55,13 @@ constexpr double kUnlockRise = 0.6;
 constexpr double kUnlockFrom = 160;
 constexpr double kUnlockAbove = 100;
 
-constexpr const char* kViewButtons[] = {"btn_talent", "btn_quality", "btn_upstar", "btn_levelup",
-                                        "btn_detail", "btn_fight",   "btn_find"};
+constexpr std::pair<const char*, const char*> kGlints[] = {{"btn_detail", "view_detail"},
+                                                           {"btn_quality", "cw_pinzhi"},
+                                                           {"btn_upstar", "view_upstar"},
+                                                           {"btn_talent", "cw_tianfu"},
+                                                           {"btn_levelup", "equip_part"}};
+/// The glint of the detail button rests so long between its passes.
+constexpr double kDetailPause = 5;
 
 }  // namespace
 
@@ -95,6 +100,11 @@ PetList::PetList() : make_request(this, PET_MAKE, &PetList::onPetMakeResp) {
     }));
     view->child<Widget>("btn_find")->onTouch(app().commClickHandler(this, [] { helper::links::toPetBao(); }));
     root->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &PetList::onBtnOk));
+    for (const auto& [button, glint] : kGlints) {
+        const bool pausing = std::string_view(button) == "btn_detail";
+        helper::component::addAnimation(view->child(fmt::format("{}/bg", button)), glint,
+                                        {.play = {.pause = pausing ? kDetailPause : 0, .show_in_pause = pausing}});
+    }
     createPages();
 }
 
