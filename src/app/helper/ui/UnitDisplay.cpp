@@ -34,4 +34,13 @@ Ref<Node> figure(std::string_view resource_name, std::string_view movement) {
     return body;
 }
 
+void figureLater(Owner owner, std::string_view resource_name, std::function<void(Ref<Node>)> place,
+                 std::string_view movement) {
+    if (!armature::getConfig(resource_name)) return;
+    armature::preload(resource_name, std::move(owner),
+                      [name = std::string(resource_name), place = std::move(place), movement = std::string(movement)] {
+                          if (const auto body = figure(name, movement)) place(body);
+                      });
+}
+
 }  // namespace korvane::helper::unit

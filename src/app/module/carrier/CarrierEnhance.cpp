@@ -100,9 +100,9 @@ CarrierEnhance::CarrierEnhance(CarrierEnhanceArgs args)
     row = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
     remembered_level = carrier->level();
     prop_title = root->child<Text>("label_prop_title")->text();
-    if (const auto body = helper::unit::figure("fadongji")) {
-        helper::layout::addChildCenter(root->child("carrier_enhance_icon_bg"), body);
-    }
+    helper::unit::figureLater(this, "fadongji", [area = root->child("carrier_enhance_icon_bg")](Ref<Node> body) {
+        helper::layout::addChildCenter(area, body);
+    });
     root->child("attr_template")->visible(false);
     root->child<ListView>("listview")->itemModel(root->child("attr_template"));
 

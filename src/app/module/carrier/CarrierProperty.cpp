@@ -50,10 +50,10 @@ CarrierProperty::CarrierProperty(CarrierPropertyArgs args) : PopupLayer({.closab
     if (!row) return;
 
     const auto half = root->child("panel_half");
-    if (const auto body = helper::unit::figure(row->resource_name())) {
+    helper::unit::figureLater(this, row->resource_name(), [half](Ref<Node> body) {
         body->scale(kFigureScale).pos(half->size().width / 2, half->size().height / 4);
         half->addChild(body);
-    }
+    });
     const auto power = root->child("panel_power");
     power->child("power_pre")->visible(owned);
     power->child("atlas_power")->visible(owned);

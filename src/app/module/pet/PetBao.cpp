@@ -54,7 +54,8 @@ std::optional<cells::Point> spotPoint(const MapRow& map, int spot) {
 
 PetBao::PetBao() : PopupLayer({.opacity = 100}) {
     root = app().loadJson(*this, "PetBao.csb");
-    pet_frame::dress(*this, root, [this] { onBack(); });
+    pet_frame::dress(
+        *this, root, [this] { onBack(); }, false);
     if (const auto map = csv<MapRow>(kAdventureMap)) {
         const auto backdrop = make<Image>(map->map_addr());
         helper::layout::addChildCenter(this, backdrop);

@@ -19,8 +19,8 @@ constexpr int kTopBarZ = 1000;
 
 }  // namespace
 
-Ref<TopBar> dress(PopupLayer& layer, Ref<Node> panel, std::function<void()> on_back) {
-    helper::logic::addMapSprite(&layer, "tower_bg.jpg", {.full_screen = true});
+Ref<TopBar> dress(PopupLayer& layer, Ref<Node> panel, std::function<void()> on_back, bool background) {
+    if (background) helper::logic::addMapSprite(&layer, "tower_bg.jpg", {.full_screen = true});
     const auto bar = make<TopBar>(std::move(on_back));
     layer.addChild(bar, kTopBarZ);
     if (panel) helper::action::scalePop(panel);

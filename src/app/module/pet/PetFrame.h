@@ -15,8 +15,9 @@ class TopBar;
 /// What the pet screens share: their frame, the pictures of a pet and its figure.
 namespace pet_frame {
 
-/// The full-screen background and the top bar of the pet pop-ups, and the pop of their panel.
-Ref<TopBar> dress(PopupLayer& layer, Ref<Node> panel, std::function<void()> on_back);
+/// The full-screen background and the top bar of the pet pop-ups, and the pop of their panel. A pop-up with a
+/// backdrop of its own goes without the background.
+Ref<TopBar> dress(PopupLayer& layer, Ref<Node> panel, std::function<void()> on_back, bool background = true);
 
 /// The pet's row at its star and quality; it tests false for a pet that the table does not know.
 PetRow rowOf(const LogicMsg_pb::PetInfo& pet);

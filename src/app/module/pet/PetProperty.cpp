@@ -53,10 +53,10 @@ PetProperty::PetProperty(PetPropertyArgs args) : PopupLayer({.closable = true}) 
     if (!row) return;
 
     const auto half = root->child("panel_half");
-    if (const auto body = pet_frame::figure(row)) {
+    helper::unit::figureLater(this, row->resource_name(), [half](Ref<Node> body) {
         body->scale(kFigureScale).pos(half->size().width / 2 + kFigureAt.x, kFigureAt.y);
         half->addChild(body);
-    }
+    });
     const auto power = root->child("panel_power");
     power->child("power_pre")->visible(owned);
     power->child("atlas_power")->visible(owned);
