@@ -277,16 +277,15 @@ void CarrierList::onBtnOk(Ref<Widget> button) {
 void CarrierList::onBtnStarUp() {
     const auto* page = current();
     if (!page || !page->element.car_server_info) return;
-    app().openPopup(UpStarArgs{page->element.car_server_info->id(), "carrier",
-                               [owner = Ref<CarrierList>(this)](const google::protobuf::Message& record) {
-                                   const auto* carrier = dynamic_cast<const LogicMsg_pb::CarrierInfo*>(&record);
-                                   if (owner && carrier) owner->onStarUpCallback(*carrier);
+    app().openPopup(UpStarArgs{page->element.car_server_info->id(), UpStarKind::Carrier,
+                               [owner = Ref<CarrierList>(this)](std::int64_t id) {
+                                   if (owner) owner->onStarUpCallback(id);
                                }});
 }
 
-void CarrierList::onStarUpCallback(const LogicMsg_pb::CarrierInfo& carrier) {
-    global().carrier().updateCarrierList(carrier);
-    updatePages(carrier.id(), true);
+void CarrierList::onStarUpCallback(std::int64_t carrier_id) {
+    // The carrier manager holds the reply by now.
+    updatePages(carrier_id, true);
 }
 
 void CarrierList::onBtnEnhance() {

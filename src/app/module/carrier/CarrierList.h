@@ -49,7 +49,7 @@ private:
     void onBtnDetail();
     void onBtnSkill();
     void onCarrierMakeResp(const LogicMsg_pb::CarrierInfo& carrier, const int& carrier_id);
-    void onStarUpCallback(const LogicMsg_pb::CarrierInfo& carrier);
+    void onStarUpCallback(std::int64_t carrier_id);
     void playUnlock();
     void checkGuide();
 
