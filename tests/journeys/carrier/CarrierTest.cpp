@@ -1,4 +1,4 @@
-// The carriers from the city: making one, its sheet, the star-up that another screen brings, holding enhance up to
+// The carriers from the city: making one, its sheet, a star from the star-up pop-up, holding enhance up to
 // the quality's cap, the quality step and a pick for a line-up, with the sandbox's holdings to match.
 
 #include <gmock/gmock.h>
@@ -126,10 +126,15 @@ TEST_F(CarrierJourney, APickerHandsTheChosenCarrierToItsOpenerAndCloses) {
     EXPECT_EQ(picked.size(), 1u) << "back picks nothing";
 }
 
-TEST_F(CarrierJourney, TheStarUpIsOpenedThroughTheRouter) {
+TEST_F(CarrierJourney, AStarTakenInTheStarUpPopUpIsTheCarriersAtOnce) {
     openCarriers();
-    player.tap("btn_upstar").wait(0.5);
-    EXPECT_TRUE(player.sees("UpStar") || !player.find<Node>("toasts")->children().empty());
+    const auto first = (*global().carrier().getCarrierList().begin())->id();
+    const int star = sandboxCarrier(first).star();
+    player.tap("btn_upstar").expectShown("UpStar").wait(0.5);
+    player.tap("UpStar/btn_up").expectGone("UpStar").wait(2);
+    EXPECT_EQ(sandboxCarrier(first).star(), star + 1);
+    EXPECT_EQ(global().carrier().getCarrierInfo(first)->star(), star + 1);
+    expectHoldingsAgree();
 }
 
 }  // namespace
