@@ -124,7 +124,10 @@ CarrierEnhance::CarrierEnhance(CarrierEnhanceArgs args)
     checkGuide();
 }
 
-CarrierEnhance::~CarrierEnhance() {
+CarrierEnhance::~CarrierEnhance() = default;
+
+void CarrierEnhance::onExit() {
+    stopRepeaters();
     global().comm().memory<SceneMemory>().carrier.is_enhancing = false;
 }
 

@@ -27,6 +27,7 @@ public:
 
 protected:
     void onPopClose() override { onBtnBack(); }
+    void onExit() override;
 
 private:
     void updateUI();
