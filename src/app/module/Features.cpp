@@ -41,6 +41,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installBoxes);
     FEATURE(installPets);
     FEATURE(installCarriers);
+    FEATURE(installPotential);
 }
 
 }  // namespace korvane

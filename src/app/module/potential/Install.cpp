@@ -1,0 +1,12 @@
+#include "app/MyApp.h"
+#include "app/helper/links/HeroArgs.h"
+#include "app/module/potential/PotentialScene.h"
+#include "app/system/Screens.h"
+
+namespace korvane {
+
+void installPotential(MyApp& application) {
+    application.screens().add<PotentialScene, PotentialArgs>();
+}
+
+}  // namespace korvane

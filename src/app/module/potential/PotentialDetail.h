@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/global/Record.h"
+#include "app/protobuf/logic/Hero.pb.h"
+#include "app/system/CommProperty.h"
+
+namespace korvane {
+
+/// What a hero's whole potential tree adds: the power and the seven attributes.
+class PotentialDetail : public CommProperty {
+public:
+    explicit PotentialDetail(const LogicMsg_pb::MercenaryInfo& hero);
+    static Ref<PotentialDetail> open(const Record<LogicMsg_pb::MercenaryInfo>& hero);
+};
+
+}  // namespace korvane

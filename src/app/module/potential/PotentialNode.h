@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "app/component/LongToucher.h"
+#include "app/module/potential/PotentialPayLayer.h"
+#include "app/system/Request.h"
+
+namespace engine {
+class Button;
+}
+
+namespace korvane {
+
+/// What the potential pop-ups remember until the next login.
+struct PotentialMemory {
+    /// How often the hint that the button may be held has been shown.
+    int potential_up_hints = 0;
+};
+
+/// Activates a normal node of the potential tree, or raises it a level; held, the button repeats the request. The
+/// level counts only good replies, and the pop-up turns into its full form at the node's highest level.
+class PotentialNode : public PotentialPayLayer {
+public:
+    struct Args {
+        std::function<void(int node_id, int level)> on_level;
+        std::function<void()> on_close;
+        std::int64_t hero_id = 0;
+        int potential_id = 0;
+        /// Its place in the layer, from 1.
+        int node_id = 0;
+        /// Its `node`, which the request names.
+        int node = 0;
+        int level = 0;
+    };
+
+    explicit PotentialNode(Args args);
+
+    /// How often a login shows the hint that the button may be held.
+    static constexpr int kHints = 5;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+    void onPopClose() override { close(); }
+
+private:
+    void draw(bool levelled);
+    void drawFull();
+    void refreshPrice();
+    bool sendStep();
+    void onReply(const int& level);
+    void onRefused();
+    void close();
+
+    Args args;
+    int max_up = 0;
+    Ref<Panel> root;
+    Ref<Button> btn_up;
+    Request<void, int> activate;
+    Request<void, int> level_up;
+    LongToucher toucher;
+};
+
+}  // namespace korvane

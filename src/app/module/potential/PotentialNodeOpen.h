@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// A normal node at its highest level: its name and what all its levels add.
+class PotentialNodeOpen : public PopupLayer {
+public:
+    PotentialNodeOpen(int potential_id, int node, int level);
+};
+
+}  // namespace korvane

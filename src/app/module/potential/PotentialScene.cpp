@@ -1,0 +1,473 @@
+#include "app/module/potential/PotentialScene.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "app/MyApp.h"
+#include "app/comm/PicturePaths.h"
+#include "app/comm/Quality.h"
+#include "app/component/PageArrow.h"
+#include "app/component/TopBar.h"
+#include "app/config/Colors.h"
+#include "app/config/Constants.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/global/HeroManager.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/potential/PotentialDetail.h"
+#include "app/module/potential/PotentialNode.h"
+#include "app/module/potential/PotentialNodeOpen.h"
+#include "app/module/potential/PotentialSuper.h"
+#include "app/module/potential/PotentialSuperOpen.h"
+#include "app/system/CommProperty.h"
+#include "app/system/PopupLayer.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/PageView.h"
+#include "engine/widget/Panel.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kEdge = 50;
+constexpr double kTop = 376;
+constexpr int kRows = 7;
+constexpr double kIconScale = 0.62;
+constexpr double kChosenScale = 0.77;
+constexpr int kHeroColumns = 3;
+constexpr Vec2 kHeroGap{15, 10};
+constexpr double kHeroSlide = 250;
+/// The left edge of the shown list, just beyond the screen's.
+constexpr double kShownX = -24;
+constexpr double kSlideSeconds = 0.2;
+constexpr double kHideAfter = 2;
+constexpr double kScrollDelay = 0.3;
+constexpr int kScrollTag = 31;
+/// From the centre of a node to where its link begins, and the length of a link's second part.
+constexpr double kLinkStart = 47;
+constexpr double kLinkSecond = 53;
+constexpr double kLinkBack = 7;
+constexpr int kStraightSlack = 5;
+constexpr Color kFullLevel{255, 165, 0};
+constexpr int kRuleZ = 1001;
+
+const char* const kAttrIcons[] = {"phy_atk", "phy_def", "eng_atk", "eng_def", "max_hp", "crit", "anti_crit"};
+
+Vec2 polar(double degrees, double radius) {
+    const double radians = degrees * std::numbers::pi / 180;
+    return {radius * std::cos(radians), -radius * std::sin(radians)};
+}
+
+std::string iconOf(const PotentialUtil::NodeState& state, int potential_id, int node) {
+    if (!state.is_last) {
+        if (const auto row = csv<PotentialNodeRow>(potential_id, node)) {
+            const int type = row->attr_type();
+            if (type >= 1 && type <= 7) return fmt::format("#ui/potential/{}.png", kAttrIcons[type - 1]);
+        }
+    }
+    return "#ui/potential/break_icon.png";
+}
+
+}  // namespace
+
+Vec2 PotentialScene::calcNodePos(int row, int col) {
+    const double offset = row % 2 == 1 ? 1.5 * kEdge : 0;
+    return {kEdge + offset + (1 + 3 * (col - 1)) * kEdge, kTop - row * kEdge * std::cos(std::numbers::pi / 6)};
+}
+
+PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_close)), hero(std::move(args.hero)) {
+    name(kName);
+    helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
+    root = app().loadJson(*this, "PotentialScene.csb");
+    pageview = root->child<PageView>("pageview");
+    pageview->zOrder(2);
+    pageview->turnThreshold(pageview->size().width / 4);
+    node_template = root->child<Widget>("panel_template");
+    node_template->hide();
+    // The heroes slide in from the screen's own edge, whatever its width.
+    hero_panel = root->child("img_heros");
+    const Vec2 at = hero_panel->toWorld({});
+    hero_panel->removeFromParent();
+    addChild(hero_panel, 999);
+    hero_panel->pos(toLocal(at) + Vec2(0, hero_panel->size().height * hero_panel->anchor().y));
+    root->child("label_desc")->hide();
+    root->child<Text>("label_title")->text("");
+
+    page_arrows = make<PageArrow>(pageview->size().width + 20, [this](bool is_left) {
+        const int page = pageview->page() + (is_left ? -1 : 1);
+        if (page >= 0 && page < static_cast<int>(pages.size())) pageview->scrollToPage(page);
+    });
+    page_arrows->pos(pageview->pos() + Vec2(pageview->size().width / 2, pageview->size().height / 2));
+    root->addChild(page_arrows, 888);
+    page_arrows->setArrowVisible(false, false);
+
+    root->child<Widget>("btn_detail")->onTouch(app().commClickHandler(this, [this] {
+        if (hero) PotentialDetail::open(hero);
+    }));
+    root->child<Widget>("img_rule")->onTouch(app().commClickHandler(this, [this] {
+        const auto rules = CommProperty::open(LANG("POTENTIAL_RULE_TITLE"));
+        rules->zOrder(kRuleZ);
+        rules->pushText(LANG("POTENTIAL_RULE"));
+    }));
+
+    // The hexagons behind the board, four to an odd row and five to an even one.
+    const auto board = root->child("panel_board");
+    for (int row = 1; row <= kRows; ++row) {
+        for (int col = 1; col <= (row % 2 == 1 ? 4 : 5); ++col) {
+            board->add<Image>("#ui/potential/hex_bg.png")->opacity(128).pos(calcNodePos(row, col));
+        }
+    }
+
+    hero_panel->child<Widget>("panel_holder")->onTouch(app().tintClickHandler(this, [this] {
+        slideHeroes(!heroes_shown);
+    }));
+    buildHeroList();
+    top_bar = add<TopBar>([this] { onBack(); });
+    top_bar->zOrder(1000);
+    // The page view tells nobody when a scroll ends, so the shown page is looked at often.
+    perform([this] { onPageTurned(); }, 0.1, {.count = -1});
+}
+
+void PotentialScene::buildHeroList() {
+    heroes = global().hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
+    const auto grid = hero_panel->child("panel_heros");
+    const Size cell{96 * kChosenScale, 96 * kChosenScale};
+    int start = 0;
+    for (int index = 0; index < static_cast<int>(heroes.size()); ++index) {
+        const auto& each = *heroes[index];
+        const auto row = csv<MercenaryRow>(each.mercenary_id());
+        const auto frame = helper::logic::createQualityBg(each.quality());
+        frame->name(fmt::format("hero_{}", index + 1));
+        frame->add<Image>(helper::logic::getHeroPath(row ? row->pic() : std::string()))
+            ->pos(frame->size().width / 2, frame->size().height / 2)
+            .size(frame->size() * 0.9);
+        frame->scale(kIconScale)
+            .pos(Vec2((index % kHeroColumns) * (cell.width + kHeroGap.x) + cell.width / 2,
+                      grid->size().height - (index / kHeroColumns) * (cell.height + kHeroGap.y) - cell.height / 2));
+        frame->onTouch(app().tintClickHandler(this, [this, index] { chooseHero(index); }));
+        grid->addChild(frame);
+        hero_icons.push_back(frame);
+        if (hero && each.id() == hero->id()) start = index;
+    }
+    if (heroes.empty()) {
+        hero_panel->hide();
+        root->child<Text>("label_name")->text("");
+        return;
+    }
+    chooseHero(start);
+    if (heroes.size() < 2) {
+        hero_panel->hide();
+        return;
+    }
+    hero_panel->px(kShownX - kHeroSlide);
+    slideHeroes(true);
+    perform([this] { slideHeroes(false); }, kHideAfter);
+}
+
+void PotentialScene::slideHeroes(bool in) {
+    heroes_shown = in;
+    hero_panel->stop(kScrollTag + 1);
+    hero_panel->run(
+        act::ease(act::moveTo(kSlideSeconds, {in ? kShownX : kShownX - kHeroSlide, hero_panel->py()}), easing::backOut),
+        kScrollTag + 1);
+    hero_panel->child("panel_holder/arrow")->scaleX(in ? 1 : -1);
+}
+
+void PotentialScene::chooseHero(int index) {
+    if (index < 0 || index >= static_cast<int>(heroes.size())) return;
+    if (chosen >= 0 && chosen < static_cast<int>(hero_icons.size())) hero_icons[chosen]->scale(kIconScale);
+    chosen = index;
+    hero = heroes[index];
+    hero_icons[index]->scale(kChosenScale);
+    if (select_box) select_box->removeFromParent();
+    select_box = hero_icons[index]->add<Image>("#ui/potential/hero_select.png");
+    select_box->pos(hero_icons[index]->size().width / 2, hero_icons[index]->size().height / 2).zOrder(5);
+    showHeroName();
+    const auto avator = root->child<Image>("img_avator");
+    avator->texture(helper::logic::getHeroHalf(hero->mercenary_id()));
+    avator->run(act::blink(0.5, 3));
+
+    pageview->removeAllItems();
+    pages.clear();
+    cur_node_flag = {};
+    open_layer = 0;
+    const auto& layers = hero->potentials().list();
+    for (int layer = 1; layer <= layers.size(); ++layer) {
+        buildLayer(layer);
+        if (layers[layer - 1].potential_id() == hero->open_potential()) {
+            open_layer = layer;
+            break;
+        }
+    }
+    if (open_layer == 0) open_layer = static_cast<int>(pages.size());
+    now_layer = 0;
+    stop(kScrollTag);
+    perform([this] { pageview->scrollToPage(std::max(0, open_layer - 1)); }, kScrollDelay, {.tag = kScrollTag});
+    showPower();
+    onPageTurned();
+}
+
+void PotentialScene::showHeroName() {
+    const auto row = csv<MercenaryRow>(hero->mercenary_id());
+    helper::logic::setQualityName(hero_panel->child<Text>("label_name"), row ? row->name() : std::string(),
+                                  hero->quality(), {.level = hero->level()});
+    helper::logic::setQualityName(root->child<Text>("label_name"), row ? row->name() : std::string(), hero->quality(),
+                                  {.level = hero->level()});
+    if (chosen >= 0) helper::logic::changeQualityBg(hero_icons[chosen], hero->quality());
+}
+
+void PotentialScene::buildLayer(int layer) {
+    const auto row = csv<MercenaryRow>(hero->mercenary_id());
+    const auto& info = hero->potentials().list(layer - 1);
+    const auto cells = potentialBoard(row ? row->hero_type() : 0, layer);
+    auto states = PotentialUtil::nodeStates(info, hero->level());
+    const auto page = make<Panel>();
+    page->size(pageview->size()).name(fmt::format("page{}", layer));
+    pageview->pushItem(page);
+    Page built{info.potential_id(), {}};
+    for (int place = 0; place < static_cast<int>(states.size()) && place < static_cast<int>(cells.size()); ++place) {
+        const auto widget = clone(node_template);
+        widget->show();
+        widget->name(fmt::format("node{}", place + 1)).pos(calcNodePos(cells[place].row, cells[place].col));
+        const auto& state = states[place];
+        widget->child<Text>("label_open_level")->text(fmt::format("lv{}", state.open_level));
+        if (state.is_last) widget->child("label_open_level")->py(widget->child("label_open_level")->py() - 8);
+        widget->child<Image>("img_icon")->texture(iconOf(state, info.potential_id(), info.nodes().list(place).node()));
+        const int page_index = layer - 1;
+        widget->onTouch(app().tintClickHandler(this, [this, page_index, place] { onNodeTap(page_index, place); }));
+        page->addChild(widget, 3);
+        if (place + 1 < static_cast<int>(cells.size()) && place + 1 < static_cast<int>(states.size())) {
+            drawLink(page, cells[place], cells[place + 1]);
+        }
+        built.nodes.push_back({widget, state, info.nodes().list(place).node()});
+    }
+    pages.push_back(std::move(built));
+    now_layer = layer;
+    refreshPage(layer - 1);
+}
+
+void PotentialScene::drawLink(Ref<Node> page, const PotentialCell& from, const PotentialCell& to) {
+    const Vec2 start = calcNodePos(from.row, from.col);
+    const Vec2 delta = calcNodePos(to.row, to.col) - start;
+    double angle = 0;
+    if (delta != Vec2()) {
+        angle = std::round(std::atan2(-delta.y, delta.x) * 180 / std::numbers::pi);
+        if (angle <= 0) angle += 360;
+    }
+    const auto line = [&](Vec2 at, double turn) {
+        const auto clip = page->add<Panel>();
+        clip->anchor(0, 0.5).pos(at).rotation(turn).zOrder(1);
+        const auto picture = clip->add<Image>("#ui/potential/single_line.png");
+        clip->size(picture->size());
+        picture->anchor(0, 0.5).pos(0, picture->size().height / 2);
+    };
+    const int whole = static_cast<int>(angle);
+    if (whole % 60 < kStraightSlack) {
+        const int k = static_cast<int>(std::lround(angle / 60));
+        return line(start + polar(60 * k, kLinkStart), 60 * k);
+    }
+    const int k = from.out.value_or(whole / 60);
+    const Vec2 first = start + polar(60 * k, kLinkStart);
+    line(first, 60 * k);
+    const int d = from.dir;
+    line(first + polar(60 * k, kLinkSecond) + polar(60 * k + 60 * d + 180, kLinkBack), 60 * k + 60 * d);
+}
+
+void PotentialScene::refreshPage(int page_index) {
+    if (page_index < 0 || page_index >= static_cast<int>(pages.size())) return;
+    auto& page = pages[page_index];
+    const auto& layers = hero->potentials().list();
+    if (page_index < layers.size()) {
+        // Levels that the pop-ups reported are kept until the hero's push says otherwise.
+        LogicMsg_pb::PotentialInfo shown = layers[page_index];
+        for (int place = 0; place < static_cast<int>(page.nodes.size()) && place < shown.nodes().list_size(); ++place) {
+            auto* node = shown.mutable_nodes()->mutable_list(place);
+            node->set_level(std::max(node->level(), page.nodes[place].state.level));
+        }
+        const auto states = PotentialUtil::nodeStates(shown, hero->level());
+        for (int place = 0; place < static_cast<int>(page.nodes.size()) && place < static_cast<int>(states.size());
+             ++place) {
+            page.nodes[place].state = states[place];
+        }
+    }
+    for (auto& view : page.nodes) drawNode(view, page.potential_id);
+    showPower();
+}
+
+void PotentialScene::drawNode(NodeView& view, int potential_id) {
+    const auto& state = view.state;
+    bool affordable = true;
+    const auto holdings = global().item().holdings();
+    if (state.is_last && !state.is_active) {
+        if (const auto layer = csv<PotentialRow>(potential_id)) {
+            affordable = PotentialUtil::calcSuperCost(layer, holdings).enough;
+        }
+    } else if (!state.is_last && !state.is_done) {
+        if (const auto row = csv<PotentialNodeRow>(potential_id, view.node)) {
+            affordable = PotentialUtil::calcNormalCost(row, state.level + 1, holdings).enough;
+        }
+    }
+    const auto open_level = view.widget->child<Text>("label_open_level");
+    const auto level = view.widget->child<Text>("label_level");
+    if (state.is_active) {
+        level->hide();
+        if (state.is_last) {
+            open_level->text(LANG("ACTIVED"));
+            open_level->color(COLOR_GOLDEN);
+        } else {
+            open_level->text(fmt::format("{}/{}", state.level, state.max_up));
+            open_level->color(state.is_done ? kFullLevel : affordable ? COLOR_GREEN : COLOR_RED);
+        }
+    } else {
+        open_level->text(fmt::format("lv{}", state.open_level));
+        open_level->color(COLOR_WHITE);
+        level->text(LANG(state.can_active ? "CAN_ACTIVE" : "NOT_ACTIVED"));
+        level->show();
+        level->color(state.can_active ? (affordable ? COLOR_GREEN : COLOR_RED) : COLOR_WHITE);
+    }
+    view.widget->child("img_icon")->visible(state.is_active);
+    view.widget->child<Image>("img_box")->texture(state.is_last ? "#ui/potential/super_box_normal.png"
+                                                                : "#ui/potential/box_normal.png");
+    if (state.is_current) {
+        if (!cur_node_flag) {
+            cur_node_flag = make<Image>("#ui/potential/current.png");
+            cur_node_flag->name("cur_node_flag")
+                .run(act::forever(act::sequence({act::scaleTo(0.6, 1.12), act::scaleTo(0.6, 1)})));
+        }
+        if (cur_node_flag->parent() != view.widget) {
+            if (cur_node_flag->parent()) cur_node_flag->removeFromParent();
+            cur_node_flag->pos(view.widget->size().width / 2, view.widget->size().height / 2);
+            view.widget->addChild(cur_node_flag, -1);
+        }
+    }
+}
+
+void PotentialScene::showPower() {
+    if (!hero) return;
+    const auto power = root->child<Text>("panel_power/atlas_power");
+    power->text(fmt::format("+{}", hero->potential_adds().power()));
+}
+
+void PotentialScene::onNodeUp(int node_id, int level) {
+    const int page = now_layer - 1;
+    if (page >= 0 && page < static_cast<int>(pages.size())) {
+        for (auto& view : pages[page].nodes) {
+            if (view.widget->name() == fmt::format("node{}", node_id)) view.state.level = level;
+        }
+    }
+    updateNowLayer();
+}
+
+void PotentialScene::updateNowLayer() {
+    refreshPage(now_layer - 1);
+}
+
+void PotentialScene::onNodeTap(int page_index, int place) {
+    if (page_index >= static_cast<int>(pages.size()) || place >= static_cast<int>(pages[page_index].nodes.size())) {
+        return;
+    }
+    now_layer = page_index + 1;
+    const auto& page = pages[page_index];
+    const auto& view = page.nodes[place];
+    const auto& state = view.state;
+    const int node_id = place + 1;
+    const Ref<PotentialScene> self(this);
+    if (!(state.is_done || state.can_active)) {
+        return helper::pop::message(
+            LANG(state.is_last ? "CANNOT_ACTIVE_HINT_SUPER" : "CANNOT_ACTIVE_HINT", {{"level", state.open_level}}));
+    }
+    Ref<Node> popup;
+    if (!state.is_last) {
+        if (state.level >= state.max_up) {
+            popup = make<PotentialNodeOpen>(page.potential_id, view.node, state.level);
+        } else {
+            popup = make<PotentialNode>(PotentialNode::Args{.on_level =
+                                                                [self](int node, int level) {
+                                                                    if (self) self->onNodeUp(node, level);
+                                                                },
+                                                            .on_close =
+                                                                [self] {
+                                                                    if (self) self->updateNowLayer();
+                                                                },
+                                                            .hero_id = hero->id(),
+                                                            .potential_id = page.potential_id,
+                                                            .node_id = node_id,
+                                                            .node = view.node,
+                                                            .level = state.level});
+        }
+    } else if (state.is_active) {
+        popup = make<PotentialSuperOpen>(hero->id(), page.potential_id);
+    } else {
+        popup = make<PotentialSuper>(PotentialSuper::Args{.on_level =
+                                                              [self](int node, int level) {
+                                                                  if (self) self->onNodeUp(node, level);
+                                                              },
+                                                          .on_close =
+                                                              [self] {
+                                                                  if (self) self->updateNowLayer();
+                                                              },
+                                                          .on_break =
+                                                              [self] {
+                                                                  if (self) self->onSuperActive();
+                                                              },
+                                                          .hero_id = hero->id(),
+                                                          .potential_id = page.potential_id,
+                                                          .node_id = node_id});
+    }
+    ADD_TO_SCENE(popup->zOrder(kPopupZ));
+}
+
+void PotentialScene::onSuperActive() {
+    if (!hero) return;
+    if (hero->potentials().list_size() > open_layer) {
+        ++open_layer;
+        buildLayer(open_layer);
+        now_layer = open_layer - 1;
+        pageview->scrollToPage(open_layer - 1);
+    }
+    // The last layer's break raises the quality too, so the frame and the name are drawn again after every one.
+    showHeroName();
+    refreshPage(pageview->page());
+}
+
+void PotentialScene::onPageTurned() {
+    const int page = pageview->page();
+    const auto items = pageview->items();
+    for (int index = 0; index < static_cast<int>(items.size()); ++index) {
+        items[index]->visible(std::abs(index - page) <= 1);
+    }
+    if (page + 1 == now_layer && !root->child<Text>("label_title")->text().empty()) return;
+    if (page < 0 || page >= static_cast<int>(pages.size())) return;
+    now_layer = page + 1;
+    showTitle();
+    page_arrows->setArrowVisible(page > 0, page + 1 < static_cast<int>(pages.size()));
+}
+
+void PotentialScene::showTitle() {
+    const int potential_id = pages[now_layer - 1].potential_id;
+    root->child<Text>("label_title")->text(LANG("POTENTIAL_LAYER", {{"num", now_layer}}));
+    const auto desc = root->child<Text>("label_desc");
+    const auto layer = csv<PotentialRow>(potential_id);
+    if (!layer || layer->quality() <= 0) {
+        desc->hide();
+        return;
+    }
+    const int before = helper::logic::getPreQuality(layer->quality());
+    desc->show();
+    desc->setRich(
+        LANG("POTENTIAL_BREAK_QUALITY", {{"now_tag", std::string(helper::logic::getQualityRichTag(before))},
+                                         {"now_name", LANG(fmt::format("QUALITY_NAME_{}", before))},
+                                         {"next_tag", std::string(helper::logic::getQualityRichTag(layer->quality()))},
+                                         {"next_name", LANG(fmt::format("QUALITY_NAME_{}", layer->quality()))}}));
+}
+
+void PotentialScene::onBack() {
+    if (on_close) on_close();
+    removeFromParent();
+}
+
+}  // namespace korvane

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/Prelude.h"
+#include "app/comm/PotentialUtil.h"
+#include "app/config/PotentialBoards.h"
+#include "app/global/Record.h"
+#include "app/helper/links/HeroArgs.h"
+#include "app/protobuf/logic/Hero.pb.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Image;
+class PageView;
+class Panel;
+class Widget;
+}  // namespace engine
+
+namespace korvane {
+
+class PageArrow;
+class TopBar;
+
+/// One hero's potential tree, a page to each layer reached: the nodes on their hexagons with the links between them,
+/// what each costs by its colour, and the pop-ups that pay for them. It sends nothing itself; the pop-ups report each
+/// new level, and the hero record, which the pushes keep, gives the rest.
+class PotentialScene : public Layer {
+public:
+    static constexpr auto kName = "PotentialScene";
+
+    explicit PotentialScene(PotentialArgs args);
+
+    /// A node pop-up reports a node's new level on the shown layer.
+    void onNodeUp(int node_id, int level);
+    /// Draws the nodes of the shown layer again.
+    void updateNowLayer();
+    /// After a break's result: the next layer's page, when there is one, and the hero's frame and name.
+    void onSuperActive();
+
+    /// Page coordinates of a hexagon of the board.
+    static Vec2 calcNodePos(int row, int col);
+
+private:
+    struct NodeView {
+        Ref<Widget> widget;
+        PotentialUtil::NodeState state;
+        /// Its `node` in the layer's list, which requests name.
+        int node = 0;
+    };
+    struct Page {
+        int potential_id = 0;
+        std::vector<NodeView> nodes;
+    };
+
+    void buildHeroList();
+    void chooseHero(int index);
+    void buildLayer(int layer);
+    void drawLink(Ref<Node> page, const PotentialCell& from, const PotentialCell& to);
+    void drawNode(NodeView& view, int potential_id);
+    void refreshPage(int page);
+    void onNodeTap(int page, int place);
+    void onPageTurned();
+    void showTitle();
+    void showPower();
+    void showHeroName();
+    void slideHeroes(bool in);
+    void onBack();
+
+    std::function<void()> on_close;
+    Record<LogicMsg_pb::MercenaryInfo> hero;
+    Records<LogicMsg_pb::MercenaryInfo> heroes;
+    std::vector<Ref<Image>> hero_icons;
+    int chosen = -1;
+    /// Places from 1, as the pages show them.
+    int open_layer = 0;
+    int now_layer = 0;
+    std::vector<Page> pages;
+
+    Ref<Panel> root;
+    Ref<PageView> pageview;
+    Ref<Widget> node_template;
+    Ref<Node> cur_node_flag;
+    Ref<Node> select_box;
+    Ref<PageArrow> page_arrows;
+    Ref<TopBar> top_bar;
+    Ref<Node> hero_panel;
+    bool heroes_shown = false;
+};
+
+}  // namespace korvane

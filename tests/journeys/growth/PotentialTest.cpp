@@ -1,0 +1,130 @@
+// The potential tree: a node held to its highest level, a short item, and a break that opens the next layer.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/PotentialNodeRow.h"
+#include "app/global/HeroManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "engine/widget/Text.h"
+#include "sandbox/Feature.h"
+#include "sandbox/rules/Economy.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::kVeteran;
+using sandbox::Role;
+
+class PotentialJourney : public BilingualJourney {
+protected:
+    std::int64_t firstHero() {
+        std::int64_t id = 0;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& hero : role.get(sandbox::kHeroes).list()) {
+                if (hero.unlock() == 1 && id == 0) id = hero.id();
+            }
+        });
+        return id;
+    }
+
+    void openBoard() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        helper::links::toPotential(firstHero());
+        player.expectShown("PotentialScene").wait(2.5);
+    }
+
+    /// The levels of the first layer's nodes as the sandbox keeps them.
+    std::vector<int> levels(std::int64_t hero_id, int layer = 0) {
+        std::vector<int> found;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& hero : role.get(sandbox::kHeroes).list()) {
+                if (hero.id() != hero_id || hero.potentials().list_size() <= layer) continue;
+                for (const auto& node : hero.potentials().list(layer).nodes().list()) found.push_back(node.level());
+            }
+        });
+        return found;
+    }
+
+    int firstLayer(std::int64_t hero_id) {
+        int found = 0;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& hero : role.get(sandbox::kHeroes).list()) {
+                if (hero.id() == hero_id) found = hero.potentials().list(0).potential_id();
+            }
+        });
+        return found;
+    }
+
+    int quality(std::int64_t hero_id) {
+        int found = -1;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& hero : role.get(sandbox::kHeroes).list()) {
+                if (hero.id() == hero_id) found = hero.quality();
+            }
+        });
+        return found;
+    }
+
+    std::int64_t owned(int item_id) {
+        std::int64_t count = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { count = sandbox::amountOwned(role, item_id); });
+        return count;
+    }
+};
+
+TEST_P(PotentialJourney, HoldANodeToFullThenBreakIntoTheNextLayer) {
+    openBoard();
+    const auto hero = firstHero();
+    snapshot("potential-board");
+    player.tap("btn_detail").expectShown("PotentialDetail");
+    snapshot("potential-detail");
+    player.tap("PotentialDetail/btn_close").expectGone("PotentialDetail");
+
+    const int layer = firstLayer(hero);
+    const auto first_item = csv<PotentialNodeRow>(layer, 1)->item_id1();
+    const auto second_item = csv<PotentialNodeRow>(layer, 2)->item_id1();
+    const auto before = owned(first_item);
+    player.tap("node1").expectShown("PotentialNode").wait(0.5);
+    snapshot("potential-node");
+    // Held, the button activates and then raises the node until it is full.
+    player.hold("btn_up", 3).expectShown("PotentialNode/img_bg/label_full");
+    snapshot("potential-node-full");
+    const auto first = csv<PotentialNodeRow>(layer, 1);
+    EXPECT_EQ(levels(hero).at(0), first->max_up());
+    EXPECT_EQ(owned(first_item), before - first->item_count1() * first->max_up());
+    player.tap("PotentialNode/img_bg/btn_close").expectGone("PotentialNode");
+    EXPECT_EQ(player.text("node1/label_open_level"), fmt::format("{0}/{0}", first->max_up()));
+
+    // With none of its item left, the next node is refused and keeps its level.
+    sandbox.edit(kVeteran,
+                 [&](Role& role) { sandbox::pay(role, second_item, sandbox::amountOwned(role, second_item)); });
+    player.tap("node2").expectShown("PotentialNode").tap("btn_up").wait(1);
+    EXPECT_EQ(levels(hero).at(1), 0);
+    snapshot("potential-node-short");
+    sandbox.edit(kVeteran, [&](Role& role) { sandbox::grant(role, second_item, 100); });
+    player.hold("btn_up", 4).expectShown("PotentialNode/img_bg/label_full");
+    player.tap("PotentialNode/img_bg/btn_close").expectGone("PotentialNode");
+
+    const int quality_before = quality(hero);
+    player.tap("node3").expectShown("PotentialSuper").wait(0.5);
+    snapshot("potential-super");
+    player.tap("PotentialSuper/img_bg/btn_up").expectShown("PotentialBreak").wait(3);
+    snapshot("potential-break");
+    EXPECT_GT(quality(hero), quality_before);
+    EXPECT_EQ(levels(hero, 1).size() > 0, true);
+    player.tap("PotentialBreak/btn_close").expectGone("PotentialBreak").wait(1);
+    player.expectText("label_title", LANG("POTENTIAL_LAYER", {{"num", 2}}));
+    snapshot("potential-layer2");
+
+    // The first layer's break, now done, shows what it gave.
+    player.tap("pageview/page1/node3").expectShown("PotentialSuperOpen");
+    snapshot("potential-super-open");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PotentialJourney, support::kBothLanguages, support::languageName);
+
+}  // namespace
+}  // namespace korvane
