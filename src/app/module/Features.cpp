@@ -42,6 +42,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installPets);
     FEATURE(installCarriers);
     FEATURE(installPotential);
+    FEATURE(installTalents);
 }
 
 }  // namespace korvane

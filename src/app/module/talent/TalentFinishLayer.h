@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// The bonuses of every level of a full talent.
+class TalentFinishLayer : public PopupLayer {
+public:
+    TalentFinishLayer(int talent_id, int max_level);
+};
+
+}  // namespace korvane

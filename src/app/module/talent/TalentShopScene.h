@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/helper/links/HeroArgs.h"
+#include "app/module/talent/TalentMarket.h"
+#include "app/system/Request.h"
+
+namespace ConfigMsg_pb {
+class MissionRewardList;
+}
+
+namespace korvane {
+
+/// The talent shop: a hero type's medal materials, bought with talent points after the player confirms.
+class TalentShopScene : public TalentMarket {
+public:
+    explicit TalentShopScene(TalentShopArgs args);
+
+private:
+    void showGoods(const Head& head) override;
+    void buy(int store_id, int item_id, int price);
+    void onBuyResp(const ConfigMsg_pb::MissionRewardList& items);
+
+    Request<ConfigMsg_pb::MissionRewardList> request;
+};
+
+}  // namespace korvane

@@ -1,0 +1,120 @@
+// Talents: a locked hint, an activation and raising to the maximum; the talent lottery's ten draws and a shop purchase.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/GiftActiveRow.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "sandbox/Feature.h"
+#include "sandbox/rules/Economy.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::kVeteran;
+using sandbox::Role;
+
+class TalentJourney : public BilingualJourney {
+protected:
+    /// The first unlocked hero, with its talents.
+    LogicMsg_pb::MercenaryInfo firstHero() {
+        LogicMsg_pb::MercenaryInfo found;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& hero : role.get(sandbox::kHeroes).list()) {
+                if (hero.unlock() == 1 && found.id() == 0) found = hero;
+            }
+        });
+        return found;
+    }
+
+    int talentLevel(std::int64_t hero_id, int talent_id) {
+        int level = -1;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& hero : role.get(sandbox::kHeroes).list()) {
+                if (hero.id() != hero_id) continue;
+                for (const auto& group : hero.gifts().list()) {
+                    for (const auto& node : group.nodes().list()) {
+                        if (node.id() == talent_id) level = node.lv();
+                    }
+                }
+            }
+        });
+        return level;
+    }
+
+    std::int64_t diamondsHeld() {
+        std::int64_t held = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { held = role.player().point(); });
+        return held;
+    }
+
+    std::int64_t points() {
+        std::int64_t score = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { score = role.flags().talent_score(); });
+        return score;
+    }
+};
+
+TEST_P(TalentJourney, ActivateATalentAndRaiseItToItsMaximum) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto hero = firstHero();
+    ASSERT_GT(hero.gifts().list_size(), 0);
+    const auto& group = hero.gifts().list(0);
+    const int first = group.nodes().list(0).id();
+    const int later = group.nodes().list(group.nodes().list_size() - 1).id();
+    helper::links::toTalent(hero.id());
+    player.expectShown("TalentScene").wait(1);
+    snapshot("talent-tree");
+
+    // A talent of a later step waits for the earlier ones.
+    player.tap(fmt::format("talent_item_{}", later)).wait(0.3);
+    player.expectShown("toast");
+    player.expectGone("TalentActiveLayer");
+
+    player.tap(fmt::format("talent_item_{}", first)).expectShown("TalentActiveLayer").wait(0.5);
+    snapshot("talent-active");
+    player.tap("ActiveBtn").expectGone("TalentActiveLayer");
+    EXPECT_EQ(talentLevel(hero.id(), first), 1);
+
+    const int max_lv = csv<GiftActiveRow>(first)->max_lv();
+    player.tap(fmt::format("talent_item_{}", first)).expectShown("TalentUpgradeLayer").wait(0.5);
+    snapshot("talent-upgrade");
+    for (int level = 1; level < max_lv; ++level) player.tap("TalentUpgradeLayer/ActiveBtn").wait(0.5);
+    // The last level closes the raising and shows the full talent.
+    player.expectGone("TalentUpgradeLayer").expectShown("TalentFinishLayer").wait(1);
+    snapshot("talent-finish");
+    EXPECT_EQ(talentLevel(hero.id(), first), max_lv);
+    player.tap("TalentFinishLayer/CloseBtn").expectGone("TalentFinishLayer");
+}
+
+TEST_P(TalentJourney, TenDrawsThenAShopPurchase) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_talent_box").expectShown("TalentBoxScene").wait(1);
+    snapshot("talent-box");
+    const auto diamonds = diamondsHeld();
+    const auto score = points();
+    player.tap("btn_ten").expectShown("ItemPop").wait(1);
+    snapshot("talent-box-draws");
+    EXPECT_LT(diamondsHeld(), diamonds);
+    EXPECT_GT(points(), score);
+    player.tap("ItemPop/btn_close").expectGone("ItemPop");
+    EXPECT_THAT(player.text("label_score"), testing::HasSubstr(std::to_string(points())));
+
+    player.tap("btn_shop").expectShown("TalentShopScene").wait(1);
+    snapshot("talent-shop");
+    const auto before = points();
+    player.tap("listview/#0/img_icon").expectShown("Alert");
+    snapshot("talent-shop-confirm");
+    player.tap("Alert/btn_1").expectShown("ItemPop").wait(0.5);
+    EXPECT_LT(points(), before);
+    player.tap("ItemPop/btn_close").expectGone("ItemPop");
+    player.tap("btn_back").expectShown("TalentBoxScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TalentJourney, support::kBothLanguages, support::languageName);
+
+}  // namespace
+}  // namespace korvane
