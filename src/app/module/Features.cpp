@@ -43,6 +43,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installCarriers);
     FEATURE(installPotential);
     FEATURE(installTalents);
+    FEATURE(installMedals);
 }
 
 }  // namespace korvane

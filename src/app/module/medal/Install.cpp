@@ -1,0 +1,12 @@
+#include "app/MyApp.h"
+#include "app/helper/links/HeroArgs.h"
+#include "app/module/medal/NewMetalScene.h"
+#include "app/system/Screens.h"
+
+namespace korvane {
+
+void installMedals(MyApp& application) {
+    application.screens().add<NewMetalScene, MedalArgs>();
+}
+
+}  // namespace korvane

@@ -1,0 +1,514 @@
+#include "app/module/medal/NewMetalScene.h"
+
+#include "app/MyApp.h"
+#include "app/comm/MedalRules.h"
+#include "app/comm/PicturePaths.h"
+#include "app/component/DockView.h"
+#include "app/component/PageArrow.h"
+#include "app/component/PropertyView.h"
+#include "app/component/TabControl.h"
+#include "app/component/TopBar.h"
+#include "app/config/Colors.h"
+#include "app/config/Config.h"
+#include "app/config/Constants.h"
+#include "app/config/GameConfig.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/MedalRow.h"
+#include "app/csv/rows/MedalUpgradeRow.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/csv/rows/PassiveRow.h"
+#include "app/global/HeroManager.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/red/RedManager.h"
+#include "app/global/red/RedRules.h"
+#include "app/global/red/RedTypes.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Panel.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kStars = 7;
+constexpr int kDockShown = 4;
+constexpr double kDockScrollAfter = 0.3;
+constexpr double kCostScale = 0.8;
+constexpr Vec2 kBadge{-10, -10};
+constexpr int kUnopenTag = 77;
+
+std::string attrText(int type) {
+    if (type >= 1 && type <= static_cast<int>(GameConfig::ATTR_NAME.size()))
+        return LANG(GameConfig::ATTR_NAME[type - 1]);
+    return helper::logic::attributeName(type);
+}
+
+/// The property view of a card or panel, made in the place of its layout's "list" the first time.
+Ref<PropertyView> viewIn(Ref<Node> holder) {
+    if (const auto view = holder->child<PropertyView>("attrs")) return view;
+    const auto view = PropertyView::replace(holder->child("list"));
+    view->name("attrs");
+    view->wants_down_arrow = false;
+    return view;
+}
+
+std::string medalIcon(const MedalRow& row) {
+    return fmt::format("icon/medal/{}.png", row->icon().empty() ? "make_liebao" : row->icon());
+}
+
+/// The four flat bonuses of a level row, each line shaded in turn.
+struct Shading {
+    int line = 0;
+    RowOptions next() { return {.stripe = line++ % 2 == 0}; }
+};
+
+void pushBonus(PropertyView& view, Shading& shading, int type, const std::string& value) {
+    view.pushText(RowText(LANG("NEWMETAL_ATTR_LINE", {{"name", attrText(type)}, {"value", value}}), 18),
+                  shading.next());
+}
+
+std::vector<std::pair<int, int>> levelBonuses(const MedalUpgradeRow& row) {
+    std::vector<std::pair<int, int>> bonuses;
+    if (!row) return bonuses;
+    const std::pair<int, int> all[] = {{row->type_1(), row->value_1()},
+                                       {row->type_2(), row->value_2()},
+                                       {row->type_3(), row->value_3()},
+                                       {row->type_4(), row->value_4()}};
+    for (const auto& bonus : all) {
+        if (bonus.first > 0) bonuses.push_back(bonus);
+    }
+    return bonuses;
+}
+
+std::string skillText(int skill, int level) {
+    const auto row = skill > 0 ? csv<PassiveRow>(skill, std::max(1, level)) : PassiveRow();
+    return row ? row->des() : std::string();
+}
+
+}  // namespace
+
+NewMetalScene::NewMetalScene(MedalArgs)
+    : level_up(this, GameCmd_pb::HERO_MEDAL_LV_UP, &NewMetalScene::onLevelResp),
+      star_up(this, GameCmd_pb::HERO_MEDAL_STAR_UP, &NewMetalScene::onStarResp) {
+    name("NewMetalScene");
+    helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
+    root = app().loadJson(*this, "NewMedal.csb");
+    tabs = make<TabControl>(
+        std::vector{LANG("NEWMETAL_LIST_TAB"), LANG("NEWMETAL_UPLEVEL_TAB"), LANG("NEWMETAL_UPQUILITY_TAB")},
+        TabOptions{.picture = "comm_bg_heavy_5.png", .force_left = true});
+    tabs->pos(root->child("tab_place")->pos());
+    root->addChild(tabs, 1);
+    const char* const names[] = {"", "panel_list", "panel_up", "panel_pin"};
+    for (int index = 1; index <= 3; ++index) {
+        pages[index] = root->child<Panel>(names[index]);
+        pages[index]->removeFromParent();
+        tabs->setTabContent(index, pages[index]);
+    }
+    tabs->TAB_CHANGED.connect(this, [this](const TabEvent& event) { selectTab(event.index); });
+
+    card_model = app().loadJson("MedalListItem.csb")->child<Widget>("card");
+    card_model->removeFromParent();
+    overview_list = make<DockView>(clone(card_model.as<Widget>()), DockViewOptions{});
+    overview_list->direction(ScrollView::Direction::Horizontal);
+    helper::layout::addChildCenter(pages[Overview], overview_list);
+    overview_list->size(pages[Overview]->size().width - 60, card_model->size().height);
+    helper::layout::addChildCenter(pages[Overview], overview_list->makeArrows(overview_list->size().width + 26));
+
+    level_list = make<DockView>(clone(card_model.as<Widget>()), DockViewOptions{.item_adapt_func = [this](int first) {
+                                    level_page = first;
+                                    showLevelPanel();
+                                }});
+    level_list->direction(ScrollView::Direction::Horizontal);
+    const auto level_place = pages[Level]->child("card_place");
+    level_list->size(card_model->size()).anchor(level_place->anchor()).pos(level_place->pos());
+    pages[Level]->addChild(level_list);
+    const auto level_arrows = level_list->makeArrows(card_model->size().width + 20);
+    level_arrows->pos(level_place->pos());
+    pages[Level]->addChild(level_arrows, 2);
+    level_attrs = PropertyView::replace(pages[Level]->child("panel_atrr/panel_list"));
+
+    star_arrows = make<PageArrow>(pages[Star]->size().width - 10, [this](bool is_left) {
+        const int next = star_page + (is_left ? -1 : 1);
+        if (next < 0 || next >= static_cast<int>(openMedals().size())) return;
+        star_page = next;
+        showStarPage();
+    });
+    helper::layout::addChildCenter(pages[Star], star_arrows);
+    pages[Star]
+        ->child<Widget>("panel_item/panel_need/btn_pin")
+        ->onTouch(app().commClickHandler(this, &NewMetalScene::onBtnPin));
+
+    add<TopBar>([] { helper::links::toMainScene(); }, TopBar::Fields{TopBar::Field::Honor, TopBar::Field::Diamond})
+        ->zOrder(1000);
+    buildDock();
+}
+
+void NewMetalScene::onEnter() {
+    Layer::onEnter();
+    perform(
+        [this] {
+            if (dock && chosen + 1 > kDockShown) dock->scrollToItem(chosen + 1 - kDockShown);
+        },
+        kDockScrollAfter);
+}
+
+void NewMetalScene::buildDock() {
+    heroes = global().hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
+    const auto place = root->child("img_hero/panel");
+    const auto item = app().loadJson("MedalHeroItem.csb")->child<Widget>("item");
+    dock = make<DockView>(item,
+                          DockViewOptions{.item_click_func = [this](Ref<Widget>, int index) { chooseHero(index - 1); },
+                                          .vertical = true});
+    dock->size(place->size()).anchor(place->anchor()).pos(place->pos());
+    place->parent()->addChild(dock);
+    const auto arrows = dock->makeArrows(place->size().height + 34, {.vertical = true});
+    arrows->pos(place->pos() + Vec2(0, 0));
+    place->parent()->addChild(arrows, 3);
+    int start = 0;
+    for (int index = 0; index < static_cast<int>(heroes.size()); ++index) {
+        const auto& each = *heroes[index];
+        const auto cell = dock->pushItem();
+        cell->name(fmt::format("hero_{}", index + 1));
+        const auto row = csv<MercenaryRow>(each.mercenary_id());
+        cell->child<Text>("num_lv")->setRich(fmt::format("<g+2>Lv.{}", each.level()));
+        const auto frame = cell->child<Image>("hero_bg");
+        helper::logic::changeQualityBg(frame, row ? row->quality() : 0);
+        frame->child<Image>("icon")->texture(helper::logic::getHeroPath(row ? row->pic() : std::string()));
+        cell->child("hero_bg2")->hide();
+        if (start_hero && each.id() == *start_hero) start = index;
+    }
+    if (heroes.empty()) {
+        const auto text = root->add<Text>(LANG("NEWMETAL_UNOPEN"));
+        text->color(COLOR_RED).pos(tabs->pos()).tag(kUnopenTag);
+        return;
+    }
+    chooseHero(start);
+}
+
+void NewMetalScene::chooseHero(int index) {
+    if (index == chosen || index < 0 || index >= static_cast<int>(heroes.size())) return;
+    const auto items = dock->items();
+    if (chosen >= 0 && chosen < static_cast<int>(items.size())) items[chosen]->child("hero_bg2")->hide();
+    chosen = index;
+    items[chosen]->child("hero_bg2")->show();
+    hero = *heroes[index];
+    level_page = 0;
+    star_page = 0;
+    selectTab(tab);
+}
+
+std::vector<LogicMsg_pb::MedalInfo> NewMetalScene::openMedals() const {
+    std::vector<LogicMsg_pb::MedalInfo> open;
+    for (const auto& medal : hero.medals().list()) {
+        const auto row = csv<MedalRow>(medal.item_id());
+        if (row && row->whether_open() > 0) open.push_back(medal);
+    }
+    return open;
+}
+
+void NewMetalScene::selectTab(int chosen_tab) {
+    tab = chosen_tab;
+    if (chosen < 0) return;
+    switch (tab) {
+        case Overview: buildOverview(); break;
+        case Level: buildLevels(); break;
+        case Star: buildStars(); break;
+        default: break;
+    }
+    checkBadges();
+}
+
+void NewMetalScene::buildOverview() {
+    overview_list->removeAllItems();
+    if (const auto old = pages[Overview]->childByTag(kUnopenTag)) old->removeFromParent();
+    if (hero.medals().list_size() == 0) {
+        const auto text = pages[Overview]->add<Text>(LANG("NEWMETAL_UNOPEN"));
+        text->fontSize(24);
+        text->color(COLOR_RED)
+            .tag(kUnopenTag)
+            .pos(pages[Overview]->size().width / 2, pages[Overview]->size().height / 2);
+        return;
+    }
+    for (const auto& medal : hero.medals().list()) {
+        const auto card = overview_list->pushItem();
+        card->name(fmt::format("medal_{}", card->name().empty() ? medal.item_id() : medal.item_id()));
+        fillCard(card, medal, false);
+    }
+    overview_list->scrollToItem(0, 0);
+}
+
+void NewMetalScene::fillCard(Ref<Widget> card, const LogicMsg_pb::MedalInfo& medal, bool level_tab) {
+    const auto row = csv<MedalRow>(medal.item_id());
+    const bool open = row && row->whether_open() > 0;
+    const auto title = card->child<Text>("img_title/text");
+    if (!row) {
+        title->text("");
+    } else if (open) {
+        title->setRich(fmt::format("<j>{}<g>(Lv.{})", row->medal_name(), medal.lv()));
+    } else {
+        title->setRich(fmt::format("<go>{}", row->medal_name()));
+    }
+    const int star = row ? row->star() : 0;
+    const auto stars = card->child("img_bg/img_star");
+    stars->visible(open);
+    for (int slot = 1; slot <= kStars; ++slot) {
+        card->child<Image>(fmt::format("img_bg/img_star/star{}", slot))
+            ->texture(slot <= star ? "#ui/NewMedal/metal_star1.png" : "#ui/NewMedal/metal_star2.png");
+    }
+    const auto icon = card->child<Image>("img_bg/icon");
+    if (row) icon->texture(medalIcon(row));
+    gray(card->child("img_bg"), star == 0);
+    card->child("img_close")->visible(!open);
+    card->child("img_open")->visible(open);
+    const auto attrs = card->child("img_atrr");
+    attrs->visible(open && !level_tab);
+    card->child("img_up")->visible(open && level_tab);
+    if (open && !level_tab) {
+        fillOverviewAttributes(*viewIn(attrs), medal);
+    }
+    if (open && level_tab) {
+        const auto exploit = MedalRules::exploitOf(medal.item_id(), medal.lv());
+        card->child<Text>("img_up/text_need")->setRich(LANG("NEWMETAL_SCORE_TITLE3", {{"num", exploit.value_or(0)}}));
+        const int item_id = medal.item_id();
+        card->child<Widget>("img_up/btn_up")->onTouch(app().commClickHandler(this, [this, item_id] {
+            onBtnUp(item_id);
+        }));
+    }
+}
+
+void NewMetalScene::fillOverviewAttributes(PropertyView& view, const LogicMsg_pb::MedalInfo& medal) const {
+    view.removeAllItems();
+    const auto row = csv<MedalRow>(medal.item_id());
+    if (!row) return;
+    Shading shading;
+    if (row->star() > 0 && (row->talent_skill1() > 0 || row->talent_skill2() > 0)) {
+        view.pushText(RowText(LANG("NEWMETAL_SCORE_TITLE1"), 18), {.marker = true});
+        for (const auto& [skill, level] :
+             {std::pair{row->talent_skill1(), row->skill1_lv()}, std::pair{row->talent_skill2(), row->skill2_lv()}}) {
+            if (const auto text = skillText(skill, level); !text.empty()) {
+                view.pushText(RowText(text, 16), shading.next());
+            }
+        }
+    }
+    view.pushText(RowText(LANG("NEWMETAL_SCORE_TITLE2"), 18), {.marker = true});
+    for (const auto& [type, per] : {std::pair{row->type_1(), row->per_1()}, std::pair{row->type_2(), row->per_2()}}) {
+        if (type > 0) pushBonus(view, shading, type, fmt::format("+{}%", per / 100.0));
+    }
+    for (const auto& [type, value] : levelBonuses(csv<MedalUpgradeRow>(row->medal_type(), medal.lv()))) {
+        pushBonus(view, shading, type, fmt::format("+{}", value));
+    }
+    view.refreshView();
+}
+
+void NewMetalScene::buildLevels() {
+    const auto medals = openMedals();
+    level_list->removeAllItems();
+    for (const auto& medal : medals) fillCard(level_list->pushItem(), medal, true);
+    level_page = std::clamp(level_page, 0, std::max(0, static_cast<int>(medals.size()) - 1));
+    level_list->scrollToItem(level_page, 0);
+    const bool any_medal = hero.medals().list_size() > 0;
+    pages[Level]->child("panel_atrr")->visible(any_medal);
+    pages[Level]->child("panel_atrr/text")->visible(any_medal && medals.empty());
+    showLevelPanel();
+}
+
+void NewMetalScene::showLevelPanel() {
+    level_attrs->removeAllItems();
+    const auto medals = openMedals();
+    if (level_page < 0 || level_page >= static_cast<int>(medals.size())) {
+        level_attrs->refreshView();
+        return;
+    }
+    const auto& medal = medals[level_page];
+    const auto row = csv<MedalRow>(medal.item_id());
+    if (!row) return;
+    Shading shading;
+    const auto now = csv<MedalUpgradeRow>(row->medal_type(), medal.lv());
+    const auto first = csv<MedalUpgradeRow>(row->medal_type(), 1);
+    level_attrs->pushText(RowText(fmt::format("{}<g>(Lv.{})", LANG("NEWMETAL_SCORE_TITLE4"), medal.lv()), 18),
+                          {.marker = true});
+    if (now) {
+        for (const auto& [type, value] : levelBonuses(now))
+            pushBonus(*level_attrs, shading, type, fmt::format("+{}", value));
+    } else {
+        for (const auto& [type, value] : levelBonuses(first)) pushBonus(*level_attrs, shading, type, "+0");
+    }
+    level_attrs->pushSpace();
+    const auto next = csv<MedalUpgradeRow>(row->medal_type(), medal.lv() + 1);
+    level_attrs->pushText(
+        RowText(next ? fmt::format("{}<g>(Lv.{})", LANG("NEWMETAL_SCORE_TITLE5"), medal.lv() + 1)
+                     : fmt::format("{}{}", LANG("NEWMETAL_SCORE_TITLE5"), LANG("NEWMETAL_SCORE_TITLE12")),
+                18),
+        {.marker = true});
+    if (next && medal.lv() < MedalRules::kTopLevel) {
+        for (const auto& [type, value] : levelBonuses(next))
+            pushBonus(*level_attrs, shading, type, fmt::format("+{}", value));
+    } else {
+        for (const auto& [type, value] : levelBonuses(first)) {
+            pushBonus(*level_attrs, shading, type, LANG("NEWMETAL_SCORE_TITLE6"));
+        }
+    }
+    level_attrs->refreshView();
+}
+
+void NewMetalScene::buildStars() {
+    const auto medals = openMedals();
+    star_page = std::clamp(star_page, 0, std::max(0, static_cast<int>(medals.size()) - 1));
+    showStarPage();
+}
+
+void NewMetalScene::showStarPage() {
+    const auto medals = openMedals();
+    const auto page = pages[Star]->child("panel_item");
+    page->visible(!medals.empty());
+    star_arrows->setArrowVisible(star_page > 0, star_page + 1 < static_cast<int>(medals.size()));
+    if (medals.empty()) return;
+    const auto& medal = medals[star_page];
+    fillStarPanel(page->child("panel_left"), medal, false);
+    fillStarPanel(page->child("panel_right"), medal, true);
+
+    const auto row = csv<MedalRow>(medal.item_id());
+    const auto next = row && row->update_id() > 0 ? csv<MedalRow>(row->update_id()) : MedalRow();
+    const auto need = page->child("panel_need");
+    need->visible(static_cast<bool>(next));
+    if (!next) return;
+    const bool lit = row->star() > 0;
+    need->child<Text>("img_title/text")->text(LANG(lit ? "NEWMETAL_SCORE_TITLE7" : "NEWMETAL_SCORE_TITLE8"));
+    const auto button = need->child<Button>("btn_pin");
+    button->title(LANG(lit ? "NEWMETAL_SCORE_TITLE10" : "NEWMETAL_SCORE_TITLE9"));
+    const auto owned = global().item().getItemNum(row->promote_id());
+    const bool enough = owned >= row->promote_num();
+    const auto list = need->child("need_list");
+    list->removeAllChildren();
+    const auto icon =
+        helper::component::createItemIcon(row->promote_id(), {.count = owned, .max = row->promote_num(), .tip = true});
+    if (const auto count = icon->child<Text>("label_num")) count->color(enough ? Color{0, 255, 0} : Color{255, 0, 0});
+    icon->scale(kCostScale);
+    helper::layout::addChildCenter(list, icon);
+    button->enabled(enough);
+    gray(button, !enough);
+}
+
+void NewMetalScene::fillStarPanel(Ref<Node> panel, const LogicMsg_pb::MedalInfo& medal, bool right) {
+    const auto current = csv<MedalRow>(medal.item_id());
+    const auto next = current && current->update_id() > 0 ? csv<MedalRow>(current->update_id()) : MedalRow();
+    const auto row = right && next ? next : current;
+    if (!row) return;
+    const int star = current->star();
+    panel->child<Text>("img_title/text")
+        ->setRich(fmt::format("<{}>{}", right || star > 0 ? "j" : "go", row->medal_name()));
+    for (int slot = 1; slot <= kStars; ++slot) {
+        panel->child<Image>(fmt::format("img_icon/panel_star/star_{}", slot))
+            ->texture(slot <= row->star() ? "#ui/NewMedal/metal_star1.png" : "#ui/NewMedal/metal_star2.png");
+    }
+    panel->child<Image>("img_icon/icon")->texture(medalIcon(row));
+    gray(panel->child("img_icon/icon"), !right && star == 0);
+    panel->child("img_close")->visible(false);
+    const auto view = viewIn(panel->child("panel_attr"));
+    view->removeAllItems();
+    Shading shading;
+    const bool top = right && !next;
+    if ((row->talent_skill1() > 0 || row->talent_skill2() > 0) && (right || star > 0)) {
+        view->pushText(RowText(LANG("NEWMETAL_SCORE_TITLE1"), 18), {.marker = true});
+        for (const auto& [skill, level] :
+             {std::pair{row->talent_skill1(), row->skill1_lv()}, std::pair{row->talent_skill2(), row->skill2_lv()}}) {
+            if (skill <= 0) continue;
+            view->pushText(RowText(top ? LANG("NEWMETAL_SCORE_TITLE11") : skillText(skill, level), 16), shading.next());
+        }
+    }
+    view->pushText(RowText(LANG("NEWMETAL_SCORE_TITLE2"), 18), {.marker = true});
+    for (const auto& [type, per] : {std::pair{row->type_1(), row->per_1()}, std::pair{row->type_2(), row->per_2()}}) {
+        if (type <= 0) continue;
+        const auto value = !right && star == 0 ? std::string("+0")
+                           : top               ? LANG("NEWMETAL_SCORE_TITLE11")
+                                               : fmt::format("+{}%", per / 100.0);
+        pushBonus(*view, shading, type, value);
+    }
+    view->refreshView();
+}
+
+void NewMetalScene::onBtnUp(int item_id) {
+    const auto medals = openMedals();
+    const auto found = std::ranges::find(medals, item_id, &LogicMsg_pb::MedalInfo::item_id);
+    if (found == medals.end()) return;
+    if (found->lv() >= MedalRules::kTopLevel) return helper::pop::message(LANG("NEWMETAL_SCORE_TITLE13"));
+    // The merit that the player has now, not when the page was drawn.
+    const auto exploit = MedalRules::exploitOf(item_id, found->lv());
+    if (exploit && global().player().military_contribution() < *exploit) {
+        helper::links::toGetResourceWays("no_meritorious", LANG("RESOURCSE_METAL"));
+        return;
+    }
+    level_up.send(PROTO<Base_pb::Int64IDValue>(hero.id(), item_id), hero.id());
+}
+
+void NewMetalScene::onBtnPin(Ref<Widget> button) {
+    const auto medals = openMedals();
+    if (star_page < 0 || star_page >= static_cast<int>(medals.size())) return;
+    star_up.send(PROTO<Base_pb::Int64IDValue>(hero.id(), medals[star_page].item_id()), hero.id(), button);
+}
+
+void NewMetalScene::onLevelResp(const LogicMsg_pb::MercenaryInfo& reply, const std::int64_t& hero_id) {
+    // A reply that lands after another hero was chosen concerns a hero no longer shown.
+    if (hero_id == hero.id()) {
+        helper::music::playSound("enhance_succ");
+        helper::pop::success(SuccesWord::LEVEL_UP_2);
+        takeReply(reply);
+        if (tab == Level) {
+            const auto medals = openMedals();
+            const auto cards = level_list->items();
+            if (level_page < static_cast<int>(medals.size()) && level_page < static_cast<int>(cards.size())) {
+                fillCard(cards[level_page].as<Widget>(), medals[level_page], true);
+            }
+            showLevelPanel();
+        }
+    }
+    checkBadges();
+}
+
+void NewMetalScene::onStarResp(const LogicMsg_pb::MercenaryInfo& reply, const std::int64_t& hero_id) {
+    if (hero_id == hero.id()) {
+        helper::music::playSound("star_up");
+        helper::pop::success(SuccesWord::STAR_UP);
+        takeReply(reply);
+        if (tab == Star) showStarPage();
+    }
+    checkBadges();
+}
+
+void NewMetalScene::takeReply(const LogicMsg_pb::MercenaryInfo& reply) {
+    if (reply.id() == hero.id()) hero = reply;
+}
+
+void NewMetalScene::checkBadges() {
+    const auto any = [this](bool (*rule)(const red_rules::HeroRecord&)) {
+        return RedQuery{0, [rule] {
+                            for (const auto& each : global().hero().getHeroList()) {
+                                if (rule(each)) return true;
+                            }
+                            return false;
+                        }};
+    };
+    global().red().checkRed(tabs->getTabButton(Level), any(red_rules::MedalUpCheak), kBadge);
+    global().red().checkRed(tabs->getTabButton(Star), any(red_rules::MedalLightPinCheak), kBadge);
+    const auto items = dock->items();
+    for (int index = 0; index < static_cast<int>(items.size()) && index < static_cast<int>(heroes.size()); ++index) {
+        const auto& record = heroes[index];
+        const auto query = tab == Level  ? RedTypes::MedalUp(record)
+                           : tab == Star ? RedTypes::MedalLightPin(record)
+                                         : RedQuery{0, [] { return false; }};
+        global().red().checkRed(items[index]->child("hero_bg"), query, kBadge);
+    }
+}
+
+}  // namespace korvane

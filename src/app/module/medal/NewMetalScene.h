@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/Prelude.h"
+#include "app/global/Record.h"
+#include "app/helper/links/HeroArgs.h"
+#include "app/protobuf/logic/Hero.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Panel;
+class Widget;
+}  // namespace engine
+
+namespace korvane {
+
+class DockView;
+class PageArrow;
+class PropertyView;
+class TabControl;
+
+/// A hero's medals: the heroes in a dock, and three tabs: every medal with its bonuses, the levels paid in merit and
+/// the stars paid in items. Each reply brings the hero's whole record, which replaces the board's copy when it is
+/// the hero shown.
+class NewMetalScene : public Layer {
+public:
+    explicit NewMetalScene(MedalArgs args);
+
+protected:
+    void onEnter() override;
+
+private:
+    enum Tab { Overview = 1, Level = 2, Star = 3 };
+
+    void buildDock();
+    void chooseHero(int index);
+    void selectTab(int tab);
+    void buildOverview();
+    void buildLevels();
+    void buildStars();
+    void fillCard(Ref<Widget> card, const LogicMsg_pb::MedalInfo& medal, bool level_tab);
+    void fillOverviewAttributes(PropertyView& view, const LogicMsg_pb::MedalInfo& medal) const;
+    void showLevelPanel();
+    void showStarPage();
+    void fillStarPanel(Ref<Node> panel, const LogicMsg_pb::MedalInfo& medal, bool right);
+    void onBtnUp(int item_id);
+    void onBtnPin(Ref<Widget> button);
+    void onLevelResp(const LogicMsg_pb::MercenaryInfo& hero, const std::int64_t& hero_id);
+    void onStarResp(const LogicMsg_pb::MercenaryInfo& hero, const std::int64_t& hero_id);
+    void takeReply(const LogicMsg_pb::MercenaryInfo& hero);
+    void checkBadges();
+    /// The open medals of the hero shown, in the record's order.
+    std::vector<LogicMsg_pb::MedalInfo> openMedals() const;
+
+    std::optional<std::int64_t> start_hero;
+    Records<LogicMsg_pb::MercenaryInfo> heroes;
+    int chosen = -1;
+    /// The board's copy of the chosen hero.
+    LogicMsg_pb::MercenaryInfo hero;
+    int tab = Overview;
+    int level_page = 0;
+    int star_page = 0;
+
+    Ref<Panel> root;
+    Ref<TabControl> tabs;
+    Ref<DockView> dock;
+    Ref<Panel> pages[4];
+    Ref<DockView> overview_list;
+    Ref<DockView> level_list;
+    Ref<PropertyView> level_attrs;
+    Ref<PageArrow> star_arrows;
+    Kept<Widget> card_model;
+    /// Each keeps the hero that it was sent for.
+    Request<LogicMsg_pb::MercenaryInfo, std::int64_t> level_up;
+    Request<LogicMsg_pb::MercenaryInfo, std::int64_t> star_up;
+};
+
+}  // namespace korvane

@@ -1,0 +1,64 @@
+// The medal board from the city: lighting a medal with its item and raising a level with merit.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/csv/rows/MedalRow.h"
+#include "sandbox/Feature.h"
+#include "sandbox/rules/Economy.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::kVeteran;
+using sandbox::Role;
+
+class MedalJourney : public BilingualJourney {
+protected:
+    LogicMsg_pb::MercenaryInfo firstHero() {
+        LogicMsg_pb::MercenaryInfo found;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& hero : role.get(sandbox::kHeroes).list()) {
+                if (hero.unlock() == 1 && found.id() == 0) found = hero;
+            }
+        });
+        return found;
+    }
+
+    std::int64_t merit() {
+        std::int64_t held = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { held = role.player().military_contribution(); });
+        return held;
+    }
+};
+
+TEST_P(MedalJourney, LightAMedalAndRaiseItsLevel) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_medal").expectShown("NewMetalScene").wait(1);
+    snapshot("medal-overview");
+
+    player.tap("btn3").wait(0.5);
+    snapshot("medal-stars");
+    const auto before = firstHero().medals();
+    player.tap("btn_pin").wait(1);
+    const auto after = firstHero().medals();
+    ASSERT_GT(before.list_size(), 0);
+    EXPECT_NE(after.list(0).item_id(), before.list(0).item_id());
+    EXPECT_EQ(after.list(0).item_id(), csv<MedalRow>(before.list(0).item_id())->update_id());
+    snapshot("medal-stars-lit");
+
+    player.tap("btn2").wait(0.5);
+    snapshot("medal-levels");
+    const auto merit_before = merit();
+    const int level = firstHero().medals().list(0).lv();
+    player.tap("btn_up").wait(1);
+    EXPECT_EQ(firstHero().medals().list(0).lv(), level + 1);
+    EXPECT_LT(merit(), merit_before);
+    snapshot("medal-levels-raised");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MedalJourney, support::kBothLanguages, support::languageName);
+
+}  // namespace
+}  // namespace korvane
