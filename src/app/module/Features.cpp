@@ -44,6 +44,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installPotential);
     FEATURE(installTalents);
     FEATURE(installMedals);
+    FEATURE(installOther);
 }
 
 }  // namespace korvane
