@@ -23,6 +23,7 @@ ScreenSamples allScreenSamples() {
     addResultSamples(samples);
     addSquadSamples(samples);
     addSweepSamples(samples);
+    addGrowthSamples(samples);
     return samples;
 }
 

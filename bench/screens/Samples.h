@@ -56,5 +56,6 @@ void addPetSamples(ScreenSamples& samples);
 void addResultSamples(ScreenSamples& samples);
 void addSquadSamples(ScreenSamples& samples);
 void addSweepSamples(ScreenSamples& samples);
+void addGrowthSamples(ScreenSamples& samples);
 
 }  // namespace bench

@@ -4,6 +4,7 @@
 
 #include "app/MyApp.h"
 #include "app/csv/rows/MedalRow.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
@@ -56,6 +57,40 @@ TEST_P(MedalJourney, LightAMedalAndRaiseItsLevel) {
     EXPECT_EQ(firstHero().medals().list(0).lv(), level + 1);
     EXPECT_LT(merit(), merit_before);
     snapshot("medal-levels-raised");
+}
+
+TEST_P(MedalJourney, AReplyForAHeroNoLongerShownLeavesTheBoardAlone) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_medal").expectShown("NewMetalScene").wait(1);
+    player.tap("btn2").wait(0.5);
+    const auto second_title = [&] {
+        LogicMsg_pb::MercenaryInfo second;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            int unlocked = 0;
+            for (const auto& hero : role.get(sandbox::kHeroes).list()) {
+                if (hero.unlock() == 1 && ++unlocked == 2) second = hero;
+            }
+        });
+        return second.medals().list(0).lv();
+    };
+    const int level = firstHero().medals().list(0).lv();
+    sandbox.disturb(GameCmd_pb::HERO_MEDAL_LV_UP, {.delay = 2});
+    player.tap("btn_up").tap("hero_2").wait(3);
+    EXPECT_EQ(firstHero().medals().list(0).lv(), level + 1);
+    // The second hero's card, not the first one's new level.
+    player.expectTextContaining("card/img_title/text", fmt::format("(Lv.{})", second_title()));
+}
+
+TEST_P(MedalJourney, MeritIsReadAtTheTap) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_medal").expectShown("NewMetalScene").wait(1);
+    player.tap("btn2").wait(0.5);
+    // The merit goes after the page was drawn.
+    sandbox.edit(kVeteran, [](Role& role) { role.player().set_military_contribution(0); });
+    player.wait(0.5);
+    const auto sent = sandbox.requests(GameCmd_pb::HERO_MEDAL_LV_UP).size();
+    player.tap("btn_up").wait(1);
+    EXPECT_EQ(sandbox.requests(GameCmd_pb::HERO_MEDAL_LV_UP).size(), sent);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MedalJourney, support::kBothLanguages, support::languageName);

@@ -4,6 +4,8 @@
 
 #include "app/MyApp.h"
 #include "app/global/HeroManager.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/GameError.pb.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 
@@ -39,6 +41,21 @@ TEST_P(OtherJourney, AFriendsHeroesReadOnlyAndOwnRecordsUnchanged) {
     std::vector<std::int64_t> still;
     for (const auto& hero : global().hero().getHeroList()) still.push_back(hero->id());
     EXPECT_EQ(still, own);
+    player.tap("btn_back");
+    player.expectScene("FriendScene");
+}
+
+TEST_P(OtherJourney, TabsWithoutTheRecordsDoNothing) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_friend");
+    player.expectScene("FriendScene").wait(2);
+    player.tap("btn1").tap("page_friends/list/#0").expectShown("FriendDetail");
+    sandbox.disturb(GameCmd_pb::GET_PLAYER_FULL_INFO, {.refuse = GameError_pb::ERROR_REQUEST_PARAM_ERROR});
+    player.tap("btn_detail");
+    player.expectScene("OtherScene").wait(1);
+    // Refused: the tab bar and the back button stand, and the tabs have nothing to show.
+    player.tap("bt_2").tap("bt_1").wait(0.5);
+    player.expectShown("tab_bar").expectGone("OtherHeroSheet");
     player.tap("btn_back");
     player.expectScene("FriendScene");
 }

@@ -124,6 +124,41 @@ TEST_P(PotentialJourney, HoldANodeToFullThenBreakIntoTheNextLayer) {
     snapshot("potential-super-open");
 }
 
+/// The pictures that a node shows by itself.
+std::vector<std::string> picturesOf(Ref<Node> node) {
+    Inspection inspection;
+    node->inspect(inspection);
+    return inspection.pictures;
+}
+
+TEST_P(PotentialJourney, TheLastLayersBreakStillRedrawsTheHerosFrame) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto hero = firstHero();
+    const int layer = firstLayer(hero);
+    // Every normal node of the first layer full, so that its break is due.
+    sandbox.edit(kVeteran, [&](Role& role) {
+        auto& held = role.hero(hero);
+        auto& nodes = *held.mutable_potentials()->mutable_list(0)->mutable_nodes()->mutable_list();
+        for (int place = 0; place + 1 < nodes.size(); ++place) {
+            nodes[place].set_level(csv<PotentialNodeRow>(layer, nodes[place].node())->max_up());
+        }
+    });
+    player.wait(0.5);
+    helper::links::toPotential(hero);
+    player.wait(1).tap("node3").expectShown("PotentialSuper").tap("PotentialSuper/img_bg/btn_up");
+    player.expectShown("PotentialBreak");
+    // A server that sends no further layer: the break was the last one the hero has.
+    sandbox.edit(kVeteran, [&](Role& role) {
+        auto& layers = *role.hero(hero).mutable_potentials()->mutable_list();
+        while (layers.size() > 1) layers.RemoveLast();
+    });
+    const auto frame = player.find<Node>("hero_1");
+    const auto before = picturesOf(frame);
+    player.tap("PotentialBreak/btn_close").expectGone("PotentialBreak").wait(1);
+    player.expectText("label_title", LANG("POTENTIAL_LAYER", {{"num", 1}}));
+    EXPECT_NE(picturesOf(frame), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(, PotentialJourney, support::kBothLanguages, support::languageName);
 
 }  // namespace

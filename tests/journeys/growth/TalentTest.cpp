@@ -114,6 +114,21 @@ TEST_P(TalentJourney, TenDrawsThenAShopPurchase) {
     player.tap("btn_back").expectShown("TalentBoxScene");
 }
 
+TEST_P(TalentJourney, ATalentWithoutRowsIsLeftOutOfTheTree) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto hero = firstHero();
+    constexpr int kUnknownTalent = 999999;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        auto* node = role.hero(hero.id()).mutable_gifts()->mutable_list(0)->mutable_nodes()->add_list();
+        node->set_id(kUnknownTalent);
+    });
+    player.wait(0.5);
+    helper::links::toTalent(hero.id());
+    player.expectShown("TalentScene").wait(1);
+    player.expectGone(fmt::format("talent_item_{}", kUnknownTalent));
+    player.expectShown(fmt::format("talent_item_{}", hero.gifts().list(0).nodes().list(0).id()));
+}
+
 INSTANTIATE_TEST_SUITE_P(, TalentJourney, support::kBothLanguages, support::languageName);
 
 }  // namespace
