@@ -113,9 +113,8 @@ TEST_P(FriendPictures, AFriendIsFoundAskedApprovedGivenEnergyAndDeleted) {
     EXPECT_EQ(energy_list->records().front().energy_receive(), static_cast<int>(EnergyWaiting::Taken));
 
     player.tap("btn1").tap("page_friends/list/#0").expectShown("FriendDetail");
+    // Viewing the friend leaves the scene: the player's view has journeys of its own.
     snapshot("friends-detail");
-    player.tap("btn_detail");
-    player.expectScene("FriendScene");
     player.tap("btn_delete").tap("Alert/btn_1").wait(1);
     EXPECT_EQ(rows("page_friends"), 0u);
     EXPECT_TRUE(energy_list->records().empty());

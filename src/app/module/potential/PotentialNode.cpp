@@ -47,8 +47,7 @@ PotentialNode::PotentialNode(Args given)
       args(std::move(given)),
       activate(this, GameCmd_pb::HERO_POTENTIAL_NODE_ACTIVE, &PotentialNode::onReply),
       level_up(this, GameCmd_pb::HERO_POTENTIAL_NODE_UP, &PotentialNode::onReply),
-      toucher([this](Ref<Widget>, double) { return sendStep(); },
-              {.long_delay = kFirstDelay, .interval = kRepeat, .sound = "click"}) {
+      toucher([this](Ref<Widget>, double) { return sendStep(); }, {.long_delay = kFirstDelay, .interval = kRepeat}) {
     name("PotentialNode");
     root = app().loadJson(*this, "PotentialNode.csb");
     background = root->child("img_bg");

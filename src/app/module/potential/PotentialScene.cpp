@@ -15,6 +15,7 @@
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/guide/GuideManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/potential/PotentialDetail.h"
@@ -54,6 +55,11 @@ constexpr double kLinkBack = 7;
 constexpr int kStraightSlack = 5;
 constexpr Color kFullLevel{255, 165, 0};
 constexpr int kRuleZ = 1001;
+constexpr double kGuideDelay = 0.2;
+/// The tutorial's steps on the first layer: its first node, its second, and its break.
+constexpr int kGuideFirstNode = 107;
+constexpr int kGuideSecondNode = 131;
+constexpr int kGuideBreak = 132;
 
 const char* const kAttrIcons[] = {"phy_atk", "phy_def", "eng_atk", "eng_def", "max_hp", "crit", "anti_crit"};
 
@@ -248,6 +254,30 @@ void PotentialScene::buildLayer(int layer) {
     pages.push_back(std::move(built));
     now_layer = layer;
     refreshPage(layer - 1);
+    if (layer == 1) guideNode(page, 0);
+}
+
+void PotentialScene::guideNode(Ref<Node> page, int node_id) {
+    const auto step = global().guide().checkGuide({kGuideFirstNode, kGuideSecondNode, kGuideBreak});
+    if (!step) return;
+    const int wanted = node_id != 0 ? node_id : *step == kGuideFirstNode ? 1 : *step == kGuideSecondNode ? 2 : 3;
+    if (const auto node = page->child(fmt::format("node{}", wanted))) {
+        global().guide().makeMask(*this, node, {.delay = kGuideDelay});
+    }
+}
+
+void PotentialScene::checkGuide2(int) {
+    const auto step = global().guide().checkGuide({kGuideSecondNode, kGuideBreak});
+    const int page = pageview->page();
+    if (!step || page < 0 || page >= static_cast<int>(pageview->items().size())) return;
+    if (*step == kGuideSecondNode) return guideNode(pageview->items()[page], 2);
+    if (page == 0) guideNode(pageview->items()[0], 3);
+}
+
+void PotentialScene::onNodeGuide() {
+    if (global().guide().checkGuide(kGuideSecondNode)) {
+        global().guide().makeMask(*this, top_bar->main_node->child("btn_back"), {.delay = kGuideDelay});
+    }
 }
 
 void PotentialScene::drawLink(Ref<Node> page, const PotentialCell& from, const PotentialCell& to) {

@@ -39,6 +39,10 @@ public:
     /// After a break's result: the next layer's page, when there is one, and the hero's frame and name.
     void onSuperActive();
 
+    /// The tutorial's steps on the board: a node pop-up closing, and after it the way back.
+    void checkGuide2(int node_id);
+    void onNodeGuide();
+
     /// Page coordinates of a hexagon of the board.
     static Vec2 calcNodePos(int row, int col);
 
@@ -67,6 +71,8 @@ private:
     void showHeroName();
     void slideHeroes(bool in);
     void onBack();
+    /// Spotlights a node of the first layer when the tutorial's step is the one that asks for it.
+    void guideNode(Ref<Node> page, int node_id);
 
     std::function<void()> on_close;
     Record<LogicMsg_pb::MercenaryInfo> hero;
