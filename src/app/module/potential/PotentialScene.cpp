@@ -52,6 +52,7 @@ constexpr int kScrollTag = 31;
 constexpr double kLinkStart = 47;
 constexpr double kLinkSecond = 53;
 constexpr double kLinkBack = 7;
+constexpr double kLinkLength = 56;
 constexpr int kStraightSlack = 5;
 constexpr Color kFullLevel{255, 165, 0};
 constexpr int kRuleZ = 1001;
@@ -288,12 +289,11 @@ void PotentialScene::drawLink(Ref<Node> page, const PotentialCell& from, const P
         angle = std::round(std::atan2(-delta.y, delta.x) * 180 / std::numbers::pi);
         if (angle <= 0) angle += 360;
     }
-    const auto line = [&](Vec2 at, double turn) {
-        const auto clip = page->add<Panel>();
-        clip->anchor(0, 0.5).pos(at).rotation(turn).zOrder(1);
-        const auto picture = clip->add<Image>("#ui/potential/single_line.png");
-        clip->size(picture->size());
-        picture->anchor(0, 0.5).pos(0, picture->size().height / 2);
+    // Each part is an upright picture of the link in its direction, centred halfway along it.
+    const auto line = [&](Vec2 at, int turn) {
+        const int direction = ((turn % 180) + 180) % 180;
+        const auto picture = page->add<Image>(fmt::format("#ui/potential/single_line_{}.png", direction));
+        picture->pos(at + polar(turn, kLinkLength / 2)).zOrder(1);
     };
     const int whole = static_cast<int>(angle);
     if (whole % 60 < kStraightSlack) {

@@ -18,7 +18,7 @@ constexpr Vec2 kHeadGap{8, 10};
 constexpr int kColumns = 2;
 
 std::string headPicture(const std::string& pic, bool light) {
-    return fmt::format("ui/hero/{}_{}.png", pic, light ? "light" : "normal");
+    return fmt::format("#ui/hero/{}_{}.png", pic, light ? "light" : "normal");
 }
 
 }  // namespace
