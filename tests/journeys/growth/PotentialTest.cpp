@@ -4,6 +4,7 @@
 
 #include "app/MyApp.h"
 #include "app/config/Lang.h"
+#include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PotentialNodeRow.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/links/LinkHelper.h"
@@ -30,10 +31,21 @@ protected:
         return id;
     }
 
-    void openBoard() {
+    /// From the roster's button, on the hero that the roster has in the middle; his id.
+    std::int64_t openBoard() {
         player.logIn(kVeteran).expectScene("MainScene").wait(1);
-        helper::links::toPotential(firstHero());
-        player.expectShown("PotentialScene").wait(2.5);
+        player.tap("img_hero");
+        player.expectScene("HeroScene").wait(2);
+        player.tap("btn_potential").expectShown("PotentialScene").wait(2.5);
+        const auto shown = player.text("PotentialScene/label_name");
+        std::int64_t id = 0;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& hero : role.get(sandbox::kHeroes).list()) {
+                const auto row = csv<MercenaryRow>(hero.mercenary_id());
+                if (hero.unlock() == 1 && row && shown.starts_with(row->name())) id = hero.id();
+            }
+        });
+        return id;
     }
 
     /// The levels of the first layer's nodes as the sandbox keeps them.
@@ -76,8 +88,8 @@ protected:
 };
 
 TEST_P(PotentialJourney, HoldANodeToFullThenBreakIntoTheNextLayer) {
-    openBoard();
-    const auto hero = firstHero();
+    const auto hero = openBoard();
+    ASSERT_NE(hero, 0);
     snapshot("potential-board");
     player.tap("btn_detail").expectShown("PotentialDetail");
     snapshot("potential-detail");
@@ -122,6 +134,9 @@ TEST_P(PotentialJourney, HoldANodeToFullThenBreakIntoTheNextLayer) {
     // The first layer's break, now done, shows what it gave.
     player.tap("pageview/page1/node3").expectShown("PotentialSuperOpen");
     snapshot("potential-super-open");
+    player.tap("PotentialSuperOpen/img_bg/btn_close").expectGone("PotentialSuperOpen");
+    // Back leads to the roster that opened the board.
+    player.tap("PotentialScene/btn_back").expectGone("PotentialScene").expectShown("HeroListLayer");
 }
 
 /// The pictures that a node shows by itself.

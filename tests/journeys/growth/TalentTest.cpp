@@ -5,6 +5,7 @@
 #include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GiftActiveRow.h"
+#include "app/csv/rows/MercenaryRow.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "sandbox/Feature.h"
@@ -60,13 +61,22 @@ protected:
 
 TEST_P(TalentJourney, ActivateATalentAndRaiseItToItsMaximum) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    const auto hero = firstHero();
+    player.tap("img_hero");
+    player.expectScene("HeroScene").wait(2);
+    player.tap("btn_talent").expectShown("TalentScene").wait(1);
+    // The hero whom the roster had in the middle.
+    const auto shown = player.text("Hero_Info/Title");
+    LogicMsg_pb::MercenaryInfo hero;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        for (const auto& each : role.get(sandbox::kHeroes).list()) {
+            const auto row = csv<MercenaryRow>(each.mercenary_id());
+            if (each.unlock() == 1 && row && row->name() == shown) hero = each;
+        }
+    });
     ASSERT_GT(hero.gifts().list_size(), 0);
     const auto& group = hero.gifts().list(0);
     const int first = group.nodes().list(0).id();
     const int later = group.nodes().list(group.nodes().list_size() - 1).id();
-    helper::links::toTalent(hero.id());
-    player.expectShown("TalentScene").wait(1);
     snapshot("talent-tree");
 
     // A talent of a later step waits for the earlier ones.

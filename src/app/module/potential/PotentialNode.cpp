@@ -25,6 +25,7 @@ constexpr int kMaskOpacity = 100;
 constexpr double kFirstDelay = 1;
 constexpr double kRepeat = 0.4;
 constexpr double kFullDrop = 120;
+constexpr double kFullTextDrop = 120;
 constexpr double kPriceEvery = 1;
 constexpr double kFirstWays = 0.1;
 constexpr double kHintSeconds = 2;
@@ -119,13 +120,14 @@ void PotentialNode::drawFull() {
     const auto bg = root->child("img_bg");
     for (const auto* part : {"panel_next", "img_cost", "label_level", "sprite_arrow", "btn_up"})
         bg->child(part)->hide();
-    bg->child("btn_close")->px(bg->size().width / 2);
+    // The close button takes the place of the level-up button, in the middle.
+    bg->child("btn_close")->pos(bg->size().width / 2, btn_up->py());
     if (!bg->child("label_full")) {
         const auto full = bg->add<Text>(LANG("NODE_FULL_LEVEL"));
         full->fontSize(22);
-        full->name("label_full").color({0, 255, 0}).pos(bg->size().width / 2, bg->size().height / 2);
+        full->name("label_full").color({0, 255, 0}).pos(bg->size().width / 2, bg->size().height - kFullTextDrop);
         const auto now = bg->child("panel_now");
-        now->py(now->py() - kFullDrop);
+        now->pos(bg->size().width / 2, now->py() - kFullDrop);
     }
     closeWays();
 }

@@ -72,6 +72,8 @@ void PotentialPayLayer::openWays(const CostEntry& item, bool always) {
         global().pass().setWipeInfo(0, 0);
     }
     if (!acc_popup && missing == 0 && !always) return;
+    // The ways to obtain an item belong to the bag; without them the price alone tells what is short.
+    if (!app().screens().has(AccGetArgs::kScreen)) return;
     std::optional<Vec2> at;
     if (acc_popup) {
         at = acc_popup->pos();
