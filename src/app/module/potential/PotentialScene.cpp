@@ -125,7 +125,8 @@ PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_
     const auto board = root->child("panel_board");
     for (int row = 1; row <= kRows; ++row) {
         for (int col = 1; col <= (row % 2 == 1 ? 4 : 5); ++col) {
-            board->add<Image>("#ui/potential/hex_bg.png")->opacity(128).pos(calcNodePos(row, col));
+            // The picture carries its own transparency, which draws faster than a node's.
+            board->add<Image>("#ui/potential/hex_bg.png")->pos(calcNodePos(row, col));
         }
     }
 
