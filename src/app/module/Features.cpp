@@ -45,6 +45,8 @@ void installFeatures(MyApp& application) {
     FEATURE(installTalents);
     FEATURE(installMedals);
     FEATURE(installOther);
+    FEATURE(installBag);
+    FEATURE(installMelt);
 }
 
 }  // namespace korvane

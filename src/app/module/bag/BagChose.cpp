@@ -1,0 +1,59 @@
+#include "app/module/bag/BagChose.h"
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/csv/CSVTables.h"
+#include "app/csv/rows/ItemTreasureRow.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kColumns = 5;
+
+}  // namespace
+
+BagChose::BagChose(BagChoseArgs args)
+    : item_info(std::move(args.item)), use(this, GameCmd_pb::ITEM_USE, [this](const ConfigMsg_pb::MissionRewardList& rewards) {
+          helper::pop::item(rewards);
+          removeFromParent();
+      }) {
+    const auto root = app().loadJson(*this, "BagChose.csb");
+    img_bg = root->child("img_bg");
+    img_bg->child<Text>("txt_title")->text(LANG("BAG_CHOSE_TITLE"));
+    img_bg->child<Text>("label_hint")->setRich(LANG("BAG_CHOSE_TIPS"));
+    img_bg->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    img_bg->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &BagChose::onBtnOk));
+    const auto placeholder = img_bg->child<ListView>("list_content");
+    list_content = RecordView<int>::inPlaceOf(placeholder, [this](Widget& cell, const int& item_id, int place) {
+        const auto frame = cell.child("icon");
+        frame->removeAllChildren();
+        helper::layout::addChildCenter(frame, helper::component::createItemIcon(item_id, {.name = true}));
+        cell.child("img_select")->visible(chose_index == place);
+    });
+    list_content->columns(kColumns);
+    list_content->onTap([this](const int& item_id, int place) { pick(place, item_id); });
+    std::vector<int> contents;
+    if (item_info) {
+        for (const auto& row : csvPool(item_info->item_id())) contents.push_back(row->item_id());
+    }
+    list_content->records(std::move(contents));
+}
+
+void BagChose::pick(int place, int item_id) {
+    chose_index = place;
+    select_item = item_id;
+    list_content->refill();
+}
+
+void BagChose::onBtnOk(Ref<Widget> button) {
+    if (!select_item || !item_info) return;
+    use.send(PROTO<Base_pb::Int64IDValue>(item_info->id(), *select_item), {}, button);
+}
+
+}  // namespace korvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "app/component/RecordView.h"
+#include "app/global/Record.h"
+#include "app/helper/links/ItemArgs.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// Opens a choice box: the player picks one of its contents, and the box gives that one.
+class BagChose : public PopupLayer {
+public:
+    explicit BagChose(BagChoseArgs args);
+
+    /// The content picked, by its design id.
+    std::optional<int> picked() const { return select_item; }
+
+private:
+    void pick(int place, int item_id);
+    void onBtnOk(Ref<Widget> button);
+
+    Record<LogicMsg_pb::ItemInfo> item_info;
+    Ref<Node> img_bg;
+    Ref<RecordView<int>> list_content;
+    std::optional<int> chose_index;
+    std::optional<int> select_item;
+    Request<ConfigMsg_pb::MissionRewardList> use;
+};
+
+}  // namespace korvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/csv/rows/ItemRow.h"
+#include "app/module/bag/BagCountPopup.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// Composes what a material or a fragment makes. A fragment keeps at least one to compose and lets the server judge;
+/// its second button shows where more of the source can be had.
+class BagComposite : public BagCountPopup {
+public:
+    explicit BagComposite(LogicMsg_pb::ItemInfo item);
+
+protected:
+    void showCount() override;
+    void onBtnOk() override;
+    void onBtnCancel() override;
+    bool allowPlus(int next) override;
+
+private:
+    void onItemComboResp(const ConfigMsg_pb::MissionRewardList& rewards);
+
+    ItemRow csv_source;
+    ItemRow csv_target;
+    /// Of the source, on every page but buy-back, when the pop-up opened.
+    int have_count = 0;
+    bool is_equip = false;
+    Request<ConfigMsg_pb::MissionRewardList> combo;
+};
+
+}  // namespace korvane

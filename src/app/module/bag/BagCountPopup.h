@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/protobuf/logic/Item.pb.h"
+#include "app/system/PopupLayer.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+/// The base of the pop-ups that act on a count of one stack: the item at the top, and a count that plus, minus and
+/// max keep between 1 and an upper bound, which wins when it is lower.
+class BagCountPopup : public PopupLayer {
+public:
+    static constexpr int kMaxStep = 99'999'999;
+
+    int count() const { return num; }
+    int upper() const { return upper_bound; }
+    /// Plus, minus or max: n = min(upper, max(1, n + step)).
+    void step(int by);
+
+protected:
+    BagCountPopup(LogicMsg_pb::ItemInfo item, const char* layout, PopupOptions popup = {});
+
+    /// Sets the bound and starts at 1, or at 0 when the bound is 0.
+    void setUpper(int bound);
+    /// Shows the count wherever the pop-up shows it.
+    virtual void showCount() = 0;
+    virtual void onBtnOk() = 0;
+    virtual void onBtnCancel() { removeFromParent(); }
+    /// Whether plus may go on to `next`; a fragment refuses beyond what is held.
+    virtual bool allowPlus(int /*next*/) { return true; }
+    void showItemTop(int item_id);
+
+    LogicMsg_pb::ItemInfo item_info;
+    Ref<Panel> root;
+    Ref<Node> img_bg;
+
+private:
+    int num = 1;
+    int upper_bound = 1;
+};
+
+}  // namespace korvane

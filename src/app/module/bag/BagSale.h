@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/module/bag/BagCountPopup.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// Sells a count of a stack at its unit price.
+class BagSale : public BagCountPopup {
+public:
+    explicit BagSale(LogicMsg_pb::ItemInfo item);
+
+protected:
+    void showCount() override;
+    void onBtnOk() override;
+
+private:
+    Request<LogicMsg_pb::ItemInfo> sell;
+};
+
+}  // namespace korvane

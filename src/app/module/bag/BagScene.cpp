@@ -1,0 +1,253 @@
+#include "app/module/bag/BagScene.h"
+
+#include <algorithm>
+#include <set>
+
+#include "app/MyApp.h"
+#include "app/component/RankButtonManager.h"
+#include "app/component/TopBar.h"
+#include "app/config/Constants.h"
+#include "app/config/Lang.h"
+#include "app/csv/CSVTables.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/global/ItemManager.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/HeroArgs.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/bag/BagDetail.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/config/ConfigEnums.pb.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+
+constexpr int kTopBarZ = 1000;
+constexpr int kTabsZ = 100;
+constexpr double kTabFontSize = 24;
+constexpr int kMostStarUp = 8;
+constexpr int kActionGuide = 106;
+constexpr int kCarrierExpGuide = 146;
+constexpr double kGuideDelay = 0.1;
+constexpr std::array kTabKeys{"TAB_COST", "EQUIP", "MATERIAL", "TAB_COMPISE"};
+constexpr int kEquipTab = static_cast<int>(BagTabType::EQUIP);
+
+Records<LogicMsg_pb::ItemInfo> stacksOf(BagTabType type) {
+    return global().item().getBagItems(type);
+}
+
+}  // namespace
+
+BagScene::BagScene(BagArgs given) : args(std::move(given)) {
+    name("BagScene");
+    if (args.is_fenjie && !args.item_list) args.item_list = std::make_shared<SplitChoice>();
+    mode = {.slot_piece = args.item_id, .split = args.is_fenjie, .star_up = args.is_star_up};
+    // The workshop lays the chooser over itself: its background takes every touch.
+    touchable(true);
+    const auto root = app().loadJson(*this, "BagMain.csb");
+    top_bar = add<TopBar>([this] { onBack(); });
+    top_bar->zOrder(kTopBarZ);
+
+    const auto placeholder = root->child<ListView>("panel_content");
+    grid = Grid::inPlaceOf(placeholder, [this](Widget& cell, const bag::BagCell& place, int) { fillCell(cell, place); });
+    grid->columns(bag::kColumns);
+    grid->onTap([this](const bag::BagCell& place, int index) { onItemClick(place, index); });
+
+    detail_node = make<BagDetail>(BagDetailOptions{
+        .hero_id = args.hero_id,
+        .item_id = args.item_id,
+        .is_fenjie = args.is_fenjie,
+        .choose_fenjie = args.item_list,
+        .call_back = args.is_star_up ? std::function<void()>([this] { onStarUp(); }) : std::function<void()>{},
+        .back_gou = [this](const LogicMsg_pb::ItemInfo& piece) { backGou(piece); },
+        .on_back = [this] { onBack(); },
+    });
+    detail_node->hide();
+    helper::layout::addChildCenter(root->child("panel_detail"), detail_node);
+    initTabs(root);
+
+    app().net().addListen(ITEM_ADD_NOTIFY, this, &BagScene::onItemAddNotify);
+    app().net().addListen(ITEM_REMOVE_NOTIFY, this, &BagScene::onItemRemoveNotify);
+}
+
+void BagScene::onEnter() {
+    helper::logic::addMapSprite(this, "office_bg.jpg");
+    if (args.hero_id) detail_node->setEquipVisible(args.is_star_up ? 4 : args.layer_type);
+    tabs->selectButton(1);
+    if (args.selected_item) selectStack(*args.selected_item);
+}
+
+void BagScene::initTabs(Ref<Node> root) {
+    const auto placeholder = root->child("panel_tab");
+    tabs = make<RankButtonManager>([this](const RankButton& button) { onTabChanged(static_cast<int>(button.data)); },
+                                   RankButtonOptions{.font_size = kTabFontSize});
+    tabs->size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos()).zOrder(kTabsZ);
+    placeholder->parent()->addChild(tabs);
+    placeholder->removeFromParent();
+    if (args.item_id || args.is_fenjie) {
+        tabs->addButton(LANG("EQUIP"), kEquipTab);
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(kTabKeys.size()); ++i) tabs->addButton(LANG(kTabKeys[i]), i + 1);
+}
+
+void BagScene::onTabChanged(int chosen) {
+    if (chosen == tab) return;
+    tab = chosen;
+    showTabItems(tab);
+    grid->jumpToPercent(0);
+    detail_node->hide();
+    if (args.is_star_up) return;
+    const auto& items = tab_items[tab];
+    if (!items.empty()) onItemClick(grid->record(0), 0);
+}
+
+void BagScene::showTabItems(int shown_tab) {
+    const auto type = isChooser() || args.is_star_up ? BagTabType::EQUIP : static_cast<BagTabType>(shown_tab);
+    tab_items[shown_tab] = bag::tabItems(shown_tab, mode, stacksOf(type));
+    if (shown_tab != tab) return;
+    grid->records(bag::gridCells(tab_items[shown_tab], args.is_star_up, args.has_select));
+}
+
+void BagScene::fillCell(Widget& cell, const bag::BagCell& place) const {
+    const auto frame = cell.child("icon");
+    frame->removeAllChildren();
+    const bool filled = static_cast<bool>(place.stack);
+    cell.child("img_select")->visible(filled && isTicked(place));
+    cell.child("gou")->visible(filled && args.is_fenjie && isSplitTicked(place.stack->id()));
+    if (!filled) return;
+    const auto& stack = *place.stack;
+    ItemIconOptions options;
+    if (!args.is_star_up && bag::showsCount(stack)) options.count = std::int64_t{stack.item_num()};
+    const auto icon = helper::component::createItemIcon(stack.item_id(), options);
+    helper::layout::addChildCenter(frame, icon);
+    const auto row = csv<ItemRow>(stack.item_id());
+    if (row && row->item_type() == ConfigMsg_pb::ITEM_TYPE_CARRIER_EXP &&
+        global().guide().checkGuide(kCarrierExpGuide) == kCarrierExpGuide)
+        global().guide().makeMask(*const_cast<BagScene*>(this), icon);
+}
+
+bool BagScene::isTicked(const bag::BagCell& place) const {
+    if (args.is_star_up) {
+        return std::ranges::any_of(select_star, [&](const bag::BagCell& ticked) {
+            return ticked.stack->id() == place.stack->id() && ticked.unit == place.unit;
+        });
+    }
+    return last_cell && last_cell->tab == tab && last_cell->id64 == place.stack->id();
+}
+
+bool BagScene::isSplitTicked(std::int64_t id) const {
+    return std::ranges::any_of(args.item_list->slots, [id](const auto& slot) { return slot && slot->id() == id; });
+}
+
+void BagScene::onItemClick(const bag::BagCell& place, int) {
+    if (!place.stack) return;
+    detail_node->show();
+    auto& guide = global().guide();
+    if (guide.checkGuide(kActionGuide) == kActionGuide)
+        guide.makeMask(*this, detail_node->actionButton(), {.delay = kGuideDelay});
+    if (args.is_star_up) {
+        const auto ticked = std::ranges::find_if(select_star, [&](const bag::BagCell& cell) {
+            return cell.stack->id() == place.stack->id() && cell.unit == place.unit;
+        });
+        if (ticked != select_star.end()) {
+            select_star.erase(ticked);
+        } else if (static_cast<int>(select_star.size() + args.has_select.size()) >= kMostStarUp) {
+            helper::pop::message(LANG("EQUIP_SELECT_FULL"));
+        } else {
+            select_star.push_back(place);
+        }
+    } else {
+        last_cell = LastCell{tab, place.stack->id()};
+    }
+    grid->refill();
+    detail_node->showItem(*place.stack, false, args.is_fenjie && isSplitTicked(place.stack->id()));
+}
+
+void BagScene::selectStack(int item_id) {
+    const auto& items = tab_items[tab];
+    const auto found = std::ranges::find(items, item_id, [](const auto& stack) { return stack->item_id(); });
+    if (found == items.end()) return;
+    const auto index = static_cast<int>(found - items.begin());
+    grid->scrollToPlace(index);
+    onItemClick(grid->record(index), index);
+}
+
+void BagScene::backGou(const LogicMsg_pb::ItemInfo& piece) {
+    auto& slots = args.item_list->slots;
+    const auto ticked = std::ranges::find_if(slots, [&](const auto& slot) { return slot && slot->id() == piece.id(); });
+    if (ticked != slots.end()) {
+        ticked->reset();
+        detail_node->showItemFen(false);
+    } else if (const auto free = args.item_list->firstFree()) {
+        slots[*free] = piece;
+        detail_node->showItemFen(true);
+    } else {
+        return helper::pop::message(LANG("EQUIP_HECHEN_2"));
+    }
+    grid->refill();
+}
+
+void BagScene::onBack() {
+    if (args.is_fenjie) {
+        if (args.on_split) args.on_split(args.item_list);
+        removeFromParent();
+        return;
+    }
+    if (args.hero_id) {
+        app().enterScene(HeroSheetArgs{.hero_id = args.hero_id}, {Transition::Kind::CrossFade});
+        return;
+    }
+    app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade});
+}
+
+void BagScene::onStarUp() {
+    std::vector<LogicMsg_pb::ItemInfo> chosen;
+    for (const auto& cell : select_star) chosen.push_back(*cell.stack);
+    chosen.insert(chosen.end(), args.has_select.begin(), args.has_select.end());
+    app().enterScene(HeroSheetArgs{.hero_id = args.hero_id, .star_up_selection = std::move(chosen)},
+                     {Transition::Kind::CrossFade});
+}
+
+void BagScene::onItemAddNotify(const Reply& push) {
+    if (push.failed() || isChooser()) return;
+    const auto added = RESP<LogicMsg_pb::ItemInfoList>(push);
+    if (!added) return;
+    std::set<int> marked;
+    for (const auto& stack : added->list()) {
+        if (stack.page() == ConfigMsg_pb::ITEM_PAGE_BUY_BACK) continue;
+        if (const auto row = csv<ItemRow>(stack.item_id())) marked.insert(row->tab_type());
+    }
+    for (const int marked_tab : marked) {
+        if (marked_tab >= 1 && marked_tab <= static_cast<int>(kTabKeys.size())) showTabItems(marked_tab);
+    }
+}
+
+// Pushes keep the records current in place, so a lower count needs only the cells on screen drawn again; a stack
+// that ran out leaves its tab, and the selection returns to where it was unless it was that stack.
+void BagScene::onItemRemoveNotify(const Reply& push) {
+    if (push.failed() || isChooser()) return;
+    const auto removed = RESP<Base_pb::Int64IDValueArray>(push);
+    if (!removed) return;
+    std::set<int> marked;
+    for (const auto& entry : removed->array()) {
+        for (const auto& [held_tab, items] : tab_items) {
+            if (std::ranges::none_of(items, [&](const auto& stack) { return stack->id() == entry.id(); })) continue;
+            if (entry.value() == 0) marked.insert(held_tab);
+            break;
+        }
+    }
+    for (const int marked_tab : marked) showTabItems(marked_tab);
+    if (!marked.contains(tab)) grid->refill();
+}
+
+}  // namespace korvane

@@ -1,0 +1,47 @@
+#include "app/module/bag/BagUse.h"
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/global/ItemManager.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kGuideStep = 135;
+constexpr int kGuideItem = 7903;
+constexpr double kGuideDelay = 0.5;
+
+}  // namespace
+
+BagUse::BagUse(LogicMsg_pb::ItemInfo item)
+    : BagCountPopup(std::move(item), "BagUse.csb"), use(this, GameCmd_pb::ITEM_USE, &BagUse::onItemUseResp) {
+    showItemTop(item_info.item_id());
+    img_bg->child<Text>("label_num")->setRich(LANG("HAS_ITEM_NUM", {{"num", item_info.item_num()}}));
+    setUpper(item_info.item_num());
+}
+
+void BagUse::onEnter() {
+    auto& guide = global().guide();
+    if (global().item().getItemNum(kGuideItem) > 0 && guide.checkGuide(kGuideStep) == kGuideStep)
+        guide.makeMask(*this, img_bg->child("btn_ok"), {.delay = kGuideDelay});
+}
+
+void BagUse::showCount() {
+    img_bg->child<Text>("label_input")->text(fmt::format("{}/{}", count(), item_info.item_num()));
+}
+
+void BagUse::onBtnOk() {
+    use.send(PROTO<Base_pb::Int64IDValue>(item_info.id(), count()), {}, img_bg->child<Widget>("btn_ok"));
+}
+
+void BagUse::onItemUseResp(const ConfigMsg_pb::MissionRewardList& rewards) {
+    helper::pop::item(rewards);
+    removeFromParent();
+}
+
+}  // namespace korvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/protobuf/logic/Arsenal.pb.h"
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// What a split or a reset gave back: a split's reply as it came, a reset's materials from the level that the gun had
+/// before, since its record already stands at 0.
+class BagFen : public PopupLayer {
+public:
+    struct Result {
+        std::optional<LogicMsg_pb::GunInfo> gun;
+        int level = 0;
+        ConfigMsg_pb::MissionRewardList reply;
+    };
+
+    explicit BagFen(Result result);
+};
+
+}  // namespace korvane

@@ -1,0 +1,48 @@
+#include "app/module/melt/MeltResult.h"
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/helper/text/MyString.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/module/melt/MeltReturns.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+
+MeltResult::MeltResult(Preview given, std::function<void()> confirm)
+    : preview(std::move(given)), on_confirm(std::move(confirm)) {
+    root = app().loadJson(*this, "MeltResult.csb");
+    root->child<Widget>("bg/btn_1")->onTouch(app().commClickHandler(this, [this] {
+        // Closed first, so that a question the workshop asks stands alone.
+        const auto confirm = on_confirm;
+        removeFromParent();
+        if (confirm) confirm();
+    }));
+    root->child<Widget>("bg/btn_2")->onTouch(app().commCloseHandler(this));
+    initMelt();
+}
+
+void MeltResult::initMelt() {
+    const bool splitting = preview.split.has_value();
+    root->child<Text>("bg/title/text")->text(LANG(splitting ? "MELTSHOP_RESULT_1" : "MELTSHOP_RESULT_2"));
+    root->child<Text>("bg/text")->setRich(J("<j>", LANG(splitting ? "MELTSHOP_RESULT_4" : "MELTSHOP_RESULT_5")));
+    const auto list = root->child<ListView>("bg/list");
+    list->removeAllItems();
+    if (splitting) {
+        for (const auto& [item_id, range] : melt::splitPreview(*preview.split)) {
+            const auto count = range.least == range.most ? std::to_string(range.least)
+                                                         : fmt::format("{}~{}", range.least, range.most);
+            list->pushItem(helper::component::createItemIcon(item_id, {.count = count, .tip = true}));
+        }
+    } else if (preview.gun) {
+        const auto& gun = *preview.gun;
+        for (const auto& [item_id, total] : melt::resetReturns(gun.gun_id(), gun.star(), gun.enhance())) {
+            list->pushItem(helper::component::createItemIcon(item_id, {.count = total, .tip = true}));
+        }
+    }
+    helper::component::rightListView(list);
+}
+
+}  // namespace korvane

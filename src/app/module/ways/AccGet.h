@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "app/component/RecordView.h"
+#include "app/helper/links/ItemArgs.h"
+#include "app/module/ways/AccGetStages.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+#include "engine/widget/ListView.h"
+
+namespace korvane {
+
+/// Where a missing item, or a piece for an empty slot, can be had: a purchase with diamonds, shops, the treasure draw,
+/// the dice board and the nightmare stages above, and the campaign stages that drop it, with their stars, below.
+class AccGet : public PopupLayer {
+public:
+    explicit AccGet(AccGetArgs args);
+
+    const std::vector<ways::Candidate>& candidates() const { return story_list; }
+
+protected:
+    void onEnter() override;
+
+private:
+    enum class Shortcut { Buy, Money, Treasure, Richman, EquipShop, Honor, Nightmare, Nice, Black, League };
+
+    bool isMaterial() const { return args.item_id.has_value(); }
+    std::vector<ways::Candidate> getTeamId() const;
+    std::vector<ways::Candidate> getTeamId_Id() const;
+    void initTop();
+    void fillStage(Widget& row, const ways::Candidate& candidate) const;
+    void onBtnScene(Shortcut shortcut);
+    void onBtnOpen(int index);
+    void buy();
+    void onItemBuyResp();
+
+    AccGetArgs args;
+    std::vector<ways::Candidate> story_list;
+    Ref<ListView> list_top;
+    Ref<RecordView<ways::Candidate>> list_pass;
+    Ref<Node> root;
+    Request<void> purchase;
+};
+
+}  // namespace korvane
