@@ -18,6 +18,7 @@ ScreenSamples allScreenSamples() {
     addHeroSamples(samples);
     addGunSamples(samples);
     addCarrierSamples(samples);
+    addBagSamples(samples);
     addNoticeSamples(samples);
     addPetSamples(samples);
     addResultSamples(samples);

@@ -51,6 +51,7 @@ ScreenSamples allScreenSamples();
 void addHeroSamples(ScreenSamples& samples);
 void addGunSamples(ScreenSamples& samples);
 void addCarrierSamples(ScreenSamples& samples);
+void addBagSamples(ScreenSamples& samples);
 void addNoticeSamples(ScreenSamples& samples);
 void addPetSamples(ScreenSamples& samples);
 void addResultSamples(ScreenSamples& samples);

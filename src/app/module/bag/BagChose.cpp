@@ -19,7 +19,8 @@ constexpr int kColumns = 5;
 }  // namespace
 
 BagChose::BagChose(BagChoseArgs args)
-    : item_info(std::move(args.item)), use(this, GameCmd_pb::ITEM_USE, [this](const ConfigMsg_pb::MissionRewardList& rewards) {
+    : item_info(std::move(args.item)),
+      use(this, GameCmd_pb::ITEM_USE, [this](const ConfigMsg_pb::MissionRewardList& rewards) {
           helper::pop::item(rewards);
           removeFromParent();
       }) {

@@ -19,8 +19,12 @@ BagCountPopup::BagCountPopup(LogicMsg_pb::ItemInfo item, const char* layout, Pop
     img_bg = root->child("img_bg");
     // Counting answers every tap, without the guard against double taps.
     const ClickOptions quick{.protect = 0};
-    img_bg->child<Widget>("img_plus")->onTouch(app().commClickHandler(this, [this] { step(1); }, quick));
-    img_bg->child<Widget>("img_minus")->onTouch(app().commClickHandler(this, [this] { step(-1); }, quick));
+    img_bg->child<Widget>("img_plus")
+        ->onTouch(app().commClickHandler(
+            this, [this] { step(1); }, quick));
+    img_bg->child<Widget>("img_minus")
+        ->onTouch(app().commClickHandler(
+            this, [this] { step(-1); }, quick));
     img_bg->child<Widget>("img_max")->onTouch(app().commClickHandler(this, [this] { step(kMaxStep); }));
     img_bg->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, [this] { onBtnOk(); }));
     img_bg->child<Widget>("btn_cancel")->onTouch(app().commClickHandler(this, [this] { onBtnCancel(); }));

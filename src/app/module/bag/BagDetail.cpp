@@ -51,7 +51,8 @@ constexpr double kButtonGap = 80;
 constexpr Color kRandomColor{90, 170, 255};
 
 bool isEquipment(const ItemRow& item) {
-    return item->item_type() == ConfigMsg_pb::ITEM_TYPE_EQUIP || item->item_type() == ConfigMsg_pb::ITEM_TYPE_EQUIP_SPECIAL;
+    return item->item_type() == ConfigMsg_pb::ITEM_TYPE_EQUIP ||
+           item->item_type() == ConfigMsg_pb::ITEM_TYPE_EQUIP_SPECIAL;
 }
 
 /// Hundredths of a percent in their shortest form: 250 gives "2.5".
@@ -73,7 +74,8 @@ std::vector<std::string> suitTexts(const EquipSuitRow& suit) {
                 const int type = suit->cell(column).integerOr(0);
                 if (type == 0) continue;
                 const int value = suit->cell(column + "_value").integerOr(0);
-                const auto shown = value > 0 ? std::to_string(value) : percent(suit->cell(column + "_percent").integerOr(0));
+                const auto shown =
+                    value > 0 ? std::to_string(value) : percent(suit->cell(column + "_percent").integerOr(0));
                 texts.push_back(J(LANG("EQUIP_SUIT_TITLE", {{"num", count}}), helper::logic::attributeName(type), "<g>",
                                   "+", shown));
             }
@@ -83,8 +85,8 @@ std::vector<std::string> suitTexts(const EquipSuitRow& suit) {
     for (const int q : {1, 2, 3, 4}) {
         const int type = suit->cell(fmt::format("quality{}", q)).integerOr(0);
         if (type == 0) continue;
-        texts.push_back(J(LANG(fmt::format("EQUIP_SUIT_SPECIAL_TITLE_{}", q)), helper::logic::attributeName(type), "<g>",
-                          "+", suit->cell(fmt::format("quality{}_value", q)).integerOr(0)));
+        texts.push_back(J(LANG(fmt::format("EQUIP_SUIT_SPECIAL_TITLE_{}", q)), helper::logic::attributeName(type),
+                          "<g>", "+", suit->cell(fmt::format("quality{}_value", q)).integerOr(0)));
     }
     return texts;
 }
@@ -105,8 +107,10 @@ BagDetail::BagDetail(BagDetailOptions given)
       put_on_special(this, ITEM_EQUIP_SPECIAL_PUT_OPN, &BagDetail::onItemPutOn) {
     if (!options.choose_fenjie) options.choose_fenjie = std::make_shared<SplitChoice>();
     const auto root = app().loadJson("BagDetail.csb");
+    root->anchor(0, 0).pos(0, 0);
     addChild(root);
     size(root->size());
+    anchor(0.5, 0.5);
     img_bg = root->child("img_bg");
     comm_item_bg = img_bg->child("comm_item_bg");
     label_name = img_bg->child<Text>("label_name");
@@ -115,7 +119,8 @@ BagDetail::BagDetail(BagDetailOptions given)
     btn_fen = img_bg->child<Button>("panel_equip/btn_fen");
     btn_wash = img_bg->child<Button>("panel_wash/btn_wash");
     for (const auto* panel : kButtonPanels) {
-        img_bg->child<Widget>(fmt::format("{}/btn_sale", panel))->onTouch(app().commClickHandler(this, &BagDetail::onBtnSale));
+        img_bg->child<Widget>(fmt::format("{}/btn_sale", panel))
+            ->onTouch(app().commClickHandler(this, &BagDetail::onBtnSale));
     }
     img_bg->child<Widget>("panel_cost/btn_use")->onTouch(app().commClickHandler(this, &BagDetail::onBtnUse));
     for (const auto* panel : {"panel_material", "panel_compise"}) {
@@ -192,7 +197,8 @@ void BagDetail::showItem(const LogicMsg_pb::ItemInfo& item, bool single_view, bo
 }
 
 void BagDetail::showPanel(int tab) {
-    for (int i = 0; i < static_cast<int>(kButtonPanels.size()); ++i) img_bg->child(kButtonPanels[i])->visible(i + 1 == tab);
+    for (int i = 0; i < static_cast<int>(kButtonPanels.size()); ++i)
+        img_bg->child(kButtonPanels[i])->visible(i + 1 == tab);
     if (tab == static_cast<int>(BagTabType::EQUIP)) {
         arrange(img_bg->child("panel_equip/btn_sale"), btn_fen, options.is_fenjie);
     }
@@ -238,7 +244,8 @@ void BagDetail::showProperity() {
     } else {
         const int refine = item.equip_info().refine_lv();
         if (refine > 0) {
-            const auto hero = options.hero_id ? global().hero().getHero(*options.hero_id) : Record<LogicMsg_pb::MercenaryInfo>{};
+            const auto hero =
+                options.hero_id ? global().hero().getHero(*options.hero_id) : Record<LogicMsg_pb::MercenaryInfo>{};
             const bool above = options.item_id && hero && item.use_level() > hero->level();
             level->setRich(LANG(above ? "ITEM_LEVEL_2" : "ITEM_LEVEL", {{"level", refine}})).show();
         }
@@ -268,8 +275,8 @@ void BagDetail::showProperity() {
     if (!flat.empty() || !percents.empty()) {
         if (!is_special) view.pushText(RowText(LANG("EQUIP_ADD_PROPERTY"), 20, COLOR_GOLDEN), {.marker = true});
         for (const auto& attr : flat) {
-            line(J(helper::logic::attributeName(attr.type()), "(Lv.", attr.lv(), ")"), signedValue(std::to_string(attr.value())),
-                 kRandomColor);
+            line(J(helper::logic::attributeName(attr.type()), "(Lv.", attr.lv(), ")"),
+                 signedValue(std::to_string(attr.value())), kRandomColor);
         }
         for (const auto& attr : percents) {
             if (is_special) {
@@ -291,7 +298,8 @@ void BagDetail::showProperity() {
 }
 
 void BagDetail::showStar(Node& panel, int star) {
-    const int tier = std::clamp((std::max(star, 1) + kStarsInTier - 1) / kStarsInTier, 1, static_cast<int>(kStarTiers.size()));
+    const int tier =
+        std::clamp((std::max(star, 1) + kStarsInTier - 1) / kStarsInTier, 1, static_cast<int>(kStarTiers.size()));
     const int lit = star > 0 ? (star - 1) % kStarsInTier + 1 : 0;
     for (int i = 1; i <= kStarsInTier; ++i) {
         panel.child<Image>(fmt::format("star_{}", i))->texture(i <= lit ? kStarTiers[tier - 1] : kStarEmpty);

@@ -67,9 +67,8 @@ std::vector<BagCell> gridCells(const Records<Stack>& items, bool star_up, const 
             cells.push_back({stack});
             continue;
         }
-        const auto taken = std::ranges::count_if(chosen, [&](const Stack& unit) {
-            return unit.id() == stack->id() && unit.item_id() == stack->item_id();
-        });
+        const auto taken = std::ranges::count_if(
+            chosen, [&](const Stack& unit) { return unit.id() == stack->id() && unit.item_id() == stack->item_id(); });
         for (int unit = static_cast<int>(taken); unit < stack->item_num(); ++unit) cells.push_back({stack, unit});
     }
     const auto places = std::max<std::size_t>((cells.size() + kColumns - 1) / kColumns, kLeastRows) * kColumns;
@@ -80,7 +79,8 @@ std::vector<BagCell> gridCells(const Records<Stack>& items, bool star_up, const 
 bool showsCount(const Stack& stack) {
     const auto item = csv<ItemRow>(stack.item_id());
     if (!item) return true;
-    return item->tab_type() != static_cast<int>(BagTabType::EQUIP) || item->item_type() == ConfigMsg_pb::ITEM_TYPE_EQUIP_SPECIAL;
+    return item->tab_type() != static_cast<int>(BagTabType::EQUIP) ||
+           item->item_type() == ConfigMsg_pb::ITEM_TYPE_EQUIP_SPECIAL;
 }
 
 }  // namespace korvane::bag

@@ -24,7 +24,8 @@ BagSale::BagSale(LogicMsg_pb::ItemInfo item)
 
 void BagSale::showCount() {
     img_bg->child<Text>("label_input")->text(fmt::format("{}/{}", count(), item_info.item_num()));
-    img_bg->child<Text>("img_money/label_money")->text(std::to_string(EquipRules::saleValue(item_info.price(), count())));
+    img_bg->child<Text>("img_money/label_money")
+        ->text(std::to_string(EquipRules::saleValue(item_info.price(), count())));
 }
 
 void BagSale::onBtnOk() {

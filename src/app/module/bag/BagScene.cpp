@@ -58,7 +58,8 @@ BagScene::BagScene(BagArgs given) : args(std::move(given)) {
     top_bar->zOrder(kTopBarZ);
 
     const auto placeholder = root->child<ListView>("panel_content");
-    grid = Grid::inPlaceOf(placeholder, [this](Widget& cell, const bag::BagCell& place, int) { fillCell(cell, place); });
+    grid =
+        Grid::inPlaceOf(placeholder, [this](Widget& cell, const bag::BagCell& place, int) { fillCell(cell, place); });
     grid->columns(bag::kColumns);
     grid->onTap([this](const bag::BagCell& place, int index) { onItemClick(place, index); });
 

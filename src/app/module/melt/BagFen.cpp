@@ -38,9 +38,9 @@ BagFen::BagFen(Result result) {
         const auto cell = clone(cell_model);
         cell->px(cell_model->size().width * (in_row + 0.5)).show();
         row->addChild(cell);
-        helper::layout::addChildCenter(cell->child("icon"),
-                                       helper::component::createItemIcon(item_id, {.count = total, .tip = true,
-                                                                                   .light = ItemIconOptions::Light::Normal}));
+        helper::layout::addChildCenter(
+            cell->child("icon"), helper::component::createItemIcon(
+                                     item_id, {.count = total, .tip = true, .light = ItemIconOptions::Light::Normal}));
         if (const auto item = csv<ItemRow>(item_id)) cell->child<Text>("name")->setRich(item->name());
         ++in_row;
     }

@@ -32,8 +32,8 @@ void MeltResult::initMelt() {
     list->removeAllItems();
     if (splitting) {
         for (const auto& [item_id, range] : melt::splitPreview(*preview.split)) {
-            const auto count = range.least == range.most ? std::to_string(range.least)
-                                                         : fmt::format("{}~{}", range.least, range.most);
+            const auto count =
+                range.least == range.most ? std::to_string(range.least) : fmt::format("{}~{}", range.least, range.most);
             list->pushItem(helper::component::createItemIcon(item_id, {.count = count, .tip = true}));
         }
     } else if (preview.gun) {

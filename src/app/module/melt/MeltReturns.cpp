@@ -75,7 +75,8 @@ std::map<int, std::int64_t> splitResult(const ConfigMsg_pb::MissionRewardList& r
 }
 
 bool hasBlueOrBetter(const SplitChoice& choice) {
-    return std::ranges::any_of(choice.slots, [](const auto& slot) { return slot && qualityOf(slot->item_id()) > kGreen; });
+    return std::ranges::any_of(choice.slots,
+                               [](const auto& slot) { return slot && qualityOf(slot->item_id()) > kGreen; });
 }
 
 int qualityGrade(int quality) {

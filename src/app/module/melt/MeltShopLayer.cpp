@@ -4,13 +4,13 @@
 #include "app/comm/PicturePaths.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
-#include "app/helper/text/MyString.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/OtherArgs.h"
+#include "app/helper/text/MyString.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -65,7 +65,8 @@ void MeltShopLayer::initMelt(int shown_mode) {
     const bool splitting = tap == kSplit;
     root->child<Button>("bt_buttom_right2")->title(LANG(splitting ? "MELTSHOP_BT_FEN" : "MELTSHOP_BT_QIANG"));
     root->child<Text>("bt_buttom_left1_up/text")->setRich(J(splitting ? "<j>" : "<o>", LANG("MELTSHOP_BT_CHANGE_FEN")));
-    root->child<Text>("bt_buttom_left2_up/text")->setRich(J(splitting ? "<o>" : "<j>", LANG("MELTSHOP_BT_CHANGE_QIANG")));
+    root->child<Text>("bt_buttom_left2_up/text")
+        ->setRich(J(splitting ? "<o>" : "<j>", LANG("MELTSHOP_BT_CHANGE_QIANG")));
     panel_fen->visible(splitting);
     root->child("bt_buttom_right_2")->visible(splitting);
     panel_qiang->visible(!splitting);
@@ -194,8 +195,8 @@ void MeltShopLayer::onAnimation() {
         }
         if (sent.ids.empty()) return;
         if (!melt::hasBlueOrBetter(*item_list)) return onBtnCallBack(std::move(sent));
-        helper::pop::alert(LANG("EQUIP_BASE_PROPERTY_3"),
-                           {[this, sent] { onBtnCallBack(sent); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
+        helper::pop::alert(LANG("EQUIP_BASE_PROPERTY_3"), {[this, sent] { onBtnCallBack(sent); }, LANG("LEAGUE_SURE")},
+                           {{}, LANG("LEAGUE_CANCEL")});
         return;
     }
     if (!gun_info || enhance <= 0) return;
@@ -206,7 +207,8 @@ void MeltShopLayer::onAnimation() {
 
 void MeltShopLayer::onBtnCallBack(SplitSent sent) {
     for (int slot = 1; slot <= SplitChoice::kSlots; ++slot) {
-        if (item_list->slots[slot - 1]) playOver(panel_fen->child(fmt::format("panel_item{}/img", slot)), "equipmelt", 2.5);
+        if (item_list->slots[slot - 1])
+            playOver(panel_fen->child(fmt::format("panel_item{}/img", slot)), "equipmelt", 2.5);
     }
     perform(
         [this, sent = std::move(sent)] {

@@ -194,7 +194,8 @@ void AccGet::initTop() {
             const int owned = global().item().getItemNum(item->item_id());
             const auto price = static_cast<std::int64_t>(std::ceil(args.num * item->buy_point()));
             cell->child("img_icon")->hide();
-            const auto icon = helper::component::createItemIcon(item->item_id(), {.count = fmt::format("<r>{}/{}", owned, owned + args.num)});
+            const auto icon = helper::component::createItemIcon(
+                item->item_id(), {.count = fmt::format("<r>{}/{}", owned, owned + args.num)});
             helper::layout::addChildCenter(cell->child("img_frame"), icon->scale(0.8));
             name->setRich(LANG("BUY_METAL", {{"num", price}}));
         } else {

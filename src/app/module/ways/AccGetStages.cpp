@@ -9,7 +9,8 @@
 namespace korvane::ways {
 std::vector<Candidate> storyCandidates(std::vector<Score> scores, const std::function<bool(int item_id)>& drops) {
     std::ranges::sort(scores, [](const Score& a, const Score& b) {
-        return std::tuple(a.score(), a.map_id(), a.enemy_team_id()) > std::tuple(b.score(), b.map_id(), b.enemy_team_id());
+        return std::tuple(a.score(), a.map_id(), a.enemy_team_id()) >
+               std::tuple(b.score(), b.map_id(), b.enemy_team_id());
     });
     std::vector<Candidate> found;
     for (const auto& score : scores) {

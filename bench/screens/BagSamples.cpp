@@ -1,0 +1,22 @@
+#include "app/global/ItemManager.h"
+#include "app/helper/links/ItemArgs.h"
+#include "bench/screens/Samples.h"
+
+namespace bench {
+namespace {
+
+/// A box from which one of a hero's fragments is chosen; the veteran holds some.
+constexpr int kChoiceBox = 4102;
+/// A fragment that elite stages drop.
+constexpr int kFragment = 7105;
+
+}  // namespace
+
+void addBagSamples(ScreenSamples& samples) {
+    samples.popup<korvane::BagChoseArgs>([] {
+        return korvane::BagChoseArgs{korvane::global().item().getItem(kChoiceBox, ConfigMsg_pb::ITEM_PAGE_BAG)};
+    });
+    samples.popup<korvane::AccGetArgs>([] { return korvane::AccGetArgs{.item_id = kFragment, .num = 7}; });
+}
+
+}  // namespace bench
