@@ -24,6 +24,7 @@ BagChose::BagChose(BagChoseArgs args)
           helper::pop::item(rewards);
           removeFromParent();
       }) {
+    name("BagChose");
     const auto root = app().loadJson(*this, "BagChose.csb");
     img_bg = root->child("img_bg");
     img_bg->child<Text>("txt_title")->text(LANG("BAG_CHOSE_TITLE"));

@@ -23,6 +23,7 @@ BagComposite::BagComposite(LogicMsg_pb::ItemInfo item)
       have_count(global().item().getItemNum(item_info.item_id())),
       is_equip(csv_source->tab_type() == static_cast<int>(BagTabType::COMPISE)),
       combo(this, GameCmd_pb::ITEM_COMBO, &BagComposite::onItemComboResp) {
+    name("BagComposite");
     if (csv_target) {
         showItemTop(csv_target->item_id());
         img_bg->child<Text>("label_num")->setRich(csv_target->des1());

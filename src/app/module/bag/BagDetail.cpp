@@ -106,6 +106,7 @@ BagDetail::BagDetail(BagDetailOptions given)
       put_on(this, ITEM_PUT_ON, &BagDetail::onItemPutOn),
       put_on_special(this, ITEM_EQUIP_SPECIAL_PUT_OPN, &BagDetail::onItemPutOn) {
     if (!options.choose_fenjie) options.choose_fenjie = std::make_shared<SplitChoice>();
+    name("BagDetail");
     const auto root = app().loadJson("BagDetail.csb");
     root->anchor(0, 0).pos(0, 0);
     addChild(root);
@@ -136,6 +137,7 @@ BagDetail::BagDetail(BagDetailOptions given)
     img_bg->child("panel_wash")->visible(options.hero_id.has_value());
     base_panel->hide();
     equip_panel->hide();
+    score_y = equip_panel->child("label_score")->py();
     app().net().addListen(ITEM_REMOVE_NOTIFY, this, &BagDetail::onItemRemoveNotify);
 }
 
@@ -250,6 +252,8 @@ void BagDetail::showProperity() {
             level->setRich(LANG(above ? "ITEM_LEVEL_2" : "ITEM_LEVEL", {{"level", refine}})).show();
         }
         score->setRich(LANG("ITEM_SCORE", {{"num", item.equip_info().score()}}));
+        // Without a level line the score closes up to the slot.
+        score->py(level->visible() ? score_y : level->py());
     }
 
     const Size inner{desc->size().width - 10, desc->size().height - 10};

@@ -75,6 +75,8 @@ private:
     std::optional<LogicMsg_pb::ItemInfo> item_info;
     bool is_special = false;
     bool single = false;
+    /// Where the score stands below a level line.
+    double score_y = 0;
 
     Ref<Node> img_bg;
     Ref<Node> comm_item_bg;

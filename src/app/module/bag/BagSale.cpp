@@ -16,6 +16,7 @@ BagSale::BagSale(LogicMsg_pb::ItemInfo item)
           helper::music::playSound("item_sale");
           removeFromParent();
       }) {
+    name("BagSale");
     showItemTop(item_info.item_id());
     img_bg->child<Text>("label_num")->setRich(LANG("HAS_ITEM_NUM", {{"num", item_info.item_num()}}));
     img_bg->child<Text>("img_price/label_price")->text(std::to_string(item_info.price()));

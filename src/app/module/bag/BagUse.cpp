@@ -20,6 +20,7 @@ constexpr double kGuideDelay = 0.5;
 
 BagUse::BagUse(LogicMsg_pb::ItemInfo item)
     : BagCountPopup(std::move(item), "BagUse.csb"), use(this, GameCmd_pb::ITEM_USE, &BagUse::onItemUseResp) {
+    name("BagUse");
     showItemTop(item_info.item_id());
     img_bg->child<Text>("label_num")->setRich(LANG("HAS_ITEM_NUM", {{"num", item_info.item_num()}}));
     setUpper(item_info.item_num());

@@ -18,6 +18,7 @@ constexpr int kPerRow = 4;
 }  // namespace
 
 BagFen::BagFen(Result result) {
+    name("BagFen");
     const auto root = app().loadJson(*this, "BagFen.csb");
     root->child<Widget>("bg/bt_sure")->onTouch(app().commCloseHandler(this));
     root->child<Text>("bg/Text_11")->text(LANG(result.gun ? "MELTSHOP_RESULT_2" : "MELTSHOP_RESULT_1"));

@@ -13,6 +13,7 @@ namespace korvane {
 
 MeltResult::MeltResult(Preview given, std::function<void()> confirm)
     : preview(std::move(given)), on_confirm(std::move(confirm)) {
+    name("MeltResult");
     root = app().loadJson(*this, "MeltResult.csb");
     root->child<Widget>("bg/btn_1")->onTouch(app().commClickHandler(this, [this] {
         // Closed first, so that a question the workshop asks stands alone.

@@ -45,6 +45,7 @@ MeltShopLayer::MeltShopLayer(std::function<void(bool)> top_bar)
       show_top_bar(std::move(top_bar)),
       split(this, GameCmd_pb::ITEM_EQUIP_SPLIT, &MeltShopLayer::itemFenjieNotify),
       reset(this, GameCmd_pb::GUN_RESET, &MeltShopLayer::gunResetBack) {
+    name("MeltShopLayer");
     root = app().loadJson(*this, "MeltMain.csb");
     panel_fen = root->child("panel_fen");
     panel_qiang = root->child("panel_qiang");

@@ -14,6 +14,7 @@ public:
     explicit MeltShopScene(MeltShopArgs args = {});
 
     Ref<MeltShopLayer> shop() const { return layer; }
+    Ref<TopBar> topBar() const { return top_bar; }
 
 protected:
     void onEnter() override;

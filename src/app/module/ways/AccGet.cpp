@@ -5,6 +5,7 @@
 #include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/Purchases.h"
+#include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
@@ -47,6 +48,7 @@ AccGet::AccGet(AccGetArgs given)
     : PopupLayer({.opacity = 200, .closable = true}),
       args(std::move(given)),
       purchase(this, GameCmd_pb::ITEM_BUY_USE_POINT, &AccGet::onItemBuyResp) {
+    name("AccGet");
     root = app().loadJson(*this, "EquipGet.csb");
     root->child<Widget>("bt_close")->onTouch(app().commClickHandler(this, [this] {
         const auto callback = args.call_back;
@@ -195,7 +197,8 @@ void AccGet::initTop() {
             const auto price = static_cast<std::int64_t>(std::ceil(args.num * item->buy_point()));
             cell->child("img_icon")->hide();
             const auto icon = helper::component::createItemIcon(
-                item->item_id(), {.count = fmt::format("<r>{}/{}", owned, owned + args.num)});
+                item->item_id(), {.count = fmt::format("{}/{}", owned, owned + args.num)});
+            if (const auto count = icon->child<Text>("label_num")) count->color(COLOR_RED);
             helper::layout::addChildCenter(cell->child("img_frame"), icon->scale(0.8));
             name->setRich(LANG("BUY_METAL", {{"num", price}}));
         } else {

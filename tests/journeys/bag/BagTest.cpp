@@ -1,0 +1,223 @@
+// The bag from the city: using, selling, composing and choosing, the ways to obtain with a purchase, and the workshop
+// with its chooser, its split and its reset, with the sandbox's holdings to match.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/component/RecordView.h"
+#include "app/component/TopBar.h"
+#include "app/csv/CSVTables.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/ItemArgs.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/module/bag/BagOrder.h"
+#include "app/module/melt/MeltShopLayer.h"
+#include "app/module/melt/MeltShopScene.h"
+#include "app/protobuf/Base.pb.h"
+#include "engine/widget/CellView.h"
+#include "sandbox/Feature.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+constexpr int kBox = 4100;
+constexpr int kChoiceBox = 4102;
+constexpr int kSteel = 12000;
+constexpr int kSteelMade = 12003;
+constexpr int kSteelBuyPoint = 2;
+
+template <class Base>
+class BagFixture : public Base {
+protected:
+    using Base::player;
+    using Base::sandbox;
+
+    void openBag() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_bag");
+        player.expectScene("BagScene").wait(1);
+    }
+
+    Ref<RecordView<bag::BagCell>> grid() { return player.template find<RecordView<bag::BagCell>>("panel_content"); }
+
+    /// Taps the cell of the first stack of that item on the tab shown.
+    void tapStack(int item_id) {
+        const auto& cells = grid()->records();
+        const auto found = std::ranges::find_if(
+            cells, [item_id](const bag::BagCell& cell) { return cell.stack && cell.stack->item_id() == item_id; });
+        ASSERT_NE(found, cells.end()) << item_id;
+        player.tap(fmt::format("panel_content/#{}", found - cells.begin())).wait(0.5);
+    }
+
+    std::int64_t owned(int item_id) { return sandbox.amountOwned(kVeteran, item_id); }
+
+    void expectHoldingsAgree() {
+        const auto account = sandbox.account(kVeteran);
+        player.waitFor("the holdings", [&] {
+            return global().player().point() == account.point() && global().player().money() == account.money();
+        });
+        for (const int item_id : {kBox, kSteel, kSteelMade, kChoiceBox})
+            EXPECT_EQ(global().item().getItemNum(item_id), owned(item_id)) << item_id;
+    }
+
+    /// The ids that the last split asked for.
+    std::vector<std::int64_t> lastSplit() {
+        const auto sent = sandbox.requests(ITEM_EQUIP_SPLIT);
+        if (sent.empty()) return {};
+        Base_pb::Int64Array body;
+        body.ParseFromString(sent.back().body);
+        return {body.array().begin(), body.array().end()};
+    }
+};
+
+using BagPictures = BagFixture<BilingualJourney>;
+using BagJourney = BagFixture<Journey>;
+INSTANTIATE_TEST_SUITE_P(, BagPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
+    openBag();
+    snapshot("bag-supplies");
+
+    const auto boxes = owned(kBox);
+    tapStack(kBox);
+    player.tap("panel_cost/btn_use").expectShown("BagUse").tap("img_plus");
+    player.expectText("BagUse/label_input", fmt::format("2/{}", boxes));
+    snapshot("bag-use");
+    player.tap("BagUse/btn_ok").expectShown("ItemPop").expectGone("BagUse");
+    snapshot("bag-use-rewards");
+    player.tap("ItemPop/btn_close").wait(0.5);
+    EXPECT_EQ(owned(kBox), boxes - 2);
+    player.expectTextContaining("panel_cost_material_base/label_num", std::to_string(boxes - 2));
+
+    const auto before = owned(kChoiceBox);
+    tapStack(kChoiceBox);
+    player.tap("panel_cost/btn_use").expectShown("BagChose").tap("BagChose/list_content/#1");
+    snapshot("bag-choice");
+    player.tap("BagChose/btn_ok").expectShown("ItemPop").expectGone("BagChose");
+    player.tap("ItemPop/btn_close").wait(0.5);
+    EXPECT_EQ(owned(kChoiceBox), before - 1);
+
+    player.tap("btn3").wait(1);
+    const auto steel = owned(kSteel);
+    const auto made = owned(kSteelMade);
+    tapStack(kSteel);
+    player.tap("panel_material/btn_composite").expectShown("BagComposite").tap("img_plus");
+    snapshot("bag-compose");
+    player.tap("BagComposite/btn_ok").expectShown("ItemPop").expectGone("BagComposite");
+    player.tap("ItemPop/btn_close").wait(0.5);
+    EXPECT_EQ(owned(kSteel), steel - 6);
+    EXPECT_EQ(owned(kSteelMade), made + 2);
+
+    const auto money = sandbox.account(kVeteran).money();
+    tapStack(kSteelMade);
+    const auto all = owned(kSteelMade);
+    player.tap("panel_material/btn_sale").expectShown("BagSale").tap("img_max");
+    snapshot("bag-sell");
+    player.tap("BagSale/btn_ok").expectGone("BagSale").wait(0.5);
+    EXPECT_EQ(owned(kSteelMade), 0);
+    EXPECT_EQ(sandbox.account(kVeteran).money(), money + all * 300);
+    player.waitFor("the stack to leave the grid", [&] {
+        return std::ranges::none_of(grid()->records(), [](const bag::BagCell& cell) {
+            return cell.stack && cell.stack->item_id() == kSteelMade;
+        });
+    });
+    expectHoldingsAgree();
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
+TEST_P(BagPictures, TheWaysToObtainBuyWithDiamondsAskingOnlyOnce) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    int called = 0;
+    const auto open = [&] { helper::logic::showItemLink(kSteel, {.needed = 7, .on_close = [&] { ++called; }}); };
+    open();
+    player.expectShown("AccGet").wait(1);
+    snapshot("ways-buy");
+    const auto point = sandbox.account(kVeteran).point();
+    const auto steel = owned(kSteel);
+    player.tap("AccGet/list_top/#0").expectShown("EquipOnce").tap("EquipOnce/check_box");
+    snapshot("ways-once");
+    player.tap("EquipOnce/bt_1").expectGone("AccGet");
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(owned(kSteel), steel + 7);
+    EXPECT_EQ(sandbox.account(kVeteran).point(), point - 7 * kSteelBuyPoint);
+
+    open();
+    player.expectShown("AccGet").tap("AccGet/list_top/#0").expectGone("AccGet");
+    EXPECT_FALSE(player.sees("EquipOnce")) << "ticked, so not asked again";
+    EXPECT_EQ(owned(kSteel), steel + 14);
+    EXPECT_EQ(called, 2);
+    expectHoldingsAgree();
+}
+
+TEST_P(BagPictures, TheWorkshopSplitsWhatWasConfirmed) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_workshop");
+    player.expectScene("MeltShopScene").wait(1);
+    snapshot("workshop");
+    player.tap("panel_item1/img_add").expectShown("BagScene").wait(1);
+    const auto scene = player.find<MeltShopScene>("MeltShopScene");
+    EXPECT_FALSE(scene->topBar()->visible()) << "the chooser's own bar leads back";
+    snapshot("workshop-chooser");
+    player.tap("panel_equip/btn_fen").wait(0.5);
+    player.tap("BagScene/btn_back").expectGone("BagScene");
+    EXPECT_TRUE(scene->topBar()->visible());
+    const auto shop = player.find<MeltShopLayer>("MeltShopLayer");
+    EXPECT_EQ(shop->selection().count(), 1) << "the pick made in the chooser";
+
+    player.tap("bt_buttom_right_2").wait(0.5);
+    EXPECT_EQ(shop->selection().count(), 5);
+    std::vector<std::int64_t> confirmed;
+    for (const auto& slot : shop->selection().slots) confirmed.push_back(slot->id());
+    player.tap("bt_buttom_right2").expectShown("MeltResult");
+    snapshot("workshop-preview");
+    player.tap("MeltResult/btn_1").wait(0.2);
+    // Emptying a slot during the animation changes nothing of what is split.
+    player.tap("panel_item1/img");
+    player.expectShown("BagFen");
+    snapshot("workshop-result");
+    EXPECT_EQ(lastSplit(), confirmed);
+    for (const auto id : confirmed) {
+        sandbox.edit(kVeteran, [id](Role& role) {
+            EXPECT_TRUE(std::ranges::none_of(role.items(), [id](const auto& item) { return item.id() == id; }));
+        });
+    }
+    player.tap("BagFen/bt_sure").expectGone("BagFen");
+    EXPECT_EQ(shop->selection().count(), 0);
+}
+
+TEST_F(BagJourney, ABlueSplitIsAskedAboutOnceAndCanBeCalledOff) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_workshop");
+    player.expectScene("MeltShopScene").wait(1);
+    player.tap("panel_item1/img_add").expectShown("BagScene").wait(1);
+    const auto& cells = grid()->records();
+    const auto blue = std::ranges::find_if(cells, [](const bag::BagCell& cell) {
+        return cell.stack && csv<ItemRow>(cell.stack->item_id())->quality() >= 20;
+    });
+    ASSERT_NE(blue, cells.end());
+    player.tap(fmt::format("panel_content/#{}", blue - cells.begin())).tap("panel_equip/btn_fen");
+    player.tap("panel_equip/btn_sale").expectGone("BagScene");
+    player.tap("bt_buttom_right2").tap("MeltResult/btn_1").expectShown("Alert");
+    player.tap("Alert/btn_2").wait(2);
+    EXPECT_TRUE(lastSplit().empty());
+}
+
+TEST_F(BagJourney, ARefusedUseKeepsThePopUpAndItsCount) {
+    openBag();
+    tapStack(kBox);
+    player.tap("panel_cost/btn_use").expectShown("BagUse").tap("img_plus").tap("img_plus");
+    sandbox.disturb(ITEM_USE, {.refuse = GameError_pb::ERROR_ITEM_USE_FAIL});
+    player.tap("BagUse/btn_ok").wait(1).expectShown("BagUse");
+    player.expectTextContaining("BagUse/label_input", "3/");
+}
+
+}  // namespace
+}  // namespace korvane
