@@ -6,12 +6,17 @@
 #include "app/MyApp.h"
 #include "app/component/RecordView.h"
 #include "app/component/TopBar.h"
+#include "app/config/Constants.h"
+#include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
+#include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/module/bag/BagDetail.h"
 #include "app/module/bag/BagOrder.h"
 #include "app/module/melt/MeltShopLayer.h"
 #include "app/module/melt/MeltShopScene.h"
@@ -217,6 +222,54 @@ TEST_F(BagJourney, ARefusedUseKeepsThePopUpAndItsCount) {
     sandbox.disturb(ITEM_USE, {.refuse = GameError_pb::ERROR_ITEM_USE_FAIL});
     player.tap("BagUse/btn_ok").wait(1).expectShown("BagUse");
     player.expectTextContaining("BagUse/label_input", "3/");
+}
+
+TEST_P(BagPictures, TheSlotChooserPutsTheChosenPieceOn) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto hero = *global().hero().getHeroList().begin();
+    const auto helmets = global().item().getBagItems(BagTabType::EQUIP);
+    const auto helmet = std::ranges::find_if(helmets, [&](const auto& piece) {
+        const auto equip = csv<EquipRow>(piece->item_id());
+        return equip && equip->equip_pos() == 1 && piece->use_level() <= hero->level();
+    });
+    ASSERT_NE(helmet, helmets.end());
+    app().enterScene(BagArgs{.selected_item = (*helmet)->item_id(),
+                             .hero_id = hero->id(),
+                             .item_id = (*helmet)->item_id(),
+                             .layer_type = 1});
+    player.expectScene("BagScene").wait(1);
+    tapStack((*helmet)->item_id());
+    snapshot("bag-slot-chooser");
+    const auto chosen = player.find<BagDetail>("BagDetail")->shown()->id();
+    player.tap("panel_wash/btn_wash").wait(1);
+    sandbox.edit(kVeteran, [&](Role& role) {
+        const auto& worn = role.hero(hero->id()).equip_list().list();
+        EXPECT_TRUE(std::ranges::any_of(worn, [&](const auto& piece) { return piece.id() == chosen; }));
+    });
+}
+
+TEST_F(BagJourney, TheAccessoryChooserTakesEightInAll) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto hero = *global().hero().getHeroList().begin();
+    const auto pieces = global().item().getBagItems(BagTabType::EQUIP);
+    const auto watch = std::ranges::find_if(pieces, [](const auto& piece) {
+        const auto equip = csv<EquipRow>(piece->item_id());
+        return equip && equip->equip_pos() == 5 && piece->item_num() >= 3;
+    });
+    ASSERT_NE(watch, pieces.end());
+    app().enterScene(BagArgs{
+        .hero_id = hero->id(), .item_id = (*watch)->item_id(), .is_star_up = true, .has_select = {**watch, **watch}});
+    player.expectScene("BagScene").wait(1);
+    const auto& cells = grid()->records();
+    EXPECT_EQ(std::ranges::count_if(
+                  cells, [&](const bag::BagCell& cell) { return cell.stack && cell.stack->id() == (*watch)->id(); }),
+              (*watch)->item_num() - 2)
+        << "two units were picked before";
+    for (int place = 0; place < 6; ++place) player.tap(fmt::format("panel_content/#{}", place));
+    EXPECT_FALSE(player.sees("EQUIP_SELECT_FULL"));
+    player.tap("panel_content/#6").expectText(LANG("EQUIP_SELECT_FULL"));
+    EXPECT_TRUE(player.sees("panel_content/#5/img_select"));
+    EXPECT_FALSE(player.sees("panel_content/#6/img_select"));
 }
 
 }  // namespace

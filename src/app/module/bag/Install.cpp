@@ -4,6 +4,7 @@
 #include "app/helper/links/ItemArgs.h"
 #include "app/module/bag/BagChose.h"
 #include "app/module/bag/BagScene.h"
+#include "app/module/bag/ItemDetail.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
@@ -11,6 +12,7 @@ namespace korvane {
 void installBag(MyApp& application) {
     application.screens().add<BagScene, BagArgs>();
     application.screens().add<BagChose, BagChoseArgs>();
+    application.screens().add<ItemDetail, ItemDetailArgs>();
 }
 
 }  // namespace korvane
