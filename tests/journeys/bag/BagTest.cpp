@@ -14,10 +14,12 @@
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/WeaponManager.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/bag/BagDetail.h"
 #include "app/module/bag/BagOrder.h"
+#include "app/module/melt/MeltReturns.h"
 #include "app/module/melt/MeltShopLayer.h"
 #include "app/module/melt/MeltShopScene.h"
 #include "app/protobuf/Base.pb.h"
@@ -196,6 +198,37 @@ TEST_P(BagPictures, TheWorkshopSplitsWhatWasConfirmed) {
     }
     player.tap("BagFen/bt_sure").expectGone("BagFen");
     EXPECT_EQ(shop->selection().count(), 0);
+}
+
+TEST_P(BagPictures, TheWorkshopResetsAGunFromTheLevelItHadWhenChosen) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_workshop");
+    player.expectScene("MeltShopScene").wait(1);
+    player.tap("bt_buttom_left2_up").wait(0.5);
+    Records<LogicMsg_pb::GunInfo> enhanced;
+    for (const auto& entry : global().weapon().getAllGunList()->all) {
+        const auto gun = global().weapon().getGun(entry->gun_id);
+        if (gun && gun->enhance() == 15) enhanced.push_back(gun);
+    }
+    ASSERT_FALSE(enhanced.empty());
+    const auto gun = enhanced.front();
+    // As the gun list hands over the gun that the player picks.
+    player.find<MeltShopLayer>("MeltShopLayer")->initMeltQiang(gun);
+    snapshot("workshop-gun");
+    const auto returns = melt::resetReturns(gun->gun_id(), gun->star(), 15);
+    ASSERT_FALSE(returns.empty());
+    std::map<int, std::int64_t> before;
+    for (const auto& [item_id, count] : returns) before[item_id] = owned(item_id);
+    player.tap("bt_buttom_right2").expectShown("MeltResult");
+    snapshot("workshop-reset-preview");
+    player.tap("MeltResult/btn_1").expectShown("BagFen");
+    snapshot("workshop-reset-result");
+    EXPECT_EQ(player.find<CellView>("BagFen/list")->count(), static_cast<int>(returns.size()));
+    EXPECT_EQ(gun->enhance(), 0) << "the record that the weapon manager keeps";
+    sandbox.edit(kVeteran, [&](Role& role) { EXPECT_EQ(role.gun(gun->id()).enhance(), 0); });
+    for (const auto& [item_id, count] : returns) EXPECT_EQ(owned(item_id), before[item_id] + count) << item_id;
+    player.tap("BagFen/bt_sure").expectGone("BagFen");
+    EXPECT_FALSE(player.find<MeltShopLayer>("MeltShopLayer")->gun()) << "the gun slot is emptied";
 }
 
 TEST_F(BagJourney, ABlueSplitIsAskedAboutOnceAndCanBeCalledOff) {

@@ -1,6 +1,7 @@
 #include "app/module/melt/BagFen.h"
 
 #include "app/MyApp.h"
+#include "app/component/RecordView.h"
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/ItemRow.h"
@@ -24,27 +25,19 @@ BagFen::BagFen(Result result) {
     root->child<Text>("bg/Text_11")->text(LANG(result.gun ? "MELTSHOP_RESULT_2" : "MELTSHOP_RESULT_1"));
     const auto totals = result.gun ? melt::resetReturns(result.gun->gun_id(), result.gun->star(), result.level)
                                    : melt::splitResult(result.reply);
-    const auto list = root->child<ListView>("bg/list");
-    const auto row_model = list->child<Widget>("panel_layout");
-    const auto cell_model = row_model->child<Widget>("panel_item");
-    cell_model->removeFromParent();
-    list->itemModel(row_model);
-    Ref<Widget> row;
-    int in_row = kPerRow;
-    for (const auto& [item_id, total] : totals) {
-        if (in_row == kPerRow) {
-            row = list->pushItem<Widget>();
-            in_row = 0;
-        }
-        const auto cell = clone(cell_model);
-        cell->px(cell_model->size().width * (in_row + 0.5)).show();
-        row->addChild(cell);
-        helper::layout::addChildCenter(
-            cell->child("icon"), helper::component::createItemIcon(
-                                     item_id, {.count = total, .tip = true, .light = ItemIconOptions::Light::Normal}));
-        if (const auto item = csv<ItemRow>(item_id)) cell->child<Text>("name")->setRich(item->name());
-        ++in_row;
-    }
+    using Total = std::pair<int, std::int64_t>;
+    const auto list =
+        RecordView<Total>::inPlaceOf(root->child<ListView>("bg/list"), [](Widget& cell, const Total& total, int) {
+            const auto frame = cell.child("icon");
+            frame->removeAllChildren();
+            helper::layout::addChildCenter(
+                frame, helper::component::createItemIcon(
+                           total.first, {.count = total.second, .tip = true, .light = ItemIconOptions::Light::Normal}));
+            const auto item = csv<ItemRow>(total.first);
+            cell.child<Text>("name")->setRich(item ? item->name() : "");
+        });
+    list->columns(kPerRow);
+    list->records({totals.begin(), totals.end()});
 }
 
 }  // namespace korvane
