@@ -115,7 +115,10 @@ TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
     const auto steel = owned(kSteel);
     const auto made = owned(kSteelMade);
     tapStack(kSteel);
-    player.tap("panel_material/btn_composite").expectShown("BagComposite").tap("img_plus");
+    player.tap("panel_material/btn_composite").expectShown("BagComposite");
+    player.tap("BagComposite/btn_cancel").expectShown("AccGet").wait(1);
+    snapshot("ways-material");
+    player.tap("AccGet/bt_close").expectGone("AccGet").tap("img_plus");
     snapshot("bag-compose");
     player.tap("BagComposite/btn_ok").expectShown("ItemPop").expectGone("BagComposite");
     player.tap("ItemPop/btn_close").wait(0.5);
@@ -147,12 +150,19 @@ TEST_P(BagPictures, TheWaysToObtainBuyWithDiamondsAskingOnlyOnce) {
     open();
     player.expectShown("AccGet").wait(1);
     snapshot("ways-buy");
+    // A stage leads into the campaign over the screen, whose back comes here again.
+    player.tap("AccGet/list_pass/#0").expectShown("PassScene").expectGone("AccGet").wait(1);
+    // The stage's own panel first, then the campaign.
+    player.tap("PassScene/btn_back").wait(0.5).tap("PassScene/btn_back").expectGone("PassScene");
+    EXPECT_EQ(called, 1);
+    open();
+    player.expectShown("AccGet").wait(1);
     const auto point = sandbox.account(kVeteran).point();
     const auto steel = owned(kSteel);
     player.tap("AccGet/list_top/#0").expectShown("EquipOnce").tap("EquipOnce/check_box");
     snapshot("ways-once");
     player.tap("EquipOnce/bt_1").expectGone("AccGet");
-    EXPECT_EQ(called, 1);
+    EXPECT_EQ(called, 2);
     EXPECT_EQ(owned(kSteel), steel + 7);
     EXPECT_EQ(sandbox.account(kVeteran).point(), point - 7 * kSteelBuyPoint);
 
@@ -160,7 +170,7 @@ TEST_P(BagPictures, TheWaysToObtainBuyWithDiamondsAskingOnlyOnce) {
     player.expectShown("AccGet").tap("AccGet/list_top/#0").expectGone("AccGet");
     EXPECT_FALSE(player.sees("EquipOnce")) << "ticked, so not asked again";
     EXPECT_EQ(owned(kSteel), steel + 14);
-    EXPECT_EQ(called, 2);
+    EXPECT_EQ(called, 3);
     expectHoldingsAgree();
 }
 

@@ -119,7 +119,7 @@ void BagScene::showTabItems(int shown_tab) {
     grid->records(bag::gridCells(tab_items[shown_tab], args.is_star_up, args.has_select));
 }
 
-void BagScene::fillCell(Widget& cell, const bag::BagCell& place) const {
+void BagScene::fillCell(Widget& cell, const bag::BagCell& place) {
     const auto frame = cell.child("icon");
     frame->removeAllChildren();
     const bool filled = static_cast<bool>(place.stack);
@@ -132,9 +132,11 @@ void BagScene::fillCell(Widget& cell, const bag::BagCell& place) const {
     const auto icon = helper::component::createItemIcon(stack.item_id(), options);
     helper::layout::addChildCenter(frame, icon);
     const auto row = csv<ItemRow>(stack.item_id());
-    if (row && row->item_type() == ConfigMsg_pb::ITEM_TYPE_CARRIER_EXP &&
-        global().guide().checkGuide(kCarrierExpGuide) == kCarrierExpGuide)
-        global().guide().makeMask(*const_cast<BagScene*>(this), icon);
+    if (!carrier_exp_guided && row && row->item_type() == ConfigMsg_pb::ITEM_TYPE_CARRIER_EXP &&
+        global().guide().checkGuide(kCarrierExpGuide) == kCarrierExpGuide) {
+        carrier_exp_guided = true;
+        global().guide().makeMask(*this, icon);
+    }
 }
 
 bool BagScene::isTicked(const bag::BagCell& place) const {

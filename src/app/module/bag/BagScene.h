@@ -51,7 +51,7 @@ private:
     void onTabChanged(int chosen);
     /// Reads the tab's stacks again and, when it is on show, shows them where the grid stands.
     void showTabItems(int shown_tab);
-    void fillCell(Widget& cell, const bag::BagCell& place) const;
+    void fillCell(Widget& cell, const bag::BagCell& place);
     bool isTicked(const bag::BagCell& place) const;
     bool isSplitTicked(std::int64_t id) const;
     void onItemClick(const bag::BagCell& place, int index);
@@ -67,6 +67,8 @@ private:
     std::optional<LastCell> last_cell;
     /// The accessory units ticked, in tap order.
     std::vector<bag::BagCell> select_star;
+    /// The tutorial's step on carrier experience points at the first such cell only.
+    bool carrier_exp_guided = false;
 
     Ref<Grid> grid;
     Ref<RankButtonManager> tabs;
