@@ -87,6 +87,14 @@ struct BagDetailArgs {
     LogicMsg_pb::ItemInfo item;
 };
 
+/// What a floor of the trial tower may give, in the workshop's preview.
+struct TowerRewardsArgs {
+    static constexpr auto kScreen = "MeltResult";
+    /// The floor's `reward_id` in the table `tower_rewards`.
+    int tower_index = 0;
+    int tower = 1;
+};
+
 struct MeltShopArgs {
     static constexpr auto kScreen = "MeltShopScene";
 };

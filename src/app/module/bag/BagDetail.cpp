@@ -103,8 +103,8 @@ void arrange(Ref<Node> first, Ref<Node> second, bool both) {
 
 BagDetail::BagDetail(BagDetailOptions given)
     : options(std::move(given)),
-      put_on(this, ITEM_PUT_ON, &BagDetail::onItemPutOn),
-      put_on_special(this, ITEM_EQUIP_SPECIAL_PUT_OPN, &BagDetail::onItemPutOn) {
+      put_on(this, ITEM_PUT_ON, &BagDetail::itemPutOn),
+      put_on_special(this, ITEM_EQUIP_SPECIAL_PUT_OPN, &BagDetail::itemPutOn) {
     if (!options.choose_fenjie) options.choose_fenjie = std::make_shared<SplitChoice>();
     name("BagDetail");
     const auto root = app().loadJson("BagDetail.csb");
@@ -138,10 +138,14 @@ BagDetail::BagDetail(BagDetailOptions given)
     base_panel->hide();
     equip_panel->hide();
     score_y = equip_panel->child("label_score")->py();
-    app().net().addListen(ITEM_REMOVE_NOTIFY, this, &BagDetail::onItemRemoveNotify);
+    app().net().addListen(ITEM_REMOVE_NOTIFY, this, &BagDetail::itemRemoveNotify);
 }
 
 void BagDetail::onEnter() {
+    showFenjie();
+}
+
+void BagDetail::showFenjie() {
     btn_fen->title(LANG(options.is_fenjie ? "MELTSHOP_BAG_TITLE2" : "MELTSHOP_BAG_TITLE1"));
     img_bg->child<Button>("panel_equip/btn_sale")
         ->title(LANG(options.is_fenjie ? "MELTSHOP_BAG_TITLE1" : "MELTSHOP_BAG_TITLE3"));
@@ -380,12 +384,12 @@ void BagDetail::onBtnWash(Ref<Widget> button) {
     request.send(body, {}, button);
 }
 
-void BagDetail::onItemPutOn(const LogicMsg_pb::MercenaryInfo& hero) {
+void BagDetail::itemPutOn(const LogicMsg_pb::MercenaryInfo& hero) {
     helper::pop::equip_suit(global().equip().getSuitInfor(hero));
     app().enterScene(HeroSheetArgs{.hero_id = options.hero_id}, {Transition::Kind::CrossFade});
 }
 
-void BagDetail::onItemRemoveNotify(const Reply& push) {
+void BagDetail::itemRemoveNotify(const Reply& push) {
     if (push.failed() || options.is_fenjie || !item_info) return;
     const auto removed = RESP<Base_pb::Int64IDValueArray>(push);
     if (!removed) return;

@@ -68,8 +68,10 @@ private:
     void onBtnComposite();
     void onBtnFen();
     void onBtnWash(Ref<Widget> button);
-    void onItemPutOn(const LogicMsg_pb::MercenaryInfo& hero);
-    void onItemRemoveNotify(const Reply& push);
+    /// The captions of the split buttons, which confirm in the split chooser and sell elsewhere.
+    void showFenjie();
+    void itemPutOn(const LogicMsg_pb::MercenaryInfo& hero);
+    void itemRemoveNotify(const Reply& push);
 
     BagDetailOptions options;
     std::optional<LogicMsg_pb::ItemInfo> item_info;

@@ -23,9 +23,28 @@ BagFen::BagFen(Result result) {
     const auto root = app().loadJson(*this, "BagFen.csb");
     root->child<Widget>("bg/bt_sure")->onTouch(app().commCloseHandler(this));
     root->child<Text>("bg/Text_11")->text(LANG(result.gun ? "MELTSHOP_RESULT_2" : "MELTSHOP_RESULT_1"));
-    const auto totals = result.gun ? melt::resetReturns(result.gun->gun_id(), result.gun->star(), result.level)
-                                   : melt::splitResult(result.reply);
-    using Total = std::pair<int, std::int64_t>;
+    list = makeList(root);
+    if (result.gun) {
+        initQiang(*result.gun, result.level);
+    } else {
+        initFen(result.reply);
+    }
+}
+
+void BagFen::initFen(const ConfigMsg_pb::MissionRewardList& reply) {
+    show(melt::splitResult(reply));
+}
+
+// From the level that the gun had, since its record stands at 0 now.
+void BagFen::initQiang(const LogicMsg_pb::GunInfo& gun, int level) {
+    show(melt::resetReturns(gun.gun_id(), gun.star(), level));
+}
+
+void BagFen::show(const std::map<int, std::int64_t>& totals) {
+    list->records({totals.begin(), totals.end()});
+}
+
+Ref<RecordView<BagFen::Total>> BagFen::makeList(Ref<Node> root) {
     const auto list =
         RecordView<Total>::inPlaceOf(root->child<ListView>("bg/list"), [](Widget& cell, const Total& total, int) {
             const auto frame = cell.child("icon");
@@ -37,7 +56,7 @@ BagFen::BagFen(Result result) {
             cell.child<Text>("name")->setRich(item ? item->name() : "");
         });
     list->columns(kPerRow);
-    list->records({totals.begin(), totals.end()});
+    return list;
 }
 
 }  // namespace korvane

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <utility>
 
+#include "app/component/RecordView.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/system/PopupLayer.h"
@@ -19,6 +23,16 @@ public:
     };
 
     explicit BagFen(Result result);
+
+private:
+    using Total = std::pair<int, std::int64_t>;
+
+    void initFen(const ConfigMsg_pb::MissionRewardList& reply);
+    void initQiang(const LogicMsg_pb::GunInfo& gun, int level);
+    void show(const std::map<int, std::int64_t>& totals);
+    static Ref<RecordView<Total>> makeList(Ref<Node> root);
+
+    Ref<RecordView<Total>> list;
 };
 
 }  // namespace korvane

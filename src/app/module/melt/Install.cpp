@@ -2,6 +2,7 @@
 
 #include "app/MyApp.h"
 #include "app/helper/links/ItemArgs.h"
+#include "app/module/melt/MeltResult.h"
 #include "app/module/melt/MeltShopScene.h"
 #include "app/system/Screens.h"
 
@@ -9,6 +10,7 @@ namespace korvane {
 
 void installMelt(MyApp& application) {
     application.screens().add<MeltShopScene, MeltShopArgs>();
+    application.screens().add<MeltResult, TowerRewardsArgs>();
 }
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "app/MyApp.h"
 #include "app/config/Lang.h"
+#include "app/global/PlayerManager.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -25,12 +26,30 @@ MeltResult::MeltResult(Preview given, std::function<void()> confirm)
     initMelt();
 }
 
+MeltResult::MeltResult(TowerRewardsArgs args) : MeltResult(Preview{.tower = args}, {}) {
+    // The confirmation stands alone in the middle.
+    root->child("bg/btn_2")->hide();
+    const auto confirm = root->child("bg/btn_1");
+    confirm->px(confirm->parent()->size().width / 2);
+}
+
 void MeltResult::initMelt() {
     const bool splitting = preview.split.has_value();
-    root->child<Text>("bg/title/text")->text(LANG(splitting ? "MELTSHOP_RESULT_1" : "MELTSHOP_RESULT_2"));
-    root->child<Text>("bg/text")->setRich(J("<j>", LANG(splitting ? "MELTSHOP_RESULT_4" : "MELTSHOP_RESULT_5")));
+    const auto title = root->child<Text>("bg/title/text");
+    const auto note = root->child<Text>("bg/text");
     const auto list = root->child<ListView>("bg/list");
     list->removeAllItems();
+    if (preview.tower) {
+        title->text(LANG("MELTSHOP_RESULT_3", {{"index", preview.tower->tower}}));
+        note->setRich(J("<j>", LANG("MELTSHOP_RESULT_6")));
+        for (const auto& [item_id, total] : melt::towerRewards(preview.tower->tower_index, global().player().level())) {
+            list->pushItem(helper::component::createItemIcon(item_id, {.count = total, .tip = true}));
+        }
+        helper::component::rightListView(list);
+        return;
+    }
+    title->text(LANG(splitting ? "MELTSHOP_RESULT_1" : "MELTSHOP_RESULT_2"));
+    note->setRich(J("<j>", LANG(splitting ? "MELTSHOP_RESULT_4" : "MELTSHOP_RESULT_5")));
     if (splitting) {
         for (const auto& [item_id, range] : melt::splitPreview(*preview.split)) {
             const auto count =

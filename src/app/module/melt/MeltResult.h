@@ -13,13 +13,16 @@ namespace korvane {
 /// hands over to the workshop.
 class MeltResult : public PopupLayer {
 public:
-    /// A split of these pieces, or a reset of this gun at its `enhance`.
+    /// A split of these pieces, a reset of this gun at its `enhance`, or the rewards of a tower floor.
     struct Preview {
         std::optional<SplitChoice> split;
         std::optional<LogicMsg_pb::GunInfo> gun;
+        std::optional<TowerRewardsArgs> tower;
     };
 
     MeltResult(Preview preview, std::function<void()> on_confirm);
+    /// The tower's view, which only closes.
+    explicit MeltResult(TowerRewardsArgs args);
 
 private:
     void initMelt();

@@ -8,6 +8,7 @@
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/csv/rows/TowerRewardsRow.h"
 #include "app/global/ItemManager.h"
 
 namespace korvane::melt {
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int kGreen = 10;
 constexpr int kGrade = 10;
+constexpr int kTowerSlots = 10;
+/// Coins that a tower floor pays by the player's level.
+constexpr int kCoinsByLevel = 8;
 
 int qualityOf(int item_id) {
     const auto item = csv<ItemRow>(item_id);
@@ -62,6 +66,20 @@ std::map<int, Range> splitPreview(const SplitChoice& choice) {
 std::map<int, std::int64_t> resetReturns(int gun_id, int star, int level) {
     std::map<int, std::int64_t> totals;
     for (const auto& goods : EquipRules::gunResetReturns(gun_id, star, level)) totals[goods.item_id] += goods.count;
+    std::erase_if(totals, [](const auto& total) { return total.second <= 0; });
+    return totals;
+}
+
+std::map<int, std::int64_t> towerRewards(int reward_id, int player_level) {
+    std::map<int, std::int64_t> totals;
+    const auto row = csv<TowerRewardsRow>(reward_id);
+    if (!row) return totals;
+    for (int slot = 1; slot <= kTowerSlots; ++slot) {
+        const int item_id = row->cell("item_id{}", slot).integerOr(0);
+        if (item_id == 0) continue;
+        const std::int64_t count = row->cell("item_count{}", slot).integerOr(0);
+        totals[item_id] += item_id == kCoinsByLevel ? count * player_level : count;
+    }
     std::erase_if(totals, [](const auto& total) { return total.second <= 0; });
     return totals;
 }

@@ -27,6 +27,8 @@ SplitChoice quickFill(const Records<LogicMsg_pb::ItemInfo>& pieces);
 std::map<int, Range> splitPreview(const SplitChoice& choice);
 /// The enhancement materials of levels 1 to `level`; only totals above 0.
 std::map<int, std::int64_t> resetReturns(int gun_id, int star, int level);
+/// What a tower floor's row gives, coins (item 8) by the player's level; only totals above 0.
+std::map<int, std::int64_t> towerRewards(int reward_id, int player_level);
 /// A split reply's entries added up by item; only totals above 0.
 std::map<int, std::int64_t> splitResult(const ConfigMsg_pb::MissionRewardList& reply);
 

@@ -203,7 +203,11 @@ void MeltShopLayer::onAnimation() {
     if (!gun_info || enhance <= 0) return;
     const ResetSent sent{gun_info->id(), enhance};
     playOver(panel_qiang->child("panel_1/img_1"), "gunmelt", 4);
-    perform([this, sent] { reset.send(PROTO<Base_pb::Int64ID>(sent.gun_id), sent); }, kSendDelay);
+    perform([this, sent] { onBtnBack(sent); }, kSendDelay);
+}
+
+void MeltShopLayer::onBtnBack(const ResetSent& sent) {
+    reset.send(PROTO<Base_pb::Int64ID>(sent.gun_id), sent);
 }
 
 void MeltShopLayer::onBtnCallBack(SplitSent sent) {
@@ -211,13 +215,13 @@ void MeltShopLayer::onBtnCallBack(SplitSent sent) {
         if (item_list->slots[slot - 1])
             playOver(panel_fen->child(fmt::format("panel_item{}/img", slot)), "equipmelt", 2.5);
     }
-    perform(
-        [this, sent = std::move(sent)] {
-            Base_pb::Int64Array body;
-            for (const auto id : sent.ids) body.add_array(id);
-            split.send(body);
-        },
-        kSendDelay);
+    perform([this, sent = std::move(sent)] { onBtnFenJie(sent); }, kSendDelay);
+}
+
+void MeltShopLayer::onBtnFenJie(const SplitSent& sent) {
+    Base_pb::Int64Array body;
+    for (const auto id : sent.ids) body.add_array(id);
+    split.send(body);
 }
 
 void MeltShopLayer::playOver(Ref<Node> target, const char*, double scale) {

@@ -54,6 +54,8 @@ private:
     void onBtnChange(int chosen);
     void onBtnQiang();
     void onBtnCallBack(SplitSent sent);
+    void onBtnFenJie(const SplitSent& sent);
+    void onBtnBack(const ResetSent& sent);
     void playOver(Ref<Node> target, const char* animation, double scale);
 
     void itemFenjieNotify(const ConfigMsg_pb::MissionRewardList& reply);

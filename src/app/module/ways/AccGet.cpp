@@ -70,16 +70,33 @@ void AccGet::onEnter() {
         pass.setWipeInfo();
     }
     root->child<Text>("img_bg/txt_title")->text(LANG("EQUIP_GET_TITLE"));
-    story_list = isMaterial() ? getTeamId_Id() : getTeamId();
-    std::erase_if(story_list, [](const ways::Candidate& candidate) {
+    if (isMaterial()) {
+        initMaterial();
+    } else {
+        initEquip();
+    }
+    initTop();
+}
+
+void AccGet::initEquip() {
+    showStages(getTeamId());
+}
+
+// The record view makes rows only for the stages in view, so a long list does not stall the opening.
+void AccGet::initMaterial() {
+    showStages(getTeamId_Id());
+}
+
+void AccGet::showStages(std::vector<ways::Candidate> candidates) {
+    std::erase_if(candidates, [](const ways::Candidate& candidate) {
         const auto stage = csv<EnemyTeamRow>(candidate.id);
         return !stage || !ways::stageKind(stage->type());
     });
+    story_list = std::move(candidates);
     list_pass->records(story_list);
     const bool empty = story_list.empty();
     root->child("img_bg/txt_empty1")->visible(empty);
     root->child("img_bg/txt_empty2")->visible(empty);
-    initTop();
 }
 
 std::vector<ways::Candidate> AccGet::getTeamId() const {
@@ -99,7 +116,7 @@ std::vector<ways::Candidate> AccGet::getTeamId() const {
             elite.push_back({id, score ? std::optional(*score) : std::nullopt, 2});
         }
     }
-    return ways::joinCandidates(std::move(story), std::move(elite), {});
+    return ways::sort_pass_last(std::move(story), std::move(elite), {});
 }
 
 std::vector<ways::Candidate> AccGet::getTeamId_Id() const {
@@ -123,7 +140,7 @@ std::vector<ways::Candidate> AccGet::getTeamId_Id() const {
     };
     if (pass.getDropItems(false).empty()) pass.setDropItems(false);
     if (pass.getDropTeamItems().empty()) pass.setDropTeamItems();
-    return ways::joinCandidates(std::move(story), collect(pass.getDropItems(false), 2),
+    return ways::sort_pass_last(std::move(story), collect(pass.getDropItems(false), 2),
                                 collect(pass.getDropTeamItems(), 3));
 }
 

@@ -26,6 +26,10 @@ private:
     enum class Shortcut { Buy, Money, Treasure, Richman, EquipShop, Honor, Nightmare, Nice, Black, League };
 
     bool isMaterial() const { return args.item_id.has_value(); }
+    void initEquip();
+    void initMaterial();
+    /// Lists the candidates that are stages of a known kind.
+    void showStages(std::vector<ways::Candidate> candidates);
     std::vector<ways::Candidate> getTeamId() const;
     std::vector<ways::Candidate> getTeamId_Id() const;
     void initTop();

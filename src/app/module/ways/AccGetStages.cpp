@@ -7,11 +7,12 @@
 #include "app/csv/rows/EnemyTeamRow.h"
 
 namespace korvane::ways {
+bool sort_pass(const Score& a, const Score& b) {
+    return std::tuple(a.score(), a.map_id(), a.enemy_team_id()) > std::tuple(b.score(), b.map_id(), b.enemy_team_id());
+}
+
 std::vector<Candidate> storyCandidates(std::vector<Score> scores, const std::function<bool(int item_id)>& drops) {
-    std::ranges::sort(scores, [](const Score& a, const Score& b) {
-        return std::tuple(a.score(), a.map_id(), a.enemy_team_id()) >
-               std::tuple(b.score(), b.map_id(), b.enemy_team_id());
-    });
+    std::ranges::sort(scores, sort_pass);
     std::vector<Candidate> found;
     for (const auto& score : scores) {
         const auto stage = csv<EnemyTeamRow>(score.enemy_team_id());
@@ -23,7 +24,7 @@ std::vector<Candidate> storyCandidates(std::vector<Score> scores, const std::fun
     return found;
 }
 
-std::vector<Candidate> joinCandidates(std::vector<Candidate> story, std::vector<Candidate> elite,
+std::vector<Candidate> sort_pass_last(std::vector<Candidate> story, std::vector<Candidate> elite,
                                       std::vector<Candidate> nightmare) {
     std::vector<Candidate> all = std::move(story);
     all.insert(all.end(), elite.begin(), elite.end());

@@ -24,11 +24,13 @@ struct Candidate {
     bool open() const { return score && score->score() >= kOpenScore; }
 };
 
+/// Most stars first, then the later chapter, then the higher stage.
+bool sort_pass(const Score& a, const Score& b);
 /// The story stages, most stars first, then the later chapter, then the higher stage, of which a first number of a
 /// reward triple passes `drops`. A record whose stage has no row is passed over.
 std::vector<Candidate> storyCandidates(std::vector<Score> scores, const std::function<bool(int item_id)>& drops);
 /// The open candidates in the order of the lists, then the locked ones by stage id.
-std::vector<Candidate> joinCandidates(std::vector<Candidate> story, std::vector<Candidate> elite,
+std::vector<Candidate> sort_pass_last(std::vector<Candidate> story, std::vector<Candidate> elite,
                                       std::vector<Candidate> nightmare);
 /// The kind of a stage by its `enemyteam` type: 1 story, 2 elite, 3 nightmare; absent for any other.
 std::optional<int> stageKind(int type);

@@ -44,6 +44,8 @@ protected:
                                        {"num1", level == 10 ? 2 : 5},
                                        {"item2", level == 1 ? 0 : 12001},
                                        {"num2", level == 10 ? 2 : 5}});
+        tables.add("tower_rewards", {{"reward_id", 3}, {"item_id1", 8}, {"item_count1", 100}, {"item_id2", 0},
+                                     {"item_count2", 5}, {"item_id3", kToken}, {"item_count3", 2}});
         tables.load();
     }
 
@@ -76,6 +78,11 @@ TEST_F(MeltReturnsTest, AResetReturnsTheMaterialsOfItsLevels) {
     EXPECT_THAT(melt::resetReturns(9, 1, 15), ElementsAre(Pair(12000, 7), Pair(12001, 7)));
     EXPECT_THAT(melt::resetReturns(9, 1, 9), IsEmpty());
     EXPECT_THAT(melt::resetReturns(404, 1, 15), IsEmpty()) << "no gun row";
+}
+
+TEST_F(MeltReturnsTest, ATowerFloorPaysItsCoinsByLevelAndSkipsEmptySlots) {
+    EXPECT_THAT(melt::towerRewards(3, 30), ElementsAre(Pair(8, 3000), Pair(kToken, 2)));
+    EXPECT_THAT(melt::towerRewards(404, 30), IsEmpty());
 }
 
 TEST_F(MeltReturnsTest, ASplitResultAddsItsEntriesUpAndSkipsEmptyOnes) {

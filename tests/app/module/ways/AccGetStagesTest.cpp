@@ -56,7 +56,7 @@ TEST(AccGetJoin, LockedStagesFollowTheOpenOnesByStageId) {
         return ways::Candidate{id, stars ? std::optional(score(id, *stars, 101)) : std::nullopt, type};
     };
     const auto joined =
-        ways::joinCandidates({candidate(30, 2, 1), candidate(20, -2, 1)},
+        ways::sort_pass_last({candidate(30, 2, 1), candidate(20, -2, 1)},
                              {candidate(10, -2, 2), candidate(40, -1, 2), candidate(5, {}, 2)}, {candidate(50, 0, 3)});
     EXPECT_THAT(ids(joined), ElementsAre(30, 40, 50, 5, 10, 20));
 }
