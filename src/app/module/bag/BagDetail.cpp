@@ -183,7 +183,7 @@ void BagDetail::showItem(const LogicMsg_pb::ItemInfo& item, bool single_view, bo
         for (const auto* panel : kButtonPanels) img_bg->child(panel)->hide();
         base_panel->show();
         equip_panel->hide();
-        helper::pop::message("item has no type");  // not a resource
+        helper::pop::message(LANG("ITEM_NO_TYPE"));
         return;
     }
     img_bg->child("img_single")->visible(single);

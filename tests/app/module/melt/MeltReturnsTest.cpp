@@ -44,8 +44,13 @@ protected:
                                        {"num1", level == 10 ? 2 : 5},
                                        {"item2", level == 1 ? 0 : 12001},
                                        {"num2", level == 10 ? 2 : 5}});
-        tables.add("tower_rewards", {{"reward_id", 3}, {"item_id1", 8}, {"item_count1", 100}, {"item_id2", 0},
-                                     {"item_count2", 5}, {"item_id3", kToken}, {"item_count3", 2}});
+        tables.add("tower_rewards", {{"reward_id", 3},
+                                     {"item_id1", 8},
+                                     {"item_count1", 100},
+                                     {"item_id2", 0},
+                                     {"item_count2", 5},
+                                     {"item_id3", kToken},
+                                     {"item_count3", 2}});
         tables.load();
     }
 
