@@ -17,6 +17,7 @@
 #include "app/global/WeaponManager.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/module/bag/BagChose.h"
 #include "app/module/bag/BagDetail.h"
 #include "app/module/bag/BagOrder.h"
 #include "app/module/melt/MeltReturns.h"
@@ -106,6 +107,7 @@ TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
     const auto before = owned(kChoiceBox);
     tapStack(kChoiceBox);
     player.tap("panel_cost/btn_use").expectShown("BagChose").tap("BagChose/list_content/#1");
+    EXPECT_TRUE(player.find<BagChose>("BagChose")->picked());
     snapshot("bag-choice");
     player.tap("BagChose/btn_ok").expectShown("ItemPop").expectGone("BagChose");
     player.tap("ItemPop/btn_close").wait(0.5);
