@@ -64,6 +64,14 @@ protected:
         player.tap(fmt::format("panel_content/#{}", found - cells.begin())).wait(0.5);
     }
 
+    int placeOf(int item_id) {
+        const auto& cells = grid()->records();
+        return static_cast<int>(
+            std::ranges::find_if(
+                cells, [item_id](const bag::BagCell& cell) { return cell.stack && cell.stack->item_id() == item_id; }) -
+            cells.begin());
+    }
+
     std::int64_t owned(int item_id) { return sandbox.amountOwned(kVeteran, item_id); }
 
     void expectHoldingsAgree() {
@@ -126,6 +134,8 @@ TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
     player.tap("ItemPop/btn_close").wait(0.5);
     EXPECT_EQ(owned(kSteel), steel - 6);
     EXPECT_EQ(owned(kSteelMade), made + 2);
+    // The tab was built again for the stack that came, and the selection stayed on the stack that is left.
+    EXPECT_TRUE(player.sees(fmt::format("panel_content/#{}/img_select", placeOf(kSteel))));
 
     const auto money = sandbox.account(kVeteran).money();
     tapStack(kSteelMade);
