@@ -227,15 +227,16 @@ TEST_P(BagPictures, TheWorkshopResetsAGunFromTheLevelItHadWhenChosen) {
     player.tap("img_workshop");
     player.expectScene("MeltShopScene").wait(1);
     player.tap("bt_buttom_left2_up").wait(0.5);
-    Records<LogicMsg_pb::GunInfo> enhanced;
-    for (const auto& entry : global().weapon().getAllGunList()->all) {
-        const auto gun = global().weapon().getGun(entry->gun_id);
-        if (gun && gun->enhance() == 15) enhanced.push_back(gun);
-    }
-    ASSERT_FALSE(enhanced.empty());
-    const auto gun = enhanced.front();
-    // As the gun list hands over the gun that the player picks.
-    player.find<MeltShopLayer>("MeltShopLayer")->initMeltQiang(gun);
+    const auto scene = player.find<MeltShopScene>("MeltShopScene");
+    const auto shop = player.find<MeltShopLayer>("MeltShopLayer");
+    player.tap("panel_1/img_add").expectShown("GunScene").wait(1);
+    EXPECT_FALSE(scene->topBar()->visible()) << "the gun list's own bar leads back";
+    snapshot("workshop-guns");
+    player.tap("GunScene/listview/#0").expectGone("GunScene");
+    EXPECT_TRUE(scene->topBar()->visible());
+    ASSERT_TRUE(shop->gun());
+    const auto gun = shop->gun();
+    ASSERT_EQ(gun->enhance(), 15);
     snapshot("workshop-gun");
     const auto returns = melt::resetReturns(gun->gun_id(), gun->star(), 15);
     ASSERT_FALSE(returns.empty());
@@ -250,7 +251,7 @@ TEST_P(BagPictures, TheWorkshopResetsAGunFromTheLevelItHadWhenChosen) {
     sandbox.edit(kVeteran, [&](Role& role) { EXPECT_EQ(role.gun(gun->id()).enhance(), 0); });
     for (const auto& [item_id, count] : returns) EXPECT_EQ(owned(item_id), before[item_id] + count) << item_id;
     player.tap("BagFen/bt_sure").expectGone("BagFen");
-    EXPECT_FALSE(player.find<MeltShopLayer>("MeltShopLayer")->gun()) << "the gun slot is emptied";
+    EXPECT_FALSE(shop->gun()) << "the gun slot is emptied";
 }
 
 TEST_F(BagJourney, ABlueSplitIsAskedAboutOnceAndCanBeCalledOff) {
