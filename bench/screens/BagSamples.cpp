@@ -16,9 +16,9 @@ void addBagSamples(ScreenSamples& samples) {
     samples.popup<korvane::BagChoseArgs>([] {
         return korvane::BagChoseArgs{korvane::global().item().getItem(kChoiceBox, ConfigMsg_pb::ITEM_PAGE_BAG)};
     });
-    samples.popup<korvane::ItemDetailArgs>([] {
+    samples.popup<korvane::BagDetailArgs>([] {
         const auto piece = korvane::global().item().getBagItems(korvane::BagTabType::EQUIP).front();
-        return korvane::ItemDetailArgs{*piece};
+        return korvane::BagDetailArgs{*piece};
     });
     samples.popup<korvane::AccGetArgs>([] { return korvane::AccGetArgs{.item_id = kFragment, .num = 7}; });
 }

@@ -55,12 +55,6 @@ struct BagArgs {
     std::function<void(std::shared_ptr<SplitChoice>)> on_split;
 };
 
-/// One item on its own, as a chat line's link or a reward list shows it.
-struct ItemDetailArgs {
-    static constexpr auto kScreen = "ItemDetail";
-    LogicMsg_pb::ItemInfo item;
-};
-
 struct BagChoseArgs {
     static constexpr auto kScreen = "BagChose";
     Record<LogicMsg_pb::ItemInfo> item;

@@ -12,7 +12,7 @@ namespace korvane {
 void installBag(MyApp& application) {
     application.screens().add<BagScene, BagArgs>();
     application.screens().add<BagChose, BagChoseArgs>();
-    application.screens().add<ItemDetail, ItemDetailArgs>();
+    application.screens().add<ItemDetail, BagDetailArgs>();
 }
 
 }  // namespace korvane

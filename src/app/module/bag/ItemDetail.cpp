@@ -5,7 +5,7 @@
 
 namespace korvane {
 
-ItemDetail::ItemDetail(ItemDetailArgs args) : PopupLayer({.closable = true}) {
+ItemDetail::ItemDetail(BagDetailArgs args) : PopupLayer({.closable = true}) {
     name("ItemDetail");
     const auto panel = make<BagDetail>();
     helper::layout::addChildCenter(this, panel);

@@ -8,7 +8,7 @@ namespace korvane {
 /// The detail panel of one item on its own, with nothing to do but close it.
 class ItemDetail : public PopupLayer {
 public:
-    explicit ItemDetail(ItemDetailArgs args);
+    explicit ItemDetail(BagDetailArgs args);
 };
 
 }  // namespace korvane
