@@ -40,6 +40,7 @@ constexpr int kChoiceBox = 4102;
 constexpr int kSteel = 12000;
 constexpr int kSteelMade = 12003;
 constexpr int kSteelBuyPoint = 2;
+constexpr int kTowerFloor = 1;
 
 template <class Base>
 class BagFixture : public Base {
@@ -252,6 +253,25 @@ TEST_P(BagPictures, TheWorkshopResetsAGunFromTheLevelItHadWhenChosen) {
     for (const auto& [item_id, count] : returns) EXPECT_EQ(owned(item_id), before[item_id] + count) << item_id;
     player.tap("BagFen/bt_sure").expectGone("BagFen");
     EXPECT_FALSE(shop->gun()) << "the gun slot is emptied";
+}
+
+TEST_P(BagPictures, AnItemOnItsOwnAndATowerFloorsRewardsOnlyClose) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto pieces = global().item().getBagItems(BagTabType::EQUIP);
+    const auto refined =
+        std::ranges::find_if(pieces, [](const auto& piece) { return piece->equip_info().refine_lv() > 0; });
+    ASSERT_NE(refined, pieces.end());
+    app().openPopup(BagDetailArgs{**refined});
+    player.expectShown("ItemDetail").wait(0.5);
+    snapshot("item-detail");
+    EXPECT_FALSE(player.sees("panel_equip/btn_sale")) << "nothing to do but close";
+    player.tap("ItemDetail/btn_ok").expectGone("ItemDetail");
+
+    app().openPopup(TowerRewardsArgs{.tower_index = kTowerFloor, .tower = 3});
+    player.expectShown("MeltResult").wait(0.5);
+    snapshot("tower-rewards");
+    EXPECT_FALSE(player.sees("MeltResult/btn_2"));
+    player.tap("MeltResult/btn_1").expectGone("MeltResult");
 }
 
 TEST_F(BagJourney, ABlueSplitIsAskedAboutOnceAndCanBeCalledOff) {
