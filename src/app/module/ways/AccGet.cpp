@@ -50,7 +50,7 @@ AccGet::AccGet(AccGetArgs given)
       purchase(this, GameCmd_pb::ITEM_BUY_USE_POINT, &AccGet::onItemBuyResp) {
     name("AccGet");
     root = app().loadJson(*this, "EquipGet.csb");
-    root->child<Widget>("bt_close")->onTouch(app().commClickHandler(this, [this] {
+    root->child<Widget>("img_bg/bt_close")->onTouch(app().commClickHandler(this, [this] {
         const auto callback = args.call_back;
         removeFromParent();
         if (callback) callback();
@@ -60,6 +60,16 @@ AccGet::AccGet(AccGetArgs given)
         root->child<ListView>("img_bg/list_pass"),
         [this](Widget& row, const ways::Candidate& candidate, int) { fillStage(row, candidate); });
     list_pass->onTap([this](const ways::Candidate&, int place) { onBtnOpen(place); });
+}
+
+TouchClaim AccGet::claimTouch(const Touch& touch) {
+    if (args.is_potential) return root->child("img_bg")->hitTest(touch.pos) ? TouchClaim::Swallow : TouchClaim::Ignore;
+    return PopupLayer::claimTouch(touch);
+}
+
+bool AccGet::blocksTouch(Vec2 world) const {
+    if (args.is_potential) return root->child("img_bg")->hitTest(world);
+    return PopupLayer::blocksTouch(world);
 }
 
 void AccGet::onEnter() {

@@ -21,6 +21,9 @@ public:
 
 protected:
     void onEnter() override;
+    /// Beside the potential tree's panel only the pop-up's own box keeps touches, so that the panel stays usable.
+    TouchClaim claimTouch(const Touch& touch) override;
+    bool blocksTouch(Vec2 world) const override;
 
 private:
     enum class Shortcut { Buy, Money, Treasure, Richman, EquipShop, Honor, Nightmare, Nice, Black, League };
