@@ -2,6 +2,7 @@
 
 #include "engine/render/SdlCanvas.h"
 #include "engine/scene/Director.h"
+#include "engine/text/LabelCache.h"
 
 namespace engine {
 namespace {
@@ -13,9 +14,15 @@ struct SnapshotCanvas {
 
 }  // namespace
 
+/// Enough for any stage's pictures to be made, a frame's share at a time.
+constexpr int kMostFrames = 200;
+
 Bitmap captureStage() {
     auto& canvas = director().service<SnapshotCanvas>().canvas;
-    canvas.frame([&] { director().draw(canvas); });
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        canvas.frame([&] { director().draw(canvas); });
+        if (canvas.complete() && director().service<LabelCache>().complete()) break;
+    }
     return canvas.pixels();
 }
 

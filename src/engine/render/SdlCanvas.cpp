@@ -230,6 +230,10 @@ void SdlCanvas::present(Vec2 corner) {
     SDL_RenderPresent(renderer);
 }
 
+bool SdlCanvas::complete() const {
+    return tiles->complete();
+}
+
 std::size_t SdlCanvas::tileCount() const {
     return tiles->count();
 }
@@ -358,8 +362,9 @@ void SdlCanvas::drawUpright(const Texture& texture, Rect source, const Quad& qua
     key.mirror_x = mirror_x;
     key.mirror_y = mirror_y;
     const auto area = sdl::toRect(box);
-    const auto& tile = tiles->get(key, area.w, area.h);
-    SDL_RenderCopy(renderer, styled(*tile.texture, paint.color, blendMode(paint, tile.opaque)), nullptr, &area);
+    const auto* tile = tiles->get(key, area.w, area.h);
+    if (!tile) return;
+    SDL_RenderCopy(renderer, styled(*tile->texture, paint.color, blendMode(paint, tile->opaque)), nullptr, &area);
 }
 
 void SdlCanvas::drawTurned(const Texture& texture, const Rect& source, const Quad& quad, const Paint& paint) {
@@ -367,12 +372,13 @@ void SdlCanvas::drawTurned(const Texture& texture, const Rect& source, const Qua
     if (Rect(size).empty()) return;
     auto key = tileKey(texture, source, paint);
     key.mirror_y = quad.across.x * quad.down.y < quad.across.y * quad.down.x;
-    const auto& tile = tiles->get(key, static_cast<int>(size.width), static_cast<int>(size.height));
+    const auto* tile = tiles->get(key, static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!tile) return;
 
     const auto origin = toPoint(quad.corner + (quad.across + quad.down) / 2 - size.center());
     const SDL_FRect area{origin.x, origin.y, static_cast<float>(size.width), static_cast<float>(size.height)};
     const double degrees = std::atan2(quad.across.y, quad.across.x) / radians(1);
-    SDL_RenderCopyExF(renderer, styled(*tile.texture, paint.color, blendMode(paint, false)), nullptr, &area, degrees,
+    SDL_RenderCopyExF(renderer, styled(*tile->texture, paint.color, blendMode(paint, false)), nullptr, &area, degrees,
                       nullptr, SDL_FLIP_NONE);
 }
 
@@ -385,7 +391,9 @@ void SdlCanvas::drawMesh(const Texture* texture, std::span<const TexturedVertex>
     if (texture) {
         region = covering(boxAround(corners, &TexturedVertex::texel)).intersection(Rect(texture->size()));
         if (region.empty()) return;
-        tile = styled(*tiles->get(tileKey(*texture, region, paint)).texture, kWhite, blendMode(paint, false));
+        const auto* made = tiles->get(tileKey(*texture, region, paint));
+        if (!made) return;
+        tile = styled(*made->texture, kWhite, blendMode(paint, false));
     }
     std::vector<SDL_Vertex> vertices;
     for (const auto& [position, texel] : mesh) {

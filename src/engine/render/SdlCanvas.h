@@ -29,6 +29,9 @@ public:
     Bitmap pixels() const;
     /// Shows the last frame in the window, on black, with its top left corner at that pixel.
     void present(Vec2 corner);
+    /// Whether the last frame drew all that it was given: a frame that meets many pictures for the first time leaves
+    /// some of them to the next.
+    bool complete() const;
     /// How many parts of textures the renderer holds.
     std::size_t tileCount() const;
 

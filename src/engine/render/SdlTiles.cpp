@@ -10,6 +10,10 @@ constexpr auto kFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kIdleFrames = 600;
 /// Whatever grows or shrinks leaves a scaled tile behind in every frame.
 constexpr int kIdleFramesWhenScaled = 1;
+/// What a frame may spend on making tiles, in pixels decoded, cut and scaled: a few milliseconds. The first new tile of
+/// a frame is made whatever it costs; those beyond the budget are made in the frames that follow, so that a screen
+/// opened for the first time brings its pictures in over two or three frames rather than stalling one.
+constexpr double kWorkPerFrame = 700'000;
 /// A size asked for in this many frames in a row gets a tile of its own; until then the renderer stretches the
 /// tile of the texture's own size, so that a pop-up growing into place scales nothing beforehand.
 constexpr int kFramesBeforeScaling = 3;
@@ -78,21 +82,44 @@ SdlTiles::SdlTiles(SDL_Renderer& renderer) : renderer(renderer) {
     software = info.flags & SDL_RENDERER_SOFTWARE;
 }
 
-const SdlTiles::Tile& SdlTiles::get(const Key& key) {
-    auto& tile = tiles[key];
+const SdlTiles::Tile* SdlTiles::get(const Key& key) {
     // A new texture may have the address of one that has ended.
+    if (const auto known = tiles.find(key); known == tiles.end() || !known->second.source.alive()) {
+        const double work = workOf(key);
+        if (work_done > 0 && work_done + work > kWorkPerFrame) {
+            ++deferred;
+            return nullptr;
+        }
+        work_done += work;
+    }
+    return &make(key);
+}
+
+const SdlTiles::Tile& SdlTiles::make(const Key& key) {
+    auto& tile = tiles[key];
     if (!tile.source.alive()) tile = key.scaled.x > 0 ? scale(key) : cut(key);
     tile.idle_frames = 0;
     return tile;
 }
 
-const SdlTiles::Tile& SdlTiles::get(Key key, int width, int height) {
+double SdlTiles::workOf(const Key& key) const {
+    const auto size = key.texture->size();
+    double work = key.texture->decoded() ? 0 : size.width * size.height;
+    auto original = key;
+    original.scaled = {};
+    if (const auto known = tiles.find(original); known == tiles.end() || !known->second.source.alive()) {
+        work += key.region.w * key.region.h;
+    }
+    return work + key.scaled.x * key.scaled.y;
+}
+
+const SdlTiles::Tile* SdlTiles::get(Key key, int width, int height) {
     if (!software || (width == key.region.w && height == key.region.h)) return get(key);
     auto scaled = key;
     scaled.scaled = {width, height};
     if (const auto known = tiles.find(scaled); known != tiles.end() && known->second.source.alive()) {
         known->second.idle_frames = 0;
-        return known->second;
+        return &known->second;
     }
     auto& asked = asked_sizes[scaled];
     asked.this_frame = true;
@@ -100,6 +127,8 @@ const SdlTiles::Tile& SdlTiles::get(Key key, int width, int height) {
 }
 
 void SdlTiles::endFrame() {
+    work_done = 0;
+    last_deferred = std::exchange(deferred, 0);
     for (auto entry = asked_sizes.begin(); entry != asked_sizes.end();) {
         auto& [key, asked] = *entry;
         ++asked.frames;
@@ -128,7 +157,7 @@ SdlTiles::Tile SdlTiles::cut(const Key& key) const {
 
 SdlTiles::Tile SdlTiles::scale(Key key) {
     const auto [width, height] = std::exchange(key.scaled, {});
-    const auto& original = get(key);
+    const auto& original = make(key);
     const auto pixels =
         sdl::own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat), "cannot scale a picture");
     SDL_SoftStretchLinear(original.pixels.get(), nullptr, pixels.get(), nullptr);

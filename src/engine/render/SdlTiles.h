@@ -38,18 +38,23 @@ public:
 
     explicit SdlTiles(SDL_Renderer& renderer);
 
-    const Tile& get(const Key& key);
+    /// Null when this frame has made as many new tiles as it may: the next frames make it.
+    const Tile* get(const Key& key);
     /// The tile for covering that many pixels.
-    const Tile& get(Key key, int width, int height);
+    const Tile* get(Key key, int width, int height);
     /// Drops the tiles whose texture has ended or that were not drawn for a while.
     void endFrame();
     std::size_t count() const { return tiles.size(); }
+    /// Whether the last frame had every tile that it asked for.
+    bool complete() const { return last_deferred == 0; }
 
 private:
     struct Hash {
         std::size_t operator()(const Key& key) const;
     };
 
+    const Tile& make(const Key& key);
+    double workOf(const Key& key) const;
     Tile cut(const Key& key) const;
     Tile scale(Key key);
     sdl::Handle<SDL_Texture> upload(SDL_Surface& pixels) const;
@@ -64,6 +69,10 @@ private:
     bool software = false;
     std::unordered_map<Key, Tile, Hash> tiles;
     std::unordered_map<Key, Asked, Hash> asked_sizes;
+    /// This frame's, in pixels decoded, cut and scaled.
+    double work_done = 0;
+    int deferred = 0;
+    int last_deferred = 0;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Texture::Texture(Bitmap pixels) : extent(pixels.size()), decoded(std::move(pixels)) {}
+Texture::Texture(Bitmap pixels) : extent(pixels.size()), pixels_of_file(std::move(pixels)) {}
 
 Texture::Texture(Path source) : file(std::move(source)), extent(Bitmap::measure(file)) {}
 
@@ -21,15 +21,15 @@ Bitmap Texture::marker(Size size) {
 }
 
 const Bitmap& Texture::pixels() const {
-    if (decoded) return *decoded;
+    if (pixels_of_file) return *pixels_of_file;
     try {
-        decoded = Bitmap::load(file);
-        if (decoded->size() != extent) fail("{}: the picture changed its size while in use", file.string());
+        pixels_of_file = Bitmap::load(file);
+        if (pixels_of_file->size() != extent) fail("{}: the picture changed its size while in use", file.string());
     } catch (const Error&) {
-        decoded = marker(extent);
+        pixels_of_file = marker(extent);
         throw;
     }
-    return *decoded;
+    return *pixels_of_file;
 }
 
 }  // namespace engine

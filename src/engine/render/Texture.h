@@ -21,11 +21,13 @@ public:
     Size size() const { return extent; }
     /// A file that turns out to be broken throws once, and gives the marker from then on.
     const Bitmap& pixels() const;
+    /// Whether `pixels` has nothing left to decode.
+    bool decoded() const { return pixels_of_file.has_value(); }
 
 private:
     Path file;
     Size extent;
-    mutable std::optional<Bitmap> decoded;
+    mutable std::optional<Bitmap> pixels_of_file;
 };
 
 }  // namespace engine

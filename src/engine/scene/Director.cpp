@@ -4,6 +4,7 @@
 
 #include "engine/action/RunningAction.h"
 #include "engine/base/Runtime.h"
+#include "engine/text/LabelCache.h"
 
 namespace engine {
 namespace {
@@ -99,6 +100,7 @@ void Director::collectOrphans() {
 }
 
 void Director::draw(Canvas& canvas) {
+    service<LabelCache>().beginFrame();
     const auto drawing = [&canvas](Node& root) {
         return [&canvas, &root](const Transform& outer) { drawRoot(canvas, root, outer); };
     };

@@ -60,6 +60,11 @@ const LabelCache::Label& LabelCache::label(const Key& key) {
         return known->second->label;
     }
 
+    if (made_this_frame >= kNewPerFrame) {
+        ++deferred;
+        return waiting;
+    }
+    ++made_this_frame;
     auto label = rasterise(key);
     ++rasterised_count;
     used_area += areaOf(label);

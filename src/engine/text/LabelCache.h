@@ -39,8 +39,16 @@ public:
         Rect target;
     };
 
-    /// Valid until the next call.
+    /// At most this many pieces of text are rasterised in a frame; the rest wait for the next frames, so that a screen
+    /// full of new text brings it in over two or three frames rather than stalling one.
+    static constexpr int kNewPerFrame = 30;
+
+    /// Valid until the next call. Empty, without being kept, when this frame has rasterised its share.
     const Label& label(const Key& key);
+    /// A frame of the stage begins.
+    void beginFrame() { deferred = made_this_frame = 0; }
+    /// Whether the frame so far has had every piece of text that it asked for.
+    bool complete() const { return deferred == 0; }
 
     /// How many labels were rasterised so far.
     std::size_t rasterised() const { return rasterised_count; }
@@ -62,6 +70,9 @@ private:
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index;
     std::size_t rasterised_count = 0;
     double used_area = 0;
+    int made_this_frame = 0;
+    int deferred = 0;
+    Label waiting;
 };
 
 }  // namespace engine

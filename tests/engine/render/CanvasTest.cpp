@@ -52,6 +52,25 @@ TEST_F(CanvasTest, PicturesKeepTheirOrientationUnderEveryTransform) {
     }
 }
 
+TEST_F(CanvasTest, AFrameMakesItsShareOfNewPicturesAndASnapshotWaitsForTheRest) {
+    constexpr int kPictures = 12;
+    constexpr int kSide = 60;
+    for (int i = 0; i < kPictures; ++i) {
+        scene->add<Sprite>(pictureOf(Bitmap(300, 300, kRed)))->scale(0.2).pos(40 + i * 70, 320);
+    }
+    SdlCanvas canvas(screenSize());
+    const auto red = [&] {
+        return std::ranges::count_if(canvas.pixels().pixels(), [](Color seen) { return seen == kRed; });
+    };
+    canvas.frame([&] { director().draw(canvas); });
+    EXPECT_FALSE(canvas.complete());
+    EXPECT_LT(red(), kPictures * kSide * kSide);
+    EXPECT_GT(red(), 0) << "a frame makes some at least";
+
+    draw();
+    EXPECT_EQ(count(kRed), kPictures * kSide * kSide);
+}
+
 TEST_F(CanvasTest, LocalAndGlobalOrderDecideWhatIsInFront) {
     const auto parent = square(kRed, 0, 0);
     square(kGreen, 50, 0, parent)->zOrder(-1);

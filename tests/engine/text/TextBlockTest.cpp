@@ -138,11 +138,29 @@ TEST_F(TextBlockTest, TheCacheIsBoundedAndKeepsWhatIsInUse) {
     const LabelCache::Key steady{face, "0", 20, 0, 0.1};
     constexpr int kLabels = 100;
     for (int i = 0; i < kLabels; ++i) {
+        cache.beginFrame();
         cache.label(steady);
         cache.label({face, std::to_string(1000 + i), 200, 0, 0.1});
     }
     EXPECT_EQ(cache.rasterised(), kLabels + 1);
     EXPECT_THAT(cache.area(), AllOf(Le(LabelCache::kCapacity), Gt(LabelCache::kCapacity / 2)));
+}
+
+TEST_F(TextBlockTest, AFrameRasterisesItsShareOfNewTextAndTheNextFramesTheRest) {
+    const auto* face = fonts().font("").glyph(U'0').face;
+    const auto key = [&](int i) { return LabelCache::Key{face, std::to_string(i), 20, 0, 1}; };
+    constexpr int kLabels = LabelCache::kNewPerFrame + 5;
+    const auto frame = [&] {
+        cache.beginFrame();
+        int drawn = 0;
+        for (int i = 0; i < kLabels; ++i) drawn += cache.label(key(i)).texture != nullptr;
+        return drawn;
+    };
+    EXPECT_EQ(frame(), LabelCache::kNewPerFrame);
+    EXPECT_FALSE(cache.complete());
+    EXPECT_EQ(frame(), kLabels);
+    EXPECT_TRUE(cache.complete());
+    EXPECT_EQ(cache.rasterised(), kLabels);
 }
 
 TEST_F(TextBlockTest, FontsFallBack) {
