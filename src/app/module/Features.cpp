@@ -47,6 +47,8 @@ void installFeatures(MyApp& application) {
     FEATURE(installOther);
     FEATURE(installBag);
     FEATURE(installMelt);
+    FEATURE(installSport);
+    FEATURE(installRank);
 }
 
 }  // namespace korvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace korvane {
 
 /// The choice between the ladder and the honour battle.
@@ -21,6 +23,10 @@ struct HonorBattleArgs {
 
 struct RankArgs {
     static constexpr auto kScreen = "RankScene";
+    /// Where Back leads.
+    std::string back_scene = "MainScene";
+    /// The board chosen first, when the server offers it.
+    int type = 1;
 };
 
 struct FactoryArgs {

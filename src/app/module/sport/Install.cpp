@@ -1,0 +1,24 @@
+#include "app/module/sport/Install.h"
+
+#include "app/MyApp.h"
+#include "app/helper/links/ContestArgs.h"
+#include "app/helper/links/SportArgs.h"
+#include "app/module/sport/SportChooseLayer.h"
+#include "app/module/sport/SportProtect.h"
+#include "app/module/sport/SportProtectNew.h"
+#include "app/module/sport/SportRuleLayer.h"
+#include "app/module/sport/SportScene.h"
+#include "app/system/Screens.h"
+
+namespace korvane {
+
+void installSport(MyApp& application) {
+    auto& screens = application.screens();
+    screens.add<SportChooseLayer, SportChooseArgs>();
+    screens.add<SportScene, SportArgs>();
+    screens.add<SportProtect, SportProtectArgs>();
+    screens.add<SportProtectNew, SportProtectNewArgs>();
+    screens.add<SportRuleLayer, SportRuleArgs>();
+}
+
+}  // namespace korvane

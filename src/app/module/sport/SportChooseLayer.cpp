@@ -1,0 +1,53 @@
+#include "app/module/sport/SportChooseLayer.h"
+
+#include "app/MyApp.h"
+#include "app/component/TopBar.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "engine/action/Actions.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kMaskOpacity = 200;
+constexpr int kLadderStep = 116;
+constexpr int kHonorStep = 120;
+constexpr double kCardSpread = 165;
+constexpr double kCardRise = 20;
+constexpr double kSlideSeconds = 0.4;
+
+}  // namespace
+
+SportChooseLayer::SportChooseLayer(SportChooseArgs) : PopupLayer({.opacity = kMaskOpacity, .closable = true}) {
+    helper::logic::addMapSprite(this, "honor_loading_bg.jpg", {.full_screen = true});
+    const auto root = app().loadJson(*this, "SportChoose.csb");
+    add<TopBar>();
+    root->child<Widget>("btn_back")->onTouch(app().commCloseHandler(this));
+    const auto ladder = [] { helper::links::toSport(); };
+    const auto honor = [] { helper::links::toMatch(); };
+    for (const auto* path : {"image_sport_bg", "image_sport_bg/btn_sport"}) {
+        root->child<Widget>(path)->onTouch(app().commClickHandler(this, ladder));
+    }
+    for (const auto* path : {"image_pvp_bg", "image_pvp_bg/btn_pvp"}) {
+        root->child<Widget>(path)->onTouch(app().commClickHandler(this, honor));
+    }
+    const double middle = root->size().width / 2;
+    const auto slide = [&](Ref<Node> card, double x, double rise) {
+        const auto home = Vec2(middle + x, card->pos().y + rise);
+        card->pos(x < 0 ? 0 : root->size().width, home.y);
+        card->run(act::ease(act::moveTo(kSlideSeconds, home), easing::backOut));
+    };
+    slide(root->child("image_sport_bg"), -kCardSpread, kCardRise);
+    slide(root->child("image_pvp_bg"), kCardSpread, -kCardRise);
+}
+
+void SportChooseLayer::onEnter() {
+    auto& guide = global().guide();
+    const auto step = guide.checkGuide({kLadderStep, kHonorStep});
+    if (step == kLadderStep) guide.makeMask(*this, child("image_sport_bg/btn_sport"));
+    if (step == kHonorStep) guide.makeMask(*this, child("image_pvp_bg/btn_pvp"));
+}
+
+}  // namespace korvane

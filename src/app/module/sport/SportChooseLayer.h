@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/helper/links/ContestArgs.h"
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// The way into the duels: the ladder or the honour battles.
+class SportChooseLayer : public PopupLayer {
+public:
+    explicit SportChooseLayer(SportChooseArgs args);
+
+protected:
+    void onEnter() override;
+};
+
+}  // namespace korvane

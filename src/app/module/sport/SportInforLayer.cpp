@@ -1,0 +1,152 @@
+#include "app/module/sport/SportInforLayer.h"
+
+#include "app/MyApp.h"
+#include "app/comm/PicturePaths.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/CarrierRow.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/helper/links/SportArgs.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/net/MsgCenter.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Screens.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kUnitScale = 0.9;
+constexpr int kArenaGuideStep = 116;
+constexpr int kLineUpZ = 99998;
+constexpr Color kLevelGreen{0, 255, 0};
+
+}  // namespace
+
+SportInforLayer::SportInforLayer(LogicMsg_pb::NPCAndPlayerSimpleInfo given)
+    : opponent(std::move(given)),
+      battle_info(this, GameCmd_pb::GET_PLAYER_BATTLE_INFO, &SportInforLayer::onPlayerInforResp),
+      clear_cd(this, GameCmd_pb::ARENA_BATTLE_CLEAR_CD, {}, {.block = true}) {
+    root = app().loadJson(*this, "SportInfor.csb");
+    helper::action::scalePop(root->child("img_bg"));
+    list_sport = root->child<ListView>("img_bg/panel_list/list_sport");
+    root->child<Text>("img_title/label_name")->text(LANG("SPORT_ARMY_TITLE"));
+    root->child<Widget>("img_bg/btn_close")->onTouch(app().commClickHandler(this, [this] { onBattle(); }));
+    root->child<Widget>("img_bg/btn_cancel")->onTouch(app().commCloseHandler(this));
+    onFillData();
+}
+
+void SportInforLayer::onFillData() {
+    const auto& player = opponent.player_simple_info();
+    const auto& npc = opponent.npc_info();
+    const auto name = isNpc() ? npc.name() : player.name();
+    const int level = isNpc() ? npc.level() : player.level();
+    const int rank = isNpc() ? npc.rank() : player.rank();
+    const int power = isNpc() ? npc.power() : player.arena_power();
+    const int wins = isNpc() ? 0 : player.total_win();
+    const auto guild =
+        isNpc() || player.league_name().empty() ? LANG("SPORT_UNICON_TEMP") : literal(player.league_name());
+    root->child<Text>("img_bg/text_name")->setRich("<w>" + literal(name));
+    root->child<Text>("img_bg/text_lv")->setRich(LANG("SPORT_ARMY_LV", {{"level", level}}));
+    root->child<Text>("img_bg/text_rank")->setRich(LANG("SPORT_ARMY_RANK", {{"rank", rank}}));
+    root->child<Text>("img_bg/text_all")->setRich(LANG("SPORT_ARMY_POWER", {{"num", power}}));
+    root->child<Text>("img_bg/text_count")->setRich(LANG("SPORT_ARMY_WIN", {{"times", wins}}));
+    root->child<Text>("img_bg/text_union")->setRich(LANG("SPORT_ARMY_UNION", {{"name", guild}}));
+    const int hero_id = isNpc() ? npc.mercenary_id() : player.hero_id();
+    if (csv<MercenaryRow>(hero_id)) {
+        helper::layout::addChildCenter(root->child("img_bg/img_icon/panel_hero"),
+                                       make<Image>(helper::logic::getHeroPath(hero_id)));
+    }
+    list_sport->removeAllItems();
+    for (const auto& unit : npc.units().list()) addUnit(unit.type() == 1, unit.unit_id(), unit.level());
+}
+
+void SportInforLayer::onEnter() {
+    if (!isNpc()) {
+        battle_info.send(PROTO<Base_pb::Int64IDValue>(opponent.player_simple_info().account_id(),
+                                                      LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF));
+    }
+    auto& guide = global().guide();
+    if (guide.checkGuide(kArenaGuideStep) == kArenaGuideStep) guide.makeMask(*this, root->child("img_bg/btn_close"));
+}
+
+void SportInforLayer::onPlayerInforResp(const LogicMsg_pb::PlayerBattleInfo& info) {
+    list_sport->removeAllItems();
+    for (const auto& hero : info.mercenary_list().list()) addUnit(false, hero.mercenary_id(), hero.level());
+    for (const auto& carrier : info.carrier_list().list()) addUnit(true, carrier.carrier_id(), carrier.level());
+}
+
+void SportInforLayer::addUnit(bool carrier, int unit_id, int level) {
+    const auto cell = make<Image>("ui/public/skill_bg.png");
+    const auto icon = make<Image>();
+    icon->name("img_icon");
+    if (carrier) {
+        const auto row = csv<CarrierRow>(unit_id, 1, 10);
+        if (!row) return helper::pop::message("carrier: carrier config is nil");  // not a resource
+        icon->texture(fmt::format("icon/carrier/{}.png", row->pic()));
+        helper::layout::addChildCenter(cell, icon, {0, -5});
+    } else {
+        if (!csv<MercenaryRow>(unit_id))
+            return helper::pop::message("mercenary: mercenary config is nil");  // not a resource
+        icon->texture(helper::logic::getHeroPath(unit_id)).scale(kUnitScale);
+        helper::layout::addChildCenter(cell, icon);
+    }
+    icon->zOrder(6);
+    const auto label = make<Text>(fmt::format("lv{}", level));
+    label->name("label_num");
+    label->fontSize(20).color(kLevelGreen);
+    stroke(label);
+    cell->addChild(label, 7);
+    label->anchor({1, 0}).pos(cell->size().width - 10, 5);
+    const auto holder = make<Widget>();
+    holder->size(cell->size() * kUnitScale);
+    helper::layout::addChildCenter(holder, cell->scale(kUnitScale));
+    list_sport->pushItem(holder);
+}
+
+void SportInforLayer::onBattle() {
+    const auto& player = global().player();
+    if (player.flag_arena_challenge_cd() - global().comm().server_time > 0) {
+        helper::pop::alert(LANG("SPORT_CLEAR_CD"), {owned(this, [this] { clear_cd.send(); }), LANG("LEAGUE_SURE")},
+                           {{}, LANG("LEAGUE_CANCEL")});
+        return;
+    }
+    if (player.flag_remain_challenges() <= 0) {
+        if (player.flag_challenge_buy() >= player.flag_arena_challenge_buy_max()) {
+            return helper::pop::message(LANG("SPORT_RANK_TIME_GONE"));
+        }
+        addChild(make<SportMoreChanceLayer>(), kPopupZ);
+        return;
+    }
+    const auto& info = opponent.player_simple_info();
+    SportProtectNewArgs args{.target = {.kind = LineUpKind::ArenaChallenge,
+                                        .account_id = isNpc() ? 0 : info.account_id(),
+                                        .is_npc = isNpc(),
+                                        .rank = isNpc() ? opponent.npc_info().rank() : info.rank()},
+                             .npc_list = opponent.npc_info().units()};
+    if (const auto line_up = app().screens().create(std::move(args))) addChild(line_up, kLineUpZ);
+}
+
+SportMoreChanceLayer::SportMoreChanceLayer() {
+    const auto root = app().loadJson(*this, "SportSpend.csb");
+    helper::action::scalePop(root->child("img_bg"));
+    root->child<Text>("img_bg/panel_line_1/text_num")
+        ->setRich(LANG("SPORT_SPEND_PRICE", {{"num", global().player().flag_arena_challenge_buy_fee()}}));
+    root->child<Widget>("img_bg/btn_sure")->onTouch(app().commClickHandler(this, [this] {
+        // The ladder beneath hears the reply; this closes at once.
+        app().net().send(GameCmd_pb::ARENA_BATTLE_CHALLENGE_TIMES_BUY, std::string());
+        removeFromParent();
+    }));
+    root->child<Widget>("img_bg/btn_cancel")->onTouch(app().commCloseHandler(this));
+}
+
+}  // namespace korvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/protobuf/logic/Arena.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+/// A ladder opponent: name, level, rank, power, wins, guild and line-up. Its challenge button runs the ladder's gates,
+/// cooldown, challenges left and purchases left, before it opens the battle line-up.
+class SportInforLayer : public PopupLayer {
+public:
+    /// One entry of the opponents' list, a player's or a computer place's.
+    explicit SportInforLayer(LogicMsg_pb::NPCAndPlayerSimpleInfo opponent);
+
+protected:
+    void onEnter() override;
+
+private:
+    bool isNpc() const { return opponent.is_npc() == 1; }
+    void onFillData();
+    void onBattle();
+    void onBattleClearCd();
+    void onPlayerInforResp(const LogicMsg_pb::PlayerBattleInfo& info);
+    void addUnit(bool carrier, int unit_id, int level);
+
+    LogicMsg_pb::NPCAndPlayerSimpleInfo opponent;
+    Ref<Panel> root;
+    Ref<ListView> list_sport;
+    Request<LogicMsg_pb::PlayerBattleInfo> battle_info;
+    Request<> clear_cd;
+};
+
+/// Buys more ladder challenges at the price that the flags give. The ladder hears the reply.
+class SportMoreChanceLayer : public PopupLayer {
+public:
+    SportMoreChanceLayer();
+};
+
+}  // namespace korvane

@@ -1,0 +1,85 @@
+#include "app/module/sport/SportRankLayer.h"
+
+#include <vector>
+
+#include "app/MyApp.h"
+#include "app/comm/PicturePaths.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/text/MyString.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kMaskOpacity = 200;
+constexpr double kPortraitScale = 0.9;
+
+}  // namespace
+
+SportRankLayer::SportRankLayer()
+    : PopupLayer({.opacity = kMaskOpacity, .closable = true}),
+      records(this, GameCmd_pb::ARENA_BATTLE_MESSAGE_GET, [this](const LogicMsg_pb::ArenaRecordList& list) {
+          list_rank->records({list.list().begin(), list.list().end()});
+      }) {
+    const auto root = app().loadJson(*this, "SportBattle.csb");
+    helper::action::scalePop(root->child("img_bg"));
+    root->child("img_bg/list_bg")->hide();
+    root->child<Text>("img_bg/img_title/label_name")->text(LANG("SPORT_TITLE_ALL"));
+    root->child<Widget>("img_bg/btn_sure")->onTouch(app().commCloseHandler(this));
+    const auto placeholder = root->child<ListView>("list_rank");
+    list_rank =
+        Rows::inPlaceOf(placeholder, placeholder->child<Widget>("panle_item_hero"),
+                        [this](Widget& row, const LogicMsg_pb::ArenaRecord& record, int) { fillRow(row, record); });
+}
+
+void SportRankLayer::onEnter() {
+    records.send();
+}
+
+void SportRankLayer::fillRow(Widget& row, const LogicMsg_pb::ArenaRecord& record) const {
+    row.child<Image>("panel_item/panel_result/img_result")
+        ->texture(record.win() == 1 ? "#ui/font/sport_rank_win.png" : "#ui/font/sport_rank_lose.png");
+    row.child<Text>("panel_item/text_name")
+        ->setRich(fmt::format("<w>{} <g>Lv.{}", literal(record.vs_name()), record.vs_level()));
+    row.child<Text>("panel_item/text_zhanli")->setRich(LANG("SPORT_POWER_INFOR", {{"num", record.vs_power()}}));
+    const auto portrait = row.child<Image>("panel_item/panel_hero/img_hero");
+    const bool known = static_cast<bool>(csv<MercenaryRow>(record.vs_mercenary_id()));
+    portrait->visible(known);
+    if (known) portrait->texture(helper::logic::getHeroPath(record.vs_mercenary_id())).scale(kPortraitScale);
+    const auto ago = formatTime(global().comm().server_time - record.time(), LANG("SPORT_TIME_FORMAT"));
+    row.child<Text>("panel_item/text_time")->text(LANG("SPORT_TIME_TITLE") + ago + LANG("SPORT_TIME_FORMAT_LAST"));
+}
+
+std::string SportRankLayer::formatTime(std::int64_t seconds, std::string_view format) {
+    constexpr std::int64_t kHour = 3600, kMinute = 60, kDay = 24;
+    seconds = std::max<std::int64_t>(seconds, 0);
+    const auto hours = seconds / kHour;
+    auto minutes = (seconds - hours * kHour) / kMinute;
+    if (minutes == 0) minutes = 1;
+    std::vector<std::string> words;
+    for (std::size_t start = 0;;) {
+        const auto end = format.find(':', start);
+        words.emplace_back(format.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    words.resize(3);
+    std::string text;
+    const std::int64_t parts[] = {hours / kDay, hours % kDay, minutes};
+    for (int index = 0; index < 3; ++index) {
+        if (parts[index] > 0) text += std::to_string(parts[index]) + words[index];
+    }
+    return text;
+}
+
+}  // namespace korvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/component/RecordView.h"
+#include "app/protobuf/logic/Arena.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// The player's latest ladder fights as the server keeps them: opponent, level, power, win or loss, how long ago.
+class SportRankLayer : public PopupLayer {
+public:
+    SportRankLayer();
+
+    /// How long ago, in days, hours and minutes, each written when above 0 with its word from `format` ("d:h:m"); the
+    /// minutes are never fewer than one.
+    static std::string formatTime(std::int64_t seconds, std::string_view format);
+
+protected:
+    void onEnter() override;
+
+private:
+    using Rows = RecordView<LogicMsg_pb::ArenaRecord>;
+    void fillRow(Widget& row, const LogicMsg_pb::ArenaRecord& record) const;
+
+    Ref<Rows> list_rank;
+    Request<LogicMsg_pb::ArenaRecordList> records;
+};
+
+}  // namespace korvane
