@@ -41,9 +41,9 @@ namespace {
 constexpr int kArenaGuideStep = 116;
 constexpr int kShellItem = 10;
 constexpr double kGuardScale = 0.4;
-constexpr double kCardSpacing = 250;
-constexpr double kCardsCentre = 360;
-constexpr double kCardsY = 70;
+constexpr double kCardSpacing = 210;
+constexpr double kCardsCentre = 555;
+constexpr double kCardsY = 110;
 constexpr double kPanelSlide = 250;
 constexpr double kRewardX = 52, kRewardColumn = 120, kRewardTop = 222, kRewardRow = 30;
 
