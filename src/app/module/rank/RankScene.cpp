@@ -164,6 +164,7 @@ void RankScene::onVoteResp(const ConfigMsg_pb::MissionRewardList& rewards) {
 }
 
 RankChoose::RankChoose(std::int64_t account_id, Vec2 point) : PopupLayer({.opacity = 0, .closable = true}) {
+    name("RankChoose");
     const auto root = app().loadJson(*this, "RankDetail.csb");
     const bool upper = point.y >= kUpperHalf;
     root->child("pop_panel")->visible(!upper);

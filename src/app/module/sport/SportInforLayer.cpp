@@ -36,6 +36,7 @@ SportInforLayer::SportInforLayer(LogicMsg_pb::NPCAndPlayerSimpleInfo given)
     : opponent(std::move(given)),
       battle_info(this, GameCmd_pb::GET_PLAYER_BATTLE_INFO, &SportInforLayer::onPlayerInforResp),
       clear_cd(this, GameCmd_pb::ARENA_BATTLE_CLEAR_CD, {}, {.block = true}) {
+    name("SportInforLayer");
     root = app().loadJson(*this, "SportInfor.csb");
     helper::action::scalePop(root->child("img_bg"));
     list_sport = root->child<ListView>("img_bg/panel_list/list_sport");
@@ -137,6 +138,7 @@ void SportInforLayer::onBattle() {
 }
 
 SportMoreChanceLayer::SportMoreChanceLayer() {
+    name("SportMoreChanceLayer");
     const auto root = app().loadJson(*this, "SportSpend.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child<Text>("img_bg/panel_line_1/text_num")

@@ -31,6 +31,7 @@ SportRankLayer::SportRankLayer()
       records(this, GameCmd_pb::ARENA_BATTLE_MESSAGE_GET, [this](const LogicMsg_pb::ArenaRecordList& list) {
           list_rank->records({list.list().begin(), list.list().end()});
       }) {
+    name("SportRankLayer");
     const auto root = app().loadJson(*this, "SportBattle.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child("img_bg/list_bg")->hide();
