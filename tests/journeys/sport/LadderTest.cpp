@@ -47,6 +47,32 @@ TEST_P(LadderPictures, TheLadderLeadsToItsPopUpsAndAChallengeWonMovesTheRank) {
     player.winBattle();
     player.wait(3);
     EXPECT_LT(sandbox.account(kVeteran).rank(), before.rank());
+    player.tap("win_activity/btn_ok");
+    player.expectScene("SportScene").wait(2);
+    snapshot("sport-after-win");
+    visit("bt_infor_4", "SportRankLayer", "btn_sure", "sport-records-after-win");
+
+    // Both milestones: the best rank has passed 9999, and the win gave two points.
+    const auto diamonds = sandbox.account(kVeteran).point();
+    player.tap("bt_infor_5").expectShown("SportRankReward").wait(1);
+    snapshot("sport-best-rank");
+    player.tap("strip/#0").expectShown("ItemPop").wait(1).tapAt({20, 20}).wait(1);
+    player.tap("SportRankReward/bg/btn_close").expectGone("SportRankReward");
+    EXPECT_EQ(sandbox.account(kVeteran).point(), diamonds + 20);
+    player.tap("bt_infor_6").expectShown("SportRankScore").wait(1);
+    snapshot("sport-score");
+    player.tap("list/#1/get").expectShown("ItemPop").wait(1).tapAt({20, 20}).wait(1);
+    player.tap("SportRankScore/bg/btn_close").expectGone("SportRankScore");
+}
+
+TEST_P(LadderPictures, TheRankBracketsShowAllBandsAndTheOneOfARank) {
+    enterLadder();
+    player.tap("panel_touch").wait(1).tap("btn_detail").expectShown("SportRankRewardLayer").wait(1);
+    snapshot("sport-brackets");
+    player.tap("btn_sure").expectGone("SportRankRewardLayer");
+    player.tap("hero_item_1/img_rank_icon").expectShown("SportRewardLayer").wait(1);
+    snapshot("sport-band");
+    player.tap("btn_sure").expectGone("SportRewardLayer");
 }
 
 TEST_P(LadderPictures, TheLadderBoardOpensOnItsTab) {

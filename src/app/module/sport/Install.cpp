@@ -6,6 +6,7 @@
 #include "app/module/sport/SportChooseLayer.h"
 #include "app/module/sport/SportProtect.h"
 #include "app/module/sport/SportProtectNew.h"
+#include "app/module/sport/SportRankRewardLayer.h"
 #include "app/module/sport/SportRuleLayer.h"
 #include "app/module/sport/SportScene.h"
 #include "app/system/Screens.h"
@@ -19,6 +20,7 @@ void installSport(MyApp& application) {
     screens.add<SportProtect, SportProtectArgs>();
     screens.add<SportProtectNew, SportProtectNewArgs>();
     screens.add<SportRuleLayer, SportRuleArgs>();
+    screens.add<SportRankRewardLayer, SportRankRewardArgs>();
 }
 
 }  // namespace korvane

@@ -13,6 +13,8 @@
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/guide/GuideManager.h"
+#include "app/global/red/RedManager.h"
+#include "app/global/red/RedTypes.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SportArgs.h"
 #include "app/helper/text/Markup.h"
@@ -26,9 +28,13 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/sport/SportInforLayer.h"
 #include "app/module/sport/SportRankLayer.h"
+#include "app/module/sport/SportRankReward.h"
+#include "app/module/sport/SportRankRewardLayer.h"
+#include "app/module/sport/SportRankScore.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Screens.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/DigitStrip.h"
@@ -39,6 +45,7 @@ namespace korvane {
 namespace {
 
 constexpr int kArenaGuideStep = 116;
+constexpr Vec2 kBadgeOffset{-10, -10};
 constexpr int kShellItem = 10;
 constexpr double kGuardScale = 0.4;
 constexpr double kCardSpacing = 210;
@@ -80,6 +87,16 @@ SportMainLayer::SportMainLayer()
     root->child<Widget>("img_left_bg/bt_infor_4")->onTouch(app().commClickHandler(this, [this] {
         addChild(make<SportRankLayer>(), kPopupZ);
     }));
+    root->child<Widget>("img_left_bg/bt_infor_5")->onTouch(app().commClickHandler(this, [this] {
+        addChild(make<SportRankReward>(), kPopupZ);
+    }));
+    root->child<Widget>("img_left_bg/bt_infor_6")->onTouch(app().commClickHandler(this, [this] {
+        addChild(make<SportRankScore>(), kPopupZ);
+    }));
+    root->child<Widget>("panel_center_bg/btn_detail")->onTouch(app().commClickHandler(this, [this] {
+        config().game.SPORT_CONTENT_VIEW = true;
+        if (const auto popup = app().screens().create(SportRankRewardArgs{})) addChild(popup, kPopupZ);
+    }));
     root->child<Widget>("img_help")->onTouch(app().commClickHandler(this, [] { app().openPopup(SportRuleArgs{}); }));
     root->child<Widget>("panel_center_bg/panel_touch")->onTouch(app().tintClickHandler(this, [this] {
         onPanelTouch();
@@ -96,6 +113,9 @@ SportMainLayer::SportMainLayer()
         // Until the opponents come, and for good when fewer come: a card without a record opens nothing.
         item->hide();
         item->child<Widget>("panel_hero")->onTouch(app().commClickHandler(this, [this, card] { onCard(card); }));
+        item->child<Widget>("img_rank_icon")->onTouch(app().commClickHandler(this, [this, card] {
+            onRankBadge(card);
+        }));
     }
     const auto panel = root->child("panel_center_bg");
     tucked_x = panel->pos().x;
@@ -107,12 +127,19 @@ SportMainLayer::SportMainLayer()
         distance_battle = 0;
         showCooldown();
     });
+    for (const int cmd : {GameCmd_pb::ARENA_BEST_REWARD_GET, GameCmd_pb::ARENA_SCORE_REWARD_GET,
+                          GameCmd_pb::HERO_TO_BATTLE, GameCmd_pb::HERO_TO_BATTLE_SINGLE}) {
+        app().net().addListen(cmd, this, [this](const Reply& reply) {
+            if (!reply.failed()) checkRed();
+        });
+    }
     app().net().addListen(GameCmd_pb::ARENA_BATTLE_CHALLENGE_TIMES_BUY, this, [this](const Reply& reply) {
         if (!reply.failed()) drawChallenges();
     });
 }
 
 void SportMainLayer::onEnter() {
+    checkRed();
     refresh.send();
     rewards.send();
     app().net().send(GameCmd_pb::GET_SERVER_TIME,
@@ -195,6 +222,23 @@ void SportMainLayer::onCard(int card) {
     addChild(make<SportInforLayer>(army_infor[card - 1]), kPopupZ);
 }
 
+void SportMainLayer::onRankBadge(int card) {
+    if (card > static_cast<int>(army_infor.size())) return;
+    const auto& entry = army_infor[card - 1];
+    config().game.SPORT_CONTENT_VIEW = true;
+    addChild(make<SportRewardLayer>(entry.is_npc() == 1 ? entry.npc_info().rank() : entry.player_simple_info().rank()),
+             kPopupZ);
+}
+
+void SportMainLayer::checkRed() {
+    const auto buttons = root->child("img_left_bg");
+    auto& red = global().red();
+    red.checkRed(buttons->child("bt_infor_5"), RedTypes::SportReward(), kBadgeOffset);
+    red.checkRed(buttons->child("bt_infor_6"), RedTypes::SportRewardScore(), kBadgeOffset);
+    red.checkRed(buttons->child("bt_infor_1"), RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF),
+                 kBadgeOffset);
+}
+
 void SportMainLayer::onRewards(const LogicMsg_pb::RewardQueryList& bands) {
     if (config().game.SPORT_CONTENT_VIEW) return;
     const int rank = global().player().rank();
@@ -264,7 +308,7 @@ void SportMainLayer::onPanelTouch() {
     panel->stop();
     panel->run(
         act::ease(act::moveTo(0.2, {tucked_x + (panel_open ? kPanelSlide : 0), panel->pos().y}), easing::backOut));
-    panel->child("img_close")->scale(panel_open ? 1 : -1, 1);
+    panel->child("panel_touch/img_close")->scale(panel_open ? 1 : -1, 1);
 }
 
 }  // namespace korvane

@@ -31,6 +31,8 @@ private:
     void onOpponents(const LogicMsg_pb::NPCAndPlayerSimpleInfoList& list);
     void fillCard(int card, const LogicMsg_pb::NPCAndPlayerSimpleInfo& entry);
     void onCard(int card);
+    void onRankBadge(int card);
+    void checkRed();
     void onRewards(const LogicMsg_pb::RewardQueryList& bands);
     void onServerTime(const Reply& reply);
     void tick();

@@ -1,0 +1,112 @@
+#include "app/module/sport/SportRankReward.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/MyApp.h"
+#include "app/comm/ArenaRules.h"
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/ArenaBestRewardsRow.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kIconScale = 0.8;
+constexpr int kRewardPanels = 4;
+constexpr int kCoverOpacity = 80;
+constexpr double kArrowSpread = 730;
+constexpr double kScrollDelay = 0.5;
+
+Ref<Widget> iconCell(int item_id, int count) {
+    const auto icon = helper::component::createItemIcon(item_id, {.count = count, .tip = true});
+    const auto cell = make<Widget>();
+    cell->size(icon->size() * kIconScale);
+    helper::layout::addChildCenter(cell, icon->scale(kIconScale));
+    return cell;
+}
+
+}  // namespace
+
+SportRankReward::SportRankReward()
+    : PopupLayer({.closable = true}), claim(this, GameCmd_pb::ARENA_BEST_REWARD_GET, &SportRankReward::onClaimResp) {
+    name("SportRankReward");
+    root = app().loadJson(*this, "SportRankReward.csb");
+    const auto placeholder = root->child("bg/panel_list/strip");
+    const auto model = root->child<Widget>("bg/panel_item");
+    model->removeFromParent();
+    strip =
+        make<DockView>(model, DockViewOptions{.item_click_func = [this](Ref<Widget> card, int) { onItemClick(card); }});
+    strip->name("strip").size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos());
+    strip->bounce(false);
+    strip->setItemClickEffect(ClickServices::commClickEffect);
+    placeholder->parent()->addChild(strip);
+    placeholder->removeFromParent();
+    const auto arrows = strip->makeArrows(kArrowSpread);
+    arrows->name("page_arrow").pos(strip->pos());
+    strip->parent()->addChild(arrows, 5);
+    root->child<Widget>("bg/btn_close")->onTouch(app().commCloseHandler(this));
+}
+
+void SportRankReward::onEnter() {
+    fillDataList();
+}
+
+void SportRankReward::fillDataList() {
+    const auto& player = global().player();
+    root->child<Text>("bg/rank/num")->text(std::to_string(player.best_rank()));
+    auto rows = csvAll<ArenaBestRewardsRow>();
+    std::ranges::sort(rows, std::greater(), [](const ArenaBestRewardsRow& row) { return row->rank(); });
+    strip->removeAllItems();
+    std::map<int, int> summary;
+    std::optional<int> first_claimable;
+    for (const auto& row : rows) {
+        const auto card = strip->pushItem();
+        const bool reached = Comm_ArenaBestRankReached(row->rank(), player.best_rank());
+        const bool claimable = Comm_ArenaMilestoneClaimable(reached, row->id(), player.flag_arena_best_rewards());
+        card->tag(row->rank());
+        card->child<Text>("rank")->setRich("<o>" + LANG("SPORT_RANK_REWARD1", {{"rank", row->rank()}}));
+        const auto& rewards = row->reward_text();
+        for (int panel = 1; panel <= kRewardPanels; ++panel) {
+            const auto holder = card->child(fmt::format("panel_{}", panel));
+            holder->removeAllChildren();
+            holder->visible(panel <= static_cast<int>(rewards.size()));
+            if (panel > static_cast<int>(rewards.size())) continue;
+            const auto& reward = rewards[panel - 1];
+            helper::layout::addChildCenter(holder, iconCell(reward.item_id, reward.count));
+            if (reached) summary[reward.item_id] += reward.count;
+        }
+        const bool claimed = reached && !claimable;
+        card->child("zhe")->visible(claimed);
+        card->child("zhe")->opacity(kCoverOpacity);
+        card->child("infor")->visible(claimable);
+        if (claimed) DockView::index(card) = 0;
+        if (claimable && !first_claimable) first_claimable = strip->itemCount() - 1;
+    }
+    const auto list = root->child<ListView>("bg/rank_reward/ListView_3");
+    list->removeAllItems();
+    for (const auto& [item_id, count] : summary) list->pushItem(iconCell(item_id, count));
+    const int start = first_claimable.value_or(0);
+    perform([this, start] { strip->scrollToItem(start); }, kScrollDelay);
+}
+
+void SportRankReward::onItemClick(Ref<Widget> card) {
+    claim.send(PROTO<Base_pb::Int32ID>(card->tag()));
+}
+
+void SportRankReward::onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards) {
+    if (rewards.list_size() == 0) return;
+    helper::pop::item(rewards);
+    // The claim's bit has been pushed ahead of the reply.
+    fillDataList();
+}
+
+}  // namespace korvane

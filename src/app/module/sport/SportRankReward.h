@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/component/DockView.h"
+#include "app/protobuf/logic/Mission.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+/// The best-rank milestones on a strip of cards, each paid once when the player's best rank has reached it.
+class SportRankReward : public PopupLayer {
+public:
+    SportRankReward();
+
+protected:
+    void onEnter() override;
+
+private:
+    void fillDataList();
+    void onItemClick(Ref<Widget> card);
+    void onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards);
+
+    Ref<Panel> root;
+    Ref<DockView> strip;
+    Request<ConfigMsg_pb::MissionRewardList> claim;
+};
+
+}  // namespace korvane

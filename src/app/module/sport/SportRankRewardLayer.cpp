@@ -1,0 +1,109 @@
+#include "app/module/sport/SportRankRewardLayer.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kIconScale = 0.8;
+/// Its icon carries the glow of its quality.
+constexpr int kGlowingItem = 4901;
+constexpr double kRewardWidth = 100, kRewardHeight = 120;
+
+Ref<Widget> iconCell(const ConfigMsg_pb::MissionReward& reward) {
+    const auto icon = helper::component::createItemIcon(
+        reward.type_id(),
+        {.count = reward.num(),
+         .tip = true,
+         .light = reward.type_id() == kGlowingItem ? ItemIconOptions::Light::Normal : ItemIconOptions::Light::None});
+    const auto cell = make<Widget>();
+    cell->size(icon->size() * kIconScale);
+    helper::layout::addChildCenter(cell, icon->scale(kIconScale));
+    return cell;
+}
+
+void closeAndShowLadder(PopupLayer& popup) {
+    // The ladder beneath takes its bracket replies again.
+    config().game.SPORT_CONTENT_VIEW = false;
+    popup.removeFromParent();
+}
+
+}  // namespace
+
+SportRankRewardLayer::SportRankRewardLayer(SportRankRewardArgs args)
+    : PopupLayer({.opacity = 200}),
+      query(this, args.apart_group ? GameCmd_pb::APART_GROUP_REWARD_QUERY : GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY,
+            [this](const LogicMsg_pb::RewardQueryList& reply) { list_rank->records(shownBrackets(reply)); }) {
+    const auto root = app().loadJson(*this, "SportBattle.csb");
+    helper::action::scalePop(root->child("img_bg"));
+    root->child("img_bg/list_bg")->hide();
+    root->child<Text>("img_bg/img_title/label_name")->text(LANG("SPORT_RANK_TITLE_REWARD"));
+    root->child<Widget>("img_bg/btn_sure")->onTouch(app().commClickHandler(this, [this] {
+        closeAndShowLadder(*this);
+    }));
+    const auto placeholder = root->child<ListView>("list_rank");
+    list_rank = Rows::inPlaceOf(
+        placeholder, placeholder->child<Widget>("panel_item_reward"),
+        [this](Widget& row, const ConfigMsg_pb::MissionRewardList& bracket, int) { fillRow(row, bracket); });
+    query.send();
+}
+
+std::vector<ConfigMsg_pb::MissionRewardList> SportRankRewardLayer::shownBrackets(
+    const LogicMsg_pb::RewardQueryList& reply) {
+    std::vector<ConfigMsg_pb::MissionRewardList> shown;
+    for (const auto& bracket : reply.list()) {
+        if (bracket.type() > 0 || reply.p1() != 0) shown.push_back(bracket);
+    }
+    std::ranges::stable_sort(shown, {}, &ConfigMsg_pb::MissionRewardList::type);
+    return shown;
+}
+
+void SportRankRewardLayer::fillRow(Widget& row, const ConfigMsg_pb::MissionRewardList& bracket) const {
+    const auto number = row.child<Text>("img_rank/text_num");
+    if (bracket.type() < 0) {
+        number->setRich(LANG("SPORT_RANK_TITLE_REWARD2"));
+    } else if (bracket.type() == bracket.temp_item_type()) {
+        number->text(std::to_string(bracket.type()));
+    } else {
+        number->text(fmt::format("{}-{}", bracket.type(), bracket.temp_item_type()));
+    }
+    const auto rewards = row.child<ListView>("list_reward");
+    rewards->removeAllItems();
+    for (const auto& reward : bracket.list()) rewards->pushItem(iconCell(reward));
+}
+
+SportRewardLayer::SportRewardLayer(int given)
+    : rank(given), query(this, GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY, &SportRewardLayer::showRewardList) {
+    name("SportRewardLayer");
+    const auto root = app().loadJson(*this, "SportReward.csb");
+    helper::action::scalePop(root->child("img_bg"));
+    root->child<Text>("img_bg/img_title/label_name")->text(LANG("SPORT_REWARD_TITLE"));
+    root->child<Text>("img_bg/text_name")->setRich(LANG("SPORT_REWARD_TITLE_2", {{"rank", rank}}));
+    root->child<Widget>("img_bg/btn_sure")->onTouch(app().commClickHandler(this, [this] {
+        closeAndShowLadder(*this);
+    }));
+    list_sure = root->child<ListView>("img_bg/list_sure");
+    query.send();
+}
+
+void SportRewardLayer::showRewardList(const LogicMsg_pb::RewardQueryList& reply) {
+    const auto list = list_sure;
+    list->removeAllItems();
+    for (const auto& bracket : reply.list()) {
+        if (bracket.type() > rank || rank > bracket.temp_item_type()) continue;
+        for (const auto& reward : bracket.list()) list->pushItem(iconCell(reward));
+    }
+    list->size({std::min(kRewardWidth * list->itemCount(), list->parent()->size().width - 40), kRewardHeight});
+}
+
+}  // namespace korvane

@@ -1,0 +1,116 @@
+#include "app/module/sport/SportRankScore.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/comm/ArenaRules.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/ArenaScoreRow.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kIconScale = 0.8;
+constexpr Color kUnreached{30, 30, 30};
+
+}  // namespace
+
+SportRankScore::SportRankScore()
+    : PopupLayer({.closable = true}), claim(this, GameCmd_pb::ARENA_SCORE_REWARD_GET, &SportRankScore::onClaimResp) {
+    name("SportRankScore");
+    root = app().loadJson(*this, "SportScore.csb");
+    steps.push_back({});
+    for (const auto& row : csvAll<ArenaScoreRow>()) steps.push_back({row->id(), row->score()});
+    std::ranges::sort(steps, {}, &Step::id);
+    const auto placeholder = root->child<ScrollView>("bg/panel/list");
+    rows = Rows::inPlaceOf(placeholder, root->child<Widget>("bg/item"),
+                           [this](Widget& row, const Step& step, int place) { fillRow(row, step, place + 1); });
+    root->child<Widget>("bg/btn_close")->onTouch(app().commCloseHandler(this));
+}
+
+int SportRankScore::currentRow(const std::vector<Step>& steps, int score) {
+    const auto above = std::ranges::find_if(steps, [score](const Step& step) { return step.score > score; });
+    return above == steps.end() ? static_cast<int>(steps.size()) : static_cast<int>(above - steps.begin());
+}
+
+void SportRankScore::onEnter() {
+    updateScore();
+}
+
+void SportRankScore::updateScore() {
+    const int score = global().player().arena_score();
+    root->child<Text>("bg/image/score")->text(std::to_string(score));
+    current = currentRow(steps, score);
+    rows->records(steps);
+    rows->scrollToPlace(std::max(current - 2, 0));
+}
+
+void SportRankScore::fillRow(Widget& row, const Step& step, int place) {
+    const int score = global().player().arena_score();
+    const bool head = step.id == 0;
+    const bool reached = Comm_ArenaScoreReached(step.score, score);
+    row.child("panel")->visible(head);
+    row.child("panel_2")->visible(!head);
+    const bool last = place == static_cast<int>(steps.size());
+    row.child("line1")->visible(!last);
+    row.child("line1/line2")->visible(!last && Comm_ArenaScoreReached(steps[place].score, score));
+    const auto badge = row.child<Image>("line3");
+    gray(badge, !reached);
+    const auto number = badge->child<Text>("num");
+    number->text(std::to_string(step.score));
+    number->color(reached ? COLOR_WHITE : kUnreached);
+    const auto marker = badge->child("line4");
+    marker->visible(place == current && reached);
+    marker->stop();
+    if (place == current && reached) {
+        marker->scale(1);
+        marker->run(act::forever(act::sequence({act::scaleTo(0.8, 1.1), act::scaleTo(0.8, 1)})));
+    }
+    if (head) {
+        row.child<Text>("panel/Text_3")->setRich(LANG("SPORT_RANK_SCORE1"));
+        row.child<Text>("panel/Text_3_Copy")->setRich(LANG("SPORT_RANK_SCORE2"));
+        return;
+    }
+    const auto panel = row.child("panel_2");
+    gray(panel, !reached);
+    const auto rewards = panel->child<ListView>("list");
+    rewards->removeAllItems();
+    for (const auto& reward : csv<ArenaScoreRow>(step.id)->reward_text()) {
+        const auto icon = helper::component::createItemIcon(reward.item_id, {.count = reward.count, .tip = true});
+        const auto cell = make<Widget>();
+        cell->size(icon->size() * kIconScale);
+        helper::layout::addChildCenter(cell, icon->scale(kIconScale));
+        rewards->pushItem(cell);
+    }
+    const bool claimable = Comm_ArenaMilestoneClaimable(reached, step.id, global().player().arena_score_rewards());
+    const auto button = panel->child<Widget>("get");
+    const auto look = !reached ? "sport_open" : claimable ? "can_receive" : "sport_get";
+    button->child<Image>("img")->texture(fmt::format("#ui/font/{}.png", look)).scale(claimable ? 1 : 0.8);
+    button->touchable(claimable);
+    const int threshold = step.score;
+    button->onTouch(app().commClickHandler(this, [this, threshold] { onBtnGet(threshold); }));
+}
+
+void SportRankScore::onBtnGet(int score) {
+    claim.send(PROTO<Base_pb::Int32ID>(score));
+}
+
+void SportRankScore::onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards) {
+    if (rewards.list_size() == 0) return;
+    helper::pop::item(rewards);
+    updateScore();
+}
+
+}  // namespace korvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "app/component/RecordView.h"
+#include "app/protobuf/logic/Mission.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+/// The ladder's score milestones on a ladder of thresholds, each paid once when the player's points reach it. The
+/// head row stands for no points at all.
+class SportRankScore : public PopupLayer {
+public:
+    struct Step {
+        int id = 0;
+        int score = 0;
+    };
+    using Rows = RecordView<Step>;
+
+    SportRankScore();
+
+    /// The row whose threshold the points last reached, from 1 over the head row and the milestones in order.
+    static int currentRow(const std::vector<Step>& steps, int score);
+
+protected:
+    void onEnter() override;
+
+private:
+    void updateScore();
+    void fillRow(Widget& row, const Step& step, int place);
+    void onBtnGet(int score);
+    void onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards);
+
+    Ref<Panel> root;
+    Ref<Rows> rows;
+    std::vector<Step> steps;
+    int current = 1;
+    Request<ConfigMsg_pb::MissionRewardList> claim;
+};
+
+}  // namespace korvane
