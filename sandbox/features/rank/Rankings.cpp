@@ -1,5 +1,7 @@
 // The leaderboards: roles ranked by a field of the player record, the ladder by rank, and the guilds; likes.
 
+#include "sandbox/features/rank/Rankings.h"
+
 #include <set>
 
 #include "sandbox/Feature.h"
@@ -15,6 +17,7 @@ constexpr int kCoinsForALike = 1000;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 constexpr Record<Likes> kLikes{"likes"};
+constexpr Record<GuildDeeds> kGuildDeeds{"guild_deeds"};
 
 struct Board {
     TopTenTypes type;
@@ -172,9 +175,75 @@ MissionRewardList like(Role& role, const Int64ID& request) {
     return grant(role, REWARD_TYPE_MONEY, kCoinsForALike);
 }
 
+int weekStart(World& world) {
+    const int weekday = (world.calendar().tm_wday + 6) % 7;  // 0 on Monday
+    return world.dayStart() - weekday * kSecondsPerDay;
+}
+
+GuildDeeds& deedsOf(Role& role) {
+    auto& deeds = role.get(kGuildDeeds);
+    if (deeds.boss_week() != weekStart(role.world)) {
+        deeds.set_boss_damage(0);
+        deeds.set_boss_week(weekStart(role.world));
+    }
+    return deeds;
+}
+
+/// The members of the role's guild, the best first; one without a guild has no such ranking.
+BossDamageTopResp memberRanking(Role& role, int (GuildDeeds::*value)() const) {
+    const auto guild = role.player().league_id();
+    require(guild != 0, ERROR_LEAGUE_BATTLE_NO_LEAGUE);
+    std::vector<AccountIDNameNum> rows;
+    for (const auto& account : role.world.accounts()) {
+        auto& member = role.world.role(account);
+        if (member.player().league_id() != guild) continue;
+        auto& row = rows.emplace_back();
+        row.set_account_id(member.player().account_id());
+        row.set_name(member.player().name());
+        row.set_num((deedsOf(member).*value)());
+    }
+    std::ranges::stable_sort(rows, std::greater(), &AccountIDNameNum::num);
+    BossDamageTopResp reply;
+    for (auto& row : rows) *reply.mutable_damage_list()->add_list() = std::move(row);
+    return reply;
+}
+
+/// The guilds by their war score.
+LeagueBattleRankInfoList warRanking(Role& role) {
+    auto guilds = guildsOf(role.world).list();
+    std::ranges::stable_sort(guilds, std::greater(), &LeagueInfo::total_score);
+    LeagueBattleRankInfoList reply;
+    for (const auto& guild : guilds) {
+        auto& row = *reply.add_list();
+        row.set_rank(reply.list_size());
+        row.set_id(guild.league_id());
+        row.set_name(guild.name());
+        row.set_value(guild.total_score());
+        row.set_lv(guild.level());
+        if (guild.league_id() == role.player().league_id()) {
+            reply.set_my_rank(row.rank());
+            reply.set_my_value(row.value());
+        }
+    }
+    return reply;
+}
+
 }  // namespace
 
+void recordGuildFeast(Role& role, int coins) {
+    auto& deeds = deedsOf(role);
+    deeds.set_feast_coins(deeds.feast_coins() + coins);
+}
+
+void recordGuildBossDamage(Role& role, int damage) {
+    auto& deeds = deedsOf(role);
+    deeds.set_boss_damage(deeds.boss_damage() + damage);
+}
+
 void addRankings(Rules& rules) {
+    rules.on(LEAGUE_EAT_COIN_LIST, [](Role& role) { return memberRanking(role, &GuildDeeds::feast_coins); });
+    rules.on(LEAGUE_BOSS_WEEK_RANK, [](Role& role) { return memberRanking(role, &GuildDeeds::boss_damage); });
+    rules.on(LEAGUE_BATTLE_RANK_LIST, warRanking);
     rules.on(TOPTEN_GET_TYPES, boards);
     rules.on<Int32ID>(TOPTEN_GET_LIST, leaderboard);
     rules.on<Int64ID>(TOPTEN_VOTE, like);

@@ -2,13 +2,16 @@
 
 #include "app/MyApp.h"
 #include "app/helper/links/ContestArgs.h"
+#include "app/helper/links/SocialArgs.h"
 #include "app/module/rank/RankScene.h"
+#include "app/module/rank/SingleRankLayer.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
 
 void installRank(MyApp& application) {
     application.screens().add<RankScene, RankArgs>();
+    application.screens().add<SingleRankLayer, SingleRankArgs>();
 }
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include "app/MyApp.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/SportArgs.h"
+#include "app/module/sport/HonorBattleTeam.h"
 #include "app/module/sport/SportChooseLayer.h"
 #include "app/module/sport/SportProtect.h"
 #include "app/module/sport/SportProtectNew.h"
@@ -21,6 +22,7 @@ void installSport(MyApp& application) {
     screens.add<SportProtectNew, SportProtectNewArgs>();
     screens.add<SportRuleLayer, SportRuleArgs>();
     screens.add<SportRankRewardLayer, SportRankRewardArgs>();
+    screens.add<HonorBattleTeam, HonorBattleTeamArgs>();
 }
 
 }  // namespace korvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/component/RecordView.h"
+#include "app/helper/links/SocialArgs.h"
+#include "app/net/Reply.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// One of the guild's rankings as a plain list of places, names and values: the feast's coins, the war's guilds or
+/// the boss's damage this week.
+class SingleRankLayer : public PopupLayer {
+public:
+    struct Line {
+        int place = 0;
+        std::string first;
+        std::string second;
+    };
+    using Lines = RecordView<Line>;
+
+    explicit SingleRankLayer(SingleRankArgs args);
+
+    /// The lines of a reply to the kind's command.
+    static std::vector<Line> linesOf(SingleRankArgs::Type type, const Reply& reply);
+
+protected:
+    void onEnter() override;
+
+private:
+    SingleRankArgs::Type type;
+    Ref<Lines> list;
+    Request<Reply> query;
+};
+
+}  // namespace korvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/helper/links/SportArgs.h"
+#include "app/module/sport/LineUpPopup.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+/// The line-up of one battle list, for the honour battles, the guild war and the team stages: three heroes, a carrier,
+/// the total power, and the automatic fill.
+class HonorBattleTeam : public LineUpPopup {
+public:
+    explicit HonorBattleTeam(HonorBattleTeamArgs args);
+
+protected:
+    void onEnter() override;
+    void draw() override;
+    Ref<Widget> confirmButton() const override { return root->child<Widget>("img_bg/btn_yes"); }
+    Ref<Widget> heroSlot(int slot) const override;
+
+private:
+    Ref<Panel> root;
+};
+
+}  // namespace korvane
