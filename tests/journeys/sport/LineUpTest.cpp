@@ -1,0 +1,148 @@
+// The line-up pop-ups with the pickers stood in for: what each slot sends, the honour list without a saved entry, the
+// tournament's question before a challenge, and the guild's rankings.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/global/CommManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/ArsenalArgs.h"
+#include "app/helper/links/ContestArgs.h"
+#include "app/helper/links/HeroArgs.h"
+#include "app/helper/links/SocialArgs.h"
+#include "app/helper/links/SportArgs.h"
+#include "app/module/main/Install.h"
+#include "app/module/rank/Install.h"
+#include "app/module/sport/Install.h"
+#include "app/system/Screens.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/league/Leagues.h"
+#include "sandbox/features/rank/Rankings.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace LogicMsg_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+/// Stands for a picker that a line-up opens, and lets the test pick in its place.
+template <class Args>
+struct Opened : Node {
+    explicit Opened(Args args) : args(std::move(args)) { name("opened"); }
+    Args args;
+};
+
+template <class Base>
+class WithLineUps : public Base {
+protected:
+    void enter() {
+        this->player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        app().screens() = {};
+        installMainScene(app());
+        installSport(app());
+        installRank(app());
+        app().screens().add<Opened<HeroListArgs>, HeroListArgs>();
+        app().screens().add<Opened<CarrierListArgs>, CarrierListArgs>();
+        edit([&](Role& role) {
+            for (const auto& hero : role.heroes()) heroes.push_back(hero.id());
+            for (const auto& carrier : role.carriers()) carriers.push_back(carrier.id());
+        });
+    }
+
+    template <class Args>
+    Args tapToOpen(std::string_view target) {
+        this->player.tap(target);
+        const auto screen = this->player.template find<Opened<Args>>("opened");
+        const auto args = screen->args;
+        screen->removeFromParent();
+        return args;
+    }
+
+    void edit(const std::function<void(Role&)>& action) {
+        this->sandbox.edit(kVeteran, action);
+        this->player.wait(0.1);
+    }
+
+    BattleHeros saved(BattleListTypes type) {
+        BattleHeros line_up;
+        edit([&](Role& role) { line_up = role.lineUp(type); });
+        return line_up;
+    }
+
+    std::vector<std::int64_t> heroes;
+    std::vector<std::int64_t> carriers;
+};
+
+using LineUpJourney = WithLineUps<Journey>;
+using LineUpPictures = WithLineUps<BilingualJourney>;
+INSTANTIATE_TEST_SUITE_P(, LineUpPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(LineUpPictures, TheDefenceTakesAHeroInSlotTwoAndACarrierByItsInstance) {
+    enter();
+    app().openPopup(SportProtectArgs{.target = {.kind = LineUpKind::ArenaDefence}});
+    player.expectShown("SportProtect").wait(1);
+    const auto picker = tapToOpen<HeroListArgs>("icon_2");
+    EXPECT_EQ(picker.pop_type, BATTLE_LIST_TYPE_ARENA_DEF);
+    picker.on_pick(heroes.back());
+    player.wait(1);
+    EXPECT_EQ(saved(BATTLE_LIST_TYPE_ARENA_DEF).id_heros().array(1), heroes.back());
+
+    tapToOpen<CarrierListArgs>("icon_4").on_pick(carriers.back());
+    player.wait(1);
+    EXPECT_EQ(saved(BATTLE_LIST_TYPE_ARENA_DEF).id_carriers().array(0), carriers.back());
+    this->snapshot("sport-defence-changed");
+}
+
+TEST_P(LineUpPictures, TheHonourListTakesTapsWithoutASavedEntryAndFillsItself) {
+    enter();
+    // The client has no entry of the type, as before the server's first list of it.
+    BattleHerosList others;
+    for (const auto& line_up : global().comm().battle_heros_list) {
+        if (line_up->battle_list_type() != BATTLE_LIST_TYPE_HONOR_BATTLE) *others.add_list() = *line_up;
+    }
+    global().comm().setBattleHerosList(others);
+    app().openPopup(HonorBattleTeamArgs{});
+    player.expectShown("HonorBattleTeam").wait(1);
+    const auto picker = tapToOpen<HeroListArgs>("img_pos_1");
+    EXPECT_EQ(picker.pop_type, BATTLE_LIST_TYPE_HONOR_BATTLE);
+    player.tap("btn_atuo_set").wait(1);
+    const auto filled = saved(BATTLE_LIST_TYPE_HONOR_BATTLE);
+    ASSERT_EQ(filled.id_heros().array_size(), 3);
+    for (const auto id : filled.id_heros().array()) EXPECT_NE(id, 0);
+    this->snapshot("honor-team");
+}
+
+TEST_F(LineUpJourney, AnEnteredTournamentIsAskedAboutBeforeTheChallengeGoesOut) {
+    enter();
+    edit([](Role& role) { role.flags().set_is_on_tour(1); });
+    const int before = global().player().flag_remain_challenges();
+    app().enterScene(SportArgs{});
+    player.expectScene("SportScene").wait(2);
+    player.tap("hero_item_4/panel_hero").tap("btn_close").expectShown("SportProtectNew").wait(1);
+    player.tap("bt_battle").expectShown("Alert").tap("Alert/btn_2").wait(1);
+    // Declined, the fight was never asked for, so none was spent.
+    EXPECT_EQ(global().player().flag_remain_challenges(), before);
+    player.expectShown("SportProtectNew");
+}
+
+TEST_P(LineUpPictures, TheGuildRankingsListTheirKinds) {
+    enter();
+    edit([](Role& role) {
+        const auto& guild = sandbox::guildsOf(role.world).list(0);
+        role.player().set_league_id(guild.league_id());
+        role.player().set_league_name(guild.name());
+        sandbox::recordGuildFeast(role, 1500);
+        sandbox::recordGuildBossDamage(role, 1500);
+    });
+    for (const auto type : {SingleRankArgs::Type::Coins, SingleRankArgs::Type::Battle, SingleRankArgs::Type::Boss}) {
+        app().openPopup(SingleRankArgs{.type = type});
+        player.expectShown("listView/#0").wait(1);
+        this->snapshot(fmt::format("guild-ranking-{}", static_cast<int>(type)));
+        player.tap("btn_ok").expectGone("SingleRankLayer");
+    }
+}
+
+}  // namespace
+}  // namespace korvane
