@@ -25,6 +25,7 @@ ScreenSamples allScreenSamples() {
     addSquadSamples(samples);
     addSweepSamples(samples);
     addGrowthSamples(samples);
+    addSportSamples(samples);
     return samples;
 }
 

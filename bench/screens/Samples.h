@@ -58,5 +58,6 @@ void addResultSamples(ScreenSamples& samples);
 void addSquadSamples(ScreenSamples& samples);
 void addSweepSamples(ScreenSamples& samples);
 void addGrowthSamples(ScreenSamples& samples);
+void addSportSamples(ScreenSamples& samples);
 
 }  // namespace bench

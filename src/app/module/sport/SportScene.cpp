@@ -52,6 +52,8 @@ constexpr double kCardSpacing = 210;
 constexpr double kCardsCentre = 555;
 constexpr double kCardsY = 110;
 constexpr double kPanelSlide = 250;
+/// The cards' figures are built a few frames apart.
+constexpr double kFigureGap = 0.1;
 constexpr double kRewardX = 52, kRewardColumn = 120, kRewardTop = 222, kRewardRow = 30;
 
 std::string itemIconPath(int item_id) {
@@ -208,13 +210,22 @@ void SportMainLayer::fillCard(int card, const LogicMsg_pb::NPCAndPlayerSimpleInf
         return helper::pop::message(fmt::format("mercenary csv not exists: {}", hero_id));  // not a resource
     }
     placeholder->hide();
-    const auto figure = helper::armature::createHalf(row->pic());
-    figure->name("figure");
-    const auto height = figure->size().height;
-    figure->scale(height > panel->size().height ? panel->size().height / height : 1);
-    helper::layout::addChildCenter(panel, figure);
-    panel->opacity(0);
-    panel->run(act::fadeIn(0.3));
+    // A figure's files load in a later frame, so that the opponents' reply does not hold the screen up.
+    const std::string pic = row->pic();
+    panel->perform(
+        [panel, pic] {
+            helper::armature::preload(pic, Owner(panel), [panel, pic] {
+                panel->removeChild("figure");
+                const auto figure = helper::armature::createHalf(pic);
+                figure->name("figure");
+                const auto height = figure->size().height;
+                figure->scale(height > panel->size().height ? panel->size().height / height : 1);
+                helper::layout::addChildCenter(panel, figure);
+                panel->opacity(0);
+                panel->run(act::fadeIn(0.3));
+            });
+        },
+        kFigureGap * card);
 }
 
 void SportMainLayer::onCard(int card) {
