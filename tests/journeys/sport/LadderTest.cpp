@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/GameError.pb.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 
@@ -80,6 +82,43 @@ TEST_P(LadderPictures, TheLadderBoardOpensOnItsTab) {
     player.tap("bt_infor_3");
     player.expectScene("RankScene").wait(2);
     snapshot("rank-ladder");
+
+    // A like pays the one who gives it, and counts on the row that it went to.
+    const auto coins = sandbox.account(kVeteran).money();
+    player.tap("list_view1/#0/zan_panel").wait(2);
+    EXPECT_EQ(sandbox.account(kVeteran).money(), coins + 1000);
+    player.expectText("list_view1/#0/zan_num", "1");
+    snapshot("rank-liked");
+
+    player.tap("list_view1/#0").expectShown("RankChoose").wait(1);
+    snapshot("rank-menu");
+    player.tap("btn_detail");
+    player.expectScene("OtherScene");
+}
+
+TEST_P(LadderPictures, EveryBoardShowsItsRows) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_rank");
+    player.expectScene("RankScene").wait(2);
+    // The sandbox offers the level, power, ladder and guild boards, in that order.
+    for (const auto& [tab, picture] :
+         {std::pair("btn1", "rank-level"), std::pair("btn2", "rank-power"), std::pair("btn4", "rank-guild")}) {
+        player.tap(tab).wait(2).expectShown("list_view1/#0");
+        snapshot(picture);
+    }
+}
+
+TEST_F(Journey, ARefusedOpponentsListLeavesTheLadderUsable) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    sandbox.disturb(GameCmd_pb::ARENA_BATTLE_REFRESH, {.refuse = GameError_pb::ERROR_REQUEST_PARAM_ERROR});
+    player.tap("img_trial").tap("btn_sport");
+    player.expectScene("SportScene").wait(2).expectGone("_waiting_").expectGone("hero_item_1");
+    // The refresh button takes taps again, and the player can leave.
+    player.tap("btn_reflesh").wait(2).expectGone("_waiting_");
+    sandbox.calm();
+    player.tap("btn_reflesh").wait(2).expectShown("hero_item_1");
+    player.tap("btn_back");
+    player.expectScene("MainScene");
 }
 
 }  // namespace

@@ -56,7 +56,6 @@ void SportProtect::draw() {
     for (int slot = 1; slot <= kHeroSlots; ++slot)
         power += drawHero(heroSlot(slot), line_up.heroes[slot - 1], kHeroScale);
     root->child<Text>("img_bg/power_num")->text(numberText(power));
-    guide();
 }
 
 }  // namespace korvane
