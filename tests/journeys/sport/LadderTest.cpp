@@ -85,7 +85,8 @@ TEST_P(LadderPictures, TheLadderBoardOpensOnItsTab) {
 
     // A like pays the one who gives it, and counts on the row that it went to.
     const auto coins = sandbox.account(kVeteran).money();
-    player.tap("list_view1/#0/zan_panel").wait(2);
+    player.tap("list_view1/#0/zan_panel").expectShown("ItemPop").wait(1);
+    player.tapAt({20, 20}).expectGone("ItemPop").wait(1);
     EXPECT_EQ(sandbox.account(kVeteran).money(), coins + 1000);
     player.expectText("list_view1/#0/zan_num", "1");
     snapshot("rank-liked");
