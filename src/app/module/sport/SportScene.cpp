@@ -54,6 +54,8 @@ constexpr double kCardsY = 110;
 constexpr double kPanelSlide = 250;
 /// The cards' figures are built a few frames apart.
 constexpr double kFigureGap = 0.1;
+constexpr double kCardGap = 0.02;
+constexpr int kFillTag = 7;
 constexpr double kRewardX = 52, kRewardColumn = 120, kRewardTop = 222, kRewardRow = 30;
 
 std::string itemIconPath(int item_id) {
@@ -73,7 +75,7 @@ SportScene::SportScene(SportArgs) {
 }
 
 SportMainLayer::SportMainLayer()
-    : refresh(this, GameCmd_pb::ARENA_BATTLE_REFRESH, &SportMainLayer::onOpponents, {.block = true}),
+    : refresh(this, GameCmd_pb::ARENA_BATTLE_REFRESH, &SportMainLayer::onOpponents),
       rewards(this, GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY, &SportMainLayer::onRewards) {
     root = app().loadJson(*this, "SportMain.csb");
     root->child<Widget>("btn_back")->onTouch(app().commClickHandler(this, [] { helper::links::toMainScene(); }));
@@ -177,7 +179,12 @@ void SportMainLayer::onOpponents(const LogicMsg_pb::NPCAndPlayerSimpleInfoList& 
     for (int card = 1; card <= kCards; ++card) {
         const auto item = root->child<Widget>(fmt::format("hero_item_{}", card));
         item->visible(card <= static_cast<int>(army_infor.size()));
-        if (card <= static_cast<int>(army_infor.size())) fillCard(card, army_infor[card - 1]);
+        // A card to a frame, so that the reply does not hold the screen up.
+        if (card <= static_cast<int>(army_infor.size())) {
+            item->stop(kFillTag);
+            item->perform([this, card, entry = army_infor[card - 1]] { fillCard(card, entry); }, kCardGap * (card - 1),
+                          {.tag = kFillTag});
+        }
     }
     auto& guide = global().guide();
     if (!army_infor.empty() && guide.checkGuide(kArenaGuideStep) == kArenaGuideStep) {
@@ -190,7 +197,7 @@ void SportMainLayer::fillCard(int card, const LogicMsg_pb::NPCAndPlayerSimpleInf
     const auto& player = entry.player_simple_info();
     const auto& place = entry.npc_info();
     const auto item = root->child<Widget>(fmt::format("hero_item_{}", card));
-    item->child<Text>("text_name")->setRich("<w>" + literal(npc ? place.name() : player.name()));
+    item->child<Text>("text_name")->text(npc ? place.name() : player.name());
     item->child<Text>("text_rank")
         ->setRich(LANG("SPORT_RANK_TITLE") + "<w>" + std::to_string(npc ? place.rank() : player.rank()));
     item->child<DigitStrip>("atlas_power")->text(std::to_string(npc ? place.power() : player.arena_power()));
@@ -221,8 +228,6 @@ void SportMainLayer::fillCard(int card, const LogicMsg_pb::NPCAndPlayerSimpleInf
                 const auto height = figure->size().height;
                 figure->scale(height > panel->size().height ? panel->size().height / height : 1);
                 helper::layout::addChildCenter(panel, figure);
-                panel->opacity(0);
-                panel->run(act::fadeIn(0.3));
             });
         },
         kFigureGap * card);
