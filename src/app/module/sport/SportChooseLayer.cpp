@@ -17,6 +17,10 @@ constexpr int kHonorStep = 120;
 constexpr double kCardSpread = 165;
 constexpr double kCardRise = 20;
 constexpr double kSlideSeconds = 0.4;
+constexpr double kFadeSeconds = 0.5;
+constexpr double kIconGrowSeconds = 0.2;
+constexpr double kIconStart = 0.01;
+constexpr double kBackSlide = 150;
 
 }  // namespace
 
@@ -41,6 +45,23 @@ SportChooseLayer::SportChooseLayer(SportChooseArgs) : PopupLayer({.opacity = kMa
     };
     slide(root->child("image_sport_bg"), -kCardSpread, kCardRise);
     slide(root->child("image_pvp_bg"), kCardSpread, -kCardRise);
+    // Once the cards stand, their faces come up and the back button slides in.
+    for (const auto* card : {"image_sport_bg", "image_pvp_bg"}) {
+        const auto icon = root->child(fmt::format("{}/img_icon", card));
+        icon->opacity(0).scale(kIconStart);
+        icon->run(act::sequence(
+            {act::delay(kSlideSeconds), act::spawn({act::fadeIn(kFadeSeconds), act::scaleTo(kIconGrowSeconds, 1)})}));
+        for (const auto* part : {"text_name", card == std::string_view("image_sport_bg") ? "btn_sport" : "btn_pvp"}) {
+            const auto node = root->child(fmt::format("{}/{}", card, part));
+            node->opacity(0);
+            node->run(act::sequence({act::delay(kSlideSeconds), act::fadeIn(kFadeSeconds)}));
+        }
+    }
+    const auto back = root->child("btn_back");
+    const auto home = back->pos();
+    back->pos(home.x - kBackSlide, home.y);
+    back->run(
+        act::sequence({act::delay(kSlideSeconds), act::ease(act::moveTo(kIconGrowSeconds, home), easing::sineOut)}));
 }
 
 void SportChooseLayer::onEnter() {
