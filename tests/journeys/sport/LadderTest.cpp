@@ -65,6 +65,24 @@ TEST_P(LadderPictures, TheLadderLeadsToItsPopUpsAndAChallengeWonMovesTheRank) {
     snapshot("sport-score");
     player.tap("list/#1/get").expectShown("ItemPop").wait(1).tapAt({20, 20}).wait(1);
     player.tap("SportRankScore/bg/btn_close").expectGone("SportRankScore");
+
+    // The win left a cooldown: the challenge offers to clear it for diamonds.
+    player.expectShown("text_reflash_time");
+    const auto before_clear = sandbox.account(kVeteran).point();
+    player.tap("hero_item_1/panel_hero").expectShown("SportInforLayer").wait(1).tap("btn_close");
+    player.expectShown("Alert").wait(0.5);
+    snapshot("sport-clear-cooldown");
+    player.tap("Alert/btn_1").wait(2).expectGone("text_reflash_time");
+    EXPECT_LT(sandbox.account(kVeteran).point(), before_clear);
+
+    // With no challenge left, the challenge offers more for diamonds.
+    sandbox.edit(kVeteran, [](sandbox::Role& role) { role.flags().set_remain_challenges(0); });
+    player.wait(0.5).tap("btn_close").expectShown("SportMoreChanceLayer").wait(1);
+    snapshot("sport-buy");
+    const auto before_buy = sandbox.account(kVeteran).point();
+    player.tap("SportMoreChanceLayer/img_bg/btn_sure").expectGone("SportMoreChanceLayer").wait(2);
+    EXPECT_LT(sandbox.account(kVeteran).point(), before_buy);
+    player.expectTextContaining("text_re", "5");
 }
 
 TEST_P(LadderPictures, TheRankBracketsShowAllBandsAndTheOneOfARank) {
