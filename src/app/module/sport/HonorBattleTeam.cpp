@@ -10,8 +10,9 @@ constexpr double kHeroScale = 0.8;
 
 }  // namespace
 
-HonorBattleTeam::HonorBattleTeam(HonorBattleTeamArgs args) : LineUpPopup({.kind = LineUpKind::ApartGroup}) {
-    battle_list = args.battle_list_type;
+// Its own button fills the list, so the kind's confirm is never used.
+HonorBattleTeam::HonorBattleTeam(HonorBattleTeamArgs args)
+    : LineUpPopup({.kind = LineUpKind::ApartGroup}, args.battle_list_type) {
     root = app().loadJson(*this, "HonorBattleTeam.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child<Text>("img_bg/img_title_bg/label_title")->text(args.title);

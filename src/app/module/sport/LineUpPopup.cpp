@@ -53,9 +53,9 @@ BattleListTypes LineUpPopup::listOf(LineUpKind kind) {
     return LogicMsg_pb::BATTLE_LIST_TYPE_COMMON;
 }
 
-LineUpPopup::LineUpPopup(LineUpTarget given)
+LineUpPopup::LineUpPopup(LineUpTarget given, std::optional<LogicMsg_pb::BattleListTypes> list)
     : target(given),
-      battle_list(listOf(given.kind)),
+      battle_list(list.value_or(listOf(given.kind))),
       change(this, GameCmd_pb::HERO_TO_BATTLE_SINGLE, {}, {.block = true}),
       change_all(this, GameCmd_pb::HERO_TO_BATTLE, {}, {.block = true}),
       fight(this,

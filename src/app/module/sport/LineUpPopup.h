@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "app/helper/links/SportArgs.h"
 #include "app/net/Reply.h"
@@ -26,7 +27,8 @@ public:
     static LogicMsg_pb::BattleListTypes listOf(LineUpKind kind);
 
 protected:
-    explicit LineUpPopup(LineUpTarget target);
+    /// The kind's list, unless another is named.
+    explicit LineUpPopup(LineUpTarget target, std::optional<LogicMsg_pb::BattleListTypes> list = {});
 
     struct LineUp {
         bool saved = false;
