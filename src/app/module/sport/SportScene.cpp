@@ -53,6 +53,7 @@ constexpr double kCardsCentre = 555;
 constexpr double kCardsY = 110;
 constexpr double kPanelSlide = 250;
 constexpr auto kAircraft = "jingjichangfeiji";
+constexpr double kAircraftDelay = 0.5;
 constexpr double kAircraftScale = 1.5, kAircraftEndScale = 0.9, kAircraftSeconds = 1.5, kAircraftRise = 200;
 /// How far out the centre panel stands as the screen opens, before it tucks itself away.
 constexpr double kPanelEntry = 273;
@@ -130,17 +131,21 @@ SportMainLayer::SportMainLayer()
     panel->pos(tucked_x + kPanelEntry, panel->pos().y);
     panel->run(act::ease(act::moveTo(1, {tucked_x, panel->pos().y}), easing::backOut));
     drawOwn();
-    // The aircraft over the ladder climbs away as the screen opens, after its files have loaded.
-    helper::armature::preload(kAircraft, Owner(this), [this] {
-        const auto holder = root->child("panel_animation");
-        const auto aircraft = helper::armature::createByName(kAircraft);
-        if (!aircraft) return;
-        aircraft->scale(kAircraftScale);
-        aircraft->playIndex(0);
-        helper::layout::addChildCenter(holder, aircraft);
-        aircraft->run(act::spawn(
-            {act::moveBy(kAircraftSeconds, {0, kAircraftRise}), act::scaleTo(kAircraftSeconds, kAircraftEndScale)}));
-    });
+    // The aircraft over the ladder climbs away once the screen stands, after its files have loaded.
+    perform(
+        [this] {
+            helper::armature::preload(kAircraft, Owner(this), [this] {
+                const auto holder = root->child("panel_animation");
+                const auto aircraft = helper::armature::createByName(kAircraft);
+                if (!aircraft) return;
+                aircraft->scale(kAircraftScale);
+                aircraft->playIndex(0);
+                helper::layout::addChildCenter(holder, aircraft);
+                aircraft->run(act::spawn({act::moveBy(kAircraftSeconds, {0, kAircraftRise}),
+                                          act::scaleTo(kAircraftSeconds, kAircraftEndScale)}));
+            });
+        },
+        kAircraftDelay);
 
     app().net().addListen(GameCmd_pb::GET_SERVER_TIME, this, &SportMainLayer::onServerTime);
     app().net().addListen(GameCmd_pb::ARENA_BATTLE_CLEAR_CD, this, [this](const Reply& reply) {
