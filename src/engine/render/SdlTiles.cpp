@@ -13,7 +13,7 @@ constexpr int kIdleFramesWhenScaled = 1;
 /// What a frame may spend on making tiles, in pixels decoded, cut and scaled: a few milliseconds. The first new tile of
 /// a frame is made whatever it costs; those beyond the budget are made in the frames that follow, so that a screen
 /// opened for the first time brings its pictures in over two or three frames rather than stalling one.
-constexpr double kWorkPerFrame = 700'000;
+constexpr double kWorkPerFrame = 450'000;
 /// A size asked for in this many frames in a row gets a tile of its own; until then the renderer stretches the
 /// tile of the texture's own size, so that a pop-up growing into place scales nothing beforehand.
 constexpr int kFramesBeforeScaling = 3;

@@ -41,7 +41,7 @@ public:
 
     /// At most this many pieces of text are rasterised in a frame; the rest wait for the next frames, so that a screen
     /// full of new text brings it in over two or three frames rather than stalling one.
-    static constexpr int kNewPerFrame = 30;
+    static constexpr int kNewPerFrame = 20;
 
     /// Valid until the next call. Empty, without being kept, when this frame has rasterised its share.
     const Label& label(const Key& key);
