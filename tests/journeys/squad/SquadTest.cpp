@@ -149,6 +149,20 @@ TEST_F(SquadJourney, AHeroWhoMovesToAnEmptySlotLeavesHisOwnEmpty) {
     player.expectShown("role_panel1/slot").expectGone("role_panel1/my_armature").expectGone("role_panel1/label_name");
 }
 
+TEST_F(SquadJourney, AHeroOrCarrierNoLongerHeldLeavesHisSlotEmpty) {
+    enter();
+    // As a garbled push could leave it: the server would refuse such a line-up.
+    LogicMsg_pb::BattleHerosList lists;
+    auto& line_up = *lists.add_list() = *korvane::global().comm().getBattleList();
+    line_up.mutable_id_heros()->set_array(1, 987654);
+    line_up.mutable_id_carriers()->set_array(0, 987655);
+    korvane::global().comm().setBattleHerosList(lists);
+    open({kFirstStage});
+    player.expectShown("role_panel2/slot").expectGone("role_panel2/label_name").expectShown("role_panel1/label_name");
+    player.expectShown("carrier/img_plus");
+    EXPECT_TRUE(errors.take().empty());
+}
+
 TEST_F(SquadJourney, TheTowerHasItsOwnLineUpAndNoPowerAdvice) {
     enter();
     open({.pass_id = kHardStage, .scene_name = "TowerScene"});

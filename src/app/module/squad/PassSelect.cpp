@@ -98,6 +98,11 @@ PassSelect::LineUp PassSelect::battleList() const {
     const auto& heroes = saved->id_heros().array();
     std::copy_n(heroes.begin(), std::min(heroes.size(), kHeroSlots), line_up.heroes.begin());
     if (saved->id_carriers().array_size() > 0) line_up.carrier = saved->id_carriers().array(0);
+    // A saved line-up may name a hero or carrier that is no longer held: his slot shows empty.
+    for (auto& id : line_up.heroes) {
+        if (id > 0 && !global().hero().getHero(id)) id = 0;
+    }
+    if (line_up.carrier > 0 && !global().carrier().getCarrierInfo(line_up.carrier)) line_up.carrier = 0;
     return line_up;
 }
 
