@@ -185,6 +185,19 @@ TEST_F(HeroJourney, ASecondTapWhileASkillIsOnItsWayRaisesAndShowsOnlyTheFirst) {
     EXPECT_FALSE(player.sees("listview/#1/label_gain"));
 }
 
+TEST_F(HeroJourney, ARefusedBatchOfExperienceLeavesTheLevelAndTheCountAsTheRecordsHaveThem) {
+    openRoster();
+    player.tap("btn_train").expectShown("HeroExp").wait(1);
+    const auto name = player.text("scrollview/#1/label_name");
+    const auto progress = player.text("scrollview/#1/label_percent");
+    const auto left = player.text("listview_items/item/label_num");
+    sandbox.disturb(HERO_LEVEL_UP, {.refuse = GameError_pb::ERROR_ITEM_NOT_ENOUGH});
+    player.hold("scrollview/#1", 3.5).wait(1);
+    EXPECT_EQ(player.text("scrollview/#1/label_name"), name);
+    EXPECT_EQ(player.text("scrollview/#1/label_percent"), progress);
+    EXPECT_EQ(player.text("listview_items/item/label_num"), left);
+}
+
 TEST_F(HeroJourney, ThePickerSendsTheCentredHeroToTheSquadAndBackLeavesItAsItWas) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     me = kVeteran;

@@ -75,8 +75,12 @@ Ref<Panel> addTypeWords(std::string_view text, std::function<void(const TypedPie
 }
 
 void progressTo(Ref<Node> gauge, int full_fills, double percent, double seconds_per_fill) {
+    // More laps than this show nothing more, and a level that a garbled record puts in the millions would otherwise
+    // build as many actions.
+    constexpr int kMostFills = 10;
+    full_fills = std::clamp(full_fills, 0, kMostFills);
     std::vector<Action> fills;
-    for (int i = 0; i <= std::max(full_fills, 0); ++i) {
+    for (int i = 0; i <= full_fills; ++i) {
         const double target = i < full_fills ? 100 : percent;
         fills.push_back(i == 0 ? act::progressTo(seconds_per_fill, target)
                                : act::progressFromTo(seconds_per_fill, 0, target));

@@ -39,7 +39,7 @@ struct TypedPiece {
 Ref<Panel> addTypeWords(std::string_view text, std::function<void(const TypedPiece&)> on_typed = {},
                         double font_size = 25);
 
-/// Fills a bar or a dial `full_fills` times, and then up to `percent`.
+/// Fills a bar or a dial `full_fills` times, at most ten, and then up to `percent`.
 void progressTo(Ref<Node> gauge, int full_fills, double percent, double seconds_per_fill = 0.1);
 
 }  // namespace korvane::helper::component

@@ -105,7 +105,12 @@ BagExp::BagExp(ItemTypes kind, std::function<void()> on_close, CountCallback on_
                    {.long_delay = kHoldDelay,
                     .interval = kHoldStep,
                     .sound = "exp_item_use",
-                    .stop_callback = [this](Ref<Widget> block) { onHoldEnd(std::move(block)); }}) {
+                    .stop_callback = [this](Ref<Widget> block) { onHoldEnd(std::move(block)); }}),
+      level_up(this,
+               isHero(kind)      ? GameCmd_pb::HERO_LEVEL_UP
+               : isCarrier(kind) ? GameCmd_pb::CARRIER_LEVEL_UP
+                                 : GameCmd_pb::PET_LEVEL_UP,
+               &BagExp::onLevelUpResp) {
     name("BagExp");
     root = app().loadJson(*this, "BagExp.csb");
     const auto panel = root->child("img_bg");
@@ -121,9 +126,7 @@ BagExp::BagExp(ItemTypes kind, std::function<void()> on_close, CountCallback on_
     // The blocks come a frame later, with their portraits, so that the frame opens at once.
     perform(handler(this, &BagExp::createList), kListDelay);
     helper::action::scalePop(panel);
-    for (const auto cmd : {GameCmd_pb::HERO_LEVEL_UP, GameCmd_pb::CARRIER_LEVEL_UP, GameCmd_pb::PET_LEVEL_UP}) {
-        app().net().addListen(cmd, this, &BagExp::onLevelUpResp);
-    }
+    level_up.onFailure([this](RequestEnd, const std::int64_t& unit_id) { restore(unit_id); });
 }
 
 std::vector<BagExp::Unit> BagExp::units() const {
@@ -298,23 +301,37 @@ void BagExp::onHoldEnd(Ref<Widget>) {
 
 void BagExp::useOne(std::int64_t unit_id, int count) {
     if (!checkStack()) return;
+    bool sent = false;
     if (item_type == ConfigMsg_pb::ITEM_TYPE_PET_EXP) {
         LogicMsg_pb::PetLevelUpReq request;
         request.set_id_pet(unit_id);
         request.set_item_id(item_id);
         request.set_item_num(count);
-        app().net().send(GameCmd_pb::PET_LEVEL_UP, request);
-        return;
+        sent = level_up.send(request, unit_id);
+    } else {
+        LogicMsg_pb::MercenaryLevelUp request;
+        request.set_id_mercenary(unit_id);
+        request.set_item_id(item_id);
+        request.set_item_num(count);
+        sent = level_up.send(request, unit_id);
     }
-    LogicMsg_pb::MercenaryLevelUp request;
-    request.set_id_mercenary(unit_id);
-    request.set_item_id(item_id);
-    request.set_item_num(count);
-    app().net().send(isHero(item_type) ? GameCmd_pb::HERO_LEVEL_UP : GameCmd_pb::CARRIER_LEVEL_UP, request);
+    // One batch at a time: one that finds another waiting is not sent, and what it previewed goes. One that the
+    // channel drops ends as a failure, which restores it.
+    if (!sent && level_up.pending() && count > 1) restore(unit_id);
 }
 
-void BagExp::onLevelUpResp(const Reply& reply) {
-    if (reply.error != 0) return;
+void BagExp::restore(std::int64_t unit_id) {
+    left_num = global().item().getItemNum(item_id);
+    showLeft();
+    if (num_callback && item_info) num_callback(item_info->id(), left_num);
+    const auto records = units();
+    const auto found = std::ranges::find(records, unit_id, &Unit::id);
+    if (found == records.end()) return;
+    latest[unit_id] = *found;
+    if (const auto block = blockOf(unit_id)) updateBlockLevelExp(*block, *found, false);
+}
+
+void BagExp::onLevelUpResp(const Reply& reply, const std::int64_t&) {
     std::optional<Unit> unit;
     if (isHero(item_type)) {
         if (const auto hero = RESP<LogicMsg_pb::MercenaryInfo>(reply, OnError::Ignore)) unit = heroUnit(*hero);

@@ -11,6 +11,7 @@
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 
 namespace korvane {
 
@@ -66,7 +67,9 @@ private:
     void onHoldEnd(Ref<Widget> block);
     bool checkStack();
     void useOne(std::int64_t unit_id, int count);
-    void onLevelUpResp(const Reply& reply);
+    void onLevelUpResp(const Reply& reply, const std::int64_t& unit_id);
+    /// After a batch that was refused or never went out: the unit's block and the count as the records have them.
+    void restore(std::int64_t unit_id);
     void showLeft();
 
     ConfigMsg_pb::ItemTypes item_type;
@@ -81,6 +84,8 @@ private:
     /// The records that replies have brought since the list was made.
     std::map<std::int64_t, Unit> latest;
     LongToucher long_toucher;
+    /// Sends the kind's level-up, for the unit whose id is its context.
+    Request<Reply, std::int64_t> level_up;
     Ref<Panel> root;
     Ref<Blocks> list;
 };

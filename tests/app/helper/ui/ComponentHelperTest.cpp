@@ -80,6 +80,11 @@ TEST_F(ComponentHelperTest, WordsAreTypedOneByOneAndABarFillsRoundByRound) {
     player.wait(0.4);
     EXPECT_EQ(typed, "Go 上.");
     EXPECT_EQ(bar->percent(), 30);
+
+    // A garbled level gained in the millions runs a few rounds, not millions of actions.
+    progressTo(bar, 2'000'000'000, 40, 0.2);
+    player.wait(3);
+    EXPECT_EQ(bar->percent(), 40);
 }
 
 TEST_F(ComponentHelperTest, TimeAgoRoundsMinutesUpAndTheRestDown) {
