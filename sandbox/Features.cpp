@@ -50,6 +50,7 @@ Rules allRules() {
     FEATURE(addLeagues);
     FEATURE(addLadder);
     FEATURE(addHonorBattles);
+    FEATURE(addTournament);
     FEATURE(addRankings);
     FEATURE(addFriends);
     FEATURE(addGifts);

@@ -49,6 +49,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installMelt);
     FEATURE(installSport);
     FEATURE(installRank);
+    FEATURE(installArena);
 }
 
 }  // namespace korvane

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/helper/links/PushArgs.h"
+#include "app/helper/links/TournamentArgs.h"
+#include "app/protobuf/logic/Arena.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+class EditBox;
+
+/// What the stake field says of a typed stake: the messages to show, what the field holds after, and the stake
+/// when it may be sent as it stands.
+struct StakeCheck {
+    std::vector<std::string> messages;
+    std::string field;
+    std::optional<std::int64_t> stake;
+};
+
+/// Stakes are whole coins in steps of 10000, at least one step and at most one step a level, within the coins held.
+StakeCheck checkStake(std::string_view text, int level, std::int64_t coins);
+
+/// A bet on one holder of a seat: coins typed by the player, or a fixed stake of diamonds.
+class ArenaQuiz : public PopupLayer {
+public:
+    explicit ArenaQuiz(ArenaQuizArgs args);
+
+    static constexpr std::int64_t kDiamondStake = 100;
+
+protected:
+    void onEnter() override;
+
+private:
+    void setLeizhu();
+    void onQuizDiamond();
+    void onQuiz();
+    /// Shows what the check says and puts its text into the field.
+    StakeCheck checkField();
+
+    ArenaQuizArgs args;
+    Ref<Panel> root;
+    Ref<EditBox> input;
+    Request<Base_pb::Int64IDValue> guess_request;
+};
+
+/// The ranking of the last tournament.
+class ArenaRank : public PopupLayer {
+public:
+    explicit ArenaRank(ArenaRankArgs args);
+
+protected:
+    void onEnter() override;
+
+private:
+    void onLeizhuRankResp(const LogicMsg_pb::TourPlayerInfoList& list);
+
+    Ref<Panel> root;
+    Request<LogicMsg_pb::TourPlayerInfoList> rank_request;
+};
+
+/// Ten seconds to choose between playing a battle that the server has begun and leaving it to the server.
+class BattleBeginLayer : public PopupLayer {
+public:
+    explicit BattleBeginLayer(BattleBeginArgs args);
+
+    static constexpr int kSeconds = 10;
+
+protected:
+    void onEnter() override;
+
+private:
+    bool isCitadel() const;
+    void update();
+    void onPlay();
+    void onAuto();
+
+    BattleBeginArgs args;
+    Ref<Panel> root;
+    int time = kSeconds;
+    bool done = false;
+};
+
+}  // namespace korvane

@@ -1,0 +1,688 @@
+#include "app/module/arena/ArenaScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/MyApp.h"
+#include "app/comm/PicturePaths.h"
+#include "app/component/DockView.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/ContestArgs.h"
+#include "app/helper/links/TournamentArgs.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/protobuf/logic/LogicEnums.pb.h"
+#include "app/protobuf/logic/Player.pb.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Runtime.h"
+#include "engine/widget/DigitStrip.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using namespace LogicMsg_pb;
+
+constexpr int kSeatsPerGroup = 4;
+constexpr int kFreeChallenges = 5;
+constexpr double kFigureFade = 0.2;
+constexpr double kRedrawDelay = 1;
+constexpr Size kListSize{906, 500};
+constexpr Size kSemifinalSize{810, 487};
+constexpr auto kVsNode = "VsNode";
+constexpr auto kChampionNode = "ArenaChampion";
+/// The heights of a seat row's labels for a player who holds no seat, who sees the take button under them.
+constexpr double kRaised = 60;
+
+/// The figures that stand for the groups, in turn.
+constexpr int kGroupFigures[] = {1101, 1201, 1301, 1401, 1501, 1601, 1102, 1202};
+
+std::string figureOf(int hero_id) {
+    return helper::logic::getHeroHalf(hero_id);
+}
+
+void setFigure(Ref<Node> node, int hero_id, bool fade) {
+    const auto image = node.as<Image>();
+    image->texture(figureOf(hero_id));
+    if (fade) image->opacity(0).run(act::fadeIn(kFigureFade));
+}
+
+std::string replaceColons(std::string text) {
+    std::ranges::replace(text, ':', '/');
+    return text;
+}
+
+const char* bracketTitle(std::size_t pairings) {
+    if (pairings == 2) return "#ui/font/ArenaSemifinal.png";
+    if (pairings == 1) return "#ui/font/ArenaFinal.png";
+    if (pairings <= 4) return "#ui/font/8.png";
+    if (pairings <= 8) return "#ui/font/16.png";
+    if (pairings <= 16) return "#ui/font/32.png";
+    if (pairings <= 32) return "#ui/font/64.png";
+    return nullptr;
+}
+
+std::string numberText(double value) {
+    if (value == std::floor(value)) return fmt::format("{}", static_cast<std::int64_t>(value));
+    return fmt::format("{:g}", value);
+}
+
+}  // namespace
+
+ArenaScene::ArenaScene(TournamentArgs)
+    : phase_request(this, TOURNAMENT_PHASE, &ArenaScene::onPhaseResp),
+      list_request(this, TOURNAMENT_LIST, &ArenaScene::onLeizhuResp),
+      draw_request(this, TOURNAMENT_DRAW, &ArenaScene::onDrawResp),
+      champion_request(this, TOURNAMENT_CHAMPION, &ArenaScene::onChampionResp),
+      buy_request(this, TOURNAMENT_BUY_TIMES, [] { helper::pop::message(LANG("ARENA_BUY_SUCCESS")); }),
+      gift_request(this, TOURNAMENT_REWARD_GET,
+                   [](const ConfigMsg_pb::MissionRewardList& rewards) { helper::pop::item(rewards); }) {
+    const auto background = add<Image>();
+    background->texture("arena_full.jpg").pos(screenSize().at({0.5, 0.5}));
+    root = app().loadJson(*this, "Arena.csb", {.children = {"btn_back", "count_bg", "title_bg", "time_bg"}});
+
+    const auto make_list = [this](std::string_view layout, Size size, std::function<void(int)> on_tap,
+                                  Ref<PageArrow>& arrows) {
+        const Ref<Widget> model = app().loadJson(layout);
+        const auto list = make<DockView>(
+            model, DockViewOptions{.item_click_func = [on_tap](Ref<Widget>, int index) { on_tap(index); }});
+        list->size(size).pos(root->size().at({0.5, 0.5}) + Vec2(0, -8));
+        list->bounce(false);
+        root->addChild(list);
+        const double width = screenSize().width > 960 ? 950 : 910;
+        arrows = list->makeArrows(width);
+        arrows->pos(list->pos());
+        root->addChild(arrows, 5);
+        arrows->setArrowVisible(false, false);
+        return list;
+    };
+    group_list = make_list(
+        "ArenaGroup.csb", kListSize, [this](int index) { onItemClick(index); }, group_arrows);
+    group_list->name("group_list");
+    seat_list = make_list(
+        "ArenaLeizhu.csb", kListSize, [this](int index) { onItemClickSign(index); }, seat_arrows);
+    seat_list->name("seat_list").hide();
+    semifinal_list = make_list(
+        "ArenaSemifinal.csb", kSemifinalSize, [this](int index) { onItemClick2(index); }, semifinal_arrows);
+    semifinal_list->name("semifinal_list").hide();
+
+    root->child<Widget>("btn_back")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onBack(); }));
+    root->child<Widget>("count_bg/btn_add")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onAdd(); }));
+    root->child<Widget>("panel_bottom/img_bg/text2")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
+        onRerver();
+    }));
+    root->child<Widget>("panel_bottom/battle")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
+        onBattle();
+    }));
+    root->child("count_bg")->hide();
+    setStateNotice(0);
+
+    auto& net = app().net();
+    net.addListen(TOURNAMENT_PLAYER_CHANGE, this, &ArenaScene::onLeizhuChangeResp);
+    net.addListen(TOURNAMENT_OCCUPIED_NOTIFY, this, &ArenaScene::onLeizhuGoneChangeResp);
+    net.addListen(TOURNAMENT_TAKE_POS, this, &ArenaScene::onPosResp);
+    net.addListen(TOURNAMENT_GUESS, this, &ArenaScene::onQuizResp);
+    net.addListen(PLAYER_FLAG_GET_RESP, this, &ArenaScene::playerFlagNotify);
+}
+
+void ArenaScene::onEnter() {
+    Layer::onEnter();
+    helper::music::playCityMusic();
+    phase_request.send();
+    phase_update = runtime().scheduler.every(this, 1, [this] { onPhaseUpdate(); });
+    setCount();
+}
+
+void ArenaScene::onExit() {
+    app().net().send(TOURNAMENT_EXIT_UI);
+    phase_update = {};
+    Layer::onExit();
+}
+
+std::vector<ArenaScene::Seats> ArenaScene::groupSeats(const TourPlayerInfoList& list) {
+    std::vector<Seats> groups;
+    for (int k = 1; k <= list.list_size(); ++k) {
+        const auto group = static_cast<std::size_t>((k - 1) / kSeatsPerGroup);
+        if (groups.size() <= group) groups.emplace_back();
+        auto seat = list.list(k - 1);
+        seat.set_pos(k);
+        groups[group].push_back(std::move(seat));
+    }
+    return groups;
+}
+
+std::vector<ArenaScene::Seats> ArenaScene::pairEntries(const TourPlayerInfoList& list) {
+    std::vector<Seats> pairings;
+    for (int k = 1; k <= list.list_size(); ++k) {
+        const auto pairing = static_cast<std::size_t>((k - 1) / 2);
+        if (pairings.size() <= pairing) pairings.emplace_back();
+        auto entry = list.list(k - 1);
+        entry.set_pos(k);
+        pairings[pairing].push_back(std::move(entry));
+    }
+    return pairings;
+}
+
+std::optional<ArenaScene::Seat> ArenaScene::pickSeat(const std::vector<Seats>& groups) {
+    std::vector<Seat> all;
+    for (const auto& group : groups) all.insert(all.end(), group.begin(), group.end());
+    if (all.empty()) return {};
+    std::ranges::stable_sort(all, [](const Seat& a, const Seat& b) {
+        return a.power() != b.power() ? a.power() < b.power() : a.pos() < b.pos();
+    });
+    const auto empty = std::ranges::find(all, 0, &Seat::account_id);
+    if (empty != all.end()) return *empty;
+    return all[runtime().random.between(0, static_cast<int>(all.size()) - 1)];
+}
+
+std::string ArenaScene::longClock(std::int64_t seconds) {
+    const auto hours = seconds / 3600;
+    const auto minutes = (seconds - hours * 3600) / 60;
+    return replaceColons(fmt::format("{:02d}:{:02d}:{:02d}", hours, minutes, seconds % 60));
+}
+
+std::string ArenaScene::shortClock(std::int64_t seconds) {
+    return replaceColons(fmt::format("{:02d}:{:02d}", seconds / 60, seconds % 60));
+}
+
+bool ArenaScene::isOwn(const Seat& seat) const {
+    return seat.account_id() != 0 && seat.account_id() == global().player().account_id();
+}
+
+void ArenaScene::onPhaseUpdate() {
+    if (!next_phase) return;
+    const auto now = global().comm().server_time;
+    const auto left = std::max<std::int64_t>(0, *next_phase - now);
+    if (const auto panel = child(kChampionNode)) panel->child<Text>("time_plate/time")->text(longClock(left));
+    root->child<DigitStrip>("time_bg/AtlasLabel_1")->text(shortClock(left));
+    if (*next_phase <= now) phase_request.send();
+}
+
+void ArenaScene::onPhaseResp(const Base_pb::Int32IDValue& reply) {
+    next_phase = reply.value();
+    if (current_phase && *current_phase == reply.id()) return onPhaseUpdate();
+    last_phase = current_phase.value_or(-1);
+    current_phase = reply.id();
+    dropPhaseViews(last_phase, *current_phase);
+    changePhase();
+    onPhaseUpdate();
+}
+
+void ArenaScene::dropPhaseViews(int from, int to) {
+    // What one phase showed has no place in the next; a seat list stays only from seat-taking into betting.
+    removeChild(kChampionNode);
+    removeChild(kVsNode);
+    semifinal_list->hide();
+    const bool keeps_seats = from == TOURMENT_PHASE_QUALIFY && to == TOURMENT_PHASE_GUESS;
+    if (!keeps_seats) {
+        seat_list->hide();
+        cur_group.reset();
+    }
+    if (!seat_list->visible()) showView(View::Groups);
+}
+
+void ArenaScene::showView(View shown) {
+    view = shown;
+    group_list->visible(shown == View::Groups);
+    seat_list->visible(shown == View::Seats);
+    semifinal_list->visible(shown == View::Semifinals);
+    if (shown != View::Groups) group_arrows->setArrowVisible(false, false);
+    if (shown != View::Seats) seat_arrows->setArrowVisible(false, false);
+    if (shown != View::Semifinals) semifinal_arrows->setArrowVisible(false, false);
+}
+
+void ArenaScene::changePhase() {
+    root->child("count_bg")->hide();
+    root->child("time_bg")->show();
+    root->child<Image>("time_bg/Image_2")->texture("#ui/font/end.png");
+    switch (*current_phase) {
+        case TOURMENT_PHASE_NULL:
+            setStateNotice(0);
+            champion_request.send();
+            break;
+        case TOURMENT_PHASE_QUALIFY:
+            root->child("count_bg")->show();
+            setStateNotice(1, LANG("Arena_QUIZ4"));
+            root->child<Image>("time_bg/title")->texture("#ui/font/ArenaQuality.png");
+            list_request.send();
+            break;
+        case TOURMENT_PHASE_GUESS:
+            setStateNotice(0);
+            root->child<Image>("time_bg/title")->texture("#ui/font/guess.png");
+            list_request.send();
+            break;
+        case TOURMENT_PHASE_MATCH:
+            setStateNotice(0);
+            draw_request.send();
+            break;
+        case TOURMENT_PHASE_MATCH_REST:
+            draw_request.send();
+            root->child<Image>("time_bg/Image_2")->texture("#ui/font/worldboss_start.png");
+            setStateNotice(0);
+            break;
+        default:
+            root->child("time_bg")->hide();
+            setStateNotice(0);
+            group_list->removeAllItems();
+            break;
+    }
+}
+
+void ArenaScene::onBack() {
+    switch (view) {
+        case View::Seats: cur_group.reset(); return showView(View::Groups);
+        case View::GroupPairing:
+            removeChild(kVsNode);
+            cur_group.reset();
+            return showView(View::Groups);
+        case View::SemifinalPairing:
+            removeChild(kVsNode);
+            cur_group.reset();
+            return showView(View::Semifinals);
+        default: app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade});
+    }
+}
+
+void ArenaScene::setCount() {
+    const int left = kFreeChallenges - global().player().flag_tour_times();
+    root->child<Text>("count_bg/txt_count")->setRich(LANG("ARENA_COUNT", {{"times", left}}));
+}
+
+void ArenaScene::playerFlagNotify(const Reply& reply) {
+    if (!reply.failed()) setCount();
+}
+
+void ArenaScene::setStateNotice(int form, const std::string& text) {
+    const auto panel = root->child("panel_bottom");
+    panel->visible(form >= 1 && form <= 3);
+    if (!panel->visible()) return;
+    panel->child<Text>("img_bg/text1")->setRich(text);
+    panel->child("img_bg/text2")->visible(form == 2);
+    panel->child("img_bg/text3")->visible(form == 2);
+    panel->child("battle")->visible(form != 3);
+}
+
+void ArenaScene::showHoldingNotice(const Seat& own) {
+    const double held = static_cast<double>(global().comm().server_time - own.take_time());
+    setStateNotice(3, LANG("Arena_QUIZ3", {{"shells", numberText(held / 10)}, {"coins", numberText(held / 5 * 500)}}));
+}
+
+void ArenaScene::onAdd() {
+    const int price = 20 * (global().player().flag_tour_buy_times() + 1);
+    helper::pop::alert(LANG("ARENA_RESET_NAME", {{"num", price}}),
+                       {owned(this, [this] { buy_request.send(); }), LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
+}
+
+ArenaScene::Seat* ArenaScene::findSeat(int pos) {
+    if (!leizhu_list) return nullptr;
+    for (auto& group : *leizhu_list) {
+        for (auto& seat : group) {
+            if (seat.pos() == pos) return &seat;
+        }
+    }
+    return nullptr;
+}
+
+void ArenaScene::onRerver() {
+    if (const auto* seat = findSeat(other_pos)) app().openPopup(ArenaSelectArgs{*seat});
+}
+
+void ArenaScene::onBattle() {
+    if (global().player().flag_is_in_tour_challenge() == 1) return helper::pop::message(LANG("CANNOT_BATTLE"));
+    if (!leizhu_list) return;
+    if (const auto seat = pickSeat(*leizhu_list)) app().openPopup(ArenaSelectArgs{*seat});
+}
+
+void ArenaScene::onSignup(const Seat& seat) {
+    if (global().player().flag_is_in_tour_challenge() == 1) return helper::pop::message(LANG("CANNOT_BATTLE"));
+    app().openPopup(ArenaSelectArgs{seat, owned(this, [this] { onReflash(); })});
+}
+
+void ArenaScene::onReflash() {
+    redraw_later = runtime().scheduler.after(this, kRedrawDelay, [this] { setLeizhuDockview(); });
+}
+
+void ArenaScene::onLeizhuResp(const TourPlayerInfoList& list) {
+    isleizhu = false;
+    leizhu_list = groupSeats(list);
+    const Seat* own = nullptr;
+    for (const auto& group : *leizhu_list) {
+        for (const auto& seat : group) {
+            if (isOwn(seat)) own = &seat;
+        }
+    }
+    isleizhu = own != nullptr;
+    if (own && current_phase == TOURMENT_PHASE_QUALIFY) showHoldingNotice(*own);
+    setGroupDockview();
+    if (cur_group) setLeizhuDockview();
+}
+
+void ArenaScene::setGroupDockview() {
+    root->child("time_bg")->show();
+    group_list->removeAllItems();
+    if (!leizhu_list) return;
+    for (std::size_t i = 0; i < leizhu_list->size(); ++i) {
+        const auto row = group_list->pushItem();
+        const int index = static_cast<int>(i) + 1;
+        DockView::index(row) = index;
+        row->child("bg/group")->hide();
+        row->child<Text>("bg/txt_group")->text(LANG("ARENA_GROUP", {{"index", index}}));
+        setFigure(row->child("bg/panel/half"), kGroupFigures[index % 8], false);
+        setGroupRow(*row, (*leizhu_list)[i]);
+    }
+    group_list->scrollToItem(0, 0);
+}
+
+void ArenaScene::setGroupRow(Widget& row, const Seats& seats) const {
+    std::string lines = "<g>" + LANG("ARENA_LEIZHU") + "<|>";
+    const bool betting = current_phase == TOURMENT_PHASE_GUESS;
+    const auto bet = global().player().flag_tour_guess();
+    bool marked = false;
+    for (const auto& seat : seats) {
+        if (seat.account_id() == 0) {
+            lines += "<w>" + LANG("ARENA_EMPTY") + "<|>";
+        } else {
+            lines += (isOwn(seat) ? "<g>" : "<y>") + literal(seat.name()) + "<|>";
+        }
+        if (seat.account_id() != 0 && (betting ? bet != 0 && seat.account_id() == bet : isOwn(seat))) marked = true;
+    }
+    row.child<Text>("bg/txt_leizhu")->setRich(lines);
+    row.child("bg/show")->visible(marked);
+    row.child("bg/show/font1")->visible(!betting);
+    row.child("bg/show/font2")->visible(betting);
+}
+
+void ArenaScene::onItemClick(int index) {
+    if (current_phase == TOURMENT_PHASE_QUALIFY || current_phase == TOURMENT_PHASE_GUESS) {
+        if (!leizhu_list || index < 1 || index > static_cast<int>(leizhu_list->size())) return;
+        cur_group = index;
+        showView(View::Seats);
+        setLeizhuDockview();
+    } else if (current_phase == TOURMENT_PHASE_MATCH) {
+        if (index < 1 || index > static_cast<int>(draw_list.size())) return;
+        showView(View::GroupPairing);
+        group_list->hide();
+        setVsInfo(draw_list[index - 1]);
+        view = View::GroupPairing;
+    }
+}
+
+void ArenaScene::setLeizhuDockview() {
+    seat_list->removeAllItems();
+    if (!leizhu_list || !cur_group || *cur_group > static_cast<int>(leizhu_list->size())) return;
+    for (const auto& seat : (*leizhu_list)[*cur_group - 1]) {
+        const auto row = seat_list->pushItem();
+        DockView::index(row) = seat.pos();
+        setLeizhuRow(*row, seat);
+    }
+    seat_list->scrollToItem(0, 0);
+}
+
+void ArenaScene::setLeizhuRow(Widget& row, const Seat& seat) {
+    const bool empty = seat.account_id() == 0;
+    const auto name = row.child<Text>("bg/name");
+    const auto power = row.child<Text>("bg/power");
+    const auto times = row.child<Text>("bg/txt_challenge");
+    row.child("bg/time")->hide();
+    power->visible(!empty);
+    times->visible(!empty);
+    name->color(isOwn(seat) ? COLOR_GREEN : kWhite);
+    if (empty) {
+        name->text(LANG("ARENA_EMPTY"));
+    } else {
+        name->text(seat.name());
+        power->setRich(LANG("ARENA_POWER_INFOR", {{"num", seat.power()}}));
+    }
+    const auto button = row.child<Button>("bg/btn");
+    button->visible(!isleizhu);
+    const bool has_figure = !empty && csv<MercenaryRow>(seat.hero_id());
+    row.child("bg/panel")->visible(has_figure);
+    if (has_figure) setFigure(row.child("bg/panel/half"), seat.hero_id(), false);
+    times->text(LANG("ARENA_CHALLENGE_TIMES", {{"num", seat.battle_times()}}));
+
+    auto& tappable = DockView::index(row);
+    if (current_phase == TOURMENT_PHASE_GUESS) {
+        setStateNotice(0);
+        button->hide();
+        row.child("bg/Panel_19")->hide();
+        row.child("bg_close")->hide();
+        const auto bet = global().player().flag_tour_guess();
+        const auto choose = row.child("bg/choose");
+        choose->show();
+        row.child("bg/choose/xia")->show();
+        row.child("bg/choose/xia2")->show();
+        if (empty) {
+            choose->hide();
+            tappable = 0;
+        } else if (bet == 0) {
+            row.child("bg/choose/xia")->hide();
+        } else if (bet == seat.account_id()) {
+            row.child("bg/choose/xia2")->hide();
+            tappable = 0;
+        } else {
+            choose->hide();
+            tappable = 0;
+        }
+    } else {
+        row.child("bg/Panel_19")->visible(!empty && current_phase == TOURMENT_PHASE_QUALIFY && isOwn(seat));
+        row.child("bg_close")->hide();
+        row.child("bg/choose")->hide();
+        tappable = 0;
+        button->title(LANG(empty ? "ARENA_BTN_SIGN" : "ARENA_BTN_CHALLENGE"));
+        button->onTouch(app().commClickHandler(this, [this, seat](Ref<Widget>) { onSignup(seat); }));
+        const double lift = isleizhu ? 0 : kRaised;
+        power->py(134 - kRaised + lift);
+        times->py(104 - kRaised + lift);
+    }
+}
+
+void ArenaScene::onItemClickSign(int pos) {
+    if (const auto* seat = findSeat(pos)) app().openPopup(ArenaQuizArgs{*seat});
+}
+
+void ArenaScene::onLeizhuChangeResp(const Reply& push) {
+    const auto record = RESP<Seat>(push, OnError::Ignore);
+    if (!record || !leizhu_list || record->pos() < 1) return;
+    const bool own = isOwn(*record);
+    if (own && !record->is_in_battle()) {
+        isleizhu = true;
+        helper::pop::message(LANG("ARENA_MESSAGE"));
+    }
+    const auto group = static_cast<std::size_t>((record->pos() - 1) / kSeatsPerGroup);
+    const auto slot = static_cast<std::size_t>((record->pos() - 1) % kSeatsPerGroup);
+    if (group >= leizhu_list->size()) return;
+    auto& seats = (*leizhu_list)[group];
+    if (slot < seats.size() && isOwn(seats[slot]) && !own) isleizhu = false;
+    if (slot >= seats.size()) seats.resize(slot + 1);
+    seats[slot] = *record;
+    if (isleizhu && current_phase == TOURMENT_PHASE_QUALIFY) {
+        const Seat* mine = own ? &*record : nullptr;
+        for (const auto& each : *leizhu_list) {
+            for (const auto& seat : each) {
+                if (!mine && isOwn(seat)) mine = &seat;
+            }
+        }
+        if (mine) showHoldingNotice(*mine);
+    } else if (current_phase == TOURMENT_PHASE_QUALIFY) {
+        setStateNotice(1, LANG("Arena_QUIZ4"));
+    }
+    if (const auto row = group_list->item(static_cast<int>(group))) setGroupRow(*row.as<Widget>(), seats);
+    if (cur_group && *cur_group == static_cast<int>(group) + 1) {
+        if (const auto row = seat_list->item(static_cast<int>(slot))) setLeizhuRow(*row.as<Widget>(), *record);
+    }
+    if (seat_list->visible() && current_phase == TOURMENT_PHASE_QUALIFY) {
+        for (const auto& row : seat_list->items()) row->child("bg/btn")->visible(!isleizhu);
+    }
+}
+
+void ArenaScene::onLeizhuGoneChangeResp(const Reply& push) {
+    const auto notice = RESP<Base_pb::StringMsg>(push, OnError::Ignore);
+    if (!notice) return;
+    other_pos = notice->level();
+    setStateNotice(2, notice->msg());
+}
+
+void ArenaScene::onPosResp(const Reply& reply) {
+    if (!reply.failed()) setLeizhuDockview();
+}
+
+void ArenaScene::onQuizResp(const Reply& reply) {
+    if (reply.failed()) return;
+    if (current_phase == TOURMENT_PHASE_GUESS) {
+        setGroupDockview();
+        setLeizhuDockview();
+    }
+    helper::pop::message(LANG("ARENA_QUIZ_SUCCESS"));
+}
+
+void ArenaScene::onDrawResp(const TourPlayerInfoList& list) {
+    isleizhu = false;
+    draw_list = pairEntries(list);
+    for (const auto& entry : list.list()) {
+        if (isOwn(entry)) isleizhu = true;
+    }
+    setDrawDockview();
+    if (seat_list->visible()) setLeizhuDockview();
+}
+
+void ArenaScene::setDrawDockview() {
+    const auto n = draw_list.size();
+    if (n == 2) {
+        showView(View::Semifinals);
+        semifinal_list->removeAllItems();
+    } else if (n == 1) {
+        showView(View::Final);
+    } else {
+        group_list->removeAllItems();
+    }
+    if (const auto* title = bracketTitle(n)) root->child<Image>("time_bg/title")->texture(title);
+    if (n == 1) {
+        setVsInfo(draw_list[0]);
+        view = View::Final;
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const int index = static_cast<int>(i) + 1;
+        if (n == 2) {
+            const auto row = semifinal_list->pushItem();
+            DockView::index(row) = index;
+            row->child<Text>("bg/title")->text(LANG("ARENA_SEMIFINAL", {{"name", i == 0 ? "A" : "B"}}));
+            setSemifinalRow(*row, draw_list[i]);
+        } else {
+            const auto row = group_list->pushItem();
+            DockView::index(row) = index;
+            row->child("bg/group")->hide();
+            row->child<Text>("bg/txt_group")->text(LANG("ARENA_GROUP", {{"index", index}}));
+            setFigure(row->child("bg/panel/half"), kGroupFigures[index % 8], false);
+            setGroupRow(*row, draw_list[i]);
+        }
+    }
+    (n == 2 ? semifinal_list : group_list)->scrollToItem(0, 0);
+}
+
+void ArenaScene::setSemifinalRow(Widget& row, const Seats& pairing) const {
+    const auto bet = global().player().flag_tour_guess();
+    for (std::size_t side = 0; side < 2 && side < pairing.size(); ++side) {
+        const auto i = side + 1;
+        const auto& entry = pairing[side];
+        const bool present = entry.account_id() != 0;
+        const auto half = row.child(fmt::format("bg/panel/clip_{}/half_{}", i, i));
+        const auto name = row.child<Text>(fmt::format("bg/panel/name{}", i));
+        half->visible(present);
+        name->visible(present);
+        row.child(fmt::format("bg/panel/empty{}", i))->visible(!present);
+        row.child(fmt::format("bg/panel/quiz{}", i))->visible(present && bet == entry.account_id());
+        if (!present) continue;
+        setFigure(half, entry.hero_id(), true);
+        name->text(entry.name());
+        name->color(isOwn(entry) ? COLOR_GREEN : kWhite);
+    }
+}
+
+void ArenaScene::setVsInfo(const Seats& pairing) {
+    removeChild(kVsNode);
+    const auto node = app().loadJson(*this, "ArenaFinals.csb");
+    node->name(kVsNode);
+    const auto bet = global().player().flag_tour_guess();
+    for (std::size_t side = 0; side < 2; ++side) {
+        const auto i = side + 1;
+        const Seat none;
+        const auto& entry = side < pairing.size() ? pairing[side] : none;
+        const bool present = entry.account_id() != 0;
+        const auto half = node->child(fmt::format("half_{}", i));
+        const auto name = node->child<Text>(fmt::format("title/name{}", i));
+        half->visible(present);
+        name->visible(present);
+        node->child(fmt::format("title/plate{}", i))->visible(present);
+        node->child(fmt::format("empty{}", i))->visible(!present);
+        node->child(fmt::format("quiz{}", i))->visible(present && bet == entry.account_id());
+        if (!present) continue;
+        setFigure(half, entry.hero_id(), true);
+        name->text(entry.name());
+        name->color(isOwn(entry) ? COLOR_GREEN : kWhite);
+    }
+}
+
+void ArenaScene::onItemClick2(int index) {
+    if (index < 1 || index > static_cast<int>(draw_list.size())) return;
+    semifinal_list->hide();
+    setVsInfo(draw_list[index - 1]);
+    view = View::SemifinalPairing;
+}
+
+void ArenaScene::onChampionResp(const TourPlayerInfo& reply) {
+    champion = reply;
+    setChampion();
+}
+
+void ArenaScene::setChampion() {
+    showView(View::Champion);
+    setStateNotice(0);
+    removeChild(kVsNode);
+    root->child("time_bg")->hide();
+    Ref<Node> panel = child(kChampionNode);
+    if (!panel) {
+        panel = app().loadJson("ArenaChampion.csb");
+        panel->name(kChampionNode).anchor({0.5, 0}).pos({screenSize().width / 2, 0});
+        addChild(panel);
+        panel->child<Widget>("btn_gift")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onGift(); }));
+        panel->child<Widget>("btn_rank")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onRank(); }));
+    }
+    const bool has = champion.account_id() != 0;
+    panel->child("half")->visible(has);
+    panel->child("name")->visible(has);
+    panel->child("name_plate")->visible(has);
+    panel->child("btn_gift")->visible(has);
+    if (has) {
+        setFigure(panel->child("half"), champion.hero_id(), true);
+        const auto name = panel->child<Text>("name");
+        name->text(champion.name());
+        name->color(isOwn(champion) ? COLOR_GREEN : kWhite);
+    }
+    if (next_phase) {
+        const auto left = std::max<std::int64_t>(0, *next_phase - global().comm().server_time);
+        panel->child<Text>("time_plate/time")->text(longClock(left));
+    }
+}
+
+void ArenaScene::onGift() {
+    gift_request.send(child(kChampionNode)->child<Widget>("btn_gift"));
+}
+
+void ArenaScene::onRank() {
+    app().openPopup(ArenaRankArgs{});
+}
+
+}  // namespace korvane
