@@ -231,7 +231,7 @@ void takeSeat(World& world, TourEvening& evening, Role& taker, int pos) {
     loser.push(TOURNAMENT_OCCUPIED_NOTIFY, notice);
 }
 
-void botMove(World& world, int number, int pos) {
+void botMove(World& world, int number, int pos, bool sure) {
     const Phase now = phaseAt(world);
     if (now.phase != TOURMENT_PHASE_QUALIFY) return;
     auto& evening = eveningOf(world, now.day);
@@ -239,7 +239,7 @@ void botMove(World& world, int number, int pos) {
     if (seatOf(evening, mover.player().account_id())) return;
     const auto& seat = evening.seats(pos - 1);
     if (seat.is_in_battle()) return;
-    if (seat.account_id() != 0) {
+    if (seat.account_id() != 0 && !sure) {
         auto& holder = world.role(seat.account_id());
         // The stronger is likelier to win, but never sure to.
         const double chance = 1.0 * (powerOf(mover) + 1) / (powerOf(mover) + powerOf(holder) + 2);
@@ -257,7 +257,7 @@ void botTick(World& world, int chain) {
     auto& evening = world.get(kEvening);
     if (evening.chain() != chain || evening.held() || phaseAt(world).phase != TOURMENT_PHASE_QUALIFY) return;
     if (evening.watchers().empty()) return;
-    botMove(world, world.random().between(1, kBotCount), world.random().between(1, kTourSeats));
+    botMove(world, world.random().between(1, kBotCount), world.random().between(1, kTourSeats), false);
     world.after(kTourBotSeconds, [chain](World& later) { botTick(later, chain); });
 }
 
@@ -501,7 +501,7 @@ void holdTournamentBots(World& world, bool held) {
 }
 
 void moveTournamentBot(World& world, int number, int pos) {
-    botMove(world, number, pos);
+    botMove(world, number, pos, true);
 }
 
 void addTournament(Rules& rules) {

@@ -16,7 +16,8 @@ inline constexpr double kTourBotSeconds = 15;
 
 /// Held, the bots take and challenge no seats by themselves.
 void holdTournamentBots(World& world, bool held);
-/// Bot `number` takes seat `pos`, from its holder if there is one, with the pushes that go with it.
+/// Bot `number` takes seat `pos` while seats can be taken, from its holder if there is one, with the pushes that go
+/// with it. A bot that holds a seat already stays where it is.
 void moveTournamentBot(World& world, int number, int pos);
 
 }  // namespace sandbox

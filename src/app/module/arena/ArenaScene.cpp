@@ -224,13 +224,9 @@ void ArenaScene::dropPhaseViews(int from, int to) {
     // What one phase showed has no place in the next; a seat list stays only from seat-taking into betting.
     removeChild(kChampionNode);
     removeChild(kVsNode);
-    semifinal_list->hide();
-    const bool keeps_seats = from == TOURMENT_PHASE_QUALIFY && to == TOURMENT_PHASE_GUESS;
-    if (!keeps_seats) {
-        seat_list->hide();
-        cur_group.reset();
-    }
-    if (!seat_list->visible()) showView(View::Groups);
+    if (from == TOURMENT_PHASE_QUALIFY && to == TOURMENT_PHASE_GUESS && view == View::Seats) return;
+    cur_group.reset();
+    showView(View::Groups);
 }
 
 void ArenaScene::showView(View shown) {
@@ -238,9 +234,10 @@ void ArenaScene::showView(View shown) {
     group_list->visible(shown == View::Groups);
     seat_list->visible(shown == View::Seats);
     semifinal_list->visible(shown == View::Semifinals);
-    if (shown != View::Groups) group_arrows->setArrowVisible(false, false);
-    if (shown != View::Seats) seat_arrows->setArrowVisible(false, false);
-    if (shown != View::Semifinals) semifinal_arrows->setArrowVisible(false, false);
+    // Each list's arrows go and come with it.
+    group_arrows->visible(shown == View::Groups);
+    seat_arrows->visible(shown == View::Seats);
+    semifinal_arrows->visible(shown == View::Semifinals);
 }
 
 void ArenaScene::changePhase() {
@@ -413,9 +410,7 @@ void ArenaScene::onItemClick(int index) {
     } else if (current_phase == TOURMENT_PHASE_MATCH) {
         if (index < 1 || index > static_cast<int>(draw_list.size())) return;
         showView(View::GroupPairing);
-        group_list->hide();
         setVsInfo(draw_list[index - 1]);
-        view = View::GroupPairing;
     }
 }
 
@@ -637,9 +632,8 @@ void ArenaScene::setVsInfo(const Seats& pairing) {
 
 void ArenaScene::onItemClick2(int index) {
     if (index < 1 || index > static_cast<int>(draw_list.size())) return;
-    semifinal_list->hide();
+    showView(View::SemifinalPairing);
     setVsInfo(draw_list[index - 1]);
-    view = View::SemifinalPairing;
 }
 
 void ArenaScene::onChampionResp(const TourPlayerInfo& reply) {
