@@ -205,7 +205,7 @@ void ArenaScene::onPhaseUpdate() {
     if (!next_phase) return;
     const auto now = global().comm().server_time;
     const auto left = std::max<std::int64_t>(0, *next_phase - now);
-    if (const auto panel = child(kChampionNode)) panel->child<Text>("time_plate/time")->text(longClock(left));
+    if (const auto panel = child(kChampionNode)) panel->child<DigitStrip>("time_plate/time")->text(longClock(left));
     root->child<DigitStrip>("time_bg/AtlasLabel_1")->text(shortClock(left));
     if (*next_phase <= now) phase_request.send();
 }
@@ -667,7 +667,7 @@ void ArenaScene::setChampion() {
     }
     if (next_phase) {
         const auto left = std::max<std::int64_t>(0, *next_phase - global().comm().server_time);
-        panel->child<Text>("time_plate/time")->text(longClock(left));
+        panel->child<DigitStrip>("time_plate/time")->text(longClock(left));
     }
 }
 

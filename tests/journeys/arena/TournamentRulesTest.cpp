@@ -1,0 +1,185 @@
+// The tournament's rules on screen: grouping, clocks, the quick challenge's pick, the stake check, the arrows and
+// the views that a change of phase takes away.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PlayerManager.h"
+#include "app/module/arena/ArenaPopups.h"
+#include "app/module/arena/ArenaScene.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/tournament/Tournament.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+using Seat = ArenaScene::Seat;
+
+constexpr int kQualifyAt = sandbox::kTourNoticeSeconds + 60;
+constexpr int kGuessAt = sandbox::kTourNoticeSeconds + sandbox::kTourQualifySeconds;
+constexpr int kMatchAt = kGuessAt + sandbox::kTourGuessSeconds;
+constexpr int kRestAt = kMatchAt + sandbox::kTourMatchSeconds;
+
+Seat seat(std::int64_t account, int power) {
+    Seat made;
+    made.set_account_id(account);
+    made.set_power(power);
+    return made;
+}
+
+LogicMsg_pb::TourPlayerInfoList listOf(int count) {
+    LogicMsg_pb::TourPlayerInfoList list;
+    for (int i = 0; i < count; ++i) *list.add_list() = seat(100 + i, 0);
+    return list;
+}
+
+struct TournamentRules : Journey {};
+
+TEST_F(TournamentRules, SeatsGroupByFourAndEntriesPairByTwo) {
+    const auto groups = ArenaScene::groupSeats(listOf(10));
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[2].size(), 2u);
+    EXPECT_EQ(groups[2][1].pos(), 10);
+    EXPECT_EQ(groups[1][3].pos(), 8);
+    const auto pairings = ArenaScene::pairEntries(listOf(9));
+    ASSERT_EQ(pairings.size(), 5u);
+    EXPECT_EQ(pairings[4].size(), 1u);
+    EXPECT_EQ(ArenaScene::longClock(3725), "01/02/05");
+    EXPECT_EQ(ArenaScene::shortClock(3725), "62/05");
+}
+
+TEST_F(TournamentRules, TheQuickChallengeGoesForTheWeakestEmptySeatElseAnyHeldOne) {
+    auto groups = ArenaScene::groupSeats(listOf(8));
+    groups[0][2] = seat(0, 0);
+    groups[0][2].set_pos(3);
+    groups[1][2] = seat(0, 0);
+    groups[1][2].set_pos(7);
+    EXPECT_EQ(ArenaScene::pickSeat(groups)->pos(), 3);
+    const auto held = ArenaScene::groupSeats(listOf(8));
+    EXPECT_NE(ArenaScene::pickSeat(held)->account_id(), 0);
+    EXPECT_FALSE(ArenaScene::pickSeat({}));
+}
+
+TEST_F(TournamentRules, AStakeIsCheckedAsAWhole) {
+    struct Case {
+        std::string typed;
+        std::int64_t coins;
+        std::vector<std::string> messages;
+        std::string field;
+        std::optional<std::int64_t> stake;
+    };
+    const auto error3 = LANG("ARENA_INPUT_ERROR3", {{"num", 350000}});
+    const Case cases[] = {
+        {"40000", 500000, {}, "40000", 40000},
+        {"45000", 500000, {LANG("ARENA_INPUT_TIPS")}, "40000", {}},
+        {"360000", 500000, {error3}, "", {}},
+        {"9000", 500000, {LANG("ARENA_INPUT_ERROR2")}, "", {}},
+        {"4", 500000, {LANG("ARENA_INPUT_ERROR2")}, "", {}},
+        {"30000", 25000, {LANG("ARENA_INPUT_ERROR5")}, "", {}},
+        {"35000", 25000, {LANG("ARENA_INPUT_TIPS"), LANG("ARENA_INPUT_ERROR5")}, "", {}},
+        {"4e4", 500000, {LANG("ARENA_INPUT_ERROR")}, "", {}},
+        {"99999999999999999999", 500000, {error3}, "", {}},
+    };
+    for (const auto& [typed, coins, messages, field, stake] : cases) {
+        const auto check = checkStake(typed, 35, coins);
+        EXPECT_THAT(check.messages, testing::ElementsAreArray(messages)) << typed;
+        EXPECT_EQ(check.field, field) << typed;
+        EXPECT_EQ(check.stake, stake) << typed;
+    }
+}
+
+class TournamentScreen : public Journey {
+protected:
+    int evening() {
+        int start = 0;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            start = role.world.dayStart() + 20 * 3600 + 30 * 60;
+            sandbox::holdTournamentBots(role.world, true);
+        });
+        return start;
+    }
+
+    void enter(int moment) {
+        sandbox.setTime(moment);
+        player.logIn(kVeteran).expectScene("MainScene").wait(2);
+        player.tap("img_battle_activity").expectShown("ArenaScene").wait(1);
+    }
+
+    /// Lets the clocks run into the next phase, which the scene asks for once its own has run out.
+    void runInto(int moment) {
+        sandbox.setTime(moment);
+        player.wait(2);
+    }
+};
+
+TEST_F(TournamentScreen, AGoodStakeGoesAsTyped) {
+    const int start = evening();
+    enter(start + kGuessAt + 10);
+    player.tap("group_list/#0").expectShown("seat_list").wait(1);
+    player.tap("seat_list/bg/choose/xia2").expectShown("ArenaQuiz");
+    player.type("ArenaQuiz/inpute_money", "40000");
+    player.expectText("ArenaQuiz/inpute_money", "40000");
+    player.tap("ArenaQuiz/btn_normal").expectGone("ArenaQuiz");
+    EXPECT_EQ(sandbox.requests(TOURNAMENT_GUESS).size(), 1u);
+}
+
+TEST_F(TournamentScreen, AStakeIsCutWhenTypedAndCheckedAgainBeforeSending) {
+    const int start = evening();
+    enter(start + kGuessAt + 10);
+    player.tap("group_list/#0").expectShown("seat_list").wait(1);
+    player.tap("seat_list/bg/choose/xia2").expectShown("ArenaQuiz");
+    player.type("ArenaQuiz/inpute_money", "45000");
+    player.expectText("ArenaQuiz/inpute_money", "40000");
+    // The coins are spent elsewhere before the bet goes.
+    sandbox.edit(kVeteran, [](Role& role) { role.player().set_money(30000); });
+    player.waitFor("the coins", [] { return global().player().money() == 30000; });
+    player.tap("ArenaQuiz/btn_normal").wait(1);
+    player.expectShown("ArenaQuiz");
+    EXPECT_EQ(sandbox.requests(TOURNAMENT_GUESS).size(), 0u);
+}
+
+TEST_F(TournamentScreen, TheArrowsPageByOneGroupTillTheLast) {
+    const int start = evening();
+    enter(start + kQualifyAt);
+    player.expectShown("group_list/#0");
+    // Nine groups, four in view: five steps bring the last into view, and no arrow points further.
+    for (int step = 0; step < 4; ++step) player.tap("_page_arrow_/arrow2").wait(0.5);
+    EXPECT_TRUE(player.sees("_page_arrow_/arrow2"));
+    player.tap("_page_arrow_/arrow2").wait(0.5);
+    EXPECT_FALSE(player.sees("_page_arrow_/arrow2"));
+    EXPECT_TRUE(player.sees("_page_arrow_/arrow1"));
+}
+
+TEST_F(TournamentScreen, APhaseChangeTakesTheViewsOfThePhaseBefore) {
+    const int start = evening();
+    enter(start + kGuessAt - 3);
+    player.tap("group_list/#0").expectShown("seat_list");
+    // From seat-taking into betting the open seats stay, now to be bet on.
+    runInto(start + kGuessAt + 1);
+    player.expectShown("seat_list/bg/choose");
+    // Into the bracket they go, and no bet can be opened from them.
+    runInto(start + kMatchAt + 1);
+    player.expectGone("seat_list").expectShown("group_list/#0");
+    player.tap("group_list/#0").expectShown("VsNode");
+    runInto(start + kRestAt + 1);
+    player.expectGone("VsNode").expectShown("group_list/#0");
+}
+
+TEST_F(TournamentScreen, TheChampionMakesWayForTheNextEvening) {
+    const int start = evening();
+    // After the evening, still in the tournament's hours.
+    enter(start + kRestAt + 4 * 180);
+    player.expectShown("ArenaChampion/btn_rank");
+    runInto(start + 24 * 3600 + sandbox::kTourNoticeSeconds + 1);
+    player.expectGone("ArenaChampion").expectShown("group_list/#0");
+}
+
+}  // namespace
+}  // namespace korvane
