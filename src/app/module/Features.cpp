@@ -50,6 +50,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installSport);
     FEATURE(installRank);
     FEATURE(installArena);
+    FEATURE(installHonor);
 }
 
 }  // namespace korvane

@@ -147,7 +147,7 @@ void ArenaScene::onEnter() {
 
 void ArenaScene::onExit() {
     app().net().send(TOURNAMENT_EXIT_UI);
-    phase_update = {};
+    phase_update.cancel();
     Layer::onExit();
 }
 

@@ -1,0 +1,255 @@
+#include "app/module/honor/HonorBattleScene.h"
+
+#include <cmath>
+
+#include "app/MyApp.h"
+#include "app/comm/PicturePaths.h"
+#include "app/component/TopBar.h"
+#include "app/config/Constants.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/Grade3v3Row.h"
+#include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/red/RedManager.h"
+#include "app/global/red/RedTypes.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/HonorArgs.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/net/MsgCenter.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/LogicEnums.pb.h"
+#include "app/system/Screens.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Runtime.h"
+#include "engine/widget/Bar.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Panel.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+
+constexpr int kPopupZ = 9999;
+constexpr int kWaitSeconds = 30;
+constexpr int kDay = 24 * 60 * 60;
+constexpr double kShareDelay = 2.5;
+
+std::optional<ShareType> shareOf(int grade) {
+    switch (grade) {
+        case 5: return ShareType::HONOR5;
+        case 8: return ShareType::HONOR8;
+        case 13: return ShareType::HONOR13;
+        case 18: return ShareType::HONOR18;
+        case 19: return ShareType::HONOR19;
+        case 20: return ShareType::HONOR20;
+        default: return {};
+    }
+}
+
+template <class Args>
+void popUp(Args args) {
+    if (const auto popup = app().openPopup(std::move(args))) popup->zOrder(kPopupZ);
+}
+
+}  // namespace
+
+HonorBattleScene::HonorBattleScene(HonorBattleArgs)
+    : query(this, HONOR_BATTLE_QUERY, &HonorBattleScene::initCrossHint),
+      join(this, HONOR_BATTLE_PART_IN, &HonorBattleScene::onJoinResp),
+      cancel(this, HONOR_BATTLE_PART_CANCEL, &HonorBattleScene::onCancelResp, {.time_out = 10}) {
+    root = app().loadJson(*this, "HonorBattleLayer.csb");
+    root->child("img_content_bg/panel_cross")->hide();
+    root->child("panel")->hide();
+    setApply(true);
+    const auto bind = [this](std::string_view name, std::function<void()> action) {
+        root->child<Widget>(name)->onTouch(app().commClickHandler(this, [action](Ref<Widget>) { action(); }));
+    };
+    bind("btn_team", [] {
+        // The line-up of the honour list, by its own defaults.
+        if (const auto popup = app().screens().create("HonorBattleTeam")) ADD_TO_SCENE(popup->zOrder(kPopupZ));
+    });
+    bind("img_rank_bg/img_icon", [] { popUp(HonorScoreArgs{}); });
+    bind("btn_rank", [] { popUp(HonorRankArgs{}); });
+    bind("btn_week", [] { popUp(HonorWeekArgs{}); });
+    bind("btn_shop", [this] {
+        // Whatever the state: a player who goes shopping leaves the queue.
+        app().net().send(HONOR_BATTLE_PART_CANCEL);
+        helper::links::toShopHonor();
+    });
+    updateRank();
+    top_bar = add<TopBar>([] { app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); },
+                          TopBar::Fields{TopBar::Field::Diamond, TopBar::Field::Coin});
+
+    auto& net = app().net();
+    net.addListen(BATTLE_BEGIN_LOAD, this, &HonorBattleScene::onBeginResp);
+    for (const int cmd : {MISSION_COMPLETE, HERO_TO_BATTLE_SINGLE, HERO_TO_BATTLE}) {
+        net.addListen(cmd, Owner(this), [this](const Reply& reply) {
+            if (!reply.failed()) redCheck();
+        });
+    }
+}
+
+void HonorBattleScene::onEnter() {
+    Layer::onEnter();
+    helper::music::playCityMusic();
+    redCheck();
+    auto& player = global().player();
+    if (std::exchange(player.isHonorRankUp, false)) {
+        rankUpEffect();
+        if (const auto share = shareOf(player.honorbattle_rank() + 1)) {
+            runtime().scheduler.after(this, kShareDelay, [type = *share] { helper::pop::share(type); });
+        }
+    }
+    query.send();
+}
+
+void HonorBattleScene::onExit() {
+    // A player who leaves while in the queue leaves it, whether or not the display still counts.
+    if (state != Queue::Idle) app().net().send(HONOR_BATTLE_PART_CANCEL);
+    stopWait();
+    Layer::onExit();
+}
+
+void HonorBattleScene::updateRank() {
+    const auto& player = global().player();
+    if (const auto grade = csv<Grade3v3Row>(player.honorbattle_rank() + 1)) {
+        root->child<Image>("img_rank_bg/img_icon")->texture(helper::logic::getHonorRankPath(grade->icon()));
+        root->child<Text>("label_rank")->text(grade->name());
+        const int score = player.honorbattle_score();
+        const double percent = grade->exp() == 0 ? 100 : std::min(100.0, score * 100.0 / grade->exp());
+        root->child<Bar>("progress_bg/loadingBar")->percent(percent);
+        root->child<Text>("progress_bg/label_title")->text(fmt::format("{}/{}", score, grade->exp()));
+    }
+    root->child<Text>("img_content_bg/counters/label_times")->text(std::to_string(player.honorbattle_remain_times()));
+    root->child<Text>("img_content_bg/counters/label_shell")->text(std::to_string(player.bullet_shell()));
+    root->child<Text>("img_content_bg/counters/label_win")->text(std::to_string(player.flag_honor_battle_con_win()));
+    root->child<Text>("img_content_bg/counters/label_kill")
+        ->text(std::to_string(player.flag_honor_battle_total_kill()));
+}
+
+void HonorBattleScene::redCheck() {
+    auto& red = global().red();
+    red.checkRed(root->child("btn_week"), RedTypes::WeekReward, {-10, -10});
+    red.checkRed(root->child("btn_team"), RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_HONOR_BATTLE), {-20, -20});
+}
+
+void HonorBattleScene::initCrossHint(const Base_pb::Int32IDValue& reply) {
+    const auto panel = root->child("img_content_bg/panel_cross");
+    panel->show();
+    const auto label = panel->child<Text>("label_cross");
+    if (reply.id() != 0) {
+        label->setRich(LANG("HONOR_CROSS_IN"));
+        return;
+    }
+    const auto left = std::max<std::int64_t>(0, reply.value() - global().comm().server_time);
+    const auto days = static_cast<std::int64_t>(std::ceil(static_cast<double>(left) / kDay));
+    label->setRich(LANG("HONOR_CROSS_DAYS", {{"days", days}}));
+}
+
+void HonorBattleScene::setApply(bool is_join) {
+    const auto button = root->child<Button>("img_content_bg/btn_apply");
+    button->title(LANG(is_join ? "HONOR_APPLY" : "HONOR_CANCEL"));
+    button->onTouch(app().commClickHandler(this, [this, is_join](Ref<Widget>) {
+        if (is_join) {
+            onBtnJoin();
+        } else {
+            onBtnCancel();
+        }
+    }));
+}
+
+void HonorBattleScene::onBtnJoin() {
+    join.send(root->child<Widget>("img_content_bg/btn_apply"));
+}
+
+void HonorBattleScene::onBtnCancel() {
+    cancel.send(root->child<Widget>("img_content_bg/btn_apply"));
+}
+
+void HonorBattleScene::onJoinResp() {
+    setApply(false);
+    stopWait();
+    state = Queue::Waiting;
+    wait_timer = runtime().scheduler.every(this, 1, [this] { waitTimer(); });
+}
+
+void HonorBattleScene::onCancelResp() {
+    setApply(true);
+    stopWait();
+    state = Queue::Idle;
+}
+
+void HonorBattleScene::stopWait() {
+    wait_timer.cancel();
+    seconds.reset();
+    const auto panel = root->child("panel");
+    panel->stop();
+    panel->hide();
+}
+
+void HonorBattleScene::waitTimer() {
+    const int left = seconds.value_or(kWaitSeconds) - 1;
+    if (left < 0) {
+        stopWait();
+        state = Queue::WaitingWithoutDisplay;
+        return;
+    }
+    seconds = left;
+    const auto panel = root->child("panel");
+    panel->show();
+    panel->scale(-1, 1);
+    panel->run(act::sequence({act::scaleTo(0.3, 1, 1), act::delay(0.1), act::call([this] {
+                                  if (seconds) showSeconds(*seconds);
+                              })}));
+}
+
+void HonorBattleScene::showSeconds(int value) {
+    const auto panel = root->child("panel");
+    const auto digit = [](int d) { return fmt::format("#ui/honnorbattle/num{}.png", d); };
+    const bool two = value >= 10;
+    panel->child("num1")->visible(two);
+    panel->child("num2")->visible(two);
+    panel->child("num3")->visible(!two);
+    if (two) {
+        panel->child<Image>("num1")->texture(digit(value / 10));
+        panel->child<Image>("num2")->texture(digit(value % 10));
+    } else {
+        panel->child<Image>("num3")->texture(digit(value));
+    }
+}
+
+void HonorBattleScene::onBeginResp(const Reply&) {
+    // The battle takes the player from the queue.
+    stopWait();
+    state = Queue::Idle;
+}
+
+void HonorBattleScene::rankUpEffect() {
+    const auto size = screenSize();
+    const auto shade = make<Panel>();
+    shade->size(size).color(kBlack).opacity(0);
+    shade->touchable(true);
+    addChild(shade, 100);
+    shade->run(act::sequence({act::fadeTo(0.5, 180), act::delay(1), act::fadeOut(1), act::remove()}));
+
+    const auto icon = root->child<Image>("img_rank_bg/img_icon");
+    const auto copy = clone(icon);
+    copy->pos(size.at({0.5, 0.5})).scale(5);
+    addChild(copy, 101);
+    copy->run(act::sequence(
+        {act::scaleTo(0.2, 1.5), act::delay(0.8), act::spawn({act::fadeOut(1), act::scaleTo(1, 0.5)}), act::remove()}));
+    const auto words = make<Image>();
+    words->texture("#ui/font/honorbattle_upgrade.png").pos(size.at({0.5, 0.7})).opacity(0);
+    addChild(words, 102);
+    words->run(act::sequence({act::fadeIn(0.3), act::delay(1.4), act::fadeOut(0.3), act::remove()}));
+    icon->opacity(0);
+    icon->run(act::sequence({act::delay(1.3), act::fadeIn(1)}));
+}
+
+}  // namespace korvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "app/helper/links/ContestArgs.h"
+#include "app/net/Reply.h"
+#include "app/system/Request.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Layer.h"
+
+namespace korvane {
+
+class TopBar;
+
+/// The honour battles' hub: the grade, the score and the counters, and the match queue with its wait display. The
+/// server begins the battle; after it the hub is built anew.
+class HonorBattleScene : public Layer {
+public:
+    explicit HonorBattleScene(HonorBattleArgs args);
+
+    /// Where the queue stands: the button reads Cancel in both waiting states.
+    enum class Queue { Idle, Waiting, WaitingWithoutDisplay };
+    Queue queue() const { return state; }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void updateRank();
+    void redCheck();
+    void initCrossHint(const Base_pb::Int32IDValue& reply);
+    void onBtnJoin();
+    void onBtnCancel();
+    void onJoinResp();
+    void onCancelResp();
+    void setApply(bool join);
+    void stopWait();
+    void waitTimer();
+    void showSeconds(int seconds);
+    void rankUpEffect();
+    void onBeginResp(const Reply& push);
+
+    Ref<Panel> root;
+    Ref<TopBar> top_bar;
+    Queue state = Queue::Idle;
+    Timer wait_timer;
+    std::optional<int> seconds;
+    Request<Base_pb::Int32IDValue> query;
+    Request<> join;
+    Request<> cancel;
+};
+
+}  // namespace korvane

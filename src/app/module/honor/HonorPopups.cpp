@@ -1,0 +1,281 @@
+#include "app/module/honor/HonorPopups.h"
+
+#include <cmath>
+
+#include "app/MyApp.h"
+#include "app/comm/PicturePaths.h"
+#include "app/component/TopBar.h"
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/Grade3v3Row.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/MissionManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/LogicEnums.pb.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/DigitStrip.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+
+constexpr int kDay = 24 * 60 * 60;
+constexpr int kClaimed = 2;
+constexpr double kIconScale = 0.8;
+constexpr double kRowStep = 0.02;
+constexpr int kRowTimerTag = 124325;
+constexpr double kPopStart = 0.7;
+
+/// A grade's row, or the highest that exists below it.
+Grade3v3Row gradeAtMost(int grade) {
+    for (int at = grade; at > 0; --at) {
+        if (const auto row = csv<Grade3v3Row>(at)) return row;
+    }
+    return {};
+}
+
+void popIn(Ref<Node> node) {
+    node->scale(kPopStart).run(act::scaleTo(0.2, 1));
+}
+
+}  // namespace
+
+HonorBattleScore::HonorBattleScore(HonorScoreArgs) {
+    const auto root = app().loadJson(*this, "HonorBattleScore.csb");
+    const int grade = global().player().honorbattle_rank() + 1;
+    initRank(root->child("bg/img_cur_rank"), grade);
+    initRank(root->child("bg/img_next_rank"), grade + 1);
+    root->child<Widget>("bg/btn_back")->onTouch(app().commCloseHandler(this));
+    popIn(root->child("bg"));
+}
+
+void HonorBattleScore::initRank(Ref<Node> card, int grade) {
+    const auto row = gradeAtMost(grade);
+    if (!row) return;
+    card->child<Image>("rank_icon_bg/rank_icon")->texture(helper::logic::getHonorRankPath(row->icon()));
+    card->child<Text>("label_rank")->text(row->name());
+    card->child<Text>("reward_bg/label_reward")->setRich(LANG("HONOR_RANK_REWARD", {{"num", row->bullet_shell()}}));
+}
+
+HonorBattleRank::HonorBattleRank(HonorRankArgs given)
+    : PopupLayer({.closable = true}),
+      args(std::move(given)),
+      list_request(this, TOPTEN_GET_LIST, &HonorBattleRank::showRankList, {.block = true}) {
+    root = app().loadJson(*this, "HonorBattleRank.csb");
+    add<TopBar>([this] { onBack(); }, TopBar::Fields{});
+    for (const auto* name : {"panel1/row", "panel2/row", "img_bottom"}) root->child(name)->hide();
+    for (int tab = 1; tab <= 2; ++tab) {
+        root->child<Widget>(fmt::format("tab{}", tab))->onTouch(app().commClickHandler(this, [this, tab](Ref<Widget>) {
+            onTabClick(tab);
+        }));
+    }
+    onTabClick(1);
+    showRewards();
+}
+
+void HonorBattleRank::onEnter() {
+    PopupLayer::onEnter();
+    list_request.send(PROTO<Base_pb::Int32ID>(static_cast<int>(LogicMsg_pb::TopTenType_HonorBattle)));
+}
+
+void HonorBattleRank::onBack() {
+    if (args.on_close) args.on_close();
+    removeFromParent();
+}
+
+void HonorBattleRank::onTabClick(int tab) {
+    current_tab = tab;
+    for (int each = 1; each <= 2; ++each) {
+        root->child<Button>(fmt::format("tab{}", each))->enabled(each != tab);
+        root->child(fmt::format("panel{}", each))->visible(each == tab);
+    }
+}
+
+void HonorBattleRank::showRewards() {
+    const auto list = root->child<ListView>("panel1/list");
+    const auto model = root->child<Widget>("panel1/row");
+    const int current = global().player().honorbattle_rank() + 1;
+    auto rows = csvAll<Grade3v3Row>();
+    std::ranges::sort(rows, [](const auto& a, const auto& b) { return a->id() > b->id(); });
+    int position = 0;
+    for (const auto& grade : rows) {
+        const auto row = clone(model);
+        row->show();
+        row->child<Text>("label_scope")->text(grade->name());
+        const auto items = row->child<ListView>("list_items");
+        const auto rewards = grade->reward_text();
+        row->run(act::sequence({act::delay(position * 0.05), act::call([items, rewards] {
+                                    for (const auto& reward : rewards) {
+                                        const auto icon = helper::component::createItemIcon(
+                                            reward.item_id, {.count = std::int64_t{reward.count}, .tip = true});
+                                        icon->scale(kIconScale);
+                                        items->pushItem(icon);
+                                    }
+                                })}));
+        list->pushItem(row);
+        ++position;
+        if (grade->id() != current) continue;
+        const auto box = root->child("panel1/img_grade");
+        box->child<Text>("label_name")->text(grade->name());
+        const auto grid = box->child("panel_rewards");
+        grid->removeAllChildren();
+        int index = 0;
+        for (const auto& reward : rewards) {
+            const auto icon = helper::component::createItemIcon(reward.item_id, {.count = std::int64_t{reward.count}});
+            icon->scale(kIconScale).pos({50.0 + (index % 2) * 100, grid->size().height - 50 - (index / 2) * 100});
+            grid->addChild(icon);
+            ++index;
+        }
+    }
+}
+
+void HonorBattleRank::createRankRow(Widget& row, int place, const LogicMsg_pb::TopTenSingleRcd& record) const {
+    const bool medal = place >= 1 && place <= 3;
+    row.child("img_medal")->visible(medal);
+    row.child("atlas_rank")->visible(!medal);
+    if (medal) {
+        row.child<Image>("img_medal")->texture(fmt::format("#ui/public/rank{}.png", place));
+    } else {
+        row.child<DigitStrip>("atlas_rank")->text(std::to_string(place));
+        row.child("atlas_rank")->scale(place > 99 ? 0.4 : 1);
+    }
+    row.child<Text>("label_name")->setRich("<w>" + literal(record.player_name()));
+    row.child<Text>("label_level")->text(fmt::format("Lv.{}", record.level()));
+    const auto grade = csv<Grade3v3Row>(record.value_1() + 1);
+    row.child<Text>("label_grade")->text(grade ? grade->name() : std::string());
+    row.child<Text>("label_score")->text(std::to_string(record.value_2()));
+    const auto half = row.child<Image>("clip/img_half");
+    const bool known = static_cast<bool>(csv<MercenaryRow>(record.hero_id()));
+    half->visible(known);
+    if (known) half->texture(helper::logic::getHeroHalf(record.hero_id()));
+}
+
+void HonorBattleRank::showRankList(const LogicMsg_pb::TopTenMsg& reply) {
+    const auto list = root->child<ListView>("panel2/list");
+    const auto model = root->child<Widget>("panel2/row");
+    list->removeAllItems();
+    if (reply.my_index() > 0) {
+        const auto own = clone(model);
+        own->show();
+        createRankRow(*own, reply.my_index(), reply.my_info());
+        own->child("img_self")->show();
+        list->pushItem(own);
+    }
+    auto next = std::make_shared<int>(0);
+    const auto records = std::make_shared<LogicMsg_pb::TopTenMsg>(reply);
+    list->stop(kRowTimerTag);
+    const auto add_row = [this, list, model, next, records] {
+        if (*next >= records->list_size()) {
+            list->stop(kRowTimerTag);
+            return;
+        }
+        const int place = *next + 1;
+        const auto row = clone(model);
+        row->show();
+        row->child("img_self")->hide();
+        createRankRow(*row, place, records->list(*next));
+        row->scale(0).run(act::sequence({act::delay(place * 0.05), act::scaleTo(0.1, 1)}));
+        list->pushItem(row);
+        ++*next;
+    };
+    list->run(act::forever(act::sequence({act::delay(kRowStep), act::call(std::function<void()>(add_row))})),
+              kRowTimerTag);
+
+    const auto bottom = root->child("img_bottom");
+    bottom->show();
+    const auto left = std::max<std::int64_t>(0, reply.reward_time() - global().comm().server_time);
+    bottom->child<Text>("label_time")
+        ->setRich(LANG("HONOR_RANK_RWD_TIME", {{"days", static_cast<std::int64_t>(std::ceil(double(left) / kDay))}}));
+}
+
+HonorBattleWeek::HonorBattleWeek(HonorWeekArgs)
+    : PopupLayer({.closable = true}), claim(this, MISSION_COMPLETE, &HonorBattleWeek::onMissionCompleteResp) {
+    root = app().loadJson(*this, "HonorBattleWeek.csb");
+    add<TopBar>([this] { removeFromParent(); }, TopBar::Fields{});
+    showRewards();
+    popIn(root->child("bg"));
+}
+
+void HonorBattleWeek::showRewards() {
+    const auto panel = root->child("bg/panel_rewards");
+    const auto model = panel->child<Widget>("template");
+    const auto label = root->child<Text>("bg/label_times");
+    int n = 0;
+    for (const int id : kMissions) {
+        const auto mission = global().mission().getMissionInfoById(id);
+        if (!mission) continue;
+        ++n;
+        const auto& condition = mission->complete_list().list_size() > 0
+                                    ? mission->complete_list().list(0)
+                                    : ConfigMsg_pb::MissionCondition::default_instance();
+        label->setRich(LANG("HONOR_WEEK_REWARD_TIMES", {{"num", condition.current()}}));
+        const auto row = clone(model);
+        row->show();
+        row->tag(id);
+        const double height = model->size().height;
+        row->pos({panel->size().width / 2, panel->size().height - n * height - (n - 1) * 10 + height / 2});
+        panel->addChild(row, 10 - n);
+        if (n == 1) {
+            row->removeChild("bar");
+            row->removeChild("bar_bg");
+        } else {
+            row->child("bar")->visible(condition.current() >= condition.num());
+        }
+        row->child<DigitStrip>("count_bg/atlas")->text(std::to_string(condition.num()));
+        const auto cells = row->child("rwd_bg");
+        int index = 0;
+        for (const auto& reward : mission->reward_list().list()) {
+            const auto icon =
+                helper::component::createItemIcon(reward.type_id(), {.count = std::int64_t{reward.num()}, .tip = true});
+            const double x = 40 + (index % 10) * (icon->size().width * kIconScale + 20);
+            icon->scale(kIconScale).pos({ISLEFT() ? x : row->size().width - 170 - x, cells->size().height / 2 + 14});
+            cells->addChild(icon);
+            ++index;
+        }
+        const auto button = row->child<Button>("btn");
+        if (mission->status() == kClaimed) {
+            button->title(LANG("ACTIVITY_ALREADY_RECEIVE"));
+            button->enabled(false);
+        } else if (condition.current() < condition.num()) {
+            button->enabled(false);
+        } else {
+            button->onTouch(
+                app().commClickHandler(this, [this, id](Ref<Widget> pressed) { onBtnReceive(id, pressed); }));
+        }
+    }
+    model->removeFromParent();
+    if (n == 0) {
+        root->child("bg/chat_name_bg")->hide();
+        label->setRich(LANG("HONOR_WEEK_REWARD_DONE"));
+        label->pos(root->child("bg")->size().at({0.5, 0.5}));
+    }
+}
+
+void HonorBattleWeek::onBtnReceive(int mission_id, Ref<Widget> button) {
+    claim.send(PROTO<Base_pb::Int32IDValue>(mission_id, 0), mission_id, button);
+}
+
+void HonorBattleWeek::onMissionCompleteResp(const ConfigMsg_pb::MissionRewardList& rewards, const int& mission_id) {
+    helper::pop::item(rewards);
+    for (const auto& row : root->child("bg/panel_rewards")->children()) {
+        if (row->tag() != mission_id) continue;
+        const auto button = row->child<Button>("btn");
+        button->title(LANG("ACTIVITY_ALREADY_RECEIVE"));
+        button->enabled(false);
+    }
+}
+
+}  // namespace korvane

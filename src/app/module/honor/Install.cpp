@@ -1,0 +1,20 @@
+#include "app/module/honor/Install.h"
+
+#include "app/MyApp.h"
+#include "app/helper/links/ContestArgs.h"
+#include "app/helper/links/HonorArgs.h"
+#include "app/module/honor/HonorBattleScene.h"
+#include "app/module/honor/HonorPopups.h"
+#include "app/system/Screens.h"
+
+namespace korvane {
+
+void installHonor(MyApp& application) {
+    auto& screens = application.screens();
+    screens.add<HonorBattleScene, HonorBattleArgs>();
+    screens.add<HonorBattleScore, HonorScoreArgs>();
+    screens.add<HonorBattleRank, HonorRankArgs>();
+    screens.add<HonorBattleWeek, HonorWeekArgs>();
+}
+
+}  // namespace korvane

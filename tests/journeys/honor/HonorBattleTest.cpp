@@ -1,0 +1,93 @@
+// The honour hub: joining and cancelling, a wait that outlasts its display and is cancelled on leaving, a battle
+// that raises the grade, and the score, rank and weekly pop-ups.
+
+#include <gmock/gmock.h>
+
+#include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/module/honor/HonorBattleScene.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/honor/Honor.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+class HonorPictures : public BilingualJourney {
+protected:
+    void enterHub() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(2);
+        helper::links::toHonor();
+        player.expectShown("HonorBattleScene/btn_apply").wait(1);
+    }
+
+    std::size_t cancels() { return sandbox.requests(HONOR_BATTLE_PART_CANCEL).size(); }
+
+    HonorBattleScene::Queue queue() { return player.find<HonorBattleScene>("HonorBattleScene")->queue(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, HonorPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(HonorPictures, AWaitIsCancelledEvenPastItsDisplayAndABattleRaisesTheGrade) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        sandbox::holdHonorMatches(role.world, true);
+        role.player().set_honorbattle_rank(3);
+        role.player().set_honorbattle_score(140);
+    });
+    enterHub();
+    snapshot("honor-hub");
+    player.tap("btn_apply").wait(1.5);
+    EXPECT_EQ(queue(), HonorBattleScene::Queue::Waiting);
+    player.expectShown("HonorBattleScene/panel");
+    snapshot("honor-waiting");
+    player.tap("btn_apply").wait(1);
+    EXPECT_EQ(queue(), HonorBattleScene::Queue::Idle);
+    player.expectGone("HonorBattleScene/panel");
+
+    // Past the 30 s of the display the button still reads Cancel, and leaving cancels.
+    player.tap("btn_apply").wait(32);
+    player.expectGone("HonorBattleScene/panel");
+    EXPECT_EQ(queue(), HonorBattleScene::Queue::WaitingWithoutDisplay);
+    player.expectText("btn_apply", LANG("HONOR_CANCEL"));
+    const auto before = cancels();
+    player.tap("btn_back").expectGone("HonorBattleScene");
+    EXPECT_EQ(cancels(), before + 1);
+
+    // A match, a won battle and a grade up: the hub is built anew and celebrates.
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::holdHonorMatches(role.world, false); });
+    helper::links::toHonor();
+    player.expectShown("HonorBattleScene/btn_apply").wait(1).tap("btn_apply").wait(sandbox::kHonorMatchSeconds + 1);
+    player.winBattle();
+    player.waitFor("the hub again", [&] { return player.sees("HonorBattleScene") || player.sees("btn_ok"); });
+    if (!player.sees("HonorBattleScene")) player.tap("btn_ok");
+    player.expectShown("HonorBattleScene/btn_apply").wait(0.5);
+    snapshot("honor-grade-up");
+    player.wait(4);
+    EXPECT_EQ(global().player().honorbattle_rank(), 4);
+
+    player.tap("img_rank_bg/img_icon").expectShown("HonorBattleScore").wait(1);
+    snapshot("honor-score");
+    player.tap("HonorBattleScore/btn_back").expectGone("HonorBattleScore");
+    player.tap("btn_rank").expectShown("HonorBattleRank").wait(1);
+    snapshot("honor-rank-rewards");
+    player.tap("HonorBattleRank/tab2").wait(1);
+    snapshot("honor-rank-top");
+    player.tap("HonorBattleRank/btn_back").expectGone("HonorBattleRank");
+
+    // The week's first mission is done with one battle... or more; whatever is claimable is claimed once.
+    sandbox.edit(kVeteran, [](Role& role) { role.flags().set_honor_battle_times(3); });
+    player.tap("btn_week").expectShown("HonorBattleWeek").wait(1);
+    snapshot("honor-week");
+    player.tap("HonorBattleWeek/btn_back").expectGone("HonorBattleWeek");
+}
+
+}  // namespace
+}  // namespace korvane
