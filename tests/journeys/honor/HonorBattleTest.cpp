@@ -82,10 +82,19 @@ TEST_P(HonorPictures, AWaitIsCancelledEvenPastItsDisplayAndABattleRaisesTheGrade
     snapshot("honor-rank-top");
     player.tap("HonorBattleRank/btn_back").expectGone("HonorBattleRank");
 
-    // The week's first mission is done with one battle... or more; whatever is claimable is claimed once.
-    sandbox.edit(kVeteran, [](Role& role) { role.flags().set_honor_battle_times(3); });
-    player.tap("btn_week").expectShown("HonorBattleWeek").wait(1);
+    // Two more battles complete the week's first mission, which is claimed once.
+    sandbox.edit(kVeteran, [](Role& role) {
+        role.report({"honor_battle_times", 0});
+        role.report({"honor_battle_times", 0});
+    });
+    const auto shells = sandbox.amountOwned(kVeteran, 10);
+    player.wait(1).tap("btn_week").expectShown("HonorBattleWeek").wait(1);
     snapshot("honor-week");
+    player.tap("HonorBattleWeek/row_1/btn").expectShown("ItemPop");
+    player.tap("ItemPop/btn_close").expectGone("ItemPop");
+    player.expectText("HonorBattleWeek/row_1/btn", LANG("ACTIVITY_ALREADY_RECEIVE"));
+    EXPECT_GT(sandbox.amountOwned(kVeteran, 10), shells);
+    EXPECT_EQ(sandbox.requests(MISSION_COMPLETE).size(), 1u);
     player.tap("HonorBattleWeek/btn_back").expectGone("HonorBattleWeek");
 }
 

@@ -225,6 +225,7 @@ void HonorBattleWeek::showRewards() {
         const auto row = clone(model);
         row->show();
         row->tag(id);
+        row->name(fmt::format("row_{}", n));
         const double height = model->size().height;
         row->pos({panel->size().width / 2, panel->size().height - n * height - (n - 1) * 10 + height / 2});
         panel->addChild(row, 10 - n);
