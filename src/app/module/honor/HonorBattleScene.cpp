@@ -78,8 +78,9 @@ HonorBattleScene::HonorBattleScene(HonorBattleArgs)
     bind("btn_rank", [] { popUp(HonorRankArgs{}); });
     bind("btn_week", [] { popUp(HonorWeekArgs{}); });
     bind("btn_shop", [this] {
-        // Whatever the state: a player who goes shopping leaves the queue.
+        // Whatever the state: a player who goes shopping leaves the queue, and leaving says so no second time.
         app().net().send(HONOR_BATTLE_PART_CANCEL);
+        onCancelResp();
         helper::links::toShopHonor();
     });
     updateRank();
