@@ -11,6 +11,7 @@
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/guide/GuideManager.h"
 #include "app/global/red/RedManager.h"
 #include "app/global/red/RedTypes.h"
 #include "app/helper/links/CityArgs.h"
@@ -39,6 +40,8 @@ constexpr int kPopupZ = 9999;
 constexpr int kWaitSeconds = 30;
 constexpr int kDay = 24 * 60 * 60;
 constexpr double kShareDelay = 2.5;
+/// The tutorial's step that shows the way into the queue.
+constexpr int kJoinGuide = 120;
 
 std::optional<ShareType> shareOf(int grade) {
     switch (grade) {
@@ -100,6 +103,9 @@ void HonorBattleScene::onEnter() {
     Layer::onEnter();
     helper::music::playCityMusic();
     redCheck();
+    if (global().guide().checkGuide({kJoinGuide})) {
+        global().guide().makeMask(*this, root->child("img_content_bg/btn_apply"), {.delay = 0.5, .is_last = true});
+    }
     auto& player = global().player();
     if (std::exchange(player.isHonorRankUp, false)) {
         rankUpEffect();
