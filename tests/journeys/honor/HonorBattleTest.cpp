@@ -98,5 +98,20 @@ TEST_P(HonorPictures, AWaitIsCancelledEvenPastItsDisplayAndABattleRaisesTheGrade
     player.tap("HonorBattleWeek/btn_back").expectGone("HonorBattleWeek");
 }
 
+struct HonorQueueJourney : Journey {};
+
+TEST_F(HonorQueueJourney, LeavingAtOnceCancelsOnceAndTheShopCancelsWhateverTheState) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::holdHonorMatches(role.world, true); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(2);
+    helper::links::toHonor();
+    player.expectShown("HonorBattleScene/btn_apply").wait(1).tap("btn_apply").wait(1);
+    player.tap("btn_back").expectGone("HonorBattleScene").wait(1);
+    EXPECT_EQ(sandbox.requests(HONOR_BATTLE_PART_CANCEL).size(), 1u);
+
+    helper::links::toHonor();
+    player.expectShown("HonorBattleScene/btn_shop").wait(1).tap("btn_shop").wait(1);
+    EXPECT_EQ(sandbox.requests(HONOR_BATTLE_PART_CANCEL).size(), 2u) << "idle, and still sent";
+}
+
 }  // namespace
 }  // namespace korvane
