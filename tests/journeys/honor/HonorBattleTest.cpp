@@ -25,8 +25,8 @@ class HonorPictures : public BilingualJourney {
 protected:
     void enterHub() {
         player.logIn(kVeteran).expectScene("MainScene").wait(2);
-        helper::links::toHonor();
-        player.expectShown("HonorBattleScene/btn_apply").wait(1);
+        player.tap("img_trial").expectShown("SportChooseLayer").wait(1);
+        player.tap("image_pvp_bg/btn_pvp").expectShown("HonorBattleScene/btn_apply").wait(1);
     }
 
     std::size_t cancels() { return sandbox.requests(HONOR_BATTLE_PART_CANCEL).size(); }
@@ -44,6 +44,11 @@ TEST_P(HonorPictures, AWaitIsCancelledEvenPastItsDisplayAndABattleRaisesTheGrade
     });
     enterHub();
     snapshot("honor-hub");
+    // The honour line-up, filled by itself.
+    player.tap("btn_team").expectShown("HonorBattleTeam").wait(1);
+    player.tap("HonorBattleTeam/btn_atuo_set").wait(1);
+    snapshot("honor-team");
+    player.tap("HonorBattleTeam/btn_yes").expectGone("HonorBattleTeam");
     player.tap("btn_apply").wait(1.5);
     EXPECT_EQ(queue(), HonorBattleScene::Queue::Waiting);
     player.expectShown("HonorBattleScene/panel");

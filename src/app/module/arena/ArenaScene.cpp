@@ -438,7 +438,7 @@ void ArenaScene::setLeizhuRow(Widget& row, const Seat& seat) {
         name->text(LANG("ARENA_EMPTY"));
     } else {
         name->text(seat.name());
-        power->setRich(LANG("ARENA_POWER_INFOR", {{"num", seat.power()}}));
+        power->setRich(LANG("SPORT_POWER_INFOR", {{"num", seat.power()}}));
     }
     const auto button = row.child<Button>("bg/btn");
     button->visible(!isleizhu);

@@ -17,6 +17,7 @@
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/HonorArgs.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/SportArgs.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
@@ -74,8 +75,7 @@ HonorBattleScene::HonorBattleScene(HonorBattleArgs)
         root->child<Widget>(name)->onTouch(app().commClickHandler(this, [action](Ref<Widget>) { action(); }));
     };
     bind("btn_team", [] {
-        // The line-up of the honour list, by its own defaults.
-        if (const auto popup = app().screens().create("HonorBattleTeam")) ADD_TO_SCENE(popup->zOrder(kPopupZ));
+        popUp(HonorBattleTeamArgs{.battle_list_type = LogicMsg_pb::BATTLE_LIST_TYPE_HONOR_BATTLE, .title = "3V3"});
     });
     bind("img_rank_bg/img_icon", [] { popUp(HonorScoreArgs{}); });
     bind("btn_rank", [] { popUp(HonorRankArgs{}); });
