@@ -1,0 +1,153 @@
+// The steps that lead a new player into each feature as it opens: from the city into the screen, through its
+// spotlights to the end.
+
+#include "app/MyApp.h"
+#include "app/csv/rows/CarrierRow.h"
+#include "app/csv/rows/GuideRow.h"
+#include "app/global/guide/GuideManager.h"
+#include "sandbox/Feature.h"
+#include "sandbox/rules/Economy.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::Role;
+
+constexpr auto kAccount = "ann";
+constexpr sandbox::Record<LogicMsg_pb::GuideStatusList> kGuides{"guides"};
+constexpr int kEnded = 2;
+constexpr std::pair<int, int> kStepRanges[] = {{101, 180}, {201, 202}, {300, 322}};
+
+struct Feature {
+    const char* name;
+    int level;
+    /// These start one after the other, and the last one's end is the goal.
+    std::vector<int> steps;
+    /// What the player holds besides a new role's.
+    std::function<void(Role&)> prepare;
+    /// Where the steps have led.
+    std::string_view scene;
+};
+
+void PrintTo(const Feature& feature, std::ostream* out) {
+    *out << feature.name;
+}
+
+void giveCarrierPieces(Role& role) {
+    for (const auto& row : csvAll<CarrierRow>()) {
+        if (row->star() != 1 || row->quality() != 10 || row->preposing_id() > 0) continue;
+        sandbox::grant(role, row->piece_id(), row->need_exp());
+        return;
+    }
+}
+
+const Feature kFeatures[] = {
+    {"Skills", 5, {111}, {}, "MainScene"},
+    {"CoinChest", 6, {105}, {}, "TreasureScene"},
+    {"SelectShop", 9, {118}, {}, "ShopScene"},
+    {"Carriers", 15, {148}, giveCarrierPieces, "CarrierScene"},
+};
+
+/// A new role at that level, who has met every step but those of the feature.
+template <class Base>
+class FeatureSteps : public Base {
+protected:
+    using Base::player;
+    using Base::sandbox;
+
+    void arriveAt(const Feature& feature) {
+        sandbox.createRole(kAccount);
+        sandbox.edit(kAccount, [&](Role& role) {
+            role.player().set_name("Ann");
+            role.player().set_level(feature.level);
+            role.player().set_guide_battle_status(1);
+            role.player().set_money(1'000'000);
+            auto& statuses = *role.get(kGuides).mutable_list();
+            statuses.Clear();
+            for (const auto& [first, last] : kStepRanges) {
+                for (int step = first; step <= last; ++step) {
+                    if (std::ranges::count(feature.steps, step) > 0) continue;
+                    auto& entry = *statuses.Add();
+                    entry.set_guide_id(step);
+                    entry.set_guide_status(kEnded);
+                }
+            }
+            if (feature.prepare) feature.prepare(role);
+        });
+        player.logIn(kAccount).expectScene("MainScene");
+    }
+
+    bool ended(int step) { return global().guide().isGuideEndById(step); }
+
+    void follow(const Feature& feature) {
+        for (const int step : feature.steps) {
+            player.followTutorial(fmt::format("the end of step {}", step), [&] { return ended(step); });
+            bool told = false;
+            sandbox.edit(kAccount, [&](Role& role) {
+                const auto& list = role.get(kGuides).list();
+                told = std::ranges::any_of(list, [&](const auto& entry) {
+                    return entry.guide_id() == step && entry.guide_status() == kEnded;
+                });
+            });
+            EXPECT_TRUE(told) << "the server was not told that step " << step << " ended";
+        }
+        player.wait(1);
+        EXPECT_FALSE(global().guide().isGuideNow()) << "a spotlight stays after the steps";
+        EXPECT_FALSE(global().guide().curGuide());
+    }
+};
+
+class FeatureStep : public FeatureSteps<Journey>, public testing::WithParamInterface<Feature> {};
+
+INSTANTIATE_TEST_SUITE_P(, FeatureStep, testing::ValuesIn(kFeatures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(FeatureStep, ANewPlayerIsLedIntoTheFeatureAndToTheEndOfItsSteps) {
+    const auto& feature = GetParam();
+    arriveAt(feature);
+    for (const int step : feature.steps) ASSERT_TRUE(csv<GuideRow>(step)) << step;
+    follow(feature);
+    player.expectScene(feature.scene);
+}
+
+TEST_P(FeatureStep, ThePlayerBelowTheLevelMeetsNone) {
+    auto feature = GetParam();
+    feature.level -= 1;
+    arriveAt(feature);
+    player.wait(3);
+    for (const int step : feature.steps) EXPECT_FALSE(global().guide().isGuideStartById(step)) << step;
+}
+
+class FeatureStepPictures : public FeatureSteps<BilingualJourney> {
+protected:
+    /// Pictures of the step's dialogue and of each of its spotlights, up to the step's end.
+    void picture(std::string_view name, int step) {
+        for (int spot = 1; !ended(step); ++spot) {
+            player.waitFor("the tutorial", [&] { return ended(step) || player.sees("DialogLayer/bg") || lit(); });
+            if (ended(step)) break;
+            player.wait(1);
+            this->snapshot(fmt::format("tutorial-{}-{}", name, spot));
+            player.sees("DialogLayer/bg") ? player.readDialog() : player.tapSpotlit();
+        }
+    }
+
+    bool lit() { return global().guide().isGuideNow(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, FeatureStepPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(FeatureStepPictures, TheCoinChestStep) {
+    arriveAt(kFeatures[1]);
+    picture("coin-chest", 105);
+    player.expectScene("TreasureScene");
+}
+
+TEST_P(FeatureStepPictures, TheSkillsStep) {
+    arriveAt(kFeatures[0]);
+    picture("skills", 111);
+    player.expectScene("MainScene");
+}
+
+}  // namespace
+}  // namespace korvane
