@@ -43,8 +43,7 @@ void giveCarrierPieces(Role& role) {
 }
 
 const Feature kFeatures[] = {
-    {"Skills", 5, {111}, {}, "MainScene"},
-    {"CoinChest", 6, {105}, {}, "TreasureScene"},
+    {"Skills", 10, {111}, {}, "MainScene"},
     {"SelectShop", 9, {118}, {}, "ShopScene"},
     {"Carriers", 15, {148}, giveCarrierPieces, "CarrierScene"},
 };
@@ -137,10 +136,10 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, FeatureStepPictures, support::kBothLanguages, support::languageName);
 
-TEST_P(FeatureStepPictures, TheCoinChestStep) {
+TEST_P(FeatureStepPictures, TheSelectShopStep) {
     arriveAt(kFeatures[1]);
-    picture("coin-chest", 105);
-    player.expectScene("TreasureScene");
+    picture("select-shop", 118);
+    player.expectScene("ShopScene");
 }
 
 TEST_P(FeatureStepPictures, TheSkillsStep) {
