@@ -3,6 +3,7 @@
 
 #include "app/MyApp.h"
 #include "app/config/Colors.h"
+#include "app/global/guide/GuideManager.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/module/setting/ControlLayout.h"
 #include "engine/scene/Director.h"
@@ -90,6 +91,11 @@ TEST_P(FirstHour, TheFirstChapterShowsFiguresThatAgreeWithItsStars) {
     snapshot("first-hour-defeat");
     player.tap("faild_comm/btn_ok");
 
+    // The sixth level has opened the coin chest: the battle leads back to the city for it.
+    player.expectScene("MainScene").followTutorial("the coin chest's end", [] {
+        return global().guide().isGuideEndById(165);
+    });
+    player.expectScene("MainScene").tap("img_pass");
     player.expectScene("PassScene");
     player.wait(1).tap("arrow1").wait(1);
     EXPECT_FALSE(overlap(player.find("arrow2"), player.find("chapter_101/pass_5/flag_img")));

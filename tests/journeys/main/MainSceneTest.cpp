@@ -368,7 +368,7 @@ TEST_F(MainSceneJourney, ATargetWhoseAnswerIsLostIsAskedForAgain) {
 TEST_F(MainSceneJourney, TheSpotlightFindsAFoldedButtonAndLaterAnIdlePlayer) {
     enlist("ann", "Falcon", 9);
     enterAs("ann");
-    for (const int step : {300, 102}) global().guide().sendGuide(step, GuideStatusCode::End);
+    for (const int step : {300, 102, 105, 165, 118}) global().guide().sendGuide(step, GuideStatusCode::End);
     player.wait(0.1);
     restartClient();
     enterAs("ann");

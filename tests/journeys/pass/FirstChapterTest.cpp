@@ -5,6 +5,7 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/RoleLvRow.h"
 #include "app/global/ItemManager.h"
+#include "app/global/guide/GuideManager.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "tests/journeys/pass/LitStars.h"
 #include "tests/support/journey/Journey.h"
@@ -100,8 +101,12 @@ TEST_P(FirstChapter, TheTutorialLeadsToItsBoxAndSweepsBringTheNextLevel) {
     followIntoBattle(1006);
     win(3);
 
-    // With nothing left to teach, the battle leads back to the map.
+    // The sixth level opens the coin chest: the battle leads back to the city for it.
     player.tap("win_comm/btn_ok");
+    player.expectScene("MainScene").followTutorial("the coin chest's end", [] {
+        return global().guide().isGuideEndById(165);
+    });
+    player.expectScene("MainScene").tap("img_pass");
     player.expectScene("PassScene").wait(1).tap("arrow1").wait(1);
     player.tap("chapter_101/pass_5").tap("btn_saodang").tap("btn_one").tap(player.options.english ? "OK" : "确定");
     int wins = 7;

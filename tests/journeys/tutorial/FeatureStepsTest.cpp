@@ -44,6 +44,7 @@ void giveCarrierPieces(Role& role) {
 
 const Feature kFeatures[] = {
     {"Skills", 10, {111}, {}, "MainScene"},
+    {"CoinChest", 6, {105, 165}, {}, "MainScene"},
     {"SelectShop", 9, {118}, {}, "ShopScene"},
     {"Carriers", 15, {148}, giveCarrierPieces, "CarrierScene"},
 };
@@ -136,8 +137,15 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, FeatureStepPictures, support::kBothLanguages, support::languageName);
 
-TEST_P(FeatureStepPictures, TheSelectShopStep) {
+TEST_P(FeatureStepPictures, TheCoinChestSteps) {
     arriveAt(kFeatures[1]);
+    picture("coin-chest", 105);
+    picture("chest-reward", 165);
+    player.expectScene("MainScene");
+}
+
+TEST_P(FeatureStepPictures, TheSelectShopStep) {
+    arriveAt(kFeatures[2]);
     picture("select-shop", 118);
     player.expectScene("ShopScene");
 }

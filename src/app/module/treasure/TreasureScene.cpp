@@ -433,7 +433,12 @@ void TreasureScene::onBtnSure() {
 }
 
 void TreasureScene::onGuideBack() {
-    perform([this] { global().guide().makeMask(*this, top_bar->child("btn_back"), {.is_last = true}); }, 0.3);
+    perform(
+        [this] {
+            if (const auto bar = top_bar.as<TopBar>())
+                global().guide().makeMask(*this, bar->main_node->child("btn_back"), {.is_last = true});
+        },
+        0.3);
 }
 
 }  // namespace korvane
