@@ -4,6 +4,7 @@
 #include "app/component/RichText.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/FunctionGuideRow.h"
+#include "app/csv/rows/GuideRow.h"
 #include "app/global/FriendManager.h"
 #include "app/global/guide/GuideLayer.h"
 #include "app/global/guide/GuideManager.h"
@@ -368,7 +369,11 @@ TEST_F(MainSceneJourney, ATargetWhoseAnswerIsLostIsAskedForAgain) {
 TEST_F(MainSceneJourney, TheSpotlightFindsAFoldedButtonAndLaterAnIdlePlayer) {
     enlist("ann", "Falcon", 9);
     enterAs("ann");
-    for (const int step : {300, 102, 105, 165, 118}) global().guide().sendGuide(step, GuideStatusCode::End);
+    // Every step that a player of that level could meet, but the assistant and the nudge.
+    for (const auto& step : csvAll<GuideRow>()) {
+        if (step->guide_id() != 178 && step->guide_id() != 201)
+            global().guide().sendGuide(step->guide_id(), GuideStatusCode::End);
+    }
     player.wait(0.1);
     restartClient();
     enterAs("ann");

@@ -43,6 +43,7 @@ void giveCarrierPieces(Role& role) {
 }
 
 const Feature kFeatures[] = {
+    {"GunEnhancement", 4, {152}, {}, "MainScene"},
     {"Skills", 10, {111}, {}, "MainScene"},
     {"CoinChest", 6, {105, 165}, {}, "MainScene"},
     {"SelectShop", 9, {118}, {}, "ShopScene"},
@@ -137,21 +138,27 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, FeatureStepPictures, support::kBothLanguages, support::languageName);
 
+TEST_P(FeatureStepPictures, TheGunEnhancementStep) {
+    arriveAt(kFeatures[0]);
+    picture("gun-enhancement", 152);
+    player.expectScene("MainScene");
+}
+
 TEST_P(FeatureStepPictures, TheCoinChestSteps) {
-    arriveAt(kFeatures[1]);
+    arriveAt(kFeatures[2]);
     picture("coin-chest", 105);
     picture("chest-reward", 165);
     player.expectScene("MainScene");
 }
 
 TEST_P(FeatureStepPictures, TheSelectShopStep) {
-    arriveAt(kFeatures[2]);
+    arriveAt(kFeatures[3]);
     picture("select-shop", 118);
     player.expectScene("ShopScene");
 }
 
 TEST_P(FeatureStepPictures, TheSkillsStep) {
-    arriveAt(kFeatures[0]);
+    arriveAt(kFeatures[1]);
     picture("skills", 111);
     player.expectScene("MainScene");
 }

@@ -41,6 +41,9 @@ constexpr double kAutoPause = 0.5;
 constexpr int kAutoTag = 7301;
 constexpr double kCostScale = 0.7;
 constexpr std::array kGuideSteps{152, 154};
+/// The spotlight comes back after the enhance button's protection against a second tap is over.
+constexpr double kGuideDelay = 0.6;
+constexpr double kProtection = 0.5;
 
 struct Attribute {
     int type;
@@ -83,7 +86,7 @@ GunEnhance::GunEnhance(Record<LogicMsg_pb::GunInfo> record, std::function<void()
     }));
     root->child<Widget>("auto_enhance")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onAuto(); }));
     root->child<Widget>("enhance")->onTouch(
-        app().commClickHandler(this, [this](Ref<Widget>) { enhanceOnce(); }, {.protect = 0.5}));
+        app().commClickHandler(this, [this](Ref<Widget>) { enhanceOnce(); }, {.protect = kProtection}));
 
     const auto picture = row() ? "icon/gun/" + row()->icon() + ".png" : std::string();
     for (auto* side : {&left, &right}) {
@@ -272,7 +275,7 @@ void GunEnhance::checkGuide() {
             if (const auto back = host ? host->child("_top_bar_/_topbar.csb_/btn_back") : nullptr)
                 global().guide().makeMask(*this, back);
         },
-        0.2);
+        kGuideDelay);
 }
 
 }  // namespace korvane
