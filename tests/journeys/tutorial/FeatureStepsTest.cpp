@@ -17,6 +17,8 @@ using sandbox::Role;
 constexpr auto kAccount = "ann";
 constexpr sandbox::Record<LogicMsg_pb::GuideStatusList> kGuides{"guides"};
 constexpr int kEnded = 2;
+constexpr int kExperienceBook = 4000;
+constexpr int kCarrierEnergy = 100000;
 constexpr std::pair<int, int> kStepRanges[] = {{101, 180}, {201, 202}, {300, 322}};
 
 struct Feature {
@@ -28,6 +30,8 @@ struct Feature {
     std::function<void(Role&)> prepare;
     /// Where the steps have led.
     std::string_view scene;
+    /// The next step waits for the city.
+    bool back_between = false;
 };
 
 void PrintTo(const Feature& feature, std::ostream* out) {
@@ -42,13 +46,38 @@ void giveCarrierPieces(Role& role) {
     }
 }
 
+/// Heroes of the player's level and five stars, whose power earns the first team title.
+void raiseHeroes(Role& role) {
+    for (auto& hero : role.heroes()) {
+        if (hero.unlock() == 0) continue;
+        hero.set_level(role.player().level());
+        hero.set_star(5);
+    }
+}
+
 const Feature kFeatures[] = {
     {"GunEnhancement", 4, {152}, {}, "MainScene"},
     {"Skills", 10, {111}, {}, "MainScene"},
     {"CoinChest", 6, {105, 165}, {}, "MainScene"},
+    {"DiamondChest", 8, {108, 166}, {}, "MainScene"},
+    {"Training", 8, {133}, [](Role& role) { sandbox::grant(role, kExperienceBook, 1); }, "HeroScene"},
     {"SelectShop", 9, {118}, {}, "ShopScene"},
-    {"Carriers", 15, {148}, giveCarrierPieces, "CarrierScene"},
+    {"TeamTitle", 13, {169}, raiseHeroes, "HeroScene"},
+    {"Carriers",
+     15,
+     {148, 146},
+     [](Role& role) {
+         giveCarrierPieces(role);
+         role.player().set_carrier_energy(kCarrierEnergy);
+     },
+     "CarrierScene",
+     true},
+    {"EquipmentChest", 16, {167, 168}, {}, "MainScene"},
 };
+
+const Feature& named(std::string_view name) {
+    return *std::ranges::find(kFeatures, name, &Feature::name);
+}
 
 /// A new role at that level, who has met every step but those of the feature.
 template <class Base>
@@ -92,6 +121,10 @@ protected:
                 });
             });
             EXPECT_TRUE(told) << "the server was not told that step " << step << " ended";
+            if (feature.back_between && step != feature.steps.back()) {
+                player.tap("btn_back");
+                player.expectScene("MainScene");
+            }
         }
         player.wait(1);
         EXPECT_FALSE(global().guide().isGuideNow()) << "a spotlight stays after the steps";
@@ -139,26 +172,26 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, FeatureStepPictures, support::kBothLanguages, support::languageName);
 
 TEST_P(FeatureStepPictures, TheGunEnhancementStep) {
-    arriveAt(kFeatures[0]);
+    arriveAt(named("GunEnhancement"));
     picture("gun-enhancement", 152);
     player.expectScene("MainScene");
 }
 
 TEST_P(FeatureStepPictures, TheCoinChestSteps) {
-    arriveAt(kFeatures[2]);
+    arriveAt(named("CoinChest"));
     picture("coin-chest", 105);
     picture("chest-reward", 165);
     player.expectScene("MainScene");
 }
 
 TEST_P(FeatureStepPictures, TheSelectShopStep) {
-    arriveAt(kFeatures[3]);
+    arriveAt(named("SelectShop"));
     picture("select-shop", 118);
     player.expectScene("ShopScene");
 }
 
 TEST_P(FeatureStepPictures, TheSkillsStep) {
-    arriveAt(kFeatures[1]);
+    arriveAt(named("Skills"));
     picture("skills", 111);
     player.expectScene("MainScene");
 }

@@ -905,7 +905,8 @@ void HeroListLayer::checkGuide() {
         spotlight(view->child("btn_potential"));
     } else if (id == 133) {
         if (isPicker()) return;
-        memory.last_list_index = 2;
+        // The strongest hero, who is surely unlocked and can be trained; a second one may still be locked.
+        memory.last_list_index = strongest();
         spotlight(view->child("btn_train"));
     } else if (id == 115) {
         memory.last_list_index = 2;
