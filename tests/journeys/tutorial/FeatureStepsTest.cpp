@@ -4,9 +4,11 @@
 #include "app/MyApp.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/GuideRow.h"
+#include "app/csv/rows/GunRow.h"
 #include "app/global/guide/GuideManager.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
+#include "sandbox/rules/Units.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -19,6 +21,8 @@ constexpr sandbox::Record<LogicMsg_pb::GuideStatusList> kGuides{"guides"};
 constexpr int kEnded = 2;
 constexpr int kExperienceBook = 4000;
 constexpr int kCarrierEnergy = 100000;
+constexpr int kWatch = 8000;
+constexpr int kManual = 8020;
 constexpr std::pair<int, int> kStepRanges[] = {{101, 180}, {201, 202}, {300, 322}};
 
 struct Feature {
@@ -46,6 +50,14 @@ void giveCarrierPieces(Role& role) {
     }
 }
 
+void giveSidearm(Role& role) {
+    for (const auto& row : csvAll<GunRow>()) {
+        if (row->is_main() != 0 || row->star() != 1 || row->gun_group_type() < 0) continue;
+        sandbox::addGun(role, row->id());
+        return;
+    }
+}
+
 /// Heroes of the player's level and five stars, whose power earns the first team title.
 void raiseHeroes(Role& role) {
     for (auto& hero : role.heroes()) {
@@ -62,6 +74,7 @@ const Feature kFeatures[] = {
     {"DiamondChest", 8, {108, 166}, {}, "MainScene"},
     {"Training", 8, {133}, [](Role& role) { sandbox::grant(role, kExperienceBook, 1); }, "HeroScene"},
     {"SelectShop", 9, {118}, {}, "ShopScene"},
+    {"Sidearm", 10, {128, 154}, giveSidearm, "MainScene"},
     {"TeamTitle", 13, {169}, raiseHeroes, "HeroScene"},
     {"Carriers",
      15,
@@ -73,6 +86,8 @@ const Feature kFeatures[] = {
      "CarrierScene",
      true},
     {"EquipmentChest", 16, {167, 168}, {}, "MainScene"},
+    {"Watch", 16, {136}, [](Role& role) { sandbox::grant(role, kWatch, 1); }, "EquipScene"},
+    {"Manual", 16, {145}, [](Role& role) { sandbox::grant(role, kManual, 1); }, "EquipScene"},
 };
 
 const Feature& named(std::string_view name) {

@@ -521,6 +521,7 @@ void HeroSingleLayer::checkGuide() {
         }
         case 109: spot(weapon->child("panel_main/btn_change"), false); break;
         case 128: spot(weapon->child("panel_vice/btn_change"), false); break;
+        case 154: spot(weapon->child("panel_vice/btn_enhance"), false); break;
         case 136:
         case 145: {
             const int slot = *step == 136 ? EquipRules::kRegularSlots + 1 : EquipRules::kLastSlot;
