@@ -22,6 +22,7 @@ constexpr int kEnded = 2;
 constexpr int kExperienceBook = 4000;
 constexpr int kCarrierEnergy = 100000;
 constexpr int kWatch = 8000;
+constexpr int kHeadPiece = 7001;
 constexpr int kManual = 8020;
 constexpr std::pair<int, int> kStepRanges[] = {{101, 180}, {201, 202}, {300, 322}};
 
@@ -50,6 +51,18 @@ void giveCarrierPieces(Role& role) {
     }
 }
 
+/// The hero wears the first line's head piece.
+void wearFirstPiece(Role& role) {
+    sandbox::grant(role, kHeadPiece, 1);
+    auto& items = role.items();
+    const auto piece = std::ranges::find(items, kHeadPiece, &LogicMsg_pb::ItemInfo::item_id);
+    auto& hero = *std::ranges::find_if(role.heroes(), [](const auto& hero) { return hero.unlock() > 0; });
+    auto& worn = *hero.mutable_equip_list()->add_list();
+    worn = *piece;
+    worn.set_id_hero(hero.id());
+    items.erase(piece);
+}
+
 void giveSidearm(Role& role) {
     for (const auto& row : csvAll<GunRow>()) {
         if (row->is_main() != 0 || row->star() != 1 || row->gun_group_type() < 0) continue;
@@ -73,6 +86,7 @@ const Feature kFeatures[] = {
     {"CoinChest", 6, {105, 165}, {}, "MainScene"},
     {"DiamondChest", 8, {108, 166}, {}, "MainScene"},
     {"Training", 8, {133}, [](Role& role) { sandbox::grant(role, kExperienceBook, 1); }, "HeroScene"},
+    {"GearEnhancement", 8, {142}, wearFirstPiece, "EquipScene"},
     {"SelectShop", 9, {118}, {}, "ShopScene"},
     {"Sidearm", 10, {128, 154}, giveSidearm, "MainScene"},
     {"TeamTitle", 13, {169}, raiseHeroes, "HeroScene"},
