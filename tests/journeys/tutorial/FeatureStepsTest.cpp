@@ -23,6 +23,10 @@ constexpr int kExperienceBook = 4000;
 constexpr int kCarrierEnergy = 100000;
 constexpr int kWatch = 8000;
 constexpr int kHeadPiece = 7001;
+constexpr int kBlueHeadPiece = 7005;
+constexpr int kRefiningStone = 9000;
+constexpr int kPurpleHeadPiece = 7013;
+constexpr int kQualityFragment = 11001;
 constexpr int kManual = 8020;
 constexpr std::pair<int, int> kStepRanges[] = {{101, 180}, {201, 202}, {300, 322}};
 
@@ -51,16 +55,20 @@ void giveCarrierPieces(Role& role) {
     }
 }
 
-/// The hero wears the first line's head piece.
-void wearFirstPiece(Role& role) {
-    sandbox::grant(role, kHeadPiece, 1);
+/// The hero wears that piece.
+void wear(Role& role, int item_id) {
+    sandbox::grant(role, item_id, 1);
     auto& items = role.items();
-    const auto piece = std::ranges::find(items, kHeadPiece, &LogicMsg_pb::ItemInfo::item_id);
+    const auto piece = std::ranges::find(items, item_id, &LogicMsg_pb::ItemInfo::item_id);
     auto& hero = *std::ranges::find_if(role.heroes(), [](const auto& hero) { return hero.unlock() > 0; });
     auto& worn = *hero.mutable_equip_list()->add_list();
     worn = *piece;
     worn.set_id_hero(hero.id());
     items.erase(piece);
+}
+
+void wearFirstPiece(Role& role) {
+    wear(role, kHeadPiece);
 }
 
 void giveSidearm(Role& role) {
@@ -102,6 +110,22 @@ const Feature kFeatures[] = {
     {"EquipmentChest", 16, {167, 168}, {}, "MainScene"},
     {"Watch", 16, {136}, [](Role& role) { sandbox::grant(role, kWatch, 1); }, "EquipScene"},
     {"Manual", 16, {145}, [](Role& role) { sandbox::grant(role, kManual, 1); }, "EquipScene"},
+    {"Refining",
+     21,
+     {170},
+     [](Role& role) {
+         wear(role, kBlueHeadPiece);
+         sandbox::grant(role, kRefiningStone, 10);
+     },
+     "EquipScene"},
+    {"GearQuality",
+     30,
+     {141},
+     [](Role& role) {
+         wear(role, kPurpleHeadPiece);
+         sandbox::grant(role, kQualityFragment, 10);
+     },
+     "EquipScene"},
 };
 
 const Feature& named(std::string_view name) {
