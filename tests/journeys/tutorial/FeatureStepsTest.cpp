@@ -23,6 +23,7 @@ constexpr int kExperienceBook = 4000;
 constexpr int kCarrierEnergy = 100000;
 constexpr int kWatch = 8000;
 constexpr int kHeadPiece = 7001;
+constexpr int kRifle = 5000;
 constexpr int kBlueHeadPiece = 7005;
 constexpr int kRefiningStone = 9000;
 constexpr int kPurpleHeadPiece = 7013;
@@ -71,6 +72,13 @@ void wearFirstPiece(Role& role) {
     wear(role, kHeadPiece);
 }
 
+/// A rifle of one star, and the parts for its second.
+void giveRiflePieces(Role& role) {
+    sandbox::addGun(role, kRifle);
+    const auto next = csv<GunRow>(kRifle, 2);
+    sandbox::grant(role, next->piece_id(), next->need_exp());
+}
+
 void giveSidearm(Role& role) {
     for (const auto& row : csvAll<GunRow>()) {
         if (row->is_main() != 0 || row->star() != 1 || row->gun_group_type() < 0) continue;
@@ -97,6 +105,7 @@ const Feature kFeatures[] = {
     {"GearEnhancement", 8, {142}, wearFirstPiece, "EquipScene"},
     {"SelectShop", 9, {118}, {}, "ShopScene"},
     {"Sidearm", 10, {128, 154}, giveSidearm, "MainScene"},
+    {"GunStars", 11, {134}, giveRiflePieces, "GunStoreScene"},
     {"TeamTitle", 13, {169}, raiseHeroes, "HeroScene"},
     {"Carriers",
      15,
