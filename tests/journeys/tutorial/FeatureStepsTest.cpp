@@ -106,6 +106,7 @@ const Feature kFeatures[] = {
     {"SelectShop", 9, {118}, {}, "ShopScene"},
     {"Sidearm", 10, {128, 154}, giveSidearm, "MainScene"},
     {"GunStars", 11, {134}, giveRiflePieces, "GunStoreScene"},
+    {"GunRemodelling", 36, {173}, {}, "EquipScene"},
     {"TeamTitle", 13, {169}, raiseHeroes, "HeroScene"},
     {"Carriers",
      15,
