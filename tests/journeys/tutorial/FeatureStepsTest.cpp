@@ -24,6 +24,7 @@ constexpr int kCarrierEnergy = 100000;
 constexpr int kWatch = 8000;
 constexpr int kHeadPiece = 7001;
 constexpr int kRifle = 5000;
+constexpr int kShotgun = 5015;
 constexpr int kBlueHeadPiece = 7005;
 constexpr int kRefiningStone = 9000;
 constexpr int kPurpleHeadPiece = 7013;
@@ -79,6 +80,11 @@ void giveRiflePieces(Role& role) {
     sandbox::grant(role, next->piece_id(), next->need_exp());
 }
 
+void giveShotgunPieces(Role& role) {
+    const auto first = csv<GunRow>(kShotgun, 1);
+    sandbox::grant(role, first->piece_id(), first->need_exp());
+}
+
 void giveSidearm(Role& role) {
     for (const auto& row : csvAll<GunRow>()) {
         if (row->is_main() != 0 || row->star() != 1 || row->gun_group_type() < 0) continue;
@@ -107,6 +113,7 @@ const Feature kFeatures[] = {
     {"Sidearm", 10, {128, 154}, giveSidearm, "MainScene"},
     {"GunStars", 11, {134}, giveRiflePieces, "GunStoreScene"},
     {"GunRemodelling", 36, {173}, {}, "EquipScene"},
+    {"GunMaking", 12, {172}, giveShotgunPieces, "GunStoreScene"},
     {"TeamTitle", 13, {169}, raiseHeroes, "HeroScene"},
     {"Carriers",
      15,
