@@ -148,8 +148,10 @@ TEST_F(TextBlockTest, TheCacheIsBoundedAndKeepsWhatIsInUse) {
 
 TEST_F(TextBlockTest, AFrameRasterisesItsShareOfNewTextAndTheNextFramesTheRest) {
     const auto* face = fonts().font("").glyph(U'0').face;
-    const auto key = [&](int i) { return LabelCache::Key{face, std::to_string(i), 20, 0, 1}; };
     constexpr int kLabels = LabelCache::kNewPerFrame + 5;
+    std::vector<std::string> texts;
+    for (int i = 0; i < kLabels; ++i) texts.push_back(std::to_string(i));
+    const auto key = [&](int i) { return LabelCache::Key{face, texts[i], 20, 0, 1}; };
     const auto frame = [&] {
         cache.beginFrame();
         int drawn = 0;

@@ -346,8 +346,10 @@ void HeroSkill::popGain(int skill_id, int old_level) {
     if (!cell || !row) return;
     const auto frame = cell->child("img_icon_bg");
     helper::component::addAnimation(frame, "potential_cost", {.z = 100});
+    // Kept, for the parts are views into it.
+    const std::string update(row.cell("update").text());
     std::string gain;
-    for (const auto& part : split(row.cell("update").text(), '|')) gain += "<g>" + std::string(part) + "\n";
+    for (const auto& part : split(update, '|')) gain += "<g>" + std::string(part) + "\n";
     if (gain.empty()) return;
     const auto words = make<Text>();
     words->fontSize(20).setRich(gain);

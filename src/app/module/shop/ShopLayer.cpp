@@ -123,6 +123,8 @@ void ShopLayer::init(int type) {
     img_refresh->visible(renewable);
     refresh_times->visible(renewable && config().game.TIMES_VISIBLE);
     updateRefreshTimes();
+    // The countdown is the last shop's until this one's list comes.
+    time_label->stop(kTickTag);
     last_refresh_time.reset();
     askList();
 }
@@ -238,6 +240,7 @@ void ShopLayer::startRefreshCountdown(int refresh_time) {
 }
 
 void ShopLayer::onCountdownTick() {
+    if (!last_refresh_time) return;
     const auto left = std::max<std::int64_t>(0, *last_refresh_time - global().comm().server_time);
     time_label->setRich(LANG("SHOP_REFRESH_TIME", {{"time", helper::time::intToCountDown(left)}}));
     if (left > 0) return;
