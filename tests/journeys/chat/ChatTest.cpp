@@ -67,6 +67,8 @@ TEST_P(ChatPictures, ALineTypedOnTheSystemTabGoesToTheWorldWithItsFace) {
     player.wait(11).type("input_msg", "again").tap("btn_send").wait(2);
     player.tap("chat_content_1/listview/#3/link").wait(1);
     EXPECT_FALSE(sandbox.requests(GET_ITEM_INFO).empty());
+    player.expectShown("BagDetail");
+    snapshot("chat-item-viewed");
 }
 
 TEST_P(ChatPictures, AVoiceRecordedInPrivateReachesThePartnerThoughTheWorldTabIsChosen) {
