@@ -5,6 +5,8 @@
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/GuideRow.h"
 #include "app/csv/rows/GunRow.h"
+#include "app/csv/rows/PotentialNodeRow.h"
+#include "app/csv/rows/PotentialRow.h"
 #include "app/global/guide/GuideManager.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
@@ -30,6 +32,7 @@ constexpr int kRefiningStone = 9000;
 constexpr int kPurpleHeadPiece = 7013;
 constexpr int kQualityFragment = 11001;
 constexpr int kManual = 8020;
+constexpr int kFirstBoard = 1001;
 constexpr std::pair<int, int> kStepRanges[] = {{101, 180}, {201, 202}, {300, 322}};
 
 struct Feature {
@@ -102,9 +105,29 @@ void raiseHeroes(Role& role) {
     }
 }
 
+/// Heroes of the level at which the first layer of potential breaks, as a player who has met that step has.
+void raiseToTheBreak(Role& role) {
+    for (auto& hero : role.heroes()) {
+        if (hero.unlock() > 0) hero.set_level(csv<PotentialRow>(kFirstBoard)->hero_lv());
+    }
+}
+
+/// What the first layer's two nodes and its break cost, and the level that the break asks of the hero.
+void givePotentialMaterials(Role& role) {
+    for (const int node : {1, 2}) {
+        const auto row = csv<PotentialNodeRow>(kFirstBoard, node);
+        int count = 0;
+        for (int level = 0; level < row->max_up(); ++level) count += row->item_count1() + level * row->count_grow1();
+        sandbox::grant(role, row->item_id1(), count);
+    }
+    const auto layer = csv<PotentialRow>(kFirstBoard);
+    sandbox::grant(role, layer->item_id1(), layer->item_count1());
+    raiseToTheBreak(role);
+}
+
 const Feature kFeatures[] = {
     {"GunEnhancement", 4, {152}, {}, "MainScene"},
-    {"Skills", 10, {111}, {}, "MainScene"},
+    {"Skills", 10, {111}, raiseToTheBreak, "MainScene"},
     {"CoinChest", 6, {105, 165}, {}, "MainScene"},
     {"DiamondChest", 8, {108, 166}, {}, "MainScene"},
     {"Training", 8, {133}, [](Role& role) { sandbox::grant(role, kExperienceBook, 1); }, "HeroScene"},
@@ -143,6 +166,7 @@ const Feature kFeatures[] = {
          sandbox::grant(role, kQualityFragment, 10);
      },
      "EquipScene"},
+    {"Potential", 10, {107, 131, 132, 111}, givePotentialMaterials, "MainScene"},
 };
 
 const Feature& named(std::string_view name) {
@@ -258,6 +282,15 @@ TEST_P(FeatureStepPictures, TheSelectShopStep) {
     arriveAt(named("SelectShop"));
     picture("select-shop", 118);
     player.expectScene("ShopScene");
+}
+
+TEST_P(FeatureStepPictures, ThePotentialSteps) {
+    arriveAt(named("Potential"));
+    picture("potential-first-node", 107);
+    picture("potential-second-node", 131);
+    picture("potential-break", 132);
+    player.followTutorial("the end of step 111", [&] { return ended(111); });
+    player.expectScene("MainScene");
 }
 
 TEST_P(FeatureStepPictures, TheSkillsStep) {

@@ -77,10 +77,16 @@ const LogicMsg_pb::PotentialInfo* firstBoard(const Record<Hero>& hero) {
     return hero && hero->potentials().list_size() > 0 ? &hero->potentials().list(0) : nullptr;
 }
 
+// The board refuses a node or a break below its hero level, so a step that spotlit it would wait for ever.
 bool canRaiseNode(int node) {
-    const auto* board = firstBoard(bestHero());
+    const auto hero = bestHero();
+    const auto* board = firstBoard(hero);
     const auto row = csv<PotentialNodeRow>(kFirstBoard, node);
-    if (!board || !row || board->nodes().list_size() < node) return false;
+    if (!board || !row || board->nodes().list_size() < node || hero->level() < row->hero_lv()) return false;
+    if (node > 1) {
+        const auto previous = csv<PotentialNodeRow>(kFirstBoard, node - 1);
+        if (!previous || board->nodes().list(node - 2).level() < previous->max_up()) return false;
+    }
     const int level = board->nodes().list(node - 1).level();
     return level < row->max_up() && holds(row->item_id1(), row->item_count1() + level * row->count_grow1());
 }
@@ -89,7 +95,7 @@ bool canBreakThrough() {
     const auto hero = bestHero();
     const auto* board = firstBoard(hero);
     const auto row = csv<PotentialRow>(kFirstBoard);
-    return board && row && hero->open_potential() == board->potential_id() &&
+    return board && row && hero->open_potential() == board->potential_id() && hero->level() >= row->hero_lv() &&
            holds(row->item_id1(), row->item_count1()) && holds(row->item_id2(), row->item_count2());
 }
 

@@ -7,6 +7,7 @@
 #include "app/csv/rows/PassiveRow.h"
 #include "app/csv/rows/PotentialRow.h"
 #include "app/global/HeroManager.h"
+#include "app/global/guide/GuideManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicEffects.h"
@@ -24,6 +25,9 @@ constexpr double kTurnSeconds = 3;
 constexpr double kCelebrateAfter = 0.3;
 constexpr int kFireworks = 8;
 constexpr double kSkillLift = 40;
+constexpr double kGuideDelay = 0.2;
+constexpr double kBackGuideDelay = 0.3;
+constexpr int kGuideBreak = 132;
 
 std::string qualityWord(int quality) {
     return fmt::format("<{}>{}", helper::logic::getQualityRichTag(quality),
@@ -76,12 +80,19 @@ void PotentialBreak::onEnter() {
             helper::logic::playWinFireworks(root, kFireworks);
         },
         kCelebrateAfter);
+    if (global().guide().checkGuide(kGuideBreak) == kGuideBreak) {
+        global().guide().makeMask(*this, root->child("btn_close"), {.delay = kGuideDelay});
+    }
 }
 
 void PotentialBreak::close() {
     const auto on_break = args.on_break;
-    removeFromParent();
     if (on_break) on_break();
+    // The break's step ends on the board's way out.
+    if (args.back_button && global().guide().checkGuide(kGuideBreak) == kGuideBreak) {
+        global().guide().makeMask(*this, args.back_button, {.delay = kBackGuideDelay, .is_last = true});
+    }
+    removeFromParent();
 }
 
 }  // namespace korvane

@@ -17,6 +17,7 @@ public:
         std::int64_t hero_id = 0;
         int potential_id = 0;
         double power_before = 0;
+        Ref<Node> back_button;
     };
 
     explicit PotentialBreak(Args args);

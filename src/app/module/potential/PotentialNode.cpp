@@ -6,8 +6,10 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/PotentialNodeRow.h"
 #include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/guide/GuideManager.h"
 #include "app/helper/ui/Bubble.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/net/MsgHelper.h"
@@ -29,6 +31,18 @@ constexpr double kFullTextDrop = 120;
 constexpr double kPriceEvery = 1;
 constexpr double kFirstWays = 0.1;
 constexpr double kHintSeconds = 2;
+constexpr double kGuideDelay = 0.2;
+constexpr int kGuideFirstNode = 107;
+constexpr int kGuideSecondNode = 131;
+constexpr int kGuideBreak = 132;
+/// The rows whose highest levels the tutorial's two node steps lead to.
+constexpr int kGuideBoard = 1001;
+
+int guideTop(int node) {
+    const auto row = csv<PotentialNodeRow>(kGuideBoard, node);
+    return row ? row->max_up() : 0;
+}
+
 const char* const kAttrs[] = {"phy_atk", "phy_def", "eng_atk", "eng_def", "max_hp", "crit", "anti_crit"};
 
 /// The line of a node's bonus: its attribute's word and the amount.
@@ -76,6 +90,7 @@ void PotentialNode::onEnter() {
             if (const auto first = refreshItems()) openWays(*first, false);
         },
         kFirstWays);
+    checkGuide();
     if (args.level >= max_up) return;
     auto& hints = global().comm().memory<PotentialMemory>().potential_up_hints;
     if (++hints <= kHints) {
@@ -158,9 +173,50 @@ void PotentialNode::onReply(const int& asked_at) {
     ++args.level;
     draw(true);
     if (args.on_level) args.on_level(args.node_id, args.level);
-    if (args.level >= max_up) return toucher.stop();
-    refreshPrice();
-    if (const auto first = refreshItems()) openWays(*first, false);
+    if (args.level >= max_up) {
+        toucher.stop();
+    } else {
+        refreshPrice();
+        if (const auto first = refreshItems()) openWays(*first, false);
+    }
+    checkGuide();
+}
+
+bool PotentialNode::showsFirstLayer() const {
+    const auto hero = global().hero().getHero(args.hero_id);
+    return hero && hero->potentials().list_size() > 0 && hero->potentials().list(0).potential_id() == args.potential_id;
+}
+
+int PotentialNode::firstLayerLevel(int node_id) const {
+    const auto hero = global().hero().getHero(args.hero_id);
+    if (!hero || hero->potentials().list_size() == 0) return 0;
+    const auto& nodes = hero->potentials().list(0).nodes();
+    const int recorded = node_id <= nodes.list_size() ? nodes.list(node_id - 1).level() : 0;
+    // The push that carries a level may come after the reply that this pop-up counted.
+    return showsFirstLayer() && node_id == args.node_id ? std::max(recorded, args.level) : recorded;
+}
+
+void PotentialNode::checkGuide() {
+    auto& guide = global().guide();
+    const auto step = guide.checkGuide({kGuideFirstNode, kGuideSecondNode, kGuideBreak});
+    const bool first_layer = showsFirstLayer();
+    const auto spotlight = [&](Ref<Node> target, bool is_last) {
+        guide.makeMask(*this, target, {.delay = guided ? 0 : kGuideDelay, .is_last = is_last});
+        guided = true;
+    };
+    const auto close_button = root->child("img_bg/btn_close");
+    if (step == kGuideFirstNode && first_layer && args.node_id == 1 && firstLayerLevel(1) < guideTop(1)) {
+        guide_step = 1;
+        spotlight(btn_up, false);
+    } else if (step == kGuideSecondNode && first_layer && args.node_id == 2 && guide_step != 1 &&
+               firstLayerLevel(2) < guideTop(2)) {
+        guide_step = 2;
+        spotlight(btn_up, false);
+    } else if (guide_step == 1 && firstLayerLevel(1) >= guideTop(1)) {
+        spotlight(close_button, true);
+    } else if (guide_step == 2 && firstLayerLevel(2) >= guideTop(2)) {
+        spotlight(close_button, false);
+    }
 }
 
 void PotentialNode::onRefused() {
@@ -171,9 +227,13 @@ void PotentialNode::onRefused() {
 
 void PotentialNode::close() {
     toucher.stop();
-    const auto on_close = args.on_close;
+    const auto args_left = args;
+    const bool second_full = firstLayerLevel(2) >= guideTop(2);
+    const bool back_out = second_full && global().guide().checkGuide(kGuideSecondNode) == kGuideSecondNode;
     removeFromParent();
-    if (on_close) on_close();
+    if (!second_full && args_left.check_guide) args_left.check_guide(args_left.node_id);
+    if (back_out && args_left.on_guide_back) args_left.on_guide_back();
+    if (args_left.on_close) args_left.on_close();
 }
 
 }  // namespace korvane

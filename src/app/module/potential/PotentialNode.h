@@ -33,6 +33,10 @@ public:
         /// Its `node`, which the request names.
         int node = 0;
         int level = 0;
+        /// The board's tutorial check, told which node the pop-up showed.
+        std::function<void(int node_id)> check_guide;
+        /// Leads the tutorial back out of the board once the second node is full.
+        std::function<void()> on_guide_back;
     };
 
     explicit PotentialNode(Args args);
@@ -53,8 +57,16 @@ private:
     void onReply(const int& level);
     void onRefused();
     void close();
+    /// The tutorial's steps on the first layer's two nodes: the button until the node is full, then the close button.
+    void checkGuide();
+    /// A node's level on the hero's first layer, counting this pop-up's own replies.
+    int firstLayerLevel(int node_id) const;
+    bool showsFirstLayer() const;
 
     Args args;
+    /// Which of the two node steps this pop-up has led, 0 for neither.
+    int guide_step = 0;
+    bool guided = false;
     int max_up = 0;
     Ref<Panel> root;
     Ref<Button> btn_up;

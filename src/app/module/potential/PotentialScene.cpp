@@ -16,6 +16,8 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/guide/GuideManager.h"
+#include "app/helper/ui/AnimationHelper.h"
+#include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/potential/PotentialDetail.h"
@@ -26,6 +28,7 @@
 #include "app/system/CommProperty.h"
 #include "app/system/PopupLayer.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Runtime.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/PageView.h"
 #include "engine/widget/Panel.h"
@@ -61,6 +64,9 @@ constexpr double kGuideDelay = 0.2;
 constexpr int kGuideFirstNode = 107;
 constexpr int kGuideSecondNode = 131;
 constexpr int kGuideBreak = 132;
+/// A flash over the board every so often: a chance each half second.
+constexpr double kFlashEvery = 0.5;
+constexpr double kFlashChance = 0.5;
 
 const char* const kAttrIcons[] = {"phy_atk", "phy_def", "eng_atk", "eng_def", "max_hp", "crit", "anti_crit"};
 
@@ -121,6 +127,13 @@ PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_
         rules->pushText(LANG("POTENTIAL_RULE"));
     }));
 
+    const auto rule = root->child("img_rule");
+    helper::component::addAnimation(rule, "help_light");
+    helper::component::addAnimation(root->child("panel_wave"), "potential_wave", {.play = {}});
+    // Behind the word, where it does not cover the number.
+    helper::component::addAnimation(root->child("panel_power/power"), "power_fire", {.z = -1});
+    perform([this] { flash(); }, kFlashEvery, {.count = -1});
+
     // The hexagons behind the board, four to an odd row and five to an even one.
     const auto board = root->child("panel_board");
     for (int row = 1; row <= kRows; ++row) {
@@ -138,6 +151,16 @@ PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_
     top_bar->zOrder(1000);
     // The page view tells nobody when a scroll ends, so the shown page is looked at often.
     perform([this] { onPageTurned(); }, 0.1, {.count = -1});
+}
+
+void PotentialScene::flash() {
+    if (!runtime().random.chance(kFlashChance)) return;
+    const auto light = root->child("panel_light");
+    const auto spark = helper::animation::createByName("potential_flash", {.end_action = act::remove()});
+    const Size area = light->size();
+    spark->pos(runtime().random.between(0, static_cast<int>(area.width)),
+               runtime().random.between(0, static_cast<int>(area.height)));
+    light->addChild(spark);
 }
 
 void PotentialScene::buildHeroList() {
@@ -269,11 +292,16 @@ void PotentialScene::guideNode(Ref<Node> page, int node_id) {
 }
 
 void PotentialScene::checkGuide2(int) {
-    const auto step = global().guide().checkGuide({kGuideSecondNode, kGuideBreak});
-    const int page = pageview->page();
-    if (!step || page < 0 || page >= static_cast<int>(pageview->items().size())) return;
-    if (*step == kGuideSecondNode) return guideNode(pageview->items()[page], 2);
-    if (page == 0) guideNode(pageview->items()[0], 3);
+    // The tap that closed the pop-up may be the one that ends the step before; the next is asked for after it.
+    perform(
+        [this] {
+            const auto step = global().guide().checkGuide({kGuideSecondNode, kGuideBreak});
+            const int page = pageview->page();
+            if (!step || page < 0 || page >= static_cast<int>(pageview->items().size())) return;
+            if (*step == kGuideSecondNode) return guideNode(pageview->items()[page], 2);
+            if (*step == kGuideBreak && page == 0) guideNode(pageview->items()[0], 3);
+        },
+        kGuideDelay);
 }
 
 void PotentialScene::onNodeGuide() {
@@ -428,7 +456,15 @@ void PotentialScene::onNodeTap(int page_index, int place) {
                                                             .potential_id = page.potential_id,
                                                             .node_id = node_id,
                                                             .node = view.node,
-                                                            .level = state.level});
+                                                            .level = state.level,
+                                                            .check_guide =
+                                                                [self](int node) {
+                                                                    if (self) self->checkGuide2(node);
+                                                                },
+                                                            .on_guide_back =
+                                                                [self] {
+                                                                    if (self) self->onNodeGuide();
+                                                                }});
         }
     } else if (state.is_active) {
         popup = make<PotentialSuperOpen>(hero->id(), page.potential_id);
@@ -447,7 +483,8 @@ void PotentialScene::onNodeTap(int page_index, int place) {
                                                               },
                                                           .hero_id = hero->id(),
                                                           .potential_id = page.potential_id,
-                                                          .node_id = node_id});
+                                                          .node_id = node_id,
+                                                          .back_button = top_bar->main_node->child("btn_back")});
     }
     ADD_TO_SCENE(popup->zOrder(kPopupZ));
 }

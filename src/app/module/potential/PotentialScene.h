@@ -58,6 +58,8 @@ private:
         std::vector<NodeView> nodes;
     };
 
+    /// Now and then a flash somewhere over the board.
+    void flash();
     void buildHeroList();
     void chooseHero(int index);
     void buildLayer(int layer);

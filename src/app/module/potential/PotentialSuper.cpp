@@ -11,6 +11,7 @@
 #include "app/csv/rows/PotentialRow.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
+#include "app/global/guide/GuideManager.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/potential/PotentialBreak.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr int kMaskOpacity = 100;
 constexpr double kFirstWays = 0.1;
 constexpr double kPriceEvery = 1;
+constexpr double kGuideDelay = 0.2;
+constexpr int kGuideBreak = 132;
 
 }  // namespace
 
@@ -91,6 +94,12 @@ void PotentialSuper::onEnter() {
             if (const auto first = refreshItems()) openWays(*first, false);
         },
         kFirstWays);
+    const auto hero = global().hero().getHero(args.hero_id);
+    const bool first_layer =
+        hero && hero->potentials().list_size() > 0 && hero->potentials().list(0).potential_id() == args.potential_id;
+    if (first_layer && global().guide().checkGuide(kGuideBreak) == kGuideBreak) {
+        global().guide().makeMask(*this, root->child("img_bg/btn_up"), {.delay = kGuideDelay});
+    }
 }
 
 void PotentialSuper::refreshPrice() {
@@ -113,7 +122,8 @@ void PotentialSuper::onBreakResp() {
     const auto result = make<PotentialBreak>(PotentialBreak::Args{.on_break = args.on_break,
                                                                   .hero_id = args.hero_id,
                                                                   .potential_id = args.potential_id,
-                                                                  .power_before = power_before});
+                                                                  .power_before = power_before,
+                                                                  .back_button = args.back_button});
     if (parent()) parent()->addChild(result, zOrder());
     removeFromParent();
 }

@@ -62,9 +62,9 @@ const Case kCases[] = {
     {7, {.guns = "list { id: 1 gun_id: <5000|5001> star: 1 }"}, Gun, 5000},
     {110, {.player = "game_module_close: <4|2|1048576>"}, Level},
     {103, {.items = spare("item_id: <4000|11>"), .guides = "list { guide_id: 115 guide_status: <2|1> }"}},
-    {107, {.items = stones("<9|8>"), .heroes = hero("<" + board("2", "0") + "|>")}},
-    {131, {.items = stones("99"), .heroes = hero(board("3", "<2|3>"))}},
-    {132, {.items = stones("<6|5>"), .heroes = hero("open_potential: <1001|1002> " + board("0", "0"))}},
+    {107, {.items = stones("<9|8>"), .heroes = hero("level: <2|1> <" + board("2", "0") + "|>")}},
+    {131, {.items = stones("99"), .heroes = hero("level: <2|1> " + board("<3|2>", "<2|3>"))}},
+    {132, {.items = stones("<6|5>"), .heroes = hero("level: <3|2> open_potential: <1001|1002> " + board("0", "0"))}},
     {126, {.player = "factory_lv: <5|4>"}},
     {128, {.guns = "list { id: 1 gun_id: <5001|5000> star: 1 }"}},
     {130, {.scores = "list { enemy_team_id: 1005 score: <1|0> }"}},
@@ -146,12 +146,14 @@ protected:
         for (const int node : {1, 2}) {
             tables.add("potential_node", {{"potential_id", 1001},
                                           {"node", node},
+                                          {"hero_lv", 2},
                                           {"max_up", 3},
                                           {"item_id1", kStone},
                                           {"item_count1", 5},
                                           {"count_grow1", 2}});
         }
         tables.add("potential", {{"potential_id", 1001},
+                                 {"hero_lv", 3},
                                  {"item_id1", kStone},
                                  {"item_count1", 1},
                                  {"item_id2", kStone},
