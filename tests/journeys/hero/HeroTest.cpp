@@ -99,6 +99,10 @@ TEST_P(HeroPictures, TheRosterRaisesSkillsFeedsExperienceShowsAttributesAndRaise
     // Skills: the batch raises one skill after the other until the player taps a single one.
     player.tap("btn_skill").expectShown("HeroSkill").wait(1);
     this->snapshot("hero-skill");
+    // Held, a skill's icon tells what the skill does.
+    player.press("listview/#0/img_icon_bg/img_icon").wait(0.5);
+    this->snapshot("hero-skill-tip");
+    player.release();
     const auto skills_before = sandbox.requests(HERO_SKILL_LEVEL_UP).size();
     player.tap("btn_auto").wait(1.2);
     EXPECT_GE(sandbox.requests(HERO_SKILL_LEVEL_UP).size(), skills_before + 2) << "the batch goes on by itself";
@@ -160,6 +164,9 @@ TEST_P(HeroPictures, ATitleOutOfReachIsPreviewedAndALockedHeroIsUnlockedByItsPie
 
     // Five pieces short: a tap on the centred hero shows what he would be, and diamonds buy the pieces.
     focus(kShort);
+    player.press("panel_piece/img_piece").wait(0.5);
+    this->snapshot("hero-piece-tip");
+    player.release();
     player.tap(fmt::format("listview_hero/#{}", roster()->cellOfType(kShort))).expectShown("HeroPropertyLayer");
     player.wait(1);
     this->snapshot("hero-preview");

@@ -33,6 +33,7 @@
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/helper/ui/TipHelper.h"
 #include "app/module/hero/RosterRules.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
@@ -570,6 +571,8 @@ void HeroListLayer::drawUnlockPanel(const HeroListRow& entry) {
         piece->show();
         const auto icon = piece->child<Image>("img_piece");
         icon->texture(helper::logic::getItemPath(row->piece_id())).scale(0.5);
+        // Held, the piece says what it is and where it drops.
+        if (csv<ItemRow>(row->piece_id())) bubble(icon, helper::tip::item(row->piece_id()));
         const auto owned = global().item().getItemNum(row->piece_id());
         const int needed = std::max(1, row->piece_count());
         const auto label = piece->child<Text>("label_num");

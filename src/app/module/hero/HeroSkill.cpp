@@ -254,6 +254,7 @@ void HeroSkill::setSkillInfo(Widget& cell, const Cell& skill) {
     }
     icon->texture("icon/skill/" + row.cell("icon").text() + ".png");
     gray(icon, skill.level == 0);
+    bubble(icon, {.text = des});
     name->setRich(fmt::format("<o>{} <g>Lv.{}", row.cell("name").text(), skill.level));
     const auto cost = check.cost;
     coin->texture(cost.icon_path).scale(cost.icon_scale);
