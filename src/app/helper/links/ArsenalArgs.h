@@ -97,6 +97,13 @@ struct CarrierListArgs {
     std::function<void(std::int64_t carrier_id)> on_pick;
 };
 
+/// The carrier carousel alone, for a host of its own: the view of another player shows that player's carriers on it.
+struct CarrierRosterArgs {
+    static constexpr auto kScreen = "CarrierList";
+    /// The carriers of the player being viewed, without anything that changes them.
+    bool other = false;
+};
+
 struct CarrierEnhanceArgs {
     static constexpr auto kScreen = "CarrierEnhance";
     UnitGrowth carrier;

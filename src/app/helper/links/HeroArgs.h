@@ -57,6 +57,22 @@ struct HeroRosterArgs {
     bool open_skill = false;
 };
 
+/// What a host may ask of a roster that it laid out through the registry.
+class HeroRosterView {
+public:
+    virtual ~HeroRosterView() = default;
+    /// After the host's own screen over it: the centred hero drawn again, and the carousel on him.
+    virtual void reshow() = 0;
+};
+
+/// The hero sheet alone, for a host of its own: the view of another player shows that player's hero on it.
+struct HeroSingleArgs {
+    static constexpr auto kScreen = "HeroSingleLayer";
+    std::optional<std::int64_t> hero_id;
+    /// The hero of the player being viewed, whom nothing changes.
+    bool other = false;
+};
+
 /// The team title that the team's power earns.
 struct TeamTitleArgs {
     static constexpr auto kScreen = "TeamTitleUp";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/global/UnitElements.h"
+#include "app/helper/links/ArsenalArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/system/Request.h"
 #include "engine/scene/Layer.h"
@@ -21,6 +22,8 @@ public:
     using Pick = std::function<void(std::int64_t carrier_id)>;
 
     CarrierList(Pick on_pick, bool is_other);
+    /// For a host outside the carrier screen.
+    explicit CarrierList(CarrierRosterArgs args) : CarrierList(nullptr, args.other) {}
 
 protected:
     void onEnter() override;

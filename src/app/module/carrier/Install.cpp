@@ -3,6 +3,7 @@
 #include "app/MyApp.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/module/carrier/CarrierEnhance.h"
+#include "app/module/carrier/CarrierList.h"
 #include "app/module/carrier/CarrierProperty.h"
 #include "app/module/carrier/CarrierScene.h"
 #include "app/system/Screens.h"
@@ -12,6 +13,7 @@ namespace korvane {
 void installCarriers(MyApp& application) {
     auto& screens = application.screens();
     screens.add<CarrierScene, CarrierListArgs>();
+    screens.add<CarrierList, CarrierRosterArgs>();
     screens.add<CarrierProperty, CarrierPropertyArgs>();
     screens.add<CarrierEnhance, CarrierEnhanceArgs>();
 }

@@ -7,6 +7,7 @@
 
 #include "app/component/RecordView.h"
 #include "app/global/HeroManager.h"
+#include "app/helper/links/HeroArgs.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/logic/Item.pb.h"
 #include "engine/scene/Layer.h"
@@ -31,6 +32,9 @@ public:
         std::vector<LogicMsg_pb::ItemInfo> star_select;
     };
     explicit HeroSingleLayer(Options options);
+    /// For a host outside the equipment screen.
+    explicit HeroSingleLayer(HeroSingleArgs args)
+        : HeroSingleLayer(Options{.hero_id = args.hero_id, .is_other = args.other}) {}
 
     /// What is worn in a slot: a piece in 1 to 4, a record of only the item id in 5 and 6 (0 when empty).
     static std::optional<LogicMsg_pb::ItemInfo> onGetEquip(const LogicMsg_pb::MercenaryInfo& hero, int slot);
