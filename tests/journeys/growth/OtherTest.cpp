@@ -4,6 +4,7 @@
 
 #include "app/MyApp.h"
 #include "app/global/HeroManager.h"
+#include "app/module/hero/HeroListLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
 #include "sandbox/Feature.h"
@@ -30,13 +31,20 @@ TEST_P(OtherJourney, AFriendsHeroesReadOnlyAndOwnRecordsUnchanged) {
     snapshot("other-heroes");
     EXPECT_GT(global().hero().getHeroList(true).size(), 0);
 
-    player.tap("list_hero/#0").expectShown("OtherHeroSheet").wait(0.5);
+    // Nothing that would change a record is offered: no growth buttons, no unlock, no title.
+    player.expectGone("btn_skill").expectGone("btn_potential").expectGone("btn_unlock").expectGone("panel_title");
+    // The first of his heroes stands in the middle, and a tap on him opens his sheet.
+    const int first = global().hero().createListData(std::nullopt, true).front().id;
+    const auto roster = player.find<HeroListLayer>("HeroListLayer");
+    player.tap(fmt::format("listview_hero/#{}", roster->cellOfType(first))).expectShown("HeroSingleLayer").wait(1);
     snapshot("other-sheet");
-    // Back closes the sheet first, and the list stands again.
-    player.tap("btn_back").expectGone("OtherHeroSheet").expectShown("list_hero");
+    player.expectGone("btn_enhance");
+    // Back closes the sheet first, and the roster stands again.
+    player.tap("btn_back").expectGone("HeroSingleLayer").expectShown("listview_hero");
 
-    player.tap("bt_2").wait(0.5);
+    player.tap("bt_2").wait(1);
     snapshot("other-carriers");
+    player.expectGone("btn_enhance").expectGone("btn_upstar").expectGone("btn_skill");
 
     std::vector<std::int64_t> still;
     for (const auto& hero : global().hero().getHeroList()) still.push_back(hero->id());
@@ -55,7 +63,7 @@ TEST_P(OtherJourney, TabsWithoutTheRecordsDoNothing) {
     player.expectScene("OtherScene").wait(1);
     // Refused: the tab bar and the back button stand, and the tabs have nothing to show.
     player.tap("bt_2").tap("bt_1").wait(0.5);
-    player.expectShown("tab_bar").expectGone("OtherHeroSheet");
+    player.expectShown("tab_bar").expectGone("HeroListLayer").expectGone("HeroSingleLayer");
     player.tap("btn_back");
     player.expectScene("FriendScene");
 }

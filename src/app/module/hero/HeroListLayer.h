@@ -22,12 +22,12 @@ class PageArrow;
 /// The roster: every hero as a carousel of half figures, the centred one's panel with the buttons to his growth
 /// screens, the unlock panel of a locked hero and the team title. As a picker it shows the battle button and the gun
 /// slots instead; for another player's heroes it only shows. Places count from 1, behind a leading blank.
-class HeroListLayer : public Layer {
+class HeroListLayer : public Layer, public HeroRosterView {
 public:
     explicit HeroListLayer(HeroRosterArgs args);
 
     /// After the host's own screen over it: the centred hero and the title drawn again, and the carousel on him.
-    void reshow();
+    void reshow() override;
     /// The place of a `mercenary` row's entry; 1 when it has none.
     int placeOfType(int mercenary_id) const;
     /// The carousel's cell of that entry.
