@@ -48,6 +48,10 @@ protected:
     void onEnter() override;
     void onExit() override;
     void onPopClose() override { close(); }
+    /// The tutorial may have moved on meanwhile.
+    void onWaysSwitched() override {
+        if (args.check_guide) args.check_guide(args.node_id);
+    }
 
 private:
     void draw(bool levelled);

@@ -76,6 +76,7 @@ void PotentialPayLayer::openWays(const CostEntry& item, bool always) {
     if (!app().screens().has(AccGetArgs::kScreen)) return;
     std::optional<Vec2> at;
     if (acc_popup) {
+        if (ways_item != item.item_id) onWaysSwitched();
         at = acc_popup->pos();
         acc_popup->removeFromParent();
     }

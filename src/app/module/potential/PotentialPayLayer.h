@@ -29,6 +29,8 @@ protected:
     /// After a refusal: the ways for the first short item or, with a panel open, for the first item.
     void waysAfterRefusal();
     void closeWays();
+    /// The open ways to obtain an item turn to another item.
+    virtual void onWaysSwitched() {}
 
     Ref<Node> background;
     std::vector<CostEntry> cost_items;
