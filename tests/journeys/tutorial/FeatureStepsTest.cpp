@@ -167,6 +167,8 @@ const Feature kFeatures[] = {
      },
      "EquipScene"},
     {"Potential", 10, {107, 131, 132, 111}, givePotentialMaterials, "MainScene"},
+    {"Ladder", 14, {116}, {}, "BattleScene"},
+    {"HonorBattles", 27, {120}, {}, "HonorBattleScene"},
 };
 
 const Feature& named(std::string_view name) {
@@ -297,6 +299,18 @@ TEST_P(FeatureStepPictures, TheSkillsStep) {
     arriveAt(named("Skills"));
     picture("skills", 111);
     player.expectScene("MainScene");
+}
+
+TEST_P(FeatureStepPictures, TheLadderStep) {
+    arriveAt(named("Ladder"));
+    picture("ladder", 116);
+    player.expectScene("BattleScene");
+}
+
+TEST_P(FeatureStepPictures, TheHonorBattleStep) {
+    arriveAt(named("HonorBattles"));
+    picture("honor-battles", 120);
+    player.expectScene("HonorBattleScene");
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ namespace {
 using LogicMsg_pb::BattleListTypes;
 
 constexpr int kArenaGuideStep = 116;
+/// The spotlight waits for the pop-up to open.
+constexpr double kGuideDelay = 0.3;
 constexpr auto kPlus = "#ui/public/equip_plus.png";
 constexpr int kFirstStar = 1;
 constexpr int kFirstQuality = 10;
@@ -157,15 +159,18 @@ void LineUpPopup::autoFill() {
 void LineUpPopup::onLineUpResp() {
     draw();
     if (target.kind == LineUpKind::ArenaChallenge && global().guide().checkGuide(kArenaGuideStep) == kArenaGuideStep) {
-        global().guide().makeMask(*this, confirmButton());
+        global().guide().makeMask(*this, confirmButton(), {.delay = kGuideDelay, .is_last = true});
     }
 }
 
 void LineUpPopup::guide() {
+    // The ladder's step ends with the first challenge, which the confirm button sends.
+    if (target.kind != LineUpKind::ArenaChallenge) return;
     if (global().guide().checkGuide(kArenaGuideStep) != kArenaGuideStep) return;
     const auto heroes = lineUp().heroes;
     const auto count = std::ranges::count_if(heroes, [](std::int64_t id) { return id != 0; });
-    global().guide().makeMask(*this, count <= 1 ? heroSlot(2) : confirmButton());
+    if (count <= 1) return global().guide().makeMask(*this, heroSlot(2), {.delay = kGuideDelay});
+    global().guide().makeMask(*this, confirmButton(), {.delay = kGuideDelay, .is_last = true});
 }
 
 void LineUpPopup::onBtnSure() {

@@ -26,7 +26,7 @@ constexpr double kBackSlide = 150;
 
 SportChooseLayer::SportChooseLayer(SportChooseArgs) : PopupLayer({.opacity = kMaskOpacity, .closable = true}) {
     helper::logic::addMapSprite(this, "honor_loading_bg.jpg", {.full_screen = true});
-    const auto root = app().loadJson(*this, "SportChoose.csb");
+    root = app().loadJson(*this, "SportChoose.csb");
     add<TopBar>();
     root->child<Widget>("btn_back")->onTouch(app().commCloseHandler(this));
     const auto ladder = [] { helper::links::toSport(); };
@@ -65,10 +65,13 @@ SportChooseLayer::SportChooseLayer(SportChooseArgs) : PopupLayer({.opacity = kMa
 }
 
 void SportChooseLayer::onEnter() {
+    PopupLayer::onEnter();
+    // The spotlight waits for the cards to stand.
     auto& guide = global().guide();
     const auto step = guide.checkGuide({kLadderStep, kHonorStep});
-    if (step == kLadderStep) guide.makeMask(*this, child("image_sport_bg/btn_sport"));
-    if (step == kHonorStep) guide.makeMask(*this, child("image_pvp_bg/btn_pvp"));
+    const MaskOptions options{.delay = kSlideSeconds};
+    if (step == kLadderStep) guide.makeMask(*this, root->child("image_sport_bg/btn_sport"), options);
+    if (step == kHonorStep) guide.makeMask(*this, root->child("image_pvp_bg/btn_pvp"), options);
 }
 
 }  // namespace korvane

@@ -12,6 +12,9 @@ public:
 
 protected:
     void onEnter() override;
+
+private:
+    Ref<Node> root;
 };
 
 }  // namespace korvane

@@ -27,6 +27,8 @@ namespace {
 
 constexpr double kUnitScale = 0.9;
 constexpr int kArenaGuideStep = 116;
+/// The spotlight waits for the pop-up to open.
+constexpr double kGuideDelay = 0.3;
 constexpr int kLineUpZ = 99998;
 constexpr Color kLevelGreen{0, 255, 0};
 
@@ -77,7 +79,9 @@ void SportInforLayer::onEnter() {
                                                       LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF));
     }
     auto& guide = global().guide();
-    if (guide.checkGuide(kArenaGuideStep) == kArenaGuideStep) guide.makeMask(*this, root->child("img_bg/btn_close"));
+    if (guide.checkGuide(kArenaGuideStep) == kArenaGuideStep) {
+        guide.makeMask(*this, root->child("img_bg/btn_close"), {.delay = kGuideDelay});
+    }
 }
 
 void SportInforLayer::onPlayerInforResp(const LogicMsg_pb::PlayerBattleInfo& info) {
