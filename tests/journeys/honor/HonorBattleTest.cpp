@@ -73,9 +73,13 @@ TEST_P(HonorPictures, AWaitIsCancelledEvenPastItsDisplayAndABattleRaisesTheGrade
     player.winBattle();
     player.waitFor("the hub again", [&] { return player.sees("HonorBattleScene") || player.sees("btn_ok"); });
     if (!player.sees("HonorBattleScene")) player.tap("btn_ok");
-    player.expectShown("HonorBattleScene/btn_apply").wait(0.5);
+    player.expectShown("HonorBattleScene/btn_apply");
     snapshot("honor-grade-up");
+    player.wait(0.8);
+    snapshot("honor-grade-up-lights");
     player.wait(4);
+    // The lights have brought the new grade home, and its icon shows again.
+    EXPECT_EQ(player.find("img_rank_bg/img_icon")->opacity(), 255);
     EXPECT_EQ(global().player().honorbattle_rank(), 4);
 
     player.tap("img_rank_bg/img_icon").expectShown("HonorBattleScore").wait(1);

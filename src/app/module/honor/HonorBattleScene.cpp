@@ -5,6 +5,7 @@
 #include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/component/TopBar.h"
+#include "app/config/Config.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/Grade3v3Row.h"
@@ -18,7 +19,10 @@
 #include "app/helper/links/HonorArgs.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SportArgs.h"
+#include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -43,6 +47,13 @@ constexpr int kDay = 24 * 60 * 60;
 constexpr double kShareDelay = 2.5;
 /// The tutorial's step that shows the way into the queue.
 constexpr int kJoinGuide = 120;
+constexpr int kEffectZ = 100;
+constexpr int kShadeOpacity = 180;
+constexpr double kWordsRadius = 200;
+constexpr int kLights = 4;
+constexpr double kLightGap = 0.3;
+constexpr double kLightFlight = 1;
+constexpr int kShake = 12;
 
 std::optional<ShareType> shareOf(int grade) {
     switch (grade) {
@@ -239,24 +250,95 @@ void HonorBattleScene::onBeginResp(const Reply&) {
 
 void HonorBattleScene::rankUpEffect() {
     const auto size = screenSize();
+    const auto centre = size.at({0.5, 0.5});
     const auto shade = make<Panel>();
-    shade->size(size).color(kBlack).opacity(0);
-    shade->touchable(true);
-    addChild(shade, 100);
-    shade->run(act::sequence({act::fadeTo(0.5, 180), act::delay(1), act::fadeOut(1), act::remove()}));
+    // It swallows every touch while the effect plays, and does nothing with them.
+    shade->fill(kBlack).touchable(true).size(size).anchor(kCenter).pos(centre).opacity(0);
+    addChild(shade, kEffectZ);
+    shade->run(act::sequence({act::fadeTo(0.5, kShadeOpacity), act::delay(1), act::fadeOut(1), act::remove()}));
+
+    const auto words = helper::action::createDownWords({
+        .pictures = ISLEFT() ? std::vector<std::string>{"#ui/font/word_jin.png", "#ui/font/word_jie.png",
+                                                        "#ui/font/word_cheng.png", "#ui/font/word_gong.png"}
+                             : std::vector<std::string>{"#ui/font/honorbattle_upgrade.png"},
+        .drop_seconds = 0.15,
+        .interval = 0.3,
+        .radius = kWordsRadius,
+        .shaken = this,
+        .start_scale = 5,
+    });
+    words->pos(centre);
+    addChild(words, kEffectZ + 2);
 
     const auto icon = root->child<Image>("img_rank_bg/img_icon");
-    const auto copy = clone(icon);
-    copy->pos(size.at({0.5, 0.5})).scale(5);
-    addChild(copy, 101);
-    copy->run(act::sequence(
-        {act::scaleTo(0.2, 1.5), act::delay(0.8), act::spawn({act::fadeOut(1), act::scaleTo(1, 0.5)}), act::remove()}));
-    const auto words = make<Image>();
-    words->texture("#ui/font/honorbattle_upgrade.png").pos(size.at({0.5, 0.7})).opacity(0);
-    addChild(words, 102);
-    words->run(act::sequence({act::fadeIn(0.3), act::delay(1.4), act::fadeOut(0.3), act::remove()}));
     icon->opacity(0);
-    icon->run(act::sequence({act::delay(1.3), act::fadeIn(1)}));
+    const auto copy = clone(icon);
+    copy->anchor(kCenter).pos(centre).scale(5).opacity(255).touchable(false);
+    addChild(copy, kEffectZ + 1);
+    const auto smoke = [copy](std::string_view name, int z) {
+        helper::layout::addChildCenter(copy, helper::particle::create(name)->zOrder(z));
+    };
+    const auto glow = [copy] {
+        const auto flash = clone(copy);
+        flash->scale(1).pos(copy->size().at({0.5, 0.5})).additive(true);
+        copy->addChild(flash, 2);
+        flash->run(act::sequence({act::spawn({act::scaleTo(1, 2), act::fadeOut(1)}), act::remove()}));
+    };
+    const auto land_lights = [this, copy] {
+        for (int motion = 0; motion < kLights; ++motion) {
+            perform([this, motion] { lightFlyEffect(motion); }, motion * kLightGap);
+        }
+        copy->run(act::sequence({act::spawn({act::fadeOut(1), act::scaleTo(1, 0.5)}), act::remove()}));
+        perform([this] { iconDownEffect(); }, 1);
+    };
+    copy->run(act::sequence({
+        act::ease(act::scaleTo(0.2, 1.5), easing::rateOut(2)),
+        act::call([smoke] {
+            smoke("particle/ui/honor_smoke", -1);
+            helper::music::playSound("word_down_explode");
+        }),
+        act::delay(0.5),
+        act::call([smoke] { smoke("particle/ui/honor_smoke_in", 1); }),
+        act::delay(0.3),
+        act::call(glow),
+        act::call(land_lights),
+    }));
+}
+
+void HonorBattleScene::lightFlyEffect(int motion) {
+    const auto icon = root->child("img_rank_bg/img_icon");
+    const auto goal = toLocal(icon->worldBox().center());
+    const auto light = helper::particle::create(
+        "particle/ui/honor_light", {.auto_remove = false, .position_type = ParticleSystem::PositionType::Free});
+    light->pos(screenSize().at({0.5, 0.5}));
+    addChild(light, kEffectZ + 3);
+    const auto [x, y] = goal;
+    // Four ways to the icon, one for each light.
+    const Action flights[kLights] = {
+        act::jumpTo(kLightFlight, goal, 100, 1),
+        act::bezierTo(kLightFlight, {x - 900, y + 500}, {x + 200, y + 150}, goal),
+        act::bezierTo(kLightFlight, {x + 400, y - 400}, {x + 200, y - 200}, goal),
+        act::jumpTo(kLightFlight, goal, -100, 1),
+    };
+    light->perform([] { helper::music::playSound("light_fly"); }, 0.5);
+    light->run(act::sequence({flights[motion % kLights], act::call([this, light, goal] {
+                                  light->stopEmitting();
+                                  light->autoRemove(true);
+                                  const auto burst = helper::particle::create("particle/ui/honor_light_explode");
+                                  burst->pos(goal);
+                                  addChild(burst, kEffectZ + 3);
+                              })}));
+}
+
+void HonorBattleScene::iconDownEffect() {
+    const auto icon = root->child<Image>("img_rank_bg/img_icon");
+    icon->run(act::fadeIn(1));
+    helper::music::playSound("icon_down_explode");
+    const auto flash = clone(icon);
+    flash->anchor(kCenter).scale(1).rotation(0).touchable(false).opacity(0).additive(true);
+    helper::layout::addChildCenter(icon, flash);
+    flash->run(act::sequence({act::fadeIn(0.2), act::spawn({act::scaleTo(1, 1.5), act::fadeOut(1)}), act::remove()}));
+    helper::action::shakeNode(root, kShake);
 }
 
 }  // namespace korvane

@@ -39,6 +39,9 @@ private:
     void waitTimer();
     void showSeconds(int seconds);
     void rankUpEffect();
+    /// One of the four lights that carry the new grade from the centre to its icon, each on a way of its own.
+    void lightFlyEffect(int motion);
+    void iconDownEffect();
     void onBeginResp(const Reply& push);
 
     Ref<Panel> root;
