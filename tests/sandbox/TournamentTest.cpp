@@ -22,6 +22,14 @@ protected:
 
     TourPlayerInfoList seats() { return ask<TourPlayerInfoList>(TOURNAMENT_LIST); }
 
+    /// Both have come, the first one first.
+    bool heardBefore(int first, int then) const {
+        const auto told = heardCommands();
+        const auto a = std::ranges::find(told, first);
+        const auto b = std::ranges::find(told, then);
+        return a != told.end() && b != told.end() && a < b;
+    }
+
     int firstSeat(bool empty) {
         const auto all = seats();
         for (const auto& seat : all.list()) {
@@ -84,6 +92,40 @@ TEST_F(TournamentTest, ASeatIsTakenOnceAndAHolderIsChallengedWithinTheDaysChalle
     ASSERT_EQ(request(TOURNAMENT_BUY_TIMES).error, 0);
     EXPECT_EQ(sandbox.account("veteran").point(), diamonds - 20 - 40);
     EXPECT_EQ(request(TOURNAMENT_BATTLE, PROTO<Int32ID>(empty)).error, 0);
+}
+
+TEST_F(TournamentTest, AHoldingIsPaidOnceWhenTheSeatIsLostAndWhenTheQualifyingCloses) {
+    const auto holdings = [this] {
+        const auto& player = sandbox.account("veteran");
+        return std::pair(player.bullet_shell(), player.money());
+    };
+    at(kQualify);
+    request(TOURNAMENT_PHASE);
+    const int first = firstSeat(true);
+    ASSERT_EQ(request(TOURNAMENT_TAKE_POS, PROTO<Int32ID>(first)).error, 0);
+    auto [shells, coins] = holdings();
+
+    // 45 s held, lost: a shell for each ten seconds and 100 coins a second, and the notice says so.
+    at(kQualify + 45);
+    heard.clear();
+    sandbox.edit("veteran", [first](Role& role) { moveTournamentBot(role.world, 20, first); });
+    sandbox.settle();
+    EXPECT_EQ(holdings(), std::pair(shells + 4, coins + 4500));
+    EXPECT_TRUE(heardBefore(PLAYER_INFO_CHANGE_NOTIFY, TOURNAMENT_OCCUPIED_NOTIFY));
+    EXPECT_THAT(pushed<StringMsg>(TOURNAMENT_OCCUPIED_NOTIFY).msg(), testing::HasSubstr("4500"));
+
+    // Held to the end of the qualifying, 845 s are paid with the first request after it, and never again.
+    const int second = firstSeat(true);
+    ASSERT_EQ(request(TOURNAMENT_TAKE_POS, PROTO<Int32ID>(second)).error, 0);
+    std::tie(shells, coins) = holdings();
+    at(kGuess);
+    request(TOURNAMENT_PHASE);
+    EXPECT_EQ(holdings(), std::pair(shells + 84, coins + 84500));
+    EXPECT_TRUE(heardBefore(PLAYER_INFO_CHANGE_NOTIFY, TOURNAMENT_PHASE)) << "the pay is pushed before the reply";
+    request(TOURNAMENT_LIST);
+    at(kAfter);
+    request(TOURNAMENT_PHASE);
+    EXPECT_EQ(holdings(), std::pair(shells + 84, coins + 84500));
 }
 
 TEST_F(TournamentTest, ABetIsCheckedAndPaysDoubleOnTheChampionAndTheGiftComesOnce) {

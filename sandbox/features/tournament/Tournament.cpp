@@ -30,6 +30,8 @@ constexpr int kDiamondBet = 100;
 /// Bots hold this many seats when the seats open.
 constexpr int kEarlyBots = 12;
 constexpr int kDay = 24 * 60 * 60;
+constexpr int kSecondsPerShell = 10;
+constexpr int kCoinsPerSecond = 100;
 
 struct Phase {
     TourPhases phase = TOURMENT_PHASE_NULL;
@@ -115,10 +117,38 @@ void tellWatchers(World& world, int cmd, const Message& message) {
     for (const auto id : world.get(kEvening).watchers()) world.role(id).push(cmd, message);
 }
 
+struct Earnings {
+    int shells = 0;
+    int coins = 0;
+};
+
+/// Holding a seat earns a shell for every ten seconds and 100 coins a second, paid when the holding ends: when the
+/// seat is lost, or when the qualifying closes on its holder. Bots are paid nothing.
+Earnings payHolding(World& world, const TourPlayerInfo& seat, int until) {
+    if (seat.account_id() == 0) return {};
+    auto& holder = world.role(seat.account_id());
+    if (isBot(holder.account)) return {};
+    const int held = std::max(0, until - seat.take_time());
+    const Earnings earned{held / kSecondsPerShell, held * kCoinsPerSecond};
+    if (earned.shells > 0) grant(holder, REWARD_TYPE_BULLET_SHELL, earned.shells);
+    if (earned.coins > 0) grant(holder, REWARD_TYPE_MONEY, earned.coins);
+    return earned;
+}
+
+/// Once the qualifying is over, every seat is held to its end, and paid once.
+void payHoldersAtClose(World& world, TourEvening& evening) {
+    if (evening.holders_paid() || !evening.has_day()) return;
+    const int close = startOf(world, evening.day()) + kTourNoticeSeconds + kTourQualifySeconds;
+    if (world.now() < close) return;
+    evening.set_holders_paid(true);
+    for (const auto& seat : evening.seats()) payHolding(world, seat, close);
+}
+
 /// The evening of `day`, laid anew with bots on some seats the first time that it is asked for.
 TourEvening& eveningOf(World& world, int day) {
     auto& evening = world.get(kEvening);
     if (evening.day() == day) return evening;
+    payHoldersAtClose(world, evening);
     const auto watchers = evening.watchers();
     const bool held = evening.held();
     evening.Clear();
@@ -215,18 +245,23 @@ TourPast& pastOf(World& world, const Phase& now) {
     return past;
 }
 
-/// Seat `pos` changes hands; its old holder hears of it, if a client plays it.
+/// Seat `pos` changes hands; its old holder is paid for the holding and hears of it, if a client plays it.
 void takeSeat(World& world, TourEvening& evening, Role& taker, int pos) {
     auto& seat = *evening.mutable_seats(pos - 1);
     const auto old = seat;
     seat = holderOf(taker, pos, world.now());
     seat.set_battle_times(old.account_id() != 0 ? old.battle_times() : 0);
+    const auto earned = payHolding(world, old, world.now());
     tellWatchers(world, TOURNAMENT_PLAYER_CHANGE, seat);
     if (old.account_id() == 0 || isBot(world.role(old.account_id()).account)) return;
     auto& loser = world.role(old.account_id());
+    const auto name = plain(taker.player().name());
     StringMsg notice;
-    notice.set_msg(world.say({"<w>你的擂台被<y>" + plain(taker.player().name()) + "<w>夺走了！",
-                              "<w>Your seat was taken by <y>" + plain(taker.player().name()) + "<w>!"}));
+    notice.set_msg(world.say(
+        {fmt::format("<w>你的擂台被<y>{}<w>夺走了！获得<y>{}<w>弹壳、<y>{}<w>金币", name, earned.shells, earned.coins),
+         fmt::format("<w>Your seat was taken by <y>{}<w>! Holding it earned you <y>{}<w> shells "
+                     "and <y>{}<w> coins",
+                     name, earned.shells, earned.coins)}));
     notice.set_level(pos);
     loser.push(TOURNAMENT_OCCUPIED_NOTIFY, notice);
 }
@@ -312,12 +347,14 @@ Int32IDValue phase(Role& role) {
     watch(role);
     settleBet(role);
     const Phase now = phaseAt(role.world);
+    payHoldersAtClose(role.world, role.world.get(kEvening));
     if (now.phase != TOURMENT_PHASE_NULL) eveningOf(role.world, now.day);
     return PROTO<Int32IDValue>(now.phase, now.ends);
 }
 
 TourPlayerInfoList seats(Role& role) {
     const Phase now = phaseAt(role.world);
+    payHoldersAtClose(role.world, role.world.get(kEvening));
     require(now.phase == TOURMENT_PHASE_QUALIFY || now.phase == TOURMENT_PHASE_GUESS, ERROR_TOURNAMENT_PHASE);
     TourPlayerInfoList list;
     *list.mutable_list() = eveningOf(role.world, now.day).seats();
@@ -326,6 +363,7 @@ TourPlayerInfoList seats(Role& role) {
 
 TourPlayerInfoList draw(Role& role) {
     const Phase now = phaseAt(role.world);
+    payHoldersAtClose(role.world, role.world.get(kEvening));
     require(now.phase == TOURMENT_PHASE_MATCH || now.phase == TOURMENT_PHASE_MATCH_REST, ERROR_TOURNAMENT_PHASE);
     auto& evening = eveningOf(role.world, now.day);
     freezeBracket(role.world, evening);

@@ -107,10 +107,18 @@ TEST_P(TournamentPictures, ASeatIsTakenLostAndFoughtForThenBetOnTillTheChampionI
     player.waitFor("the server's result", [&] { return global().player().flag_is_in_tour_challenge() == 0; });
     EXPECT_EQ(global().player().flag_tour_times(), 2);
 
+    // The seat won back by the server is held to the close of the qualifying, and paid for as the betting begins.
+    const auto shells = sandbox.account(kVeteran).bullet_shell();
+    enterAt(start + kGuessAt);
+    player.expectShown("group_list/#0");
+    EXPECT_GT(sandbox.account(kVeteran).bullet_shell(), shells);
+    player.waitFor("the shells",
+                   [&] { return global().player().bullet_shell() == sandbox.account(kVeteran).bullet_shell(); });
+    expectHoldingsAgree();
+
     // A bet of 40000 coins, typed, on a holder.
     const auto coins = sandbox.account(kVeteran).money();
-    enterAt(start + kGuessAt);
-    player.expectShown("group_list/#0").tap("group_list/#0").expectShown("seat_list").wait(1);
+    player.tap("group_list/#0").expectShown("seat_list").wait(1);
     snapshot("tournament-betting");
     int holder = -1;
     for (int row = 0; row < 4 && holder < 0; ++row) {
