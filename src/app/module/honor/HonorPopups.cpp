@@ -4,6 +4,7 @@
 
 #include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
+#include "app/component/RecordView.h"
 #include "app/component/TopBar.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -36,6 +37,13 @@ constexpr int kDay = 24 * 60 * 60;
 constexpr int kClaimed = 2;
 constexpr double kIconScale = 0.8;
 constexpr double kRowStep = 0.02;
+constexpr double kIconsStep = 0.05;
+/// The pop-up's first frame is dear enough: the icons wait for the next ones.
+constexpr double kSettle = 0.02;
+constexpr int kIconsTag = 7311;
+constexpr double kSpacerWidth = 100, kSpacerHeight = 10;
+constexpr double kRowGap = 6;
+constexpr double kGridLeft = 50, kGridStep = 100;
 constexpr int kRowTimerTag = 124325;
 constexpr double kPopStart = 0.7;
 
@@ -105,40 +113,48 @@ void HonorBattleRank::onTabClick(int tab) {
 }
 
 void HonorBattleRank::showRewards() {
-    const auto list = root->child<ListView>("panel1/list");
-    const auto model = root->child<Widget>("panel1/row");
-    const int current = global().player().honorbattle_rank() + 1;
     auto rows = csvAll<Grade3v3Row>();
     std::ranges::sort(rows, [](const auto& a, const auto& b) { return a->id() > b->id(); });
-    int position = 0;
-    for (const auto& grade : rows) {
-        const auto row = clone(model);
-        row->show();
-        row->child<Text>("label_scope")->text(grade->name());
-        const auto items = row->child<ListView>("list_items");
-        const auto rewards = grade->reward_text();
-        row->run(act::sequence({act::delay(position * 0.05), act::call([items, rewards] {
-                                    for (const auto& reward : rewards) {
-                                        const auto icon = helper::component::createItemIcon(
-                                            reward.item_id, {.count = std::int64_t{reward.count}, .tip = true});
-                                        icon->scale(kIconScale);
-                                        items->pushItem(icon);
-                                    }
-                                })}));
-        list->pushItem(row);
-        ++position;
-        if (grade->id() != current) continue;
-        const auto box = root->child("panel1/img_grade");
-        box->child<Text>("label_name")->text(grade->name());
-        const auto grid = box->child("panel_rewards");
-        grid->removeAllChildren();
-        int index = 0;
-        for (const auto& reward : rewards) {
-            const auto icon = helper::component::createItemIcon(reward.item_id, {.count = std::int64_t{reward.count}});
-            icon->scale(kIconScale).pos({50.0 + (index % 2) * 100, grid->size().height - 50 - (index / 2) * 100});
-            grid->addChild(icon);
-            ++index;
-        }
+    // Only the rows on screen are made; each fills its icons a little after the one above it.
+    const auto fill = [](Widget& row, const Grade3v3Row& grade, int place) {
+        row.child<Text>("label_scope")->text(grade->name());
+        const auto items = row.child<ListView>("list_items");
+        items->removeAllItems();
+        row.stop(kIconsTag);
+        row.perform(
+            [items, rewards = grade->reward_text()] {
+                for (const auto& reward : rewards) {
+                    const auto icon = helper::component::createItemIcon(
+                        reward.item_id, {.count = std::int64_t{reward.count}, .tip = true});
+                    icon->scale(kIconScale);
+                    items->pushItem(icon);
+                }
+                items->pushItem(make<Widget>()->size({kSpacerWidth, kSpacerHeight}));
+            },
+            kSettle + place * kIconsStep, {.tag = kIconsTag});
+    };
+    const auto list = RecordView<Grade3v3Row>::inPlaceOf(root->child<ScrollView>("panel1/list"),
+                                                         root->child<Widget>("panel1/row"), fill);
+    list->margin(kRowGap);
+    list->records(rows);
+
+    const auto grade = csv<Grade3v3Row>(global().player().honorbattle_rank() + 1);
+    if (!grade) return;
+    const auto box = root->child("panel1/img_grade");
+    box->child<Text>("label_name")->text(grade->name());
+    box->perform([this, grade] { showGradeRewards(grade); }, kSettle);
+}
+
+void HonorBattleRank::showGradeRewards(const Grade3v3Row& grade) {
+    const auto grid = root->child("panel1/img_grade/panel_rewards");
+    grid->removeAllChildren();
+    int index = 0;
+    for (const auto& reward : grade->reward_text()) {
+        const auto icon = helper::component::createItemIcon(reward.item_id, {.count = std::int64_t{reward.count}});
+        icon->scale(kIconScale)
+            .pos({kGridLeft + (index % 2) * kGridStep, grid->size().height - kGridLeft - (index / 2) * kGridStep});
+        grid->addChild(icon);
+        ++index;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/csv/rows/Grade3v3Row.h"
 #include "app/helper/links/HonorArgs.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Arena.pb.h"
@@ -30,6 +31,7 @@ private:
     void onBack();
     void onTabClick(int tab);
     void showRewards();
+    void showGradeRewards(const Grade3v3Row& grade);
     void showRankList(const LogicMsg_pb::TopTenMsg& reply);
     void createRankRow(Widget& row, int place, const LogicMsg_pb::TopTenSingleRcd& record) const;
 
