@@ -1,6 +1,7 @@
 #include "app/component/DockView.h"
 #include "app/component/MiddleView.h"
 #include "app/component/RecordView.h"
+#include "app/helper/ui/Shortcuts.h"
 #include "app/system/CommProperty.h"
 #include "tests/support/kit/KitTest.h"
 
@@ -154,6 +155,32 @@ TEST_F(Lists, ARecordViewsCellIsClickedButNotThroughAChildThatTakesTheTouch) {
     // The child keeps its own touches.
     player.tap("list_names/#1/btn_icon");
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Lists, AnIconInARecordViewsCellShowsItsBubbleWhenHeldAndLetsTheCellTakeTheTap) {
+    const auto placeholder = scene->add<ListView>();
+    placeholder->name("list_names").size(300, 200).pos(480, 320);
+    const auto model = scene->add<Widget>();
+    model->size(300, 50);
+    const auto list = RecordView<int>::inPlaceOf(placeholder, model, [](Widget& cell, const int&, int) {
+        if (cell.child("icon")) return;
+        const auto icon = cell.add<Widget>();
+        icon->name("icon").size(40, 40).pos(40, 25);
+        bubble(icon, {"tip"}, {.delay = 0.2, .share = true});
+    });
+    std::vector<int> taps;
+    list->onTap([&](const int&, int place) { taps.push_back(place); });
+    list->records({1, 2, 3});
+    // A short tap shows nothing, and the cell takes it.
+    player.wait(0.1).tap("list_names/#1/icon");
+    EXPECT_FALSE(player.sees("bubble"));
+    player.press("list_names/#2/icon").wait(0.1);
+    EXPECT_FALSE(player.sees("bubble"));
+    player.wait(0.2);
+    EXPECT_TRUE(player.sees("bubble"));
+    player.release();
+    EXPECT_FALSE(player.sees("bubble"));
+    EXPECT_EQ(taps, (std::vector<int>{1, 2}));
 }
 
 TEST_F(Lists, SnappingStripsInAVerticalRecordViewTakeTheSidewaysDrags) {

@@ -10,6 +10,14 @@
 namespace korvane {
 namespace {
 
+/// Tags the wait of a bubble that shows after a delay.
+constexpr int kBubbleDelayTag = 0x42554242;
+
+/// Where the finger is that holds a widget with a bubble.
+struct HeldFinger {
+    Vec2 pos;
+};
+
 struct Greyed {
     Color old_title_color = COLOR_WHITE;
 };
@@ -63,18 +71,30 @@ Ref<Node> underline(Ref<Node> node, const UnderlineOptions& options) {
     return node;
 }
 
-Ref<Node> bubble(Ref<Node> widget, BubbleContent content) {
-    handleTouches(widget, [content = std::move(content)](const TouchEvent& event) {
+Ref<Node> bubble(Ref<Node> widget, BubbleContent content, BubbleOptions options) {
+    handleTouches(widget, [widget, content = std::move(content), delay = options.delay](const TouchEvent& event) {
+        auto& finger = widget->state<HeldFinger>().pos;
         if (event.phase == TouchPhase::Began) {
-            helper::pop::showBubble(event.pos, content);
+            finger = event.pos;
+            if (delay <= 0 || content.modal) {
+                helper::pop::showBubble(event.pos, content);
+            } else {
+                widget->perform(
+                    [widget, content] { helper::pop::showBubble(widget->state<HeldFinger>().pos, content); }, delay,
+                    {.tag = kBubbleDelayTag});
+            }
         } else if (content.modal) {
             return;
         } else if (event.phase == TouchPhase::Moved) {
+            finger = event.pos;
             helper::pop::moveBubble(event.pos);
+        } else if (widget->acting(kBubbleDelayTag)) {
+            widget->stop(kBubbleDelayTag);
         } else {
             helper::pop::hideBubble();
         }
     });
+    if (options.share) widget.as<Widget>()->swallows(false);
     return widget;
 }
 

@@ -37,8 +37,16 @@ struct UnderlineOptions {
 
 Ref<Node> underline(Ref<Node> node, const UnderlineOptions& options = {});
 
+struct BubbleOptions {
+    /// Seconds that the finger rests before the bubble shows; a touch that ends sooner shows none.
+    double delay = 0;
+    /// The widgets below see the touch too: an icon in the cell of a list then shows its bubble, and the cell still
+    /// takes the tap.
+    bool share = false;
+};
+
 /// Replaces a widget's touch handler by one that shows a speech bubble while it is pressed.
-Ref<Node> bubble(Ref<Node> widget, BubbleContent content);
+Ref<Node> bubble(Ref<Node> widget, BubbleContent content, BubbleOptions options = {});
 /// Takes the bubble away again.
 Ref<Node> bubble(Ref<Node> widget);
 
