@@ -116,7 +116,13 @@ TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
     const auto before = owned(kChoiceBox);
     tapStack(kChoiceBox);
     player.tap("panel_cost/btn_use").expectShown("BagChose").tap("BagChose/list_content/#1");
-    EXPECT_TRUE(player.find<BagChose>("BagChose")->picked());
+    const auto first = player.find<BagChose>("BagChose")->picked();
+    EXPECT_TRUE(first);
+    // Held, a content shows what it is; let go, it is the pick.
+    player.press("BagChose/list_content/#2/icon").wait(0.5);
+    snapshot("bag-choice-tip");
+    player.release().expectGone("bubble");
+    EXPECT_NE(player.find<BagChose>("BagChose")->picked(), first);
     snapshot("bag-choice");
     player.tap("BagChose/btn_ok").expectShown("ItemPop").expectGone("BagChose");
     player.tap("ItemPop/btn_close").wait(0.5);

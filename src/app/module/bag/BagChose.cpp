@@ -7,14 +7,19 @@
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/helper/ui/TipHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
 namespace {
 
 constexpr int kColumns = 5;
+constexpr double kTipDelay = 0.2;
+constexpr double kGlide = 0.1;
 
 }  // namespace
 
@@ -35,8 +40,13 @@ BagChose::BagChose(BagChoseArgs args)
     list_content = RecordView<int>::inPlaceOf(placeholder, [this](Widget& cell, const int& item_id, int place) {
         const auto frame = cell.child("icon");
         frame->removeAllChildren();
-        helper::layout::addChildCenter(frame, helper::component::createItemIcon(item_id, {.name = true}));
-        cell.child("img_select")->visible(chose_index == place);
+        const auto icon = helper::component::createItemIcon(item_id, {.name = true});
+        helper::layout::addChildCenter(frame, icon);
+        // Held, the content shows what it is; let go, it is the pick, as a tap on its cell.
+        bubble(icon->child("img_icon"), helper::tip::item(item_id), {.delay = kTipDelay, .share = true});
+        const auto select = cell.child("img_select");
+        select->stop();
+        select->pos(frame->pos()).visible(chose_index == place);
     });
     list_content->columns(kColumns);
     list_content->onTap([this](const int& item_id, int place) { pick(place, item_id); });
@@ -48,9 +58,18 @@ BagChose::BagChose(BagChoseArgs args)
 }
 
 void BagChose::pick(int place, int item_id) {
+    // The frame glides from the last pick, where that one is still on screen.
+    const auto last = chose_index ? list_content->cellAt(*chose_index) : Ref<Node>();
+    const auto worldOf = [](const Ref<Node>& node) { return node->parent()->toWorld(node->pos()); };
+    const auto from = last ? std::optional(worldOf(last->child("img_select"))) : std::nullopt;
     chose_index = place;
     select_item = item_id;
     list_content->refill();
+    const auto cell = list_content->cellAt(place);
+    if (!cell || !from) return;
+    const auto select = cell->child("img_select");
+    const auto home = select->pos();
+    select->pos(select->parent()->toLocal(*from)).run(act::moveTo(kGlide, home));
 }
 
 void BagChose::onBtnOk(Ref<Widget> button) {
