@@ -36,6 +36,7 @@ constexpr int kTabsZ = 100;
 constexpr double kTabFontSize = 24;
 constexpr int kMostStarUp = 8;
 constexpr int kActionGuide = 106;
+constexpr double kChooseDelay = 0.3;
 constexpr int kCarrierExpGuide = 146;
 constexpr double kGuideDelay = 0.1;
 constexpr std::array kTabKeys{"TAB_COST", "EQUIP", "MATERIAL", "TAB_COMPISE"};
@@ -84,7 +85,8 @@ void BagScene::onEnter() {
     helper::logic::addMapSprite(this, "office_bg.jpg");
     if (args.hero_id) detail_node->setEquipVisible(args.is_star_up ? 4 : args.layer_type);
     tabs->selectButton(1);
-    if (args.selected_item) selectStack(*args.selected_item);
+    // After the tab has come, whose first cell is chosen as it does.
+    if (const auto chosen = args.selected_item) perform([this, chosen] { selectStack(*chosen); }, kChooseDelay);
 }
 
 void BagScene::initTabs(Ref<Node> root) {
