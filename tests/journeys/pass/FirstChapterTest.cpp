@@ -106,6 +106,14 @@ TEST_P(FirstChapter, TheTutorialLeadsToItsBoxAndSweepsBringTheNextLevel) {
     player.expectScene("MainScene").followTutorial("the coin chest's end", [] {
         return global().guide().isGuideEndById(165);
     });
+    // The seventh, which the chapter brings too, leads to the hero's empty head slot, and the chapter has given a
+    // piece for it.
+    player.expectScene("MainScene").followTutorial("the gear step's end", [] {
+        return global().guide().isGuideEndById(106);
+    });
+    // The chooser shows the piece that the hero can wear, the chapter's, though a better one stands first.
+    player.expectScene("BagScene").wait(1).tap("panel_wash/btn_wash");
+    player.expectScene("EquipScene").tap("btn_back");
     player.expectScene("MainScene").tap("img_pass");
     player.expectScene("PassScene").wait(1).tap("arrow1").wait(1);
     player.tap("chapter_101/pass_5").tap("btn_saodang").tap("btn_one").tap(player.options.english ? "OK" : "确定");

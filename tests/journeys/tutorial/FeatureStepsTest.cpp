@@ -169,6 +169,9 @@ const Feature kFeatures[] = {
     {"Potential", 10, {107, 131, 132, 111}, givePotentialMaterials, "MainScene"},
     {"Ladder", 14, {116}, {}, "BattleScene"},
     {"HonorBattles", 27, {120}, {}, "HonorBattleScene"},
+    // The head slot's tap ends the step: with a piece for it the bag chooses one, without one the ways to get it open.
+    {"WearingGear", 7, {106}, [](Role& role) { sandbox::grant(role, kHeadPiece, 1); }, "BagScene"},
+    {"GearSlots", 7, {106}, {}, "EquipScene"},
 };
 
 const Feature& named(std::string_view name) {
@@ -293,6 +296,13 @@ TEST_P(FeatureStepPictures, ThePotentialSteps) {
     picture("potential-break", 132);
     player.followTutorial("the end of step 111", [&] { return ended(111); });
     player.expectScene("MainScene");
+}
+
+TEST_P(FeatureStepPictures, TheWearingGearStep) {
+    arriveAt(named("WearingGear"));
+    picture("wearing-gear", 106);
+    player.expectScene("BagScene").wait(1);
+    this->snapshot("tutorial-wearing-gear-bag");
 }
 
 TEST_P(FeatureStepPictures, TheSkillsStep) {
