@@ -198,6 +198,9 @@ TEST_P(BagPictures, TheWorkshopSplitsWhatWasConfirmed) {
     player.tap("img_workshop");
     player.expectScene("MeltShopScene").wait(1);
     snapshot("workshop");
+    player.tap("bt_right_top").expectShown("SportRuleLayer");
+    snapshot("workshop-rules");
+    player.tap("SportRuleLayer/btn_sure").expectGone("SportRuleLayer");
     player.tap("panel_item1/img_add").expectShown("BagScene").wait(1);
     const auto scene = player.find<MeltShopScene>("MeltShopScene");
     EXPECT_FALSE(scene->topBar()->visible()) << "the chooser's own bar leads back";
@@ -215,6 +218,7 @@ TEST_P(BagPictures, TheWorkshopSplitsWhatWasConfirmed) {
     player.tap("bt_buttom_right2").expectShown("MeltResult");
     snapshot("workshop-preview");
     player.tap("MeltResult/btn_1").wait(0.2);
+    EXPECT_TRUE(player.sees("panel_item2/img/equipmelt")) << "each piece melts in its slot";
     // Emptying a slot during the animation changes nothing of what is split.
     player.tap("panel_item1/img");
     player.expectShown("BagFen");
@@ -251,7 +255,9 @@ TEST_P(BagPictures, TheWorkshopResetsAGunFromTheLevelItHadWhenChosen) {
     for (const auto& [item_id, count] : returns) before[item_id] = owned(item_id);
     player.tap("bt_buttom_right2").expectShown("MeltResult");
     snapshot("workshop-reset-preview");
-    player.tap("MeltResult/btn_1").expectShown("BagFen");
+    player.tap("MeltResult/btn_1").wait(0.3);
+    EXPECT_TRUE(player.sees("panel_1/img_1/gunmelt")) << "the gun's enhancement melts in its slot";
+    player.expectShown("BagFen");
     snapshot("workshop-reset-result");
     EXPECT_EQ(player.find<CellView>("BagFen/list")->count(), static_cast<int>(returns.size()));
     EXPECT_EQ(gun->enhance(), 0) << "the record that the weapon manager keeps";

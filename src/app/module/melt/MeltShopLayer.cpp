@@ -10,7 +10,9 @@
 #include "app/global/WeaponManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/OtherArgs.h"
+#include "app/helper/links/SportArgs.h"
 #include "app/helper/text/MyString.h"
+#include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -224,15 +226,14 @@ void MeltShopLayer::onBtnFenJie(const SplitSent& sent) {
     split.send(body);
 }
 
-void MeltShopLayer::playOver(Ref<Node> target, const char*, double scale) {
+void MeltShopLayer::playOver(Ref<Node> target, const char* name, double scale) {
     if (!target) return;
     perform(
-        [target, scale] {
+        [target, name, scale] {
             if (!target) return;
-            const auto flash = make<Image>("ui/melt/melt_flash.png");
-            flash->scale(scale * 0.2).opacity(230);
-            helper::layout::addChildCenter(target, flash);
-            flash->run(act::sequence({act::spawn({act::scaleTo(0.6, scale * 0.5), act::fadeOut(0.6)}), act::remove()}));
+            const auto melt = helper::animation::createByName(name, {.end_action = act::remove()});
+            melt->name(name).scale(scale);
+            helper::layout::addChildCenter(target, melt);
         },
         kAnimationDelay);
 }
@@ -268,7 +269,8 @@ void MeltShopLayer::onBtnChange(int chosen) {
 }
 
 void MeltShopLayer::onBtnHelp() {
-    helper::pop::alert(LANG("MELTSHOP_RULE_CONTENT"));
+    if (const auto rules = app().screens().create(SportRuleArgs{.text = LANG("MELTSHOP_RULE_CONTENT")}))
+        addChild(rules, kPopupZ);
 }
 
 void MeltShopLayer::onChildrenChanged() {
