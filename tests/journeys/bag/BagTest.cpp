@@ -277,6 +277,12 @@ TEST_P(BagPictures, AnItemOnItsOwnAndATowerFloorsRewardsOnlyClose) {
     player.expectShown("ItemDetail").wait(0.5);
     snapshot("item-detail");
     EXPECT_FALSE(player.sees("panel_equip/btn_sale")) << "nothing to do but close";
+    // On its own the attributes take the frame's width, and the bag's panel keeps its own.
+    EXPECT_GT(player.find("ItemDetail/img_desc")->size().width, 330);
+    player.tap("ItemDetail/btn_ok").expectGone("ItemDetail");
+    app().openPopup(BagDetailArgs{*global().item().getItem(kBox)});
+    player.expectShown("ItemDetail").wait(0.5);
+    snapshot("item-detail-supply");
     player.tap("ItemDetail/btn_ok").expectGone("ItemDetail");
 
     app().openPopup(TowerRewardsArgs{.tower_index = kTowerFloor, .tower = 3});

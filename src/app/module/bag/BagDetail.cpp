@@ -48,6 +48,8 @@ constexpr int kStarsInTier = 5;
 constexpr double kFadeIn = 0.3;
 constexpr double kGuideDelay = 0.6;
 constexpr double kButtonGap = 80;
+/// Between the stand-alone view's frame and its widened areas.
+constexpr double kSingleMargin = 4;
 constexpr Color kRandomColor{90, 170, 255};
 
 bool isEquipment(const ItemRow& item) {
@@ -138,6 +140,10 @@ BagDetail::BagDetail(BagDetailOptions given)
     base_panel->hide();
     equip_panel->hide();
     score_y = equip_panel->child("label_score")->py();
+    for (const auto& node :
+         {equip_panel->child("img_desc"), base_panel->child("img_well"), base_panel->child("label_desc")}) {
+        wide_areas.push_back({node, node->px(), node->size().width});
+    }
     app().net().addListen(ITEM_REMOVE_NOTIFY, this, &BagDetail::itemRemoveNotify);
 }
 
@@ -161,6 +167,7 @@ void BagDetail::setEquipVisible(int kind) {
 void BagDetail::showItem(const LogicMsg_pb::ItemInfo& item, bool single_view, bool ticked) {
     item_info = item;
     single = single_view;
+    widen(single);
     const auto row = csv<ItemRow>(item.item_id());
     comm_item_bg->removeAllChildren();
     if (!row) {
@@ -200,6 +207,14 @@ void BagDetail::showItem(const LogicMsg_pb::ItemInfo& item, bool single_view, bo
     if (equipment) showProperity();
     showItemFen(ticked);
     if (!single) checkGuide();
+}
+
+void BagDetail::widen(bool on) {
+    // All grow alike on both sides, until the widest meets the frame.
+    const double gain = on ? img_bg->size().width - 2 * kSingleMargin - wide_areas.front().width : 0;
+    for (const auto& [node, x, width] : wide_areas) {
+        node->size(width + gain, node->size().height).px(x + gain * (node->anchor().x - 0.5));
+    }
 }
 
 void BagDetail::showPanel(int tab) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/helper/links/ItemArgs.h"
 #include "app/protobuf/logic/Hero.pb.h"
@@ -61,6 +62,8 @@ private:
     void showPanel(int tab);
     void showContentPanel(Kind kind, int tab);
     void showProperity();
+    /// On its own, the panel gives its description and attribute list the width of its frame.
+    void widen(bool on);
     void checkGuide();
 
     void onBtnSale(Ref<Widget> button);
@@ -79,6 +82,13 @@ private:
     bool single = false;
     /// Where the score stands below a level line.
     double score_y = 0;
+    /// The areas that the stand-alone view widens, with their left edges and widths in the bag.
+    struct Span {
+        Ref<Node> node;
+        double x = 0;
+        double width = 0;
+    };
+    std::vector<Span> wide_areas;
 
     Ref<Node> img_bg;
     Ref<Node> comm_item_bg;
