@@ -43,6 +43,10 @@ LabelCache::Label rasterise(const LabelCache::Key& key) {
     return {std::make_shared<Texture>(std::move(bitmap)), Rect(size), Rect(origin / density, size * (1 / density))};
 }
 
+int characters(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
 double areaOf(const LabelCache::Label& label) {
     return label.target.width * label.target.height + kEntryArea;
 }
@@ -60,11 +64,12 @@ const LabelCache::Label& LabelCache::label(const Key& key) {
         return known->second->label;
     }
 
-    if (made_this_frame >= kNewPerFrame) {
+    const int cost = kPieceCost + characters(key.text);
+    if (spent_this_frame > 0 && spent_this_frame + cost > kCharactersPerFrame) {
         ++deferred;
         return waiting;
     }
-    ++made_this_frame;
+    spent_this_frame += cost;
     auto label = rasterise(key);
     ++rasterised_count;
     used_area += areaOf(label);

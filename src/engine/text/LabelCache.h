@@ -39,14 +39,17 @@ public:
         Rect target;
     };
 
-    /// At most this many pieces of text are rasterised in a frame; the rest wait for the next frames, so that a screen
-    /// full of new text brings it in over two or three frames rather than stalling one.
-    static constexpr int kNewPerFrame = 20;
+    /// What a frame may spend on rasterising new text, in characters. A piece costs its characters and, for the work
+    /// that it takes whatever its length, `kPieceCost` more. The first piece of a frame is rasterised whatever it
+    /// costs; the rest wait for the next frames, so that a screen full of new text brings it in over two or three
+    /// frames rather than stalling one. On the software renderer a short piece takes about a third of a millisecond.
+    static constexpr int kCharactersPerFrame = 300;
+    static constexpr int kPieceCost = 12;
 
     /// Valid until the next call. Empty, without being kept, when this frame has rasterised its share.
     const Label& label(const Key& key);
     /// A frame of the stage begins.
-    void beginFrame() { deferred = made_this_frame = 0; }
+    void beginFrame() { deferred = spent_this_frame = 0; }
     /// Whether the frame so far has had every piece of text that it asked for.
     bool complete() const { return deferred == 0; }
 
@@ -70,7 +73,7 @@ private:
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index;
     std::size_t rasterised_count = 0;
     double used_area = 0;
-    int made_this_frame = 0;
+    int spent_this_frame = 0;
     int deferred = 0;
     Label waiting;
 };

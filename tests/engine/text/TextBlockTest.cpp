@@ -148,9 +148,12 @@ TEST_F(TextBlockTest, TheCacheIsBoundedAndKeepsWhatIsInUse) {
 
 TEST_F(TextBlockTest, AFrameRasterisesItsShareOfNewTextAndTheNextFramesTheRest) {
     const auto* face = fonts().font("").glyph(U'0').face;
-    constexpr int kLabels = LabelCache::kNewPerFrame + 5;
+    // Eight characters each, so that a frame has room for so many pieces.
+    constexpr int kCost = LabelCache::kPieceCost + 8;
+    constexpr int kPerFrame = LabelCache::kCharactersPerFrame / kCost;
+    constexpr int kLabels = kPerFrame + 5;
     std::vector<std::string> texts;
-    for (int i = 0; i < kLabels; ++i) texts.push_back(std::to_string(i));
+    for (int i = 0; i < kLabels; ++i) texts.push_back(fmt::format("{:08}", i));
     const auto key = [&](int i) { return LabelCache::Key{face, texts[i], 20, 0, 1}; };
     const auto frame = [&] {
         cache.beginFrame();
@@ -158,11 +161,26 @@ TEST_F(TextBlockTest, AFrameRasterisesItsShareOfNewTextAndTheNextFramesTheRest) 
         for (int i = 0; i < kLabels; ++i) drawn += cache.label(key(i)).texture != nullptr;
         return drawn;
     };
-    EXPECT_EQ(frame(), LabelCache::kNewPerFrame);
+    EXPECT_EQ(frame(), kPerFrame);
     EXPECT_FALSE(cache.complete());
     EXPECT_EQ(frame(), kLabels);
     EXPECT_TRUE(cache.complete());
     EXPECT_EQ(cache.rasterised(), kLabels);
+}
+
+TEST_F(TextBlockTest, LongTextTakesAFrameOfItsOwnAndShortTextFillsWhatIsLeft) {
+    const auto* face = fonts().font("").glyph(U'0').face;
+    const std::string paragraph(LabelCache::kCharactersPerFrame, '7');
+    const std::string half(LabelCache::kCharactersPerFrame / 2, '8');
+    cache.beginFrame();
+    EXPECT_NE(cache.label({face, paragraph, 20, 0, 1}).texture, nullptr)
+        << "the first piece of a frame, whatever its cost";
+    EXPECT_EQ(cache.label({face, "9", 20, 0, 1}).texture, nullptr);
+    cache.beginFrame();
+    EXPECT_NE(cache.label({face, half, 20, 0, 1}).texture, nullptr);
+    EXPECT_EQ(cache.label({face, half, 20, 2, 1}).texture, nullptr) << "no room for the second half";
+    EXPECT_NE(cache.label({face, "9", 20, 0, 1}).texture, nullptr) << "but for a short piece";
+    EXPECT_FALSE(cache.complete());
 }
 
 TEST_F(TextBlockTest, FontsFallBack) {
