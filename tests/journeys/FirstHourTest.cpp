@@ -68,6 +68,9 @@ TEST_P(FirstHour, TheFirstChapterShowsFiguresThatAgreeWithItsStars) {
     win(1);
     EXPECT_GT(secondsShown(), 180);
     player.tap("win_comm/btn_ok");
+    // The first potential node comes between, and the player goes back to the campaign alone.
+    player.followTutorial("the first potential node's end", [] { return global().guide().isGuideEndById(107); });
+    player.tap("btn_back").wait(1).tap("btn_back");
     for (int stage = 3; stage <= 5; ++stage) {
         followTo("panel_orders");
         win(3);

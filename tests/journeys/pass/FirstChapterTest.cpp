@@ -83,6 +83,13 @@ TEST_P(FirstChapter, TheTutorialLeadsToItsBoxAndSweepsBringTheNextLevel) {
     win(2);
     player.tap("win_comm/btn_ok");
 
+    // The third level and the second stage's parts lead to the hero's first potential node; the way back to the
+    // campaign is the player's own.
+    player.followTutorial("the first potential node's end", [] { return global().guide().isGuideEndById(107); });
+    player.wait(1);
+    snapshot("first-potential");
+    player.tap("btn_back").wait(1).tap("btn_back");
+    player.expectScene("MainScene");
     followTo("chapter_101/pass_3/indicator");
     EXPECT_EQ(litStars(player, "chapter_101/pass_1"), 3);
     EXPECT_EQ(litStars(player, "chapter_101/pass_2"), 2);
@@ -93,6 +100,8 @@ TEST_P(FirstChapter, TheTutorialLeadsToItsBoxAndSweepsBringTheNextLevel) {
         win(3);
         player.tap("win_comm/btn_ok");
     }
+    // Between the stages the tutorial has led through the second node, the break and the skills.
+    for (const int step : {131, 132, 111}) EXPECT_TRUE(global().guide().isGuideEndById(step)) << step;
 
     followTo("PassRewardSub");
     const auto coins = owned(REWARD_TYPE_MONEY);

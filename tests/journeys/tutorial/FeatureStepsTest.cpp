@@ -46,6 +46,8 @@ struct Feature {
     std::string_view scene;
     /// The next step waits for the city.
     bool back_between = false;
+    /// The step that these follow, which a player below the level cannot have ended.
+    int follows = 0;
 };
 
 void PrintTo(const Feature& feature, std::ostream* out) {
@@ -105,10 +107,11 @@ void raiseHeroes(Role& role) {
     }
 }
 
-/// Heroes of the level at which the first layer of potential breaks, as a player who has met that step has.
+/// Heroes of the level at which the first layer of potential breaks, as far as the player's level lets them.
 void raiseToTheBreak(Role& role) {
+    const int level = std::min(csv<PotentialRow>(kFirstBoard)->hero_lv(), role.player().level());
     for (auto& hero : role.heroes()) {
-        if (hero.unlock() > 0) hero.set_level(csv<PotentialRow>(kFirstBoard)->hero_lv());
+        if (hero.unlock() > 0) hero.set_level(level);
     }
 }
 
@@ -127,7 +130,7 @@ void givePotentialMaterials(Role& role) {
 
 const Feature kFeatures[] = {
     {"GunEnhancement", 4, {152}, {}, "MainScene"},
-    {"Skills", 10, {111}, raiseToTheBreak, "MainScene"},
+    {"Skills", 3, {111}, raiseToTheBreak, "MainScene", false, 132},
     {"CoinChest", 6, {105, 165}, {}, "MainScene"},
     {"DiamondChest", 8, {108, 166}, {}, "MainScene"},
     {"Training", 8, {133}, [](Role& role) { sandbox::grant(role, kExperienceBook, 1); }, "HeroScene"},
@@ -166,7 +169,7 @@ const Feature kFeatures[] = {
          sandbox::grant(role, kQualityFragment, 10);
      },
      "EquipScene"},
-    {"Potential", 10, {107, 131, 132, 111}, givePotentialMaterials, "MainScene"},
+    {"Potential", 3, {107, 131, 132, 111}, givePotentialMaterials, "MainScene"},
     {"Ladder", 14, {116}, {}, "BattleScene"},
     {"HonorBattles", 27, {120}, {}, "HonorBattleScene"},
     // The head slot's tap ends the step: with a piece for it the bag chooses one, without one the ways to get it open.
@@ -247,6 +250,7 @@ TEST_P(FeatureStep, ANewPlayerIsLedIntoTheFeatureAndToTheEndOfItsSteps) {
 TEST_P(FeatureStep, ThePlayerBelowTheLevelMeetsNone) {
     auto feature = GetParam();
     feature.level -= 1;
+    if (feature.follows) feature.steps.push_back(feature.follows);
     arriveAt(feature);
     player.wait(3);
     for (const int step : feature.steps) EXPECT_FALSE(global().guide().isGuideStartById(step)) << step;
