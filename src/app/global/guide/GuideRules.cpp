@@ -4,6 +4,7 @@
 
 #include "app/MyApp.h"
 #include "app/comm/Bits.h"
+#include "app/comm/PotentialUtil.h"
 #include "app/config/Module.h"
 #include "app/csv/rows/ActivitiesRow.h"
 #include "app/csv/rows/BattleEffectivenessRow.h"
@@ -91,12 +92,17 @@ bool canRaiseNode(int node) {
     return level < row->max_up() && holds(row->item_id1(), row->item_count1() + level * row->count_grow1());
 }
 
+// The break, the layer's last node, is refused until the nodes before it are full. A player who left the game during a
+// node's step has that step ended with the node short, and the break's compulsory spotlight would then wait for ever.
 bool canBreakThrough() {
     const auto hero = bestHero();
     const auto* board = firstBoard(hero);
     const auto row = csv<PotentialRow>(kFirstBoard);
-    return board && row && hero->open_potential() == board->potential_id() && hero->level() >= row->hero_lv() &&
-           holds(row->item_id1(), row->item_count1()) && holds(row->item_id2(), row->item_count2());
+    if (!board || !row) return false;
+    const auto states = PotentialUtil::nodeStates(*board, hero->level());
+    return hero->open_potential() == board->potential_id() && hero->level() >= row->hero_lv() && !states.empty() &&
+           states.back().is_current && holds(row->item_id1(), row->item_count1()) &&
+           holds(row->item_id2(), row->item_count2());
 }
 
 bool canRecruit(int mercenary_id) {

@@ -44,8 +44,9 @@ std::string hero(std::string_view fields = "", std::string_view unlock = "1") {
 }
 std::string board(std::string_view first, std::string_view second) {
     return fmt::format(
-        "potentials {{ list {{ potential_id: 1001 nodes {{ list {{ level: {} }} list {{ level: {} }} }} }} }}", first,
-        second);
+        "potentials {{ list {{ potential_id: 1001 nodes {{ list {{ node: 1 level: {} }} list {{ node: 2 level: {} }} "
+        "}} }} }}",
+        first, second);
 }
 std::string mission(std::string_view fields, std::string_view current) {
     return fmt::format("list {{ {} complete_list {{ list {{ num: 2 current: {} }} }} }}", fields, current);
@@ -64,7 +65,8 @@ const Case kCases[] = {
     {103, {.items = spare("item_id: <4000|11>"), .guides = "list { guide_id: 115 guide_status: <2|1> }"}},
     {107, {.items = stones("<9|8>"), .heroes = hero("level: <2|1> <" + board("2", "0") + "|>")}},
     {131, {.items = stones("99"), .heroes = hero("level: <2|1> " + board("<3|2>", "<2|3>"))}},
-    {132, {.items = stones("<6|5>"), .heroes = hero("level: <3|2> open_potential: <1001|1002> " + board("0", "0"))}},
+    {132,
+     {.items = stones("<6|5>"), .heroes = hero("level: <3|2> open_potential: <1001|1002> " + board("<3|2>", "0"))}},
     {126, {.player = "factory_lv: <5|4>"}},
     {128, {.guns = "list { id: 1 gun_id: <5001|5000> star: 1 }"}},
     {130, {.scores = "list { enemy_team_id: 1005 score: <1|0> }"}},
