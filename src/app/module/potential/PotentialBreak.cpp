@@ -12,6 +12,7 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/PopHelper.h"
 #include "app/module/potential/PotentialSuper.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
@@ -67,6 +68,8 @@ PotentialBreak::PotentialBreak(Args given) : PopupLayer(), args(std::move(given)
 
 void PotentialBreak::onEnter() {
     PopupLayer::onEnter();
+    // The panel shows the power the break gave; the toast of the same change would only lie across the title.
+    helper::pop::powerClearGroup();
     const auto panel = root->child("panel_quality");
     const bool ltr = ISLEFT();
     const std::vector<Ref<Node>> powers{panel->child("power_before"), panel->child("power_arrow"),
