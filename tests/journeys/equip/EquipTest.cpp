@@ -140,6 +140,11 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     EXPECT_EQ(sent(GUN_PUT), puts + 1);
     player.expectShown("panel_vice/img_star1");
     snapshot("equip-gun-put");
+    // Held, the gun just put on tells what it is.
+    player.press("panel_vice/img_icon").wait(0.5);
+    snapshot("equip-gun-tip");
+    // The sheet stays until a tap takes it away.
+    player.release().tap("bubble/mask").expectGone("bubble");
     openSlot("equip_body_bg");
     player.tap("equip_wash").wait(1).tap("list/#0").expectShown("EquipCompise").expectGone("EquipAll").wait(2);
     snapshot("equip-compose");

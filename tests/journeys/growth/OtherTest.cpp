@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/MyApp.h"
+#include "app/config/Lang.h"
 #include "app/global/HeroManager.h"
 #include "app/module/hero/HeroListLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -39,6 +40,18 @@ TEST_P(OtherJourney, AFriendsHeroesReadOnlyAndOwnRecordsUnchanged) {
     player.tap(fmt::format("listview_hero/#{}", roster->cellOfType(first))).expectShown("HeroSingleLayer").wait(1);
     snapshot("other-sheet");
     player.expectGone("btn_enhance");
+    // An empty hand of his only says so: no hint to arm what cannot be changed, and its button takes no touch.
+    for (const auto* hand : {"panel_main", "panel_vice"}) {
+        const auto panel = fmt::format("panel_weapon/{}", hand);
+        if (player.text(panel + "/label_name") != LANG("NOT_EQUIPED")) continue;
+        player.expectGone(panel + "/not_equip");
+        EXPECT_FALSE(player.find<Widget>(panel + "/btn_change")->touchable());
+    }
+    // Held, a gun of his tells what it is.
+    player.press("panel_main/img_icon").wait(0.5);
+    snapshot("other-sheet-gun-tip");
+    // The sheet stays until a tap takes it away.
+    player.release().tap("bubble/mask").expectGone("bubble");
     // Back closes the sheet first, and the roster stands again.
     player.tap("btn_back").expectGone("HeroSingleLayer").expectShown("listview_hero");
 

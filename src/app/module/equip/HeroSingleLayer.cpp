@@ -26,6 +26,7 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/helper/ui/TipHelper.h"
 #include "app/module/equip/AccUpgrade.h"
 #include "app/module/equip/EquipAll.h"
 #include "app/module/equip/EquipCompise.h"
@@ -70,6 +71,12 @@ constexpr double kGunIconScale = 0.5;
 constexpr double kGunIconTurn = -15;
 constexpr int kLightQuality = 30;
 constexpr Color kNoGunColor{160, 140, 110};
+constexpr double kBob = 5;
+constexpr double kBobTime = 1;
+constexpr double kSwing = 10;
+constexpr double kSwingTime = 0.3;
+constexpr double kSwingRate = 1.5;
+constexpr Vec2 kSwingPivot{0.5, 0.8};
 
 bool accessorySlot(int slot) {
     return slot > EquipRules::kRegularSlots;
@@ -107,7 +114,12 @@ bool inWornSuit(const LogicMsg_pb::MercenaryInfo& hero, int item_id) {
 }  // namespace
 
 HeroSingleLayer::HeroSingleLayer(Options given) : options(std::move(given)) {
-    all_hero_list = global().hero().createListData({}, options.is_other);
+    if (options.other_list) {
+        all_hero_list = *options.other_list;
+    } else {
+        all_hero_list = global().hero().createListData({}, options.is_other);
+        if (options.heroes_only) std::erase_if(all_hero_list, [](const HeroListRow& row) { return row.id_hero == 0; });
+    }
     name("HeroSingleLayer");
     root = app().loadJson(*this, "HeroSingle.csb");
     const auto placeholder = root->child<ListView>("panel_hero/list_head");
@@ -131,6 +143,19 @@ HeroSingleLayer::HeroSingleLayer(Options given) : options(std::move(given)) {
         }));
     }
     for (const auto& stack : options.star_select) select_pos = slotOf(stack.item_id());
+
+    // The attack-type tag swings about a point near its top, for ever.
+    const auto tag = root->child("panel_hero/img_type");
+    const auto old_anchor = tag->anchor();
+    tag->anchor(kSwingPivot);
+    tag->pos(tag->pos() + Vec2((kSwingPivot.x - old_anchor.x) * tag->size().width,
+                               (kSwingPivot.y - old_anchor.y) * tag->size().height));
+    tag->rotation(kSwing);
+    const auto turn = [](double by, bool in) {
+        return act::ease(act::rotateBy(kSwingTime, by), in ? easing::rateIn(kSwingRate) : easing::rateOut(kSwingRate));
+    };
+    tag->run(act::forever(
+        act::sequence({turn(-kSwing, true), turn(-kSwing, false), turn(kSwing, true), turn(kSwing, false)})));
 }
 
 std::optional<ItemInfo> HeroSingleLayer::onGetEquip(const LogicMsg_pb::MercenaryInfo& hero, int slot) {
@@ -162,7 +187,7 @@ void HeroSingleLayer::onEnter() {
          {ITEM_EQUIP_QUALITY_UP, ITEM_EQUIP_STAR_UP, ITEM_EQUIP_COMB_INSTANT, HERO_EQUIP_POS_UP, ITEM_EQUIP_REFINE})
         net.addListen(cmd, this, &HeroSingleLayer::refreshFromManager);
     net.addListen(GUN_PUT, this, &HeroSingleLayer::onGunPutResp);
-    net.addListen(GUN_STAR_UP, this, [this](const Reply&) { initWeaponPanel(); });
+    net.addListen(GUN_STAR_UP, this, [this](const Reply&) { onRedRelash(); });
 
     // The portraits, and then the hero, come a frame apart, so that no frame of the opening carries it all.
     perform(
@@ -195,14 +220,23 @@ void HeroSingleLayer::showStartHero() {
     }
 }
 
-void HeroSingleLayer::fillHead(Widget& cell, const HeroListRow& row, int) const {
+void HeroSingleLayer::fillHead(Widget& cell, const HeroListRow& row, int place) const {
     const auto head = cell.child<Image>("img_head");
     head->texture(fmt::format("ui/hero/{}_normal.png", row.csv ? row.csv->pic() : ""));
     gray(head, row.lock);
     const bool shown = row.id_hero != 0 && row.id_hero == id_hero;
     if (const auto frame = cell.child("select")) frame->removeFromParent();
     if (shown) helper::layout::addChildCenter(cell, helper::component::createItemSelect()->name("select"));
-    if (!options.is_other && !row.lock) global().red().checkRed(cell, RedTypes::NewHeroSinger(row.id_hero), {-12, -12});
+    if (!options.is_other && !row.lock && place < kBadgedHeads) {
+        global().red().checkRed(cell, RedTypes::NewHeroSinger(row.id_hero), {-12, -12});
+    } else {
+        RedManager::addRed(cell, false);
+    }
+}
+
+void HeroSingleLayer::drawHeadBadges() {
+    // Refilling the portraits on screen draws their badges and the frame of the hero shown.
+    if (list_head) list_head->records(all_hero_list);
 }
 
 void HeroSingleLayer::onBtnHeroHead(const HeroListRow& row) {
@@ -212,7 +246,6 @@ void HeroSingleLayer::onBtnHeroHead(const HeroListRow& row) {
     if (!found) return;
     id_hero = row.id_hero;
     hero = found;
-    list_head->records(all_hero_list);
     initRightPanel();
     initWeaponPanel();
 }
@@ -246,6 +279,7 @@ void HeroSingleLayer::updatePower() {
 void HeroSingleLayer::initEquip() {
     if (!hero) return;
     for (int slot = 1; slot <= EquipRules::kLastSlot; ++slot) drawSlot(slot);
+    drawHeadBadges();
 }
 
 void HeroSingleLayer::drawSlot(int slot) {
@@ -382,12 +416,18 @@ void HeroSingleLayer::initWeaponPanel() {
     setWeapon(main_panel, main_gun, true);
     setWeapon(vice_panel, vice_gun, false);
     checkTwoWeaponAttack();
-    if (options.is_other) return;
+    if (options.is_other) return drawHeadBadges();
     auto& red = global().red();
     red.checkRed(main_panel->child("btn_enhance"), RedTypes::GunLast(main_gun ? main_gun->gun_id() : 0), {-8, -8});
     red.checkRed(vice_panel->child("btn_enhance"), RedTypes::GunLast(vice_gun ? vice_gun->gun_id() : 0), {-8, -8});
     red.checkRed(main_panel->child("btn_change"), RedTypes::MainGunHas(id_hero), {-8, -8});
     red.checkRed(vice_panel->child("btn_change"), RedTypes::ViceGunHas(id_hero), {-8, -8});
+    drawHeadBadges();
+}
+
+void HeroSingleLayer::onRedRelash() {
+    initWeaponPanel();
+    checkEnhanceGuide();
 }
 
 void HeroSingleLayer::setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::GunInfo>& gun, bool is_main) {
@@ -395,7 +435,8 @@ void HeroSingleLayer::setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::Gun
     const bool has = gun && row;
     auto& gun_type = is_main ? main_gun_type : vice_gun_type;
     gun_type = has ? (row->phy_atk() > 0 ? kPhysical : kEnergy) : 0;
-    panel->child("not_equip")->visible(!has);
+    // Another player's empty hand only reads as such: nothing here can arm it.
+    panel->child("not_equip")->visible(!has && !options.is_other);
     panel->child("label_power")->visible(has);
     const auto change = panel->child<Button>("btn_change");
     const auto enhance = panel->child<Button>("btn_enhance");
@@ -406,19 +447,25 @@ void HeroSingleLayer::setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::Gun
     enhance->onTouch(app().commClickHandler(this, [this, gun_id] { onBtnEnhanceGun(gun_id); }));
     if (options.is_other) gray(change, !has, {.touch = has});
     const auto icon = panel->child<Image>("icon_place/img_icon");
-    icon->stop();
+    auto& icon_home = is_main ? main_icon_home : vice_icon_home;
+    if (!icon_home) icon_home = icon->pos();
+    icon->stop().pos(*icon_home);
     const auto name = panel->child<Text>("label_name");
     if (has) {
         helper::logic::setQualityName(name, row->name(), row->series(),
                                       {.level = gun->enhance() > 0 ? std::optional(gun->enhance()) : std::nullopt});
         panel->child<Text>("label_power")->setRich(LANG("POWER_PRE", {{"num", gun->power()}}));
         icon->texture(fmt::format("icon/gun/{}.png", row->icon()));
-        icon->scale(kGunIconScale).rotation(kGunIconTurn);
+        icon->scale(kGunIconScale).rotation(kGunIconTurn).touchable(true);
+        icon->run(act::forever(act::sequence({act::moveBy(kBobTime, {0, -kBob}), act::moveBy(kBobTime, {0, kBob})})));
+        bubble(icon, helper::tip::gun(row, {.owned_id = gun->id(), .other = options.is_other}));
     } else {
         name->setRich(LANG("NOT_EQUIPED"));
         name->color(kNoGunColor);
         icon->texture("ui/asset/not_equip.png");
         icon->scale(1).rotation(0);
+        bubble(icon);
+        icon->touchable(false);
     }
     const int stars = has ? gun->star() : 0;
     for (int i = 1; i <= kStars; ++i) {
@@ -484,13 +531,26 @@ void HeroSingleLayer::checkTwoWeaponAttack() {
 
 void HeroSingleLayer::onBtnEnhanceGun(std::optional<std::int64_t> gun_id) {
     if (!gun_id || !app().isModuleOpen(Module::GUN_ENHANCE)) return;
-    const auto on_close = [self = Ref(this)] {
-        if (!self) return;
-        self->initWeaponPanel();
-        self->updatePower();
-        self->checkEnhanceGuide();
+    const auto on_close = [self = Ref(this), id = *gun_id] {
+        if (self) self->onGunGrown(id);
     };
-    app().openPopup(GunStrengthenArgs{.id = *gun_id, .tab = GunTab::Enhance, .on_close = on_close});
+    const auto on_badges = [self = Ref(this)] {
+        if (self) self->onRedRelash();
+    };
+    app().openPopup(
+        GunStrengthenArgs{.id = *gun_id, .tab = GunTab::Enhance, .on_close = on_close, .on_badges = on_badges});
+}
+
+void HeroSingleLayer::onGunGrown(std::int64_t gun_id) {
+    // A gun that is gone leaves its panel as it stands; the badges' redraw that follows draws both from the records.
+    const auto gun = global().weapon().getGun(gun_id);
+    const auto row = gun ? csv<GunRow>(gun->gun_id(), gun->star()) : GunRow();
+    if (!gun || !row || !hero) return;
+    const bool is_main = row->is_main() == 1;
+    setWeapon(root->child<Widget>(is_main ? "panel_weapon/panel_main" : "panel_weapon/panel_vice"), gun, is_main);
+    checkTwoWeaponAttack();
+    updatePower();
+    checkEnhanceGuide();
 }
 
 void HeroSingleLayer::checkGuide() {

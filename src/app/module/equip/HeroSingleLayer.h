@@ -28,9 +28,15 @@ public:
         Ref<Widget> back_btn;
         /// Another player's hero, which nothing changes.
         bool is_other = false;
+        /// The portraits, as given. Without them, the heroes and a locked place for each type not owned, or with
+        /// `heroes_only` the heroes alone.
+        std::optional<std::vector<HeroListRow>> other_list;
+        bool heroes_only = false;
         /// Accessories chosen in the bag to feed the worn one of the last one's slot.
         std::vector<LogicMsg_pb::ItemInfo> star_select;
     };
+    /// Portraits that carry a badge, from the first.
+    static constexpr int kBadgedHeads = 10;
     explicit HeroSingleLayer(Options options);
     /// For a host outside the equipment screen.
     explicit HeroSingleLayer(HeroSingleArgs args)
@@ -51,6 +57,8 @@ public:
     void initEquip();
     void updatePower();
     void initWeaponPanel();
+    /// Both guns drawn again after a gun changed elsewhere, and the tutorial's enhancing steps checked.
+    void onRedRelash();
 
     /// The slot last tapped, or stepped to in the slot panel.
     int index = 1;
@@ -66,6 +74,7 @@ private:
 
     void showStartHero();
     void fillHead(Widget& cell, const HeroListRow& row, int place) const;
+    void drawHeadBadges();
     void onBtnHeroHead(const HeroListRow& row);
     void initRightPanel();
     void drawSlot(int slot);
@@ -73,6 +82,7 @@ private:
     void setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::GunInfo>& gun, bool is_main);
     void checkTwoWeaponAttack();
     void onBtnEnhanceGun(std::optional<std::int64_t> gun_id);
+    void onGunGrown(std::int64_t gun_id);
     void onBtnChangeGun(bool is_main);
     void toGunGroup(bool is_main);
     void checkEnhanceGuide();
@@ -90,6 +100,8 @@ private:
     std::vector<Ref<Image>> panel_array;
     std::optional<int> select_pos;
     std::optional<Vec2> half_home;
+    std::optional<Vec2> main_icon_home;
+    std::optional<Vec2> vice_icon_home;
     int main_gun_type = 0;
     int vice_gun_type = 0;
 };
