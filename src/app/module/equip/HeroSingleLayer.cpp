@@ -77,6 +77,9 @@ constexpr double kSwing = 10;
 constexpr double kSwingTime = 0.3;
 constexpr double kSwingRate = 1.5;
 constexpr Vec2 kSwingPivot{0.5, 0.8};
+constexpr double kHeadOverlap = 14;
+constexpr double kHeadSlideDelay = 0.3;
+constexpr double kHeadSlideTime = 0.2;
 
 bool accessorySlot(int slot) {
     return slot > EquipRules::kRegularSlots;
@@ -190,6 +193,8 @@ void HeroSingleLayer::onEnter() {
     net.addListen(GUN_STAR_UP, this, [this](const Reply&) { onRedRelash(); });
 
     // The portraits, and then the hero, come a frame apart, so that no frame of the opening carries it all.
+    heads_entering = true;
+    perform([this] { heads_entering = false; }, kNextFrame + kHeadSlideDelay + kHeadSlideTime);
     perform(
         [this] {
             list_head->records(all_hero_list);
@@ -224,6 +229,12 @@ void HeroSingleLayer::fillHead(Widget& cell, const HeroListRow& row, int place) 
     const auto head = cell.child<Image>("img_head");
     head->texture(fmt::format("ui/hero/{}_normal.png", row.csv ? row.csv->pic() : ""));
     gray(head, row.lock);
+    if (!head_home) head_home = head->pos();
+    head->stop().pos(*head_home);
+    if (heads_entering && place > 0) {
+        head->pos(*head_home - Vec2(place * (cell.size().width - kHeadOverlap), 0));
+        head->run(act::sequence({act::delay(kHeadSlideDelay), act::moveTo(kHeadSlideTime, *head_home)}));
+    }
     const bool shown = row.id_hero != 0 && row.id_hero == id_hero;
     if (const auto frame = cell.child("select")) frame->removeFromParent();
     if (shown) helper::layout::addChildCenter(cell, helper::component::createItemSelect()->name("select"));

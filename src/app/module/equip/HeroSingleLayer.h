@@ -100,6 +100,9 @@ private:
     std::vector<Ref<Image>> panel_array;
     std::optional<int> select_pos;
     std::optional<Vec2> half_home;
+    /// The portraits slide out from the strip's left end while the sheet comes in.
+    bool heads_entering = false;
+    mutable std::optional<Vec2> head_home;
     std::optional<Vec2> main_icon_home;
     std::optional<Vec2> vice_icon_home;
     int main_gun_type = 0;
