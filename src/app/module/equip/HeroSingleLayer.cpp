@@ -5,6 +5,7 @@
 
 #include "app/MyApp.h"
 #include "app/comm/EquipRules.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipPosUpRow.h"
@@ -78,6 +79,9 @@ constexpr double kSwingTime = 0.3;
 constexpr double kSwingRate = 1.5;
 constexpr Vec2 kSwingPivot{0.5, 0.8};
 constexpr double kHeadOverlap = 14;
+constexpr double kWarnSmall = 0.6;
+constexpr double kWarnLarge = 1.1;
+constexpr double kWarnTime = 0.3;
 constexpr double kHeadSlideDelay = 0.3;
 constexpr double kHeadSlideTime = 0.2;
 
@@ -284,7 +288,8 @@ void HeroSingleLayer::updatePower() {
     const auto power = root->child<Text>("panel_weapon/panel_power/power");
     const auto digits = root->child<DigitStrip>("panel_weapon/panel_power/atlas_power");
     digits->text(std::to_string(static_cast<std::int64_t>(hero->attrs().power())));
-    helper::layout::link(helper::layout::LinkMode::Center, 0, 2, {power, digits});
+    helper::layout::link(helper::layout::LinkMode::Center, 0, 2,
+                         ISLEFT() ? std::vector<Ref<Node>>{power, digits} : std::vector<Ref<Node>>{digits, power});
 }
 
 void HeroSingleLayer::initEquip() {
@@ -537,6 +542,8 @@ void HeroSingleLayer::checkTwoWeaponAttack() {
         const auto mark = panel->add<Image>("ui/public/exclamation_mark.png");
         mark->name("img_type").pos({panel->size().width - 30, panel->size().height - 30}).touchable(true);
         bubble(mark, {.text = LANG(fmt::format("HERO_GUN_TYPE_DIFF{}", attack))});
+        mark->run(
+            act::forever(act::sequence({act::scaleTo(kWarnTime, kWarnSmall), act::scaleTo(kWarnTime, kWarnLarge)})));
     }
 }
 
