@@ -6,7 +6,13 @@
 #include "app/comm/EquipRules.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
+#include "app/global/WeaponManager.h"
+#include "app/global/guide/GuideLayer.h"
+#include "app/global/guide/GuideManager.h"
 #include "app/module/equip/EquipAll.h"
+#include "app/module/equip/HeroSingleLayer.h"
+#include "app/net/MsgCenter.h"
+#include "app/net/MsgHelper.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
@@ -18,6 +24,9 @@ using namespace GameCmd_pb;
 using namespace GameError_pb;
 using sandbox::kVeteran;
 using sandbox::Role;
+
+/// The tutorial's step of enhancing the main gun.
+constexpr int kEnhanceStep = 152;
 
 class EquipPictures : public BilingualJourney {
 protected:
@@ -198,6 +207,33 @@ TEST_P(EquipPictures, APurplePieceRisesAndTheQualityUpClosedByItsMaskLeavesTheSh
     snapshot("equip-quality-raised");
     player.tap("EquipPop/btn_close").expectGone("EquipPop");
     player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
+TEST_P(EquipPictures, AGunsStarUpEndsTheEnhancingStepOfAGunEnhancedFarEnough) {
+    sandbox.edit(kVeteran, [](Role& role) { role.flags().set_skip_guide(0); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    // The step of enhancing the main gun, met with one that is enhanced past it.
+    const auto sheet = player.find<HeroSingleLayer>("HeroSingleLayer");
+    const auto gun = global().weapon().getGunsByHero(sheet->heroId(), GunKind::Main);
+    ASSERT_TRUE(gun);
+    ASSERT_GE(gun->enhance(), 3);
+    global().guide().sendGuide(kEnhanceStep, GuideStatusCode::UnOpen);
+    global().guide().startGuideById(kEnhanceStep);
+    ASSERT_EQ(global().guide().curGuide(), kEnhanceStep);
+    ASSERT_FALSE(global().guide().getGuideLayer()->spotlit());
+
+    // Whatever the star-up's answer, the sheet draws its guns again and leads back out.
+    app().net().send(GUN_STAR_UP, PROTO<Base_pb::Int64ID>(gun->id()));
+    player.wait(0.5);
+    const auto lit = global().guide().getGuideLayer()->spotlit();
+    ASSERT_TRUE(lit);
+    EXPECT_EQ(lit->name(), "btn_back");
+    snapshot("equip-star-up-step");
+    player.tapSpotlit();
+    EXPECT_TRUE(global().guide().isGuideEndById(kEnhanceStep));
     player.expectScene("MainScene");
 }
 

@@ -502,7 +502,9 @@ void HeroSingleLayer::onBtnChangeGun(bool is_main) {
     if (!gun) return;
     // The viewed player's guns of that hand, to page through.
     std::vector<GunPage> pages;
-    for (const auto& entry : global().weapon().getAllGunList(true)->all) {
+    // The lists are made for the asking: held here, not taken from a temporary that the loop outlives.
+    const auto lists = global().weapon().getAllGunList(true);
+    for (const auto& entry : lists->all) {
         if (entry->is_main == is_main && entry->star > 0)
             pages.push_back({entry->gun_id, entry->star, entry->enhance, entry->group_type});
     }
