@@ -53,7 +53,7 @@ TEST_P(OtherJourney, AFriendsHeroesReadOnlyAndOwnRecordsUnchanged) {
     // The sheet stays until a tap takes it away.
     player.release().tap("bubble/mask").expectGone("bubble");
     // His gun's button shows its detail, paged over his guns of that hand, and back leads to the sheet again.
-    player.tap("panel_main/btn_change").expectShown("HeroSingleLayer/gun_detail").wait(1);
+    player.tap("panel_main/btn_change").expectShown("OtherScene/gun_detail").wait(1);
     snapshot("other-gun-detail");
     player.tap("gun_detail/btn_back").expectGone("gun_detail").expectShown("HeroSingleLayer");
     // Back closes the sheet first, and the roster stands again.

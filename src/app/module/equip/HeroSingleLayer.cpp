@@ -508,9 +508,12 @@ void HeroSingleLayer::onBtnChangeGun(bool is_main) {
         if (entry->is_main == is_main && entry->star > 0)
             pages.push_back({entry->gun_id, entry->star, entry->enhance, entry->group_type});
     }
-    if (const auto detail =
-            app().screens().create(GunDetailArgs{.guns = std::move(pages), .gun_id = gun->gun_id(), .other = true}))
-        addChild(detail->name("gun_detail"), kGunDetailZ);
+    const auto detail =
+        app().screens().create(GunDetailArgs{.guns = std::move(pages), .gun_id = gun->gun_id(), .other = true});
+    if (!detail) return;
+    // Beside the sheet, over its host's back button and tabs, so that only the detail's own back shows.
+    const auto host = parent() ? parent() : Ref<Node>(this);
+    host->addChild(detail->name("gun_detail"), kGunDetailZ);
 }
 
 void HeroSingleLayer::toGunGroup(bool is_main) {
