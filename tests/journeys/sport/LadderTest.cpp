@@ -124,6 +124,11 @@ TEST_P(LadderPictures, EveryBoardShowsItsRows) {
          {std::pair("btn1", "rank-level"), std::pair("btn2", "rank-power"), std::pair("btn4", "rank-guild")}) {
         player.tap(tab).wait(2).expectShown("list_view1/#0");
         snapshot(picture);
+        // A player without a guild has no guild line rather than its bare caption.
+        for (int row = 0; row < 8 && player.sees(fmt::format("list_view1/#{}", row)); ++row) {
+            const auto line = player.text(fmt::format("list_view1/#{}/league", row));
+            EXPECT_FALSE(line.ends_with(":") || line.ends_with("：")) << picture << " row " << row << ": " << line;
+        }
     }
 }
 

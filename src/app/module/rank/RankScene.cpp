@@ -125,9 +125,11 @@ void RankScene::fillRow(Widget& row, const LogicMsg_pb::TopTenSingleRcd& entry, 
     number->text(std::to_string(place)).scale(rankNumberScale(place));
     const auto& who = guild_board ? entry.league_name() : entry.player_name();
     name->setRich(fmt::format("{}  <g>Lv.{}", literal(who), entry.level()));
-    row.child<Text>("league")->setRich(guild_board
-                                           ? LANG("RANK_LEAGUE_LEADER", {{"name", literal(entry.player_name())}})
-                                           : LANG("BELONG_LEAGUE", {{"name", literal(entry.league_name())}}));
+    // A player without a guild has no guild line, as in the chat's lists.
+    const auto league = guild_board ? LANG("RANK_LEAGUE_LEADER", {{"name", literal(entry.player_name())}})
+                        : entry.league_name().empty() ? std::string()
+                                                      : LANG("BELONG_LEAGUE", {{"name", literal(entry.league_name())}});
+    row.child<Text>("league")->setRich(league);
     row.child<Text>("win")->text(std::to_string(entry.value_1()));
     row.child<Text>("label_con")->text(ISLEFT() ? value_name + ":" : ":" + value_name);
     const auto icon = row.child<Image>("icon");
