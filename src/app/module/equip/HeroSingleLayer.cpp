@@ -579,7 +579,7 @@ void HeroSingleLayer::onGunGrown(std::int64_t gun_id) {
 void HeroSingleLayer::checkGuide() {
     if (options.is_other) return;
     auto& guide = global().guide();
-    const auto step = guide.checkGuide({106, 109, 128, 136, 141, 145, 152, 170, 173, 142});
+    const auto step = guide.checkGuide({106, 109, 128, 136, 145, 152, 170, 173, 142});
     if (!step) return;
     auto& heroes = global().hero();
     const auto strongest = heroes.getIndexMaxPower().hero;
