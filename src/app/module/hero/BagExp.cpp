@@ -41,7 +41,8 @@ namespace {
 using ConfigMsg_pb::ItemTypes;
 
 constexpr double kHoldDelay = 1;
-constexpr double kListDelay = 0.02;
+/// As long as the frame's pop takes.
+constexpr double kListDelay = 0.2;
 constexpr double kHoldStep = 0.2;
 constexpr double kBatchDoubling = 2000;
 constexpr Color kFullText{255, 255, 0};
@@ -123,7 +124,8 @@ BagExp::BagExp(ItemTypes kind, std::function<void()> on_close, CountCallback on_
         removeFromParent();
     }));
     showLeft();
-    // The blocks come a frame later, with their portraits, so that the frame opens at once.
+    // The blocks come with their portraits once the frame has grown into place, so that it opens at once and its
+    // growing stretches no portraits in every frame.
     perform(handler(this, &BagExp::createList), kListDelay);
     helper::action::scalePop(panel);
     level_up.onFailure([this](RequestEnd, const std::int64_t& unit_id) { restore(unit_id); });

@@ -23,7 +23,8 @@ namespace {
 
 constexpr double kFigureScale = 0.9;
 constexpr double kFigureFade = 0.2;
-constexpr double kFigureDelay = 0.02;
+/// As long as the sheet's pop takes.
+constexpr double kFigureDelay = 0.2;
 constexpr double kPowerGap = 2;
 constexpr double kEdgeSpace = 5;
 constexpr double kLineSize = 20;
@@ -87,7 +88,8 @@ HeroPropertyLayer::HeroPropertyLayer(HeroPropertyArgs args) : PopupLayer({.closa
     const auto& row = subject.row;
     const bool preview = args.unit.preview;
 
-    // The figure comes a frame later, as it fades in anyway, so that the sheet opens at once.
+    // The figure comes once the sheet has grown into place, as it fades in anyway: the sheet opens at once, and
+    // its growing stretches no figure in every frame.
     const auto place = panel->child("panel_half/panel_pos");
     perform(
         [place, pic = row->pic(), type = row->hero_type()] {
