@@ -41,8 +41,8 @@ namespace {
 using ConfigMsg_pb::ItemTypes;
 
 constexpr double kHoldDelay = 1;
-/// As long as the frame's pop takes.
-constexpr double kListDelay = 0.2;
+/// Just after the frame's pop.
+constexpr double kListDelay = 0.25;
 constexpr double kHoldStep = 0.2;
 constexpr double kBatchDoubling = 2000;
 constexpr Color kFullText{255, 255, 0};

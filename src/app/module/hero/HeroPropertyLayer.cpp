@@ -23,8 +23,10 @@ namespace {
 
 constexpr double kFigureScale = 0.9;
 constexpr double kFigureFade = 0.2;
-/// As long as the sheet's pop takes.
-constexpr double kFigureDelay = 0.2;
+/// The attributes show just after the pop-up's pop, and the figure a few frames later, so that neither is stretched in
+/// every frame of the pop nor both come in the same frame.
+constexpr double kSheetDelay = 0.22;
+constexpr double kFigureDelay = 0.3;
 constexpr double kPowerGap = 2;
 constexpr double kEdgeSpace = 5;
 constexpr double kLineSize = 20;
@@ -88,8 +90,7 @@ HeroPropertyLayer::HeroPropertyLayer(HeroPropertyArgs args) : PopupLayer({.closa
     const auto& row = subject.row;
     const bool preview = args.unit.preview;
 
-    // The figure comes once the sheet has grown into place, as it fades in anyway: the sheet opens at once, and
-    // its growing stretches no figure in every frame.
+    // The figure comes once the sheet has grown into place, as it fades in anyway.
     const auto place = panel->child("panel_half/panel_pos");
     perform(
         [place, pic = row->pic(), type = row->hero_type()] {
@@ -165,6 +166,9 @@ HeroPropertyLayer::HeroPropertyLayer(HeroPropertyArgs args) : PopupLayer({.closa
                            {"GROWTH_CRIT", row->growth_crit() + grow("growth_crit")}});
     pair("<r>{} : <g>{}", {{"GROWTH_ANTI_CRIT", row->growth_anti_crit() + grow("growth_anti_crit")}});
     sheet->pushSpace(kEdgeSpace);
+    // Made now, for a frame of the pop has room for that, but shown once the pop is over.
+    sheet->hide();
+    perform([sheet] { sheet->show(); }, kSheetDelay);
 }
 
 }  // namespace korvane
