@@ -43,7 +43,21 @@ function(korvane_program name)
     korvane_configure_target(${name} ${ARGN})
 endfunction()
 
+# Test programs that ask for no headers of their own share one precompiled header, made once: each of the files is
+# over a hundred megabytes, and a build would otherwise hold and make one for every program. OWN_PCH makes a program its
+# own, for one whose libraries define macros that the shared header was not made with.
 function(korvane_tests name)
-    korvane_program(${name} ${ARGN} PRIVATE GTest::gmock GTest::gtest_main PCH ${STANDARD_PCH} <gmock/gmock.h>)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_PCH" "" "PCH")
+    list(REMOVE_ITEM ARGN OWN_PCH)
+    if(arg_PCH OR arg_OWN_PCH)
+        korvane_program(${name} ${ARGN} PRIVATE GTest::gmock GTest::gtest_main PCH ${STANDARD_PCH} <gmock/gmock.h>)
+    else()
+        if(NOT TARGET korvane_test_pch)
+            add_library(korvane_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/TestHeaders.cpp)
+            korvane_configure_target(korvane_test_pch PRIVATE GTest::gmock fmt::fmt PCH ${STANDARD_PCH} <gmock/gmock.h>)
+        endif()
+        korvane_program(${name} ${ARGN} PRIVATE GTest::gmock GTest::gtest_main)
+        target_precompile_headers(${name} REUSE_FROM korvane_test_pch)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,0 +1,1 @@
+// The one source of the precompiled header that the test programs share.
