@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/component/PageArrow.h"
+#include "app/component/Docked.h"
 #include "app/system/Click.h"
 #include "engine/widget/ListView.h"
 
@@ -17,10 +17,8 @@ struct DockViewOptions {
 };
 
 /// A list of equal items that comes to rest on a whole item. Places count from 0, as in every list.
-class DockView : public ListView {
+class DockView : public Docked<ListView> {
 public:
-    static constexpr double kScrollSeconds = 0.3;
-
     /// The template is taken out of its parent.
     explicit DockView(Ref<Widget> item_template, DockViewOptions options = {});
 
@@ -31,35 +29,20 @@ public:
     /// `MyApp::commClickEffect` or `MyApp::tintClickEffect`.
     void setItemClickEffect(ClickServices::Effect effect) { item_click_effect = effect; }
 
-    /// Brings the item to the start, as far as the view stays full. Without time, no adapt call follows.
-    void scrollToItem(int place, double seconds = kScrollSeconds);
+    using Docked::scrollToItem;
     void scrollToItem(Ref<Node> item, double seconds = kScrollSeconds);
-    int getFirstIndex() const;
-    /// 0 when all items fit.
-    int lastFirstIndex() const;
-
-    /// Arrows that step this list and show only where it has more. The caller places them.
-    Ref<PageArrow> makeArrows(double distance, PageArrowOptions look = {});
 
 protected:
+    int dockedCount() const override { return itemCount(); }
+    double dockedLength() const override;
     void observeTouch(const TouchEvent& event) override;
-    void onRelease(Vec2 travel) override;
-    void onArrival() override;
     void onChildrenChanged() override;
-    void onResize() override;
-    bool scrollByWheel(Vec2 notches) override;
 
 private:
     void onScrollEvent(const TouchEvent& event);
-    void refreshArrows();
-    double along(Vec2 vector) const { return options.vertical ? vector.y : vector.x; }
-    double itemLength() const;
 
     DockViewOptions options;
     ClickServices::Effect item_click_effect = nullptr;
-    Ref<PageArrow> page_arrow;
-    int first_index = 0;
-    bool is_auto_scrolling = false;
     bool still_a_tap = false;
 };
 

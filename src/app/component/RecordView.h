@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/Prelude.h"
@@ -11,18 +13,18 @@
 
 namespace korvane {
 
-/// The kit's list, and with more than one column its grid: a vector of records shown through equal cells that are
-/// made only for what is on screen and reused while it scrolls. A screen keeps no cells: it sets the records again
-/// when they change, and the list keeps its place.
-template <class Record>
-class RecordView : public CellView {
+/// Binds a cell view to a vector of records: cells are made only for what is on screen and reused while it scrolls,
+/// and a screen keeps no cells: it sets the records again when they change, and the view keeps its place. The kit's
+/// list, dock and page view are this binding on their own kind of cell view.
+template <class Base, class Record, class Self>
+class RecordCells : public Base {
 public:
     /// Makes a cell show a record. A reused cell showed another, so this sets everything that differs.
     using Fill = std::function<void(Widget& cell, const Record& record, int place)>;
     using Tap = std::function<void(const Record& record, int place)>;
 
     /// Each cell is a copy of the template, which is taken out of its parent.
-    RecordView(Ref<Widget> cell_template, Fill fill) : model(cell_template) {
+    RecordCells(Ref<Widget> cell_template, Fill fill) : model(cell_template) {
         model->removeFromParent();
         bind(
             [this]() -> Ref<Widget> {
@@ -33,7 +35,7 @@ public:
             model->size(), std::move(fill));
     }
     /// Each cell is what `make_cell` gives, at the cell size.
-    RecordView(Size cell_size, std::function<Ref<Widget>()> make_cell, Fill fill) {
+    RecordCells(Size cell_size, std::function<Ref<Widget>()> make_cell, Fill fill) {
         bind(
             [make_cell = std::move(make_cell), cell_size] {
                 auto cell = make_cell();
@@ -44,14 +46,14 @@ public:
     }
 
     /// Puts the list where a layout has a list or scroll view, with its name, place, size, direction and margin.
-    static Ref<RecordView> inPlaceOf(Ref<ScrollView> placeholder, Ref<Widget> cell_template, Fill fill) {
-        const auto list = make<RecordView>(std::move(cell_template), std::move(fill));
+    static Ref<Self> inPlaceOf(Ref<ScrollView> placeholder, Ref<Widget> cell_template, Fill fill) {
+        const auto list = make<Self>(std::move(cell_template), std::move(fill));
         list->takePlaceOf(*placeholder);
         return list;
     }
 
     /// The same, with the cell template that the layout gives the list as its model.
-    static Ref<RecordView> inPlaceOf(Ref<ListView> placeholder, Fill fill) {
+    static Ref<Self> inPlaceOf(Ref<ListView> placeholder, Fill fill) {
         const auto model = placeholder->itemModel().template as<Widget>();
         if (!model) fail("{} has no item model to make cells of", placeholder->path());
         return inPlaceOf(Ref<ScrollView>(placeholder), model, std::move(fill));
@@ -59,34 +61,44 @@ public:
 
     const std::vector<Record>& records() const { return shown_records; }
     /// Shows these records from now on, refilling the cells on screen.
-    RecordView& records(std::vector<Record> records) {
+    Self& records(std::vector<Record> records) {
         shown_records = std::move(records);
-        count(static_cast<int>(shown_records.size()));
-        return *this;
+        this->count(static_cast<int>(shown_records.size()));
+        return self();
+    }
+    /// The place of the first record that the predicate picks, such as the one with the id that the screen keeps.
+    template <class Predicate>
+    std::optional<int> find(Predicate picks) const {
+        const auto found = std::ranges::find_if(shown_records, picks);
+        if (found == shown_records.end()) return std::nullopt;
+        return static_cast<int>(found - shown_records.begin());
     }
     const Record& record(int place) const {
         if (place < 0 || place >= static_cast<int>(shown_records.size()))
-            fail("{} has {} records and none at {}", path(), shown_records.size(), place);
+            fail("{} has {} records and none at {}", this->path(), shown_records.size(), place);
         return shown_records[place];
     }
 
     /// Called with the record whose cell is clicked, as a button is: the cell darkens under the finger, the click
     /// sounds, and a second click within the guard is ignored. A touch that a child of the cell takes, such as an
     /// icon showing its tip, is no click of the cell. Set it before the view first shows its cells.
-    RecordView& onTap(Tap tap) {
+    Self& onTap(Tap tap) {
         on_tap = std::move(tap);
-        return *this;
+        return self();
     }
+
+protected:
+    Self& self() { return static_cast<Self&>(*this); }
 
 private:
     void bind(std::function<Ref<Widget>()> make_cell, Size cell_size, Fill fill) {
         this->cellSize(cell_size);
-        cells(
+        this->cells(
             [this, make_cell = std::move(make_cell)]() -> Ref<Node> {
                 const auto cell = make_cell();
                 if (on_tap)
                     cell->onTouch(ClickServices::tintClickHandler(Owner(this), [this](Ref<Widget> clicked) {
-                        if (const auto place = placeOf(clicked)) on_tap(record(*place), *place);
+                        if (const auto place = this->placeOf(clicked)) on_tap(record(*place), *place);
                     }));
                 return cell;
             },
@@ -98,6 +110,21 @@ private:
     Kept<Widget> model;
     std::vector<Record> shown_records;
     Tap on_tap;
+};
+
+/// The kit's list, and with more than one column its grid.
+template <class Record>
+class RecordView : public RecordCells<CellView, Record, RecordView<Record>> {
+public:
+    using RecordCells<CellView, Record, RecordView<Record>>::RecordCells;
+
+    /// Gives each line the length that its record needs along the list, for a list of one column whose rows differ
+    /// in height (or in width, sideways). The length must follow from the record alone, as its cell is made later.
+    RecordView& lengths(std::function<double(const Record& record)> length_of) {
+        CellView::lengths(
+            [this, length_of = std::move(length_of)](int place) { return length_of(this->record(place)); });
+        return *this;
+    }
 };
 
 }  // namespace korvane

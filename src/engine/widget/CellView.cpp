@@ -37,6 +37,11 @@ CellView& CellView::cells(MakeCell make, FillCell fill) {
     return count(places);
 }
 
+CellView& CellView::lengths(std::function<double(int place)> given) {
+    length_of = std::move(given);
+    return count(places);
+}
+
 CellView& CellView::count(int new_count) {
     places = std::max(0, new_count);
     laid_out = false;
@@ -53,6 +58,12 @@ CellView& CellView::takePlaceOf(ScrollView& placeholder) {
     if (const auto* list = dynamic_cast<const ListView*>(&placeholder)) margin(list->margin());
     if (const auto parent = placeholder.parent()) addTo(parent, placeholder.zOrder());
     placeholder.removeFromParent();
+    return *this;
+}
+
+CellView& CellView::allCells(bool on) {
+    all_cells = on;
+    laid_out = false;
     return *this;
 }
 
@@ -75,13 +86,38 @@ double CellView::along(Vec2 vector) const {
     return vertical() ? vector.y : vector.x;
 }
 
+double CellView::lineStart(int line) const {
+    if (length_of) return starts.at(line);
+    return line * pitch();
+}
+
+double CellView::lineLength(int line) const {
+    if (length_of) return starts.at(line + 1) - starts.at(line) - line_margin;
+    return vertical() ? cell_size.height : cell_size.width;
+}
+
+int CellView::lineAt(double distance) const {
+    if (!length_of) return static_cast<int>(std::floor(distance / pitch()));
+    // The last start at or before the distance.
+    return static_cast<int>(std::ranges::upper_bound(starts.begin(), starts.end() - 1, distance) - starts.begin()) - 1;
+}
+
 double CellView::linesLength() const {
-    return places == 0 ? 0 : lines() * pitch() - line_margin;
+    return places == 0 ? 0 : lineStart(lines()) - line_margin;
 }
 
 void CellView::layOut() {
     laid_out = true;
     laid_for = direction();
+    if (length_of) {
+        if (across != 1) fail("{} gives its lines lengths of their own, so it takes one cell to a line", path());
+        starts.assign(1, 0);
+        for (int place = 0; place < places; ++place) {
+            const double length = length_of(place);
+            if (!(length > 0)) fail("{} was given no length for place {}", path(), place);
+            starts.push_back(starts.back() + length + line_margin);
+        }
+    }
     const double length = linesLength();
     contentSize(vertical() ? Size(size().width, length) : Size(length, size().height));
     for (const auto& [cell, place] : shown) placeCell(*cell, place);
@@ -92,8 +128,13 @@ void CellView::arrange() {
     if (!laid_out || laid_for != direction()) layOut();
     const double view_length = vertical() ? size().height : size().width;
     const double start = std::max(0.0, along(offset()));
-    const int first = std::min(lines(), static_cast<int>(start / pitch()));
-    const int end = std::min(lines(), static_cast<int>(std::ceil((start + view_length) / pitch())));
+    const int first = std::clamp(lineAt(start), 0, lines());
+    // The lines that start before the view's far end.
+    const double far = start + view_length;
+    const int end =
+        length_of ? static_cast<int>(std::ranges::lower_bound(starts.begin(), starts.end() - 1, far) - starts.begin())
+                  : std::min(lines(), static_cast<int>(std::ceil(far / pitch())));
+    if (all_cells) return showPlaces(0, places);
     showPlaces(first * across, std::min(places, end * across));
 }
 
@@ -141,11 +182,12 @@ void CellView::placeCell(Node& cell, int place) const {
     const int column = place % across;
     // How far the lines stand from the start.
     const double lead = from_end ? std::max(0.0, (vertical() ? whole.height : whole.width) - linesLength()) : 0;
-    const double start = lead + line * pitch();
+    const double start = lead + lineStart(line);
+    const double length = lineLength(line);
+    if (length_of) cell.size(vertical() ? Size(cell_size.width, length) : Size(length, cell_size.height));
     // The middle of the cell's slot.
-    const Vec2 middle = vertical()
-                            ? Vec2((column + 0.5) * whole.width / across, whole.height - start - cell_size.height / 2)
-                            : Vec2(start + cell_size.width / 2, whole.height - (column + 0.5) * whole.height / across);
+    const Vec2 middle = vertical() ? Vec2((column + 0.5) * whole.width / across, whole.height - start - length / 2)
+                                   : Vec2(start + length / 2, whole.height - (column + 0.5) * whole.height / across);
     cell.pos(middle - cell.size().at({0.5, 0.5}) + cell.size().at(cell.anchor()));
 }
 
@@ -176,17 +218,18 @@ std::optional<int> CellView::placeAt(Vec2 world) {
     const double lead = from_end ? std::max(0.0, (vertical() ? whole.height : whole.width) - linesLength()) : 0;
     const double from_start = (vertical() ? size().height - local.y + offset().y : local.x + offset().x) - lead;
     const double across_from_start = vertical() ? local.x : size().height - local.y;
-    const int line = static_cast<int>(std::floor(from_start / pitch()));
+    const int line = lineAt(from_start);
     const int column =
         static_cast<int>(std::floor(across_from_start / (vertical() ? whole.width : whole.height) * across));
-    const double into_line = from_start - line * pitch();
-    if (line < 0 || column < 0 || column >= across || into_line >= pitch() - line_margin) return std::nullopt;
+    if (line < 0 || line >= lines() || column < 0 || column >= across) return std::nullopt;
+    if (from_start - lineStart(line) >= lineLength(line)) return std::nullopt;
     const int place = line * across + column;
     return place < places ? std::optional(place) : std::nullopt;
 }
 
 CellView& CellView::scrollToPlace(int place, double seconds) {
-    const double target = std::clamp(place, 0, std::max(0, places - 1)) / across * pitch();
+    if (length_of && !laid_out) layOut();
+    const double target = lineStart(std::clamp(place, 0, std::max(0, places - 1)) / across);
     // The view drops the part that is across its axis.
     scrollToOffset(Vec2(target, target), seconds);
     return *this;
@@ -196,7 +239,7 @@ int CellView::firstPlace() {
     arrange();
     // A view at rest on a line may stand a rounding error short of it.
     constexpr double kRounding = 1e-6;
-    return static_cast<int>(std::max(0.0, along(offset())) / pitch() + kRounding) * across;
+    return std::clamp(lineAt(std::max(0.0, along(offset())) + kRounding), 0, std::max(0, lines() - 1)) * across;
 }
 
 void CellView::react(const TouchEvent& event) {

@@ -28,6 +28,12 @@ public:
     CellView& margin(double between_lines);
     double margin() const { return line_margin; }
     CellView& cells(MakeCell make, FillCell fill);
+    /// Gives each line its own length along the view, for a view of one cell to a line: a row's height, or a column's
+    /// width sideways. The cell is sized to it before it is filled. Asked again whenever the places are counted anew.
+    CellView& lengths(std::function<double(int place)> length_of);
+    /// Makes a cell for every place rather than for those on screen, for a short strip that slides a whole cell at a
+    /// time, whose cells must all be ready as they slide in. Cells are still reused when the places are counted anew.
+    CellView& allCells(bool on);
     /// Whether lines too few to fill the view stand at its far end, the right or the bottom, rather than its start.
     CellView& fromEnd(bool on);
     /// Stands where the placeholder stood, with its name, place, size, direction, bounce, inertia and a list's margin,
@@ -73,6 +79,12 @@ private:
     int lines() const { return (places + across - 1) / across; }
     bool vertical() const { return direction() != Direction::Horizontal; }
     double pitch() const;
+    /// Where the line starts along the view, from the first line's start, and how long it is.
+    double lineStart(int line) const;
+    double lineLength(int line) const;
+    /// The line in which the distance from the start falls. Equal lines count on past either end; lines with lengths
+    /// of their own give -1 before the first and the last beyond it.
+    int lineAt(double distance) const;
     /// The length of the lines, without the margin after the last.
     double linesLength() const;
     double along(Vec2 vector) const;
@@ -88,6 +100,9 @@ private:
     int places = 0;
     MakeCell make_cell;
     FillCell fill_cell;
+    std::function<double(int)> length_of;
+    /// With lengths, where each line starts and, last, where the one after the last would.
+    std::vector<double> starts;
     std::vector<Shown> shown;
     std::vector<Ref<Node>> spare;
     int made = 0;
@@ -95,6 +110,7 @@ private:
     Direction laid_for = Direction::Vertical;
     bool refill_all = false;
     bool from_end = false;
+    bool all_cells = false;
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
-#include "app/component/DockView.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/CommManager.h"
@@ -93,12 +92,8 @@ ArenaScene::ArenaScene(TournamentArgs)
     background->texture("arena_full.jpg").pos(screenSize().at({0.5, 0.5}));
     root = app().loadJson(*this, "Arena.csb", {.children = {"btn_back", "count_bg", "title_bg", "time_bg"}});
 
-    const auto make_list = [this](std::string_view layout, Size size, std::function<void(int)> on_tap,
-                                  Ref<PageArrow>& arrows) {
-        const Ref<Widget> model = app().loadJson(layout);
-        const auto list = make<DockView>(
-            model, DockViewOptions{.item_click_func = [on_tap](Ref<Widget>, int index) { on_tap(index); }});
-        list->size(size).pos(root->size().at({0.5, 0.5}) + Vec2(0, -8));
+    const auto place_list = [this](auto list, std::string_view name, Size size, Ref<PageArrow>& arrows) {
+        list->name(std::string(name)).size(size).pos(root->size().at({0.5, 0.5}) + Vec2(0, -8));
         list->bounce(false);
         root->addChild(list);
         const double width = screenSize().width > 960 ? 950 : 910;
@@ -108,15 +103,27 @@ ArenaScene::ArenaScene(TournamentArgs)
         arrows->setArrowVisible(false, false);
         return list;
     };
-    group_list = make_list(
-        "ArenaGroup.csb", kListSize, [this](int index) { onItemClick(index); }, group_arrows);
-    group_list->name("group_list");
-    seat_list = make_list(
-        "ArenaLeizhu.csb", kListSize, [this](int index) { onItemClickSign(index); }, seat_arrows);
-    seat_list->name("seat_list").hide();
-    semifinal_list = make_list(
-        "ArenaSemifinal.csb", kSemifinalSize, [this](int index) { onItemClick2(index); }, semifinal_arrows);
-    semifinal_list->name("semifinal_list").hide();
+    group_list = place_list(
+        make<Groups>(app().loadJson("ArenaGroup.csb"),
+                     [this](Widget& row, const Seats& seats, int place) { setGroupRow(row, seats, place + 1); }),
+        "group_list", kListSize, group_arrows);
+    group_list->onTap([this](const Seats&, int place) { onItemClick(place + 1); });
+    seat_list = place_list(make<SeatRows>(app().loadJson("ArenaLeizhu.csb"),
+                                          [this](Widget& row, const Seat& seat, int) { setLeizhuRow(row, seat); }),
+                           "seat_list", kListSize, seat_arrows);
+    seat_list->onTap([this](const Seat& seat, int) {
+        if (isBettable(seat)) onItemClickSign(seat.pos());
+    });
+    seat_list->hide();
+    semifinal_list = place_list(
+        make<Groups>(app().loadJson("ArenaSemifinal.csb"),
+                     [this](Widget& row, const Seats& pairing, int place) {
+                         row.child<Text>("bg/title")->text(LANG("ARENA_SEMIFINAL", {{"name", place == 0 ? "A" : "B"}}));
+                         setSemifinalRow(row, pairing);
+                     }),
+        "semifinal_list", kSemifinalSize, semifinal_arrows);
+    semifinal_list->onTap([this](const Seats&, int place) { onItemClick2(place + 1); });
+    semifinal_list->hide();
 
     root->child<Widget>("btn_back")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onBack(); }));
     root->child<Widget>("count_bg/btn_add")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onAdd(); }));
@@ -272,7 +279,7 @@ void ArenaScene::changePhase() {
         default:
             root->child("time_bg")->hide();
             setStateNotice(0);
-            group_list->removeAllItems();
+            group_list->records({});
             break;
     }
 }
@@ -368,21 +375,14 @@ void ArenaScene::onLeizhuResp(const TourPlayerInfoList& list) {
 
 void ArenaScene::setGroupDockview() {
     root->child("time_bg")->show();
-    group_list->removeAllItems();
-    if (!leizhu_list) return;
-    for (std::size_t i = 0; i < leizhu_list->size(); ++i) {
-        const auto row = group_list->pushItem();
-        const int index = static_cast<int>(i) + 1;
-        DockView::index(row) = index;
-        row->child("bg/group")->hide();
-        row->child<Text>("bg/txt_group")->text(LANG("ARENA_GROUP", {{"index", index}}));
-        setFigure(row->child("bg/panel/half"), kGroupFigures[index % 8], false);
-        setGroupRow(*row, (*leizhu_list)[i]);
-    }
+    group_list->records(leizhu_list.value_or(std::vector<Seats>{}));
     group_list->scrollToItem(0, 0);
 }
 
-void ArenaScene::setGroupRow(Widget& row, const Seats& seats) const {
+void ArenaScene::setGroupRow(Widget& row, const Seats& seats, int index) const {
+    row.child("bg/group")->hide();
+    row.child<Text>("bg/txt_group")->text(LANG("ARENA_GROUP", {{"index", index}}));
+    setFigure(row.child("bg/panel/half"), kGroupFigures[index % 8], false);
     std::string lines = "<g>" + LANG("ARENA_LEIZHU") + "<|>";
     const bool betting = current_phase == TOURMENT_PHASE_GUESS;
     const auto bet = global().player().flag_tour_guess();
@@ -415,24 +415,28 @@ void ArenaScene::onItemClick(int index) {
 }
 
 void ArenaScene::setLeizhuDockview() {
-    seat_list->removeAllItems();
-    if (!leizhu_list || !cur_group || *cur_group > static_cast<int>(leizhu_list->size())) return;
-    for (const auto& seat : (*leizhu_list)[*cur_group - 1]) {
-        const auto row = seat_list->pushItem();
-        DockView::index(row) = seat.pos();
-        setLeizhuRow(*row, seat);
-    }
+    const bool known = leizhu_list && cur_group && *cur_group <= static_cast<int>(leizhu_list->size());
+    seat_list->records(known ? (*leizhu_list)[*cur_group - 1] : Seats{});
     seat_list->scrollToItem(0, 0);
+}
+
+bool ArenaScene::isBettable(const Seat& seat) const {
+    return current_phase == TOURMENT_PHASE_GUESS && seat.account_id() != 0 && global().player().flag_tour_guess() == 0;
 }
 
 void ArenaScene::setLeizhuRow(Widget& row, const Seat& seat) {
     const bool empty = seat.account_id() == 0;
+    const bool betting = current_phase == TOURMENT_PHASE_GUESS;
     const auto name = row.child<Text>("bg/name");
     const auto power = row.child<Text>("bg/power");
     const auto times = row.child<Text>("bg/txt_challenge");
     row.child("bg/time")->hide();
     power->visible(!empty);
     times->visible(!empty);
+    // The labels stand lower over the take button, which a player who holds no seat sees before the betting.
+    const double lift = betting || !isleizhu ? kRaised : 0;
+    power->py(134 - kRaised + lift);
+    times->py(104 - kRaised + lift);
     name->color(isOwn(seat) ? COLOR_GREEN : kWhite);
     if (empty) {
         name->text(LANG("ARENA_EMPTY"));
@@ -446,40 +450,23 @@ void ArenaScene::setLeizhuRow(Widget& row, const Seat& seat) {
     row.child("bg/panel")->visible(has_figure);
     if (has_figure) setFigure(row.child("bg/panel/half"), seat.hero_id(), false);
     times->text(LANG("ARENA_CHALLENGE_TIMES", {{"num", seat.battle_times()}}));
+    row.child("bg_close")->hide();
 
-    auto& tappable = DockView::index(row);
-    if (current_phase == TOURMENT_PHASE_GUESS) {
+    if (betting) {
         setStateNotice(0);
         button->hide();
         row.child("bg/Panel_19")->hide();
-        row.child("bg_close")->hide();
         const auto bet = global().player().flag_tour_guess();
-        const auto choose = row.child("bg/choose");
-        choose->show();
-        row.child("bg/choose/xia")->show();
-        row.child("bg/choose/xia2")->show();
-        if (empty) {
-            choose->hide();
-            tappable = 0;
-        } else if (bet == 0) {
-            row.child("bg/choose/xia")->hide();
-        } else if (bet == seat.account_id()) {
-            row.child("bg/choose/xia2")->hide();
-            tappable = 0;
-        } else {
-            choose->hide();
-            tappable = 0;
-        }
+        // A bet placed shows on its seat; before it, every held seat offers one.
+        const bool offered = !empty && (bet == 0 || bet == seat.account_id());
+        row.child("bg/choose")->visible(offered);
+        row.child("bg/choose/xia")->visible(bet != 0);
+        row.child("bg/choose/xia2")->visible(bet == 0);
     } else {
         row.child("bg/Panel_19")->visible(!empty && current_phase == TOURMENT_PHASE_QUALIFY && isOwn(seat));
-        row.child("bg_close")->hide();
         row.child("bg/choose")->hide();
-        tappable = 0;
         button->title(LANG(empty ? "ARENA_BTN_SIGN" : "ARENA_BTN_CHALLENGE"));
         button->onTouch(app().commClickHandler(this, [this, seat](Ref<Widget>) { onSignup(seat); }));
-        const double lift = isleizhu ? 0 : kRaised;
-        power->py(134 - kRaised + lift);
-        times->py(104 - kRaised + lift);
     }
 }
 
@@ -513,13 +500,9 @@ void ArenaScene::onLeizhuChangeResp(const Reply& push) {
     } else if (current_phase == TOURMENT_PHASE_QUALIFY) {
         setStateNotice(1, LANG("Arena_QUIZ4"));
     }
-    if (const auto row = group_list->item(static_cast<int>(group))) setGroupRow(*row.as<Widget>(), seats);
-    if (cur_group && *cur_group == static_cast<int>(group) + 1) {
-        if (const auto row = seat_list->item(static_cast<int>(slot))) setLeizhuRow(*row.as<Widget>(), *record);
-    }
-    if (seat_list->visible() && current_phase == TOURMENT_PHASE_QUALIFY) {
-        for (const auto& row : seat_list->items()) row->child("bg/btn")->visible(!isleizhu);
-    }
+    // The rows on screen show the changed seat where they stand.
+    group_list->records(*leizhu_list);
+    if (cur_group && *cur_group == static_cast<int>(group) + 1) seat_list->records(seats);
 }
 
 void ArenaScene::onLeizhuGoneChangeResp(const Reply& push) {
@@ -556,11 +539,8 @@ void ArenaScene::setDrawDockview() {
     const auto n = draw_list.size();
     if (n == 2) {
         showView(View::Semifinals);
-        semifinal_list->removeAllItems();
     } else if (n == 1) {
         showView(View::Final);
-    } else {
-        group_list->removeAllItems();
     }
     if (const auto* title = bracketTitle(n)) root->child<Image>("time_bg/title")->texture(title);
     if (n == 1) {
@@ -568,30 +548,17 @@ void ArenaScene::setDrawDockview() {
         view = View::Final;
         return;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const int index = static_cast<int>(i) + 1;
-        if (n == 2) {
-            const auto row = semifinal_list->pushItem();
-            DockView::index(row) = index;
-            row->child<Text>("bg/title")->text(LANG("ARENA_SEMIFINAL", {{"name", i == 0 ? "A" : "B"}}));
-            setSemifinalRow(*row, draw_list[i]);
-        } else {
-            const auto row = group_list->pushItem();
-            DockView::index(row) = index;
-            row->child("bg/group")->hide();
-            row->child<Text>("bg/txt_group")->text(LANG("ARENA_GROUP", {{"index", index}}));
-            setFigure(row->child("bg/panel/half"), kGroupFigures[index % 8], false);
-            setGroupRow(*row, draw_list[i]);
-        }
-    }
-    (n == 2 ? semifinal_list : group_list)->scrollToItem(0, 0);
+    const auto list = n == 2 ? semifinal_list : group_list;
+    list->records(draw_list);
+    list->scrollToItem(0, 0);
 }
 
 void ArenaScene::setSemifinalRow(Widget& row, const Seats& pairing) const {
     const auto bet = global().player().flag_tour_guess();
-    for (std::size_t side = 0; side < 2 && side < pairing.size(); ++side) {
+    for (std::size_t side = 0; side < 2; ++side) {
         const auto i = side + 1;
-        const auto& entry = pairing[side];
+        const Seat none;
+        const auto& entry = side < pairing.size() ? pairing[side] : none;
         const bool present = entry.account_id() != 0;
         const auto half = row.child(fmt::format("bg/panel/clip_{}/half_{}", i, i));
         const auto name = row.child<Text>(fmt::format("bg/panel/name{}", i));

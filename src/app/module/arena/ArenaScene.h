@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/component/RecordDock.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/config/Reward.pb.h"
@@ -14,7 +15,6 @@
 
 namespace korvane {
 
-class DockView;
 class PageArrow;
 
 /// The evening tournament. The server runs it in phases and says which one is on and when it ends; the scene shows
@@ -24,6 +24,8 @@ class ArenaScene : public Layer {
 public:
     using Seat = LogicMsg_pb::TourPlayerInfo;
     using Seats = std::vector<Seat>;
+    using Groups = RecordDock<Seats>;
+    using SeatRows = RecordDock<Seat>;
 
     explicit ArenaScene(TournamentArgs args);
 
@@ -74,9 +76,12 @@ private:
     void onRank();
 
     void setGroupDockview();
-    void setGroupRow(Widget& row, const Seats& seats) const;
+    /// A group's row, or a pairing's in the bracket, numbered from 1.
+    void setGroupRow(Widget& row, const Seats& seats, int index) const;
     void setLeizhuDockview();
     void setLeizhuRow(Widget& row, const Seat& seat);
+    /// Whether a tap on the seat's row places a bet on it.
+    bool isBettable(const Seat& seat) const;
     void setDrawDockview();
     void setSemifinalRow(Widget& row, const Seats& pairing) const;
     void setVsInfo(const Seats& pairing);
@@ -88,9 +93,9 @@ private:
     bool isOwn(const Seat& seat) const;
 
     Ref<Panel> root;
-    Ref<DockView> group_list;
-    Ref<DockView> seat_list;
-    Ref<DockView> semifinal_list;
+    Ref<Groups> group_list;
+    Ref<SeatRows> seat_list;
+    Ref<Groups> semifinal_list;
     Ref<PageArrow> group_arrows;
     Ref<PageArrow> seat_arrows;
     Ref<PageArrow> semifinal_arrows;
