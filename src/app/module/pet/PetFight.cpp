@@ -52,8 +52,16 @@ PetFight::PetFight(PetFightArgs args)
     }
     root = app().loadJson(*this, "PetFight.csb");
     pet_frame::dress(*this, root, [this] { onBack(); });
-    list = root->child<ListView>("list");
-    list->itemModel(root->child("item"));
+    list = Pets::inPlaceOf(
+        root->child<ListView>("list"), root->child<Widget>("item"), [](Widget& cell, const std::int64_t& id, int) {
+            const auto pet = global().pet().getPetInfo(id);
+            cell.child<Text>("txt")->text(pet ? std::to_string(static_cast<std::int64_t>(pet->attrs().power())) : "");
+            pet_frame::showPetIcon(cell.child("bg"), id);
+        });
+    list->onTap([this](const std::int64_t& id, int) {
+        fight_list = placed(fight_list, id);
+        freshFight();
+    });
     for (int slot = 1; slot <= PetGrowth::kFightSlots; ++slot) {
         root->child<Widget>(fmt::format("hero{}", slot))->onTouch(app().commClickHandler(this, [this, slot] {
             fight_list[slot - 1] = 0;
@@ -78,19 +86,11 @@ bool PetFight::isAlreadyHunt(std::int64_t pet_id) const {
 }
 
 void PetFight::freshFight() {
-    list->removeAllItems();
-    for (const auto& pet : global().pet().getPetList()) {
-        if (isAlreadyHunt(pet->id())) continue;
-        const auto item = list->pushItem<Widget>();
-        item->visible(true);
-        item->child<Text>("txt")->text(std::to_string(static_cast<std::int64_t>(pet->attrs().power())));
-        pet_frame::showPetIcon(item->child("bg"), pet->id());
-        const auto id = pet->id();
-        item->onTouch(app().commClickHandler(this, [this, id] {
-            fight_list = placed(fight_list, id);
-            freshFight();
-        }));
+    std::vector<std::int64_t> free;
+    for (const auto id : petIds()) {
+        if (!isAlreadyHunt(id)) free.push_back(id);
     }
+    list->records(std::move(free));
     for (int slot = 1; slot <= PetGrowth::kFightSlots; ++slot) {
         const auto cell = root->child(fmt::format("hero{}/item", slot));
         const auto id = fight_list[slot - 1];

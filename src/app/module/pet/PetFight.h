@@ -4,13 +4,10 @@
 #include <cstdint>
 
 #include "app/comm/PetGrowth.h"
+#include "app/component/RecordView.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Request.h"
-
-namespace engine {
-class ListView;
-}
 
 namespace korvane {
 
@@ -19,6 +16,8 @@ namespace korvane {
 class PetFight : public PopupLayer {
 public:
     using Slots = std::array<std::int64_t, PetGrowth::kFightSlots>;
+    /// The player's pets by id.
+    using Pets = RecordView<std::int64_t>;
 
     explicit PetFight(PetFightArgs args);
 
@@ -45,7 +44,7 @@ private:
     /// In battle mode OK stays grey until the server's list has come, so that it never sends empty slots for it.
     bool list_known;
     Ref<Node> root;
-    Ref<ListView> list;
+    Ref<Pets> list;
     Request<Base_pb::Int64Array> battle_list;
 };
 

@@ -79,7 +79,16 @@ PetTalent::PetTalent(PetTalentArgs args)
     wash_view = app().loadJson(*this, "PetTalent.csb");
     pet_frame::dress(*this, wash_view, [this] { onBack(); });
     home = {wash_view->px(), wash_view->py()};
-    for (const auto& view : {wash_view, result_view}) view->child<ListView>("list")->itemModel(view->child("item"));
+    const auto fill = [this](Widget& cell, const LogicMsg_pb::PetTalent& talent, int place) {
+        fillTalent(cell, talent, place + 1);
+    };
+    talents = Talents::inPlaceOf(wash_view->child<ListView>("list"), wash_view->child<Widget>("item"), fill);
+    talents->onTap([this](const LogicMsg_pb::PetTalent& talent, int) { onLock(talent); });
+    washed = Talents::inPlaceOf(result_view->child<ListView>("list"), result_view->child<Widget>("item"),
+                                [fill](Widget& cell, const LogicMsg_pb::PetTalent& talent, int place) {
+                                    fill(cell, talent, place);
+                                    cell.touchable(false);
+                                });
 
     wash_view->child("panel_query")->visible(false);
     wash_view->child<Widget>("panel_wash/btn_wash")->onTouch(app().commClickHandler(this, &PetTalent::onBtnXiLian));
@@ -103,29 +112,16 @@ PetTalent::PetTalent(PetTalentArgs args)
     updateUI();
 }
 
-void PetTalent::fillList(Ref<ListView> list, const google::protobuf::RepeatedPtrField<LogicMsg_pb::PetTalent>& talents,
-                         bool tappable) {
-    list->removeAllItems();
-    int row = 0;
-    for (const auto& talent : talents) {
-        ++row;
-        const auto item = list->pushItem<Widget>();
-        item->visible(true);
-        item->child("lock")->visible(talent.is_lock() != 0);
-        item->child("unlock")->visible(talent.is_lock() == 0);
-        const auto row_data = csv<PetTalentRow>(talent.talent_id());
-        item->child<Text>("txt_pinjie")->setRich(row_data ? getPinJieByQuality(row_data->quality()) : "");
-        auto text = talentText(talent);
-        if (isClosedRow(pet.quality(), row)) {
-            text = "<gb>" + text + LANG(fmt::format("PET_ATTRS{}", std::min(row, PetGrowth::kTalentSlots)));
-        }
-        item->child<Text>("txt")->setRich(text);
-        if (tappable) {
-            item->onTouch(app().commClickHandler(this, [this, talent] { onLock(talent); }));
-        } else {
-            item->touchable(false);
-        }
+void PetTalent::fillTalent(Widget& cell, const LogicMsg_pb::PetTalent& talent, int row) const {
+    cell.child("lock")->visible(talent.is_lock() != 0);
+    cell.child("unlock")->visible(talent.is_lock() == 0);
+    const auto row_data = csv<PetTalentRow>(talent.talent_id());
+    cell.child<Text>("txt_pinjie")->setRich(row_data ? getPinJieByQuality(row_data->quality()) : "");
+    auto text = talentText(talent);
+    if (isClosedRow(pet.quality(), row)) {
+        text = "<gb>" + text + LANG(fmt::format("PET_ATTRS{}", std::min(row, PetGrowth::kTalentSlots)));
     }
+    cell.child<Text>("txt")->setRich(text);
 }
 
 void PetTalent::updateUI() {
@@ -134,7 +130,7 @@ void PetTalent::updateUI() {
     wash_view->child<Text>("panel_wash/label_times")
         ->text(fmt::format("{}/{}", allowed - flags.pet_talent_wash_times(), allowed));
     const bool waiting = pet.temp_talents().list_size() > 0;
-    fillList(wash_view->child<ListView>("list"), pet.talents().list(), !waiting);
+    talents->records({pet.talents().list().begin(), pet.talents().list().end()});
     const int locked = static_cast<int>(
         std::ranges::count_if(pet.talents().list(), [](const auto& talent) { return talent.is_lock() != 0; }));
 
@@ -168,7 +164,7 @@ void PetTalent::updateUI() {
     wash_view->run(act::sequence(
         {act::moveBy(kMove, {-kShift, 0}), act::call([priced] { helper::component::setAllVisible(false, priced); })}));
     result_view->run(act::moveBy(kMove, {kShift, 0}));
-    fillList(result_view->child<ListView>("list"), pet.temp_talents().list(), false);
+    washed->records({pet.temp_talents().list().begin(), pet.temp_talents().list().end()});
 }
 
 void PetTalent::onBtnXiLian(Ref<Widget> button) {

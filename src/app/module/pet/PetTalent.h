@@ -2,20 +2,19 @@
 
 #include <string>
 
+#include "app/component/RecordView.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Request.h"
-
-namespace engine {
-class ListView;
-}
 
 namespace korvane {
 
 /// A pet's talents: lock single ones, wash the others into a set that waits, and keep or drop that set.
 class PetTalent : public PopupLayer {
 public:
+    using Talents = RecordView<LogicMsg_pb::PetTalent>;
+
     explicit PetTalent(PetTalentArgs args);
 
     /// The colour tag of a talent's quality and the name of its grade.
@@ -27,8 +26,8 @@ public:
 
 private:
     void updateUI();
-    void fillList(Ref<ListView> list, const google::protobuf::RepeatedPtrField<LogicMsg_pb::PetTalent>& talents,
-                  bool tappable);
+    /// The talent's row, numbered from 1.
+    void fillTalent(Widget& cell, const LogicMsg_pb::PetTalent& talent, int row) const;
     void onBtnXiLian(Ref<Widget> button);
     void onLock(const LogicMsg_pb::PetTalent& talent);
     void onWashResp(const LogicMsg_pb::PetInfo& pet);
@@ -43,6 +42,9 @@ private:
     std::pair<double, double> home;
     Ref<Node> wash_view;
     Ref<Node> result_view;
+    /// The pet's talents, which lock at a tap while no wash waits, and the washed set that waits.
+    Ref<Talents> talents;
+    Ref<Talents> washed;
     Request<LogicMsg_pb::PetInfo> wash;
     Request<LogicMsg_pb::PetInfo> save;
     Request<LogicMsg_pb::PetInfo> lock;

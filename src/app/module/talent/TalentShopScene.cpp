@@ -23,26 +23,28 @@ TalentShopScene::TalentShopScene(TalentShopArgs)
       request(this, GameCmd_pb::ITEM_TALENT_STORE_BUY, &TalentShopScene::onBuyResp) {
     name("TalentShopScene");
     add<TopBar>([] { helper::links::toTalentBox(); })->zOrder(1000);
+    goods = Goods::inPlaceOf(root->child<ListView>("img_board/listview"),
+                             [this](Widget& cell, const TalentStoreRow& row, int) { fillGoods(cell, row); });
     selectFirst(false);
 }
 
 void TalentShopScene::showGoods(const Head& head) {
-    const auto list = root->child<ListView>("img_board/listview");
-    list->removeAllItems();
+    std::vector<TalentStoreRow> rows;
     for (const auto& row : csvAll<TalentStoreRow>()) {
-        if (row->hero_type() != head.hero_type) continue;
-        const auto item = list->pushItem<Widget>();
-        item->name(fmt::format("store_{}", row->id()));
-        const auto icon = item->child<Image>("img_icon");
-        icon->texture(fmt::format("icon/medal/{}.png", row->icon()));
-        const int store_id = row->id();
-        const int item_id = row->item_id();
-        const int price = row->price();
-        icon->onTouch(
-            app().commClickHandler(this, [this, store_id, item_id, price] { buy(store_id, item_id, price); }));
-        item->child<Text>("label_price")->setRich(LANG("TALENT_SHOP_PRICE", {{"price", price}}));
+        if (row->hero_type() == head.hero_type) rows.push_back(row);
     }
-    list->refreshView();
+    goods->records(std::move(rows));
+}
+
+void TalentShopScene::fillGoods(Widget& cell, const TalentStoreRow& row) {
+    cell.name(fmt::format("store_{}", row->id()));
+    const auto icon = cell.child<Image>("img_icon");
+    icon->texture(fmt::format("icon/medal/{}.png", row->icon()));
+    const int store_id = row->id();
+    const int item_id = row->item_id();
+    const int price = row->price();
+    icon->onTouch(app().commClickHandler(this, [this, store_id, item_id, price] { buy(store_id, item_id, price); }));
+    cell.child<Text>("label_price")->setRich(LANG("TALENT_SHOP_PRICE", {{"price", price}}));
 }
 
 void TalentShopScene::buy(int store_id, int item_id, int price) {

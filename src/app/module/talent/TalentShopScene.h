@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/component/RecordView.h"
+#include "app/csv/rows/TalentStoreRow.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/module/talent/TalentMarket.h"
 #include "app/system/Request.h"
@@ -16,10 +18,14 @@ public:
     explicit TalentShopScene(TalentShopArgs args);
 
 private:
+    using Goods = RecordView<TalentStoreRow>;
+
     void showGoods(const Head& head) override;
+    void fillGoods(Widget& cell, const TalentStoreRow& row);
     void buy(int store_id, int item_id, int price);
     void onBuyResp(const ConfigMsg_pb::MissionRewardList& items);
 
+    Ref<Goods> goods;
     Request<ConfigMsg_pb::MissionRewardList> request;
 };
 
