@@ -4,8 +4,8 @@
 
 #include "app/MyApp.h"
 #include "app/comm/Quality.h"
-#include "app/component/DockView.h"
 #include "app/component/PropertyView.h"
+#include "app/component/RecordDock.h"
 #include "app/config/Lang.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -80,20 +80,20 @@ void GunGroup::buildOwnView() {
 void GunGroup::buildSeveral(const std::vector<std::vector<GunGroupRow>>& sets) {
     const auto model = root->child<Widget>("content_panel");
     model->hide();
-    const auto cell = make<Widget>();
-    cell->size(kCell);
-    const auto strip = make<DockView>(cell);
+    const auto strip = make<Sets>(
+        kCell,
+        [model] {
+            const auto cell = make<Widget>();
+            clone(model)->show().pos(kCell.width / 2, kCell.height / 2).addTo(cell);
+            return cell;
+        },
+        [this](Widget& cell, const std::vector<GunGroupRow>& rows, int) {
+            drawSet(rows, cell.child("content_panel"), false);
+        });
     strip->name("group_strip").size(kStripWidth, kCell.height).anchor(0.5, 0.5);
     strip->pos(size().width / 2, model->py());
     addChild(strip, kStrip);
-    for (const auto& rows : sets) {
-        const auto item = strip->pushItem();
-        DockView::index(item) = 0;
-        const auto copy = clone(model);
-        copy->show().pos(kCell.width / 2, kCell.height / 2);
-        item->addChild(copy);
-        drawSet(rows, copy, false);
-    }
+    strip->records(sets);
     const auto arrows = strip->makeArrows(kStripWidth);
     arrows->pos(strip->pos());
     addChild(arrows, kStrip);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/component/RecordDock.h"
 #include "app/csv/rows/GunGroupRow.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/system/PopupLayer.h"
@@ -25,6 +26,9 @@ protected:
 
 private:
     void buildOwnView();
+    /// The sets of guns, a card to each, in a dock.
+    using Sets = RecordDock<std::vector<GunGroupRow>>;
+
     void buildSeveral(const std::vector<std::vector<GunGroupRow>>& sets);
     void drawSet(const std::vector<GunGroupRow>& rows, Ref<Node> panel, bool other);
     void onShare(int group_id, Ref<Widget> button);

@@ -43,11 +43,10 @@ SportRankReward::SportRankReward()
     const auto placeholder = root->child("bg/panel_list/strip");
     const auto model = root->child<Widget>("bg/panel_item");
     model->removeFromParent();
-    strip =
-        make<DockView>(model, DockViewOptions{.item_click_func = [this](Ref<Widget> card, int) { onItemClick(card); }});
+    strip = make<Milestones>(model, [this](Widget& card, const ArenaBestRewardsRow& row, int) { fillCard(card, row); });
+    strip->onTap([this](const ArenaBestRewardsRow& row, int) { onItemClick(row); });
     strip->name("strip").size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos());
     strip->bounce(false);
-    strip->setItemClickEffect(ClickServices::commClickEffect);
     placeholder->parent()->addChild(strip);
     placeholder->removeFromParent();
     const auto arrows = strip->makeArrows(kArrowSpread);
@@ -65,32 +64,16 @@ void SportRankReward::fillDataList() {
     root->child<Text>("bg/rank/num")->text(std::to_string(player.best_rank()));
     auto rows = csvAll<ArenaBestRewardsRow>();
     std::ranges::sort(rows, std::greater(), [](const ArenaBestRewardsRow& row) { return row->rank(); });
-    strip->removeAllItems();
     std::map<int, int> summary;
-    std::optional<int> first_claimable;
     for (const auto& row : rows) {
-        const auto card = strip->pushItem();
-        const bool reached = Comm_ArenaBestRankReached(row->rank(), player.best_rank());
-        const bool claimable = Comm_ArenaMilestoneClaimable(reached, row->id(), player.flag_arena_best_rewards());
-        card->tag(row->rank());
-        card->child<Text>("rank")->setRich("<o>" + LANG("SPORT_RANK_REWARD1", {{"rank", row->rank()}}));
+        if (!Comm_ArenaBestRankReached(row->rank(), player.best_rank())) continue;
+        // What the cards show of each.
         const auto& rewards = row->reward_text();
-        for (int panel = 1; panel <= kRewardPanels; ++panel) {
-            const auto holder = card->child(fmt::format("panel_{}", panel));
-            holder->removeAllChildren();
-            holder->visible(panel <= static_cast<int>(rewards.size()));
-            if (panel > static_cast<int>(rewards.size())) continue;
-            const auto& reward = rewards[panel - 1];
-            helper::layout::addChildCenter(holder, iconCell(reward.item_id, reward.count));
-            if (reached) summary[reward.item_id] += reward.count;
-        }
-        const bool claimed = reached && !claimable;
-        card->child("zhe")->visible(claimed);
-        card->child("zhe")->opacity(kCoverOpacity);
-        card->child("infor")->visible(claimable);
-        if (claimed) DockView::index(card) = 0;
-        if (claimable && !first_claimable) first_claimable = strip->itemCount() - 1;
+        for (std::size_t k = 0; k < rewards.size() && k < kRewardPanels; ++k)
+            summary[rewards[k].item_id] += rewards[k].count;
     }
+    strip->records(std::move(rows));
+    const auto first_claimable = strip->find([this](const ArenaBestRewardsRow& row) { return isClaimable(row); });
     const auto list = root->child<ListView>("bg/rank_reward/ListView_3");
     list->removeAllItems();
     for (const auto& [item_id, count] : summary) list->pushItem(iconCell(item_id, count));
@@ -98,8 +81,35 @@ void SportRankReward::fillDataList() {
     perform([this, start] { strip->scrollToItem(start); }, kScrollDelay);
 }
 
-void SportRankReward::onItemClick(Ref<Widget> card) {
-    claim.send(PROTO<Base_pb::Int32ID>(card->tag()));
+bool SportRankReward::isClaimable(const ArenaBestRewardsRow& row) const {
+    const auto& player = global().player();
+    const bool reached = Comm_ArenaBestRankReached(row->rank(), player.best_rank());
+    return Comm_ArenaMilestoneClaimable(reached, row->id(), player.flag_arena_best_rewards());
+}
+
+void SportRankReward::fillCard(Widget& card, const ArenaBestRewardsRow& row) const {
+    const bool reached = Comm_ArenaBestRankReached(row->rank(), global().player().best_rank());
+    const bool claimable = isClaimable(row);
+    card.child<Text>("rank")->setRich("<o>" + LANG("SPORT_RANK_REWARD1", {{"rank", row->rank()}}));
+    const auto& rewards = row->reward_text();
+    for (int panel = 1; panel <= kRewardPanels; ++panel) {
+        const auto holder = card.child(fmt::format("panel_{}", panel));
+        holder->removeAllChildren();
+        holder->visible(panel <= static_cast<int>(rewards.size()));
+        if (panel > static_cast<int>(rewards.size())) continue;
+        const auto& reward = rewards[panel - 1];
+        helper::layout::addChildCenter(holder, iconCell(reward.item_id, reward.count));
+    }
+    const bool claimed = reached && !claimable;
+    card.child("zhe")->visible(claimed);
+    card.child("zhe")->opacity(kCoverOpacity);
+    card.child("infor")->visible(claimable);
+}
+
+void SportRankReward::onItemClick(const ArenaBestRewardsRow& row) {
+    // A milestone that is paid takes no claim.
+    const bool claimed = Comm_ArenaBestRankReached(row->rank(), global().player().best_rank()) && !isClaimable(row);
+    if (!claimed) claim.send(PROTO<Base_pb::Int32ID>(row->rank()));
 }
 
 void SportRankReward::onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards) {

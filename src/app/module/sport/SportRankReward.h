@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/component/DockView.h"
+#include "app/component/RecordDock.h"
+#include "app/csv/rows/ArenaBestRewardsRow.h"
 #include "app/protobuf/logic/Mission.pb.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Request.h"
@@ -18,12 +19,16 @@ protected:
     void onEnter() override;
 
 private:
+    using Milestones = RecordDock<ArenaBestRewardsRow>;
+
     void fillDataList();
-    void onItemClick(Ref<Widget> card);
+    bool isClaimable(const ArenaBestRewardsRow& row) const;
+    void fillCard(Widget& card, const ArenaBestRewardsRow& row) const;
+    void onItemClick(const ArenaBestRewardsRow& row);
     void onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards);
 
     Ref<Panel> root;
-    Ref<DockView> strip;
+    Ref<Milestones> strip;
     Request<ConfigMsg_pb::MissionRewardList> claim;
 };
 
