@@ -3,7 +3,6 @@
 #include "app/MyApp.h"
 #include "app/comm/MedalRules.h"
 #include "app/comm/PicturePaths.h"
-#include "app/component/DockView.h"
 #include "app/component/PageArrow.h"
 #include "app/component/PropertyView.h"
 #include "app/component/TabControl.h"
@@ -119,17 +118,20 @@ NewMetalScene::NewMetalScene(MedalArgs)
 
     card_model = app().loadJson("MedalListItem.csb")->child<Widget>("card");
     card_model->removeFromParent();
-    overview_list = make<DockView>(clone(card_model.as<Widget>()), DockViewOptions{});
-    overview_list->direction(ScrollView::Direction::Horizontal);
+    overview_list = make<Cards>(clone(card_model.as<Widget>()), [this](Widget& card, const Medal& medal, int) {
+        card.name(fmt::format("medal_{}", medal.item_id()));
+        fillCard(card, medal, false);
+    });
     helper::layout::addChildCenter(pages[Overview], overview_list);
     overview_list->size(pages[Overview]->size().width - 60, card_model->size().height);
     helper::layout::addChildCenter(pages[Overview], overview_list->makeArrows(overview_list->size().width + 26));
 
-    level_list = make<DockView>(clone(card_model.as<Widget>()), DockViewOptions{.item_adapt_func = [this](int first) {
-                                    level_page = first;
-                                    showLevelPanel();
-                                }});
-    level_list->direction(ScrollView::Direction::Horizontal);
+    level_list = make<Cards>(clone(card_model.as<Widget>()),
+                             [this](Widget& card, const Medal& medal, int) { fillCard(card, medal, true); });
+    level_list->onRest([this](int first) {
+        level_page = first;
+        showLevelPanel();
+    });
     const auto level_place = pages[Level]->child("card_place");
     level_list->size(card_model->size()).anchor(level_place->anchor()).pos(level_place->pos());
     pages[Level]->addChild(level_list);
@@ -167,42 +169,39 @@ void NewMetalScene::buildDock() {
     heroes = global().hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
     const auto place = root->child("img_hero/panel");
     const auto item = app().loadJson("MedalHeroItem.csb")->child<Widget>("item");
-    dock = make<DockView>(item,
-                          DockViewOptions{.item_click_func = [this](Ref<Widget>, int index) { chooseHero(index - 1); },
-                                          .vertical = true});
+    dock = make<Heroes>(item, [this](Widget& cell, const Record<LogicMsg_pb::MercenaryInfo>& each, int place) {
+        cell.name(fmt::format("hero_{}", place + 1));
+        const auto row = csv<MercenaryRow>(each->mercenary_id());
+        cell.child<Text>("num_lv")->setRich(fmt::format("<g+2>Lv.{}", each->level()));
+        const auto frame = cell.child<Image>("hero_bg");
+        helper::logic::changeQualityBg(frame, row ? row->quality() : 0);
+        frame->child<Image>("icon")->texture(helper::logic::getHeroPath(row ? row->pic() : std::string()));
+        // The chosen hero is known by his id, whichever cell shows him.
+        cell.child("hero_bg2")->visible(chosen >= 0 && each->id() == hero.id());
+    });
+    dock->direction(ScrollView::Direction::Vertical);
+    dock->onTap([this](const Record<LogicMsg_pb::MercenaryInfo>&, int place) { chooseHero(place); });
     dock->size(place->size()).anchor(place->anchor()).pos(place->pos());
     place->parent()->addChild(dock);
     const auto arrows = dock->makeArrows(place->size().height + 34, {.vertical = true});
     arrows->pos(place->pos() + Vec2(0, 0));
     place->parent()->addChild(arrows, 3);
-    int start = 0;
-    for (int index = 0; index < static_cast<int>(heroes.size()); ++index) {
-        const auto& each = *heroes[index];
-        const auto cell = dock->pushItem();
-        cell->name(fmt::format("hero_{}", index + 1));
-        const auto row = csv<MercenaryRow>(each.mercenary_id());
-        cell->child<Text>("num_lv")->setRich(fmt::format("<g+2>Lv.{}", each.level()));
-        const auto frame = cell->child<Image>("hero_bg");
-        helper::logic::changeQualityBg(frame, row ? row->quality() : 0);
-        frame->child<Image>("icon")->texture(helper::logic::getHeroPath(row ? row->pic() : std::string()));
-        cell->child("hero_bg2")->hide();
-        if (start_hero && each.id() == *start_hero) start = index;
-    }
+    dock->records(heroes);
+    const auto start =
+        start_hero ? dock->find([this](const auto& each) { return each->id() == *start_hero; }) : std::nullopt;
     if (heroes.empty()) {
         const auto text = root->add<Text>(LANG("NEWMETAL_UNOPEN"));
         text->color(COLOR_RED).pos(tabs->pos()).tag(kUnopenTag);
         return;
     }
-    chooseHero(start);
+    chooseHero(start.value_or(0));
 }
 
 void NewMetalScene::chooseHero(int index) {
     if (index == chosen || index < 0 || index >= static_cast<int>(heroes.size())) return;
-    const auto items = dock->items();
-    if (chosen >= 0 && chosen < static_cast<int>(items.size())) items[chosen]->child("hero_bg2")->hide();
     chosen = index;
-    items[chosen]->child("hero_bg2")->show();
     hero = *heroes[index];
+    dock->refill();
     level_page = 0;
     star_page = 0;
     selectTab(tab);
@@ -230,7 +229,7 @@ void NewMetalScene::selectTab(int chosen_tab) {
 }
 
 void NewMetalScene::buildOverview() {
-    overview_list->removeAllItems();
+    if (hero.medals().list_size() == 0) overview_list->records({});
     if (const auto old = pages[Overview]->childByTag(kUnopenTag)) old->removeFromParent();
     if (hero.medals().list_size() == 0) {
         const auto text = pages[Overview]->add<Text>(LANG("NEWMETAL_UNOPEN"));
@@ -240,18 +239,14 @@ void NewMetalScene::buildOverview() {
             .pos(pages[Overview]->size().width / 2, pages[Overview]->size().height / 2);
         return;
     }
-    for (const auto& medal : hero.medals().list()) {
-        const auto card = overview_list->pushItem();
-        card->name(fmt::format("medal_{}", card->name().empty() ? medal.item_id() : medal.item_id()));
-        fillCard(card, medal, false);
-    }
+    overview_list->records({hero.medals().list().begin(), hero.medals().list().end()});
     overview_list->scrollToItem(0, 0);
 }
 
-void NewMetalScene::fillCard(Ref<Widget> card, const LogicMsg_pb::MedalInfo& medal, bool level_tab) {
+void NewMetalScene::fillCard(Widget& card, const LogicMsg_pb::MedalInfo& medal, bool level_tab) {
     const auto row = csv<MedalRow>(medal.item_id());
     const bool open = row && row->whether_open() > 0;
-    const auto title = card->child<Text>("img_title/text");
+    const auto title = card.child<Text>("img_title/text");
     if (!row) {
         title->text("");
     } else if (open) {
@@ -260,28 +255,28 @@ void NewMetalScene::fillCard(Ref<Widget> card, const LogicMsg_pb::MedalInfo& med
         title->setRich(fmt::format("<go>{}", row->medal_name()));
     }
     const int star = row ? row->star() : 0;
-    const auto stars = card->child("img_bg/img_star");
+    const auto stars = card.child("img_bg/img_star");
     stars->visible(open);
     for (int slot = 1; slot <= kStars; ++slot) {
-        card->child<Image>(fmt::format("img_bg/img_star/star{}", slot))
+        card.child<Image>(fmt::format("img_bg/img_star/star{}", slot))
             ->texture(slot <= star ? "#ui/NewMedal/metal_star1.png" : "#ui/NewMedal/metal_star2.png");
     }
-    const auto icon = card->child<Image>("img_bg/icon");
+    const auto icon = card.child<Image>("img_bg/icon");
     if (row) icon->texture(medalIcon(row));
-    gray(card->child("img_bg"), star == 0);
-    card->child("img_close")->visible(!open);
-    card->child("img_open")->visible(open);
-    const auto attrs = card->child("img_atrr");
+    gray(card.child("img_bg"), star == 0);
+    card.child("img_close")->visible(!open);
+    card.child("img_open")->visible(open);
+    const auto attrs = card.child("img_atrr");
     attrs->visible(open && !level_tab);
-    card->child("img_up")->visible(open && level_tab);
+    card.child("img_up")->visible(open && level_tab);
     if (open && !level_tab) {
         fillOverviewAttributes(*viewIn(attrs), medal);
     }
     if (open && level_tab) {
         const auto exploit = MedalRules::exploitOf(medal.item_id(), medal.lv());
-        card->child<Text>("img_up/text_need")->setRich(LANG("NEWMETAL_SCORE_TITLE3", {{"num", exploit.value_or(0)}}));
+        card.child<Text>("img_up/text_need")->setRich(LANG("NEWMETAL_SCORE_TITLE3", {{"num", exploit.value_or(0)}}));
         const int item_id = medal.item_id();
-        card->child<Widget>("img_up/btn_up")->onTouch(app().commClickHandler(this, [this, item_id] {
+        card.child<Widget>("img_up/btn_up")->onTouch(app().commClickHandler(this, [this, item_id] {
             onBtnUp(item_id);
         }));
     }
@@ -313,8 +308,7 @@ void NewMetalScene::fillOverviewAttributes(PropertyView& view, const LogicMsg_pb
 
 void NewMetalScene::buildLevels() {
     const auto medals = openMedals();
-    level_list->removeAllItems();
-    for (const auto& medal : medals) fillCard(level_list->pushItem(), medal, true);
+    level_list->records(medals);
     level_page = std::clamp(level_page, 0, std::max(0, static_cast<int>(medals.size()) - 1));
     level_list->scrollToItem(level_page, 0);
     const bool any_medal = hero.medals().list_size() > 0;
@@ -465,11 +459,7 @@ void NewMetalScene::onLevelResp(const LogicMsg_pb::MercenaryInfo& reply, const s
         helper::pop::success(SuccesWord::LEVEL_UP_2);
         takeReply(reply);
         if (tab == Level) {
-            const auto medals = openMedals();
-            const auto cards = level_list->items();
-            if (level_page < static_cast<int>(medals.size()) && level_page < static_cast<int>(cards.size())) {
-                fillCard(cards[level_page].as<Widget>(), medals[level_page], true);
-            }
+            level_list->records(openMedals());
             showLevelPanel();
         }
     }
@@ -501,13 +491,12 @@ void NewMetalScene::checkBadges() {
     };
     global().red().checkRed(tabs->getTabButton(Level), any(red_rules::MedalUpCheak), kBadge);
     global().red().checkRed(tabs->getTabButton(Star), any(red_rules::MedalLightPinCheak), kBadge);
-    const auto items = dock->items();
-    for (int index = 0; index < static_cast<int>(items.size()) && index < static_cast<int>(heroes.size()); ++index) {
-        const auto& record = heroes[index];
+    for (int index = 0; index < dock->count(); ++index) {
+        const auto& record = dock->record(index);
         const auto query = tab == Level  ? RedTypes::MedalUp(record)
                            : tab == Star ? RedTypes::MedalLightPin(record)
                                          : RedQuery{0, [] { return false; }};
-        global().red().checkRed(items[index]->child("hero_bg"), query, kBadge);
+        if (const auto cell = dock->cellAt(index)) global().red().checkRed(cell->child("hero_bg"), query, kBadge);
     }
 }
 

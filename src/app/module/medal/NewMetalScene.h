@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Prelude.h"
+#include "app/component/RecordDock.h"
 #include "app/global/Record.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/protobuf/logic/Hero.pb.h"
@@ -18,7 +19,6 @@ class Widget;
 
 namespace korvane {
 
-class DockView;
 class PageArrow;
 class PropertyView;
 class TabControl;
@@ -35,6 +35,9 @@ protected:
 
 private:
     enum Tab { Overview = 1, Level = 2, Star = 3 };
+    using Medal = LogicMsg_pb::MedalInfo;
+    using Heroes = RecordDock<Record<LogicMsg_pb::MercenaryInfo>>;
+    using Cards = RecordDock<Medal>;
 
     void buildDock();
     void chooseHero(int index);
@@ -42,7 +45,7 @@ private:
     void buildOverview();
     void buildLevels();
     void buildStars();
-    void fillCard(Ref<Widget> card, const LogicMsg_pb::MedalInfo& medal, bool level_tab);
+    void fillCard(Widget& card, const LogicMsg_pb::MedalInfo& medal, bool level_tab);
     void fillOverviewAttributes(PropertyView& view, const LogicMsg_pb::MedalInfo& medal) const;
     void showLevelPanel();
     void showStarPage();
@@ -67,10 +70,10 @@ private:
 
     Ref<Panel> root;
     Ref<TabControl> tabs;
-    Ref<DockView> dock;
+    Ref<Heroes> dock;
     Ref<Panel> pages[4];
-    Ref<DockView> overview_list;
-    Ref<DockView> level_list;
+    Ref<Cards> overview_list;
+    Ref<Cards> level_list;
     Ref<PropertyView> level_attrs;
     Ref<PageArrow> star_arrows;
     Kept<Widget> card_model;
