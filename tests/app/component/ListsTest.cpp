@@ -1,8 +1,11 @@
 #include "app/component/DockView.h"
 #include "app/component/MiddleView.h"
+#include "app/component/RecordDock.h"
+#include "app/component/RecordPages.h"
 #include "app/component/RecordView.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/system/CommProperty.h"
+#include "engine/widget/PageView.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {
@@ -181,6 +184,122 @@ TEST_F(Lists, AnIconInARecordViewsCellShowsItsBubbleWhenHeldAndLetsTheCellTakeTh
     player.release();
     EXPECT_FALSE(player.sees("bubble"));
     EXPECT_EQ(taps, (std::vector<int>{1, 2}));
+}
+
+struct Unit {
+    int id = 0;
+    std::string name;
+};
+
+/// The text of a cell that shows a unit, and how often cells were filled.
+struct UnitCells {
+    static Ref<Widget> model(Size size) {
+        const auto cell = card(size);
+        cell->add<Text>("")->name("name");
+        return cell;
+    }
+    static std::string nameIn(Ref<Node> cell) { return cell->child<Text>("name")->text(); }
+
+    void fill(Widget& cell, const Unit& unit, int) {
+        cell.child<Text>("name")->text(unit.name + (chosen == unit.id ? "*" : ""));
+        ++fills;
+    }
+
+    int chosen = 0;
+    int fills = 0;
+};
+
+TEST_F(Lists, ARecordDockRestsOnWholeCellsAndRefillsThemInPlaceWithTheChoiceKeptById) {
+    UnitCells shown;
+    const auto dock =
+        scene->add<RecordDock<Unit>>(UnitCells::model({100, 100}),
+                                     [&](Widget& cell, const Unit& unit, int place) { shown.fill(cell, unit, place); });
+    dock->name("dock").size(300, 100).pos(480, 320);
+    std::vector<int> rests;
+    dock->onRest([&](int first) { rests.push_back(first); });
+    dock->onTap([&](const Unit& unit, int) {
+        shown.chosen = unit.id;
+        dock->refill();
+    });
+    dock->makeArrows(400)->pos(dock->pos()).addTo(scene);
+    dock->records({{11, "Ann"}, {12, "Bo"}, {13, "Cy"}, {14, "Di"}, {15, "Ed"}});
+    player.wait(0.1).expectGone("arrow1").tap("dock/#1").tap("arrow2").wait(1);
+    EXPECT_EQ(dock->getFirstIndex(), 1);
+    EXPECT_EQ(rests.back(), 1);
+    player.dragAt({480, 320}, {-60, 0}).wait(1).expectGone("arrow2");
+    EXPECT_EQ(dock->offset(), Vec2(200, 0));
+    EXPECT_EQ(UnitCells::nameIn(dock->cellAt(1)), "Bo*");
+
+    // The records come again in another order: the cells show them where the dock stands, and the choice follows Bo.
+    const int made = dock->cellsMade();
+    dock->records({{15, "Ed"}, {14, "Di"}, {13, "Cy"}, {12, "Bo"}, {11, "Ann"}});
+    player.wait(0.1);
+    EXPECT_EQ(dock->offset(), Vec2(200, 0));
+    EXPECT_EQ(UnitCells::nameIn(dock->cellAt(3)), "Bo*");
+    EXPECT_EQ(UnitCells::nameIn(dock->cellAt(1)), "Di");
+    EXPECT_EQ(dock->find([](const Unit& unit) { return unit.id == 12; }), 3);
+    EXPECT_EQ(dock->cellsMade(), made);
+    // Fewer records: the dock steps back to stay full, and its arrows say what is left.
+    dock->records({{15, "Ed"}, {14, "Di"}, {13, "Cy"}, {12, "Bo"}});
+    player.wait(0.1).expectShown("arrow1").expectGone("arrow2");
+    EXPECT_EQ(dock->getFirstIndex(), 1);
+}
+
+TEST_F(Lists, RecordPagesMakeOnlyThePagesOnScreenTurnOneAtATimeAndKeepTheirPage) {
+    UnitCells shown;
+    const auto placeholder = scene->add<PageView>();
+    placeholder->name("pages").size(400, 300).pos(480, 320);
+    const auto pages =
+        RecordPages<Unit>::inPlaceOf(placeholder, UnitCells::model({400, 300}),
+                                     [&](Widget& cell, const Unit& unit, int place) { shown.fill(cell, unit, place); });
+    std::vector<int> turns;
+    pages->turned.connect(scene, [&](int page) { turns.push_back(page); });
+    std::vector<Unit> units;
+    for (int id = 1; id <= 20; ++id) units.push_back({id, fmt::format("Unit {}", id)});
+    pages->records(units);
+    player.wait(0.1).expectText("pages/#0/name", "Unit 1");
+    // A long drag turns one page only; a short one none.
+    player.dragAt({480, 320}, {-350, 0}).wait(1).dragAt({480, 320}, {-60, 0}).wait(1);
+    EXPECT_THAT(turns, testing::ElementsAre(1, 1));
+    pages->scrollToPage(7);
+    player.wait(1).expectText("pages/#7/name", "Unit 8");
+    EXPECT_EQ(pages->offset(), Vec2(7 * 400, 0));
+    EXPECT_LE(pages->cellsMade(), 2);
+
+    units.resize(5);
+    pages->records(units);
+    player.wait(1);
+    EXPECT_EQ(pages->page(), 4);
+    EXPECT_EQ(pages->offset(), Vec2(4 * 400, 0));
+    player.expectText("pages/#4/name", "Unit 5");
+}
+
+TEST_F(Lists, ARecordViewGivesEachRowTheLengthOfItsRecordAndKeepsItsPlaceWhenTheyChange) {
+    UnitCells shown;
+    const auto list = scene->add<RecordView<Unit>>(
+        UnitCells::model({300, 40}), [&](Widget& cell, const Unit& unit, int place) { shown.fill(cell, unit, place); });
+    list->name("log").size(300, 200).pos(480, 320);
+    // A line of text is 30 points high, and a row holds its name's words one to a line.
+    list->lengths([](const Unit& unit) { return 30.0 * (1 + std::ranges::count(unit.name, ' ')); });
+    std::vector<Unit> lines;
+    for (int id = 0; id < 40; ++id) lines.push_back({id, std::string(id % 3 * 2, ' ') + "x"});
+    list->records(lines);
+    // Ten rows of 30, 90 and 150 points in turn come to 900 points, and 30 more for the fortieth.
+    EXPECT_EQ(list->contentSize().height, 13 * 270 + 30);
+    list->scrollToPlace(31);
+    player.wait(0.1);
+    EXPECT_EQ(list->cellAt(31)->size().height, 90);
+    EXPECT_EQ(list->cellAt(32)->size().height, 150);
+    const auto top = list->offset();
+
+    // A new last line keeps the rows on screen where they stood.
+    lines.push_back({40, "the last line"});
+    list->records(lines);
+    player.wait(0.1);
+    EXPECT_EQ(list->offset(), top);
+    EXPECT_EQ(list->firstPlace(), 31);
+    EXPECT_EQ(list->contentSize().height, 13 * 270 + 30 + 90);
+    EXPECT_LE(list->cellsMade(), 5);
 }
 
 TEST_F(Lists, SnappingStripsInAVerticalRecordViewTakeTheSidewaysDrags) {

@@ -142,6 +142,49 @@ TEST_F(CellViewTest, AListViewInALayoutGivesItsPlaceToCells) {
               std::tuple(Size(300, 100), ScrollView::Direction::Horizontal, kMiddle, false));
 }
 
+TEST_F(CellViewTest, LinesOfTheirOwnLengthsStandEndToEndAndAreFoundWhereTheyStand) {
+    // Rows of 20, 50, 80, 110 and 140 points in turn, 10 points apart: 75 points and the gap a row on average.
+    const auto length_of = [](int place) { return 20.0 + place % 5 * 30; };
+    const auto start_of = [&](int place) {
+        double start = 0;
+        for (int before = 0; before < place; ++before) start += length_of(before) + 10;
+        return start;
+    };
+    const auto view = viewOf(200);
+    view->margin(10).lengths(length_of);
+    frame();
+    EXPECT_EQ(view->range().y, start_of(200) - 10 - 300);
+    for (double offset = 0; offset <= view->range().y; offset += 37) {
+        view->jumpToOffset({0, offset});
+        frame();
+        const int first = view->firstPlace();
+        EXPECT_LE(start_of(first), offset + 1e-6);
+        EXPECT_GT(start_of(first + 1), offset);
+        // Each cell on screen has its row's height and stands where the rows before it end.
+        for (int place = first; start_of(place) < offset + 300; ++place) {
+            ASSERT_TRUE(view->cellAt(place)) << place;
+            EXPECT_EQ(view->cellAt(place)->tag(), place);
+            EXPECT_EQ(view->cellAt(place)->worldBox(),
+                      Rect(150, 300 - (start_of(place) - offset) - length_of(place), 100, length_of(place)));
+        }
+    }
+    EXPECT_LE(view->cellsMade(), 8);
+
+    view->scrollToPlace(43);
+    frame();
+    EXPECT_EQ(view->offset().y, start_of(43));
+    EXPECT_EQ(view->firstPlace(), 43);
+    // Place 43 is 110 points high, 44 below it 140, with 10 between.
+    for (const double down : {5.0, 109.0, 115.0, 121.0, 259.0}) tap({200, 300 - down});
+    EXPECT_THAT(taps, ElementsAre(43, 43, 44, 44));
+
+    // Lengths that change with the places keep the view where it stood.
+    view->count(150);
+    frame();
+    EXPECT_EQ(view->offset().y, start_of(43));
+    EXPECT_EQ(view->cellAt(44)->worldBox().height, 140);
+}
+
 TEST_F(CellViewTest, APageViewTellsOfItsFirstScriptedTurn) {
     const auto pages = scene->add<PageView>();
     pages->size(400, 300).pos(kMiddle);
