@@ -31,10 +31,11 @@ NoticeLayer::NoticeLayer(NoticeArgs args)
     // Without a board there is nothing to show.
     notice_list.onFailure([this](RequestEnd) { removeFromParent(); });
     main_node = app().loadJson(*this, "NoticeLayer.csb");
-    pageview = main_node->child<PageView>("pageview");
+    pageview =
+        Pages::inPlaceOf(main_node->child<ScrollView>("pageview"), main_node->child<Widget>("template"),
+                         [this](Widget& page, const LogicMsg_pb::NoticeInfo& notice, int) { fillPage(page, notice); });
     list_dots = main_node->child<ListView>("list_dots");
     img_dot = main_node->child("img_dot");
-    pageview->itemModel(main_node->child("template"));
     pageview->turned.connect(this, handler(this, &NoticeLayer::onPageTurn));
     list_dots->itemModel(main_node->child("dot_bg"));
     main_node->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
@@ -65,10 +66,8 @@ void NoticeLayer::onNoticeListResp(const LogicMsg_pb::NoticeInfoList& notices) {
 }
 
 void NoticeLayer::showList(const LogicMsg_pb::NoticeInfoList& notices) {
-    for (const auto& notice : notices.list()) {
-        fillPage(*pageview->pushItem(), notice);
-        list_dots->pushItem();
-    }
+    pageview->records({notices.list().begin(), notices.list().end()});
+    for (int dot = 0; dot < notices.list_size(); ++dot) list_dots->pushItem();
     const int count = notices.list_size();
     const Size dot = list_dots->itemModel()->size();
     list_dots->size(count * dot.width + (count - 1) * list_dots->margin(), dot.height);
@@ -76,9 +75,11 @@ void NoticeLayer::showList(const LogicMsg_pb::NoticeInfoList& notices) {
     flagPage();
 }
 
-void NoticeLayer::fillPage(Node& page, const LogicMsg_pb::NoticeInfo& notice) {
+void NoticeLayer::fillPage(Widget& page, const LogicMsg_pb::NoticeInfo& notice) {
     page.child<Text>("label_title")->setRich(notice.title());
     const auto list = page.child<ListView>("listview_content");
+    list->removeAllItems();
+    list->jumpToOffset({});
     const double width = list->size().width;
     const auto text = parseNotice(notice.content());
     const RichTextOptions look{
@@ -96,15 +97,14 @@ Ref<Node> NoticeLayer::makeLinkLine(const NoticeLink& link, double room) {
         line->setRich(link.caption);
     }
     underline(line, {.color = kUnderline, .y = -1});
-    links.push_back(link.address);
-    line->onTouch(app().tintClickHandler(this, &NoticeLayer::onLink));
-    return line->name("link").tag(static_cast<int>(links.size()));
+    line->onTouch(app().tintClickHandler(this, [address = link.address] { helper::platform::openUrl(address); }));
+    return line->name("link");
 }
 
 void NoticeLayer::flagPage() const {
     const int page = pageview->page();
     img_dot->pos(main_node->toLocal(list_dots->item(page)->worldBox().center()));
-    page_arrow->setArrowVisible(page > 0, page < pageview->itemCount() - 1);
+    page_arrow->setArrowVisible(page > 0, page < pageview->count() - 1);
 }
 
 void NoticeLayer::onPageTurn(int) {
@@ -113,10 +113,6 @@ void NoticeLayer::onPageTurn(int) {
 
 void NoticeLayer::onBtnArrow(bool is_left) {
     pageview->scrollToPage(pageview->page() + (is_left ? -1 : 1));
-}
-
-void NoticeLayer::onLink(Ref<Widget> line) {
-    helper::platform::openUrl(links.at(line->tag() - 1));
 }
 
 }  // namespace korvane
