@@ -28,7 +28,6 @@ constexpr double kWrappedWidth = 100;
 constexpr int kArrowZ = 1000;
 constexpr double kRowDelay = 0.02;
 constexpr double kArrowsApart = 734;
-constexpr double kNextPageDelay = 0.1;
 
 }  // namespace
 
@@ -50,7 +49,12 @@ TreasurePre::TreasurePre(TreasurePreArgs args)
       reward_list(std::move(args.reward_list)) {
     name("TreasurePre");
     const auto root = app().loadJson(*this, "TreasurePre.csb");
-    pageview = root->child<PageView>("img_bg/pageview_pass");
+    const auto placeholder = root->child<ScrollView>("img_bg/pageview_pass");
+    const auto sheet = make<Widget>();
+    sheet->size(placeholder->size());
+    pageview = Pages::inPlaceOf(placeholder, sheet, [this](Widget& page, const std::vector<int>& items, int place) {
+        fillPage(page, items, place);
+    });
     pageview->turnThreshold(pageview->size().width / 5);
     pageview->turned.connect(this, [this](int) { onPageTurn(); });
     root->child<Widget>("img_bg/btn_back")->onTouch(app().commCloseHandler(this));
@@ -82,50 +86,43 @@ void TreasurePre::init() {
 }
 
 void TreasurePre::showPage() {
-    pageview->removeAllItems();
-    sheets.clear();
-    filled.clear();
-    for (int page = 0; page < page_count; ++page) {
-        const auto sheet = make<Widget>();
-        sheet->size(pageview->size()).name(fmt::format("page_{}", page + 1));
-        pageview->pushItem(sheet);
-        sheets.push_back(sheet);
+    std::vector<std::vector<int>> pages;
+    for (std::size_t first = 0; first < list_item.size(); first += kPerPage) {
+        const auto end = std::min(first + kPerPage, list_item.size());
+        pages.emplace_back(list_item.begin() + static_cast<std::ptrdiff_t>(first),
+                           list_item.begin() + static_cast<std::ptrdiff_t>(end));
     }
+    pageview->records(std::move(pages));
     pageview->jumpToPage(0);
     onPageTurn();
-    // The next page is made a moment later, before a swipe can show it.
-    perform([this] { fillPage(1); }, kNextPageDelay);
 }
 
-void TreasurePre::fillPage(int page) {
-    if (page < 0 || page >= static_cast<int>(sheets.size()) || filled.contains(page)) return;
-    filled.insert(page);
+void TreasurePre::fillPage(Widget& sheet, const std::vector<int>& items, int page) {
+    // A page handed on from another drops its icons, and the rows that were still to come for it.
+    sheet.stop();
+    sheet.removeAllChildren();
+    sheet.name(fmt::format("page_{}", page + 1));
     // A row at a time, so that no frame makes a whole page.
-    const int first = page * kPerPage;
-    const int end = std::min<int>(first + kPerPage, static_cast<int>(list_item.size()));
-    for (int row_start = first; row_start < end; row_start += kColumns) {
-        const auto make_row = [this, sheet = sheets[page], row_start, end] {
-            for (int k = row_start; k < std::min(row_start + kColumns, end); ++k) {
-                const int p = k % kPerPage;
-                const auto icon = getItem(list_item[k]);
+    const int count = static_cast<int>(items.size());
+    for (int row_start = 0; row_start < count; row_start += kColumns) {
+        const auto make_row = [this, holder = Ref<Widget>(&sheet), items, row_start, count] {
+            for (int p = row_start; p < std::min(row_start + kColumns, count); ++p) {
+                const auto icon = getItem(items[p]);
                 icon->anchor(kCenter).pos(kFirstX + kStep * (p % kColumns), kTopY - kStep * (p / kColumns));
                 icon->name(fmt::format("item_{}", p + 1));
-                sheet->addChild(icon);
+                holder->addChild(icon);
             }
         };
-        if (row_start == first) {
+        if (row_start == 0) {
             make_row();
         } else {
-            sheets[page]->perform(make_row, kRowDelay * ((row_start - first) / kColumns));
+            sheet.perform(make_row, kRowDelay * (row_start / kColumns));
         }
     }
 }
 
 void TreasurePre::onPageTurn() {
     const int page = page_count > 0 ? pageview->page() : 0;
-    fillPage(page);
-    fillPage(page + 1);
-    fillPage(page - 1);
     page_arrow->setArrowVisible(page > 0, page + 1 < page_count);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <set>
 #include <vector>
 
+#include "app/component/RecordPages.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/system/PopupLayer.h"
-#include "engine/widget/PageView.h"
 
 namespace korvane {
 
@@ -19,6 +18,8 @@ std::vector<int> chestPreviewItems(int type, int level);
 class TreasurePre : public PopupLayer {
 public:
     static constexpr int kPerPage = 10;
+    /// A page's items.
+    using Pages = RecordPages<std::vector<int>>;
 
     explicit TreasurePre(TreasurePreArgs args);
 
@@ -31,8 +32,8 @@ protected:
 private:
     void init();
     void showPage();
-    /// Makes a page's icons, once; pages are made as they come into view.
-    void fillPage(int page);
+    /// Makes a page's icons; pages are made as they come into view.
+    void fillPage(Widget& sheet, const std::vector<int>& items, int page);
     void onPageTurn();
     void onBtnArrow(bool is_left);
     Ref<Node> getItem(int item_id) const;
@@ -41,9 +42,7 @@ private:
     std::vector<DrawnItem> reward_list;
     std::vector<int> list_item;
     int page_count = 0;
-    Ref<PageView> pageview;
-    std::vector<Ref<Widget>> sheets;
-    std::set<int> filled;
+    Ref<Pages> pageview;
     Ref<PageArrow> page_arrow;
 };
 
