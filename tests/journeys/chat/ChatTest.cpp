@@ -130,7 +130,7 @@ TEST_P(ChatPictures, TheBotsLinksAskTheServerAndARoomIsJoinedOnlyWhenItsSceneCan
 TEST_P(ChatPictures, ABlacklistedBotIsHeardNoMoreUntilHeIsTakenOff) {
     openChat();
     player.tap("btn2").type("input_msg", "hi").tap("btn_send").wait(2);
-    const auto lines = [&] { return player.find<ListView>("chat_content_1/listview")->itemCount(); };
+    const auto lines = [&] { return player.find<CellView>("chat_content_1/listview")->count(); };
     ASSERT_EQ(lines(), 2);
     player.tap("chat_content_1/listview/#1/img_avator_bg").expectShown("ChatMenu/btn_blacklist");
     snapshot("chat-menu");

@@ -33,7 +33,12 @@ ChatContent::ChatContent(ChatChannels channel, Ref<Node> templates, ChatLinks gi
     panel_content->show().anchor(0, 0).pos(0, 0);
     size(panel_content->size());
     addChild(panel_content);
-    listview = panel_content->child<ListView>("listview");
+    const auto placeholder = panel_content->child<ListView>("listview");
+    const auto holder = make<Widget>();
+    holder->size(placeholder->size().width, 1);
+    listview =
+        Lines::inPlaceOf(placeholder, holder, [this](Widget& cell, const Shown& shown, int) { fillLine(cell, shown); });
+    listview->lengths([](const Shown& shown) { return shown.height; });
     if (!is_private) {
         panel_content->removeChild("img_line");
         for (const auto& message : global().chat().getChannelMsgs(channel)) putLine(*message, false);
@@ -59,6 +64,7 @@ ChatContent::ChatContent(ChatChannels channel, Ref<Node> templates, ChatLinks gi
     panel_content->addChild(target_view);
     const double shift = ChatMessage::PRIVATE_VIEW_WIDTH + kColumnGap;
     listview->size(listview->size().width - shift, listview->size().height).px(listview->px() + shift);
+    listview->cellSize({listview->size().width, 1});
     showPartners();
 }
 
@@ -81,7 +87,8 @@ void ChatContent::changePrivateTarget(const std::string& partner) {
     last_private = partner;
     hinted.erase(partner);
     showPartners();
-    listview->removeAllItems();
+    lines.clear();
+    listview->records({});
     const auto kept = global().chat().getPrivateMsgs(partner);
     if (!kept) return;
     for (const auto& message : *kept) putLine(*message, false);
@@ -109,13 +116,26 @@ void ChatContent::pushMessage(const Line& message, bool animate) {
     showPartners();
 }
 
+Ref<ChatMessage> ChatContent::makeLine(const Line& message) const {
+    return make<ChatMessage>(main_node, message, links, listview->size().width);
+}
+
 void ChatContent::putLine(const Line& message, bool animate) {
-    if (listview->itemCount() >= GameConfig::MAX_CHAT_ROWS) listview->removeItem(0);
-    const auto line = make<ChatMessage>(main_node, message, links, listview->size().width);
-    listview->pushItem(line);
-    if (!animate) return;
-    listview->refreshView();
-    scrollToBottom(kScrollDelay, kScrollSeconds);
+    if (lines.size() >= GameConfig::MAX_CHAT_ROWS) lines.erase(lines.begin());
+    lines.push_back({message, makeLine(message)->size().height, ++last_serial});
+    if (animate) sliding = last_serial;
+    listview->records(lines);
+    if (animate) scrollToBottom(kScrollDelay, kScrollSeconds);
+}
+
+void ChatContent::fillLine(Widget& cell, const Shown& shown) {
+    cell.removeAllChildren();
+    const auto line = makeLine(shown.line);
+    // Across the list each line stands in its middle, as the layout's list has them.
+    line->anchor(0.5, 0).pos(cell.size().width / 2, 0);
+    cell.addChild(line);
+    if (sliding != shown.serial) return;
+    sliding.reset();
     // Own lines come in from the left, the others' from the right.
     const double travel = (line->size().width + kSlideExtra) * (line->is_self ? -1 : 1);
     line->hide();
@@ -127,10 +147,7 @@ void ChatContent::putLine(const Line& message, bool animate) {
 }
 
 void ChatContent::scrollToBottom(double after, double seconds) {
-    runtime().scheduler.after(this, after, [this, seconds] {
-        listview->refreshView();
-        listview->scrollToPercent(100, seconds);
-    });
+    runtime().scheduler.after(this, after, [this, seconds] { listview->scrollToPercent(100, seconds); });
 }
 
 }  // namespace korvane

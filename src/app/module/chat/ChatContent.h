@@ -7,9 +7,10 @@
 #include "app/component/RecordView.h"
 #include "app/global/ChatManager.h"
 #include "app/module/chat/ChatLinks.h"
-#include "engine/widget/ListView.h"
 
 namespace korvane {
+
+class ChatMessage;
 
 /// The list of one chat channel. On the private channel a column of partners stands beside it, and the list shows the
 /// lines of the partner selected there.
@@ -17,6 +18,13 @@ class ChatContent : public Widget {
 public:
     using Line = LogicMsg_pb::ChatReceiveMsg;
     using Partners = RecordView<PrivateTarget>;
+    /// A line as the list shows it: its height is measured once, when it comes, for the list to lay its rows out.
+    struct Shown {
+        Line line;
+        double height = 0;
+        int serial = 0;
+    };
+    using Lines = RecordView<Shown>;
 
     ChatContent(LogicMsg_pb::ChatChannels channel, Ref<Node> templates, ChatLinks links);
 
@@ -28,7 +36,7 @@ public:
     void addPrivateTarget(int hero_id, const std::string& name, bool select);
     std::optional<std::string> getCurPrivateName() const { return last_private; }
 
-    Ref<ListView> messages() const { return listview; }
+    Ref<Lines> messages() const { return listview; }
 
 protected:
     void onEnter() override;
@@ -37,6 +45,9 @@ private:
     void changePrivateTarget(const std::string& name);
     void showPartners();
     void putLine(const Line& message, bool animate);
+    void fillLine(Widget& cell, const Shown& shown);
+    /// Makes the line's node as wide as the list.
+    Ref<ChatMessage> makeLine(const Line& message) const;
     void scrollToBottom(double after, double seconds);
 
     LogicMsg_pb::ChatChannels channel;
@@ -44,7 +55,11 @@ private:
     Ref<Node> main_node;
     ChatLinks links;
     Ref<Widget> panel_content;
-    Ref<ListView> listview;
+    Ref<Lines> listview;
+    std::vector<Shown> lines;
+    int last_serial = 0;
+    /// The line that slides in when its cell first shows it.
+    std::optional<int> sliding;
     Ref<Partners> target_view;
     std::optional<std::string> last_private;
     /// Partners with lines that have not been seen.
