@@ -7,7 +7,7 @@
 #include "app/config/Lang.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
-#include "app/module/arena/ArenaPopups.h"
+#include "app/module/arena/ArenaQuiz.h"
 #include "app/module/arena/ArenaScene.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "sandbox/Feature.h"

@@ -4,9 +4,11 @@
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/PushArgs.h"
 #include "app/helper/links/TournamentArgs.h"
-#include "app/module/arena/ArenaPopups.h"
+#include "app/module/arena/ArenaQuiz.h"
+#include "app/module/arena/ArenaRank.h"
 #include "app/module/arena/ArenaScene.h"
 #include "app/module/arena/ArenaSelect.h"
+#include "app/module/arena/BattleBeginLayer.h"
 #include "app/system/Screens.h"
 
 namespace korvane {

@@ -3,8 +3,10 @@
 #include "app/MyApp.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/HonorArgs.h"
+#include "app/module/honor/HonorBattleRank.h"
 #include "app/module/honor/HonorBattleScene.h"
-#include "app/module/honor/HonorPopups.h"
+#include "app/module/honor/HonorBattleScore.h"
+#include "app/module/honor/HonorBattleWeek.h"
 #include "app/system/Screens.h"
 
 namespace korvane {

@@ -11,20 +11,17 @@
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
-#include "app/helper/links/OtherArgs.h"
 #include "app/helper/text/Markup.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/net/MsgCenter.h"
+#include "app/module/rank/RankChoose.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/CommProperty.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
-#include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -38,7 +35,6 @@ constexpr double kRowInterval = 0.02;
 constexpr double kTabFontSize = 24;
 constexpr int kTabsZ = 200;
 constexpr Vec2 kMenuOffset{120, 20};
-constexpr double kUpperHalf = 240;
 
 }  // namespace
 
@@ -163,21 +159,6 @@ void RankScene::onLike(std::int64_t account_id) {
 void RankScene::onVoteResp(const ConfigMsg_pb::MissionRewardList& rewards) {
     if (rewards.list_size() > 0) helper::pop::item(rewards);
     list.send(PROTO<Base_pb::Int32ID>(board_type));
-}
-
-RankChoose::RankChoose(std::int64_t account_id, Vec2 point) : PopupLayer({.opacity = 0, .closable = true}) {
-    name("RankChoose");
-    const auto root = app().loadJson(*this, "RankDetail.csb");
-    const bool upper = point.y >= kUpperHalf;
-    root->child("pop_panel")->visible(!upper);
-    root->child("pop_panel2")->visible(upper);
-    const auto panel = root->child(upper ? "pop_panel2" : "pop_panel");
-    panel->pos(point);
-    panel->scale(0);
-    panel->run(act::ease(act::scaleTo(0.2, 1), easing::backOut));
-    panel->child<Widget>("btn_detail")->onTouch(app().commClickHandler(this, [account_id] {
-        helper::links::toOther(OtherArgs{.account_id = account_id, .return_scene = RankArgs::kScreen});
-    }));
 }
 
 }  // namespace korvane

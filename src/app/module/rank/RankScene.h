@@ -14,8 +14,9 @@
 
 namespace korvane {
 
-class RankButtonManager;
 struct RankButton;
+
+class RankButtonManager;
 
 /// The leaderboards: the boards that the server offers as tabs, the chosen board's rows, the player's own row in a band
 /// below, likes on the ladder's board, and a menu on a player's row that leads to his view.
@@ -49,12 +50,6 @@ private:
     Request<LogicMsg_pb::TopTenTypeList> types;
     Request<LogicMsg_pb::TopTenMsg> list;
     Request<ConfigMsg_pb::MissionRewardList> vote;
-};
-
-/// The small menu on a leaderboard row, which leads to that player's view.
-class RankChoose : public PopupLayer {
-public:
-    RankChoose(std::int64_t account_id, Vec2 point);
 };
 
 }  // namespace korvane

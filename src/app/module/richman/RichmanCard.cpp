@@ -12,11 +12,12 @@
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/module/richman/RichmanLog.h"
 #include "app/net/MsgCenter.h"
+#include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "engine/action/Actions.h"
-#include "engine/render/Sprite.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -34,8 +35,6 @@ constexpr double kGapY = 30;
 constexpr int kMiddleSlot = 5;
 constexpr double kFaceFont = 30;
 constexpr int kOpacity = 200;
-constexpr double kLogScale = 0.63;
-constexpr double kLogGap = 10;
 constexpr int kDiamondsPerCoin = 20;
 
 bool hasPicture(int multiple) {
@@ -281,44 +280,6 @@ void RichmanCard::onBtnLog() {
     const auto log = make<RichmanLog>(resp, log_orders);
     log->zOrder(kPopupZ);
     ADD_TO_SCENE(log);
-}
-
-RichmanLog::RichmanLog(const ConfigMsg_pb::MissionRewardList& cards, std::shared_ptr<std::vector<int>> rwd_orders)
-    : PopupLayer({.closable = true}) {
-    name("RichmanLog");
-    const auto root = app().loadJson(*this, "RichmanLog.csb");
-    const auto panel = root->child<Widget>("img_bg");
-    panel->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, [this] { removeFromParent(); }));
-    if (rwd_orders->empty()) {
-        for (int slot = 1; slot <= RichmanCard::kCards; ++slot) rwd_orders->push_back(slot);
-        runtime().random.shuffle(*rwd_orders);
-    }
-    const auto container = panel->child<Widget>("card_container");
-    const auto model = panel->child<Widget>("card_container/card_template");
-    for (int index = 0; index < std::min<int>(cards.list_size(), rwd_orders->size()); ++index) {
-        const auto& entry = cards.list(index);
-        const int slot = (*rwd_orders)[index];
-        const auto card = clone(model);
-        card->name(fmt::format("log{}", slot)).show();
-        card->pos(slotPoint(slot, card->size(), container->size().height, kLogGap, 0));
-        container->addChild(card);
-        const auto face = faceOf(entry);
-        face->scale(kLogScale).pos(card->size().width / 2 + 2, card->size().height / 2 + 6);
-        card->addChild(face);
-        if (entry.send() == 0) {
-            card->removeChild("img_draw");
-            card->removeChild("img_step");
-        } else {
-            const auto step = card->child<Node>("img_step");
-            step->child<Text>("label_step")->setRich(LANG("MONOPOLY_STEP_NUM", {{"index", entry.is_double()}}));
-            const auto home = step->pos();
-            step->py(home.y + 30)
-                .run(act::sequence({act::delay(0.5 + 0.2 * entry.is_double()), act::moveTo(0.2, home)}));
-        }
-        card->scale(0).run(act::sequence({act::delay(0.15 + 0.03 * (slot - 1)), act::scaleTo(0.2, 1)}));
-    }
-    model->removeFromParent();
-    panel->scale(0.7).run(act::scaleTo(0.2, 1));
 }
 
 }  // namespace korvane

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/protobuf/Base.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Request.h"
@@ -49,12 +48,6 @@ private:
     std::shared_ptr<std::vector<int>> log_orders = std::make_shared<std::vector<int>>();
     Ref<Node> root;
     Request<ConfigMsg_pb::MissionReward> select;
-};
-
-/// The nine rewards of a pick where they lay, and the order in which the drawn ones came.
-class RichmanLog : public PopupLayer {
-public:
-    RichmanLog(const ConfigMsg_pb::MissionRewardList& cards, std::shared_ptr<std::vector<int>> rwd_orders);
 };
 
 }  // namespace korvane

@@ -15,7 +15,7 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/net/MsgCenter.h"
+#include "app/module/sport/SportMoreChanceLayer.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Screens.h"
@@ -139,20 +139,6 @@ void SportInforLayer::onBattle() {
                                         .rank = isNpc() ? opponent.npc_info().rank() : info.rank()},
                              .npc_list = opponent.npc_info().units()};
     if (const auto line_up = app().screens().create(std::move(args))) addChild(line_up, kLineUpZ);
-}
-
-SportMoreChanceLayer::SportMoreChanceLayer() {
-    name("SportMoreChanceLayer");
-    const auto root = app().loadJson(*this, "SportSpend.csb");
-    helper::action::scalePop(root->child("img_bg"));
-    root->child<Text>("img_bg/panel_line_1/text_num")
-        ->setRich(LANG("SPORT_SPEND_PRICE", {{"num", global().player().flag_arena_challenge_buy_fee()}}));
-    root->child<Widget>("img_bg/btn_sure")->onTouch(app().commClickHandler(this, [this] {
-        // The ladder beneath hears the reply; this closes at once.
-        app().net().send(GameCmd_pb::ARENA_BATTLE_CHALLENGE_TIMES_BUY, std::string());
-        removeFromParent();
-    }));
-    root->child<Widget>("img_bg/btn_cancel")->onTouch(app().commCloseHandler(this));
 }
 
 }  // namespace korvane

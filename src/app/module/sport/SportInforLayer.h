@@ -33,10 +33,4 @@ private:
     Request<> clear_cd;
 };
 
-/// Buys more ladder challenges at the price that the flags give. The ladder hears the reply.
-class SportMoreChanceLayer : public PopupLayer {
-public:
-    SportMoreChanceLayer();
-};
-
 }  // namespace korvane

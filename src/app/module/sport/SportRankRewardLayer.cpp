@@ -9,7 +9,6 @@
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -18,7 +17,6 @@ namespace {
 constexpr double kIconScale = 0.8;
 /// Its icon carries the glow of its quality.
 constexpr int kGlowingItem = 4901;
-constexpr double kRewardWidth = 100, kRewardHeight = 120;
 
 Ref<Widget> iconCell(const ConfigMsg_pb::MissionReward& reward) {
     const auto icon = helper::component::createItemIcon(
@@ -80,30 +78,6 @@ void SportRankRewardLayer::fillRow(Widget& row, const ConfigMsg_pb::MissionRewar
     const auto rewards = row.child<ListView>("list_reward");
     rewards->removeAllItems();
     for (const auto& reward : bracket.list()) rewards->pushItem(iconCell(reward));
-}
-
-SportRewardLayer::SportRewardLayer(int given)
-    : rank(given), query(this, GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY, &SportRewardLayer::showRewardList) {
-    name("SportRewardLayer");
-    const auto root = app().loadJson(*this, "SportReward.csb");
-    helper::action::scalePop(root->child("img_bg"));
-    root->child<Text>("img_bg/img_title/label_name")->text(LANG("SPORT_REWARD_TITLE"));
-    root->child<Text>("img_bg/text_name")->setRich(LANG("SPORT_REWARD_TITLE_2", {{"rank", rank}}));
-    root->child<Widget>("img_bg/btn_sure")->onTouch(app().commClickHandler(this, [this] {
-        closeAndShowLadder(*this);
-    }));
-    list_sure = root->child<ListView>("img_bg/list_sure");
-    query.send();
-}
-
-void SportRewardLayer::showRewardList(const LogicMsg_pb::RewardQueryList& reply) {
-    const auto list = list_sure;
-    list->removeAllItems();
-    for (const auto& bracket : reply.list()) {
-        if (bracket.type() > rank || rank > bracket.temp_item_type()) continue;
-        for (const auto& reward : bracket.list()) list->pushItem(iconCell(reward));
-    }
-    list->size({std::min(kRewardWidth * list->itemCount(), list->parent()->size().width - 40), kRewardHeight});
 }
 
 }  // namespace korvane

@@ -26,17 +26,4 @@ private:
     Request<LogicMsg_pb::RewardQueryList> query;
 };
 
-/// The reward of the ladder bracket that holds one rank.
-class SportRewardLayer : public PopupLayer {
-public:
-    explicit SportRewardLayer(int rank);
-
-private:
-    void showRewardList(const LogicMsg_pb::RewardQueryList& reply);
-
-    int rank;
-    Ref<ListView> list_sure;
-    Request<LogicMsg_pb::RewardQueryList> query;
-};
-
 }  // namespace korvane

@@ -1,58 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "app/helper/links/ContestArgs.h"
-#include "app/net/Reply.h"
-#include "app/protobuf/logic/Arena.pb.h"
-#include "app/protobuf/logic/Mission.pb.h"
-#include "app/system/Request.h"
-#include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
-#include "engine/widget/Panel.h"
 
 namespace korvane {
-
-/// The arena ladder: the player's rank, power and shells, the challenges left, four opponents, the cooldown, and the
-/// rewards of the player's band with the time left until they are paid.
-class SportMainLayer : public Layer {
-public:
-    SportMainLayer();
-
-protected:
-    void onEnter() override;
-
-private:
-    static constexpr int kCards = 4;
-
-    void drawOwn();
-    void drawChallenges();
-    void onOpponents(const LogicMsg_pb::NPCAndPlayerSimpleInfoList& list);
-    void fillCard(int card, const LogicMsg_pb::NPCAndPlayerSimpleInfo& entry);
-    void onCard(int card);
-    void onRankBadge(int card);
-    void checkRed();
-    void onRewards(const LogicMsg_pb::RewardQueryList& bands);
-    void onServerTime(const Reply& reply);
-    void tick();
-    void showCooldown();
-    void onBtnBuy();
-    void onPanelTouch();
-
-    Ref<Panel> root;
-    Ref<Widget> btn_reflesh;
-    std::vector<LogicMsg_pb::NPCAndPlayerSimpleInfo> army_infor;
-    /// The server's clock as last told, and the seconds left of both countdowns.
-    std::int64_t second = 0;
-    std::int64_t distance = 0;
-    std::int64_t distance_battle = 0;
-    bool panel_open = false;
-    double tucked_x = 0;
-    engine::Timer countdown;
-    Request<LogicMsg_pb::NPCAndPlayerSimpleInfoList> refresh;
-    Request<LogicMsg_pb::RewardQueryList> rewards;
-};
 
 /// The ladder's scene.
 class SportScene : public Layer {

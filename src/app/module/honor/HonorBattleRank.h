@@ -2,21 +2,11 @@
 
 #include "app/csv/rows/Grade3v3Row.h"
 #include "app/helper/links/HonorArgs.h"
-#include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Arena.pb.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Request.h"
 
 namespace korvane {
-
-/// The player's grade and the next one, each with its shell reward.
-class HonorBattleScore : public PopupLayer {
-public:
-    explicit HonorBattleScore(HonorScoreArgs args);
-
-private:
-    void initRank(Ref<Node> card, int grade);
-};
 
 /// Two tabs: the reward of every grade, and the mode's top ten with the player's own place.
 class HonorBattleRank : public PopupLayer {
@@ -39,22 +29,6 @@ private:
     Ref<Panel> root;
     int current_tab = 1;
     Request<LogicMsg_pb::TopTenMsg> list_request;
-};
-
-/// The three weekly missions of the mode, each claimed once.
-class HonorBattleWeek : public PopupLayer {
-public:
-    explicit HonorBattleWeek(HonorWeekArgs args);
-
-    static constexpr int kMissions[] = {40001, 40002, 40003};
-
-private:
-    void showRewards();
-    void onBtnReceive(int mission_id, Ref<Widget> button);
-    void onMissionCompleteResp(const ConfigMsg_pb::MissionRewardList& rewards, const int& mission_id);
-
-    Ref<Panel> root;
-    Request<ConfigMsg_pb::MissionRewardList, int> claim;
 };
 
 }  // namespace korvane

@@ -49,41 +49,4 @@ private:
     Request<Base_pb::Int64IDValue> guess_request;
 };
 
-/// The ranking of the last tournament.
-class ArenaRank : public PopupLayer {
-public:
-    explicit ArenaRank(ArenaRankArgs args);
-
-protected:
-    void onEnter() override;
-
-private:
-    void onLeizhuRankResp(const LogicMsg_pb::TourPlayerInfoList& list);
-
-    Ref<Panel> root;
-    Request<LogicMsg_pb::TourPlayerInfoList> rank_request;
-};
-
-/// Ten seconds to choose between playing a battle that the server has begun and leaving it to the server.
-class BattleBeginLayer : public PopupLayer {
-public:
-    explicit BattleBeginLayer(BattleBeginArgs args);
-
-    static constexpr int kSeconds = 10;
-
-protected:
-    void onEnter() override;
-
-private:
-    bool isCitadel() const;
-    void update();
-    void onPlay();
-    void onAuto();
-
-    BattleBeginArgs args;
-    Ref<Panel> root;
-    int time = kSeconds;
-    bool done = false;
-};
-
 }  // namespace korvane

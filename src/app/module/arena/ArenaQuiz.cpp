@@ -1,27 +1,20 @@
-#include "app/module/arena/ArenaPopups.h"
+#include "app/module/arena/ArenaQuiz.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "app/MyApp.h"
-#include "app/comm/PicturePaths.h"
 #include "app/component/EditBox.h"
 #include "app/config/Lang.h"
-#include "app/csv/rows/MercenaryRow.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
-#include "engine/widget/Image.h"
-#include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
-#include "native/BattleEngine.h"
 
 namespace korvane {
 namespace {
@@ -31,7 +24,6 @@ using namespace GameCmd_pb;
 constexpr std::int64_t kStakeStep = 10000;
 /// More digits than any stake has; the number is then only too large.
 constexpr std::size_t kLongest = 15;
-constexpr auto kCitadel = "CitadelScene";
 
 std::optional<std::int64_t> parseStake(std::string_view text, bool& too_large) {
     too_large = false;
@@ -139,75 +131,6 @@ void ArenaQuiz::onQuizDiamond() {
     };
     helper::pop::alert(LANG("ARENA_RESET_NAME2"), {owned(this, send), LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
-}
-
-ArenaRank::ArenaRank(ArenaRankArgs)
-    : PopupLayer(), rank_request(this, TOURNAMENT_YESTERDAY, &ArenaRank::onLeizhuRankResp) {
-    root = app().loadJson(*this, "ArenaRank.csb");
-    root->child<Widget>("back")->onTouch(app().commCloseHandler(this));
-}
-
-void ArenaRank::onEnter() {
-    PopupLayer::onEnter();
-    rank_request.send();
-}
-
-void ArenaRank::onLeizhuRankResp(const LogicMsg_pb::TourPlayerInfoList& list) {
-    const auto model = root->child<Widget>("item");
-    model->hide();
-    const auto rows = root->child<ListView>("bg_2/list");
-    rows->removeAllItems();
-    for (int place = 1; place <= list.list_size(); ++place) {
-        const auto& entry = list.list(place - 1);
-        const auto row = clone(model);
-        row->child<Text>("name_lv")->setRich("<w>" + literal(entry.name()));
-        row->child<Text>("img_rank/text")->setRich(fmt::format("<y>{}", place));
-        if (csv<MercenaryRow>(entry.hero_id())) {
-            row->child<Image>("hero")->texture(helper::logic::getHeroPath(entry.hero_id()));
-        }
-        row->show();
-        rows->pushItem(row);
-    }
-}
-
-BattleBeginLayer::BattleBeginLayer(BattleBeginArgs given) : args(std::move(given)) {
-    root = app().loadJson(*this, "BattleBeginLayer.csb");
-    root->child<Widget>("bg/btn_play")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onPlay(); }));
-    root->child<Widget>("bg/btn_auto")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onAuto(); }));
-}
-
-bool BattleBeginLayer::isCitadel() const {
-    return args.return_scene == kCitadel;
-}
-
-void BattleBeginLayer::onEnter() {
-    PopupLayer::onEnter();
-    time = kSeconds;
-    run(act::forever(act::sequence({act::delay(1), act::call([this] { update(); })})));
-    helper::component::addAnimation(root->child("bg/btn_play"), "middle_btn_light");
-    if (isCitadel()) {
-        root->child<Text>("bg/Text_1_Copy")->setRich(LANG("CITADEL_FIGHT_TEXT"));
-        root->child<Button>("bg/btn_play")->title(LANG("CITADEL_FIGHT_PLAY"));
-        root->child<Button>("bg/btn_auto")->title(LANG("CITADEL_FIGHT_AUTO"));
-    }
-}
-
-void BattleBeginLayer::update() {
-    if (done) return;
-    root->child<Text>("bg/time")->text(std::to_string(time));
-    if (--time <= 0) onAuto();
-}
-
-void BattleBeginLayer::onPlay() {
-    if (std::exchange(done, true)) return;
-    battleEngine().cpp_StartRemoteBattle(args.body, args.return_scene);
-    removeFromParent();
-}
-
-void BattleBeginLayer::onAuto() {
-    if (std::exchange(done, true)) return;
-    app().net().send(isCitadel() ? BATTLE_CLIENT_LOAD_OK_RA : BATTLE_CLIENT_LOAD_OK);
-    removeFromParent();
 }
 
 }  // namespace korvane

@@ -10,24 +10,6 @@
 
 namespace korvane {
 
-/// The faces that a chat line can show: a tap adds one to the send box and leaves the picker open.
-class ChatFaces : public PopupLayer {
-public:
-    using Faces = RecordView<int>;
-
-    ChatFaces(std::function<void(int face)> callback, Vec2 point);
-
-    /// Shows it again, growing from the point.
-    void effectShow(Vec2 point);
-
-protected:
-    void onPopClose() override { hide(); }
-
-private:
-    std::function<void(int)> callback;
-    Ref<Widget> panel;
-};
-
 /// The player's item stacks, one of which a chat line shows to everyone. The stacks are taken when it is made.
 class ChatItems : public PopupLayer {
 public:

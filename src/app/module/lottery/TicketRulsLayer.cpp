@@ -1,4 +1,4 @@
-#include "app/module/lottery/TicketPopups.h"
+#include "app/module/lottery/TicketRulsLayer.h"
 
 #include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
@@ -6,13 +6,12 @@
 #include "app/component/RichText.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
-#include "app/helper/text/Markup.h"
-#include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
 #include "app/module/lottery/TicketText.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/config/Reward.pb.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -26,14 +25,9 @@ constexpr int kMedals = 3;
 constexpr int kRankGroup = 1;
 constexpr int kLuckyGroup = 2;
 constexpr double kSmallIcon = 0.4;
-constexpr double kLuckyIcon = 0.8;
 constexpr double kAmountFont = 20;
 constexpr double kRulesFont = 20;
 constexpr int kRulesPlace = 3;
-
-std::string digitPicture(int digit) {
-    return fmt::format("ui/ticket/ticket{}.png", std::clamp(digit, 0, 9));
-}
 
 void showPlace(Widget& row, int place, const char* text_name) {
     const bool medal = place >= 1 && place <= kMedals;
@@ -78,29 +72,6 @@ void fillRewards(Widget& row, const char* list_name, const ConfigMsg_pb::Mission
 }
 
 }  // namespace
-
-TicketRankLayer::TicketRankLayer(std::optional<int> my_rank)
-    : rank_list(this, LOTTERY_RANK_LIST, [this](const LogicMsg_pb::AccountIDNameNumList& list) {
-          list_rank->records({list.list().begin(), list.list().end()});
-      }) {
-    name("TicketRankLayer");
-    const auto root = app().loadJson(*this, "TicketRankLayer.csb");
-    root->child<Widget>("img_bg/btn_ok")->onTouch(app().commClickHandler(this, [this] { removeFromParent(); }));
-    root->child<Text>("img_bg/txt_rank")->text(my_rank ? std::to_string(*my_rank) : "-");
-    list_rank = Rows::inPlaceOf(root->child<ListView>("img_bg/list_rank"),
-                                [](Widget& row, const LogicMsg_pb::AccountIDNameNum& entry, int place) {
-                                    row.child("img_r_bg")->visible(place % 2 == 0);
-                                    showPlace(row, place + 1, "txt_rank");
-                                    row.child<Text>("txt_rank")->text(std::to_string(place + 1));
-                                    row.child<Text>("txt_name")->setRich(literal(entry.name()));
-                                    row.child<Text>("txt_num")->text(std::to_string(entry.num()));
-                                });
-}
-
-void TicketRankLayer::onEnter() {
-    PopupLayer::onEnter();
-    rank_list.send();
-}
 
 TicketRulsLayer::TicketRulsLayer()
     : rewards(this, LOTTERY_REWARD_QUERY,
@@ -154,32 +125,6 @@ void TicketRulsLayer::onRewardResp(const LogicMsg_pb::RewardQueryList& tables) {
         }
     }
     list_all->refreshView();
-}
-
-LuckyRewardLayer::LuckyRewardLayer(const ConfigMsg_pb::MissionRewardList& rewards, const LogicMsg_pb::LotteryInfo& info,
-                                   int drawn) {
-    name("LuckyRewardLayer");
-    const auto root = app().loadJson(*this, "LuckyRewardLayer.csb");
-    root->child<Widget>("img_bg/btn_ok")->onTouch(app().commClickHandler(this, [this] { removeFromParent(); }));
-    const auto list = root->child<ListView>("img_bg/list_reward");
-    list->removeAllItems();
-    for (const auto& reward : rewards.list()) {
-        const auto icon = helper::component::createItemIcon(
-            reward.type_id(), {.count = reward.num(), .tip = true, .light = ItemIconOptions::Light::Normal});
-        icon->scale(kLuckyIcon);
-        const auto cell = make<Widget>();
-        cell->size(icon->size() * kLuckyIcon);
-        icon->pos(cell->size().width / 2, cell->size().height / 2);
-        cell->addChild(icon);
-        list->pushItem(cell);
-    }
-    // A few rewards stand in the middle.
-    double width = 0;
-    for (const auto& cell : list->items()) width += cell->size().width + list->margin();
-    if (width > 0) list->size(std::min(list->size().width, width - list->margin()), list->size().height);
-    helper::component::arrowListView(list);
-    root->child<Image>("img_bg/img_ball_bg/img_num")->texture(digitPicture(info.lucky_no()));
-    root->child<Text>("img_bg/txt_des")->setRich(LANG("TICKET_LUCKY", {{"num", fmt::format("{:05}", drawn)}}));
 }
 
 }  // namespace korvane

@@ -1,4 +1,4 @@
-#include "app/module/honor/HonorPopups.h"
+#include "app/module/honor/HonorBattleRank.h"
 
 #include <cmath>
 
@@ -6,21 +6,16 @@
 #include "app/comm/PicturePaths.h"
 #include "app/component/RecordView.h"
 #include "app/component/TopBar.h"
-#include "app/config/Config.h"
 #include "app/config/Lang.h"
-#include "app/csv/rows/Grade3v3Row.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
-#include "app/global/MissionManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/protobuf/logic/LogicEnums.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/DigitStrip.h"
@@ -34,7 +29,6 @@ namespace {
 using namespace GameCmd_pb;
 
 constexpr int kDay = 24 * 60 * 60;
-constexpr int kClaimed = 2;
 constexpr double kIconScale = 0.8;
 constexpr double kRowStep = 0.02;
 constexpr double kIconsStep = 0.05;
@@ -45,38 +39,8 @@ constexpr double kSpacerWidth = 100, kSpacerHeight = 10;
 constexpr double kRowGap = 6;
 constexpr double kGridLeft = 50, kGridStep = 100;
 constexpr int kRowTimerTag = 124325;
-constexpr double kPopStart = 0.7;
-
-/// A grade's row, or the highest that exists below it.
-Grade3v3Row gradeAtMost(int grade) {
-    for (int at = grade; at > 0; --at) {
-        if (const auto row = csv<Grade3v3Row>(at)) return row;
-    }
-    return {};
-}
-
-void popIn(Ref<Node> node) {
-    node->scale(kPopStart).run(act::scaleTo(0.2, 1));
-}
 
 }  // namespace
-
-HonorBattleScore::HonorBattleScore(HonorScoreArgs) {
-    const auto root = app().loadJson(*this, "HonorBattleScore.csb");
-    const int grade = global().player().honorbattle_rank() + 1;
-    initRank(root->child("bg/img_cur_rank"), grade);
-    initRank(root->child("bg/img_next_rank"), grade + 1);
-    root->child<Widget>("bg/btn_back")->onTouch(app().commCloseHandler(this));
-    popIn(root->child("bg"));
-}
-
-void HonorBattleScore::initRank(Ref<Node> card, int grade) {
-    const auto row = gradeAtMost(grade);
-    if (!row) return;
-    card->child<Image>("rank_icon_bg/rank_icon")->texture(helper::logic::getHonorRankPath(row->icon()));
-    card->child<Text>("label_rank")->text(row->name());
-    card->child<Text>("reward_bg/label_reward")->setRich(LANG("HONOR_RANK_REWARD", {{"num", row->bullet_shell()}}));
-}
 
 HonorBattleRank::HonorBattleRank(HonorRankArgs given)
     : PopupLayer({.closable = true}),
@@ -215,84 +179,6 @@ void HonorBattleRank::showRankList(const LogicMsg_pb::TopTenMsg& reply) {
     const auto left = std::max<std::int64_t>(0, reply.reward_time() - global().comm().server_time);
     bottom->child<Text>("label_time")
         ->setRich(LANG("HONOR_RANK_RWD_TIME", {{"days", static_cast<std::int64_t>(std::ceil(double(left) / kDay))}}));
-}
-
-HonorBattleWeek::HonorBattleWeek(HonorWeekArgs)
-    : PopupLayer({.closable = true}), claim(this, MISSION_COMPLETE, &HonorBattleWeek::onMissionCompleteResp) {
-    root = app().loadJson(*this, "HonorBattleWeek.csb");
-    add<TopBar>([this] { removeFromParent(); }, TopBar::Fields{});
-    showRewards();
-    popIn(root->child("bg"));
-}
-
-void HonorBattleWeek::showRewards() {
-    const auto panel = root->child("bg/panel_rewards");
-    const auto model = panel->child<Widget>("template");
-    const auto label = root->child<Text>("bg/label_times");
-    int n = 0;
-    for (const int id : kMissions) {
-        const auto mission = global().mission().getMissionInfoById(id);
-        if (!mission) continue;
-        ++n;
-        const auto& condition = mission->complete_list().list_size() > 0
-                                    ? mission->complete_list().list(0)
-                                    : ConfigMsg_pb::MissionCondition::default_instance();
-        label->setRich(LANG("HONOR_WEEK_REWARD_TIMES", {{"num", condition.current()}}));
-        const auto row = clone(model);
-        row->show();
-        row->tag(id);
-        row->name(fmt::format("row_{}", n));
-        const double height = model->size().height;
-        row->pos({panel->size().width / 2, panel->size().height - n * height - (n - 1) * 10 + height / 2});
-        panel->addChild(row, 10 - n);
-        if (n == 1) {
-            row->removeChild("bar");
-            row->removeChild("bar_bg");
-        } else {
-            row->child("bar")->visible(condition.current() >= condition.num());
-        }
-        row->child<DigitStrip>("count_bg/atlas")->text(std::to_string(condition.num()));
-        const auto cells = row->child("rwd_bg");
-        int index = 0;
-        for (const auto& reward : mission->reward_list().list()) {
-            const auto icon =
-                helper::component::createItemIcon(reward.type_id(), {.count = std::int64_t{reward.num()}, .tip = true});
-            const double x = 40 + (index % 10) * (icon->size().width * kIconScale + 20);
-            icon->scale(kIconScale).pos({ISLEFT() ? x : row->size().width - 170 - x, cells->size().height / 2 + 14});
-            cells->addChild(icon);
-            ++index;
-        }
-        const auto button = row->child<Button>("btn");
-        if (mission->status() == kClaimed) {
-            button->title(LANG("ACTIVITY_ALREADY_RECEIVE"));
-            button->enabled(false);
-        } else if (condition.current() < condition.num()) {
-            button->enabled(false);
-        } else {
-            button->onTouch(
-                app().commClickHandler(this, [this, id](Ref<Widget> pressed) { onBtnReceive(id, pressed); }));
-        }
-    }
-    model->removeFromParent();
-    if (n == 0) {
-        root->child("bg/chat_name_bg")->hide();
-        label->setRich(LANG("HONOR_WEEK_REWARD_DONE"));
-        label->pos(root->child("bg")->size().at({0.5, 0.5}));
-    }
-}
-
-void HonorBattleWeek::onBtnReceive(int mission_id, Ref<Widget> button) {
-    claim.send(PROTO<Base_pb::Int32IDValue>(mission_id, 0), mission_id, button);
-}
-
-void HonorBattleWeek::onMissionCompleteResp(const ConfigMsg_pb::MissionRewardList& rewards, const int& mission_id) {
-    helper::pop::item(rewards);
-    for (const auto& row : root->child("bg/panel_rewards")->children()) {
-        if (row->tag() != mission_id) continue;
-        const auto button = row->child<Button>("btn");
-        button->title(LANG("ACTIVITY_ALREADY_RECEIVE"));
-        button->enabled(false);
-    }
 }
 
 }  // namespace korvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/helper/links/TournamentArgs.h"
+#include "app/protobuf/logic/Arena.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// The ranking of the last tournament.
+class ArenaRank : public PopupLayer {
+public:
+    explicit ArenaRank(ArenaRankArgs args);
+
+protected:
+    void onEnter() override;
+
+private:
+    void onLeizhuRankResp(const LogicMsg_pb::TourPlayerInfoList& list);
+
+    Ref<Panel> root;
+    Request<LogicMsg_pb::TourPlayerInfoList> rank_request;
+};
+
+}  // namespace korvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/helper/links/PushArgs.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// Ten seconds to choose between playing a battle that the server has begun and leaving it to the server.
+class BattleBeginLayer : public PopupLayer {
+public:
+    explicit BattleBeginLayer(BattleBeginArgs args);
+
+    static constexpr int kSeconds = 10;
+
+protected:
+    void onEnter() override;
+
+private:
+    bool isCitadel() const;
+    void update();
+    void onPlay();
+    void onAuto();
+
+    BattleBeginArgs args;
+    Ref<Panel> root;
+    int time = kSeconds;
+    bool done = false;
+};
+
+}  // namespace korvane

@@ -1,0 +1,53 @@
+#include "app/module/honor/HonorBattleScore.h"
+
+#include "app/MyApp.h"
+#include "app/comm/PicturePaths.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/Grade3v3Row.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+
+constexpr double kPopStart = 0.7;
+
+/// A grade's row, or the highest that exists below it.
+Grade3v3Row gradeAtMost(int grade) {
+    for (int at = grade; at > 0; --at) {
+        if (const auto row = csv<Grade3v3Row>(at)) return row;
+    }
+    return {};
+}
+
+void popIn(Ref<Node> node) {
+    node->scale(kPopStart).run(act::scaleTo(0.2, 1));
+}
+
+}  // namespace
+
+HonorBattleScore::HonorBattleScore(HonorScoreArgs) {
+    const auto root = app().loadJson(*this, "HonorBattleScore.csb");
+    const int grade = global().player().honorbattle_rank() + 1;
+    initRank(root->child("bg/img_cur_rank"), grade);
+    initRank(root->child("bg/img_next_rank"), grade + 1);
+    root->child<Widget>("bg/btn_back")->onTouch(app().commCloseHandler(this));
+    popIn(root->child("bg"));
+}
+
+void HonorBattleScore::initRank(Ref<Node> card, int grade) {
+    const auto row = gradeAtMost(grade);
+    if (!row) return;
+    card->child<Image>("rank_icon_bg/rank_icon")->texture(helper::logic::getHonorRankPath(row->icon()));
+    card->child<Text>("label_rank")->text(row->name());
+    card->child<Text>("reward_bg/label_reward")->setRich(LANG("HONOR_RANK_REWARD", {{"num", row->bullet_shell()}}));
+}
+
+}  // namespace korvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/component/RecordView.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/protobuf/logic/Mission.pb.h"
+#include "app/protobuf/logic/Promotion.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// The lucky rewards that a draw has won, with the lucky digit and the number drawn.
+class LuckyRewardLayer : public PopupLayer {
+public:
+    LuckyRewardLayer(const ConfigMsg_pb::MissionRewardList& rewards, const LogicMsg_pb::LotteryInfo& info, int drawn);
+};
+
+}  // namespace korvane

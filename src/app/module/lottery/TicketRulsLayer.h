@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/component/RecordView.h"
+#include "app/protobuf/logic/Mission.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace korvane {
+
+/// The lottery's rules, with the rewards of the rank bands and of the lucky draws. The few rows of the two tables
+/// scroll with the rules, in the one list.
+class TicketRulsLayer : public PopupLayer {
+public:
+    TicketRulsLayer();
+
+protected:
+    void onEnter() override;
+
+private:
+    void onRewardResp(const LogicMsg_pb::RewardQueryList& tables);
+
+    Ref<ListView> list_all;
+    Kept<Widget> panel_reward;
+    Kept<Widget> panel_reward2;
+    Request<LogicMsg_pb::RewardQueryList> rewards;
+};
+
+}  // namespace korvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/component/RecordView.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+/// The small menu on a leaderboard row, which leads to that player's view.
+class RankChoose : public PopupLayer {
+public:
+    RankChoose(std::int64_t account_id, Vec2 point);
+};
+
+}  // namespace korvane

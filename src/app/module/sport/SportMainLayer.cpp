@@ -1,0 +1,344 @@
+#include "app/module/sport/SportMainLayer.h"
+
+#include <algorithm>
+
+#include "app/MyApp.h"
+#include "app/comm/ArenaRules.h"
+#include "app/config/Config.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PlayerManager.h"
+#include "app/global/guide/GuideManager.h"
+#include "app/global/red/RedManager.h"
+#include "app/global/red/RedTypes.h"
+#include "app/helper/links/ContestArgs.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/SportArgs.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/text/MyString.h"
+#include "app/helper/text/Time.h"
+#include "app/helper/ui/ArmatureHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/sport/SportInforLayer.h"
+#include "app/module/sport/SportMoreChanceLayer.h"
+#include "app/module/sport/SportRankLayer.h"
+#include "app/module/sport/SportRankReward.h"
+#include "app/module/sport/SportRankScore.h"
+#include "app/module/sport/SportRewardLayer.h"
+#include "app/net/MsgCenter.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Screens.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Runtime.h"
+#include "engine/widget/DigitStrip.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kArenaGuideStep = 116;
+constexpr Vec2 kBadgeOffset{-10, -10};
+constexpr int kShellItem = 10;
+constexpr double kGuardScale = 0.4;
+constexpr double kCardSpacing = 210;
+constexpr double kCardsCentre = 555;
+constexpr double kCardsY = 110;
+constexpr double kPanelSlide = 250;
+constexpr auto kAircraft = "jingjichangfeiji";
+constexpr double kAircraftDelay = 0.5;
+constexpr double kAircraftScale = 1.5, kAircraftEndScale = 0.9, kAircraftSeconds = 1.5, kAircraftRise = 200;
+/// How far out the centre panel stands as the screen opens, before it tucks itself away.
+constexpr double kPanelEntry = 273;
+/// The cards' figures are built a few frames apart.
+constexpr double kFigureGap = 0.1;
+constexpr double kCardGap = 0.02;
+constexpr int kFillTag = 7;
+constexpr double kRewardX = 52, kRewardColumn = 120, kRewardTop = 222, kRewardRow = 30;
+
+std::string itemIconPath(int item_id) {
+    const auto row = item_id != 0 ? csv<ItemRow>(item_id) : ItemRow();
+    return row ? fmt::format("icon/item/{}.png", row->icon()) : "icon/item/item_1.png";
+}
+
+std::string guardText(int num, int packs) {
+    return packs <= 0 ? LANG("SPORT_REWRAD_COUNT") : LANG("SPORT_REWRAD_COUNT2", {{"num", num}});
+}
+
+}  // namespace
+
+SportMainLayer::SportMainLayer()
+    : refresh(this, GameCmd_pb::ARENA_BATTLE_REFRESH, &SportMainLayer::onOpponents),
+      rewards(this, GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY, &SportMainLayer::onRewards) {
+    root = app().loadJson(*this, "SportMain.csb");
+    root->child<Widget>("btn_back")->onTouch(app().commClickHandler(this, [] { helper::links::toMainScene(); }));
+    root->child<Widget>("img_left_bg/bt_infor_1")->onTouch(app().commClickHandler(this, [] {
+        app().openPopup(SportProtectArgs{.target = {.kind = LineUpKind::ArenaDefence}});
+    }));
+    root->child<Widget>("img_left_bg/bt_infor_2")->onTouch(app().commClickHandler(this, [] {
+        helper::links::toShopHonor();
+    }));
+    root->child<Widget>("img_left_bg/bt_infor_3")->onTouch(app().commClickHandler(this, [] {
+        app().enterScene(RankArgs{.back_scene = SportArgs::kScreen, .type = 4}, {Transition::Kind::CrossFade});
+    }));
+    root->child<Widget>("img_left_bg/bt_infor_4")->onTouch(app().commClickHandler(this, [this] {
+        addChild(make<SportRankLayer>(), kPopupZ);
+    }));
+    root->child<Widget>("img_left_bg/bt_infor_5")->onTouch(app().commClickHandler(this, [this] {
+        addChild(make<SportRankReward>(), kPopupZ);
+    }));
+    root->child<Widget>("img_left_bg/bt_infor_6")->onTouch(app().commClickHandler(this, [this] {
+        addChild(make<SportRankScore>(), kPopupZ);
+    }));
+    root->child<Widget>("panel_center_bg/btn_detail")->onTouch(app().commClickHandler(this, [this] {
+        config().game.SPORT_CONTENT_VIEW = true;
+        if (const auto popup = app().screens().create(SportRankRewardArgs{})) addChild(popup, kPopupZ);
+    }));
+    root->child<Widget>("img_help")->onTouch(app().commClickHandler(this, [] { app().openPopup(SportRuleArgs{}); }));
+    root->child<Widget>("panel_center_bg/panel_touch")->onTouch(app().tintClickHandler(this, [this] {
+        onPanelTouch();
+    }));
+    btn_reflesh = root->child<Widget>("panel_bottom/btn_reflesh");
+    btn_reflesh->onTouch(app().tintClickHandler(this, [this] { refresh.send(btn_reflesh); }));
+    root->child<Widget>("panel_bottom/panel_data/btn_re")->onTouch(app().commClickHandler(this, [this] {
+        onBtnBuy();
+    }));
+    root->child("panel_center_bg/reward_item")->hide();
+    for (int card = 1; card <= kCards; ++card) {
+        const auto item = root->child<Widget>(fmt::format("hero_item_{}", card));
+        item->pos(kCardsCentre + (card - 2.5) * kCardSpacing, kCardsY);
+        // Until the opponents come, and for good when fewer come: a card without a record opens nothing.
+        item->hide();
+        item->child<Widget>("panel_hero")->onTouch(app().commClickHandler(this, [this, card] { onCard(card); }));
+        item->child<Widget>("img_rank_icon")->onTouch(app().commClickHandler(this, [this, card] {
+            onRankBadge(card);
+        }));
+    }
+    const auto panel = root->child("panel_center_bg");
+    tucked_x = panel->pos().x;
+    panel->pos(tucked_x + kPanelEntry, panel->pos().y);
+    panel->run(act::ease(act::moveTo(1, {tucked_x, panel->pos().y}), easing::backOut));
+    drawOwn();
+    // The aircraft over the ladder climbs away once the screen stands, after its files have loaded.
+    perform(
+        [this] {
+            helper::armature::preload(kAircraft, Owner(this), [this] {
+                const auto holder = root->child("panel_animation");
+                const auto aircraft = helper::armature::createByName(kAircraft);
+                if (!aircraft) return;
+                aircraft->scale(kAircraftScale);
+                aircraft->playIndex(0);
+                helper::layout::addChildCenter(holder, aircraft);
+                aircraft->run(act::spawn({act::moveBy(kAircraftSeconds, {0, kAircraftRise}),
+                                          act::scaleTo(kAircraftSeconds, kAircraftEndScale)}));
+            });
+        },
+        kAircraftDelay);
+
+    app().net().addListen(GameCmd_pb::GET_SERVER_TIME, this, &SportMainLayer::onServerTime);
+    app().net().addListen(GameCmd_pb::ARENA_BATTLE_CLEAR_CD, this, [this](const Reply& reply) {
+        if (reply.failed()) return;
+        distance_battle = 0;
+        showCooldown();
+    });
+    for (const int cmd : {GameCmd_pb::ARENA_BEST_REWARD_GET, GameCmd_pb::ARENA_SCORE_REWARD_GET,
+                          GameCmd_pb::HERO_TO_BATTLE, GameCmd_pb::HERO_TO_BATTLE_SINGLE}) {
+        app().net().addListen(cmd, this, [this](const Reply& reply) {
+            if (!reply.failed()) checkRed();
+        });
+    }
+    app().net().addListen(GameCmd_pb::ARENA_BATTLE_CHALLENGE_TIMES_BUY, this, [this](const Reply& reply) {
+        if (!reply.failed()) drawChallenges();
+    });
+}
+
+void SportMainLayer::onEnter() {
+    checkRed();
+    refresh.send();
+    rewards.send();
+    app().net().send(GameCmd_pb::GET_SERVER_TIME,
+                     PROTO<Base_pb::Int32ID>(static_cast<int>(runtime().clock.wallSeconds())));
+}
+
+void SportMainLayer::drawOwn() {
+    const auto& player = global().player();
+    const auto data = root->child("panel_bottom/panel_data");
+    data->child<Text>("text_yihsu_rank")->text(std::to_string(player.rank()));
+    data->child<Text>("text_yihsu_zhanli")->text(numberText(player.power()));
+    data->child<Text>("text_yihsu_daibi")->text(std::to_string(player.bullet_shell()));
+    const auto shell = csv<ItemRow>(kShellItem);
+    data->child<Text>("text_bottom_daibi")->text(shell ? shell->name() + ":" : std::string());
+    drawChallenges();
+    const auto centre = root->child("panel_center_bg");
+    centre->child<Image>("img_diamond_Copy")->texture(itemIconPath(player.arena_protect_id())).scale(kGuardScale);
+    centre->child<Text>("text_coin_num_Copy")
+        ->setRich(
+            J(std::to_string(player.arena_protect_num()), "<y>", fmt::format("x{}", player.arena_protect_pack())));
+}
+
+void SportMainLayer::drawChallenges() {
+    root->child<Text>("panel_bottom/panel_data/text_re")
+        ->setRich(LANG("SPORT_BATTLE_COUNT", {{"left", global().player().flag_remain_challenges()}}) + "/" +
+                  std::to_string(kArenaDailyChallenges));
+}
+
+void SportMainLayer::onOpponents(const LogicMsg_pb::NPCAndPlayerSimpleInfoList& list) {
+    // A newcomer takes his first rank with his first opponents.
+    drawOwn();
+    army_infor.assign(list.list().begin(), list.list().begin() + std::min(list.list_size(), kCards));
+    for (int card = 1; card <= kCards; ++card) {
+        const auto item = root->child<Widget>(fmt::format("hero_item_{}", card));
+        item->visible(card <= static_cast<int>(army_infor.size()));
+        // A card to a frame, so that the reply does not hold the screen up.
+        if (card <= static_cast<int>(army_infor.size())) {
+            item->stop(kFillTag);
+            item->perform([this, card, entry = army_infor[card - 1]] { fillCard(card, entry); }, kCardGap * (card - 1),
+                          {.tag = kFillTag});
+        }
+    }
+    auto& guide = global().guide();
+    if (!army_infor.empty() && guide.checkGuide(kArenaGuideStep) == kArenaGuideStep) {
+        guide.makeMask(*this, root->child("hero_item_1/panel_hero"));
+    }
+}
+
+void SportMainLayer::fillCard(int card, const LogicMsg_pb::NPCAndPlayerSimpleInfo& entry) {
+    const bool npc = entry.is_npc() == 1;
+    const auto& player = entry.player_simple_info();
+    const auto& place = entry.npc_info();
+    const auto item = root->child<Widget>(fmt::format("hero_item_{}", card));
+    item->child<Text>("text_name")->text(npc ? place.name() : player.name());
+    item->child<Text>("text_rank")
+        ->setRich(LANG("SPORT_RANK_TITLE") + "<w>" + std::to_string(npc ? place.rank() : player.rank()));
+    item->child<DigitStrip>("atlas_power")->text(std::to_string(npc ? place.power() : player.arena_power()));
+    const int guard_id = npc ? place.arena_protect_id() : player.arena_protect_id();
+    const int guard_num = npc ? place.arena_protect_num() : player.arena_protect_num();
+    const int guard_packs = npc ? place.arena_protect_pack() : player.arena_protect_pack();
+    item->child<Image>("img_protect/img_protect_diamond")->texture(itemIconPath(guard_id)).scale(kGuardScale);
+    item->child<Text>("img_protect/text_num")->setRich(guardText(guard_num, guard_packs));
+
+    const auto panel = item->child<Widget>("panel_hero");
+    const int hero_id = npc ? place.mercenary_id() : player.hero_id();
+    const auto row = csv<MercenaryRow>(hero_id);
+    panel->removeChild("figure");
+    const auto placeholder = panel->child("img_hero");
+    if (!row) {
+        placeholder->hide();
+        return helper::pop::message(fmt::format("mercenary csv not exists: {}", hero_id));  // not a resource
+    }
+    placeholder->hide();
+    // A figure's files load in a later frame, so that the opponents' reply does not hold the screen up.
+    const std::string pic = row->pic();
+    panel->perform(
+        [panel, pic] {
+            helper::armature::preload(pic, Owner(panel), [panel, pic] {
+                panel->removeChild("figure");
+                const auto figure = helper::armature::createHalf(pic);
+                figure->name("figure");
+                const auto height = figure->size().height;
+                figure->scale(height > panel->size().height ? panel->size().height / height : 1);
+                helper::layout::addChildCenter(panel, figure);
+            });
+        },
+        kFigureGap * card);
+}
+
+void SportMainLayer::onCard(int card) {
+    if (card > static_cast<int>(army_infor.size())) return;
+    addChild(make<SportInforLayer>(army_infor[card - 1]), kPopupZ);
+}
+
+void SportMainLayer::onRankBadge(int card) {
+    if (card > static_cast<int>(army_infor.size())) return;
+    const auto& entry = army_infor[card - 1];
+    config().game.SPORT_CONTENT_VIEW = true;
+    addChild(make<SportRewardLayer>(entry.is_npc() == 1 ? entry.npc_info().rank() : entry.player_simple_info().rank()),
+             kPopupZ);
+}
+
+void SportMainLayer::checkRed() {
+    const auto buttons = root->child("img_left_bg");
+    auto& red = global().red();
+    red.checkRed(buttons->child("bt_infor_5"), RedTypes::SportReward(), kBadgeOffset);
+    red.checkRed(buttons->child("bt_infor_6"), RedTypes::SportRewardScore(), kBadgeOffset);
+    red.checkRed(buttons->child("bt_infor_1"), RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF),
+                 kBadgeOffset);
+}
+
+void SportMainLayer::onRewards(const LogicMsg_pb::RewardQueryList& bands) {
+    if (config().game.SPORT_CONTENT_VIEW) return;
+    const int rank = global().player().rank();
+    const auto panel = root->child("panel_center_bg");
+    const auto model = panel->child<Widget>("reward_item");
+    for (const auto& old : panel->children()) {
+        if (old->name() == "reward_copy") old->removeFromParent();
+    }
+    for (const auto& band : bands.list()) {
+        if (band.type() > rank || rank > band.temp_item_type()) continue;
+        for (int k = 1; k <= band.list_size(); ++k) {
+            const auto& reward = band.list(k - 1);
+            const auto copy = clone(model);
+            copy->name("reward_copy").show();
+            const double x = kRewardX + ((k - 1) % 2) * kRewardColumn;
+            copy->pos(ISLEFT() ? x : panel->size().width - x, kRewardTop - ((k + 1) / 2 - 1) * kRewardRow);
+            copy->child<Image>("img_price")->texture(itemIconPath(reward.type_id())).scale(kGuardScale);
+            copy->child<Text>("text_num")->text(J("x", std::to_string(reward.num())));
+            panel->addChild(copy);
+        }
+    }
+}
+
+void SportMainLayer::onServerTime(const Reply& reply) {
+    countdown.cancel();
+    if (!reply.failed()) second = RESP<Base_pb::Int32IDValue>(reply.body).value();
+    if (second == 0) return;
+    const auto day = runtime().zone.calendar(second);
+    distance = Comm_ArenaRewardCountdown(day.tm_hour * 3600 + day.tm_min * 60 + day.tm_sec);
+    root->child<Text>("panel_center_bg/text_time_num")->text(helper::time::intToCountDown(distance));
+    distance_battle = global().player().flag_arena_challenge_cd() - second;
+    showCooldown();
+    countdown = runtime().scheduler.every(this, 1, [this] { tick(); });
+}
+
+void SportMainLayer::tick() {
+    if (distance - 1 <= 0) {
+        countdown.cancel();
+        app().net().send(GameCmd_pb::GET_SERVER_TIME,
+                         PROTO<Base_pb::Int32ID>(static_cast<int>(runtime().clock.wallSeconds())));
+    } else {
+        root->child<Text>("panel_center_bg/text_time_num")->text(helper::time::intToCountDown(--distance));
+    }
+    distance_battle = std::max<std::int64_t>(distance_battle - 1, 0);
+    showCooldown();
+}
+
+void SportMainLayer::showCooldown() {
+    const auto label = root->child<Text>("panel_bottom/panel_time/text_reflash");
+    const auto time = root->child<Text>("panel_bottom/panel_time/text_reflash_time");
+    label->visible(distance_battle > 0);
+    time->visible(distance_battle > 0);
+    if (distance_battle > 0) time->setRich("<g>" + helper::time::intToCountDown(distance_battle));
+}
+
+void SportMainLayer::onBtnBuy() {
+    const auto& player = global().player();
+    if (player.flag_challenge_buy() >= player.flag_arena_challenge_buy_max()) {
+        return helper::pop::message(LANG("SPORT_SPEND_COUNT"));
+    }
+    addChild(make<SportMoreChanceLayer>(), kPopupZ);
+}
+
+void SportMainLayer::onPanelTouch() {
+    panel_open = !panel_open;
+    const auto panel = root->child("panel_center_bg");
+    panel->stop();
+    panel->run(
+        act::ease(act::moveTo(0.2, {tucked_x + (panel_open ? kPanelSlide : 0), panel->pos().y}), easing::backOut));
+    panel->child("panel_touch/img_close")->scale(panel_open ? 1 : -1, 1);
+}
+
+}  // namespace korvane
