@@ -1,16 +1,12 @@
 #include "app/module/hero/HeroListLayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/MyApp.h"
 #include "app/comm/HeroRoster.h"
 #include "app/comm/PicturePaths.h"
-#include "app/component/PageArrow.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
-#include "app/csv/rows/ArmatureRow.h"
-#include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
@@ -24,16 +20,12 @@
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ActionHelper.h"
-#include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/LogicHelper.h"
-#include "app/helper/ui/MusicHelper.h"
-#include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/helper/ui/TipHelper.h"
 #include "app/module/hero/RosterRules.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
@@ -43,7 +35,6 @@
 #include "app/system/Screens.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/widget/Bar.h"
 #include "engine/widget/Image.h"
 
 namespace korvane {
@@ -52,28 +43,14 @@ namespace {
 using roster::HeroListMemory;
 
 constexpr int kStars = 5;
-constexpr double kStarScale = 0.8;
-constexpr int kStarZ = 10;
-constexpr int kMarkZ = 1000;
-constexpr double kMarkHeight = 416;
 constexpr double kFigureDelay = 0.4;
-constexpr double kFigureFade = 0.2;
-constexpr Color kDeadTint{120, 120, 120};
-constexpr Color kLockedTint{150, 150, 150};
-constexpr double kDeadStampRotation = -15;
-constexpr double kTouchRest = 0.5;
 constexpr double kBadgeDelay = 0.5;
 constexpr double kEnterBadgeDelay = 1;
 constexpr double kOpenSkillDelay = 0.5;
 constexpr double kGuideDelay = 0.5;
 constexpr double kRosterExtra = 0.6;
 constexpr double kPickerExtra = 0.3;
-constexpr double kArrowMargin = 100;
-constexpr double kArrowDrop = 20;
 constexpr double kPanelGap = 2;
-constexpr double kTitleSlide = 400;
-constexpr double kUnlockHigh = 80;
-constexpr double kUnlockLow = 39;
 constexpr double kGunTilt = -30;
 constexpr Vec2 kButtonRed{-25, -25};
 constexpr Vec2 kUnlockRed{-15, -15};
@@ -142,13 +119,10 @@ void HeroListLayer::initLayout() {
     root = app().loadJson(*this, "HeroList.csb");
     panel_battle = root->child<Widget>("panel_battle");
     panel_unlock = root->child<Widget>("panel_unlock");
-    panel_title = root->child<Widget>("panel_title");
     panel_unlock->hide();
-    panel_title->hide();
-
-    arrows = add<PageArrow>(screenSize().width - kArrowMargin, handler(this, &HeroListLayer::onArrow));
-    arrows->zOrder(kMarkZ).pos(screenSize().width / 2, screenSize().height / 2 - kArrowDrop);
-    arrows->setArrowVisible(false, false);
+    unlock_panel.emplace(panel_unlock, three_opens, args.other);
+    title.emplace(root->child<Widget>("panel_title"), args.other);
+    title->view()->hide();
 }
 
 void HeroListLayer::initButtons() {
@@ -197,8 +171,8 @@ void HeroListLayer::initButtons() {
         }
     }
     panel_unlock->child<Button>("btn_unlock")->onTouch(app().commClickHandler(this, &HeroListLayer::onBtnUnlock));
-    panel_title->onTouch(app().tintClickHandler(this, &HeroListLayer::onBtnTitle, {.protect = 0.001}));
-    panel_title->child("img_update")->touchable(false);
+    title->view()->onTouch(app().tintClickHandler(this, &HeroListLayer::onBtnTitle, {.protect = 0.001}));
+    title->view()->child("img_update")->touchable(false);
 }
 
 void HeroListLayer::initList() {
@@ -239,185 +213,24 @@ void HeroListLayer::initList() {
         }
     }
 
-    const auto placeholder = root->child<ScrollView>("listview_hero");
-    const auto model = root->child<Widget>("panel_template");
-    list =
-        Carousel::inPlaceOf(placeholder, model, [this](Widget& cell, const int& place, int) { fillItem(cell, place); });
-    list->bounce(false).inertia(false);
-    // Behind the panels that the layout lays over it.
-    list->zOrder(-1);
-    list->size({screenSize().width, list->size().height});
-    list->onTap([this](const int& place, int) { onItemTap(place); });
-    list->onTouch([this](const TouchEvent& event) { onListTouch(event); });
-    std::vector<int> places;
-    // Enough blanks on each side for the first and the last hero to reach the middle of a wide screen.
-    const double half_free = (list->size().width - cellWidth()) / 2;
-    lead = std::max(1, static_cast<int>(std::ceil(half_free / std::max(1.0, cellWidth()))));
-    for (int index = 0; index < entries() + 2 * lead; ++index) places.push_back(index);
-    list->records(std::move(places));
-
-    perform(
-        [this] {
-            figures_on = true;
-            list->refill();
-        },
-        kFigureDelay);
+    carousel = std::make_unique<HeroCarousel>(
+        *this, root->child<ScrollView>("listview_hero"), root->child<Widget>("panel_template"), all_list, slot_labels,
+        args.other,
+        HeroCarousel::Hooks{
+            .on_focus = [this](int) { updateBattlePanel(); },
+            .on_tap = [this](const HeroListRow& entry, Ref<Node> figure) { onHeroTap(entry, figure); },
+            .on_release = [this] { perform(handler(this, &HeroListLayer::redBadges), kBadgeDelay); },
+        });
+    perform([this] { carousel->showFigures(); }, kFigureDelay);
 }
 
-void HeroListLayer::fillItem(Widget& cell, int index) {
-    const auto* entry = entryAt(index - lead + 1);
-    cell.visible(entry != nullptr);
-    cell.cascadeColor(true);
-    if (!entry) return;
-    drawStars(cell, *entry);
-    markSlot(cell, *entry);
-    if (figures_on) loadFigure(cell, *entry);
-}
-
-void HeroListLayer::drawStars(Node& cell, const HeroListRow& entry) {
-    const auto stars = cell.child("listview_star");
-    const auto record = recordOf(entry);
-    stars->visible(static_cast<bool>(record));
-    stars->scale(kStarScale).zOrder(kStarZ);
-    if (!record) return;
-    for (int star = 1; star <= kStars; ++star) {
-        const int shown = ISLEFT() ? star : kStars + 1 - star;
-        stars->child<Image>(fmt::format("star{}", shown))
-            ->texture(star <= record->star() ? "#ui/public/hex_star.png" : "#ui/public/equip_star_bg_2.png");
-    }
-}
-
-void HeroListLayer::loadFigure(Widget& cell, const HeroListRow& entry) {
-    const auto current = cell.child("img_half");
-    if (current->tag() == entry.id) return;
-    const auto pic = entry.csv->pic();
-    Ref<Node> figure;
-    if (helper::armature::getConfig(pic)) figure = helper::armature::createHalf(pic, current);
-    if (!figure) return;
-    figure->tag(entry.id);
-    figure->opacity(0).run(act::fadeIn(kFigureFade));
-    cell.removeChild("dead_stamp");
-    // A hero still to be unlocked stands in the shade.
-    if (entry.lock) figure->color(kLockedTint);
-    if (entry.dead) {
-        figure->paused(true);
-        figure->color(kDeadTint);
-        const auto stamp = make<Sprite>("#ui/font/dead.png");
-        stamp->name("dead_stamp").rotation(kDeadStampRotation);
-        helper::layout::addChildCenter(Ref<Node>(&cell), stamp);
-    }
-}
-
-void HeroListLayer::markSlot(Widget& cell, const HeroListRow& entry) {
-    cell.removeChild("slot_mark");
-    const auto label = slot_labels.find(entry.id_hero);
-    if (entry.id_hero == 0 || label == slot_labels.end()) return;
-    const auto mark = make<Sprite>(fmt::format("#ui/public/slot{}.png", label->second));
-    mark->name("slot_mark").pos(cell.size().width / 2, kMarkHeight).zOrder(kMarkZ);
-    mark->run(act::forever(act::blink(1, 2)));
-    cell.addChild(mark);
-}
-
-double HeroListLayer::cellWidth() const {
-    return list->cellSize().width + list->margin();
-}
-
-void HeroListLayer::rescale() {
-    const double width = list->size().width;
-    const double middle = list->offset().x + width / 2;
-    for (int index = 0; index < entries() + 2 * lead; ++index) {
-        const auto cell = list->cellAt(index);
-        if (!cell) continue;
-        const double scale = roster::itemScale(index * cellWidth() + cellWidth() / 2 - middle, width);
-        cell->scale(scale);
-        const auto grey = static_cast<int>(std::pow(scale, 5) * 255);
-        const auto level = static_cast<std::uint8_t>(grey);
-        cell->color(Color{level, level, level});
-    }
-    const int focus = roster::focusPlace(list->offset().x, width, cellWidth(), entries(), lead);
-    if (focus != good_index && focus != 0) {
-        good_index = focus;
-        updateBattlePanel();
-        if (is_scrolling) helper::music::playSound("listscroll");
-    }
+void HeroListLayer::onHeroTap(const HeroListRow& entry, Ref<Node> figure) {
+    if (entry.lock) return helper::links::toHeroProperty({.id = entry.id, .other = args.other, .preview = true});
+    if (args.on_hero) args.on_hero(entry.id_hero, figure);
 }
 
 void HeroListLayer::update(double seconds) {
-    if (!list) return;
-    if (is_auto_scrolling) {
-        rescale();
-        auto_scroll_left -= seconds;
-        if (auto_scroll_left <= 0) {
-            is_auto_scrolling = false;
-            placeExactly(good_index);
-        }
-        return;
-    }
-    if (!is_scrolling) return;
-    rescale();
-    if (!finger_down && !list->moving()) {
-        is_scrolling = false;
-        scrollToItem(good_index);
-    }
-}
-
-void HeroListLayer::scrollToItem(int place, double extra) {
-    place = std::clamp(place, 1, std::max(1, entries()));
-    const double width = list->size().width;
-    const double target = std::clamp(cellWidth() * (cellIndex(place) + 0.5) - width / 2, 0.0, list->range().x);
-    const double seconds = roster::scrollSeconds(target - list->offset().x, list->range().x, extra);
-    list->scrollToOffset({target, 0}, seconds);
-    is_auto_scrolling = true;
-    auto_scroll_left = seconds;
-}
-
-void HeroListLayer::placeExactly(int place) {
-    if (!entryAt(place)) return;
-    const double width = list->size().width;
-    list->jumpToOffset({std::clamp(cellWidth() * (cellIndex(place) + 0.5) - width / 2, 0.0, list->range().x), 0});
-    rescale();
-    if (const auto cell = list->cellAt(cellIndex(place))) cell->scale(1).color(kWhite);
-    good_index = place;
-    arrows->setArrowVisible(good_index > 1, good_index < entries());
-    updateBattlePanel();
-}
-
-void HeroListLayer::onListTouch(const TouchEvent& event) {
-    if (event.phase == TouchPhase::Began) {
-        is_auto_scrolling = false;
-        is_scrolling = true;
-        finger_down = true;
-        return;
-    }
-    if (event.phase != TouchPhase::Ended && event.phase != TouchPhase::Cancelled) return;
-    finger_down = false;
-    perform(handler(this, &HeroListLayer::redBadges), kBadgeDelay);
-}
-
-void HeroListLayer::onItemTap(int index) {
-    const int place = index - lead + 1;
-    auto* entry = entryAt(place);
-    if (!entry) return;
-    if (const auto cell = list->cellAt(index)) {
-        cell->touchable(false);
-        cell->perform([cell] { cell->touchable(true); }, kTouchRest);
-    }
-    if (place != good_index) {
-        is_scrolling = false;
-        return scrollToItem(place);
-    }
-    is_scrolling = false;
-    placeExactly(place);
-    if (entry->lock) {
-        return helper::links::toHeroProperty({.id = entry->id, .other = args.other, .preview = true});
-    }
-    const auto cell = list->cellAt(index);
-    if (args.on_hero) args.on_hero(entry->id_hero, cell ? cell->child("img_half") : Ref<Node>());
-}
-
-void HeroListLayer::onArrow(bool is_left) {
-    if (is_left && good_index > 1) scrollToItem(good_index - 1);
-    if (!is_left && good_index < entries()) scrollToItem(good_index + 1);
+    if (carousel) carousel->update(seconds);
 }
 
 void HeroListLayer::onEnter() {
@@ -426,7 +239,7 @@ void HeroListLayer::onEnter() {
     if (const auto gradient = root->child("bottom_gradient")) {
         gradient->size({screenSize().width, gradient->size().height});
     }
-    setupTitle();
+    title->setup(!isPicker() && app().isModuleOpen(Module::TEAM_TITLE, true));
     updates(true);
     perform(handler(this, &HeroListLayer::redBadges), kEnterBadgeDelay);
     perform(handler(this, &HeroListLayer::openingPosition), 0.001);
@@ -440,7 +253,7 @@ void HeroListLayer::openingPosition() {
         for (int at = 1; at <= entries(); ++at) {
             if (args.start_hero && all_list[at - 1].id_hero == *args.start_hero) place = at;
         }
-        placeExactly(place);
+        carousel->placeExactly(place);
         if (args.on_hero) args.on_hero(all_list[place - 1].id_hero, {});
         return;
     }
@@ -456,16 +269,16 @@ void HeroListLayer::openingPosition() {
     }
     place = std::clamp(place, 1, entries());
     // Put the focus on the place at once, so that the panel is right while the carousel still moves.
-    good_index = place;
+    carousel->setFocus(place);
     updateBattlePanel();
-    scrollToItem(place, isPicker() ? kPickerExtra : kRosterExtra);
+    carousel->scrollToItem(place, isPicker() ? kPickerExtra : kRosterExtra);
 }
 
 void HeroListLayer::onExit() {
-    if (!args.other && good_index > 0) {
+    if (!args.other && carousel->focus() > 0) {
         auto& memory = global().comm().memory<HeroListMemory>();
-        memory.last_list_index = good_index;
-        if (!isPicker() && hasBadge(good_index)) memory.last_red_index = good_index;
+        memory.last_list_index = carousel->focus();
+        if (!isPicker() && hasBadge(carousel->focus())) memory.last_red_index = carousel->focus();
     }
     updates(false);
     Layer::onExit();
@@ -473,8 +286,8 @@ void HeroListLayer::onExit() {
 
 void HeroListLayer::reshow() {
     updateBattlePanel();
-    updateTitle();
-    placeExactly(good_index);
+    title->update();
+    carousel->placeExactly(carousel->focus());
     show();
 }
 
@@ -495,13 +308,13 @@ void HeroListLayer::updateBattlePanel() {
     panel_battle->child("btn_battle")->visible(isPicker() && !locked);
     panel_unlock->visible(locked);
     if (locked) {
-        drawUnlockPanel(*entry);
+        unlock_panel->draw(*entry);
     } else {
         drawHeroPanel(*entry);
         if (isPicker()) drawGunSlots(*entry);
     }
-    if (list) {
-        if (const auto cell = list->cellAt(cellIndex(good_index))) drawStars(*cell, *entry);
+    if (carousel) {
+        if (const auto cell = carousel->cellOf(carousel->focus())) carousel->drawStars(*cell, *entry);
     }
 }
 
@@ -545,55 +358,6 @@ void HeroListLayer::drawGunSlots(const HeroListRow& entry) {
     }
 }
 
-void HeroListLayer::drawUnlockPanel(const HeroListRow& entry) {
-    const auto& row = entry.csv;
-    const auto text = panel_unlock->child<Text>("text_unlock");
-    const auto button = panel_unlock->child<Button>("btn_unlock");
-    const auto piece = panel_unlock->child<Widget>("panel_piece");
-    const auto bg = panel_unlock->child<Node>("sprite_unlock_bg");
-    const auto special = std::ranges::find(three_opens, row->hero_type());
-    const bool is_special = special != three_opens.end();
-    std::string obtain = row->desc_open();
-    if (is_special) obtain = LANG(fmt::format("HERO_OPEN_DESC_{}", special - three_opens.begin() + 2));
-    lack_piece_num = 0;
-    if (args.other) {
-        bg->size({bg->size().width, kUnlockLow});
-        piece->hide();
-        text->setRich(LANG("UNBLOCK"));
-        button->hide();
-        gray(button, true, {.touch = false});
-        return;
-    }
-    text->setRich(obtain);
-    bool can_unlock = false;
-    if (!is_special) {
-        bg->size({bg->size().width, kUnlockHigh});
-        piece->show();
-        const auto icon = piece->child<Image>("img_piece");
-        icon->texture(helper::logic::getItemPath(row->piece_id())).scale(0.5);
-        // Held, the piece says what it is and where it drops.
-        if (csv<ItemRow>(row->piece_id())) bubble(icon, helper::tip::item(row->piece_id()));
-        const auto owned = global().item().getItemNum(row->piece_id());
-        const int needed = std::max(1, row->piece_count());
-        const auto label = piece->child<Text>("label_num");
-        if (owned < needed) {
-            label->text(fmt::format("{}/{}", owned, needed));
-        } else {
-            label->text(LANG("HERO_CAN_UNLOCK"));
-        }
-        piece->child<Bar>("progress")->percent(std::min(100.0, owned * 100.0 / needed));
-        can_unlock = owned >= needed;
-        lack_piece_num = HeroRoster::lackPieceNum(owned, row->piece_count());
-    } else {
-        bg->size({bg->size().width, kUnlockLow});
-        piece->hide();
-        can_unlock = entry.id_hero != 0;
-    }
-    button->show();
-    // A hero short of pieces keeps a tappable button, which offers the missing pieces for diamonds.
-    gray(button, !can_unlock, {.touch = can_unlock || !is_special});
-}
-
 bool HeroListLayer::hasBadge(int place) const {
     if (place < 1 || place > entries()) return false;
     const auto& entry = all_list[place - 1];
@@ -607,7 +371,7 @@ bool HeroListLayer::hasBadge(int place) const {
 }
 
 void HeroListLayer::redBadges() {
-    if (is_scrolling || is_auto_scrolling || args.other || isPicker()) return;
+    if (carousel->moving() || args.other || isPicker()) return;
     const auto* entry = focused();
     if (!entry) return;
     choose_hero_id = entry->id_hero;
@@ -678,12 +442,12 @@ void HeroListLayer::onBtnUpStar() {
     if (!entry || entry->lock) return;
     const auto on_done = [this](std::int64_t) {
         updateBattlePanel();
-        updateTitle();
-        const auto cell = list->cellAt(cellIndex(good_index));
+        title->update();
+        const auto cell = carousel->cellOf(carousel->focus());
         const auto record = focused() ? recordOf(*focused()) : Record<LogicMsg_pb::MercenaryInfo>();
         if (!cell || !record) return;
         std::vector<Ref<Node>> stars;
-        for (int star = 1; star <= kStars; ++star)
+        for (int star = 1; star <= HeroCarousel::kStars; ++star)
             stars.push_back(cell->child(fmt::format("listview_star/star{}", star)));
         helper::logic::starUpEffect(stars, record->star(), helper::logic::StarOwner::Hero);
     };
@@ -709,7 +473,7 @@ void HeroListLayer::onGrowthBack(bool reread_rows) {
         if (global().guide().checkGuide({131, 111}) == 131) spotlight(args.top_back, true);
     }
     updateBattlePanel();
-    updateTitle();
+    title->update();
     redBadges();
 }
 
@@ -725,10 +489,10 @@ void HeroListLayer::onBtnUnlock() {
     const auto* entry = focused();
     if (!entry || !entry->lock) return;
     const auto& row = entry->csv;
-    const bool is_special = std::ranges::find(three_opens, row->hero_type()) != three_opens.end();
     std::int64_t id = row->id();
-    if (!is_special) {
-        if (lack_piece_num > 0) return helper::logic::popDiamondAlternate(row->piece_id(), lack_piece_num);
+    if (!unlock_panel->isSpecial(*entry)) {
+        const int lacking = unlock_panel->lackPieces();
+        if (lacking > 0) return helper::logic::popDiamondAlternate(row->piece_id(), lacking);
     } else {
         if (entry->id_hero == 0) return;
         id = entry->id_hero;
@@ -743,7 +507,7 @@ void HeroListLayer::onBuyPieceResp(const Reply& reply) {
     const auto item = csv<ItemRow>(bought->array(0).id());
     if (!item || item->item_type() != ConfigMsg_pb::ITEM_TYPE_HERO_PIECE) return;
     updateBattlePanel();
-    updateTitle();
+    title->update();
     onBtnUnlock();
 }
 
@@ -758,8 +522,8 @@ void HeroListLayer::onUnlockResp(const LogicMsg_pb::MercenaryInfo& hero) {
         entry.id_hero = hero.id();
         entry.lock = false;
         updateBattlePanel();
-        updateTitle();
-        if (const auto cell = list->cellAt(cellIndex(place))) playUnlock(*cell.as<Widget>());
+        title->update();
+        carousel->playUnlock(place);
     }
     checkGuide();
     if (!row) return;
@@ -768,74 +532,14 @@ void HeroListLayer::onUnlockResp(const LogicMsg_pb::MercenaryInfo& hero) {
     if (const auto share = kShares.find(row->hero_type()); share != kShares.end()) helper::pop::share(share->second);
 }
 
-void HeroListLayer::playUnlock(Widget& cell) {
-    const auto* entry = entryAt(good_index);
-    if (!entry) return;
-    drawStars(cell, *entry);
-    const Ref<Widget> item(&cell);
-    perform(
-        [item] {
-            if (!item) return;
-            const auto figure = item->child("img_half");
-            figure->color(kWhite).opacity(0).run(act::fadeIn(1));
-            const auto rise = helper::particle::create("particle/ui/hero_unlock");
-            if (!rise) return;
-            rise->pos(item->size().width / 2, 0).addTo(item, kMarkZ);
-            rise->run(
-                act::sequence({act::moveTo(0.8, {item->size().width / 2, item->size().height + 100}), act::remove()}));
-        },
-        0.05);
-}
-
-void HeroListLayer::setupTitle() {
-    if (args.other || isPicker() || !app().isModuleOpen(Module::TEAM_TITLE, true)) {
-        panel_title->hide();
-        return;
-    }
-    const auto home = panel_title->pos();
-    panel_title->hide().pos(home + Vec2{kTitleSlide, 0});
-    panel_title->run(
-        act::sequence({act::delay(0.3), act::show(), act::ease(act::moveBy(0.2, {-kTitleSlide, 0}), easing::backOut)}));
-    updateTitle();
-}
-
-void HeroListLayer::updateTitle() {
-    if (args.other) return;
-    const auto& player = global().player().getPlayerInfo();
-    const int level = player.power_level();
-    const auto now = csv<BattleEffectivenessRow>(level);
-    const auto next = csv<BattleEffectivenessRow>(level + 1);
-    const auto title = panel_title->child<Text>("label_title");
-    title->setRich(now ? LANG("HERO_TEAM_POWER_TITLE", {{"name", now->title()}}) : LANG("HERO_TEAM_POWER_NO_TITLE"));
-    const auto power = panel_title->child<Text>("label_power");
-    const auto bar = panel_title->child<Bar>("progress");
-    can_update = false;
-    if (next) {
-        power->text(fmt::format("{}/{}", player.power(), next->power()));
-        bar->percent(next->power() > 0 ? std::min(100.0, 100.0 * player.power() / next->power()) : 100);
-        can_update = next->power() <= player.power();
-    } else {
-        power->text(LANG("HERO_TEAM_POWER_FULL"));
-        bar->percent(100);
-    }
-    const auto icon = panel_title->child<Image>("img_update");
-    icon->texture(can_update ? "ui/hero/team_power_up.png" : "ui/hero/team_power_up_gray.png");
-    const auto light = icon->child("light");
-    if (can_update && !light) {
-        helper::component::addAnimation(icon, "team_power_up")->name("light");
-    } else if (!can_update && light) {
-        light->removeFromParent();
-    }
-}
-
 void HeroListLayer::onBtnTitle() {
-    if (can_update) return void(title_up.send(panel_title));
+    if (title->canUpdate()) return void(title_up.send(title->view()));
     app().openPopup(TeamTitleArgs{.preview = true});
 }
 
 void HeroListLayer::onTitleResp() {
     updateBattlePanel();
-    updateTitle();
+    title->update();
     app().openPopup(TeamTitleArgs{.preview = false});
 }
 
@@ -901,7 +605,7 @@ void HeroListLayer::checkGuide() {
         memory.last_list_index = strongest();
         spotlight(battle);
     } else if (id == 169) {
-        spotlight(panel_title->child("img_update"), true);
+        spotlight(title->view()->child("img_update"), true);
     } else if (isOneOf(id, {107, 131, 132})) {
         if (isPicker()) return;
         memory.last_list_index = strongest();

@@ -1,0 +1,63 @@
+#include "app/module/hero/HeroTeamTitle.h"
+
+#include <algorithm>
+
+#include "app/config/Lang.h"
+#include "app/csv/rows/BattleEffectivenessRow.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Bar.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kTitleSlide = 400;
+
+}  // namespace
+
+void HeroTeamTitle::setup(bool shown) {
+    if (other || !shown) {
+        panel->hide();
+        return;
+    }
+    const auto home = panel->pos();
+    panel->hide().pos(home + Vec2{kTitleSlide, 0});
+    panel->run(
+        act::sequence({act::delay(0.3), act::show(), act::ease(act::moveBy(0.2, {-kTitleSlide, 0}), easing::backOut)}));
+    update();
+}
+
+void HeroTeamTitle::update() {
+    if (other) return;
+    const auto& player = global().player().getPlayerInfo();
+    const int level = player.power_level();
+    const auto now = csv<BattleEffectivenessRow>(level);
+    const auto next = csv<BattleEffectivenessRow>(level + 1);
+    const auto title = panel->child<Text>("label_title");
+    title->setRich(now ? LANG("HERO_TEAM_POWER_TITLE", {{"name", now->title()}}) : LANG("HERO_TEAM_POWER_NO_TITLE"));
+    const auto power = panel->child<Text>("label_power");
+    const auto bar = panel->child<Bar>("progress");
+    can_update = false;
+    if (next) {
+        power->text(fmt::format("{}/{}", player.power(), next->power()));
+        bar->percent(next->power() > 0 ? std::min(100.0, 100.0 * player.power() / next->power()) : 100);
+        can_update = next->power() <= player.power();
+    } else {
+        power->text(LANG("HERO_TEAM_POWER_FULL"));
+        bar->percent(100);
+    }
+    const auto icon = panel->child<Image>("img_update");
+    icon->texture(can_update ? "ui/hero/team_power_up.png" : "ui/hero/team_power_up_gray.png");
+    const auto light = icon->child("light");
+    if (can_update && !light) {
+        helper::component::addAnimation(icon, "team_power_up")->name("light");
+    } else if (!can_update && light) {
+        light->removeFromParent();
+    }
+}
+
+}  // namespace korvane
