@@ -41,6 +41,16 @@ EquipRow refinable(int item_id) {
 
 }  // namespace
 
+int slotOf(int item_id) {
+    const auto row = csv<EquipRow>(item_id);
+    return row ? row->equip_pos() : 0;
+}
+
+int qualityOf(int item_id) {
+    const auto row = csv<ItemRow>(item_id);
+    return row ? row->quality() : 0;
+}
+
 int bonusQuality(int quality) {
     return quality / 10 * 10;
 }

@@ -16,6 +16,11 @@ inline constexpr int kLastSlot = 6;
 /// The only quality that a piece can be raised from.
 inline constexpr int kRisingQuality = 30;
 
+/// The slot that a piece is worn in; 0 for an item that is no piece.
+int slotOf(int item_id);
+/// An item's quality; 0 for an item without a row.
+int qualityOf(int item_id);
+
 /// An item and a count.
 struct Goods {
     bool operator==(const Goods&) const = default;

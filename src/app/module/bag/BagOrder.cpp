@@ -13,13 +13,7 @@ namespace korvane::bag {
 namespace {
 
 int quality(const Record<Stack>& stack) {
-    const auto item = csv<ItemRow>(stack->item_id());
-    return item ? item->quality() : 0;
-}
-
-int slotOf(int item_id) {
-    const auto equip = csv<EquipRow>(item_id);
-    return equip ? equip->equip_pos() : 0;
+    return EquipRules::qualityOf(stack->item_id());
 }
 
 bool splittable(const Record<Stack>& stack) {
@@ -31,8 +25,8 @@ bool splittable(const Record<Stack>& stack) {
 
 Records<Stack> tabItems(int tab, const BagMode& mode, Records<Stack> stacks) {
     if (mode.slot_piece) {
-        const int slot = slotOf(*mode.slot_piece);
-        std::erase_if(stacks, [slot](const auto& stack) { return slotOf(stack->item_id()) != slot; });
+        const int slot = EquipRules::slotOf(*mode.slot_piece);
+        std::erase_if(stacks, [slot](const auto& stack) { return EquipRules::slotOf(stack->item_id()) != slot; });
     }
     if (mode.split) std::erase_if(stacks, [](const auto& stack) { return !splittable(stack); });
 
@@ -45,7 +39,7 @@ Records<Stack> tabItems(int tab, const BagMode& mode, Records<Stack> stacks) {
     }
     std::ranges::stable_sort(stacks, newest);
     if (mode.slot_piece) {
-        if (slotOf(*mode.slot_piece) <= EquipRules::kRegularSlots) {
+        if (EquipRules::slotOf(*mode.slot_piece) <= EquipRules::kRegularSlots) {
             std::ranges::stable_sort(stacks, [](const auto& a, const auto& b) {
                 if (a->use_level() != b->use_level()) return a->use_level() > b->use_level();
                 if (quality(a) != quality(b)) return quality(a) > quality(b);

@@ -32,11 +32,6 @@ constexpr int kWaysZ = 99999;
 constexpr std::array kBandStars{"ui/public/green_star.png", "ui/public/blue_star.png", "ui/public/zi_star.png",
                                 "ui/public/hex_star.png"};
 
-int slotOf(int item_id) {
-    const auto row = csv<EquipRow>(item_id);
-    return row ? row->equip_pos() : 0;
-}
-
 std::string percent(int hundredths) {
     const double value = hundredths / 100.0;
     return value == static_cast<int>(value) ? J(static_cast<int>(value), "%") : J(fmt::format("{}", value), "%");
@@ -45,7 +40,7 @@ std::string percent(int hundredths) {
 std::vector<ItemInfo> stacksOfSlot(int pos) {
     std::vector<ItemInfo> stacks;
     for (const auto& stack : global().item().getBagItems(BagTabType::EQUIP)) {
-        if (slotOf(stack->item_id()) == pos && stack->item_num() > 0) stacks.push_back(*stack);
+        if (EquipRules::slotOf(stack->item_id()) == pos && stack->item_num() > 0) stacks.push_back(*stack);
     }
     return stacks;
 }
@@ -68,7 +63,7 @@ AccUpgrade::AccUpgrade(Options given)
             onAddSpecial(i);
         }));
     }
-    equip_pos = slotOf(options.item.item_id());
+    equip_pos = EquipRules::slotOf(options.item.item_id());
     items_num = countUnits();
     for (std::size_t k = 0; k < options.star_select.size() && k < cells.size(); ++k) cells[k] = options.star_select[k];
 }

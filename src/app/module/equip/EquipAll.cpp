@@ -10,14 +10,11 @@
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
-#include "app/csv/rows/EquipPosUpRow.h"
 #include "app/csv/rows/EquipRow.h"
-#include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
 #include "app/global/EquipManager.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
-#include "app/global/PlayerManager.h"
 #include "app/global/SceneMemory.h"
 #include "app/global/guide/GuideManager.h"
 #include "app/global/red/RedManager.h"
@@ -36,11 +33,11 @@
 #include "app/module/equip/EquipMain.h"
 #include "app/module/equip/EquipScene.h"
 #include "app/module/equip/HeroSingleLayer.h"
+#include "app/module/equip/WorkshopParts.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/action/Actions.h"
-#include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 
@@ -49,6 +46,7 @@ namespace {
 
 using namespace GameCmd_pb;
 using LogicMsg_pb::ItemInfo;
+using namespace workshop;
 
 constexpr double kSlotArrowDistance = 836;
 constexpr int kArrowZ = 1000;
@@ -57,45 +55,12 @@ constexpr int kStarUpZ = 99998;
 constexpr int kPanelZ = 99997;
 constexpr int kGridColumns = 2;
 constexpr int kLeastRows = 10;
-constexpr double kCostScale = 0.8;
 constexpr double kAutoPause = 0.5;
 constexpr double kSelectGlide = 0.1;
 constexpr int kGliderZ = 99999;
 constexpr double kRibbonTurn = -47;
 constexpr int kTopAccessoryStar = 20;
-constexpr int kRefineStarsShown = 5;
-constexpr double kStarGap = 35;
 constexpr Vec2 kBadgeOffset{-10, -10};
-constexpr Color kEnough{0, 255, 0};
-constexpr Color kShort{255, 0, 0};
-
-int slotOf(int item_id) {
-    const auto row = csv<EquipRow>(item_id);
-    return row ? row->equip_pos() : 0;
-}
-
-int qualityOf(int item_id) {
-    const auto row = csv<ItemRow>(item_id);
-    return row ? row->quality() : 0;
-}
-
-std::string qualityTag(int item_id) {
-    return fmt::format("<{}>", helper::logic::getQualityRichTag(qualityOf(item_id)));
-}
-
-std::string nameOf(int item_id) {
-    const auto row = csv<ItemRow>(item_id);
-    return row ? row->name() : "";
-}
-
-/// A cost icon, its count green when the owned number reaches it.
-Ref<Image> costIcon(int item_id, std::int64_t owned, std::int64_t needed, bool animate) {
-    const auto icon = helper::component::createItemIcon(
-        item_id, {.count = owned, .max = needed, .tip = true, .cost_animation = animate});
-    if (const auto label = icon->child<Text>("label_num")) label->color(owned >= needed ? kEnough : kShort);
-    icon->scale(kCostScale);
-    return icon;
-}
 
 void setNodeGray(Ref<Node> node, bool grey) {
     if (!node || node->name() == "guide") return;
@@ -103,10 +68,6 @@ void setNodeGray(Ref<Node> node, bool grey) {
     for (const auto& child : node->children()) {
         if (child->name() != "guide" && child->name() != "RedPoint") gray(child, grey);
     }
-}
-
-void enable(Ref<Node> button, bool on) {
-    gray(button, !on, {.touch = on});
 }
 
 std::optional<int> stateStar(int item_id) {
@@ -127,6 +88,8 @@ EquipAll::EquipAll(Options given)
     name("EquipAll");
     root = app().loadJson(*this, "EquipAll.csb");
     bg = root->child("img_bg");
+    enhance_panel = EquipEnhancePanel(bg);
+    refine_panel = EquipRefinePanel(bg);
     const auto left = bg->child("img_left/equip");
     left->child<Widget>("equip_qiang")->onTouch(app().commClickHandler(this, &EquipAll::onEquipQiang));
     left->child<Widget>("equip_up")->onTouch(app().commClickHandler(this, &EquipAll::onEquipJin));
@@ -192,11 +155,12 @@ void EquipAll::onReflashEquip(bool) {
     if (!hero) return;
     if (accessory()) {
         for (const int id : {hero->equip_special_1(), hero->equip_special_2()}) {
-            if (id > 0 && slotOf(id) > EquipRules::kRegularSlots) pos_list.push_back(slotOf(id));
+            if (id > 0 && EquipRules::slotOf(id) > EquipRules::kRegularSlots)
+                pos_list.push_back(EquipRules::slotOf(id));
         }
     } else {
         for (const auto& piece : hero->equip_list().list()) {
-            const int slot = slotOf(piece.item_id());
+            const int slot = EquipRules::slotOf(piece.item_id());
             if (slot >= 1 && slot <= EquipRules::kRegularSlots) pos_list.push_back(slot);
         }
     }
@@ -297,7 +261,7 @@ void EquipAll::showTabItems() {
     selected_place.reset();
     std::vector<ItemInfo> pieces;
     for (const auto& stack : global().item().getBagItems(BagTabType::EQUIP)) {
-        if (slotOf(stack->item_id()) == options.index && hero && stack->use_level() <= hero->level())
+        if (EquipRules::slotOf(stack->item_id()) == options.index && hero && stack->use_level() <= hero->level())
             pieces.push_back(*stack);
     }
     equip_display::sortForSlot(pieces, options.index);
@@ -365,7 +329,7 @@ void EquipAll::onItemClick(const Cell& record, int place) {
         special->child<Image>("icon")->texture(helper::logic::getItemPath(piece.item_id()));
         const int star = stateStar(piece.item_id()).value_or(0);
         const int shown = star % 5 == 0 && star != 0 ? 5 : star % 5;
-        const int band = qualityOf(piece.item_id()) / 10;
+        const int band = EquipRules::qualityOf(piece.item_id()) / 10;
         static constexpr std::array kBandStars{"ui/public/green_star.png", "ui/public/blue_star.png",
                                                "ui/public/zi_star.png", "ui/public/hex_star.png"};
         for (int i = 1; i <= 5; ++i) {
@@ -459,7 +423,7 @@ void EquipAll::onEquipJin() {
 
 void EquipAll::onEquipJing() {
     // Only a piece of exactly that quality rises: 31 to 33 are past it, and 21 to 23 short of it.
-    const int quality = qualityOf(options.item.item_id());
+    const int quality = EquipRules::qualityOf(options.item.item_id());
     if (quality > EquipRules::kRisingQuality) return helper::pop::message(LANG("EQUIP_WASH_TITLE_3"));
     if (quality < EquipRules::kRisingQuality) return helper::pop::message(LANG("EQUIP_WASH_TITLE"));
     const auto scene = EquipScene::current();
@@ -553,77 +517,9 @@ int EquipAll::slotLevel() const {
 void EquipAll::initEquipRight(bool after_reply) {
     hero = global().hero().getHero(options.hero_id);
     const int level = slotLevel();
-    const auto& piece = options.item;
-    const int quality = qualityOf(piece.item_id());
-    const auto tag = qualityTag(piece.item_id());
-    const auto cost = EquipRules::enhanceCost(options.index, level);
-    const bool last = !cost;
-    bg->child<Text>("text_title")->setRich(tag + nameOf(piece.item_id()));
-    bg->child<Text>("img_left/equip/equip_pos/title")
-        ->setRich(fmt::format("<o>{}{}Lv.{}", LANG("GUN_TEXT_ENHANCE"), tag, level));
-    const auto panel = bg->child("panel_up");
-    const auto row = csv<EquipRow>(piece.item_id());
-    std::vector<int> gains;
-    for (const auto* side : {"img_left", "img_right"}) {
-        const bool right = std::string_view(side) == "img_right";
-        const auto card = panel->child<Widget>(side);
-        const auto icon_place = card->child("icon");
-        icon_place->removeAllChildren();
-        helper::layout::addChildCenter(icon_place, helper::component::createItemIcon(piece.item_id(), {.tip = true}));
-        card->child<Text>("name")->setRich(tag + nameOf(piece.item_id()));
-        card->child<Text>("up")->setRich(
-            fmt::format("{}{}Lv.{}", LANG("EQUIP_ENHANCE_LEVEL"), tag, right && !last ? level + 1 : level));
-        if (const auto old = card->child(right ? "listview_right" : "listview_left")) {
-            card->child("panel")->show();
-            old->removeFromParent();
-        }
-        const auto placeholder = card->child("panel");
-        const auto keeper = clone(placeholder);
-        const auto list = PropertyView::replace(placeholder);
-        list->name(right ? "listview_right" : "listview_left");
-        keeper->hide();
-        card->addChild(keeper);
-        list->pushText(LANG("BASE_ATTRS"), {.marker = true});
-        if (!row) continue;
-        int attribute_index = 0;
-        for (const auto& [type, value] : {std::pair{row->base_attr(), row->base_attr_value()},
-                                          std::pair{row->base_attr_2(), row->base_attr_value_2()}}) {
-            if (type == 0) continue;
-            const int now = EquipRules::slotBonus(options.index, level, type, quality);
-            const auto name = "<o>" + helper::logic::attributeName(type);
-            if (!right) {
-                RowOptions line{.value = RowText(fmt::format("<w>{}{}(+{})", value, tag, now)), .stripe = true};
-                if (after_reply && attribute_index < std::ssize(base_gains) && base_gains[attribute_index] > 0)
-                    line.pop = fmt::format("+{}", base_gains[attribute_index]);
-                list->pushText(name, line);
-            } else if (last) {
-                list->pushText(tag + LANG("EQUIP_UP_MAX"), {.stripe = true});
-            } else {
-                const int next = EquipRules::slotBonus(options.index, level + 1, type, quality);
-                list->pushText(name, {.value = RowText(fmt::format("<w>{}{}(+{})", value, tag, next)), .stripe = true});
-                gains.push_back(next - now);
-            }
-            ++attribute_index;
-        }
-    }
-    base_gains = std::move(gains);
-    const auto bar = panel->child("panel_buttom");
-    const auto res = bar->child<ListView>("list_res");
-    res->removeAllItems();
-    const auto one = bar->child("Button_10");
-    const auto automatic = bar->child<Button>("Button_11");
-    bar->child("Image_79")->visible(!last);
-    if (last) {
-        stopAutoEnhance();
-        enable(one, false);
-        enable(automatic, false);
-        return;
-    }
-    const auto owned_stones = global().item().getItemNum(cost->stone_id);
-    res->pushItem(costIcon(1, global().player().money(), cost->money, after_reply));
-    if (cost->stone_count > 0) res->pushItem(costIcon(cost->stone_id, owned_stones, cost->stone_count, after_reply));
-    enable(one, !is_in_auto);
-    enable(automatic, true);
+    // At the slot's last level the automatic mode ends, and the panel then greys both buttons.
+    if (!EquipRules::enhanceCost(options.index, level)) stopAutoEnhance();
+    enhance_panel.draw(options.item, options.index, level, after_reply, is_in_auto);
 }
 
 void EquipAll::onUpgrade() {
@@ -634,9 +530,7 @@ void EquipAll::onAutoUpgrade() {
     if (!app().isVIPOpen(GameConfig::VIP::AUTO_EQUIP_ENHANCE, "EQUIP_AUTO_ENHANCE_VIP")) return;
     if (is_in_auto) return stopAutoEnhance();
     is_in_auto = true;
-    const auto bar = bg->child("panel_up/panel_buttom");
-    bar->child<Button>("Button_11")->title(LANG("GUN_AUTO_ENHANCE_STOP"));
-    enable(bar->child("Button_10"), false);
+    enhance_panel.showAutomatic(true);
     onUpgrade();
 }
 
@@ -644,9 +538,7 @@ void EquipAll::stopAutoEnhance() {
     next_auto.cancel();
     if (!is_in_auto) return;
     is_in_auto = false;
-    const auto bar = bg->child("panel_up/panel_buttom");
-    bar->child<Button>("Button_11")->title(LANG("GUN_AUTO_ENHANCE"));
-    enable(bar->child("Button_10"), true);
+    enhance_panel.showAutomatic(false);
 }
 
 void EquipAll::onPosUpRespond(const int& pos) {
@@ -668,90 +560,7 @@ void EquipAll::onPosUpRespond(const int& pos) {
 }
 
 void EquipAll::initEquipJin() {
-    const auto& piece = options.item;
-    const auto row = csv<EquipRow>(piece.item_id());
-    const auto& info = piece.equip_info();
-    const bool last = !row || row->refine_lv_max() <= info.refine_lv();
-    const int next = last ? info.refine_lv() : info.refine_lv() + 1;
-    const auto tag = qualityTag(piece.item_id());
-    bg->child<Text>("text_title")->setRich(tag + nameOf(piece.item_id()));
-    const auto panel = bg->child("panel_jin");
-    const bool no_attributes = info.attrs().list_size() == 0 && info.attrs_close().list_size() == 0;
-    int left_lines = 0;
-    for (const auto* side : {"img_left", "img_right"}) {
-        const bool right = std::string_view(side) == "img_right";
-        const auto card = panel->child<Widget>(side);
-        const auto icon_place = card->child("icon");
-        icon_place->removeAllChildren();
-        helper::layout::addChildCenter(icon_place, helper::component::createItemIcon(piece.item_id(), {.tip = true}));
-        card->child<Text>("name")->setRich(tag + nameOf(piece.item_id()));
-        const int level = right ? next : info.refine_lv();
-        const auto stars = card->child("star_1");
-        for (int i = 1; i <= kRefineStarsShown; ++i) {
-            if (const auto old = stars->child(fmt::format("star_{}", i))) old->removeFromParent();
-        }
-        const auto num = stars->child<Text>("num");
-        const int drawn = level <= kRefineStarsShown ? level : 1;
-        for (int i = 1; i <= drawn; ++i) {
-            const auto star = stars->add<Image>("ui/public/zi_star.png");
-            star->name(fmt::format("star_{}", i))
-                .scale(0.6)
-                .pos({10 + kStarGap * (i - 1) + 14, stars->size().height / 2});
-        }
-        num->visible(level > kRefineStarsShown);
-        if (level > kRefineStarsShown) num->setRich(fmt::format("<p>x {}", level));
-
-        if (const auto old = card->child(right ? "listview_right" : "listview_left")) old->removeFromParent();
-        const auto placeholder = card->child("panel");
-        const auto keeper = clone(placeholder);
-        const auto list = PropertyView::replace(placeholder);
-        list->name(right ? "listview_right" : "listview_left");
-        keeper->hide();
-        card->addChild(keeper);
-        list->pushText(LANG("RANDOM_PROPERTY"), {.marker = true});
-        if (no_attributes) {
-            list->pushText("<o>" + LANG("EQUIP_JinGong_NEED"));
-            continue;
-        }
-        if (right && last) {
-            for (int i = 0; i < left_lines; ++i)
-                list->pushText("<g>" + LANG("EQUIP_JinGong_MAX"), {.stripe = i % 2 == 0});
-            continue;
-        }
-        const auto& open = right ? info.attrs_next() : info.attrs();
-        const auto& closed = right ? info.attrs_next_close() : info.attrs_close();
-        const auto level_tag = equip_display::levelTag(level);
-        int line = 0;
-        for (const auto& attr : open.list()) {
-            list->pushText(fmt::format("{}{}(Lv.{}):", level_tag, helper::logic::attributeName(attr.type()), level),
-                           {.value = RowText(level_tag + std::to_string(attr.value())), .stripe = line++ % 2 == 0});
-        }
-        for (const auto& attr : closed.list()) {
-            list->pushText(fmt::format("<gr>{}(Lv.{}):", helper::logic::attributeName(attr.type()), level),
-                           {.value = RowText("<gr>" + std::to_string(attr.value()))});
-            ++line;
-        }
-        if (!right) left_lines = line;
-    }
-    const auto bar = panel->child("panel_buttom");
-    const auto res = bar->child<ListView>("list_res");
-    res->removeAllItems();
-    const auto button = bar->child("Button");
-    if (last) {
-        enable(button, false);
-        return;
-    }
-    auto& items = global().item();
-    if (info.refine_stone_cost() > 0)
-        res->pushItem(
-            costIcon(info.refine_stone(), items.getItemNum(info.refine_stone()), info.refine_stone_cost(), false));
-    if (info.refine_item_cost() > 0)
-        res->pushItem(
-            costIcon(info.refine_item(), items.getItemNum(info.refine_item()), info.refine_item_cost(), false));
-    if (info.refine_equip_cost() > 0 && row)
-        res->pushItem(costIcon(row->refine_equip_id(), items.getItemNum(row->refine_equip_id()),
-                               info.refine_equip_cost(), false));
-    enable(button, true);
+    refine_panel.draw(options.item);
 }
 
 void EquipAll::onUpgradeJin() {

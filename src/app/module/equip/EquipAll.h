@@ -7,6 +7,8 @@
 
 #include "app/component/RecordView.h"
 #include "app/global/Record.h"
+#include "app/module/equip/EquipEnhancePanel.h"
+#include "app/module/equip/EquipRefinePanel.h"
 #include "app/protobuf/logic/Hero.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
 #include "app/system/PopupLayer.h"
@@ -106,12 +108,12 @@ private:
     Ref<PageArrow> page_arrow;
     Ref<Grid> grid;
     Ref<PropertyView> list_scroll;
+    EquipEnhancePanel enhance_panel{{}};
+    EquipRefinePanel refine_panel{{}};
     /// The place of the grid's selected cell.
     std::optional<int> selected_place;
     int frist_pos = 0;
     int jin_pos = 0;
-    /// What each base attribute gains by the next level, shown rising after a good enhance.
-    std::vector<int> base_gains;
     bool is_in_auto = false;
     /// The next step of the automatic enhance, which every end of the mode cancels.
     Timer next_auto;

@@ -45,11 +45,6 @@ std::string percentText(int hundredths) {
     return value == static_cast<int>(value) ? std::to_string(static_cast<int>(value)) + "%" : fmt::format("{}%", value);
 }
 
-int slotOf(int item_id) {
-    const auto row = csv<EquipRow>(item_id);
-    return row ? row->equip_pos() : 0;
-}
-
 std::vector<int> wornItems(const MercenaryInfo& hero) {
     std::vector<int> worn;
     for (const auto& piece : hero.equip_list().list()) worn.push_back(piece.item_id());
@@ -86,7 +81,7 @@ void pushSuitBlock(PropertyView& list, const Templates& templates, const SuitOf&
         place(memberIcon(suit.members[i - 1], true), i);
     for (const int worn : wornItems(hero)) {
         if (std::ranges::find(suit.members, worn) == suit.members.end()) continue;
-        const int at = of_accessories ? slotOf(worn) - EquipRules::kRegularSlots : slotOf(worn);
+        const int at = of_accessories ? EquipRules::slotOf(worn) - EquipRules::kRegularSlots : EquipRules::slotOf(worn);
         if (at < 1 || at > shown) continue;
         if (const auto old = members_row->child(fmt::format("equip{}", at))) old->removeFromParent();
         place(memberIcon(worn, false), at);

@@ -89,16 +89,6 @@ bool accessorySlot(int slot) {
     return slot > EquipRules::kRegularSlots;
 }
 
-int slotOf(int item_id) {
-    const auto row = csv<EquipRow>(item_id);
-    return row ? row->equip_pos() : 0;
-}
-
-int qualityOf(int item_id) {
-    const auto row = csv<ItemRow>(item_id);
-    return row ? row->quality() : 0;
-}
-
 int slotLevel(const LogicMsg_pb::MercenaryInfo& hero, int slot) {
     for (const auto& pos : hero.equip_pos_list().list()) {
         if (pos.pos() == slot) return pos.lv();
@@ -149,7 +139,7 @@ HeroSingleLayer::HeroSingleLayer(Options given) : options(std::move(given)) {
             toGunGroup(is_main);
         }));
     }
-    for (const auto& stack : options.star_select) select_pos = slotOf(stack.item_id());
+    for (const auto& stack : options.star_select) select_pos = EquipRules::slotOf(stack.item_id());
 
     // The attack-type tag swings about a point near its top, for ever.
     const auto tag = root->child("panel_hero/img_type");
@@ -172,7 +162,7 @@ std::optional<ItemInfo> HeroSingleLayer::onGetEquip(const LogicMsg_pb::Mercenary
         return accessory;
     }
     for (const auto& piece : hero.equip_list().list()) {
-        if (csv<ItemRow>(piece.item_id()) && slotOf(piece.item_id()) == slot) return piece;
+        if (csv<ItemRow>(piece.item_id()) && EquipRules::slotOf(piece.item_id()) == slot) return piece;
     }
     return std::nullopt;
 }
@@ -308,7 +298,7 @@ void HeroSingleLayer::drawSlot(int slot) {
     const auto level = panel->child<Text>("pos_lv");
     const auto plus = panel->child<Image>("img_add");
     if (filled) {
-        const int quality = qualityOf(worn->item_id());
+        const int quality = EquipRules::qualityOf(worn->item_id());
         const bool lit = accessorySlot(slot) ? quality >= kLightQuality : inWornSuit(*hero, worn->item_id());
         const auto icon = helper::component::createItemIcon(
             worn->item_id(), {.light = lit ? ItemIconOptions::Light::Normal : ItemIconOptions::Light::None});
@@ -339,7 +329,8 @@ void HeroSingleLayer::drawSlot(int slot) {
 std::optional<ItemInfo> HeroSingleLayer::bestForEmptySlot(int slot) const {
     std::vector<ItemInfo> pieces;
     for (const auto& stack : global().item().getBagItems(BagTabType::EQUIP)) {
-        if (slotOf(stack->item_id()) == slot && stack->use_level() <= hero->level()) pieces.push_back(*stack);
+        if (EquipRules::slotOf(stack->item_id()) == slot && stack->use_level() <= hero->level())
+            pieces.push_back(*stack);
     }
     if (pieces.empty()) return std::nullopt;
     equip_display::sortForSlot(pieces, slot);
@@ -622,12 +613,12 @@ void HeroSingleLayer::checkGuide() {
             if (!strongest) break;
             for (const auto& piece : strongest->equip_list().list()) {
                 const auto row = csv<EquipRow>(piece.item_id());
-                if (!row || qualityOf(piece.item_id()) != EquipRules::kRisingQuality) continue;
+                if (!row || EquipRules::qualityOf(piece.item_id()) != EquipRules::kRisingQuality) continue;
                 const auto ids = row->need_piece_id();
                 const auto counts = row->need_piece_count();
                 if (ids.empty() || counts.empty() || ids[0] <= 0 || global().item().getItemNum(ids[0]) < counts[0])
                     continue;
-                spot(slotPanel(slotOf(piece.item_id())), false);
+                spot(slotPanel(EquipRules::slotOf(piece.item_id())), false);
                 break;
             }
             break;
@@ -636,9 +627,9 @@ void HeroSingleLayer::checkGuide() {
             options.hero_id = strongestId();
             if (!strongest) break;
             for (const auto& piece : strongest->equip_list().list()) {
-                const int slot = slotOf(piece.item_id());
+                const int slot = EquipRules::slotOf(piece.item_id());
                 const bool due = *step == 142 ? RedManager::_checkRed(RedTypes::BodyUp(strongest->id(), slot))
-                                              : qualityOf(piece.item_id()) >= 20 &&
+                                              : EquipRules::qualityOf(piece.item_id()) >= 20 &&
                                                     global().item().getItemNum(piece.equip_info().refine_stone()) >=
                                                         piece.equip_info().refine_stone_cost();
                 if (due && slot >= 1 && slot <= EquipRules::kRegularSlots) {
