@@ -30,8 +30,6 @@ using namespace GameCmd_pb;
 constexpr int kLuckCoin = 999;
 constexpr int kMultiplier = 30;
 constexpr int kColumns = 3;
-constexpr double kGapX = 24;
-constexpr double kGapY = 30;
 constexpr int kMiddleSlot = 5;
 constexpr double kFaceFont = 30;
 constexpr int kOpacity = 200;
@@ -41,15 +39,15 @@ bool hasPicture(int multiple) {
     return multiple == 2 || multiple == 5 || multiple == 10 || multiple == 20;
 }
 
-/// A slot's place in a container of that height, for cards of that size.
-Vec2 slotPoint(int slot, Size card, double height, double gap_x = kGapX, double gap_y = kGapY) {
+}  // namespace
+
+Vec2 RichmanCard::slotPoint(int slot, Size card, double height, double gap_x, double gap_y) {
     const int c = (slot - 1) % kColumns + 1;
     const int r = (slot - 1) / kColumns + 1;
     return {(2 * c - 1) * card.width / 2 + (c - 1) * gap_x, height - ((2 * r - 1) * card.height / 2 + (r - 1) * gap_y)};
 }
 
-/// The face of a reward: a multiplier's picture or its number, or the item with its count.
-Ref<Node> faceOf(const ConfigMsg_pb::MissionReward& entry) {
+Ref<Node> RichmanCard::faceOf(const ConfigMsg_pb::MissionReward& entry) {
     if (entry.type_id() == kMultiplier) {
         if (hasPicture(entry.num())) {
             const auto picture = make<Image>(fmt::format("ui/richman/x{}.png", entry.num()));
@@ -62,8 +60,6 @@ Ref<Node> faceOf(const ConfigMsg_pb::MissionReward& entry) {
     }
     return helper::component::createItemIcon(entry.type_id(), {.count = entry.num(), .tip = true});
 }
-
-}  // namespace
 
 RichmanCard::RichmanCard(ConfigMsg_pb::MissionRewardList given, bool restore)
     : PopupLayer({.opacity = kOpacity}),

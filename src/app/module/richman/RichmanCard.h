@@ -17,6 +17,13 @@ namespace korvane {
 class RichmanCard : public PopupLayer {
 public:
     static constexpr int kCards = 9;
+    static constexpr double kGapX = 24;
+    static constexpr double kGapY = 30;
+
+    /// A slot's place in a container of that height, for cards of that size.
+    static Vec2 slotPoint(int slot, Size card, double height, double gap_x = kGapX, double gap_y = kGapY);
+    /// The face of a reward: a multiplier's picture or its number, or the item with its count.
+    static Ref<Node> faceOf(const ConfigMsg_pb::MissionReward& entry);
 
     RichmanCard(ConfigMsg_pb::MissionRewardList cards, bool restore);
 

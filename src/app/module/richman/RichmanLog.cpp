@@ -15,39 +15,8 @@ namespace {
 
 using namespace GameCmd_pb;
 
-constexpr int kMultiplier = 30;
-constexpr int kColumns = 3;
-constexpr double kGapX = 24;
-constexpr double kGapY = 30;
-constexpr double kFaceFont = 30;
 constexpr double kLogScale = 0.63;
 constexpr double kLogGap = 10;
-
-bool hasPicture(int multiple) {
-    return multiple == 2 || multiple == 5 || multiple == 10 || multiple == 20;
-}
-
-/// A slot's place in a container of that height, for cards of that size.
-Vec2 slotPoint(int slot, Size card, double height, double gap_x = kGapX, double gap_y = kGapY) {
-    const int c = (slot - 1) % kColumns + 1;
-    const int r = (slot - 1) / kColumns + 1;
-    return {(2 * c - 1) * card.width / 2 + (c - 1) * gap_x, height - ((2 * r - 1) * card.height / 2 + (r - 1) * gap_y)};
-}
-
-/// The face of a reward: a multiplier's picture or its number, or the item with its count.
-Ref<Node> faceOf(const ConfigMsg_pb::MissionReward& entry) {
-    if (entry.type_id() == kMultiplier) {
-        if (hasPicture(entry.num())) {
-            const auto picture = make<Image>(fmt::format("ui/richman/x{}.png", entry.num()));
-            bubble(picture, BubbleContent{.text = LANG("MONOPOLY_DOUBLE_TIP")});
-            return picture;
-        }
-        const auto text = make<Text>(fmt::format("x{}", entry.num()));
-        text->fontSize(kFaceFont);
-        return text;
-    }
-    return helper::component::createItemIcon(entry.type_id(), {.count = entry.num(), .tip = true});
-}
 
 }  // namespace
 
@@ -68,9 +37,9 @@ RichmanLog::RichmanLog(const ConfigMsg_pb::MissionRewardList& cards, std::shared
         const int slot = (*rwd_orders)[index];
         const auto card = clone(model);
         card->name(fmt::format("log{}", slot)).show();
-        card->pos(slotPoint(slot, card->size(), container->size().height, kLogGap, 0));
+        card->pos(RichmanCard::slotPoint(slot, card->size(), container->size().height, kLogGap, 0));
         container->addChild(card);
-        const auto face = faceOf(entry);
+        const auto face = RichmanCard::faceOf(entry);
         face->scale(kLogScale).pos(card->size().width / 2 + 2, card->size().height / 2 + 6);
         card->addChild(face);
         if (entry.send() == 0) {

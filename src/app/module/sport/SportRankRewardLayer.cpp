@@ -3,40 +3,13 @@
 #include <algorithm>
 
 #include "app/MyApp.h"
-#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ActionHelper.h"
-#include "app/helper/ui/ItemIcon.h"
-#include "app/helper/ui/LayoutHelper.h"
+#include "app/module/sport/LadderRewards.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
-namespace {
-
-constexpr double kIconScale = 0.8;
-/// Its icon carries the glow of its quality.
-constexpr int kGlowingItem = 4901;
-
-Ref<Widget> iconCell(const ConfigMsg_pb::MissionReward& reward) {
-    const auto icon = helper::component::createItemIcon(
-        reward.type_id(),
-        {.count = reward.num(),
-         .tip = true,
-         .light = reward.type_id() == kGlowingItem ? ItemIconOptions::Light::Normal : ItemIconOptions::Light::None});
-    const auto cell = make<Widget>();
-    cell->size(icon->size() * kIconScale);
-    helper::layout::addChildCenter(cell, icon->scale(kIconScale));
-    return cell;
-}
-
-void closeAndShowLadder(PopupLayer& popup) {
-    // The ladder beneath takes its bracket replies again.
-    config().game.SPORT_CONTENT_VIEW = false;
-    popup.removeFromParent();
-}
-
-}  // namespace
 
 SportRankRewardLayer::SportRankRewardLayer(SportRankRewardArgs args)
     : PopupLayer({.opacity = 200}),
@@ -47,7 +20,7 @@ SportRankRewardLayer::SportRankRewardLayer(SportRankRewardArgs args)
     root->child("img_bg/list_bg")->hide();
     root->child<Text>("img_bg/img_title/label_name")->text(LANG("SPORT_RANK_TITLE_REWARD"));
     root->child<Widget>("img_bg/btn_sure")->onTouch(app().commClickHandler(this, [this] {
-        closeAndShowLadder(*this);
+        ladder_rewards::closeAndShowLadder(*this);
     }));
     const auto placeholder = root->child<ListView>("list_rank");
     list_rank = Rows::inPlaceOf(
@@ -77,7 +50,7 @@ void SportRankRewardLayer::fillRow(Widget& row, const ConfigMsg_pb::MissionRewar
     }
     const auto rewards = row.child<ListView>("list_reward");
     rewards->removeAllItems();
-    for (const auto& reward : bracket.list()) rewards->pushItem(iconCell(reward));
+    for (const auto& reward : bracket.list()) rewards->pushItem(ladder_rewards::iconCell(reward));
 }
 
 }  // namespace korvane

@@ -3,39 +3,16 @@
 #include <algorithm>
 
 #include "app/MyApp.h"
-#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ActionHelper.h"
-#include "app/helper/ui/ItemIcon.h"
-#include "app/helper/ui/LayoutHelper.h"
+#include "app/module/sport/LadderRewards.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
 namespace {
 
-constexpr double kIconScale = 0.8;
-/// Its icon carries the glow of its quality.
-constexpr int kGlowingItem = 4901;
 constexpr double kRewardWidth = 100, kRewardHeight = 120;
-
-Ref<Widget> iconCell(const ConfigMsg_pb::MissionReward& reward) {
-    const auto icon = helper::component::createItemIcon(
-        reward.type_id(),
-        {.count = reward.num(),
-         .tip = true,
-         .light = reward.type_id() == kGlowingItem ? ItemIconOptions::Light::Normal : ItemIconOptions::Light::None});
-    const auto cell = make<Widget>();
-    cell->size(icon->size() * kIconScale);
-    helper::layout::addChildCenter(cell, icon->scale(kIconScale));
-    return cell;
-}
-
-void closeAndShowLadder(PopupLayer& popup) {
-    // The ladder beneath takes its bracket replies again.
-    config().game.SPORT_CONTENT_VIEW = false;
-    popup.removeFromParent();
-}
 
 }  // namespace
 
@@ -47,7 +24,7 @@ SportRewardLayer::SportRewardLayer(int given)
     root->child<Text>("img_bg/img_title/label_name")->text(LANG("SPORT_REWARD_TITLE"));
     root->child<Text>("img_bg/text_name")->setRich(LANG("SPORT_REWARD_TITLE_2", {{"rank", rank}}));
     root->child<Widget>("img_bg/btn_sure")->onTouch(app().commClickHandler(this, [this] {
-        closeAndShowLadder(*this);
+        ladder_rewards::closeAndShowLadder(*this);
     }));
     list_sure = root->child<ListView>("img_bg/list_sure");
     query.send();
@@ -58,7 +35,7 @@ void SportRewardLayer::showRewardList(const LogicMsg_pb::RewardQueryList& reply)
     list->removeAllItems();
     for (const auto& bracket : reply.list()) {
         if (bracket.type() > rank || rank > bracket.temp_item_type()) continue;
-        for (const auto& reward : bracket.list()) list->pushItem(iconCell(reward));
+        for (const auto& reward : bracket.list()) list->pushItem(ladder_rewards::iconCell(reward));
     }
     list->size({std::min(kRewardWidth * list->itemCount(), list->parent()->size().width - 40), kRewardHeight});
 }
