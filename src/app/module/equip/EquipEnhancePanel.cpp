@@ -7,8 +7,6 @@
 #include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
-#include "app/helper/ui/ItemIcon.h"
-#include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/equip/WorkshopParts.h"
 #include "engine/widget/Button.h"
@@ -34,22 +32,10 @@ void EquipEnhancePanel::draw(const ItemInfo& piece, int slot, int level, bool af
     for (const auto* side : {"img_left", "img_right"}) {
         const bool right = std::string_view(side) == "img_right";
         const auto card = panel->child<Widget>(side);
-        const auto icon_place = card->child("icon");
-        icon_place->removeAllChildren();
-        helper::layout::addChildCenter(icon_place, helper::component::createItemIcon(piece.item_id(), {.tip = true}));
-        card->child<Text>("name")->setRich(tag + nameOf(piece.item_id()));
+        showPiece(card, tag, piece.item_id());
         card->child<Text>("up")->setRich(
             fmt::format("{}{}Lv.{}", LANG("EQUIP_ENHANCE_LEVEL"), tag, right && !last ? level + 1 : level));
-        if (const auto old = card->child(right ? "listview_right" : "listview_left")) {
-            card->child("panel")->show();
-            old->removeFromParent();
-        }
-        const auto placeholder = card->child("panel");
-        const auto keeper = clone(placeholder);
-        const auto list = PropertyView::replace(placeholder);
-        list->name(right ? "listview_right" : "listview_left");
-        keeper->hide();
-        card->addChild(keeper);
+        const auto list = freshList(card, right);
         list->pushText(LANG("BASE_ATTRS"), {.marker = true});
         if (!row) continue;
         int attribute_index = 0;

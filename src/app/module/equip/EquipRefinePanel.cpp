@@ -5,8 +5,6 @@
 #include "app/csv/rows/EquipRow.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
-#include "app/helper/ui/ItemIcon.h"
-#include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/equip/EquipDisplay.h"
 #include "app/module/equip/WorkshopParts.h"
@@ -38,10 +36,7 @@ void EquipRefinePanel::draw(const ItemInfo& piece) {
     for (const auto* side : {"img_left", "img_right"}) {
         const bool right = std::string_view(side) == "img_right";
         const auto card = panel->child<Widget>(side);
-        const auto icon_place = card->child("icon");
-        icon_place->removeAllChildren();
-        helper::layout::addChildCenter(icon_place, helper::component::createItemIcon(piece.item_id(), {.tip = true}));
-        card->child<Text>("name")->setRich(tag + nameOf(piece.item_id()));
+        showPiece(card, tag, piece.item_id());
         const int level = right ? next : info.refine_lv();
         const auto stars = card->child("star_1");
         for (int i = 1; i <= kRefineStarsShown; ++i) {
@@ -58,13 +53,7 @@ void EquipRefinePanel::draw(const ItemInfo& piece) {
         num->visible(level > kRefineStarsShown);
         if (level > kRefineStarsShown) num->setRich(fmt::format("<p>x {}", level));
 
-        if (const auto old = card->child(right ? "listview_right" : "listview_left")) old->removeFromParent();
-        const auto placeholder = card->child("panel");
-        const auto keeper = clone(placeholder);
-        const auto list = PropertyView::replace(placeholder);
-        list->name(right ? "listview_right" : "listview_left");
-        keeper->hide();
-        card->addChild(keeper);
+        const auto list = freshList(card, right);
         list->pushText(LANG("RANDOM_PROPERTY"), {.marker = true});
         if (no_attributes) {
             list->pushText("<o>" + LANG("EQUIP_JinGong_NEED"));
