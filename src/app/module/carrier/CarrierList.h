@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/component/UnitCarousel.h"
 #include "app/global/UnitElements.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
@@ -12,8 +13,6 @@
 #include "engine/scene/Layer.h"
 
 namespace korvane {
-
-class MiddleView;
 
 /// Every carrier of the table, owned or not, one to a page of a carousel. It browses, picks one for a line-up, or
 /// shows another player's carriers without offering anything.
@@ -29,23 +28,16 @@ protected:
     void onEnter() override;
 
 private:
-    struct Page {
-        Ref<Widget> item;
-        CarrierElement element;
-        bool is_complete = false;
-    };
-
     void createPages();
-    void createOneItem(int index);
-    void updatePageItem(Page& page, bool animate = false);
+    void updatePageItem(int place, bool animate = false);
     void syncCurrentItem();
-    void syncOwned(const Page& page);
-    void syncUnowned(const Page& page);
+    void syncOwned(const CarrierElement& page);
+    void syncUnowned(const CarrierElement& page);
     void updatePages(std::optional<std::int64_t> key = {}, bool animate = false);
-    Page* current();
+    const CarrierElement* current() const;
     CarrierElement elementOf(int carrier_id) const;
 
-    void onCarrierClick(int index);
+    void onCarrierClick(int place);
     void onBtnOk(Ref<Widget> button);
     void onBtnStarUp();
     void onBtnEnhance();
@@ -53,15 +45,15 @@ private:
     void onBtnSkill();
     void onCarrierMakeResp(const LogicMsg_pb::CarrierInfo& carrier, const int& carrier_id);
     void onStarUpCallback(std::int64_t carrier_id);
-    void playUnlock();
     void checkGuide();
 
     Pick on_pick;
     bool is_other;
     bool is_pick;
     Ref<Node> root;
-    Ref<MiddleView> carousel;
-    std::vector<Page> pages;
+    std::optional<UnitCarousel> roster;
+    /// By place in the roster.
+    std::vector<CarrierElement> pages;
     Request<LogicMsg_pb::CarrierInfo, int> make_request;
 };
 

@@ -40,20 +40,12 @@ namespace {
 
 using namespace GameCmd_pb;
 
-constexpr double kFirstFigure = 0.3;
-constexpr double kFigureStep = 0.15;
 constexpr double kFigureScale = 2;
 constexpr double kFigureFoot = 165;
 constexpr Size kHolder{200, 190};
-constexpr double kScrollingScale = 1.2;
-constexpr double kPieceScale = 0.6;
 constexpr Vec2 kButtonBadge{-25, -25};
 constexpr Vec2 kUnlockBadge{-10, -10};
-constexpr double kUnlockDelay = 0.05;
-constexpr double kUnlockFade = 1;
-constexpr double kUnlockRise = 0.6;
 constexpr double kUnlockFrom = 160;
-constexpr double kUnlockAbove = 100;
 
 constexpr std::pair<const char*, const char*> kGlints[] = {{"btn_detail", "view_detail"},
                                                            {"btn_quality", "cw_pinzhi"},
@@ -67,17 +59,16 @@ constexpr double kDetailPause = 5;
 
 PetList::PetList() : make_request(this, PET_MAKE, &PetList::onPetMakeResp) {
     root = app().loadJson(*this, "PetPage.csb");
-    const auto container = root->child<Widget>("panel_container");
-    carousel = make<MiddleView>(root->child<Widget>("panel_template"), [this](Ref<Widget>, int) { syncCurrentItem(); });
-    carousel->setScrollingScale(kScrollingScale);
-    carousel->size(container->size()).anchor(container->anchor()).pos(container->pos());
-    container->parent()->addChild(carousel, container->zOrder());
-    container->removeFromParent();
+    roster.emplace(*this, root,
+                   UnitCarousel::Options{.holder = kHolder,
+                                         .foot = kFigureFoot,
+                                         .figure_scale = kFigureScale,
+                                         .on_focus = [this] { syncCurrentItem(); },
+                                         .on_open = [this](int place) { onPetClick(place); }});
 
     const auto view = root->child<Node>("panel_battle/panel_view");
     view->child<Widget>("btn_talent")->onTouch(app().commClickHandler(this, [this] {
-        if (const auto* page = current(); page && page->element.pet_server_info)
-            helper::links::toPetTalent(growthOfCurrent());
+        if (const auto* page = current(); page && page->pet_server_info) helper::links::toPetTalent(growthOfCurrent());
     }));
     view->child<Widget>("btn_quality")->onTouch(app().commClickHandler(this, [this] {
         helper::links::toPetQuelity(growthOfCurrent());
@@ -91,7 +82,7 @@ PetList::PetList() : make_request(this, PET_MAKE, &PetList::onPetMakeResp) {
         });
     }));
     view->child<Widget>("btn_detail")->onTouch(app().commClickHandler(this, [this] {
-        if (current()) onPetClick(carousel->goodIndex());
+        if (current()) onPetClick(roster->focus());
     }));
     view->child<Widget>("btn_fight")->onTouch(app().commClickHandler(this, [this] {
         helper::links::toPetFight({.on_close = [owner = Ref<PetList>(this)](const std::optional<PetSlots>&) {
@@ -118,54 +109,29 @@ void PetList::onEnter() {
 
 void PetList::createPages() {
     for (const auto& type : PetManager::getPetArmature()) {
-        const auto item = carousel->pushItem();
-        item->visible(false);
-        item->child("listview_star")->scale(0.8);
-        pages.push_back({item, petElement(type.id)});
-        createOneItem(static_cast<int>(pages.size()));
+        pages.push_back(petElement(type.id));
+        const int pet_id = pages.back().monster_info.id;
+        roster->addPage([pet_id] { return pet_frame::figure(PetManager::Roster::firstRow(pet_id)); });
+        updatePageItem(static_cast<int>(pages.size()));
     }
     if (pages.empty()) return;
     app().net().send(PET_PIECE_LIST);
-    carousel->scrollToItem(1, 0);
+    roster->scrollTo(1, 0);
 }
 
-void PetList::createOneItem(int index) {
-    auto& page = pages[index - 1];
-    updatePageItem(page);
-    const double delay = kFirstFigure + (index - 1) * kFigureStep;
-    page.item->perform(
-        [this, index] {
-            auto& shown = pages[index - 1];
-            const auto holder = make<Widget>();
-            holder->name("armature").size(kHolder).anchor(0.5, 0).pos(shown.item->size().width / 2, kFigureFoot);
-            if (const auto body = pet_frame::figure(PetManager::Roster::firstRow(shown.element.monster_info.id))) {
-                body->scale(kFigureScale).pos(kHolder.width / 2, 0);
-                holder->addChild(body);
-            }
-            holder->onTouch(app().tintClickHandler(this, [this, index] { onPetClick(index); }));
-            shown.item->addChild(holder);
-            shown.item->visible(true);
-        },
-        delay);
+void PetList::updatePageItem(int place) {
+    const auto& pet = pages[place - 1].pet_server_info;
+    roster->showStars(place, pet ? std::optional(pet->star()) : std::nullopt);
 }
 
-void PetList::updatePageItem(Page& page) {
-    const auto stars = page.item->child("listview_star");
-    const auto& pet = page.element.pet_server_info;
-    stars->visible(bool(pet));
-    if (!pet) return;
-    page.is_complete = true;
-    helper::unit::fillStars(stars, pet->star());
-}
-
-PetList::Page* PetList::current() {
-    const int index = carousel->goodIndex();
-    return index >= 1 && index <= static_cast<int>(pages.size()) ? &pages[index - 1] : nullptr;
+const PetElement* PetList::current() const {
+    const int place = roster->focus();
+    return place > 0 ? &pages[place - 1] : nullptr;
 }
 
 UnitGrowth PetList::growthOfCurrent() {
     const auto* page = current();
-    const std::int64_t id = page && page->element.pet_server_info ? page->element.pet_server_info->id() : 0;
+    const std::int64_t id = page && page->pet_server_info ? page->pet_server_info->id() : 0;
     return {id, [owner = Ref<PetList>(this)] {
                 if (owner) owner->updatePages();
             }};
@@ -176,91 +142,72 @@ void PetList::syncCurrentItem() {
     if (!page) return;
     app().net().send(PET_BATTLE_LIST);
     app().net().send(PET_ADVENTURE_INFO_GET);
-    root->child("img_name")->visible(true);
-    if (page->element.pet_server_info) {
+    if (page->pet_server_info) {
         syncOwned(*page);
     } else {
         syncUnowned(*page);
     }
 }
 
-void PetList::syncOwned(const Page& page) {
-    const auto& pet = *page.element.pet_server_info;
+void PetList::syncOwned(const PetElement& page) {
+    const auto& pet = *page.pet_server_info;
     const auto row = pet_frame::rowOf(pet);
-    const auto name = row ? row->name() : page.element.pet_csv_info->name();
-    root->child<Image>("img_name")->texture(fmt::format("icon/quality/hero_quality_bg_{}.png", pet.quality()));
-    helper::logic::setQualityName(root->child<Text>("img_name/text_name"), name, pet.quality(), {.level = pet.level()});
-    root->child<DigitStrip>("panel_battle/atlas_power")
-        ->text(std::to_string(static_cast<std::int64_t>(pet.attrs().power())));
-    helper::unit::linkPower(root->child("panel_battle/power_pre"), root->child("panel_battle/atlas_power"));
-    root->child("panel_battle")->visible(true);
-    root->child("panel_unlock")->visible(false);
+    const auto name = row ? row->name() : page.pet_csv_info->name();
+    roster->showName(pet.quality(), name, pet.level());
+    roster->showPower(pet.attrs().power());
     root->child("btn_ok")->visible(false);
-    const int pet_id = page.element.monster_info.id;
+    const int pet_id = page.monster_info.id;
     const auto view = root->child("panel_battle/panel_view");
     global().red().checkRed(view->child("btn_upstar"), RedTypes::PetStar(pet_id), kButtonBadge);
     global().red().checkRed(view->child("btn_quality"), RedTypes::PetQuality(pet_id), kButtonBadge);
 }
 
-void PetList::syncUnowned(const Page& page) {
-    const auto& row = page.element.pet_csv_info;
+void PetList::syncUnowned(const PetElement& page) {
+    const auto& row = page.pet_csv_info;
     if (!row) return;
-    root->child<Image>("img_name")->texture(fmt::format("icon/quality/hero_quality_bg_{}.png", row->quality()));
-    root->child<Text>("img_name/text_name")->setRich(row->name());
-    const auto unlock = root->child("panel_unlock");
-    const bool ready = global().pet().isPreposingOK(row);
-    helper::component::setAllVisible(ready, {unlock->child("img_piece"), unlock->child("progress"),
-                                             unlock->child("progress_bg"), unlock->child("label_num")});
-    unlock->child("img_preposing")->visible(!ready);
-    if (!ready) {
+    roster->showName(row->quality(), row->name(), std::nullopt);
+    UnitCarousel::Making making{.ready = global().pet().isPreposingOK(row)};
+    if (!making.ready) {
         const auto before = PetManager::Roster::firstRow(row->preposing_id());
-        unlock->child<Text>("img_preposing/label_preposing")
-            ->setRich(
-                LANG("PET_PREPOSING", {{"tag", before ? helper::logic::getQualityRichTag(before->quality()) : "w"},
-                                       {"name", before ? before->name() : ""},
-                                       {"level", row->preposing_lv()}}));
+        making.preposing =
+            LANG("PET_PREPOSING", {{"tag", before ? helper::logic::getQualityRichTag(before->quality()) : "w"},
+                                   {"name", before ? before->name() : ""},
+                                   {"level", row->preposing_lv()}});
     } else {
-        const int need = row->need_exp();
-        const int held = page.element.piece_cnt;
-        const auto icon = unlock->child<Image>("img_piece");
-        icon->removeAllChildren();
-        helper::layout::addChildCenter(
-            icon, helper::component::createItemIcon(page.element.piece_id, {.tip = true})->scale(kPieceScale));
-        unlock->child<Text>("label_num")
-            ->text(held < need ? fmt::format("{}/{}", held, need) : LANG("PET_CAN_SYNTHESIS"));
-        unlock->child<Bar>("progress")->percent(need > 0 ? std::min(100.0, held * 100.0 / need) : 100);
+        making.pieces = {.item_id = page.piece_id,
+                         .held = page.piece_cnt,
+                         .need = row->need_exp(),
+                         .enough = LANG("PET_CAN_SYNTHESIS")};
     }
+    roster->showMaking(making);
     const auto ok = root->child<Button>("btn_ok");
     ok->title(LANG("UNLOCK"));
     ok->visible(true);
-    root->child("panel_battle")->visible(false);
-    unlock->visible(true);
-    global().red().checkRed(ok, RedTypes::PetUnlock(page.element.monster_info.id), kUnlockBadge);
+    global().red().checkRed(ok, RedTypes::PetUnlock(page.monster_info.id), kUnlockBadge);
 }
 
 void PetList::updatePages(std::optional<std::int64_t> key) {
-    for (auto& page : pages) {
-        const auto& pet = page.element.pet_server_info;
-        const bool matches = !key || page.element.monster_info.id == *key || (pet && pet->id() == *key);
+    for (int place = 1; place <= std::ssize(pages); ++place) {
+        auto& page = pages[place - 1];
+        const auto& pet = page.pet_server_info;
+        const bool matches = !key || page.monster_info.id == *key || (pet && pet->id() == *key);
         if (!matches) continue;
-        page.element = petElement(page.element.monster_info.id);
-        updatePageItem(page);
+        page = petElement(page.monster_info.id);
+        updatePageItem(place);
     }
     syncCurrentItem();
 }
 
-void PetList::onPetClick(int index) {
-    if (index != carousel->goodIndex()) return carousel->scrollToItem(index);
-    const auto& page = pages[index - 1];
-    const auto& pet = page.element.pet_server_info;
-    helper::links::toPetProperty(
-        {.id = pet ? pet->id() : page.element.monster_info.id, .other = false, .preview = !pet});
+void PetList::onPetClick(int place) {
+    const auto& page = pages[place - 1];
+    const auto& pet = page.pet_server_info;
+    helper::links::toPetProperty({.id = pet ? pet->id() : page.monster_info.id, .other = false, .preview = !pet});
 }
 
 void PetList::onBtnOk(Ref<Widget> button) {
     const auto* page = current();
-    if (!page || page->element.pet_server_info) return;
-    const int pet_id = page->element.monster_info.id;
+    if (!page || page->pet_server_info) return;
+    const int pet_id = page->monster_info.id;
     make_request.send(PROTO<Base_pb::Int32ID>(pet_id), pet_id, button);
 }
 
@@ -271,27 +218,7 @@ void PetList::onPetMakeResp(const LogicMsg_pb::PetInfo& pet, const int& pet_id) 
     global().pet().changePetList(made);
     helper::pop::success(SuccesWord::COMPOSITE);
     updatePages(pet_id);
-    playUnlock();
-}
-
-void PetList::playUnlock() {
-    const auto* page = current();
-    if (!page) return;
-    const auto item = page->item;
-    item->perform(
-        [item] {
-            if (const auto holder = item->child("armature")) {
-                holder->opacity(0);
-                holder->run(act::fadeIn(kUnlockFade));
-            }
-            const double middle = item->size().width / 2;
-            if (const auto rise = helper::particle::create("particle/ui/carrier_unlock")) {
-                rise->pos(middle, kUnlockFrom).addTo(*item);
-                rise->run(act::sequence(
-                    {act::moveTo(kUnlockRise, {middle, item->size().height + kUnlockAbove}), act::remove()}));
-            }
-        },
-        kUnlockDelay);
+    roster->playUnlock(kUnlockFrom);
 }
 
 bool PetList::fightBadge(const Base_pb::Int64Array& slots, int owned) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/component/UnitCarousel.h"
 #include "app/global/UnitElements.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
@@ -12,7 +13,6 @@
 
 namespace korvane {
 
-class MiddleView;
 struct Reply;
 
 /// Every pet of the table, owned or not, one to a page of a carousel. An owned pet's page leads to its growth
@@ -29,36 +29,29 @@ protected:
     void onEnter() override;
 
 private:
-    struct Page {
-        Ref<Widget> item;
-        PetElement element;
-        bool is_complete = false;
-    };
-
     void createPages();
-    void createOneItem(int index);
-    void updatePageItem(Page& page);
+    void updatePageItem(int place);
     /// Redraws what stands outside the pages for the page in the middle.
     void syncCurrentItem();
-    void syncOwned(const Page& page);
-    void syncUnowned(const Page& page);
+    void syncOwned(const PetElement& page);
+    void syncUnowned(const PetElement& page);
     /// All pages, or those of one pet, by pet id or instance id.
     void updatePages(std::optional<std::int64_t> key = {});
-    Page* current();
+    const PetElement* current() const;
 
-    void onPetClick(int index);
+    void onPetClick(int place);
     void onBtnOk(Ref<Widget> button);
     void onPetMakeResp(const LogicMsg_pb::PetInfo& pet, const int& pet_id);
     void onPetBattleListResp(const Reply& reply);
     void onAdventureResp(const Reply& reply);
     void onToBattleResp(const Reply& reply);
-    void playUnlock();
 
     UnitGrowth growthOfCurrent();
 
     Ref<Node> root;
-    Ref<MiddleView> carousel;
-    std::vector<Page> pages;
+    std::optional<UnitCarousel> roster;
+    /// By place in the roster.
+    std::vector<PetElement> pages;
     Request<LogicMsg_pb::PetInfo, int> make_request;
 };
 

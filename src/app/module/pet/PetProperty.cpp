@@ -6,6 +6,7 @@
 #include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/component/PropertyView.h"
+#include "app/component/UnitSheet.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/SkillRow.h"
 #include "app/global/GlobalObj.h"
@@ -25,16 +26,6 @@ constexpr int kFirstStar = 1;
 constexpr int kFirstQuality = 10;
 constexpr double kFigureScale = 1.5;
 constexpr Vec2 kFigureAt{-10, 130};
-constexpr double kColumnSize = 20;
-
-std::string upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-std::string cell(std::string_view colour, std::string_view key, double value) {
-    return fmt::format("<{}>{} : <g>{}", colour, LANG(key), static_cast<std::int64_t>(value));
-}
 
 }  // namespace
 
@@ -57,20 +48,11 @@ PetProperty::PetProperty(PetPropertyArgs args) : PopupLayer({.closable = true}) 
         body->scale(kFigureScale).pos(half->size().width / 2 + kFigureAt.x, kFigureAt.y);
         half->addChild(body);
     });
-    const auto power = root->child("panel_power");
-    power->child("power_pre")->visible(owned);
-    power->child("atlas_power")->visible(owned);
-    if (owned) {
-        power->child<DigitStrip>("atlas_power")->text(std::to_string(static_cast<std::int64_t>(pet.attrs().power())));
-        helper::unit::linkPower(power->child("power_pre"), power->child("atlas_power"));
-    }
-    power->child<Image>("img_name")->texture(fmt::format("icon/quality/hero_quality_bg_{}.png", row->quality()));
-    helper::logic::setQualityName(power->child<Text>("label_name"), row->name(), row->quality(),
-                                  {.level = owned ? std::optional<int>(pet.level()) : std::nullopt});
-    if (owned) {
-        for (int star = 1; star <= std::min(pet.star(), 5); ++star)
-            root->child<Image>(fmt::format("star{}", star))->texture("#ui/public/hex_star.png");
-    }
+    unit_sheet::showHeading(*root, {.name = row->name(),
+                                    .quality = row->quality(),
+                                    .level = owned ? std::optional(pet.level()) : std::nullopt,
+                                    .power = pet.attrs().power(),
+                                    .star = pet.star()});
     const auto view = PropertyView::replace(root->child("panel_detail"));
     fillDetail(*view, pet, row, owned);
 }
@@ -78,7 +60,7 @@ PetProperty::PetProperty(PetPropertyArgs args) : PopupLayer({.closable = true}) 
 void PetProperty::fillDetail(PropertyView& view, const LogicMsg_pb::PetInfo& pet, const PetRow& row, bool owned) {
     const auto tag = helper::logic::getQualityRichTag(row->quality());
     view.pushText(LANG("CARRIER_DESC"), {.marker = true});
-    view.pushText(LANG("PET_RANK", {{"tag", tag}, {"level", upper(row->aptitude())}}));
+    view.pushText(LANG("PET_RANK", {{"tag", tag}, {"level", unit_sheet::upper(row->aptitude())}}));
     view.pushText(
         LANG("PET_QUALITY", {{"tag", tag}, {"quality", LANG(fmt::format("QUALITY_NAME_{}", row->quality()))}}));
     view.pushText(row->desc());
@@ -96,15 +78,15 @@ void PetProperty::fillDetail(PropertyView& view, const LogicMsg_pb::PetInfo& pet
     if (owned) {
         view.pushText(LANG("BASE_ATTRS"), {.marker = true});
         const auto& attrs = pet.attrs();
-        view.pushSubText({{cell("j", "PHY_ATK", attrs.phy_atk()), kColumnSize},
-                          {cell("j", "ENG_ATK", attrs.eng_atk()), kColumnSize}});
-        view.pushSubText({{cell("j", "CRIT", attrs.crit()), kColumnSize}});
+        unit_sheet::pushPairs(view, "j",
+                              {{"PHY_ATK", attrs.phy_atk()}, {"ENG_ATK", attrs.eng_atk()}, {"CRIT", attrs.crit()}});
         view.pushSpace();
     }
     view.pushText(LANG("GROWTH"), {.marker = true});
-    view.pushSubText({{cell("r", "GROWTH_PHY_ATK", row->growth_p_atk()), kColumnSize},
-                      {cell("r", "GROWTH_ENG_ATK", row->growth_e_atk()), kColumnSize}});
-    view.pushSubText({{cell("r", "GROWTH_CRIT", row->growth_crit()), kColumnSize}});
+    unit_sheet::pushPairs(view, "r",
+                          {{"GROWTH_PHY_ATK", row->growth_p_atk()},
+                           {"GROWTH_ENG_ATK", row->growth_e_atk()},
+                           {"GROWTH_CRIT", row->growth_crit()}});
     view.pushSpace();
 }
 
