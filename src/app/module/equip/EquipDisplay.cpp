@@ -23,8 +23,7 @@ constexpr int kBandOfStars = 5;
 constexpr int kGoldenBand = 4;
 
 int qualityOf(const ItemInfo& piece) {
-    const auto row = csv<ItemRow>(piece.item_id());
-    return row ? row->quality() : 0;
+    return EquipRules::qualityOf(piece.item_id());
 }
 
 void add(CompareGroup& group, int type, double value, int lv, int kind) {
