@@ -30,6 +30,14 @@ std::string_view nameOf(RequestEnd end) {
     return "?";
 }
 
+void tell(int cmd) {
+    app().net().send(cmd);
+}
+
+void tell(int cmd, const google::protobuf::MessageLite& body) {
+    app().net().send(cmd, body);
+}
+
 RequestBase::RequestBase(Owner owner, int cmd, RequestOptions options)
     : owner(std::move(owner)), cmd(cmd), options(options) {}
 
@@ -90,7 +98,11 @@ void RequestBase::onPacket(const Reply& reply) {
     if (!reply.failed()) return answer(reply);
     last_error = reply.error;
     finish();
-    helper::msg::errorCheck(reply);
+    if (options.silent.empty()) {
+        helper::msg::errorCheck(reply);
+    } else {
+        log::info("request {} refused without a word ({}): {}", cmd, options.silent, helper::msg::errorMessage(reply));
+    }
     fail(RequestEnd::Refused);
 }
 

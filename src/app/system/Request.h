@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -36,7 +37,44 @@ struct RequestOptions {
     bool block = false;
     /// Without a reply for so long, the request ends; by default when the throttle stops waiting too.
     double time_out = 10;
+    /// Why a refusal may pass without a word, for a request whose refusal the player need not see; it is logged
+    /// with this reason. Left empty, a refusal shows the text of its error.
+    std::string_view silent;
 };
+
+template <class Body = void, class Context = std::monostate>
+class Request;
+
+/// What a pop-up holds to send through a request of the screen beneath it or of its feature's service: it may close
+/// as soon as it has sent, and the holder still hears the reply, the refusal or the time-out. False once the holder's
+/// request is gone, and then sending does nothing.
+template <class Body = void, class Context = std::monostate>
+class SendThrough {
+public:
+    SendThrough() = default;
+
+    bool send(const google::protobuf::MessageLite& body, Context context = {}, Ref<Widget> button = {}) const {
+        return *this && request->send(body, std::move(context), std::move(button));
+    }
+    bool send(Ref<Widget> button = {}) const requires std::is_same_v<Context, std::monostate> {
+        return *this && request->send(std::move(button));
+    }
+    /// Whether the holder's request still waits for the reply to the last one sent.
+    bool pending() const { return *this && request->pending(); }
+    explicit operator bool() const { return holder.alive(); }
+
+private:
+    friend class Request<Body, Context>;
+    explicit SendThrough(Request<Body, Context>* request) : holder(request), request(request) {}
+
+    Owner holder;
+    Request<Body, Context>* request = nullptr;
+};
+
+/// Tells the server what no screen waits on, such as a view that the player has left or a battle that has loaded.
+/// Whatever it answers goes to the listeners; a player's action or a question is a `Request`.
+void tell(int cmd);
+void tell(int cmd, const google::protobuf::MessageLite& body);
 
 /// What every `Request` shares: sending, watching and ending. See `Request`.
 class RequestBase : public Object {
@@ -126,9 +164,11 @@ void call(const Function& function, const Context& context, Args&&... args) {
 ///     void Missions::onClaim(const ConfigMsg_pb::MissionRewardList& rewards, const int& mission_id) { ... }
 ///
 /// `Body` is the reply's message, `void` for a reply without one, `Reply` for the packet itself; `Context` may be
-/// left out. The handlers run until the owner is removed or dies, and a request ends with its owner without a word.
-/// A member initialised in the class needs the message's header; one initialised in the constructor does not.
-template <class Body = void, class Context = std::monostate>
+/// left out. A pop-up that sends and may close before the reply comes sends through `through()` of a request held
+/// by the screen beneath it, which shows the outcome. The handlers run until the owner is removed or dies, and a
+/// request ends with its owner without a word. A member initialised in the class needs the message's header; one
+/// initialised in the constructor does not.
+template <class Body, class Context>
 class Request : public RequestBase {
 public:
     using OnReply = typename request_detail::Handlers<Body, Context>::Reply;
@@ -155,6 +195,9 @@ public:
     bool send(Ref<Widget> button = {}) requires std::is_same_v<Context, std::monostate> {
         return sendBytes({}, {}, std::move(button));
     }
+
+    /// A handle for a pop-up to send through this request; see `SendThrough`.
+    SendThrough<Body, Context> through() { return SendThrough<Body, Context>(this); }
 
     /// The context of the request that waits; null when none does.
     const Context* asked() const { return pending() ? &*context : nullptr; }

@@ -2,6 +2,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/system/ChannelDisplay.h"
+#include "app/system/Hear.h"
 #include "app/system/Request.h"
 #include "tests/support/kit/WebKitTest.h"
 
@@ -139,6 +140,61 @@ TEST_F(RequestTest, ARequestThatTimedOutCanBeSentAgainAtOnce) {
     wait(3.1);
     EXPECT_FALSE(asking.pending());
     EXPECT_TRUE(asking.send());
+}
+
+TEST_F(RequestTest, APopUpThatClosesLeavesItsOutcomeToTheHolder) {
+    struct PopUp : Layer {
+        explicit PopUp(SendThrough<LogicMsg_pb::NoticeInfoList, int> given) : through(std::move(given)) {
+            button = add<Button>();
+            button->size(100, 40);
+        }
+        SendThrough<LogicMsg_pb::NoticeInfoList, int> through;
+        Ref<Button> button;
+    };
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "answered");
+        screen->endings.clear();
+        sandbox.disturb(kAsked, {.refuse = refused ? GameError_pb::ERROR_LOGIC : 0, .delay = 1});
+        auto popup = make<PopUp>(screen->request.through());
+        scene->addChild(popup);
+        EXPECT_TRUE(popup->through.send(PROTO<Base_pb::Int32ID>(1), 4, popup->button));
+        EXPECT_FALSE(popup->button->touchable());
+        popup->removeFromParent();
+        popup = {};
+        wait(2);
+        EXPECT_EQ(screen->endings, (Endings{{refused ? RequestEnd::Refused : RequestEnd::Answered, 4}}));
+        if (refused) player.expectText("The server cannot do that");
+    }
+
+    // A handle whose holder has gone sends nothing.
+    SendThrough<> orphan;
+    {
+        Request<> gone{screen.get(), kAsked};
+        orphan = gone.through();
+        EXPECT_TRUE(orphan);
+    }
+    EXPECT_FALSE(orphan);
+    EXPECT_FALSE(orphan.send());
+}
+
+TEST_F(RequestTest, ASilentRefusalShowsNothingAndHearersTakeOnlyGoodReplies) {
+    int heard = 0;
+    int shown = 0;
+    const auto display = helper::msg::setErrorDisplay({.show = [&shown](const std::string&) { ++shown; }});
+    hear<LogicMsg_pb::NoticeInfoList>(kAsked, screen.get(), [&heard](const LogicMsg_pb::NoticeInfoList&) { ++heard; });
+    Request<> quiet{screen.get(), kAsked, {}, {.silent = "the list on screen stays as it was"}};
+    sandbox.disturb(kAsked, {.refuse = GameError_pb::ERROR_LOGIC});
+    quiet.send(PROTO<Base_pb::Int32ID>(1));
+    wait(1);
+    EXPECT_EQ(quiet.error(), GameError_pb::ERROR_LOGIC);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(shown, 0);
+
+    // Another screen's good reply reaches the hearer too.
+    screen->request.send(PROTO<Base_pb::Int32ID>(1), 2);
+    wait(1);
+    EXPECT_EQ(heard, 1);
+    helper::msg::setErrorDisplay(display);
 }
 
 }  // namespace

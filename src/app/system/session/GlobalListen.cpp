@@ -10,6 +10,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/ServerTime.h"
 #include "app/system/session/NetStatus.h"
 #include "app/system/session/pushes/Pushes.h"
 #include "engine/base/Runtime.h"
@@ -58,8 +59,7 @@ void GlobalListen::getServerTime() {
 }
 
 void GlobalListen::askServerTime() const {
-    app().net().send(GET_SERVER_TIME,
-                     PROTO<Base_pb::Int32ID>(static_cast<std::int32_t>(runtime().clock.wallSeconds())));
+    server_time::ask();
 }
 
 void GlobalListen::serverTimeResp(const Reply& reply) {
