@@ -42,7 +42,7 @@ std::string readFile(const Path& file) {
     return content;
 }
 
-void writeFileAtomically(const Path& file, std::string_view content, FileAccess access) {
+void writeFileAtomically(const Path& file, std::string_view content, FileAccess access, Durability durability) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     const Path draft = file.string() + ".new";
@@ -51,10 +51,19 @@ void writeFileAtomically(const Path& file, std::string_view content, FileAccess 
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     const File stream(descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb"));
-    const bool written = stream &&
-                         (content.empty() || std::fwrite(content.data(), content.size(), 1, stream.get()) == 1) &&
-                         std::fflush(stream.get()) == 0 && std::rename(draft.c_str(), file.c_str()) == 0;
+    const bool written =
+        stream && (content.empty() || std::fwrite(content.data(), content.size(), 1, stream.get()) == 1) &&
+        std::fflush(stream.get()) == 0 && (durability == Durability::Cached || ::fsync(descriptor) == 0) &&
+        std::rename(draft.c_str(), file.c_str()) == 0;
     if (!written) failOn(file, "written");
+    if (durability == Durability::Synced) syncFolder(file.parent_path());
+}
+
+void syncFolder(const Path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+    if (descriptor >= 0) ::close(descriptor);
+    if (!synced) failOn(folder, "synced");
 }
 
 Path setAside(const Path& file) {

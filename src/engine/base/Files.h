@@ -14,9 +14,16 @@ using Path = std::filesystem::path;
 std::string readFile(const Path& file);
 
 enum class FileAccess { Everyone, OwnerOnly };
+/// What a written file outlasts: a killed process always; a lost machine only when it is synced, which waits for the
+/// disk and so is for what a player would miss, such as saves and orders.
+enum class Durability { Cached, Synced };
 
 /// Replaces the file in one step, so that a crash leaves the old or the new content. Makes missing folders.
-void writeFileAtomically(const Path& file, std::string_view content, FileAccess access = FileAccess::Everyone);
+void writeFileAtomically(const Path& file, std::string_view content, FileAccess access = FileAccess::Everyone,
+                         Durability durability = Durability::Cached);
+
+/// Waits until the folder's entries, such as a file renamed into it or removed from it, are on the disk.
+void syncFolder(const Path& folder);
 
 /// Renames a damaged file to a free name beside it, and returns that name.
 Path setAside(const Path& file);

@@ -28,9 +28,9 @@ Storage::Storage(Path file) : file(std::move(file)) {
     }
 }
 
-void Storage::set(std::string_view key, Value value) {
+void Storage::set(std::string_view key, Value value, Durability durability) {
     values.insert_or_assign(std::string(key), std::move(value));
-    save();
+    save(durability);
 }
 
 void Storage::erase(std::string_view key) {
@@ -42,11 +42,11 @@ void Storage::load() {
     for (const auto& [key, value] : json.get_ref<const nlohmann::json::object_t&>()) values[key] = toValue(value);
 }
 
-void Storage::save() const {
+void Storage::save(Durability durability) const {
     auto json = nlohmann::json::object();
     for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    writeFileAtomically(file, json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace),
-                        FileAccess::OwnerOnly);
+    writeFileAtomically(file, json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace), FileAccess::OwnerOnly,
+                        durability);
 }
 
 }  // namespace engine

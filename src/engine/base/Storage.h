@@ -27,13 +27,14 @@ public:
         return std::get<T>(entry->second);
     }
 
-    /// Throws when the file cannot be written; the value then lasts for this run only.
-    void set(std::string_view key, Value value);
+    /// Throws when the file cannot be written; the value then lasts for this run only. A synced value outlasts a lost
+    /// machine too, at the cost of waiting for the disk.
+    void set(std::string_view key, Value value, Durability durability = Durability::Cached);
     void erase(std::string_view key);
 
 private:
     void load();
-    void save() const;
+    void save(Durability durability = Durability::Cached) const;
 
     Path file;
     std::map<std::string, Value, std::less<>> values;

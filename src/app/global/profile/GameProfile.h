@@ -56,9 +56,9 @@ public:
     /// The guest account has been bound to an account of the publisher kit.
     bool getAccountBound() const { return read("account-bound", false); }
     void setAccountBound(bool bound) { storage.set("account-bound", bound); }
-    /// The order manager's undelivered orders.
+    /// The order manager's undelivered orders, paid for and so synced to the disk.
     std::string getUndealOrders() const { return text("undeal-orders"); }
-    void setUndealOrders(const std::string& orders) { storage.set("undeal-orders", orders); }
+    void setUndealOrders(const std::string& orders) { storage.set("undeal-orders", orders, Durability::Synced); }
 
     /// The version of the installed resource update; formatted, as the web service wants it.
     std::string getUpdateVersion(bool formatted = false) const;
@@ -77,7 +77,7 @@ private:
         return storage.get<T>(key).value_or(fallback);
     }
     std::string text(std::string_view key) const { return read<std::string>(key, ""); }
-    /// The stored text, as entries between ";" of fields between ",".
+    /// The stored text, as entries between ";" of fields between ",", with the codes for those signs undone.
     std::vector<std::vector<std::string>> getFormatField(std::string_view key) const;
 
     Storage& storage = runtime().storage;
