@@ -1,6 +1,31 @@
 #include "sandbox/core/Records.h"
 
 namespace sandbox {
+namespace {
+
+using Kinds = std::map<std::string, const Message& (*)(), std::less<>>;
+
+// Records are declared before `main`, in any order, so the table is made on first use.
+Kinds& kinds() {
+    static Kinds table;
+    return table;
+}
+
+}  // namespace
+
+void noteRecordKind(std::string_view name, const Message& (*prototype)()) {
+    kinds().try_emplace(std::string(name), prototype);
+}
+
+const std::string* undecodableRecord(const Saved& saved) {
+    for (const auto& [name, bytes] : saved) {
+        const auto kind = kinds().find(name);
+        if (kind == kinds().end()) continue;
+        const std::unique_ptr<Message> content(kind->second().New());
+        if (!content->ParseFromString(bytes)) return &name;
+    }
+    return nullptr;
+}
 
 bool Records::changed() const {
     return std::any_of(copies.begin(), copies.end(),

@@ -9,15 +9,25 @@
 
 namespace sandbox {
 
-/// The name under which a message is kept. A feature declares its own:
-/// `constexpr Record<TowerState> kTower{"tower"};`
-template <class Content>
-struct Record {
-    std::string_view name;
-};
-
 /// Serialised records by name.
 using Saved = std::map<std::string, std::string, std::less<>>;
+
+/// Notes the message that a record's name is read as; `Record` does it.
+void noteRecordKind(std::string_view name, const Message& (*prototype)());
+/// The name of the first record that does not decode as the message it is read as, or null. Records that no part of
+/// the program reads are left as they are.
+const std::string* undecodableRecord(const Saved& saved);
+
+/// The name under which a message is kept. A feature declares its own, which a saved file is then checked against
+/// when it is loaded: `const Record<TowerState> kTower{"tower"};`
+template <class Content>
+struct Record {
+    explicit Record(std::string_view name) : name(name) {
+        noteRecordKind(name, []() -> const Message& { return Content::default_instance(); });
+    }
+
+    std::string_view name;
+};
 
 /// Working copies of saved records, each made on first use. A record that was never saved is empty.
 class Records {

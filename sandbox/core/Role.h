@@ -8,39 +8,39 @@
 
 #include "sandbox/core/Records.h"
 #include "sandbox/core/Refusal.h"
+#include "sandbox/core/State.pb.h"
 
 namespace sandbox {
 
-class RoleLedger;
 class World;
 
 // The records that the client holds a copy of. What a request changes in them is pushed before its reply.
-inline constexpr Record<PlayerInfo> kPlayer{"player"};
-inline constexpr Record<PlayerFlag> kFlags{"flags"};
+inline const Record<PlayerInfo> kPlayer{"player"};
+inline const Record<PlayerFlag> kFlags{"flags"};
 /// The stacks of all pages.
-inline constexpr Record<ItemInfoList> kItems{"items"};
-inline constexpr Record<MercenaryInfoList> kHeroes{"heroes"};
-inline constexpr Record<GunInfoList> kGuns{"guns"};
-inline constexpr Record<CarrierInfoList> kCarriers{"carriers"};
-inline constexpr Record<PetInfoList> kPets{"pets"};
-inline constexpr Record<BattleHerosList> kLineUps{"line_ups"};
-inline constexpr Record<MapBattleScoreList> kStages{"stages"};
-inline constexpr Record<MissionInfoList> kMissions{"missions"};
-inline constexpr Record<MedalInfoList> kMedals{"medals"};
-inline constexpr Record<LeagueMemberInfo> kMembership{"membership"};
+inline const Record<ItemInfoList> kItems{"items"};
+inline const Record<MercenaryInfoList> kHeroes{"heroes"};
+inline const Record<GunInfoList> kGuns{"guns"};
+inline const Record<CarrierInfoList> kCarriers{"carriers"};
+inline const Record<PetInfoList> kPets{"pets"};
+inline const Record<BattleHerosList> kLineUps{"line_ups"};
+inline const Record<MapBattleScoreList> kStages{"stages"};
+inline const Record<MissionInfoList> kMissions{"missions"};
+inline const Record<MedalInfoList> kMedals{"medals"};
+inline const Record<LeagueMemberInfo> kMembership{"membership"};
 
 // Records that the client asks for once, after the login. The features that change them send their own pushes.
-inline constexpr Record<SkillInfoList> kSkills{"skills"};
-inline constexpr Record<FashionInfoList> kFashions{"fashions"};
-inline constexpr Record<Int32Array> kFinishedMissions{"finished_missions"};
-inline constexpr Record<NotifyInfoList> kNotifications{"notifications"};
-inline constexpr Record<PromotionList> kPromotions{"promotions"};
-inline constexpr Record<FriendInfoList> kFriends{"friends"};
+inline const Record<SkillInfoList> kSkills{"skills"};
+inline const Record<FashionInfoList> kFashions{"fashions"};
+inline const Record<Int32Array> kFinishedMissions{"finished_missions"};
+inline const Record<NotifyInfoList> kNotifications{"notifications"};
+inline const Record<PromotionList> kPromotions{"promotions"};
+inline const Record<FriendInfoList> kFriends{"friends"};
 /// The city asks for it at each entry, once the player has a factory.
-inline constexpr Record<FactoryInfo> kFactory{"factory"};
+inline const Record<FactoryInfo> kFactory{"factory"};
 
 /// What the core notes about a role, unseen by the client.
-inline constexpr Record<RoleLedger> kLedger{"ledger"};
+inline const Record<RoleLedger> kLedger{"ledger"};
 
 /// Something that a role has done, for the missions and events that count it.
 struct Deed {

@@ -93,12 +93,13 @@ void World::commit() {
         role.pushes.insert(role.pushes.end(), own_pushes.begin(), own_pushes.end());
     }
 
-    // Nothing is announced until everything is on disk. Roles go first: a crash in between may repeat a shared
-    // step, but never loses what a player was given.
+    // Nothing is announced until everything is on disk, as one change.
+    Store::Change change;
     for (auto& [account, role] : roles) {
-        if (role.changed()) realm.store.saveAccount(account, role.snapshot());
+        if (role.changed()) change.accounts.emplace(account, role.snapshot());
     }
-    if (changed()) realm.store.saveShared(snapshot());
+    if (changed()) change.shared = snapshot();
+    realm.store.save(std::move(change));
 
     for (auto& [account, role] : roles) {
         for (const auto& push : role.pushes) realm.on_push.emit(account, push);

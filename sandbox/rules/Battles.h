@@ -8,7 +8,7 @@
 
 namespace sandbox {
 
-inline constexpr Record<Battle> kBattle{"battle"};
+inline const Record<Battle> kBattle{"battle"};
 
 /// Refuses unless the role may win the stage now: it is open, and level, energy and today's runs suffice.
 void checkStage(Role& role, int stage_id);

@@ -9,7 +9,7 @@ namespace sandbox {
 namespace {
 
 // Orders are kept with their buyer, so that the delivery and its mark are saved in one step.
-constexpr Record<Orders> kOrders{"orders"};
+const Record<Orders> kOrders{"orders"};
 
 void grantDiamonds(Role& role, const RechargeRow& product) {
     const bool doubled = product->first_double() == 1 && !hasBought(role, product->recharge_id());

@@ -17,8 +17,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr Record<Registrations> kRegistrations{"registrations"};
-constexpr Record<Voices> kVoices{"voices"};
+const Record<Registrations> kRegistrations{"registrations"};
+const Record<Voices> kVoices{"voices"};
 constexpr std::string_view kVoiceFolder = "/voices/";
 constexpr std::string_view kVoiceEnding = ".wav";
 /// A recording is a few seconds; this is a minute of the recorder's sound.

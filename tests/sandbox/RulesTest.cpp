@@ -67,7 +67,7 @@ TEST_F(RulesTest, AStackThatChangesMoreThanItsCountIsRemovedAndAddedAgain) {
 }
 
 TEST_F(RulesTest, ARefusalAMistakeOrAFailedSaveLeavesNoTrace) {
-    constexpr Record<Int32Value> kShared{"trial"};
+    const Record<Int32Value> kShared{"trial"};
     const auto draft = sandbox.dataFolder() / "accounts/ann.save.new/in-the-way";
     const std::pair<std::function<void(Role&)>, int> endings[] = {
         {[](Role& role) { pay(role, REWARD_TYPE_MONEY, 1LL << 40); }, ERROR_MONEY_NOT_ENOUGH},
@@ -106,7 +106,7 @@ TEST_F(RulesTest, ErrorsBringTheirTextAndAnUnknownCommandIsOne) {
 }
 
 TEST_F(RulesTest, OneFeatureHearsWhatAnotherDoesInTheSameStep) {
-    constexpr Record<Int32Value> kSpent{"spent"};
+    const Record<Int32Value> kSpent{"spent"};
     auto& rules = sandbox.rules();
     rules.on_login.push_back([](Role& role) { pay(role, REWARD_TYPE_POINT, 7); });
     rules.on_deed.push_back([&](Role& role, const Deed& deed) {

@@ -20,8 +20,8 @@ namespace {
 
 using namespace korvane;
 
-constexpr Record<ArenaLog> kArenaLog{"arena_log"};
-constexpr Record<LadderFight> kLadderFight{"ladder_fight"};
+const Record<ArenaLog> kArenaLog{"arena_log"};
+const Record<LadderFight> kLadderFight{"ladder_fight"};
 
 /// The ground that every ladder fight is fought on.
 constexpr int kLadderGround = 8001;

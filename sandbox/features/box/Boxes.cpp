@@ -9,7 +9,7 @@
 namespace sandbox {
 namespace {
 
-constexpr Record<ScoreBox> kScoreBox{"score_box"};
+const Record<ScoreBox> kScoreBox{"score_box"};
 
 constexpr int kDay = 24 * 60 * 60;
 

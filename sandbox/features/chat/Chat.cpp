@@ -11,7 +11,7 @@
 namespace sandbox {
 namespace {
 
-constexpr Record<ChatTimes> kChatTimes{"chat_times"};
+const Record<ChatTimes> kChatTimes{"chat_times"};
 
 /// The bot that answers on the open channels, and after how long.
 constexpr int kTalker = 4;

@@ -13,7 +13,7 @@ constexpr int kMorningChance = 10;
 constexpr int kChanceStep = 2;
 constexpr int kDiamondsPerFind = 2;
 
-constexpr Record<Int32Value> kPresentsToday{"city_presents"};
+const Record<Int32Value> kPresentsToday{"city_presents"};
 constexpr int kPresentsPerDay = 5;
 constexpr int kCoinsPerPresent = 2000;
 

@@ -13,7 +13,7 @@ using korvane::canGiveEnergy;
 using korvane::canTakeEnergy;
 
 /// The requests that a role has received and not answered.
-constexpr Record<FriendApplyInfoList> kApplies{"friend_applies"};
+const Record<FriendApplyInfoList> kApplies{"friend_applies"};
 
 /// A role takes no more requests than this at a time.
 constexpr int kMostApplies = 30;

@@ -9,8 +9,8 @@
 namespace sandbox {
 namespace {
 
-constexpr Record<HonorQueue> kHonorQueue{"honor_queue"};
-constexpr Record<HonorHall> kHonorHall{"honor_hall"};
+const Record<HonorQueue> kHonorQueue{"honor_queue"};
+const Record<HonorHall> kHonorHall{"honor_hall"};
 
 /// Every honour fight is fought on this ground.
 constexpr int kHonorGround = 8003;

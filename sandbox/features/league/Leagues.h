@@ -5,7 +5,7 @@
 
 namespace sandbox {
 
-inline constexpr Record<Leagues> kLeagues{"leagues"};
+inline const Record<Leagues> kLeagues{"leagues"};
 
 /// The world's guilds. The first call founds a few that bots head, with ids above 2^53 as a live server's are.
 Leagues& guildsOf(World& world);

@@ -6,6 +6,6 @@
 namespace sandbox {
 
 /// A role's number, best number and points in the week's lottery.
-inline constexpr Record<Lottery> kLottery{"lottery"};
+inline const Record<Lottery> kLottery{"lottery"};
 
 }  // namespace sandbox

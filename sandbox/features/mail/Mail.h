@@ -11,7 +11,7 @@ namespace sandbox {
 class Role;
 
 /// Each role's mails, as `REWARDS_QUERY` gives them. A test may empty it.
-inline constexpr Record<RewardQueryList> kMailBox{"mail_box"};
+inline const Record<RewardQueryList> kMailBox{"mail_box"};
 
 /// A mail as the game sends it. Title and description are markup.
 struct Mail {

@@ -8,8 +8,8 @@
 namespace sandbox {
 namespace {
 
-constexpr Record<Int32Array> kAnnounced{"activities"};
-constexpr Record<Int32IDValueArray> kExceptions{"activity_exceptions"};
+const Record<Int32Array> kAnnounced{"activities"};
+const Record<Int32IDValueArray> kExceptions{"activity_exceptions"};
 
 struct Opening {
     ActivityType activity;

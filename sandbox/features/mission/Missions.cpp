@@ -10,7 +10,7 @@ namespace sandbox {
 namespace {
 
 /// For each mission that repeats, the round in which the role was last given it.
-constexpr Record<Int32IDValueArray> kRounds{"mission_rounds"};
+const Record<Int32IDValueArray> kRounds{"mission_rounds"};
 
 /// The highest value that `measure` gives for any entry of a list.
 template <class List, class Measure>

@@ -7,7 +7,7 @@
 namespace sandbox {
 namespace {
 
-constexpr Record<NoticeInfoList> kNotices{"notices"};
+const Record<NoticeInfoList> kNotices{"notices"};
 
 struct Notice {
     Words title;

@@ -7,9 +7,9 @@
 namespace sandbox {
 
 /// The three fight slots, as the player last set them.
-inline constexpr Record<Int64Array> kBattlePets{"battle_pets"};
+inline const Record<Int64Array> kBattlePets{"battle_pets"};
 /// The adventures not yet collected.
-inline constexpr Record<AdventureInfoEventList> kAdventures{"adventures"};
+inline const Record<AdventureInfoEventList> kAdventures{"adventures"};
 
 /// The power of the role's pets of those ids; 0 for an id that it lacks.
 int powerOf(Role& role, const std::vector<std::int64_t>& pet_ids);

@@ -16,8 +16,8 @@ constexpr int kBoardLength = 50;
 constexpr int kCoinsForALike = 1000;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-constexpr Record<Likes> kLikes{"likes"};
-constexpr Record<GuildDeeds> kGuildDeeds{"guild_deeds"};
+const Record<Likes> kLikes{"likes"};
+const Record<GuildDeeds> kGuildDeeds{"guild_deeds"};
 
 struct Board {
     TopTenTypes type;

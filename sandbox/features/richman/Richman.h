@@ -6,6 +6,6 @@
 namespace sandbox {
 
 /// A role's dice board: the bosses' hearts and the lucky box's pick under way.
-inline constexpr Record<DiceBoard> kBoard{"dice_board"};
+inline const Record<DiceBoard> kBoard{"dice_board"};
 
 }  // namespace sandbox

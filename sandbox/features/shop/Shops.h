@@ -6,6 +6,6 @@
 namespace sandbox {
 
 /// What each shop offers the role until its next renewal. A test may change the goods.
-inline constexpr Record<ShopOffers> kOffers{"shop_offers"};
+inline const Record<ShopOffers> kOffers{"shop_offers"};
 
 }  // namespace sandbox

@@ -14,9 +14,9 @@
 namespace sandbox {
 namespace {
 
-constexpr Record<TourEvening> kEvening{"tour_evening"};
-constexpr Record<TourPast> kPast{"tour_past"};
-constexpr Record<TourEntry> kEntry{"tour_entry"};
+const Record<TourEvening> kEvening{"tour_evening"};
+const Record<TourPast> kPast{"tour_past"};
+const Record<TourEntry> kEntry{"tour_entry"};
 
 /// The row of `activities` whose hours the tournament keeps.
 constexpr int kHoursRow = 5;

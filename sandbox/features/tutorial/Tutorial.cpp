@@ -5,7 +5,7 @@
 namespace sandbox {
 namespace {
 
-constexpr Record<GuideStatusList> kGuides{"guides"};
+const Record<GuideStatusList> kGuides{"guides"};
 constexpr int kEnded = 2;
 /// Badges and features wait for steps whether or not the table has a row for them.
 constexpr std::pair<int, int> kStepRanges[] = {{101, 180}, {201, 202}, {300, 322}};

@@ -19,7 +19,7 @@ namespace {
 using sandbox::Role;
 
 constexpr auto kAccount = "ann";
-constexpr sandbox::Record<LogicMsg_pb::GuideStatusList> kGuides{"guides"};
+const sandbox::Record<LogicMsg_pb::GuideStatusList> kGuides{"guides"};
 constexpr int kEnded = 2;
 constexpr int kExperienceBook = 4000;
 constexpr int kCarrierEnergy = 100000;
