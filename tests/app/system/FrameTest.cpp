@@ -104,6 +104,15 @@ TEST_F(FrameTest, TheProfileKeepsEachZoneOnceForEachAccount) {
     EXPECT_THAT(profile.getLoginZoneList("a"), ElementsAre(LoginZone{9, "Nine", 1}, LoginZone{7, "Sieben", 3}));
     EXPECT_THAT(profile.getLoginZoneList("b"), ElementsAre(LoginZone{7, "Sieben", 3}));
 
+    // Any name comes back as it went in, and once for each account and zone, beside entries stored before.
+    for (const auto& name : {"a,b;c|_", "100%", "%2C;", ","}) {
+        profile.addLoginZone(name, {5, "Frost, Keep;", 1});
+        profile.addLoginZone(name, {5, "Frost, Keep;", 1});
+        EXPECT_THAT(profile.getLoginZoneList(name), ElementsAre(LoginZone{5, "Frost, Keep;", 1})) << name;
+    }
+    EXPECT_THAT(profile.getLoginZoneList("a"), ElementsAre(LoginZone{9, "Nine", 1}, LoginZone{7, "Sieben", 3}));
+    EXPECT_EQ(profile.getLoginZoneList().size(), 7u);
+
     for (const auto& [stored, sent] : {std::pair{"", "20171121.001.0"}, {"123", "20171121.001.123"}, {"2.1", "2.1"}}) {
         profile.setUpdateVersion(stored);
         EXPECT_EQ(profile.getUpdateVersion(true), sent);

@@ -16,6 +16,44 @@ int numberIn(const std::string& field) {
     return parseNumber<int>(field).value_or(0);
 }
 
+// The stored text stays readable: only the separators, and the sign that marks them, are written as codes, so that
+// any account or zone name comes back as it went in. Entries written before hold no codes and read as they are.
+constexpr std::pair<char, std::string_view> kCodes[] = {{'%', "%25"}, {',', "%2C"}, {';', "%3B"}};
+
+std::string escaped(std::string_view field) {
+    std::string result;
+    for (const char c : field) {
+        const auto code = std::ranges::find(kCodes, c, &std::pair<char, std::string_view>::first);
+        if (code == std::end(kCodes)) {
+            result += c;
+        } else {
+            result += code->second;
+        }
+    }
+    return result;
+}
+
+std::string unescaped(std::string_view field) {
+    std::string result;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const auto code =
+            std::ranges::find_if(kCodes, [&](const auto& each) { return field.substr(i).starts_with(each.second); });
+        if (code == std::end(kCodes)) {
+            result += field[i];
+        } else {
+            result += code->first;
+            i += 2;
+        }
+    }
+    return result;
+}
+
+std::string joined(const std::vector<std::string>& fields) {
+    std::vector<std::string> coded;
+    for (const auto& field : fields) coded.push_back(escaped(field));
+    return fmt::format("{}", fmt::join(coded, ","));
+}
+
 }  // namespace
 
 std::string GameProfile::getUpdateVersion(bool formatted) const {
@@ -25,11 +63,12 @@ std::string GameProfile::getUpdateVersion(bool formatted) const {
 }
 
 void GameProfile::addLoginZone(std::string_view account, const LoginZone& zone) {
-    auto list = fmt::format("{},{},{},{}", account, zone.zone_id, zone.zone_name, zone.status);
+    auto list =
+        joined({std::string(account), std::to_string(zone.zone_id), zone.zone_name, std::to_string(zone.status)});
     for (const auto& fields : getFormatField(kZoneListKey)) {
         if (fields.size() != kZoneFields) continue;
         if (fields[kAccount] == account && numberIn(fields[kZoneId]) == zone.zone_id) continue;
-        list += fmt::format(";{}", fmt::join(fields, ","));
+        list += ";" + joined(fields);
     }
     storage.set(kZoneListKey, list);
 }
@@ -45,7 +84,7 @@ void GameProfile::renameLoginZones(const std::vector<LoginZone>& named) {
                 fields[kStatus] = std::to_string(fresh->status);
             }
         }
-        entries.push_back(fmt::format("{}", fmt::join(fields, ",")));
+        entries.push_back(joined(fields));
     }
     storage.set(kZoneListKey, fmt::format("{}", fmt::join(entries, ";")));
 }
@@ -63,8 +102,8 @@ std::vector<std::vector<std::string>> GameProfile::getFormatField(std::string_vi
     const auto stored = text(key);
     std::vector<std::vector<std::string>> entries;
     for (const auto entry : split(stored, ';')) {
-        const auto fields = split(entry, ',');
-        entries.emplace_back(fields.begin(), fields.end());
+        auto& fields = entries.emplace_back();
+        for (const auto field : split(entry, ',')) fields.push_back(unescaped(field));
     }
     return entries;
 }
