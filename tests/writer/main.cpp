@@ -1,5 +1,7 @@
 // What scripts/kill-check kills, or has write to the sandbox that it kills. It prints the number of the last write
 // that it finds stored, and then counts on: each further number is printed once its write has been acknowledged.
+// With --records it keeps a sandbox of its own, whose every write changes each kind of record at once, in two roles
+// and in what they share, and it finds stored only a number that all of them agree on.
 
 #include <cstdio>
 #include <optional>
@@ -12,6 +14,12 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "client/Client.h"
+#include "sandbox/Feature.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/features/league/Leagues.h"
+#include "sandbox/features/mail/Mail.h"
+#include "sandbox/features/shop/Shops.h"
+#include "sandbox/rules/Roles.h"
 #include "tests/support/net/Polling.h"
 
 using namespace korvane;
@@ -82,13 +90,126 @@ void writeInTheSandbox(int port) {
     }
 }
 
+using LogicMsg_pb::FriendInfo;
+using LogicMsg_pb::ItemInfo;
+using LogicMsg_pb::LeagueInfo;
+
+/// Where each write leaves its number: the bag, a hero, the mail, both sides of a friendship, a shop's stock, the
+/// ladder's ranks and the boards' scores of both roles, and a guild.
+class Marks {
+public:
+    explicit Marks(sandbox::Role& veteran) : veteran(veteran), cadet(veteran.world.role(sandbox::kCadet)) {}
+
+    /// The number that every mark holds, or a failure that names the marks that disagree; 0 before the first write.
+    int found() {
+        if (std::ranges::find(veteran.items(), kMarkId, &ItemInfo::id) == veteran.items().end()) return 0;
+        const std::pair<std::string_view, std::int64_t> marks[] = {
+            {"bag", stack().item_num()},
+            {"hero", veteran.heroes()[0].exp()},
+            {"mail", mail().reward_time()},
+            {"veteran's friend", friendOf(veteran, cadet).add_time()},
+            {"cadet's friend", friendOf(cadet, veteran).add_time()},
+            {"shop stock", offer().max_buy()},
+            {"veteran's rank", veteran.player().rank() / 2},
+            {"cadet's rank", (cadet.player().rank() - 1) / 2},
+            {"gifts sent", veteran.player().gift_send_score()},
+            {"gifts received", cadet.player().gift_recv_score()},
+            {"guild", guild().exp()},
+        };
+        for (const auto& [name, number] : marks) {
+            if (number != marks[0].second) {
+                fail("the marks disagree: the {} holds {}, the {} {}", marks[0].first, marks[0].second, name, number);
+            }
+        }
+        return static_cast<int>(marks[0].second);
+    }
+
+    void write(int number) {
+        stack().set_item_num(number);
+        veteran.heroes()[0].set_exp(number);
+        mail().set_reward_time(number);
+        friendOf(veteran, cadet).set_add_time(number);
+        friendOf(cadet, veteran).set_add_time(number);
+        offer().set_max_buy(number);
+        // Two ranks that no other role holds, far below the bots.
+        veteran.player().set_rank(2 * number);
+        cadet.player().set_rank(2 * number + 1);
+        veteran.player().set_gift_send_score(number);
+        cadet.player().set_gift_recv_score(number);
+        guild().set_exp(number);
+    }
+
+private:
+    static constexpr std::int64_t kMarkId = 999'000'001;
+
+    template <class List, class Predicate>
+    static auto& entry(List& list, Predicate matches) {
+        const auto found = std::find_if(list.begin(), list.end(), matches);
+        return found == list.end() ? *list.Add() : *found;
+    }
+
+    ItemInfo& stack() {
+        auto& found = entry(veteran.items(), [](const ItemInfo& item) { return item.id() == kMarkId; });
+        found.set_id(kMarkId);
+        found.set_item_id(1001);
+        return found;
+    }
+    ConfigMsg_pb::MissionRewardList& mail() {
+        auto& found = entry(*veteran.get(sandbox::kMailBox).mutable_list(),
+                            [](const ConfigMsg_pb::MissionRewardList& mail) { return mail.sender() == "writer"; });
+        found.set_sender("writer");
+        return found;
+    }
+    static FriendInfo& friendOf(sandbox::Role& role, sandbox::Role& other) {
+        auto& list = *role.get(sandbox::kFriends).mutable_list();
+        const auto found = std::ranges::find(list, other.player().account_id(), &FriendInfo::target_id);
+        auto& info = found == list.end() ? *list.Add() : *found;
+        info.set_target_id(other.player().account_id());
+        return info;
+    }
+    ConfigMsg_pb::ConfigShop& offer() {
+        auto& shops = *veteran.get(sandbox::kOffers).mutable_shops();
+        auto& shop = shops.empty() ? *shops.Add() : shops[0];
+        return shop.list().empty() ? *shop.add_list() : *shop.mutable_list(0);
+    }
+    LeagueInfo& guild() {
+        auto& found = entry(*veteran.world.get(sandbox::kLeagues).mutable_list(),
+                            [](const LeagueInfo& league) { return league.league_id() == kMarkId; });
+        found.set_league_id(kMarkId);
+        return found;
+    }
+
+    sandbox::Role& veteran;
+    sandbox::Role& cadet;
+};
+
+/// Each write is one request that sets every mark to its number.
+void writeRecords(const Path& folder) {
+    const SystemClock clock;
+    sandbox::Sandbox sandbox(clock, {.data_folder = folder, .settings = Settings::load()});
+    int found = 0;
+    sandbox.edit(sandbox::kVeteran, [&](sandbox::Role& veteran) { found = Marks(veteran).found(); });
+    announce(found);
+    for (int number = found + 1; number <= found + kMostWrites; ++number) {
+        sandbox.edit(sandbox::kVeteran, [&](sandbox::Role& veteran) { Marks(veteran).write(number); });
+        announce(number);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 2 && argc != 3) fail("usage: korvane-writer DATA_FOLDER [GAME_PORT]");
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 2 && arguments[0] == "--records") {
+        writeRecords(argv[2]);
+        return EXIT_SUCCESS;
+    }
+    if (arguments.size() != 1 && arguments.size() != 2) {
+        fail("usage: korvane-writer DATA_FOLDER [GAME_PORT], or korvane-writer --records SANDBOX_FOLDER");
+    }
     const SystemClock clock;
     const Client client(Settings::load(), {clock, TimeZone::fixed(0), 1, {960, 640}, argv[1]});
-    argc == 2 ? writeOnTheDevice() : writeInTheSandbox(std::stoi(argv[2]));
+    arguments.size() == 1 ? writeOnTheDevice() : writeInTheSandbox(std::stoi(argv[2]));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
