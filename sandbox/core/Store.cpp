@@ -97,20 +97,18 @@ Store::Store(Path data_folder) : folder(std::move(data_folder)) {
 void Store::save(Change change) {
     settle();
     struct Write {
+        std::string account;  // empty for the shared file
         Path file;
         std::string content;
         /// What the file held, to be put back when the change cannot be finished; null for no file.
-        std::optional<std::string> before;
+        std::shared_ptr<const Saved> before;
     };
     std::vector<Write> writes;
-    const auto add = [&](Path file, const Saved& records, const std::shared_ptr<const Saved>& old) {
-        writes.push_back({std::move(file), encode(records), old ? std::optional(encode(*old)) : std::nullopt});
-    };
     for (const auto& [account, records] : change.accounts) {
         const auto old = roles.find(account);
-        add(accountFile(account), records, old == roles.end() ? nullptr : old->second);
+        writes.push_back({account, accountFile(account), encode(records), old == roles.end() ? nullptr : old->second});
     }
-    if (change.shared) add(folder / kSharedFile, *change.shared, world);
+    if (change.shared) writes.push_back({"", folder / kSharedFile, encode(*change.shared), world});
     if (writes.empty()) return;
 
     const auto keep = [&] {
@@ -125,8 +123,13 @@ void Store::save(Change change) {
     }
 
     Journal journal;
-    for (const auto& [account, records] : change.accounts) (*journal.mutable_accounts())[account] = encode(records);
-    if (change.shared) journal.set_shared(encode(*change.shared));
+    for (const auto& each : writes) {
+        if (each.account.empty()) {
+            journal.set_shared(each.content);
+        } else {
+            (*journal.mutable_accounts())[each.account] = each.content;
+        }
+    }
     write(journalFile(), withDigest(journal.SerializeAsString()));
     std::size_t written = 0;
     try {
@@ -137,16 +140,15 @@ void Store::save(Change change) {
         try {
             for (std::size_t i = 0; i < written; ++i) {
                 if (writes[i].before) {
-                    write(writes[i].file, *writes[i].before);
+                    write(writes[i].file, encode(*writes[i].before));
                 } else {
-                    std::filesystem::remove(writes[i].file);
+                    fs::remove(writes[i].file);
                     syncFolder(writes[i].file.parent_path());
                 }
             }
             removeJournal();
         } catch (...) {
-            for (std::size_t i = written; i < writes.size(); ++i)
-                unwritten.emplace_back(writes[i].file, writes[i].content);
+            for (auto& each : writes) unwritten.emplace_back(std::move(each.file), std::move(each.content));
             keep();
         }
         throw;
