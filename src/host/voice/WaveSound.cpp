@@ -15,6 +15,11 @@ constexpr double kLoudness = 6000;
 /// The tone swells and fades over this part of a second at both ends, so that it does not click.
 constexpr double kRamp = 0.05;
 constexpr int kMillisecondsInASecond = 1000;
+constexpr std::uint64_t kFormatSize = 16;
+constexpr std::uint32_t kMostChannels = 8;
+constexpr std::uint32_t kMostBits = 32;
+constexpr std::uint32_t kLowestRate = 1000;
+constexpr std::uint32_t kHighestRate = 192'000;
 
 void put(std::string& bytes, std::uint32_t value, int size) {
     for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -57,16 +62,27 @@ std::string tone(int milliseconds) {
 std::optional<int> milliseconds(std::string_view file) {
     if (file.size() < kHeaderSize || file.substr(0, 4) != "RIFF" || file.substr(8, 8) != "WAVEfmt ")
         return std::nullopt;
-    if (get(file, 20, 2) != 1) return std::nullopt;
-    const auto byte_rate = get(file, 28, 4);
+    // Sizes are added in 64 bits: a chunk that claims nearly 4 GB must not wrap round to where it began.
+    const std::uint64_t format_size = get(file, 16, 4);
+    if (format_size < kFormatSize || 20 + format_size > file.size()) return std::nullopt;
+    const auto channels = get(file, 22, 2);
+    const auto rate = get(file, 24, 4);
+    const auto frame = get(file, 32, 2);
+    const auto bits = get(file, 34, 2);
+    const bool readable = get(file, 20, 2) == 1 && channels >= 1 && channels <= kMostChannels && bits % 8 == 0 &&
+                          bits >= 8 && bits <= kMostBits && frame == channels * bits / 8 && rate >= kLowestRate &&
+                          rate <= kHighestRate && get(file, 28, 4) == rate * frame;
+    if (!readable) return std::nullopt;
     // The chunks after the format may be others than the data.
-    for (std::size_t at = 12 + 8 + get(file, 16, 4); at + 8 <= file.size();) {
-        const auto size = get(file, at + 4, 4);
+    for (std::uint64_t at = 20 + format_size + (format_size & 1); at + 8 <= file.size();) {
+        const std::uint64_t size = get(file, at + 4, 4);
+        const auto rest = file.size() - at - 8;
         if (file.substr(at, 4) == "data") {
-            if (byte_rate == 0) return std::nullopt;
-            const auto present = std::min<std::uint64_t>(size, file.size() - at - 8);
-            return static_cast<int>(present * kMillisecondsInASecond / byte_rate);
+            // A file cut short plays what it holds.
+            const auto frames = std::min(size, rest) / frame;
+            return static_cast<int>(std::min<std::uint64_t>(frames * kMillisecondsInASecond / rate, kLongestVoice));
         }
+        if (size > rest) return std::nullopt;
         at += 8 + size + (size & 1);
     }
     return std::nullopt;

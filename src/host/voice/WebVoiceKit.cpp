@@ -19,8 +19,6 @@ namespace {
 constexpr std::string_view kUploadPath = "/api/v1/voice/upload";
 constexpr std::string_view kVoiceFolder = "/voices/";
 constexpr std::string_view kVoiceEnding = ".wav";
-/// Longer holds are cut: the service keeps no more than a minute.
-constexpr int kLongestRecording = 60'000;
 constexpr double kMillisecondsInASecond = 1000;
 
 Path voiceFolder() {
@@ -44,8 +42,8 @@ void WebVoiceKit::SDKRegister_startRecord() {
 void WebVoiceKit::SDKRegister_stopRecord() {
     const auto since = std::exchange(recording_since, std::nullopt);
     if (!since) return;
-    const auto length =
-        std::min(static_cast<int>((runtime().clock.monotonic() - *since) * kMillisecondsInASecond), kLongestRecording);
+    const auto length = std::min(static_cast<int>((runtime().clock.monotonic() - *since) * kMillisecondsInASecond),
+                                 wave::kLongestVoice);
     const auto file = voiceFolder() / fmt::format("record_{}.wav", ++recordings);
     try {
         writeFileAtomically(file, wave::tone(length));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/module/chat/ChatSend.h"
+#include "engine/base/Digest.h"
 #include "host/voice/WaveSound.h"
 #include "host/voice/WebVoiceKit.h"
 #include "tests/support/tables/TableFixture.h"
@@ -66,6 +67,40 @@ TEST(WaveSound, ARecordingLastsAsLongAsItWasHeld) {
     auto cut = wave::tone(1000);
     cut.resize(cut.size() / 2);
     EXPECT_LT(*wave::milliseconds(cut), 1000) << "a cut file plays what it holds";
+}
+
+/// A recording's header, with its format's fields and the chunks that follow it.
+std::string wave(std::uint32_t format_size, std::uint16_t channels, std::uint32_t rate, std::uint32_t byte_rate,
+                 std::uint16_t bits, std::string_view chunks) {
+    const auto le = [](std::uint32_t value, int size) {
+        std::string bytes;
+        for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+        return bytes;
+    };
+    const auto frame = static_cast<std::uint16_t>(channels * bits / 8);
+    return "RIFF" + le(0, 4) + "WAVEfmt " + le(format_size, 4) + le(1, 2) + le(channels, 2) + le(rate, 4) +
+           le(byte_rate, 4) + le(frame, 2) + le(bits, 2) + std::string(chunks);
+}
+
+std::string chunk(std::string_view name, std::uint32_t size, std::size_t present) {
+    std::string bytes(name);
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>(size >> (8 * i) & 0xFF);
+    return bytes + std::string(present, '\0');
+}
+
+TEST(WaveSound, AFileWhoseChunksDoNotFitItOrWhoseFormatLiesHasNoLength) {
+    const auto data = chunk("data", 16'000, 16'000);
+    const std::tuple<std::string, std::optional<int>, std::string_view> cases[] = {
+        {*base64Decode("UklGRiQAAABXQVZFZm10IBAAAAABAAEAQB8AAIA+AAACABAATElTVPj///8="), {}, "a chunk of nearly 4 GB"},
+        {wave(16, 1, 8000, 16'000, 16, chunk("LIST", 0xFFFFFFF7, 0) + data), {}, "a chunk that wraps to its start"},
+        {wave(16, 1, 8000, 16'000, 16, chunk("LIST", 40, 4) + data), {}, "a chunk longer than the file"},
+        {wave(0xFFFFFFF8, 1, 8000, 16'000, 16, data), {}, "a format that wraps to its start"},
+        {wave(16, 1, 8000, 1, 16, data), {}, "a byte rate that does not match the format"},
+        {wave(16, 1, 8000, 16'000, 16, chunk("LIST", 3, 4) + data), 1000, "an odd chunk and its pad byte"},
+        {wave(16, 2, 8000, 32'000, 16, data), 500, "two channels"},
+        {wave(16, 1, 1000, 1000, 8, chunk("data", 1'000'000, 1'000'000)), wave::kLongestVoice, "a thousand seconds"},
+    };
+    for (const auto& [file, length, what] : cases) EXPECT_EQ(wave::milliseconds(file), length) << what;
 }
 
 struct SilentClient : VoiceCallbacks {
