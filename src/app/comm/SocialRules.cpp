@@ -58,4 +58,12 @@ double rankNumberScale(int rank) {
     return rank > kLongRank ? kSmall : 1.0;
 }
 
+std::string_view chatTextShown(std::string_view text) {
+    if (text.size() <= kChatLongestText) return text;
+    auto end = kChatLongestText;
+    // The bytes that go on a character begin with the bits 10.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 }  // namespace korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/csv/Cells.h"
@@ -20,6 +21,10 @@ inline constexpr int kEnergyPerGift = 2;
 inline constexpr int kEnergyTakesPerDay = 20;
 /// Seconds between two lines of one player on one channel, on the channels that have a wait.
 inline constexpr int kChatInterval = 5;
+/// The longest text of a chat line, in bytes: the server cuts a longer one, and a client shows no more.
+inline constexpr std::size_t kChatLongestText = 600;
+/// What a voice message in chat may last, in milliseconds.
+inline constexpr int kChatLongestVoice = 60'000;
 /// Ranks drawn small, to fit their medal.
 inline constexpr int kLongRank = 99;
 
@@ -36,6 +41,9 @@ bool canGiveEnergy(const LogicMsg_pb::FriendInfo& friend_info);
 bool canTakeEnergy(const LogicMsg_pb::FriendInfo& friend_info);
 
 bool canSendGift(int gift_send_times);
+
+/// The text as far as a chat line keeps it: `kChatLongestText` bytes at most, and no character cut in two.
+std::string_view chatTextShown(std::string_view text);
 
 /// The friends' order: online first, then the higher VIP, power and level. A strict order; equals keep no order.
 bool listsBefore(const LogicMsg_pb::PlayerSimpleInfo& first, const LogicMsg_pb::PlayerSimpleInfo& second);

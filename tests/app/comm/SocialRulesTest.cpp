@@ -56,6 +56,17 @@ TEST(SocialRulesTest, OnlyTheOpenChannelsMakeASpeakerWait) {
     }
 }
 
+TEST(SocialRulesTest, AChatLineIsCutBetweenCharacters) {
+    std::string wide;
+    for (int i = 0; i < 300; ++i) wide += "中";
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"short", 5}, {wide, kChatLongestText}, {"a" + wide, kChatLongestText - 2}, {std::string(5000, 'x'), 600}};
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(chatTextShown(text).size(), kept);
+        EXPECT_TRUE(text.starts_with(chatTextShown(text)));
+    }
+}
+
 TEST(SocialRulesTest, ARankFindsTheRewardsOfItsBand) {
     support::TableFixture tables;
     for (const auto& [type, low, high, rewards] :

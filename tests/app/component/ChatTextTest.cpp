@@ -43,5 +43,23 @@ TEST(ChatText, APlayersMarkupKeepsOnlyItsColoursAndIcons) {
     EXPECT_EQ(markup::parse("<y>" + playerMarkup("<")).back().text, "<");
 }
 
+// A face stands among the words: what follows it goes on in the colour before it.
+TEST(ChatText, WordsAfterAFaceKeepTheirColourAndALineDrawsNoMoreFacesThanItMay) {
+    const auto pieces = linePieces("<g>green/07more<=>plain");
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[1], Piece(7));
+    std::vector<std::pair<std::string, std::string>> after;
+    for (const auto& segment : markup::parse(std::get<std::string>(pieces[2]))) {
+        after.emplace_back(segment.key, segment.text);
+    }
+    EXPECT_EQ(after, (std::vector<std::pair<std::string, std::string>>{{"g", "more"}, {"=", "plain"}}));
+
+    std::string crowded;
+    for (int i = 0; i < 1000; ++i) crowded += "/01";
+    const auto drawn = linePieces(crowded);
+    EXPECT_EQ(std::ranges::count_if(drawn, [](const Piece& piece) { return std::holds_alternative<int>(piece); }),
+              MOST_FACES);
+}
+
 }  // namespace
 }  // namespace korvane::chat
