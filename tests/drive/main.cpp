@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/MyApp.h"
+#include "app/system/Screens.h"
 #include "client/LaunchOptions.h"
 #include "sandbox/Hostility.h"
 #include "tests/support/journey/Game.h"
@@ -20,7 +22,18 @@ struct MonkeyRun {
     std::optional<std::uint64_t> seed;
     int steps = 1000;
     bool hostile = false;
+    /// Names the registered screens that it never entered, beside the count of those it did.
+    bool unreached = false;
 };
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find_first_not_of(" \t") != std::string::npos && !line.starts_with('#')) lines.push_back(line);
+    }
+    return lines;
+}
 
 void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens, const std::string& script_name,
            const MonkeyRun& monkey) {
@@ -44,6 +57,7 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
     script.define("scene NAME", [&](const Script::Arguments& args) { player.expectScene(args[0]); });
     script.define("follow", [&](const Script::Arguments&) { player.tapSpotlit(); });
     script.define("restart", [&](const Script::Arguments&) { game.restartClient(); });
+    std::string opening;
     sandbox::Hostility hostility(game.sandbox);
     script.define("harass SEED", [&](const Script::Arguments& args) {
         // What a handler makes of a senseless reply may go to the error hook, even much later.
@@ -52,8 +66,9 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
     });
     script.define("calm", [&](const Script::Arguments&) { hostility.calm(); });
     if (!script_name.empty()) {
-        std::istringstream lines(readFile(script_name));
-        if (monkey.seed) std::cout << lines.str() << std::endl;
+        opening = readFile(script_name);
+        std::istringstream lines(opening);
+        if (monkey.seed) std::cout << opening << std::endl;
         script.run(lines, script_name);
     } else if (!monkey.seed) {
         script.run(std::cin, "input");
@@ -62,7 +77,20 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
         std::cout << "# The acts of monkey " << *monkey.seed << std::endl;
         support::Monkey random_player(script, *monkey.seed, std::cout);
         random_player.hostile = monkey.hostile;
-        random_player.play(monkey.steps);
+        random_player.opening = linesOf(opening);
+        random_player.restarted = [&, starts = game.starts()]() mutable {
+            return std::exchange(starts, game.starts()) != game.starts();
+        };
+        std::vector<std::string> registered;
+        for (const auto name : korvane::app().screens().names()) registered.emplace_back(name);
+        random_player.watch(std::move(registered));
+        try {
+            random_player.play(monkey.steps);
+        } catch (...) {
+            random_player.report(std::cout, monkey.unreached);
+            throw;
+        }
+        random_player.report(std::cout, monkey.unreached);
     }
     player.wait(support::Player::kFrame);
 }
@@ -84,6 +112,8 @@ int main(int argc, char** argv) try {
             ->option_text("SEED");
     program.add_option("--steps", monkey.steps, "How many random acts")->check(CLI::PositiveNumber)->needs(seeded);
     program.add_flag("--hostile", monkey.hostile, "The sandbox misbehaves meanwhile")->needs(seeded);
+    program.add_flag("--unreached", monkey.unreached, "At the end, name the screens that it never entered")
+        ->needs(seeded);
     program.add_option("script", script_name, "The script; without it, the standard input")->check(CLI::ExistingFile);
     CLI11_PARSE(program, argc, argv);
 

@@ -67,5 +67,29 @@ TEST_F(MonkeyTest, FailsOnAScreenThatIgnoresItAndOnAHandlerThatThrows) {
     EXPECT_THAT([&] { play(8); }, testing::AllOf(failsWith("monkey 8, step"), failsWith("a handler threw")));
 }
 
+TEST_F(MonkeyTest, CountsTheScreensThatItEnteredByClassOrByName) {
+    extra->name("Extra");
+    std::ostringstream transcript;
+    Monkey monkey(script, 3, transcript);
+    monkey.watch({"Button", "Extra", "Nowhere"});
+    monkey.play(50);
+    std::ostringstream report;
+    monkey.report(report, true);
+    EXPECT_EQ(report.str(), "reached 2 of 3 screens\n  never reached: Nowhere\n");
+}
+
+TEST_F(MonkeyTest, PlaysItsOpeningAgainWhenTheGameStartsAfresh) {
+    int openings = 0;
+    script.define("open", [&](const Script::Arguments&) { ++openings; });
+    std::ostringstream transcript;
+    Monkey monkey(script, 4, transcript);
+    monkey.opening = {"open"};
+    int step = 0;
+    monkey.restarted = [&] { return ++step == 20 || step == 40; };
+    monkey.play(100);
+    EXPECT_EQ(openings, 2);
+    EXPECT_THAT(transcript.str(), testing::HasSubstr("\nopen\n"));
+}
+
 }  // namespace
 }  // namespace support

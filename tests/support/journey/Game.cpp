@@ -39,6 +39,7 @@ void Game::restartClient() {
     const auto screen = fitScreen(options.size, kDesignSize);
     client.emplace(settings, Surroundings{clock, TimeZone::fixed(0), options.seed, screen, options.data});
     started = false;
+    ++client_starts;
 }
 
 void Game::advanceFrame() {

@@ -43,6 +43,8 @@ public:
     bool hasQuit() const;
     /// Ends the client and makes a new one on the same data. The sandbox has `sandbox.restart()`.
     void restartClient();
+    /// How many clients have started on this game, the first included. Each new one starts from its login.
+    int starts() const { return client_starts; }
 
     /// Normally a report to the error hook throws out of the player's act. A test that expects one switches that off,
     /// and takes the report from `errors`.
@@ -64,6 +66,7 @@ public:
 private:
     std::optional<korvane::Client> client;
     bool started = false;
+    int client_starts = 0;
 };
 
 }  // namespace support

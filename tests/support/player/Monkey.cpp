@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/base/Error.h"
 #include "engine/base/Runtime.h"
 #include "engine/scene/Director.h"
 #include "tests/support/player/Aim.h"
@@ -41,6 +42,9 @@ void Monkey::play(int steps) {
         const double stalled = runtime().clock.monotonic() - unchanged_since;
         if (director().ending() == Director::Ending::Quit) {
             perform("restart");
+            resume();
+        } else if (restarted()) {
+            resume();
         } else if (harassed && (stalled >= kBoredom || random.chance(0.02))) {
             perform("calm");
             harassed = false;
@@ -59,7 +63,32 @@ void Monkey::play(int steps) {
     }
 }
 
+void Monkey::watch(std::vector<std::string> screens) {
+    watched = {std::make_move_iterator(screens.begin()), std::make_move_iterator(screens.end())};
+    std::erase_if(entered, [this](const auto& name) { return !watched.contains(name); });
+}
+
+void Monkey::report(std::ostream& out, bool unreached) const {
+    out << "reached " << entered.size() << " of " << watched.size() << " screens\n";
+    if (!unreached) return;
+    for (const auto& name : watched) {
+        if (!entered.contains(name)) out << "  never reached: " << name << '\n';
+    }
+}
+
+// A screen is known by its class, or by its name when one class serves several; an opener may rename it.
 void Monkey::look() {
+    if (!watched.empty()) {
+        for (const auto& node : screen::nodes()) {
+            if (watched.contains(node->name())) entered.insert(node->name());
+            auto [kind, added] = kinds.try_emplace(typeid(*node));
+            if (added) {
+                kind->second = demangle(typeid(*node).name());
+                kind->second.erase(0, kind->second.rfind(':') + 1);
+            }
+            if (watched.contains(kind->second)) entered.insert(kind->second);
+        }
+    }
     std::vector<Control> reachable;
     for (const auto& node : director().touchOrder()) {
         const auto aim = Aim::at(node);
@@ -133,6 +162,15 @@ Vec2 Monkey::pickGap() {
         by_blocker[blocker - order.begin()] = point;
     }
     return random.pick(by_blocker).second;
+}
+
+// A fresh game knows nothing of the account or the state that the opening made, so it is made again, in peace.
+void Monkey::resume() {
+    restarted();
+    if (std::exchange(harassed, false)) perform("calm");
+    for (const auto& line : opening) perform(line);
+    controls.clear();
+    unchanged_since = runtime().clock.monotonic();
 }
 
 void Monkey::perform(const std::string& line) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <map>
+#include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -29,6 +32,18 @@ public:
     /// A screen's time to answer counts from then.
     bool hostile = false;
 
+    /// The lines that brought the game to where the monkey began. Whenever the game starts afresh, from "restart" or
+    /// of its own accord, the monkey plays them again, so that it goes on as the same player.
+    std::vector<std::string> opening;
+    /// Whether the game has started afresh since the last call.
+    std::function<bool()> restarted = [] { return false; };
+
+    /// The names of the screens to watch for. A showing node of one of these names counts as that screen entered.
+    void watch(std::vector<std::string> screens);
+    /// "reached N of M screens", and with `unreached` the names of the others, one a line.
+    void report(std::ostream& out, bool unreached) const;
+    const std::set<std::string>& reached() const { return entered; }
+
 private:
     struct Control {
         std::string path;
@@ -44,6 +59,7 @@ private:
     engine::Vec2 pickSpot();
     engine::Vec2 pickGap();
     void perform(const std::string& line);
+    void resume();
 
     Script& script;
     std::uint64_t seed;
@@ -58,6 +74,11 @@ private:
     /// How many of the controls `struggle` has tapped since then.
     std::size_t tried = 0;
     std::map<std::string, int> visits;
+
+    std::set<std::string> watched;
+    std::set<std::string> entered;
+    /// The short names of the nodes' classes.
+    std::map<std::type_index, std::string> kinds;
 };
 
 }  // namespace support
