@@ -8,6 +8,7 @@
 #include "app/global/ItemManager.h"
 #include "app/helper/links/ItemArgs.h"
 #include "bench/City.h"
+#include "bench/Limits.h"
 #include "bench/SdlRecording.h"
 #include "engine/widget/ScrollView.h"
 #include "tests/support/player/Screen.h"
@@ -71,10 +72,8 @@ void bagOpenedAndScrolled(benchmark::State& state) {
     }
     std::ranges::sort(ratios);
     state.counters["stacks"] = static_cast<double>(korvane::global().item().getChatItems().size());
-    state.counters["opening_city_frames"] = longest / city_frame;
-    state.counters["opening_limit"] = 6;
-    state.counters["ratio"] = ratios[ratios.size() / 2];
-    state.counters["limit"] = 1.25;
+    within(state, "opening_city_frames", longest / city_frame, 6);
+    within(state, "ratio", ratios[ratios.size() / 2], 1.25);
 }
 BENCHMARK(bagOpenedAndScrolled)->Iterations(200);
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "bench/City.h"
+#include "bench/Heap.h"
+#include "bench/Limits.h"
 #include "bench/SdlRecording.h"
 #include "sandbox/core/Role.h"
 #include "sandbox/features/notice/Notices.h"
@@ -28,11 +30,6 @@ double residentMegabytes() {
     return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
-double heapKilobytes() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / kKilobyte;
-}
-
 /// Virtual time skips the fixed waits, so what is left is work, the sandbox's answers included.
 void startUpToLoginScene(benchmark::State& state) {
     double slowest = 0;
@@ -44,8 +41,7 @@ void startUpToLoginScene(benchmark::State& state) {
                                game.paint();
                            }));
     }
-    state.counters["slowest_ms"] = slowest * 1000;
-    state.counters["limit_ms"] = 1000;
+    within(state, "slowest_ms", slowest * 1000, 1000);
 }
 BENCHMARK(startUpToLoginScene)->Iterations(3);
 
@@ -53,9 +49,8 @@ BENCHMARK(startUpToLoginScene)->Iterations(3);
 void cityMemory(benchmark::State& state) {
     for (auto _ : state) {
         const City city;
-        state.counters["resident_mb"] = residentMegabytes();
+        within(state, "resident_mb", residentMegabytes(), 150);
     }
-    state.counters["limit_mb"] = 150;
 }
 BENCHMARK(cityMemory)->Iterations(1);
 
@@ -77,8 +72,7 @@ void cityFrameAgainstItsDrawCalls(benchmark::State& state) {
     std::ranges::sort(frames);
     std::ranges::sort(ratios);
     state.counters["subject_ms"] = frames[frames.size() / 2] * 1000;
-    state.counters["ratio"] = ratios[ratios.size() / 2];
-    state.counters["limit"] = 1.25;
+    within(state, "ratio", ratios[ratios.size() / 2], 1.25);
 }
 BENCHMARK(cityFrameAgainstItsDrawCalls)->Iterations(300);
 
@@ -92,8 +86,7 @@ void cityFrameOwnWork(benchmark::State& state) {
         });
         city.sandbox.settle();
     }
-    state.counters["mean_ms"] = total * 1000 / static_cast<double>(state.iterations());
-    state.counters["limit_ms"] = kFrameMs / 10;
+    within(state, "mean_ms", total * 1000 / static_cast<double>(state.iterations()), kFrameMs / 10);
 }
 BENCHMARK(cityFrameOwnWork)->Iterations(1800);
 
@@ -131,7 +124,8 @@ void leaveATarget(sandbox::Sandbox& server) {
     });
 }
 
-/// `own_ms` is the client's work; `drawn_ms` adds the software renderer's, for the pop-up and the city beneath it.
+/// `own_ms` is the client's work, held to a frame; `drawn_ms` adds the software renderer's, for the pop-up and the city
+/// beneath it.
 void popupAgain(benchmark::State& state, std::string_view button, std::string_view by_way_of = {},
                 Preparation prepare = nullptr) {
     City city(prepare);
@@ -144,9 +138,8 @@ void popupAgain(benchmark::State& state, std::string_view button, std::string_vi
         own = std::min(own, longestFrameOfOpening(city, button, [&] { director().draw(city.blind); }));
         drawn = std::min(drawn, longestFrameOfOpening(city, button, paint));
     }
-    state.counters["own_ms"] = own * 1000;
+    within(state, "own_ms", own * 1000, kFrameMs);
     state.counters["drawn_ms"] = drawn * 1000;
-    state.counters["limit_ms"] = kFrameMs;
 }
 BENCHMARK_CAPTURE(popupAgain, player, "img_avator")->Iterations(3);
 BENCHMARK_CAPTURE(popupAgain, portrait, "Avator/img_avator", "img_avator")->Iterations(3);

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Limits.h"
+
 namespace bench {
 
 template <class Work>
@@ -25,12 +27,11 @@ void compareMeasured(benchmark::State& state, double limit, Subject&& subject, B
         best_baseline = std::min(best_baseline, baseline());
     }
     state.counters["subject_ms"] = best_subject * 1000;
-    state.counters["ratio"] = best_subject / best_baseline;
-    state.counters["limit"] = limit;
+    within(state, "ratio", best_subject / best_baseline, limit);
 }
 
 /// Runs `subject` and `baseline` in turns and reports the counter `ratio` of their best times, beside the
-/// `limit` that it should stay under. Taking turns and the best times cancels most of the machine's noise.
+/// `ratio_limit` that it should stay under. Taking turns and the best times cancels most of the machine's noise.
 template <class Subject, class Baseline>
 void compare(benchmark::State& state, double limit, Subject&& subject, Baseline&& baseline) {
     compareMeasured(

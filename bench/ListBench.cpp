@@ -1,9 +1,10 @@
 #include <ctime>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "app/component/RecordView.h"
+#include "bench/Heap.h"
+#include "bench/Limits.h"
 #include "bench/SdlRecording.h"
 #include "bench/Stage.h"
 #include "engine/render/SdlCanvas.h"
@@ -40,11 +41,6 @@ double cpuSecondsOf(Work&& work) {
     const double start = cpuSeconds();
     work();
     return cpuSeconds() - start;
-}
-
-double heapKilobytes() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
 Bitmap plate(Size size, Color color) {
@@ -128,10 +124,8 @@ void listScrolledEndToEnd(benchmark::State& state) {
     std::ranges::sort(frames);
     std::ranges::sort(ratios);
     state.counters["subject_ms"] = frames[frames.size() / 2] * 1000;
-    state.counters["ratio"] = ratios[ratios.size() / 2];
-    state.counters["limit"] = 1.25;
-    state.counters["cells_made"] = roster.list->cellsMade();
-    state.counters["cells_limit"] = std::ceil(kWindow.height / kRow.height) + 1;
+    within(state, "ratio", ratios[ratios.size() / 2], 1.25);
+    within(state, "cells_made", roster.list->cellsMade(), std::ceil(kWindow.height / kRow.height) + 1);
     state.counters["heap_round_trip_kb"] = heapKilobytes() - heap_before;
     state.counters["label_cache_share"] = roster.stage.service<LabelCache>().area() / LabelCache::kCapacity;
 }

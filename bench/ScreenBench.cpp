@@ -15,6 +15,7 @@
 #include "app/helper/links/CityArgs.h"
 #include "app/system/Screens.h"
 #include "bench/City.h"
+#include "bench/Limits.h"
 #include "bench/screens/Samples.h"
 
 namespace bench {
@@ -253,12 +254,12 @@ void everyScreenOpensInTime(benchmark::State& state) {
             late_added += added(row) > kSecondGoal;
         }
         state.counters["screens"] = static_cast<double>(rows.size());
-        state.counters["failing"] = failing;
+        within(state, "failing", failing, 0);
         state.counters["worst_first"] = worst_first;
         state.counters["worst_second"] = worst_second;
-        state.counters["late_first"] = late_first;
+        within(state, "late_first", late_first, 0);
         state.counters["late_second"] = late_second;
-        state.counters["late_second_beyond_rest"] = late_added;
+        within(state, "late_second_beyond_rest", late_added, 0);
     }
 }
 BENCHMARK(everyScreenOpensInTime)->Iterations(1)->Unit(benchmark::kSecond);

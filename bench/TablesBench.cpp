@@ -6,6 +6,7 @@
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "bench/Compare.h"
+#include "bench/Limits.h"
 #include "engine/base/Random.h"
 #include "tests/support/base/Capture.h"
 #include "tests/support/tables/TableFixture.h"
@@ -100,9 +101,8 @@ void TablesMemory(benchmark::State& state) {
     for (auto _ : state) {
         const double before = heapInUse();
         const CSVTables tables(sample.files);
-        state.counters["ratio"] = (heapInUse() - before) / sample.bytes;
+        within(state, "ratio", (heapInUse() - before) / sample.bytes, 6);
     }
-    state.counters["limit"] = 6;
 }
 BENCHMARK(TablesMemory)->Iterations(1);
 
