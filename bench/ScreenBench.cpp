@@ -15,6 +15,7 @@
 #include "app/helper/links/CityArgs.h"
 #include "app/system/Screens.h"
 #include "bench/City.h"
+#include "bench/Heap.h"
 #include "bench/Limits.h"
 #include "bench/screens/Samples.h"
 
@@ -263,6 +264,52 @@ void everyScreenOpensInTime(benchmark::State& state) {
     }
 }
 BENCHMARK(everyScreenOpensInTime)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The city shown and drawn for long enough that the renderer's and the caches' idle pieces have gone.
+void rest(Launch& city) {
+    constexpr double kRestSeconds = 12;
+    for (double elapsed = 0; elapsed < kRestSeconds; elapsed += kCityFrame) {
+        city.step();
+        city.paint();
+        city.sandbox.settle();
+    }
+    city.errors.take();
+}
+
+/// What the client keeps once each registered screen has been opened over the city and closed again, against the
+/// city's own heap, both after a rest: what a screen leaves behind is held for the rest of the session.
+void heapAfterEveryScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto samples = allScreenSamples();
+        const auto chosen_names = probe(samples);
+        City city([&](sandbox::Sandbox& server) {
+            for (const auto& found : chosen_names) {
+                const auto* sample = samples.find(found.screen);
+                if (sample && sample->prepare) sample->prepare(server);
+            }
+        });
+        city.stop_at_error = false;
+        rest(city);
+        const double before = heapKilobytes();
+        const auto scene = director().scene();
+        int opened = 0;
+        for (const auto& found : chosen_names) {
+            const auto* sample = samples.find(found.screen);
+            if (!sample && !found.fault.empty()) continue;
+            const auto beneath = popups();
+            const auto opening = open(city, sample ? sample->open : openerOf(found.screen, found.popup));
+            opened += opening.fault.empty();
+            close(city, beneath, scene);
+        }
+        rest(city);
+        const double after = heapKilobytes();
+        state.counters["screens"] = opened;
+        state.counters["city_heap_kb"] = before;
+        state.counters["heap_kb"] = after;
+        within(state, "heap_ratio", after / before, 1.5);
+    }
+}
+BENCHMARK(heapAfterEveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

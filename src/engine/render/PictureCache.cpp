@@ -17,12 +17,15 @@ namespace {
 
 constexpr Size kMarkerSize{48, 48};
 constexpr std::string_view kInsetsFile = "insets.json";
-/// Loose pictures of up to this many pixels are kept for their next use.
-constexpr double kKeptArea = 256 * 256;
+/// Loose pictures of up to this many pixels are icons and the like, which many screens show.
+constexpr double kSmallArea = 256 * 256;
 /// Larger ones are kept while nothing else holds them and they are among the latest used that together have no more
 /// pixels than this, so that a screen opened again, or the city returned to, does not decode its backgrounds again.
 /// Those in use cost the cache nothing and do not count.
 constexpr double kRecentArea = 4096 * 1024;
+/// Small ones are kept in the same way, apart from the large so that a background does not push the icons out: a
+/// session that has shown every screen would otherwise keep each icon that it met decoded.
+constexpr double kRecentSmallArea = 2048 * 1024;
 
 std::string_view plainName(std::string_view name) {
     return name.substr(name.starts_with('#') ? 1 : 0);
@@ -118,17 +121,20 @@ private:
     std::shared_ptr<const Texture> textureOf(const Path& file) {
         auto& known = textures[file.string()];
         auto texture = known.lock();
-        if (!texture) {
-            known = texture = std::make_shared<const Texture>(file);
-            if (area(*texture) <= kKeptArea) kept.push_back(texture);
+        if (!texture) known = texture = std::make_shared<const Texture>(file);
+        if (area(*texture) <= kSmallArea) {
+            keepRecent(recent_small, texture, kRecentSmallArea);
+        } else {
+            keepRecent(recent, texture, kRecentArea);
         }
-        if (area(*texture) > kKeptArea) keepRecent(texture);
         return texture;
     }
 
     static double area(const Texture& texture) { return texture.size().width * texture.size().height; }
 
-    void keepRecent(const std::shared_ptr<const Texture>& texture) {
+    using Recent = std::vector<std::shared_ptr<const Texture>>;
+
+    static void keepRecent(Recent& recent, const std::shared_ptr<const Texture>& texture, double budget) {
         std::erase(recent, texture);
         recent.push_back(texture);
         double idle = 0;
@@ -136,7 +142,7 @@ private:
         for (auto latest = recent.rbegin(); latest != recent.rend(); ++latest) {
             if (latest->use_count() > 1) continue;
             idle += area(**latest);
-            if (idle > kRecentArea) dropped.push_back(latest->get());
+            if (idle > budget) dropped.push_back(latest->get());
         }
         std::erase_if(recent, [&](const auto& kept) { return std::ranges::count(dropped, kept.get()) > 0; });
     }
@@ -156,9 +162,9 @@ private:
     StringMap<Picture> frames;
     StringMap<std::shared_ptr<const Texture>> sheets;
     StringMap<std::weak_ptr<const Texture>> textures;
-    std::vector<std::shared_ptr<const Texture>> kept;
-    /// The large ones, the latest last.
-    std::vector<std::shared_ptr<const Texture>> recent;
+    /// The large ones and the small, the latest last.
+    Recent recent;
+    Recent recent_small;
     StringMap<StringMap<Insets>> insets_by_folder;
     std::set<std::string> reported;
     std::shared_ptr<const Texture> marker_texture = std::make_shared<const Texture>(Texture::marker(kMarkerSize));

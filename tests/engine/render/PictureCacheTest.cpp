@@ -136,5 +136,25 @@ TEST_F(PictureCacheTest, ABigPictureIsSharedAndOutlivesItsLastUserUntilOthersLef
     EXPECT_EQ(loadPicture("next.jpg").texture, next);
 }
 
+TEST_F(PictureCacheTest, SmallPicturesLeftUnusedAreKeptWithinABudgetOfTheirOwn) {
+    Bitmap(64, 64, kRed).save(folder.path() / "icon.png");
+    const std::weak_ptr icon = loadPicture("icon.png").texture;
+    EXPECT_FALSE(icon.expired()) << "an icon shown again would be decoded again";
+
+    // A background left unused does not push the icons out.
+    Bitmap(2100, 2100, kGreen).save(folder.path() / "huge.png");
+    loadPicture("huge.png");
+    loadPicture("huge.png");
+    EXPECT_FALSE(icon.expired());
+
+    // A session that shows many icons, each once, keeps no more of them decoded than their budget holds.
+    for (int i = 0; i < 600; ++i) {
+        const auto name = fmt::format("icon{}.png", i);
+        Bitmap(64, 64, kBlue).save(folder.path() / name);
+        loadPicture(name);
+    }
+    EXPECT_TRUE(icon.expired());
+}
+
 }  // namespace
 }  // namespace engine
