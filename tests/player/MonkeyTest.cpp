@@ -2,6 +2,7 @@
 
 #include "engine/widget/Button.h"
 #include "engine/widget/Panel.h"
+#include "engine/widget/ScrollView.h"
 #include "tests/support/player/Monkey.h"
 #include "tests/support/stage/StageTest.h"
 
@@ -65,6 +66,19 @@ TEST_F(MonkeyTest, FailsOnAScreenThatIgnoresItAndOnAHandlerThatThrows) {
     EXPECT_THAT([&] { play(7); }, testing::AllOf(failsWith("monkey 7, step"), failsWith("taken no input for 30 s")));
     broken = true;
     EXPECT_THAT([&] { play(8); }, testing::AllOf(failsWith("monkey 8, step"), failsWith("a handler threw")));
+}
+
+TEST_F(MonkeyTest, ScrollsToAControlThatLiesOutOfSight) {
+    const auto map = make<ScrollView>();
+    map->direction(ScrollView::Direction::Horizontal).contentSize({3000, 200}).size({1000, 200}).pos({0, 400});
+    map->addTo(scene);
+    bool reached = false;
+    const auto far = make<Button>();
+    far->size({100, 100}).pos({2800, 50}).addTo(*map);
+    far->onTouch([&](const TouchEvent& event) { reached = reached || event.phase == TouchPhase::Ended; });
+    std::ostringstream transcript;
+    Monkey(script, 5, transcript).play(500);
+    EXPECT_TRUE(reached);
 }
 
 TEST_F(MonkeyTest, CountsTheScreensThatItEnteredByClassOrByName) {

@@ -90,9 +90,11 @@ void Monkey::look() {
         }
     }
     std::vector<Control> reachable;
+    hidden.clear();
     for (const auto& node : director().touchOrder()) {
         const auto aim = Aim::at(node);
         if (aim.point && aim.receiver == node) reachable.push_back({node->path(), *aim.point});
+        if (!aim.point) hidden.push_back(node);
     }
     if (!std::ranges::equal(reachable, controls, {}, &Control::path, &Control::path)) {
         unchanged_since = runtime().clock.monotonic();
@@ -105,6 +107,15 @@ void Monkey::act() {
     if (director().input.focus() && random.chance(0.8)) return perform(keysLine(random));
     if (random.chance(0.015)) return perform("back");
     if (random.chance(controls.empty() ? 0.5 : 0.02)) return perform(fmt::format("wait {}", random.between(1, 3)));
+    if (!hidden.empty() && random.chance(0.05)) {
+        // A player scrolls to what lies out of sight, such as the far buildings of a map.
+        const auto& node = random.pick(hidden);
+        if (const auto drag = RevealingDrag::of(node)) {
+            transcript << "# towards " << node->path() << '\n';
+            return perform(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", drag->from.x, drag->from.y, drag->travel.x,
+                                       drag->travel.y));
+        }
+    }
     touch(controls.empty() || random.chance(0.1) ? pickSpot() : visit(pickControl()));
 }
 

@@ -70,6 +70,8 @@ private:
 
     /// What a finger can reach. While these stay the same, the screen counts as not having answered.
     std::vector<Control> controls;
+    /// What would take a touch but lies out of reach, such as a control scrolled out of sight.
+    std::vector<engine::Ref<engine::Node>> hidden;
     double unchanged_since = 0;
     /// How many of the controls `struggle` has tapped since then.
     std::size_t tried = 0;
