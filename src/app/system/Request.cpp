@@ -26,6 +26,7 @@ std::string_view nameOf(RequestEnd end) {
         case RequestEnd::Dropped: return "dropped";
         case RequestEnd::Disconnected: return "disconnected";
         case RequestEnd::TimedOut: return "timed out";
+        case RequestEnd::Unreadable: return "unreadable";
     }
     return "?";
 }

@@ -28,6 +28,8 @@ enum class RequestEnd {
     Disconnected,
     /// No reply came in time, or the throttle stopped waiting for one.
     TimedOut,
+    /// A reply came whose body does not decode. The error hook has it too.
+    Unreadable,
 };
 
 std::string_view nameOf(RequestEnd end);
@@ -206,7 +208,8 @@ public:
     void onFailure(OnFailure handler) { on_failure = std::move(handler); }
 
 private:
-    using Reader = std::function<void(const Reply&, const Context&)>;
+    /// Sets `read` once the body has been decoded, before the handler runs.
+    using Reader = std::function<void(const Reply&, const Context&, bool& read)>;
 
     template <class T, class Method>
     static OnReply bind(T* owner, Method method) {
@@ -215,13 +218,17 @@ private:
 
     // The body is read here, which is compiled only where the request is made.
     static Reader readerOf(OnReply handler) {
-        return [handler = std::move(handler)](const Reply& reply, const Context& context) {
+        return [handler = std::move(handler)](const Reply& reply, const Context& context, bool& read) {
             if constexpr (std::is_void_v<Body>) {
+                read = true;
                 request_detail::call(handler, context);
             } else if constexpr (std::is_same_v<Body, Reply>) {
+                read = true;
                 request_detail::call(handler, context, reply);
             } else {
-                request_detail::call(handler, context, RESP<Body>(reply.body));
+                const auto body = RESP<Body>(reply.body);
+                read = true;
+                request_detail::call(handler, context, body);
             }
         };
     }
@@ -232,10 +239,18 @@ private:
         return start(std::move(body), std::move(button));
     }
 
+    // A reply that does not decode still ends the request, so that a screen waiting on it does not wait forever;
+    // the error goes on to the error hook.
     void answer(const Reply& reply) override {
         const auto asked_for = std::move(*context);
         finish();
-        on_reply(reply, asked_for);
+        bool read = false;
+        try {
+            on_reply(reply, asked_for, read);
+        } catch (...) {
+            if (!read) request_detail::call(on_failure, asked_for, RequestEnd::Unreadable);
+            throw;
+        }
     }
 
     void fail(RequestEnd end) override {

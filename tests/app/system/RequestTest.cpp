@@ -58,6 +58,9 @@ TEST_F(RequestTest, EndsAloneOnEachWayThatARequestCanEnd) {
     };
     const Case cases[]{
         {"reply", [] {}, RequestEnd::Answered, 0.1},
+        // A screen that hid its buttons until the end would otherwise wait for ever.
+        {"unreadable reply", [this] { sandbox.disturb(kAsked, {.garble = sandbox::Garble::Body}); },
+         RequestEnd::Unreadable, 0.1},
         {"refusal", [this] { sandbox.disturb(kAsked, {.refuse = GameError_pb::ERROR_LOGIC}); }, RequestEnd::Refused,
          0.1},
         {"throttle", [] { app().net().send(kAsked); }, RequestEnd::Dropped, 0.1},
@@ -88,6 +91,7 @@ TEST_F(RequestTest, EndsAloneOnEachWayThatARequestCanEnd) {
             player.expectText("The server cannot do that");
         }
     }
+    EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr("NoticeInfoList")));
 }
 
 TEST_F(RequestTest, AReplyGoesToTheContextThatWasReallySent) {
