@@ -80,6 +80,36 @@ TEST_P(ScoreBoxPictures, TenDrawsRaiseTheScoreAndAChestIsClaimedOnce) {
     player.expectScene("MainScene");
 }
 
+TEST_F(Journey, AgainAfterASingleDrawBuysOneAtThePriceShown) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_time_box");
+    player.expectScene("SpecailBoxScene").wait(1.5);
+    // The first single is free, the second paid; each gives the draw and the reward of every draw.
+    for (int round = 0; round < 2; ++round) {
+        if (round == 0) {
+            player.tap("btn_one");
+        } else {
+            player.find<TreasureLayer>("TreasureLayer")->again();
+        }
+        player.waitFor(
+            "the reveal",
+            [&] {
+                const auto result = player.find<TreasureLayer>("TreasureLayer");
+                if (!player.sees("TreasureLayer") || !result->revealed()) {
+                    if (player.sees("TreasureLayer/panel_bg/Text_16")) player.tapAt({480, 300});
+                    return false;
+                }
+                return sandbox.requests(PRO_SCORE_TREASURE_OPEN).size() == std::size_t(round) + 1 &&
+                       result->shown().size() == 2;
+            },
+            30);
+    }
+    for (const auto& request : sandbox.requests(PRO_SCORE_TREASURE_OPEN)) {
+        EXPECT_EQ(RESP<Base_pb::Int32ID>(request.body).id(), 1);
+    }
+    EXPECT_EQ(sandbox.requests(PRO_SCORE_TREASURE_OPEN).size(), 2u);
+}
+
 TEST_F(Journey, AScoreBoxRankShowsAPlayersNameAsItIs) {
     sandbox.edit(kVeteran, [](sandbox::Role& role) { sandbox::bot(role.world, 1).player().set_name("<r>Raven"); });
     player.logIn(kVeteran).expectScene("MainScene").wait(1);

@@ -56,6 +56,9 @@ struct DrawResultArgs {
     std::function<void()> call_back;
     /// Markup of the boxes' price line.
     std::string need_price;
+    /// The boxes: how many draws were bought, which again buys once more at the price shown. A draw can give more
+    /// entries than it had draws, so the entries cannot tell.
+    int draws = 0;
     /// The kinds of gun that the player had when the draw was asked for, which tell new guns from pieces.
     std::set<int> owned_guns;
     /// The chest screen's: after each reply, on OK, and on OK during its tutorial steps.

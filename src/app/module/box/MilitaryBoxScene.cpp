@@ -152,7 +152,9 @@ void MilitaryBoxScene::btnBuy(int draws) {
         return helper::pop::message(LANG("MIlITARYBOX_VIP", {{"vip", need_vip}}));
     }
     owned_guns = GunUtil::ownedGunKinds();
-    if (draw.send(PROTO<Base_pb::Int32ID>(draws))) need_price = draws == 1 ? one_price : ten_price;
+    if (!draw.send(PROTO<Base_pb::Int32ID>(draws))) return;
+    need_price = draws == 1 ? one_price : ten_price;
+    drawn_size = draws;
 }
 
 void MilitaryBoxScene::onServerBuyBack(const ConfigMsg_pb::MissionRewardList& drawn) {
@@ -161,6 +163,7 @@ void MilitaryBoxScene::onServerBuyBack(const ConfigMsg_pb::MissionRewardList& dr
                         .title = LANG("MIlITARYBOX_TITLE"),
                         .call_back = [] {},
                         .need_price = need_price,
+                        .draws = drawn_size,
                         .owned_guns = owned_guns};
     for (const auto& entry : drawn.list()) args.drawn.push_back({entry.type_id(), static_cast<int>(entry.num())});
     if (const auto result = app().screens().create(std::move(args))) addChild(result, kPopupZ);

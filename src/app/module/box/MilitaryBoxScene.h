@@ -40,6 +40,8 @@ private:
     std::string one_price;
     std::string ten_price;
     std::string need_price;
+    /// The size of the last draw asked for.
+    int drawn_size = 1;
     std::optional<std::int64_t> update_time;
     int need_vip = kNeedVipUnknown;
     std::set<int> owned_guns;

@@ -365,7 +365,9 @@ void SpecailBoxScene::onServerTimeResp(const Reply& reply) {
 
 void SpecailBoxScene::btnBuy(int draws) {
     owned_guns = GunUtil::ownedGunKinds();
-    if (draw.send(PROTO<Base_pb::Int32ID>(draws))) need_price = draws == 1 ? one_price : ten_price;
+    if (!draw.send(PROTO<Base_pb::Int32ID>(draws))) return;
+    need_price = draws == 1 ? one_price : ten_price;
+    drawn_size = draws;
 }
 
 void SpecailBoxScene::onOpenRewardResp(const MissionRewardList& reply) {
@@ -373,8 +375,10 @@ void SpecailBoxScene::onOpenRewardResp(const MissionRewardList& reply) {
     const int n = reply.list_size();
     const int extras = std::max(0, n - kDrawsShown);
     std::string extra_text;
-    DrawResultArgs args{
-        .type = DrawResultArgs::ScoreBox, .need_price = fmt::format("<*1>{}", need_price), .owned_guns = owned_guns};
+    DrawResultArgs args{.type = DrawResultArgs::ScoreBox,
+                        .need_price = fmt::format("<*1>{}", need_price),
+                        .draws = drawn_size,
+                        .owned_guns = owned_guns};
     for (int i = 0; i < n; ++i) {
         const auto& entry = reply.list(i);
         if (i < extras) {

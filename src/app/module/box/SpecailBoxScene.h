@@ -75,6 +75,8 @@ private:
     std::string rules;
     ConfigMsg_pb::MissionRewardList heXinReward;
     int need_price = 0;
+    /// The size of the last draw asked for.
+    int drawn_size = 1;
     bool init = false;
     std::set<int> owned_guns;
     std::vector<ConfigMsg_pb::MissionRewardList> chests;

@@ -100,6 +100,7 @@ TreasureLayer::TreasureLayer(DrawResultArgs args)
       owned_guns(std::move(args.owned_guns)),
       title_name(std::move(args.title)),
       need_price(std::move(args.need_price)),
+      box_draws(args.draws),
       call_back(std::move(args.call_back)),
       on_redraw(std::move(args.on_redraw)),
       on_sure(std::move(args.on_sure)),
@@ -457,14 +458,21 @@ void TreasureLayer::onBtnMoreOnce() {
     }
     bool sent = false;
     if (type == DrawResultArgs::PremiumBox) {
-        sent = premium_draw.send(PROTO<Base_pb::Int32ID>(count() > kPremiumRow ? 10 : 1));
+        sent = premium_draw.send(PROTO<Base_pb::Int32ID>(boxDraws(kPremiumRow)));
     } else if (type == DrawResultArgs::ScoreBox) {
-        sent = score_draw.send(PROTO<Base_pb::Int32ID>(count() > 1 ? 10 : 1));
+        sent = score_draw.send(PROTO<Base_pb::Int32ID>(boxDraws(1)));
     } else {
         sent = chest_draw.send(PROTO<Base_pb::Int32IDValue>(type, count()));
     }
     backAnimation(false);
     if (!sent) perform([this] { onRefused(); }, 0.1);
+}
+
+int TreasureLayer::boxDraws(int most_for_one) const {
+    // The price line shows the price of the draw that was bought, so again buys that one; the entries guess only
+    // when the opener did not say.
+    if (box_draws > 0) return box_draws;
+    return count() > most_for_one ? 10 : 1;
 }
 
 void TreasureLayer::onBtnSure() {

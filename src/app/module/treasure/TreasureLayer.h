@@ -61,6 +61,7 @@ private:
     Ref<Node> getItem(int item_id, int count) const;
 
     void onBtnMoreOnce();
+    int boxDraws(int most_for_one) const;
     void onBtnSure();
     void onChestReply(const Base_pb::Int32IDValueArray& reply);
     void onBoxReply(const ConfigMsg_pb::MissionRewardList& reply);
@@ -73,6 +74,7 @@ private:
     std::set<int> owned_guns;
     std::string title_name;
     std::string need_price;
+    int box_draws;
     std::function<void()> call_back;
     std::function<void()> on_redraw;
     std::function<void()> on_sure;
