@@ -1,5 +1,6 @@
 #include "app/comm/SocialRules.h"
 #include "sandbox/features/friend/Friends.h"
+#include "sandbox/features/league/Leagues.h"
 #include "tests/support/sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -111,6 +112,27 @@ TEST_F(SocialTest, ApplyingKnowsWhomItMayAskAndApprovingMakesFriendsOnBothSides)
     EXPECT_EQ(error(FRIEND_DELETE, PROTO<Int64ID>(friend_id)), ERROR_FRIEND_NOT_EXIST);
     sandbox.edit(kVeteran,
                  [&](Role& role) { EXPECT_FALSE(entryFor(role.world.role(friend_id), role.player().account_id())); });
+}
+
+TEST_F(SocialTest, AMemberInvitesAPlayerWithoutAGuildOnce) {
+    logIn(kVeteran);
+    const auto guildless = botId(20);
+    EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(guildless)), ERROR_LEAGUE_NOT_IN);
+    std::int64_t guild = 0;
+    sandbox.edit(kVeteran, [&](Role& role) { guild = guildsOf(role.world).list(1).league_id(); });
+    ASSERT_EQ(error(LEAGUE_APPLY, PROTO<Int64ID>(guild)), 0);
+
+    EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(botId(1))), ERROR_LEAGUE_ALREADY_HAS) << "a head of another";
+    EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(987654321)), ERROR_PLAYER_NOT_EXIST);
+    EXPECT_EQ(ask<Int64ID>(LEAGUE_INVITE, PROTO<Int64ID>(guildless)).id(), guildless);
+    EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(guildless)), 0) << "asking again is no fault";
+    sandbox.edit(kVeteran, [&](Role& role) {
+        const auto& invitations = guildsOf(role.world).invitations();
+        ASSERT_EQ(invitations.size(), 1);
+        EXPECT_EQ(invitations[0].league_id(), guild);
+        EXPECT_EQ(invitations[0].account_id(), guildless);
+        EXPECT_EQ(invitations[0].from_id(), role.player().account_id());
+    });
 }
 
 TEST_F(SocialTest, ABlockTakesBackRequestsUntilItIsLifted) {

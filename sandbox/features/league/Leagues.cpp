@@ -26,6 +26,27 @@ LeagueInfo leagueInfo(Role& role, const Int64ID& request) {
     return *require(findBy(guildsOf(role.world).list(), &LeagueInfo::league_id, id), ERROR_LEAGUE_NOT_EXIST);
 }
 
+/// A member asks a player without a guild to join it; one invitation stands for each guild and player.
+Int64ID inviteToGuild(Role& role, const Int64ID& request) {
+    const auto league_id = role.player().league_id();
+    require(league_id != 0, ERROR_LEAGUE_NOT_IN);
+    auto& leagues = guildsOf(role.world);
+    require(findBy(leagues.list(), &LeagueInfo::league_id, league_id), ERROR_LEAGUE_NOT_EXIST);
+    auto& other = role.world.role(request.id());
+    require(other.player().league_id() == 0, ERROR_LEAGUE_ALREADY_HAS);
+    const auto invited = [&](const Invitation& invitation) {
+        return invitation.league_id() == league_id && invitation.account_id() == request.id();
+    };
+    if (std::ranges::none_of(leagues.invitations(), invited)) {
+        auto& invitation = *leagues.add_invitations();
+        invitation.set_league_id(league_id);
+        invitation.set_account_id(request.id());
+        invitation.set_from_id(role.player().account_id());
+        invitation.set_time(role.world.now());
+    }
+    return request;
+}
+
 }  // namespace
 
 Leagues& guildsOf(World& world) {
@@ -54,6 +75,7 @@ Leagues& guildsOf(World& world) {
 
 void addLeagues(Rules& rules) {
     rules.on<Int64ID>(LEAGUE_INFO, leagueInfo);
+    rules.on<Int64ID>(LEAGUE_INVITE, inviteToGuild);
     rules.serve(LEAGUE_MEMBER_SELF, kMembership);
 }
 
