@@ -15,6 +15,7 @@
 #include "app/helper/links/SquadArgs.h"
 #include "app/module/hero/HeroListLayer.h"
 #include "app/net/MsgCenter.h"
+#include "engine/audio/Audio.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 
@@ -124,6 +125,8 @@ TEST_P(HeroPictures, TheRosterRaisesSkillsFeedsExperienceShowsAttributesAndRaise
     player.hold("scrollview/#1", 3.5).wait(1);
     EXPECT_EQ(sandbox.requests(HERO_LEVEL_UP).size(), feeds + 1);
     EXPECT_LT(owned(kGreenExpItem), items - 1 - 5);
+    EXPECT_THAT(audio().history(), testing::Contains(testing::StartsWith("music/exp_item_use")));
+    for (const auto& sound : audio().history()) EXPECT_TRUE(runtime().files.find(sound)) << sound;
     player.tap("BagExp/img_bg/btn_close").expectGone("HeroExp");
 
     player.tap("btn_detail").expectShown("HeroPropertyLayer").wait(1);
