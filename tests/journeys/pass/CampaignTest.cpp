@@ -106,6 +106,19 @@ TEST_F(Campaign, AWinShowsItsStarsAndOpensTheNextStageAndChapter) {
     EXPECT_EQ(sandbox.requests(PLAYER_SET_PASS_CHAPTER).size(), 1);
 }
 
+TEST_F(Campaign, ASpoiltRecordOfStageZeroNamesNoPrerequisite) {
+    setProgress(*this, {3, 2, 1});
+    // Stage 0 is where a stage without a second prerequisite looks.
+    sandbox.edit("veteran", [](Role& role) {
+        auto spoilt = role.stages()[0];
+        spoilt.set_enemy_team_id(0);
+        spoilt.set_score(sandbox::kStageLocked);
+        *role.stages().Add() = spoilt;
+    });
+    openMap(*this);
+    player.tap("arrow2").expectText("Clear Story-" + csv<EnemyTeamRow>(1005)->name());
+}
+
 TEST_F(Campaign, ABoxIsClaimedOnceAndMarkedOnTheChapterThatWasAskedFor) {
     setProgress(*this, {3, 3, 3, 1, 1, 3, 3});
     openMap(*this);

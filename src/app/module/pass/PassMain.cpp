@@ -51,7 +51,9 @@ std::string lockedChapterText(const Record<PassManager::Score>& first_locked) {
     }
     std::string names;
     for (const int id : {stage->pre_team_id(), stage->pre_team_id2()}) {
-        const auto score = global().pass().getScore(id);
+        // 0 is no stage; a record that the server sent for it, or for a stage that the table lacks, names nothing.
+        const auto score =
+            id != 0 && csv<EnemyTeamRow>(id) ? global().pass().getScore(id) : Record<PassManager::Score>();
         if (!score || score->score() >= 1) continue;
         names += fmt::format("{}{}-{}", names.empty() ? "" : ", ", tabText(PassManager::passType(score->type())),
                              csv<EnemyTeamRow>(id)->name());
