@@ -4,6 +4,7 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/richman/RichmanCard.h"
 #include "app/module/richman/RichmanLayer.h"
+#include "app/module/richman/RichmanTrack.h"
 #include "app/protobuf/Base.pb.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/richman/Richman.h"
@@ -66,6 +67,24 @@ TEST_P(RichmanPictures, AThrowPastTheStartPaysItsBonusAndABoughtThrowIsThrownAtO
     sandbox.edit(kVeteran, [&](Role& role) { after = role.player().point(); });
     EXPECT_EQ(before - after, 160);
     EXPECT_EQ(sandbox.requests(MONOPOLY_START).size(), starts + 1);
+}
+
+TEST_F(Journey, TheFigureFacesAsItsPlaceSaysFromItsEntrance) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    for (const int position : {0, 10, 21, 25}) {
+        sandbox.edit(kVeteran, [&](Role& role) { role.player().set_monopoly_position(position); });
+        player.wait(0.5);
+        helper::links::toRichman();
+        player.expectScene("RichmanScene");
+        ASSERT_EQ(player.find<RichmanLayer>("RichmanLayer")->heroPosition(), position);
+        const auto hero = player.find("RichmanLayer/hero");
+        const double face = richman::facesLeft(position) ? -1 : 1;
+        EXPECT_GT(hero->scaleX() * face, 0) << position << " entering";
+        player.wait(3);
+        EXPECT_DOUBLE_EQ(hero->scaleX(), face) << position;
+        player.tap("btn_back");
+        player.expectScene("MainScene");
+    }
 }
 
 TEST_P(RichmanPictures, ARestoredPickIsPaidFreeThenInLuckCoinsThenInDiamondsAndGivenUp) {

@@ -203,9 +203,10 @@ void RichmanLayer::initPlayer() {
     }
     hero->pos(getGridPos(cur_hero_position));
     panel_icon->addChild(hero, kHeroZ);
-    changeHeroFace();
-    hero->opacity(0).scale(0.2, 1.6);
-    hero->run(act::sequence({act::delay(0.8), act::spawn({act::scaleTo(0.3, 1, 1), act::fadeIn(0.3)}),
+    // The entrance stretches the figure the way it faces, so that it keeps the face of its place.
+    const double face = richman::facesLeft(cur_hero_position) ? -1 : 1;
+    hero->opacity(0).scale(0.2 * face, 1.6);
+    hero->run(act::sequence({act::delay(0.8), act::spawn({act::scaleTo(0.3, face, 1), act::fadeIn(0.3)}),
                              act::call([this] { onHeroArmatureEnd(); }), act::blink(0.8, 4)}));
 }
 
