@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -85,8 +86,15 @@ void sortForSlot(std::vector<ItemInfo>& pieces, int slot) {
         std::ranges::stable_sort(pieces,
                                  [](const ItemInfo& a, const ItemInfo& b) { return qualityOf(a) > qualityOf(b); });
     } else {
-        std::ranges::stable_sort(pieces, betterPiece);
+        std::ranges::stable_sort(pieces, std::greater{}, [](const ItemInfo& piece) {
+            return std::tuple(piece.use_level(), qualityOf(piece), piece.equip_info().score());
+        });
     }
+}
+
+void sortForPick(std::vector<ItemInfo>& pieces, int slot) {
+    if (slot > EquipRules::kRegularSlots) return sortForSlot(pieces, slot);
+    std::ranges::stable_sort(pieces, betterPiece);
 }
 
 std::string levelTag(int level) {

@@ -16,9 +16,12 @@ namespace korvane::equip_display {
 /// Ahead in quality, then in use level, then in score: a strict weak order, so that pieces equal in all three may
 /// come in any order but every pair that it decides stays decided.
 bool betterPiece(const LogicMsg_pb::ItemInfo& a, const LogicMsg_pb::ItemInfo& b);
-/// The pieces in the order in which a slot offers them, best first: accessories by quality alone, keeping the
-/// bag's order among equals.
+/// The pieces in the order in which the slot panel offers them, best first: normal pieces by use level, then
+/// quality, then score; accessories by quality alone. Both keep the bag's order among equals.
 void sortForSlot(std::vector<LogicMsg_pb::ItemInfo>& pieces, int slot);
+/// The pieces in the order in which the hero sheet picks one for an empty slot: as the slot panel for accessories,
+/// by `betterPiece` for normal pieces.
+void sortForPick(std::vector<LogicMsg_pb::ItemInfo>& pieces, int slot);
 
 /// The colour key of a refine or attribute level, with its brackets: "<w>" up to 2 ... "<j>" from 9.
 std::string levelTag(int level);

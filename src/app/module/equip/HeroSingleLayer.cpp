@@ -333,7 +333,7 @@ std::optional<ItemInfo> HeroSingleLayer::bestForEmptySlot(int slot) const {
             pieces.push_back(*stack);
     }
     if (pieces.empty()) return std::nullopt;
-    equip_display::sortForSlot(pieces, slot);
+    equip_display::sortForPick(pieces, slot);
     return pieces.front();
 }
 

@@ -47,7 +47,7 @@ protected:
     support::TableFixture tables;
 };
 
-TEST_F(EquipDisplayTest, PiecesGoByQualityThenUseLevelThenScoreAndTheOrderIsStrictAndWeak) {
+TEST_F(EquipDisplayTest, ThePickGoesByQualityAndThePanelByUseLevelEachAStrictWeakOrder) {
     // A higher use level of a lower quality went ahead of a higher quality in one comparison and behind it in another.
     const std::vector<ItemInfo> pieces{piece(7101, 60), piece(7103, 40),    piece(7104, 40, 5), piece(7102, 50),
                                        piece(7103, 50), piece(7104, 40, 5), piece(7101, 60, 9)};
@@ -67,12 +67,20 @@ TEST_F(EquipDisplayTest, PiecesGoByQualityThenUseLevelThenScoreAndTheOrderIsStri
             }
         }
     }
-    auto sorted = pieces;
-    sortForSlot(sorted, 1);
-    std::vector<std::int64_t> ids;
-    for (const auto& each : sorted) ids.push_back(each.id());
-    EXPECT_THAT(ids, testing::ElementsAre(710350, 710440, 710440, 710340, 710250, 710160, 710160));
-    EXPECT_EQ(sorted[5].equip_info().score(), 9) << "the better score of two alike";
+    const auto order = [&](void (*sort)(std::vector<ItemInfo>&, int)) {
+        auto sorted = pieces;
+        sort(sorted, 1);
+        std::vector<std::pair<std::int64_t, int>> keys;
+        for (const auto& each : sorted) keys.emplace_back(each.id(), each.equip_info().score());
+        return keys;
+    };
+    using Key = std::pair<std::int64_t, int>;
+    // The hero sheet's pick for an empty slot goes by quality first; the better score of two alike leads.
+    EXPECT_THAT(order(sortForPick), testing::ElementsAre(Key{710350, 0}, Key{710440, 5}, Key{710440, 5}, Key{710340, 0},
+                                                         Key{710250, 0}, Key{710160, 9}, Key{710160, 0}));
+    // The slot panel goes by use level first.
+    EXPECT_THAT(order(sortForSlot), testing::ElementsAre(Key{710160, 9}, Key{710160, 0}, Key{710350, 0}, Key{710250, 0},
+                                                         Key{710440, 5}, Key{710440, 5}, Key{710340, 0}));
 }
 
 TEST_F(EquipDisplayTest, AccessoriesGoByQualityAloneKeepingTheBagsOrder) {
