@@ -120,7 +120,10 @@ void CellView::layOut() {
     }
     const double length = linesLength();
     contentSize(vertical() ? Size(size().width, length) : Size(length, size().height));
-    for (const auto& [cell, place] : shown) placeCell(*cell, place);
+    // A cell whose place the count no longer holds is put aside by the arrangement that follows.
+    for (const auto& [cell, place] : shown) {
+        if (cell && place < places) placeCell(*cell, place);
+    }
 }
 
 void CellView::arrange() {

@@ -183,6 +183,15 @@ TEST_F(CellViewTest, LinesOfTheirOwnLengthsStandEndToEndAndAreFoundWhereTheyStan
     frame();
     EXPECT_EQ(view->offset().y, start_of(43));
     EXPECT_EQ(view->cellAt(44)->worldBox().height, 140);
+
+    // Fewer places than the cells on screen show: the cells beyond the count are put aside, not placed.
+    view->scrollToPlace(145);
+    frame();
+    view->count(1);
+    frame();
+    EXPECT_EQ(view->firstPlace(), 0);
+    EXPECT_TRUE(view->cellAt(0));
+    EXPECT_FALSE(view->cellAt(1));
 }
 
 TEST_F(CellViewTest, APageViewTellsOfItsFirstScriptedTurn) {
