@@ -8,6 +8,7 @@
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/module/talent/TalentScene.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
@@ -140,6 +141,23 @@ TEST_P(TalentJourney, ATalentWithoutRowsIsLeftOutOfTheTree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TalentJourney, support::kBothLanguages, support::languageName);
+
+TEST(TalentTree, AGroupsWidthAddsEachNewStepsSlotAndAGapForAKeptSlot) {
+    using Place = TalentScene::Place;
+    struct Case {
+        std::vector<Place> places;
+        double width;
+    };
+    const Case cases[] = {
+        {{}, 20},
+        {{{1, 0}}, 220 + 14 + 20},  // the first step keeps slot 0, the slot before the first
+        {{{1, 2}}, 220 + 20},
+        {{{1, 2}, {2, 2}}, 220 + 220 + 14 + 20},
+        {{{1, 1}, {1, 3}, {2, 3}}, 146 + 146 + 20},  // a step's later places add nothing
+        {{{1, 4}, {2, 12}, {3, 4}}, 220 + 220 + 14 + 20},
+    };
+    for (const auto& [places, width] : cases) EXPECT_DOUBLE_EQ(TalentScene::groupWidth(places), width) << width;
+}
 
 }  // namespace
 }  // namespace korvane

@@ -151,6 +151,19 @@ void TalentScene::showProperty() {
     property->refreshView();
 }
 
+double TalentScene::groupWidth(const std::vector<Place>& places) {
+    double width = 0;
+    int last_step = -1;
+    int previous_slot = 0;
+    for (const auto& place : places) {
+        if (place.step <= last_step || !validSlot(place.slot)) continue;
+        last_step = place.step;
+        width += kSlotTable[place.slot].width + (place.slot == previous_slot ? kSameSlotGap : 0);
+        previous_slot = place.slot;
+    }
+    return width + kEndRoom;
+}
+
 void TalentScene::resetTalentList() {
     list->removeAllChildren();
     groups.clear();
@@ -162,19 +175,13 @@ void TalentScene::resetTalentList() {
         double carried = kFirstHalf;
         int previous_slot = 0;
         int last_step = -1;
-        double width = 0;
-        int widest_slot = 0;
-        bool first = true;
+        std::vector<Place> places;
         for (const auto& record : group.nodes().list()) {
             const auto row = csv<GiftActiveRow>(record.id());
             // A talent without its rows, or outside the slots, has no place in the tree.
             if (!row || !validSlot(row->line()) || !csv<GiftRow>(record.id(), std::max(1, record.lv()))) continue;
             const auto& slot = kSlotTable[row->line()];
-            if (row->step() > last_step) {
-                width += kSlotTable[row->line()].width + (!first && row->line() == widest_slot ? kSameSlotGap : 0);
-                widest_slot = row->line();
-                first = false;
-            }
+            places.push_back({row->step(), row->line()});
             const bool same_slot = row->line() == previous_slot;
             const auto widget = clone(templates[same_slot ? 1 : 0]);
             list->addChild(widget);
@@ -197,7 +204,7 @@ void TalentScene::resetTalentList() {
             widget->onTouch(app().tintClickHandler(this, [this, talent_id] { onItemClick(talent_id); }));
             nodes.push_back({talent_id, record.lv(), row->max_lv(), row->step(), State::Locked, widget});
         }
-        content_width = std::max(content_width, width + kEndRoom);
+        content_width = std::max(content_width, groupWidth(places));
         groups.push_back(std::move(nodes));
     }
     list->contentSize({std::max(content_width, list->size().width), list->size().height});

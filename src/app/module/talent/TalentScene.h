@@ -33,6 +33,14 @@ public:
 
     /// Ten row slots in two bands; a talent in another one is left out of the tree.
     static constexpr int kSlots = 10;
+    /// A place of the tree: the talent's step and slot.
+    struct Place {
+        int step = 0;
+        int slot = 0;
+    };
+    /// The width that one group's places take: each new step adds its slot's width, and a gap when it keeps the
+    /// slot of the step before it, the first counting after slot 0; and room at the end.
+    static double groupWidth(const std::vector<Place>& places);
 
 private:
     enum class State { Locked, CanActive, CanUpgrade, Finished };
