@@ -184,8 +184,8 @@ void announce(Role& role) {
         ChatReceiveMsg line;
         line.set_channel(CHAT_CHANNEL_SYSTEM);
         line.set_send_time(listener.world.now());
-        line.set_msg(listener.world.say({"<y>军械库<=>本周开放，快去<g>抽取武器/12<=>吧！",
-                                         "<y>The armoury<=> is open this week: go and <g>draw weapons/12<=>!"}));
+        line.set_msg(listener.world.say({"<y>军械库<=>本周开放，快去<g>抽取武器<=>吧！",
+                                         "<y>The armoury<=> is open this week: go and <g>draw weapons<=>!"}));
         listener.push(CHAT_RECEIVE_MSG, line);
     });
 }

@@ -1,6 +1,8 @@
 // The chat against the sandbox's bots: a line with a face, an item shown, a private voice, a bot blacklisted and
 // unblocked, and the links of the bots' lines.
 
+#include <regex>
+
 #include "app/MyApp.h"
 #include "app/comm/SocialRules.h"
 #include "app/component/EditBox.h"
@@ -41,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(, ChatPictures, support::kBothLanguages, support::langu
 TEST_P(ChatPictures, ALineTypedOnTheSystemTabGoesToTheWorldWithItsFace) {
     openChat();
     snapshot("chat-system");
+    // The system tab shows no faces, so the server's news carries none.
+    Inspection shown;
+    scene()->inspect(shown);
+    for (const auto& words : shown.texts)
+        EXPECT_FALSE(std::regex_search(words.text, std::regex("/[0-9]"))) << words.text;
     player.type("input_msg", "hi/12").tap("btn_send").wait(2);
     const auto sent = lastSent();
     EXPECT_EQ(sent.channel(), LogicMsg_pb::CHAT_CHANNEL_WORLD);
