@@ -15,6 +15,7 @@
 #include "sandbox/features/friend/Friends.h"
 #include "sandbox/rules/Roles.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/player/Screen.h"
 
 namespace korvane {
 namespace {
@@ -43,11 +44,11 @@ INSTANTIATE_TEST_SUITE_P(, ChatPictures, support::kBothLanguages, support::langu
 TEST_P(ChatPictures, ALineTypedOnTheSystemTabGoesToTheWorldWithItsFace) {
     openChat();
     snapshot("chat-system");
-    // The system tab shows no faces, so the server's news carries none.
-    Inspection shown;
-    scene()->inspect(shown);
-    for (const auto& words : shown.texts)
-        EXPECT_FALSE(std::regex_search(words.text, std::regex("/[0-9]"))) << words.text;
+    // The system tab shows no faces, so the server's news carries none (a count such as 990/192 is no face).
+    for (const auto& node : support::screen::nodes()) {
+        const auto text = support::screen::ownText(node);
+        EXPECT_FALSE(std::regex_search(text, std::regex("[^0-9]/[0-9]"))) << text;
+    }
     player.type("input_msg", "hi/12").tap("btn_send").wait(2);
     const auto sent = lastSent();
     EXPECT_EQ(sent.channel(), LogicMsg_pb::CHAT_CHANNEL_WORLD);
