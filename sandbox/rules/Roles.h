@@ -9,6 +9,8 @@
 namespace sandbox {
 
 inline constexpr auto kVeteran = "veteran";
+/// The veteran's seat on the ladder, which his sample mail reports from yesterday.
+inline constexpr int kVeteranLadderRank = 12;
 /// A second account, some way into the game: its special hero is a locked record, and of two heroes it has no
 /// record of, it holds all the pieces of one and too few of the other.
 inline constexpr auto kCadet = "cadet";

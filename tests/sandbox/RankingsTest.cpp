@@ -1,3 +1,4 @@
+#include "app/comm/ArenaRules.h"
 #include "tests/support/sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -25,6 +26,15 @@ TEST_F(RankingsTest, TheScreenOffersFourBoardsAndTheLadderRanksFromTheTop) {
     for (int i = 1; i < ladder.list_size(); ++i) EXPECT_LT(ladder.list(i - 1).value_1(), ladder.list(i).value_1());
     EXPECT_EQ(ladder.list(ladder.my_index() - 1).account_id(), sandbox.account("ann").account_id());
     EXPECT_EQ(ladder.my_info().value_1(), sandbox.account("ann").rank());
+}
+
+TEST_F(RankingsTest, TheLadderBoardStartsAtTheFirstPlaceAndTheVeteranSitsWhereHisMailSays) {
+    request(ARENA_BATTLE_REFRESH);
+    EXPECT_EQ(board(TopTenType_Rank).list(0).value_1(), 1);
+    EXPECT_EQ(sandbox.account("ann").rank(), korvane::kArenaLadderSize) << "a newcomer still starts at the foot";
+    logIn(kVeteran);
+    request(ARENA_BATTLE_REFRESH);
+    EXPECT_EQ(sandbox.account(kVeteran).rank(), kVeteranLadderRank);
 }
 
 TEST_F(RankingsTest, APlayerIsLikedOnceADayAndTheLikerIsPaid) {

@@ -28,7 +28,10 @@ constexpr int kLadderGround = 8001;
 constexpr int kOpponents = 4;
 constexpr int kKeptRecords = 20;
 /// The bots stand three ranks apart from here down, the strongest first, so that a newcomer meets them.
-constexpr int kBotTopRank = kArenaLadderSize - 100;
+/// Half the bots hold the top of the ladder, so that its board starts at the first place, and half wait near its
+/// foot, where a newcomer meets them; each a few places apart.
+constexpr int kBotTopRank = 1;
+constexpr int kBotFootRank = kArenaLadderSize - 100;
 constexpr int kBotSpacing = 3;
 constexpr int kWinPoints = 2;
 constexpr int kLossPoints = 1;
@@ -68,17 +71,20 @@ void takeRank(Role& role, int rank) {
     setGuard(player, rank);
 }
 
-/// Bots take their ranks when the ladder is first used; a role enters at the worst rank that no role holds.
+/// Bots take their ranks when the ladder is first used; a role enters at the worst rank that no role holds, and the
+/// veteran at his own.
 void seat(Role& role) {
     auto holders = holdersOf(role.world);
     for (int number = 1; number <= kBotCount; ++number) {
         auto& other = bot(role.world, number);
-        const int rank = kBotTopRank + kBotSpacing * (number - 1);
+        const int place = (number - 1) % (kBotCount / 2);
+        const int rank = (number <= kBotCount / 2 ? kBotTopRank : kBotFootRank) + kBotSpacing * place;
         if (other.player().rank() != 0 || holders.contains(rank)) continue;
         takeRank(other, rank);
         holders[rank] = other.player().account_id();
     }
     if (role.player().rank() != 0) return;
+    if (role.account == kVeteran && !holders.contains(kVeteranLadderRank)) return takeRank(role, kVeteranLadderRank);
     int rank = kArenaLadderSize;
     while (holders.contains(rank)) --rank;
     takeRank(role, rank);

@@ -81,12 +81,13 @@ void postVeteransMail(Role& role) {
                      "We are sorry for the trouble."},
                     {},
                     kDay});
-    postMail(role, {kSystem,
-                    {"竞技场排名奖励", "Arena Ranking Reward"},
-                    {"您在昨日的竞技场中排名第<y>12<=>，获得以下奖励。",
-                     "You were <y>12th<=> in yesterday's arena, and earned these rewards."},
-                    {{REWARD_TYPE_ENERGY, 60}, {1002, 2}},
-                    kDay / 2});
+    postMail(role,
+             {kSystem,
+              {"竞技场排名奖励", "Arena Ranking Reward"},
+              {fmt::format("您在昨日的竞技场中排名第<y>{}<=>，获得以下奖励。", kVeteranLadderRank),
+               fmt::format("You were <y>{}th<=> in yesterday's arena, and earned these rewards.", kVeteranLadderRank)},
+              {{REWARD_TYPE_ENERGY, 60}, {1002, 2}},
+              kDay / 2});
     postMail(role, {kSystem,
                     {"开服庆典", "Opening Celebration"},
                     {"庆祝新服开启，全体指挥官获得<y>钻石<=>奖励。",
