@@ -15,13 +15,25 @@ namespace {
 
 constexpr std::string_view kApiRoot = "/api/v1/";
 constexpr int kUnavailable = 503;
+constexpr int kTooLarge = 413;
+/// The largest request body: an upload of the longest voice message, in Base64, and room to spare.
+constexpr std::size_t kLongestBody = 4'000'000;
+/// Connections served at once. Those past them wait to be accepted.
+constexpr std::size_t kMostConnections = 64;
 
-/// A thread for each connection, so that no number of unanswered requests holds up another.
+/// A thread for each connection, so that no number of unanswered requests holds up another; past
+/// `kMostConnections`, the next is taken once one of them has ended.
 class ThreadEach final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> task) override {
-        tasks.remove_if(
-            [](const auto& each) { return each.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        const auto ended = [](const auto& each) {
+            return each.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        };
+        tasks.remove_if(ended);
+        while (tasks.size() >= kMostConnections) {
+            tasks.front().wait_for(std::chrono::milliseconds(10));
+            tasks.remove_if(ended);
+        }
         tasks.push_back(std::async(std::launch::async, std::move(task)));
     }
     void shutdown() override { tasks.clear(); }
@@ -45,6 +57,7 @@ struct WebPort::Server {
     Server() {
         http.new_task_queue = [] { return std::make_unique<ThreadEach>().release(); };
         http.set_keep_alive_max_count(1);
+        http.set_payload_max_length(kLongestBody);
         http.set_tcp_nodelay(true);
         // The library's default would let a second sandbox share the port unnoticed.
         http.set_socket_options([this](int descriptor) {
@@ -56,7 +69,14 @@ struct WebPort::Server {
         // Read here, because the library would refuse a form as long as an error report.
         http.Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& read) {
             std::string form;
-            if (read([&](const char* bytes, std::size_t count) { return form.append(bytes, count), true; })) {
+            // A body without a length is counted as it comes.
+            const bool whole = read([&](const char* bytes, std::size_t count) {
+                form.append(bytes, std::min(count, kLongestBody + 1 - form.size()));
+                return form.size() <= kLongestBody;
+            });
+            if (form.size() > kLongestBody) {
+                response.status = kTooLarge;
+            } else if (whole) {
                 handOver(request, form, response);
             }
         });

@@ -11,6 +11,7 @@
 #include "sandbox/core/State.pb.h"
 #include "sandbox/rules/Payments.h"
 #include "sandbox/server/GamePort.h"
+#include "sandbox/web/Voices.h"
 
 namespace sandbox {
 namespace {
@@ -18,15 +19,14 @@ namespace {
 using Json = nlohmann::json;
 
 const Record<Registrations> kRegistrations{"registrations"};
-const Record<Voices> kVoices{"voices"};
-constexpr std::string_view kVoiceFolder = "/voices/";
-constexpr std::string_view kVoiceEnding = ".wav";
-/// A recording is a few seconds; this is a minute of the recorder's sound.
-constexpr std::size_t kLongestVoice = 2'000'000;
+/// What one report or piece of feedback keeps, and the file of them before it starts anew.
+constexpr std::size_t kLongestEntry = 64'000;
+constexpr std::uintmax_t kLongestEntryFile = 4'000'000;
 
 enum Code { kOk = 0, kRefused = 1, kNewResources = 200, kNewApplication = 201 };
 constexpr int kNotFound = 404;
 constexpr std::size_t kGuestDigits = 8;
+constexpr std::string_view kGreeting = "/voices/greeting.wav";
 
 enum ZoneStatus { kMaintenance, kSmooth, kBusy, kFull, kNew };
 constexpr int kZonesInABigZone = 10;
@@ -118,8 +118,14 @@ std::string packagePath(int number) {
     return fmt::format("/packages/{}.zip", number);
 }
 
-void appendEntry(const Path& file, const std::string& entry) {
-    if (!(std::ofstream(file, std::ios::app) << entry << "\n\n" << std::flush))
+/// A full file becomes the one before, with ".old" before its ending, so that the newest entries are kept.
+void appendEntry(const Path& file, std::string_view entry) {
+    std::error_code missing;
+    if (std::filesystem::file_size(file, missing) >= kLongestEntryFile && !missing) {
+        auto old = file;
+        std::filesystem::rename(file, old.replace_extension(".old" + file.extension().string()));
+    }
+    if (!(std::ofstream(file, std::ios::app) << entry.substr(0, kLongestEntry) << "\n\n" << std::flush))
         fail("{}: cannot be written", file.string());
 }
 
@@ -148,7 +154,7 @@ const WebService::Route* WebService::findRoute(const WebRequest& request) {
         {url::POST_PAY_GOOGLEPLAY, Route::Post, Route::Open, &WebService::confirmOrder},
         {url::POST_BUG_SEND, Route::Post, Route::Signed, &WebService::keepFeedback},
         {url::POST_ERROR, Route::Post, Route::Open, &WebService::keepErrorReport},
-        {"voice/upload", Route::Post, Route::Open, &WebService::keepVoice},
+        {"voice/upload", Route::Post, Route::Signed, &WebService::keepVoice},
     };
     for (const auto& route : kRoutes) {
         if (route.path == request.path && (route.method == Route::Post) == request.is_post) return &route;
@@ -201,31 +207,31 @@ void WebService::checkSign(World& world, const WebRequest& request) const {
     refuse(kRefused, Words{"签名错误", "The request's sign is wrong"});
 }
 
-/// The field `voice` holds the recording in Base64; the answer's `url` is where it can be played.
+/// The field `voice` holds the recording in Base64, and `account_id` names the role that speaks; the answer's `url`
+/// is where it can be played.
 Json WebService::keepVoice(World& world, const WebRequest& request) {
     const auto bytes = base64Decode(request.field("voice"));
-    if (!bytes || bytes->empty() || bytes->size() > kLongestVoice) {
-        refuse(kRefused, Words{"语音无法保存", "The voice message cannot be kept"});
-    }
-    auto& voices = world.get(kVoices);
-    voices.add_list(*bytes);
-    return good({{"url", fmt::format("{}{}{}{}", world.webAddress(), kVoiceFolder, voices.list_size(), kVoiceEnding)}});
+    if (!bytes) refuse(kRefused, Words{"语音无法保存", "The voice message cannot be kept"});
+    const auto& speaker = world.role(numberField<std::int64_t>(request, "account_id"));
+    return good({{"url", sandbox::keepVoice(world, voiceFolder(), speaker.account, *bytes)}});
 }
 
 /// "/voices/N.wav" for the Nth upload; "greeting.wav" is the bots' own.
 std::optional<WebAnswer> WebService::serveVoice(const std::string& path) const {
-    if (!path.starts_with(kVoiceFolder) || !path.ends_with(kVoiceEnding)) return std::nullopt;
-    const auto name = path.substr(kVoiceFolder.size(), path.size() - kVoiceFolder.size() - kVoiceEnding.size());
-    if (name == "greeting") return WebAnswer{.body = botGreeting(), .content_type = "audio/wav"};
-    const auto number = parseNumber<int>(name);
-    std::optional<WebAnswer> found;
-    realm.transact([&](World& world) {
-        const auto& voices = world.get(kVoices).list();
-        if (number && *number >= 1 && *number <= voices.size()) {
-            found = WebAnswer{.body = voices[*number - 1], .content_type = "audio/wav"};
-        }
-    });
-    return found;
+    if (path == kGreeting) return WebAnswer{.body = botGreeting(), .content_type = "audio/wav"};
+    std::optional<Path> file;
+    realm.transact([&](World& world) { file = voiceFile(world, voiceFolder(), path); });
+    if (!file) return std::nullopt;
+    try {
+        return WebAnswer{.body = readFile(*file), .content_type = "audio/wav"};
+    } catch (const Error& error) {
+        log::warning("sandbox: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+Path WebService::voiceFolder() const {
+    return realm.options.data_folder / "voices";
 }
 
 Json WebService::probe(World&, const WebRequest&) {

@@ -44,6 +44,7 @@ private:
     Json keepErrorReport(World& world, const WebRequest& request);
     Json keepVoice(World& world, const WebRequest& request);
     std::optional<WebAnswer> serveVoice(const std::string& path) const;
+    Path voiceFolder() const;
 
     Realm& realm;
     int game_port;

@@ -1,5 +1,6 @@
 #include "client/Client.h"
 
+#include "app/helper/web/HttpHelper.h"
 #include "app/module/Features.h"
 #include "app/system/native/VoiceChat.h"
 #include "engine/demo/TestScene.h"
@@ -10,7 +11,8 @@ Client::Client(Settings settings, const Surroundings& surroundings)
     : runtime(surroundings.clock, surroundings.zone, surroundings.seed, surroundings.data_folder),
       config(std::move(settings)),
       director(surroundings.screen),
-      voice_kit(voiceChat(), config.web_hosts.empty() ? std::string() : config.web_hosts.front()) {
+      voice_kit(voiceChat(), config.platform == Platform::Ios ? config.ios_web_hosts : config.web_hosts,
+                helper::http::withAppSign) {
     installFeatures(application);
 }
 

@@ -267,6 +267,24 @@ TEST_F(ChatTest, OwnLinesComeBackFirstAndTheWorldWaitsBetweenLines) {
     EXPECT_EQ(say(CHAT_CHANNEL_WORLD, "now").error, 0);
 }
 
+// Words past a line's length are cut, and the item link's name is the stack's own, whatever the sender wrote.
+TEST_F(ChatTest, ALinesWordsAreCutAndItsItemIsNamedFromTheStack) {
+    logIn(kVeteran);
+    EXPECT_EQ(say(CHAT_CHANNEL_WORLD, std::string(100'000, 'w')).error, 0);
+    EXPECT_EQ(lines().at(0).msg(), std::string(korvane::kChatLongestText, 'w'));
+
+    ChatSendMsg shown;
+    shown.set_channel(CHAT_CHANNEL_WORLD);
+    shown.set_msg("look [my] [<r>Golden Gun of Doom<w>]");
+    sandbox.edit(kVeteran, [&](Role& role) { shown.set_id_item(role.items()[0].id()); });
+    wait(korvane::kChatInterval);
+    EXPECT_EQ(request(CHAT_SEND_MSG, shown).error, 0);
+    const auto line = lines().at(0).msg();
+    EXPECT_THAT(line, testing::StartsWith("look [my] [<"));
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("Doom")));
+    EXPECT_THAT(line, testing::EndsWith("<w>]"));
+}
+
 TEST_F(ChatTest, BotsAnswerWithFacesAnItemAVoiceAndEveryLink) {
     logIn(kVeteran);
     std::vector<ChatReceiveMsg> answers;

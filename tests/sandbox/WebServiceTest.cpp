@@ -1,8 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include "app/comm/SocialRules.h"
 #include "app/csv/rows/RechargeRow.h"
 #include "engine/base/Digest.h"
 #include "engine/net/HttpClient.h"
+#include "sandbox/rules/Roles.h"
+#include "sandbox/web/Voices.h"
 #include "tests/support/sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -36,6 +39,14 @@ protected:
 
     Json post(const std::string& path, const FormFields& form) {
         return Json::parse(fetch({.url = path, .form = form}).value().body);
+    }
+
+    std::vector<ChatReceiveMsg> lines() const {
+        std::vector<ChatReceiveMsg> heard_lines;
+        for (const auto& each : heard) {
+            if (each.cmd == CHAT_RECEIVE_MSG) heard_lines.push_back(korvane::RESP<ChatReceiveMsg>(each.body));
+        }
+        return heard_lines;
     }
 
     const Settings settings = Settings::load();
@@ -138,17 +149,110 @@ TEST_F(WebServiceTest, KeepsALongErrorReport) {
     EXPECT_THAT(readFile(sandbox.dataFolder() / "errors.txt"), HasSubstr(report));
 }
 
-TEST_F(WebServiceTest, KeepsVoiceMessagesAndPlaysThemBackAfterARestart) {
-    const std::string recording = "RIFF\0\x01voice";
-    const auto kept = post("voice/upload", {{"voice", base64Encode(recording)}});
+TEST_F(WebServiceTest, KeepsALimitedLogOfReports) {
+    const std::string entry(60'000, 'e');
+    for (int i = 0; i < 140; ++i) ASSERT_EQ(post("bug/upload", {{"error", entry}})["code"], 0);
+    const auto files = {sandbox.dataFolder() / "errors.txt", sandbox.dataFolder() / "errors.old.txt"};
+    for (const auto& file : files) EXPECT_LE(std::filesystem::file_size(file), 4'100'000) << file;
+    EXPECT_EQ(post("bug/upload", {{"error", std::string(1'000'000, 'x')}})["code"], 0);
+    const auto log = readFile(sandbox.dataFolder() / "errors.txt");
+    EXPECT_TRUE(log.ends_with("e\n\n" + std::string(64'000, 'x') + "\n\n")) << "cut";
+}
+
+TEST_F(WebServiceTest, ABodyOfMoreThanAFewMegabytesIsRefusedUnread) {
+    for (const auto* path : {"no/such/path", "bug/upload", "voice/upload"}) {
+        EXPECT_EQ(fetch({.url = path, .body = std::string(5'000'000, 'x')})->status, 413) << path;
+    }
+    EXPECT_EQ(fetch({.url = "test"})->status, 200);
+}
+
+class VoiceTest : public WebServiceTest {
+protected:
+    std::int64_t speaker() {
+        std::int64_t id = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { id = role.player().account_id(); });
+        return id;
+    }
+
+    Json upload(const std::string& recording, std::optional<std::int64_t> account_id = {}) {
+        return post("voice/upload", withSign({{"voice", base64Encode(recording)},
+                                              {"account_id", std::to_string(account_id.value_or(speaker()))}}));
+    }
+
+    Reply speak(const std::string& url, int milliseconds = 2000) {
+        ChatSendMsg line;
+        line.set_channel(CHAT_CHANNEL_WORLD);
+        line.mutable_voice_msg()->set_url(url);
+        line.mutable_voice_msg()->set_seconds(milliseconds);
+        wait(korvane::kChatInterval);
+        return request(CHAT_SEND_MSG, line);
+    }
+};
+
+TEST_F(VoiceTest, KeepsEachVoiceInAFileOfItsOwnAndPlaysItBackAfterARestart) {
+    logIn(kVeteran);
+    const std::string recording("RIFF\0\x01voice", 11);
+    const auto kept = upload(recording);
     ASSERT_EQ(kept["code"], 0);
     const auto url = kept["url"].get<std::string>();
-    EXPECT_THAT(url, testing::StartsWith(sandbox.webHost() + "/voices/"));
+    EXPECT_EQ(url, sandbox.webHost() + "/voices/1.wav");
+    EXPECT_EQ(readFile(sandbox.dataFolder() / "voices" / "1.wav"), recording);
+    EXPECT_LT(std::filesystem::file_size(sandbox.dataFolder() / "world.save"), 1000u) << "not in the shared record";
     sandbox.restart();
     EXPECT_EQ(fetch({.url = url}).value().body, recording);
-    EXPECT_EQ(fetch({.url = sandbox.webHost() + "/voices/9.wav"})->status, 404);
+    for (const auto* missing : {"9", "01", "+1", "-1", "1.wav/..", "../world"}) {
+        EXPECT_EQ(fetch({.url = sandbox.webHost() + "/voices/" + missing + ".wav"})->status, 404) << missing;
+    }
     EXPECT_THAT(fetch({.url = sandbox.webHost() + "/voices/greeting.wav"})->body, testing::StartsWith("RIFF"));
-    for (const auto* refused : {"", "not base64!"}) EXPECT_EQ(post("voice/upload", {{"voice", refused}})["code"], 1);
+}
+
+TEST_F(VoiceTest, AnUploadNeedsTheSignARoleAndARestAfterAFew) {
+    logIn(kVeteran);
+    EXPECT_THAT(post("voice/upload", {{"voice", base64Encode("RIFF")}, {"account_id", std::to_string(speaker())}})
+                    .value("msg", ""),
+                HasSubstr("sign"));
+    EXPECT_EQ(upload("RIFF", 424242)["code"], 1) << "no such role";
+    for (const auto& refused : {std::string(), std::string(2'000'001, 'x')}) EXPECT_EQ(upload(refused)["code"], 1);
+    EXPECT_EQ(post("voice/upload", withSign({{"voice", "not base64!"}, {"account_id", std::to_string(speaker())}}))
+                  .value("code", 0),
+              1);
+    for (int i = 0; i < kVoiceUploadsPerMinute; ++i) ASSERT_EQ(upload("RIFF")["code"], 0) << i;
+    EXPECT_EQ(upload("RIFF")["code"], 1) << "too many in a minute";
+    wait(61);
+    EXPECT_EQ(upload("RIFF")["code"], 0);
+}
+
+TEST_F(VoiceTest, OnlyTheNewestVoicesAreKept) {
+    logIn(kVeteran);
+    sandbox.edit(kVeteran, [&](Role& role) {
+        for (int i = 1; i <= kMostVoices + 2; ++i) {
+            keepVoice(role.world, sandbox.dataFolder() / "voices", fmt::format("speaker {}", i), std::to_string(i));
+        }
+    });
+    const auto folder = sandbox.dataFolder() / "voices";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), kMostVoices);
+    EXPECT_EQ(fetch({.url = sandbox.webHost() + "/voices/2.wav"})->status, 404);
+    EXPECT_EQ(fetch({.url = sandbox.webHost() + "/voices/3.wav"})->body, "3");
+}
+
+// A line relays a voice only at the sandbox's own address of a recording of the speaker's, for a minute at most.
+TEST_F(VoiceTest, ALineCarriesOnlyTheSpeakersOwnVoiceForAMinuteAtMost) {
+    logIn(kVeteran);
+    const auto mine = upload("RIFF")["url"].get<std::string>();
+    std::string others;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        others = keepVoice(role.world, sandbox.dataFolder() / "voices", "someone else", "RIFF");
+    });
+    const auto host = sandbox.webHost();
+    for (const auto& refused : {others, host + "/voices/99.wav", std::string("http://evil.example/voices/1.wav"),
+                                std::string("file:///etc/passwd"), host + "/voices/../world.save",
+                                host + "/voices/greeting.wav", "x" + mine}) {
+        EXPECT_EQ(speak(refused).error, ERROR_REQUEST_PARAM_ERROR) << refused;
+    }
+    ASSERT_EQ(speak(mine, 2'147'483'647).error, 0);
+    ASSERT_FALSE(lines().empty());
+    EXPECT_EQ(lines()[0].voice_msg().url(), mine);
+    EXPECT_EQ(lines()[0].voice_msg().seconds(), korvane::kChatLongestVoice);
 }
 
 TEST_F(WebServiceTest, CanBeDownRubbishSlowOrSilentOnVirtualTime) {

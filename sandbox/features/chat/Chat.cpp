@@ -7,6 +7,7 @@
 #include "sandbox/features/chat/Chat.pb.h"
 #include "sandbox/features/chat/Rooms.h"
 #include "sandbox/features/friend/Friends.h"
+#include "sandbox/web/Voices.h"
 
 namespace sandbox {
 namespace {
@@ -67,16 +68,15 @@ void deliver(Role& speaker, const ChatReceiveMsg& line, Role* partner = nullptr)
     for (auto* other : listeners(speaker, line, partner)) other->push(CHAT_RECEIVE_MSG, line);
 }
 
-/// A stack of the speaker's, linked at the end of the line as its name in its quality's colour. A client writes the
-/// name itself, from its "[" on; a line without one gets it here.
+/// A stack of the speaker's, linked at the end of the line as its name in its quality's colour. The name is written
+/// here from the stack, in place of what a client wrote from the line's last "[" on.
 void linkItem(Role& speaker, ChatReceiveMsg& line, std::int64_t stack_id) {
     const auto* stack = findBy(speaker.items(), &ItemInfo::id, stack_id);
     require(stack && stack->page() != ITEM_PAGE_BUY_BACK, ERROR_CHAT_ITEM_NOT_EXIST);
-    if (line.msg().find('[') == std::string::npos) {
-        const auto row = csv<ItemRow>(stack->item_id());
-        line.set_msg(
-            fmt::format("{} [<{}>{}<w>]", line.msg(), helper::logic::getQualityRichTag(row->quality()), row->name()));
-    }
+    auto words = line.msg().substr(0, line.msg().rfind('['));
+    if (words.ends_with(' ')) words.pop_back();
+    const auto row = csv<ItemRow>(stack->item_id());
+    line.set_msg(fmt::format("{} [<{}>{}<w>]", words, helper::logic::getQualityRichTag(row->quality()), row->name()));
     line.mutable_id_items()->add_array()->set_id(stack_id);
 }
 
@@ -92,9 +92,15 @@ void speak(Role& role, const ChatSendMsg& request) {
     require(korvane::chatWaitLeft(channel, times[channel], now) == 0, ERROR_CHAT_TIME);
     times[channel] = now;
 
-    auto line = lineOf(role, channel, request.msg());
+    // A line's words are cut before its link is written, so that the link stays whole.
+    auto line = lineOf(role, channel, std::string(korvane::chatTextShown(request.msg())));
     if (request.id_item() != 0) linkItem(role, line, request.id_item());
-    if (has_voice) *line.mutable_voice_msg() = request.voice_msg();
+    if (has_voice) {
+        // Only the sandbox's own address of the speaker's own recording is relayed, as long as a voice may last.
+        require(isVoiceOf(role.world, request.voice_msg().url(), role.account), ERROR_REQUEST_PARAM_ERROR);
+        line.mutable_voice_msg()->set_url(request.voice_msg().url());
+        line.mutable_voice_msg()->set_seconds(std::clamp(request.voice_msg().seconds(), 0, korvane::kChatLongestVoice));
+    }
     Role* partner = nullptr;
     if (channel == CHAT_CHANNEL_PRIVATE) {
         for (const auto& account : role.world.accounts()) {

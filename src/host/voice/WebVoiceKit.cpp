@@ -1,5 +1,7 @@
 #include "host/voice/WebVoiceKit.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Digest.h"
@@ -29,10 +31,24 @@ HttpClient& web() {
     return director().service<HttpClient>();
 }
 
+/// The address with no "/" at its end.
+std::string withoutSlash(std::string address) {
+    while (address.ends_with('/')) address.pop_back();
+    return address;
+}
+
+/// The scheme, host and port of a url, without the path.
+std::string_view originOf(std::string_view url) {
+    const auto host = url.find("://");
+    return host == url.npos ? std::string_view() : url.substr(0, url.find('/', host + 3));
+}
+
 }  // namespace
 
-WebVoiceKit::WebVoiceKit(VoiceCallbacks& client, std::string service) : client(client), service(std::move(service)) {
-    while (this->service.ends_with('/')) this->service.pop_back();
+WebVoiceKit::WebVoiceKit(VoiceCallbacks& client, std::vector<std::string> addresses, Sign sign)
+    : client(client), sign(std::move(sign)) {
+    if (!addresses.empty()) upload_service = withoutSlash(addresses.front());
+    for (auto& address : addresses) services.insert(withoutSlash(std::move(address)));
 }
 
 void WebVoiceKit::SDKRegister_startRecord() {
@@ -62,7 +78,8 @@ void WebVoiceKit::SDKRegister_upLoadFile(std::string_view path) {
         log::warning("voice: {}", error.what());
         return;
     }
-    HttpRequest request{.url = service + std::string(kUploadPath), .form = FormFields{{"voice", base64Encode(bytes)}}};
+    HttpRequest request{.url = upload_service + std::string(kUploadPath),
+                        .form = sign({{"voice", base64Encode(bytes)}, {"account_id", user}})};
     web().send(this, std::move(request), [this](const HttpResponse& response) {
         const auto reply = nlohmann::json::parse(response.body, nullptr, false);
         const bool kept = response.ok() && reply.is_object() && reply.value("code", -1) == 0 && reply.contains("url") &&
@@ -72,15 +89,19 @@ void WebVoiceKit::SDKRegister_upLoadFile(std::string_view path) {
             return;
         }
         const auto url = reply["url"].get<std::string>();
-        // What the service names elsewhere would never play.
-        if (!plays(url)) return log::warning("voice: the service gave a url that is not its own: {}", url);
+        // The service may know itself by another address than the client does; what it gives, it serves.
+        if (const auto origin = originOf(url); origin.starts_with("http://") || origin.starts_with("https://")) {
+            services.emplace(origin);
+        }
+        if (!plays(url)) return log::warning("voice: the service gave a url that is no recording: {}", url);
         client.CppFinishUploadRecord(url);
     });
 }
 
 bool WebVoiceKit::plays(std::string_view url) const {
-    if (!url.starts_with(service)) return false;
-    const auto path = url.substr(service.size());
+    const auto origin = originOf(url);
+    if (origin.empty() || !services.contains(origin)) return false;
+    const auto path = url.substr(origin.size());
     if (!path.starts_with(kVoiceFolder) || !path.ends_with(kVoiceEnding)) return false;
     const auto name = path.substr(kVoiceFolder.size(), path.size() - kVoiceFolder.size() - kVoiceEnding.size());
     return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-") == name.npos;
@@ -102,8 +123,22 @@ void WebVoiceKit::SDKRegister_playRecord(std::string_view given) {
             log::warning("voice: {} cannot be fetched ({} {})", url, response.status, response.error_text);
             return finish(url);
         }
+        keepNewestPlays();
         start(url, file.string());
     });
+}
+
+void WebVoiceKit::keepNewestPlays() {
+    std::error_code missing;
+    std::vector<std::pair<std::filesystem::file_time_type, Path>> plays;
+    for (const auto& entry : std::filesystem::directory_iterator(voiceFolder(), missing)) {
+        if (entry.is_regular_file() && entry.path().filename().string().starts_with("play_")) {
+            plays.emplace_back(entry.last_write_time(), entry.path());
+        }
+    }
+    if (plays.size() <= KEPT_PLAYS) return;
+    std::ranges::sort(plays);
+    for (std::size_t i = 0; i + KEPT_PLAYS < plays.size(); ++i) std::filesystem::remove(plays[i].second, missing);
 }
 
 void WebVoiceKit::start(const std::string& url, const std::string& file) {

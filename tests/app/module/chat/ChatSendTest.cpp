@@ -4,6 +4,7 @@
 #include "engine/base/Digest.h"
 #include "host/voice/WaveSound.h"
 #include "host/voice/WebVoiceKit.h"
+#include "tests/support/base/RuntimeTest.h"
 #include "tests/support/tables/TableFixture.h"
 
 namespace korvane::chat {
@@ -109,12 +110,16 @@ struct SilentClient : VoiceCallbacks {
     void CppFinishPlayRecord(std::string_view) override {}
 };
 
-// Whatever a chat line names, the kit plays only the recordings of the service that it uploads to.
+// Whatever a chat line names, the kit plays only the recordings of the service that it uploads to, by any of the
+// addresses that the client knows it by.
 TEST(WebVoiceKit, PlaysOnlyTheServicesOwnRecordings) {
     SilentClient client;
-    const WebVoiceKit kit(client, "http://127.0.0.1:18080/");
+    const WebVoiceKit kit(client, {"http://127.0.0.1:18080/", "http://localhost:18080"}, {});
     const std::pair<std::string_view, bool> cases[] = {
         {"http://127.0.0.1:18080/voices/12.wav", true},
+        {"http://localhost:18080/voices/12.wav", true},
+        {"http://127.0.0.1:18080.evil.example/voices/1.wav", false},
+        {"http://127.0.0.1:18080@evil.example/voices/1.wav", false},
         {"http://127.0.0.1:18080/voices/greeting.wav", true},
         {"http://127.0.0.1:18080/voices/../accounts/veteran.wav", false},
         {"http://127.0.0.1:18080/voices/.wav", false},
@@ -126,6 +131,26 @@ TEST(WebVoiceKit, PlaysOnlyTheServicesOwnRecordings) {
         {"", false},
     };
     for (const auto& [url, plays] : cases) EXPECT_EQ(kit.plays(url), plays) << url;
+}
+
+class PlayedVoices : public support::RuntimeTest {};
+
+TEST_F(PlayedVoices, OnlyTheNewestStayInTheDataFolder) {
+    const auto folder = runtime.data_folder / "voice";
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (int i = 1; i <= 30; ++i) {
+        const auto file = folder / fmt::format("play_{}.wav", i);
+        writeFileAtomically(file, "RIFF");
+        std::filesystem::last_write_time(file, now - std::chrono::minutes(60 - i));
+    }
+    writeFileAtomically(folder / "record_1.wav", "RIFF");
+    WebVoiceKit::keepNewestPlays();
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.insert(entry.path().filename());
+    EXPECT_EQ(left.size(), WebVoiceKit::KEPT_PLAYS + 1);
+    EXPECT_TRUE(left.contains("record_1.wav"));
+    EXPECT_TRUE(left.contains("play_30.wav"));
+    EXPECT_FALSE(left.contains("play_10.wav"));
 }
 
 }  // namespace
