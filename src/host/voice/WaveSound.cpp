@@ -1,5 +1,6 @@
 #include "host/voice/WaveSound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>

@@ -1,0 +1,28 @@
+// Reads any bytes as a recording, whole and cut short.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "host/voice/WaveSound.h"
+
+namespace {
+
+using namespace korvane;
+
+void require(bool holds) {
+    if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view file(reinterpret_cast<const char*>(data), size);
+    const auto length = wave::milliseconds(file);
+    require(!length || (*length >= 0 && *length <= wave::kLongestVoice));
+
+    // What a cut file holds, the whole file holds too, and it plays no shorter.
+    const auto cut = wave::milliseconds(file.substr(0, size / 2));
+    require(!cut || (length && *cut <= *length));
+    return 0;
+}
