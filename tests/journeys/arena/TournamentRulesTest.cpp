@@ -9,6 +9,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/module/arena/ArenaQuiz.h"
 #include "app/module/arena/ArenaScene.h"
+#include "app/module/arena/TournamentRules.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/tournament/Tournament.h"
@@ -20,7 +21,7 @@ namespace {
 using namespace GameCmd_pb;
 using sandbox::kVeteran;
 using sandbox::Role;
-using Seat = ArenaScene::Seat;
+using Seat = tournament::Seat;
 
 constexpr int kQualifyAt = sandbox::kTourNoticeSeconds + 60;
 constexpr int kGuessAt = sandbox::kTourNoticeSeconds + sandbox::kTourQualifySeconds;
@@ -43,28 +44,28 @@ LogicMsg_pb::TourPlayerInfoList listOf(int count) {
 struct TournamentRules : Journey {};
 
 TEST_F(TournamentRules, SeatsGroupByFourAndEntriesPairByTwo) {
-    const auto groups = ArenaScene::groupSeats(listOf(10));
+    const auto groups = tournament::groupSeats(listOf(10));
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[2].size(), 2u);
     EXPECT_EQ(groups[2][1].pos(), 10);
     EXPECT_EQ(groups[1][3].pos(), 8);
-    const auto pairings = ArenaScene::pairEntries(listOf(9));
+    const auto pairings = tournament::pairEntries(listOf(9));
     ASSERT_EQ(pairings.size(), 5u);
     EXPECT_EQ(pairings[4].size(), 1u);
-    EXPECT_EQ(ArenaScene::longClock(3725), "01/02/05");
-    EXPECT_EQ(ArenaScene::shortClock(3725), "62/05");
+    EXPECT_EQ(tournament::longClock(3725), "01/02/05");
+    EXPECT_EQ(tournament::shortClock(3725), "62/05");
 }
 
 TEST_F(TournamentRules, TheQuickChallengeGoesForTheWeakestEmptySeatElseAnyHeldOne) {
-    auto groups = ArenaScene::groupSeats(listOf(8));
+    auto groups = tournament::groupSeats(listOf(8));
     groups[0][2] = seat(0, 0);
     groups[0][2].set_pos(3);
     groups[1][2] = seat(0, 0);
     groups[1][2].set_pos(7);
-    EXPECT_EQ(ArenaScene::pickSeat(groups)->pos(), 3);
-    const auto held = ArenaScene::groupSeats(listOf(8));
-    EXPECT_NE(ArenaScene::pickSeat(held)->account_id(), 0);
-    EXPECT_FALSE(ArenaScene::pickSeat({}));
+    EXPECT_EQ(tournament::pickSeat(groups)->pos(), 3);
+    const auto held = tournament::groupSeats(listOf(8));
+    EXPECT_NE(tournament::pickSeat(held)->account_id(), 0);
+    EXPECT_FALSE(tournament::pickSeat({}));
 }
 
 TEST_F(TournamentRules, AStakeIsCheckedAsAWhole) {

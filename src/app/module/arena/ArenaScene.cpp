@@ -16,13 +16,14 @@
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/module/arena/ArenaFinals.h"
+#include "app/module/arena/TournamentRules.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
-#include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
@@ -33,35 +34,24 @@ namespace {
 
 using namespace GameCmd_pb;
 using namespace LogicMsg_pb;
+using tournament::groupSeats;
+using tournament::isOwn;
+using tournament::kSeatsPerGroup;
+using tournament::longClock;
+using tournament::pairEntries;
+using tournament::pickSeat;
+using tournament::setFigure;
+using tournament::shortClock;
 
-constexpr int kSeatsPerGroup = 4;
 constexpr int kFreeChallenges = 5;
-constexpr double kFigureFade = 0.2;
 constexpr double kRedrawDelay = 1;
 constexpr Size kListSize{906, 500};
 constexpr Size kSemifinalSize{810, 487};
-constexpr auto kVsNode = "VsNode";
-constexpr auto kChampionNode = "ArenaChampion";
 /// The heights of a seat row's labels for a player who holds no seat, who sees the take button under them.
 constexpr double kRaised = 60;
 
 /// The figures that stand for the groups, in turn.
 constexpr int kGroupFigures[] = {1101, 1201, 1301, 1401, 1501, 1601, 1102, 1202};
-
-std::string figureOf(int hero_id) {
-    return helper::logic::getHeroHalf(hero_id);
-}
-
-void setFigure(Ref<Node> node, int hero_id, bool fade) {
-    const auto image = node.as<Image>();
-    image->texture(figureOf(hero_id));
-    if (fade) image->opacity(0).run(act::fadeIn(kFigureFade));
-}
-
-std::string replaceColons(std::string text) {
-    std::ranges::replace(text, ':', '/');
-    return text;
-}
 
 const char* bracketTitle(std::size_t pairings) {
     if (pairings == 2) return "#ui/font/ArenaSemifinal.png";
@@ -158,61 +148,11 @@ void ArenaScene::onExit() {
     Layer::onExit();
 }
 
-std::vector<ArenaScene::Seats> ArenaScene::groupSeats(const TourPlayerInfoList& list) {
-    std::vector<Seats> groups;
-    for (int k = 1; k <= list.list_size(); ++k) {
-        const auto group = static_cast<std::size_t>((k - 1) / kSeatsPerGroup);
-        if (groups.size() <= group) groups.emplace_back();
-        auto seat = list.list(k - 1);
-        seat.set_pos(k);
-        groups[group].push_back(std::move(seat));
-    }
-    return groups;
-}
-
-std::vector<ArenaScene::Seats> ArenaScene::pairEntries(const TourPlayerInfoList& list) {
-    std::vector<Seats> pairings;
-    for (int k = 1; k <= list.list_size(); ++k) {
-        const auto pairing = static_cast<std::size_t>((k - 1) / 2);
-        if (pairings.size() <= pairing) pairings.emplace_back();
-        auto entry = list.list(k - 1);
-        entry.set_pos(k);
-        pairings[pairing].push_back(std::move(entry));
-    }
-    return pairings;
-}
-
-std::optional<ArenaScene::Seat> ArenaScene::pickSeat(const std::vector<Seats>& groups) {
-    std::vector<Seat> all;
-    for (const auto& group : groups) all.insert(all.end(), group.begin(), group.end());
-    if (all.empty()) return {};
-    std::ranges::stable_sort(all, [](const Seat& a, const Seat& b) {
-        return a.power() != b.power() ? a.power() < b.power() : a.pos() < b.pos();
-    });
-    const auto empty = std::ranges::find(all, 0, &Seat::account_id);
-    if (empty != all.end()) return *empty;
-    return all[runtime().random.between(0, static_cast<int>(all.size()) - 1)];
-}
-
-std::string ArenaScene::longClock(std::int64_t seconds) {
-    const auto hours = seconds / 3600;
-    const auto minutes = (seconds - hours * 3600) / 60;
-    return replaceColons(fmt::format("{:02d}:{:02d}:{:02d}", hours, minutes, seconds % 60));
-}
-
-std::string ArenaScene::shortClock(std::int64_t seconds) {
-    return replaceColons(fmt::format("{:02d}:{:02d}", seconds / 60, seconds % 60));
-}
-
-bool ArenaScene::isOwn(const Seat& seat) const {
-    return seat.account_id() != 0 && seat.account_id() == global().player().account_id();
-}
-
 void ArenaScene::onPhaseUpdate() {
     if (!next_phase) return;
     const auto now = global().comm().server_time;
     const auto left = std::max<std::int64_t>(0, *next_phase - now);
-    if (const auto panel = child(kChampionNode)) panel->child<DigitStrip>("time_plate/time")->text(longClock(left));
+    finals.showTimeLeft(left);
     root->child<DigitStrip>("time_bg/AtlasLabel_1")->text(shortClock(left));
     if (*next_phase <= now) phase_request.send();
 }
@@ -229,8 +169,8 @@ void ArenaScene::onPhaseResp(const Base_pb::Int32IDValue& reply) {
 
 void ArenaScene::dropPhaseViews(int from, int to) {
     // What one phase showed has no place in the next; a seat list stays only from seat-taking into betting.
-    removeChild(kChampionNode);
-    removeChild(kVsNode);
+    finals.dropChampion();
+    finals.dropPairing();
     if (from == TOURMENT_PHASE_QUALIFY && to == TOURMENT_PHASE_GUESS && view == View::Seats) return;
     cur_group.reset();
     showView(View::Groups);
@@ -288,11 +228,11 @@ void ArenaScene::onBack() {
     switch (view) {
         case View::Seats: cur_group.reset(); return showView(View::Groups);
         case View::GroupPairing:
-            removeChild(kVsNode);
+            finals.dropPairing();
             cur_group.reset();
             return showView(View::Groups);
         case View::SemifinalPairing:
-            removeChild(kVsNode);
+            finals.dropPairing();
             cur_group.reset();
             return showView(View::Semifinals);
         default: app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade});
@@ -410,7 +350,7 @@ void ArenaScene::onItemClick(int index) {
     } else if (current_phase == TOURMENT_PHASE_MATCH) {
         if (index < 1 || index > static_cast<int>(draw_list.size())) return;
         showView(View::GroupPairing);
-        setVsInfo(draw_list[index - 1]);
+        finals.showPairing(draw_list[index - 1]);
     }
 }
 
@@ -544,7 +484,7 @@ void ArenaScene::setDrawDockview() {
     }
     if (const auto* title = bracketTitle(n)) root->child<Image>("time_bg/title")->texture(title);
     if (n == 1) {
-        setVsInfo(draw_list[0]);
+        finals.showPairing(draw_list[0]);
         view = View::Final;
         return;
     }
@@ -573,34 +513,10 @@ void ArenaScene::setSemifinalRow(Widget& row, const Seats& pairing) const {
     }
 }
 
-void ArenaScene::setVsInfo(const Seats& pairing) {
-    removeChild(kVsNode);
-    const auto node = app().loadJson(*this, "ArenaFinals.csb");
-    node->name(kVsNode);
-    const auto bet = global().player().flag_tour_guess();
-    for (std::size_t side = 0; side < 2; ++side) {
-        const auto i = side + 1;
-        const Seat none;
-        const auto& entry = side < pairing.size() ? pairing[side] : none;
-        const bool present = entry.account_id() != 0;
-        const auto half = node->child(fmt::format("half_{}", i));
-        const auto name = node->child<Text>(fmt::format("title/name{}", i));
-        half->visible(present);
-        name->visible(present);
-        node->child(fmt::format("title/plate{}", i))->visible(present);
-        node->child(fmt::format("empty{}", i))->visible(!present);
-        node->child(fmt::format("quiz{}", i))->visible(present && bet == entry.account_id());
-        if (!present) continue;
-        setFigure(half, entry.hero_id(), true);
-        name->text(entry.name());
-        name->color(isOwn(entry) ? COLOR_GREEN : kWhite);
-    }
-}
-
 void ArenaScene::onItemClick2(int index) {
     if (index < 1 || index > static_cast<int>(draw_list.size())) return;
     showView(View::SemifinalPairing);
-    setVsInfo(draw_list[index - 1]);
+    finals.showPairing(draw_list[index - 1]);
 }
 
 void ArenaScene::onChampionResp(const TourPlayerInfo& reply) {
@@ -611,35 +527,16 @@ void ArenaScene::onChampionResp(const TourPlayerInfo& reply) {
 void ArenaScene::setChampion() {
     showView(View::Champion);
     setStateNotice(0);
-    removeChild(kVsNode);
+    finals.dropPairing();
     root->child("time_bg")->hide();
-    Ref<Node> panel = child(kChampionNode);
-    if (!panel) {
-        panel = app().loadJson("ArenaChampion.csb");
-        panel->name(kChampionNode).anchor({0.5, 0}).pos({screenSize().width / 2, 0});
-        addChild(panel);
-        panel->child<Widget>("btn_gift")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onGift(); }));
-        panel->child<Widget>("btn_rank")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onRank(); }));
-    }
-    const bool has = champion.account_id() != 0;
-    panel->child("half")->visible(has);
-    panel->child("name")->visible(has);
-    panel->child("name_plate")->visible(has);
-    panel->child("btn_gift")->visible(has);
-    if (has) {
-        setFigure(panel->child("half"), champion.hero_id(), true);
-        const auto name = panel->child<Text>("name");
-        name->text(champion.name());
-        name->color(isOwn(champion) ? COLOR_GREEN : kWhite);
-    }
-    if (next_phase) {
-        const auto left = std::max<std::int64_t>(0, *next_phase - global().comm().server_time);
-        panel->child<DigitStrip>("time_plate/time")->text(longClock(left));
-    }
+    std::optional<std::int64_t> left;
+    if (next_phase) left = std::max<std::int64_t>(0, *next_phase - global().comm().server_time);
+    finals.showChampion(
+        champion, left, [this] { onGift(); }, [this] { onRank(); });
 }
 
 void ArenaScene::onGift() {
-    gift_request.send(child(kChampionNode)->child<Widget>("btn_gift"));
+    gift_request.send(finals.giftButton());
 }
 
 void ArenaScene::onRank() {

@@ -6,6 +6,7 @@
 
 #include "app/component/RecordDock.h"
 #include "app/helper/links/ContestArgs.h"
+#include "app/module/arena/ArenaFinals.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Arena.pb.h"
@@ -28,16 +29,6 @@ public:
     using SeatRows = RecordDock<Seat>;
 
     explicit ArenaScene(TournamentArgs args);
-
-    /// Seats in groups of four, by the seat's place in the whole list, counted from 1.
-    static std::vector<Seats> groupSeats(const LogicMsg_pb::TourPlayerInfoList& list);
-    /// Pairs of the bracket; a pairing of one entry has no second side.
-    static std::vector<Seats> pairEntries(const LogicMsg_pb::TourPlayerInfoList& list);
-    /// The seat that a quick challenge goes for: the weakest empty one, else any held one at random.
-    static std::optional<Seat> pickSeat(const std::vector<Seats>& groups);
-    /// "01/02/05" and "62/05" for 3725 seconds.
-    static std::string longClock(std::int64_t seconds);
-    static std::string shortClock(std::int64_t seconds);
 
     std::optional<int> phase() const { return current_phase; }
 
@@ -84,13 +75,11 @@ private:
     bool isBettable(const Seat& seat) const;
     void setDrawDockview();
     void setSemifinalRow(Widget& row, const Seats& pairing) const;
-    void setVsInfo(const Seats& pairing);
     void setChampion();
     void onItemClick(int index);
     void onItemClickSign(int index);
     void onItemClick2(int index);
     Seat* findSeat(int pos);
-    bool isOwn(const Seat& seat) const;
 
     Ref<Panel> root;
     Ref<Groups> group_list;
@@ -112,6 +101,7 @@ private:
     View view = View::Groups;
     Timer phase_update;
     Timer redraw_later;
+    ArenaFinals finals{*this};
 
     Request<Base_pb::Int32IDValue> phase_request;
     Request<LogicMsg_pb::TourPlayerInfoList> list_request;
