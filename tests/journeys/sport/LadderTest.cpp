@@ -145,5 +145,25 @@ TEST_F(Journey, ARefusedOpponentsListLeavesTheLadderUsable) {
     player.expectScene("MainScene");
 }
 
+TEST_F(Journey, APurchasePopUpThatClosesAtOnceLeavesItsOutcomeToTheLadder) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    sandbox.edit(kVeteran, [](sandbox::Role& role) { role.flags().set_remain_challenges(0); });
+    player.tap("img_trial").tap("btn_sport");
+    player.expectScene("SportScene").wait(2);
+
+    // Refused: the pop-up has gone at once, and the ladder shows why.
+    sandbox.disturb(GameCmd_pb::ARENA_BATTLE_CHALLENGE_TIMES_BUY, {.refuse = GameError_pb::ERROR_LOGIC});
+    player.tap("btn_re").expectShown("SportMoreChanceLayer").wait(1);
+    player.tap("SportMoreChanceLayer/img_bg/btn_sure").expectGone("SportMoreChanceLayer");
+    player.expectText("The server cannot do that").wait(2);
+
+    // Late: the ladder beneath counts the challenges bought when the reply comes.
+    sandbox.disturb(GameCmd_pb::ARENA_BATTLE_CHALLENGE_TIMES_BUY, {.delay = 3});
+    player.tap("btn_re").expectShown("SportMoreChanceLayer").wait(1);
+    player.tap("SportMoreChanceLayer/img_bg/btn_sure").expectGone("SportMoreChanceLayer").wait(1);
+    EXPECT_THAT(player.text("text_re"), testing::Not(testing::HasSubstr("5")));
+    player.wait(3).expectTextContaining("text_re", "5");
+}
+
 }  // namespace
 }  // namespace korvane

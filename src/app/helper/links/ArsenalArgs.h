@@ -8,6 +8,7 @@
 #include "app/config/Constants.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
+#include "app/system/Request.h"
 
 namespace korvane {
 
@@ -158,6 +159,8 @@ struct PetBaoReadyArgs {
     int map_index = 0;
     LogicMsg_pb::AdventureInfoEvent event;
     std::vector<LogicMsg_pb::AdventureInfoEvent> adventures;
+    /// The map's request, which shows the start's outcome after the set-up has closed.
+    SendThrough<> start;
 };
 
 struct PetBaoIngArgs {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/protobuf/logic/Arena.pb.h"
+#include "app/system/Request.h"
 
 /// The pop-ups of the evening tournament.
 namespace korvane {
@@ -11,6 +12,8 @@ namespace korvane {
 struct ArenaSelectArgs {
     static constexpr auto kScreen = "ArenaSelect";
     LogicMsg_pb::TourPlayerInfo seat;
+    /// The tournament's request, which shows the challenge's outcome after the pop-up has closed.
+    SendThrough<> challenge;
     /// After a challenge has been sent.
     std::function<void()> on_challenge;
 };

@@ -76,6 +76,7 @@ ArenaScene::ArenaScene(TournamentArgs)
       draw_request(this, TOURNAMENT_DRAW, &ArenaScene::onDrawResp),
       champion_request(this, TOURNAMENT_CHAMPION, &ArenaScene::onChampionResp),
       buy_request(this, TOURNAMENT_BUY_TIMES, [] { helper::pop::message(LANG("ARENA_BUY_SUCCESS")); }),
+      challenge(this, TOURNAMENT_BATTLE),
       gift_request(this, TOURNAMENT_REWARD_GET,
                    [](const ConfigMsg_pb::MissionRewardList& rewards) { helper::pop::item(rewards); }) {
     const auto background = add<Image>();
@@ -143,7 +144,7 @@ void ArenaScene::onEnter() {
 }
 
 void ArenaScene::onExit() {
-    app().net().send(TOURNAMENT_EXIT_UI);
+    tell(TOURNAMENT_EXIT_UI);
     phase_update.cancel();
     Layer::onExit();
 }
@@ -280,18 +281,18 @@ ArenaScene::Seat* ArenaScene::findSeat(int pos) {
 }
 
 void ArenaScene::onRerver() {
-    if (const auto* seat = findSeat(other_pos)) app().openPopup(ArenaSelectArgs{*seat});
+    if (const auto* seat = findSeat(other_pos)) app().openPopup(ArenaSelectArgs{*seat, challenge.through()});
 }
 
 void ArenaScene::onBattle() {
     if (global().player().flag_is_in_tour_challenge() == 1) return helper::pop::message(LANG("CANNOT_BATTLE"));
     if (!leizhu_list) return;
-    if (const auto seat = pickSeat(*leizhu_list)) app().openPopup(ArenaSelectArgs{*seat});
+    if (const auto seat = pickSeat(*leizhu_list)) app().openPopup(ArenaSelectArgs{*seat, challenge.through()});
 }
 
 void ArenaScene::onSignup(const Seat& seat) {
     if (global().player().flag_is_in_tour_challenge() == 1) return helper::pop::message(LANG("CANNOT_BATTLE"));
-    app().openPopup(ArenaSelectArgs{seat, owned(this, [this] { onReflash(); })});
+    app().openPopup(ArenaSelectArgs{seat, challenge.through(), owned(this, [this] { onReflash(); })});
 }
 
 void ArenaScene::onReflash() {

@@ -108,6 +108,8 @@ private:
     Request<LogicMsg_pb::TourPlayerInfoList> draw_request;
     Request<LogicMsg_pb::TourPlayerInfo> champion_request;
     Request<> buy_request;
+    /// The seat pop-up's challenge, which it sends as it closes.
+    Request<> challenge;
     Request<ConfigMsg_pb::MissionRewardList> gift_request;
 };
 

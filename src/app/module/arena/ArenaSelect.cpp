@@ -123,7 +123,7 @@ void ArenaSelect::onSignup() {
         take_request.send(PROTO<Base_pb::Int32ID>(args.seat.pos()), {}, root->child<Widget>("bg/btn_challenge"));
         return;
     }
-    app().net().send(TOURNAMENT_BATTLE, PROTO<Base_pb::Int32ID>(args.seat.pos()));
+    args.challenge.send(PROTO<Base_pb::Int32ID>(args.seat.pos()));
     if (args.on_challenge) args.on_challenge();
     removeFromParent();
 }

@@ -56,7 +56,7 @@ void BattleBeginLayer::onPlay() {
 
 void BattleBeginLayer::onAuto() {
     if (std::exchange(done, true)) return;
-    app().net().send(isCitadel() ? BATTLE_CLIENT_LOAD_OK_RA : BATTLE_CLIENT_LOAD_OK);
+    tell(isCitadel() ? BATTLE_CLIENT_LOAD_OK_RA : BATTLE_CLIENT_LOAD_OK);
     removeFromParent();
 }
 

@@ -8,6 +8,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/ServerTime.h"
 #include "engine/base/Runtime.h"
 
 namespace korvane::box {
@@ -52,12 +53,7 @@ void bob(Ref<Node> node) {
 }
 
 void pollServerTime(Ref<Node> owner) {
-    owner->run(act::forever(act::sequence({act::delay(kPoll), act::call([] {
-                                               app().net().send(GameCmd_pb::GET_SERVER_TIME,
-                                                                PROTO<Base_pb::Int32ID>(static_cast<std::int32_t>(
-                                                                    runtime().clock.wallSeconds())));
-                                           })})),
-               kPollTag);
+    owner->run(act::forever(act::sequence({act::delay(kPoll), act::call([] { server_time::ask(); })})), kPollTag);
 }
 
 std::optional<std::int64_t> serverTimeOf(const Reply& reply) {

@@ -64,7 +64,8 @@ CarrierList::CarrierList(Pick pick, bool other)
     : on_pick(std::move(pick)),
       is_other(other),
       is_pick(bool(on_pick)),
-      make_request(this, CARRIER_MAKE, &CarrierList::onCarrierMakeResp) {
+      make_request(this, CARRIER_MAKE, &CarrierList::onCarrierMakeResp),
+      piece_list(this, CARRIER_PIECE_LIST) {
     root = app().loadJson(*this, "CarrierPage.csb");
     roster.emplace(*this, root,
                    UnitCarousel::Options{.holder = kHolder,
@@ -114,7 +115,7 @@ void CarrierList::createPages() {
         updatePageItem(static_cast<int>(pages.size()));
     }
     if (pages.empty()) return;
-    app().net().send(CARRIER_PIECE_LIST);
+    piece_list.send();
     roster->scrollTo(1, 0);
 }
 

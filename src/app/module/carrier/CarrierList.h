@@ -55,6 +55,7 @@ private:
     /// By place in the roster.
     std::vector<CarrierElement> pages;
     Request<LogicMsg_pb::CarrierInfo, int> make_request;
+    Request<> piece_list;
 };
 
 }  // namespace korvane

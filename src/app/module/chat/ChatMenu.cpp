@@ -4,7 +4,6 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/OtherArgs.h"
 #include "app/helper/links/SocialArgs.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/action/Actions.h"
@@ -24,8 +23,11 @@ constexpr double kArrowHeight = 20;
 
 }  // namespace
 
-ChatMenu::ChatMenu(Ref<Widget> menu_node, PrivateCallback callback)
-    : PopupLayer({.opacity = 100, .closable = true}), menu(menu_node), private_callback(std::move(callback)) {
+ChatMenu::ChatMenu(Ref<Widget> menu_node, Sends sends, PrivateCallback callback)
+    : PopupLayer({.opacity = 100, .closable = true}),
+      menu(menu_node),
+      sends(std::move(sends)),
+      private_callback(std::move(callback)) {
     name("ChatMenu");
     menu->removeFromParent();
     menu->show();
@@ -65,17 +67,17 @@ void ChatMenu::onBtn(int button) {
             LogicMsg_pb::FriendAdd request;
             request.set_type(kFriendType);
             request.set_id(from);
-            app().net().send(FRIEND_APPLY, request);
+            sends.befriend.send(request);
             return;
         }
         case btn_private: return private_callback(chat_msg.hero_id(), chat_msg.from_name());
-        case btn_league: app().net().send(LEAGUE_INVITE, PROTO<Base_pb::Int64ID>(from)); return;
+        case btn_league: sends.invite.send(PROTO<Base_pb::Int64ID>(from)); return;
         case btn_blacklist: {
             LogicMsg_pb::FriendAdd request;
             request.set_type(kBlacklistType);
             request.set_name(chat_msg.from_name());
             request.set_id(from);
-            app().net().send(FRIEND_BLACKLIST_SET, request);
+            sends.blacklist.send(request);
             return;
         }
         default: break;

@@ -15,7 +15,14 @@ class ChatMenu : public PopupLayer {
 public:
     using PrivateCallback = std::function<void(int hero_id, const std::string& name)>;
 
-    ChatMenu(Ref<Widget> menu_node, PrivateCallback private_callback);
+    /// The requests of the scene beneath, which shows their outcome after the menu has hidden.
+    struct Sends {
+        SendThrough<LogicMsg_pb::FriendAdd, std::monostate> befriend;
+        SendThrough<Base_pb::Int64ID, std::monostate> invite;
+        SendThrough<LogicMsg_pb::FriendInfo, std::monostate> blacklist;
+    };
+
+    ChatMenu(Ref<Widget> menu_node, Sends sends, PrivateCallback private_callback);
 
     /// Shows the menu at the point, for that line's sender.
     void popForNode(Vec2 point, const LogicMsg_pb::ChatReceiveMsg& message);
@@ -27,6 +34,7 @@ private:
     void onBtn(int button);
 
     Ref<Widget> menu;
+    Sends sends;
     PrivateCallback private_callback;
     LogicMsg_pb::ChatReceiveMsg chat_msg;
 };

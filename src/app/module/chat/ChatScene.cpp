@@ -61,7 +61,16 @@ ChatScene::ChatScene(ChatArgs given)
       item_info(this, GET_ITEM_INFO, [](const ItemInfo& item) { app().openPopup(BagDetailArgs{item}); }),
       table_info(this, TABLE_SIMPLE_INFO, [this](const TableSimpleInfo& info) { onTableInfoResp(info); }),
       table_join(this, TABLE_JOIN, [this](const TableTeamInfo& room) { onTableJoinResp(room); }),
-      league_apply(this, LEAGUE_APPLY, [](const Base_pb::Int64ID&) { helper::links::toLeague(); }) {
+      league_apply(this, LEAGUE_APPLY, [](const Base_pb::Int64ID&) { helper::links::toLeague(); }),
+      // The server echoes the line; the box was cleared when it was sent, and may hold new text by now.
+      send_line(this, CHAT_SEND_MSG),
+      befriend(this, FRIEND_APPLY, [](const FriendAdd&) { helper::pop::message(LANG("FRIEND_TIPS_APPLY")); }),
+      invite(this, LEAGUE_INVITE,
+             [](const Base_pb::Int64ID&) { helper::pop::message(LANG("CHAT_LEAGUE_INVITE_SUCC")); }),
+      blacklist(this, FRIEND_BLACKLIST_SET, [this](const FriendInfo& entry) {
+          helper::pop::message(LANG("FRIEND_TIPS_BLACKLIST", {{"name", literal(entry.info().name())}}));
+          dropPlayerPickers();
+      }) {
     name("ChatScene");
     add<TopBar>([this] { onBack(); })->zOrder(kBarZ);
     tabs = make<TabControl>(std::vector{LANG("CHAT_TAB_SYSTEM"), LANG("CHAT_TAB_WORLD"), LANG("CHAT_TAB_LEAGUE"),
@@ -101,22 +110,9 @@ ChatScene::ChatScene(ChatArgs given)
 void ChatScene::onEnter() {
     Layer::onEnter();
     helper::logic::addMapSprite(this, "office_bg.jpg");
-    app().net().addListen(CHAT_SEND_MSG, this, &ChatScene::onSendResp);
     app().net().addListen(CHAT_RECEIVE_MSG, this, &ChatScene::onReceiveMsg);
-    app().net().addListen(FRIEND_APPLY, Owner(this), [](const Reply& reply) {
-        if (RESP<FriendAdd>(reply)) helper::pop::message(LANG("FRIEND_TIPS_APPLY"));
-    });
-    app().net().addListen(FRIEND_BLACKLIST_SET, Owner(this), [this](const Reply& reply) {
-        if (const auto entry = RESP<FriendInfo>(reply)) {
-            helper::pop::message(LANG("FRIEND_TIPS_BLACKLIST", {{"name", literal(entry->info().name())}}));
-            dropPlayerPickers();
-        }
-    });
     app().net().addListen(FRIEND_LIST_CHANGE_NOTIFY, Owner(this), [this](const Reply& reply) {
         if (!reply.failed()) dropPlayerPickers();
-    });
-    app().net().addListen(LEAGUE_INVITE, Owner(this), [](const Reply& reply) {
-        if (RESP<Base_pb::Int64ID>(reply)) helper::pop::message(LANG("CHAT_LEAGUE_INVITE_SUCC"));
     });
     voiceChat().CppSetChatScene(this);
     tabs->selectTab(chat::system_tab);
@@ -170,6 +166,7 @@ Ref<ChatContent> ChatScene::getTabContent(int tab, bool* made) {
 Ref<ChatMenu> ChatScene::playerMenu() {
     if (!chat_menu) {
         chat_menu = make<ChatMenu>(main_node->child<Widget>("panel_menu"),
+                                   ChatMenu::Sends{befriend.through(), invite.through(), blacklist.through()},
                                    [this](int hero_id, const std::string& partner) { onAddPrivate(hero_id, partner); });
         chat_menu->hide();
         addChild(chat_menu, kMenuZ);
@@ -198,13 +195,8 @@ void ChatScene::doSend(const std::optional<chat::Target>& target, const ItemInfo
     if (!request) return;
     // A line typed on the system tab goes to the world, which is then shown.
     if (!voice && tab_index == chat::system_tab) tabs->selectTab(chat::world_tab);
-    app().net().send(CHAT_SEND_MSG, *request);
+    send_line.send(*request);
     text_input->setString("");
-}
-
-void ChatScene::onSendResp(const Reply& reply) {
-    // The server echoes the line; the box was cleared when it was sent, and may hold new text by now.
-    RESP<Base_pb::Int32ID>(reply);
 }
 
 void ChatScene::onReceiveMsg(const Reply& reply) {

@@ -57,7 +57,6 @@ private:
     void onBtnSend();
     void doSend(const std::optional<chat::Target>& target, const LogicMsg_pb::ItemInfo* item = nullptr,
                 const std::optional<chat::Voice>& voice = {});
-    void onSendResp(const Reply& reply);
     void onReceiveMsg(const Reply& reply);
 
     void onBtnFriend();
@@ -99,6 +98,11 @@ private:
     Request<LogicMsg_pb::TableSimpleInfo> table_info;
     Request<LogicMsg_pb::TableTeamInfo> table_join;
     Request<Base_pb::Int64ID> league_apply;
+    Request<> send_line;
+    // The player menu sends these and hides at once; the scene shows their outcome.
+    Request<LogicMsg_pb::FriendAdd> befriend;
+    Request<Base_pb::Int64ID> invite;
+    Request<LogicMsg_pb::FriendInfo> blacklist;
 };
 
 }  // namespace korvane

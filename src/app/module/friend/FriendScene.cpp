@@ -22,6 +22,7 @@
 #include "app/module/friend/FriendOrder.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/ServerTime.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -76,8 +77,7 @@ void FriendScene::onEnter() {
     app().net().addListen(FRIEND_LIST_CHANGE_NOTIFY, this, &FriendScene::onFriendListChangeNotify);
     // The session's listener has set the flags by now.
     app().net().addListen(PLAYER_FLAG_GET_RESP, Owner(this), [this](const Reply&) { checkRed(); });
-    app().net().send(GET_SERVER_TIME,
-                     PROTO<Base_pb::Int32ID>(static_cast<std::int32_t>(runtime().clock.wallSeconds())));
+    server_time::ask();
     refresh.send();
     checkRed();
     tabs->selectTab(opening_tab);

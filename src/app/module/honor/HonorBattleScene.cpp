@@ -93,7 +93,7 @@ HonorBattleScene::HonorBattleScene(HonorBattleArgs)
     bind("btn_week", [] { popUp(HonorWeekArgs{}); });
     bind("btn_shop", [this] {
         // Whatever the state: a player who goes shopping leaves the queue, and leaving says so no second time.
-        app().net().send(HONOR_BATTLE_PART_CANCEL);
+        tell(HONOR_BATTLE_PART_CANCEL);
         onCancelResp();
         helper::links::toShopHonor();
     });
@@ -129,7 +129,7 @@ void HonorBattleScene::onEnter() {
 
 void HonorBattleScene::onExit() {
     // A player who leaves while in the queue leaves it, whether or not the display still counts.
-    if (state != Queue::Idle) app().net().send(HONOR_BATTLE_PART_CANCEL);
+    if (state != Queue::Idle) tell(HONOR_BATTLE_PART_CANCEL);
     stopWait();
     Layer::onExit();
 }

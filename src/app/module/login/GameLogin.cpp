@@ -49,6 +49,11 @@ void GameLogin::onCheckZoneResp(const WebReply& reply) {
     }
 }
 
+GameLogin::GameLogin(SdkLoginScene& scene)
+    : scene(scene),
+      role_check(this, GameCmd_pb::CHECK_HAS_PLAYER, {},
+                 {.silent = "the login hears the reply itself, and answers each refusal in its own way"}) {}
+
 void GameLogin::connect(const std::string& ip, int port) {
     auto& net = app().net();
     net.addListen(GameCmd_pb::CHECK_HAS_PLAYER, this, &GameLogin::onRoleCheckResp);
@@ -60,7 +65,7 @@ void GameLogin::connect(const std::string& ip, int port) {
 }
 
 void GameLogin::doRoleCheck() {
-    app().net().send(GameCmd_pb::CHECK_HAS_PLAYER, PROTO<Base_pb::StringMsg>(names.account, zone.zone_id));
+    role_check.send(PROTO<Base_pb::StringMsg>(names.account, zone.zone_id));
 }
 
 void GameLogin::onRoleCheckResp(const Reply& reply) {

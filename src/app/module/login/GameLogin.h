@@ -6,6 +6,7 @@
 #include "app/module/login/Registration.h"
 #include "app/module/login/Zone.h"
 #include "app/net/Reply.h"
+#include "app/system/Request.h"
 
 namespace LogicMsg_pb {
 class LoginResp;
@@ -21,7 +22,7 @@ class SdkLoginScene;
 /// choice, and the start of the session.
 class GameLogin : public Object {
 public:
-    explicit GameLogin(SdkLoginScene& scene) : scene(scene) {}
+    explicit GameLogin(SdkLoginScene& scene);
 
     void start(AccountNames names, LoginZone zone);
 
@@ -53,6 +54,7 @@ private:
     Ref<LoginQueue> queue;
     Ref<RoleSelect> role_select;
     Timer patience;
+    Request<> role_check;
 };
 
 }  // namespace korvane

@@ -24,6 +24,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Hear.h"
 #include "app/system/session/GlobalListen.h"
 #include "app/system/session/Session.h"
 
@@ -67,7 +68,11 @@ bool checkGuideLevel() {
 
 }  // namespace
 
-MainScene::MainScene() : main_node(app().loadJson(*this, "MainScene.csb")) {
+MainScene::MainScene()
+    : main_node(app().loadJson(*this, "MainScene.csb")),
+      vip_shop(this, GameCmd_pb::ITEM_SHOP_LIST),
+      factory_info(this, GameCmd_pb::GET_FACTORY_INFO, {},
+                   {.silent = "the factory's badge and tutorial wait for its next answer"}) {
     main_node->size(size());
     const auto city = make<MainCity>();
     addChild(city, kMapZ);
@@ -98,14 +103,14 @@ void MainScene::onEnter() {
     if (global().player().level() <= kLastIdleLevel) perform([this] { onIdle(); }, kIdleSeconds);
 
     addListens();
-    app().net().send(GameCmd_pb::ITEM_SHOP_LIST, PROTO<Base_pb::Int32ID>(ConfigMsg_pb::SHOP_TYPE_VIP));
-    if (global().guide().isGuideEndById(kFactoryOpened)) app().net().send(GameCmd_pb::GET_FACTORY_INFO);
+    vip_shop.send(PROTO<Base_pb::Int32ID>(ConfigMsg_pb::SHOP_TYPE_VIP));
+    if (global().guide().isGuideEndById(kFactoryOpened)) factory_info.send();
     target_button = std::make_unique<TargetButton>(main_node->child("img_target"));
     target_button->shortTargetCheck();
 }
 
 void MainScene::addListens() {
-    app().net().addListen(GameCmd_pb::ITEM_SHOP_LIST, this, &MainScene::onItemShopListResp);
+    hear<ConfigMsg_pb::ConfigShopList>(GameCmd_pb::ITEM_SHOP_LIST, this, &MainScene::onItemShopList);
     app().net().addListen(GameCmd_pb::GET_FACTORY_INFO, this, &MainScene::getFactoryInfoResp);
 
     auto& pushes = global().global_listen();
@@ -130,7 +135,7 @@ void MainScene::onExit() {
 }
 
 void MainScene::greet() {
-    app().net().send(GameCmd_pb::CLIENT_LOGIN_OK);
+    tell(GameCmd_pb::CLIENT_LOGIN_OK);
     log::info("Client login ok sent!");
     if (global().player().level() >= GameConfig::LEVEL_FIRST_PAY) {
         perform([] { helper::links::toFirstPay({}, true); }, kPromptDelay);
@@ -191,10 +196,9 @@ void MainScene::checkRed() {
                             {-88, -128});
 }
 
-void MainScene::onItemShopListResp(const Reply& reply) {
-    auto shop = RESP<ConfigMsg_pb::ConfigShopList>(reply);
-    if (!shop || shop->type() != ConfigMsg_pb::SHOP_TYPE_VIP) return;
-    vip_list = std::move(shop);
+void MainScene::onItemShopList(const ConfigMsg_pb::ConfigShopList& shop) {
+    if (shop.type() != ConfigMsg_pb::SHOP_TYPE_VIP) return;
+    vip_list = shop;
     onReflashVip();
 }
 

@@ -7,6 +7,7 @@
 #include "app/helper/links/CityScreen.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/config/Shop.pb.h"
+#include "app/system/Request.h"
 
 namespace korvane {
 
@@ -39,7 +40,7 @@ private:
     void onIdle();
     void onLevelRose();
     void greet();
-    void onItemShopListResp(const Reply& reply);
+    void onItemShopList(const ConfigMsg_pb::ConfigShopList& shop);
     void getFactoryInfoResp(const Reply& reply);
 
     Ref<Node> main_node;
@@ -50,6 +51,9 @@ private:
     std::unique_ptr<CityGuide> city_guide;
     std::unique_ptr<TargetButton> target_button;
     std::optional<ConfigMsg_pb::ConfigShopList> vip_list;
+    // Their replies are heard with those that others asked for.
+    Request<> vip_shop;
+    Request<> factory_info;
 };
 
 }  // namespace korvane

@@ -17,6 +17,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Hear.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -52,7 +53,11 @@ std::optional<cells::Point> spotPoint(const MapRow& map, int spot) {
 
 }  // namespace
 
-PetBao::PetBao() : PopupLayer({.opacity = 100}) {
+PetBao::PetBao()
+    : PopupLayer({.opacity = 100}),
+      adventure_list(this, PET_ADVENTURE_INFO_GET),
+      // A start redraws the spots.
+      start(this, PET_ADVENTURE_START, [this] { adventure_list.send(); }) {
     root = app().loadJson(*this, "PetBao.csb");
     pet_frame::dress(
         *this, root, [this] { onBack(); }, false);
@@ -65,10 +70,10 @@ PetBao::PetBao() : PopupLayer({.opacity = 100}) {
 }
 
 void PetBao::onEnter() {
-    app().net().addListen(PET_ADVENTURE_INFO_GET, this, &PetBao::fresh);
-    app().net().addListen(PET_ADVENTURE_START, this, &PetBao::onStartResp);
-    app().net().addListen(PET_ADVENTURE_END, this, &PetBao::onEndResp);
-    app().net().send(PET_ADVENTURE_INFO_GET);
+    hear<LogicMsg_pb::AdventureInfoEventList>(PET_ADVENTURE_INFO_GET, this, &PetBao::fresh);
+    // The view that ended an adventure shows its own refusal.
+    hear<void>(PET_ADVENTURE_END, this, [this] { adventure_list.send(); });
+    adventure_list.send();
 }
 
 void PetBao::placeSpots() {
@@ -95,10 +100,8 @@ void PetBao::placeSpots() {
     onIntervalTime();
 }
 
-void PetBao::fresh(const Reply& reply) {
-    const auto list = RESP<LogicMsg_pb::AdventureInfoEventList>(reply);
-    if (!list) return;
-    adventures = *list;
+void PetBao::fresh(const LogicMsg_pb::AdventureInfoEventList& list) {
+    adventures = list;
     const int level = global().player().level();
     const auto now = static_cast<int>(global().comm().server_time);
     for (int n = 1; n <= PetGrowth::kSpots; ++n) {
@@ -123,7 +126,7 @@ void PetBao::onIntervalTime() {
         time->visible(running);
         if (!running) continue;
         const auto left = spot.adventure->info().end_time() - now;
-        if (left < 1) app().net().send(PET_ADVENTURE_INFO_GET);
+        if (left < 1) adventure_list.send();
         time->text(adventure::clock(left));
     }
 }
@@ -135,21 +138,11 @@ void PetBao::onSpot(int n) {
         case SpotState::Open: {
             std::vector<LogicMsg_pb::AdventureInfoEvent> all(adventures.list().begin(), adventures.list().end());
             return helper::links::toPetBaoReady(
-                {spot.map_index, spot.adventure.value_or(LogicMsg_pb::AdventureInfoEvent{}), all});
+                {spot.map_index, spot.adventure.value_or(LogicMsg_pb::AdventureInfoEvent{}), all, start.through()});
         }
         case SpotState::Running: return helper::links::toPetBaoIng({spot.map_index, *spot.adventure});
         case SpotState::Ended: return helper::links::toPetBaoEnd({spot.map_index, *spot.adventure});
     }
-}
-
-void PetBao::onStartResp(const Reply& reply) {
-    // The set-up screen has closed by now: a refusal is shown here, and a start redraws the spots.
-    if (helper::msg::errorCheck(reply)) app().net().send(PET_ADVENTURE_INFO_GET);
-}
-
-void PetBao::onEndResp(const Reply& reply) {
-    // The view that ended it shows its own refusal.
-    if (!reply.failed()) app().net().send(PET_ADVENTURE_INFO_GET);
 }
 
 void PetBao::onBack() {

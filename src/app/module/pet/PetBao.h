@@ -30,11 +30,9 @@ private:
     };
 
     void placeSpots();
-    void fresh(const Reply& reply);
+    void fresh(const LogicMsg_pb::AdventureInfoEventList& list);
     void onIntervalTime();
     void onSpot(int spot);
-    void onStartResp(const Reply& reply);
-    void onEndResp(const Reply& reply);
     void onBack();
 
     Ref<Node> root;
@@ -42,6 +40,10 @@ private:
     LogicMsg_pb::AdventureInfoEventList adventures;
     bool placed = false;
     Timer timer;
+    // Its reply is heard with those that others asked for.
+    Request<> adventure_list;
+    /// The set-up pop-up's start, which it sends as it closes.
+    Request<> start;
 };
 
 }  // namespace korvane

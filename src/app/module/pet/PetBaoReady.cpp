@@ -34,7 +34,8 @@ int PetBaoReady::strategyOf(int node) {
     return kStrategies.at(node - 1);
 }
 
-PetBaoReady::PetBaoReady(PetBaoReadyArgs args) : PopupLayer({.opacity = 100}), map_index(args.map_index) {
+PetBaoReady::PetBaoReady(PetBaoReadyArgs args)
+    : PopupLayer({.opacity = 100}), map_index(args.map_index), start(args.start) {
     for (const auto& adventure : args.adventures) {
         for (const auto id : adventure::teamOf(adventure.info())) hunting.push_back(id);
     }
@@ -100,8 +101,8 @@ void PetBaoReady::onBtnGo() {
     request.set_id_pet1(chosen.at(0));
     request.set_id_pet2(chosen.at(1));
     request.set_id_pet3(chosen.at(2));
-    // The map hears the reply: it shows a refusal and draws a start.
-    app().net().send(GameCmd_pb::PET_ADVENTURE_START, request);
+    // The map beneath hears the reply: it shows a refusal and draws a start.
+    start.send(request);
     removeFromParent();
 }
 

@@ -24,6 +24,7 @@ private:
     void onBtnCancel();
 
     int map_index;
+    SendThrough<> start;
     std::vector<std::int64_t> hunting;
     PetSlots chosen;
     int cost_time = 1;

@@ -118,7 +118,7 @@ void PetFight::onBtnOneKey() {
 void PetFight::onBtnOk() {
     if (!list_known) return;
     PetSlots slots(fight_list.begin(), fight_list.end());
-    if (!to_hunt) app().net().send(GameCmd_pb::PET_TO_BATTLE, PROTO<Base_pb::Int64Array>(slots));
+    // The list beneath sends the slots, and shows the outcome after this has closed.
     close(slots);
 }
 

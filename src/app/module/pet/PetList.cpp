@@ -28,6 +28,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Hear.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Button.h"
@@ -57,7 +58,12 @@ constexpr double kDetailPause = 5;
 
 }  // namespace
 
-PetList::PetList() : make_request(this, PET_MAKE, &PetList::onPetMakeResp) {
+PetList::PetList()
+    : make_request(this, PET_MAKE, &PetList::onPetMakeResp),
+      battle_list(this, PET_BATTLE_LIST),
+      adventure_list(this, PET_ADVENTURE_INFO_GET),
+      piece_list(this, PET_PIECE_LIST),
+      to_battle(this, PET_TO_BATTLE, [this](const Base_pb::Int64Array&) { battle_list.send(); }) {
     root = app().loadJson(*this, "PetPage.csb");
     roster.emplace(*this, root,
                    UnitCarousel::Options{.holder = kHolder,
@@ -85,8 +91,10 @@ PetList::PetList() : make_request(this, PET_MAKE, &PetList::onPetMakeResp) {
         if (current()) onPetClick(roster->focus());
     }));
     view->child<Widget>("btn_fight")->onTouch(app().commClickHandler(this, [this] {
-        helper::links::toPetFight({.on_close = [owner = Ref<PetList>(this)](const std::optional<PetSlots>&) {
-            if (owner) owner->syncCurrentItem();
+        helper::links::toPetFight({.on_close = [owner = Ref<PetList>(this)](const std::optional<PetSlots>& slots) {
+            if (!owner) return;
+            if (slots) owner->to_battle.send(PROTO<Base_pb::Int64Array>(*slots));
+            owner->syncCurrentItem();
         }});
     }));
     view->child<Widget>("btn_find")->onTouch(app().commClickHandler(this, [] { helper::links::toPetBao(); }));
@@ -100,11 +108,10 @@ PetList::PetList() : make_request(this, PET_MAKE, &PetList::onPetMakeResp) {
 }
 
 void PetList::onEnter() {
-    app().net().addListen(PET_BATTLE_LIST, this, &PetList::onPetBattleListResp);
-    app().net().addListen(PET_ADVENTURE_INFO_GET, this, &PetList::onAdventureResp);
-    app().net().addListen(PET_TO_BATTLE, this, &PetList::onToBattleResp);
-    app().net().send(PET_BATTLE_LIST);
-    app().net().send(PET_ADVENTURE_INFO_GET);
+    hear<Base_pb::Int64Array>(PET_BATTLE_LIST, this, &PetList::onPetBattleList);
+    hear<LogicMsg_pb::AdventureInfoEventList>(PET_ADVENTURE_INFO_GET, this, &PetList::onAdventures);
+    battle_list.send();
+    adventure_list.send();
 }
 
 void PetList::createPages() {
@@ -115,7 +122,7 @@ void PetList::createPages() {
         updatePageItem(static_cast<int>(pages.size()));
     }
     if (pages.empty()) return;
-    app().net().send(PET_PIECE_LIST);
+    piece_list.send();
     roster->scrollTo(1, 0);
 }
 
@@ -140,8 +147,8 @@ UnitGrowth PetList::growthOfCurrent() {
 void PetList::syncCurrentItem() {
     const auto* page = current();
     if (!page) return;
-    app().net().send(PET_BATTLE_LIST);
-    app().net().send(PET_ADVENTURE_INFO_GET);
+    battle_list.send();
+    adventure_list.send();
     if (page->pet_server_info) {
         syncOwned(*page);
     } else {
@@ -228,25 +235,16 @@ bool PetList::fightBadge(const Base_pb::Int64Array& slots, int owned) {
            (owned < PetGrowth::kFightSlots && owned != filled);
 }
 
-void PetList::onPetBattleListResp(const Reply& reply) {
-    const auto slots = RESP<Base_pb::Int64Array>(reply, OnError::Ignore);
-    if (!slots) return;
+void PetList::onPetBattleList(const Base_pb::Int64Array& slots) {
     const int owned = static_cast<int>(global().pet().getPetList().size());
-    RedManager::addRed(root->child("panel_battle/panel_view/btn_fight"), fightBadge(*slots, owned), kButtonBadge);
+    RedManager::addRed(root->child("panel_battle/panel_view/btn_fight"), fightBadge(slots, owned), kButtonBadge);
 }
 
-void PetList::onAdventureResp(const Reply& reply) {
-    const auto list = RESP<LogicMsg_pb::AdventureInfoEventList>(reply, OnError::Ignore);
-    if (!list) return;
+void PetList::onAdventures(const LogicMsg_pb::AdventureInfoEventList& list) {
     const auto now = global().comm().server_time;
     const bool waiting =
-        std::ranges::any_of(list->list(), [now](const auto& each) { return each.info().end_time() <= now; });
+        std::ranges::any_of(list.list(), [now](const auto& each) { return each.info().end_time() <= now; });
     RedManager::addRed(root->child("panel_battle/panel_view/btn_find"), waiting, kButtonBadge);
-}
-
-void PetList::onToBattleResp(const Reply& reply) {
-    // The slot pop-up has closed by now; the refusal is shown here, and a good list redraws the badge.
-    if (RESP<Base_pb::Int64Array>(reply)) app().net().send(PET_BATTLE_LIST);
 }
 
 }  // namespace korvane

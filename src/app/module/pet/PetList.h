@@ -42,9 +42,8 @@ private:
     void onPetClick(int place);
     void onBtnOk(Ref<Widget> button);
     void onPetMakeResp(const LogicMsg_pb::PetInfo& pet, const int& pet_id);
-    void onPetBattleListResp(const Reply& reply);
-    void onAdventureResp(const Reply& reply);
-    void onToBattleResp(const Reply& reply);
+    void onPetBattleList(const Base_pb::Int64Array& slots);
+    void onAdventures(const LogicMsg_pb::AdventureInfoEventList& list);
 
     UnitGrowth growthOfCurrent();
 
@@ -53,6 +52,12 @@ private:
     /// By place in the roster.
     std::vector<PetElement> pages;
     Request<LogicMsg_pb::PetInfo, int> make_request;
+    // Their replies are heard with those that others asked for.
+    Request<> battle_list;
+    Request<> adventure_list;
+    Request<> piece_list;
+    /// The slots chosen in the slot pop-up, which has closed by the time the reply comes.
+    Request<Base_pb::Int64Array> to_battle;
 };
 
 }  // namespace korvane

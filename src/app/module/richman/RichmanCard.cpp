@@ -61,12 +61,13 @@ Ref<Node> RichmanCard::faceOf(const ConfigMsg_pb::MissionReward& entry) {
     return helper::component::createItemIcon(entry.type_id(), {.count = entry.num(), .tip = true});
 }
 
-RichmanCard::RichmanCard(ConfigMsg_pb::MissionRewardList given, bool restore)
+RichmanCard::RichmanCard(ConfigMsg_pb::MissionRewardList given, bool restore, SendThrough<> give_up)
     : PopupLayer({.opacity = kOpacity}),
       resp(std::move(given)),
       is_restore(restore),
       select(this, MONOPOLY_TREASURE_SELECT,
-             [this](const ConfigMsg_pb::MissionReward& drawn) { onCardSelectResp(drawn); }) {
+             [this](const ConfigMsg_pb::MissionReward& drawn) { onCardSelectResp(drawn); }),
+      give_up(std::move(give_up)) {
     name("RichmanCard");
     while (resp.list_size() > kCards) resp.mutable_list()->RemoveLast();
     root = app().loadJson(*this, "RichmanCard.csb");
@@ -265,7 +266,7 @@ void RichmanCard::onBack(std::function<void()> close) {
     if (open_num >= std::min(kCards, resp.list_size())) return close();
     helper::pop::alert(LANG("MONOPOLY_GIVE_UP"),
                        {[this, close] {
-                            app().net().send(MONOPOLY_TREASURE_SELECT, PROTO<Base_pb::Int32IDValue>(0, 0));
+                            give_up.send(PROTO<Base_pb::Int32IDValue>(0, 0));
                             close();
                         },
                         LANG("LEAGUE_SURE")},

@@ -25,7 +25,8 @@ public:
     /// The face of a reward: a multiplier's picture or its number, or the item with its count.
     static Ref<Node> faceOf(const ConfigMsg_pb::MissionReward& entry);
 
-    RichmanCard(ConfigMsg_pb::MissionRewardList cards, bool restore);
+    /// `give_up` is the board's request, which shows its outcome after the pick has closed.
+    RichmanCard(ConfigMsg_pb::MissionRewardList cards, bool restore, SendThrough<> give_up);
 
     /// Leaving asks whether to give the pick up while cards lie face down; `close` then closes it.
     void onBack(std::function<void()> close);
@@ -55,6 +56,7 @@ private:
     std::shared_ptr<std::vector<int>> log_orders = std::make_shared<std::vector<int>>();
     Ref<Node> root;
     Request<ConfigMsg_pb::MissionReward> select;
+    SendThrough<> give_up;
 };
 
 }  // namespace korvane

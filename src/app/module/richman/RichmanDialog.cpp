@@ -20,8 +20,12 @@ constexpr double kIconHeight = 88;
 }  // namespace
 
 RichmanDialog::RichmanDialog(ConfigMsg_pb::MissionRewardList rewards, std::optional<int> full, int before,
-                             std::function<void()> close_action)
-    : PopupLayer({.closable = true}), full_hearts(full), hearts_before(before), on_close(std::move(close_action)) {
+                             std::function<void()> close_action, SendThrough<> ask)
+    : PopupLayer({.closable = true}),
+      full_hearts(full),
+      hearts_before(before),
+      on_close(std::move(close_action)),
+      ask_hearts(std::move(ask)) {
     name("RichmanDialog");
     ConfigMsg_pb::MissionRewardList passed;
     ConfigMsg_pb::MissionRewardList others;
@@ -72,13 +76,13 @@ RichmanDialog::RichmanDialog(ConfigMsg_pb::MissionRewardList rewards, std::optio
         tip->px(left + mark->size().width + 5);
     }
     // The board greys the boss's hearts from the server's count.
-    if (boss) app().net().send(GameCmd_pb::MONOPOLY_INFO);
+    if (boss) ask_hearts.send();
     panel->scale(0.7).run(act::scaleTo(0.15, 1));
 }
 
 void RichmanDialog::onBtnClose() {
     if (rest) {
-        const auto next = make<RichmanDialog>(*rest, full_hearts, hearts_before, std::move(on_close));
+        const auto next = make<RichmanDialog>(*rest, full_hearts, hearts_before, std::move(on_close), ask_hearts);
         next->zOrder(kPopupZ);
         ADD_TO_SCENE(next);
     } else if (on_close) {

@@ -5,6 +5,7 @@
 
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 
 namespace korvane {
 
@@ -13,8 +14,9 @@ namespace korvane {
 class RichmanDialog : public PopupLayer {
 public:
     /// `full_hearts` is the boss's, or absent on an ordinary grid; `hearts_before` what he had before this landing.
+    /// A boss's dialog asks the board beneath, through `ask_hearts`, for the hearts that it greys.
     RichmanDialog(ConfigMsg_pb::MissionRewardList rewards, std::optional<int> full_hearts, int hearts_before,
-                  std::function<void()> on_close);
+                  std::function<void()> on_close, SendThrough<> ask_hearts = {});
 
 protected:
     void onPopClose() override { onBtnClose(); }
@@ -27,6 +29,7 @@ private:
     std::optional<int> full_hearts;
     int hearts_before = 0;
     std::function<void()> on_close;
+    SendThrough<> ask_hearts;
 };
 
 }  // namespace korvane

@@ -21,6 +21,7 @@
 #include "app/module/richman/RichmanTrack.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Hear.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/Image.h"
@@ -73,7 +74,9 @@ RichmanLayer::RichmanLayer(CardCallback callback)
                     [this](const ConfigMsg_pb::MissionRewardList& pick) { onMonopolyCardResp(pick); }),
       start(this, MONOPOLY_START,
             [this](const ConfigMsg_pb::MissionRewardList& rewards) { onMonopolyStartResp(rewards); }),
-      buy(this, MONOPOLY_BUY, [this](const Base_pb::Int32Value&) { onMonopolyBuyResp(); }) {
+      buy(this, MONOPOLY_BUY, [this](const Base_pb::Int32Value&) { onMonopolyBuyResp(); }),
+      hearts(this, MONOPOLY_INFO),
+      give_up(this, MONOPOLY_TREASURE_SELECT) {
     name("RichmanLayer");
     root = app().loadJson(*this, "Richman.csb");
     panel_icon = root->child<Node>("panel_icon");
@@ -111,8 +114,8 @@ RichmanLayer::RichmanLayer(CardCallback callback)
 
 void RichmanLayer::onEnter() {
     Layer::onEnter();
-    app().net().addListen(MONOPOLY_INFO, this, &RichmanLayer::onMonopolyInfoResp);
-    app().net().send(MONOPOLY_INFO);
+    hear<Base_pb::Int32IDValueArray>(MONOPOLY_INFO, this, &RichmanLayer::onHearts);
+    hearts.send();
     treasure_info.send();
     if (global().guide().checkGuide(kTutorialStep) == kTutorialStep) {
         global().guide().makeMask(*this, dice, {.delay = 0.1, .is_last = true});
@@ -357,25 +360,23 @@ void RichmanLayer::showTreasure(ConfigMsg_pb::MissionRewardList rewards) {
     }
     const auto full = boss ? std::optional(boss_origin_hps.at(p)) : std::nullopt;
     const int before = boss ? boss_hps.at(p) : 0;
-    const auto dialog = make<RichmanDialog>(rewards, full, before, std::function<void()>{});
+    const auto dialog = make<RichmanDialog>(rewards, full, before, std::function<void()>{}, hearts.through());
     dialog->zOrder(kPopupZ);
     ADD_TO_SCENE(dialog);
 }
 
 void RichmanLayer::showCard(const ConfigMsg_pb::MissionRewardList& cards, bool restore) {
-    const auto card = make<RichmanCard>(cards, restore);
+    const auto card = make<RichmanCard>(cards, restore, give_up.through());
     card->zOrder(kCardZ);
     ADD_TO_SCENE(card);
     if (card_callback) card_callback(card);
 }
 
-void RichmanLayer::onMonopolyInfoResp(const Reply& reply) {
-    const auto hearts = RESP<Base_pb::Int32IDValueArray>(reply);
-    if (!hearts) return;
-    if (hearts->array_size() == 0) {
+void RichmanLayer::onHearts(const Base_pb::Int32IDValueArray& list) {
+    if (list.array_size() == 0) {
         boss_hps = boss_origin_hps;
     } else {
-        for (const auto& entry : hearts->array()) {
+        for (const auto& entry : list.array()) {
             if (boss_hps.contains(entry.id() - 1)) boss_hps[entry.id() - 1] = entry.value();
         }
     }

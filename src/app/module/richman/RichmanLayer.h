@@ -47,7 +47,7 @@ private:
     void moveHero(int steps, const ConfigMsg_pb::MissionRewardList& rewards);
     void showCard(const ConfigMsg_pb::MissionRewardList& cards, bool restore);
     void showTreasure(ConfigMsg_pb::MissionRewardList rewards);
-    void onMonopolyInfoResp(const Reply& reply);
+    void onHearts(const Base_pb::Int32IDValueArray& list);
     void showHearts();
     void showTimes(int times);
 
@@ -71,6 +71,10 @@ private:
     Request<ConfigMsg_pb::MissionRewardList> treasure_info;
     Request<ConfigMsg_pb::MissionRewardList> start;
     Request<Base_pb::Int32Value> buy;
+    // Its reply is heard with those that the dialogs asked for.
+    Request<> hearts;
+    /// A pick given up, which the pick sends as it closes.
+    Request<> give_up;
 };
 
 }  // namespace korvane

@@ -34,10 +34,11 @@ constexpr Color kLevelGreen{0, 255, 0};
 
 }  // namespace
 
-SportInforLayer::SportInforLayer(LogicMsg_pb::NPCAndPlayerSimpleInfo given)
+SportInforLayer::SportInforLayer(LogicMsg_pb::NPCAndPlayerSimpleInfo given, SendThrough<> buy)
     : opponent(std::move(given)),
       battle_info(this, GameCmd_pb::GET_PLAYER_BATTLE_INFO, &SportInforLayer::onPlayerInforResp),
-      clear_cd(this, GameCmd_pb::ARENA_BATTLE_CLEAR_CD, {}, {.block = true}) {
+      clear_cd(this, GameCmd_pb::ARENA_BATTLE_CLEAR_CD, {}, {.block = true}),
+      buy(std::move(buy)) {
     name("SportInforLayer");
     root = app().loadJson(*this, "SportInfor.csb");
     helper::action::scalePop(root->child("img_bg"));
@@ -129,7 +130,7 @@ void SportInforLayer::onBattle() {
         if (player.flag_challenge_buy() >= player.flag_arena_challenge_buy_max()) {
             return helper::pop::message(LANG("SPORT_RANK_TIME_GONE"));
         }
-        addChild(make<SportMoreChanceLayer>(), kPopupZ);
+        addChild(make<SportMoreChanceLayer>(buy), kPopupZ);
         return;
     }
     const auto& info = opponent.player_simple_info();

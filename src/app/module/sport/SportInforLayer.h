@@ -13,7 +13,8 @@ namespace korvane {
 class SportInforLayer : public PopupLayer {
 public:
     /// One entry of the opponents' list, a player's or a computer place's.
-    explicit SportInforLayer(LogicMsg_pb::NPCAndPlayerSimpleInfo opponent);
+    /// `buy` is the ladder's purchase of challenges, which shows its outcome after the purchase pop-up has closed.
+    SportInforLayer(LogicMsg_pb::NPCAndPlayerSimpleInfo opponent, SendThrough<> buy);
 
 protected:
     void onEnter() override;
@@ -31,6 +32,7 @@ private:
     Ref<ListView> list_sport;
     Request<LogicMsg_pb::PlayerBattleInfo> battle_info;
     Request<> clear_cd;
+    SendThrough<> buy;
 };
 
 }  // namespace korvane

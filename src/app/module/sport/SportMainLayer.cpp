@@ -32,6 +32,7 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Screens.h"
+#include "app/system/ServerTime.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/DigitStrip.h"
@@ -73,7 +74,8 @@ std::string guardText(int num, int packs) {
 
 SportMainLayer::SportMainLayer()
     : refresh(this, GameCmd_pb::ARENA_BATTLE_REFRESH, &SportMainLayer::onOpponents),
-      rewards(this, GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY, &SportMainLayer::onRewards) {
+      rewards(this, GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY, &SportMainLayer::onRewards),
+      buy_challenges(this, GameCmd_pb::ARENA_BATTLE_CHALLENGE_TIMES_BUY, [this] { drawChallenges(); }) {
     root = app().loadJson(*this, "SportMain.csb");
     root->child<Widget>("btn_back")->onTouch(app().commClickHandler(this, [] { helper::links::toMainScene(); }));
     root->child<Widget>("img_left_bg/bt_infor_1")->onTouch(app().commClickHandler(this, [] {
@@ -139,7 +141,7 @@ SportMainLayer::SportMainLayer()
         },
         kAircraftDelay);
 
-    app().net().addListen(GameCmd_pb::GET_SERVER_TIME, this, &SportMainLayer::onServerTime);
+    server_time::hear(this, [this](std::int64_t seconds) { onServerTime(seconds); });
     app().net().addListen(GameCmd_pb::ARENA_BATTLE_CLEAR_CD, this, [this](const Reply& reply) {
         if (reply.failed()) return;
         distance_battle = 0;
@@ -151,17 +153,13 @@ SportMainLayer::SportMainLayer()
             if (!reply.failed()) checkRed();
         });
     }
-    app().net().addListen(GameCmd_pb::ARENA_BATTLE_CHALLENGE_TIMES_BUY, this, [this](const Reply& reply) {
-        if (!reply.failed()) drawChallenges();
-    });
 }
 
 void SportMainLayer::onEnter() {
     checkRed();
     refresh.send();
     rewards.send();
-    app().net().send(GameCmd_pb::GET_SERVER_TIME,
-                     PROTO<Base_pb::Int32ID>(static_cast<int>(runtime().clock.wallSeconds())));
+    server_time::ask();
 }
 
 void SportMainLayer::drawOwn() {
@@ -249,7 +247,7 @@ void SportMainLayer::fillCard(int card, const LogicMsg_pb::NPCAndPlayerSimpleInf
 
 void SportMainLayer::onCard(int card) {
     if (card > static_cast<int>(army_infor.size())) return;
-    addChild(make<SportInforLayer>(army_infor[card - 1]), kPopupZ);
+    addChild(make<SportInforLayer>(army_infor[card - 1], buy_challenges.through()), kPopupZ);
 }
 
 void SportMainLayer::onRankBadge(int card) {
@@ -292,9 +290,9 @@ void SportMainLayer::onRewards(const LogicMsg_pb::RewardQueryList& bands) {
     }
 }
 
-void SportMainLayer::onServerTime(const Reply& reply) {
+void SportMainLayer::onServerTime(std::int64_t seconds) {
     countdown.cancel();
-    if (!reply.failed()) second = RESP<Base_pb::Int32IDValue>(reply.body).value();
+    second = seconds;
     if (second == 0) return;
     const auto day = runtime().zone.calendar(second);
     distance = Comm_ArenaRewardCountdown(day.tm_hour * 3600 + day.tm_min * 60 + day.tm_sec);
@@ -307,8 +305,7 @@ void SportMainLayer::onServerTime(const Reply& reply) {
 void SportMainLayer::tick() {
     if (distance - 1 <= 0) {
         countdown.cancel();
-        app().net().send(GameCmd_pb::GET_SERVER_TIME,
-                         PROTO<Base_pb::Int32ID>(static_cast<int>(runtime().clock.wallSeconds())));
+        server_time::ask();
     } else {
         root->child<Text>("panel_center_bg/text_time_num")->text(helper::time::intToCountDown(--distance));
     }
@@ -329,7 +326,7 @@ void SportMainLayer::onBtnBuy() {
     if (player.flag_challenge_buy() >= player.flag_arena_challenge_buy_max()) {
         return helper::pop::message(LANG("SPORT_SPEND_COUNT"));
     }
-    addChild(make<SportMoreChanceLayer>(), kPopupZ);
+    addChild(make<SportMoreChanceLayer>(buy_challenges.through()), kPopupZ);
 }
 
 void SportMainLayer::onPanelTouch() {

@@ -33,7 +33,7 @@ private:
     void onRankBadge(int card);
     void checkRed();
     void onRewards(const LogicMsg_pb::RewardQueryList& bands);
-    void onServerTime(const Reply& reply);
+    void onServerTime(std::int64_t seconds);
     void tick();
     void showCooldown();
     void onBtnBuy();
@@ -51,6 +51,7 @@ private:
     engine::Timer countdown;
     Request<LogicMsg_pb::NPCAndPlayerSimpleInfoList> refresh;
     Request<LogicMsg_pb::RewardQueryList> rewards;
+    Request<> buy_challenges;
 };
 
 }  // namespace korvane

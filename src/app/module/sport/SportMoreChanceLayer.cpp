@@ -6,21 +6,19 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/net/MsgCenter.h"
-#include "app/protobuf/GameCmd.pb.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
 
-SportMoreChanceLayer::SportMoreChanceLayer() {
+SportMoreChanceLayer::SportMoreChanceLayer(SendThrough<> buy) {
     name("SportMoreChanceLayer");
     const auto root = app().loadJson(*this, "SportSpend.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child<Text>("img_bg/panel_line_1/text_num")
         ->setRich(LANG("SPORT_SPEND_PRICE", {{"num", global().player().flag_arena_challenge_buy_fee()}}));
-    root->child<Widget>("img_bg/btn_sure")->onTouch(app().commClickHandler(this, [this] {
-        // The ladder beneath hears the reply; this closes at once.
-        app().net().send(GameCmd_pb::ARENA_BATTLE_CHALLENGE_TIMES_BUY, std::string());
+    root->child<Widget>("img_bg/btn_sure")->onTouch(app().commClickHandler(this, [this, buy] {
+        // The ladder beneath shows the outcome; this closes at once.
+        buy.send();
         removeFromParent();
     }));
     root->child<Widget>("img_bg/btn_cancel")->onTouch(app().commCloseHandler(this));

@@ -7,10 +7,10 @@
 
 namespace korvane {
 
-/// Buys more ladder challenges at the price that the flags give. The ladder hears the reply.
+/// Buys more ladder challenges at the price that the flags give, through the ladder's request, and closes at once.
 class SportMoreChanceLayer : public PopupLayer {
 public:
-    SportMoreChanceLayer();
+    explicit SportMoreChanceLayer(SendThrough<> buy);
 };
 
 }  // namespace korvane
