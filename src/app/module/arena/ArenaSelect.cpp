@@ -18,6 +18,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
+#include "app/system/Hear.h"
 #include "app/system/Screens.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -69,7 +70,7 @@ ArenaSelect::ArenaSelect(ArenaSelectArgs given)
     root->child<Widget>("bg/btn_cancel")->onTouch(app().commCloseHandler(this));
     self_x = root->child("bg/formation_self")->px();
     power_x = root->child("bg/power_self")->px();
-    app().net().addListen(TOURNAMENT_PLAYER_CHANGE, this, &ArenaSelect::onLeizhuChangeResp);
+    hear<TourPlayerInfo>(TOURNAMENT_PLAYER_CHANGE, this, &ArenaSelect::onLeizhuChangeResp);
 }
 
 void ArenaSelect::onEnter() {
@@ -239,10 +240,9 @@ void ArenaSelect::setHeroPower() {
         ->setRich(LANG("ARENA_LEIZHU_SELF", {{"power", static_cast<std::int64_t>(power)}}));
 }
 
-void ArenaSelect::onLeizhuChangeResp(const Reply& push) {
-    const auto record = RESP<TourPlayerInfo>(push, OnError::Ignore);
-    if (!record || record->pos() != args.seat.pos()) return;
-    args.seat = *record;
+void ArenaSelect::onLeizhuChangeResp(const TourPlayerInfo& record) {
+    if (record.pos() != args.seat.pos()) return;
+    args.seat = record;
     setLeizhu();
 }
 

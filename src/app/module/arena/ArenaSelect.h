@@ -34,7 +34,7 @@ private:
     void setHero();
     void setHeroPower();
     void sendSingle(int type, std::int64_t id, int position);
-    void onLeizhuChangeResp(const Reply& push);
+    void onLeizhuChangeResp(const LogicMsg_pb::TourPlayerInfo& record);
     void onBattleInfoResp(const LogicMsg_pb::PlayerBattleInfo& reply);
 
     ArenaSelectArgs args;

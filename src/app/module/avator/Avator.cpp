@@ -21,6 +21,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/Hear.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Button.h"
 
@@ -67,8 +68,9 @@ Avator::Avator() : PopupLayer({.closable = true}) {
 }
 
 void Avator::onEnter() {
-    app().net().addListen(GameCmd_pb::PLAYER_SET_AVATAR, this, &Avator::onSetAvatarResp);
-    app().net().addListen(GameCmd_pb::PLAYER_CHANGE_NAME, this, &Avator::onChangeNameResp);
+    hear<void>(GameCmd_pb::PLAYER_SET_AVATAR, this, [this] { showAvator(); });
+    hear<Base_pb::StringKey>(GameCmd_pb::PLAYER_CHANGE_NAME, this,
+                             [this](const Base_pb::StringKey& accepted) { showName(accepted.key()); });
 }
 
 void Avator::showAvator() const {
@@ -123,14 +125,6 @@ void Avator::setUpEntries() {
     if (config().game.SWITCH_ACCOUNT_TO_BIND_FACEBOOK) {
         img_bg->child<Button>("panel_account/btn_function")->title(LANG("ACCOUNT_BIND"));
     }
-}
-
-void Avator::onSetAvatarResp(const Reply& reply) {
-    if (!reply.failed()) showAvator();
-}
-
-void Avator::onChangeNameResp(const Reply& reply) {
-    if (const auto accepted = RESP<Base_pb::StringKey>(reply, OnError::Ignore)) showName(accepted->key());
 }
 
 }  // namespace korvane

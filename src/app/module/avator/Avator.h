@@ -20,8 +20,6 @@ private:
     void showName(const std::string& name) const;
     void showProgress() const;
     void setUpEntries();
-    void onSetAvatarResp(const Reply& reply);
-    void onChangeNameResp(const Reply& reply);
 
     Ref<Node> img_bg;
 };

@@ -26,6 +26,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/system/Click.h"
+#include "app/system/Hear.h"
 #include "app/system/Screens.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
@@ -110,10 +111,8 @@ ChatScene::ChatScene(ChatArgs given)
 void ChatScene::onEnter() {
     Layer::onEnter();
     helper::logic::addMapSprite(this, "office_bg.jpg");
-    app().net().addListen(CHAT_RECEIVE_MSG, this, &ChatScene::onReceiveMsg);
-    app().net().addListen(FRIEND_LIST_CHANGE_NOTIFY, Owner(this), [this](const Reply& reply) {
-        if (!reply.failed()) dropPlayerPickers();
-    });
+    hear<ChatReceiveMsg>(CHAT_RECEIVE_MSG, this, &ChatScene::onReceiveMsg);
+    hear<void>(FRIEND_LIST_CHANGE_NOTIFY, this, [this] { dropPlayerPickers(); });
     voiceChat().CppSetChatScene(this);
     tabs->selectTab(chat::system_tab);
     if (args.partner) onAddPrivate(args.partner->hero_id, args.partner->name);
@@ -199,15 +198,14 @@ void ChatScene::doSend(const std::optional<chat::Target>& target, const ItemInfo
     text_input->setString("");
 }
 
-void ChatScene::onReceiveMsg(const Reply& reply) {
-    const auto message = RESP<ChatReceiveMsg>(reply, OnError::Ignore);
-    if (!message || global().friends().isBlack(message->from_id())) return;
-    const auto tab = chat::tabOf(message->channel());
+void ChatScene::onReceiveMsg(const ChatReceiveMsg& message) {
+    if (global().friends().isBlack(message.from_id())) return;
+    const auto tab = chat::tabOf(message.channel());
     if (!tab) return;
     bool made = false;
     const auto content = getTabContent(*tab, &made);
     // A list made just now was filled from the session's store, which holds this line already.
-    if (!made) content->pushMessage(*message, true);
+    if (!made) content->pushMessage(message, true);
     if (*tab != tab_index) markTab(*tab);
 }
 

@@ -57,7 +57,7 @@ private:
     void onBtnSend();
     void doSend(const std::optional<chat::Target>& target, const LogicMsg_pb::ItemInfo* item = nullptr,
                 const std::optional<chat::Voice>& voice = {});
-    void onReceiveMsg(const Reply& reply);
+    void onReceiveMsg(const LogicMsg_pb::ChatReceiveMsg& message);
 
     void onBtnFriend();
     void onBtnBlacklist();

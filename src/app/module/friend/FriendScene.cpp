@@ -22,6 +22,7 @@
 #include "app/module/friend/FriendOrder.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Hear.h"
 #include "app/system/ServerTime.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
@@ -74,7 +75,7 @@ void FriendScene::addTabs() {
 void FriendScene::onEnter() {
     helper::logic::addMapSprite(this, "office_bg.jpg");
     app().net().addListen(FRIEND_APPLY_REMOVE_NOTIFY, this, &FriendScene::onApplyRemoveNotify);
-    app().net().addListen(FRIEND_LIST_CHANGE_NOTIFY, this, &FriendScene::onFriendListChangeNotify);
+    hear<LogicMsg_pb::FriendInfoList>(FRIEND_LIST_CHANGE_NOTIFY, this, &FriendScene::onFriendListChangeNotify);
     // The session's listener has set the flags by now.
     app().net().addListen(PLAYER_FLAG_GET_RESP, Owner(this), [this](const Reply&) { checkRed(); });
     server_time::ask();
@@ -401,8 +402,8 @@ void FriendScene::onApplyRemoveNotify(const Reply&) {
     checkRed();
 }
 
-void FriendScene::onFriendListChangeNotify(const Reply& push) {
-    if (const auto changed = RESP<LogicMsg_pb::FriendInfoList>(push, OnError::Ignore)) updateMyFriend(*changed);
+void FriendScene::onFriendListChangeNotify(const LogicMsg_pb::FriendInfoList& changed) {
+    updateMyFriend(changed);
 }
 
 void FriendScene::updateMyFriend(const LogicMsg_pb::FriendInfoList& changed) {

@@ -80,7 +80,7 @@ private:
     void onEnergyResp(const LogicMsg_pb::FriendInfoList& changed, const char* tip);
     void onDeleteResp(const Base_pb::Int64ID& reply);
     void onApplyRemoveNotify(const Reply& push);
-    void onFriendListChangeNotify(const Reply& push);
+    void onFriendListChangeNotify(const LogicMsg_pb::FriendInfoList& changed);
     /// Merges changed entries into the friends list, by their order.
     void updateMyFriend(const LogicMsg_pb::FriendInfoList& changed);
 

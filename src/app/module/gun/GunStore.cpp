@@ -28,6 +28,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/system/CommProperty.h"
+#include "app/system/Hear.h"
 #include "app/system/PopupLayer.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
@@ -97,7 +98,7 @@ void GunStore::onEnter() {
                 helper::component::addAnimation(button, "help_light");
         },
         1);
-    app().net().addListen(GameCmd_pb::GUN_MAKE, this, &GunStore::onGunMakeResp);
+    hear<LogicMsg_pb::GunInfo>(GameCmd_pb::GUN_MAKE, this, &GunStore::onGunMakeResp);
     perform([this] { buildList(); }, 0.3);
 }
 
@@ -402,9 +403,7 @@ Ref<Widget> GunStore::cellOf(int gun_id) const {
 }
 
 // The reply names its gun, which need not be the one tapped last.
-void GunStore::onGunMakeResp(const Reply& reply) {
-    if (reply.failed()) return;
-    const auto gun = RESP<LogicMsg_pb::GunInfo>(reply.body);
+void GunStore::onGunMakeResp(const LogicMsg_pb::GunInfo& gun) {
     auto* entry = entryOf(gun.gun_id());
     if (!entry) return;
     entry->star = gun.star();

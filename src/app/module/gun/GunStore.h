@@ -57,7 +57,7 @@ private:
     void addScrollArrows();
     void scrollHalf(bool further_down);
     void onItemClick(Ref<Widget> cell);
-    void onGunMakeResp(const Reply& reply);
+    void onGunMakeResp(const LogicMsg_pb::GunInfo& gun);
     GunEntry* entryOf(int gun_id);
     Ref<Widget> cellOf(int gun_id) const;
     void openUnlockAdd();

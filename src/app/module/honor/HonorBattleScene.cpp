@@ -27,6 +27,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
+#include "app/system/Hear.h"
 #include "app/system/Screens.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
@@ -104,9 +105,7 @@ HonorBattleScene::HonorBattleScene(HonorBattleArgs)
     auto& net = app().net();
     net.addListen(BATTLE_BEGIN_LOAD, this, &HonorBattleScene::onBeginResp);
     for (const int cmd : {MISSION_COMPLETE, HERO_TO_BATTLE_SINGLE, HERO_TO_BATTLE}) {
-        net.addListen(cmd, Owner(this), [this](const Reply& reply) {
-            if (!reply.failed()) redCheck();
-        });
+        hear<void>(cmd, this, [this] { redCheck(); });
     }
 }
 

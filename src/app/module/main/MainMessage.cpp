@@ -11,6 +11,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
+#include "app/system/Hear.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {
@@ -26,45 +27,27 @@ MainMessage::MainMessage(Ref<Node> main_node, Ref<MainLayout> layout)
     : main_node(main_node), layout(std::move(layout)), avator(main_node) {}
 
 void MainMessage::addListens() {
-    auto& net = app().net();
-    net.addListen(GameCmd_pb::CHAT_RECEIVE_MSG, this, &MainMessage::onChatReceiveResp);
-    net.addListen(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &MainMessage::playerInfoNotify);
-    net.addListen(GameCmd_pb::VIP_CHANGE_NOTIFY, this, &MainMessage::vipChangeNotify);
-    net.addListen(GameCmd_pb::PLAYER_SET_AVATAR, this, &MainMessage::changeAvatorResp);
-    net.addListen(GameCmd_pb::ACTIVE_BTN_NOTIFY, this, &MainMessage::activeBtnNotify);
-    net.addListen(GameCmd_pb::ACTIVE_BTN_NOTIFY_SINGLE, this, &MainMessage::activeBtnNotify);
-    net.addListen(GameCmd_pb::PLAYER_CHANGE_NAME, this, &MainMessage::changeNameResp);
+    hear<LogicMsg_pb::ChatReceiveMsg>(GameCmd_pb::CHAT_RECEIVE_MSG, this, &MainMessage::onChatReceive);
+    hear<void>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, [this] { avator.showLevelAndPower(); });
+    hear<void>(GameCmd_pb::VIP_CHANGE_NOTIFY, this, [this] { avator.showVip(); });
+    hear<void>(GameCmd_pb::PLAYER_SET_AVATAR, this, [this] { avator.showAvator(); });
+    hear<void>(GameCmd_pb::ACTIVE_BTN_NOTIFY, this, &MainMessage::activeBtnNotify);
+    hear<void>(GameCmd_pb::ACTIVE_BTN_NOTIFY_SINGLE, this, &MainMessage::activeBtnNotify);
+    hear<Base_pb::StringKey>(GameCmd_pb::PLAYER_CHANGE_NAME, this,
+                             [this](const Base_pb::StringKey& name) { avator.showName(name.key()); });
 }
 
-void MainMessage::playerInfoNotify(const Reply& reply) {
-    if (!reply.failed()) avator.showLevelAndPower();
-}
-
-void MainMessage::vipChangeNotify(const Reply& reply) {
-    if (!reply.failed()) avator.showVip();
-}
-
-void MainMessage::changeAvatorResp(const Reply& reply) {
-    if (!reply.failed()) avator.showAvator();
-}
-
-void MainMessage::changeNameResp(const Reply& reply) {
-    if (const auto name = RESP<Base_pb::StringKey>(reply, OnError::Ignore)) avator.showName(name->key());
-}
-
-void MainMessage::activeBtnNotify(const Reply& reply) {
-    if (reply.failed()) return;
+void MainMessage::activeBtnNotify() {
     EventButtons(main_node).setActivityBtnStatus();
     layout->topLayout(true);
     layout->rightLayout(true);
 }
 
-void MainMessage::onChatReceiveResp(const Reply& reply) {
-    const auto message = RESP<LogicMsg_pb::ChatReceiveMsg>(reply, OnError::Ignore);
-    if (!message || global().friends().isBlack(message->from_id())) return;
-    auto text = message->msg();
-    if (message->has_voice_msg()) text += LANG("CHAT_VOICE_ALTERNATE");
-    showInTicker(chat::createRich(text, message->from_name()));
+void MainMessage::onChatReceive(const LogicMsg_pb::ChatReceiveMsg& message) {
+    if (global().friends().isBlack(message.from_id())) return;
+    auto text = message.msg();
+    if (message.has_voice_msg()) text += LANG("CHAT_VOICE_ALTERNATE");
+    showInTicker(chat::createRich(text, message.from_name()));
 }
 
 void MainMessage::showInTicker(Ref<Node> line) const {

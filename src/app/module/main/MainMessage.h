@@ -5,6 +5,10 @@
 #include "app/net/Reply.h"
 #include "engine/scene/Node.h"
 
+namespace LogicMsg_pb {
+class ChatReceiveMsg;
+}
+
 namespace korvane {
 
 class MainLayout;
@@ -17,12 +21,8 @@ public:
     void addListens();
 
 private:
-    void onChatReceiveResp(const Reply& reply);
-    void playerInfoNotify(const Reply& reply);
-    void vipChangeNotify(const Reply& reply);
-    void changeAvatorResp(const Reply& reply);
-    void changeNameResp(const Reply& reply);
-    void activeBtnNotify(const Reply& reply);
+    void onChatReceive(const LogicMsg_pb::ChatReceiveMsg& message);
+    void activeBtnNotify();
     void showInTicker(Ref<Node> line) const;
 
     Ref<Node> main_node;

@@ -111,7 +111,7 @@ void MainScene::onEnter() {
 
 void MainScene::addListens() {
     hear<ConfigMsg_pb::ConfigShopList>(GameCmd_pb::ITEM_SHOP_LIST, this, &MainScene::onItemShopList);
-    app().net().addListen(GameCmd_pb::GET_FACTORY_INFO, this, &MainScene::getFactoryInfoResp);
+    hear<LogicMsg_pb::FactoryInfo>(GameCmd_pb::GET_FACTORY_INFO, this, &MainScene::getFactoryInfoResp);
 
     auto& pushes = global().global_listen();
     const auto whileCurrent = [this](Signal<>& signal, std::function<void()> action) {
@@ -207,12 +207,11 @@ void MainScene::onReflashVip() {
     global().red().checkRed(main_node->child("img_vip_priority"), RedTypes::VipBuy(vip_list), kBadgeOffset);
 }
 
-void MainScene::getFactoryInfoResp(const Reply& reply) {
-    const auto info = RESP<LogicMsg_pb::FactoryInfo>(reply, OnError::Ignore);
-    if (!info || app().getCurScene().name != MainSceneArgs::kScreen) return;
+void MainScene::getFactoryInfoResp(const LogicMsg_pb::FactoryInfo& info) {
+    if (app().getCurScene().name != MainSceneArgs::kScreen) return;
     auto& factory = global().factory();
     auto& guide = global().guide();
-    factory.setData(*info);
+    factory.setData(info);
     if (factory.isResGet() && guide.isGuideEndById(kFactoryExplained)) {
         global().red().checkRed(main_map->child("scrollview/parallax/panel_background/img_factory"),
                                 RedTypes::Custom(true), {-250, -110});

@@ -9,6 +9,10 @@
 #include "app/protobuf/config/Shop.pb.h"
 #include "app/system/Request.h"
 
+namespace LogicMsg_pb {
+class FactoryInfo;
+}
+
 namespace korvane {
 
 class CityGuide;
@@ -41,7 +45,7 @@ private:
     void onLevelRose();
     void greet();
     void onItemShopList(const ConfigMsg_pb::ConfigShopList& shop);
-    void getFactoryInfoResp(const Reply& reply);
+    void getFactoryInfoResp(const LogicMsg_pb::FactoryInfo& info);
 
     Ref<Node> main_node;
     Ref<Node> main_map;

@@ -17,6 +17,7 @@
 #include "app/module/pass/PassReward.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Hear.h"
 
 namespace korvane {
 namespace {
@@ -120,11 +121,8 @@ void PassMain::onEnter() {
             guide.onEnter();
         },
         0.01);
-    app().net().addListen(GameCmd_pb::PASS_ENEMY_TEAM_CHANGE, this, &PassMain::onTeamChange);
-}
-
-void PassMain::onTeamChange(const Reply& reply) {
-    if (RESP<LogicMsg_pb::MapBattleScoreList>(reply, OnError::Ignore)) showPages(true);
+    hear<LogicMsg_pb::MapBattleScoreList>(GameCmd_pb::PASS_ENEMY_TEAM_CHANGE, this,
+                                          [this](const LogicMsg_pb::MapBattleScoreList&) { showPages(true); });
 }
 
 void PassMain::onToggleTab(PassKind kind, const TouchEvent& event) {

@@ -80,7 +80,6 @@ private:
 
     void onPassClick(Ref<StageNode> node);
     void onOneChallenge(bool show_map);
-    void onTeamChange(const Reply& reply);
 
     PassKind pass_type;
     LayerCallback wipe_callback;

@@ -17,6 +17,7 @@
 #include "app/module/pass/PassGuide.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Hear.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
@@ -58,9 +59,7 @@ PassOne::PassOne(Stage argu, std::function<void(Ref<Node>)> wipe_callback, std::
     showConditions();
     showCost();
     showTimes();
-    app().net().addListen(GameCmd_pb::BUY_ENERGY, this, [this](const Reply& reply) {
-        if (!reply.failed()) showCost();
-    });
+    hear<void>(GameCmd_pb::BUY_ENERGY, this, [this] { showCost(); });
     this->argu.pass_type == PassKind::Emeng ? showEmengRewards() : showRewards();
 }
 

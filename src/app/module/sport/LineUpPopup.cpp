@@ -20,6 +20,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Factory.pb.h"
+#include "app/system/Hear.h"
 #include "app/system/Screens.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -66,9 +67,7 @@ LineUpPopup::LineUpPopup(LineUpTarget given, std::optional<LogicMsg_pb::BattleLi
             &LineUpPopup::onFightResp, {.block = true}) {
     // Every good line-up reply redraws, whoever sent the request; the list has been pushed before it.
     for (const int cmd : {GameCmd_pb::HERO_TO_BATTLE_SINGLE, GameCmd_pb::HERO_TO_BATTLE}) {
-        app().net().addListen(cmd, this, [this](const Reply& reply) {
-            if (!reply.failed()) onLineUpResp();
-        });
+        hear<void>(cmd, this, [this] { onLineUpResp(); });
     }
 }
 

@@ -31,6 +31,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Hear.h"
 #include "app/system/Screens.h"
 #include "app/system/ServerTime.h"
 #include "engine/action/Actions.h"
@@ -142,16 +143,13 @@ SportMainLayer::SportMainLayer()
         kAircraftDelay);
 
     server_time::hear(this, [this](std::int64_t seconds) { onServerTime(seconds); });
-    app().net().addListen(GameCmd_pb::ARENA_BATTLE_CLEAR_CD, this, [this](const Reply& reply) {
-        if (reply.failed()) return;
+    hear<void>(GameCmd_pb::ARENA_BATTLE_CLEAR_CD, this, [this] {
         distance_battle = 0;
         showCooldown();
     });
     for (const int cmd : {GameCmd_pb::ARENA_BEST_REWARD_GET, GameCmd_pb::ARENA_SCORE_REWARD_GET,
                           GameCmd_pb::HERO_TO_BATTLE, GameCmd_pb::HERO_TO_BATTLE_SINGLE}) {
-        app().net().addListen(cmd, this, [this](const Reply& reply) {
-            if (!reply.failed()) checkRed();
-        });
+        hear<void>(cmd, this, [this] { checkRed(); });
     }
 }
 

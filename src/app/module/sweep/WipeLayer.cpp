@@ -19,6 +19,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
+#include "app/system/Hear.h"
 #include "engine/action/Actions.h"
 #include "engine/render/StencilClip.h"
 
@@ -122,9 +123,8 @@ WipeLayer::WipeLayer(WipeArgs given)
 }
 
 void WipeLayer::onEnter() {
-    auto& net = app().net();
-    net.addListen(GameCmd_pb::POINT_CHANGE_NOTIFY, this, &WipeLayer::onMeansChanged);
-    net.addListen(GameCmd_pb::BUY_ENERGY, this, &WipeLayer::onMeansChanged);
+    hear<void>(GameCmd_pb::POINT_CHANGE_NOTIFY, this, [this] { calcMaxNum(); });
+    hear<void>(GameCmd_pb::BUY_ENERGY, this, [this] { calcMaxNum(); });
 }
 
 Record<PassManager::Score> WipeLayer::score() const {
@@ -303,10 +303,6 @@ void WipeLayer::eliteResetTimesResp(const PassManager::Score& reset) {
     helper::pop::message(LANG("PASS_ELITE_RESET_SUCC"));
     score()->MergeFrom(reset);
     calcMaxNum();
-}
-
-void WipeLayer::onMeansChanged(const Reply& reply) {
-    if (!reply.failed()) calcMaxNum();
 }
 
 }  // namespace korvane

@@ -64,7 +64,6 @@ private:
 
     void doEliteResetTimes();
     void eliteResetTimesResp(const PassManager::Score& reset);
-    void onMeansChanged(const Reply& reply);
 
     WipeArgs args;
     EnemyTeamRow pass_csv;
