@@ -178,8 +178,9 @@ TEST_F(WayIn, TheHeroChoiceOutlastsARefusalButNotItsConnection) {
     sandbox.disturb(CREATE_PLAYER, {.refuse = GameError_pb::ERROR_HERO_CONFIG_ERROR});
     player.tap("btn_start").wait(30).tap("panel1");
 
+    // The name plate under a bay chooses its hero too.
     sandbox.dropConnections();
-    player.expectGone("RoleSelect").tap("btn_login").tap("panel2").tap("btn_start").expectShown("StartWords");
+    player.expectGone("RoleSelect").tap("btn_login").tap("dock2").tap("btn_start").expectShown("StartWords");
     EXPECT_EQ(RESP<LogicMsg_pb::CreatePlayer>(sandbox.requests(CREATE_PLAYER).back().body).hero_id(), 1001);
 }
 

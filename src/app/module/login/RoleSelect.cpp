@@ -69,16 +69,20 @@ void RoleSelect::init() {
         panel->child<Image>("half")->texture(fmt::format("half/{}.png", hero.pic()));
         panel->child<Image>("img_trait")->texture(fmt::format("ui/font/{}", hero.characteristic()));
         panel->child<Text>("label_profile")->setRich(hero.desc());
-        panel->onTouch([this, index](const TouchEvent& event) {
-            if (event.phase == TouchPhase::Ended) onRoleClick(index);
-        });
-        panel->touchable(false);
+        // The name plate under the bay chooses its hero as the bay does.
+        const auto dock = main_node->child<Image>(numbered("dock"));
+        for (const auto& chooser : {panel, dock.as<Widget>()}) {
+            chooser->onTouch([this, index](const TouchEvent& event) {
+                if (event.phase == TouchPhase::Ended) onRoleClick(index);
+            });
+            chooser->touchable(false);
+        }
         const auto name = main_node->child<Text>(numbered("name"));
         name->text(hero.name()).hide();
         bays.push_back({.hero_type = hero_type,
                         .panel = panel,
                         .door = panel->child("door"),
-                        .dock = main_node->child<Image>(numbered("dock")),
+                        .dock = dock,
                         .name = name,
                         .lowered = panel->child("door")->pos()});
     }
@@ -99,6 +103,7 @@ void RoleSelect::initShow() {
         bay.name->show();
         const auto on_raised = [this, index] {
             bays[index].panel->touchable(true);
+            bays[index].dock->touchable(true);
             if (index + 1 == bays.size()) btn_start->touchable(true);
         };
         bay.door->run(act::sequence({act::delay(0.1 * static_cast<double>(index)),
