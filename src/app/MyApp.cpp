@@ -4,7 +4,6 @@
 #include <cctype>
 #include <optional>
 
-#include "app/component/RichText.h"
 #include "app/config/Config.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
@@ -12,6 +11,7 @@
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/RichText.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/ClockLog.h"

@@ -3,9 +3,9 @@
 
 #include "app/MyApp.h"
 #include "app/config/Colors.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/module/setting/ControlLayout.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"

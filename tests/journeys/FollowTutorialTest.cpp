@@ -1,6 +1,6 @@
 #include "app/MyApp.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/system/Screens.h"
+#include "app/system/guide/GuideManager.h"
 #include "app/system/session/Session.h"
 #include "tests/support/journey/Journey.h"
 

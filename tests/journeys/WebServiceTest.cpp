@@ -2,9 +2,9 @@
 #include "app/config/Url.h"
 #include "app/csv/CSVTables.h"
 #include "app/global/PlayerManager.h"
-#include "app/global/order/OrderManager.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
+#include "app/system/order/OrderManager.h"
 #include "engine/display/Snapshot.h"
 #include "tests/support/journey/Journey.h"
 

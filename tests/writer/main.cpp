@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/global/order/OrderManager.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
+#include "app/system/order/OrderManager.h"
 #include "client/Client.h"
 #include "sandbox/Feature.h"
 #include "sandbox/Sandbox.h"

@@ -8,7 +8,7 @@
 #include "app/comm/Holdings.h"
 #include "app/csv/rows/GunRow.h"
 
-/// The rules of guns. What draws them, or reads the player's own, is in "app/helper/ui/GunDisplay.h".
+/// The rules of guns. What draws them, or reads the player's own, is in "app/component/GunDisplay.h".
 namespace korvane::GunUtil {
 
 inline constexpr int ui_star_max = 5;

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/component/RichText.h"
 #include "app/helper/text/ChatLine.h"
+#include "app/helper/ui/RichText.h"
 
 namespace korvane::chat {
 

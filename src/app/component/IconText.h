@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/component/RichText.h"
+#include "app/helper/ui/RichText.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

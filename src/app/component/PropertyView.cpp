@@ -4,10 +4,10 @@
 
 #include "app/MyApp.h"
 #include "app/component/DownArrow.h"
-#include "app/component/RichText.h"
 #include "app/config/Config.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"

@@ -1,8 +1,8 @@
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
 #include "app/global/PlayerManager.h"
-#include "app/global/order/OrderManager.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
+#include "app/system/order/OrderManager.h"
 #include "tests/support/kit/WebKitTest.h"
 
 namespace korvane {

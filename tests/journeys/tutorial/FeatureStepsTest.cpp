@@ -7,7 +7,7 @@
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/PotentialNodeRow.h"
 #include "app/csv/rows/PotentialRow.h"
-#include "app/global/guide/GuideManager.h"
+#include "app/system/guide/GuideManager.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "sandbox/rules/Units.h"

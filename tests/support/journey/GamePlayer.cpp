@@ -1,9 +1,9 @@
 #include "tests/support/journey/GamePlayer.h"
 
 #include "app/MyApp.h"
-#include "app/global/guide/GuideLayer.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/guide/GuideLayer.h"
 #include "engine/scene/Director.h"
 #include "host/simulated/SimulatedHost.h"
 #include "tests/support/player/Aim.h"

@@ -4,10 +4,10 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
-#include "app/global/guide/DialogManager.h"
-#include "app/global/guide/GuideManager.h"
-#include "app/global/red/RedManager.h"
 #include "app/net/MsgCenter.h"
+#include "app/system/guide/DialogManager.h"
+#include "app/system/guide/GuideManager.h"
+#include "app/system/red/RedManager.h"
 #include "tests/support/state/FromText.h"
 
 namespace support {

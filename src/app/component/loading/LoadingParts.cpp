@@ -2,10 +2,10 @@
 
 #include "app/Ui.h"
 #include "app/component/RecordView.h"
-#include "app/component/RichText.h"
 #include "app/helper/ui/FileHelper.h"
 #include "app/helper/ui/GameTip.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/RichText.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/component/RichText.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/RichText.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Image.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/MyApp.h"
-#include "app/component/RichText.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
@@ -13,6 +12,7 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/RichText.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "app/system/PopupLayer.h"
 #include "engine/action/Actions.h"

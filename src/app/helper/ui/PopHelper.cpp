@@ -6,7 +6,6 @@
 
 #include "app/MyApp.h"
 #include "app/comm/Quality.h"
-#include "app/component/RichText.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunActivationRow.h"
@@ -15,6 +14,7 @@
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/RichText.h"
 #include "app/system/PopupLayer.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"

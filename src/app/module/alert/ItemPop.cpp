@@ -5,9 +5,9 @@
 #include "app/comm/Rewards.h"
 #include "app/component/RecordView.h"
 #include "app/csv/rows/ItemRow.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/protobuf/config/Reward.pb.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

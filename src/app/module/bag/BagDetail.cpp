@@ -16,7 +16,6 @@
 #include "app/global/EquipManager.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/text/MyString.h"
@@ -33,6 +32,7 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

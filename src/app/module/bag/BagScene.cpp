@@ -11,7 +11,6 @@
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/ItemManager.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -24,6 +23,7 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

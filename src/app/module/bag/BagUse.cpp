@@ -3,10 +3,10 @@
 #include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/ItemManager.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

@@ -5,12 +5,12 @@
 
 #include "app/MyApp.h"
 #include "app/comm/Quality.h"
+#include "app/component/GunDisplay.h"
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Time.h"
-#include "app/helper/ui/GunDisplay.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/LogicHelper.h"

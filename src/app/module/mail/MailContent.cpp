@@ -1,7 +1,6 @@
 #include "app/module/mail/MailContent.h"
 
 #include "app/MyApp.h"
-#include "app/component/RichText.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Markup.h"
@@ -10,6 +9,7 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/mail/MailLayer.h"
 #include "engine/widget/Text.h"

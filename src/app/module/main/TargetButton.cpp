@@ -2,11 +2,11 @@
 
 #include "app/MyApp.h"
 #include "app/global/PlayerManager.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/ui/TargetPictures.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/guide/GuideManager.h"
 #include "app/system/session/GlobalListen.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/component/RichText.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MissionRow.h"
@@ -10,6 +9,7 @@
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
 

@@ -9,7 +9,6 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/MissionRow.h"
 #include "app/global/MissionManager.h"
-#include "app/global/red/RedManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -24,6 +23,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

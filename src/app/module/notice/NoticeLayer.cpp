@@ -1,10 +1,10 @@
 #include "app/module/notice/NoticeLayer.h"
 
 #include "app/MyApp.h"
-#include "app/component/RichText.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/notice/NoticeText.h"
 #include "app/net/MsgCenter.h"

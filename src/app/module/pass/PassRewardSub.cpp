@@ -3,13 +3,13 @@
 #include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/comm/PassRules.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/pass/PassGuide.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

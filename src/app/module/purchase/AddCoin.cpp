@@ -4,10 +4,10 @@
 #include "app/comm/Purchases.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/links/CityScreen.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/guide/GuideManager.h"
 
 namespace korvane {
 

@@ -1,11 +1,11 @@
 #include "app/module/purchase/ChainPurchaseBox.h"
 
 #include "app/MyApp.h"
-#include "app/component/RichText.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgHelper.h"
 #include "engine/action/Actions.h"

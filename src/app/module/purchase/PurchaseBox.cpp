@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "app/MyApp.h"
-#include "app/component/RichText.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicEffects.h"
+#include "app/helper/ui/RichText.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 

@@ -1,10 +1,10 @@
 #include "app/module/result/FailureScreen.h"
 
 #include "app/MyApp.h"
-#include "app/global/red/RedManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/system/red/RedManager.h"
 #include "native/BattleEngine.h"
 
 namespace korvane {

@@ -6,7 +6,6 @@
 #include "app/csv/rows/CalvineShopRow.h"
 #include "app/csv/rows/ItemTreasureRow.h"
 #include "app/global/GlobalObj.h"
-#include "app/global/order/OrderManager.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -14,6 +13,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/config/Shop.pb.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/order/OrderManager.h"
 
 namespace korvane {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "app/MyApp.h"
 #include "app/comm/Fees.h"
-#include "app/component/RichText.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/ItemManager.h"
@@ -11,6 +10,7 @@
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/richman/RichmanLog.h"
 #include "app/net/MsgCenter.h"

@@ -1,9 +1,9 @@
 #include "app/module/richman/RichmanDialog.h"
 
 #include "app/MyApp.h"
-#include "app/component/RichText.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/RichText.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/action/Actions.h"

@@ -3,10 +3,10 @@
 #include "app/MyApp.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/module/shop/ShopTabs.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

@@ -2,11 +2,11 @@
 
 #include "app/MyApp.h"
 #include "app/component/TopBar.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/shop/ShopLayer.h"
 #include "app/module/shop/ShopListLayer.h"
+#include "app/system/guide/GuideManager.h"
 
 namespace korvane {
 namespace {

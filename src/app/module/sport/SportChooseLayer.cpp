@@ -3,9 +3,9 @@
 #include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/global/GlobalObj.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

@@ -8,7 +8,6 @@
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/links/SportArgs.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -19,6 +18,7 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Screens.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 

@@ -10,7 +10,6 @@
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/LinkHelper.h"
@@ -27,6 +26,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Screens.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 

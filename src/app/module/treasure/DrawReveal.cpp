@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/comm/TreasureRules.h"
+#include "app/component/GunDisplay.h"
 #include "app/config/Lang.h"
-#include "app/helper/ui/GunDisplay.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 
 namespace korvane {

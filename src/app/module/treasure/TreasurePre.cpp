@@ -5,12 +5,12 @@
 #include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/component/PageArrow.h"
-#include "app/component/RichText.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/TreasureRow.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/RichText.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

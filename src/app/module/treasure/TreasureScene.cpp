@@ -3,6 +3,7 @@
 #include "app/MyApp.h"
 #include "app/comm/Bits.h"
 #include "app/comm/TreasureRules.h"
+#include "app/component/GunDisplay.h"
 #include "app/component/TopBar.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -12,12 +13,10 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/SceneMemory.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/text/Time.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
-#include "app/helper/ui/GunDisplay.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/MusicHelper.h"
@@ -30,6 +29,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
 
 namespace korvane {

@@ -15,7 +15,6 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/StageArgs.h"
 #include "app/helper/text/MyString.h"
@@ -25,6 +24,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 

@@ -8,11 +8,11 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/helper/text/Arabic.h"
 #include "app/helper/ui/FileHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/protobuf/Schema.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/base/CheckedFormat.h"
 
 namespace korvane {

@@ -20,7 +20,6 @@
 #include "app/global/PlayerManager.h"
 #include "app/global/SkillManager.h"
 #include "app/global/WeaponManager.h"
-#include "app/global/guide/GuideManager.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
@@ -35,6 +34,7 @@
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
+#include "app/system/guide/GuideManager.h"
 #include "app/system/session/Session.h"
 #include "engine/base/Runtime.h"
 

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "app/component/RichText.h"
+#include "app/component/GunDisplay.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
-#include "app/helper/ui/GunDisplay.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
 #include "tests/support/base/Capture.h"

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/TreasureRules.h"
+#include "app/component/GunDisplay.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/TreasureRow.h"
 #include "app/global/WeaponManager.h"
-#include "app/helper/ui/GunDisplay.h"
 #include "app/module/treasure/DrawReveal.h"
 #include "app/module/treasure/TreasureLayer.h"
 #include "app/module/treasure/TreasurePre.h"

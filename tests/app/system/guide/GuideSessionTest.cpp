@@ -1,0 +1,30 @@
+#include "app/system/guide/GuideManager.h"
+#include "tests/app/system/session/SessionTest.h"
+
+namespace korvane {
+namespace {
+
+TEST_F(SessionTest, AnEndedStepOfTheTutorialStaysEndedAndARunningOneStartsAgain) {
+    sandbox.createRole("ann");
+    logIn("ann");
+    EXPECT_EQ(global().guide().checkGuide(), 300);
+    global().guide().stopGuide();
+    EXPECT_EQ(global().guide().checkGuide(), 102);
+    wait(0.1);
+
+    korvane::session().toggleAccount();
+    logIn("ann");
+    EXPECT_TRUE(global().guide().isGuideEndById(300));
+    EXPECT_TRUE(global().guide().isGuideStartById(102));
+    EXPECT_EQ(global().guide().curGuide(), std::nullopt);
+    EXPECT_EQ(global().guide().checkGuide(), 102);
+}
+
+TEST_F(SessionTest, TheVeteranHasEndedTheWholeTutorial) {
+    logIn();
+    for (const int step : {101, 115, 180, 202, 322}) EXPECT_TRUE(global().guide().isGuideEndById(step)) << step;
+    EXPECT_EQ(global().guide().checkGuide(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace korvane
