@@ -1,7 +1,5 @@
 #include "app/MyApp.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "app/config/Config.h"
@@ -15,12 +13,12 @@
 #include "app/net/MsgCenter.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/ClockLog.h"
+#include "app/system/Net.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Screens.h"
 #include "app/system/startup/ErrorLog.h"
 #include "app/system/startup/Startup.h"
 #include "engine/base/Runtime.h"
-#include "engine/layout/Layout.h"
 #include "engine/render/PictureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Text.h"
@@ -32,10 +30,6 @@ namespace {
 constexpr int kNumberedSheets = 6;
 
 MyApp* current = nullptr;
-
-Vec2 spreadOverScreen(Vec2 designed) {
-    return screenSize().at({designed.x / kDesignSize.width, designed.y / kDesignSize.height});
-}
 
 }  // namespace
 
@@ -137,51 +131,33 @@ void MyApp::loadCommonResources() {
     }
 }
 
-Ref<Panel> MyApp::loadJson(std::string_view file) const {
-    const auto root =
-        loadLayout(file, [](const std::string& text) { return config().texts.getUILang(text).value_or(text); });
-    auto name = fmt::format("_{}_", file);
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    root->name(name);
-    return root;
-}
-
-Ref<Panel> MyApp::loadJson(Node& parent, std::string_view file, const LayoutFit& fit) const {
-    const auto root = loadJson(file);
-    if (fit.spread) {
-        root->size(screenSize());
-        for (const auto& child : root->children()) child->pos(spreadOverScreen(child->pos()));
-    }
-    root->anchor(kCenter).pos(screenSize().center());
-    for (const auto path : fit.children) {
-        if (const auto child = root->child(path)) child->pos(spreadOverScreen(child->pos()) - root->box().origin());
-    }
-    parent.addChild(root);
-    return root;
-}
-
 Screens& MyApp::screens() const {
     return parts->screens;
 }
 
-Ref<Node> MyApp::createScreen(std::string_view name, const std::type_info& args_type, void* args) const {
-    return parts->screens.create(name, &args_type, args);
+Ref<Node> Router::createScreen(std::string_view name, const std::type_info& args_type, void* args) {
+    return app().parts->screens.create(name, &args_type, args);
 }
 
-bool MyApp::enterScene(std::string_view name, Transition transition) {
-    return switchTo(name, parts->screens.create(name), transition);
+bool Router::enterScene(std::string_view name, Transition transition) {
+    return switchTo(name, app().parts->screens.create(name), transition);
 }
 
-bool MyApp::switchTo(std::string_view name, Ref<Node> scene, Transition transition) {
+bool Router::switchTo(std::string_view name, Ref<Node> scene, Transition transition) {
     if (!scene) return false;
+    auto& application = app();
     const NamedScene entered{std::string(name), scene};
-    if (name != "LoginScene") cur_scene = entered;
-    entering_scene.emit(entered);
+    if (name != "LoginScene") application.cur_scene = entered;
+    application.entering_scene.emit(entered);
     director().replaceScene(scene, transition);
     return true;
 }
 
-Ref<Node> MyApp::showPopup(Ref<Node> popup) {
+const Router::NamedScene& Router::getCurScene() {
+    return app().cur_scene;
+}
+
+Ref<Node> Router::showPopup(Ref<Node> popup) {
     if (popup) ADD_TO_SCENE(popup->zOrder(kPopupZ));
     return popup;
 }
@@ -210,6 +186,14 @@ void MyApp::removeNotifyChild(std::string_view name) {
 MyApp& app() {
     if (!current) fail("there is no application object");
     return *current;
+}
+
+MsgCenter& net() {
+    return app().net();
+}
+
+Screens& screens() {
+    return app().screens();
 }
 
 void ADD_TO_SCENE(Ref<Node> node) {

@@ -3,15 +3,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
-#include <vector>
 
 #include "app/system/Click.h"
 #include "app/system/ExitServices.h"
 #include "app/system/FeatureGates.h"
-#include "app/system/ScreenArgs.h"
-#include "engine/scene/Transition.h"
-#include "engine/widget/Panel.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 
 namespace korvane {
 
@@ -20,17 +17,16 @@ class MsgCenter;
 class Screens;
 struct Channel;
 
-/// How a layout made for 960 × 640 points meets a wider screen. By default it is only centred.
-struct LayoutFit {
-    /// The root takes the screen's size and its children spread over it.
-    bool spread = false;
-    /// The paths of single nodes that move as if the layout were spread.
-    std::vector<std::string_view> children;
-};
-
 /// The application object: what every screen shares. One exists at a time, within the life of the director
-/// and the configuration, and `app()` finds it.
-class MyApp : public Object, public ClickServices, public FeatureGates, public ExitServices {
+/// and the configuration, and `app()` finds it. A screen includes the narrow header of each service that it uses
+/// rather than this one: `Click.h`, `FeatureGates.h`, `ExitServices.h`, `Layouts.h`, `Router.h` and `Net.h` in
+/// `app/system/`, whose services this object also offers as members.
+class MyApp : public Object,
+              public ClickServices,
+              public FeatureGates,
+              public ExitServices,
+              public Layouts,
+              public Router {
 public:
     MyApp();
     ~MyApp() override;
@@ -65,39 +61,8 @@ public:
     /// Times the stretches between calls, for developers; see `ClockLog`.
     void clock(std::string_view tag = {}, bool flush = false);
 
-    /// Loads and translates a layout, and adds it to the middle of `parent`, a node as large as the screen.
-    Ref<Panel> loadJson(Node& parent, std::string_view file, const LayoutFit& fit = {}) const;
-    /// Loads and translates a layout that the caller will place.
-    Ref<Panel> loadJson(std::string_view file) const;
-
-    /// Replaces the running scene, from the next frame on. False when there is no such screen.
-    template <ScreenArgs Args>
-    bool enterScene(Args args, Transition transition = {}) {
-        return switchTo(Args::kScreen, createScreen(Args::kScreen, typeid(Args), &args), transition);
-    }
-    bool enterScene(std::string_view name, Transition transition = {});
-    /// Enters a scene, given by its arguments or its name, through a feature's level gate.
-    template <class Scene>
-    bool moduleOpen(std::optional<Module> feature, Scene scene, Transition transition = {Transition::Kind::CrossFade}) {
-        return isModuleOpen(feature) && enterScene(std::move(scene), transition);
-    }
-
-    struct NamedScene {
-        std::string name;
-        Ref<Node> scene;
-    };
-    /// The last scene that was entered, other than the login scene.
-    const NamedScene& getCurScene() const { return cur_scene; }
     /// Raised as a scene is about to be entered, after `getCurScene` has changed.
     Signal<const NamedScene&> entering_scene;
-
-    /// Puts a pop-up on the running scene and returns it; empty when there is no such screen.
-    template <ScreenArgs Args>
-    Ref<Node> openPopup(Args args) {
-        return showPopup(createScreen(Args::kScreen, typeid(Args), &args));
-    }
-    /// The same for a pop-up that is built already.
-    Ref<Node> showPopup(Ref<Node> popup);
 
     /// The overlay layer lies above every scene and outlives them.
     void createNotifyLayer();
@@ -114,9 +79,7 @@ public:
     std::string zone_name;
 
 private:
-    bool switchTo(std::string_view name, Ref<Node> scene, Transition transition);
-    /// `Screens::create`, out of line, so that a change to the registry rebuilds only those who register.
-    Ref<Node> createScreen(std::string_view name, const std::type_info& args_type, void* args) const;
+    friend class Router;
 
     struct Parts;
     std::unique_ptr<Parts> parts;
@@ -124,8 +87,5 @@ private:
 };
 
 MyApp& app();
-
-/// Adds the node to the running scene, if there is one.
-void ADD_TO_SCENE(Ref<Node> node);
 
 }  // namespace korvane

@@ -28,26 +28,26 @@ void dressExitBox(Node& box) {
 
 }  // namespace
 
-void ExitServices::pauseBattle() const {
+void ExitServices::pauseBattle() {
     const auto scene = director().scene();
     if (!scene || scene->child(ReliveBuyArgs::kScreen)) return;
     if (hasGlobal() && global().comm().is_in_battle) battleEngine().cpp_PauseLocalBattle();
 }
 
-void ExitServices::exitGame() const {
+void ExitServices::exitGame() {
     helper::sdk::exitGame();
 }
 
-void ExitServices::exitAlert() const {
+void ExitServices::exitAlert() {
     const auto scene = director().scene();
     if (!scene || scene->child(kExitBox)) return;
-    const auto box = helper::pop::alert(LANG("SURE_EXIT_GAME"), {[this] { exitGame(); }, LANG("LEAVE_WHATEVER")},
+    const auto box = helper::pop::alert(LANG("SURE_EXIT_GAME"), {[] { exitGame(); }, LANG("LEAVE_WHATEVER")},
                                         {.title = LANG("CONTINUE_BATTLE")});
     dressExitBox(box->name(kExitBox).zOrder(kExitBoxZ));
 }
 
-void ExitServices::addKeyPadEvent(Owner owner) const {
-    director().input.back_pressed.connect(std::move(owner), [this] {
+void ExitServices::addKeyPadEvent(Owner owner) {
+    director().input.back_pressed.connect(std::move(owner), [] {
         if (!helper::sdk::addKeyPadEvent()) exitAlert();
     });
 }

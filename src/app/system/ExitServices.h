@@ -8,13 +8,13 @@ namespace korvane {
 class ExitServices {
 public:
     /// Unless the revive offer is up, or there is no battle.
-    void pauseBattle() const;
+    static void pauseBattle();
     /// Leaves at once, through the publisher's kit.
-    void exitGame() const;
+    static void exitGame();
     /// Asks whether to leave, unless the running scene shows that question already.
-    void exitAlert() const;
+    static void exitAlert();
     /// Has the back key ask for as long as `owner` lives.
-    void addKeyPadEvent(Owner owner) const;
+    static void addKeyPadEvent(Owner owner);
 };
 
 }  // namespace korvane

@@ -11,7 +11,7 @@
 
 namespace korvane {
 
-bool FeatureGates::isVIPOpen(GameConfig::VIP needed, std::string_view text_key) const {
+bool FeatureGates::isVIPOpen(GameConfig::VIP needed, std::string_view text_key) {
     const auto need_vip = static_cast<int>(needed);
     const auto now_vip = global().player().vip();
     if (now_vip >= need_vip) return true;
@@ -19,7 +19,7 @@ bool FeatureGates::isVIPOpen(GameConfig::VIP needed, std::string_view text_key) 
     return false;
 }
 
-bool FeatureGates::isModuleOpen(std::optional<Module> feature, bool silent) const {
+bool FeatureGates::isModuleOpen(std::optional<Module> feature, bool silent) {
     if (!feature) return true;
     const auto row = csv<FunctionGuideRow>(static_cast<int>(*feature));
     if (!row || global().player().level() >= row->open_lv()) return true;
@@ -27,7 +27,7 @@ bool FeatureGates::isModuleOpen(std::optional<Module> feature, bool silent) cons
     return false;
 }
 
-bool FeatureGates::isFunctionClose(std::string_view name) const {
+bool FeatureGates::isFunctionClose(std::string_view name) {
     if (!hasGlobal()) return false;
     auto constant = fmt::format("GAME_MODULE_{}", name);
     std::ranges::transform(constant, constant.begin(), [](unsigned char letter) { return std::toupper(letter); });

@@ -9,14 +9,15 @@
 namespace korvane {
 
 /// The application's gates. A closed one tells the player why with a floating message.
+/// `FeatureGates::isModuleOpen(Module::Mail)` needs this header alone.
 class FeatureGates {
 public:
     /// The text of `text_key` gets `need_vip` and `now_vip`.
-    bool isVIPOpen(GameConfig::VIP needed, std::string_view text_key) const;
+    static bool isVIPOpen(GameConfig::VIP needed, std::string_view text_key);
     /// Whether the player's level has reached the feature's. No feature, or one without a row, is open.
-    bool isModuleOpen(std::optional<Module> feature, bool silent = false) const;
+    static bool isModuleOpen(std::optional<Module> feature, bool silent = false);
     /// Whether the server has switched off `GAME_MODULE_<name>`, in any case of letters. It shows no message.
-    bool isFunctionClose(std::string_view name) const;
+    static bool isFunctionClose(std::string_view name);
 };
 
 }  // namespace korvane

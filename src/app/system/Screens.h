@@ -79,4 +79,7 @@ private:
     StringMap<Entry> entries;
 };
 
+/// The running application's registry, as `screens()`.
+Screens& screens();
+
 }  // namespace korvane
