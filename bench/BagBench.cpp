@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/MyApp.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/links/ItemArgs.h"
+#include "app/system/Router.h"
 #include "bench/City.h"
 #include "bench/Limits.h"
 #include "bench/SdlRecording.h"
@@ -49,7 +49,7 @@ void bagOpenedAndScrolled(benchmark::State& state) {
     double longest = 0;
     for (int i = 0; i < kOpeningFrames; ++i) {
         longest = std::max(longest, cpuSecondsOf([&] {
-                               if (i == 0) korvane::app().enterScene(korvane::BagArgs{});
+                               if (i == 0) korvane::Router::enterScene(korvane::BagArgs{});
                                city.step();
                                city.paint();
                            }));

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/helper/links/CityArgs.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "bench/City.h"
 #include "bench/Heap.h"
@@ -104,7 +105,7 @@ Opening open(Launch& city, const std::function<void()>& opener) {
 /// Back to the city as it was: the pop-ups that have opened since go, and a scene that has replaced it leaves.
 void close(Launch& city, const std::vector<Ref<Node>>& beneath, const Ref<Node>& scene) {
     if (director().scene() != scene) {
-        korvane::app().enterScene(korvane::MainSceneArgs{});
+        korvane::Router::enterScene(korvane::MainSceneArgs{});
     } else {
         for (const auto& popup : popups()) {
             if (std::ranges::count(beneath, popup) == 0) popup->removeFromParent();
@@ -116,8 +117,8 @@ void close(Launch& city, const std::vector<Ref<Node>>& beneath, const Ref<Node>&
 
 /// Pop-ups are put on the city; anything else is entered as a scene.
 std::function<void()> openerOf(std::string_view screen, bool popup) {
-    if (popup) return [name = std::string(screen)] { korvane::app().showPopup(korvane::app().screens().create(name)); };
-    return [name = std::string(screen)] { korvane::app().enterScene(name); };
+    if (popup) return [name = std::string(screen)] { korvane::Router::showPopup(korvane::screens().create(name)); };
+    return [name = std::string(screen)] { korvane::Router::enterScene(name); };
 }
 
 Trial measure(std::string_view screen, const ScreenSample* sample, bool popup) {
@@ -208,12 +209,12 @@ std::vector<Probe> probe(const ScreenSamples& samples) {
     City city;
     city.stop_at_error = false;
     std::vector<Probe> probes;
-    for (const auto name : korvane::app().screens().names()) {
+    for (const auto name : korvane::screens().names()) {
         if (!chosen(name)) continue;
         auto& found = probes.emplace_back(Probe{.screen = std::string(name)});
         if (samples.find(name)) continue;
         try {
-            found.popup = static_cast<bool>(korvane::app().screens().create(name).as<korvane::PopupLayer>());
+            found.popup = static_cast<bool>(korvane::screens().create(name).as<korvane::PopupLayer>());
         } catch (const std::exception& error) {
             found.fault = error.what();
         }

@@ -1,4 +1,3 @@
-#include "app/MyApp.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/OtherArgs.h"
 #include "bench/screens/Samples.h"

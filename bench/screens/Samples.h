@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/MyApp.h"
+#include "app/system/Router.h"
 #include "engine/base/Strings.h"
 #include "tests/support/sandbox/TestSandbox.h"
 
@@ -26,12 +26,12 @@ public:
     /// A pop-up that opens with these arguments.
     template <korvane::ScreenArgs Args>
     void popup(std::function<Args()> args, std::function<void(sandbox::Sandbox&)> prepare = {}) {
-        add(Args::kScreen, {[args = std::move(args)] { korvane::app().openPopup(args()); }, std::move(prepare)});
+        add(Args::kScreen, {[args = std::move(args)] { korvane::Router::openPopup(args()); }, std::move(prepare)});
     }
     /// A scene that is entered with these arguments.
     template <korvane::ScreenArgs Args>
     void scene(std::function<Args()> args, std::function<void(sandbox::Sandbox&)> prepare = {}) {
-        add(Args::kScreen, {[args = std::move(args)] { korvane::app().enterScene(args()); }, std::move(prepare)});
+        add(Args::kScreen, {[args = std::move(args)] { korvane::Router::enterScene(args()); }, std::move(prepare)});
     }
 
     const ScreenSample* find(std::string_view screen) const;

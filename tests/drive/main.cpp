@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/MyApp.h"
 #include "app/system/Screens.h"
 #include "client/LaunchOptions.h"
 #include "sandbox/Hostility.h"
@@ -82,7 +81,7 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
             return std::exchange(starts, game.starts()) != game.starts();
         };
         std::vector<std::string> registered;
-        for (const auto name : korvane::app().screens().names()) registered.emplace_back(name);
+        for (const auto name : korvane::screens().names()) registered.emplace_back(name);
         random_player.watch(std::move(registered));
         try {
             random_player.play(monkey.steps);

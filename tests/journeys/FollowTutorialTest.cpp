@@ -1,4 +1,5 @@
-#include "app/MyApp.h"
+#include "app/system/Click.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/session/Session.h"
@@ -19,7 +20,7 @@ public:
     DrillScene() {
         for (int number = 1; number <= kButtons; ++number) {
             const auto button = add<Button>("ui/public/btn_primary.png");
-            button->onTouch(app().commClickHandler(this, [this, number] { pointAt(number + 1); }));
+            button->onTouch(ClickServices::commClickHandler(this, [this, number] { pointAt(number + 1); }));
             button->tag(number).pos(250 * number, 300);
         }
     }
@@ -42,8 +43,8 @@ private:
 TEST_F(Journey, ThePlayerFollowsDialogueAndSpotlightsToTheEndOfAStep) {
     player.awaitStart().wait(1);
     session().begin({});
-    app().screens().addWithoutArgs<DrillScene, DrillScene::Args>();
-    app().enterScene(DrillScene::Args{});
+    screens().addWithoutArgs<DrillScene, DrillScene::Args>();
+    Router::enterScene(DrillScene::Args{});
 
     player.tapSpotlit();
     EXPECT_EQ(global().guide().curGuide(), kStepWithDialogue);

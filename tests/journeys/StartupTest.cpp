@@ -1,3 +1,4 @@
+#include "app/MyApp.h"
 #include "app/config/Url.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/links/LoginArgs.h"
@@ -5,6 +6,10 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Click.h"
+#include "app/system/ExitServices.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Snapshot.h"
@@ -33,7 +38,7 @@ struct Bare : Base {
         addBareScene();
     }
 
-    static void addBareScene() { app().screens().addWithoutArgs<BareScene, BareArgs>(); }
+    static void addBareScene() { screens().addWithoutArgs<BareScene, BareArgs>(); }
 };
 
 using FrameJourney = Bare<Journey>;
@@ -92,16 +97,16 @@ TEST_F(FrameJourney, AFloatingMessageOutlivesASceneChange) {
     player.awaitStart();
     const auto first = director().scene();
     helper::msg::errorCheck({.error = 77});
-    app().enterScene(BareArgs{}, {Transition::Kind::Fade});
+    Router::enterScene(BareArgs{}, {Transition::Kind::Fade});
     player.waitFor("the old scene's end", [&] { return !first; }).expectText("Unknown error (77)");
 }
 
 TEST_F(FrameJourney, TheChannelRaisesTheWaitingIndicator) {
     player.awaitStart();
     const auto children = [] { return director().scene()->children().size(); };
-    app().net().hooks.set_waiting("late", true);
+    net().hooks.set_waiting("late", true);
     EXPECT_EQ(children(), 2);
-    app().net().hooks.set_waiting("late", false);
+    net().hooks.set_waiting("late", false);
     EXPECT_EQ(children(), 1);
 }
 
@@ -130,7 +135,7 @@ TEST_F(FrameJourney, AFailingHandlerIsLoggedInAFrameUploadedOnceAndTheClientGoes
     EXPECT_GT(runs, 20);
     const auto button = director().scene()->add<Button>("ui/public/btn_primary.png");
     button->name("broken").pos(screenSize().center());
-    button->onTouch(app().commClickHandler(&app(), [] { fail("third mistake"); }));
+    button->onTouch(ClickServices::commClickHandler(&app(), [] { fail("third mistake"); }));
     player.tap("broken");
     EXPECT_THAT(errors.take(), ElementsAre("third mistake"));
     player.back().expectShown("_exit_query_box_");
@@ -151,7 +156,7 @@ TEST_F(FrameJourney, ARestartKeepsTheProfileAndNothingElse) {
 
 TEST_F(Journey, VolumesAndTheControlLayoutSurviveARestart) {
     player.awaitStart();
-    app().openPopup(SettingArgs{});
+    Router::openPopup(SettingArgs{});
     player.drag("slider_music", {-66, 0}).drag("slider_effect", {66, 0}).tap("btn_oper");
     const auto standard = player.wait(1).find("attack")->worldBox();
     player.drag("attack", {-200, 0}).drag("slider_scale", {-250, 0});
@@ -163,7 +168,7 @@ TEST_F(Journey, VolumesAndTheControlLayoutSurviveARestart) {
     player.awaitStart();
     EXPECT_NEAR(audio().musicVolume(), 0.3, 1e-9);
     EXPECT_NEAR(audio().effectsVolume(), 0.7, 1e-9);
-    app().openPopup(SettingArgs{});
+    Router::openPopup(SettingArgs{});
     const auto restored = player.tap("btn_oper").wait(1).find("attack")->worldBox();
     EXPECT_NEAR(restored.center().x, chosen.center().x, 0.01);
     EXPECT_NEAR(restored.width, chosen.width, 0.01);
@@ -177,7 +182,7 @@ TEST_F(AndroidFrameJourney, TheHostsFactsSetTheSwitchesAndTheHostEndsTheProcess)
     EXPECT_FALSE(config().game.VOICE_CHAT);
     EXPECT_TRUE(DataAnswers().CppGetUseAnalyticsStatus());
     EXPECT_EQ(DataAnswers().CppGetSoundFormat(), ".ogg");
-    app().exitGame();
+    ExitServices::exitGame();
     EXPECT_EQ(host().calls("onKillProcessOrExit").size(), 1);
 }
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/protobuf/logic/Hero.pb.h"
+#include "app/system/Router.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -35,7 +35,7 @@ TEST_F(UnknownHeroJourney, TheOpeningWordsLeadToTheCity) {
 TEST_F(UnknownHeroJourney, TheSquadCanBeLeft) {
     player.logIn("veteran").expectScene("MainScene");
     spoilHeroes();
-    app().openPopup(PassSelectArgs{.pass_id = 1001});
+    Router::openPopup(PassSelectArgs{.pass_id = 1001});
     player.wait(1).tap("PassSelect/btn_back").expectGone("PassSelect");
     expectReported();
 }

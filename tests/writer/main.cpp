@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/MyApp.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"

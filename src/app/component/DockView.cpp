@@ -1,5 +1,7 @@
 #include "app/component/DockView.h"
 
+#include "app/system/Click.h"
+
 namespace korvane {
 
 namespace {

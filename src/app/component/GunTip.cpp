@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/MyApp.h"
 #include "app/component/DownArrow.h"
 #include "app/component/GunDisplay.h"
 #include "app/config/Config.h"
@@ -12,6 +11,7 @@
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
+#include "app/system/Layouts.h"
 
 namespace korvane::helper::tip {
 namespace {
@@ -130,7 +130,7 @@ void listBonuses(Ref<Node> place, const Set& set, int least_star) {
 }
 
 Ref<Node> makeSet(const Set& set, bool other) {
-    const auto root = app().loadJson("GunGroupItem.csb");
+    const auto root = Layouts::loadJson("GunGroupItem.csb");
     logic::setQualityName(root->child<Text>("panel/name"), set.front()->name(), set.front()->quality());
     for (int i = 1; i <= kSetSlots; ++i) root->child(fmt::format("panel/img_{}", i))->hide();
 

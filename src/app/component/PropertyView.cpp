@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/component/DownArrow.h"
 #include "app/config/Config.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
 
@@ -36,7 +36,7 @@ void shrinkTo(Node& node, double width) {
 
 }  // namespace
 
-PropertyView::PropertyView(Size size) : main_node(app().loadJson("PropertyView.csb")) {
+PropertyView::PropertyView(Size size) : main_node(Layouts::loadJson("PropertyView.csb")) {
     margin(kRowMargin).size(size).anchor(0, 0);
 }
 

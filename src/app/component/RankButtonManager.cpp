@@ -1,9 +1,10 @@
 #include "app/component/RankButtonManager.h"
 
-#include "app/MyApp.h"
 #include "app/component/DownArrow.h"
 #include "app/config/Colors.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 
@@ -27,7 +28,7 @@ void mark(const Button& button, bool selected) {
 
 RankButtonManager::RankButtonManager(std::function<void(const RankButton&)> click_callback, RankButtonOptions options)
     : click_callback(std::move(click_callback)), check_callback(std::move(options.check_callback)) {
-    const auto button = app().loadJson("RankButton.csb")->child("btn_template");
+    const auto button = Layouts::loadJson("RankButton.csb")->child("btn_template");
     if (options.font_size) button->child<Text>("label_name")->fontSize(*options.font_size);
     itemModel(button).margin(options.margin).size(button->size().width, kDefaultHeight);
 }
@@ -36,7 +37,7 @@ Ref<Button> RankButtonManager::addButton(const std::string& text, std::int64_t d
     const auto button = pushItem<Button>();
     const int place = itemCount();
     const auto entry = button->state<RankButton>() = {button, data, index.value_or(place)};
-    button->onTouch(app().tintClickHandler(this, [this, entry] { onBtnClick(entry, false); }));
+    button->onTouch(ClickServices::tintClickHandler(this, [this, entry] { onBtnClick(entry, false); }));
 
     const auto label = button->child<Text>("label_name");
     stroke(label->text(text))->color(COLOR_GRAY_BROWN);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {
@@ -24,7 +24,7 @@ constexpr int kLiftTag = 1;
 }  // namespace
 
 TabControl::TabControl(const std::vector<std::string>& titles, const TabOptions& options)
-    : main_node(app().loadJson("TabControl.csb")), img_content(main_node->child<Image>("img_content")) {
+    : main_node(Layouts::loadJson("TabControl.csb")), img_content(main_node->child<Image>("img_content")) {
     main_node->name("main_node").addTo(this);
     img_content->texture("ui/asset/" + options.picture);
     initButtons(titles, ISLEFT() || options.force_left);

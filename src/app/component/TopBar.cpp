@@ -1,6 +1,5 @@
 #include "app/component/TopBar.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
@@ -9,6 +8,9 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 
@@ -73,7 +75,7 @@ std::string amountOf(Field field) {
 }  // namespace
 
 TopBar::TopBar(std::function<void()> back_handler, Fields fields)
-    : back_handler(std::move(back_handler)), main_node(app().loadJson("TopBar.csb")), fields(std::move(fields)) {
+    : back_handler(std::move(back_handler)), main_node(Layouts::loadJson("TopBar.csb")), fields(std::move(fields)) {
     name("_top_bar_").pos(screenSize().at({0.5, 1})).zOrder(kBarZ).addChild(main_node);
 
     const auto back = main_node->child<Widget>("btn_back");
@@ -99,7 +101,7 @@ void TopBar::addCounter(Ref<Widget> model, int place) {
         plus->hide();
         return;
     }
-    node->onTouch(app().commClickHandler(this, kind.on_add));
+    node->onTouch(ClickServices::commClickHandler(this, kind.on_add));
 
     const auto count = std::ssize(fields);
     const double pause = (2 * count - 1) * kLightStep;
@@ -137,14 +139,14 @@ void TopBar::listenToPushes() {
         for (const int push : kindOf(field).pushes) by_push[push].push_back(field);
     }
     for (const auto& [push, changed] : by_push) {
-        app().net().addListen(push, this, [this, changed = changed](const Reply&) {
+        net().addListen(push, this, [this, changed = changed](const Reply&) {
             for (const auto field : changed) refresh(field);
         });
     }
 }
 
 void TopBar::onBtnBack(const TouchEvent& event) {
-    app().tintClickEffect(event);
+    ClickServices::tintClickEffect(event);
     if (event.phase != TouchPhase::Ended) return;
     helper::music::playClickSound();
     if (const auto go_back = back_handler) go_back();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/component/MiddleView.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -13,6 +12,7 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/UnitDisplay.h"
+#include "app/system/Click.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/DigitStrip.h"
@@ -75,7 +75,7 @@ void UnitCarousel::addFigure(int place, const std::function<Ref<Node>()>& figure
                 body->scale(options.figure_scale).pos(options.holder.width / 2, options.figure_y);
                 holder->addChild(body);
             }
-            holder->onTouch(app().tintClickHandler(&host, [this, place] {
+            holder->onTouch(ClickServices::tintClickHandler(&host, [this, place] {
                 if (place != carousel->goodIndex()) return carousel->scrollToItem(place);
                 options.on_open(place);
             }));

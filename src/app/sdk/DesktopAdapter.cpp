@@ -8,6 +8,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/sdk/SdkInterface.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
+#include "app/system/Net.h"
 #include "engine/scene/Director.h"
 
 namespace korvane {
@@ -47,7 +48,7 @@ void DesktopAdapter::switchAccount() {
 
 void DesktopAdapter::share(ShareType type) {
     if (const auto box = helper::sdkInterface::shared().selo_share_box) return box->claimReward();
-    app().net().send(GameCmd_pb::SHARE_REWARD_GET, PROTO<Base_pb::Int32ID>(static_cast<int>(type)));
+    net().send(GameCmd_pb::SHARE_REWARD_GET, PROTO<Base_pb::Int32ID>(static_cast<int>(type)));
 }
 
 void DesktopAdapter::onEnterForeground() {

@@ -19,6 +19,7 @@
 #include "app/sdk/SdkInterface.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/Net.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Runtime.h"
@@ -114,7 +115,7 @@ void FacebookAndroidAdapter::onLoginCancelled() {
 }
 
 void FacebookAndroidAdapter::onLoginAccepted(const std::string& token) {
-    app().net().login_token = token;
+    net().login_token = token;
     if (app().is_guest) return sdkAccountBind(token, getSDKName());
     if (helper::sdkInterface::continueLogin(token) || !hasGlobal()) return;
     // The next login scene goes on with these.

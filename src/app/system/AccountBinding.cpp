@@ -10,6 +10,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Net.h"
 
 namespace korvane {
 namespace {
@@ -36,7 +37,7 @@ void checkSDKAccountBind() {
 void sdkAccountBind(const std::string& openid, const std::string& provider) {
     FormFields form{{"version", app().profile().getUpdateVersion(true)},
                     {"account", global().player().account()},
-                    {"token", app().net().login_token},
+                    {"token", net().login_token},
                     {"uuid", helper::platform::getUUID()},
                     {"openid", openid},
                     {"provider", provider},

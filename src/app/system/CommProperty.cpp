@@ -1,7 +1,9 @@
 #include "app/system/CommProperty.h"
 
-#include "app/MyApp.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {
@@ -16,13 +18,13 @@ constexpr int kAbovePopupsZ = 999999;
 CommProperty::CommProperty(const std::string& title, const CommPropertyOptions& options)
     : PopupLayer({.closable = true}) {
     name("CommProperty").zOrder(kAbovePopupsZ);
-    const auto root = app().loadJson(*this, options.layout + ".csb");
+    const auto root = Layouts::loadJson(*this, options.layout + ".csb");
     const auto label = root->child<Text>("label_name");
     stroke(label);
     if (options.title_color) label->color(*options.title_color);
     label->setRich(title);
     listview = PropertyView::replace(root->child("panel"));
-    stroke(root->child<Button>("btn_close")->onTouch(app().commCloseHandler(this)));
+    stroke(root->child<Button>("btn_close")->onTouch(ClickServices::commCloseHandler(this)));
     helper::action::scalePop(root);
 }
 

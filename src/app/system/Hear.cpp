@@ -1,12 +1,12 @@
 #include "app/system/Hear.h"
 
-#include "app/MyApp.h"
 #include "app/net/MsgCenter.h"
+#include "app/system/Net.h"
 
 namespace korvane::hear_detail {
 
 void listen(int cmd, Owner owner, std::function<void(const Reply&)> on_reply) {
-    app().net().addListen(cmd, std::move(owner), [on_reply = std::move(on_reply)](const Reply& reply) {
+    net().addListen(cmd, std::move(owner), [on_reply = std::move(on_reply)](const Reply& reply) {
         if (!reply.failed()) on_reply(reply);
     });
 }

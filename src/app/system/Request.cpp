@@ -1,8 +1,8 @@
 #include "app/system/Request.h"
 
-#include "app/MyApp.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
+#include "app/system/Net.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/Button.h"
 
@@ -32,11 +32,11 @@ std::string_view nameOf(RequestEnd end) {
 }
 
 void tell(int cmd) {
-    app().net().send(cmd);
+    net().send(cmd);
 }
 
 void tell(int cmd, const google::protobuf::MessageLite& body) {
-    app().net().send(cmd, body);
+    net().send(cmd, body);
 }
 
 RequestBase::RequestBase(Owner owner, int cmd, RequestOptions options)
@@ -51,7 +51,7 @@ RequestBase::~RequestBase() {
 }
 
 bool RequestBase::start(std::string body, Ref<Widget> button) {
-    auto& net = app().net();
+    auto& net = korvane::net();
     // Listening before sending, in case the reply is already in the buffer that the next poll reads.
     net.addListen(replyCommand(cmd), this, &RequestBase::onPacket);
     last_error = 0;
@@ -80,21 +80,21 @@ void RequestBase::finish() {
 
 void RequestBase::check() {
     if (!sent) return watch.cancel();
-    const auto& net = app().net();
+    const auto& net = korvane::net();
     if (!owner.serving()) return finish();
     if (!sent->written) return end(RequestEnd::Dropped);
     if (!net.isConnected() || net.connectionNumber() != sent->connection) return end(RequestEnd::Disconnected);
     const bool given_up = isThrottled(cmd) && !net.isAwaiting(cmd);
     if (given_up || runtime().clock.monotonic() - sent->at >= options.time_out) {
         // A reply that comes after all is nobody's now; the player may ask again at once.
-        app().net().forgetAwaiting(cmd);
+        korvane::net().forgetAwaiting(cmd);
         end(RequestEnd::TimedOut);
     }
 }
 
 void RequestBase::onPacket(const Reply& reply) {
     // What comes while this request was not written answers someone else's.
-    if (!sent || !sent->written || app().net().connectionNumber() != sent->connection) return;
+    if (!sent || !sent->written || net().connectionNumber() != sent->connection) return;
     if (!owner.serving()) return finish();
     if (!reply.failed()) return answer(reply);
     last_error = reply.error;

@@ -1,17 +1,17 @@
 #include "app/system/ServerTime.h"
 
-#include "app/MyApp.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Hear.h"
+#include "app/system/Net.h"
 #include "engine/base/Runtime.h"
 
 namespace korvane::server_time {
 
 void ask() {
-    app().net().send(GameCmd_pb::GET_SERVER_TIME,
-                     PROTO<Base_pb::Int32ID>(static_cast<std::int32_t>(runtime().clock.wallSeconds())));
+    net().send(GameCmd_pb::GET_SERVER_TIME,
+               PROTO<Base_pb::Int32ID>(static_cast<std::int32_t>(runtime().clock.wallSeconds())));
 }
 
 void hear(Owner owner, std::function<void(std::int64_t)> on_time) {

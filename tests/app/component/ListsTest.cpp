@@ -4,6 +4,7 @@
 #include "app/component/RecordPages.h"
 #include "app/component/RecordView.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
 #include "engine/widget/PageView.h"
 #include "tests/support/kit/KitTest.h"
@@ -77,7 +78,7 @@ TEST_F(Lists, ACarouselShadesByDistanceAndTakesDragsFromItsButtons) {
     int clicks = 0;
     const auto page = card({400, 300});
     page->add<Button>("ui/public/btn_primary.png")
-        ->onTouch(app().commClickHandler(scene, [&] { ++clicks; }))
+        ->onTouch(ClickServices::commClickHandler(scene, [&] { ++clicks; }))
         .pos(200, 150);
     const auto view = scene->add<MiddleView>(page, [&](Ref<Widget>, int index) { rests.push_back(index); });
     view->size(800, 300).pos(480, 320);

@@ -42,7 +42,7 @@ TEST_P(TopBarTest, CountersFollowTheirOwnPushesWhileOnStage) {
 
 TEST_P(TopBarTest, ButtonsLeadBackAndToWhereMoreCanBeHad) {
     std::vector<std::string> opened;
-    app().screens().missed.connect(scene, [&](std::string_view name) { opened.emplace_back(name); });
+    screens().missed.connect(scene, [&](std::string_view name) { opened.emplace_back(name); });
     const auto bar =
         scene->add<TopBar>([&] { opened.push_back("back"); }, TopBar::Fields{Honor, Energy, Coin, Battery});
     player.wait(2.6);

@@ -1,3 +1,4 @@
+#include "app/MyApp.h"
 #include "app/global/PlayerManager.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"

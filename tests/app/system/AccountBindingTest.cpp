@@ -1,3 +1,4 @@
+#include "app/MyApp.h"
 #include "app/config/Url.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"

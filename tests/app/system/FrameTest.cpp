@@ -1,6 +1,9 @@
+#include "app/MyApp.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/MusicHelper.h"
+#include "app/system/Click.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 
@@ -25,7 +28,7 @@ protected:
     Ref<Widget> button(ClickOptions options = {}) {
         const auto widget = scene->add<Widget>();
         widget
-            ->onTouch(app().commClickHandler(
+            ->onTouch(ClickServices::commClickHandler(
                 widget, [this] { ++clicks; }, options))
             .size(50, 50)
             .pos(kSpot);
@@ -50,8 +53,8 @@ TEST_F(FrameTest, ASecondTapWithinTheGuardIsNoClickAndTheBounceReturnsToTheFirst
 
 TEST_F(FrameTest, APopupShieldsTheSceneAndClosesOnlyAfterItsGuardTime) {
     button();
-    app().screens().add<Note, NoteArgs>();
-    const auto note = app().openPopup(NoteArgs{.number = 3});
+    screens().add<Note, NoteArgs>();
+    const auto note = Router::openPopup(NoteArgs{.number = 3});
     EXPECT_EQ(note->tag(), 3);
     wait(0.5);
     tap(kSpot);
@@ -61,7 +64,7 @@ TEST_F(FrameTest, APopupShieldsTheSceneAndClosesOnlyAfterItsGuardTime) {
     frame();
     EXPECT_FALSE(note);
 
-    app().openPopup(NoteArgs{}).as<PopupLayer>()->disableMask();
+    Router::openPopup(NoteArgs{}).as<PopupLayer>()->disableMask();
     wait(1);
     tap(kSpot);
     EXPECT_TRUE(scene->child("Note"));
@@ -69,15 +72,15 @@ TEST_F(FrameTest, APopupShieldsTheSceneAndClosesOnlyAfterItsGuardTime) {
 }
 
 TEST_F(FrameTest, AScreenIsEnteredByNameOnlyWhenItIsRegistered) {
-    EXPECT_FALSE(app().enterScene("Note"));
+    EXPECT_FALSE(Router::enterScene("Note"));
     frame();
     EXPECT_EQ(stage.scene(), scene);
 
-    app().screens().add<Note, NoteArgs>();
-    EXPECT_TRUE(app().enterScene("Note"));
+    screens().add<Note, NoteArgs>();
+    EXPECT_TRUE(Router::enterScene("Note"));
     frame();
     EXPECT_EQ(stage.scene()->tag(), 7);
-    EXPECT_EQ(app().getCurScene().name, "Note");
+    EXPECT_EQ(Router::getCurScene().name, "Note");
 }
 
 TEST_F(FrameTest, MusicThatIsOffIsRemembered) {

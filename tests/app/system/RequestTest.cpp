@@ -3,6 +3,7 @@
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/system/ChannelDisplay.h"
 #include "app/system/Hear.h"
+#include "app/system/Net.h"
 #include "app/system/Request.h"
 #include "tests/support/kit/WebKitTest.h"
 
@@ -32,7 +33,7 @@ protected:
         installChannelDisplay(application);
         scene->addChild(screen);
         director().replaceScene(scene);
-        auto& net = app().net();
+        auto& net = korvane::net();
         net.connect("127.0.0.1", sandbox.gamePort(), [] {});
         wait(kFrame);
         sandbox.createRole("ann");
@@ -63,14 +64,14 @@ TEST_F(RequestTest, EndsAloneOnEachWayThatARequestCanEnd) {
          RequestEnd::Unreadable, 0.1},
         {"refusal", [this] { sandbox.disturb(kAsked, {.refuse = GameError_pb::ERROR_LOGIC}); }, RequestEnd::Refused,
          0.1},
-        {"throttle", [] { app().net().send(kAsked); }, RequestEnd::Dropped, 0.1},
+        {"throttle", [] { net().send(kAsked); }, RequestEnd::Dropped, 0.1},
         {"lost connection", [this] { sandbox.disturb(kAsked, {.drop_after = 0}); }, RequestEnd::Disconnected, 0.1},
         // The channel forgets it a little later, or at the next connection.
         {"no answer", [this] { sandbox.disturb(kAsked, {.silent = true}); }, RequestEnd::TimedOut, 10.1},
     };
     for (const auto& [what, disturb, end, within] : cases) {
         SCOPED_TRACE(what);
-        if (!app().net().isConnected()) wait(2);
+        if (!net().isConnected()) wait(2);
         screen->endings.clear();
         disturb();
         screen->request.send(PROTO<Base_pb::Int32ID>(1), 7, screen->button);

@@ -1,6 +1,8 @@
 #include "app/csv/rows/FunctionGuideRow.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LoginArgs.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 
@@ -12,32 +14,32 @@ using FieldValue = DataCallbacks::FieldValue;
 
 TEST_F(SessionServicesTest, ALevelGateOpensAtItsLevelAndSaysSoBefore) {
     GlobalObj state;
-    app().screens().addWithoutArgs<Layer, LoginArgs>();
+    screens().addWithoutArgs<Layer, LoginArgs>();
     const auto arena = csv<FunctionGuideRow>(static_cast<int>(Module::ARENA));
     state.player().getPlayerInfo().set_level(arena->open_lv() - 1);
-    EXPECT_TRUE(app().isModuleOpen(std::nullopt));
-    EXPECT_TRUE(app().isModuleOpen(Module{987654}));
-    EXPECT_FALSE(app().isModuleOpen(Module::ARENA, true));
+    EXPECT_TRUE(FeatureGates::isModuleOpen(std::nullopt));
+    EXPECT_TRUE(FeatureGates::isModuleOpen(Module{987654}));
+    EXPECT_FALSE(FeatureGates::isModuleOpen(Module::ARENA, true));
     EXPECT_THAT(player.wait(0.5).tree(), testing::Not(testing::HasSubstr("to unlock")));
-    EXPECT_FALSE(app().moduleOpen(Module::ARENA, LoginArgs{}));
+    EXPECT_FALSE(Router::moduleOpen(Module::ARENA, LoginArgs{}));
     player.expectText(fmt::format("Reach level {} to unlock {}", arena->open_lv(), arena->name()));
     EXPECT_EQ(director().scene(), scene);
 
     state.player().getPlayerInfo().set_level(arena->open_lv());
-    EXPECT_TRUE(app().moduleOpen(Module::ARENA, "LoginScene"));
+    EXPECT_TRUE(Router::moduleOpen(Module::ARENA, "LoginScene"));
 }
 
 TEST_F(SessionServicesTest, VipGatesAndServerSwitchesReadThePlayersRecord) {
-    EXPECT_FALSE(app().isFunctionClose("voice"));
+    EXPECT_FALSE(FeatureGates::isFunctionClose("voice"));
     GlobalObj state;
     state.player().getPlayerInfo().set_game_module_close(1 << 25);
-    EXPECT_TRUE(app().isFunctionClose("voice"));
-    EXPECT_FALSE(app().isFunctionClose("NOTICE"));
-    EXPECT_FALSE(app().isFunctionClose("undeclared"));
+    EXPECT_TRUE(FeatureGates::isFunctionClose("voice"));
+    EXPECT_FALSE(FeatureGates::isFunctionClose("NOTICE"));
+    EXPECT_FALSE(FeatureGates::isFunctionClose("undeclared"));
 
     state.player().getPlayerInfo().set_vip(3);
-    EXPECT_TRUE(app().isVIPOpen(GameConfig::VIP::MULTIPLE_WIPE, "MODULE_NOT_OPEN"));
-    EXPECT_FALSE(app().isVIPOpen(GameConfig::VIP::SKILL_BATCH, "MODULE_NOT_OPEN"));
+    EXPECT_TRUE(FeatureGates::isVIPOpen(GameConfig::VIP::MULTIPLE_WIPE, "MODULE_NOT_OPEN"));
+    EXPECT_FALSE(FeatureGates::isVIPOpen(GameConfig::VIP::SKILL_BATCH, "MODULE_NOT_OPEN"));
     player.expectText(LANG("MODULE_NOT_OPEN"));
 }
 

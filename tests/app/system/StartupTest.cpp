@@ -1,3 +1,4 @@
+#include "app/MyApp.h"
 #include "app/component/loading/CommLoading.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/links/LoginArgs.h"
@@ -32,8 +33,8 @@ protected:
         config.emplace(Settings::load({.overrides = std::move(settings)}));
         host.emplace(config->platform);
         application.emplace();
-        app().screens().addWithoutArgs<Layer, LoginArgs>();
-        app().screens().add<Film, CGArgs>();
+        screens().addWithoutArgs<Layer, LoginArgs>();
+        screens().add<Film, CGArgs>();
         app().run();
     }
 

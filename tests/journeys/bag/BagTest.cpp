@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/component/RecordView.h"
 #include "app/component/TopBar.h"
 #include "app/config/Constants.h"
@@ -24,6 +23,7 @@
 #include "app/module/melt/MeltShopLayer.h"
 #include "app/module/melt/MeltShopScene.h"
 #include "app/protobuf/Base.pb.h"
+#include "app/system/Router.h"
 #include "engine/widget/CellView.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
@@ -273,19 +273,19 @@ TEST_P(BagPictures, AnItemOnItsOwnAndATowerFloorsRewardsOnlyClose) {
     const auto refined =
         std::ranges::find_if(pieces, [](const auto& piece) { return piece->equip_info().refine_lv() > 0; });
     ASSERT_NE(refined, pieces.end());
-    app().openPopup(BagDetailArgs{**refined});
+    Router::openPopup(BagDetailArgs{**refined});
     player.expectShown("ItemDetail").wait(0.5);
     snapshot("item-detail");
     EXPECT_FALSE(player.sees("panel_equip/btn_sale")) << "nothing to do but close";
     // On its own the attributes take the frame's width, and the bag's panel keeps its own.
     EXPECT_GT(player.find("ItemDetail/img_desc")->size().width, 330);
     player.tap("ItemDetail/btn_ok").expectGone("ItemDetail");
-    app().openPopup(BagDetailArgs{*global().item().getItem(kBox)});
+    Router::openPopup(BagDetailArgs{*global().item().getItem(kBox)});
     player.expectShown("ItemDetail").wait(0.5);
     snapshot("item-detail-supply");
     player.tap("ItemDetail/btn_ok").expectGone("ItemDetail");
 
-    app().openPopup(TowerRewardsArgs{.tower_index = kTowerFloor, .tower = 3});
+    Router::openPopup(TowerRewardsArgs{.tower_index = kTowerFloor, .tower = 3});
     player.expectShown("MeltResult").wait(0.5);
     snapshot("tower-rewards");
     EXPECT_FALSE(player.sees("MeltResult/btn_2"));
@@ -327,10 +327,10 @@ TEST_P(BagPictures, TheSlotChooserPutsTheChosenPieceOn) {
         return equip && equip->equip_pos() == 1 && piece->use_level() <= hero->level();
     });
     ASSERT_NE(helmet, helmets.end());
-    app().enterScene(BagArgs{.selected_item = (*helmet)->item_id(),
-                             .hero_id = hero->id(),
-                             .item_id = (*helmet)->item_id(),
-                             .layer_type = 1});
+    Router::enterScene(BagArgs{.selected_item = (*helmet)->item_id(),
+                               .hero_id = hero->id(),
+                               .item_id = (*helmet)->item_id(),
+                               .layer_type = 1});
     player.expectScene("BagScene").wait(1);
     tapStack((*helmet)->item_id());
     snapshot("bag-slot-chooser");
@@ -351,7 +351,7 @@ TEST_F(BagJourney, TheAccessoryChooserTakesEightInAll) {
         return equip && equip->equip_pos() == 5 && piece->item_num() >= 3;
     });
     ASSERT_NE(watch, pieces.end());
-    app().enterScene(BagArgs{
+    Router::enterScene(BagArgs{
         .hero_id = hero->id(), .item_id = (*watch)->item_id(), .is_star_up = true, .has_select = {**watch, **watch}});
     player.expectScene("BagScene").wait(1);
     const auto& cells = grid()->records();

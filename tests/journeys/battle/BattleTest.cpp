@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
@@ -10,6 +11,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
 #include "app/sdk/SdkInterface.h"
+#include "app/system/ExitServices.h"
 #include "app/system/Screens.h"
 #include "app/system/native/VoiceChat.h"
 #include "app/system/session/Session.h"
@@ -48,12 +50,12 @@ protected:
 
     void enter() {
         this->player.enterCity(kVeteran);
-        app().screens() = {};
+        screens() = {};
         installMainScene(app());
-        app().screens().template add<Probe<BattleWinCommArgs>, BattleWinCommArgs>();
-        app().screens().template add<Probe<BattleFaildCommArgs>, BattleFaildCommArgs>();
-        app().screens().template add<ReliveBuy, ReliveBuyArgs>();
-        app().screens().missed.connect(&listening, [this](std::string_view screen) { asked.emplace_back(screen); });
+        screens().template add<Probe<BattleWinCommArgs>, BattleWinCommArgs>();
+        screens().template add<Probe<BattleFaildCommArgs>, BattleFaildCommArgs>();
+        screens().template add<ReliveBuy, ReliveBuyArgs>();
+        screens().missed.connect(&listening, [this](std::string_view screen) { asked.emplace_back(screen); });
     }
 
     void fight(int stage = kStage) {
@@ -206,7 +208,7 @@ TEST_F(Battles, AFallenSquadRevivesWithAnItemOrLosesWhenTheTimeIsUp) {
     const auto coins = owned(kReliveItem);
     fight();
     player.tap("btn_die").expectText("remainder", std::to_string(coins));
-    app().pauseBattle();
+    ExitServices::pauseBattle();
     player.wait(30).tap(LANG("CONTINUE_BATTLE")).tap("btn_relive").expectGone("relive_node");
     EXPECT_EQ(owned(kReliveItem), coins - 1);
 
@@ -281,8 +283,8 @@ TEST_F(Battles, EachKindOfBattleAsksForItsScreenAndLeavesWithoutOne) {
         expectLeft();
     }
 
-    app().screens() = {};
-    app().screens().missed.connect(&listening, [this](std::string_view screen) { asked.emplace_back(screen); });
+    screens() = {};
+    screens().missed.connect(&listening, [this](std::string_view screen) { asked.emplace_back(screen); });
     for (const auto& each : cases) {
         asked.clear();
         for (const bool won : {true, false}) bridge().CppGameResult(each.table_type, each.pass_type, 1, outcome(won));

@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
+#include "app/system/Router.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 
@@ -116,12 +116,12 @@ TEST_F(CarrierJourney, AnEnhancementShowsTheLevelOfItsReplyBeforeThePushComes) {
 TEST_F(CarrierJourney, APickerHandsTheChosenCarrierToItsOpenerAndCloses) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     std::vector<std::int64_t> picked;
-    app().openPopup(CarrierListArgs{.on_pick = [&](std::int64_t id) { picked.push_back(id); }});
+    Router::openPopup(CarrierListArgs{.on_pick = [&](std::int64_t id) { picked.push_back(id); }});
     player.expectShown("CarrierScene").wait(1.5);
     player.expectShown("btn_ok").tap("btn_ok").expectGone("CarrierScene");
     EXPECT_THAT(picked, testing::ElementsAre((*global().carrier().getCarrierList().begin())->id()));
 
-    app().openPopup(CarrierListArgs{.on_pick = [&](std::int64_t id) { picked.push_back(id); }});
+    Router::openPopup(CarrierListArgs{.on_pick = [&](std::int64_t id) { picked.push_back(id); }});
     player.expectShown("CarrierScene").wait(1.5).tap("CarrierScene/btn_back").expectGone("CarrierScene");
     EXPECT_EQ(picked.size(), 1u) << "back picks nothing";
 }

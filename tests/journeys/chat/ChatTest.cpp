@@ -176,7 +176,7 @@ TEST_P(ChatPictures, LeavingWhileRecordingSendsNothing) {
     player.tap("btn2");
     const auto before = sandbox.requests(CHAT_SEND_MSG).size();
     player.press("panel_voice").wait(1.5).expectShown("voice_record_anim");
-    app().enterScene("MainScene");
+    Router::enterScene("MainScene");
     player.release().wait(3);
     player.expectScene("MainScene");
     EXPECT_EQ(sandbox.requests(CHAT_SEND_MSG).size(), before);

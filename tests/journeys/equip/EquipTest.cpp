@@ -2,7 +2,6 @@
 // changed, taken off once in vain and once for good, composed into and an accessory starred up, with the sandbox's
 // records to match.
 
-#include "app/MyApp.h"
 #include "app/comm/EquipRules.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
@@ -11,6 +10,7 @@
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Net.h"
 #include "app/system/guide/GuideLayer.h"
 #include "app/system/guide/GuideManager.h"
 #include "sandbox/Feature.h"
@@ -226,7 +226,7 @@ TEST_P(EquipPictures, AGunsStarUpEndsTheEnhancingStepOfAGunEnhancedFarEnough) {
     ASSERT_FALSE(global().guide().getGuideLayer()->spotlit());
 
     // Whatever the star-up's answer, the sheet draws its guns again and leads back out.
-    app().net().send(GUN_STAR_UP, PROTO<Base_pb::Int64ID>(gun->id()));
+    net().send(GUN_STAR_UP, PROTO<Base_pb::Int64ID>(gun->id()));
     player.wait(0.5);
     const auto lit = global().guide().getGuideLayer()->spotlit();
     ASSERT_TRUE(lit);

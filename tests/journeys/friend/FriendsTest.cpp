@@ -1,6 +1,5 @@
 // The friends screen: found, asked, approved, given energy and deleted, against the sandbox's bots.
 
-#include "app/MyApp.h"
 #include "app/comm/SocialRules.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/friend/FriendScene.h"

@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/comm/SocialRules.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"

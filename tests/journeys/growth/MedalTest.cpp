@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/csv/rows/MedalRow.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "sandbox/Feature.h"

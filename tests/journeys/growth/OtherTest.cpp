@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/HeroManager.h"
 #include "app/module/hero/HeroListLayer.h"

@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/comm/GunGrowth.h"
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
@@ -18,6 +17,7 @@
 #include "app/global/WeaponManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/module/gun/GunScene.h"
+#include "app/system/Router.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -173,7 +173,7 @@ TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
 TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     const auto hero = **global().hero().getHeroList().begin();
-    app().openPopup(UpStarArgs{.id = hero.id(), .kind = UpStarKind::Hero});
+    Router::openPopup(UpStarArgs{.id = hero.id(), .kind = UpStarKind::Hero});
     player.expectShown("UpStar").wait(1);
     this->snapshot("upstar-hero");
     player.tap("UpStar/btn_up").expectGone("UpStar");
@@ -183,7 +183,7 @@ TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
     const auto carrier = *global().carrier().getCarrierList().begin();
     const int star = carrier->star();
     int raised = 0;
-    app().openPopup(
+    Router::openPopup(
         UpStarArgs{.id = carrier->id(), .kind = UpStarKind::Carrier, .on_star_up = [&](std::int64_t) { ++raised; }});
     player.expectShown("UpStar").wait(1);
     this->snapshot("upstar-carrier");
@@ -194,7 +194,7 @@ TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
 
 TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    app().enterScene(GunListArgs{});
+    Router::enterScene(GunListArgs{});
     player.expectScene("GunScene").wait(1.5);
     this->snapshot("gun-list");
     const auto& mains = global().weapon().getAllGunList()->main;
@@ -210,7 +210,7 @@ TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
 
     const auto hero = **global().hero().getHeroList().begin();
     std::int64_t picked = 0;
-    app().openPopup(GunListArgs{
+    Router::openPopup(GunListArgs{
         .mode = GunListType::SELECT, .is_main = true, .id_hero = hero.id(), .on_pick = [&](std::int64_t id) {
             picked = id;
         }});
@@ -225,7 +225,7 @@ TEST_F(GunJourney, MeltingListsOnlyEnhancedGunsAndBackPicksNothing) {
     });
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     std::int64_t picked = 0;
-    app().openPopup(GunListArgs{.mode = GunListType::FEN, .on_pick = [&](std::int64_t id) { picked = id; }});
+    Router::openPopup(GunListArgs{.mode = GunListType::FEN, .on_pick = [&](std::int64_t id) { picked = id; }});
     player.wait(1);
     const auto cells = player.find<GunScene::Cells>("listview");
     ASSERT_EQ(cells->records().size(), 1u);
@@ -238,10 +238,10 @@ TEST_F(GunJourney, AHandsGunOpensStraightOnItsDetailAndBackClosesTheWholeList) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     const auto gun = *global().weapon().gun_list.begin();
     int back_with = 0;
-    app().openPopup(GunListArgs{.is_main = csv<GunRow>(gun->gun_id(), gun->star())->is_main() == 1,
-                                .id_gun = gun->id(),
-                                .to_detail_now = true,
-                                .on_detail_back = [&](int gun_id) { back_with = gun_id; }});
+    Router::openPopup(GunListArgs{.is_main = csv<GunRow>(gun->gun_id(), gun->star())->is_main() == 1,
+                                  .id_gun = gun->id(),
+                                  .to_detail_now = true,
+                                  .on_detail_back = [&](int gun_id) { back_with = gun_id; }});
     player.expectShown("GunScene/gun_detail").wait(1).expectGone("to_right").expectGone("to_left");
     player.tap("GunScene/btn_back").expectGone("GunScene");
     EXPECT_EQ(back_with, gun->gun_id());
@@ -317,10 +317,10 @@ TEST_F(GunJourney, ASetSharedInChatShowsTheSharersGunsAndAnUnknownOneStaysBlank)
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     const auto account = sandbox.account(kVeteran).account_id();
     const int group = csvAll<GunGroupRow>().front()->group_id();
-    app().openPopup(GunGroupArgs{.id = group, .account_id = account});
+    Router::openPopup(GunGroupArgs{.id = group, .account_id = account});
     player.expectShown("GunGroup/content_panel").expectGone("GunGroup/img_share").wait(1);
     player.tapAt({5, 5}).wait(1).expectGone("GunGroup");
-    app().openPopup(GunGroupArgs{.id = 987654, .account_id = account});
+    Router::openPopup(GunGroupArgs{.id = 987654, .account_id = account});
     player.wait(1).expectGone("GunGroup/content_panel");
 }
 

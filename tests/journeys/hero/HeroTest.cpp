@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/csv/rows/MercenaryRow.h"
@@ -15,6 +14,7 @@
 #include "app/helper/links/SquadArgs.h"
 #include "app/module/hero/HeroListLayer.h"
 #include "app/net/MsgCenter.h"
+#include "app/system/Router.h"
 #include "engine/audio/Audio.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
@@ -211,7 +211,7 @@ TEST_F(HeroJourney, ARefusedBatchOfExperienceLeavesTheLevelAndTheCountAsTheRecor
 TEST_F(HeroJourney, ThePickerSendsTheCentredHeroToTheSquadAndBackLeavesItAsItWas) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     me = kVeteran;
-    app().openPopup(PassSelectArgs{kFirstStage});
+    Router::openPopup(PassSelectArgs{kFirstStage});
     player.wait(2).tap("role_panel1").expectShown("HeroScene").wait(2).snapshot("hero-picker");
     player.tap("btn_back").expectGone("HeroScene");
     EXPECT_EQ(sandbox.requests(HERO_TO_BATTLE_SINGLE).size(), 0u);

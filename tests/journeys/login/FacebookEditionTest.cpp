@@ -1,4 +1,3 @@
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
 #include "app/module/alert/ShareBox.h"
@@ -6,6 +5,7 @@
 #include "app/sdk/FacebookAndroidAdapter.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/Router.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -67,10 +67,10 @@ TEST_F(FacebookEdition, APlayerSharesIsSwitchedByTheKitAndLeaves) {
     EXPECT_EQ(toText(host().calls("dataUpload").at(0).arguments.at(0)), "af_login");
     EXPECT_EQ(host().calls("biSDKLogin").size(), 1U);
 
-    app().showPopup(make<ShareBox>(ShareType::PLAYER30));
+    Router::showPopup(make<ShareBox>(ShareType::PLAYER30));
     player.tap("ShareBox/btn_share").expectGone("ShareBox");
     host().onCall("fbShareLink", [&](const HostCall&) { host().answerText("fbInit", "1", 2); });
-    app().showPopup(make<ShareBox>(ShareType::PLAYER30));
+    Router::showPopup(make<ShareBox>(ShareType::PLAYER30));
     player.tap("ShareBox/btn_share").expectText(LANG("SHARE_FAIL")).expectGone("ShareBox");
     EXPECT_EQ(sandbox.requests(GameCmd_pb::SHARE_REWARD_GET).size(), 1U);
 

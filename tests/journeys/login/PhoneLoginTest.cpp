@@ -1,9 +1,11 @@
+#include "app/MyApp.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/SdkInterface.h"
+#include "app/system/Net.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -81,7 +83,7 @@ TEST_F(PhoneLogin, AFailedRegistrationSaysWhyAndIsTriedAgain) {
         player.wait(5).tap("btn_1").expectText(message).expectText(LANG("RELOGIN_WEB"));
         EXPECT_FALSE(player.sees("btn_login"));
     }
-    player.tap("btn_1").tap("btn_login").waitFor("the session", [] { return app().net().is_running; });
+    player.tap("btn_1").tap("btn_login").waitFor("the session", [] { return net().is_running; });
 }
 
 TEST_F(PhoneLogin, ASavedSignInIsUsedOnceAndOnlyWhenWhole) {

@@ -2,6 +2,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
+#include "app/system/Net.h"
 #include "app/system/session/Session.h"
 #include "tests/support/journey/Journey.h"
 
@@ -67,7 +68,7 @@ struct WayIn : Journey {
     WayIn() { player.options.patience = kLongPatience; }
 
     void expectEntry() {
-        player.tap("btn_login").waitFor("the session", [] { return app().net().is_running; });
+        player.tap("btn_login").waitFor("the session", [] { return net().is_running; });
     }
 };
 
@@ -96,7 +97,7 @@ TEST_F(WayIn, TheOfflineEntryShowsTheCityWithoutAskingForANameAndLeadsBack) {
 TEST_F(WayIn, AfterLeavingTheQueueThePlayerStartsAgain) {
     sandbox.setQueue(30);
     player.signIn("veteran").tap("btn_login").wait(20).tap("btn_cancel");
-    EXPECT_FALSE(app().net().isConnected());
+    EXPECT_FALSE(net().isConnected());
     sandbox.setQueue(1);
     expectEntry();
 }
@@ -152,7 +153,7 @@ TEST_F(WayIn, EveryFaultOfTheGameServerEndsAtTheStartButton) {
     for (const auto& [cmd, fault, text_key] : cases) {
         sandbox.disturb(cmd, fault);
         player.tap("btn_login").expectText(LANG(text_key)).wait(5);
-        EXPECT_FALSE(app().net().isConnected()) << text_key;
+        EXPECT_FALSE(net().isConnected()) << text_key;
     }
     sandbox.setOnline(false);
     player.tap("btn_login").expectText(LANG("NETWORK_ERROR"));
@@ -165,7 +166,7 @@ TEST_F(WayIn, EveryFaultOfTheGameServerEndsAtTheStartButton) {
         refusal.set_result(result);
         sandbox.push(LOGIN_RESP, refusal);
         player.wait(0.5);
-        EXPECT_FALSE(app().net().isConnected()) << result;
+        EXPECT_FALSE(net().isConnected()) << result;
         if (result == 2) player.expectText(LANG("VERIFY_FAIL"));
     }
     expectEntry();

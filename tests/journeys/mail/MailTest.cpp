@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/component/RecordView.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"

@@ -10,6 +10,7 @@
 #include "app/module/main/Install.h"
 #include "app/module/main/MainScene.h"
 #include "app/net/MsgCenter.h"
+#include "app/system/Net.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideLayer.h"
 #include "app/system/guide/GuideManager.h"
@@ -37,11 +38,11 @@ protected:
 
     void enterAs(std::string_view account) {
         this->player.awaitStart().expectScene("LoginScene");
-        app().screens() = {};
+        screens() = {};
         installMainScene(app());
-        app().screens().missed.connect(&listening, [this](std::string_view screen) { asked.emplace_back(screen); });
+        screens().missed.connect(&listening, [this](std::string_view screen) { asked.emplace_back(screen); });
         for (const int cmd : {ITEM_SHOP_LIST, GET_FACTORY_INFO, SHORT_TARGET_SET}) {
-            app().net().addListen(cmd, &listening, [](const Reply& reply) { EXPECT_EQ(reply.error, 0) << reply.cmd; });
+            net().addListen(cmd, &listening, [](const Reply& reply) { EXPECT_EQ(reply.error, 0) << reply.cmd; });
         }
         this->player.logIn(account).expectScene("MainScene");
     }
@@ -82,13 +83,13 @@ protected:
 };
 
 Ref<Node> button(std::string_view path) {
-    return app().getCurScene().scene->child("_mainscene.csb_")->child(path);
+    return Router::getCurScene().scene->child("_mainscene.csb_")->child(path);
 }
 
 /// How many hero figures walk or stand on the screen; none while one of them hides a building's sign.
 long heroesInSight() {
     const auto street =
-        app().getCurScene().scene->children().front()->children().front()->child("scrollview/parallax/panel_middle");
+        Router::getCurScene().scene->children().front()->children().front()->child("scrollview/parallax/panel_middle");
     std::vector<Rect> signs;
     for (const auto& building : street->children()) {
         if (const auto sign = building->child("name")) signs.push_back(sign->worldBox());
@@ -420,7 +421,7 @@ TEST_P(MainSceneBuildings, EachIsScrolledWithinReachOfItsSpotlight) {
     for (const auto& [id, building, ends_there] : kBuildingSteps) {
         SCOPED_TRACE(id);
         global().guide().startGuideById(id);
-        app().getCurScene().scene.as<MainScene>()->checkGuide();
+        Router::getCurScene().scene.as<MainScene>()->checkGuide();
         player.waitFor("the spotlight", [] { return !!spotlit(); });
         EXPECT_EQ(spotlit()->name(), building);
         player.tapSpotlit();

@@ -256,11 +256,11 @@ TEST_P(PanelPictures, ReachedTargetsAreSentOnceAndTheNextHasACard) {
 TEST_P(NarrowPanelPictures, TheAssistantAndTheGetStrongerPanelLeadToTheirScreens) {
     enter();
     // The screens behind the panels are noted in place of being opened.
-    app().screens() = {};
+    screens() = {};
     installAssistant(app());
     Object listening;
     std::vector<std::string> asked;
-    app().screens().missed.connect(&listening, [&](std::string_view screen) { asked.emplace_back(screen); });
+    screens().missed.connect(&listening, [&](std::string_view screen) { asked.emplace_back(screen); });
     const auto tapAll = [&](std::string_view list) {
         asked.clear();
         const int count = player.find<CellView>(list)->count();

@@ -1,4 +1,3 @@
-#include "app/MyApp.h"
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/global/HeroManager.h"
@@ -7,6 +6,7 @@
 #include "app/helper/links/SquadArgs.h"
 #include "app/helper/links/StageArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/PageView.h"
 #include "sandbox/Feature.h"
@@ -75,7 +75,7 @@ TEST_P(CampaignPictures, EliteNightmareAndWeakHeroes) {
     int fights = 0;
     bool closed = false;
     const auto heroes = global().hero().getHeroList().filter([](const auto& hero) { return hero.unlock() == 1; });
-    app().openPopup(PassNeedArgs{{{heroes.at(0), 1}, {heroes.at(1), 3}}, [&] { ++fights; }, [&] { closed = true; }});
+    Router::openPopup(PassNeedArgs{{{heroes.at(0), 1}, {heroes.at(1), 3}}, [&] { ++fights; }, [&] { closed = true; }});
     player.tap("panel_infor2/bg").expectShown("panel_infor2/choosw_bg").expectGone("panel_infor1/choosw_bg");
     snapshot("pass-need");
     player.tap("btn_open").tap("btn_open").tap("PassNeed/btn_close").expectGone("PassNeed");
@@ -152,7 +152,7 @@ TEST_F(Campaign, AnEliteResetCostsMoreEachTimeUntilNoneIsLeft) {
     use_up(1);
     const auto diamonds = sandbox.amountOwned("veteran", kDiamonds);
     player.wait(1);
-    app().enterScene(PassArgs{.stage = 2006});
+    Router::enterScene(PassArgs{.stage = 2006});
     player.expectText("label_times_remain", "0").tap("btn_challenge").expectText("for 40 diamonds");
     player.expectText("Resets left today: 2").snapshot("pass-reset").tap("Alert/OK");
     player.expectText("label_times_remain", "3").expectGone("btn_add_energy");
@@ -165,7 +165,7 @@ TEST_F(Campaign, AnEliteResetCostsMoreEachTimeUntilNoneIsLeft) {
 TEST_F(Campaign, AsAnOverlayItOpensItsStageAndClosesThroughItsCallback) {
     player.enterCity("veteran");
     bool closed = false;
-    app().openPopup(PassArgs{.stage = 1007, .on_close = [&] { closed = true; }});
+    Router::openPopup(PassArgs{.stage = 1007, .on_close = [&] { closed = true; }});
     player.expectTextContaining("PassOne/title", "2-2").tap("btn_back").expectGone("PassOne");
     EXPECT_FALSE(closed);
     player.tap("btn_back").expectGone("PassScene");
@@ -209,7 +209,7 @@ TEST_P(CampaignChest, TheTutorialLeadsToTheBoxAndOnToTheNextChapter) {
     sandbox.edit("veteran", [](Role& role) { role.flags().set_skip_guide(0); });
     player.enterCity("veteran");
     global().guide().sendGuide(step, GuideStatusCode::UnOpen);
-    app().enterScene(PassArgs{});
+    Router::enterScene(PassArgs{});
     player.followTutorial("the next stage", [this] { return player.sees("PassOne"); });
     player.expectTextContaining("PassOne/title", next_stage);
     player.tapSpotlit();

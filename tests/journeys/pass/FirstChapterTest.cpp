@@ -1,6 +1,5 @@
 // A new player's first hour, by taps alone: nothing is set up in the sandbox, and no screen is opened from here.
 
-#include "app/MyApp.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/RoleLvRow.h"

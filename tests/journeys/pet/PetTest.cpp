@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"

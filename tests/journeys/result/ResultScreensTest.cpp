@@ -362,8 +362,8 @@ TEST_F(Journey, ALongListOfLootKeepsTheWayOutNoLongerThanAShortOne) {
 TEST_F(Journey, ShortcutsToAnotherSceneLeaveTheBattleUnlessTheirFeatureIsClosed) {
     player.logIn("veteran");
     std::vector<std::string> asked;
-    app().screens().missed.connect(&app(), [&](std::string_view name) { asked.emplace_back(name); });
-    app().entering_scene.connect(&app(), [&](const MyApp::NamedScene& scene) { asked.push_back(scene.name); });
+    screens().missed.connect(&app(), [&](std::string_view name) { asked.emplace_back(name); });
+    app().entering_scene.connect(&app(), [&](const Router::NamedScene& scene) { asked.push_back(scene.name); });
     for (const auto& [button, scene] :
          {std::pair{"btn_zhuangbei", "HeroScene"}, {"btn_qianneng", "HeroScene"}, {"btn_qiangxie", "GunScene"}}) {
         endBattle(*this, {PASS_TYPE_NORMAL_BOSS, 1003});

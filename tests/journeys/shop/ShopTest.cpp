@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/comm/ShopRules.h"
 #include "app/config/Lang.h"
 #include "app/global/ItemManager.h"

@@ -39,12 +39,12 @@ class WithLineUps : public Base {
 protected:
     void enter() {
         this->player.logIn(kVeteran).expectScene("MainScene").wait(1);
-        app().screens() = {};
+        screens() = {};
         installMainScene(app());
         installSport(app());
         installRank(app());
-        app().screens().add<Opened<HeroListArgs>, HeroListArgs>();
-        app().screens().add<Opened<CarrierListArgs>, CarrierListArgs>();
+        screens().add<Opened<HeroListArgs>, HeroListArgs>();
+        screens().add<Opened<CarrierListArgs>, CarrierListArgs>();
         edit([&](Role& role) {
             for (const auto& hero : role.heroes()) heroes.push_back(hero.id());
             for (const auto& carrier : role.carriers()) carriers.push_back(carrier.id());
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(, LineUpPictures, support::kBothLanguages, support::lan
 
 TEST_P(LineUpPictures, TheDefenceTakesAHeroInSlotTwoAndACarrierByItsInstance) {
     enter();
-    app().openPopup(SportProtectArgs{.target = {.kind = LineUpKind::ArenaDefence}});
+    Router::openPopup(SportProtectArgs{.target = {.kind = LineUpKind::ArenaDefence}});
     player.expectShown("SportProtect").wait(1);
     const auto picker = tapToOpen<HeroListArgs>("icon_2");
     EXPECT_EQ(picker.pop_type, BATTLE_LIST_TYPE_ARENA_DEF);
@@ -103,7 +103,7 @@ TEST_P(LineUpPictures, TheHonourListTakesTapsWithoutASavedEntryAndFillsItself) {
         if (line_up->battle_list_type() != BATTLE_LIST_TYPE_HONOR_BATTLE) *others.add_list() = *line_up;
     }
     global().comm().setBattleHerosList(others);
-    app().openPopup(HonorBattleTeamArgs{});
+    Router::openPopup(HonorBattleTeamArgs{});
     player.expectShown("HonorBattleTeam").wait(1);
     const auto picker = tapToOpen<HeroListArgs>("img_pos_1");
     EXPECT_EQ(picker.pop_type, BATTLE_LIST_TYPE_HONOR_BATTLE);
@@ -118,7 +118,7 @@ TEST_F(LineUpJourney, AnEnteredTournamentIsAskedAboutBeforeTheChallengeGoesOut) 
     enter();
     edit([](Role& role) { role.flags().set_is_on_tour(1); });
     const int before = global().player().flag_remain_challenges();
-    app().enterScene(SportArgs{});
+    Router::enterScene(SportArgs{});
     player.expectScene("SportScene").wait(2);
     player.tap("hero_item_4/panel_hero").tap("btn_close").expectShown("SportProtectNew").wait(1);
     player.tap("bt_battle").expectShown("Alert").tap("Alert/btn_2").wait(1);
@@ -137,7 +137,7 @@ TEST_P(LineUpPictures, TheGuildRankingsListTheirKinds) {
         sandbox::recordGuildBossDamage(role, 1500);
     });
     for (const auto type : {SingleRankArgs::Type::Coins, SingleRankArgs::Type::Battle, SingleRankArgs::Type::Boss}) {
-        app().openPopup(SingleRankArgs{.type = type});
+        Router::openPopup(SingleRankArgs{.type = type});
         player.expectShown("listView/#0").wait(1);
         this->snapshot(fmt::format("guild-ranking-{}", static_cast<int>(type)));
         player.tap("btn_ok").expectGone("SingleRankLayer");

@@ -8,6 +8,7 @@
 #include "app/module/main/Install.h"
 #include "app/module/squad/Install.h"
 #include "app/net/MsgCenter.h"
+#include "app/system/Net.h"
 #include "app/system/Screens.h"
 #include "engine/animation/Armature.h"
 #include "sandbox/Feature.h"
@@ -36,12 +37,12 @@ class WithSquad : public Base {
 protected:
     void enter() {
         this->player.logIn("veteran").expectScene("MainScene");
-        app().screens() = {};
+        screens() = {};
         installMainScene(app());
         installSquad(app());
-        app().screens().add<Opened<HeroListArgs>, HeroListArgs>();
-        app().screens().add<Opened<CarrierListArgs>, CarrierListArgs>();
-        app().screens().add<Opened<PassNeedArgs>, PassNeedArgs>();
+        screens().add<Opened<HeroListArgs>, HeroListArgs>();
+        screens().add<Opened<CarrierListArgs>, CarrierListArgs>();
+        screens().add<Opened<PassNeedArgs>, PassNeedArgs>();
         edit([&](Role& role) {
             for (const auto& hero : role.heroes()) heroes.push_back(hero.id());
             for (const auto& carrier : role.carriers()) carriers.push_back(carrier.id());
@@ -49,7 +50,7 @@ protected:
     }
 
     void open(PassSelectArgs args) {
-        squad = app().openPopup(std::move(args));
+        squad = Router::openPopup(std::move(args));
         this->player.wait(2);
     }
 
@@ -186,7 +187,7 @@ TEST_F(SquadJourney, TheScreenComesBackAfterARefusedIgnoredOrDroppedChange) {
     player.wait(10);
 
     const auto picker = tapToOpen<HeroListArgs>("role_panel1");
-    app().net().reconnect();
+    net().reconnect();
     picker.on_pick(heroes[3]);
     player.wait(5);
     EXPECT_EQ(name(1), before);

@@ -1,4 +1,3 @@
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/global/ItemManager.h"
@@ -8,6 +7,8 @@
 #include "app/module/sweep/WipingLayer.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 
@@ -87,7 +88,7 @@ TEST_P(SweepPictures, ASweepPaysAndGrantsWhatTheAccountShows) {
 TEST_F(SweepJourney, WithoutTicketsDiamondsPayAfterOneWarning) {
     enter(200, 0);
     edit([](Role& role) { role.player().set_point(7); });
-    app().openPopup(WipeArgs{kStoryStage});
+    Router::openPopup(WipeArgs{kStoryStage});
     expectRuns(7);
     player.tap("btn_one").tap("OK");
     awaitButtons();
@@ -101,7 +102,7 @@ TEST_F(SweepJourney, WithoutTicketsDiamondsPayAfterOneWarning) {
 
 TEST_F(SweepJourney, MeansThatRunOutDuringTheWarningLeaveTheButtonsOn) {
     enter(200, 0);
-    app().openPopup(WipeArgs{kStoryStage});
+    Router::openPopup(WipeArgs{kStoryStage});
     player.tap("btn_one");
     edit([](Role& role) { role.player().set_point(0); });
     player.tap("OK").expectText(LANG("WIPEOUT_NOT_ENOUGH_DIAMOND"));
@@ -111,7 +112,7 @@ TEST_F(SweepJourney, MeansThatRunOutDuringTheWarningLeaveTheButtonsOn) {
 TEST_F(SweepJourney, SeveralRunsNeedVipAndAnyNeedsEnergy) {
     enter(5, 10);
     edit([](Role& role) { role.player().set_vip(2); });
-    app().openPopup(WipeArgs{kStoryStage});
+    Router::openPopup(WipeArgs{kStoryStage});
     player.tap("btn_mul").expectText("VIP 3");
     player.tap("btn_one").expectText(LANG("WIPEOUT_NOT_ENOUGH_ENERGY"));
     EXPECT_TRUE(sandbox.requests(TABLE_SAODANG).empty());
@@ -119,7 +120,7 @@ TEST_F(SweepJourney, SeveralRunsNeedVipAndAnyNeedsEnergy) {
 
 TEST_F(SweepJourney, AnEliteStageIsSweptToItsLimitAndThenReset) {
     enter(200, 10);
-    app().openPopup(WipeArgs{kEliteStage});
+    Router::openPopup(WipeArgs{kEliteStage});
     expectRuns(3);
     player.tap("btn_mul");
     awaitButtons();
@@ -133,7 +134,7 @@ TEST_F(SweepJourney, AnEliteStageIsSweptToItsLimitAndThenReset) {
 TEST_F(SweepJourney, AResourceStageWithoutEnergyCostIsLimitedOnlyByItsDay) {
     enter(0, 10);
     ASSERT_EQ(csv<EnemyTeamRow>(kMoneyStage)->energy(), 0);
-    app().openPopup(WipeArgs{kMoneyStage, 1});
+    Router::openPopup(WipeArgs{kMoneyStage, 1});
     expectRuns(2);
     player.tap("btn_mul");
     awaitButtons();
@@ -143,7 +144,7 @@ TEST_F(SweepJourney, AResourceStageWithoutEnergyCostIsLimitedOnlyByItsDay) {
 
 TEST_F(SweepJourney, TheButtonsComeBackAfterARefusedIgnoredOrDroppedRequest) {
     enter(200, 10);
-    app().openPopup(WipeArgs{kStoryStage});
+    Router::openPopup(WipeArgs{kStoryStage});
     using sandbox::Fault;
     for (const Fault& fault : {Fault{.refuse = GameError_pb::ERROR_SAODANG_NEED_PASS}, {.silent = true}}) {
         sandbox.disturb(TABLE_SAODANG, fault);
@@ -166,12 +167,12 @@ TEST_F(SweepJourney, TheSandboxRefusesASweepAsAWhole) {
     edit([](Role& role) { role.stage(1003).set_score(2); });
     Object listening;
     int error = 0;
-    app().net().addListen(TABLE_SAODANG, &listening, [&](const Reply& reply) { error = reply.error; });
+    net().addListen(TABLE_SAODANG, &listening, [&](const Reply& reply) { error = reply.error; });
     using namespace GameError_pb;
     for (const auto& [stage, runs, refusal] : {std::tuple{kStoryStage, 3, ERROR_ENERGY_NOT_ENOUGH},
                                                {kStoryStage, 11, ERROR_REQUEST_PARAM_ERROR},
                                                {1003, 1, ERROR_SAODANG_NEED_PASS}}) {
-        app().net().send(TABLE_SAODANG, PROTO<Base_pb::Int32IDValue>(stage, runs));
+        net().send(TABLE_SAODANG, PROTO<Base_pb::Int32IDValue>(stage, runs));
         player.wait(0.1);
         EXPECT_EQ(error, refusal);
     }
@@ -181,7 +182,7 @@ TEST_F(SweepJourney, TheSandboxRefusesASweepAsAWhole) {
 
 TEST_F(SweepJourney, TheProgressStripsMarkersHopAwayAndBack) {
     player.awaitStart().expectScene("LoginScene");
-    const auto marker = app().showPopup(make<WipingLayer>()->pos(400, 300))->children()[0]->child("wipe_layer/wipe1");
+    const auto marker = Router::showPopup(make<WipingLayer>()->pos(400, 300))->children()[0]->child("wipe_layer/wipe1");
     const double home = marker->px();
     player.wait(1);
     EXPECT_NEAR(marker->px(), home - 20, 0.01);

@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/comm/TreasureRules.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"

@@ -1,7 +1,6 @@
 // The steps that lead a new player into each feature as it opens: from the city into the screen, through its
 // spotlights to the end.
 
-#include "app/MyApp.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/GuideRow.h"
 #include "app/csv/rows/GunRow.h"

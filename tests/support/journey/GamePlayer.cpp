@@ -3,6 +3,7 @@
 #include "app/MyApp.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Net.h"
 #include "app/system/guide/GuideLayer.h"
 #include "engine/scene/Director.h"
 #include "host/simulated/SimulatedHost.h"
@@ -93,7 +94,7 @@ GamePlayer& GamePlayer::signIn(std::string_view account) {
 
 GamePlayer& GamePlayer::logIn(std::string_view account) {
     signIn(account).tap("btn_login");
-    waitFor("the game server's welcome", [this] { return app().net().is_running || sees("RoleSelect"); });
+    waitFor("the game server's welcome", [this] { return net().is_running || sees("RoleSelect"); });
     if (sees("RoleSelect")) tap("RoleSelect/panel1").tap("RoleSelect/btn_start");
     waitFor("the first scene",
             [this] { return !sees("panel_login") && !director().pendingScene() && !director().changingScene(); });

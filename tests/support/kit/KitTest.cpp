@@ -1,5 +1,6 @@
 #include "tests/support/kit/KitTest.h"
 
+#include "app/MyApp.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
@@ -11,6 +12,17 @@
 #include "tests/support/state/FromText.h"
 
 namespace support {
+
+KitTest::KitTest(std::vector<std::string> overrides)
+    : config(settingsWith(std::move(overrides))),
+      own_application(std::make_unique<korvane::MyApp>()),
+      application(*own_application) {
+    application.loadCSV();
+    application.loadCommonResources();
+    application.createNotifyLayer();
+}
+
+KitTest::~KitTest() = default;
 
 korvane::GlobalObj& KitTest::logIn(const SessionRecords& records) {
     auto& state = state_registry.emplace();

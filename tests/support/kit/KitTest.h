@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/MyApp.h"
+#include <memory>
+
 #include "app/config/Config.h"
 #include "app/global/GlobalObj.h"
 #include "app/net/Reply.h"
@@ -11,6 +12,10 @@
 #include "tests/support/kit/MissingTexts.h"
 #include "tests/support/player/Player.h"
 #include "tests/support/stage/StageTest.h"
+
+namespace korvane {
+class MyApp;
+}
 
 namespace support {
 
@@ -28,11 +33,8 @@ struct SessionRecords {
 class KitTest : public StageTest {
 protected:
     /// `overrides` are settings such as "language=zh".
-    explicit KitTest(std::vector<std::string> overrides = {}) : config(settingsWith(std::move(overrides))) {
-        application.loadCSV();
-        application.loadCommonResources();
-        application.createNotifyLayer();
-    }
+    explicit KitTest(std::vector<std::string> overrides = {});
+    ~KitTest() override;
 
     /// Makes a new state registry with these records, for `global()`. Nothing listens to pushes on its behalf.
     korvane::GlobalObj& logIn(const SessionRecords& records = {});
@@ -44,7 +46,9 @@ protected:
     korvane::DataAnswers native_answers;
     korvane::StandInNative native{native_answers};
     std::optional<korvane::GlobalObj> state_registry;
-    korvane::MyApp application;
+    std::unique_ptr<korvane::MyApp> own_application;
+    /// Include "app/MyApp.h" to use it.
+    korvane::MyApp& application;
     Player player{[this] { wait(kFrame); }, {.english = config.language == "en", .further_faults = missingTexts}};
 
 private:

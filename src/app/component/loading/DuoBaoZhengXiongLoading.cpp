@@ -1,14 +1,14 @@
 #include "app/component/loading/DuoBaoZhengXiongLoading.h"
 
-#include "app/MyApp.h"
 #include "app/component/loading/LoadingParts.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 
 DuoBaoZhengXiongLoading::DuoBaoZhengXiongLoading(std::string_view desc) {
-    const auto root = app().loadJson(*this, "DuoBaoZhengXiongLoading.csb");
+    const auto root = Layouts::loadJson(*this, "DuoBaoZhengXiongLoading.csb");
     showNotices(*root, desc);
     const auto middle = root->child("comm_full_bg")->size().center();
     helper::particle::create("particle/ui/dubao_loading")->pos(middle + Vec2{-100, 50}).addTo(root);

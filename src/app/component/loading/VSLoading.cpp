@@ -1,6 +1,5 @@
 #include "app/component/loading/VSLoading.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/component/loading/LoadingParts.h"
 #include "app/csv/rows/MercenaryRow.h"
@@ -9,6 +8,7 @@
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/battle/Notify.pb.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {
@@ -31,7 +31,7 @@ void flash(Node& emblem) {
 }  // namespace
 
 VSLoading::VSLoading(const std::string& title, std::string_view desc, std::string_view info) {
-    root = app().loadJson(*this, "VSLoading.csb");
+    root = Layouts::loadJson(*this, "VSLoading.csb");
     root->child<Text>("label_title")->text(title);
     addPlayers(info);
     showNotices(*root, desc);

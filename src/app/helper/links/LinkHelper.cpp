@@ -1,6 +1,5 @@
 #include "app/helper/links/LinkHelper.h"
 
-#include "app/MyApp.h"
 #include "app/comm/Bits.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -27,6 +26,9 @@
 #include "app/helper/links/WaysArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "native/BattleEngine.h"
 
 namespace korvane::helper::links {
@@ -37,11 +39,11 @@ void refuse(std::string_view text_key) {
 }
 
 void enter(ScreenArgs auto args) {
-    app().enterScene(std::move(args), {Transition::Kind::CrossFade});
+    Router::enterScene(std::move(args), {Transition::Kind::CrossFade});
 }
 
 void openShop(const ShopArgs& args) {
-    if (const auto shop = app().openPopup(args)) shop->anchor(kCenter).pos(screenSize().center());
+    if (const auto shop = Router::openPopup(args)) shop->anchor(kCenter).pos(screenSize().center());
 }
 
 /// The build for a store's review shows no offers and no events.
@@ -108,40 +110,40 @@ void toMainScene() {
 
 void toMission(int tab) {
     constexpr int kDailyTab = 1;
-    if (tab == kDailyTab && !app().isModuleOpen(Module::MISSION_DAILY, true)) return refuse("MODULE_NOT_OPEN");
+    if (tab == kDailyTab && !FeatureGates::isModuleOpen(Module::MISSION_DAILY, true)) return refuse("MODULE_NOT_OPEN");
     enter(MissionArgs{tab});
 }
 
 void toCoin(Callback on_close) {
-    app().openPopup(AddCoinArgs{std::move(on_close)});
+    Router::openPopup(AddCoinArgs{std::move(on_close)});
 }
 
 void toEnergyBuy(Callback on_close) {
-    app().openPopup(AddEnergyArgs{std::move(on_close)});
+    Router::openPopup(AddEnergyArgs{std::move(on_close)});
 }
 
 void toHonorBuy(Callback on_close) {
-    app().openPopup(AddHonorArgs{std::move(on_close)});
+    Router::openPopup(AddHonorArgs{std::move(on_close)});
 }
 
 void toNotice(bool auto_open) {
-    app().openPopup(NoticeArgs{auto_open});
+    Router::openPopup(NoticeArgs{auto_open});
 }
 
 void toAssistant() {
-    if (!reviewBuild()) app().openPopup(AssistantArgs{});
+    if (!reviewBuild()) Router::openPopup(AssistantArgs{});
 }
 
 void toPromote() {
-    app().openPopup(PromoteArgs{});
+    Router::openPopup(PromoteArgs{});
 }
 
 void toShortTarget(int target_id) {
-    app().openPopup(TargetArgs{target_id});
+    Router::openPopup(TargetArgs{target_id});
 }
 
 Ref<Node> toGetResourceWays(std::string topic, std::string title) {
-    return reviewBuild() ? nullptr : app().openPopup(ResourceWaysArgs{std::move(topic), std::move(title)});
+    return reviewBuild() ? nullptr : Router::openPopup(ResourceWaysArgs{std::move(topic), std::move(title)});
 }
 
 void toPass(int stage, bool any_type) {
@@ -161,27 +163,27 @@ void toPassElite() {
 }
 
 void toNightmare(std::optional<int> stage) {
-    app().moduleOpen(Module::PASS_NIGHTMARE, TeamPassArgs{stage});
+    Router::moduleOpen(Module::PASS_NIGHTMARE, TeamPassArgs{stage});
 }
 
 void toChallenge() {
-    app().moduleOpen(Module::CHALLENGE, ChallengeArgs{});
+    Router::moduleOpen(Module::CHALLENGE, ChallengeArgs{});
 }
 
 void toSpecialBattle(int tab) {
-    app().moduleOpen(Module::SPECIAL_BATTLE, ExerciseArgs{tab});
+    Router::moduleOpen(Module::SPECIAL_BATTLE, ExerciseArgs{tab});
 }
 
 void toBattleScore() {
-    app().moduleOpen(Module::DOUBLE_BATTLE, IndianaArgs{});
+    Router::moduleOpen(Module::DOUBLE_BATTLE, IndianaArgs{});
 }
 
 void toIntelligence() {
-    app().moduleOpen(Module::INTELLIGENCE, IntelligenceArgs{});
+    Router::moduleOpen(Module::INTELLIGENCE, IntelligenceArgs{});
 }
 
 void toTrialTower(std::optional<std::int64_t> hero_id) {
-    app().moduleOpen(Module::TRIAL_TOWER, TowerArgs{hero_id});
+    Router::moduleOpen(Module::TRIAL_TOWER, TowerArgs{hero_id});
 }
 
 void toLeagueTower() {
@@ -193,7 +195,7 @@ void toHero(std::optional<std::int64_t> hero_id) {
 }
 
 void toPos(std::optional<Module> gate) {
-    if (!gate || app().isModuleOpen(*gate)) toHero();
+    if (!gate || FeatureGates::isModuleOpen(*gate)) toHero();
 }
 
 void toHeroDetail() {
@@ -205,11 +207,11 @@ void toSkill(std::int64_t hero_id) {
 }
 
 void toPotential(std::int64_t hero_id, Callback on_close) {
-    app().openPopup(PotentialArgs{global().hero().getHero(hero_id), std::move(on_close)});
+    Router::openPopup(PotentialArgs{global().hero().getHero(hero_id), std::move(on_close)});
 }
 
 void toTalent(std::int64_t hero_id, Callback on_close) {
-    app().openPopup(TalentArgs{global().hero().getHero(hero_id), std::move(on_close)});
+    Router::openPopup(TalentArgs{global().hero().getHero(hero_id), std::move(on_close)});
 }
 
 void toTalentBox() {
@@ -221,87 +223,87 @@ void toTalentShop() {
 }
 
 void toMedal() {
-    app().moduleOpen(Module::MEDAL, MedalArgs{});
+    Router::moduleOpen(Module::MEDAL, MedalArgs{});
 }
 
 void toHeroUpgrade(Callback on_close, std::optional<int> default_item) {
-    app().openPopup(HeroExpArgs{ConfigMsg_pb::ITEM_TYPE_HERO_EXP, std::move(on_close), default_item});
+    Router::openPopup(HeroExpArgs{ConfigMsg_pb::ITEM_TYPE_HERO_EXP, std::move(on_close), default_item});
 }
 
 void toCarrierUpgrade(Callback on_close, std::optional<int> default_item) {
-    app().openPopup(HeroExpArgs{ConfigMsg_pb::ITEM_TYPE_CARRIER_EXP, std::move(on_close), default_item});
+    Router::openPopup(HeroExpArgs{ConfigMsg_pb::ITEM_TYPE_CARRIER_EXP, std::move(on_close), default_item});
 }
 
 void toPetUpgrade(Callback on_close, std::optional<int> default_item) {
-    app().openPopup(HeroExpArgs{ConfigMsg_pb::ITEM_TYPE_PET_EXP, std::move(on_close), default_item});
+    Router::openPopup(HeroExpArgs{ConfigMsg_pb::ITEM_TYPE_PET_EXP, std::move(on_close), default_item});
 }
 
 void toHeroProperty(UnitView hero) {
-    app().openPopup(HeroPropertyArgs{hero});
+    Router::openPopup(HeroPropertyArgs{hero});
 }
 
 void toHeroSkill(std::int64_t id, bool other, Callback on_close) {
-    app().openPopup(HeroSkillArgs{id, true, other, std::move(on_close)});
+    Router::openPopup(HeroSkillArgs{id, true, other, std::move(on_close)});
 }
 
 void toCarrierSkill(std::int64_t id, bool other, Callback on_close) {
-    app().openPopup(HeroSkillArgs{id, false, other, std::move(on_close)});
+    Router::openPopup(HeroSkillArgs{id, false, other, std::move(on_close)});
 }
 
 void toGun() {
-    app().moduleOpen(Module::GUN, GunListArgs{});
+    Router::moduleOpen(Module::GUN, GunListArgs{});
 }
 
 void toGunStore(std::optional<int> group) {
-    app().moduleOpen(Module::GUN_STORE, GunStoreArgs{group});
+    Router::moduleOpen(Module::GUN_STORE, GunStoreArgs{group});
 }
 
 void toCarrier() {
-    app().moduleOpen(Module::CARRIER, CarrierListArgs{});
+    Router::moduleOpen(Module::CARRIER, CarrierListArgs{});
 }
 
 void toCarrierEnhance(UnitGrowth carrier) {
-    app().openPopup(CarrierEnhanceArgs{std::move(carrier)});
+    Router::openPopup(CarrierEnhanceArgs{std::move(carrier)});
 }
 
 void toCarrierProperty(UnitView carrier) {
-    app().openPopup(CarrierPropertyArgs{carrier});
+    Router::openPopup(CarrierPropertyArgs{carrier});
 }
 
 void toPetTalent(UnitGrowth pet) {
-    app().openPopup(PetTalentArgs{std::move(pet)});
+    Router::openPopup(PetTalentArgs{std::move(pet)});
 }
 
 void toPetQuelity(UnitGrowth pet) {
-    app().openPopup(PetQualityArgs{std::move(pet)});
+    Router::openPopup(PetQualityArgs{std::move(pet)});
 }
 
 void toPetUpStar(UnitGrowth pet) {
-    app().openPopup(PetStarArgs{std::move(pet)});
+    Router::openPopup(PetStarArgs{std::move(pet)});
 }
 
 void toPetProperty(UnitView pet) {
-    app().openPopup(PetPropertyArgs{pet});
+    Router::openPopup(PetPropertyArgs{pet});
 }
 
 void toPetBao() {
-    app().openPopup(PetBaoArgs{});
+    Router::openPopup(PetBaoArgs{});
 }
 
 void toPetFight(PetFightArgs args) {
-    app().openPopup(std::move(args));
+    Router::openPopup(std::move(args));
 }
 
 void toPetBaoReady(PetBaoReadyArgs args) {
-    app().openPopup(std::move(args));
+    Router::openPopup(std::move(args));
 }
 
 void toPetBaoIng(PetBaoIngArgs args) {
-    app().openPopup(std::move(args));
+    Router::openPopup(std::move(args));
 }
 
 void toPetBaoEnd(PetBaoEndArgs args) {
-    app().openPopup(std::move(args));
+    Router::openPopup(std::move(args));
 }
 
 void toBag(std::optional<int> item_id) {
@@ -309,40 +311,40 @@ void toBag(std::optional<int> item_id) {
 }
 
 Ref<Node> toBagChose(Record<LogicMsg_pb::ItemInfo> item) {
-    return app().openPopup(BagChoseArgs{std::move(item)});
+    return Router::openPopup(BagChoseArgs{std::move(item)});
 }
 
 void toMeltShop() {
-    app().moduleOpen(Module::MELTSHOP, MeltShopArgs{});
+    Router::moduleOpen(Module::MELTSHOP, MeltShopArgs{});
 }
 
 void toShop() {
-    app().moduleOpen(Module::SHOP, ShopHubArgs{});
+    Router::moduleOpen(Module::SHOP, ShopHubArgs{});
 }
 
 void toShopNice() {
-    if (app().isModuleOpen(Module::SHOP_NICE)) openShop({ConfigMsg_pb::SHOP_TYPE_NICE});
+    if (FeatureGates::isModuleOpen(Module::SHOP_NICE)) openShop({ConfigMsg_pb::SHOP_TYPE_NICE});
 }
 
 void toShopEquip() {
-    if (app().isModuleOpen(Module::SHOP_EQUIP)) openShop({ConfigMsg_pb::SHOP_TYPE_EQUIP});
+    if (FeatureGates::isModuleOpen(Module::SHOP_EQUIP)) openShop({ConfigMsg_pb::SHOP_TYPE_EQUIP});
 }
 
 void toShopHonor() {
-    if (app().isModuleOpen(Module::SHOP_HONOR)) openShop({ConfigMsg_pb::SHOP_TYPE_HONOR});
+    if (FeatureGates::isModuleOpen(Module::SHOP_HONOR)) openShop({ConfigMsg_pb::SHOP_TYPE_HONOR});
 }
 
 void toShopTower() {
-    if (app().isModuleOpen(Module::SHOP_TOWER)) openShop({ConfigMsg_pb::SHOP_TYPE_TOWER});
+    if (FeatureGates::isModuleOpen(Module::SHOP_TOWER)) openShop({ConfigMsg_pb::SHOP_TYPE_TOWER});
 }
 
 void toShopLeague() {
-    if (app().isModuleOpen(Module::SHOP_LEAGUE) && inLeague("SHOP_LEAGUE_NOT_OPEN"))
+    if (FeatureGates::isModuleOpen(Module::SHOP_LEAGUE) && inLeague("SHOP_LEAGUE_NOT_OPEN"))
         openShop({ConfigMsg_pb::SHOP_TYPE_LEAGUE});
 }
 
 void toShopBlackMarket() {
-    if (!app().isModuleOpen(Module::SHOP_BLACK)) return;
+    if (!FeatureGates::isModuleOpen(Module::SHOP_BLACK)) return;
     if (!global().comm().isBlackShopOpen()) return refuse("SHOP_BLACK_NOT_OPEN");
     openShop({ConfigMsg_pb::SHOP_TYPE_BLACK});
 }
@@ -357,7 +359,8 @@ void toShopVIP() {
 
 void toTreasure(std::optional<std::int64_t> hero_id) {
     if (reviewBuild()) return;
-    if (app().isModuleOpen(Module::MONEY_BOX) || app().isModuleOpen(Module::POINT_BOX)) enter(TreasureArgs{hero_id});
+    if (FeatureGates::isModuleOpen(Module::MONEY_BOX) || FeatureGates::isModuleOpen(Module::POINT_BOX))
+        enter(TreasureArgs{hero_id});
 }
 
 void toMilitaryBox() {
@@ -377,7 +380,7 @@ void toPayMent() {
 }
 
 void toPayMent(ChargeArgs args) {
-    if (!reviewBuild() && canPay()) app().openPopup(args);
+    if (!reviewBuild() && canPay()) Router::openPopup(args);
 }
 
 void toMonthTicket() {
@@ -388,19 +391,19 @@ void toFirstPay(Callback on_close, bool only_if_unclaimed) {
     if (reviewBuild() || !canPay()) return;
     const bool claimed =
         hasBit(global().player().flag_once_reward_flag(), LogicMsg_pb::ONCE_REWARD_TYPE_FIRST_PAY_1 - 1);
-    if (!only_if_unclaimed || !claimed) app().openPopup(FirstPayArgs{std::move(on_close)});
+    if (!only_if_unclaimed || !claimed) Router::openPopup(FirstPayArgs{std::move(on_close)});
 }
 
 void toOneBuy(Callback on_close) {
-    app().openPopup(OneBuyArgs{std::move(on_close)});
+    Router::openPopup(OneBuyArgs{std::move(on_close)});
 }
 
 Ref<Node> toLimitMall() {
-    return app().openPopup(LimitMallArgs{});
+    return Router::openPopup(LimitMallArgs{});
 }
 
 void toWelfare() {
-    if (!reviewBuild()) app().moduleOpen(Module::SIGN_IN, WelfareArgs{});
+    if (!reviewBuild()) Router::moduleOpen(Module::SIGN_IN, WelfareArgs{});
 }
 
 void toSignIn() {
@@ -408,7 +411,7 @@ void toSignIn() {
 }
 
 void toSeven() {
-    if (!reviewBuild()) app().moduleOpen(Module::SEVEN_DAY, SevenArgs{});
+    if (!reviewBuild()) Router::moduleOpen(Module::SEVEN_DAY, SevenArgs{});
 }
 
 void toGift() {
@@ -423,32 +426,32 @@ void toCitadel() {
 }
 
 void toRichman() {
-    app().moduleOpen(Module::RICHMAN, RichmanArgs{});
+    Router::moduleOpen(Module::RICHMAN, RichmanArgs{});
 }
 
 void toSport() {
-    app().moduleOpen(Module::ARENA, SportArgs{});
+    Router::moduleOpen(Module::ARENA, SportArgs{});
 }
 
 void toBigArena() {
-    if (activityIsOn(LogicMsg_pb::Activity_Tour)) app().moduleOpen(Module::BIG_ARENA, TournamentArgs{});
+    if (activityIsOn(LogicMsg_pb::Activity_Tour)) Router::moduleOpen(Module::BIG_ARENA, TournamentArgs{});
 }
 
 void toMatch() {
-    app().moduleOpen(Module::HONOR_BATTLE, HonorBattleArgs{}, {Transition::Kind::Flip});
+    Router::moduleOpen(Module::HONOR_BATTLE, HonorBattleArgs{}, {Transition::Kind::Flip});
 }
 
 void toHonor() {
-    if (!app().net().isConnected()) return pop::message(LANG("NETWORK_NOT_CONNECT"));
+    if (!net().isConnected()) return pop::message(LANG("NETWORK_NOT_CONNECT"));
     toMatch();
 }
 
 void toRank() {
-    app().moduleOpen(Module::RANK, RankArgs{});
+    Router::moduleOpen(Module::RANK, RankArgs{});
 }
 
 void toFactory() {
-    app().moduleOpen(Module::FACTORY, FactoryArgs{});
+    Router::moduleOpen(Module::FACTORY, FactoryArgs{});
 }
 
 void toEscortRob() {
@@ -456,41 +459,42 @@ void toEscortRob() {
 }
 
 void toWorldBoss() {
-    if (activityIsOn(LogicMsg_pb::Activity_WorldBoss2)) app().moduleOpen(Module::WORLD_BOSS, WorldBossArgs{});
+    if (activityIsOn(LogicMsg_pb::Activity_WorldBoss2)) Router::moduleOpen(Module::WORLD_BOSS, WorldBossArgs{});
 }
 
 void toAuction(AuctionArgs::Kind kind) {
-    app().moduleOpen(Module::AUCTION, AuctionArgs{kind});
+    Router::moduleOpen(Module::AUCTION, AuctionArgs{kind});
 }
 
 void toLeague() {
-    app().moduleOpen(Module::LEAGUE, LeagueArgs{});
+    Router::moduleOpen(Module::LEAGUE, LeagueArgs{});
 }
 
 void toLeagueConstruction() {
-    if (inLeague("NOT_IN_LEAGUE")) app().moduleOpen(Module::LEAGUE, LeagueArgs{LeagueArgs::Tab::Technology});
+    if (inLeague("NOT_IN_LEAGUE")) Router::moduleOpen(Module::LEAGUE, LeagueArgs{LeagueArgs::Tab::Technology});
 }
 
 void toLeagueFactory() {
-    app().moduleOpen(Module::FACTORY, LeagueArgs{LeagueArgs::Tab::Info});
+    Router::moduleOpen(Module::FACTORY, LeagueArgs{LeagueArgs::Tab::Info});
 }
 
 void toLeaguePlay() {
-    if (inLeague("NOT_IN_LEAGUE")) app().moduleOpen(Module::LEAGUE, LeaguePlayArgs{});
+    if (inLeague("NOT_IN_LEAGUE")) Router::moduleOpen(Module::LEAGUE, LeaguePlayArgs{});
 }
 
 void toLeagueMetting() {
     if (inLeague("NOT_IN_LEAGUE"))
-        app().moduleOpen(Module::LEAGUE, LeagueActivityArgs{LeagueActivityArgs::Tab::Meeting});
+        Router::moduleOpen(Module::LEAGUE, LeagueActivityArgs{LeagueActivityArgs::Tab::Meeting});
 }
 
 void toLeagueBattle() {
     if (inLeague("NOT_IN_LEAGUE"))
-        app().moduleOpen(Module::LEAGUE, LeagueActivityArgs{LeagueActivityArgs::Tab::Battle});
+        Router::moduleOpen(Module::LEAGUE, LeagueActivityArgs{LeagueActivityArgs::Tab::Battle});
 }
 
 void toLeagueBoss() {
-    if (inLeague("NOT_IN_LEAGUE")) app().moduleOpen(Module::LEAGUE, LeagueActivityArgs{LeagueActivityArgs::Tab::Boss});
+    if (inLeague("NOT_IN_LEAGUE"))
+        Router::moduleOpen(Module::LEAGUE, LeagueActivityArgs{LeagueActivityArgs::Tab::Boss});
 }
 
 void toLeagueFeast() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
@@ -15,6 +14,7 @@
 #include "app/helper/ui/RichText.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 #include "engine/scene/Director.h"
@@ -55,7 +55,7 @@ void landStar(Ref<Node> star) {
 /// The flying star belongs to the blocking layer, so the block ends whatever becomes of the screen's own nodes.
 void flyStar(Ref<Node> star, double delay, Ref<Node> shaken) {
     constexpr double kFlight = 0.5;
-    const auto block = app().showPopup(make<PopupLayer>(PopupOptions{.opacity = 0}));
+    const auto block = Router::showPopup(make<PopupLayer>(PopupOptions{.opacity = 0}));
     const auto flying = block->add<Sprite>(kStarPicture);
     flying->scale(5).opacity(0).pos(screenSize().width + 200, screenSize().height + 50);
     const auto jump = act::ease(act::jumpTo(kFlight, star->worldBox().center(), -360, 1), easing::rateIn(2));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/Purchases.h"
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
@@ -14,6 +13,8 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
 
@@ -87,7 +88,7 @@ SkillCost getSkillCost(const Row& level) {
 }
 
 Ref<Node> showItemLink(int item_id, ItemLinkOptions options) {
-    const auto popup = app().openPopup(
+    const auto popup = Router::openPopup(
         AccGetArgs{.item_id = item_id, .call_back = std::move(options.on_close), .num = options.needed});
     if (popup && options.parent) popup->addTo(options.parent);
     return popup;
@@ -100,7 +101,7 @@ void popDiamondAlternate(int item_id, int count) {
 }
 
 void buyWithDiamonds(int item_id, int count) {
-    app().net().send(GameCmd_pb::ITEM_BUY_USE_POINT, diamondPurchase(item_id, count));
+    net().send(GameCmd_pb::ITEM_BUY_USE_POINT, diamondPurchase(item_id, count));
 }
 
 Base_pb::Int32IDValueArray diamondPurchase(int item_id, int count) {

@@ -1,20 +1,21 @@
 #include "app/module/alert/DialogBox.h"
 
-#include "app/MyApp.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 
 DialogBox::DialogBox(std::string_view layout, PopupOptions options)
-    : PopupLayer(options), panel(app().loadJson(*this, layout)->child("img_bg")) {
+    : PopupLayer(options), panel(Layouts::loadJson(*this, layout)->child("img_bg")) {
     helper::action::scalePop(panel, 0.2, 0.8);
 }
 
 Ref<Button> DialogBox::setUpButton(std::string_view name, const std::string& title, std::function<void()> on_click) {
     const auto button = panel->child<Button>(name);
     if (!title.empty()) button->title(title);
-    button->onTouch(app().commClickHandler(this, std::move(on_click)));
+    button->onTouch(ClickServices::commClickHandler(this, std::move(on_click)));
     stroke(button);
     return button;
 }

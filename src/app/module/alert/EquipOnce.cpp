@@ -1,7 +1,7 @@
 #include "app/module/alert/EquipOnce.h"
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
+#include "app/system/Click.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -14,7 +14,7 @@ EquipOnce::EquipOnce(const std::string& title, const std::string& title2, OnceKe
     panel->child<Text>("Text_2")->setRich(title2);
     setUpButton("bt_1", "", [this, on_ok] { closeAndCall(on_ok); });
     setUpButton("bt_2", "", [this, on_cancel] { closeAndCall(on_cancel); });
-    panel->child<Widget>("check_box")->onTouch(app().tintClickHandler(this, &EquipOnce::onAuto));
+    panel->child<Widget>("check_box")->onTouch(ClickServices::tintClickHandler(this, &EquipOnce::onAuto));
 }
 
 bool& EquipOnce::flag() const {

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "app/MyApp.h"
 #include "app/comm/Purchases.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -50,7 +50,7 @@ void ItemBuyBox::showCost() {
 
 void ItemBuyBox::setUpStepper(std::string_view button, LongToucher& toucher) {
     panel->child<Button>(button)->onTouch([&toucher](const TouchEvent& event) {
-        app().commClickEffect(event);
+        ClickServices::commClickEffect(event);
         toucher.listen(event);
     });
 }

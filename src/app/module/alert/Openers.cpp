@@ -1,6 +1,5 @@
 // The openers that "app/helper/ui/PopHelper.h" declares.
 
-#include "app/MyApp.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/SocialArgs.h"
@@ -11,28 +10,29 @@
 #include "app/module/alert/ItemBuyBox.h"
 #include "app/module/alert/ItemPop.h"
 #include "app/module/alert/ShareBox.h"
+#include "app/system/Router.h"
 
 namespace korvane::helper::pop {
 
 Ref<Node> alert(const std::string& text, AlertButton ok) {
-    return app().showPopup(make<Alert>(text, std::move(ok), std::nullopt));
+    return Router::showPopup(make<Alert>(text, std::move(ok), std::nullopt));
 }
 
 Ref<Node> alert(const std::string& text, AlertButton ok, BoxButton<> cancel) {
-    return app().showPopup(make<Alert>(text, std::move(ok), std::move(cancel)));
+    return Router::showPopup(make<Alert>(text, std::move(ok), std::move(cancel)));
 }
 
 Ref<Node> input(const std::string& text, InputButton ok, InputButton cancel, std::string_view default_text) {
-    return app().showPopup(make<InputBox>(text, std::move(ok), std::move(cancel), default_text));
+    return Router::showPopup(make<InputBox>(text, std::move(ok), std::move(cancel), default_text));
 }
 
 Ref<Node> itemBuy(int item_id, ItemBuyOptions options) {
-    return app().showPopup(make<ItemBuyBox>(item_id, std::move(options)));
+    return Router::showPopup(make<ItemBuyBox>(item_id, std::move(options)));
 }
 
 Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
                std::function<void()> on_cancel) {
-    return app().showPopup(make<EquipOnce>(title, text, key, std::move(on_ok), std::move(on_cancel)));
+    return Router::showPopup(make<EquipOnce>(title, text, key, std::move(on_ok), std::move(on_cancel)));
 }
 
 void pointWarning(PointWarning key, const std::string& text, std::function<void()> on_ok) {
@@ -46,26 +46,26 @@ void pointWarning(PointWarning key, const std::string& text, std::function<void(
 }
 
 Ref<Node> item(const ConfigMsg_pb::MissionRewardList& rewards, ItemPopOptions options) {
-    return app().showPopup(make<ItemPop>(rewards, std::move(options)));
+    return Router::showPopup(make<ItemPop>(rewards, std::move(options)));
 }
 
 Ref<Node> equip_jin(const LogicMsg_pb::ItemInfo& before) {
-    return app().showPopup(make<EquipPop>(before));
+    return Router::showPopup(make<EquipPop>(before));
 }
 
 Ref<Node> equip_jin(const LogicMsg_pb::ItemInfo& before, const LogicMsg_pb::ItemInfo& after,
                     const EquipPosUpRow& slot_level) {
-    return app().showPopup(make<EquipPop>(before, after, slot_level));
+    return Router::showPopup(make<EquipPop>(before, after, slot_level));
 }
 
 Ref<Node> share(ShareType type, ShareOffer offer) {
     const auto& player = global().player();
     if (player.flag_is_share_open() == 0 || (offer != ShareOffer::Always && player.isShared(type))) return nullptr;
-    return app().showPopup(make<ShareBox>(type));
+    return Router::showPopup(make<ShareBox>(type));
 }
 
 Ref<Node> singleRankLayer(const SingleRankArgs& args) {
-    return app().openPopup(args);
+    return Router::openPopup(args);
 }
 
 }  // namespace korvane::helper::pop

@@ -1,15 +1,17 @@
 #include "app/module/alert/ShiningPop.h"
 
-#include "app/MyApp.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {
 
 ShiningPop::ShiningPop(std::string_view layout)
-    : PopupLayer({.opacity = 220, .closable = true}), main_node(app().loadJson(*this, layout)) {
-    stroke(main_node->child<Widget>("btn_close")->onTouch(app().commClickHandler(this, &ShiningPop::onBtnClose)));
+    : PopupLayer({.opacity = 220, .closable = true}), main_node(Layouts::loadJson(*this, layout)) {
+    stroke(
+        main_node->child<Widget>("btn_close")->onTouch(ClickServices::commClickHandler(this, &ShiningPop::onBtnClose)));
     main_node->child("back_light")->run(act::forever(act::rotateBy(3, 360)));
     helper::action::scalePop(main_node, 0.2, 0.8);
 }

@@ -1,9 +1,10 @@
 #include "app/module/arena/ArenaFinals.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
@@ -26,7 +27,7 @@ void tournament::setFigure(Ref<Node> node, int hero_id, bool fade) {
 
 void ArenaFinals::showPairing(const tournament::Seats& pairing) {
     dropPairing();
-    const auto node = app().loadJson(scene, "ArenaFinals.csb");
+    const auto node = Layouts::loadJson(scene, "ArenaFinals.csb");
     node->name(kVsNode);
     const auto bet = global().player().flag_tour_guess();
     for (std::size_t side = 0; side < 2; ++side) {
@@ -56,13 +57,13 @@ void ArenaFinals::showChampion(const tournament::Seat& champion, std::optional<s
                                std::function<void()> on_gift, std::function<void()> on_rank) {
     Ref<Node> panel = scene.child(kChampionNode);
     if (!panel) {
-        panel = app().loadJson("ArenaChampion.csb");
+        panel = Layouts::loadJson("ArenaChampion.csb");
         panel->name(kChampionNode).anchor({0.5, 0}).pos({screenSize().width / 2, 0});
         scene.addChild(panel);
-        panel->child<Widget>("btn_gift")->onTouch(app().commClickHandler(&scene, [on_gift](Ref<Widget>) {
+        panel->child<Widget>("btn_gift")->onTouch(ClickServices::commClickHandler(&scene, [on_gift](Ref<Widget>) {
             on_gift();
         }));
-        panel->child<Widget>("btn_rank")->onTouch(app().commClickHandler(&scene, [on_rank](Ref<Widget>) {
+        panel->child<Widget>("btn_rank")->onTouch(ClickServices::commClickHandler(&scene, [on_rank](Ref<Widget>) {
             on_rank();
         }));
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/MyApp.h"
 #include "app/component/EditBox.h"
 #include "app/config/Lang.h"
 #include "app/global/GlobalObj.h"
@@ -12,6 +11,8 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"
@@ -77,13 +78,15 @@ StakeCheck checkStake(std::string_view text, int level, std::int64_t coins) {
 
 ArenaQuiz::ArenaQuiz(ArenaQuizArgs given)
     : args(std::move(given)), guess_request(this, TOURNAMENT_GUESS, [this](const auto&) { removeFromParent(); }) {
-    root = app().loadJson(*this, "ArenaQuiz.csb");
+    root = Layouts::loadJson(*this, "ArenaQuiz.csb");
     root->child("bg/Panel_2")->touchable(false);
-    root->child<Widget>("bg/btn_normal")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onQuiz(); }));
-    root->child<Widget>("bg/btn_diamond")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
+    root->child<Widget>("bg/btn_normal")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        onQuiz();
+    }));
+    root->child<Widget>("bg/btn_diamond")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         onQuizDiamond();
     }));
-    root->child<Widget>("bg/btn_cancel")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("bg/btn_cancel")->onTouch(ClickServices::commCloseHandler(this));
 }
 
 void ArenaQuiz::onEnter() {

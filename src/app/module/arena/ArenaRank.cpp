@@ -1,12 +1,13 @@
 #include "app/module/arena/ArenaRank.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
@@ -21,8 +22,8 @@ using namespace GameCmd_pb;
 
 ArenaRank::ArenaRank(ArenaRankArgs)
     : PopupLayer(), rank_request(this, TOURNAMENT_YESTERDAY, &ArenaRank::onLeizhuRankResp) {
-    root = app().loadJson(*this, "ArenaRank.csb");
-    root->child<Widget>("back")->onTouch(app().commCloseHandler(this));
+    root = Layouts::loadJson(*this, "ArenaRank.csb");
+    root->child<Widget>("back")->onTouch(ClickServices::commCloseHandler(this));
 }
 
 void ArenaRank::onEnter() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
@@ -24,6 +23,10 @@
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
@@ -81,7 +84,7 @@ ArenaScene::ArenaScene(TournamentArgs)
                    [](const ConfigMsg_pb::MissionRewardList& rewards) { helper::pop::item(rewards); }) {
     const auto background = add<Image>();
     background->texture("arena_full.jpg").pos(screenSize().at({0.5, 0.5}));
-    root = app().loadJson(*this, "Arena.csb", {.children = {"btn_back", "count_bg", "title_bg", "time_bg"}});
+    root = Layouts::loadJson(*this, "Arena.csb", {.children = {"btn_back", "count_bg", "title_bg", "time_bg"}});
 
     const auto place_list = [this](auto list, std::string_view name, Size size, Ref<PageArrow>& arrows) {
         list->name(std::string(name)).size(size).pos(root->size().at({0.5, 0.5}) + Vec2(0, -8));
@@ -95,11 +98,11 @@ ArenaScene::ArenaScene(TournamentArgs)
         return list;
     };
     group_list = place_list(
-        make<Groups>(app().loadJson("ArenaGroup.csb"),
+        make<Groups>(Layouts::loadJson("ArenaGroup.csb"),
                      [this](Widget& row, const Seats& seats, int place) { setGroupRow(row, seats, place + 1); }),
         "group_list", kListSize, group_arrows);
     group_list->onTap([this](const Seats&, int place) { onItemClick(place + 1); });
-    seat_list = place_list(make<SeatRows>(app().loadJson("ArenaLeizhu.csb"),
+    seat_list = place_list(make<SeatRows>(Layouts::loadJson("ArenaLeizhu.csb"),
                                           [this](Widget& row, const Seat& seat, int) { setLeizhuRow(row, seat); }),
                            "seat_list", kListSize, seat_arrows);
     seat_list->onTap([this](const Seat& seat, int) {
@@ -107,7 +110,7 @@ ArenaScene::ArenaScene(TournamentArgs)
     });
     seat_list->hide();
     semifinal_list = place_list(
-        make<Groups>(app().loadJson("ArenaSemifinal.csb"),
+        make<Groups>(Layouts::loadJson("ArenaSemifinal.csb"),
                      [this](Widget& row, const Seats& pairing, int place) {
                          row.child<Text>("bg/title")->text(LANG("ARENA_SEMIFINAL", {{"name", place == 0 ? "A" : "B"}}));
                          setSemifinalRow(row, pairing);
@@ -116,18 +119,19 @@ ArenaScene::ArenaScene(TournamentArgs)
     semifinal_list->onTap([this](const Seats&, int place) { onItemClick2(place + 1); });
     semifinal_list->hide();
 
-    root->child<Widget>("btn_back")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onBack(); }));
-    root->child<Widget>("count_bg/btn_add")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onAdd(); }));
-    root->child<Widget>("panel_bottom/img_bg/text2")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
-        onRerver();
+    root->child<Widget>("btn_back")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) { onBack(); }));
+    root->child<Widget>("count_bg/btn_add")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        onAdd();
     }));
-    root->child<Widget>("panel_bottom/battle")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
+    root->child<Widget>("panel_bottom/img_bg/text2")
+        ->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) { onRerver(); }));
+    root->child<Widget>("panel_bottom/battle")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         onBattle();
     }));
     root->child("count_bg")->hide();
     setStateNotice(0);
 
-    auto& net = app().net();
+    auto& net = korvane::net();
     net.addListen(TOURNAMENT_PLAYER_CHANGE, this, &ArenaScene::onLeizhuChangeResp);
     net.addListen(TOURNAMENT_OCCUPIED_NOTIFY, this, &ArenaScene::onLeizhuGoneChangeResp);
     net.addListen(TOURNAMENT_TAKE_POS, this, &ArenaScene::onPosResp);
@@ -236,7 +240,7 @@ void ArenaScene::onBack() {
             finals.dropPairing();
             cur_group.reset();
             return showView(View::Semifinals);
-        default: app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade});
+        default: Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade});
     }
 }
 
@@ -281,18 +285,18 @@ ArenaScene::Seat* ArenaScene::findSeat(int pos) {
 }
 
 void ArenaScene::onRerver() {
-    if (const auto* seat = findSeat(other_pos)) app().openPopup(ArenaSelectArgs{*seat, challenge.through()});
+    if (const auto* seat = findSeat(other_pos)) Router::openPopup(ArenaSelectArgs{*seat, challenge.through()});
 }
 
 void ArenaScene::onBattle() {
     if (global().player().flag_is_in_tour_challenge() == 1) return helper::pop::message(LANG("CANNOT_BATTLE"));
     if (!leizhu_list) return;
-    if (const auto seat = pickSeat(*leizhu_list)) app().openPopup(ArenaSelectArgs{*seat, challenge.through()});
+    if (const auto seat = pickSeat(*leizhu_list)) Router::openPopup(ArenaSelectArgs{*seat, challenge.through()});
 }
 
 void ArenaScene::onSignup(const Seat& seat) {
     if (global().player().flag_is_in_tour_challenge() == 1) return helper::pop::message(LANG("CANNOT_BATTLE"));
-    app().openPopup(ArenaSelectArgs{seat, challenge.through(), owned(this, [this] { onReflash(); })});
+    Router::openPopup(ArenaSelectArgs{seat, challenge.through(), owned(this, [this] { onReflash(); })});
 }
 
 void ArenaScene::onReflash() {
@@ -407,12 +411,12 @@ void ArenaScene::setLeizhuRow(Widget& row, const Seat& seat) {
         row.child("bg/Panel_19")->visible(!empty && current_phase == TOURMENT_PHASE_QUALIFY && isOwn(seat));
         row.child("bg/choose")->hide();
         button->title(LANG(empty ? "ARENA_BTN_SIGN" : "ARENA_BTN_CHALLENGE"));
-        button->onTouch(app().commClickHandler(this, [this, seat](Ref<Widget>) { onSignup(seat); }));
+        button->onTouch(ClickServices::commClickHandler(this, [this, seat](Ref<Widget>) { onSignup(seat); }));
     }
 }
 
 void ArenaScene::onItemClickSign(int pos) {
-    if (const auto* seat = findSeat(pos)) app().openPopup(ArenaQuizArgs{*seat});
+    if (const auto* seat = findSeat(pos)) Router::openPopup(ArenaQuizArgs{*seat});
 }
 
 void ArenaScene::onLeizhuChangeResp(const Reply& push) {
@@ -541,7 +545,7 @@ void ArenaScene::onGift() {
 }
 
 void ArenaScene::onRank() {
-    app().openPopup(ArenaRankArgs{});
+    Router::openPopup(ArenaRankArgs{});
 }
 
 }  // namespace korvane

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/config/Module.h"
@@ -18,7 +17,11 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -55,19 +58,23 @@ ArenaSelect::ArenaSelect(ArenaSelectArgs given)
       info_request(this, GET_PLAYER_BATTLE_INFO, &ArenaSelect::onBattleInfoResp),
       single_request(this, HERO_TO_BATTLE_SINGLE, [this] { setBattle(); }, {.block = true}),
       all_request(this, HERO_TO_BATTLE, [this] { setBattle(); }) {
-    root = app().loadJson(*this, "ArenaSelect.csb");
+    root = Layouts::loadJson(*this, "ArenaSelect.csb");
     for (int position = 1; position <= kHeroSlots; ++position) {
         const auto panel = root->child<Widget>(fmt::format("bg/formation_self/hero_{}/panel", position));
-        panel->onTouch(app().commClickHandler(this, [this, position](Ref<Widget>) { onSelectHero(position); }));
+        panel->onTouch(
+            ClickServices::commClickHandler(this, [this, position](Ref<Widget>) { onSelectHero(position); }));
         root->child<Widget>(fmt::format("bg/formation_leizhu/hero_{}/panel", position))->touchable(false);
     }
-    root->child<Widget>("bg/formation_self/car/panel")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
-        onSelectCar();
-    }));
+    root->child<Widget>("bg/formation_self/car/panel")
+        ->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) { onSelectCar(); }));
     root->child<Widget>("bg/formation_leizhu/car/panel")->touchable(false);
-    root->child<Widget>("bg/btn_challenge")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onSignup(); }));
-    root->child<Widget>("bg/btn_auto")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onAuto(); }));
-    root->child<Widget>("bg/btn_cancel")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("bg/btn_challenge")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        onSignup();
+    }));
+    root->child<Widget>("bg/btn_auto")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        onAuto();
+    }));
+    root->child<Widget>("bg/btn_cancel")->onTouch(ClickServices::commCloseHandler(this));
     self_x = root->child("bg/formation_self")->px();
     power_x = root->child("bg/power_self")->px();
     hear<TourPlayerInfo>(TOURNAMENT_PLAYER_CHANGE, this, &ArenaSelect::onLeizhuChangeResp);
@@ -156,7 +163,7 @@ HeroToBattleRequest ArenaSelect::autoLineUp() {
             carrier = each->id();
         }
     }
-    request.set_id_carrier_1(app().isModuleOpen(Module::CARRIER, true) ? carrier : 0);
+    request.set_id_carrier_1(FeatureGates::isModuleOpen(Module::CARRIER, true) ? carrier : 0);
     return request;
 }
 
@@ -175,7 +182,7 @@ void ArenaSelect::onSelectHero(int position) {
         setHeroPower();
         sendSingle(kHeroPlace, hero_id, cur_select_pos);
     };
-    const auto picker = app().screens().create(HeroListArgs{
+    const auto picker = screens().create(HeroListArgs{
         .pop_type = kKind, .start_hero = current, .on_pick = owned(this, on_pick), .on_back = owned(this, [this] {
                                                                                        setHeroPower();
                                                                                    })});
@@ -184,7 +191,7 @@ void ArenaSelect::onSelectHero(int position) {
 
 void ArenaSelect::onSelectCar() {
     const auto on_pick = [this](std::int64_t carrier_id) { sendSingle(kCarrierPlace, carrier_id, 1); };
-    if (const auto picker = app().screens().create(CarrierListArgs{.on_pick = owned(this, on_pick)})) {
+    if (const auto picker = screens().create(CarrierListArgs{.on_pick = owned(this, on_pick)})) {
         addChild(picker, kPickerZ);
     }
 }

@@ -1,11 +1,12 @@
 #include "app/module/arena/BattleBeginLayer.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"
@@ -21,9 +22,13 @@ constexpr auto kCitadel = "CitadelScene";
 }  // namespace
 
 BattleBeginLayer::BattleBeginLayer(BattleBeginArgs given) : args(std::move(given)) {
-    root = app().loadJson(*this, "BattleBeginLayer.csb");
-    root->child<Widget>("bg/btn_play")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onPlay(); }));
-    root->child<Widget>("bg/btn_auto")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onAuto(); }));
+    root = Layouts::loadJson(*this, "BattleBeginLayer.csb");
+    root->child<Widget>("bg/btn_play")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        onPlay();
+    }));
+    root->child<Widget>("bg/btn_auto")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        onAuto();
+    }));
 }
 
 bool BattleBeginLayer::isCitadel() const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/helper/links/LinkHelper.h"
@@ -14,6 +13,8 @@
 #include "app/module/assistant/Ways.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 
@@ -105,13 +106,14 @@ void setUpStrategy(Ref<Widget> button) {
     helper::layout::addChildCenter(button, helper::particle::create("particle/ui/strategy_fire"), {0, -5});
     button->run(act::forever(act::sequence({act::ease(act::moveBy(1, {0, 20}), easing::rateOut(3)),
                                             act::ease(act::moveBy(1, {0, -20}), easing::rateIn(3))})));
-    button->onTouch(app().tintClickHandler(button, [] { helper::platform::openUrl(config().game.GAME_STRATEGY_URL); }));
+    button->onTouch(
+        ClickServices::tintClickHandler(button, [] { helper::platform::openUrl(config().game.GAME_STRATEGY_URL); }));
 }
 
 }  // namespace
 
 AssistantLayer::AssistantLayer() : PopupLayer({.closable = true}) {
-    const auto root = app().loadJson(*this, "AssistantLayer.csb");
+    const auto root = Layouts::loadJson(*this, "AssistantLayer.csb");
     perform([root] { showAssistant(root->child("panel_xiaozhushou")); }, 0.2);
 
     present(showWays(root->child<ListView>("img_bg/list_ways"), ways()));

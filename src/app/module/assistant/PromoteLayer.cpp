@@ -1,16 +1,17 @@
 #include "app/module/assistant/PromoteLayer.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/module/assistant/Ways.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 
 PromoteLayer::PromoteLayer() : PopupLayer({.closable = true}) {
     using namespace helper::links;
-    const auto root = app().loadJson(*this, "Promote.csb");
-    root->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
+    const auto root = Layouts::loadJson(*this, "Promote.csb");
+    root->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
 
     const auto list = showWays(root->child<ListView>("img_bg/list_ways"),
                                {{"#ui/avator/potential_up.png", "PROMOTE_POTENTIAL", [] { toPotential(); }},

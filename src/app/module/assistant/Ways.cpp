@@ -2,6 +2,7 @@
 
 #include "app/config/Lang.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/system/Click.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

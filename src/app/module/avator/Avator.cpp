@@ -36,7 +36,7 @@ constexpr double kEntryGap = 12;
 
 template <class Popup>
 void open() {
-    app().showPopup(make<Popup>());
+    Router::showPopup(make<Popup>());
 }
 
 void onBtnAccount() {
@@ -54,12 +54,12 @@ void onBtnVip() {
 }  // namespace
 
 Avator::Avator() : PopupLayer({.closable = true}) {
-    const auto root = app().loadJson(*this, "Avator.csb");
+    const auto root = Layouts::loadJson(*this, "Avator.csb");
     img_bg = root->child("img_bg");
-    img_bg->child<Widget>("img_avator")->onTouch(app().tintClickHandler(this, &open<ChangeAvator>));
-    img_bg->child<Widget>("btn_change_name")->onTouch(app().commClickHandler(this, &open<ChangeNameLayer>));
-    img_bg->child<Widget>("btn_vip")->onTouch(app().commClickHandler(this, &onBtnVip));
-    img_bg->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    img_bg->child<Widget>("img_avator")->onTouch(ClickServices::tintClickHandler(this, &open<ChangeAvator>));
+    img_bg->child<Widget>("btn_change_name")->onTouch(ClickServices::commClickHandler(this, &open<ChangeNameLayer>));
+    img_bg->child<Widget>("btn_vip")->onTouch(ClickServices::commClickHandler(this, &onBtnVip));
+    img_bg->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     showAvator();
     showName(global().player().name());
     showProgress();
@@ -109,17 +109,17 @@ void Avator::setUpEntries() {
     std::vector<Ref<Node>> shown;
     const auto offer = [&](std::string_view name, ClickFunction action) {
         const auto entry = img_bg->child<Widget>(name);
-        entry->onTouch(app().tintClickHandler(this, std::move(action)));
+        entry->onTouch(ClickServices::tintClickHandler(this, std::move(action)));
         shown.push_back(entry);
     };
-    if (app().isFunctionClose("NOTICE")) {
+    if (FeatureGates::isFunctionClose("NOTICE")) {
         img_bg->child("panel_notice")->hide();
     } else {
         offer("panel_notice", [] { helper::links::toNotice(); });
     }
     offer("panel_account", &onBtnAccount);
     offer("panel_bug", &open<BugLayer>);
-    offer("panel_setting", [] { app().openPopup(SettingArgs{}); });
+    offer("panel_setting", [] { Router::openPopup(SettingArgs{}); });
     helper::layout::link(LinkMode::Center, 0, kEntryGap, shown);
 
     if (config().game.SWITCH_ACCOUNT_TO_BIND_FACEBOOK) {

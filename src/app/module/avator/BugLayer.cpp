@@ -1,6 +1,5 @@
 #include "app/module/avator/BugLayer.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
 #include "app/global/PlayerManager.h"
@@ -9,6 +8,8 @@
 #include "app/helper/web/HttpHelper.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {
@@ -30,13 +31,13 @@ void dropPhoneRow(const Node& form) {
 
 BugLayer::BugLayer() : PopupLayer({.closable = true}) {
     name("BugLayer");
-    const auto root = app().loadJson(*this, "BugLayer.csb");
+    const auto root = Layouts::loadJson(*this, "BugLayer.csb");
     const auto form = root->child("img_bg");
     input_content = EditBox::convertTextField(form->child<TextField>("input_content"));
     input_phone = EditBox::convertTextField(form->child<TextField>("input_phone"));
     if (helper::sdk::getMainChannel() == kChannelWithoutPhone) dropPhoneRow(*form);
-    form->child<Widget>("btn_submit")->onTouch(app().commClickHandler(this, &BugLayer::onBtnSubmit));
-    form->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    form->child<Widget>("btn_submit")->onTouch(ClickServices::commClickHandler(this, &BugLayer::onBtnSubmit));
+    form->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     helper::action::scalePop(root);
 }
 

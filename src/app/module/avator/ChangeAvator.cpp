@@ -1,6 +1,5 @@
 #include "app/module/avator/ChangeAvator.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
@@ -12,6 +11,8 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {
@@ -25,9 +26,9 @@ constexpr Vec2 kTickOffset{32, -32};
 
 ChangeAvator::ChangeAvator() : PopupLayer({.closable = true}) {
     name("ChangeAvator");
-    const auto root = app().loadJson(*this, "ChangeAvator.csb");
-    root->child<Widget>("img_bg/btn_ok")->onTouch(app().commClickHandler(this, &ChangeAvator::onBtnOk));
-    root->child<Widget>("img_bg/btn_cancel")->onTouch(app().commCloseHandler(this));
+    const auto root = Layouts::loadJson(*this, "ChangeAvator.csb");
+    root->child<Widget>("img_bg/btn_ok")->onTouch(ClickServices::commClickHandler(this, &ChangeAvator::onBtnOk));
+    root->child<Widget>("img_bg/btn_cancel")->onTouch(ClickServices::commCloseHandler(this));
     fillList(*root->child("img_bg"));
     helper::action::scalePop(root);
 }
@@ -54,7 +55,7 @@ void ChangeAvator::setUpCell(Widget& cell, const HeroListRow& hero) {
     if (hero.lock) {
         cell.touchable(false);
     } else {
-        cell.onTouch(app().tintClickHandler(this, [this, id = hero.id] { select(id); }));
+        cell.onTouch(ClickServices::tintClickHandler(this, [this, id = hero.id] { select(id); }));
     }
     cell.removeChild("img_selected");
     cell.removeChild("img_tick");

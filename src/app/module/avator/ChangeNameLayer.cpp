@@ -1,6 +1,5 @@
 #include "app/module/avator/ChangeNameLayer.h"
 
-#include "app/MyApp.h"
 #include "app/comm/Renaming.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
@@ -11,17 +10,19 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {
 
 ChangeNameLayer::ChangeNameLayer() : PopupLayer({.closable = true}) {
     name("ChangeNameLayer");
-    const auto root = app().loadJson(*this, "ChangeName.csb");
+    const auto root = Layouts::loadJson(*this, "ChangeName.csb");
     input_name = EditBox::convertTextField(root->child<TextField>("img_bg/input_name"), {}, Align::Center);
     input_name->setString(global().player().name());
-    root->child<Widget>("img_bg/btn_ok")->onTouch(app().commClickHandler(this, &ChangeNameLayer::onBtnOk));
-    root->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("img_bg/btn_ok")->onTouch(ClickServices::commClickHandler(this, &ChangeNameLayer::onBtnOk));
+    root->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
     showPrice(root);
     helper::action::scalePop(root);
 }

@@ -1,6 +1,5 @@
 #include "app/module/bag/BagChose.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/ItemTreasureRow.h"
@@ -11,6 +10,8 @@
 #include "app/helper/ui/TipHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 
@@ -30,12 +31,12 @@ BagChose::BagChose(BagChoseArgs args)
           removeFromParent();
       }) {
     name("BagChose");
-    const auto root = app().loadJson(*this, "BagChose.csb");
+    const auto root = Layouts::loadJson(*this, "BagChose.csb");
     img_bg = root->child("img_bg");
     img_bg->child<Text>("txt_title")->text(LANG("BAG_CHOSE_TITLE"));
     img_bg->child<Text>("label_hint")->setRich(LANG("BAG_CHOSE_TIPS"));
-    img_bg->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
-    img_bg->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &BagChose::onBtnOk));
+    img_bg->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
+    img_bg->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, &BagChose::onBtnOk));
     const auto placeholder = img_bg->child<ListView>("list_content");
     list_content = RecordView<int>::inPlaceOf(placeholder, [this](Widget& cell, const int& item_id, int place) {
         const auto frame = cell.child("icon");

@@ -1,6 +1,5 @@
 #include "app/module/bag/BagComposite.h"
 
-#include "app/MyApp.h"
 #include "app/comm/EquipRules.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
@@ -11,6 +10,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Router.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"
 
@@ -54,7 +54,7 @@ void BagComposite::onBtnOk() {
 
 // The pop-up stays beneath the ways to obtain more.
 void BagComposite::onBtnCancel() {
-    app().openPopup(AccGetArgs{.item_id = item_info.item_id(), .pos = 1, .num = 0, .is_equip_price = true});
+    Router::openPopup(AccGetArgs{.item_id = item_info.item_id(), .pos = 1, .num = 0, .is_equip_price = true});
 }
 
 void BagComposite::onItemComboResp(const ConfigMsg_pb::MissionRewardList& rewards) {

@@ -2,32 +2,33 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
 
 BagCountPopup::BagCountPopup(LogicMsg_pb::ItemInfo item, const char* layout, PopupOptions popup)
     : PopupLayer(popup), item_info(std::move(item)) {
-    root = app().loadJson(*this, layout);
+    root = Layouts::loadJson(*this, layout);
     img_bg = root->child("img_bg");
     // Counting answers every tap, without the guard against double taps.
     const ClickOptions quick{.protect = 0};
     img_bg->child<Widget>("img_plus")
-        ->onTouch(app().commClickHandler(
+        ->onTouch(ClickServices::commClickHandler(
             this, [this] { step(1); }, quick));
     img_bg->child<Widget>("img_minus")
-        ->onTouch(app().commClickHandler(
+        ->onTouch(ClickServices::commClickHandler(
             this, [this] { step(-1); }, quick));
-    img_bg->child<Widget>("img_max")->onTouch(app().commClickHandler(this, [this] { step(kMaxStep); }));
-    img_bg->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, [this] { onBtnOk(); }));
-    img_bg->child<Widget>("btn_cancel")->onTouch(app().commClickHandler(this, [this] { onBtnCancel(); }));
+    img_bg->child<Widget>("img_max")->onTouch(ClickServices::commClickHandler(this, [this] { step(kMaxStep); }));
+    img_bg->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] { onBtnOk(); }));
+    img_bg->child<Widget>("btn_cancel")->onTouch(ClickServices::commClickHandler(this, [this] { onBtnCancel(); }));
     helper::action::scalePop(img_bg);
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/MyApp.h"
 #include "app/comm/EquipRules.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Config.h"
@@ -32,6 +31,10 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 
@@ -109,7 +112,7 @@ BagDetail::BagDetail(BagDetailOptions given)
       put_on_special(this, ITEM_EQUIP_SPECIAL_PUT_OPN, &BagDetail::itemPutOn) {
     if (!options.choose_fenjie) options.choose_fenjie = std::make_shared<SplitChoice>();
     name("BagDetail");
-    const auto root = app().loadJson("BagDetail.csb");
+    const auto root = Layouts::loadJson("BagDetail.csb");
     root->anchor(0, 0).pos(0, 0);
     addChild(root);
     size(root->size());
@@ -123,16 +126,16 @@ BagDetail::BagDetail(BagDetailOptions given)
     btn_wash = img_bg->child<Button>("panel_wash/btn_wash");
     for (const auto* panel : kButtonPanels) {
         img_bg->child<Widget>(fmt::format("{}/btn_sale", panel))
-            ->onTouch(app().commClickHandler(this, &BagDetail::onBtnSale));
+            ->onTouch(ClickServices::commClickHandler(this, &BagDetail::onBtnSale));
     }
-    img_bg->child<Widget>("panel_cost/btn_use")->onTouch(app().commClickHandler(this, &BagDetail::onBtnUse));
+    img_bg->child<Widget>("panel_cost/btn_use")->onTouch(ClickServices::commClickHandler(this, &BagDetail::onBtnUse));
     for (const auto* panel : {"panel_material", "panel_compise"}) {
         img_bg->child<Widget>(fmt::format("{}/btn_composite", panel))
-            ->onTouch(app().commClickHandler(this, &BagDetail::onBtnComposite));
+            ->onTouch(ClickServices::commClickHandler(this, &BagDetail::onBtnComposite));
     }
-    btn_fen->onTouch(app().commClickHandler(this, &BagDetail::onBtnFen));
-    btn_wash->onTouch(app().commClickHandler(this, &BagDetail::onBtnWash));
-    img_bg->child<Widget>("panel_ok/btn_ok")->onTouch(app().commClickHandler(this, [this] {
+    btn_fen->onTouch(ClickServices::commClickHandler(this, &BagDetail::onBtnFen));
+    btn_wash->onTouch(ClickServices::commClickHandler(this, &BagDetail::onBtnWash));
+    img_bg->child<Widget>("panel_ok/btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] {
         // The pop-up that holds the panel.
         if (const auto holder = parent()) holder->removeFromParent();
     }));
@@ -144,7 +147,7 @@ BagDetail::BagDetail(BagDetailOptions given)
          {equip_panel->child("img_desc"), base_panel->child("img_well"), base_panel->child("label_desc")}) {
         wide_areas.push_back({node, node->px(), node->size().width});
     }
-    app().net().addListen(ITEM_REMOVE_NOTIFY, this, &BagDetail::itemRemoveNotify);
+    net().addListen(ITEM_REMOVE_NOTIFY, this, &BagDetail::itemRemoveNotify);
 }
 
 void BagDetail::onEnter() {
@@ -353,7 +356,7 @@ void BagDetail::onBtnSale(Ref<Widget>) {
         if (options.on_back) options.on_back();
         return;
     }
-    app().showPopup(make<BagSale>(*item_info));
+    Router::showPopup(make<BagSale>(*item_info));
 }
 
 void BagDetail::onBtnUse() {
@@ -370,14 +373,14 @@ void BagDetail::onBtnUse() {
             helper::links::toBagChose(stack ? stack : Record<LogicMsg_pb::ItemInfo>(*item_info));
             return;
         }
-        default: app().showPopup(make<BagUse>(*item_info));
+        default: Router::showPopup(make<BagUse>(*item_info));
     }
 }
 
 void BagDetail::onBtnComposite() {
     if (!item_info) return;
     if (csv<ItemRow>(item_info->item_id())->mixture_id() == 0) return helper::pop::message(LANG("BAG_COMPOSITE_3"));
-    app().showPopup(make<BagComposite>(*item_info));
+    Router::showPopup(make<BagComposite>(*item_info));
 }
 
 void BagDetail::onBtnFen() {
@@ -401,7 +404,7 @@ void BagDetail::onBtnWash(Ref<Widget> button) {
 
 void BagDetail::itemPutOn(const LogicMsg_pb::MercenaryInfo& hero) {
     helper::pop::equip_suit(global().equip().getSuitInfor(hero));
-    app().enterScene(HeroSheetArgs{.hero_id = options.hero_id}, {Transition::Kind::CrossFade});
+    Router::enterScene(HeroSheetArgs{.hero_id = options.hero_id}, {Transition::Kind::CrossFade});
 }
 
 void BagDetail::itemRemoveNotify(const Reply& push) {

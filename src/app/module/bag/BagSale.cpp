@@ -1,6 +1,5 @@
 #include "app/module/bag/BagSale.h"
 
-#include "app/MyApp.h"
 #include "app/comm/EquipRules.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/MusicHelper.h"

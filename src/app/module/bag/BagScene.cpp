@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "app/MyApp.h"
 #include "app/component/RankButtonManager.h"
 #include "app/component/TopBar.h"
 #include "app/config/Constants.h"
@@ -23,6 +22,9 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Text.h"
 
@@ -54,7 +56,7 @@ BagScene::BagScene(BagArgs given) : args(std::move(given)) {
     mode = {.slot_piece = args.item_id, .split = args.is_fenjie, .star_up = args.is_star_up};
     // The workshop lays the chooser over itself: its background takes every touch.
     touchable(true);
-    const auto root = app().loadJson(*this, "BagMain.csb");
+    const auto root = Layouts::loadJson(*this, "BagMain.csb");
     top_bar = add<TopBar>([this] { onBack(); });
     top_bar->zOrder(kTopBarZ);
 
@@ -77,8 +79,8 @@ BagScene::BagScene(BagArgs given) : args(std::move(given)) {
     helper::layout::addChildCenter(root->child("panel_detail"), detail_node);
     initTabs(root);
 
-    app().net().addListen(ITEM_ADD_NOTIFY, this, &BagScene::onItemAddNotify);
-    app().net().addListen(ITEM_REMOVE_NOTIFY, this, &BagScene::onItemRemoveNotify);
+    net().addListen(ITEM_ADD_NOTIFY, this, &BagScene::onItemAddNotify);
+    net().addListen(ITEM_REMOVE_NOTIFY, this, &BagScene::onItemRemoveNotify);
 }
 
 void BagScene::onEnter() {
@@ -209,18 +211,18 @@ void BagScene::onBack() {
         return;
     }
     if (args.hero_id) {
-        app().enterScene(HeroSheetArgs{.hero_id = args.hero_id}, {Transition::Kind::CrossFade});
+        Router::enterScene(HeroSheetArgs{.hero_id = args.hero_id}, {Transition::Kind::CrossFade});
         return;
     }
-    app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade});
+    Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade});
 }
 
 void BagScene::onStarUp() {
     std::vector<LogicMsg_pb::ItemInfo> chosen;
     for (const auto& cell : select_star) chosen.push_back(*cell.stack);
     chosen.insert(chosen.end(), args.has_select.begin(), args.has_select.end());
-    app().enterScene(HeroSheetArgs{.hero_id = args.hero_id, .star_up_selection = std::move(chosen)},
-                     {Transition::Kind::CrossFade});
+    Router::enterScene(HeroSheetArgs{.hero_id = args.hero_id, .star_up_selection = std::move(chosen)},
+                       {Transition::Kind::CrossFade});
 }
 
 void BagScene::onItemAddNotify(const Reply& push) {

@@ -1,6 +1,5 @@
 #include "app/module/bag/BagUse.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/ui/PopHelper.h"

@@ -1,6 +1,5 @@
 #include "app/module/box/BoxCommon.h"
 
-#include "app/MyApp.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ParticleHelper.h"

@@ -1,6 +1,5 @@
 #include "app/module/box/BoxRewardSub.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -8,6 +7,8 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 
@@ -28,7 +29,7 @@ BoxRewardSub::BoxRewardSub(bool reached, const ConfigMsg_pb::MissionRewardList& 
           removeFromParent();
       }) {
     name("BoxRewardSub");
-    const auto root = app().loadJson(*this, "PassRewardSub.csb");
+    const auto root = Layouts::loadJson(*this, "PassRewardSub.csb");
     root->child<Text>("label_need")->text("");
     const auto title = root->child<Text>("label_title");
     title->setRich(LANG("SPECIALBOX_STAR", {{"score", score}}));
@@ -45,8 +46,8 @@ BoxRewardSub::BoxRewardSub(bool reached, const ConfigMsg_pb::MissionRewardList& 
     }
     list->size(std::min(width, list->size().width), list->size().height);
     list->refreshView();
-    root->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &BoxRewardSub::onBtnOk));
-    root->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, &BoxRewardSub::onBtnOk));
+    root->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     helper::action::scalePop(root->child("img_bg"));
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/component/GunDisplay.h"
 #include "app/component/TopBar.h"
@@ -22,7 +21,11 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
@@ -43,18 +46,18 @@ MilitaryBoxScene::MilitaryBoxScene(MilitaryBoxArgs)
     : query(this, GameCmd_pb::PRO_MULTI_TREASURE_QUERY, &MilitaryBoxScene::onServerTreasureQuery, {.block = true}),
       draw(this, GameCmd_pb::PRO_MULTI_TREASURE_OPEN, &MilitaryBoxScene::onServerBuyBack) {
     helper::logic::addMapSprite(this, "treasure_bg.jpg");
-    root = app().loadJson(*this, "MilitaryBox.csb");
+    root = Layouts::loadJson(*this, "MilitaryBox.csb");
     add<TopBar>([] {
-        app().enterScene("MainScene", {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
+        Router::enterScene("MainScene", {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
     })->zOrder(kTopBarZ);
     initView();
     initAnimationClipping();
-    app().net().addListen(GameCmd_pb::GET_SERVER_TIME, this, &MilitaryBoxScene::onServerTimeResp);
+    net().addListen(GameCmd_pb::GET_SERVER_TIME, this, &MilitaryBoxScene::onServerTimeResp);
 }
 
 void MilitaryBoxScene::initView() {
-    root->child<Widget>("btn_one")->onTouch(app().commClickHandler(this, [this] { btnBuy(1); }));
-    root->child<Widget>("btn_ten")->onTouch(app().commClickHandler(this, [this] { btnBuy(10); }));
+    root->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, [this] { btnBuy(1); }));
+    root->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, [this] { btnBuy(10); }));
     root->child("img_gun")->hide();
     root->child("img_help")->hide();
     root->child<Text>("panel_vip/num")->text(std::to_string(need_vip));
@@ -166,7 +169,7 @@ void MilitaryBoxScene::onServerBuyBack(const ConfigMsg_pb::MissionRewardList& dr
                         .draws = drawn_size,
                         .owned_guns = owned_guns};
     for (const auto& entry : drawn.list()) args.drawn.push_back({entry.type_id(), static_cast<int>(entry.num())});
-    if (const auto result = app().screens().create(std::move(args))) addChild(result, kPopupZ);
+    if (const auto result = screens().create(std::move(args))) addChild(result, kPopupZ);
 }
 
 void MilitaryBoxScene::onServerTimeResp(const Reply& reply) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/component/GunDisplay.h"
 #include "app/component/TopBar.h"
@@ -30,8 +29,12 @@
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
+#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Image.h"
@@ -75,26 +78,26 @@ SpecailBoxScene::SpecailBoxScene(TimeBoxArgs)
       terms_request(this, GameCmd_pb::PRO_SCORE_TREASURE_QUERY, &SpecailBoxScene::onServerBuyBack),
       draw(this, GameCmd_pb::PRO_SCORE_TREASURE_OPEN, &SpecailBoxScene::onOpenRewardResp) {
     helper::logic::addMapSprite(this, "treasure_bg.jpg");
-    root = app().loadJson(*this, "SpecialBox.csb");
+    root = Layouts::loadJson(*this, "SpecialBox.csb");
     add<TopBar>([] {
-        app().enterScene("MainScene", {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
+        Router::enterScene("MainScene", {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
     })->zOrder(kTopBarZ);
     initView();
-    app().net().addListen(GameCmd_pb::GET_SERVER_TIME, this, &SpecailBoxScene::onServerTimeResp);
+    net().addListen(GameCmd_pb::GET_SERVER_TIME, this, &SpecailBoxScene::onServerTimeResp);
     // Score, rank, chests and prices follow every draw, the pop-up's repeats and refusals among them.
-    app().net().addListen(GameCmd_pb::PRO_SCORE_TREASURE_OPEN, Owner(this), [this](const Reply&) { askAgain(); });
+    net().addListen(GameCmd_pb::PRO_SCORE_TREASURE_OPEN, Owner(this), [this](const Reply&) { askAgain(); });
 }
 
 void SpecailBoxScene::initView() {
     const auto infor = root->child("img_infor");
-    infor->child<Widget>("btn_one")->onTouch(app().commClickHandler(this, [this] { btnBuy(1); }));
-    infor->child<Widget>("btn_ten")->onTouch(app().commClickHandler(this, [this] { btnBuy(10); }));
-    infor->child<Widget>("img_search")->onTouch(app().commClickHandler(this, [this] {
+    infor->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, [this] { btnBuy(1); }));
+    infor->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, [this] { btnBuy(10); }));
+    infor->child<Widget>("img_search")->onTouch(ClickServices::commClickHandler(this, [this] {
         TreasurePreArgs args{.type = TreasurePreArgs::kGivenList};
         for (const auto& entry : heXinReward.list()) args.reward_list.push_back({entry.type_id(), int(entry.num())});
-        if (const auto pre = app().openPopup(std::move(args))) pre->zOrder(kPopupZ);
+        if (const auto pre = Router::openPopup(std::move(args))) pre->zOrder(kPopupZ);
     }));
-    root->child<Widget>("btn_help")->onTouch(app().commClickHandler(this, [this] {
+    root->child<Widget>("btn_help")->onTouch(ClickServices::commClickHandler(this, [this] {
         const auto rules_pop = CommProperty::open(LANG("SPECIALBOX_RULE"));
         rules_pop->zOrder(kRulesZ);
         rules_pop->pushText(rules);
@@ -145,7 +148,7 @@ void SpecailBoxScene::onServerTreasureQuery(const LogicMsg_pb::PromotionTopTenLi
         infor->child<Text>("infor_bg/score2")->setRich(LANG("SPECIALBOX_SCORE2", {{"rank", now_rank}}));
         const auto reflash = infor->child<Widget>("infor_bg/reflash");
         gray(reflash, false, {.touch = true});
-        reflash->onTouch(app().commClickHandler(this, [this] { ranking_request.send(); }));
+        reflash->onTouch(ClickServices::commClickHandler(this, [this] { ranking_request.send(); }));
     }
     // The player's own entry is never a row.
     rank_rows->records(std::move(others));
@@ -323,7 +326,7 @@ void SpecailBoxScene::updateMyReward(const std::vector<MissionRewardList>& shown
             helper::layout::addChildCenter(picture, helper::particle::create("particle/ui/pass_star_reward3"));
         }
         if (!(reached && claimed)) {
-            cell->onTouch(app().commClickHandler(this, [this, chest, reached] { btnReward(chest, reached); }));
+            cell->onTouch(ClickServices::commClickHandler(this, [this, chest, reached] { btnReward(chest, reached); }));
         }
         panel->addChild(cell);
     }
@@ -389,7 +392,7 @@ void SpecailBoxScene::onOpenRewardResp(const MissionRewardList& reply) {
         }
     }
     args.title = LANG("SPECIALBOX_TITLE", {{"name", extra_text}});
-    if (const auto result = app().screens().create(std::move(args))) addChild(result, kPopupZ);
+    if (const auto result = screens().create(std::move(args))) addChild(result, kPopupZ);
 }
 
 }  // namespace korvane

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/comm/CarrierGrowth.h"
 #include "app/comm/Quality.h"
 #include "app/component/LongToucher.h"
@@ -28,7 +27,9 @@
 #include "app/module/carrier/CarrierFeedback.h"
 #include "app/module/carrier/CarrierQuality.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "app/system/red/RedTypes.h"
@@ -92,7 +93,7 @@ CarrierEnhance::CarrierEnhance(CarrierEnhanceArgs args)
       carrier(global().carrier().getCarrierInfo(args.carrier.id)),
       enhance(this, GameCmd_pb::CARRIER_LEVEL_UP, &CarrierEnhance::onEnhanceResp) {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
-    root = app().loadJson(*this, "CarrierEnhance.csb");
+    root = Layouts::loadJson(*this, "CarrierEnhance.csb");
     addChild(make<TopBar>([this] { onBtnBack(); }, TopBar::Fields{TopBar::Field::Battery, TopBar::Field::Diamond}),
              kTopBarZ);
     helper::action::scalePop(root);
@@ -112,11 +113,12 @@ CarrierEnhance::CarrierEnhance(CarrierEnhanceArgs args)
                                             LongTouchOptions{.long_delay = kLongDelay, .interval = kInterval});
     root->child<Widget>("btn_normal")->onTouch([this](const TouchEvent& event) { normal->listen(event); });
     root->child<Widget>("btn_advance")->onTouch([this](const TouchEvent& event) { advance->listen(event); });
-    root->child<Widget>("panel_qlt_up")->onTouch(app().commClickHandler(this, &CarrierEnhance::onBtnQualityUp));
-    root->child<Widget>("img_feedback")->onTouch(app().commClickHandler(this, [this] {
+    root->child<Widget>("panel_qlt_up")
+        ->onTouch(ClickServices::commClickHandler(this, &CarrierEnhance::onBtnQualityUp));
+    root->child<Widget>("img_feedback")->onTouch(ClickServices::commClickHandler(this, [this] {
         if (carrier) carrier_feedback::open(*carrier);
     }));
-    root->child<Widget>("img_rule")->onTouch(app().commClickHandler(this, [] {
+    root->child<Widget>("img_rule")->onTouch(ClickServices::commClickHandler(this, [] {
         CommProperty::open(LANG("CARRIER_ENHANCE_RULE_TITLE"))->pushText(LANG("CARRIER_ENHANCE_RULE"));
     }));
     enhance.onFailure([this](RequestEnd) { stopRepeaters(); });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/component/MiddleView.h"
 #include "app/config/Config.h"
@@ -24,6 +23,9 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "app/system/red/RedTypes.h"
@@ -66,7 +68,7 @@ CarrierList::CarrierList(Pick pick, bool other)
       is_pick(bool(on_pick)),
       make_request(this, CARRIER_MAKE, &CarrierList::onCarrierMakeResp),
       piece_list(this, CARRIER_PIECE_LIST) {
-    root = app().loadJson(*this, "CarrierPage.csb");
+    root = Layouts::loadJson(*this, "CarrierPage.csb");
     roster.emplace(*this, root,
                    UnitCarousel::Options{.holder = kHolder,
                                          .foot = kFigureFoot,
@@ -76,14 +78,14 @@ CarrierList::CarrierList(Pick pick, bool other)
                                          .on_open = [this](int place) { onCarrierClick(place); }});
 
     const auto view = root->child("panel_battle/panel_view");
-    view->child<Widget>("btn_enhance")->onTouch(app().commClickHandler(this, &CarrierList::onBtnEnhance));
-    view->child<Widget>("btn_skill")->onTouch(app().commClickHandler(this, &CarrierList::onBtnSkill));
-    view->child<Widget>("btn_upstar")->onTouch(app().commClickHandler(this, &CarrierList::onBtnStarUp));
-    view->child<Widget>("btn_detail")->onTouch(app().commClickHandler(this, &CarrierList::onBtnDetail));
+    view->child<Widget>("btn_enhance")->onTouch(ClickServices::commClickHandler(this, &CarrierList::onBtnEnhance));
+    view->child<Widget>("btn_skill")->onTouch(ClickServices::commClickHandler(this, &CarrierList::onBtnSkill));
+    view->child<Widget>("btn_upstar")->onTouch(ClickServices::commClickHandler(this, &CarrierList::onBtnStarUp));
+    view->child<Widget>("btn_detail")->onTouch(ClickServices::commClickHandler(this, &CarrierList::onBtnDetail));
     view->child("btn_skill")->visible(!is_pick && !is_other);
     view->child("btn_upstar")->visible(!is_pick && !is_other);
     view->child("btn_enhance")->visible(!is_other);
-    root->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &CarrierList::onBtnOk));
+    root->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, &CarrierList::onBtnOk));
     for (const auto* name : {"enhance", "skill", "upstar", "detail"}) {
         const bool pausing = std::string_view(name) == "detail";
         helper::component::addAnimation(view->child(fmt::format("btn_{}/bg", name)), fmt::format("view_{}", name),
@@ -220,7 +222,7 @@ void CarrierList::onBtnOk(Ref<Widget> button) {
 void CarrierList::onBtnStarUp() {
     const auto* page = current();
     if (!page || !page->car_server_info) return;
-    app().openPopup(
+    Router::openPopup(
         UpStarArgs{page->car_server_info->id(), UpStarKind::Carrier, [owner = Ref<CarrierList>(this)](std::int64_t id) {
                        if (owner) owner->onStarUpCallback(id);
                    }});

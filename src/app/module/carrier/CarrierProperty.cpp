@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/component/PropertyView.h"
 #include "app/component/UnitSheet.h"
@@ -12,6 +11,7 @@
 #include "app/global/GlobalObj.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/UnitDisplay.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -37,7 +37,7 @@ CarrierProperty::CarrierProperty(CarrierPropertyArgs args) : PopupLayer({.closab
         carrier.set_quality(kFirstQuality);
     }
     const auto row = csv<CarrierRow>(carrier.carrier_id(), carrier.star(), carrier.quality());
-    const auto root = app().loadJson(*this, "CarrierProperty.csb");
+    const auto root = Layouts::loadJson(*this, "CarrierProperty.csb");
     if (!row) return;
 
     const auto half = root->child("panel_half");

@@ -1,6 +1,5 @@
 #include "app/module/carrier/CarrierQuality.h"
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/PassiveRow.h"
@@ -18,6 +17,8 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -53,9 +54,9 @@ CarrierQuality::CarrierQuality(Record<LogicMsg_pb::CarrierInfo> record, std::fun
       carrier(std::move(record)),
       on_done(std::move(done)),
       quality_up(this, GameCmd_pb::CARRIER_QUALITY_UP, &CarrierQuality::onQualityUpResp) {
-    root = app().loadJson(*this, "CarrierQuality.csb");
-    root->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
-    root->child<Widget>("btn_up")->onTouch(app().commClickHandler(this, &CarrierQuality::onBtnUp));
+    root = Layouts::loadJson(*this, "CarrierQuality.csb");
+    root->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
+    root->child<Widget>("btn_up")->onTouch(ClickServices::commClickHandler(this, &CarrierQuality::onBtnUp));
     // The refusal of a missing item offers to buy it, which the reply handler does with the text.
     quality_up.onFailure([](RequestEnd) {});
     // The push of the change comes before the reply, so the power before it is taken now.

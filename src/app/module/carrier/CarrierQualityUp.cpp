@@ -1,6 +1,5 @@
 #include "app/module/carrier/CarrierQualityUp.h"
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/CarrierRow.h"
@@ -12,6 +11,8 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/module/carrier/CarrierQuality.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
@@ -29,8 +30,8 @@ constexpr double kSkillRoom = 60;
 }  // namespace
 
 CarrierQualityUp::CarrierQualityUp(const LogicMsg_pb::CarrierInfo& carrier, double power_before) {
-    root = app().loadJson(*this, "CarrierQualityUp.csb");
-    root->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    root = Layouts::loadJson(*this, "CarrierQualityUp.csb");
+    root->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     root->child<Image>("img_title")->texture("#ui/font/effect_quality_up.png");
     root->child("back_light")->run(act::forever(act::rotateBy(kTurn, 360)));
     helper::component::addCommonArrow(root->child("panel_quality/arrow"));

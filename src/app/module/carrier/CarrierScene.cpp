@@ -1,10 +1,10 @@
 #include "app/module/carrier/CarrierScene.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/carrier/CarrierList.h"
+#include "app/system/Router.h"
 
 namespace korvane {
 namespace {
@@ -19,7 +19,7 @@ CarrierScene::CarrierScene(CarrierListArgs args) {
     add<CarrierList>(std::move(args.on_pick), false);
     add<TopBar>([this, picker] {
         if (picker) return removeFromParent();
-        app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade});
+        Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade});
     });
 }
 

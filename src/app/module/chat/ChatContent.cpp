@@ -1,6 +1,5 @@
 #include "app/module/chat/ChatContent.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/GameConfig.h"
 #include "app/global/PlayerManager.h"

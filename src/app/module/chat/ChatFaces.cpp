@@ -1,7 +1,7 @@
 #include "app/module/chat/ChatFaces.h"
 
-#include "app/MyApp.h"
 #include "app/component/ChatText.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 
@@ -22,7 +22,7 @@ void popIn(Ref<Widget> panel) {
 ChatFaces::ChatFaces(std::function<void(int)> given, Vec2 point)
     : PopupLayer({.opacity = 100, .closable = true}), callback(std::move(given)) {
     name("ChatFaces");
-    const auto root = app().loadJson(*this, "ChatBubble.csb");
+    const auto root = Layouts::loadJson(*this, "ChatBubble.csb");
     panel = root->child<Widget>("img_bg");
     std::vector<int> faces;
     for (int face = 1; face <= chat::FACE_NUM; ++face) faces.push_back(face);

@@ -1,9 +1,10 @@
 #include "app/module/chat/ChatItems.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/global/ItemManager.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -23,12 +24,12 @@ void popIn(Ref<Widget> panel) {
 ChatItems::ChatItems(std::function<void(const LogicMsg_pb::ItemInfo&)> given)
     : PopupLayer({.closable = true}), callback(std::move(given)) {
     name("ChatItems");
-    const auto root = app().loadJson(*this, "ChatPop.csb");
+    const auto root = Layouts::loadJson(*this, "ChatPop.csb");
     panel = root->child<Widget>("img_bg");
     panel->child<Text>("label_title")->text(LANG("CHAT_SELECT_ITEM"));
     for (const auto* part : {"listview", "player_template"}) panel->removeChild(part);
-    panel->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &ChatItems::onBtnOk));
-    panel->child<Widget>("btn_close")->onTouch(app().commClickHandler(this, [this] { hide(); }));
+    panel->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, &ChatItems::onBtnOk));
+    panel->child<Widget>("btn_close")->onTouch(ClickServices::commClickHandler(this, [this] { hide(); }));
     grid = Stacks::inPlaceOf(panel->child<ScrollView>("scrollview"), panel->child<Widget>("item_template"),
                              [this](Widget& cell, const Stack& stack, int) {
                                  cell.child<Image>("icon")->texture(helper::logic::getItemPath(stack->item_id()));

@@ -1,11 +1,11 @@
 #include "app/module/chat/ChatMenu.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/OtherArgs.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Widget.h"
 
@@ -34,7 +34,7 @@ ChatMenu::ChatMenu(Ref<Widget> menu_node, Sends sends, PrivateCallback callback)
     addChild(menu);
     for (int button = btn_detail; button <= btn_blacklist; ++button) {
         menu->child<Widget>(fmt::format("img_bg/{}", kButtons[button]))
-            ->onTouch(app().commClickHandler(this, [this, button] { onBtn(button); }));
+            ->onTouch(ClickServices::commClickHandler(this, [this, button] { onBtn(button); }));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/chat/ChatMessage.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/component/ChatText.h"
 #include "app/config/Config.h"
@@ -215,7 +214,7 @@ Ref<Widget> ChatMessage::textLink(const std::string& markup, std::function<void(
     underline(
         link,
         {.color = kWhite.withAlpha(static_cast<int>(kUnderlineOpacity)), .width = 1, .inset = kLinkInset, .y = -1});
-    link->onTouch(app().tintClickHandler(link.get(), [on_tap = std::move(on_tap)](Ref<Widget>) { on_tap(); }));
+    link->onTouch(ClickServices::tintClickHandler(link.get(), [on_tap = std::move(on_tap)](Ref<Widget>) { on_tap(); }));
     return link;
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/chat/ChatPlayers.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
@@ -13,6 +12,8 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
@@ -45,7 +46,7 @@ ChatPlayers::ChatPlayers(Callback given, Kind kind)
                   {.block = true}),
       remove(this, FRIEND_DELETE, [this](const Base_pb::Int64ID& removed) { onDeleteResp(removed); }) {
     name(kind == Kind::Friend ? "ChatFriends" : kind == Kind::Blacklist ? "ChatBlacklist" : "ChatLeagues");
-    const auto root = app().loadJson(*this, "ChatPop.csb");
+    const auto root = Layouts::loadJson(*this, "ChatPop.csb");
     panel = root->child<Widget>("img_bg");
     panel->child<Text>("label_title")
         ->text(LANG(kind == Kind::Friend      ? "CHAT_SELECT_FRIEND"
@@ -54,8 +55,8 @@ ChatPlayers::ChatPlayers(Callback given, Kind kind)
     panel->removeChild("scrollview");
     panel->child("empty_hint")->hide();
     if (kind == Kind::Blacklist) panel->child<Button>("btn_ok")->title(LANG("CHAT_REMOVE"));
-    panel->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &ChatPlayers::onBtnOk));
-    panel->child<Widget>("btn_close")->onTouch(app().commClickHandler(this, &ChatPlayers::close));
+    panel->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, &ChatPlayers::onBtnOk));
+    panel->child<Widget>("btn_close")->onTouch(ClickServices::commClickHandler(this, &ChatPlayers::close));
     listview = Rows::inPlaceOf(
         panel->child<ScrollView>("listview"), panel->child<Widget>("player_template"),
         [this](Widget& row, const ChatPlayer& player, int) {

@@ -1,6 +1,5 @@
 #include "app/module/chat/ChatScene.h"
 
-#include "app/MyApp.h"
 #include "app/component/EditBox.h"
 #include "app/component/TabControl.h"
 #include "app/component/TopBar.h"
@@ -26,7 +25,10 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
@@ -59,7 +61,7 @@ Transition fade() {
 
 ChatScene::ChatScene(ChatArgs given)
     : args(std::move(given)),
-      item_info(this, GET_ITEM_INFO, [](const ItemInfo& item) { app().openPopup(BagDetailArgs{item}); }),
+      item_info(this, GET_ITEM_INFO, [](const ItemInfo& item) { Router::openPopup(BagDetailArgs{item}); }),
       table_info(this, TABLE_SIMPLE_INFO, [this](const TableSimpleInfo& info) { onTableInfoResp(info); }),
       table_join(this, TABLE_JOIN, [this](const TableTeamInfo& room) { onTableJoinResp(room); }),
       league_apply(this, LEAGUE_APPLY, [](const Base_pb::Int64ID&) { helper::links::toLeague(); }),
@@ -82,17 +84,18 @@ ChatScene::ChatScene(ChatArgs given)
     tabs->TAB_CHANGED.connect(this, [this](const TabEvent& event) { onTabChanged(event.index); });
 
     // The layout holds the send bar, and the templates of the lines, lists and menu.
-    main_node = app().loadJson("ChatScene.csb");
+    main_node = Layouts::loadJson("ChatScene.csb");
     main_node->hide();
     panel_main = main_node->child<Node>("panel_main");
     panel_main->removeFromParent();
     panel_main->anchor(0.5, 0).pos(screenSize().width / 2, 0);
     addChild(panel_main, kBarZ);
-    panel_main->child<Widget>("btn_send")->onTouch(app().commClickHandler(this, &ChatScene::onBtnSend));
-    panel_main->child<Widget>("img_friend")->onTouch(app().commClickHandler(this, &ChatScene::onBtnFriend));
-    panel_main->child<Widget>("img_blacklist")->onTouch(app().commClickHandler(this, &ChatScene::onBtnBlacklist));
-    panel_main->child<Widget>("img_league")->onTouch(app().commClickHandler(this, &ChatScene::onBtnLeague));
-    panel_main->child<Widget>("img_search")->onTouch(app().commClickHandler(this, &ChatScene::onBtnItem));
+    panel_main->child<Widget>("btn_send")->onTouch(ClickServices::commClickHandler(this, &ChatScene::onBtnSend));
+    panel_main->child<Widget>("img_friend")->onTouch(ClickServices::commClickHandler(this, &ChatScene::onBtnFriend));
+    panel_main->child<Widget>("img_blacklist")
+        ->onTouch(ClickServices::commClickHandler(this, &ChatScene::onBtnBlacklist));
+    panel_main->child<Widget>("img_league")->onTouch(ClickServices::commClickHandler(this, &ChatScene::onBtnLeague));
+    panel_main->child<Widget>("img_search")->onTouch(ClickServices::commClickHandler(this, &ChatScene::onBtnItem));
     const auto face = panel_main->child<Widget>("img_face");
     face->onTouch([this, face](const TouchEvent& event) {
         ClickServices::commClickEffect(event);
@@ -100,7 +103,7 @@ ChatScene::ChatScene(ChatArgs given)
     });
     const auto voice = panel_main->child<Widget>("panel_voice");
     voice->onTouch([this](const TouchEvent& event) { onBtnVoice(event); });
-    voice->visible(!app().isFunctionClose("VOICE"));
+    voice->visible(!FeatureGates::isFunctionClose("VOICE"));
     text_input = EditBox::convertTextField(panel_main->child<TextField>("input_msg"), {},
                                            ISLEFT() ? Align::Left : Align::Center);
 
@@ -130,10 +133,10 @@ void ChatScene::onBack() {
     const auto& back = args.return_scene.empty() ? std::string("MainScene") : args.return_scene;
     if (back == "TeamPassScene" || back == "IndianaScene") return removeFromParent();
     if (back == LeagueArgs::kScreen) {
-        app().enterScene(LeagueArgs{LeagueArgs::Tab{2}}, fade());
+        Router::enterScene(LeagueArgs{LeagueArgs::Tab{2}}, fade());
         return;
     }
-    app().enterScene(back, fade());
+    Router::enterScene(back, fade());
 }
 
 void ChatScene::onTabChanged(int tab) {
@@ -326,7 +329,7 @@ void ChatScene::onShowItem(std::int64_t owner, std::int64_t stack_id) {
 
 void ChatScene::onLeagueMeet() {
     if (args.no_links) return;
-    app().enterScene(LeagueActivityArgs{}, fade());
+    Router::enterScene(LeagueActivityArgs{}, fade());
 }
 
 void ChatScene::onTeamInvite(const ChatReceiveMsg& line) {
@@ -341,15 +344,15 @@ void ChatScene::onLeagueInvite(const ChatReceiveMsg& line) {
 
 void ChatScene::onGunGroupView(const ChatReceiveMsg& line) {
     if (args.no_links) return;
-    app().openPopup(GunGroupArgs{.id = line.link_value(), .account_id = line.from_id()});
+    Router::openPopup(GunGroupArgs{.id = line.link_value(), .account_id = line.from_id()});
 }
 
 void ChatScene::onTableInfoResp(const TableSimpleInfo& info) {
     target_table_id = info.table_id();
     if (info.player_num() >= info.max_players()) return;
     // The room's scene must be able to open before the room is joined, or the player would sit in it unseen.
-    if (!app().isModuleOpen(Module::PASS_NIGHTMARE)) return;
-    if (!app().screens().has(TeamPassArgs::kScreen)) return helper::pop::message(LANG("MODULE_NOT_OPEN"));
+    if (!FeatureGates::isModuleOpen(Module::PASS_NIGHTMARE)) return;
+    if (!screens().has(TeamPassArgs::kScreen)) return helper::pop::message(LANG("MODULE_NOT_OPEN"));
     if (!info.have_password()) return joinRoom("");
     helper::pop::input(LANG("TEAM_PASS_WORD_NOTICE"),
                        {[this](const std::string& password) { joinRoom(password); }, LANG("LEAGUE_SURE")},
@@ -364,7 +367,7 @@ void ChatScene::joinRoom(const std::string& password) {
 }
 
 void ChatScene::onTableJoinResp(const TableTeamInfo& room) {
-    app().moduleOpen(Module::PASS_NIGHTMARE, TeamPassArgs{.joined_table = room.table_id()});
+    Router::moduleOpen(Module::PASS_NIGHTMARE, TeamPassArgs{.joined_table = room.table_id()});
 }
 
 }  // namespace korvane

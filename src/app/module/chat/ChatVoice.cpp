@@ -1,11 +1,11 @@
 #include "app/module/chat/ChatVoice.h"
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/system/Click.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -50,7 +50,7 @@ ChatVoice::ChatVoice(LogicMsg_pb::ChatReceiveMsg message, bool own_line) : chat_
     }
     addChild(bar);
     addChild(label);
-    onTouch(app().tintClickHandler(this, [this](Ref<Widget>) { onTap(); }));
+    onTouch(ClickServices::tintClickHandler(this, [this](Ref<Widget>) { onTap(); }));
 }
 
 void ChatVoice::onTap() {

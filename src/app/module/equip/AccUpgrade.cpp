@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/EquipRules.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
@@ -20,6 +19,9 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Text.h"
 
@@ -53,13 +55,13 @@ AccUpgrade::AccUpgrade(Options given)
       cells(equip_display::kFeedCells),
       star_up(this, GameCmd_pb::ITEM_EQUIP_STAR_UP, &AccUpgrade::onUpgradeRespond) {
     name("AccUpgrade");
-    root = app().loadJson(*this, "EquipShiUpgrade.csb");
+    root = Layouts::loadJson(*this, "EquipShiUpgrade.csb");
     const auto bg = root->child("img_bg");
-    bg->child<Widget>("bt_close")->onTouch(app().commCloseHandler(this));
-    bg->child<Widget>("bt_grade")->onTouch(app().commClickHandler(this, &AccUpgrade::onShiPinUp));
-    bg->child<Widget>("btn_all")->onTouch(app().commClickHandler(this, &AccUpgrade::onBtnAll));
+    bg->child<Widget>("bt_close")->onTouch(ClickServices::commCloseHandler(this));
+    bg->child<Widget>("bt_grade")->onTouch(ClickServices::commClickHandler(this, &AccUpgrade::onShiPinUp));
+    bg->child<Widget>("btn_all")->onTouch(ClickServices::commClickHandler(this, &AccUpgrade::onBtnAll));
     for (int i = 1; i <= equip_display::kFeedCells; ++i) {
-        bg->child<Widget>(fmt::format("img_add{}", i))->onTouch(app().tintClickHandler(this, [this, i] {
+        bg->child<Widget>(fmt::format("img_add{}", i))->onTouch(ClickServices::tintClickHandler(this, [this, i] {
             onAddSpecial(i);
         }));
     }
@@ -160,12 +162,12 @@ void AccUpgrade::onAddSpecial(int cell) {
     for (const auto& chosen_unit : cells) {
         if (chosen_unit) chooser.has_select.push_back(*chosen_unit);
     }
-    app().enterScene(std::move(chooser), {Transition::Kind::CrossFade, 0.3, kBlack});
+    Router::enterScene(std::move(chooser), {Transition::Kind::CrossFade, 0.3, kBlack});
 }
 
 void AccUpgrade::showWays() {
     if (const auto ways =
-            app().openPopup(AccGetArgs{.pos = options.index, .hero_id = options.hero_id, .call_back = [] {}}))
+            Router::openPopup(AccGetArgs{.pos = options.index, .hero_id = options.hero_id, .call_back = [] {}}))
         ways->zOrder(kWaysZ);
 }
 

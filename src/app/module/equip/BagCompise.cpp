@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/comm/EquipRules.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Lang.h"
@@ -14,6 +13,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/equip/EquipDisplay.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 
@@ -64,7 +64,7 @@ std::vector<CompareLine> randomLines(const equip_display::CompareSide& side) {
 
 BagCompise::BagCompise(Options given) : options(std::move(given)) {
     name("BagCompise");
-    root = app().loadJson(*this, "BagCompise.csb");
+    root = Layouts::loadJson(*this, "BagCompise.csb");
 }
 
 void BagCompise::onEnter() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/EquipRules.h"
 #include "app/component/PageArrow.h"
 #include "app/component/PropertyView.h"
@@ -35,6 +34,11 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
@@ -86,24 +90,27 @@ EquipAll::EquipAll(Options given)
       refine(this, ITEM_EQUIP_REFINE, &EquipAll::onPosUpRespondJin) {
     hero = global().hero().getHero(options.hero_id);
     name("EquipAll");
-    root = app().loadJson(*this, "EquipAll.csb");
+    root = Layouts::loadJson(*this, "EquipAll.csb");
     bg = root->child("img_bg");
     enhance_panel = EquipEnhancePanel(bg);
     refine_panel = EquipRefinePanel(bg);
     const auto left = bg->child("img_left/equip");
-    left->child<Widget>("equip_qiang")->onTouch(app().commClickHandler(this, &EquipAll::onEquipQiang));
-    left->child<Widget>("equip_up")->onTouch(app().commClickHandler(this, &EquipAll::onEquipJin));
-    left->child<Widget>("equip_wash")->onTouch(app().commClickHandler(this, [this] { panelShow(Tab::Detail); }));
-    left->child<Widget>("equip_jin")->onTouch(app().commClickHandler(this, &EquipAll::onEquipJing));
-    bg->child<Widget>("img_left/special/up_btn")->onTouch(app().commClickHandler(this, &EquipAll::onStarUp));
+    left->child<Widget>("equip_qiang")->onTouch(ClickServices::commClickHandler(this, &EquipAll::onEquipQiang));
+    left->child<Widget>("equip_up")->onTouch(ClickServices::commClickHandler(this, &EquipAll::onEquipJin));
+    left->child<Widget>("equip_wash")->onTouch(ClickServices::commClickHandler(this, [this] {
+        panelShow(Tab::Detail);
+    }));
+    left->child<Widget>("equip_jin")->onTouch(ClickServices::commClickHandler(this, &EquipAll::onEquipJing));
+    bg->child<Widget>("img_left/special/up_btn")->onTouch(ClickServices::commClickHandler(this, &EquipAll::onStarUp));
     const auto up = bg->child("panel_up/panel_buttom");
-    up->child<Widget>("Button_10")->onTouch(app().commClickHandler(this, &EquipAll::onUpgrade));
-    up->child<Widget>("Button_11")->onTouch(app().commClickHandler(this, &EquipAll::onAutoUpgrade));
-    bg->child<Widget>("panel_jin/panel_buttom/Button")->onTouch(app().commClickHandler(this, &EquipAll::onUpgradeJin));
+    up->child<Widget>("Button_10")->onTouch(ClickServices::commClickHandler(this, &EquipAll::onUpgrade));
+    up->child<Widget>("Button_11")->onTouch(ClickServices::commClickHandler(this, &EquipAll::onAutoUpgrade));
+    bg->child<Widget>("panel_jin/panel_buttom/Button")
+        ->onTouch(ClickServices::commClickHandler(this, &EquipAll::onUpgradeJin));
     const auto middle = bg->child("panel_infor/img_middle");
-    middle->child<Widget>("bt_1/Button_1")->onTouch(app().commClickHandler(this, &EquipAll::onBtnChange));
-    middle->child<Widget>("bt_1/Button_2")->onTouch(app().commClickHandler(this, &EquipAll::onBtnCompare));
-    middle->child<Widget>("bt_2/Button_1")->onTouch(app().commClickHandler(this, &EquipAll::onBtnDischarge));
+    middle->child<Widget>("bt_1/Button_1")->onTouch(ClickServices::commClickHandler(this, &EquipAll::onBtnChange));
+    middle->child<Widget>("bt_1/Button_2")->onTouch(ClickServices::commClickHandler(this, &EquipAll::onBtnCompare));
+    middle->child<Widget>("bt_2/Button_1")->onTouch(ClickServices::commClickHandler(this, &EquipAll::onBtnDischarge));
     list_scroll = PropertyView::replace(middle->child("list_place"));
     list_scroll->name("list_scroll");
 
@@ -140,7 +147,7 @@ bool EquipAll::accessory() const {
 
 void EquipAll::onEnter() {
     PopupLayer::onEnter();
-    app().net().addListen(ITEM_EQUIP_STAR_UP, this, &EquipAll::onUpgradeStarRespond);
+    net().addListen(ITEM_EQUIP_STAR_UP, this, &EquipAll::onUpgradeStarRespond);
     new_enter();
 }
 
@@ -410,13 +417,13 @@ void EquipAll::checkGuide() {
 }
 
 void EquipAll::onEquipQiang() {
-    if (!app().isModuleOpen(Module::EQUIPPOS_ENHANCE)) return;
+    if (!FeatureGates::isModuleOpen(Module::EQUIPPOS_ENHANCE)) return;
     panelShow(Tab::Enhance);
     checkGuide();
 }
 
 void EquipAll::onEquipJin() {
-    if (!app().isModuleOpen(Module::EQUIP_JINGGONG)) return;
+    if (!FeatureGates::isModuleOpen(Module::EQUIP_JINGGONG)) return;
     panelShow(Tab::Refine);
     checkGuide();
 }
@@ -527,7 +534,7 @@ void EquipAll::onUpgrade() {
 }
 
 void EquipAll::onAutoUpgrade() {
-    if (!app().isVIPOpen(GameConfig::VIP::AUTO_EQUIP_ENHANCE, "EQUIP_AUTO_ENHANCE_VIP")) return;
+    if (!FeatureGates::isVIPOpen(GameConfig::VIP::AUTO_EQUIP_ENHANCE, "EQUIP_AUTO_ENHANCE_VIP")) return;
     if (is_in_auto) return stopAutoEnhance();
     is_in_auto = true;
     enhance_panel.showAutomatic(true);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
@@ -19,6 +18,9 @@
 #include "app/module/equip/EquipScene.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 
@@ -44,7 +46,7 @@ EquipCompise::EquipCompise(int index)
       index(index),
       combo(this, GameCmd_pb::ITEM_COMBO, &EquipCompise::onSellResp) {
     name("EquipCompise");
-    const auto root = app().loadJson(*this, "EquipCompise.csb");
+    const auto root = Layouts::loadJson(*this, "EquipCompise.csb");
     list = RecordView<Piece>::inPlaceOf(root->child<ListView>("bg/list"),
                                         [this](Widget& row, const Piece& piece, int) { fillRow(row, piece); });
     const auto panel = root->child("bg");
@@ -100,8 +102,8 @@ void EquipCompise::fillRow(Widget& row, const Piece& piece) {
     gray(compose, !enough, {.touch = enough});
     const int fragment = piece.fragment_id;
     compose->onTouch(
-        app().tintClickHandler(this, [this, fragment](Ref<Widget> button) { onBtnOpen(fragment, button); }));
-    get->onTouch(app().tintClickHandler(this, [this, fragment] { onBtnScene(fragment); }));
+        ClickServices::tintClickHandler(this, [this, fragment](Ref<Widget> button) { onBtnOpen(fragment, button); }));
+    get->onTouch(ClickServices::tintClickHandler(this, [this, fragment] { onBtnScene(fragment); }));
 }
 
 void EquipCompise::onBtnOpen(int fragment_id, Ref<Widget> button) {
@@ -109,7 +111,7 @@ void EquipCompise::onBtnOpen(int fragment_id, Ref<Widget> button) {
 }
 
 void EquipCompise::onBtnScene(int fragment_id) {
-    app().openPopup(AccGetArgs{.item_id = fragment_id, .pos = 1, .is_equip_price = true});
+    Router::openPopup(AccGetArgs{.item_id = fragment_id, .pos = 1, .is_equip_price = true});
 }
 
 void EquipCompise::onSellResp(const ConfigMsg_pb::MissionRewardList& rewards, const int&) {

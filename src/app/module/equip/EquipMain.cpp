@@ -1,6 +1,5 @@
 #include "app/module/equip/EquipMain.h"
 
-#include "app/MyApp.h"
 #include "app/comm/EquipRules.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Constants.h"
@@ -21,6 +20,8 @@
 #include "app/module/equip/EquipScene.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 
@@ -52,9 +53,10 @@ EquipMain::EquipMain(Options given)
       options(std::move(given)),
       raise(this, GameCmd_pb::ITEM_EQUIP_QUALITY_UP, &EquipMain::onUpgradeRespond) {
     name("EquipMain");
-    root = app().loadJson(*this, "EquipMain.csb");
-    root->child<Widget>("img_bg/panel_cost/bt_get")->onTouch(app().commClickHandler(this, &EquipMain::onEquipUpBt));
-    root->child<Widget>("img_bg/btn_close")->onTouch(app().commClickHandler(this, [this] { close(); }));
+    root = Layouts::loadJson(*this, "EquipMain.csb");
+    root->child<Widget>("img_bg/panel_cost/bt_get")
+        ->onTouch(ClickServices::commClickHandler(this, &EquipMain::onEquipUpBt));
+    root->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commClickHandler(this, [this] { close(); }));
 }
 
 void EquipMain::onEnter() {

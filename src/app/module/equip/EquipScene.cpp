@@ -1,6 +1,5 @@
 #include "app/module/equip/EquipScene.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/CityArgs.h"
@@ -9,6 +8,7 @@
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
@@ -34,7 +34,7 @@ EquipScene::EquipScene(HeroSheetArgs args) : gun_put(this, GameCmd_pb::GUN_PUT) 
 }
 
 Ref<EquipScene> EquipScene::current() {
-    return app().getCurScene().scene.as<EquipScene>();
+    return Router::getCurScene().scene.as<EquipScene>();
 }
 
 void EquipScene::onBack() {
@@ -54,11 +54,11 @@ void EquipScene::onBack() {
 }
 
 void EquipScene::leave() {
-    app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kLeaveFade, kBlack});
+    Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kLeaveFade, kBlack});
 }
 
 void EquipScene::showGunScene(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main) {
-    const auto list = app().screens().create(GunListArgs{
+    const auto list = screens().create(GunListArgs{
         .mode = GunListType::SELECT,
         .is_main = is_main,
         .id_hero = hero_id,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/MyApp.h"
 #include "app/comm/EquipRules.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -34,6 +33,11 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
@@ -118,7 +122,7 @@ HeroSingleLayer::HeroSingleLayer(Options given) : options(std::move(given)) {
         if (options.heroes_only) std::erase_if(all_hero_list, [](const HeroListRow& row) { return row.id_hero == 0; });
     }
     name("HeroSingleLayer");
-    root = app().loadJson(*this, "HeroSingle.csb");
+    root = Layouts::loadJson(*this, "HeroSingle.csb");
     const auto placeholder = root->child<ListView>("panel_hero/list_head");
     list_head = Heads::inPlaceOf(
         placeholder, [this](Widget& cell, const HeroListRow& row, int place) { fillHead(cell, row, place); });
@@ -126,16 +130,16 @@ HeroSingleLayer::HeroSingleLayer(Options given) : options(std::move(given)) {
     for (int slot = 1; slot <= EquipRules::kLastSlot; ++slot) {
         const auto panel = root->child<Image>(fmt::format("panel_hero/{}", kSlotPanels[slot - 1]));
         panel->tag(slot);
-        panel->onTouch(app().commClickHandler(this, [this, slot] { onBtnEquipItem(slot); }));
+        panel->onTouch(ClickServices::commClickHandler(this, [this, slot] { onBtnEquipItem(slot); }));
         panel_array.push_back(panel);
     }
     for (const auto* name : {"panel_main", "panel_vice"}) {
         const auto panel = root->child<Widget>(fmt::format("panel_weapon/{}", name));
         const bool is_main = std::string_view(name) == "panel_main";
-        panel->child<Widget>("btn_change")->onTouch(app().commClickHandler(this, [this, is_main] {
+        panel->child<Widget>("btn_change")->onTouch(ClickServices::commClickHandler(this, [this, is_main] {
             onBtnChangeGun(is_main);
         }));
-        panel->child<Widget>("img_flag")->onTouch(app().commClickHandler(this, [this, is_main] {
+        panel->child<Widget>("img_flag")->onTouch(ClickServices::commClickHandler(this, [this, is_main] {
             toGunGroup(is_main);
         }));
     }
@@ -177,7 +181,7 @@ void HeroSingleLayer::onEnter() {
     weapon->pos(home - Vec2(kRise, 0));
     weapon->run(act::sequence({act::delay(kRiseTime), act::ease(act::moveTo(kRiseTime, home), easing::backOut)}));
 
-    auto& net = app().net();
+    auto& net = korvane::net();
     for (const int cmd : {ITEM_PUT_ON, ITEM_EQUIP_SPECIAL_PUT_OPN})
         net.addListen(cmd, this, &HeroSingleLayer::showHeroFromReply);
     for (const int cmd :
@@ -344,15 +348,15 @@ void HeroSingleLayer::onBtnEquipItem(int slot) {
     if (worn && worn->item_id() > 0) return openSlotPanel(slot);
     if (const auto best = bestForEmptySlot(slot)) {
         // The equipment tab with that piece chosen, to wear it on this hero.
-        app().enterScene(
+        Router::enterScene(
             BagArgs{.selected_item = best->item_id(), .hero_id = id_hero, .item_id = best->item_id(), .layer_type = 1},
             {Transition::Kind::CrossFade, 0.3, kBlack});
         return;
     }
     if (!accessorySlot(slot)) {
-        app().openPopup(AccGetArgs{.pos = slot, .hero_id = id_hero, .call_back = [self = Ref(this)] {
-                                       if (self) self->initEquip();
-                                   }});
+        Router::openPopup(AccGetArgs{.pos = slot, .hero_id = id_hero, .call_back = [self = Ref(this)] {
+                                         if (self) self->initEquip();
+                                     }});
     } else if (slot == EquipRules::kRegularSlots + 1) {
         helper::links::toGetResourceWays("no_watch", LANG("RESOURCSE_WATCH"));
     } else {
@@ -451,7 +455,7 @@ void HeroSingleLayer::setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::Gun
     gray(enhance, !has, {.touch = has});
     enhance->visible(!options.is_other);
     const std::optional<std::int64_t> gun_id = has ? std::optional(gun->id()) : std::nullopt;
-    enhance->onTouch(app().commClickHandler(this, [this, gun_id] { onBtnEnhanceGun(gun_id); }));
+    enhance->onTouch(ClickServices::commClickHandler(this, [this, gun_id] { onBtnEnhanceGun(gun_id); }));
     if (options.is_other) gray(change, !has, {.touch = has});
     const auto icon = panel->child<Image>("icon_place/img_icon");
     auto& icon_home = is_main ? main_icon_home : vice_icon_home;
@@ -500,7 +504,7 @@ void HeroSingleLayer::onBtnChangeGun(bool is_main) {
             pages.push_back({entry->gun_id, entry->star, entry->enhance, entry->group_type});
     }
     const auto detail =
-        app().screens().create(GunDetailArgs{.guns = std::move(pages), .gun_id = gun->gun_id(), .other = true});
+        screens().create(GunDetailArgs{.guns = std::move(pages), .gun_id = gun->gun_id(), .other = true});
     if (!detail) return;
     // Beside the sheet, over its host's back button and tabs, so that only the detail's own back shows.
     const auto host = parent() ? parent() : Ref<Node>(this);
@@ -544,14 +548,14 @@ void HeroSingleLayer::checkTwoWeaponAttack() {
 }
 
 void HeroSingleLayer::onBtnEnhanceGun(std::optional<std::int64_t> gun_id) {
-    if (!gun_id || !app().isModuleOpen(Module::GUN_ENHANCE)) return;
+    if (!gun_id || !FeatureGates::isModuleOpen(Module::GUN_ENHANCE)) return;
     const auto on_close = [self = Ref(this), id = *gun_id] {
         if (self) self->onGunGrown(id);
     };
     const auto on_badges = [self = Ref(this)] {
         if (self) self->onRedRelash();
     };
-    app().openPopup(
+    Router::openPopup(
         GunStrengthenArgs{.id = *gun_id, .tab = GunTab::Enhance, .on_close = on_close, .on_badges = on_badges});
 }
 

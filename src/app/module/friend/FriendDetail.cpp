@@ -1,6 +1,5 @@
 #include "app/module/friend/FriendDetail.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/OtherArgs.h"
@@ -8,6 +7,8 @@
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/friend/FriendScene.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 
@@ -16,15 +17,15 @@ namespace korvane {
 FriendDetail::FriendDetail(LogicMsg_pb::PlayerSimpleInfo given, Vec2 point, Ref<FriendScene> owner)
     : PopupLayer({.opacity = 0, .closable = true}), card(std::move(given)), scene(std::move(owner)) {
     name("FriendDetail");
-    const auto root = app().loadJson(*this, "FriendDetail.csb");
+    const auto root = Layouts::loadJson(*this, "FriendDetail.csb");
     const bool upper = point.y >= screenSize().height / 2;
     const auto panel = root->child<Widget>(upper ? "pop_panel2" : "pop_panel");
     root->child(upper ? "pop_panel" : "pop_panel2")->hide();
     panel->pos(point).scale(0).run(act::scaleTo(0.2, 1));
     panel->child<Text>("txt_name")->setRich(literal(card.name()) + "   Lv." + std::to_string(card.level()));
-    panel->child<Widget>("btn_delete")->onTouch(app().commClickHandler(this, &FriendDetail::onBtnDelete));
-    panel->child<Widget>("btn_detail")->onTouch(app().commClickHandler(this, &FriendDetail::onBtnDetail));
-    panel->child<Widget>("btn_chat")->onTouch(app().commClickHandler(this, &FriendDetail::onBtnChat));
+    panel->child<Widget>("btn_delete")->onTouch(ClickServices::commClickHandler(this, &FriendDetail::onBtnDelete));
+    panel->child<Widget>("btn_detail")->onTouch(ClickServices::commClickHandler(this, &FriendDetail::onBtnDetail));
+    panel->child<Widget>("btn_chat")->onTouch(ClickServices::commClickHandler(this, &FriendDetail::onBtnChat));
 }
 
 void FriendDetail::onBtnDelete() {

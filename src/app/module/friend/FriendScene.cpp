@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/SocialRules.h"
 #include "app/component/EditBox.h"
@@ -21,7 +20,11 @@
 #include "app/module/friend/FriendOrder.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Click.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/ServerTime.h"
 #include "app/system/red/RedManager.h"
 #include "engine/widget/Button.h"
@@ -59,7 +62,7 @@ FriendScene::FriendScene(FriendArgs args)
            [this](const LogicMsg_pb::FriendInfoList& changed) { onEnergyResp(changed, "FRIEND_TIPS_GIVE"); }),
       take(this, FRIEND_ENERGY_RECEIVE,
            [this](const LogicMsg_pb::FriendInfoList& changed) { onEnergyResp(changed, "FRIEND_TIPS_GET"); }) {
-    add<TopBar>([] { app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
+    add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
     addTabs();
 }
 
@@ -74,10 +77,10 @@ void FriendScene::addTabs() {
 
 void FriendScene::onEnter() {
     helper::logic::addMapSprite(this, "office_bg.jpg");
-    app().net().addListen(FRIEND_APPLY_REMOVE_NOTIFY, this, &FriendScene::onApplyRemoveNotify);
+    net().addListen(FRIEND_APPLY_REMOVE_NOTIFY, this, &FriendScene::onApplyRemoveNotify);
     hear<LogicMsg_pb::FriendInfoList>(FRIEND_LIST_CHANGE_NOTIFY, this, &FriendScene::onFriendListChangeNotify);
     // The session's listener has set the flags by now.
-    app().net().addListen(PLAYER_FLAG_GET_RESP, Owner(this), [this](const Reply&) { checkRed(); });
+    net().addListen(PLAYER_FLAG_GET_RESP, Owner(this), [this](const Reply&) { checkRed(); });
     server_time::ask();
     refresh.send();
     checkRed();
@@ -100,7 +103,7 @@ void FriendScene::showTab(int tab) {
 Ref<Panel> FriendScene::loadPage(int tab, std::string_view layout) {
     static constexpr std::array<const char*, 5> kNames{"", "page_friends", "page_apply", "page_recommend",
                                                        "page_power"};
-    const auto page = app().loadJson(layout);
+    const auto page = Layouts::loadJson(layout);
     page->name(kNames[tab]);
     tabs->setTabContent(tab, page);
     pages[tab] = page;
@@ -109,7 +112,7 @@ Ref<Panel> FriendScene::loadPage(int tab, std::string_view layout) {
 
 void FriendScene::buildTab(int tab) {
     if (tab < 1 || tab > kTabCount || pages[tab]) return;
-    const auto row_model = app().loadJson("FriendRow.csb")->child<Widget>("row");
+    const auto row_model = Layouts::loadJson("FriendRow.csb")->child<Widget>("row");
     switch (tab) {
         case my_friend: {
             const auto page = loadPage(tab, "FriendTop.csb");
@@ -126,16 +129,18 @@ void FriendScene::buildTab(int tab) {
             const auto page = loadPage(tab, "FriendTop.csb");
             page->child<Button>("btn_1")->title(LANG("FRIEND_ALL_REFUSE"));
             page->child<Button>("btn_2")->title(LANG("FRIEND_ALL_APPROVE"));
-            page->child<Widget>("btn_1")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { answerAll(0); }));
-            page->child<Widget>("btn_2")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { answerAll(1); }));
+            page->child<Widget>("btn_1")->onTouch(
+                ClickServices::commClickHandler(this, [this](Ref<Widget>) { answerAll(0); }));
+            page->child<Widget>("btn_2")->onTouch(
+                ClickServices::commClickHandler(this, [this](Ref<Widget>) { answerAll(1); }));
             apply_list = Applicants::inPlaceOf(
                 page->child<ScrollView>("list"), row_model, [this](Widget& row, const Applicant& applicant, int) {
                     setInfo(row, applicant.info(), friend_apply);
                     const auto from = applicant.from_id();
-                    row.child<Widget>("btn_ok")->onTouch(
-                        app().commClickHandler(this, [this, from](Ref<Widget> button) { answer(from, 1, button); }));
+                    row.child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(
+                        this, [this, from](Ref<Widget> button) { answer(from, 1, button); }));
                     row.child<Widget>("btn_cancel")
-                        ->onTouch(app().commClickHandler(
+                        ->onTouch(ClickServices::commClickHandler(
                             this, [this, from](Ref<Widget> button) { answer(from, 0, button); }));
                 });
             break;
@@ -144,13 +149,13 @@ void FriendScene::buildTab(int tab) {
             const auto page = loadPage(tab, "FriendSearch.csb");
             search_box = EditBox::convertTextField(page->child<TextField>("search"), {}, Align::Center);
             const auto btn_search = page->child<Widget>("btn_search");
-            btn_search->onTouch(app().commClickHandler(this, &FriendScene::onBtnSearch));
+            btn_search->onTouch(ClickServices::commClickHandler(this, &FriendScene::onBtnSearch));
             helper::component::addAnimation(btn_search, "small_add_light")->scale(1.3);
-            page->child<Widget>("btn_add")->onTouch(app().commClickHandler(this, &FriendScene::onBtnApplyAll));
+            page->child<Widget>("btn_add")->onTouch(ClickServices::commClickHandler(this, &FriendScene::onBtnApplyAll));
             const auto fill = [this](Widget& row, const Player& card, int) {
                 setInfo(row, card, friend_recommend);
-                row.child<Widget>("btn")->onTouch(
-                    app().commClickHandler(this, [this, card](Ref<Widget> button) { onBtnApply(card, button); }));
+                row.child<Widget>("btn")->onTouch(ClickServices::commClickHandler(
+                    this, [this, card](Ref<Widget> button) { onBtnApply(card, button); }));
             };
             recommend_list = Players::inPlaceOf(page->child<ScrollView>("list"), clone(row_model), fill);
             search_row = Players::inPlaceOf(page->child<ScrollView>("search_row"), row_model, fill);
@@ -166,8 +171,8 @@ void FriendScene::buildTab(int tab) {
             page->child("friend_img")->hide();
             page->child<Button>("btn_1")->title(LANG("FRIEND_ALL_GIVE"));
             page->child<Button>("btn_2")->title(LANG("FRIEND_ALL_GET"));
-            page->child<Widget>("btn_1")->onTouch(app().commClickHandler(this, &FriendScene::onBtnGiveAll));
-            page->child<Widget>("btn_2")->onTouch(app().commClickHandler(this, &FriendScene::onBtnTakeAll));
+            page->child<Widget>("btn_1")->onTouch(ClickServices::commClickHandler(this, &FriendScene::onBtnGiveAll));
+            page->child<Widget>("btn_2")->onTouch(ClickServices::commClickHandler(this, &FriendScene::onBtnTakeAll));
             power_list = Friends::inPlaceOf(page->child<ScrollView>("list"), row_model,
                                             [this](Widget& row, const Friend& entry, int) {
                                                 setInfo(row, entry.info(), friend_power);
@@ -204,9 +209,9 @@ void FriendScene::fillEnergyButtons(Widget& row, const Friend& entry) {
     const auto btn_get = row.child<Widget>("btn_get");
     setButton(btn_give, giveButton(entry.energy_give()));
     setButton(btn_get, takeButton(entry.energy_receive()));
-    btn_give->onTouch(app().commClickHandler(
+    btn_give->onTouch(ClickServices::commClickHandler(
         this, [this, id](Ref<Widget> button) { give.send(PROTO<Base_pb::Int64ID>(id), {}, button); }));
-    btn_get->onTouch(app().commClickHandler(
+    btn_get->onTouch(ClickServices::commClickHandler(
         this, [this, id](Ref<Widget> button) { take.send(PROTO<Base_pb::Int64ID>(id), {}, button); }));
 }
 

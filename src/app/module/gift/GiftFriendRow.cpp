@@ -1,11 +1,12 @@
 #include "app/module/gift/GiftFriendRow.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/SocialRules.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -14,11 +15,11 @@ namespace korvane {
 GiftFriendRow::GiftFriendRow(Send send) : send(std::move(send)) {
     name("GiftFriendRow");
     size(kSize);
-    const auto layout = app().loadJson("GiftFriendRow.csb");
+    const auto layout = Layouts::loadJson("GiftFriendRow.csb");
     addChild(layout);
     row = layout->child<Widget>("img_bg");
     button = row->child<Widget>("button");
-    button->onTouch(app().commClickHandler(this, &GiftFriendRow::onBtnSend));
+    button->onTouch(ClickServices::commClickHandler(this, &GiftFriendRow::onBtnSend));
 }
 
 void GiftFriendRow::show(const LogicMsg_pb::FriendInfo& entry, std::int64_t now) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/SocialRules.h"
 #include "app/component/DownArrow.h"
@@ -24,6 +23,10 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -46,16 +49,16 @@ GiftScene::GiftScene(GiftArgs args)
       received_request(this, GameCmd_pb::TOPTEN_GET_LIST, &GiftScene::onTopTenResp, {.block = true}),
       gift_list_request(this, GameCmd_pb::FRIEND_GIFT_LIST, &GiftScene::onGiftListResp, {.block = true}) {
     add<TopBar>([this] {
-        app().enterScene(back_scene, {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
+        Router::enterScene(back_scene, {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
     });
     helper::logic::addMapSprite(this, "office_bg.jpg");
-    root = app().loadJson(*this, "GiftLayer.csb");
+    root = Layouts::loadJson(*this, "GiftLayer.csb");
 
     own_row = root->child<Widget>("gift_template");
     my_tag = root->child("img_my_tag");
     rank_panel = root->child("rankPanel");
     no_friend = root->child("no_firend");
-    root->child<Widget>("btn_question")->onTouch(app().commClickHandler(this, [] {
+    root->child<Widget>("btn_question")->onTouch(ClickServices::commClickHandler(this, [] {
         GiftHelpLayer::open(GiftHelpLayer::Kind::Main);
     }));
 
@@ -84,7 +87,7 @@ GiftScene::GiftScene(GiftArgs args)
 }
 
 void GiftScene::onEnter() {
-    app().net().addListen(GameCmd_pb::FRIEND_LIST, this, &GiftScene::onFriendList);
+    net().addListen(GameCmd_pb::FRIEND_LIST, this, &GiftScene::onFriendList);
     tabs->addButton(LANG("GIFTSYSTEM_RANK_1"), Friends);
     tabs->addButton(LANG("GIFTSYSTEM_RANK_2"), Sent);
     tabs->addButton(LANG("GIFTSYSTEM_RANK_3"), Received);

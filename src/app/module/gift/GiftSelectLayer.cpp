@@ -1,6 +1,5 @@
 #include "app/module/gift/GiftSelectLayer.h"
 
-#include "app/MyApp.h"
 #include "app/comm/SocialRules.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
@@ -15,6 +14,8 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {
@@ -34,7 +35,7 @@ GiftSelectLayer::GiftSelectLayer(OnSent on_sent, int gift_send_times, LogicMsg_p
       target(std::move(info)),
       send_request(this, GameCmd_pb::FRIEND_GIFT_SEND, &GiftSelectLayer::onGiftSendResp, {.block = true}) {
     name("GiftSelectLayer");
-    const auto root = app().loadJson(*this, "GiftSelectLayer.csb");
+    const auto root = Layouts::loadJson(*this, "GiftSelectLayer.csb");
     const auto frame = root->child<Widget>("GiftLayer");
     count_info = frame->child<Text>("CountInfo");
     number = frame->child<Text>("number");
@@ -44,10 +45,10 @@ GiftSelectLayer::GiftSelectLayer(OnSent on_sent, int gift_send_times, LogicMsg_p
     const auto user_bg = frame->child("UserBg");
     constexpr double kPadding = 32;
     user_bg->size({user_name->textSize().width + kPadding, user_bg->size().height});
-    frame->child<Widget>("Button_1")->onTouch(app().commClickHandler(this, [] {
+    frame->child<Widget>("Button_1")->onTouch(ClickServices::commClickHandler(this, [] {
         GiftHelpLayer::open(GiftHelpLayer::Kind::Select);
     }));
-    frame->child<Widget>("button_physical")->onTouch(app().commClickHandler(this, [] {
+    frame->child<Widget>("button_physical")->onTouch(ClickServices::commClickHandler(this, [] {
         helper::links::toGiveEnergy();
     }));
 
@@ -68,7 +69,7 @@ void GiftSelectLayer::addGift(const LogicMsg_pb::FriendGiftInfo& gift) {
     const auto button = card->child<Button>("Button");
     button->title(fmt::format(kPriceFormat, gift.point()));
     const int gift_id = gift.id();
-    button->onTouch(app().commClickHandler(this, [this, gift_id](Ref<Widget> sender) {
+    button->onTouch(ClickServices::commClickHandler(this, [this, gift_id](Ref<Widget> sender) {
         send_request.send(PROTO<Base_pb::Int64IDValue>(target.account_id(), gift_id), {}, sender);
     }));
     buttons.push_back(button);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/MyApp.h"
 #include "app/comm/GunUtil.h"
 #include "app/comm/Quality.h"
 #include "app/component/GunDisplay.h"
@@ -24,6 +23,11 @@
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
@@ -67,18 +71,23 @@ GunDetail::GunDetail(GunDetailArgs args)
     const auto first = std::ranges::find(guns, args.gun_id, &GunPage::gun_id);
     gun_index = first == guns.end() ? 0 : static_cast<int>(first - guns.begin());
     is_real_gun = static_cast<bool>(global().weapon().getGun(page().gun_id, other));
-    root = app().loadJson(*this, "GunDetail.csb");
+    root = Layouts::loadJson(*this, "GunDetail.csb");
     make_request.onFailure([this](RequestEnd, const int& gun_id) { onGunMakeFailure(gun_id); });
 
     const auto down = root->child("right_panel/down_panel");
-    down->child<Widget>("up_star_btn")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onUpStar(); }));
-    down->child<Widget>("enhance_btn")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onEnhance(); }));
-    down->child<Widget>("remodel_btn")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onRemodel(); }));
-    root->child<Widget>("right_panel/up_panel/gun_parts")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
-        onGroup();
+    down->child<Widget>("up_star_btn")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        onUpStar();
     }));
+    down->child<Widget>("enhance_btn")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        onEnhance();
+    }));
+    down->child<Widget>("remodel_btn")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        onRemodel();
+    }));
+    root->child<Widget>("right_panel/up_panel/gun_parts")
+        ->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) { onGroup(); }));
     root->child<Widget>("right_panel/make_panel/btn_make")
-        ->onTouch(app().commClickHandler(this, [this](Ref<Widget> button) { onMake(button); }));
+        ->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> button) { onMake(button); }));
     for (const auto& [button, animation] :
          {std::pair("up_star_btn", "view_upstar"), std::pair("enhance_btn", "view_enhance"),
           std::pair("remodel_btn", "view_remodel")}) {
@@ -88,8 +97,8 @@ GunDetail::GunDetail(GunDetailArgs args)
     }
     const auto mid = root->child("right_panel/mid_panel");
     mid->child<Widget>("to_left")->onTouch(
-        app().commClickHandler(this, [this](Ref<Widget>) { turnTo(gun_index - 1); }));
-    mid->child<Widget>("to_right")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
+        ClickServices::commClickHandler(this, [this](Ref<Widget>) { turnTo(gun_index - 1); }));
+    mid->child<Widget>("to_right")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         turnTo(gun_index + 1);
     }));
     // A swipe over a third of the page turns it.
@@ -111,14 +120,14 @@ GunDetail::GunDetail(GunDetailArgs args)
         back->texture("ui/public/top_back.png").name("btn_back");
         back->anchor(0, 1).pos(10, size().height - 10);
         back->touchable(true);
-        back.as<Widget>()->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { removeFromParent(); }));
+        back.as<Widget>()->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) { removeFromParent(); }));
     }
 }
 
 void GunDetail::onEnter() {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
-    app().net().addListen(GameCmd_pb::GUN_ENHANCE, this, &GunDetail::onGunRedResp);
-    app().net().addListen(GameCmd_pb::GUN_ENHANCE_TOP, this, &GunDetail::onGunRedResp);
+    net().addListen(GameCmd_pb::GUN_ENHANCE, this, &GunDetail::onGunRedResp);
+    net().addListen(GameCmd_pb::GUN_ENHANCE_TOP, this, &GunDetail::onGunRedResp);
     refreshPage();
     turnTo(gun_index);
 }
@@ -194,7 +203,7 @@ void GunDetail::drawAttributes() {
         flag->touchable(true);
         const int group = page().group_type;
         flag.as<Widget>()->onTouch(
-            app().commClickHandler(this, [group](Ref<Widget>) { helper::links::toGunStore(group); }));
+            ClickServices::commClickHandler(this, [group](Ref<Widget>) { helper::links::toGunStore(group); }));
     }
     const auto rank = LANG("GUN_RANK", {{"tag", std::string(helper::logic::getQualityRichTag(row->series()))},
                                         {"name", upper(row->aptitude())}});
@@ -276,16 +285,16 @@ void GunDetail::openStrengthen(GunTab tab) {
     const auto gun = global().weapon().getGun(page().gun_id);
     if (!gun) return;
     const int gun_id = page().gun_id;
-    app().openPopup(GunStrengthenArgs{.id = gun->id(), .tab = tab, .on_close = [this, gun_id] {
-                                          const auto at = std::ranges::find(guns, gun_id, &GunPage::gun_id);
-                                          if (at == guns.end()) return;
-                                          if (page().gun_id != gun_id) return;
-                                          refreshPage();
-                                          drawName();
-                                          drawAttributes();
-                                          drawPanels();
-                                          drawBadges();
-                                      }});
+    Router::openPopup(GunStrengthenArgs{.id = gun->id(), .tab = tab, .on_close = [this, gun_id] {
+                                            const auto at = std::ranges::find(guns, gun_id, &GunPage::gun_id);
+                                            if (at == guns.end()) return;
+                                            if (page().gun_id != gun_id) return;
+                                            refreshPage();
+                                            drawName();
+                                            drawAttributes();
+                                            drawPanels();
+                                            drawBadges();
+                                        }});
 }
 
 void GunDetail::onUpStar() {
@@ -293,7 +302,7 @@ void GunDetail::onUpStar() {
 }
 
 void GunDetail::onEnhance() {
-    if (!app().isModuleOpen(Module::GUN_ENHANCE)) return;
+    if (!FeatureGates::isModuleOpen(Module::GUN_ENHANCE)) return;
     openStrengthen(GunTab::Enhance);
 }
 
@@ -303,7 +312,7 @@ void GunDetail::onRemodel() {
 
 void GunDetail::onGroup() {
     if (WeaponManager::getAllGunGroup(page().gun_id).empty()) return helper::pop::message(LANG("GUNGROUP_TITLE"));
-    app().openPopup(GunGroupArgs{.id = page().gun_id});
+    Router::openPopup(GunGroupArgs{.id = page().gun_id});
 }
 
 void GunDetail::onMake(Ref<Widget> button) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/MyApp.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
@@ -23,7 +22,10 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
+#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
@@ -72,7 +74,7 @@ GunEnhance::GunEnhance(Record<LogicMsg_pb::GunInfo> record, std::function<void()
       on_update(std::move(update)),
       enhance(this, GameCmd_pb::GUN_ENHANCE, &GunEnhance::onEnhanceResp) {
     name("GunEnhance");
-    root = app().loadJson("GunEnhance.csb");
+    root = Layouts::loadJson("GunEnhance.csb");
     size(root->size());
     anchor(0.5, 0.5);
     addChild(root);
@@ -80,13 +82,15 @@ GunEnhance::GunEnhance(Record<LogicMsg_pb::GunInfo> record, std::function<void()
 
     const auto rule = root->child<Widget>("img_rule");
     helper::component::addAnimation(rule, "help_light");
-    rule->onTouch(app().commClickHandler(this, [](Ref<Widget>) {
+    rule->onTouch(ClickServices::commClickHandler(this, [](Ref<Widget>) {
         CommProperty::open(LANG("GUN_ENHANCE_RULE_TITLE"), {.layout = "CommPropertySmall"})
             ->pushText(LANG("GUN_ENHANCE_RULE"));
     }));
-    root->child<Widget>("auto_enhance")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onAuto(); }));
+    root->child<Widget>("auto_enhance")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        onAuto();
+    }));
     root->child<Widget>("enhance")->onTouch(
-        app().commClickHandler(this, [this](Ref<Widget>) { enhanceOnce(); }, {.protect = kProtection}));
+        ClickServices::commClickHandler(this, [this](Ref<Widget>) { enhanceOnce(); }, {.protect = kProtection}));
 
     const auto picture = row() ? "icon/gun/" + row()->icon() + ".png" : std::string();
     for (auto* side : {&left, &right}) {
@@ -193,7 +197,7 @@ void GunEnhance::enhanceOnce() {
 }
 
 void GunEnhance::onAuto() {
-    if (!app().isVIPOpen(GameConfig::VIP::AUTO_ENHANCE, "GUN_AUTO_ENHANCE_VIP")) return;
+    if (!FeatureGates::isVIPOpen(GameConfig::VIP::AUTO_ENHANCE, "GUN_AUTO_ENHANCE_VIP")) return;
     if (is_in_auto) return stopAuto();
     startAuto();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/component/PropertyView.h"
 #include "app/component/RecordDock.h"
@@ -14,7 +13,9 @@
 #include "app/helper/ui/TipHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arena.pb.h"
+#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -45,7 +46,7 @@ GunGroup::GunGroup(GunGroupArgs args)
       share(this, GameCmd_pb::GUN_GROUP_CHAT_SEND, [] { helper::pop::message(LANG("GUNGROUP_ATTR11")); }),
       full_info(this, GameCmd_pb::GET_PLAYER_FULL_INFO, &GunGroup::onPlayerFullInfoResp) {
     name("GunGroup");
-    root = app().loadJson(*this, "GunGroup.csb");
+    root = Layouts::loadJson(*this, "GunGroup.csb");
     if (share_in) {
         root->child("top_panel")->hide();
         root->child("content_panel")->hide();
@@ -60,8 +61,8 @@ void GunGroup::onEnter() {}
 void GunGroup::buildOwnView() {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
     const auto top = root->child("top_panel");
-    top->child<Widget>("btn_back")->onTouch(app().commCloseHandler(this));
-    top->child<Widget>("btn_helper")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
+    top->child<Widget>("btn_back")->onTouch(ClickServices::commCloseHandler(this));
+    top->child<Widget>("btn_helper")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         const auto rules = make<CommProperty>(LANG("GUNGROUP_RULE"));
         rules->pushText(LANG("GUNGROUP_TEXT"));
         addChild(rules, kRulesZ);
@@ -114,7 +115,7 @@ void GunGroup::drawSet(const std::vector<GunGroupRow>& rows, Ref<Node> panel, bo
     share_button->visible(!share_in);
     const int group_id = first->group_id();
     share_button->onTouch(
-        app().commClickHandler(this, [this, group_id](Ref<Widget> button) { onShare(group_id, button); }));
+        ClickServices::commClickHandler(this, [this, group_id](Ref<Widget> button) { onShare(group_id, button); }));
 
     std::vector<int> stars;
     for (std::size_t k = 0; k < guns.size() && k < 3; ++k) {

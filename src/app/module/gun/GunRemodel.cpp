@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/config/Module.h"
 #include "app/global/CommManager.h"
@@ -19,8 +18,12 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
+#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Layouts.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
@@ -77,7 +80,7 @@ GunRemodel::GunRemodel(Record<LogicMsg_pb::GunInfo> record, std::function<void()
       raise_caps(this, GameCmd_pb::GUN_MOD_LIMIT_UP,
                  [this](const LogicMsg_pb::GunInfo& reply, const int&) { onRemodelResp(reply); }) {
     name("GunRemodel");
-    root = app().loadJson("GunRemodel.csb");
+    root = Layouts::loadJson("GunRemodel.csb");
     size(root->size());
     anchor(0.5, 0.5);
     addChild(root);
@@ -90,7 +93,7 @@ GunRemodel::GunRemodel(Record<LogicMsg_pb::GunInfo> record, std::function<void()
     picture->run(bob(5, 1));
     const auto rule = root->child<Widget>("img_rule");
     helper::component::addAnimation(rule, "help_light");
-    rule->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
+    rule->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         CommProperty::open(LANG("GUN_REMODEL_RULE_TITLE"))->pushText(LANG("GUN_REMODEL_RULE"));
     }));
     const auto bg = root->child("remodel_bg");
@@ -99,9 +102,8 @@ GunRemodel::GunRemodel(Record<LogicMsg_pb::GunInfo> record, std::function<void()
         bg->addChild(smoke);
     }
     for (const auto* hidden : {"remodel_select", "img_effect", "panel_cost"}) root->child(hidden)->hide();
-    root->child<Widget>("panel_cost/btn_remodel")->onTouch(app().commClickHandler(this, [this](Ref<Widget> button) {
-        onBtnRemodel(button);
-    }));
+    root->child<Widget>("panel_cost/btn_remodel")
+        ->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> button) { onBtnRemodel(button); }));
 
     for (int p = 1; p <= kPanels; ++p) {
         const auto panel = root->child("panel_" + std::to_string(p));
@@ -170,7 +172,8 @@ void GunRemodel::drawPanel(const Part& part, bool opening) {
     const auto icon = panel->child<Image>("icon");
     icon->texture(typePicture(part.row));
     const int position = part.position;
-    icon.as<Widget>()->onTouch(app().commClickHandler(this, [this, position](Ref<Widget>) { select(position); }));
+    icon.as<Widget>()->onTouch(
+        ClickServices::commClickHandler(this, [this, position](Ref<Widget>) { select(position); }));
     panel->child<Text>("name")->text(typeName(part.row));
     const auto& types = part.attr_types;
     for (int i = 1; i <= kLines; ++i) {
@@ -312,7 +315,7 @@ void GunRemodel::drawCost() {
 }
 
 void GunRemodel::onBtnRemodel(Ref<Widget> button) {
-    if (!init_showed || !app().isModuleOpen(Module::GUN_REMODEL)) return;
+    if (!init_showed || !FeatureGates::isModuleOpen(Module::GUN_REMODEL)) return;
     const auto part = partAt(update_pos);
     if (!part) return;
     auto& request = part->offer.is_all_attr_max ? raise_caps : remodel;
@@ -332,13 +335,13 @@ void GunRemodel::onRemodelFailure(RequestEnd end, int error) {
     if (end != RequestEnd::Refused || error != GameError_pb::ERROR_ITEM_NOT_ENOUGH) return;
     if (!current_cost_item) return;
     const auto [item, missing] = *current_cost_item;
-    app().openPopup(AccGetArgs{.item_id = item,
-                               .call_back =
-                                   [this] {
-                                       drawEffect(false);
-                                       drawCost();
-                                   },
-                               .num = missing});
+    Router::openPopup(AccGetArgs{.item_id = item,
+                                 .call_back =
+                                     [this] {
+                                         drawEffect(false);
+                                         drawCost();
+                                     },
+                                 .num = missing});
 }
 
 }  // namespace korvane

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/GunUtil.h"
 #include "app/comm/PicturePaths.h"
 #include "app/component/GunDisplay.h"
@@ -19,6 +18,10 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/gun/GunDetail.h"
 #include "app/module/gun/GunStoreScene.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
@@ -131,7 +134,7 @@ void GunScene::buildTab(int index) {
     current = index;
     auto& tab = tab_list[index];
     if (!tab.page) {
-        tab.page = app().loadJson("GunList.csb");
+        tab.page = Layouts::loadJson("GunList.csb");
         tab.page->name(tab.is_main ? "page_main" : "page_vice");
         tabs->setTabContent(index + 1, tab.page);
         const auto placeholder = tab.page->child<ListView>("listview");
@@ -140,9 +143,8 @@ void GunScene::buildTab(int index) {
                              [this](Widget& cell, const GunEntry& gun, int place) { fillCell(cell, gun, place); });
         tab.cells->columns(2);
         tab.cells->onTap([this](const GunEntry& gun, int) { onCell(gun); });
-        tab.page->child<Widget>("img_store/btn_store")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
-            openStore();
-        }));
+        tab.page->child<Widget>("img_store/btn_store")
+            ->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) { openStore(); }));
     }
     fillTab(tab);
 }
@@ -299,11 +301,11 @@ void GunScene::onBack() {
 
 void GunScene::close() {
     if (isOverlay()) return removeFromParent();
-    app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, 0.3});
+    Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, 0.3});
 }
 
 void GunScene::openStore() {
-    if (!app().isModuleOpen(Module::GUN_STORE)) return;
+    if (!FeatureGates::isModuleOpen(Module::GUN_STORE)) return;
     if (store) return;
     store = make<GunStoreScene>(GunStoreArgs{.on_close = [this] {
         store = {};

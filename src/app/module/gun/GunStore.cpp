@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/comm/GunUtil.h"
 #include "app/comm/Quality.h"
 #include "app/component/DockView.h"
@@ -25,9 +24,12 @@
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
+#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
@@ -66,7 +68,7 @@ GunRow rowOf(const GunEntry& entry) {
 }  // namespace
 
 GunStore::GunStore(std::optional<int> group, OnClick click) : start_group(group), on_click(std::move(click)) {
-    root = app().loadJson("GunStore.csb");
+    root = Layouts::loadJson("GunStore.csb");
     size(root->size());
     addChild(root);
     list = root->child<ListView>("listview");
@@ -75,8 +77,10 @@ GunStore::GunStore(std::optional<int> group, OnClick click) : start_group(group)
     bar_model->removeFromParent();
     const auto help = root->child("help_panel");
     help->pos(size().width - 15, size().height - 15);
-    help->child<Widget>("help_btn")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { openHelp(); }));
-    help->child<Widget>("btn_unlock_add")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) {
+    help->child<Widget>("help_btn")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        openHelp();
+    }));
+    help->child<Widget>("btn_unlock_add")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         openUnlockAdd();
     }));
     for (const auto* chain : {"chain1", "chain2"}) root->child(chain)->hide();
@@ -275,7 +279,7 @@ void GunStore::drawStarPanel(Ref<Widget> cell, const GunEntry& entry) {
             text->text(std::to_string(count) + "/" + std::to_string(first->need_exp()));
         }
         const auto owner = cell;
-        bar->onTouch(app().commClickHandler(this, [this, owner](Ref<Widget>) { onItemClick(owner); }));
+        bar->onTouch(ClickServices::commClickHandler(this, [this, owner](Ref<Widget>) { onItemClick(owner); }));
         return;
     }
     const auto locked = panel->add<Text>();

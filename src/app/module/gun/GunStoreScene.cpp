@@ -1,11 +1,11 @@
 #include "app/module/gun/GunStoreScene.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/gun/GunDetail.h"
 #include "app/module/gun/GunStore.h"
+#include "app/system/Router.h"
 
 namespace korvane {
 
@@ -48,7 +48,7 @@ void GunStoreScene::onBack() {
         state = "gun_store";
         return;
     }
-    app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, 0.5});
+    Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, 0.5});
 }
 
 }  // namespace korvane

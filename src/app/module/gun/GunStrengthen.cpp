@@ -1,6 +1,5 @@
 #include "app/module/gun/GunStrengthen.h"
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/component/TopBar.h"
 #include "app/global/WeaponManager.h"
@@ -10,6 +9,8 @@
 #include "app/module/gun/GunEnhance.h"
 #include "app/module/gun/GunRemodel.h"
 #include "app/module/gun/GunUpstar.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
@@ -32,10 +33,10 @@ GunStrengthen::GunStrengthen(GunStrengthenArgs given)
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
     top_bar = add<TopBar>([this] { onBack(); }, TopBar::Fields{TopBar::Field::Diamond, TopBar::Field::Coin});
     top_bar->zOrder(1000);
-    root = app().loadJson(*this, "GunStrengthen.csb");
+    root = Layouts::loadJson(*this, "GunStrengthen.csb");
     const auto bg = root->child("img_bg");
     for (const auto tab : {GunTab::Enhance, GunTab::Remodel, GunTab::Upstar}) {
-        tabButton(tab)->onTouch(app().commClickHandler(this, [this, tab](Ref<Widget>) { selectTab(tab); }));
+        tabButton(tab)->onTouch(ClickServices::commClickHandler(this, [this, tab](Ref<Widget>) { selectTab(tab); }));
     }
     bg->child("img_light")->hide();
     if (!gun) return;

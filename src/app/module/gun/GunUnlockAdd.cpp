@@ -1,6 +1,5 @@
 #include "app/module/gun/GunUnlockAdd.h"
 
-#include "app/MyApp.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
@@ -8,6 +7,8 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -15,12 +16,12 @@ namespace korvane {
 GunUnlockAdd::GunUnlockAdd()
     : PopupLayer({.closable = true}), query(this, GameCmd_pb::GUN_ACTIVATION_ATTR, &GunUnlockAdd::onActivationResp) {
     name("GunUnlockAdd");
-    root = app().loadJson(*this, "GunUnlockAdd.csb");
+    root = Layouts::loadJson(*this, "GunUnlockAdd.csb");
     const auto bg = root->child("img_bg");
     bg->child<Text>("label_hint")->setRich(LANG("GUN_UNLOCK_ADD_HINT"));
     const auto ok = bg->child<Widget>("btn_ok");
     stroke(ok);
-    ok->onTouch(app().commCloseHandler(this));
+    ok->onTouch(ClickServices::commCloseHandler(this));
     helper::action::scalePop(bg);
 }
 

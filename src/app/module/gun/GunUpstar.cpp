@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/MyApp.h"
 #include "app/comm/GunGrowth.h"
 #include "app/config/Config.h"
 #include "app/config/GameConfig.h"
@@ -23,7 +22,10 @@
 #include "app/module/gun/GunUpstarDetail.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Bar.h"
@@ -76,7 +78,7 @@ GunUpstar::GunUpstar(Record<LogicMsg_pb::GunInfo> record, std::function<void()> 
       star_up(this, GameCmd_pb::GUN_STAR_UP, &GunUpstar::onStarUpResp) {
     name("GunUpstar");
     readRows();
-    root = app().loadJson("GunUpstar.csb");
+    root = Layouts::loadJson("GunUpstar.csb");
     size(root->size());
     anchor(0.5, 0.5);
     addChild(root);
@@ -91,8 +93,10 @@ GunUpstar::GunUpstar(Record<LogicMsg_pb::GunInfo> record, std::function<void()> 
     if (csv_row) icon->texture("icon/gun/" + csv_row->icon() + ".png");
     icon->scale(300 / std::max(1.0, icon->size().width)).rotation(-15);
     icon->run(bob(-5, 1));
-    root->child<Widget>("btn_up")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { onBtnUp(); }));
-    root->child<Widget>("img_question")->onTouch(app().commClickHandler(this, [this](Ref<Widget>) { openDetail(); }));
+    root->child<Widget>("btn_up")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) { onBtnUp(); }));
+    root->child<Widget>("img_question")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        openDetail();
+    }));
     drawAll(false, true);
 }
 
@@ -201,7 +205,7 @@ void GunUpstar::drawBar() {
         node->pos(ISLEFT() ? x : width - x, panel->size().height / 2);
         if (top || k <= gun->segment()) continue;
         node->child("label")->color(COLOR_GRAY_BROWN);
-        node->onTouch(app().commClickHandler(this, [this, k](Ref<Widget>) { preview(k); }));
+        node->onTouch(ClickServices::commClickHandler(this, [this, k](Ref<Widget>) { preview(k); }));
         if (hint_showed || segments <= 1) continue;
         hint_showed = true;
         auto& hints = global().comm().memory<GunMemory>().segment_hints;

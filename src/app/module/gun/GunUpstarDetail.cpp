@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "app/MyApp.h"
 #include "app/comm/GunUtil.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/module/gun/GunUpstar.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -41,7 +42,7 @@ double valueOf(const GunRow& row, const char* column, double fallback) {
 GunUpstarDetail::GunUpstarDetail(Ref<GunUpstar> tab, Record<LogicMsg_pb::GunInfo> gun)
     : PopupLayer({.closable = true}) {
     name("GunUpstarDetail");
-    const auto root = app().loadJson(*this, "GunUpstarDetail.csb");
+    const auto root = Layouts::loadJson(*this, "GunUpstarDetail.csb");
     const auto bg = root->child("img_bg");
     const int from = gun->star() >= GunUtil::ui_star_max ? GunUtil::ui_star_max - 1 : gun->star();
     const int to = from + 1;
@@ -90,7 +91,7 @@ GunUpstarDetail::GunUpstarDetail(Ref<GunUpstar> tab, Record<LogicMsg_pb::GunInfo
         }
     }
     helper::component::arrowListView(list);
-    bg->child<Widget>("btn_ok")->onTouch(app().commCloseHandler(this));
+    bg->child<Widget>("btn_ok")->onTouch(ClickServices::commCloseHandler(this));
     helper::action::scalePop(bg);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -24,6 +23,8 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
@@ -76,11 +77,11 @@ UpStar::UpStar(UpStarArgs given)
       star_up(this, args.kind == UpStarKind::Hero ? GameCmd_pb::HERO_STAR_UP : GameCmd_pb::CARRIER_STAR_UP,
               [this](const Reply& reply) { onStarUpResp(reply); }) {
     name("UpStar");
-    root = app().loadJson(*this, "UpStar.csb");
+    root = Layouts::loadJson(*this, "UpStar.csb");
     const auto bg = root->child("img_bg");
     bg->child("listview").as<ListView>()->itemModel(bg->child("listview/panel_template"));
-    bg->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
-    bg->child<Widget>("btn_up")->onTouch(app().commClickHandler(this, &UpStar::onBtnUp));
+    bg->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
+    bg->child<Widget>("btn_up")->onTouch(ClickServices::commClickHandler(this, &UpStar::onBtnUp));
     bg->child<Text>("img_title/label_title")
         ->text(LANG(args.kind == UpStarKind::Hero ? "HERO_UP_STAR" : "CARRIER_UP_STAR"));
     if (!readUnit()) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -29,6 +28,8 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Bar.h"
@@ -113,13 +114,13 @@ BagExp::BagExp(ItemTypes kind, std::function<void()> on_close, CountCallback on_
                                  : GameCmd_pb::PET_LEVEL_UP,
                &BagExp::onLevelUpResp) {
     name("BagExp");
-    root = app().loadJson(*this, "BagExp.csb");
+    root = Layouts::loadJson(*this, "BagExp.csb");
     const auto panel = root->child("img_bg");
     const auto title = isHero(kind) ? "SELECT_HERO" : isCarrier(kind) ? "SELECT_CARRIER" : "SELECT_PET";
     const auto tip = isHero(kind) ? "HERO_EXP_TIP" : isCarrier(kind) ? "CARRIER_EXP_TIP" : "PET_EXP_TIP";
     panel->child<Text>("label_title")->text(LANG(title));
     panel->child<Text>("label_tip")->text(LANG(tip));
-    panel->child<Widget>("btn_close")->onTouch(app().commClickHandler(this, [this] {
+    panel->child<Widget>("btn_close")->onTouch(ClickServices::commClickHandler(this, [this] {
         if (close_callback) return close_callback();
         removeFromParent();
     }));

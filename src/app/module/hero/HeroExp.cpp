@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
@@ -16,6 +15,8 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Net.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 
@@ -46,8 +47,8 @@ HeroExp::HeroExp(HeroExpArgs given) : PopupLayer({.closable = true}), args(std::
     }
     select_box = make<Image>("ui/public/comm_item_bg_s.png");
     addAllItems(args.default_item);
-    app().net().addListen(GameCmd_pb::ITEM_REMOVE_NOTIFY, this, &HeroExp::onItemRemoveNotify);
-    app().net().addListen(GameCmd_pb::ITEM_ADD_NOTIFY, this, &HeroExp::onItemAddNotify);
+    net().addListen(GameCmd_pb::ITEM_REMOVE_NOTIFY, this, &HeroExp::onItemRemoveNotify);
+    net().addListen(GameCmd_pb::ITEM_ADD_NOTIFY, this, &HeroExp::onItemAddNotify);
 }
 
 void HeroExp::addAllItems(std::optional<int> default_item) {
@@ -71,7 +72,7 @@ void HeroExp::addAllItems(std::optional<int> default_item) {
         gain->pos(cell->size().width / 2, 0);
         cell->addChild(gain);
         const int index = static_cast<int>(items.size());
-        cell->onTouch(app().tintClickHandler(this, [this, index] { onItemClick(index); }));
+        cell->onTouch(ClickServices::tintClickHandler(this, [this, index] { onItemClick(index); }));
         strip->pushItem(cell);
         items.push_back({row->item_id(), cell, count, stack ? stack->id() : 0});
         itemModeCheck(items.back());

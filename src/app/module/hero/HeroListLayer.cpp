@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/HeroRoster.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Config.h"
@@ -28,7 +27,12 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
@@ -96,10 +100,10 @@ HeroListLayer::HeroListLayer(HeroRosterArgs given)
         checkGuide();
     }
 
-    app().net().addListen(GameCmd_pb::GUN_PUT, this, &HeroListLayer::onGunPutResp);
-    app().net().addListen(GameCmd_pb::ITEM_BUY_USE_POINT, this, &HeroListLayer::onBuyPieceResp);
+    net().addListen(GameCmd_pb::GUN_PUT, this, &HeroListLayer::onGunPutResp);
+    net().addListen(GameCmd_pb::ITEM_BUY_USE_POINT, this, &HeroListLayer::onBuyPieceResp);
     for (const auto cmd : {GameCmd_pb::ITEM_PUT_ON, GameCmd_pb::ITEM_EQUIP_SPECIAL_PUT_OPN}) {
-        app().net().addListen(cmd, this, [this](const Reply& reply) {
+        net().addListen(cmd, this, [this](const Reply& reply) {
             if (reply.error == 0) redBadges();
         });
     }
@@ -116,7 +120,7 @@ HeroListRow* HeroListLayer::entryAt(int place) {
 }
 
 void HeroListLayer::initLayout() {
-    root = app().loadJson(*this, "HeroList.csb");
+    root = Layouts::loadJson(*this, "HeroList.csb");
     panel_battle = root->child<Widget>("panel_battle");
     panel_unlock = root->child<Widget>("panel_unlock");
     panel_unlock->hide();
@@ -129,7 +133,7 @@ void HeroListLayer::initButtons() {
     const auto view = panel_battle->child<Widget>("panel_view");
     const auto bind = [this, &view](std::string_view name, void (HeroListLayer::*method)(), std::string_view motion) {
         const auto button = view->child<Button>(name);
-        button->onTouch(app().commClickHandler(this, method));
+        button->onTouch(ClickServices::commClickHandler(this, method));
         if (const auto bg = button->child("bg")) {
             helper::component::addAnimation(bg, motion, {.play = {.pause = motion == "view_detail" ? 5.0 : 0.0}});
         }
@@ -143,12 +147,12 @@ void HeroListLayer::initButtons() {
     bind("btn_talent", &HeroListLayer::onBtnTalent, "cw_tianfu");
 
     const auto btn_battle = panel_battle->child<Button>("btn_battle");
-    btn_battle->onTouch(app().commClickHandler(this, &HeroListLayer::onBtnBattle));
+    btn_battle->onTouch(ClickServices::commClickHandler(this, &HeroListLayer::onBtnBattle));
     btn_battle->visible(isPicker());
     view->visible(!isPicker());
     for (const bool is_main : {true, false}) {
         const auto slot = panel_battle->child<Widget>(is_main ? "panel_left" : "panel_right");
-        slot->onTouch(app().tintClickHandler(this, [this, is_main] { onGunSlot(is_main); }));
+        slot->onTouch(ClickServices::tintClickHandler(this, [this, is_main] { onGunSlot(is_main); }));
         slot->visible(isPicker());
     }
 
@@ -170,8 +174,9 @@ void HeroListLayer::initButtons() {
             view->child(name)->hide();
         }
     }
-    panel_unlock->child<Button>("btn_unlock")->onTouch(app().commClickHandler(this, &HeroListLayer::onBtnUnlock));
-    title->view()->onTouch(app().tintClickHandler(this, &HeroListLayer::onBtnTitle, {.protect = 0.001}));
+    panel_unlock->child<Button>("btn_unlock")
+        ->onTouch(ClickServices::commClickHandler(this, &HeroListLayer::onBtnUnlock));
+    title->view()->onTouch(ClickServices::tintClickHandler(this, &HeroListLayer::onBtnTitle, {.protect = 0.001}));
     title->view()->child("img_update")->touchable(false);
 }
 
@@ -239,7 +244,7 @@ void HeroListLayer::onEnter() {
     if (const auto gradient = root->child("bottom_gradient")) {
         gradient->size({screenSize().width, gradient->size().height});
     }
-    title->setup(!isPicker() && app().isModuleOpen(Module::TEAM_TITLE, true));
+    title->setup(!isPicker() && FeatureGates::isModuleOpen(Module::TEAM_TITLE, true));
     updates(true);
     perform(handler(this, &HeroListLayer::redBadges), kEnterBadgeDelay);
     perform(handler(this, &HeroListLayer::openingPosition), 0.001);
@@ -451,7 +456,7 @@ void HeroListLayer::onBtnUpStar() {
             stars.push_back(cell->child(fmt::format("listview_star/star{}", star)));
         helper::logic::starUpEffect(stars, record->star(), helper::logic::StarOwner::Hero);
     };
-    const auto popup = app().screens().create(
+    const auto popup = screens().create(
         UpStarArgs{.id = entry->id_hero, .kind = UpStarKind::Hero, .on_star_up = owned(this, on_done)});
     if (popup && parent()) parent()->addChild(popup, kPopupZ);
 }
@@ -534,13 +539,13 @@ void HeroListLayer::onUnlockResp(const LogicMsg_pb::MercenaryInfo& hero) {
 
 void HeroListLayer::onBtnTitle() {
     if (title->canUpdate()) return void(title_up.send(title->view()));
-    app().openPopup(TeamTitleArgs{.preview = true});
+    Router::openPopup(TeamTitleArgs{.preview = true});
 }
 
 void HeroListLayer::onTitleResp() {
     updateBattlePanel();
     title->update();
-    app().openPopup(TeamTitleArgs{.preview = false});
+    Router::openPopup(TeamTitleArgs{.preview = false});
 }
 
 void HeroListLayer::onGunPutResp(const Reply& reply) {

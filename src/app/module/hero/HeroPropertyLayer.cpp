@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "app/MyApp.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -14,6 +13,8 @@
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -81,9 +82,9 @@ Subject subjectOf(const UnitView& unit) {
 
 HeroPropertyLayer::HeroPropertyLayer(HeroPropertyArgs args) : PopupLayer({.closable = true}) {
     name("HeroPropertyLayer");
-    const auto root = app().loadJson(*this, "HeroProperty.csb");
+    const auto root = Layouts::loadJson(*this, "HeroProperty.csb");
     const auto panel = root->child("img_bg");
-    panel->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    panel->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     helper::action::scalePop(panel);
     const auto subject = subjectOf(args.unit);
     if (!subject.row) return;

@@ -1,6 +1,5 @@
 #include "app/module/hero/HeroScene.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/CityArgs.h"
@@ -10,6 +9,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
@@ -53,7 +53,7 @@ void HeroScene::onHeroOkClick(std::int64_t hero_id) {
 
 void HeroScene::onBack() {
     if (!isPicker()) {
-        app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kBackFade});
+        Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kBackFade});
         return;
     }
     const auto on_back = args.on_back;
@@ -74,7 +74,7 @@ void HeroScene::showGunScene(std::int64_t hero_id, std::optional<std::int64_t> g
         gun_args.mode = GunListType::SELECT;
         gun_args.on_pick = handler(this, &HeroScene::onChangeGunBack);
     }
-    if (const auto gun_scene = app().screens().create(std::move(gun_args))) addChild(gun_scene, kPopupZ);
+    if (const auto gun_scene = screens().create(std::move(gun_args))) addChild(gun_scene, kPopupZ);
 }
 
 void HeroScene::onChangeGunBack(std::int64_t gun_id) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/comm/SkillLevels.h"
 #include "app/config/Colors.h"
@@ -30,6 +29,9 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
@@ -66,13 +68,13 @@ HeroSkill::HeroSkill(HeroSkillArgs given)
                &HeroSkill::onSkillLevelUpResp) {
     name("HeroSkill");
     level_up.onFailure([this](RequestEnd, const int&) { stopAutoUpgrade(); });
-    root = app().loadJson(*this, "HeroSkill.csb");
+    root = Layouts::loadJson(*this, "HeroSkill.csb");
     const auto panel = root->child("img_bg");
     panel->child<Text>("label_title")->text(LANG("HERO_SKILL_TITLE", {{"name", subjectName()}}));
-    panel->child<Widget>("btn_close")->onTouch(app().commClickHandler(this, &HeroSkill::onBtnClose));
+    panel->child<Widget>("btn_close")->onTouch(ClickServices::commClickHandler(this, &HeroSkill::onBtnClose));
     btn_auto = panel->child<Button>("btn_auto");
     auto_title = btn_auto->title();
-    btn_auto->onTouch(app().commClickHandler(this, &HeroSkill::onBtnBatchUpgrade));
+    btn_auto->onTouch(ClickServices::commClickHandler(this, &HeroSkill::onBtnBatchUpgrade));
     btn_auto->visible(!args.other);
     initSkillPanel();
     if (global().guide().checkGuide(kGuideSkill) == kGuideSkill) {
@@ -291,7 +293,7 @@ void HeroSkill::setSkillInfo(Widget& cell, const Cell& skill) {
     gray(upgrade, !enough, {.touch = true});
     const int id = skill.skill_id;
     upgrade->onTouch(
-        app().commClickHandler(this, [this, id] { onBtnSkillLevelUp(id, false); }, {.protect = kClickGuard}));
+        ClickServices::commClickHandler(this, [this, id] { onBtnSkillLevelUp(id, false); }, {.protect = kClickGuard}));
 }
 
 void HeroSkill::onEnter() {
@@ -361,7 +363,7 @@ void HeroSkill::popGain(int skill_id, int old_level) {
 }
 
 void HeroSkill::onBtnBatchUpgrade() {
-    if (!app().isVIPOpen(GameConfig::VIP::SKILL_BATCH, "HERO_SKILL_BATCH_UP_VIP")) return;
+    if (!FeatureGates::isVIPOpen(GameConfig::VIP::SKILL_BATCH, "HERO_SKILL_BATCH_UP_VIP")) return;
     if (is_in_auto) return stopAutoUpgrade();
     is_in_auto = true;
     btn_auto->title(LANG("HERO_SKILL_BATCH_UP_STOP"));

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/MyApp.h"
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -11,6 +10,8 @@
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ListHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -44,7 +45,7 @@ std::string joined(const std::string& name, const std::string& value) {
 }  // namespace
 
 TeamTitleUp::TeamTitleUp(TeamTitleArgs args) : PopupLayer({.opacity = kMaskOpacity, .closable = true}) {
-    const auto layout = app().loadJson(*this, "TeamTitleUp.csb");
+    const auto layout = Layouts::loadJson(*this, "TeamTitleUp.csb");
     const auto root = layout->child("img_bg");
     const auto& player = global().player().getPlayerInfo();
     const int level = player.power_level() + (args.preview ? 1 : 0);
@@ -89,7 +90,7 @@ TeamTitleUp::TeamTitleUp(TeamTitleArgs args) : PopupLayer({.opacity = kMaskOpaci
         row->child("bg")->visible(index % 2 == 1);
         listview->pushItem(row);
     }
-    root->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     helper::action::scalePop(root);
     perform([listview] { helper::component::arrowListView(listview); }, kArrowDelay);
 }

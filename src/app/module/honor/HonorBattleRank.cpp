@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/component/RecordView.h"
 #include "app/component/TopBar.h"
@@ -16,6 +15,8 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/DigitStrip.h"
@@ -46,13 +47,12 @@ HonorBattleRank::HonorBattleRank(HonorRankArgs given)
     : PopupLayer({.closable = true}),
       args(std::move(given)),
       list_request(this, TOPTEN_GET_LIST, &HonorBattleRank::showRankList, {.block = true}) {
-    root = app().loadJson(*this, "HonorBattleRank.csb");
+    root = Layouts::loadJson(*this, "HonorBattleRank.csb");
     add<TopBar>([this] { onBack(); }, TopBar::Fields{});
     for (const auto* name : {"panel1/row", "panel2/row", "img_bottom"}) root->child(name)->hide();
     for (int tab = 1; tab <= 2; ++tab) {
-        root->child<Widget>(fmt::format("tab{}", tab))->onTouch(app().commClickHandler(this, [this, tab](Ref<Widget>) {
-            onTabClick(tab);
-        }));
+        root->child<Widget>(fmt::format("tab{}", tab))
+            ->onTouch(ClickServices::commClickHandler(this, [this, tab](Ref<Widget>) { onTabClick(tab); }));
     }
     onTabClick(1);
     showRewards();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/component/TopBar.h"
 #include "app/config/Config.h"
@@ -24,7 +23,11 @@
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
+#include "app/system/Click.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
@@ -70,7 +73,7 @@ std::optional<ShareType> shareOf(int grade) {
 
 template <class Args>
 void popUp(Args args) {
-    if (const auto popup = app().openPopup(std::move(args))) popup->zOrder(kPopupZ);
+    if (const auto popup = Router::openPopup(std::move(args))) popup->zOrder(kPopupZ);
 }
 
 }  // namespace
@@ -79,12 +82,12 @@ HonorBattleScene::HonorBattleScene(HonorBattleArgs)
     : query(this, HONOR_BATTLE_QUERY, &HonorBattleScene::initCrossHint),
       join(this, HONOR_BATTLE_PART_IN, &HonorBattleScene::onJoinResp),
       cancel(this, HONOR_BATTLE_PART_CANCEL, &HonorBattleScene::onCancelResp, {.time_out = 10}) {
-    root = app().loadJson(*this, "HonorBattleLayer.csb");
+    root = Layouts::loadJson(*this, "HonorBattleLayer.csb");
     root->child("img_content_bg/panel_cross")->hide();
     root->child("panel")->hide();
     setApply(true);
     const auto bind = [this](std::string_view name, std::function<void()> action) {
-        root->child<Widget>(name)->onTouch(app().commClickHandler(this, [action](Ref<Widget>) { action(); }));
+        root->child<Widget>(name)->onTouch(ClickServices::commClickHandler(this, [action](Ref<Widget>) { action(); }));
     };
     bind("btn_team", [] {
         popUp(HonorBattleTeamArgs{.battle_list_type = LogicMsg_pb::BATTLE_LIST_TYPE_HONOR_BATTLE, .title = "3V3"});
@@ -99,10 +102,10 @@ HonorBattleScene::HonorBattleScene(HonorBattleArgs)
         helper::links::toShopHonor();
     });
     updateRank();
-    top_bar = add<TopBar>([] { app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); },
+    top_bar = add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); },
                           TopBar::Fields{TopBar::Field::Diamond, TopBar::Field::Coin});
 
-    auto& net = app().net();
+    auto& net = korvane::net();
     net.addListen(BATTLE_BEGIN_LOAD, this, &HonorBattleScene::onBeginResp);
     for (const int cmd : {MISSION_COMPLETE, HERO_TO_BATTLE_SINGLE, HERO_TO_BATTLE}) {
         hear<void>(cmd, this, [this] { redCheck(); });
@@ -172,7 +175,7 @@ void HonorBattleScene::initCrossHint(const Base_pb::Int32IDValue& reply) {
 void HonorBattleScene::setApply(bool is_join) {
     const auto button = root->child<Button>("img_content_bg/btn_apply");
     button->title(LANG(is_join ? "HONOR_APPLY" : "HONOR_CANCEL"));
-    button->onTouch(app().commClickHandler(this, [this, is_join](Ref<Widget>) {
+    button->onTouch(ClickServices::commClickHandler(this, [this, is_join](Ref<Widget>) {
         if (is_join) {
             onBtnJoin();
         } else {

@@ -1,6 +1,5 @@
 #include "app/module/honor/HonorBattleScore.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/Grade3v3Row.h"
@@ -8,6 +7,8 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -34,11 +35,11 @@ void popIn(Ref<Node> node) {
 }  // namespace
 
 HonorBattleScore::HonorBattleScore(HonorScoreArgs) {
-    const auto root = app().loadJson(*this, "HonorBattleScore.csb");
+    const auto root = Layouts::loadJson(*this, "HonorBattleScore.csb");
     const int grade = global().player().honorbattle_rank() + 1;
     initRank(root->child("bg/img_cur_rank"), grade);
     initRank(root->child("bg/img_next_rank"), grade + 1);
-    root->child<Widget>("bg/btn_back")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("bg/btn_back")->onTouch(ClickServices::commCloseHandler(this));
     popIn(root->child("bg"));
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/honor/HonorBattleWeek.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -10,6 +9,8 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/DigitStrip.h"
@@ -32,7 +33,7 @@ void popIn(Ref<Node> node) {
 
 HonorBattleWeek::HonorBattleWeek(HonorWeekArgs)
     : PopupLayer({.closable = true}), claim(this, MISSION_COMPLETE, &HonorBattleWeek::onMissionCompleteResp) {
-    root = app().loadJson(*this, "HonorBattleWeek.csb");
+    root = Layouts::loadJson(*this, "HonorBattleWeek.csb");
     add<TopBar>([this] { removeFromParent(); }, TopBar::Fields{});
     showRewards();
     popIn(root->child("bg"));
@@ -83,7 +84,7 @@ void HonorBattleWeek::showRewards() {
             button->enabled(false);
         } else {
             button->onTouch(
-                app().commClickHandler(this, [this, id](Ref<Widget> pressed) { onBtnReceive(id, pressed); }));
+                ClickServices::commClickHandler(this, [this, id](Ref<Widget> pressed) { onBtnReceive(id, pressed); }));
         }
     }
     model->removeFromParent();

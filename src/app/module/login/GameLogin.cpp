@@ -12,6 +12,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Net.h"
 #include "app/system/session/Session.h"
 #include "host/Host.h"
 #include "host/VoiceKit.h"
@@ -55,7 +56,7 @@ GameLogin::GameLogin(SdkLoginScene& scene)
                  {.silent = "the login hears the reply itself, and answers each refusal in its own way"}) {}
 
 void GameLogin::connect(const std::string& ip, int port) {
-    auto& net = app().net();
+    auto& net = korvane::net();
     net.addListen(GameCmd_pb::CHECK_HAS_PLAYER, this, &GameLogin::onRoleCheckResp);
     net.addListen(GameCmd_pb::LOGIN_QUEUE_NOTIFY, this, &GameLogin::onLoginQueueNotify);
     net.addListen(GameCmd_pb::LOGIN_RESP, this, &GameLogin::onLoginResp);
@@ -75,7 +76,7 @@ void GameLogin::onRoleCheckResp(const Reply& reply) {
     if (!check) return reset();
     log::info("Role check: id {}, value {}", check->id(), check->value());
     awaitServer(true);
-    app().net().login(names.account, zone.zone_id, false);
+    net().login(names.account, zone.zone_id, false);
 }
 
 void GameLogin::onLoginQueueNotify(const Reply& reply) {
@@ -116,7 +117,7 @@ void GameLogin::doCreatePlayer() {
     awaitServer(false);
     role_select = make<RoleSelect>(names.account, zone.zone_id);
     role_select->awaiting_server.connect(this, handler(this, &GameLogin::awaitServer));
-    app().showPopup(role_select);
+    Router::showPopup(role_select);
 }
 
 void GameLogin::startSession(const LogicMsg_pb::LoginResp& reply) {
@@ -135,7 +136,7 @@ void GameLogin::onInitRequestDone() {
     const auto account_id = std::to_string(global().player().account_id());
     if (config().platform == Platform::Android && config().game.USE_ANALYTICS) host().analyticsLogin(account_id);
     global().comm().logined = true;
-    app().net().is_running = true;
+    net().is_running = true;
     if (VoiceKit::exists()) voiceKit().SDKRegister_cpLogin(account_id, account_id);
     done.emit();
 }
@@ -153,13 +154,13 @@ void GameLogin::giveUp(std::string_view text_key) {
 void GameLogin::stopListening() {
     patience.cancel();
     session().interrupted.disconnect(this);
-    app().net().removeListenByObj(this);
+    net().removeListenByObj(this);
 }
 
 void GameLogin::reset() {
     stopListening();
-    app().net().is_running = false;
-    app().net().disconnect();
+    net().is_running = false;
+    net().disconnect();
     if (queue) queue->removeFromParent();
     if (role_select) role_select->removeFromParent();
     helper::pop::waiting(false);

@@ -1,16 +1,17 @@
 #include "app/module/login/LoginQueue.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/helper/ui/ActionHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 
 LoginQueue::LoginQueue(int number, std::function<void()> on_cancel) : on_cancel(std::move(on_cancel)) {
     name("_login_queue_layer");
-    const auto root = app().loadJson(*this, "LoginQueue.csb");
+    const auto root = Layouts::loadJson(*this, "LoginQueue.csb");
     label_msg = root->child<Text>("label_msg");
-    root->child<Button>("btn_cancel")->onTouch(app().commClickHandler(this, &LoginQueue::onBtnCancel));
+    root->child<Button>("btn_cancel")->onTouch(ClickServices::commClickHandler(this, &LoginQueue::onBtnCancel));
     updateNum(number);
     helper::action::scalePop(root);
 }

@@ -14,6 +14,7 @@
 #include "app/module/login/update/UpdateLayer.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Net.h"
 #include "app/system/session/Session.h"
 #include "engine/widget/TextField.h"
 #include "host/Host.h"
@@ -44,7 +45,7 @@ Action rise(double points) {
 }  // namespace
 
 LoginScene::LoginScene() {
-    main_node = app().loadJson(*this, "LoginScene.csb");
+    main_node = Layouts::loadJson(*this, "LoginScene.csb");
     main_node->zOrder(kLayoutZ);
     if (std::ranges::count(kChannelsWithoutNotice, helper::sdk::getMainChannel())) {
         main_node->child("label_copyright")->hide();
@@ -67,7 +68,7 @@ LoginScene::LoginScene() {
 void LoginScene::wireControls() {
     const auto wire = [this](std::string_view path, void (LoginScene::*method)(), ClickOptions options = {}) {
         const auto button = main_node->child<Button>(path);
-        button->onTouch(app().commClickHandler(this, method, std::move(options)));
+        button->onTouch(ClickServices::commClickHandler(this, method, std::move(options)));
         return button;
     };
     wire("panel_account/img_bg/btn_ok", &LoginScene::onBtnAccountOk);
@@ -76,7 +77,7 @@ void LoginScene::wireControls() {
     btn_login = wire("panel_login/btn_login", &LoginScene::onBtnLogin, {.click_sound = "car-break"});
     btn_offline = wire("panel_login/btn_offline", &LoginScene::onBtnOffline);
     btn_offline->visible(onDesktop());
-    panel_login->child<Widget>("img_zone")->onTouch(app().tintClickHandler(this, &LoginScene::onBtnZone));
+    panel_login->child<Widget>("img_zone")->onTouch(ClickServices::tintClickHandler(this, &LoginScene::onBtnZone));
 }
 
 void LoginScene::onEnter() {
@@ -87,7 +88,7 @@ void LoginScene::onLogoEnd() {
     auto& profile = app().profile();
     const auto saved_account = profile.getUpdateAccount();
     if (!saved_account.empty() && !profile.getUpdateToken().empty()) {
-        app().net().login_token = profile.getUpdateToken();
+        net().login_token = profile.getUpdateToken();
         profile.setUpdateAccount("");
         profile.setUpdateToken("");
         helper::sdk::sdkLoginBack(saved_account);
@@ -175,7 +176,7 @@ void LoginScene::onRegResponse(const WebReply& reply) {
         case kNewResources:
         case kNewApplication:
             // Only a sign-in with a token outlasts the restart, and not every kit gives one.
-            if (app().net().login_token.empty()) app().net().login_token = reply["token"].text();
+            if (net().login_token.empty()) net().login_token = reply["token"].text();
             return updateResource();
         default: helper::http::showRefusal(reply); return reLoginWebServer();
     }
@@ -187,7 +188,7 @@ void LoginScene::onRegistered(const WebReply& reply) {
         app().profile().setAccountBound(bound);
         if (bound && std::exchange(app().is_guest, false)) return helper::sdk::login(this);
     }
-    app().net().login_token = reply["token"].text();
+    net().login_token = reply["token"].text();
     afterLogin();
 }
 
@@ -263,7 +264,7 @@ void LoginScene::onBtnLogin() {
 
 void LoginScene::onBtnOffline() {
     session().begin({});
-    if (!app().enterScene(MainSceneArgs{}, {Transition::Kind::Flip})) return;
+    if (!Router::enterScene(MainSceneArgs{}, {Transition::Kind::Flip})) return;
     btn_login->enabled(false);
     btn_offline->enabled(false);
 }
@@ -280,13 +281,13 @@ void LoginScene::onInitRequestDone() {
     }
     helper::pop::waiting(false);
     panel_login->hide();
-    app().enterScene(MainSceneArgs{}, {Transition::Kind::Fade});
+    Router::enterScene(MainSceneArgs{}, {Transition::Kind::Fade});
 }
 
 void LoginScene::showStartWords() {
     helper::pop::waiting(false);
     panel_login->hide();
-    app().showPopup(make<StartWords>([] {
+    Router::showPopup(make<StartWords>([] {
         // The words have no other way out, so a battle that fails to start is passed over.
         if (!guarded([] { helper::links::toBattle(GameConfig::GUIDE_PASS_ID); })) helper::links::toMainScene();
     }));

@@ -5,6 +5,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Net.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {
@@ -22,7 +23,7 @@ FormFields signedClientFields(const std::string& account, FormFields fields) {
 }
 
 FormFields registrationForm(const std::string& original_account) {
-    FormFields form{{"token", app().net().login_token},
+    FormFields form{{"token", net().login_token},
                     {"uuid", helper::platform::getUUID()},
                     {"push_id", helper::platform::getPushID()}};
     for (const auto* unknown :

@@ -1,6 +1,5 @@
 #include "app/module/login/RoleSelect.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/config/GameConfig.h"
 #include "app/csv/CSVTables.h"
@@ -14,6 +13,9 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
 
 namespace korvane {
 namespace {
@@ -52,10 +54,10 @@ std::string dockPicture(std::size_t index, bool chosen) {
 
 RoleSelect::RoleSelect(std::string account, int zone_id) : account(std::move(account)), zone_id(zone_id) {
     name("RoleSelect");
-    main_node = app().loadJson(*this, "RoleSelect.csb");
+    main_node = Layouts::loadJson(*this, "RoleSelect.csb");
     init();
     btn_start = main_node->child<Button>("btn_start");
-    btn_start->onTouch(app().commClickHandler(this, &RoleSelect::onBtnStart, {.click_sound = "car-break"}));
+    btn_start->onTouch(ClickServices::commClickHandler(this, &RoleSelect::onBtnStart, {.click_sound = "car-break"}));
     btn_start->touchable(false);
     helper::action::scalePop(main_node);
 }
@@ -153,7 +155,7 @@ void RoleSelect::onBtnStart() {
 }
 
 void RoleSelect::onCreatePlayerResp() {
-    app().net().login(account, zone_id, false);
+    net().login(account, zone_id, false);
     removeFromParent();
 }
 

@@ -1,15 +1,15 @@
 #include "app/module/login/StartWords.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/config/Config.h"
 #include "app/helper/ui/ComponentHelper.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 
 StartWords::StartWords(std::function<void()> on_start) : on_start(std::move(on_start)) {
     fill(kBlack).name("StartWords").anchor(0, 0).size(screenSize());
-    app().loadJson(*this, "StartWords.csb", {.spread = true});
+    Layouts::loadJson(*this, "StartWords.csb", {.spread = true});
     onTouch([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::Ended) start();
     });

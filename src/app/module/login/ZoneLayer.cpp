@@ -29,14 +29,14 @@ void highlight(Node& entry, bool on) {
 }  // namespace
 
 ZoneLayer::ZoneLayer(std::string account) : account(std::move(account)) {
-    main_node = app().loadJson(*this, "ZoneLayer.csb");
+    main_node = Layouts::loadJson(*this, "ZoneLayer.csb");
     scroll_zone = main_node->child<ScrollView>("scroll_zone");
     const auto show_entry = [this](Widget& entry, const BigZone& big_zone, int) { showBigZone(entry, big_zone); };
     listview_zone = BigZones::inPlaceOf(main_node->child<ScrollView>("listview_zone"),
                                         main_node->child<Widget>("list_template"), show_entry);
     zone_template = main_node->child<Widget>("zone_template");
     zone_template->removeFromParent();
-    main_node->child<Button>("btn_close")->onTouch(app().commClickHandler(this, [this] { leave({}); }));
+    main_node->child<Button>("btn_close")->onTouch(ClickServices::commClickHandler(this, [this] { leave({}); }));
     zones::getBigZoneList(this, this->account, handler(this, &ZoneLayer::onBigZoneResp));
 }
 
@@ -83,7 +83,7 @@ void ZoneLayer::showBigZone(Widget& entry, const BigZone& big_zone) {
     entry.onTouch([this, page = big_zone.page](const TouchEvent& event) {
         // A page that failed to arrive may be asked for again.
         if (page == chosen_page && pages.contains(page)) return;
-        app().tintClickEffect(event);
+        ClickServices::tintClickEffect(event);
         if (event.phase == TouchPhase::Ended) onBigZoneClick(page);
     });
 }
@@ -146,7 +146,7 @@ void ZoneLayer::doShowZones(const std::vector<LoginZone>& list, double top) {
         const auto entry = clone<Widget>(zone_template);
         entry->child<Text>("label_name")->text(zone.zone_name);
         entry->child<Image>("img_status")->texture(zones::statusPicture(zone));
-        entry->onTouch(app().tintClickHandler(this, [this, zone] { leave(zone); }));
+        entry->onTouch(ClickServices::tintClickHandler(this, [this, zone] { leave(zone); }));
         entry->pos(place + Vec2(kSlideIn, 0)).opacity(0).addTo(scroll_zone);
         entry->run(act::sequence({act::delay(0.05 * i++), act::spawn({act::fadeIn(0.2), act::moveTo(0.1, place)})}));
     }

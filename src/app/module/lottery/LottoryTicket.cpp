@@ -1,6 +1,5 @@
 #include "app/module/lottery/LottoryTicket.h"
 
-#include "app/MyApp.h"
 #include "app/comm/LotteryRules.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
@@ -15,6 +14,10 @@
 #include "app/module/lottery/TicketText.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -49,18 +52,18 @@ LottoryTicket::LottoryTicket()
       reset(this, LOTTERY_RESET_MAX, [this](const Base_pb::Int32Value&) { onBackMarkResp(); }),
       rank_list(this, LOTTERY_RANK_LIST, [this](const LogicMsg_pb::AccountIDNameNumList& list) { showRank(list); }) {
     name("LottoryTicket");
-    root = app().loadJson(*this, "LottoryTicketNew.csb");
-    part<Widget>("btn_lottery")->onTouch(app().commClickHandler(this, &LottoryTicket::onLottoryBegin));
-    part<Widget>("btn_back")->onTouch(app().commClickHandler(this, &LottoryTicket::onBtnBackMark));
-    part<Widget>("btn_rank")->onTouch(app().commClickHandler(this, &LottoryTicket::onBtnRank));
-    part<Widget>("btn_ruls")->onTouch(app().commClickHandler(this, &LottoryTicket::onBtnRuls));
+    root = Layouts::loadJson(*this, "LottoryTicketNew.csb");
+    part<Widget>("btn_lottery")->onTouch(ClickServices::commClickHandler(this, &LottoryTicket::onLottoryBegin));
+    part<Widget>("btn_back")->onTouch(ClickServices::commClickHandler(this, &LottoryTicket::onBtnBackMark));
+    part<Widget>("btn_rank")->onTouch(ClickServices::commClickHandler(this, &LottoryTicket::onBtnRank));
+    part<Widget>("btn_ruls")->onTouch(ClickServices::commClickHandler(this, &LottoryTicket::onBtnRuls));
     part<Node>("btn_ruls")->zOrder(kRulesZ);
     // A refused draw hands both buttons back, so that the player may go back to his best number after it.
     buy.onFailure([this](RequestEnd) {
         is_lottory = false;
         setButtons(true);
     });
-    for (const auto cmd : {POINT_TO_MONEY, BUY_ENERGY}) app().net().addListen(cmd, this, &LottoryTicket::onBuyResp);
+    for (const auto cmd : {POINT_TO_MONEY, BUY_ENERGY}) net().addListen(cmd, this, &LottoryTicket::onBuyResp);
     baginHide();
     hideRank();
     runtime().scheduler.after(this, kFigureDelay, [this] {

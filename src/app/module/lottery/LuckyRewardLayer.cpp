@@ -1,10 +1,11 @@
 #include "app/module/lottery/LuckyRewardLayer.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -25,8 +26,10 @@ std::string digitPicture(int digit) {
 LuckyRewardLayer::LuckyRewardLayer(const ConfigMsg_pb::MissionRewardList& rewards, const LogicMsg_pb::LotteryInfo& info,
                                    int drawn) {
     name("LuckyRewardLayer");
-    const auto root = app().loadJson(*this, "LuckyRewardLayer.csb");
-    root->child<Widget>("img_bg/btn_ok")->onTouch(app().commClickHandler(this, [this] { removeFromParent(); }));
+    const auto root = Layouts::loadJson(*this, "LuckyRewardLayer.csb");
+    root->child<Widget>("img_bg/btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] {
+        removeFromParent();
+    }));
     const auto list = root->child<ListView>("img_bg/list_reward");
     list->removeAllItems();
     for (const auto& reward : rewards.list()) {

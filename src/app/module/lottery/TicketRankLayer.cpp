@@ -1,8 +1,9 @@
 #include "app/module/lottery/TicketRankLayer.h"
 
-#include "app/MyApp.h"
 #include "app/helper/text/Markup.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -28,8 +29,10 @@ TicketRankLayer::TicketRankLayer(std::optional<int> my_rank)
           list_rank->records({list.list().begin(), list.list().end()});
       }) {
     name("TicketRankLayer");
-    const auto root = app().loadJson(*this, "TicketRankLayer.csb");
-    root->child<Widget>("img_bg/btn_ok")->onTouch(app().commClickHandler(this, [this] { removeFromParent(); }));
+    const auto root = Layouts::loadJson(*this, "TicketRankLayer.csb");
+    root->child<Widget>("img_bg/btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] {
+        removeFromParent();
+    }));
     root->child<Text>("img_bg/txt_rank")->text(my_rank ? std::to_string(*my_rank) : "-");
     list_rank = Rows::inPlaceOf(root->child<ListView>("img_bg/list_rank"),
                                 [](Widget& row, const LogicMsg_pb::AccountIDNameNum& entry, int place) {

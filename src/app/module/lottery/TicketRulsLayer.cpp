@@ -1,6 +1,5 @@
 #include "app/module/lottery/TicketRulsLayer.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/Quality.h"
 #include "app/config/Lang.h"
@@ -12,6 +11,8 @@
 #include "app/module/lottery/TicketText.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -77,8 +78,10 @@ TicketRulsLayer::TicketRulsLayer()
     : rewards(this, LOTTERY_REWARD_QUERY,
               [this](const LogicMsg_pb::RewardQueryList& tables) { onRewardResp(tables); }) {
     name("TicketRulsLayer");
-    const auto root = app().loadJson(*this, "TicketRulsLayer.csb");
-    root->child<Widget>("img_bg/btn_back")->onTouch(app().commClickHandler(this, [this] { removeFromParent(); }));
+    const auto root = Layouts::loadJson(*this, "TicketRulsLayer.csb");
+    root->child<Widget>("img_bg/btn_back")->onTouch(ClickServices::commClickHandler(this, [this] {
+        removeFromParent();
+    }));
     list_all = root->child<ListView>("img_bg/list_all");
     const auto rules = make<RichText>(
         LANG("TICKET_RULE"), RichTextOptions{.font_size = kRulesFont, .content_size = Size(list_all->size().width, 0)});

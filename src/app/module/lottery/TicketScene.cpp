@@ -1,9 +1,9 @@
 #include "app/module/lottery/TicketScene.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/lottery/LottoryTicket.h"
+#include "app/system/Router.h"
 
 namespace korvane {
 namespace {
@@ -14,7 +14,7 @@ constexpr int kBarZ = 1000;
 
 TicketScene::TicketScene() {
     name("TicketScene");
-    add<TopBar>([] { app().enterScene("MainScene", {Transition::Kind::CrossFade, 0.3}); })->zOrder(kBarZ);
+    add<TopBar>([] { Router::enterScene("MainScene", {Transition::Kind::CrossFade, 0.3}); })->zOrder(kBarZ);
     add<LottoryTicket>()->pos(0, 0);
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/mail/MailContent.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Markup.h"
@@ -12,6 +11,8 @@
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/mail/MailLayer.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -28,7 +29,7 @@ constexpr int kOverIcon = 100;
 MailContent::MailContent(Mail shown, Ref<MailLayer> mail_box)
     : PopupLayer({.closable = true}), mail(std::move(shown)), box(mail_box) {
     name("MailContent");
-    root = app().loadJson(*this, "MailContent.csb");
+    root = Layouts::loadJson(*this, "MailContent.csb");
     const auto bg = root->child("img_bg");
     bg->child<Text>("textsender")->setRich(literal(mail.sender()));
     bg->child<Text>("text_name")->setRich(LANG("MAIL_RECEIVER_NAME", {{"name", literal(global().player().name())}}));
@@ -38,8 +39,8 @@ MailContent::MailContent(Mail shown, Ref<MailLayer> mail_box)
 
     list_annex = bg->child<ListView>("list_annex");
     btn_receive = bg->child<Button>("btn_receive");
-    btn_receive->onTouch(app().commClickHandler(this, &MailContent::onBtnReceive));
-    bg->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    btn_receive->onTouch(ClickServices::commClickHandler(this, &MailContent::onBtnReceive));
+    bg->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     showAnnex();
     showButton();
     helper::action::scalePop(bg);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/helper/text/Markup.h"
@@ -14,6 +13,9 @@
 #include "app/module/mail/MailContent.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -31,14 +33,15 @@ MailLayer::MailLayer(MailArgs)
       query(this, GameCmd_pb::REWARDS_QUERY, &MailLayer::onRewardsQueryResp),
       claim_request(this, GameCmd_pb::REWARD_GET, &MailLayer::onRewardGetResp),
       remove_request(this, GameCmd_pb::REWARD_LOG_REMOVE, &MailLayer::onRewardLogRemoveResp) {
-    const auto root = app().loadJson(*this, "MailLayer.csb");
+    const auto root = Layouts::loadJson(*this, "MailLayer.csb");
     const auto placeholder = root->child<ListView>("list_mail");
     const auto model = placeholder->child<Widget>("panel_mail");
     title_color = model->child("text_theme")->color();
     list_mail = Rows::inPlaceOf(placeholder, model, [this](Widget& row, const Mail& mail, int) { fillRow(row, mail); });
     list_mail->onTap([this](const Mail& mail, int) { onRow(mail); });
-    root->child<Widget>("img_bg/btn_receiveall")->onTouch(app().commClickHandler(this, &MailLayer::onBtnReceiveAll));
-    root->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("img_bg/btn_receiveall")
+        ->onTouch(ClickServices::commClickHandler(this, &MailLayer::onBtnReceiveAll));
+    root->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
 }
 
 void MailLayer::onEnter() {

@@ -1,6 +1,5 @@
 #include "app/module/main/IntitleLayer.h"
 
-#include "app/MyApp.h"
 #include "app/comm/RandomName.h"
 #include "app/config/Config.h"
 #include "app/global/PlayerManager.h"
@@ -9,16 +8,18 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/base/Runtime.h"
 
 namespace korvane {
 
 IntitleLayer::IntitleLayer(std::function<void(const std::string&)> ok_callback) : ok_callback(std::move(ok_callback)) {
     name("IntitleLayer");
-    const auto root = app().loadJson(*this, "IntitleLayer.csb");
+    const auto root = Layouts::loadJson(*this, "IntitleLayer.csb");
     input_name = EditBox::convertTextField(root->child<TextField>("input_name"), {}, Align::Center);
-    root->child<Widget>("img_dice")->onTouch(app().commClickHandler(this, &IntitleLayer::onBtnDice));
-    root->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &IntitleLayer::onBtnOk));
+    root->child<Widget>("img_dice")->onTouch(ClickServices::commClickHandler(this, &IntitleLayer::onBtnDice));
+    root->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, &IntitleLayer::onBtnOk));
     onBtnDice();
     helper::action::scalePop(root);
 }

@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "app/MyApp.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/AvatorArgs.h"
@@ -16,6 +15,8 @@
 #include "app/helper/links/SocialArgs.h"
 #include "app/helper/links/StageArgs.h"
 #include "app/module/main/EventButtons.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Router.h"
 #include "engine/base/Strings.h"
 #include "native/BattleEngine.h"
 
@@ -26,12 +27,12 @@ using namespace helper::links;
 
 template <class Args>
 void enter(Widget&) {
-    app().enterScene(Args{}, {Transition::Kind::CrossFade});
+    Router::enterScene(Args{}, {Transition::Kind::CrossFade});
 }
 
 template <class Args>
 void popUp(Widget&) {
-    app().openPopup(Args{});
+    Router::openPopup(Args{});
 }
 
 void onBtnTarget(Widget&) {
@@ -45,11 +46,11 @@ void onBtnVipPriority(Widget&) {
 void onBtnBattleActivity(Widget& button) {
     const auto activity = button.state<ButtonMarks>().activity_id;
     if (activity == LogicMsg_pb::Activity_WorldBoss2) {
-        if (app().isModuleOpen(Module::WORLD_BOSS)) toWorldBoss();
+        if (FeatureGates::isModuleOpen(Module::WORLD_BOSS)) toWorldBoss();
     } else if (activity == LogicMsg_pb::Activity_ArmyBattle) {
-        if (app().isModuleOpen(Module::LEAGUE_BATTLE)) toLeagueBattle();
+        if (FeatureGates::isModuleOpen(Module::LEAGUE_BATTLE)) toLeagueBattle();
     } else if (activity == LogicMsg_pb::Activity_Tour) {
-        if (app().isModuleOpen(Module::BIG_ARENA)) toBigArena();
+        if (FeatureGates::isModuleOpen(Module::BIG_ARENA)) toBigArena();
     } else if (activity == LogicMsg_pb::Activity_RemoteArena) {
         toCitadel();
     }
@@ -70,7 +71,7 @@ constexpr Handler kHandlers[] = {
     {"onBtnGun", enter<HeroSheetArgs>},
     {"onBtnCarrier", [](Widget&) { toCarrier(); }},
     {"onBtnMedal", [](Widget&) { toMedal(); }},
-    {"onBtnPet", [](Widget&) { app().moduleOpen(Module::PET, PetListArgs{}); }},
+    {"onBtnPet", [](Widget&) { Router::moduleOpen(Module::PET, PetListArgs{}); }},
     {"onBtnBag", enter<BagArgs>},
     {"onBtnMission", enter<MissionArgs>},
 

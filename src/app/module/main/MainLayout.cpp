@@ -1,11 +1,12 @@
 #include "app/module/main/MainLayout.h"
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/module/main/EventButtons.h"
 #include "app/module/main/MainActions.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {
@@ -45,8 +46,8 @@ constexpr Gate module_names[] = {
 bool isClosed(const Node& button) {
     const auto gate = std::ranges::find(module_names, button.name(), &Gate::button);
     if (gate == std::end(module_names)) return false;
-    return !app().isModuleOpen(gate->feature, true) ||
-           (!gate->function.empty() && app().isFunctionClose(gate->function));
+    return !FeatureGates::isModuleOpen(gate->feature, true) ||
+           (!gate->function.empty() && FeatureGates::isFunctionClose(gate->function));
 }
 
 /// Hides those of a group whose gate is closed, and gives the ones that still show.
@@ -110,7 +111,7 @@ void MainLayout::baseLayout() {
     addLights();
     switcher.setUp(main_node, main_buttons, left_buttons);
     for (const auto* group : {&left_buttons, &main_buttons, &right_buttons, &top_buttons}) {
-        for (const auto& button : *group) button->onTouch(app().commClickHandler(this, onMainButton));
+        for (const auto& button : *group) button->onTouch(ClickServices::commClickHandler(this, onMainButton));
     }
     main_node->child("img_chat_bg")->pos(main_node->child("img_chat")->pos() + kTickerOffset).opacity(0);
     rightLayout();
@@ -126,7 +127,7 @@ void MainLayout::placeFixedButtons() {
     const auto pass = align(main_node->child("img_pass"), "rb", {10, 5});
     align(main_node->child("img_trial"), "rb", {pass->size().width + 25, 5});
     for (const auto& button : buttons({"panel_avator/img_avator", "img_target", "img_pass", "img_trial"})) {
-        button->onTouch(app().tintClickHandler(this, onMainButton));
+        button->onTouch(ClickServices::tintClickHandler(this, onMainButton));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/main/MainMessage.h"
 
-#include "app/MyApp.h"
 #include "app/component/ChatText.h"
 #include "app/config/Lang.h"
 #include "app/global/FriendManager.h"

@@ -1,6 +1,5 @@
 #include "app/module/main/MainScene.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/config/GameConfig.h"
 #include "app/csv/rows/GuideRow.h"
@@ -21,7 +20,10 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/FeatureGates.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/guide/DialogManager.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
@@ -69,7 +71,7 @@ bool checkGuideLevel() {
 }  // namespace
 
 MainScene::MainScene()
-    : main_node(app().loadJson(*this, "MainScene.csb")),
+    : main_node(Layouts::loadJson(*this, "MainScene.csb")),
       vip_shop(this, GameCmd_pb::ITEM_SHOP_LIST),
       factory_info(this, GameCmd_pb::GET_FACTORY_INFO, {},
                    {.silent = "the factory's badge and tutorial wait for its next answer"}) {
@@ -116,7 +118,7 @@ void MainScene::addListens() {
     auto& pushes = global().global_listen();
     const auto whileCurrent = [this](Signal<>& signal, std::function<void()> action) {
         signal.connect(this, [this, action] {
-            if (app().getCurScene().scene.get() == this) action();
+            if (Router::getCurScene().scene.get() == this) action();
         });
     };
     whileCurrent(pushes.flags_changed, [this] { checkRed(); });
@@ -140,7 +142,7 @@ void MainScene::greet() {
     if (global().player().level() >= GameConfig::LEVEL_FIRST_PAY) {
         perform([] { helper::links::toFirstPay({}, true); }, kPromptDelay);
     }
-    if (!app().isFunctionClose("NOTICE") && checkGuideLevel()) {
+    if (!FeatureGates::isFunctionClose("NOTICE") && checkGuideLevel()) {
         perform([] { helper::links::toNotice(true); }, kPromptDelay);
     }
 }
@@ -191,7 +193,7 @@ void MainScene::checkRed() {
     mark("img_gun", RedTypes::NewHero);
     mark("img_carrier", RedTypes::Carrier);
     mark("img_medal", RedTypes::MedalMain);
-    if (app().isModuleOpen(Module::PET, true)) mark("img_pet", RedTypes::Pet);
+    if (FeatureGates::isModuleOpen(Module::PET, true)) mark("img_pet", RedTypes::Pet);
     global().red().checkRed(main_map->child("scrollview/parallax/panel_middle/img_gunstore"), RedTypes::GunStore,
                             {-88, -128});
 }
@@ -208,7 +210,7 @@ void MainScene::onReflashVip() {
 }
 
 void MainScene::getFactoryInfoResp(const LogicMsg_pb::FactoryInfo& info) {
-    if (app().getCurScene().name != MainSceneArgs::kScreen) return;
+    if (Router::getCurScene().name != MainSceneArgs::kScreen) return;
     auto& factory = global().factory();
     auto& guide = global().guide();
     factory.setData(info);

@@ -1,6 +1,5 @@
 #include "app/module/main/TargetButton.h"
 
-#include "app/MyApp.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/TargetPictures.h"
 #include "app/net/MsgCenter.h"

@@ -1,6 +1,6 @@
 #include "app/module/main/UpgradeLayer.h"
 
-#include "app/MyApp.h"
+#include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/FunctionGuideRow.h"
 #include "app/csv/rows/RoleLvRow.h"
@@ -12,6 +12,8 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {
@@ -31,10 +33,10 @@ constexpr std::pair<int, ShareType> kSharedLevels[] = {
 
 UpgradeLayer::UpgradeLayer()
     : PopupLayer({.closable = true}),
-      main_node(app().loadJson(*this, "Upgrade.csb")),
+      main_node(Layouts::loadJson(*this, "Upgrade.csb")),
       now_level(global().player().level()) {
     const auto close = main_node->child<Widget>("btn_close");
-    close->onTouch(app().commCloseHandler(this));
+    close->onTouch(ClickServices::commCloseHandler(this));
     stroke(close);
     showGrowth();
     checkOpenModule();

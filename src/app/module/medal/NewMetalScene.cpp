@@ -1,6 +1,5 @@
 #include "app/module/medal/NewMetalScene.h"
 
-#include "app/MyApp.h"
 #include "app/comm/MedalRules.h"
 #include "app/comm/PicturePaths.h"
 #include "app/component/PageArrow.h"
@@ -29,6 +28,8 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/red/RedManager.h"
 #include "app/system/red/RedRules.h"
 #include "app/system/red/RedTypes.h"
@@ -102,7 +103,7 @@ NewMetalScene::NewMetalScene(MedalArgs)
       star_up(this, GameCmd_pb::HERO_MEDAL_STAR_UP, &NewMetalScene::onStarResp) {
     name("NewMetalScene");
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
-    root = app().loadJson(*this, "NewMedal.csb");
+    root = Layouts::loadJson(*this, "NewMedal.csb");
     tabs = make<TabControl>(
         std::vector{LANG("NEWMETAL_LIST_TAB"), LANG("NEWMETAL_UPLEVEL_TAB"), LANG("NEWMETAL_UPQUILITY_TAB")},
         TabOptions{.picture = "comm_bg_heavy_5.png", .force_left = true});
@@ -116,7 +117,7 @@ NewMetalScene::NewMetalScene(MedalArgs)
     }
     tabs->TAB_CHANGED.connect(this, [this](const TabEvent& event) { selectTab(event.index); });
 
-    card_model = app().loadJson("MedalListItem.csb")->child<Widget>("card");
+    card_model = Layouts::loadJson("MedalListItem.csb")->child<Widget>("card");
     card_model->removeFromParent();
     overview_list = make<Cards>(clone(card_model.as<Widget>()), [this](Widget& card, const Medal& medal, int) {
         card.name(fmt::format("medal_{}", medal.item_id()));
@@ -149,7 +150,7 @@ NewMetalScene::NewMetalScene(MedalArgs)
     helper::layout::addChildCenter(pages[Star], star_arrows);
     pages[Star]
         ->child<Widget>("panel_item/panel_need/btn_pin")
-        ->onTouch(app().commClickHandler(this, &NewMetalScene::onBtnPin));
+        ->onTouch(ClickServices::commClickHandler(this, &NewMetalScene::onBtnPin));
 
     add<TopBar>([] { helper::links::toMainScene(); }, TopBar::Fields{TopBar::Field::Honor, TopBar::Field::Diamond})
         ->zOrder(1000);
@@ -168,7 +169,7 @@ void NewMetalScene::onEnter() {
 void NewMetalScene::buildDock() {
     heroes = global().hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
     const auto place = root->child("img_hero/panel");
-    const auto item = app().loadJson("MedalHeroItem.csb")->child<Widget>("item");
+    const auto item = Layouts::loadJson("MedalHeroItem.csb")->child<Widget>("item");
     dock = make<Heroes>(item, [this](Widget& cell, const Record<LogicMsg_pb::MercenaryInfo>& each, int place) {
         cell.name(fmt::format("hero_{}", place + 1));
         const auto row = csv<MercenaryRow>(each->mercenary_id());
@@ -276,7 +277,7 @@ void NewMetalScene::fillCard(Widget& card, const LogicMsg_pb::MedalInfo& medal, 
         const auto exploit = MedalRules::exploitOf(medal.item_id(), medal.lv());
         card.child<Text>("img_up/text_need")->setRich(LANG("NEWMETAL_SCORE_TITLE3", {{"num", exploit.value_or(0)}}));
         const int item_id = medal.item_id();
-        card.child<Widget>("img_up/btn_up")->onTouch(app().commClickHandler(this, [this, item_id] {
+        card.child<Widget>("img_up/btn_up")->onTouch(ClickServices::commClickHandler(this, [this, item_id] {
             onBtnUp(item_id);
         }));
     }

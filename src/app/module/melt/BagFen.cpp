@@ -1,6 +1,5 @@
 #include "app/module/melt/BagFen.h"
 
-#include "app/MyApp.h"
 #include "app/component/RecordView.h"
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
@@ -8,6 +7,8 @@
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/module/melt/MeltReturns.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 
@@ -20,8 +21,8 @@ constexpr int kPerRow = 4;
 
 BagFen::BagFen(Result result) {
     name("BagFen");
-    const auto root = app().loadJson(*this, "BagFen.csb");
-    root->child<Widget>("bg/bt_sure")->onTouch(app().commCloseHandler(this));
+    const auto root = Layouts::loadJson(*this, "BagFen.csb");
+    root->child<Widget>("bg/bt_sure")->onTouch(ClickServices::commCloseHandler(this));
     root->child<Text>("bg/Text_11")->text(LANG(result.gun ? "MELTSHOP_RESULT_2" : "MELTSHOP_RESULT_1"));
     list = makeList(root);
     if (result.gun) {

@@ -1,12 +1,13 @@
 #include "app/module/melt/MeltResult.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/module/melt/MeltReturns.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 
@@ -15,14 +16,14 @@ namespace korvane {
 MeltResult::MeltResult(Preview given, std::function<void()> confirm)
     : preview(std::move(given)), on_confirm(std::move(confirm)) {
     name("MeltResult");
-    root = app().loadJson(*this, "MeltResult.csb");
-    root->child<Widget>("bg/btn_1")->onTouch(app().commClickHandler(this, [this] {
+    root = Layouts::loadJson(*this, "MeltResult.csb");
+    root->child<Widget>("bg/btn_1")->onTouch(ClickServices::commClickHandler(this, [this] {
         // Closed first, so that a question the workshop asks stands alone.
         const auto confirm = on_confirm;
         removeFromParent();
         if (confirm) confirm();
     }));
-    root->child<Widget>("bg/btn_2")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("bg/btn_2")->onTouch(ClickServices::commCloseHandler(this));
     initMelt();
 }
 

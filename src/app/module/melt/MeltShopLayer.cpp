@@ -1,6 +1,5 @@
 #include "app/module/melt/MeltShopLayer.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
@@ -21,6 +20,9 @@
 #include "app/module/melt/MeltReturns.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
@@ -48,17 +50,22 @@ MeltShopLayer::MeltShopLayer(std::function<void(bool)> top_bar)
       split(this, GameCmd_pb::ITEM_EQUIP_SPLIT, &MeltShopLayer::itemFenjieNotify),
       reset(this, GameCmd_pb::GUN_RESET, &MeltShopLayer::gunResetBack) {
     name("MeltShopLayer");
-    root = app().loadJson(*this, "MeltMain.csb");
+    root = Layouts::loadJson(*this, "MeltMain.csb");
     panel_fen = root->child("panel_fen");
     panel_qiang = root->child("panel_qiang");
     panel_fen->child("panel_item")->hide();
-    root->child<Widget>("bt_buttom_right_2")->onTouch(app().commClickHandler(this, &MeltShopLayer::onBtnSoon));
-    root->child<Widget>("bt_buttom_right2")->onTouch(app().commClickHandler(this, &MeltShopLayer::onBtnSubmit));
-    root->child<Widget>("bt_right_top")->onTouch(app().commClickHandler(this, &MeltShopLayer::onBtnHelp));
-    root->child<Widget>("bt_buttom_left1_up")->onTouch(app().tintClickHandler(this, [this] { onBtnChange(kSplit); }));
-    root->child<Widget>("bt_buttom_left2_up")->onTouch(app().tintClickHandler(this, [this] { onBtnChange(kReset); }));
+    root->child<Widget>("bt_buttom_right_2")->onTouch(ClickServices::commClickHandler(this, &MeltShopLayer::onBtnSoon));
+    root->child<Widget>("bt_buttom_right2")
+        ->onTouch(ClickServices::commClickHandler(this, &MeltShopLayer::onBtnSubmit));
+    root->child<Widget>("bt_right_top")->onTouch(ClickServices::commClickHandler(this, &MeltShopLayer::onBtnHelp));
+    root->child<Widget>("bt_buttom_left1_up")->onTouch(ClickServices::tintClickHandler(this, [this] {
+        onBtnChange(kSplit);
+    }));
+    root->child<Widget>("bt_buttom_left2_up")->onTouch(ClickServices::tintClickHandler(this, [this] {
+        onBtnChange(kReset);
+    }));
     for (const auto* part : {"panel_1/img_add", "panel_1/img_change"}) {
-        panel_qiang->child<Widget>(part)->onTouch(app().commClickHandler(this, &MeltShopLayer::onBtnQiang));
+        panel_qiang->child<Widget>(part)->onTouch(ClickServices::commClickHandler(this, &MeltShopLayer::onBtnQiang));
     }
     initMelt(kSplit);
 }
@@ -97,7 +104,7 @@ void MeltShopLayer::initMeltFen(std::shared_ptr<SplitChoice> list) {
         const auto icon = cell->child<Image>("img");
         const auto frame = cell->child<Image>("img_frame");
         add->tag(slot);
-        add->onTouch(app().commClickHandler(this, &MeltShopLayer::onBtnAdd));
+        add->onTouch(ClickServices::commClickHandler(this, &MeltShopLayer::onBtnAdd));
         const auto& piece = item_list->slots[slot - 1];
         const auto row = piece ? csv<ItemRow>(piece->item_id()) : ItemRow{};
         add->visible(!row);
@@ -107,7 +114,7 @@ void MeltShopLayer::initMeltFen(std::shared_ptr<SplitChoice> list) {
         icon->texture(helper::logic::getItemPath(row));
         icon->tag(slot);
         icon->touchable(true);
-        icon->onTouch(app().commClickHandler(this, [this, slot] { onBtnBackBag(slot); }));
+        icon->onTouch(ClickServices::commClickHandler(this, [this, slot] { onBtnBackBag(slot); }));
         if (row->quality() > 0) frame->texture(qualityFrame(row->quality()));
     }
 }
@@ -127,7 +134,7 @@ void MeltShopLayer::onBtnAdd() {
     const auto pieces = melt::splittablePieces();
     if (pieces.empty()) return helper::pop::message(LANG("MELTSHOP_BAG_TITLE"));
     item_list = std::make_shared<SplitChoice>();
-    const auto bag = app().screens().create(BagArgs{
+    const auto bag = screens().create(BagArgs{
         .selected_item = pieces.front()->item_id(),
         .is_fenjie = true,
         .item_list = item_list,
@@ -152,7 +159,7 @@ void MeltShopLayer::onBtnQiang() {
         return gun && gun->enhance() > 0;
     });
     if (!any) return helper::pop::message(LANG("MELTSHOP_FEN_TITLE2"));
-    const auto list = app().screens().create(GunListArgs{
+    const auto list = screens().create(GunListArgs{
         .mode = GunListType::FEN,
         .on_pick = [this](std::int64_t id_gun) { initMeltQiang(global().weapon().getGun(id_gun)); },
     });
@@ -257,7 +264,7 @@ void MeltShopLayer::openFen(const LogicMsg_pb::GunInfo* gun, int level, const Co
     if (gun) result.gun = *gun;
     result.level = level;
     if (reply) result.reply = *reply;
-    app().showPopup(make<BagFen>(std::move(result)));
+    Router::showPopup(make<BagFen>(std::move(result)));
 }
 
 void MeltShopLayer::onBtnChange(int chosen) {
@@ -269,7 +276,7 @@ void MeltShopLayer::onBtnChange(int chosen) {
 }
 
 void MeltShopLayer::onBtnHelp() {
-    if (const auto rules = app().screens().create(SportRuleArgs{.text = LANG("MELTSHOP_RULE_CONTENT")}))
+    if (const auto rules = screens().create(SportRuleArgs{.text = LANG("MELTSHOP_RULE_CONTENT")}))
         addChild(rules, kPopupZ);
 }
 

@@ -1,10 +1,10 @@
 #include "app/module/melt/MeltShopScene.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/melt/MeltShopLayer.h"
+#include "app/system/Router.h"
 
 namespace korvane {
 namespace {
@@ -19,7 +19,7 @@ MeltShopScene::MeltShopScene(MeltShopArgs) {
         if (top_bar) top_bar->visible(visible);
     });
     addChild(layer);
-    top_bar = add<TopBar>([] { app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
+    top_bar = add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
     top_bar->zOrder(kTopBarZ);
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/mission/MissionLinks.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MissionRow.h"
 #include "app/helper/links/LinkHelper.h"

@@ -47,17 +47,18 @@ constexpr double kPauseBeforeReward = 0.2;
 
 MissionScene::MissionScene(MissionArgs args)
     : mission_in(args.tab),
-      has_daily_tab(app().isModuleOpen(Module::MISSION_DAILY, true) && global().mission().getDailyMissionNum() > 0) {
-    add<TopBar>([] { app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
+      has_daily_tab(FeatureGates::isModuleOpen(Module::MISSION_DAILY, true) &&
+                    global().mission().getDailyMissionNum() > 0) {
+    add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
     helper::logic::addMapSprite(this, "office_bg.jpg");
     // Caches the frames before the first claim.
     helper::animation::createByName(kClaimAnimation);
     addTabs();
 
-    main_node = app().loadJson(*this, "MissionLayer.csb");
+    main_node = Layouts::loadJson(*this, "MissionLayer.csb");
     const auto model = main_node->child<Widget>("list_daily_mission/panel_mission");
-    model->child<Button>("btn_receive")->onTouch(app().commClickHandler(this, &MissionScene::onBtnReceive));
-    model->child<Button>("btn_goto")->onTouch(app().commClickHandler(this, &MissionScene::onBtnGoto));
+    model->child<Button>("btn_receive")->onTouch(ClickServices::commClickHandler(this, &MissionScene::onBtnReceive));
+    model->child<Button>("btn_goto")->onTouch(ClickServices::commClickHandler(this, &MissionScene::onBtnGoto));
     const auto show = [this](Widget& card, const Shown& shown, int) { showCard(card, shown); };
     daily = Cards::inPlaceOf(main_node->child<ScrollView>("list_daily_mission"), clone(model), show);
     achieve = Cards::inPlaceOf(main_node->child<ScrollView>("list_achieve_mission"), model, show);
@@ -259,7 +260,7 @@ void MissionScene::onBtnClose() {
 }
 
 void MissionScene::onEnterMission() {
-    app().enterScene(MissionArgs{}, {Transition::Kind::CrossFade});
+    Router::enterScene(MissionArgs{}, {Transition::Kind::CrossFade});
 }
 
 }  // namespace korvane

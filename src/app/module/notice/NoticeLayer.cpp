@@ -1,6 +1,5 @@
 #include "app/module/notice/NoticeLayer.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -11,6 +10,8 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/sdk/PlatformHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -30,7 +31,7 @@ NoticeLayer::NoticeLayer(NoticeArgs args)
       notice_list(this, GameCmd_pb::NOTICE_INFO_LIST, &NoticeLayer::onNoticeListResp) {
     // Without a board there is nothing to show.
     notice_list.onFailure([this](RequestEnd) { removeFromParent(); });
-    main_node = app().loadJson(*this, "NoticeLayer.csb");
+    main_node = Layouts::loadJson(*this, "NoticeLayer.csb");
     pageview =
         Pages::inPlaceOf(main_node->child<ScrollView>("pageview"), main_node->child<Widget>("template"),
                          [this](Widget& page, const LogicMsg_pb::NoticeInfo& notice, int) { fillPage(page, notice); });
@@ -38,7 +39,7 @@ NoticeLayer::NoticeLayer(NoticeArgs args)
     img_dot = main_node->child("img_dot");
     pageview->turned.connect(this, handler(this, &NoticeLayer::onPageTurn));
     list_dots->itemModel(main_node->child("dot_bg"));
-    main_node->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
+    main_node->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
     addArrows();
     hide();
 }
@@ -97,7 +98,8 @@ Ref<Node> NoticeLayer::makeLinkLine(const NoticeLink& link, double room) {
         line->setRich(link.caption);
     }
     underline(line, {.color = kUnderline, .y = -1});
-    line->onTouch(app().tintClickHandler(this, [address = link.address] { helper::platform::openUrl(address); }));
+    line->onTouch(
+        ClickServices::tintClickHandler(this, [address = link.address] { helper::platform::openUrl(address); }));
     return line->name("link");
 }
 

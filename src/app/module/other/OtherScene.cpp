@@ -1,6 +1,5 @@
 #include "app/module/other/OtherScene.h"
 
-#include "app/MyApp.h"
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/global/CarrierManager.h"
@@ -11,6 +10,9 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"
@@ -31,22 +33,21 @@ OtherScene::OtherScene(OtherArgs args)
       request(this, GameCmd_pb::GET_PLAYER_FULL_INFO, &OtherScene::getFullInfor, {.block = true}) {
     name("OtherScene");
     background = helper::logic::addMapSprite(this, "hero_bg.jpg", {.full_screen = true});
-    root = app().loadJson(*this, "OtherHero.csb");
+    root = Layouts::loadJson(*this, "OtherHero.csb");
     root->zOrder(kBarZ);
     // The layout keeps both hidden; their copies stand above everything.
     const auto back = clone(root->child<Widget>("back"));
     back->show();
     back->name("btn_back");
-    back->onTouch(app().commClickHandler(this, [this] { onBack(); }));
+    back->onTouch(ClickServices::commClickHandler(this, [this] { onBack(); }));
     root->addChild(back, kBarZ);
     tab_bar = clone(root->child("panel"));
     tab_bar->show();
     tab_bar->name("tab_bar");
     root->addChild(tab_bar, kBarZ);
     for (int index = 1; index <= 2; ++index) {
-        tab_bar->child<Widget>(fmt::format("bt_{}", index))->onTouch(app().commClickHandler(this, [this, index] {
-            initTab(index);
-        }));
+        tab_bar->child<Widget>(fmt::format("bt_{}", index))
+            ->onTouch(ClickServices::commClickHandler(this, [this, index] { initTab(index); }));
     }
     root->child<Text>("label_wait")->text(LANG("OTHER_INFOR_WAIT"));
 }
@@ -63,9 +64,9 @@ void OtherScene::getFullInfor(const LogicMsg_pb::PlayerFullInfo& info) {
     global().weapon().setData(info.guns(), true);
 
     // The player's own screens, each in its read-only form, under the tab bar and the back button.
-    carrier_list = app().screens().create(CarrierRosterArgs{.other = true});
+    carrier_list = screens().create(CarrierRosterArgs{.other = true});
     if (carrier_list) addChild(carrier_list, kListZ);
-    hero_list = app().screens().create(HeroRosterArgs{
+    hero_list = screens().create(HeroRosterArgs{
         .on_hero = owned(this, [this](std::int64_t hero_id, Ref<Node>) { onHeroClick(hero_id); }),
         .other = true,
     });
@@ -93,7 +94,7 @@ void OtherScene::initTab(int chosen) {
 
 void OtherScene::onHeroClick(std::int64_t hero_id) {
     if (sheet || tab != Heroes) return;
-    sheet = app().screens().create(HeroSingleArgs{.hero_id = hero_id, .other = true});
+    sheet = screens().create(HeroSingleArgs{.hero_id = hero_id, .other = true});
     if (!sheet) return;
     addChild(sheet, kSheetZ);
     hero_list->hide();
@@ -112,7 +113,7 @@ void OtherScene::onBack() {
         tab_bar->show();
         return;
     }
-    app().enterScene(back_scene, {.kind = Transition::Kind::CrossFade, .seconds = kFade, .color = kBlack});
+    Router::enterScene(back_scene, {.kind = Transition::Kind::CrossFade, .seconds = kFade, .color = kBlack});
 }
 
 }  // namespace korvane

@@ -1,6 +1,5 @@
 #include "app/module/pass/PassMain.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/component/PageArrow.h"
 #include "app/config/Config.h"
@@ -17,7 +16,9 @@
 #include "app/module/pass/PassReward.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Click.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {
@@ -76,7 +77,7 @@ PassMain::PassMain(PassKind pass_type, LayerCallback wipe_callback, LayerCallbac
       wipe_callback(std::move(wipe_callback)),
       one_callback(std::move(one_callback)),
       default_open_pass(default_open_pass) {
-    main_node = app().loadJson(*this, "PassList.csb", {.spread = true});
+    main_node = Layouts::loadJson(*this, "PassList.csb", {.spread = true});
     const auto model = main_node->child<PageView>("pageview_pass");
     model->size(size());
     for (const auto kind : kKinds) addTab(kind, model);
@@ -126,7 +127,7 @@ void PassMain::onEnter() {
 }
 
 void PassMain::onToggleTab(PassKind kind, const TouchEvent& event) {
-    app().commClickEffect(event);
+    ClickServices::commClickEffect(event);
     if (event.phase != TouchPhase::Ended) return;
     helper::music::playClickSound();
     selectTab(kind);
@@ -187,7 +188,8 @@ void PassMain::buildPages() {
         tab().pages.push_back(page);
         tab().pageview->pushItem(page);
         for (const auto& node : page->stages) {
-            if (node->isOpen()) node->onTouch(app().tintClickHandler(this, [this, node] { onPassClick(node); }));
+            if (node->isOpen())
+                node->onTouch(ClickServices::tintClickHandler(this, [this, node] { onPassClick(node); }));
             guide.onStageNode(node);
         }
     }

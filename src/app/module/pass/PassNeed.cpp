@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/comm/PicturePaths.h"
 #include "app/global/HeroManager.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {
@@ -41,18 +42,18 @@ std::vector<Way> waysToGrow(std::int64_t hero_id) {
 }  // namespace
 
 PassNeed::PassNeed(PassNeedArgs given) : PopupLayer({.closable = true}), args(std::move(given)) {
-    bg = app().loadJson(*this, "PowerNeed.csb")->child("bg");
+    bg = Layouts::loadJson(*this, "PowerNeed.csb")->child("bg");
     const auto show_way = [this](Widget& item, const Way& way, int) {
         item.name(way.name);
         item.child("Image_13")->visible(way.open_now);
         item.child<Image>("img_up")->texture(fmt::format("icon/powerup/{}.png", way.name));
         item.child<Text>("Image_12/text")->setRich("<o>" + LANG(fmt::format("POWER_NEED_{}", way.name)));
-        item.onTouch(app().tintClickHandler(this, way.go));
+        item.onTouch(ClickServices::tintClickHandler(this, way.go));
     };
     list = RecordView<Way>::inPlaceOf(bg->child<ScrollView>("Image_7/list"), bg->child<Widget>("panel_up"), show_way);
     bg->child<Button>("btn_open")
-        ->onTouch(app().commClickHandler(this, args.on_fight, {.protect = 1.5, .click_sound = "car-break"}));
-    bg->child<Button>("btn_close")->onTouch(app().commClickHandler(this, &PassNeed::onPopClose));
+        ->onTouch(ClickServices::commClickHandler(this, args.on_fight, {.protect = 1.5, .click_sound = "car-break"}));
+    bg->child<Button>("btn_close")->onTouch(ClickServices::commClickHandler(this, &PassNeed::onPopClose));
     for (int i = 0; i < std::ssize(args.heros_list); ++i) addHeroPanel(i);
     if (!hero_panels.empty()) selectHero(0);
 }
@@ -65,7 +66,7 @@ void PassNeed::addHeroPanel(int index) {
     panel->show().addTo(bg);
     panel->child<Text>("bg/Text_3")->setRich(fmt::format("<o> {}", slot));
     panel->child<Image>("bg/icon")->texture(helper::logic::getHeroPath(hero->mercenary_id()));
-    panel->child<Widget>("bg")->onTouch(app().tintClickHandler(this, [this, index] { selectHero(index); }));
+    panel->child<Widget>("bg")->onTouch(ClickServices::tintClickHandler(this, [this, index] { selectHero(index); }));
     hero_panels.push_back(panel);
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/pass/PassOne.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/comm/Rewards.h"
 #include "app/comm/SweepRules.h"
@@ -17,7 +16,9 @@
 #include "app/module/pass/PassGuide.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Click.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
@@ -43,11 +44,13 @@ Ref<Node> rewardIcon(const helper::logic::RewardPreview& reward) {
 PassOne::PassOne(Stage argu, std::function<void(Ref<Node>)> wipe_callback, std::function<void(bool)> battle_callback)
     : argu(std::move(argu)), wipe_callback(std::move(wipe_callback)), battle_callback(std::move(battle_callback)) {
     name("PassOne");
-    main_node = app().loadJson(*this, "PassOne.csb");
+    main_node = Layouts::loadJson(*this, "PassOne.csb");
     const auto challenge = main_node->child<Button>("btn_challenge");
-    challenge->onTouch(app().commClickHandler(this, &PassOne::onBtnChallenge));
-    main_node->child<Button>("btn_saodang")->onTouch(app().commClickHandler(this, &PassOne::onBtnWipeOut));
-    main_node->child<Button>("btn_add_energy")->onTouch(app().commClickHandler(this, [this] { checkTimes(); }));
+    challenge->onTouch(ClickServices::commClickHandler(this, &PassOne::onBtnChallenge));
+    main_node->child<Button>("btn_saodang")->onTouch(ClickServices::commClickHandler(this, &PassOne::onBtnWipeOut));
+    main_node->child<Button>("btn_add_energy")->onTouch(ClickServices::commClickHandler(this, [this] {
+        checkTimes();
+    }));
     main_node->scale(0.8).run(
         act::sequence({act::ease(act::scaleTo(0.2, 1), easing::backOut),
                        act::call([this, challenge] { PassGuide::onStagePopup(*this, stageId(), challenge); })}));
@@ -156,7 +159,7 @@ void PassOne::onBtnWipeOut() {
     if (!checkEnergy()) return;
     if (argu.score->score() != kStarsPerStage) return helper::pop::message(LANG("PASS_NO_ENOUGH_STAR"));
     if (!checkTimes()) return;
-    const auto layer = app().screens().create(WipeArgs{stageId()});
+    const auto layer = screens().create(WipeArgs{stageId()});
     if (!layer) return;
     parent()->addChild(layer, PassCommon::kOverMapZ);
     wipe_callback(layer);
@@ -165,8 +168,7 @@ void PassOne::onBtnWipeOut() {
 
 void PassOne::onBtnChallenge() {
     if (!checkEnergy() || !checkTimes()) return;
-    const auto squad =
-        app().screens().create(PassSelectArgs{stageId(), [show_map = battle_callback] { show_map(true); }});
+    const auto squad = screens().create(PassSelectArgs{stageId(), [show_map = battle_callback] { show_map(true); }});
     if (!squad) return;
     const auto scene = parent()->parent();
     scene->addChild(squad, kPopupZ);

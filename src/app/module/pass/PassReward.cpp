@@ -1,6 +1,5 @@
 #include "app/module/pass/PassReward.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
@@ -11,6 +10,9 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 
 namespace korvane {
 namespace {
@@ -23,10 +25,10 @@ std::string boxPicture(int index, bool open) {
 }  // namespace
 
 PassReward::PassReward(std::function<void()> call_guide_back) : call_guide_back(std::move(call_guide_back)) {
-    const auto panel = app().loadJson("PassReward.csb")->child("bg");
+    const auto panel = Layouts::loadJson("PassReward.csb")->child("bg");
     name("pass_reward").size(panel->size()).addChild(panel);
     for (int index = 1; index <= kChapterBoxes; ++index) {
-        box(index)->onTouch(app().commClickHandler(this, [this, index] { onBtnBox(index); }));
+        box(index)->onTouch(ClickServices::commClickHandler(this, [this, index] { onBtnBox(index); }));
     }
 }
 
@@ -71,7 +73,7 @@ void PassReward::onBtnBox(int index) {
     const auto send = [this, chapter = score, index](Ref<Widget> button, Ref<Node> popup) {
         claim.send(PROTO<Base_pb::Int32IDValue>(chapter->map_id(), index), {chapter, index, popup}, button);
     };
-    app().showPopup(make<PassRewardSub>(PassRewardSub::Box{
+    Router::showPopup(make<PassRewardSub>(PassRewardSub::Box{
         .pass_id = score->enemy_team_id(),
         .map_id = score->map_id(),
         .index = index,

@@ -1,6 +1,5 @@
 #include "app/module/pass/PassRewardSub.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/comm/PassRules.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -9,6 +8,8 @@
 #include "app/module/pass/PassGuide.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/ListView.h"
 
@@ -21,7 +22,7 @@ constexpr int kFirstEliteId = 2000;
 
 PassRewardSub::PassRewardSub(Box shown) : box(std::move(shown)) {
     name("PassRewardSub");
-    main_node = app().loadJson(*this, "PassRewardSub.csb");
+    main_node = Layouts::loadJson(*this, "PassRewardSub.csb");
     const auto list = main_node->child<ListView>("listview");
     double width = 0;
     for (const auto& reward : boxRewards(box.map_id, box.index)) {
@@ -31,8 +32,8 @@ PassRewardSub::PassRewardSub(Box shown) : box(std::move(shown)) {
     }
     list->size(width, list->size().height);
     main_node->child<Text>("label_title")->setRich(LANG("PASS_REWARD_STAR", {{"num", box.stars}}));
-    main_node->child<Button>("btn_ok")->onTouch(app().commClickHandler(this, &PassRewardSub::onBtnOk));
-    main_node->child<Button>("btn_close")->onTouch(app().commCloseHandler(this));
+    main_node->child<Button>("btn_ok")->onTouch(ClickServices::commClickHandler(this, &PassRewardSub::onBtnOk));
+    main_node->child<Button>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     helper::action::scalePop(main_node);
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/pass/PassScene.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/component/TopBar.h"
 #include "app/global/CommManager.h"
@@ -9,6 +8,7 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/module/pass/PassMain.h"
 #include "app/module/pass/PassMemory.h"
+#include "app/system/Router.h"
 
 namespace korvane {
 namespace {
@@ -41,7 +41,7 @@ void PassScene::onBack() {
         popup_callback();
         removeFromParent();
     } else {
-        app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade});
+        Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade});
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/csv/rows/MapRow.h"
@@ -17,7 +16,9 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -58,7 +59,7 @@ PetBao::PetBao()
       adventure_list(this, PET_ADVENTURE_INFO_GET),
       // A start redraws the spots.
       start(this, PET_ADVENTURE_START, [this] { adventure_list.send(); }) {
-    root = app().loadJson(*this, "PetBao.csb");
+    root = Layouts::loadJson(*this, "PetBao.csb");
     pet_frame::dress(
         *this, root, [this] { onBack(); }, false);
     if (const auto map = csv<MapRow>(kAdventureMap)) {
@@ -94,7 +95,7 @@ void PetBao::placeSpots() {
         }
         const auto point = spotPoint(map, n).value_or(cells::Point{});
         spot.node->pos(point.x + extra.x, point.y + extra.y);
-        spot.node.as<Widget>()->onTouch(app().commClickHandler(this, [this, n] { onSpot(n); }));
+        spot.node.as<Widget>()->onTouch(ClickServices::commClickHandler(this, [this, n] { onSpot(n); }));
     }
     for (int n = 1; n <= PetGrowth::kSpots; ++n) spots[n - 1].node->child("txt_time")->visible(false);
     onIntervalTime();

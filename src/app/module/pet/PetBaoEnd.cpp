@@ -1,10 +1,11 @@
 #include "app/module/pet/PetBaoEnd.h"
 
-#include "app/MyApp.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/pet/AdventureLists.h"
 #include "app/module/pet/PetFrame.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {
@@ -13,12 +14,12 @@ PetBaoEnd::PetBaoEnd(PetBaoEndArgs args)
     : PopupLayer({.opacity = 100}),
       map_index(args.map_index),
       end(this, GameCmd_pb::PET_ADVENTURE_END, &PetBaoEnd::onEndResp) {
-    const auto root = app().loadJson(*this, "PetBaoEnd.csb");
+    const auto root = Layouts::loadJson(*this, "PetBaoEnd.csb");
     pet_frame::dress(*this, root, [this] { removeFromParent(); });
     root->child("event")->visible(false);
     adventure::fillEvents(root->child<ListView>("event_list"), args.event, false);
     adventure::fillRewards(root->child<ListView>("reward_list"), args.event);
-    root->child<Widget>("btn_get")->onTouch(app().commClickHandler(this, &PetBaoEnd::onBtnGet));
+    root->child<Widget>("btn_get")->onTouch(ClickServices::commClickHandler(this, &PetBaoEnd::onBtnGet));
 }
 
 void PetBaoEnd::onBtnGet(Ref<Widget> button) {

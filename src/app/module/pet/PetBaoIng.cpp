@@ -1,6 +1,5 @@
 #include "app/module/pet/PetBaoIng.h"
 
-#include "app/MyApp.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PetManager.h"
 #include "app/helper/links/LinkHelper.h"
@@ -8,6 +7,8 @@
 #include "app/module/pet/AdventureText.h"
 #include "app/module/pet/PetFrame.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {
@@ -29,7 +30,7 @@ PetBaoIng::PetBaoIng(PetBaoIngArgs args)
       adventure(std::move(args)),
       end(Owner(this), GameCmd_pb::PET_ADVENTURE_END,
           [this](const ConfigMsg_pb::MissionRewardList&) { removeFromParent(); }) {
-    root = app().loadJson(*this, "PetBaoIng.csb");
+    root = Layouts::loadJson(*this, "PetBaoIng.csb");
     pet_frame::dress(*this, root, [this] { onBtnClose(); });
     root->child("event")->visible(false);
     root->child("reward")->visible(false);
@@ -46,8 +47,8 @@ PetBaoIng::PetBaoIng(PetBaoIngArgs args)
     const auto first = root->child("node/loop_bg1");
     root->child("node/loop_bg2")->pos(first->px() + first->size().width, first->py());
     strip = runtime().scheduler.every(this, kStripPeriod, [this] { scrollStrip(); });
-    root->child<Widget>("btn_back")->onTouch(app().commClickHandler(this, &PetBaoIng::onBtnBack));
-    root->child<Widget>("btn_close")->onTouch(app().commClickHandler(this, &PetBaoIng::onBtnClose));
+    root->child<Widget>("btn_back")->onTouch(ClickServices::commClickHandler(this, &PetBaoIng::onBtnBack));
+    root->child<Widget>("btn_close")->onTouch(ClickServices::commClickHandler(this, &PetBaoIng::onBtnClose));
     end.onFailure([this](RequestEnd) {
         if (!strip.active()) strip = runtime().scheduler.every(this, kStripPeriod, [this] { scrollStrip(); });
     });

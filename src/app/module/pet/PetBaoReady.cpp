@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -13,6 +12,8 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Text.h"
 
@@ -39,17 +40,18 @@ PetBaoReady::PetBaoReady(PetBaoReadyArgs args)
     for (const auto& adventure : args.adventures) {
         for (const auto id : adventure::teamOf(adventure.info())) hunting.push_back(id);
     }
-    root = app().loadJson(*this, "PetBaoReady.csb");
+    root = Layouts::loadJson(*this, "PetBaoReady.csb");
     pet_frame::dress(*this, root, [this] { onBtnCancel(); });
     for (int n = 1; n <= kNodes; ++n) {
-        root->child<Widget>(fmt::format("pet{}", n))->onTouch(app().commClickHandler(this, &PetBaoReady::onPetSlot));
+        root->child<Widget>(fmt::format("pet{}", n))
+            ->onTouch(ClickServices::commClickHandler(this, &PetBaoReady::onPetSlot));
         const auto time = root->child<Widget>(fmt::format("time{}", n));
-        time->onTouch(app().commClickHandler(this, [this, n, time] {
+        time->onTouch(ClickServices::commClickHandler(this, [this, n, time] {
             cost_time = durationOf(n);
             choose(time_marker, time);
         }));
         const auto skill = root->child<Widget>(fmt::format("skill{}", n));
-        skill->onTouch(app().commClickHandler(this, [this, n, skill] {
+        skill->onTouch(ClickServices::commClickHandler(this, [this, n, skill] {
             strategy = strategyOf(n);
             choose(skill_marker, skill);
         }));
@@ -59,8 +61,8 @@ PetBaoReady::PetBaoReady(PetBaoReadyArgs args)
     choose(time_marker, root->child("time1"));
     choose(skill_marker, root->child(fmt::format("skill{}", kDefaultStrategyNode)));
     root->child<DigitStrip>("atl_power")->text("0");
-    root->child<Widget>("btn_go")->onTouch(app().commClickHandler(this, &PetBaoReady::onBtnGo));
-    root->child<Widget>("btn_cancel")->onTouch(app().commClickHandler(this, &PetBaoReady::onBtnCancel));
+    root->child<Widget>("btn_go")->onTouch(ClickServices::commClickHandler(this, &PetBaoReady::onBtnGo));
+    root->child<Widget>("btn_cancel")->onTouch(ClickServices::commClickHandler(this, &PetBaoReady::onBtnCancel));
 }
 
 void PetBaoReady::choose(Ref<Node> marker, Ref<Node> node) {

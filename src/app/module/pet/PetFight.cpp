@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PetManager.h"
@@ -12,7 +11,9 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 
@@ -50,7 +51,7 @@ PetFight::PetFight(PetFightArgs args)
         for (std::size_t k = 0; k < fight_list.size() && k < args.fight_list->size(); ++k)
             fight_list[k] = (*args.fight_list)[k];
     }
-    root = app().loadJson(*this, "PetFight.csb");
+    root = Layouts::loadJson(*this, "PetFight.csb");
     pet_frame::dress(*this, root, [this] { onBack(); });
     list = Pets::inPlaceOf(
         root->child<ListView>("list"), root->child<Widget>("item"), [](Widget& cell, const std::int64_t& id, int) {
@@ -63,14 +64,14 @@ PetFight::PetFight(PetFightArgs args)
         freshFight();
     });
     for (int slot = 1; slot <= PetGrowth::kFightSlots; ++slot) {
-        root->child<Widget>(fmt::format("hero{}", slot))->onTouch(app().commClickHandler(this, [this, slot] {
+        root->child<Widget>(fmt::format("hero{}", slot))->onTouch(ClickServices::commClickHandler(this, [this, slot] {
             fight_list[slot - 1] = 0;
             freshFight();
         }));
     }
-    root->child<Widget>("btn_onekey")->onTouch(app().commClickHandler(this, &PetFight::onBtnOneKey));
-    root->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &PetFight::onBtnOk));
-    root->child<Widget>("btn_help")->onTouch(app().commClickHandler(this, &PetFight::onBtnHelp));
+    root->child<Widget>("btn_onekey")->onTouch(ClickServices::commClickHandler(this, &PetFight::onBtnOneKey));
+    root->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, &PetFight::onBtnOk));
+    root->child<Widget>("btn_help")->onTouch(ClickServices::commClickHandler(this, &PetFight::onBtnHelp));
     if (!to_hunt) battle_list.send();
     freshFight();
 }

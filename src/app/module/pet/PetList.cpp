@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/PetGrowth.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/Quality.h"
@@ -26,7 +25,9 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
 #include "app/system/red/RedManager.h"
 #include "app/system/red/RedTypes.h"
 #include "engine/action/Actions.h"
@@ -64,7 +65,7 @@ PetList::PetList()
       adventure_list(this, PET_ADVENTURE_INFO_GET),
       piece_list(this, PET_PIECE_LIST),
       to_battle(this, PET_TO_BATTLE, [this](const Base_pb::Int64Array&) { battle_list.send(); }) {
-    root = app().loadJson(*this, "PetPage.csb");
+    root = Layouts::loadJson(*this, "PetPage.csb");
     roster.emplace(*this, root,
                    UnitCarousel::Options{.holder = kHolder,
                                          .foot = kFigureFoot,
@@ -73,32 +74,32 @@ PetList::PetList()
                                          .on_open = [this](int place) { onPetClick(place); }});
 
     const auto view = root->child<Node>("panel_battle/panel_view");
-    view->child<Widget>("btn_talent")->onTouch(app().commClickHandler(this, [this] {
+    view->child<Widget>("btn_talent")->onTouch(ClickServices::commClickHandler(this, [this] {
         if (const auto* page = current(); page && page->pet_server_info) helper::links::toPetTalent(growthOfCurrent());
     }));
-    view->child<Widget>("btn_quality")->onTouch(app().commClickHandler(this, [this] {
+    view->child<Widget>("btn_quality")->onTouch(ClickServices::commClickHandler(this, [this] {
         helper::links::toPetQuelity(growthOfCurrent());
     }));
-    view->child<Widget>("btn_upstar")->onTouch(app().commClickHandler(this, [this] {
+    view->child<Widget>("btn_upstar")->onTouch(ClickServices::commClickHandler(this, [this] {
         helper::links::toPetUpStar(growthOfCurrent());
     }));
-    view->child<Widget>("btn_levelup")->onTouch(app().commClickHandler(this, [this] {
+    view->child<Widget>("btn_levelup")->onTouch(ClickServices::commClickHandler(this, [this] {
         helper::links::toPetUpgrade([owner = Ref<PetList>(this)] {
             if (owner) owner->updatePages();
         });
     }));
-    view->child<Widget>("btn_detail")->onTouch(app().commClickHandler(this, [this] {
+    view->child<Widget>("btn_detail")->onTouch(ClickServices::commClickHandler(this, [this] {
         if (current()) onPetClick(roster->focus());
     }));
-    view->child<Widget>("btn_fight")->onTouch(app().commClickHandler(this, [this] {
+    view->child<Widget>("btn_fight")->onTouch(ClickServices::commClickHandler(this, [this] {
         helper::links::toPetFight({.on_close = [owner = Ref<PetList>(this)](const std::optional<PetSlots>& slots) {
             if (!owner) return;
             if (slots) owner->to_battle.send(PROTO<Base_pb::Int64Array>(*slots));
             owner->syncCurrentItem();
         }});
     }));
-    view->child<Widget>("btn_find")->onTouch(app().commClickHandler(this, [] { helper::links::toPetBao(); }));
-    root->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &PetList::onBtnOk));
+    view->child<Widget>("btn_find")->onTouch(ClickServices::commClickHandler(this, [] { helper::links::toPetBao(); }));
+    root->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, &PetList::onBtnOk));
     for (const auto& [button, glint] : kGlints) {
         const bool pausing = std::string_view(button) == "btn_detail";
         helper::component::addAnimation(view->child(fmt::format("{}/bg", button)), glint,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/component/PropertyView.h"
 #include "app/component/UnitSheet.h"
@@ -15,6 +14,7 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/UnitDisplay.h"
 #include "app/module/pet/PetFrame.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -40,7 +40,7 @@ PetProperty::PetProperty(PetPropertyArgs args) : PopupLayer({.closable = true}) 
         pet.set_quality(kFirstQuality);
     }
     const auto row = pet_frame::rowOf(pet);
-    const auto root = app().loadJson(*this, "PetProperty.csb");
+    const auto root = Layouts::loadJson(*this, "PetProperty.csb");
     if (!row) return;
 
     const auto half = root->child("panel_half");
@@ -67,7 +67,7 @@ void PetProperty::fillDetail(PropertyView& view, const LogicMsg_pb::PetInfo& pet
     view.pushSpace();
     view.pushText(LANG("SKILL"), {.marker = true});
     if (const auto skill = csv<SkillRow>(row->skill1(), row->star())) {
-        const auto block = app().loadJson("skill_panel.csb");
+        const auto block = Layouts::loadJson("skill_panel.csb");
         block->child<Text>("tittle")->setRich(fmt::format("<o>{}<g>Lv.{}", skill->name(), row->star()));
         block->child<Text>("desc")->setRich(skill->des());
         const auto icon = block->child<Image>("icon");

@@ -1,10 +1,10 @@
 #include "app/module/pet/PetScene.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/pet/PetList.h"
+#include "app/system/Router.h"
 
 namespace korvane {
 namespace {
@@ -16,7 +16,7 @@ constexpr double kFade = 0.5;
 PetScene::PetScene(PetListArgs) {
     helper::logic::addMapSprite(this, "arena_full.jpg", {.full_screen = true});
     add<PetList>();
-    add<TopBar>([] { app().enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade}); });
+    add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade}); });
 }
 
 }  // namespace korvane

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/PetGrowth.h"
 #include "app/comm/Quality.h"
 #include "app/component/TopBar.h"
@@ -21,6 +20,8 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/pet/PetFrame.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
@@ -50,9 +51,9 @@ PetStepLayer::PetStepLayer(Axis axis, UnitGrowth unit)
       step(this, axis == Axis::Quality ? GameCmd_pb::PET_QUALITY_UP : GameCmd_pb::PET_STAR_UP,
            &PetStepLayer::onStepResp) {
     if (const auto found = global().pet().getPetInfo(unit.id)) pet = *found;
-    root = app().loadJson(*this, axis == Axis::Quality ? "PetQuality.csb" : "PetStarUp.csb");
+    root = Layouts::loadJson(*this, axis == Axis::Quality ? "PetQuality.csb" : "PetStarUp.csb");
     pet_frame::dress(*this, root, [this] { onBack(); });
-    root->child<Widget>("btn_up")->onTouch(app().commClickHandler(this, &PetStepLayer::onBtnUp));
+    root->child<Widget>("btn_up")->onTouch(ClickServices::commClickHandler(this, &PetStepLayer::onBtnUp));
     initUI();
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/pet/PetTalent.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PetGrowth.h"
 #include "app/comm/Quality.h"
 #include "app/config/Lang.h"
@@ -14,7 +13,9 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/pet/PetFrame.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/ListView.h"
@@ -75,8 +76,8 @@ PetTalent::PetTalent(PetTalentArgs args)
         wash_item_id = row->wash_item_id();
         wash_item_num = row->wash_item_num();
     }
-    result_view = app().loadJson(*this, "PetTalent.csb");
-    wash_view = app().loadJson(*this, "PetTalent.csb");
+    result_view = Layouts::loadJson(*this, "PetTalent.csb");
+    wash_view = Layouts::loadJson(*this, "PetTalent.csb");
     pet_frame::dress(*this, wash_view, [this] { onBack(); });
     home = {wash_view->px(), wash_view->py()};
     const auto fill = [this](Widget& cell, const LogicMsg_pb::PetTalent& talent, int place) {
@@ -91,8 +92,9 @@ PetTalent::PetTalent(PetTalentArgs args)
                                 });
 
     wash_view->child("panel_query")->visible(false);
-    wash_view->child<Widget>("panel_wash/btn_wash")->onTouch(app().commClickHandler(this, &PetTalent::onBtnXiLian));
-    wash_view->child<Widget>("help")->onTouch(app().commClickHandler(
+    wash_view->child<Widget>("panel_wash/btn_wash")
+        ->onTouch(ClickServices::commClickHandler(this, &PetTalent::onBtnXiLian));
+    wash_view->child<Widget>("help")->onTouch(ClickServices::commClickHandler(
         this, [] { CommProperty::open(LANG("PET_TALENT_RULE_TITLE"))->pushText(LANG("PET_TALENT_RULE")); }));
     wash_view->child("panel_wash/luck_coin")->visible(false);
     wash_view->child("panel_wash/value")->zOrder(kLuckZ);
@@ -103,11 +105,11 @@ PetTalent::PetTalent(PetTalentArgs args)
     result_view->child<Text>("label_name")->text(LANG("PET_WASHATTRS"));
     result_view->child("help")->visible(false);
     result_view->child("level_up_arrow")->visible(false);
-    result_view->child<Widget>("panel_query/btn_ok")->onTouch(app().commClickHandler(this, [this](Ref<Widget> button) {
-        save.send(PROTO<Base_pb::Int64IDValue>(pet.id(), 1), {}, button);
-    }));
+    result_view->child<Widget>("panel_query/btn_ok")
+        ->onTouch(ClickServices::commClickHandler(
+            this, [this](Ref<Widget> button) { save.send(PROTO<Base_pb::Int64IDValue>(pet.id(), 1), {}, button); }));
     result_view->child<Widget>("panel_query/btn_cancel")
-        ->onTouch(app().commClickHandler(
+        ->onTouch(ClickServices::commClickHandler(
             this, [this](Ref<Widget> button) { save.send(PROTO<Base_pb::Int64IDValue>(pet.id(), 0), {}, button); }));
     updateUI();
 }

@@ -1,6 +1,5 @@
 #include "app/module/potential/PotentialBreak.h"
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -13,6 +12,8 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/potential/PotentialSuper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
@@ -39,9 +40,9 @@ std::string qualityWord(int quality) {
 
 PotentialBreak::PotentialBreak(Args given) : PopupLayer(), args(std::move(given)) {
     name("PotentialBreak");
-    root = app().loadJson(*this, "PotentialBreak.csb");
+    root = Layouts::loadJson(*this, "PotentialBreak.csb");
     root->child("back_light")->run(act::forever(act::rotateBy(kTurnSeconds, 360)));
-    root->child<Widget>("btn_close")->onTouch(app().commClickHandler(this, [this] { close(); }));
+    root->child<Widget>("btn_close")->onTouch(ClickServices::commClickHandler(this, [this] { close(); }));
     const auto layer = csv<PotentialRow>(args.potential_id);
     const int quality = layer ? layer->quality() : 0;
     const int before = helper::logic::getPreQuality(quality);

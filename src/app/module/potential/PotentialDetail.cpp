@@ -1,9 +1,9 @@
 #include "app/module/potential/PotentialDetail.h"
 
-#include "app/MyApp.h"
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 
 namespace korvane {
 namespace {

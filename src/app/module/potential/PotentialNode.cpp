@@ -1,6 +1,5 @@
 #include "app/module/potential/PotentialNode.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PotentialUtil.h"
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
@@ -14,6 +13,8 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
@@ -64,14 +65,14 @@ PotentialNode::PotentialNode(Args given)
       level_up(this, GameCmd_pb::HERO_POTENTIAL_NODE_UP, &PotentialNode::onReply),
       toucher([this](Ref<Widget>, double) { return sendStep(); }, {.long_delay = kFirstDelay, .interval = kRepeat}) {
     name("PotentialNode");
-    root = app().loadJson(*this, "PotentialNode.csb");
+    root = Layouts::loadJson(*this, "PotentialNode.csb");
     background = root->child("img_bg");
     btn_up = root->child<Button>("img_bg/btn_up");
     btn_up->onTouch([this](const TouchEvent& event) {
         ClickServices::tintClickEffect(event);
         toucher.listen(event);
     });
-    root->child<Widget>("img_bg/btn_close")->onTouch(app().commClickHandler(this, [this] { close(); }));
+    root->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commClickHandler(this, [this] { close(); }));
     activate.onFailure([this](RequestEnd end, const int&) {
         if (end == RequestEnd::Refused) onRefused();
     });

@@ -1,10 +1,11 @@
 #include "app/module/potential/PotentialNodeOpen.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PotentialUtil.h"
 #include "app/csv/rows/PotentialNodeRow.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"
@@ -20,9 +21,9 @@ const char* const kAttrs[] = {"phy_atk", "phy_def", "eng_atk", "eng_def", "max_h
 PotentialNodeOpen::PotentialNodeOpen(int potential_id, int node, int level)
     : PopupLayer({.opacity = kMaskOpacity, .closable = true}) {
     name("PotentialNodeOpen");
-    const auto root = app().loadJson(*this, "PotentialNodeOpen.csb");
+    const auto root = Layouts::loadJson(*this, "PotentialNodeOpen.csb");
     const auto bg = root->child("img_bg");
-    root->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
     const auto row = csv<PotentialNodeRow>(potential_id, node);
     const auto word = bg->child<Image>("panel_now/img_name");
     const auto amount = bg->child<Text>("panel_now/atlas_power");

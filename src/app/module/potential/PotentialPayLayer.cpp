@@ -1,12 +1,12 @@
 #include "app/module/potential/PotentialPayLayer.h"
 
-#include "app/MyApp.h"
 #include "app/config/Colors.h"
 #include "app/config/Constants.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/helper/ui/ItemIcon.h"
+#include "app/system/Click.h"
 #include "app/system/Screens.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
@@ -36,7 +36,7 @@ void PotentialPayLayer::drawItems(Ref<Node> panel, const std::vector<CostEntry>&
         const double w = icon->size().width;
         icon->pos((2 * index + 1) * w / 2 + index * kIconGap, panel->size().height - icon->size().height / 2 - 6);
         width = (index + 1) * w + index * kIconGap;
-        icon->onTouch(app().commClickHandler(this, [this, index] {
+        icon->onTouch(ClickServices::commClickHandler(this, [this, index] {
             if (index < static_cast<int>(cost_items.size())) openWays(cost_items[index], false);
         }));
         panel->addChild(icon);
@@ -73,14 +73,14 @@ void PotentialPayLayer::openWays(const CostEntry& item, bool always) {
     }
     if (!acc_popup && missing == 0 && !always) return;
     // The ways to obtain an item belong to the bag; without them the price alone tells what is short.
-    if (!app().screens().has(AccGetArgs::kScreen)) return;
+    if (!screens().has(AccGetArgs::kScreen)) return;
     std::optional<Vec2> at;
     if (acc_popup) {
         if (ways_item != item.item_id) onWaysSwitched();
         at = acc_popup->pos();
         acc_popup->removeFromParent();
     }
-    const auto made = app().screens().create(AccGetArgs{
+    const auto made = screens().create(AccGetArgs{
         .item_id = item.item_id, .call_back = [] {}, .num = static_cast<int>(missing), .is_potential = true});
     if (!made) return;
     acc_popup = made;

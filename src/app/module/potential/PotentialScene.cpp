@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/Quality.h"
 #include "app/component/PageArrow.h"
@@ -24,8 +23,11 @@
 #include "app/module/potential/PotentialNodeOpen.h"
 #include "app/module/potential/PotentialSuper.h"
 #include "app/module/potential/PotentialSuperOpen.h"
+#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
+#include "app/system/Layouts.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
@@ -95,7 +97,7 @@ Vec2 PotentialScene::calcNodePos(int row, int col) {
 PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_close)), hero(std::move(args.hero)) {
     name(kName);
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
-    root = app().loadJson(*this, "PotentialScene.csb");
+    root = Layouts::loadJson(*this, "PotentialScene.csb");
     pageview = root->child<PageView>("pageview");
     pageview->zOrder(2);
     pageview->turnThreshold(pageview->size().width / 4);
@@ -118,10 +120,10 @@ PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_
     root->addChild(page_arrows, 888);
     page_arrows->setArrowVisible(false, false);
 
-    root->child<Widget>("btn_detail")->onTouch(app().commClickHandler(this, [this] {
+    root->child<Widget>("btn_detail")->onTouch(ClickServices::commClickHandler(this, [this] {
         if (hero) PotentialDetail::open(hero);
     }));
-    root->child<Widget>("img_rule")->onTouch(app().commClickHandler(this, [this] {
+    root->child<Widget>("img_rule")->onTouch(ClickServices::commClickHandler(this, [this] {
         const auto rules = CommProperty::open(LANG("POTENTIAL_RULE_TITLE"));
         rules->zOrder(kRuleZ);
         rules->pushText(LANG("POTENTIAL_RULE"));
@@ -143,7 +145,7 @@ PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_
         }
     }
 
-    hero_panel->child<Widget>("panel_holder")->onTouch(app().tintClickHandler(this, [this] {
+    hero_panel->child<Widget>("panel_holder")->onTouch(ClickServices::tintClickHandler(this, [this] {
         slideHeroes(!heroes_shown);
     }));
     buildHeroList();
@@ -179,7 +181,7 @@ void PotentialScene::buildHeroList() {
         frame->scale(kIconScale)
             .pos(Vec2((index % kHeroColumns) * (cell.width + kHeroGap.x) + cell.width / 2,
                       grid->size().height - (index / kHeroColumns) * (cell.height + kHeroGap.y) - cell.height / 2));
-        frame->onTouch(app().tintClickHandler(this, [this, index] { chooseHero(index); }));
+        frame->onTouch(ClickServices::tintClickHandler(this, [this, index] { chooseHero(index); }));
         grid->addChild(frame);
         hero_icons.push_back(frame);
         if (hero && each.id() == hero->id()) start = index;
@@ -269,7 +271,8 @@ void PotentialScene::buildLayer(int layer) {
         if (state.is_last) widget->child("label_open_level")->py(widget->child("label_open_level")->py() - 8);
         widget->child<Image>("img_icon")->texture(iconOf(state, info.potential_id(), info.nodes().list(place).node()));
         const int page_index = layer - 1;
-        widget->onTouch(app().tintClickHandler(this, [this, page_index, place] { onNodeTap(page_index, place); }));
+        widget->onTouch(
+            ClickServices::tintClickHandler(this, [this, page_index, place] { onNodeTap(page_index, place); }));
         page->addChild(widget, 3);
         if (place + 1 < static_cast<int>(cells.size()) && place + 1 < static_cast<int>(states.size())) {
             drawLink(page, cells[place], cells[place + 1]);

@@ -1,6 +1,5 @@
 #include "app/module/potential/PotentialSuper.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/PotentialUtil.h"
 #include "app/comm/Quality.h"
@@ -18,6 +17,8 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Panel.h"
@@ -49,11 +50,11 @@ PotentialSuper::PotentialSuper(Args given)
       args(std::move(given)),
       request(this, GameCmd_pb::HERO_POTENTIAL_BREAK, &PotentialSuper::onBreakResp) {
     name("PotentialSuper");
-    root = app().loadJson(*this, "PotentialSuper.csb");
+    root = Layouts::loadJson(*this, "PotentialSuper.csb");
     background = root->child("img_bg");
     const auto bg = background;
-    root->child<Widget>("img_bg/btn_close")->onTouch(app().commClickHandler(this, [this] { onPopClose(); }));
-    root->child<Widget>("img_bg/btn_up")->onTouch(app().commClickHandler(this, &PotentialSuper::onBtnUp));
+    root->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commClickHandler(this, [this] { onPopClose(); }));
+    root->child<Widget>("img_bg/btn_up")->onTouch(ClickServices::commClickHandler(this, &PotentialSuper::onBtnUp));
     request.onFailure([this](RequestEnd end) {
         if (end == RequestEnd::Refused && request.error() == GameError_pb::ERROR_ITEM_NOT_ENOUGH) {
             if (const auto first = refreshItems()) openWays(*first, true);

@@ -1,6 +1,5 @@
 #include "app/module/potential/PotentialSuperOpen.h"
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/csv/rows/PassiveRow.h"
 #include "app/csv/rows/PotentialRow.h"
@@ -8,6 +7,8 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/potential/PotentialSuper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"
@@ -23,9 +24,9 @@ constexpr double kSkillShift = 83;
 PotentialSuperOpen::PotentialSuperOpen(std::int64_t hero_id, int potential_id)
     : PopupLayer({.opacity = kMaskOpacity, .closable = true}) {
     name("PotentialSuperOpen");
-    const auto root = app().loadJson(*this, "PotentialSuperOpen.csb");
+    const auto root = Layouts::loadJson(*this, "PotentialSuperOpen.csb");
     const auto bg = root->child("img_bg");
-    root->child<Widget>("img_bg/btn_close")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
     const auto layer = csv<PotentialRow>(potential_id);
     root->child<Text>("img_bg/label_name")->text(layer ? layer->name() : std::string());
     const int quality = layer ? layer->quality() : 0;

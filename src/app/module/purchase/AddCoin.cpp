@@ -1,12 +1,12 @@
 #include "app/module/purchase/AddCoin.h"
 
-#include "app/MyApp.h"
 #include "app/comm/Purchases.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CityScreen.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 
 namespace korvane {
@@ -43,7 +43,7 @@ void AddCoin::onBtnUse() {
 
 void AddCoin::onPopClose() {
     ChainPurchaseBox::onPopClose();
-    if (const auto city = app().getCurScene().scene.as<CityScreen>()) city->checkGuide();
+    if (const auto city = Router::getCurScene().scene.as<CityScreen>()) city->checkGuide();
 }
 
 bool AddCoin::checkGuide(std::string_view button) {

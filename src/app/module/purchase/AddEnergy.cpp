@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/Purchases.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -11,6 +10,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 
 namespace korvane {
 
@@ -27,7 +27,7 @@ AddEnergy::AddEnergy(AddEnergyArgs args)
                   std::move(args.on_close)) {
     refresh();
     addEventTip(LogicMsg_pb::Activity_MultiBuyEnergy, "MULTIPLE_ENERGY_BUY");
-    main_node->child<Button>("img_bg/btn_use")->onTouch(app().commClickHandler(this, &AddEnergy::onBtnUse));
+    main_node->child<Button>("img_bg/btn_use")->onTouch(ClickServices::commClickHandler(this, &AddEnergy::onBtnUse));
     helper::action::scalePop(main_node);
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/purchase/ChainPurchaseBox.h"
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/AnimationHelper.h"
@@ -8,6 +7,7 @@
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Click.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {
@@ -22,9 +22,9 @@ ChainPurchaseBox::ChainPurchaseBox(const Goods& goods, std::function<void()> clo
     // They are disabled until the reply, which is guard enough.
     const ClickOptions every_tap{.protect = 0};
     main_node->child<Button>("img_bg/btn_use")
-        ->onTouch(app().commClickHandler(this, &ChainPurchaseBox::onBtnUse, every_tap));
+        ->onTouch(ClickServices::commClickHandler(this, &ChainPurchaseBox::onBtnUse, every_tap));
     main_node->child<Button>("img_bg/btn_uses")
-        ->onTouch(app().commClickHandler(
+        ->onTouch(ClickServices::commClickHandler(
             this, [this] { buy(kChainLength); }, every_tap));
     purchase.onFailure([this](RequestEnd) {
         to_continue = 0;

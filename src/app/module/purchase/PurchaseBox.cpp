@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ComponentHelper.h"
@@ -12,13 +11,15 @@
 #include "app/helper/ui/RichText.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 
 PurchaseBox::PurchaseBox(const Goods& goods, std::function<void()> close_callback)
     : PopupLayer({.closable = true}),
       goods(goods),
-      main_node(app().loadJson(*this, goods.layout)),
+      main_node(Layouts::loadJson(*this, goods.layout)),
       purchase(this, goods.cmd, [this](const Reply& reply) { onBuyResp(reply); }),
       list_result(main_node->child<ListView>("list_result")),
       close_callback(std::move(close_callback)) {
@@ -28,7 +29,8 @@ PurchaseBox::PurchaseBox(const Goods& goods, std::function<void()> close_callbac
     helper::layout::addChildCenter(main_node->child("panel_point"),
                                    createItemIcon(ConfigMsg_pb::REWARD_TYPE_POINT, {.tip = true}));
     helper::layout::addChildCenter(main_node->child(goods.panel), createItemIcon(goods.item_id, {.tip = true}));
-    main_node->child<Button>("img_bg/btn_close")->onTouch(app().commClickHandler(this, &PurchaseBox::onPopClose));
+    main_node->child<Button>("img_bg/btn_close")
+        ->onTouch(ClickServices::commClickHandler(this, &PurchaseBox::onPopClose));
 }
 
 void PurchaseBox::onPopClose() {

@@ -1,9 +1,10 @@
 #include "app/module/rank/RankChoose.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/OtherArgs.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {
@@ -15,7 +16,7 @@ constexpr double kUpperHalf = 240;
 
 RankChoose::RankChoose(std::int64_t account_id, Vec2 point) : PopupLayer({.opacity = 0, .closable = true}) {
     name("RankChoose");
-    const auto root = app().loadJson(*this, "RankDetail.csb");
+    const auto root = Layouts::loadJson(*this, "RankDetail.csb");
     const bool upper = point.y >= kUpperHalf;
     root->child("pop_panel")->visible(!upper);
     root->child("pop_panel2")->visible(upper);
@@ -23,7 +24,7 @@ RankChoose::RankChoose(std::int64_t account_id, Vec2 point) : PopupLayer({.opaci
     panel->pos(point);
     panel->scale(0);
     panel->run(act::ease(act::scaleTo(0.2, 1), easing::backOut));
-    panel->child<Widget>("btn_detail")->onTouch(app().commClickHandler(this, [account_id] {
+    panel->child<Widget>("btn_detail")->onTouch(ClickServices::commClickHandler(this, [account_id] {
         helper::links::toOther(OtherArgs{.account_id = account_id, .return_scene = RankArgs::kScreen});
     }));
 }

@@ -1,6 +1,5 @@
 #include "app/module/rank/RankScene.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/SocialRules.h"
 #include "app/component/RankButtonManager.h"
@@ -18,7 +17,10 @@
 #include "app/module/rank/RankChoose.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
@@ -44,11 +46,11 @@ RankScene::RankScene(RankArgs given)
       list(this, GameCmd_pb::TOPTEN_GET_LIST, &RankScene::onList, {.block = true}),
       vote(this, GameCmd_pb::TOPTEN_VOTE, &RankScene::onVoteResp, {.block = true}) {
     helper::logic::addMapSprite(this, "hero_bg.jpg", {.full_screen = true});
-    root = app().loadJson(*this, "Rank.csb");
-    add<TopBar>([this] { app().enterScene(args.back_scene, {.kind = Transition::Kind::CrossFade, .seconds = 0.3}); });
+    root = Layouts::loadJson(*this, "Rank.csb");
+    add<TopBar>([this] { Router::enterScene(args.back_scene, {.kind = Transition::Kind::CrossFade, .seconds = 0.3}); });
     own_row = root->child<Widget>("rank_template");
     root->child("img_my_tag")->zOrder(100);
-    root->child<Widget>("btn_question")->onTouch(app().commClickHandler(this, [] {
+    root->child<Widget>("btn_question")->onTouch(ClickServices::commClickHandler(this, [] {
         CommProperty::open(LANG("HELP"))->pushText(LANG("RANK_HELP"));
     }));
     rows = Rows::inPlaceOf(root->child<ScrollView>("list_view1"), clone(own_row),
@@ -141,7 +143,9 @@ void RankScene::fillRow(Widget& row, const LogicMsg_pb::TopTenSingleRcd& entry, 
     row.child("zan_num")->show();
     gray(row.child("zan"), entry.voted_i() >= 1);
     const auto account_id = entry.account_id();
-    row.child<Widget>("zan_panel")->onTouch(app().commClickHandler(this, [this, account_id] { onLike(account_id); }));
+    row.child<Widget>("zan_panel")->onTouch(ClickServices::commClickHandler(this, [this, account_id] {
+        onLike(account_id);
+    }));
 }
 
 void RankScene::onRow(const LogicMsg_pb::TopTenSingleRcd& entry, int index) {

@@ -1,12 +1,13 @@
 #include "app/module/rank/SingleRankLayer.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/text/Markup.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
 #include "app/protobuf/logic/WorldBoss.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
@@ -33,8 +34,8 @@ SingleRankLayer::SingleRankLayer(SingleRankArgs args)
     : PopupLayer({.opacity = kMaskOpacity, .closable = true}),
       type(args.type),
       query(this, commandOf(args.type), [this](const Reply& reply) { list->records(linesOf(type, reply)); }) {
-    const auto root = app().loadJson(*this, "SingleRankLayer.csb");
-    root->child<Widget>("img_bg/btn_ok")->onTouch(app().commCloseHandler(this));
+    const auto root = Layouts::loadJson(*this, "SingleRankLayer.csb");
+    root->child<Widget>("img_bg/btn_ok")->onTouch(ClickServices::commCloseHandler(this));
     root->child<Text>("img_bg/img_title_bg/label_title")
         ->text(LANG(fmt::format("SINGLE_RANK_TITLE_{}", static_cast<int>(type))));
     list = Lines::inPlaceOf(root->child<ScrollView>("img_bg/listView"), root->child<Widget>("img_bg/panel_line"),

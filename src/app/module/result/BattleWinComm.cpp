@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/module/result/ResultCard.h"
+#include "app/system/Click.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 
@@ -61,7 +61,7 @@ void BattleWinComm::deal(int number, const Reward& entry) {
     card->showCardsResult(iconOf(entry));
     card->name(fmt::format("card{}", number)).pos(kPile.x, upper ? 990 : -90).opacity(0);
     const auto offer = [this, card, number] {
-        card->onTouch(app().tintClickHandler(this, [this, card] { onItemEvt(*card); }, {.protect = 0}));
+        card->onTouch(ClickServices::tintClickHandler(this, [this, card] { onItemEvt(*card); }, {.protect = 0}));
         if (number == kCards && rewards.empty()) endCards();
     };
     card->run(act::sequence({act::delay(kMove * number), act::spawn({act::fadeIn(kMove), act::moveTo(kMove, place)}),

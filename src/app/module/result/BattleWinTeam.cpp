@@ -1,6 +1,5 @@
 #include "app/module/result/BattleWinTeam.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryExpRow.h"
 #include "app/global/PlayerManager.h"
@@ -10,6 +9,7 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/logic/Social.pb.h"
+#include "app/system/Click.h"
 #include "app/system/native/ResultDispatch.h"
 
 namespace korvane {
@@ -51,7 +51,7 @@ void BattleWinTeam::setUnitInfo(Node& panel, const ResultRow& member) {
     setText(panel.child("txt_name"), member.name());
     const auto button = panel.child<Widget>("btn_friend");
     button->visible(member.account_id() != global().player().account_id());
-    button->onTouch(app().commClickHandler(
+    button->onTouch(ClickServices::commClickHandler(
         this, [this, name = member.name(), id = member.account_id(), button] { befriend(name, id, button); }));
     if (member.unit_infos().list().empty()) return;
 

@@ -1,9 +1,10 @@
 #include "app/module/result/FailureScreen.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
 #include "app/system/red/RedManager.h"
 #include "native/BattleEngine.h"
 
@@ -17,7 +18,7 @@ FailureScreen::FailureScreen(std::string_view layout, int pass_id) : ResultScree
     addShortcut("btn_zaiju", RedTypes::CarrierUp, onBtnZaiJu);
     addShortcut("btn_zhuangbei", RedTypes::EquipUp, onBtnZhuangBei);
     addShortcut("btn_qianneng", RedTypes::PotentialBattle, onBtnQianNeng);
-    get<Widget>("btn_rechanllenge")->onTouch(app().commClickHandler(this, onBtnRechanllenge));
+    get<Widget>("btn_rechanllenge")->onTouch(ClickServices::commClickHandler(this, onBtnRechanllenge));
 }
 
 void FailureScreen::hideRechanllege() {
@@ -26,7 +27,7 @@ void FailureScreen::hideRechanllege() {
 }
 
 void FailureScreen::onBtnQiangXie() {
-    if (app().isModuleOpen(Module::GUN_ENHANCE)) backToScene(GunListArgs::kScreen);
+    if (FeatureGates::isModuleOpen(Module::GUN_ENHANCE)) backToScene(GunListArgs::kScreen);
 }
 
 void FailureScreen::onBtnJunXian() {
@@ -34,7 +35,7 @@ void FailureScreen::onBtnJunXian() {
 }
 
 void FailureScreen::onBtnZaiJu() {
-    if (app().isModuleOpen(Module::CARRIER)) helper::links::toCarrierUpgrade();
+    if (FeatureGates::isModuleOpen(Module::CARRIER)) helper::links::toCarrierUpgrade();
 }
 
 void FailureScreen::onBtnZhuangBei() {
@@ -51,7 +52,7 @@ void FailureScreen::onBtnRechanllenge() {
 
 void FailureScreen::addShortcut(std::string_view name, const RedQuery& growth, void (*open)()) {
     const auto button = get<Widget>(name);
-    button->onTouch(app().tintClickHandler(this, open, {.protect = 0}));
+    button->onTouch(ClickServices::tintClickHandler(this, open, {.protect = 0}));
     if (isLit(growth)) button->add<Image>("#ui/public/next_small.png")->name("arrow").pos(87, 87).rotation(270);
 }
 

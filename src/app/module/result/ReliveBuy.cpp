@@ -1,6 +1,5 @@
 #include "app/module/result/ReliveBuy.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/CalvineShopRow.h"
@@ -13,6 +12,8 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/config/Shop.pb.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/order/OrderManager.h"
 
 namespace korvane {
@@ -27,9 +28,9 @@ ReliveBuy::ReliveBuy(ReliveBuyArgs args)
       on_close(std::move(args.on_close)),
       product(csv<RechargeRow>(kProduct)),
       shop_list(this, GameCmd_pb::ITEM_CASH_SHOP_LIST, &ReliveBuy::onPackageListResp, {.block = true}) {
-    main_node = app().loadJson(*this, "ReliveBuy.csb");
+    main_node = Layouts::loadJson(*this, "ReliveBuy.csb");
     main_node->hide();
-    main_node->child<Button>("btn_buy")->onTouch(app().commClickHandler(this, &ReliveBuy::onBtnBuy));
+    main_node->child<Button>("btn_buy")->onTouch(ClickServices::commClickHandler(this, &ReliveBuy::onBtnBuy));
     if (!product) return;
 
     value = Product{kProduct, static_cast<double>(product->price())};

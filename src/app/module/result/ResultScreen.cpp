@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/Bounds.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/EnemyTeamRow.h"
@@ -10,6 +9,8 @@
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "native/BattleEngine.h"
 
@@ -26,8 +27,8 @@ bool deservesLight(int item_id) {
 
 }  // namespace
 
-ResultScreen::ResultScreen(std::string_view layout) : main_node(app().loadJson(*this, layout)) {
-    get<Widget>("btn_ok")->onTouch(app().commClickHandler(this, &ResultScreen::onBtnOK));
+ResultScreen::ResultScreen(std::string_view layout) : main_node(Layouts::loadJson(*this, layout)) {
+    get<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, &ResultScreen::onBtnOK));
 }
 
 void ResultScreen::onBtnOK() {

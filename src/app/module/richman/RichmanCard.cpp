@@ -1,6 +1,5 @@
 #include "app/module/richman/RichmanCard.h"
 
-#include "app/MyApp.h"
 #include "app/comm/Fees.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -17,6 +16,8 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
@@ -70,7 +71,7 @@ RichmanCard::RichmanCard(ConfigMsg_pb::MissionRewardList given, bool restore, Se
       give_up(std::move(give_up)) {
     name("RichmanCard");
     while (resp.list_size() > kCards) resp.mutable_list()->RemoveLast();
-    root = app().loadJson(*this, "RichmanCard.csb");
+    root = Layouts::loadJson(*this, "RichmanCard.csb");
     // A refused pick leaves the card face down, to be tried again.
     select.onFailure([this](RequestEnd) { setCardsTouchable(true); });
     const auto panel = root->child<Widget>("right_bg");
@@ -80,9 +81,9 @@ RichmanCard::RichmanCard(ConfigMsg_pb::MissionRewardList given, bool restore, Se
         make<RichText>(LANG("MONOPOLY_RULE"), RichTextOptions{.content_size = Size(rules->size().width, 0)});
     rules->pushItem(text);
     rules->jumpToPercent(0);
-    panel->child<Widget>("btn_start")->onTouch(app().commClickHandler(this, &RichmanCard::onBtnStart));
+    panel->child<Widget>("btn_start")->onTouch(ClickServices::commClickHandler(this, &RichmanCard::onBtnStart));
     if (is_restore) gray(panel->child("btn_start"), true, {.touch = false});
-    root->child<Widget>("img_log")->onTouch(app().commClickHandler(this, &RichmanCard::onBtnLog));
+    root->child<Widget>("img_log")->onTouch(ClickServices::commClickHandler(this, &RichmanCard::onBtnLog));
     updateLuck();
     init();
 }

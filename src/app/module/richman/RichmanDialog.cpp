@@ -1,11 +1,13 @@
 #include "app/module/richman/RichmanDialog.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/RichText.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"
@@ -34,9 +36,9 @@ RichmanDialog::RichmanDialog(ConfigMsg_pb::MissionRewardList rewards, std::optio
     const auto& shown = passed.list_size() > 0 ? passed : others;
     if (two) rest = others;
 
-    const auto root = app().loadJson(*this, "RichmanDialog.csb");
+    const auto root = Layouts::loadJson(*this, "RichmanDialog.csb");
     const auto panel = root->child<Widget>("img_bg");
-    panel->child<Widget>("btn_close")->onTouch(app().commClickHandler(this, &RichmanDialog::onBtnClose));
+    panel->child<Widget>("btn_close")->onTouch(ClickServices::commClickHandler(this, &RichmanDialog::onBtnClose));
     const bool boss = full_hearts.has_value();
     const bool rewards_view = !boss || hearts_before == 1;
     const auto normal = panel->child<Widget>("panel_normal");

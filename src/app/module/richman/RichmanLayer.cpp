@@ -1,6 +1,5 @@
 #include "app/module/richman/RichmanLayer.h"
 
-#include "app/MyApp.h"
 #include "app/comm/Fees.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -20,7 +19,10 @@
 #include "app/module/richman/RichmanTrack.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
@@ -78,12 +80,12 @@ RichmanLayer::RichmanLayer(CardCallback callback)
       hearts(this, MONOPOLY_INFO),
       give_up(this, MONOPOLY_TREASURE_SELECT) {
     name("RichmanLayer");
-    root = app().loadJson(*this, "Richman.csb");
+    root = Layouts::loadJson(*this, "Richman.csb");
     panel_icon = root->child<Node>("panel_icon");
     dice = root->child<Widget>("dice");
     dice_pos = dice->pos();
     dice->touchable(false);
-    dice->onTouch(app().commClickHandler(this, &RichmanLayer::onDiceClick));
+    dice->onTouch(ClickServices::commClickHandler(this, &RichmanLayer::onDiceClick));
     // A reply that never comes, or a refusal, still lets the board be played.
     treasure_info.onFailure([this](RequestEnd) { onMonopolyCardResp({}); });
     start.onFailure([this](RequestEnd) { resetDice(); });

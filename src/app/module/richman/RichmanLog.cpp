@@ -1,12 +1,13 @@
 #include "app/module/richman/RichmanLog.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/richman/RichmanCard.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 
@@ -23,9 +24,9 @@ constexpr double kLogGap = 10;
 RichmanLog::RichmanLog(const ConfigMsg_pb::MissionRewardList& cards, std::shared_ptr<std::vector<int>> rwd_orders)
     : PopupLayer({.closable = true}) {
     name("RichmanLog");
-    const auto root = app().loadJson(*this, "RichmanLog.csb");
+    const auto root = Layouts::loadJson(*this, "RichmanLog.csb");
     const auto panel = root->child<Widget>("img_bg");
-    panel->child<Widget>("btn_ok")->onTouch(app().commClickHandler(this, [this] { removeFromParent(); }));
+    panel->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] { removeFromParent(); }));
     if (rwd_orders->empty()) {
         for (int slot = 1; slot <= RichmanCard::kCards; ++slot) rwd_orders->push_back(slot);
         runtime().random.shuffle(*rwd_orders);

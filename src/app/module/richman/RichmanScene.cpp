@@ -1,12 +1,12 @@
 #include "app/module/richman/RichmanScene.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/richman/RichmanCard.h"
 #include "app/module/richman/RichmanLayer.h"
+#include "app/system/Router.h"
 
 namespace korvane {
 namespace {
@@ -36,10 +36,10 @@ void RichmanScene::onBack() {
     if (card) return card->onBack([this] { onCardClose(); });
     const Transition fade{Transition::Kind::CrossFade, kFade};
     if (args.hero_id) {
-        app().enterScene(HeroSheetArgs{args.hero_id}, fade);
+        Router::enterScene(HeroSheetArgs{args.hero_id}, fade);
         return;
     }
-    app().enterScene(MainSceneArgs{}, fade);
+    Router::enterScene(MainSceneArgs{}, fade);
 }
 
 }  // namespace korvane

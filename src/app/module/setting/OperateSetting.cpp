@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
@@ -41,13 +42,13 @@ double allowedStep(double step, double low, double high, double limit) {
 
 OperateSetting::OperateSetting() : PopupLayer({.closable = true}) {
     name("operate");
-    const auto root = app().loadJson(*this, "OperateSetting.csb", {.spread = true});
+    const auto root = Layouts::loadJson(*this, "OperateSetting.csb", {.spread = true});
     slider_scale = root->child<Slider>("slider_scale");
     slider_alpha = root->child<Slider>("slider_alpha");
     slider_scale->onTouch(handler(this, &OperateSetting::onSliderScale));
     slider_alpha->onTouch(handler(this, &OperateSetting::onSliderAlpha));
     root->child<Button>("back_btn")->onTouch(handler(this, &OperateSetting::onBtnBack));
-    root->child<Button>("reset_btn")->onTouch(app().commClickHandler(this, &OperateSetting::onReset));
+    root->child<Button>("reset_btn")->onTouch(ClickServices::commClickHandler(this, &OperateSetting::onReset));
     placeToolBar(*root);
     for (const auto& control : kBattleControls) addControl(root->child<Widget>(control.name));
     apply(ControlLayout::load());

@@ -68,15 +68,15 @@ void omBtnUserCenter() {
 
 SettingLayer::SettingLayer() : PopupLayer({.closable = true}) {
     name("SettingLayer");
-    const auto panel = app().loadJson(*this, "SettingLayer.csb")->child("img_bg");
+    const auto panel = Layouts::loadJson(*this, "SettingLayer.csb")->child("img_bg");
     setUpVolume(panel->child<Slider>("slider_music"), app().profile().getMusicVol(), onSliderMusic);
     setUpVolume(panel->child<Slider>("slider_effect"), app().profile().getSoundVol(), onSliderEffect);
-    panel->child<Button>("btn_close")->onTouch(app().commCloseHandler(this));
+    panel->child<Button>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
 
     const auto oper = panel->child<Button>("btn_oper");
     const auto user_center = panel->child<Button>("btn_my");
-    oper->onTouch(app().commClickHandler(this, &SettingLayer::onBtnOper));
-    user_center->onTouch(app().commClickHandler(this, omBtnUserCenter)).visible(helper::sdk::userCenter());
+    oper->onTouch(ClickServices::commClickHandler(this, &SettingLayer::onBtnOper));
+    user_center->onTouch(ClickServices::commClickHandler(this, omBtnUserCenter)).visible(helper::sdk::userCenter());
     if (user_center->visible()) helper::layout::link(helper::layout::LinkMode::Center, 0, 30, {user_center, oper});
 
     helper::layout::addChildCenter(panel->child("panel_fire"), make<SlideSwitch>()->name("slider_fire"));
@@ -88,7 +88,7 @@ SettingLayer::SettingLayer() : PopupLayer({.closable = true}) {
 
 void SettingLayer::onBtnOper() {
     removeFromParent();
-    app().openPopup(OperateSettingArgs{});
+    Router::openPopup(OperateSettingArgs{});
 }
 
 }  // namespace korvane

@@ -1,6 +1,5 @@
 #include "app/module/shop/ShopBuy.h"
 
-#include "app/MyApp.h"
 #include "app/comm/ShopRules.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
@@ -11,6 +10,8 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {
@@ -28,7 +29,7 @@ ShopBuy::ShopBuy(ConfigMsg_pb::ConfigShop good, std::function<void(const LogicMs
       plus([this](Ref<Widget>, double) { return doBtnAdd(); }),
       buy(this, GameCmd_pb::ITEM_BUY, &ShopBuy::onItemBuyResp) {
     name("ShopBuy");
-    const auto root = app().loadJson(*this, "ShopBuy.csb");
+    const auto root = Layouts::loadJson(*this, "ShopBuy.csb");
     panel = root->child("img_bg");
     const auto item = csv<ItemRow>(info.item_id());
     helper::layout::addChildCenter(panel->child("icon_bg"),
@@ -42,12 +43,12 @@ ShopBuy::ShopBuy(ConfigMsg_pb::ConfigShop good, std::function<void(const LogicMs
     label_money = panel->child<Text>("label_money");
     for (auto [name, toucher] : {std::pair{"img_minus", &minus}, std::pair{"img_add", &plus}}) {
         panel->child<Button>(name)->onTouch([toucher](const TouchEvent& event) {
-            app().commClickEffect(event);
+            ClickServices::commClickEffect(event);
             toucher->listen(event);
         });
     }
-    panel->child<Widget>("btn_buy")->onTouch(app().commClickHandler(this, &ShopBuy::onBtnBuy));
-    panel->child<Widget>("btn_close")->onTouch(app().commCloseHandler(this));
+    panel->child<Widget>("btn_buy")->onTouch(ClickServices::commClickHandler(this, &ShopBuy::onBtnBuy));
+    panel->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     for (const auto& [button, delay] : {std::pair{"img_minus", 1.0}, std::pair{"img_add", 1.5}}) {
         const auto target = panel->child(button);
         perform(

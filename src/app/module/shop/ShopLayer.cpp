@@ -1,6 +1,5 @@
 #include "app/module/shop/ShopLayer.h"
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/comm/ShopRules.h"
 #include "app/component/RankButtonManager.h"
@@ -25,6 +24,9 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/base/Log.h"
 #include "engine/widget/Button.h"
@@ -61,7 +63,7 @@ ShopLayer::ShopLayer(ShopArgs args)
         helper::logic::addMapSprite(this, "office_bg.jpg");
         add<TopBar>([this] { removeFromParent(); })->zOrder(kTopBarZ);
     }
-    root = app().loadJson(*this, "Shop.csb");
+    root = Layouts::loadJson(*this, "Shop.csb");
     const auto fill = [this](Widget& cell, const ConfigShop& good, int) { fillCell(cell, good); };
     const auto comm = root->child<ListView>("panel_comm/list");
     comm_goods = Goods::inPlaceOf(comm, fill);
@@ -75,10 +77,10 @@ ShopLayer::ShopLayer(ShopArgs args)
     img_refresh = root->child<Widget>("img_refresh");
     refresh_times = root->child<Text>("label_refresh_times");
     for (const auto& hidden : {token_icon, token_label.as<Node>(), time_label.as<Node>()}) hidden->hide();
-    img_refresh->onTouch(app().commClickHandler(this, &ShopLayer::onHandRefresh));
+    img_refresh->onTouch(ClickServices::commClickHandler(this, &ShopLayer::onHandRefresh));
     list_request.onFailure([this](RequestEnd end, const int& type) { onListFailed(end, type); });
-    app().net().addListen(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::onBalancePush);
-    app().net().addListen(GameCmd_pb::CONTRIBUTION_CHANGE_NOTIFY, this, &ShopLayer::onBalancePush);
+    net().addListen(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::onBalancePush);
+    net().addListen(GameCmd_pb::CONTRIBUTION_CHANGE_NOTIFY, this, &ShopLayer::onBalancePush);
     createTabs();
 }
 
@@ -223,7 +225,7 @@ void ShopLayer::fillCell(Widget& cell, const ConfigShop& good) {
     if (coin->size().width * kCurrencyScale + price->textSize().width + kPriceGap > button->size().width) {
         price->fontSize(kSmallPrice);
     }
-    button->onTouch(app().commClickHandler(this, [this, good] { onBtnBuy(good); }, {.protect = kBuyGuard}));
+    button->onTouch(ClickServices::commClickHandler(this, [this, good] { onBtnBuy(good); }, {.protect = kBuyGuard}));
 }
 
 void ShopLayer::startRefreshCountdown(int refresh_time) {

@@ -1,11 +1,12 @@
 #include "app/module/shop/ShopListLayer.h"
 
-#include "app/MyApp.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/module/shop/ShopTabs.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Button.h"
 
@@ -33,11 +34,11 @@ constexpr int kGuideShells = 600;
 
 ShopListLayer::ShopListLayer(std::function<void(int)> chosen) : on_chosen(std::move(chosen)) {
     name("ShopListLayer");
-    root = app().loadJson(*this, "ShopList.csb");
+    root = Layouts::loadJson(*this, "ShopList.csb");
     for (const auto& [button_name, type] : kChoices) {
         const auto button = root->child<Button>(button_name);
         helper::layout::addChildCenter(button, helper::particle::create("particle/ui/shop_icon_star2"), {0, -60});
-        button->onTouch(app().commClickHandler(this, [this, type = type] {
+        button->onTouch(ClickServices::commClickHandler(this, [this, type = type] {
             if (const auto* tab = shopTabOf(type); tab && shopTabCheck(*tab)) on_chosen(type);
         }));
     }

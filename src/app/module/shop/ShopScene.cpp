@@ -1,11 +1,11 @@
 #include "app/module/shop/ShopScene.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/shop/ShopLayer.h"
 #include "app/module/shop/ShopListLayer.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 
 namespace korvane {
@@ -38,7 +38,7 @@ void ShopScene::onShopClick(int type) {
 void ShopScene::onBack() {
     const Transition fade{.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack};
     if (args.hero_id) {
-        app().enterScene(HeroSheetArgs{args.hero_id}, fade);
+        Router::enterScene(HeroSheetArgs{args.hero_id}, fade);
         return;
     }
     if (status == Status::Single) {
@@ -49,7 +49,7 @@ void ShopScene::onBack() {
         if (global().guide().curGuide() == kGuideNice) global().guide().stopGuide(kGuideNice);
         return;
     }
-    app().enterScene(args.back_scene.value_or("MainScene"), fade);
+    Router::enterScene(args.back_scene.value_or("MainScene"), fade);
 }
 
 }  // namespace korvane

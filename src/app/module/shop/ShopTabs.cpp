@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/system/FeatureGates.h"
 
 namespace korvane {
 namespace {
@@ -37,7 +37,7 @@ const ShopTab* shopTabOf(int shop_type) {
 }
 
 bool shopTabCheck(const ShopTab& tab) {
-    if (!app().isModuleOpen(tab.gate)) return false;
+    if (!FeatureGates::isModuleOpen(tab.gate)) return false;
     if (tab.type == SHOP_TYPE_BLACK && !global().comm().isBlackShopOpen()) {
         helper::pop::message(LANG("SHOP_BLACK_NOT_OPEN"));
         return false;

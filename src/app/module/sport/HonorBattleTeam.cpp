@@ -1,7 +1,8 @@
 #include "app/module/sport/HonorBattleTeam.h"
 
-#include "app/MyApp.h"
 #include "app/helper/ui/ActionHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {
@@ -13,16 +14,16 @@ constexpr double kHeroScale = 0.8;
 // Its own button fills the list, so the kind's confirm is never used.
 HonorBattleTeam::HonorBattleTeam(HonorBattleTeamArgs args)
     : LineUpPopup({.kind = LineUpKind::ApartGroup}, args.battle_list_type) {
-    root = app().loadJson(*this, "HonorBattleTeam.csb");
+    root = Layouts::loadJson(*this, "HonorBattleTeam.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child<Text>("img_bg/img_title_bg/label_title")->text(args.title);
-    root->child<Widget>("img_bg/btn_yes")->onTouch(app().commClickHandler(this, [this] { onBtnCancel(); }));
-    root->child<Widget>("img_bg/btn_atuo_set")->onTouch(app().commClickHandler(this, [this] { autoFill(); }));
+    root->child<Widget>("img_bg/btn_yes")->onTouch(ClickServices::commClickHandler(this, [this] { onBtnCancel(); }));
+    root->child<Widget>("img_bg/btn_atuo_set")->onTouch(ClickServices::commClickHandler(this, [this] { autoFill(); }));
     // Every slot takes taps, with or without a saved list of the type, as the other line-ups do.
     for (int slot = 1; slot <= kHeroSlots; ++slot) {
-        heroSlot(slot)->onTouch(app().commClickHandler(this, [this, slot] { onClickHero(slot); }));
+        heroSlot(slot)->onTouch(ClickServices::commClickHandler(this, [this, slot] { onClickHero(slot); }));
     }
-    root->child<Widget>("img_bg/img_carrier")->onTouch(app().commClickHandler(this, [this] { onClickCar(); }));
+    root->child<Widget>("img_bg/img_carrier")->onTouch(ClickServices::commClickHandler(this, [this] { onClickCar(); }));
 }
 
 Ref<Widget> HonorBattleTeam::heroSlot(int slot) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/CarrierRow.h"
@@ -19,7 +18,9 @@
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Factory.pb.h"
+#include "app/system/FeatureGates.h"
 #include "app/system/Hear.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
@@ -125,7 +126,7 @@ void LineUpPopup::drawUnit(Ref<Widget> slot, bool carrier, int unit_id, int leve
 void LineUpPopup::onClickHero(int slot) {
     cur_select_pos = slot;
     const auto current = lineUp().heroes[slot - 1];
-    const auto picker = app().screens().create(HeroListArgs{
+    const auto picker = screens().create(HeroListArgs{
         .pop_type = battle_list,
         .start_hero = current != 0 ? std::optional(current) : std::nullopt,
         .on_pick = owned(this, [this](std::int64_t hero_id) { place(kHeroType, hero_id, cur_select_pos); }),
@@ -135,9 +136,9 @@ void LineUpPopup::onClickHero(int slot) {
 }
 
 void LineUpPopup::onClickCar() {
-    if (!app().isModuleOpen(Module::CARRIER)) return;
+    if (!FeatureGates::isModuleOpen(Module::CARRIER)) return;
     // The picker hands over the carrier's instance id, which the list keeps.
-    const auto picker = app().screens().create(
+    const auto picker = screens().create(
         CarrierListArgs{.on_pick = owned(this, [this](std::int64_t id) { place(kCarrierType, id, 1); })});
     if (picker) ADD_TO_SCENE(picker->zOrder(kPopupZ));
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
+#include "app/system/FeatureGates.h"
 
 namespace korvane {
 
@@ -38,7 +38,7 @@ LogicMsg_pb::HeroToBattleRequest autoLineUp(LogicMsg_pb::BattleListTypes type) {
     for (const auto& carrier : global().carrier().getCarrierList()) {
         carriers.push_back({carrier->id(), carrier->attrs().power()});
     }
-    return autoLineUp(type, std::move(heroes), std::move(carriers), app().isModuleOpen(Module::CARRIER, true));
+    return autoLineUp(type, std::move(heroes), std::move(carriers), FeatureGates::isModuleOpen(Module::CARRIER, true));
 }
 
 }  // namespace korvane

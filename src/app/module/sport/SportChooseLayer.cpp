@@ -1,10 +1,11 @@
 #include "app/module/sport/SportChooseLayer.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/global/GlobalObj.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 
@@ -26,16 +27,16 @@ constexpr double kBackSlide = 150;
 
 SportChooseLayer::SportChooseLayer(SportChooseArgs) : PopupLayer({.opacity = kMaskOpacity, .closable = true}) {
     helper::logic::addMapSprite(this, "honor_loading_bg.jpg", {.full_screen = true});
-    root = app().loadJson(*this, "SportChoose.csb");
+    root = Layouts::loadJson(*this, "SportChoose.csb");
     add<TopBar>();
-    root->child<Widget>("btn_back")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("btn_back")->onTouch(ClickServices::commCloseHandler(this));
     const auto ladder = [] { helper::links::toSport(); };
     const auto honor = [] { helper::links::toMatch(); };
     for (const auto* path : {"image_sport_bg", "image_sport_bg/btn_sport"}) {
-        root->child<Widget>(path)->onTouch(app().commClickHandler(this, ladder));
+        root->child<Widget>(path)->onTouch(ClickServices::commClickHandler(this, ladder));
     }
     for (const auto* path : {"image_pvp_bg", "image_pvp_bg/btn_pvp"}) {
-        root->child<Widget>(path)->onTouch(app().commClickHandler(this, honor));
+        root->child<Widget>(path)->onTouch(ClickServices::commClickHandler(this, honor));
     }
     const double middle = root->size().width / 2;
     const auto slide = [&](Ref<Node> card, double x, double rise) {

@@ -1,6 +1,5 @@
 #include "app/module/sport/SportInforLayer.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/CarrierRow.h"
@@ -17,6 +16,8 @@
 #include "app/module/sport/SportMoreChanceLayer.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
@@ -40,12 +41,12 @@ SportInforLayer::SportInforLayer(LogicMsg_pb::NPCAndPlayerSimpleInfo given, Send
       clear_cd(this, GameCmd_pb::ARENA_BATTLE_CLEAR_CD, {}, {.block = true}),
       buy(std::move(buy)) {
     name("SportInforLayer");
-    root = app().loadJson(*this, "SportInfor.csb");
+    root = Layouts::loadJson(*this, "SportInfor.csb");
     helper::action::scalePop(root->child("img_bg"));
     list_sport = root->child<ListView>("img_bg/panel_list/list_sport");
     root->child<Text>("img_title/label_name")->text(LANG("SPORT_ARMY_TITLE"));
-    root->child<Widget>("img_bg/btn_close")->onTouch(app().commClickHandler(this, [this] { onBattle(); }));
-    root->child<Widget>("img_bg/btn_cancel")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commClickHandler(this, [this] { onBattle(); }));
+    root->child<Widget>("img_bg/btn_cancel")->onTouch(ClickServices::commCloseHandler(this));
     onFillData();
 }
 
@@ -139,7 +140,7 @@ void SportInforLayer::onBattle() {
                                         .is_npc = isNpc(),
                                         .rank = isNpc() ? opponent.npc_info().rank() : info.rank()},
                              .npc_list = opponent.npc_info().units()};
-    if (const auto line_up = app().screens().create(std::move(args))) addChild(line_up, kLineUpZ);
+    if (const auto line_up = screens().create(std::move(args))) addChild(line_up, kLineUpZ);
 }
 
 }  // namespace korvane

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/ArenaRules.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -28,7 +27,10 @@
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/ServerTime.h"
 #include "app/system/guide/GuideManager.h"
@@ -77,37 +79,41 @@ SportMainLayer::SportMainLayer()
     : refresh(this, GameCmd_pb::ARENA_BATTLE_REFRESH, &SportMainLayer::onOpponents),
       rewards(this, GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY, &SportMainLayer::onRewards),
       buy_challenges(this, GameCmd_pb::ARENA_BATTLE_CHALLENGE_TIMES_BUY, [this] { drawChallenges(); }) {
-    root = app().loadJson(*this, "SportMain.csb");
-    root->child<Widget>("btn_back")->onTouch(app().commClickHandler(this, [] { helper::links::toMainScene(); }));
-    root->child<Widget>("img_left_bg/bt_infor_1")->onTouch(app().commClickHandler(this, [] {
-        app().openPopup(SportProtectArgs{.target = {.kind = LineUpKind::ArenaDefence}});
+    root = Layouts::loadJson(*this, "SportMain.csb");
+    root->child<Widget>("btn_back")->onTouch(ClickServices::commClickHandler(this, [] {
+        helper::links::toMainScene();
     }));
-    root->child<Widget>("img_left_bg/bt_infor_2")->onTouch(app().commClickHandler(this, [] {
+    root->child<Widget>("img_left_bg/bt_infor_1")->onTouch(ClickServices::commClickHandler(this, [] {
+        Router::openPopup(SportProtectArgs{.target = {.kind = LineUpKind::ArenaDefence}});
+    }));
+    root->child<Widget>("img_left_bg/bt_infor_2")->onTouch(ClickServices::commClickHandler(this, [] {
         helper::links::toShopHonor();
     }));
-    root->child<Widget>("img_left_bg/bt_infor_3")->onTouch(app().commClickHandler(this, [] {
-        app().enterScene(RankArgs{.back_scene = SportArgs::kScreen, .type = 4}, {Transition::Kind::CrossFade});
+    root->child<Widget>("img_left_bg/bt_infor_3")->onTouch(ClickServices::commClickHandler(this, [] {
+        Router::enterScene(RankArgs{.back_scene = SportArgs::kScreen, .type = 4}, {Transition::Kind::CrossFade});
     }));
-    root->child<Widget>("img_left_bg/bt_infor_4")->onTouch(app().commClickHandler(this, [this] {
+    root->child<Widget>("img_left_bg/bt_infor_4")->onTouch(ClickServices::commClickHandler(this, [this] {
         addChild(make<SportRankLayer>(), kPopupZ);
     }));
-    root->child<Widget>("img_left_bg/bt_infor_5")->onTouch(app().commClickHandler(this, [this] {
+    root->child<Widget>("img_left_bg/bt_infor_5")->onTouch(ClickServices::commClickHandler(this, [this] {
         addChild(make<SportRankReward>(), kPopupZ);
     }));
-    root->child<Widget>("img_left_bg/bt_infor_6")->onTouch(app().commClickHandler(this, [this] {
+    root->child<Widget>("img_left_bg/bt_infor_6")->onTouch(ClickServices::commClickHandler(this, [this] {
         addChild(make<SportRankScore>(), kPopupZ);
     }));
-    root->child<Widget>("panel_center_bg/btn_detail")->onTouch(app().commClickHandler(this, [this] {
+    root->child<Widget>("panel_center_bg/btn_detail")->onTouch(ClickServices::commClickHandler(this, [this] {
         config().game.SPORT_CONTENT_VIEW = true;
-        if (const auto popup = app().screens().create(SportRankRewardArgs{})) addChild(popup, kPopupZ);
+        if (const auto popup = screens().create(SportRankRewardArgs{})) addChild(popup, kPopupZ);
     }));
-    root->child<Widget>("img_help")->onTouch(app().commClickHandler(this, [] { app().openPopup(SportRuleArgs{}); }));
-    root->child<Widget>("panel_center_bg/panel_touch")->onTouch(app().tintClickHandler(this, [this] {
+    root->child<Widget>("img_help")->onTouch(ClickServices::commClickHandler(this, [] {
+        Router::openPopup(SportRuleArgs{});
+    }));
+    root->child<Widget>("panel_center_bg/panel_touch")->onTouch(ClickServices::tintClickHandler(this, [this] {
         onPanelTouch();
     }));
     btn_reflesh = root->child<Widget>("panel_bottom/btn_reflesh");
-    btn_reflesh->onTouch(app().tintClickHandler(this, [this] { refresh.send(btn_reflesh); }));
-    root->child<Widget>("panel_bottom/panel_data/btn_re")->onTouch(app().commClickHandler(this, [this] {
+    btn_reflesh->onTouch(ClickServices::tintClickHandler(this, [this] { refresh.send(btn_reflesh); }));
+    root->child<Widget>("panel_bottom/panel_data/btn_re")->onTouch(ClickServices::commClickHandler(this, [this] {
         onBtnBuy();
     }));
     root->child("panel_center_bg/reward_item")->hide();
@@ -116,8 +122,10 @@ SportMainLayer::SportMainLayer()
         item->pos(kCardsCentre + (card - 2.5) * kCardSpacing, kCardsY);
         // Until the opponents come, and for good when fewer come: a card without a record opens nothing.
         item->hide();
-        item->child<Widget>("panel_hero")->onTouch(app().commClickHandler(this, [this, card] { onCard(card); }));
-        item->child<Widget>("img_rank_icon")->onTouch(app().commClickHandler(this, [this, card] {
+        item->child<Widget>("panel_hero")->onTouch(ClickServices::commClickHandler(this, [this, card] {
+            onCard(card);
+        }));
+        item->child<Widget>("img_rank_icon")->onTouch(ClickServices::commClickHandler(this, [this, card] {
             onRankBadge(card);
         }));
     }

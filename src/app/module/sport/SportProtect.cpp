@@ -1,9 +1,10 @@
 #include "app/module/sport/SportProtect.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {
@@ -14,16 +15,16 @@ constexpr Vec2 kLoneCloseButton{283.5, 57};
 }  // namespace
 
 SportProtect::SportProtect(SportProtectArgs args) : LineUpPopup(args.target) {
-    root = app().loadJson(*this, "SportProtect.csb");
+    root = Layouts::loadJson(*this, "SportProtect.csb");
     helper::action::scalePop(root->child("img_bg"));
     confirm = root->child<Widget>("img_bg/bt_1");
-    confirm->onTouch(app().commClickHandler(this, [this] { onBtnSure(); }));
-    root->child<Widget>("img_bg/bt_2")->onTouch(app().commClickHandler(this, [this] { onBtnCancel(); }));
+    confirm->onTouch(ClickServices::commClickHandler(this, [this] { onBtnSure(); }));
+    root->child<Widget>("img_bg/bt_2")->onTouch(ClickServices::commClickHandler(this, [this] { onBtnCancel(); }));
     for (int slot = 1; slot <= kHeroSlots; ++slot) {
-        heroSlot(slot)->onTouch(app().commClickHandler(this, [this, slot] { onClickHero(slot); }));
+        heroSlot(slot)->onTouch(ClickServices::commClickHandler(this, [this, slot] { onClickHero(slot); }));
         root->child("img_bg/icon_" + std::to_string(slot) + "/text")->visible(target.kind == LineUpKind::ApartGroup);
     }
-    root->child<Widget>("img_bg/icon_4")->onTouch(app().commClickHandler(this, [this] { onClickCar(); }));
+    root->child<Widget>("img_bg/icon_4")->onTouch(ClickServices::commClickHandler(this, [this] { onClickCar(); }));
     if (defending() || target.kind == LineUpKind::WorldBoss) {
         confirm->hide();
         root->child("img_bg/bt_2")->pos(kLoneCloseButton);

@@ -1,9 +1,10 @@
 #include "app/module/sport/SportProtectNew.h"
 
-#include "app/MyApp.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {
@@ -22,15 +23,15 @@ SportProtectNew::SportProtectNew(SportProtectNewArgs args)
     : LineUpPopup(args.target),
       npc_list(std::move(args.npc_list)),
       battle_info(this, GameCmd_pb::GET_PLAYER_BATTLE_INFO, &SportProtectNew::onPlayerInforResp) {
-    root = app().loadJson(*this, "SportProtectNew.csb");
+    root = Layouts::loadJson(*this, "SportProtectNew.csb");
     helper::action::scalePop(root->child("img_bg"));
     confirm = root->child<Widget>("bt_battle");
-    confirm->onTouch(app().commClickHandler(this, [this] { onBtnSure(); }));
-    root->child<Widget>("bt_back")->onTouch(app().commClickHandler(this, [this] { onBtnCancel(); }));
+    confirm->onTouch(ClickServices::commClickHandler(this, [this] { onBtnSure(); }));
+    root->child<Widget>("bt_back")->onTouch(ClickServices::commClickHandler(this, [this] { onBtnCancel(); }));
     for (int slot = 1; slot <= kHeroSlots; ++slot) {
-        heroSlot(slot)->onTouch(app().commClickHandler(this, [this, slot] { onClickHero(slot); }));
+        heroSlot(slot)->onTouch(ClickServices::commClickHandler(this, [this, slot] { onClickHero(slot); }));
     }
-    heroSlot(kCarrierSlot)->onTouch(app().commClickHandler(this, [this] { onClickCar(); }));
+    heroSlot(kCarrierSlot)->onTouch(ClickServices::commClickHandler(this, [this] { onClickCar(); }));
 }
 
 Ref<Widget> SportProtectNew::line(int slot) const {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
@@ -14,6 +13,8 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -32,11 +33,11 @@ SportRankLayer::SportRankLayer()
           list_rank->records({list.list().begin(), list.list().end()});
       }) {
     name("SportRankLayer");
-    const auto root = app().loadJson(*this, "SportBattle.csb");
+    const auto root = Layouts::loadJson(*this, "SportBattle.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child("img_bg/list_bg")->hide();
     root->child<Text>("img_bg/img_title/label_name")->text(LANG("SPORT_TITLE_ALL"));
-    root->child<Widget>("img_bg/btn_sure")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("img_bg/btn_sure")->onTouch(ClickServices::commCloseHandler(this));
     const auto placeholder = root->child<ListView>("list_rank");
     list_rank =
         Rows::inPlaceOf(placeholder, placeholder->child<Widget>("panle_item_hero"),

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "app/MyApp.h"
 #include "app/comm/ArenaRules.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -15,6 +14,8 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -39,7 +40,7 @@ Ref<Widget> iconCell(int item_id, int count) {
 SportRankReward::SportRankReward()
     : PopupLayer({.closable = true}), claim(this, GameCmd_pb::ARENA_BEST_REWARD_GET, &SportRankReward::onClaimResp) {
     name("SportRankReward");
-    root = app().loadJson(*this, "SportRankReward.csb");
+    root = Layouts::loadJson(*this, "SportRankReward.csb");
     const auto placeholder = root->child("bg/panel_list/strip");
     const auto model = root->child<Widget>("bg/panel_item");
     model->removeFromParent();
@@ -52,7 +53,7 @@ SportRankReward::SportRankReward()
     const auto arrows = strip->makeArrows(kArrowSpread);
     arrows->name("page_arrow").pos(strip->pos());
     strip->parent()->addChild(arrows, 5);
-    root->child<Widget>("bg/btn_close")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
 }
 
 void SportRankReward::onEnter() {

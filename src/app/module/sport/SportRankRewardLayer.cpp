@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/module/sport/LadderRewards.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -15,11 +16,11 @@ SportRankRewardLayer::SportRankRewardLayer(SportRankRewardArgs args)
     : PopupLayer({.opacity = 200}),
       query(this, args.apart_group ? GameCmd_pb::APART_GROUP_REWARD_QUERY : GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY,
             [this](const LogicMsg_pb::RewardQueryList& reply) { list_rank->records(shownBrackets(reply)); }) {
-    const auto root = app().loadJson(*this, "SportBattle.csb");
+    const auto root = Layouts::loadJson(*this, "SportBattle.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child("img_bg/list_bg")->hide();
     root->child<Text>("img_bg/img_title/label_name")->text(LANG("SPORT_RANK_TITLE_REWARD"));
-    root->child<Widget>("img_bg/btn_sure")->onTouch(app().commClickHandler(this, [this] {
+    root->child<Widget>("img_bg/btn_sure")->onTouch(ClickServices::commClickHandler(this, [this] {
         ladder_rewards::closeAndShowLadder(*this);
     }));
     const auto placeholder = root->child<ListView>("list_rank");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/ArenaRules.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ArenaScoreRow.h"
@@ -14,6 +13,8 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
@@ -30,14 +31,14 @@ constexpr Color kUnreached{30, 30, 30};
 SportRankScore::SportRankScore()
     : PopupLayer({.closable = true}), claim(this, GameCmd_pb::ARENA_SCORE_REWARD_GET, &SportRankScore::onClaimResp) {
     name("SportRankScore");
-    root = app().loadJson(*this, "SportScore.csb");
+    root = Layouts::loadJson(*this, "SportScore.csb");
     steps.push_back({});
     for (const auto& row : csvAll<ArenaScoreRow>()) steps.push_back({row->id(), row->score()});
     std::ranges::sort(steps, {}, &Step::id);
     const auto placeholder = root->child<ScrollView>("bg/panel/list");
     rows = Rows::inPlaceOf(placeholder, root->child<Widget>("bg/item"),
                            [this](Widget& row, const Step& step, int place) { fillRow(row, step, place + 1); });
-    root->child<Widget>("bg/btn_close")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
 }
 
 int SportRankScore::currentRow(const std::vector<Step>& steps, int score) {
@@ -100,7 +101,7 @@ void SportRankScore::fillRow(Widget& row, const Step& step, int place) {
     button->child<Image>("img")->texture(fmt::format("#ui/font/{}.png", look)).scale(claimable ? 1 : 0.8);
     button->touchable(claimable);
     const int threshold = step.score;
-    button->onTouch(app().commClickHandler(this, [this, threshold] { onBtnGet(threshold); }));
+    button->onTouch(ClickServices::commClickHandler(this, [this, threshold] { onBtnGet(threshold); }));
 }
 
 void SportRankScore::onBtnGet(int score) {

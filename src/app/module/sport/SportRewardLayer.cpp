@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/module/sport/LadderRewards.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -19,11 +20,11 @@ constexpr double kRewardWidth = 100, kRewardHeight = 120;
 SportRewardLayer::SportRewardLayer(int given)
     : rank(given), query(this, GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY, &SportRewardLayer::showRewardList) {
     name("SportRewardLayer");
-    const auto root = app().loadJson(*this, "SportReward.csb");
+    const auto root = Layouts::loadJson(*this, "SportReward.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child<Text>("img_bg/img_title/label_name")->text(LANG("SPORT_REWARD_TITLE"));
     root->child<Text>("img_bg/text_name")->setRich(LANG("SPORT_REWARD_TITLE_2", {{"rank", rank}}));
-    root->child<Widget>("img_bg/btn_sure")->onTouch(app().commClickHandler(this, [this] {
+    root->child<Widget>("img_bg/btn_sure")->onTouch(ClickServices::commClickHandler(this, [this] {
         ladder_rewards::closeAndShowLadder(*this);
     }));
     list_sure = root->child<ListView>("img_bg/list_sure");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -25,6 +24,9 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Layouts.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
@@ -65,17 +67,17 @@ PassSelect::PassSelect(PassSelectArgs given)
     // The hangar stands in front of the mask, and is stretched only for a screen that is wider than it.
     auto& hangar = helper::logic::addMapSprite(this, "pass_select_bg.jpg")->zOrder(-1);
     if (hangar.size().width < size().width) helper::layout::fullScreen(hangar);
-    main_node = app().loadJson(*this, "PassSelect.csb");
+    main_node = Layouts::loadJson(*this, "PassSelect.csb");
     helper::action::scalePop(main_node);
     top_bar = add<TopBar>(handler(this, &PassSelect::onBack));
 
     btn_challenge = main_node->child<Button>("btn_challenge");
-    btn_challenge->onTouch(
-        app().commClickHandler(this, &PassSelect::onBtnChallenge, {.protect = 1.5, .click_sound = "car-break"}));
+    btn_challenge->onTouch(ClickServices::commClickHandler(this, &PassSelect::onBtnChallenge,
+                                                           {.protect = 1.5, .click_sound = "car-break"}));
     stroke(btn_challenge);
 
     const auto panel_need = main_node->child<Widget>("panel_need");
-    panel_need->onTouch(app().commClickHandler(this, &PassSelect::onBtnPassNeed));
+    panel_need->onTouch(ClickServices::commClickHandler(this, &PassSelect::onBtnPassNeed));
     panel_need->hide();
     helper::component::addAnimation(panel_need, "pass_need", {.play = {.pause = 1}, .offset = {0, 9}});
 
@@ -113,7 +115,7 @@ Ref<Widget> PassSelect::slot(int index) const {
 void PassSelect::initSlots() {
     const auto carrier = slot(kCarrierSlot);
     for (const auto& part : {carrier, carrier->child<Widget>("img_plate")}) {
-        part->onTouch(app().tintClickHandler(this, &PassSelect::onBtnReplaceCarrier));
+        part->onTouch(ClickServices::tintClickHandler(this, &PassSelect::onBtnReplaceCarrier));
     }
     helper::animation::createByName("pass_slot_carrier")->pos(carrier->size().width / 2, 60).addTo(carrier, -1);
 
@@ -124,7 +126,7 @@ void PassSelect::initSlots() {
         panel->name(place->name()).pos(place->pos());
         place->removeFromParent();
         panel->addTo(main_node);
-        panel->onTouch(app().tintClickHandler(this, [this, index] { onBtnReplacePartner(index); }));
+        panel->onTouch(ClickServices::tintClickHandler(this, [this, index] { onBtnReplacePartner(index); }));
         const auto picture = panel->child<Image>("slot");
         picture->texture(fmt::format("#ui/pass/slot{}.png", index));
         helper::animation::createByName("pass_slot_hero")->pos(picture->size().width / 2, 0).addTo(picture, -1);
@@ -261,10 +263,10 @@ void PassSelect::onBtnReplacePartner(int index) {
         onPickerClosed();
         replace({Hero, hero_id}, index);
     };
-    const auto picker = app().screens().create(HeroListArgs{.pop_type = battle_model,
-                                                            .start_hero = id != 0 ? std::optional(id) : std::nullopt,
-                                                            .on_pick = owned(this, on_pick),
-                                                            .on_back = handler(this, &PassSelect::onPickerClosed)});
+    const auto picker = screens().create(HeroListArgs{.pop_type = battle_model,
+                                                      .start_hero = id != 0 ? std::optional(id) : std::nullopt,
+                                                      .on_pick = owned(this, on_pick),
+                                                      .on_back = handler(this, &PassSelect::onPickerClosed)});
     if (!picker) return;
     btn_challenge->hide();
     addChild(picker, kPickerZ);
@@ -282,9 +284,9 @@ void PassSelect::onPickerClosed() {
 }
 
 void PassSelect::onBtnReplaceCarrier() {
-    if (!app().isModuleOpen(Module::CARRIER)) return;
+    if (!FeatureGates::isModuleOpen(Module::CARRIER)) return;
     const auto on_pick = [this](std::int64_t carrier_id) { replace({Carrier, carrier_id}, 1); };
-    const auto picker = app().screens().create(CarrierListArgs{.on_pick = owned(this, on_pick)});
+    const auto picker = screens().create(CarrierListArgs{.on_pick = owned(this, on_pick)});
     if (picker) addChild(picker, kPickerZ);
 }
 
@@ -322,15 +324,15 @@ void PassSelect::onBtnChallenge() {
     auto weak = cheakHerosPower();
     if (!inCampaign() || weak.empty() || !config().game.PASS_NEED_OPEN) return battleGoto();
     config().game.PASS_NEED_OPEN = false;
-    const auto advice = app().screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::battleGoto)});
+    const auto advice = screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::battleGoto)});
     if (advice) addChild(advice, kPopupZ);
 }
 
 void PassSelect::onBtnPassNeed() {
     auto weak = cheakHerosPower();
     if (weak.empty()) return;
-    const auto advice = app().screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::battleGoto),
-                                                            handler(this, &PassSelect::updatePartnerAll)});
+    const auto advice = screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::battleGoto),
+                                                      handler(this, &PassSelect::updatePartnerAll)});
     if (advice) addChild(advice, kPopupZ);
 }
 
@@ -356,7 +358,7 @@ void PassSelect::indicateSlot() {
         if (shown.heroes[index - 1] == 0 && free_heroes-- > 0) index_list.push_back(index);
     }
     if (shown.carrier == 0 && !global().carrier().getCarrierList().empty() &&
-        app().isModuleOpen(Module::CARRIER, true)) {
+        FeatureGates::isModuleOpen(Module::CARRIER, true)) {
         index_list.push_back(kCarrierSlot);
     }
     temp_index = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/ItemManager.h"
@@ -19,7 +18,10 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/render/StencilClip.h"
 
@@ -86,7 +88,7 @@ WipeLayer::WipeLayer(WipeArgs given)
       pass_csv(csv<EnemyTeamRow>(args.pass_id)),
       pass_type(PassManager::passType(pass_csv->type())),
       sweep(this, GameCmd_pb::TABLE_SAODANG, &WipeLayer::tableSaodangResp) {
-    bg_panel = app().loadJson(*this, "WipeLayer.csb")->child("bg_panel");
+    bg_panel = Layouts::loadJson(*this, "WipeLayer.csb")->child("bg_panel");
     panel_right = bg_panel->child("panel_right");
     sweep.onFailure([this](RequestEnd) { wipeCompleted(); });
     const auto show_prize = [](Widget& cell, const Prize& prize, int) {
@@ -117,8 +119,8 @@ WipeLayer::WipeLayer(WipeArgs given)
     PassCommon::setPassName(*bg_panel->child<Text>("title"), pass_csv, place != places.end() ? place->second : 1);
 
     childStroke(panel_right, "btn_one, btn_mul");
-    panel_right->child<Button>("btn_one")->onTouch(app().commClickHandler(this, [this] { onBtnWipe(1); }));
-    panel_right->child<Button>("btn_mul")->onTouch(app().commClickHandler(this, &WipeLayer::onBtnWipeMul));
+    panel_right->child<Button>("btn_one")->onTouch(ClickServices::commClickHandler(this, [this] { onBtnWipe(1); }));
+    panel_right->child<Button>("btn_mul")->onTouch(ClickServices::commClickHandler(this, &WipeLayer::onBtnWipeMul));
     showPreview();
 }
 
@@ -172,7 +174,7 @@ void WipeLayer::updateNumDisplay() {
 }
 
 void WipeLayer::onBtnWipeMul() {
-    if (app().isVIPOpen(GameConfig::VIP::MULTIPLE_WIPE, "WIPEOUT_VIP_DESC")) onBtnWipe(kMostSweepRuns);
+    if (FeatureGates::isVIPOpen(GameConfig::VIP::MULTIPLE_WIPE, "WIPEOUT_VIP_DESC")) onBtnWipe(kMostSweepRuns);
 }
 
 void WipeLayer::onBtnWipe(int runs) {
@@ -253,7 +255,7 @@ void WipeLayer::showBlackShop() {
     const auto badge = panel_left->add<Image>("ui/asset/first_pass_bg.png");
     helper::layout::addChildCenter(badge, make<Sprite>("#ui/font/find_blackshop.png"));
     badge->name(kBlackShopBadge).pos(354, 45).rotation(-45).scale(2).touchable(true).run(act::scaleTo(0.2, 1));
-    badge->onTouch(app().tintClickHandler(this, helper::links::toShopBlackMarket));
+    badge->onTouch(ClickServices::tintClickHandler(this, helper::links::toShopBlackMarket));
     record_view->pushText({LANG("WIPEOUT_FIND_BLACKSHOP"), 22});
 }
 

@@ -1,6 +1,6 @@
 #include "app/module/sweep/WipingLayer.h"
 
-#include "app/MyApp.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {
@@ -12,7 +12,7 @@ constexpr double kHop = 20;
 
 }  // namespace
 
-WipingLayer::WipingLayer() : main_node(app().loadJson("WipingLayer.csb")) {
+WipingLayer::WipingLayer() : main_node(Layouts::loadJson("WipingLayer.csb")) {
     size(main_node->size()).addChild(main_node);
     perform([this] { hop(); }, kHopTime, {.count = -1});
 }

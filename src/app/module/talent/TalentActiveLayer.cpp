@@ -1,6 +1,5 @@
 #include "app/module/talent/TalentActiveLayer.h"
 
-#include "app/MyApp.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Lang.h"
 #include "app/global/HeroManager.h"
@@ -8,6 +7,8 @@
 #include "app/module/talent/TalentParts.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"
@@ -28,10 +29,10 @@ TalentActiveLayer::TalentActiveLayer(Callback callback, std::int64_t hero_id, in
       talent_id(talent_id),
       request(this, GameCmd_pb::HERO_GIFT_ACTIVE, &TalentActiveLayer::onActiveResp) {
     name("TalentActiveLayer");
-    const auto root = app().loadJson(*this, "TalentActiveLayer.csb");
+    const auto root = Layouts::loadJson(*this, "TalentActiveLayer.csb");
     const auto bg = root->child("ActiveBg");
-    bg->child<Widget>("ActiveBtn")->onTouch(app().commClickHandler(this, &TalentActiveLayer::onBtnActive));
-    bg->child<Widget>("CloseBtn")->onTouch(app().commCloseHandler(this));
+    bg->child<Widget>("ActiveBtn")->onTouch(ClickServices::commClickHandler(this, &TalentActiveLayer::onBtnActive));
+    bg->child<Widget>("CloseBtn")->onTouch(ClickServices::commCloseHandler(this));
     bg->child("InfoPanel/UpgradePanel")->hide();
     bg->child<Text>("Head_Bg/Name")->text(LANG("TALENT_ACTIVE"));
     bg->child<Text>("CostTitle")->text(LANG("TALENT_UPGRADE_COST"));

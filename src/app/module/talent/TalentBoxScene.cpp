@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/TalentDraws.h"
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
@@ -15,6 +14,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Click.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"
@@ -31,13 +31,13 @@ TalentBoxScene::TalentBoxScene(TalentBoxArgs)
       request(this, GameCmd_pb::ITEM_TALENT_LOTTERY, &TalentBoxScene::onLotteryResp) {
     name("TalentBoxScene");
     add<TopBar>([] { helper::links::toMainScene(); })->zOrder(1000);
-    root->child<Widget>("img_board/btn_shop")->onTouch(app().commClickHandler(this, [] {
+    root->child<Widget>("img_board/btn_shop")->onTouch(ClickServices::commClickHandler(this, [] {
         helper::links::toTalentShop();
     }));
-    root->child<Widget>("img_board/btn_one")->onTouch(app().commClickHandler(this, [this](Ref<Widget> button) {
+    root->child<Widget>("img_board/btn_one")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> button) {
         draw(TalentDraws::kOneDraw, button);
     }));
-    root->child<Widget>("img_board/btn_ten")->onTouch(app().commClickHandler(this, [this](Ref<Widget> button) {
+    root->child<Widget>("img_board/btn_ten")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> button) {
         draw(TalentDraws::kTenDraws, button);
     }));
     selectFirst(true);

@@ -1,9 +1,10 @@
 #include "app/module/talent/TalentFinishLayer.h"
 
-#include "app/MyApp.h"
 #include "app/component/PropertyView.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/module/talent/TalentParts.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Panel.h"
 
 namespace korvane {
@@ -18,8 +19,8 @@ constexpr double kScrollSeconds = 0.5;
 TalentFinishLayer::TalentFinishLayer(int talent_id, int max_level)
     : PopupLayer({.opacity = kMaskOpacity, .closable = true}) {
     name("TalentFinishLayer");
-    const auto root = app().loadJson(*this, "TalentFinishLayer.csb");
-    root->child<Widget>("img_bg/CloseBtn")->onTouch(app().commCloseHandler(this));
+    const auto root = Layouts::loadJson(*this, "TalentFinishLayer.csb");
+    root->child<Widget>("img_bg/CloseBtn")->onTouch(ClickServices::commCloseHandler(this));
     const auto texts = PropertyView::replace(root->child("img_bg/ActiveAttribute"));
     talent_parts::fillBonusList(*texts, talent_id, max_level, max_level);
     perform([texts] { texts->scrollToPercent(100, kScrollSeconds); }, kScrollAfter);

@@ -1,12 +1,13 @@
 #include "app/module/talent/TalentMarket.h"
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"
@@ -25,7 +26,7 @@ std::string headPicture(const std::string& pic, bool light) {
 
 TalentMarket::TalentMarket(std::string_view layout, std::string_view rules) {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
-    root = app().loadJson(*this, layout);
+    root = Layouts::loadJson(*this, layout);
     const auto model = root->child<Image>("head_template");
     model->hide();
     root->child<Text>("img_board/label_desc")->setRich(LANG(rules));
@@ -47,7 +48,7 @@ TalentMarket::TalentMarket(std::string_view layout, std::string_view rules) {
         if (row.lock) {
             gray(image);
         } else {
-            image->onTouch(app().tintClickHandler(this, [this, index] { select(index); }));
+            image->onTouch(ClickServices::tintClickHandler(this, [this, index] { select(index); }));
         }
         heads.push_back({row.id, row.csv->hero_type(), row.csv->pic(), row.lock, image});
     }

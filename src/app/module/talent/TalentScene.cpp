@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/TalentAnalyseHelper.h"
 #include "app/component/PageArrow.h"
@@ -21,7 +20,10 @@
 #include "app/module/talent/TalentActiveLayer.h"
 #include "app/module/talent/TalentFinishLayer.h"
 #include "app/module/talent/TalentUpgradeLayer.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 #include "app/system/red/RedManager.h"
 #include "app/system/red/RedTypes.h"
 #include "engine/action/Actions.h"
@@ -72,7 +74,7 @@ std::string percentText(double per) {
 TalentScene::TalentScene(TalentArgs args) : callback(std::move(args.on_close)), hero(std::move(args.hero)) {
     name("TalentScene");
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
-    root = app().loadJson(*this, "TalentScene.csb");
+    root = Layouts::loadJson(*this, "TalentScene.csb");
     list = root->child<ScrollView>("Talent_Bg");
     templates[0] = root->child<Widget>("Talent_Bg/Talent_Template");
     templates[1] = root->child<Widget>("Talent_Bg/Talent_Template2");
@@ -201,7 +203,7 @@ void TalentScene::resetTalentList() {
             widget->pos(x, kTemplatePos.y + slot.offset);
             previous_slot = row->line();
             const int talent_id = record.id();
-            widget->onTouch(app().tintClickHandler(this, [this, talent_id] { onItemClick(talent_id); }));
+            widget->onTouch(ClickServices::tintClickHandler(this, [this, talent_id] { onItemClick(talent_id); }));
             nodes.push_back({talent_id, record.lv(), row->max_lv(), row->step(), State::Locked, widget});
         }
         content_width = std::max(content_width, groupWidth(places));

@@ -1,6 +1,5 @@
 #include "app/module/talent/TalentShopScene.h"
 
-#include "app/MyApp.h"
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
@@ -11,6 +10,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Click.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
@@ -43,7 +43,8 @@ void TalentShopScene::fillGoods(Widget& cell, const TalentStoreRow& row) {
     const int store_id = row->id();
     const int item_id = row->item_id();
     const int price = row->price();
-    icon->onTouch(app().commClickHandler(this, [this, store_id, item_id, price] { buy(store_id, item_id, price); }));
+    icon->onTouch(
+        ClickServices::commClickHandler(this, [this, store_id, item_id, price] { buy(store_id, item_id, price); }));
     cell.child<Text>("label_price")->setRich(LANG("TALENT_SHOP_PRICE", {{"price", price}}));
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/talent/TalentUpgradeLayer.h"
 
-#include "app/MyApp.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
@@ -10,6 +9,8 @@
 #include "app/module/talent/TalentParts.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"
@@ -35,7 +36,7 @@ TalentUpgradeLayer::TalentUpgradeLayer(Callback callback, std::int64_t hero_id, 
       max_level(max_level),
       request(this, GameCmd_pb::HERO_GIFT_UP, &TalentUpgradeLayer::onUpResp) {
     name("TalentUpgradeLayer");
-    const auto root = app().loadJson(*this, "TalentActiveLayer.csb");
+    const auto root = Layouts::loadJson(*this, "TalentActiveLayer.csb");
     bg = root->child("ActiveBg");
     bg->child<Text>("Head_Bg/Name")->text(LANG("TALENT_UPGRADE"));
     bg->child("InfoPanel/UpgradePanel")->show();
@@ -44,8 +45,8 @@ TalentUpgradeLayer::TalentUpgradeLayer(Callback callback, std::int64_t hero_id, 
     bg->child<Text>("CostTitle")->text(LANG("TALENT_UPGRADE_COST"));
     const auto button = bg->child<Button>("ActiveBtn");
     button->title(LANG("LEVEL_UP"));
-    button->onTouch(app().commClickHandler(this, &TalentUpgradeLayer::onBtnUp));
-    bg->child<Widget>("CloseBtn")->onTouch(app().commClickHandler(this, [this] { close(); }));
+    button->onTouch(ClickServices::commClickHandler(this, &TalentUpgradeLayer::onBtnUp));
+    bg->child<Widget>("CloseBtn")->onTouch(ClickServices::commClickHandler(this, [this] { close(); }));
     texts = PropertyView::replace(root->child("ActiveAttribute/ActiveAttribute"));
     refresh();
     helper::action::scalePop(root);

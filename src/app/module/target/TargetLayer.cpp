@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/helper/ui/TargetPictures.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -11,7 +11,7 @@ namespace korvane {
 
 TargetLayer::TargetLayer(TargetArgs args) : PopupLayer({.closable = true}) {
     const auto target = csv<ShortrunContentRow>(std::max(args.target_id, 1));
-    const auto card = app().loadJson(*this, "Target.csb")->child("Image_1");
+    const auto card = Layouts::loadJson(*this, "Target.csb")->child("Image_1");
     card->child<Image>("Image_3")->texture(helper::target::icon(target));
     card->child<Image>("Image_4")->texture(helper::target::artWord(target));
     card->child<Text>("Text_1")->setRich(std::string(target->title()));

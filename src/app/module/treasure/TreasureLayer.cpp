@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/comm/TreasureRules.h"
 #include "app/component/GunDisplay.h"
@@ -29,6 +28,8 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
 
@@ -109,7 +110,7 @@ TreasureLayer::TreasureLayer(DrawResultArgs args)
       premium_draw(this, GameCmd_pb::PRO_MULTI_TREASURE_OPEN, &TreasureLayer::onBoxReply),
       score_draw(this, GameCmd_pb::PRO_SCORE_TREASURE_OPEN, &TreasureLayer::onBoxReply) {
     name(isChest() ? kOnChests : kOnBoxes);
-    root = app().loadJson(*this, "TreasureMain.csb");
+    root = Layouts::loadJson(*this, "TreasureMain.csb");
     display = root->size();
     for (const auto* hidden : {"img_left", "img_right", "img_middle", "panel_light", "animation_bg"}) {
         root->child(hidden)->hide();
@@ -130,8 +131,8 @@ TreasureLayer::TreasureLayer(DrawResultArgs args)
     owned_text->zOrder(kGunZ + 1);
     gun_name->zOrder(kGunZ + 1);
 
-    bt_more->onTouch(app().commClickHandler(this, &TreasureLayer::onBtnMoreOnce));
-    bt_sure->onTouch(app().commClickHandler(this, &TreasureLayer::onBtnSure));
+    bt_more->onTouch(ClickServices::commClickHandler(this, &TreasureLayer::onBtnMoreOnce));
+    bt_sure->onTouch(ClickServices::commClickHandler(this, &TreasureLayer::onBtnSure));
     panel_bg->onTouch([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::Ended) onLayerEvent();
     });

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/component/PageArrow.h"
 #include "app/csv/rows/ItemRow.h"
@@ -11,6 +10,8 @@
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/RichText.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {
@@ -48,7 +49,7 @@ TreasurePre::TreasurePre(TreasurePreArgs args)
       type(args.type),
       reward_list(std::move(args.reward_list)) {
     name("TreasurePre");
-    const auto root = app().loadJson(*this, "TreasurePre.csb");
+    const auto root = Layouts::loadJson(*this, "TreasurePre.csb");
     const auto placeholder = root->child<ScrollView>("img_bg/pageview_pass");
     const auto sheet = make<Widget>();
     sheet->size(placeholder->size());
@@ -57,7 +58,7 @@ TreasurePre::TreasurePre(TreasurePreArgs args)
     });
     pageview->turnThreshold(pageview->size().width / 5);
     pageview->turned.connect(this, [this](int) { onPageTurn(); });
-    root->child<Widget>("img_bg/btn_back")->onTouch(app().commCloseHandler(this));
+    root->child<Widget>("img_bg/btn_back")->onTouch(ClickServices::commCloseHandler(this));
     const auto picture = root->child("img_bg/Image_3");
     picture->py(picture->py() + 10);
 

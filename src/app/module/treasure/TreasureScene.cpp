@@ -1,6 +1,5 @@
 #include "app/module/treasure/TreasureScene.h"
 
-#include "app/MyApp.h"
 #include "app/comm/Bits.h"
 #include "app/comm/TreasureRules.h"
 #include "app/component/GunDisplay.h"
@@ -29,6 +28,11 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
 
@@ -70,7 +74,7 @@ int freeTimeOf(const LogicMsg_pb::PlayerFlag& flags, int type) {
 TreasureScene::TreasureScene(TreasureArgs args)
     : hero_id(args.hero_id), draw(this, GameCmd_pb::ITEM_OPEN_TREASURE, &TreasureScene::onOpenTreasure) {
     helper::logic::addMapSprite(this, "treasure_bg.jpg");
-    root = app().loadJson(*this, "TreasureMain.csb");
+    root = Layouts::loadJson(*this, "TreasureMain.csb");
     top_bar = add<TopBar>([this] { onBack(); });
     top_bar->zOrder(kTopBarZ);
 
@@ -97,14 +101,14 @@ TreasureScene::TreasureScene(TreasureArgs args)
     panel_bg = root->child("panel_bg");
     panel_light = root->child("panel_light");
     for (const auto& hidden : {yin, panel_bg, panel_light}) hidden->hide();
-    if (app().isFunctionClose("TREASURE_VIEW")) {
+    if (FeatureGates::isFunctionClose("TREASURE_VIEW")) {
         for (const auto& chest : chests) chest.panel->child(chest.type == kDiamondChest ? "btn_pre" : "bt_pre")->hide();
     }
     if (!config().game.TIMES_VISIBLE) {
         for (const auto& line : day_lines) line->hide();
     }
     GuideCheck();
-    app().net().addListen(GameCmd_pb::ITEM_OPEN_TREASURE, this, &TreasureScene::onAnyDrawReply);
+    net().addListen(GameCmd_pb::ITEM_OPEN_TREASURE, this, &TreasureScene::onAnyDrawReply);
     draw.onFailure([this](RequestEnd) {
         gray_treasure(false);
         if (check_guide) helper::pop::waiting(false, {.reason = "treasure"});
@@ -119,12 +123,12 @@ void TreasureScene::wireChest(int type, const char* panel_name, const char* prev
     chest.buy_ten = chest.panel->child<Button>("buy_ten");
     chest.time = chest.panel->child<Text>("time");
     chest.price_one = chest.panel->child<Text>("price_one");
-    chest.buy_one->onTouch(app().commClickHandler(this, [this, type] { onBtnDraw(type, 1); }));
-    chest.buy_ten->onTouch(app().commClickHandler(this, [this, type] { onBtnDraw(type, 10); }));
+    chest.buy_one->onTouch(ClickServices::commClickHandler(this, [this, type] { onBtnDraw(type, 1); }));
+    chest.buy_ten->onTouch(ClickServices::commClickHandler(this, [this, type] { onBtnDraw(type, 10); }));
     stroke(chest.buy_one);
     stroke(chest.buy_ten);
-    chest.panel->child<Widget>(preview)->onTouch(app().commClickHandler(this, [this, type] {
-        if (const auto pre = app().openPopup(TreasurePreArgs{.type = type})) pre->zOrder(kPopupZ);
+    chest.panel->child<Widget>(preview)->onTouch(ClickServices::commClickHandler(this, [this, type] {
+        if (const auto pre = Router::openPopup(TreasurePreArgs{.type = type})) pre->zOrder(kPopupZ);
     }));
 }
 
@@ -266,14 +270,14 @@ void TreasureScene::onBack() {
     if (lock_animation) return;
     const Transition fade{.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack};
     if (hero_id) {
-        app().enterScene(HeroSheetArgs{hero_id}, fade);
+        Router::enterScene(HeroSheetArgs{hero_id}, fade);
     } else {
-        app().enterScene("MainScene", fade);
+        Router::enterScene("MainScene", fade);
     }
 }
 
 void TreasureScene::onBtnDraw(int type, int draws) {
-    if (!app().isModuleOpen(kGates[type - 1])) return;
+    if (!FeatureGates::isModuleOpen(kGates[type - 1])) return;
     if (draws == 1 && !guideLetsDraw(kGuideSteps[type - 1])) return helper::pop::message(LANG("GUIDE_OPEN"));
     onBtState();
     id = type;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/Purchases.h"
 #include "app/config/Colors.h"
@@ -24,6 +23,9 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -49,8 +51,8 @@ AccGet::AccGet(AccGetArgs given)
       args(std::move(given)),
       purchase(this, GameCmd_pb::ITEM_BUY_USE_POINT, &AccGet::onItemBuyResp) {
     name("AccGet");
-    root = app().loadJson(*this, "EquipGet.csb");
-    root->child<Widget>("img_bg/bt_close")->onTouch(app().commClickHandler(this, [this] {
+    root = Layouts::loadJson(*this, "EquipGet.csb");
+    root->child<Widget>("img_bg/bt_close")->onTouch(ClickServices::commClickHandler(this, [this] {
         const auto callback = args.call_back;
         removeFromParent();
         if (callback) callback();
@@ -217,7 +219,7 @@ void AccGet::initTop() {
     list_top->size(kCellWidth * std::max(shown, 1), list_top->size().height);
     for (const auto& [shortcut, look] : cells) {
         const auto cell = list_top->pushItem<Widget>();
-        cell->onTouch(app().tintClickHandler(this, [this, which = shortcut] { onBtnScene(which); }));
+        cell->onTouch(ClickServices::tintClickHandler(this, [this, which = shortcut] { onBtnScene(which); }));
         const auto name = cell->child<Text>("txt_name");
         if (shortcut == Shortcut::Buy) {
             const int owned = global().item().getItemNum(item->item_id());
@@ -278,7 +280,7 @@ void AccGet::onBtnOpen(int index) {
     const bool open = kind == 3 ? stage && global().player().level() >= stage->player_lv() : candidate.open();
     if (!open) return helper::pop::message(LANG("EQUIP_BASE_PROPERTY_5"));
     if (kind == 3) return helper::links::toNightmare(candidate.id);
-    app().openPopup(PassArgs{.stage = candidate.id, .on_close = args.call_back ? args.call_back : [] {}});
+    Router::openPopup(PassArgs{.stage = candidate.id, .on_close = args.call_back ? args.call_back : [] {}});
     if (!args.is_potential) removeFromParent();
 }
 

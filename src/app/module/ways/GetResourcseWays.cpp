@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/Purchases.h"
 #include "app/config/Config.h"
@@ -16,6 +15,8 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {
@@ -56,9 +57,9 @@ void showMissingItems(Node& frame, const std::vector<cells::Reward>& missing) {
 }  // namespace
 
 GetResourcseWays::GetResourcseWays(const ResourceWaysArgs& args) : ResourceWaysPopup({.closable = true}) {
-    const auto root = app().loadJson(*this, "GetResourcseWays.csb");
+    const auto root = Layouts::loadJson(*this, "GetResourcseWays.csb");
     root->child<Text>("txt_title")->text(args.title);
-    stroke(root->child<Button>("btn_close")->onTouch(app().commCloseHandler(this)));
+    stroke(root->child<Button>("btn_close")->onTouch(ClickServices::commCloseHandler(this)));
 
     list_ways = root->child<ListView>("img_content/list_ways");
     list_ways->itemModel(list_ways->child("panel_way"));
@@ -68,7 +69,7 @@ GetResourcseWays::GetResourcseWays(const ResourceWaysArgs& args) : ResourceWaysP
 
 void GetResourcseWays::addWay(const FunctionGuideRow& way) {
     const auto card = list_ways->pushItem();
-    card->onTouch(app().tintClickHandler(this, [way] { goToWay(way); })).tag(way->game_id());
+    card->onTouch(ClickServices::tintClickHandler(this, [way] { goToWay(way); })).tag(way->game_id());
 
     const auto item = csv<ItemRow>(way->item_id());
     const auto icon = card->child<Image>("img_icon");
@@ -80,7 +81,9 @@ void GetResourcseWays::addWay(const FunctionGuideRow& way) {
 void GetResourcseWays::addPointBuy(const std::vector<cells::Reward>& missing, std::function<void()> callback) {
     on_bought = std::move(callback);
     const auto card = clone(list_ways->itemModel()).as<Widget>();
-    card->onTouch(app().tintClickHandler(this, &GetResourcseWays::onBtnPointBuy)).name("panel_point_buy").show();
+    card->onTouch(ClickServices::tintClickHandler(this, &GetResourcseWays::onBtnPointBuy))
+        .name("panel_point_buy")
+        .show();
     list_ways->insertItem(card, 0);
 
     request.Clear();

@@ -1,10 +1,11 @@
 #include "app/system/guide/DialogLayer.h"
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/MapNpcRow.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ArmatureHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "app/system/guide/DialogManager.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/base/Runtime.h"
@@ -21,12 +22,12 @@ constexpr int kPanelZ = 9999;
 
 DialogLayer::DialogLayer() {
     name("DialogLayer");
-    root = app().loadJson(*this, "ChatGuide.csb");
+    root = Layouts::loadJson(*this, "ChatGuide.csb");
     root->hide();
     root->child("panel_say")->zOrder(kPanelZ);
     const auto tap_area = root->child<Widget>("bg");
     tap_area->size(size()).pos(Vec2() - root->box().origin());
-    tap_area->onTouch(app().tintClickHandler(this, &DialogLayer::onNextOrEnd));
+    tap_area->onTouch(ClickServices::tintClickHandler(this, &DialogLayer::onNextOrEnd));
 }
 
 void DialogLayer::makeDialog() {

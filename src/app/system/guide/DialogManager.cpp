@@ -13,7 +13,7 @@ constexpr double kShowDelay = 0.02;
 
 DialogManager::DialogManager() {
     // The new scene asks whether a dialogue is open before the old one has left the stage.
-    app().entering_scene.connect(this, [this](const MyApp::NamedScene&) { cleanDialogLayer(); });
+    app().entering_scene.connect(this, [this](const Router::NamedScene&) { cleanDialogLayer(); });
 }
 
 DialogManager::~DialogManager() {
@@ -21,7 +21,7 @@ DialogManager::~DialogManager() {
 }
 
 void DialogManager::showDailog() {
-    const auto scene = app().getCurScene().scene;
+    const auto scene = Router::getCurScene().scene;
     if (half_say_list.empty() || !scene) return;
     const auto layer = getDialogLayer();
     layer->hide().addTo(scene);

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/csv/rows/GuideRow.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/system/Router.h"
 #include "app/system/guide/DialogManager.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/base/Runtime.h"
@@ -62,7 +62,7 @@ void GuideLayer::makeMask(Node& parent, Ref<Node> control, const MaskOptions& op
 
 void GuideLayer::scheduleDialog(Node& parent) const {
     const auto step = global().guide().curGuide();
-    const auto scene = app().getCurScene().scene;
+    const auto scene = Router::getCurScene().scene;
     if (!step || step == global().guide().lastGuide() || rootOf(parent) != scene) return;
     const auto open = [id = *step] {
         global().dialog().start_dialog(csv<GuideRow>(id)->half_say());
@@ -135,7 +135,7 @@ TouchClaim GuideLayer::claimTouch(const Touch& touch) {
 void GuideLayer::followTouch(const Touch& touch) {
     if (touch.phase != TouchPhase::Ended || !target_area) return;
     auto& guide = global().guide();
-    if (!force && target && guide.curGuide() == kGunStoreStep && app().getCurScene().name == "GunStoreScene") {
+    if (!force && target && guide.curGuide() == kGunStoreStep && Router::getCurScene().name == "GunStoreScene") {
         target_area = Rect(target->toWorld({}), target->size());
     }
     if (touch_began_in && isInside(touch.pos)) {

@@ -21,7 +21,7 @@ constexpr int kOpeningStep = 101;
 }  // namespace
 
 GuideManager::GuideManager() {
-    app().entering_scene.connect(this, [this](const MyApp::NamedScene& entered) {
+    app().entering_scene.connect(this, [this](const Router::NamedScene& entered) {
         if (entered.name != "LoginScene") addGuideLayer(entered.scene);
     });
 }
@@ -113,7 +113,7 @@ bool GuideManager::checkGuideConditionById(int id) {
 }
 
 bool GuideManager::checkGuideSceneById(int id) const {
-    return is_cheakScene || std::ranges::count(guide::scenesOf(id), app().getCurScene().name) > 0;
+    return is_cheakScene || std::ranges::count(guide::scenesOf(id), Router::getCurScene().name) > 0;
 }
 
 void GuideManager::startGuideById(int id) {
@@ -122,7 +122,7 @@ void GuideManager::startGuideById(int id) {
     sendGuide(id, GuideStatusCode::IsOpen);
     if (id == kOpeningStep) {
         stopGuide(id);
-        app().enterScene(guide::kCity, {.kind = Transition::Kind::Fade});
+        Router::enterScene(guide::kCity, {.kind = Transition::Kind::Fade});
     }
 }
 
@@ -154,7 +154,7 @@ bool GuideManager::isGuideNow() {
 Ref<GuideLayer> GuideManager::getGuideLayer() {
     if (!guide_layer) {
         guide_layer = make<GuideLayer>();
-        if (const auto scene = app().getCurScene().scene) scene->addChild(guide_layer);
+        if (const auto scene = Router::getCurScene().scene) scene->addChild(guide_layer);
     }
     return guide_layer.as<GuideLayer>();
 }
@@ -174,7 +174,7 @@ void GuideManager::cleanGuideLayer() {
 void GuideManager::callEndBack() {
     // Taken first, because the callback may leave another for the next dialogue.
     const auto callback = std::exchange(call_back, nullptr);
-    if (callback && app().getCurScene().name == guide::kCity) callback();
+    if (callback && Router::getCurScene().name == guide::kCity) callback();
 }
 
 }  // namespace korvane

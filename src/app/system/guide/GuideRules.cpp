@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/Bits.h"
 #include "app/comm/PotentialUtil.h"
 #include "app/config/Module.h"
@@ -25,6 +24,8 @@
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/guide/GuideSteps.h"
 #include "engine/base/Runtime.h"
@@ -113,7 +114,7 @@ bool canRecruit(int mercenary_id) {
 
 bool canRaiseTitle() {
     const auto next = csv<BattleEffectivenessRow>(nextKey(global().player().power_level()));
-    return next && next->power() <= global().player().power() && app().isModuleOpen(Module::TEAM_TITLE, true);
+    return next && next->power() <= global().player().power() && FeatureGates::isModuleOpen(Module::TEAM_TITLE, true);
 }
 
 // Equipment.
@@ -250,7 +251,7 @@ bool isFactoryStocked() {
 }
 
 bool isIdle() {
-    const auto& [name, scene] = app().getCurScene();
+    const auto& [name, scene] = Router::getCurScene();
     return name == "PassScene" || (name == kCity && scene && scene->state<GuideIdleMark>().is_5);
 }
 
@@ -278,7 +279,7 @@ bool ruleHolds(const GuideRow& step) {
         case 146: return canRaiseCarrier();
         case 148: return canMakeCarrier();
         case 156: return scoresAtLeast(1010, 1);
-        case 157: return hasCompleteMission(1) && app().isModuleOpen(Module::MISSION_DAILY, true);
+        case 157: return hasCompleteMission(1) && FeatureGates::isModuleOpen(Module::MISSION_DAILY, true);
         case 158: return isFactoryStocked();
         case 161: return global().factory().isResGetGuide();
         case 162: return canRecruit(1301);

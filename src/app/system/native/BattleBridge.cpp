@@ -15,6 +15,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Table.pb.h"
+#include "app/system/Net.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/native/ResultDispatch.h"
 #include "app/system/session/Session.h"
@@ -60,11 +61,11 @@ Ref<T> onScene(std::string_view path) {
 
 void BattleBridge::CppMessageListen(int cmd) {
     // The channel keeps one entry for a method, so its table is the set of subscriptions, also after a reset.
-    app().net().addListen(cmd, this, &BattleBridge::CppNotifyListen);
+    net().addListen(cmd, this, &BattleBridge::CppNotifyListen);
 }
 
 void BattleBridge::CppMessageDetach() {
-    app().net().removeListenByObj(this);
+    net().removeListenByObj(this);
 }
 
 void BattleBridge::CppNotifyListen(const Reply& reply) {
@@ -73,7 +74,7 @@ void BattleBridge::CppNotifyListen(const Reply& reply) {
 }
 
 void BattleBridge::CppMessageSend(int cmd, std::string_view body, bool monitor) {
-    app().net().send(cmd, std::string(body), {.monitor = monitor});
+    net().send(cmd, std::string(body), {.monitor = monitor});
 }
 
 void BattleBridge::CppIsInBattle(bool in_battle) {
@@ -100,7 +101,7 @@ void BattleBridge::handBack(std::string_view scene) {
     CppRemoveToggleLoading();
     // The battle's scene is dead by now, so the player must not be left on it.
     const Transition fade{Transition::Kind::Fade};
-    if (!app().enterScene(scene, fade) && scene != kCity) app().enterScene(kCity, fade);
+    if (!Router::enterScene(scene, fade) && scene != kCity) Router::enterScene(kCity, fade);
 }
 
 void BattleBridge::CppGotoScene(std::string_view name) {
@@ -169,7 +170,7 @@ bool BattleBridge::CppCanBuyRelive() {
 
 void BattleBridge::CppShowReliveBuy() {
     if (const auto countdown = onScene(kCountdown)) countdown->paused(true);
-    app().openPopup(ReliveBuyArgs{handler(this, &BattleBridge::CppCloseReliveBuy)});
+    Router::openPopup(ReliveBuyArgs{handler(this, &BattleBridge::CppCloseReliveBuy)});
 }
 
 void BattleBridge::CppCloseReliveBuy() {

@@ -1,9 +1,9 @@
 #include "app/system/native/ResultDispatch.h"
 
-#include "app/MyApp.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ResultArgs.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/system/Router.h"
 
 namespace korvane {
 namespace {
@@ -13,7 +13,7 @@ using namespace LogicMsg_pb;
 
 template <ScreenArgs Args>
 bool open(const char* node_name, Args args) {
-    const auto screen = app().openPopup(std::move(args));
+    const auto screen = Router::openPopup(std::move(args));
     if (screen) screen->name(node_name);
     return static_cast<bool>(screen);
 }

@@ -1,13 +1,13 @@
 #include "app/system/red/RuleTerms.h"
 
-#include "app/MyApp.h"
 #include "app/csv/rows/PassiveRow.h"
 #include "app/csv/rows/SkillRow.h"
+#include "app/system/FeatureGates.h"
 
 namespace korvane::red_rules {
 
 bool isOpen(Module feature) {
-    return app().isModuleOpen(feature, true);
+    return FeatureGates::isModuleOpen(feature, true);
 }
 
 Row skillLevel(int skill_id, int level) {

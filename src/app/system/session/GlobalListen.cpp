@@ -1,6 +1,5 @@
 #include "app/system/session/GlobalListen.h"
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
@@ -10,6 +9,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Net.h"
 #include "app/system/ServerTime.h"
 #include "app/system/session/NetStatus.h"
 #include "app/system/session/pushes/Pushes.h"
@@ -21,7 +21,7 @@ using namespace GameCmd_pb;
 
 void GlobalListen::startListen() {
     listening = true;
-    auto& net = app().net();
+    auto& net = korvane::net();
     net.setGlobalListen(this, &GlobalListen::globalListen);
     net.addListen(GET_SERVER_TIME, this, &GlobalListen::serverTimeResp);
     net.addListen(LOGIN_RESP, this, &GlobalListen::onLoginResp);
@@ -37,8 +37,8 @@ void GlobalListen::startListen() {
 void GlobalListen::stopListen() {
     listening = false;
     runtime().scheduler.cancelAll(this);
-    app().net().setGlobalListen();
-    app().net().removeListenByObj(this);
+    net().setGlobalListen();
+    net().removeListenByObj(this);
 }
 
 void GlobalListen::globalListen(const Reply& reply) {
@@ -51,7 +51,7 @@ void GlobalListen::getServerTime() {
     if (++server_time_count < GameConfig::HEARTBEAT_INTERVAL) return;
     server_time_count = 0;
 
-    auto& net = app().net();
+    auto& net = korvane::net();
     net.heartBeat();
     // The status pop-up has left with its scene, and nobody else would repeat a re-login that failed.
     if (net.is_running && net.isConnected() && !comm.logined && !NetStatus::isShown()) NetStatus::show(NetState::Login);
@@ -63,7 +63,7 @@ void GlobalListen::askServerTime() const {
 }
 
 void GlobalListen::serverTimeResp(const Reply& reply) {
-    app().net().heartBeat(true);
+    net().heartBeat(true);
     if (const auto time = RESP<Base_pb::Int32IDValue>(reply, OnError::Ignore)) {
         global().comm().updateServerTime(time->value());
     }
@@ -79,7 +79,7 @@ void GlobalListen::onLoginResp(const Reply& reply) {
     }
     global().player().setPlayerInfo(login.player());
     for (const int cmd : std::initializer_list<int>{PASS_ENEMY_TEAM_LIST, HERO_LIST, CLIENT_LOGIN_OK}) {
-        app().net().send(cmd);
+        net().send(cmd);
     }
     log::info("Client login ok sent!");
 }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/MyApp.h"
 #include "app/global/ActivityManager.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
@@ -34,6 +33,7 @@
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
+#include "app/system/Net.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/session/Session.h"
 #include "engine/base/Runtime.h"
@@ -111,13 +111,13 @@ const std::vector<Request>& cmds() {
 
 void InitRequest::go(std::function<void()> on_done) {
     done_handler = std::move(on_done);
-    for (const auto& request : cmds()) app().net().addListen(replyCommand(request.cmd), this, &InitRequest::onReply);
+    for (const auto& request : cmds()) net().addListen(replyCommand(request.cmd), this, &InitRequest::onReply);
     sendNext();
 }
 
 void InitRequest::sendNext() {
     const auto& request = cmds()[response_count];
-    app().net().send(request.cmd, request.body);
+    net().send(request.cmd, request.body);
     deadline.cancel();
     deadline = runtime().scheduler.after(this, kPatience, [this, cmd = request.cmd] {
         log::warning("The initial request {} was not answered", cmd);
@@ -141,7 +141,7 @@ void InitRequest::oneResp(int cmd) {
 
 void InitRequest::end(std::function<void()> outcome) {
     deadline.cancel();
-    app().net().removeListenByObj(this);
+    net().removeListenByObj(this);
     outcome();
 }
 

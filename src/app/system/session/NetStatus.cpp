@@ -1,12 +1,15 @@
 #include "app/system/session/NetStatus.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
+#include "app/system/ExitServices.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/session/Session.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
@@ -30,7 +33,7 @@ Ref<NetStatus> shown() {
 
 }  // namespace
 
-NetStatus::NetStatus() : main_node(app().loadJson(*this, "NetStatus.csb")) {
+NetStatus::NetStatus() : main_node(Layouts::loadJson(*this, "NetStatus.csb")) {
     main_node->child("img_sweep")->run(act::forever(act::rotateBy(kSweepSeconds, 360)));
 }
 
@@ -38,7 +41,7 @@ void NetStatus::show(std::optional<NetState> status) {
     if (!director().scene()) return;
     if (!status) return director().scene()->removeChild(kName);
     if (!shown()) {
-        app().pauseBattle();
+        ExitServices::pauseBattle();
         ADD_TO_SCENE(make<NetStatus>()->name(kName).zOrder(kZ));
     }
     shown()->setStatus(*status);
@@ -51,7 +54,7 @@ bool NetStatus::isShown() {
 void NetStatus::onEnter() {
     log::info("NetStatus:onEnter ...");
     helper::pop::waiting(false, {.force = true});
-    app().net().addListen(GameCmd_pb::LOGIN_RESP, this, &NetStatus::onLoginResp);
+    net().addListen(GameCmd_pb::LOGIN_RESP, this, &NetStatus::onLoginResp);
 }
 
 void NetStatus::onExit() {
@@ -77,9 +80,9 @@ void NetStatus::logInAgain() {
     setString("NET_LOGIN");
     // The pop-up of a scene that is fading out can outlast an account switch.
     if (!session().isLive()) return;
-    app().net().login(global().player().account(), global().player().server_id(), true);
+    net().login(global().player().account(), global().player().server_id(), true);
     const auto start_over = [] {
-        if (session().isLive()) app().net().reconnect();
+        if (session().isLive()) net().reconnect();
     };
     perform(start_over, kLoginWait, {.tag = kWaitTag});
 }

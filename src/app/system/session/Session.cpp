@@ -9,6 +9,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgMonitor.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Net.h"
 #include "app/system/guide/DialogManager.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/order/OrderManager.h"
@@ -24,12 +25,12 @@ namespace {
 
 StateHooks stateHooks() {
     return {
-        .send = [](int cmd, const google::protobuf::MessageLite& body) { app().net().send(cmd, body); },
+        .send = [](int cmd, const google::protobuf::MessageLite& body) { net().send(cmd, body); },
         .message = [](const std::string& text) { helper::pop::message(text); },
         .power = [](const std::string& text, double from,
                     double to) { helper::pop::power(text, std::llround(from), std::llround(to), true); },
         .power_clear_group = helper::pop::powerClearGroup,
-        .is_module_open = [](Module feature) { return app().isModuleOpen(feature); },
+        .is_module_open = [](Module feature) { return FeatureGates::isModuleOpen(feature); },
     };
 }
 
@@ -70,12 +71,12 @@ void Session::toggleAccount() {
     global().global_listen().stopListen();
     global().comm().logined = false;
 
-    auto& net = app().net();
+    auto& net = korvane::net();
     net.is_running = false;
     net.disconnect();
     net.reset();
     NetStatus::show(std::nullopt);
-    app().enterScene(LoginArgs{}, {Transition::Kind::Fade});
+    Router::enterScene(LoginArgs{}, {Transition::Kind::Fade});
 }
 
 bool Session::isLive() const {
@@ -83,14 +84,14 @@ bool Session::isLive() const {
 }
 
 void Session::wireChannel() {
-    auto& hooks = app().net().hooks;
+    auto& hooks = net().hooks;
     hooks.show_status = handler(this, &Session::showStatus);
     hooks.is_logined = [] { return hasGlobal() && global().comm().logined; };
     hooks.clear_logined = [] {
         if (hasGlobal()) global().comm().logined = false;
     };
     hooks.monitor = owned(this, [this](int cmd, const std::string& body) { msg_monitor->addCmd(cmd, body); });
-    hooks.renew_monitor = owned(this, [this] { msg_monitor = std::make_unique<MsgMonitor>(app().net()); });
+    hooks.renew_monitor = owned(this, [this] { msg_monitor = std::make_unique<MsgMonitor>(net()); });
     hooks.renew_monitor();
 }
 
@@ -101,8 +102,8 @@ void Session::showStatus(NetState state) {
 
 void Session::interrupt() {
     loader.reset();
-    app().net().is_running = false;
-    app().net().disconnect();
+    net().is_running = false;
+    net().disconnect();
     helper::pop::waiting(false, {.force = true});
     helper::pop::message(LANG("LOGIN_INTERRUPTED"));
     interrupted.emit();

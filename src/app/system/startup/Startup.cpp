@@ -52,7 +52,7 @@ std::optional<std::string> filmToPlay() {
 }
 
 void enterFirstScene() {
-    app().enterScene(config().game.FIRST_SCENE);
+    Router::enterScene(config().game.FIRST_SCENE);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void Startup::startInit() {
 
 void Startup::init() {
     app().loadCSV();
-    app().addKeyPadEvent(this);
+    ExitServices::addKeyPadEvent(this);
     app().initialised.emit();
     app().loadCommonResources();
     fonts().defaultFont(FONT_NAME);
@@ -91,7 +91,7 @@ void Startup::initBattleEnvDone() {
     app().cleanCSV();
     applyChannelSwitches();
     if (const auto film = filmToPlay()) {
-        app().enterScene(CGArgs{*film, enterFirstScene});
+        Router::enterScene(CGArgs{*film, enterFirstScene});
     } else {
         enterFirstScene();
     }

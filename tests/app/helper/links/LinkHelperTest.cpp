@@ -1,3 +1,4 @@
+#include "app/MyApp.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
@@ -13,7 +14,7 @@ using namespace LogicMsg_pb;
 class LinksTest : public support::KitTest {
 protected:
     LinksTest() {
-        app().screens().missed.connect(&app(), [this](std::string_view name) { asked = name; });
+        screens().missed.connect(&app(), [this](std::string_view name) { asked = name; });
     }
 
     GlobalObj state;

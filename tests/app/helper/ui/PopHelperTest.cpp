@@ -1,5 +1,6 @@
 #include "app/csv/rows/GunActivationRow.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/system/Router.h"
 #include "engine/widget/DigitStrip.h"
 #include "tests/support/kit/KitTest.h"
 #include "tests/support/player/Screen.h"
@@ -40,7 +41,7 @@ TEST_F(PopHelperTest, AFloodOfMessagesKeepsOnlyTheNewest) {
 TEST_F(PopHelperTest, AScreenThatNobodyRegisteredIsNotOpen) {
     const support::CapturedLog log;
     const auto before = director().scene();
-    EXPECT_FALSE(app().enterScene("Nowhere"));
+    EXPECT_FALSE(Router::enterScene("Nowhere"));
     player.expectText("toast", LANG("MODULE_NOT_OPEN"));
     EXPECT_EQ(director().scene(), before);
     EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Nowhere")));

@@ -1,3 +1,4 @@
+#include "app/MyApp.h"
 #include "app/config/Url.h"
 #include "app/helper/web/HttpHelper.h"
 #include "tests/support/kit/WebKitTest.h"

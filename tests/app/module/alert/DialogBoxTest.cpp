@@ -4,6 +4,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Net.h"
 #include "tests/support/kit/KitTest.h"
 #include "tests/support/net/Polling.h"
 #include "tests/support/net/RawServer.h"
@@ -75,9 +76,9 @@ TEST_P(DialogBoxTest, TheTickHoldsWhicheverButtonIsPressed) {
 TEST_P(DialogBoxTest, APurchaseSendsOnlyASoundCountAndWaitsForTheServer) {
     support::RawServer server;
     server.listen();
-    app().net().connect("127.0.0.1", server.port(), [] {});
+    net().connect("127.0.0.1", server.port(), [] {});
     server.accept();
-    support::pollUntil("the connection", [] { return app().net().isConnected(); });
+    support::pollUntil("the connection", [] { return net().isConnected(); });
 
     const auto items = csvAll<ItemRow>();
     const auto item = *std::ranges::find_if(items, [](const ItemRow& row) { return row->buy_point() > 0; });

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/MyApp.h"
 #include "app/comm/Rewards.h"
 #include "app/csv/rows/EquipPosUpRow.h"
 #include "app/csv/rows/EquipRow.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/module/chat/ChatMessage.h"
 #include "app/module/chat/ChatVoice.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/RichFlow.h"
 #include "engine/widget/Text.h"
 #include "tests/support/kit/KitTest.h"
@@ -17,7 +17,7 @@ class ChatLinesTest : public support::KitTest {
 protected:
     ChatLinesTest() {
         logIn({.player = R"(account_id: 7 name: "Me" level: 30)"});
-        templates = app().loadJson("ChatScene.csb");
+        templates = Layouts::loadJson("ChatScene.csb");
     }
     Ref<ChatMessage> line(std::string_view text) {
         const auto made = make<ChatMessage>(templates.get(), support::msg(std::string(text)), ChatLinks{}, 860);

@@ -1,3 +1,4 @@
+#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/module/login/CGScene.h"

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/comm/Rewards.h"
 #include "app/config/Lang.h"
 #include "app/module/richman/RichmanDialog.h"

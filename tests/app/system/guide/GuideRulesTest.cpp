@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "app/config/Module.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
 #include "app/global/LeagueManager.h"

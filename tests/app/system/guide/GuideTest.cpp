@@ -1,6 +1,8 @@
 #include "app/csv/rows/GuideRow.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/system/Click.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/DialogManager.h"
 #include "app/system/guide/GuideLayer.h"
@@ -34,8 +36,8 @@ template <class Base>
 class City : public Base {
 protected:
     City() {
-        app().screens().addWithoutArgs<Layer, CityArgs>();
-        app().screens().addWithoutArgs<Layer, ElsewhereArgs>();
+        screens().addWithoutArgs<Layer, CityArgs>();
+        screens().addWithoutArgs<Layer, ElsewhereArgs>();
         this->logIn({.player = "level: 1"}).hooks.send = [this](int, const google::protobuf::MessageLite& body) {
             const auto& status = static_cast<const LogicMsg_pb::GuideStatus&>(body);
             sent.emplace_back(status.guide_id(), status.guide_status());
@@ -47,14 +49,14 @@ protected:
     }
 
     Ref<Node> enter(std::string_view name) {
-        app().enterScene(name);
+        Router::enterScene(name);
         this->wait(0.1);
-        return app().getCurScene().scene;
+        return Router::getCurScene().scene;
     }
 
     Ref<Node> addButton(std::string name, Vec2 pos) {
         const auto button = city->add<Button>("ui/public/btn_primary.png");
-        button->title(name).onTouch(app().commClickHandler(city, [this, name] { clicks.push_back(name); }));
+        button->title(name).onTouch(ClickServices::commClickHandler(city, [this, name] { clicks.push_back(name); }));
         return button->name(name).pos(pos);
     }
 
@@ -238,7 +240,7 @@ TEST_F(GuideTest, SpeakersTakeTurnsAndTheEndCallsBackOnce) {
 
 TEST_F(GuideTest, ADialogueIsOverWhenItsSceneGoes) {
     say("<say:101>one");
-    app().enterScene("Elsewhere", {Transition::Kind::CrossFade});
+    Router::enterScene("Elsewhere", {Transition::Kind::CrossFade});
     EXPECT_FALSE(global().dialog().is_dialoging) << "the new scene asks while the old one fades";
 
     wait(1);

@@ -1,3 +1,4 @@
+#include "app/MyApp.h"
 #include "app/config/Url.h"
 #include "app/csv/CSVTables.h"
 #include "app/global/PlayerManager.h"

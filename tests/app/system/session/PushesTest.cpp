@@ -1,3 +1,4 @@
+#include "app/MyApp.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MissionRow.h"
 #include "app/global/ChatManager.h"

@@ -1,3 +1,4 @@
+#include "app/MyApp.h"
 #include "app/global/HeroManager.h"
 #include "tests/app/system/session/SessionTest.h"
 

@@ -14,6 +14,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
+#include "app/system/Net.h"
 #include "app/system/PopupLayer.h"
 #include "engine/scene/Director.h"
 #include "native/NativePart.h"
@@ -142,7 +143,7 @@ void UpdateLayer::onFailureSeen() {
 void UpdateLayer::restartGame() {
     if (config().platform == Platform::Android) return helper::platform::restartGame();
     app().profile().setUpdateAccount(original_account);
-    app().profile().setUpdateToken(app().net().login_token);
+    app().profile().setUpdateToken(net().login_token);
     director().replaceScene(make<Layer>());
     app().removeNotifyLayer();
     native().cpp_cleanUpRes();

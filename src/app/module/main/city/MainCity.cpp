@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
@@ -22,6 +21,9 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Click.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 #include "engine/render/Parallax.h"
@@ -107,7 +109,7 @@ std::vector<Ref<Image>> picturesOf(Ref<Image> node, const CityBuilding& building
 }  // namespace
 
 MainCity::MainCity()
-    : main_node(app().loadJson("MainCity.csb")), scroll_view(main_node->child<ScrollView>("scrollview")) {
+    : main_node(Layouts::loadJson("MainCity.csb")), scroll_view(main_node->child<ScrollView>("scrollview")) {
     addChild(main_node);
     buildLayers();
     liftSigns();
@@ -135,11 +137,11 @@ void MainCity::buildLayers() {
 
 void MainCity::buildBuildings() {
     for (const auto& building : kBuildings) {
-        nodeOf(building)->onTouch(app().tintClickHandler(this, [this, &building] { onBtnClick(building); }));
+        nodeOf(building)->onTouch(ClickServices::tintClickHandler(this, [this, &building] { onBtnClick(building); }));
         if (isBuildingOpen(building)) showOpen(building);
     }
     scroll_view->child("parallax/panel_front/img_blackshop")->hide();
-    showBuilding("img_nightmare", app().isModuleOpen(Module::PASS_NIGHTMARE, true));
+    showBuilding("img_nightmare", FeatureGates::isModuleOpen(Module::PASS_NIGHTMARE, true));
 }
 
 void MainCity::liftSigns() {
@@ -205,7 +207,7 @@ void MainCity::pollBuildings() {
     const bool trading = global().comm().isBlackShopOpen();
     front->child("img_blackshop")->visible(trading);
     front->child("img_car")->visible(!trading);
-    if (app().isModuleOpen(Module::PASS_NIGHTMARE, true)) showBuilding("img_nightmare", true);
+    if (FeatureGates::isModuleOpen(Module::PASS_NIGHTMARE, true)) showBuilding("img_nightmare", true);
 }
 
 Ref<Image> MainCity::nodeOf(const CityBuilding& building) const {
@@ -228,7 +230,7 @@ void MainCity::showOpen(const CityBuilding& building) {
 
 void MainCity::onBtnClick(const CityBuilding& building) {
     // Below the feature's level it is the router that tells the player so.
-    if (isBuildingOpen(building) || !app().isModuleOpen(building.lock->gate, true)) return building.enter();
+    if (isBuildingOpen(building) || !FeatureGates::isModuleOpen(building.lock->gate, true)) return building.enter();
     memory().requested_buildings |= building.lock->bit();
     sendBuildingFlags();
     playOpening(building);

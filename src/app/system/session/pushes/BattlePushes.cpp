@@ -3,6 +3,8 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/session/pushes/Pushes.h"
 #include "native/BattleEngine.h"
 
@@ -17,13 +19,13 @@ constexpr auto kCitadel = "CitadelScene";
 
 /// The name alone outlasts its scene, into a battle or the next login.
 bool inCitadel() {
-    const auto& current = app().getCurScene();
+    const auto& current = Router::getCurScene();
     return current.scene && current.name == kCitadel;
 }
 
 /// Lets the player choose between playing the battle and leaving it to the server.
 void offerBattle(const std::string& body, const char* scene) {
-    if (const auto popup = app().openPopup(BattleBeginArgs{body, scene})) popup->zOrder(kBeginLayerZ);
+    if (const auto popup = Router::openPopup(BattleBeginArgs{body, scene})) popup->zOrder(kBeginLayerZ);
 }
 
 void onBeginResp(const Reply& reply) {
@@ -39,7 +41,7 @@ void onBeginResp(const Reply& reply) {
         case TABLE_TYPE_REMOTE_CHALLENGE:
             if (in_battle) return;
             if (inCitadel()) return offerBattle(reply.body, kCitadel);
-            app().net().send(BATTLE_CLIENT_LOAD_OK_RA);
+            net().send(BATTLE_CLIENT_LOAD_OK_RA);
             return;
         case TABLE_TYPE_HONOR_BATTLE:
         case TABLE_TYPE_REMOTE_HONOR:
@@ -53,7 +55,7 @@ void onBeginResp(const Reply& reply) {
 }
 
 void onRemoteArenaBattleOverResp(const Reply&) {
-    if (inCitadel()) app().enterScene("MainScene", {Transition::Kind::CrossFade});
+    if (inCitadel()) Router::enterScene("MainScene", {Transition::Kind::CrossFade});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
+#include "app/system/Router.h"
 #include "app/system/session/pushes/Pushes.h"
 
 namespace korvane::pushes {
@@ -78,7 +79,7 @@ void onLeagueBattleListResultNotify(const LeagueBattleResult& result) {
     global().league().setLeagueBattleResult(result);
     global().league().clearLeagueWarMsg();
     if (global().comm().is_in_battle) return;
-    if (const auto popup = app().openPopup(LeagueWarResultArgs{result})) popup->zOrder(kWarResultZ);
+    if (const auto popup = Router::openPopup(LeagueWarResultArgs{result})) popup->zOrder(kWarResultZ);
 }
 
 void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {
@@ -87,7 +88,7 @@ void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {
 
 void onLeagueBattleMatchNotify(const Reply& reply) {
     if (!helper::msg::errorCheck(reply) || global().comm().is_in_battle) return;
-    const auto join = [] { app().moduleOpen(Module::LEAGUE, "LeagueWarScene"); };
+    const auto join = [] { Router::moduleOpen(Module::LEAGUE, "LeagueWarScene"); };
     helper::pop::alert(LANG("LEAGUE_WAR_MATCH_SUCCESS_NOTICE"), {join, LANG("LEAGUE_SURE")},
                        {.title = LANG("LEAGUE_CANCEL")});
 }

@@ -1,3 +1,4 @@
+#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/RoleLvRow.h"
@@ -11,6 +12,7 @@
 #include "app/sdk/SdkHelper.h"
 #include "app/sdk/bridge/CallOCHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/Router.h"
 #include "app/system/session/GlobalListen.h"
 #include "app/system/session/pushes/Pushes.h"
 #include "engine/action/Actions.h"
@@ -43,7 +45,7 @@ void askForRating() {
 }
 
 void celebrate(int level) {
-    if (const auto popup = app().openPopup(UpgradeArgs{})) popup->zOrder(kUpgradeZ);
+    if (const auto popup = Router::openPopup(UpgradeArgs{})) popup->zOrder(kUpgradeZ);
     if (level == kRatingLevel && config().platform == Platform::Ios) askForRating();
     if (!ISLEFT() && app().is_guest && std::ranges::count(kBindLevels, level) > 0) {
         helper::pop::alert(LANG("ACCOUNT_BIND_UPGRADE"), {checkSDKAccountBind}, {});

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/MyApp.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "app/system/Net.h"
 
 /// The handlers of the global listener, a file to each subject.
 namespace korvane::pushes {
@@ -20,7 +20,7 @@ struct Table {
         add(cmd, apply, OnError::Show);
     }
     /// For a handler that needs the packet as it came.
-    void raw(int cmd, Listener::Function handle) const { app().net().addListen(cmd, owner, std::move(handle)); }
+    void raw(int cmd, Listener::Function handle) const { net().addListen(cmd, owner, std::move(handle)); }
 
     template <class Body>
     void add(int cmd, void (*apply)(const Body&), OnError on_error) const {

@@ -1,3 +1,4 @@
+#include "app/MyApp.h"
 #include "app/component/loading/ReleaseLoading.h"
 #include "app/config/UpdateFolder.h"
 #include "app/config/Url.h"

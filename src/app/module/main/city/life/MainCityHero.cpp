@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/HeroFigure.h"
@@ -11,6 +10,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 #include "engine/action/Actions.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
@@ -102,7 +102,7 @@ void MainCityHero::standAtPost(Node& figure, Vec2 post, bool mirrored) const {
 
 void MainCityHero::giveBubble(Ref<Widget> figure) {
     --bubbles_left;
-    const auto onHeroClick = app().tintClickHandler(this, [this, id = figure->state<Walker>().mercenary_id] {
+    const auto onHeroClick = ClickServices::tintClickHandler(this, [this, id = figure->state<Walker>().mercenary_id] {
         find.send(city::findRequest(city::Find::Bubble, id), id);
     });
     figure->onTouch(onHeroClick);
