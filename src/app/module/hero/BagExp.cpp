@@ -335,23 +335,17 @@ void BagExp::restore(std::int64_t unit_id) {
 }
 
 void BagExp::onLevelUpResp(const Reply& reply, const std::int64_t&) {
-    std::optional<Unit> unit;
-    if (isHero(item_type)) {
-        if (const auto hero = RESP<LogicMsg_pb::MercenaryInfo>(reply, OnError::Ignore)) unit = heroUnit(*hero);
-    } else if (isCarrier(item_type)) {
-        if (const auto carrier = RESP<LogicMsg_pb::CarrierInfo>(reply, OnError::Ignore)) unit = carrierUnit(*carrier);
-    } else {
-        if (const auto pet = RESP<LogicMsg_pb::PetInfo>(reply, OnError::Ignore)) unit = petUnit(*pet);
-    }
-    if (!unit) return;
+    const Unit unit = isHero(item_type)      ? heroUnit(RESP<LogicMsg_pb::MercenaryInfo>(reply.body))
+                      : isCarrier(item_type) ? carrierUnit(RESP<LogicMsg_pb::CarrierInfo>(reply.body))
+                                             : petUnit(RESP<LogicMsg_pb::PetInfo>(reply.body));
     left_num = global().item().getItemNum(item_id);
     showLeft();
     if (left_num <= 0) {
         helper::pop::message(LANG("BAG_ALL_ITEMS_USED"));
         long_toucher.stop();
     }
-    latest[unit->id] = *unit;
-    if (const auto block = blockOf(unit->id)) updateBlockLevelExp(*block, *unit, false);
+    latest[unit.id] = unit;
+    if (const auto block = blockOf(unit.id)) updateBlockLevelExp(*block, unit, false);
 }
 
 void BagExp::onExit() {

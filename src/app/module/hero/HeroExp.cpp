@@ -11,12 +11,11 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/hero/BagExp.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
-#include "app/system/Net.h"
+#include "app/system/Hear.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 
@@ -47,8 +46,8 @@ HeroExp::HeroExp(HeroExpArgs given) : PopupLayer({.closable = true}), args(std::
     }
     select_box = make<Image>("ui/public/comm_item_bg_s.png");
     addAllItems(args.default_item);
-    net().addListen(GameCmd_pb::ITEM_REMOVE_NOTIFY, this, &HeroExp::onItemRemoveNotify);
-    net().addListen(GameCmd_pb::ITEM_ADD_NOTIFY, this, &HeroExp::onItemAddNotify);
+    hear<Base_pb::Int64IDValueArray>(GameCmd_pb::ITEM_REMOVE_NOTIFY, this, &HeroExp::onItemRemoveNotify);
+    hear<void>(GameCmd_pb::ITEM_ADD_NOTIFY, this, &HeroExp::onItemAddNotify);
 }
 
 void HeroExp::addAllItems(std::optional<int> default_item) {
@@ -134,11 +133,8 @@ void HeroExp::updateItemNum(std::int64_t stack_id, int count) {
     }
 }
 
-void HeroExp::onItemRemoveNotify(const Reply& reply) {
-    if (reply.error != 0) return;
-    const auto removed = RESP<Base_pb::Int64IDValueArray>(reply, OnError::Ignore);
-    if (!removed) return;
-    for (const auto& entry : removed->array()) {
+void HeroExp::onItemRemoveNotify(const Base_pb::Int64IDValueArray& removed) {
+    for (const auto& entry : removed.array()) {
         for (auto& item : items) {
             if (item.stack_id != entry.id()) continue;
             item.count = static_cast<int>(entry.value());
@@ -148,8 +144,7 @@ void HeroExp::onItemRemoveNotify(const Reply& reply) {
     }
 }
 
-void HeroExp::onItemAddNotify(const Reply& reply) {
-    if (reply.error != 0) return;
+void HeroExp::onItemAddNotify() {
     for (auto& item : items) {
         const auto stack = global().item().getItem(item.item_id);
         item.count = stack ? static_cast<int>(stack->item_num()) : 0;

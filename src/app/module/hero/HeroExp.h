@@ -8,10 +8,13 @@
 #include "app/system/PopupLayer.h"
 #include "engine/widget/Image.h"
 
+namespace Base_pb {
+class Int64IDValueArray;
+}
+
 namespace korvane {
 
 class BagExp;
-struct Reply;
 
 /// Feeding experience: a strip of every experience item of the kind with what each holds and gives, over the
 /// picker of the units that eat them. An item the player has none of offers to buy one.
@@ -38,8 +41,8 @@ private:
     void itemModeCheck(ItemCell& item);
     void moveSelectBox(ItemCell& item);
     void onItemClick(int index);
-    void onItemRemoveNotify(const Reply& reply);
-    void onItemAddNotify(const Reply& reply);
+    void onItemRemoveNotify(const Base_pb::Int64IDValueArray& removed);
+    void onItemAddNotify();
     void onBtnClose();
 
     HeroExpArgs args;

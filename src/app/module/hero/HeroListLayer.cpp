@@ -23,14 +23,13 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/hero/RosterRules.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
 #include "app/system/Click.h"
 #include "app/system/FeatureGates.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
-#include "app/system/Net.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Router.h"
 #include "app/system/Screens.h"
@@ -100,12 +99,10 @@ HeroListLayer::HeroListLayer(HeroRosterArgs given)
         checkGuide();
     }
 
-    net().addListen(GameCmd_pb::GUN_PUT, this, &HeroListLayer::onGunPutResp);
-    net().addListen(GameCmd_pb::ITEM_BUY_USE_POINT, this, &HeroListLayer::onBuyPieceResp);
+    hear<void>(GameCmd_pb::GUN_PUT, this, &HeroListLayer::onGunPutResp);
+    hear<Base_pb::Int32IDValueArray>(GameCmd_pb::ITEM_BUY_USE_POINT, this, &HeroListLayer::onBuyPieceResp);
     for (const auto cmd : {GameCmd_pb::ITEM_PUT_ON, GameCmd_pb::ITEM_EQUIP_SPECIAL_PUT_OPN}) {
-        net().addListen(cmd, this, [this](const Reply& reply) {
-            if (reply.error == 0) redBadges();
-        });
+        hear<void>(cmd, Owner(this), [this] { redBadges(); });
     }
 }
 
@@ -505,11 +502,9 @@ void HeroListLayer::onBtnUnlock() {
     unlock.send(PROTO<Base_pb::Int64ID>(id), {}, panel_unlock->child<Widget>("btn_unlock"));
 }
 
-void HeroListLayer::onBuyPieceResp(const Reply& reply) {
-    if (reply.error != 0) return;
-    const auto bought = RESP<Base_pb::Int32IDValueArray>(reply, OnError::Ignore);
-    if (!bought || bought->array_size() == 0) return;
-    const auto item = csv<ItemRow>(bought->array(0).id());
+void HeroListLayer::onBuyPieceResp(const Base_pb::Int32IDValueArray& bought) {
+    if (bought.array_size() == 0) return;
+    const auto item = csv<ItemRow>(bought.array(0).id());
     if (!item || item->item_type() != ConfigMsg_pb::ITEM_TYPE_HERO_PIECE) return;
     updateBattlePanel();
     title->update();
@@ -548,8 +543,7 @@ void HeroListLayer::onTitleResp() {
     Router::openPopup(TeamTitleArgs{.preview = false});
 }
 
-void HeroListLayer::onGunPutResp(const Reply& reply) {
-    if (reply.error != 0) return;
+void HeroListLayer::onGunPutResp() {
     const auto fresh =
         global().hero().createListData(args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
     for (auto& entry : all_list) {

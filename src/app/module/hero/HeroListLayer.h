@@ -18,6 +18,10 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"
 
+namespace Base_pb {
+class Int32IDValueArray;
+}
+
 namespace korvane {
 
 /// The roster: every hero in a carousel, the centred one's panel with the buttons to his growth screens, the unlock
@@ -74,11 +78,11 @@ private:
 
     // Unlocking and the team title.
     void onBtnUnlock();
-    void onBuyPieceResp(const Reply& reply);
+    void onBuyPieceResp(const Base_pb::Int32IDValueArray& bought);
     void onUnlockResp(const LogicMsg_pb::MercenaryInfo& hero);
     void onBtnTitle();
     void onTitleResp();
-    void onGunPutResp(const Reply& reply);
+    void onGunPutResp();
 
     // The tutorial.
     void checkGuide();

@@ -330,9 +330,7 @@ void HeroSkill::onBtnSkillLevelUp(int skill_id, bool from_batch) {
 
 void HeroSkill::onSkillLevelUpResp(const Reply& reply, const int& skill_id) {
     if (!args.is_hero) {
-        const auto carrier = RESP<LogicMsg_pb::CarrierInfo>(reply, OnError::Ignore);
-        if (!carrier) return stopAutoUpgrade();
-        global().carrier().updateCarrierList(*carrier);
+        global().carrier().updateCarrierList(RESP<LogicMsg_pb::CarrierInfo>(reply.body));
     }
     const auto sent = std::ranges::find(skill_items, skill_id, &Cell::skill_id);
     const int old_level = sent == skill_items.end() ? 0 : sent->level;
