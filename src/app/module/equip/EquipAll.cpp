@@ -31,13 +31,12 @@
 #include "app/module/equip/EquipScene.h"
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/module/equip/WorkshopParts.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "app/system/FeatureGates.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
-#include "app/system/Net.h"
 #include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
@@ -147,7 +146,7 @@ bool EquipAll::accessory() const {
 
 void EquipAll::onEnter() {
     PopupLayer::onEnter();
-    net().addListen(ITEM_EQUIP_STAR_UP, this, &EquipAll::onUpgradeStarRespond);
+    hear<Base_pb::Int32IDValue>(ITEM_EQUIP_STAR_UP, this, &EquipAll::onUpgradeStarRespond);
     new_enter();
 }
 
@@ -505,11 +504,9 @@ void EquipAll::onStarUp() {
     ADD_TO_SCENE(popup->zOrder(kStarUpZ));
 }
 
-void EquipAll::onUpgradeStarRespond(const Reply& reply) {
-    if (reply.failed()) return;
-    const auto grown = RESP<Base_pb::Int32IDValue>(reply, OnError::Ignore);
-    if (!grown || !accessory()) return;
-    options.item.set_item_id(grown->id());
+void EquipAll::onUpgradeStarRespond(const Base_pb::Int32IDValue& grown) {
+    if (!accessory()) return;
+    options.item.set_item_id(grown.id());
     initShiPin();
 }
 

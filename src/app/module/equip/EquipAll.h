@@ -81,7 +81,7 @@ private:
     void onBtnDischarge(Ref<Widget> button);
     void onStarUp();
     void itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& taking_off);
-    void onUpgradeStarRespond(const Reply& reply);
+    void onUpgradeStarRespond(const Base_pb::Int32IDValue& grown);
 
     // The enhance and refine panels.
     void initEquipRight(bool after_reply);

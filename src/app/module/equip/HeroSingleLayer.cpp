@@ -30,13 +30,12 @@
 #include "app/module/equip/EquipCompise.h"
 #include "app/module/equip/EquipDisplay.h"
 #include "app/module/equip/EquipScene.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "app/system/FeatureGates.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
-#include "app/system/Net.h"
 #include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
@@ -181,14 +180,13 @@ void HeroSingleLayer::onEnter() {
     weapon->pos(home - Vec2(kRise, 0));
     weapon->run(act::sequence({act::delay(kRiseTime), act::ease(act::moveTo(kRiseTime, home), easing::backOut)}));
 
-    auto& net = korvane::net();
     for (const int cmd : {ITEM_PUT_ON, ITEM_EQUIP_SPECIAL_PUT_OPN})
-        net.addListen(cmd, this, &HeroSingleLayer::showHeroFromReply);
+        hear<LogicMsg_pb::MercenaryInfo>(cmd, this, &HeroSingleLayer::showHeroFromReply);
     for (const int cmd :
          {ITEM_EQUIP_QUALITY_UP, ITEM_EQUIP_STAR_UP, ITEM_EQUIP_COMB_INSTANT, HERO_EQUIP_POS_UP, ITEM_EQUIP_REFINE})
-        net.addListen(cmd, this, &HeroSingleLayer::refreshFromManager);
-    net.addListen(GUN_PUT, this, &HeroSingleLayer::onGunPutResp);
-    net.addListen(GUN_STAR_UP, this, [this](const Reply&) { onRedRelash(); });
+        hear<void>(cmd, this, &HeroSingleLayer::refreshFromManager);
+    hear<void>(GUN_PUT, this, &HeroSingleLayer::onGunPutResp);
+    hear<void>(GUN_STAR_UP, this, &HeroSingleLayer::onRedRelash);
 
     // The portraits, and then the hero, come a frame apart, so that no frame of the opening carries it all.
     heads_entering = true;
@@ -390,24 +388,21 @@ void HeroSingleLayer::panelChange(Swap swap) {
     if (hero) openSlotPanel(index);
 }
 
-void HeroSingleLayer::showHeroFromReply(const Reply& reply) {
-    if (reply.failed()) return;
-    const auto changed = RESP<LogicMsg_pb::MercenaryInfo>(reply, OnError::Ignore);
-    if (!changed || changed->id() != id_hero) return;
+void HeroSingleLayer::showHeroFromReply(const LogicMsg_pb::MercenaryInfo& changed) {
+    if (changed.id() != id_hero) return;
     if (const auto held = global().hero().getHero(id_hero, options.is_other)) hero = held;
     updatePower();
     initEquip();
 }
 
-void HeroSingleLayer::refreshFromManager(const Reply& reply) {
-    if (reply.failed() || !hero) return;
+void HeroSingleLayer::refreshFromManager() {
+    if (!hero) return;
     if (const auto held = global().hero().getHero(id_hero, options.is_other)) hero = held;
     updatePower();
     initEquip();
 }
 
-void HeroSingleLayer::onGunPutResp(const Reply& reply) {
-    if (reply.failed()) return;
+void HeroSingleLayer::onGunPutResp() {
     initWeaponPanel();
     updatePower();
     auto& guide = global().guide();

@@ -8,7 +8,6 @@
 #include "app/component/RecordView.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/links/HeroArgs.h"
-#include "app/net/Reply.h"
 #include "app/protobuf/logic/Item.pb.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Image.h"
@@ -87,9 +86,9 @@ private:
     void toGunGroup(bool is_main);
     void checkEnhanceGuide();
     void checkGuide();
-    void showHeroFromReply(const Reply& reply);
-    void refreshFromManager(const Reply& reply);
-    void onGunPutResp(const Reply& reply);
+    void showHeroFromReply(const LogicMsg_pb::MercenaryInfo& changed);
+    void refreshFromManager();
+    void onGunPutResp();
 
     Options options;
     std::vector<HeroListRow> all_hero_list;
