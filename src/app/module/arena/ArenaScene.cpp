@@ -17,15 +17,14 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/arena/ArenaFinals.h"
 #include "app/module/arena/TournamentRules.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/system/Click.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
-#include "app/system/Net.h"
 #include "app/system/Router.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/DigitStrip.h"
@@ -131,12 +130,11 @@ ArenaScene::ArenaScene(TournamentArgs)
     root->child("count_bg")->hide();
     setStateNotice(0);
 
-    auto& net = korvane::net();
-    net.addListen(TOURNAMENT_PLAYER_CHANGE, this, &ArenaScene::onLeizhuChangeResp);
-    net.addListen(TOURNAMENT_OCCUPIED_NOTIFY, this, &ArenaScene::onLeizhuGoneChangeResp);
-    net.addListen(TOURNAMENT_TAKE_POS, this, &ArenaScene::onPosResp);
-    net.addListen(TOURNAMENT_GUESS, this, &ArenaScene::onQuizResp);
-    net.addListen(PLAYER_FLAG_GET_RESP, this, &ArenaScene::playerFlagNotify);
+    hear<Seat>(TOURNAMENT_PLAYER_CHANGE, this, &ArenaScene::onLeizhuChangeResp);
+    hear<Base_pb::StringMsg>(TOURNAMENT_OCCUPIED_NOTIFY, this, &ArenaScene::onLeizhuGoneChangeResp);
+    hear<void>(TOURNAMENT_TAKE_POS, this, &ArenaScene::setLeizhuDockview);
+    hear<void>(TOURNAMENT_GUESS, this, &ArenaScene::onQuizResp);
+    hear<void>(PLAYER_FLAG_GET_RESP, this, &ArenaScene::setCount);
 }
 
 void ArenaScene::onEnter() {
@@ -247,10 +245,6 @@ void ArenaScene::onBack() {
 void ArenaScene::setCount() {
     const int left = kFreeChallenges - global().player().flag_tour_times();
     root->child<Text>("count_bg/txt_count")->setRich(LANG("ARENA_COUNT", {{"times", left}}));
-}
-
-void ArenaScene::playerFlagNotify(const Reply& reply) {
-    if (!reply.failed()) setCount();
 }
 
 void ArenaScene::setStateNotice(int form, const std::string& text) {
@@ -419,23 +413,22 @@ void ArenaScene::onItemClickSign(int pos) {
     if (const auto* seat = findSeat(pos)) Router::openPopup(ArenaQuizArgs{*seat});
 }
 
-void ArenaScene::onLeizhuChangeResp(const Reply& push) {
-    const auto record = RESP<Seat>(push, OnError::Ignore);
-    if (!record || !leizhu_list || record->pos() < 1) return;
-    const bool own = isOwn(*record);
-    if (own && !record->is_in_battle()) {
+void ArenaScene::onLeizhuChangeResp(const Seat& record) {
+    if (!leizhu_list || record.pos() < 1) return;
+    const bool own = isOwn(record);
+    if (own && !record.is_in_battle()) {
         isleizhu = true;
         helper::pop::message(LANG("ARENA_MESSAGE"));
     }
-    const auto group = static_cast<std::size_t>((record->pos() - 1) / kSeatsPerGroup);
-    const auto slot = static_cast<std::size_t>((record->pos() - 1) % kSeatsPerGroup);
+    const auto group = static_cast<std::size_t>((record.pos() - 1) / kSeatsPerGroup);
+    const auto slot = static_cast<std::size_t>((record.pos() - 1) % kSeatsPerGroup);
     if (group >= leizhu_list->size()) return;
     auto& seats = (*leizhu_list)[group];
     if (slot < seats.size() && isOwn(seats[slot]) && !own) isleizhu = false;
     if (slot >= seats.size()) seats.resize(slot + 1);
-    seats[slot] = *record;
+    seats[slot] = record;
     if (isleizhu && current_phase == TOURMENT_PHASE_QUALIFY) {
-        const Seat* mine = own ? &*record : nullptr;
+        const Seat* mine = own ? &record : nullptr;
         for (const auto& each : *leizhu_list) {
             for (const auto& seat : each) {
                 if (!mine && isOwn(seat)) mine = &seat;
@@ -450,19 +443,12 @@ void ArenaScene::onLeizhuChangeResp(const Reply& push) {
     if (cur_group && *cur_group == static_cast<int>(group) + 1) seat_list->records(seats);
 }
 
-void ArenaScene::onLeizhuGoneChangeResp(const Reply& push) {
-    const auto notice = RESP<Base_pb::StringMsg>(push, OnError::Ignore);
-    if (!notice) return;
-    other_pos = notice->level();
-    setStateNotice(2, notice->msg());
+void ArenaScene::onLeizhuGoneChangeResp(const Base_pb::StringMsg& notice) {
+    other_pos = notice.level();
+    setStateNotice(2, notice.msg());
 }
 
-void ArenaScene::onPosResp(const Reply& reply) {
-    if (!reply.failed()) setLeizhuDockview();
-}
-
-void ArenaScene::onQuizResp(const Reply& reply) {
-    if (reply.failed()) return;
+void ArenaScene::onQuizResp() {
     if (current_phase == TOURMENT_PHASE_GUESS) {
         setGroupDockview();
         setLeizhuDockview();

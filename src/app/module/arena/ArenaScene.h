@@ -7,7 +7,6 @@
 #include "app/component/RecordDock.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/module/arena/ArenaFinals.h"
-#include "app/net/Reply.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Arena.pb.h"
 #include "app/system/Request.h"
@@ -49,11 +48,9 @@ private:
     void onLeizhuResp(const LogicMsg_pb::TourPlayerInfoList& list);
     void onDrawResp(const LogicMsg_pb::TourPlayerInfoList& list);
     void onChampionResp(const LogicMsg_pb::TourPlayerInfo& champion);
-    void onLeizhuChangeResp(const Reply& push);
-    void onLeizhuGoneChangeResp(const Reply& push);
-    void onPosResp(const Reply& reply);
-    void onQuizResp(const Reply& reply);
-    void playerFlagNotify(const Reply& reply);
+    void onLeizhuChangeResp(const Seat& record);
+    void onLeizhuGoneChangeResp(const Base_pb::StringMsg& notice);
+    void onQuizResp();
 
     void setCount();
     void setStateNotice(int form, const std::string& text = {});
