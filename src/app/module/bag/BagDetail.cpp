@@ -26,14 +26,13 @@
 #include "app/module/bag/BagComposite.h"
 #include "app/module/bag/BagSale.h"
 #include "app/module/bag/BagUse.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/system/Click.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
-#include "app/system/Net.h"
 #include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
@@ -147,7 +146,7 @@ BagDetail::BagDetail(BagDetailOptions given)
          {equip_panel->child("img_desc"), base_panel->child("img_well"), base_panel->child("label_desc")}) {
         wide_areas.push_back({node, node->px(), node->size().width});
     }
-    net().addListen(ITEM_REMOVE_NOTIFY, this, &BagDetail::itemRemoveNotify);
+    hear<Base_pb::Int64IDValueArray>(ITEM_REMOVE_NOTIFY, this, &BagDetail::itemRemoveNotify);
 }
 
 void BagDetail::onEnter() {
@@ -407,11 +406,9 @@ void BagDetail::itemPutOn(const LogicMsg_pb::MercenaryInfo& hero) {
     Router::enterScene(HeroSheetArgs{.hero_id = options.hero_id}, {Transition::Kind::CrossFade});
 }
 
-void BagDetail::itemRemoveNotify(const Reply& push) {
-    if (push.failed() || options.is_fenjie || !item_info) return;
-    const auto removed = RESP<Base_pb::Int64IDValueArray>(push);
-    if (!removed) return;
-    for (const auto& entry : removed->array()) {
+void BagDetail::itemRemoveNotify(const Base_pb::Int64IDValueArray& removed) {
+    if (options.is_fenjie || !item_info) return;
+    for (const auto& entry : removed.array()) {
         if (entry.id() != item_info->id()) continue;
         if (entry.value() == 0) {
             hide();

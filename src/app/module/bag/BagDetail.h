@@ -74,7 +74,7 @@ private:
     /// The captions of the split buttons, which confirm in the split chooser and sell elsewhere.
     void showFenjie();
     void itemPutOn(const LogicMsg_pb::MercenaryInfo& hero);
-    void itemRemoveNotify(const Reply& push);
+    void itemRemoveNotify(const Base_pb::Int64IDValueArray& removed);
 
     BagDetailOptions options;
     std::optional<LogicMsg_pb::ItemInfo> item_info;

@@ -17,13 +17,12 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/bag/BagDetail.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
-#include "app/system/Net.h"
 #include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Text.h"
@@ -79,8 +78,8 @@ BagScene::BagScene(BagArgs given) : args(std::move(given)) {
     helper::layout::addChildCenter(root->child("panel_detail"), detail_node);
     initTabs(root);
 
-    net().addListen(ITEM_ADD_NOTIFY, this, &BagScene::onItemAddNotify);
-    net().addListen(ITEM_REMOVE_NOTIFY, this, &BagScene::onItemRemoveNotify);
+    hear<LogicMsg_pb::ItemInfoList>(ITEM_ADD_NOTIFY, this, &BagScene::onItemAddNotify);
+    hear<Base_pb::Int64IDValueArray>(ITEM_REMOVE_NOTIFY, this, &BagScene::onItemRemoveNotify);
 }
 
 void BagScene::onEnter() {
@@ -225,12 +224,10 @@ void BagScene::onStarUp() {
                        {Transition::Kind::CrossFade});
 }
 
-void BagScene::onItemAddNotify(const Reply& push) {
-    if (push.failed() || isChooser()) return;
-    const auto added = RESP<LogicMsg_pb::ItemInfoList>(push);
-    if (!added) return;
+void BagScene::onItemAddNotify(const LogicMsg_pb::ItemInfoList& added) {
+    if (isChooser()) return;
     std::set<int> marked;
-    for (const auto& stack : added->list()) {
+    for (const auto& stack : added.list()) {
         if (stack.page() == ConfigMsg_pb::ITEM_PAGE_BUY_BACK) continue;
         if (const auto row = csv<ItemRow>(stack.item_id())) marked.insert(row->tab_type());
     }
@@ -241,12 +238,10 @@ void BagScene::onItemAddNotify(const Reply& push) {
 
 // Pushes keep the records current in place, so a lower count needs only the cells on screen drawn again; a stack
 // that ran out leaves its tab, and the selection returns to where it was unless it was that stack.
-void BagScene::onItemRemoveNotify(const Reply& push) {
-    if (push.failed() || isChooser()) return;
-    const auto removed = RESP<Base_pb::Int64IDValueArray>(push);
-    if (!removed) return;
+void BagScene::onItemRemoveNotify(const Base_pb::Int64IDValueArray& removed) {
+    if (isChooser()) return;
     std::set<int> marked;
-    for (const auto& entry : removed->array()) {
+    for (const auto& entry : removed.array()) {
         for (const auto& [held_tab, items] : tab_items) {
             if (std::ranges::none_of(items, [&](const auto& stack) { return stack->id() == entry.id(); })) continue;
             if (entry.value() == 0) marked.insert(held_tab);

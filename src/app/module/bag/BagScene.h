@@ -8,8 +8,14 @@
 #include "app/component/RecordView.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/module/bag/BagOrder.h"
-#include "app/net/Reply.h"
 #include "engine/scene/Layer.h"
+
+namespace Base_pb {
+class Int64IDValueArray;
+}
+namespace LogicMsg_pb {
+class ItemInfoList;
+}
 
 namespace korvane {
 
@@ -57,8 +63,8 @@ private:
     void onItemClick(const bag::BagCell& place, int index);
     void selectStack(int item_id);
 
-    void onItemAddNotify(const Reply& push);
-    void onItemRemoveNotify(const Reply& push);
+    void onItemAddNotify(const LogicMsg_pb::ItemInfoList& added);
+    void onItemRemoveNotify(const Base_pb::Int64IDValueArray& removed);
 
     BagArgs args;
     bag::BagMode mode;

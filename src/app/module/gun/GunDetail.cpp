@@ -20,13 +20,12 @@
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
 #include "app/system/Click.h"
 #include "app/system/FeatureGates.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
-#include "app/system/Net.h"
 #include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
@@ -126,8 +125,8 @@ GunDetail::GunDetail(GunDetailArgs args)
 
 void GunDetail::onEnter() {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
-    net().addListen(GameCmd_pb::GUN_ENHANCE, this, &GunDetail::onGunRedResp);
-    net().addListen(GameCmd_pb::GUN_ENHANCE_TOP, this, &GunDetail::onGunRedResp);
+    hear<void>(GameCmd_pb::GUN_ENHANCE, this, &GunDetail::onGunRedResp);
+    hear<void>(GameCmd_pb::GUN_ENHANCE_TOP, this, &GunDetail::onGunRedResp);
     refreshPage();
     turnTo(gun_index);
 }
@@ -355,8 +354,8 @@ void GunDetail::onGunMakeResp(const LogicMsg_pb::GunInfo& gun, const int& gun_id
     }
 }
 
-void GunDetail::onGunRedResp(const Reply& reply) {
-    if (reply.failed() || other || !owned()) return;
+void GunDetail::onGunRedResp() {
+    if (other || !owned()) return;
     global().red().checkRed(root->child("right_panel/down_panel/enhance_btn"), RedTypes::GunUp(page().gun_id),
                             kBadgeOffset);
 }

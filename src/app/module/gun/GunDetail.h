@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/helper/links/ArsenalArgs.h"
-#include "app/net/Reply.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Request.h"
@@ -50,7 +49,7 @@ private:
     void onMake(Ref<Widget> button);
     void onGunMakeResp(const LogicMsg_pb::GunInfo& gun, const int& gun_id);
     void onGunMakeFailure(const int& gun_id);
-    void onGunRedResp(const Reply& reply);
+    void onGunRedResp();
 
     std::vector<GunPage> guns;
     bool other = false;

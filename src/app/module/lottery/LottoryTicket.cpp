@@ -12,11 +12,10 @@
 #include "app/module/lottery/TicketRankLayer.h"
 #include "app/module/lottery/TicketRulsLayer.h"
 #include "app/module/lottery/TicketText.h"
-#include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
-#include "app/system/Net.h"
 #include "app/system/Router.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
@@ -63,7 +62,7 @@ LottoryTicket::LottoryTicket()
         is_lottory = false;
         setButtons(true);
     });
-    for (const auto cmd : {POINT_TO_MONEY, BUY_ENERGY}) net().addListen(cmd, this, &LottoryTicket::onBuyResp);
+    for (const auto cmd : {POINT_TO_MONEY, BUY_ENERGY}) hear<void>(cmd, this, &LottoryTicket::onBuyResp);
     baginHide();
     hideRank();
     runtime().scheduler.after(this, kFigureDelay, [this] {
@@ -232,8 +231,7 @@ void LottoryTicket::onBackMarkResp() {
     helper::pop::message(LANG("TICKET_BACK_MARK"));
 }
 
-void LottoryTicket::onBuyResp(const Reply& reply) {
-    if (reply.failed()) return;
+void LottoryTicket::onBuyResp() {
     need_fresh = true;
     query.send();
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/net/Reply.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
@@ -41,7 +40,7 @@ private:
     void setButtons(bool enabled);
     void onBtnBackMark();
     void onBackMarkResp();
-    void onBuyResp(const Reply& reply);
+    void onBuyResp();
     void onBtnRank();
     void onBtnRuls();
     /// A part of the layout by its name, on whichever panel it stands.

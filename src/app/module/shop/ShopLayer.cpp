@@ -19,14 +19,13 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/shop/ShopBuy.h"
 #include "app/module/shop/ShopTabs.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
 #include "app/system/Click.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
-#include "app/system/Net.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/base/Log.h"
 #include "engine/widget/Button.h"
@@ -79,8 +78,8 @@ ShopLayer::ShopLayer(ShopArgs args)
     for (const auto& hidden : {token_icon, token_label.as<Node>(), time_label.as<Node>()}) hidden->hide();
     img_refresh->onTouch(ClickServices::commClickHandler(this, &ShopLayer::onHandRefresh));
     list_request.onFailure([this](RequestEnd end, const int& type) { onListFailed(end, type); });
-    net().addListen(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::onBalancePush);
-    net().addListen(GameCmd_pb::CONTRIBUTION_CHANGE_NOTIFY, this, &ShopLayer::onBalancePush);
+    hear<void>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::onBalancePush);
+    hear<void>(GameCmd_pb::CONTRIBUTION_CHANGE_NOTIFY, this, &ShopLayer::onBalancePush);
     createTabs();
 }
 
@@ -159,8 +158,8 @@ void ShopLayer::updateToken() {
     token_label->text(std::to_string(global().item().getItemNum(currency)));
 }
 
-void ShopLayer::onBalancePush(const Reply& reply) {
-    if (reply.failed() || shopCurrencyOf(shop_type) == 0) return;
+void ShopLayer::onBalancePush() {
+    if (shopCurrencyOf(shop_type) == 0) return;
     token_label->text(std::to_string(global().item().getItemNum(shopCurrencyOf(shop_type))));
 }
 

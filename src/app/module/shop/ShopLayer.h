@@ -4,7 +4,6 @@
 
 #include "app/component/RecordView.h"
 #include "app/helper/links/ShopArgs.h"
-#include "app/net/Reply.h"
 #include "app/protobuf/config/Shop.pb.h"
 #include "app/system/Request.h"
 #include "engine/scene/Layer.h"
@@ -43,7 +42,7 @@ private:
     void askList();
     void updateRefreshTimes();
     void updateToken();
-    void onBalancePush(const Reply& reply);
+    void onBalancePush();
     void startRefreshCountdown(int refresh_time);
     void onCountdownTick();
     void showItemList(const ConfigMsg_pb::ConfigShopList& list);
