@@ -3,10 +3,6 @@
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
-#include "app/net/MsgCenter.h"
-#include "app/net/MsgHelper.h"
-#include "app/protobuf/Base.pb.h"
-#include "app/protobuf/GameCmd.pb.h"
 #include "app/system/ServerTime.h"
 #include "engine/base/Runtime.h"
 
@@ -53,13 +49,6 @@ void bob(Ref<Node> node) {
 
 void pollServerTime(Ref<Node> owner) {
     owner->run(act::forever(act::sequence({act::delay(kPoll), act::call([] { server_time::ask(); })})), kPollTag);
-}
-
-std::optional<std::int64_t> serverTimeOf(const Reply& reply) {
-    // Asked twice a second, a reply that does not decode waits for the next.
-    Base_pb::Int32IDValue time;
-    if (reply.failed() || !time.ParseFromString(reply.body)) return std::nullopt;
-    return time.value();
 }
 
 }  // namespace korvane::box

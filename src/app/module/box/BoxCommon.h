@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/Prelude.h"
-#include "app/net/Reply.h"
 
 namespace korvane {
 
@@ -20,8 +19,6 @@ Ref<Node> addGlow(Ref<Node> picture, double sparkle_scale = 1);
 void bob(Ref<Node> node);
 /// Asks the server for its time every half second while the owner lives.
 void pollServerTime(Ref<Node> owner);
-/// The server time of a reply to that request; absent for a refusal.
-std::optional<std::int64_t> serverTimeOf(const Reply& reply);
 
 }  // namespace box
 }  // namespace korvane

@@ -17,16 +17,15 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
 #include "app/module/box/BoxCommon.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
-#include "app/system/Net.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Router.h"
 #include "app/system/Screens.h"
+#include "app/system/ServerTime.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 
@@ -52,7 +51,7 @@ MilitaryBoxScene::MilitaryBoxScene(MilitaryBoxArgs)
     })->zOrder(kTopBarZ);
     initView();
     initAnimationClipping();
-    net().addListen(GameCmd_pb::GET_SERVER_TIME, this, &MilitaryBoxScene::onServerTimeResp);
+    server_time::hear(this, [this](std::int64_t now) { onServerTime(now); });
 }
 
 void MilitaryBoxScene::initView() {
@@ -172,10 +171,9 @@ void MilitaryBoxScene::onServerBuyBack(const ConfigMsg_pb::MissionRewardList& dr
     if (const auto result = screens().create(std::move(args))) addChild(result, kPopupZ);
 }
 
-void MilitaryBoxScene::onServerTimeResp(const Reply& reply) {
-    const auto now = box::serverTimeOf(reply);
-    if (!now || !update_time) return;
-    auto text = helper::time::intToCountDown(std::max<std::int64_t>(0, *update_time - *now), {.hours_only = true});
+void MilitaryBoxScene::onServerTime(std::int64_t now) {
+    if (!update_time) return;
+    auto text = helper::time::intToCountDown(std::max<std::int64_t>(0, *update_time - now), {.hours_only = true});
     std::ranges::replace(text, ':', '/');
     root->child<Text>("panel_time/time")->text(text);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "app/helper/links/ShopArgs.h"
-#include "app/net/Reply.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/system/Request.h"
 #include "engine/scene/Layer.h"
@@ -34,7 +34,7 @@ private:
     void insertSecondReward(const ConfigMsg_pb::MissionReward& reward);
     void onServerTreasureQuery(const ConfigMsg_pb::MissionRewardList& pool);
     void onServerBuyBack(const ConfigMsg_pb::MissionRewardList& drawn);
-    void onServerTimeResp(const Reply& reply);
+    void onServerTime(std::int64_t now);
 
     Ref<Node> root;
     std::string one_price;

@@ -36,6 +36,7 @@
 #include "app/system/PopupLayer.h"
 #include "app/system/Router.h"
 #include "app/system/Screens.h"
+#include "app/system/ServerTime.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
@@ -83,7 +84,7 @@ SpecailBoxScene::SpecailBoxScene(TimeBoxArgs)
         Router::enterScene("MainScene", {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
     })->zOrder(kTopBarZ);
     initView();
-    net().addListen(GameCmd_pb::GET_SERVER_TIME, this, &SpecailBoxScene::onServerTimeResp);
+    server_time::hear(this, [this](std::int64_t now) { onServerTime(now); });
     // Score, rank, chests and prices follow every draw, the pop-up's repeats and refusals among them.
     net().addListen(GameCmd_pb::PRO_SCORE_TREASURE_OPEN, Owner(this), [this](const Reply&) { askAgain(); });
 }
@@ -344,12 +345,10 @@ void SpecailBoxScene::onRewardResp(const MissionRewardList& got) {
     terms_request.send();
 }
 
-void SpecailBoxScene::onServerTimeResp(const Reply& reply) {
-    const auto now = box::serverTimeOf(reply);
-    if (!now) return;
+void SpecailBoxScene::onServerTime(std::int64_t now) {
     const auto infor = root->child("img_infor");
     if (update_time) {
-        const auto left = *update_time - *now;
+        const auto left = *update_time - now;
         if (left > 0) {
             infor->child<Text>("num1")->setRich(fmt::format("<*1>{}", one_price));
             infor->child<Text>("num3")->setRich(
@@ -360,7 +359,7 @@ void SpecailBoxScene::onServerTimeResp(const Reply& reply) {
         }
     }
     if (end_time) {
-        const auto left = *end_time - *now;
+        const auto left = *end_time - now;
         root->child<Text>("img_text3/time")
             ->setRich("<g>" + (left > 0 ? helper::time::intToCountDown(left) : LANG("SPECIALBOX_TIME3")));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -7,7 +8,6 @@
 
 #include "app/component/RecordView.h"
 #include "app/helper/links/ShopArgs.h"
-#include "app/net/Reply.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
 #include "app/system/Request.h"
@@ -57,7 +57,7 @@ private:
     void onServerBuyBack(const LogicMsg_pb::RewardQueryList& terms);
     void onServerTreasureQuery(const LogicMsg_pb::PromotionTopTenList& ranking);
     void fillRankRow(Widget& row, const LogicMsg_pb::PromotionTopTen& entry);
-    void onServerTimeResp(const Reply& reply);
+    void onServerTime(std::int64_t now);
     void onOpenRewardResp(const ConfigMsg_pb::MissionRewardList& drawn);
     void onRewardResp(const ConfigMsg_pb::MissionRewardList& got);
     void btnReward(const ConfigMsg_pb::MissionRewardList& chest, bool can_get);
