@@ -10,7 +10,8 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/module/mail/MailLayer.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/Base.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
@@ -26,8 +27,8 @@ constexpr int kOverIcon = 100;
 
 }  // namespace
 
-MailContent::MailContent(Mail shown, Ref<MailLayer> mail_box)
-    : PopupLayer({.closable = true}), mail(std::move(shown)), box(mail_box) {
+MailContent::MailContent(Mail shown, Through claim, Through remove)
+    : PopupLayer({.closable = true}), mail(std::move(shown)), claim(std::move(claim)), remove(std::move(remove)) {
     name("MailContent");
     root = Layouts::loadJson(*this, "MailContent.csb");
     const auto bg = root->child("img_bg");
@@ -48,7 +49,7 @@ MailContent::MailContent(Mail shown, Ref<MailLayer> mail_box)
 
 void MailContent::onEnter() {
     // Opening a mail that carries nothing reads it.
-    if (!hasAttachments() && !isClaimed(mail) && box) box->claim(mail.id());
+    if (!hasAttachments() && !isClaimed(mail)) sendClaim();
 }
 
 void MailContent::showAnnex() {
@@ -77,12 +78,16 @@ void MailContent::showButton() {
 }
 
 void MailContent::onBtnReceive() {
-    if (!box || !hasAttachments()) return;
+    if (!hasAttachments()) return;
     if (isClaimed(mail)) {
-        box->remove(mail.id(), btn_receive);
+        remove.send(PROTO<Base_pb::Int64ID>(mail.id()), mail.id(), btn_receive);
     } else {
-        box->claim(mail.id(), btn_receive);
+        sendClaim(btn_receive);
     }
+}
+
+void MailContent::sendClaim(Ref<Widget> button) {
+    claim.send(PROTO<Base_pb::Int64IDValue>(mail.id(), 0), mail.id(), std::move(button));
 }
 
 void MailContent::onClaimed(bool with_all) {

@@ -4,20 +4,21 @@
 
 #include "app/module/mail/MailOrder.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {
 
-class MailLayer;
-
 /// One mail of the box: it claims what the mail carries, or reads it when it carries nothing, and removes it once
-/// claimed. Its requests go through the box, which tells it when they are answered.
+/// claimed. It sends through the box's requests, each with the mail's id, and the box tells it when they are answered.
 class MailContent : public PopupLayer {
 public:
     static constexpr int kZ = 999999;
+    /// A claim or a removal of the box, sent with the id of the mail that it names.
+    using Through = SendThrough<void, std::int64_t>;
 
-    MailContent(Mail mail, Ref<MailLayer> box);
+    MailContent(Mail mail, Through claim, Through remove);
 
     std::int64_t mailId() const { return mail.id(); }
     /// The box has credited a claim of this mail, or of all with this one among them. The box shows what a claim of
@@ -33,9 +34,11 @@ private:
     void showAnnex();
     void showButton();
     void onBtnReceive();
+    void sendClaim(Ref<Widget> button = {});
 
     Mail mail;
-    Ref<MailLayer> box;
+    Through claim;
+    Through remove;
     Ref<Node> root;
     Ref<ListView> list_annex;
     Ref<Button> btn_receive;

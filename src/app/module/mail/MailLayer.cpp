@@ -88,7 +88,7 @@ Mail* MailLayer::findMail(std::int64_t id) {
 }
 
 void MailLayer::onRow(const Mail& mail) {
-    content = make<MailContent>(mail, Ref<MailLayer>(this));
+    content = make<MailContent>(mail, claim_request.through(), remove_request.through());
     ADD_TO_SCENE(content->zOrder(MailContent::kZ));
 }
 
@@ -97,15 +97,7 @@ void MailLayer::onBtnReceiveAll(Ref<Widget> button) {
     if (std::ranges::none_of(resp->list(), [](const Mail& mail) { return !isClaimed(mail); })) {
         return helper::pop::message(LANG("MAIL_NIL"));
     }
-    claim(kEveryMail, button);
-}
-
-void MailLayer::claim(std::int64_t id, Ref<Widget> button) {
-    claim_request.send(PROTO<Base_pb::Int64IDValue>(id, 0), id, button);
-}
-
-void MailLayer::remove(std::int64_t id, Ref<Widget> button) {
-    remove_request.send(PROTO<Base_pb::Int64ID>(id), id, button);
+    claim_request.send(PROTO<Base_pb::Int64IDValue>(kEveryMail, 0), kEveryMail, button);
 }
 
 void MailLayer::onRewardGetResp(const std::int64_t& id) {

@@ -14,19 +14,14 @@ namespace korvane {
 
 class MailContent;
 
-/// The mail box: one query when it opens, then only its own claims and removals change what it shows. It sends the
-/// requests of the mail pop-up too, so that each reply is credited to the mail of the request that it answers, and
-/// tells the pop-up when that is its mail.
+/// The mail box: one query when it opens, then only its own claims and removals change what it shows. The mail
+/// pop-up sends through the box's requests, so that each reply is credited to the mail of the request that it
+/// answers, and the box tells the pop-up when that is its mail. One claim and one removal wait at a time.
 class MailLayer : public PopupLayer {
 public:
     explicit MailLayer(MailArgs args);
 
-    /// Claims one mail, or with `kEveryMail` all that wait; `button` stays grey until the answer. Nothing happens while
-    /// a claim is on its way.
-    void claim(std::int64_t id, Ref<Widget> button = {});
-    /// Removes a claimed mail. Nothing happens while a removal is on its way.
-    void remove(std::int64_t id, Ref<Widget> button = {});
-
+    /// The id of a claim of all the mails that wait.
     static constexpr std::int64_t kEveryMail = -1;
 
 protected:
