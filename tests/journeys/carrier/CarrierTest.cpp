@@ -3,11 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "app/comm/CarrierGrowth.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/system/Router.h"
 #include "sandbox/Feature.h"
+#include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -124,6 +126,27 @@ TEST_F(CarrierJourney, APickerHandsTheChosenCarrierToItsOpenerAndCloses) {
     Router::openPopup(CarrierListArgs{.on_pick = [&](std::int64_t id) { picked.push_back(id); }});
     player.expectShown("CarrierScene").wait(1.5).tap("CarrierScene/btn_back").expectGone("CarrierScene");
     EXPECT_EQ(picked.size(), 1u) << "back picks nothing";
+}
+
+TEST_F(CarrierJourney, AQualityStepShortOfItsItemOffersToBuyWhatIsShortAndStaysOpen) {
+    // Every carrier may take its next quality but for the item that the step needs.
+    sandbox.edit(kVeteran, [](Role& role) {
+        for (auto& carrier : role.carriers()) {
+            const auto next = CarrierGrowth::nextQuality(carrier.carrier_id(), carrier.star(), carrier.quality());
+            if (!next) continue;
+            carrier.set_level(std::max(carrier.level(), CarrierGrowth::qualityThreshold(carrier.quality())));
+            sandbox::pay(role, next->up_quality_id(), sandbox::amountOwned(role, next->up_quality_id()));
+        }
+    });
+    openCarriers();
+    const auto first = (*global().carrier().getCarrierList().begin())->id();
+    const int quality = sandboxCarrier(first).quality();
+    player.tap("btn_enhance").expectShown("CarrierEnhance").wait(0.5);
+    player.tap("panel_qlt_up").expectShown("CarrierQuality").wait(0.5);
+    player.tap("CarrierQuality/btn_up").expectShown("panel_point_buy").wait(0.5);
+    EXPECT_TRUE(player.sees("CarrierQuality"));
+    EXPECT_FALSE(player.sees("CarrierQualityUp"));
+    EXPECT_EQ(sandboxCarrier(first).quality(), quality);
 }
 
 TEST_F(CarrierJourney, AStarTakenInTheStarUpPopUpIsTheCarriersAtOnce) {

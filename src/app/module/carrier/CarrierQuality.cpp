@@ -57,8 +57,7 @@ CarrierQuality::CarrierQuality(Record<LogicMsg_pb::CarrierInfo> record, std::fun
     root = Layouts::loadJson(*this, "CarrierQuality.csb");
     root->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     root->child<Widget>("btn_up")->onTouch(ClickServices::commClickHandler(this, &CarrierQuality::onBtnUp));
-    // The refusal of a missing item offers to buy it, which the reply handler does with the text.
-    quality_up.onFailure([](RequestEnd) {});
+    quality_up.onFailure([this](RequestEnd end) { onQualityUpFailure(end); });
     // The push of the change comes before the reply, so the power before it is taken now.
     power_before = carrier->total_attrs().power();
     initUI();
@@ -112,24 +111,26 @@ void CarrierQuality::onBtnUp(Ref<Widget> button) {
     quality_up.send(PROTO<Base_pb::Int64ID>(carrier->id()), {}, button);
 }
 
-void CarrierQuality::onQualityUpResp(const Reply& reply) {
-    if (reply.error == GameError_pb::ERROR_ITEM_NOT_ENOUGH && target) {
-        const int needed = target->up_quality_exp();
-        const int held = global().item().getItemNum(target->up_quality_id());
-        const auto ways = helper::links::toGetResourceWays("carrier_up", LANG("RESOURCSE_ENERRY"));
-        if (const auto offer = ways.as<ResourceWaysPopup>(); offer && needed > held) {
-            offer->addPointBuy({{target->up_quality_id(), needed - held}}, [owner = Ref<CarrierQuality>(this)] {
-                if (owner) owner->updateCost();
-            });
-        }
+// The refusal has shown its text; one for a missing item also offers the ways to get it, with a purchase of what
+// is short, after which the price is drawn again.
+void CarrierQuality::onQualityUpFailure(RequestEnd end) {
+    if (end != RequestEnd::Refused || quality_up.error() != GameError_pb::ERROR_ITEM_NOT_ENOUGH || !target) return;
+    const int needed = target->up_quality_exp();
+    const int held = global().item().getItemNum(target->up_quality_id());
+    const auto ways = helper::links::toGetResourceWays("carrier_up", LANG("RESOURCSE_ENERRY"));
+    if (const auto offer = ways.as<ResourceWaysPopup>(); offer && needed > held) {
+        offer->addPointBuy({{target->up_quality_id(), needed - held}}, [owner = Ref<CarrierQuality>(this)] {
+            if (owner) owner->updateCost();
+        });
     }
-    const auto after = RESP<LogicMsg_pb::CarrierInfo>(reply);
-    if (!after) return;
-    global().carrier().updateCarrierList(*after);
-    *carrier = *after;
+}
+
+void CarrierQuality::onQualityUpResp(const LogicMsg_pb::CarrierInfo& after) {
+    global().carrier().updateCarrierList(after);
+    *carrier = after;
     if (on_done) on_done();
     if (const auto holder = parent())
-        holder->addChild(make<CarrierQualityUp>(*after, power_before)->name("CarrierQualityUp"), kPopupZ);
+        holder->addChild(make<CarrierQualityUp>(after, power_before)->name("CarrierQualityUp"), kPopupZ);
     removeFromParent();
 }
 

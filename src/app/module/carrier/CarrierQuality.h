@@ -10,8 +10,6 @@
 
 namespace korvane {
 
-struct Reply;
-
 /// The step to a carrier's next quality: the passive skill that it brings, the frames before and after, and its price.
 class CarrierQuality : public PopupLayer {
 public:
@@ -24,14 +22,15 @@ private:
     void initUI();
     void updateCost();
     void onBtnUp(Ref<Widget> button);
-    void onQualityUpResp(const Reply& reply);
+    void onQualityUpResp(const LogicMsg_pb::CarrierInfo& after);
+    void onQualityUpFailure(RequestEnd end);
 
     Record<LogicMsg_pb::CarrierInfo> carrier;
     std::function<void()> on_done;
     CarrierRow target;
     double power_before = 0;
     Ref<Node> root;
-    Request<Reply> quality_up;
+    Request<LogicMsg_pb::CarrierInfo> quality_up;
 };
 
 }  // namespace korvane
