@@ -13,6 +13,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/ClockLog.h"
+#include "app/system/ExitServices.h"
 #include "app/system/Net.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Screens.h"
@@ -55,7 +56,7 @@ MyApp::MyApp() : parts(std::make_unique<Parts>()) {
     helper::music::applyProfile(parts->profile);
     RichText::install();
     parts->screens.missed.connect(this, [](std::string_view) { helper::pop::message(LANG("MODULE_NOT_OPEN")); });
-    entering_scene.connect(this, [](const NamedScene&) { helper::pop::resetBubble(); });
+    entering_scene.connect(this, [](const Router::NamedScene&) { helper::pop::resetBubble(); });
 }
 
 MyApp::~MyApp() {
@@ -77,7 +78,7 @@ void MyApp::run() {
     parts->error_log.emplace(error_raised);
     director().entered_background.connect(this, [this] {
         helper::sdk::onEnterBackground();
-        pauseBattle();
+        ExitServices::pauseBattle();
     });
     director().entered_foreground.connect(this, helper::sdk::onEnterForeground);
     parts->startup.run();

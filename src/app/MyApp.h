@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/system/Click.h"
-#include "app/system/ExitServices.h"
-#include "app/system/FeatureGates.h"
-#include "app/system/Layouts.h"
+#include "app/Prelude.h"
 #include "app/system/Router.h"
+#include "engine/base/Error.h"
 
 namespace korvane {
 
@@ -20,13 +18,8 @@ struct Channel;
 /// The application object: what every screen shares. One exists at a time, within the life of the director
 /// and the configuration, and `app()` finds it. A screen includes the narrow header of each service that it uses
 /// rather than this one: `Click.h`, `FeatureGates.h`, `ExitServices.h`, `Layouts.h`, `Router.h` and `Net.h` in
-/// `app/system/`, whose services this object also offers as members.
-class MyApp : public Object,
-              public ClickServices,
-              public FeatureGates,
-              public ExitServices,
-              public Layouts,
-              public Router {
+/// `app/system/`.
+class MyApp : public Object {
 public:
     MyApp();
     ~MyApp() override;
@@ -62,7 +55,7 @@ public:
     void clock(std::string_view tag = {}, bool flush = false);
 
     /// Raised as a scene is about to be entered, after `getCurScene` has changed.
-    Signal<const NamedScene&> entering_scene;
+    Signal<const Router::NamedScene&> entering_scene;
 
     /// The overlay layer lies above every scene and outlives them.
     void createNotifyLayer();
@@ -83,7 +76,7 @@ private:
 
     struct Parts;
     std::unique_ptr<Parts> parts;
-    NamedScene cur_scene;
+    Router::NamedScene cur_scene;
 };
 
 MyApp& app();

@@ -22,6 +22,7 @@
 #include "app/sdk/SdkHelper.h"
 #include "app/system/AccountBinding.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Button.h"
 

@@ -14,6 +14,7 @@
 #include "app/module/login/update/UpdateLayer.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Layouts.h"
 #include "app/system/Net.h"
 #include "app/system/session/Session.h"
 #include "engine/widget/TextField.h"

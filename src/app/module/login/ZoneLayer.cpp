@@ -4,6 +4,7 @@
 #include "app/Ui.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {

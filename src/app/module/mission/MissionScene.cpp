@@ -23,6 +23,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/Layouts.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
 

@@ -9,6 +9,8 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/base/Log.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Slider.h"

@@ -8,6 +8,7 @@
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
+#include "app/system/ExitServices.h"
 #include "app/system/startup/PartnerLogos.h"
 #include "app/system/startup/ResourceCheck.h"
 #include "engine/base/Runtime.h"

@@ -27,7 +27,7 @@ struct Setting : support::KitTest {
 
     Ref<Node> openEditor(std::string_view stored) {
         runtime.storage.set(ControlLayout::kStorageKey, std::string(stored));
-        return application.openPopup(OperateSettingArgs{});
+        return Router::openPopup(OperateSettingArgs{});
     }
     double percent(std::string_view slider) { return player.find<Slider>(slider)->percent(); }
     Color frameOf(const std::string& control) { return player.find(control)->child("frame")->color(); }
@@ -36,7 +36,7 @@ struct Setting : support::KitTest {
 TEST_F(Setting, MusicStopsAtVolumeZeroAndComesBackAboveIt) {
     helper::music::applyProfile(application.profile());
     helper::music::playCityMusic();
-    application.openPopup(SettingArgs{});
+    Router::openPopup(SettingArgs{});
     player.drag("slider_music", {-200, 0}).drag("slider_effect", {-200, 0});
     EXPECT_FALSE(audio().musicPlaying());
     EXPECT_FALSE(application.profile().getMusicOn());
@@ -47,7 +47,7 @@ TEST_F(Setting, MusicStopsAtVolumeZeroAndComesBackAboveIt) {
 }
 
 TEST_F(Setting, VolumesAndControlsComeBackFromTheDisk) {
-    application.openPopup(SettingArgs{});
+    Router::openPopup(SettingArgs{});
     player.drag("slider_music", {-66, 0}).drag("slider_effect", {66, 0}).tap("btn_oper").drag("attack", {-200, 0});
     player.drag("slider_scale", {-250, 0}).tap("back_btn").expectGone("operate");
 
@@ -56,7 +56,7 @@ TEST_F(Setting, VolumesAndControlsComeBackFromTheDisk) {
     helper::music::applyProfile(application.profile());
     EXPECT_NEAR(audio().musicVolume(), 0.3, 1e-9);
     EXPECT_NEAR(audio().effectsVolume(), 0.7, 1e-9);
-    application.openPopup(SettingArgs{});
+    Router::openPopup(SettingArgs{});
     EXPECT_EQ(percent("slider_music"), 30);
     player.tap("btn_oper");
     EXPECT_NEAR(player.find("attack")->px(), 498, 1e-6);
@@ -65,12 +65,12 @@ TEST_F(Setting, VolumesAndControlsComeBackFromTheDisk) {
 
 TEST_F(Setting, TheGamepadAssistantIsForIosAlone) {
     application.profile().setXiaojiZhushouOn(true);
-    application.openPopup(SettingArgs{});
+    Router::openPopup(SettingArgs{});
     player.expectGone("xiaojiPanel").expectGone("btn_my").tap("btn_close");
     EXPECT_FALSE(native.setup().gamepad_assistant);
 
     config.platform = Platform::Ios;
-    application.openPopup(SettingArgs{});
+    Router::openPopup(SettingArgs{});
     EXPECT_TRUE(native.setup().gamepad_assistant);
     player.wait(1).drag("slider_xiaoji/btn", {-60, 0});
     EXPECT_FALSE(native.setup().gamepad_assistant);
@@ -145,13 +145,13 @@ TEST_P(SettingPictures, BothPopUps) {
     installSetting(application);
     scene->add<Sprite>("ui/asset/loading1.jpg")->pos(480, 320);
     application.profile().setMusicVol(60);
-    application.openPopup(SettingArgs{});
+    Router::openPopup(SettingArgs{});
     snapshot("setting");
     player.tap("btn_close");
 
     const auto& kit = stage.service<std::unique_ptr<SdkAdapter>>() = std::make_unique<KitWithUserCenter>();
     config.platform = Platform::Ios;
-    application.openPopup(SettingArgs{});
+    Router::openPopup(SettingArgs{});
     snapshot("setting-ios");
     player.tap("btn_my").tap("btn_oper").expectGone("SettingLayer");
     EXPECT_EQ(dynamic_cast<KitWithUserCenter&>(*kit).visits, 1);

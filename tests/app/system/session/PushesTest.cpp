@@ -200,7 +200,7 @@ TEST_F(Pushes, TheServerStartsABattleOrOffersIt) {
     push(REMOTE_ARENA_BATTLE_OVER, Int32ID());
     EXPECT_FALSE(director().pendingScene());
 
-    application.enterScene(CitadelArgs{});
+    Router::enterScene(CitadelArgs{});
     wait(kFrame);
     EXPECT_EQ(begin(TABLE_TYPE_REMOTE_CHALLENGE), "CitadelScene");
     push(REMOTE_ARENA_BATTLE_OVER, Int32ID());
