@@ -15,6 +15,9 @@ constexpr double kFarthest = 1e9;
 constexpr double kHair = 1e-3;
 /// The colours of translucent fills whose solid textures are kept: masks and panels use only a few.
 constexpr std::size_t kSolidColors = 4;
+/// Textures as large as the frame that no frame has used for this long go, as the tiles do: a screen that has closed
+/// leaves its masks and fills behind otherwise, several megabytes each.
+constexpr int kIdleFrames = 600;
 
 bool sane(Vec2 point) {
     return std::abs(point.x) < kFarthest && std::abs(point.y) < kFarthest;
@@ -157,6 +160,7 @@ private:
 class SdlCanvas::Scratch {
 public:
     Scratch(const SdlCanvas& canvas, Pool& pool) : pool(pool) {
+        pool.idle_frames = 0;
         if (pool.free.empty()) pool.free.push_back(canvas.makeLayer(pool.format));
         texture = std::move(pool.free.back());
         pool.free.pop_back();
@@ -208,6 +212,14 @@ void SdlCanvas::frame(const Drawing& drawing) {
     fill(Rect(extent), kBlack, SDL_BLENDMODE_NONE);
     drawing();
     tiles->endFrame();
+    dropIdle();
+}
+
+void SdlCanvas::dropIdle() {
+    for (auto* pool : {&layers, &masks}) {
+        if (pool->idle_frames++ > kIdleFrames) pool->free.clear();
+    }
+    std::erase_if(solids, [](Solid& solid) { return solid.idle_frames++ > kIdleFrames; });
 }
 
 Bitmap SdlCanvas::pixels() const {
@@ -236,6 +248,10 @@ bool SdlCanvas::complete() const {
 
 std::size_t SdlCanvas::tileCount() const {
     return tiles->count();
+}
+
+std::size_t SdlCanvas::frameTextureCount() const {
+    return layers.free.size() + masks.free.size() + solids.size();
 }
 
 void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, const Rect& target, const Paint& paint) {
@@ -429,7 +445,7 @@ bool SdlCanvas::fillBySolid(const Rect& box, Color color) {
     if (!SDL_IntersectRect(&area, &bounds, &part)) return true;
 
     const auto opaque = color.withAlpha(255);
-    auto known = std::ranges::find(solids, opaque, &decltype(solids)::value_type::first);
+    auto known = std::ranges::find(solids, opaque, &Solid::color);
     if (known == solids.end()) {
         if (solids.size() == kSolidColors) solids.erase(solids.begin());
         auto texture =
@@ -439,13 +455,14 @@ bool SdlCanvas::fillBySolid(const Rect& box, Color color) {
             sdl::own(SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, kOpaqueFormat), "cannot make a fill");
         SDL_FillRect(pixels.get(), nullptr, SDL_MapRGB(pixels->format, color.r, color.g, color.b));
         SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
-        solids.emplace_back(opaque, std::move(texture));
+        solids.push_back({opaque, std::move(texture)});
         known = std::prev(solids.end());
     } else {
         std::rotate(known, std::next(known), solids.end());
         known = std::prev(solids.end());
     }
-    SDL_RenderCopy(renderer, styled(*known->second, kWhite.withAlpha(color.a), SDL_BLENDMODE_BLEND), &part, &part);
+    known->idle_frames = 0;
+    SDL_RenderCopy(renderer, styled(*known->texture, kWhite.withAlpha(color.a), SDL_BLENDMODE_BLEND), &part, &part);
     return true;
 }
 

@@ -34,6 +34,8 @@ public:
     bool complete() const;
     /// How many parts of textures the renderer holds.
     std::size_t tileCount() const;
+    /// How many textures as large as the frame it keeps for effects and fills.
+    std::size_t frameTextureCount() const;
 
     void drawTexture(const Texture& texture, const Rect& source, const Rect& target, const Paint& paint) override;
     void drawTriangles(const Texture& texture, std::span<const TexturedVertex> corners, const Paint& paint) override;
@@ -54,6 +56,15 @@ private:
     struct Pool {
         std::vector<sdl::Handle<SDL_Texture>> free;
         std::uint32_t format;
+        /// Frames in a row that borrowed none.
+        int idle_frames = 0;
+    };
+
+    /// An opaque texture as large as the frame, of one colour.
+    struct Solid {
+        Color color;
+        sdl::Handle<SDL_Texture> texture;
+        int idle_frames = 0;
     };
 
     class Redirection;
@@ -74,6 +85,7 @@ private:
     void drawOverBackdrop(SDL_Texture& layer, const Drawing& content);
     void colorMask(SDL_Texture& mask, SDL_Texture& colors);
     void direct(const Destination& where);
+    void dropIdle();
     sdl::Handle<SDL_Texture> makeLayer(std::uint32_t format) const;
 
     const Size screen;
@@ -88,8 +100,8 @@ private:
     sdl::Handle<SDL_Texture> frame_texture;
     Pool layers;
     Pool masks;
-    /// Opaque textures as large as the frame, each of one colour, the newest last.
-    std::vector<std::pair<Color, sdl::Handle<SDL_Texture>>> solids;
+    /// The newest last.
+    std::vector<Solid> solids;
     /// Whether the renderer blends a fill pixel by pixel, which is much slower than it copies.
     bool software = false;
     Destination destination;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Runtime.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Typeface.h"
 
@@ -58,9 +59,20 @@ std::size_t LabelCache::KeyHash::operator()(const Key& key) const {
     return std::hash<std::string_view>()(key.text) * 31 + static_cast<std::size_t>(std::abs(pixels));
 }
 
+void LabelCache::beginFrame() {
+    deferred = spent_this_frame = 0;
+    now = runtime().clock.monotonic();
+    for (; used_area > kIdleCapacity && !entries.empty() && now - entries.back().drawn > kIdleSeconds;
+         entries.pop_back()) {
+        used_area -= areaOf(entries.back().label);
+        index.erase(entries.back().key);
+    }
+}
+
 const LabelCache::Label& LabelCache::label(const Key& key) {
     if (const auto known = index.find(key); known != index.end()) {
         entries.splice(entries.begin(), entries, known->second);
+        known->second->drawn = now;
         return known->second->label;
     }
 
@@ -77,7 +89,7 @@ const LabelCache::Label& LabelCache::label(const Key& key) {
         used_area -= areaOf(entries.back().label);
         index.erase(entries.back().key);
     }
-    auto& entry = entries.emplace_front(Entry{std::string(key.text), key, std::move(label)});
+    auto& entry = entries.emplace_front(Entry{std::string(key.text), key, std::move(label), now});
     entry.key.text = entry.text;
     index.emplace(entry.key, entries.begin());
     return entry.label;

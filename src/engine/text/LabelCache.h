@@ -14,11 +14,16 @@ namespace engine {
 class Texture;
 class Typeface;
 
-/// The stage's rasterised pieces of text, in white. When it is full, those drawn longest ago give way.
+/// The stage's rasterised pieces of text, in white. When it is full, those drawn longest ago give way, and those that
+/// no frame has drawn for a while go down to a quarter of it, so that the screens that have closed leave no text
+/// behind.
 class LabelCache {
 public:
     /// In square points, so that it holds as much text in any window: some six screens full.
     static constexpr double kCapacity = 4'000'000;
+    /// What is kept of the text that has not been drawn for `kIdleSeconds`.
+    static constexpr double kIdleCapacity = kCapacity / 4;
+    static constexpr double kIdleSeconds = 10;
 
     struct Key {
         bool operator==(const Key&) const = default;
@@ -49,7 +54,7 @@ public:
     /// Valid until the next call. Empty, without being kept, when this frame has rasterised its share.
     const Label& label(const Key& key);
     /// A frame of the stage begins.
-    void beginFrame() { deferred = spent_this_frame = 0; }
+    void beginFrame();
     /// Whether the frame so far has had every piece of text that it asked for.
     bool complete() const { return deferred == 0; }
 
@@ -63,6 +68,8 @@ private:
         std::string text;
         Key key;
         Label label;
+        /// When a frame last drew it, on the runtime's clock.
+        double drawn = 0;
     };
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
@@ -75,6 +82,7 @@ private:
     double used_area = 0;
     int spent_this_frame = 0;
     int deferred = 0;
+    double now = 0;
     Label waiting;
 };
 

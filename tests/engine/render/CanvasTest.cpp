@@ -278,5 +278,28 @@ TEST_F(CanvasTest, TheRendererHoldsOnlyWhatIsShown) {
     EXPECT_EQ(canvas.tileCount(), 0U);
 }
 
+TEST_F(CanvasTest, TexturesAsLargeAsTheFrameGoWhenNoFrameHasUsedThemForAWhile) {
+    SdlCanvas canvas(stage.screen);
+    const auto render = [&] { canvas.frame([&] { stage.draw(canvas); }); };
+    // A dimming mask is a translucent fill, and a faded group borrows a layer.
+    const auto mask = square(kBlue, 0, 0);
+    mask->opacity(128);
+    const auto faded = square(kRed, 200, 0, scene->add<Node>());
+    faded->parent()->cascadeOpacity(true).opacity(200);
+    render();
+    const auto in_use = canvas.frameTextureCount();
+    EXPECT_GE(in_use, 2U);
+
+    for (int step = 0; step < 700; ++step) render();
+    EXPECT_EQ(canvas.frameTextureCount(), in_use) << "what every frame uses stays";
+
+    mask->removeFromParent();
+    faded->parent()->removeFromParent();
+    for (int step = 0; step < 100; ++step) render();
+    EXPECT_EQ(canvas.frameTextureCount(), in_use) << "a screen opened again soon finds them";
+    for (int step = 0; step < 600; ++step) render();
+    EXPECT_EQ(canvas.frameTextureCount(), 0U);
+}
+
 }  // namespace
 }  // namespace engine

@@ -146,6 +146,32 @@ TEST_F(TextBlockTest, TheCacheIsBoundedAndKeepsWhatIsInUse) {
     EXPECT_THAT(cache.area(), AllOf(Le(LabelCache::kCapacity), Gt(LabelCache::kCapacity / 2)));
 }
 
+TEST_F(TextBlockTest, TextThatNoFrameHasDrawnForAWhileGoesDownToTheIdleShare) {
+    const auto* face = fonts().font("").glyph(U'0').face;
+    const LabelCache::Key steady{face, "0", 20, 0, 0.1};
+    const auto frame = [&](double seconds) {
+        clock.advance(seconds);
+        cache.beginFrame();
+        cache.label(steady);
+    };
+    // A closed screen's text, rasterised a frame at a time.
+    for (int i = 0; i < 100; ++i) {
+        frame(kFrame);
+        cache.label({face, std::to_string(1000 + i), 200, 0, 0.1});
+    }
+    const auto full = cache.area();
+    ASSERT_GT(full, LabelCache::kIdleCapacity);
+
+    frame(LabelCache::kIdleSeconds / 2);
+    EXPECT_EQ(cache.area(), full) << "a screen opened again soon finds its text";
+    frame(LabelCache::kIdleSeconds);
+    EXPECT_THAT(cache.area(), AllOf(Le(LabelCache::kIdleCapacity), Gt(LabelCache::kIdleCapacity / 2)));
+
+    const auto rasterised = cache.rasterised();
+    frame(kFrame);
+    EXPECT_EQ(cache.rasterised(), rasterised) << "what is still drawn stays";
+}
+
 TEST_F(TextBlockTest, AFrameRasterisesItsShareOfNewTextAndTheNextFramesTheRest) {
     const auto* face = fonts().font("").glyph(U'0').face;
     // Eight characters each, so that a frame has room for so many pieces.
