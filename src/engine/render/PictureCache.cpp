@@ -26,6 +26,12 @@ constexpr double kRecentArea = 4096 * 1024;
 /// Small ones are kept in the same way, apart from the large so that a background does not push the icons out: a
 /// session that has shown every screen would otherwise keep each icon that it met decoded.
 constexpr double kRecentSmallArea = 2048 * 1024;
+/// The sheets that screens load keep their decoded pixels while they are among those most recently drawn from that
+/// together have no more pixels than this, or have been drawn from within as long as the renderer keeps the parts that
+/// it no longer draws: a screen that brings its frames in over several frames, or opens again soon, decodes each sheet
+/// once.
+constexpr double kRecentSheetArea = 1024 * 1024;
+constexpr double kSheetPatience = 10;
 
 std::string_view plainName(std::string_view name) {
     return name.substr(name.starts_with('#') ? 1 : 0);
@@ -88,6 +94,14 @@ public:
         return picture;
     }
 
+    /// A sheet that many screens share, whose pixels stay decoded.
+    const Texture& decode(std::string_view name) {
+        const auto& texture = load(name);
+        std::erase_if(screen_sheets, [&](const auto& sheet) { return sheet.texture.get() == &texture; });
+        texture.pixels();
+        return texture;
+    }
+
     const Texture& load(std::string_view name) {
         if (const auto known = sheets.find(name); known != sheets.end()) return *known->second;
         const auto sheet = Plist::load(name);
@@ -101,6 +115,7 @@ public:
         for (const auto& entry : sheet.at("frames").items()) pictures.push_back(readFrame(entry, texture));
         for (const auto& picture : pictures) frames[picture.name] = picture;
         sheets.emplace(name, texture);
+        screen_sheets.push_back({texture, texture->reads(), runtime().clock.monotonic()});
         return *texture;
     }
 
@@ -108,7 +123,22 @@ public:
         const auto sheet = sheets.find(name);
         if (sheet == sheets.end()) return;
         std::erase_if(frames, [&](const auto& frame) { return frame.second.texture == sheet->second; });
+        std::erase_if(screen_sheets, [&](const auto& kept) { return kept.texture == sheet->second; });
         sheets.erase(sheet);
+    }
+
+    void trim() {
+        const double now = runtime().clock.monotonic();
+        for (auto& sheet : screen_sheets) {
+            if (std::exchange(sheet.reads, sheet.texture->reads()) != sheet.reads) sheet.read_at = now;
+        }
+        std::ranges::stable_sort(screen_sheets, std::ranges::greater{}, &ScreenSheet::read_at);
+        double decoded = 0;
+        for (const auto& sheet : screen_sheets) {
+            if (!sheet.texture->decoded()) continue;
+            decoded += area(*sheet.texture);
+            if (decoded > kRecentSheetArea && now - sheet.read_at > kSheetPatience) sheet.texture->forget();
+        }
     }
 
 private:
@@ -161,6 +191,14 @@ private:
 
     StringMap<Picture> frames;
     StringMap<std::shared_ptr<const Texture>> sheets;
+    struct ScreenSheet {
+        std::shared_ptr<const Texture> texture;
+        /// Its reads when last seen, and when they last changed.
+        int reads = 0;
+        double read_at = 0;
+    };
+    /// The sheets loaded by `loadSheet`, those drawn from most recently first.
+    std::vector<ScreenSheet> screen_sheets;
     StringMap<std::weak_ptr<const Texture>> textures;
     /// The large ones and the small, the latest last.
     Recent recent;
@@ -191,11 +229,15 @@ void loadSheet(std::string_view name) {
 }
 
 void decodeSheet(std::string_view name) {
-    cache().load(name).pixels();
+    cache().decode(name);
 }
 
 void unloadSheet(std::string_view name) {
     cache().unload(name);
+}
+
+void trimSheets() {
+    cache().trim();
 }
 
 }  // namespace engine

@@ -20,5 +20,9 @@ void loadSheet(std::string_view name);
 void decodeSheet(std::string_view name);
 /// Forgets a sheet's frames. Pictures that are in use stay as they are.
 void unloadSheet(std::string_view name);
+/// Lets go of the decoded pixels of the sheets that `loadSheet` loaded and that nothing has drawn from for a while,
+/// beyond a budget: the renderer keeps its own copies of what is shown, and the pixels are decoded again when a new
+/// part is drawn. Called at the start of a frame.
+void trimSheets();
 
 }  // namespace engine

@@ -20,7 +20,12 @@ Bitmap Texture::marker(Size size) {
     return pattern;
 }
 
+void Texture::forget() const {
+    if (!file.empty()) pixels_of_file.reset();
+}
+
 const Bitmap& Texture::pixels() const {
+    ++read_count;
     if (pixels_of_file) return *pixels_of_file;
     try {
         pixels_of_file = Bitmap::load(file);

@@ -23,11 +23,16 @@ public:
     const Bitmap& pixels() const;
     /// Whether `pixels` has nothing left to decode.
     bool decoded() const { return pixels_of_file.has_value(); }
+    /// How often `pixels` was asked for, so that a cache can tell which textures are being drawn from.
+    int reads() const { return read_count; }
+    /// Lets the decoded pixels of a file go; `pixels` decodes them again. A texture made of pixels keeps them.
+    void forget() const;
 
 private:
     Path file;
     Size extent;
     mutable std::optional<Bitmap> pixels_of_file;
+    mutable int read_count = 0;
 };
 
 }  // namespace engine

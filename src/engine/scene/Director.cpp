@@ -4,6 +4,7 @@
 
 #include "engine/action/RunningAction.h"
 #include "engine/base/Runtime.h"
+#include "engine/render/PictureCache.h"
 #include "engine/text/LabelCache.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ void Director::collectOrphans() {
 
 void Director::draw(Canvas& canvas) {
     service<LabelCache>().beginFrame();
+    trimSheets();
     const auto drawing = [&canvas](Node& root) {
         return [&canvas, &root](const Transform& outer) { drawRoot(canvas, root, outer); };
     };

@@ -156,5 +156,49 @@ TEST_F(PictureCacheTest, SmallPicturesLeftUnusedAreKeptWithinABudgetOfTheirOwn) 
     EXPECT_TRUE(icon.expired());
 }
 
+TEST_F(PictureCacheTest, SheetsLeftUndrawnLetTheirPixelsGoBeyondABudgetAndDecodeThemAgain) {
+    // Each of 1024 × 400 pixels: two fit the budget, three do not.
+    const auto sheet = [&](std::string_view name, Color color) {
+        Bitmap(1024, 400, color).save(folder.path() / fmt::format("{}.png", name));
+        folder.write(fmt::format("{}.plist", name),
+                     fmt::format("<plist><dict><key>frames</key><dict>{}</dict><key>metadata</key><dict>"
+                                 "<key>textureFileName</key><string>{}.png</string></dict></dict></plist>",
+                                 entry(fmt::format("{}.png", name), "{{0,0},{1024,400}}"), name));
+    };
+    const Color colors[] = {kRed, kGreen, kBlue};
+    std::vector<std::shared_ptr<const Texture>> textures;
+    for (int i = 0; i < 3; ++i) {
+        const auto name = fmt::format("s{}", i);
+        sheet(name, colors[i]);
+        loadSheet(name + ".plist");
+        textures.push_back(loadPicture(fmt::format("#{}.png", name)).texture);
+        textures.back()->pixels();
+        // The frames in which the renderer cuts them.
+        trimSheets();
+        clock.advance(0.5);
+    }
+    sheet("shared", kWhite);
+    decodeSheet("shared.plist");
+    const auto shared = loadPicture("#shared.png").texture;
+    const auto decoded = [&] {
+        std::vector<bool> seen;
+        for (const auto& texture : textures) seen.push_back(texture->decoded());
+        return seen;
+    };
+
+    trimSheets();
+    EXPECT_THAT(decoded(), ElementsAre(true, true, true)) << "a screen that is coming in decodes each sheet once";
+    clock.advance(10);
+    trimSheets();
+    EXPECT_THAT(decoded(), ElementsAre(false, true, true));
+    EXPECT_TRUE(shared->decoded()) << "a sheet that many screens share stays decoded";
+
+    // Drawn from again, the first comes back whole, and the one drawn from longest ago makes way.
+    EXPECT_EQ(textures[0]->pixels().at(5, 5), kRed);
+    clock.advance(10);
+    trimSheets();
+    EXPECT_THAT(decoded(), ElementsAre(true, false, true));
+}
+
 }  // namespace
 }  // namespace engine
