@@ -5,10 +5,10 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/helper/links/StageArgs.h"
+#include "app/module/pass/PassMain.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
-#include "engine/widget/PageView.h"
 #include "sandbox/Feature.h"
 #include "tests/journeys/pass/LitStars.h"
 #include "tests/support/journey/Journey.h"
@@ -106,6 +106,26 @@ TEST_F(Campaign, AWinShowsItsStarsAndOpensTheNextStageAndChapter) {
     EXPECT_EQ(sandbox.requests(PLAYER_SET_PASS_CHAPTER).size(), 1);
 }
 
+TEST_F(Campaign, ThePagesOnScreenShowEachChapterThatTheyAreTurnedTo) {
+    setProgress(*this, std::vector<int>(15, 3));
+    openMap(*this);
+    const auto pages = player.find<PassMain::Pages>("pageview_story");
+    ASSERT_EQ(pages->count(), 4);
+    // One page short of the new chapter, whose first stage is chosen.
+    player.expectText("label_title", "Silent Town").expectGone("chapter_104");
+
+    pages->scrollToPage(0);
+    player.wait(1).expectText("label_title", "Daybreak Coast").expectGone("chapter_104");
+    EXPECT_EQ(litStars(player, "chapter_101/pass_3"), 3);
+    player.expectGone("chapter_101/pass_1/indicator");
+
+    pages->scrollToPage(3);
+    player.wait(1).expectShown("chapter_104/pass_1/indicator").expectGone("chapter_101");
+    EXPECT_FALSE(player.find("chapter_104/pass_2")->touchable());
+    EXPECT_LE(pages->cellsMade(), 2);
+    player.tap("chapter_104/pass_1").expectTextContaining("PassOne/title", "4-1");
+}
+
 TEST_F(Campaign, ASpoiltRecordOfStageZeroNamesNoPrerequisite) {
     setProgress(*this, {3, 2, 1});
     // Stage 0 is where a stage without a second prerequisite looks.
@@ -129,7 +149,7 @@ TEST_F(Campaign, ABoxIsClaimedOnceAndMarkedOnTheChapterThatWasAskedFor) {
 
     sandbox.disturb(PASS_STAR_REWARD_GET, {.delay = 3});
     player.tap("pass_reward/panel_1").tap("btn_ok");
-    player.find<PageView>("pageview_story")->scrollToPage(1);
+    player.find<PassMain::Pages>("pageview_story")->scrollToPage(1);
     player.tap("ItemPop/btn_close").expectShown("pass_reward/panel_1/sparkle");
     EXPECT_EQ(global().pass().getScore(1006)->star_reward_1(), 1);
     player.tap("arrow1").expectText("pass_reward/panel_1", "Claimed").snapshot("pass-claimed");

@@ -1,5 +1,6 @@
 #include "app/module/pass/ChapterPage.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "app/Ui.h"
@@ -14,22 +15,47 @@ constexpr double kDesignWidth = 960;
 /// Elite and nightmare chapters always show this many bases.
 constexpr int kFixedPositions = 5;
 constexpr int kBottomZ = 1000;
+constexpr int kFillTag = 1;
 
 }  // namespace
 
-ChapterPage::ChapterPage(const Records<PassManager::Score>& chapter, PassKind kind, const Node& layout)
-    : map_id(chapter.front()->map_id()) {
+ChapterPage::ChapterPage(PassKind kind, Ref<Node> layout) : kind(kind), layout(layout) {}
+
+void ChapterPage::show(const Chapter& chapter) {
+    stop(kFillTag);
+    removeAllChildren();
+    stage_nodes.clear();
+    page_nodes.clear();
+    is_done = false;
+    map_id = chapter.mapId();
     name(fmt::format("chapter_{}", map_id));
-    const auto normal = layout.child("template_normal");
-    for (int show_index = 1; const auto& score : chapter) {
-        const auto model = PassManager::isBoss(score->type()) ? layout.child("template_boss") : normal;
-        stages.push_back(make<StageNode>(score, show_index++, kind, model));
-        place(stages.back(), csv<EnemyTeamRow>(score->enemy_team_id())->index());
+
+    const auto normal = layout->child("template_normal");
+    for (int show_index = 1; const auto& score : chapter.stages) {
+        const auto model = PassManager::isBoss(score->type()) ? layout->child("template_boss") : normal;
+        stage_nodes.push_back(make<StageNode>(score, show_index++, kind, model));
+        place(stage_nodes.back(), csv<EnemyTeamRow>(score->enemy_team_id())->index());
     }
-    if (kind == PassKind::Story) return;
-    for (int position = 1; position <= kFixedPositions; ++position) {
-        if (!page_nodes.contains(position)) createPassInvalid(position, normal);
+    if (kind != PassKind::Story) {
+        for (int position = 1; position <= kFixedPositions; ++position) {
+            if (!page_nodes.contains(position)) createPassInvalid(position, normal);
+        }
     }
+
+    // A stage's pictures are costly, and the page comes in over a few frames rather than in one.
+    std::vector<Action> steps;
+    for (const auto& node : stage_nodes) {
+        steps.push_back(act::delay(0.01));
+        steps.push_back(act::call([node] {
+            if (node) node->fillPass();
+        }));
+    }
+    run(act::sequence(std::move(steps)), kFillTag);
+}
+
+Ref<StageNode> ChapterPage::stage(int stage_id) const {
+    const auto found = std::ranges::find(stage_nodes, stage_id, [](const Ref<StageNode>& node) { return node->id(); });
+    return found == stage_nodes.end() ? Ref<StageNode>() : *found;
 }
 
 double ChapterPage::margin() {
@@ -56,13 +82,19 @@ void ChapterPage::createPassInvalid(int position, Ref<Node> model) {
     place(node, position);
 }
 
-int ChapterPage::fullStars() const {
+int Chapter::fullStars() const {
     return static_cast<int>(stages.size()) * kStarsPerStage;
 }
 
-void ChapterPage::calcMapStarStatus() const {
+std::optional<int> Chapter::placeOf(int stage_id) const {
+    const auto found = std::ranges::find(stages, stage_id, [](const auto& score) { return score->enemy_team_id(); });
+    if (found == stages.end()) return std::nullopt;
+    return static_cast<int>(found - stages.begin());
+}
+
+void Chapter::calcMapStarStatus() const {
     int stars = 0;
-    for (const auto& stage : stages) stars += starsOf(*stage->pass_score);
+    for (const auto& stage : stages) stars += starsOf(*stage);
     for (int box = 1; box <= kChapterBoxes; ++box) {
         if (boxStatus(*firstScore(), box) == BoxStatus::Claimed) continue;
         const bool earned = stars >= starsForBox(fullStars(), box);

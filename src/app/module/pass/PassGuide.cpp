@@ -30,7 +30,7 @@ constexpr int kFreeScrollStep = 115;
 constexpr int kChestStages[] = {1005, 1010};
 /// A spotlight stays where it is placed, so it waits until the tabs have slid in, or the page has come to rest.
 constexpr double kTabDelay = 0.75;
-constexpr double kTurnDelay = PageView::kTurnSeconds + 0.05;
+constexpr double kTurnDelay = PassMain::Pages::kTurnSeconds + 0.05;
 
 GuideManager& tutorial() {
     return global().guide();
@@ -87,7 +87,7 @@ void PassGuide::leadToChest(int page) {
     map.tab().last_id = global().comm().memory<PassMemory>().last_pass[PassKind::Story].team_id = kChestStages[page];
     if (page >= map.pageCount()) return;
     const int shown = map.pageIndex();
-    const bool claimable = boxStatus(*map.tab().pages[page]->firstScore(), 1) == BoxStatus::Claimable;
+    const bool claimable = boxStatus(*map.chapter(page).firstScore(), 1) == BoxStatus::Claimable;
     if (!claimable && (page == 0 || shown == page)) return pointAtArrow();
     if (page == 1 && shown == 2) return pointAtFirstStage(shown);
     if (page == 1 && shown == 0) return pointAtArrow();
@@ -112,26 +112,49 @@ void PassGuide::pointAtArrow() {
 }
 
 void PassGuide::pointAtFirstStage(int page) {
-    const auto node = map.tab().pages[page]->stages.front();
-    node->propagates(false);
-    tutorial().makeMask(map, node, {.delay = kTurnDelay});
+    const int stage_id = map.chapter(page).firstScore()->enemy_team_id();
+    turns_page[stage_id] = false;
+    if (const auto node = map.stageNode(map.pass_type, stage_id)) {
+        node->propagates(false);
+        return tutorial().makeMask(map, node, {.delay = kTurnDelay});
+    }
+    // The page is still to come in: point at the stage once it has.
+    map.perform(
+        [this, kind = map.pass_type, stage_id] {
+            if (kind == map.pass_type) tutorial().makeMask(map, map.stageNode(kind, stage_id));
+        },
+        kTurnDelay);
 }
 
-void PassGuide::onStageNode(Ref<StageNode> node) {
+void PassGuide::onChapters(const std::vector<Chapter>& chapters) {
+    to_point.clear();
+    turns_page.clear();
     if (map.default_open_pass || isCovered()) return;
-    const auto point = [&] { tutorial().makeMask(map, node, {.delay = 0.3}); };
-    const auto hold_page = [&] { node->propagates(tutorial().isGuideEndById(kFreeScrollStep)); };
+    for (const auto& chapter : chapters) {
+        for (const auto& score : chapter.stages) pickStage(*score);
+    }
+}
+
+void PassGuide::pickStage(const PassManager::Score& score) {
+    const int id = score.enemy_team_id();
+    const auto point = [&] { to_point.insert(id); };
+    const auto hold_page = [&] { turns_page[id] = tutorial().isGuideEndById(kFreeScrollStep); };
 
     for (const auto& [step, stage] : kStageSteps) {
-        if (node->id() != stage || !inForce(step)) continue;
+        if (id != stage || !inForce(step)) continue;
         if (step == kFirstStageStep) hold_page();
         return point();
     }
-    if (node->pass_score->score() != PassManager::kOpenScore) return;
+    if (score.score() != PassManager::kOpenScore) return;
     const auto step = tutorial().checkGuide({104, 103, 150, 151, kIdleStep, 153, 155});
     if (!leadsToNextStage(step)) return;
     hold_page();
     if (!isOutgrown(*step)) point();
+}
+
+void PassGuide::onStageNode(Ref<StageNode> node) {
+    if (const auto held = turns_page.find(node->id()); held != turns_page.end()) node->propagates(held->second);
+    if (to_point.erase(node->id()) > 0) tutorial().makeMask(map, node, {.delay = 0.3});
 }
 
 void PassGuide::onStagePopup(Node& popup, int stage_id, Ref<Node> challenge) {

@@ -25,7 +25,7 @@ namespace {
 
 using PassCommon::kindKey;
 
-enum TimerTag { kFillTimer = 1, kPageTimer, kTabTimer };
+enum TimerTag { kPageTimer = 1, kTabTimer };
 
 constexpr PassKind kKinds[] = {PassKind::Story, PassKind::Elite, PassKind::Emeng};
 constexpr double kNarrowScreen = 1024;
@@ -78,7 +78,7 @@ PassMain::PassMain(PassKind pass_type, LayerCallback wipe_callback, LayerCallbac
       one_callback(std::move(one_callback)),
       default_open_pass(default_open_pass) {
     main_node = Layouts::loadJson(*this, "PassList.csb", {.spread = true});
-    const auto model = main_node->child<PageView>("pageview_pass");
+    const auto model = main_node->child<ScrollView>("pageview_pass");
     model->size(size());
     for (const auto kind : kKinds) addTab(kind, model);
     model->removeFromParent();
@@ -90,22 +90,49 @@ PassMain::PassMain(PassKind pass_type, LayerCallback wipe_callback, LayerCallbac
     pass_reward = add<PassReward>(owned(this, [this] { guide.checkGuide(); }));
 }
 
-void PassMain::addTab(PassKind kind, Ref<PageView> model) {
+void PassMain::addTab(PassKind kind, Ref<ScrollView> model) {
     auto& added = tabs[kind];
     added.button = main_node->child<Button>(fmt::format("panel_tab/btn_{}", kindKey(kind)));
     added.button->onTouch([this, kind](const TouchEvent& event) { onToggleTab(kind, event); });
     added.button->child<Text>("name")->text(tabText(kind));
     drawTab(kind, false);
 
-    added.pageview = clone(model);
-    added.pageview->name(fmt::format("pageview_{}", kindKey(kind))).visible(kind == pass_type).addTo(main_node);
-    added.pageview->turned.connect(this, [this](int) {
+    added.pages = make<Pages>(
+        size(), [this, kind] { return make<ChapterPage>(kind, main_node); },
+        [this, kind](Widget& page, const Chapter& chapter, int place) {
+            fillPage(kind, static_cast<ChapterPage&>(page), chapter, place);
+        });
+    added.pages->takePlaceOf(*clone(model));
+    added.pages->name(fmt::format("pageview_{}", kindKey(kind))).visible(kind == pass_type).addTo(main_node);
+    added.pages->turned.connect(this, [this](int) {
         if (cur_page != pageIndex()) onPageTurn();
     });
-    if (config().platform == Platform::Desktop) added.pageview->onTouch(logTouch);
+    if (config().platform == Platform::Desktop) added.pages->onTouch(logTouch);
 
     const auto& remembered = global().comm().memory<PassMemory>().last_pass;
     if (remembered.contains(kind)) added.last_id = remembered.at(kind).team_id;
+}
+
+void PassMain::fillPage(PassKind kind, ChapterPage& page, const Chapter& chapter, int place) {
+    page.show(chapter);
+    for (const auto& node : page.stages()) {
+        if (node->isOpen()) {
+            node->onTouch(ClickServices::tintClickHandler(
+                this, [this, node] { onPassClick(node->pass_score, node->show_index); }));
+        }
+        if (indicated == std::pair(kind, node->id())) node->indicate(true);
+        guide.onStageNode(node);
+    }
+    if (kind == pass_type && cur_page == place) page.createRoad();
+}
+
+Ref<StageNode> PassMain::stageNode(PassKind kind, int stage_id) {
+    const auto& pages = tabs.at(kind).pages;
+    const auto place =
+        pages->find([stage_id](const Chapter& chapter) { return chapter.placeOf(stage_id).has_value(); });
+    if (!place) return {};
+    const auto page = pages->cellAt(*place).as<ChapterPage>();
+    return page ? page->stage(stage_id) : Ref<StageNode>();
 }
 
 void PassMain::slideIn(Node& node, Vec2 from) {
@@ -153,15 +180,14 @@ void PassMain::drawTab(PassKind kind, bool selected) {
 void PassMain::showPages(bool rebuild) {
     cur_page.reset();
     for (auto& [kind, each] : tabs) {
-        each.pageview->visible(kind == pass_type);
+        each.pages->visible(kind == pass_type);
         if (!rebuild) continue;
-        each.last_node = nullptr;
-        each.pages.clear();
-        each.pageview->removeAllItems();
+        each.indicated_id.reset();
+        each.pages->records({});
     }
-    indicatePass(tab().last_node);
+    indicatePass(tab().indicated_id);
     showFire();
-    if (tab().pages.empty()) return buildPages();
+    if (pageCount() == 0) return buildPages();
     onPageTurn();
 }
 
@@ -179,37 +205,37 @@ void PassMain::showFire() {
 }
 
 void PassMain::buildPages() {
-    const auto campaign = global().pass().initScores(pass_type);
+    auto campaign = global().pass().initScores(pass_type);
     tab().unopen_chapter_score = campaign.first_locked;
     if (campaign.chapters.empty()) return;
-    for (const auto& chapter : campaign.chapters) {
-        const auto page = make<ChapterPage>(chapter, pass_type, *main_node);
-        page->calcMapStarStatus();
-        tab().pages.push_back(page);
-        tab().pageview->pushItem(page);
-        for (const auto& node : page->stages) {
-            if (node->isOpen())
-                node->onTouch(ClickServices::tintClickHandler(this, [this, node] { onPassClick(node); }));
-            guide.onStageNode(node);
-        }
+    std::vector<Chapter> chapters;
+    for (auto& stages : campaign.chapters) {
+        chapters.push_back({std::move(stages)});
+        chapters.back().calcMapStarStatus();
     }
+    tab().pages->records(std::move(chapters));
+    guide.onChapters(tab().pages->records());
 
     auto chosen = chooseStage();
-    const auto requested = findStage([this](const StageNode& node) { return node.id() == default_open_pass; });
-    if (requested.node) chosen = requested;
-    fillPassTimer(chosen.page);
-    tab().pageview->jumpToPage(std::min(guide.chestPage().value_or(chosen.page), pageCount() - 1));
+    const auto requested =
+        findStage([this](const PassManager::Score& score) { return score.enemy_team_id() == default_open_pass; });
+    if (requested.score) chosen = requested;
+    tab().pages->jumpToPage(std::min(guide.chestPage().value_or(chosen.page), pageCount() - 1));
     if (cur_page != pageIndex()) onPageTurn();
-    stop(kPageTimer).perform([this, node = chosen.node] { indicatePass(node); }, 0.1, {.tag = kPageTimer});
+    const auto chosen_id = chosen.score ? std::optional(chosen.score->enemy_team_id()) : std::nullopt;
+    stop(kPageTimer).perform([this, chosen_id] { indicatePass(chosen_id); }, 0.1, {.tag = kPageTimer});
 
     default_open_pass.reset();
-    if (requested.node && requested.node->isOpen()) onPassClick(requested.node);
+    if (requested.score && requested.score->score() >= PassManager::kOpenScore) {
+        onPassClick(requested.score, requested.show_index);
+    }
 }
 
-PassMain::Choice PassMain::findStage(const std::function<bool(const StageNode&)>& wanted) {
+PassMain::Choice PassMain::findStage(const std::function<bool(const PassManager::Score&)>& wanted) {
     for (int page = 0; page < pageCount(); ++page) {
-        for (const auto& node : tab().pages[page]->stages) {
-            if (wanted(*node)) return {page, node};
+        const auto& stages = chapter(page).stages;
+        for (int place = 0; place < static_cast<int>(stages.size()); ++place) {
+            if (wanted(*stages[place])) return {page, stages[place], place + 1};
         }
     }
     return {};
@@ -217,70 +243,58 @@ PassMain::Choice PassMain::findStage(const std::function<bool(const StageNode&)>
 
 PassMain::Choice PassMain::chooseStage() {
     const int last = pageCount() - 1;
-    const auto last_page = tab().pages.back();
-    auto frontier =
-        findStage([](const StageNode& node) { return node.pass_score->score() <= PassManager::kOpenScore; });
-    if (!frontier.node) frontier = {last, last_page->stages.back()};
-    frontier.node->is_last = true;
+    const auto& last_chapter = chapter(last);
+    auto frontier = findStage([](const PassManager::Score& score) { return score.score() <= PassManager::kOpenScore; });
+    if (!frontier.score) {
+        frontier = {last, last_chapter.stages.back(), static_cast<int>(last_chapter.stages.size())};
+    }
+    tab().frontier_id = frontier.score->enemy_team_id();
 
     const auto& remembered = global().comm().memory<PassMemory>().last_pass;
     const bool was_at_frontier = !remembered.contains(pass_type) || remembered.at(pass_type).is_last;
     const bool first_build = !std::exchange(tab().was_built, true);
-    auto chosen = first_build && was_at_frontier
-                      ? frontier
-                      : findStage([this](const StageNode& node) { return node.id() == tab().last_id; });
+    auto chosen = first_build && was_at_frontier ? frontier : findStage([this](const PassManager::Score& score) {
+        return score.enemy_team_id() == tab().last_id;
+    });
 
-    last_page->is_new = last > 0 && global().player().getPassChapter(pass_type) < pageCount() &&
-                        last_page->firstScore()->score() == PassManager::kOpenScore;
+    const bool is_new = last > 0 && global().player().getPassChapter(pass_type) < pageCount() &&
+                        last_chapter.firstScore()->score() == PassManager::kOpenScore;
+    tab().new_page = is_new ? std::optional(last) : std::nullopt;
     // The player is to turn to a new chapter.
-    if (last_page->is_new && chosen.page == last) --chosen.page;
+    if (is_new && chosen.page == last) --chosen.page;
     return chosen;
 }
 
-void PassMain::fillPassTimer(int first_page) {
-    std::vector<Action> steps;
-    const auto fill = [&](int page) {
-        if (page < 0 || page >= pageCount()) return;
-        for (const auto& node : tab().pages[page]->stages) {
-            steps.push_back(act::delay(0.01));
-            steps.push_back(act::call([node] {
-                if (node) node->fillPass();
-            }));
-        }
-    };
-    fill(first_page);
-    for (int distance = 1; distance < pageCount(); ++distance) {
-        fill(first_page + distance);
-        fill(first_page - distance);
+void PassMain::indicatePass(std::optional<int> stage_id) {
+    if (indicated) {
+        const auto [kind, id] = *std::exchange(indicated, std::nullopt);
+        if (const auto node = stageNode(kind, id)) node->indicate(false);
     }
-    // On the kind's own view, so that a quick change of tab leaves no page half filled.
-    tab().pageview->stop(kFillTimer).run(act::sequence(std::move(steps)), kFillTimer);
-}
-
-void PassMain::indicatePass(Ref<StageNode> node) {
-    if (indicated) indicated->indicate(false);
-    indicated = node;
-    if (!node) return;
+    if (!stage_id) return;
+    indicated = {pass_type, *stage_id};
     auto& memory = global().comm().memory<PassMemory>();
     memory.last_pass_type = pass_type;
-    memory.last_pass[pass_type] = {node->id(), node->is_last};
-    tab().last_id = node->id();
-    tab().last_node = node;
-    node->indicate(true);
+    memory.last_pass[pass_type] = {*stage_id, *stage_id == tab().frontier_id};
+    tab().last_id = *stage_id;
+    tab().indicated_id = *stage_id;
+    if (const auto node = stageNode(pass_type, *stage_id)) node->indicate(true);
 }
 
 void PassMain::onPageTurn() {
-    if (tab().pages.empty()) return;
+    if (pageCount() == 0) return;
     const int index = pageIndex();
-    const auto page = checkedAt(tab().pages, index);
+    const auto& shown = chapter(index);
     cur_page = index;
-    page->createRoad();
-    main_node->child<Text>("label_title")->text(csv<MapRow>(page->map_id)->map_name());
+    if (const auto page = tab().pages->cellAt(index).as<ChapterPage>()) page->createRoad();
+    main_node->child<Text>("label_title")->text(csv<MapRow>(shown.mapId())->map_name());
     page_arrow->setArrowVisible(index > 0, true);
-    showPageMap(*page);
-    pass_reward->updateScore(page->firstScore(), page->fullStars());
-    if (!guide.chestPage()) page_arrow->arrowSpeed(false, index + 1 < pageCount() && tab().pages[index + 1]->is_new);
-    if (std::exchange(page->is_new, false)) announceChapter(index);
+    showPageMap(shown);
+    pass_reward->updateScore(shown.firstScore(), shown.fullStars());
+    if (!guide.chestPage()) page_arrow->arrowSpeed(false, tab().new_page == index + 1);
+    if (tab().new_page == index) {
+        tab().new_page.reset();
+        announceChapter(index);
+    }
     stop(kTabTimer).perform([this] { tab().button->touchable(true); }, 0.2, {.tag = kTabTimer});
 }
 
@@ -290,8 +304,8 @@ void PassMain::announceChapter(int index) {
     if (pass_type == PassKind::Story && index == kSharePage) perform([] { helper::pop::share(ShareType::STORY12); }, 1);
 }
 
-void PassMain::showPageMap(const ChapterPage& page) {
-    const auto picture = csv<MapRow>(page.map_id)->map_addr();
+void PassMain::showPageMap(const Chapter& chapter) {
+    const auto picture = csv<MapRow>(chapter.mapId())->map_addr();
     if (picture.empty()) return;
     if (std::exchange(cur_map_pic, picture) != picture) {
         const auto old = std::exchange(background, add<Sprite>(picture));
@@ -307,16 +321,16 @@ void PassMain::showPageMap(const ChapterPage& page) {
 
 void PassMain::onBtnArrow(bool is_left) {
     if (is_left || pageIndex() + 1 < pageCount()) {
-        tab().pageview->scrollToPage(pageIndex() + (is_left ? -1 : 1));
+        tab().pages->scrollToPage(pageIndex() + (is_left ? -1 : 1));
     } else {
         helper::pop::message(lockedChapterText(tab().unopen_chapter_score));
     }
     guide.onArrow();
 }
 
-void PassMain::onPassClick(Ref<StageNode> node) {
-    indicatePass(node);
-    const PassOne::Stage stage{node->pass_score, node->show_index, csv<EnemyTeamRow>(node->id()), pass_type};
+void PassMain::onPassClick(const Record<PassManager::Score>& score, int show_index) {
+    indicatePass(score->enemy_team_id());
+    const PassOne::Stage stage{score, show_index, csv<EnemyTeamRow>(score->enemy_team_id()), pass_type};
     const auto popup = make<PassOne>(stage, wipe_callback, handler(this, &PassMain::onOneChallenge));
     addChild(popup, PassCommon::kOverMapZ);
     one_callback(popup);

@@ -4,14 +4,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/component/RecordPages.h"
 #include "app/module/pass/ChapterPage.h"
 #include "app/module/pass/PassGuide.h"
 #include "app/net/Reply.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Button.h"
-#include "engine/widget/PageView.h"
 
 namespace korvane {
 
@@ -21,6 +22,7 @@ class PassReward;
 /// The campaign map: a tab for each kind of campaign, and a page for each of its open chapters.
 class PassMain : public Layer {
 public:
+    using Pages = RecordPages<Chapter>;
     /// Is told of a layer that has opened over the map.
     using LayerCallback = std::function<void(Ref<Node>)>;
 
@@ -39,27 +41,39 @@ private:
 
     struct Tab {
         Ref<Button> button;
-        Ref<PageView> pageview;
-        std::vector<Ref<ChapterPage>> pages;
+        /// A page to each open chapter.
+        Ref<Pages> pages;
         /// The first stage of the first locked chapter.
         Record<PassManager::Score> unopen_chapter_score;
-        /// The stage that was indicated last.
+        /// The stage that was indicated last, or chosen for the player.
         int last_id = 0;
-        Ref<StageNode> last_node;
+        /// The stage that was indicated last since the pages were built.
+        std::optional<int> indicated_id;
+        /// The first stage that is not open or not yet played, or else the last of all.
+        int frontier_id = 0;
+        /// The last chapter has just opened and has not been seen.
+        std::optional<int> new_page;
         bool was_built = false;
     };
 
     /// Where the map opens.
     struct Choice {
         int page = 0;
-        Ref<StageNode> node;
+        /// Tests false when no stage is picked.
+        Record<PassManager::Score> score;
+        /// Its place in its chapter, from 1.
+        int show_index = 0;
     };
 
     Tab& tab() { return tabs.at(pass_type); }
-    int pageIndex() { return tab().pageview->page(); }
-    int pageCount() { return static_cast<int>(tab().pages.size()); }
+    int pageIndex() { return tab().pages->page(); }
+    int pageCount() { return tab().pages->count(); }
+    const Chapter& chapter(int page) { return tab().pages->record(page); }
+    /// The node of a stage of that kind, while its page is on screen.
+    Ref<StageNode> stageNode(PassKind kind, int stage_id);
 
-    void addTab(PassKind kind, Ref<PageView> model);
+    void addTab(PassKind kind, Ref<ScrollView> model);
+    void fillPage(PassKind kind, ChapterPage& page, const Chapter& chapter, int place);
     void onToggleTab(PassKind kind, const TouchEvent& event);
     /// False when that campaign is closed.
     bool selectTab(PassKind kind);
@@ -68,17 +82,16 @@ private:
     void showPages(bool rebuild);
     void showFire();
     void buildPages();
-    Choice findStage(const std::function<bool(const StageNode&)>& wanted);
+    Choice findStage(const std::function<bool(const PassManager::Score&)>& wanted);
     Choice chooseStage();
-    void fillPassTimer(int first_page);
-    void indicatePass(Ref<StageNode> node);
+    void indicatePass(std::optional<int> stage_id);
 
     void onPageTurn();
     void announceChapter(int index);
-    void showPageMap(const ChapterPage& page);
+    void showPageMap(const Chapter& chapter);
     void onBtnArrow(bool is_left);
 
-    void onPassClick(Ref<StageNode> node);
+    void onPassClick(const Record<PassManager::Score>& score, int show_index);
     void onOneChallenge(bool show_map);
 
     PassKind pass_type;
@@ -92,7 +105,8 @@ private:
     std::optional<int> cur_page;
     std::string cur_map_pic;
     Ref<Node> background;
-    Ref<StageNode> indicated;
+    /// The stage whose flag waves.
+    std::optional<std::pair<PassKind, int>> indicated;
     Ref<Panel> main_node;
     Ref<PageArrow> page_arrow;
     Ref<PassReward> pass_reward;

@@ -23,8 +23,6 @@ public:
     const Record<PassManager::Score> pass_score;
     /// Its place in the chapter, from 1.
     const int show_index;
-    /// It is the frontier: the first stage that is not open or not yet played, or else the last of all.
-    bool is_last = false;
 
 private:
     bool isBoss() const { return PassManager::isBoss(pass_score->type()); }
