@@ -1,5 +1,6 @@
 #include "app/system/PopupLayer.h"
 
+#include "app/helper/ui/PopHelper.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 
@@ -12,8 +13,13 @@ constexpr double kCloseGuardSeconds = 0.8;
 }  // namespace
 
 PopupLayer::PopupLayer(PopupOptions options)
-    : mask_closable(options.closable), created_at(runtime().clock.monotonic()) {
+    : mask_closable(options.closable), result(options.result), created_at(runtime().clock.monotonic()) {
     makeMask(options.opacity);
+}
+
+void PopupLayer::onEnter() {
+    Layer::onEnter();
+    if (result) helper::pop::showsResult(*this);
 }
 
 void PopupLayer::setModelOpacity(int opacity) {

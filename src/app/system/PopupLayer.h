@@ -14,6 +14,8 @@ struct PopupOptions {
     int opacity = 120;
     /// A tap on the mask closes the pop-up.
     bool closable = false;
+    /// Tells the outcome of the player's action: the floating power figures give way to it (see `helper::pop`).
+    bool result = false;
 };
 
 /// The base of every modal pop-up: it dims the screen and keeps all touches from what lies beneath.
@@ -27,6 +29,7 @@ public:
     void disableMask();
 
 protected:
+    void onEnter() override;
     /// How the pop-up closes when its mask is tapped.
     virtual void onPopClose() { removeFromParent(); }
     TouchClaim claimTouch(const Touch&) override { return TouchClaim::Swallow; }
@@ -39,6 +42,7 @@ private:
     void onMaskClick(const TouchEvent& event);
 
     bool mask_closable;
+    bool result;
     double created_at;
 };
 

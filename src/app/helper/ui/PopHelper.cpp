@@ -53,12 +53,34 @@ struct Toast {
 
 struct GroupedPower {};
 
+struct ResultMark {};
+
 struct WaitingReasons {
     std::set<std::string> options;
 };
 
 Notices& notices() {
     return director().service<Notices>();
+}
+
+bool holdsShownResult(const Node& node) {
+    if (node.findState<ResultMark>() && node.showing()) return true;
+    return std::ranges::any_of(node.children(), [](const auto& child) { return holdsShownResult(*child); });
+}
+
+bool resultShown() {
+    const auto scene = director().scene();
+    const auto overlay = director().overlay();
+    return (scene && holdsShownResult(*scene)) || (overlay && holdsShownResult(*overlay));
+}
+
+void removePowers(bool grouped_only) {
+    notices().last_power_time.reset();
+    if (!director().overlay()) return;
+    for (const auto& child : director().overlay()->children()) {
+        if (child->name() == "power_toast" && (!grouped_only || child->findState<GroupedPower>()))
+            child->removeFromParent();
+    }
 }
 
 /// Empty until start-up has made the overlay layer and loaded the sheets.
@@ -199,6 +221,7 @@ void equip_suit(const std::vector<std::string>& texts) {
 }
 
 void power(std::string_view text, std::int64_t from, std::int64_t to, bool grouped) {
+    if (resultShown()) return;
     auto& state = notices();
     const double now = runtime().clock.monotonic();
     const bool stacks = state.last_power_time && now - *state.last_power_time <= kPowerStackSeconds;
@@ -223,11 +246,12 @@ void power(std::string_view text, std::int64_t from, std::int64_t to, bool group
 }
 
 void powerClearGroup() {
-    notices().last_power_time.reset();
-    if (!director().overlay()) return;
-    for (const auto& child : director().overlay()->children()) {
-        if (child->findState<GroupedPower>()) child->removeFromParent();
-    }
+    removePowers(true);
+}
+
+void showsResult(Node& result) {
+    result.state<ResultMark>();
+    removePowers(false);
 }
 
 void rollmsg(std::string text) {
@@ -239,6 +263,7 @@ void rollmsg(std::string text) {
 void success(std::string_view word) {
     const auto holder = make<Node>();
     app().addNotifyChild(holder->name("success").pos(screenSize().center()));
+    showsResult(*holder);
     const auto close = act::call([holder] { holder->removeFromParent(); });
     const auto reveal =
         act::call([holder, picture = fmt::format("#ui/font/{}", word)] { showSuccessWord(holder, picture); });

@@ -87,8 +87,12 @@ void gunGet(int gun_id);
 void equip_suit(const std::vector<std::string>& texts);
 
 /// Counts up a change of combat power behind the text. `powerClearGroup` removes those shown as `grouped`.
+/// None is shown while a result lies on the screen.
 void power(std::string_view text, std::int64_t from, std::int64_t to, bool grouped = false);
 void powerClearGroup();
+/// Marks `result` as telling the outcome of an action, as a result pop-up or a banner does. The power figures
+/// shown are taken away, since it tells the change itself, and none comes over it while it is shown.
+void showsResult(Node& result);
 
 /// Queues an announcement for the scrolling bar.
 void rollmsg(std::string text);

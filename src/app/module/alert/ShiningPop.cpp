@@ -9,7 +9,7 @@
 namespace korvane {
 
 ShiningPop::ShiningPop(std::string_view layout)
-    : PopupLayer({.opacity = 220, .closable = true}), main_node(Layouts::loadJson(*this, layout)) {
+    : PopupLayer({.opacity = 220, .closable = true, .result = true}), main_node(Layouts::loadJson(*this, layout)) {
     stroke(
         main_node->child<Widget>("btn_close")->onTouch(ClickServices::commClickHandler(this, &ShiningPop::onBtnClose)));
     main_node->child("back_light")->run(act::forever(act::rotateBy(3, 360)));

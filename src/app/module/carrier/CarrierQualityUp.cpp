@@ -29,7 +29,8 @@ constexpr double kSkillRoom = 60;
 
 }  // namespace
 
-CarrierQualityUp::CarrierQualityUp(const LogicMsg_pb::CarrierInfo& carrier, double power_before) {
+CarrierQualityUp::CarrierQualityUp(const LogicMsg_pb::CarrierInfo& carrier, double power_before)
+    : PopupLayer({.result = true}) {
     root = Layouts::loadJson(*this, "CarrierQualityUp.csb");
     root->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     root->child<Image>("img_title")->texture("#ui/font/effect_quality_up.png");
@@ -66,6 +67,7 @@ CarrierQualityUp::CarrierQualityUp(const LogicMsg_pb::CarrierInfo& carrier, doub
 }
 
 void CarrierQualityUp::onEnter() {
+    PopupLayer::onEnter();
     const auto quality = root->child("panel_quality");
     std::vector<Ref<Node>> line{quality->child("power_before"), quality->child("power_arrow"),
                                 quality->child("power_after")};

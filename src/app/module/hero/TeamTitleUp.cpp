@@ -44,7 +44,7 @@ std::string joined(const std::string& name, const std::string& value) {
 
 }  // namespace
 
-TeamTitleUp::TeamTitleUp(TeamTitleArgs args) : PopupLayer({.opacity = kMaskOpacity, .closable = true}) {
+TeamTitleUp::TeamTitleUp(TeamTitleArgs args) : PopupLayer({.opacity = kMaskOpacity, .closable = true, .result = true}) {
     const auto layout = Layouts::loadJson(*this, "TeamTitleUp.csb");
     const auto root = layout->child("img_bg");
     const auto& player = global().player().getPlayerInfo();

@@ -32,7 +32,7 @@ constexpr std::pair<int, ShareType> kSharedLevels[] = {
 }  // namespace
 
 UpgradeLayer::UpgradeLayer()
-    : PopupLayer({.closable = true}),
+    : PopupLayer({.closable = true, .result = true}),
       main_node(Layouts::loadJson(*this, "Upgrade.csb")),
       now_level(global().player().level()) {
     const auto close = main_node->child<Widget>("btn_close");

@@ -10,7 +10,6 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/MusicHelper.h"
-#include "app/helper/ui/PopHelper.h"
 #include "app/module/potential/PotentialSuper.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
@@ -38,7 +37,7 @@ std::string qualityWord(int quality) {
 
 }  // namespace
 
-PotentialBreak::PotentialBreak(Args given) : PopupLayer(), args(std::move(given)) {
+PotentialBreak::PotentialBreak(Args given) : PopupLayer({.result = true}), args(std::move(given)) {
     name("PotentialBreak");
     root = Layouts::loadJson(*this, "PotentialBreak.csb");
     root->child("back_light")->run(act::forever(act::rotateBy(kTurnSeconds, 360)));
@@ -69,8 +68,6 @@ PotentialBreak::PotentialBreak(Args given) : PopupLayer(), args(std::move(given)
 
 void PotentialBreak::onEnter() {
     PopupLayer::onEnter();
-    // The panel shows the power the break gave; the toast of the same change would only lie across the title.
-    helper::pop::powerClearGroup();
     const auto panel = root->child("panel_quality");
     const bool ltr = ISLEFT();
     const std::vector<Ref<Node>> powers{panel->child("power_before"), panel->child("power_arrow"),

@@ -17,7 +17,7 @@ constexpr double kScrollSeconds = 0.5;
 }  // namespace
 
 TalentFinishLayer::TalentFinishLayer(int talent_id, int max_level)
-    : PopupLayer({.opacity = kMaskOpacity, .closable = true}) {
+    : PopupLayer({.opacity = kMaskOpacity, .closable = true, .result = true}) {
     name("TalentFinishLayer");
     const auto root = Layouts::loadJson(*this, "TalentFinishLayer.csb");
     root->child<Widget>("img_bg/CloseBtn")->onTouch(ClickServices::commCloseHandler(this));

@@ -28,7 +28,7 @@ std::string levelName(int talent_id, int level) {
 }  // namespace
 
 TalentUpgradeLayer::TalentUpgradeLayer(Callback callback, std::int64_t hero_id, int talent_id, int level, int max_level)
-    : PopupLayer({.opacity = kMaskOpacity, .closable = true}),
+    : PopupLayer({.opacity = kMaskOpacity, .closable = true, .result = true}),
       callback(std::move(callback)),
       hero_id(hero_id),
       talent_id(talent_id),

@@ -1,5 +1,6 @@
 #include "app/csv/rows/GunActivationRow.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/system/PopupLayer.h"
 #include "app/system/Router.h"
 #include "engine/widget/DigitStrip.h"
 #include "tests/support/kit/KitTest.h"
@@ -63,6 +64,32 @@ TEST_F(PopHelperTest, PowerToastsStackWithinTwoSecondsAndCountUpWithoutOvershoot
     power("d", 1, 2);
     EXPECT_EQ(heights("power_toast").front(), 0);
     EXPECT_EQ(support::screen::find("number").back().as<DigitStrip>()->text(), ".7");
+}
+
+TEST_F(PopHelperTest, NoPowerFigureLiesOverAResult) {
+    const auto results = std::vector<std::function<Ref<Node>()>>{
+        [this] { return scene->add<PopupLayer>(PopupOptions{.result = true}); },
+        [] {
+            success(SuccesWord::ENHANCE);
+            return director().overlay()->child("success");
+        },
+    };
+    for (const auto& show : results) {
+        power("grouped", 1, 2, true);
+        power("single", 1, 3);
+        const auto result = show();
+        EXPECT_TRUE(heights("power_toast").empty());
+        power("during", 2, 4, true);
+        EXPECT_TRUE(heights("power_toast").empty());
+        result->removeFromParent();
+        power("after", 4, 5, true);
+        EXPECT_EQ(heights("power_toast").size(), 1);
+        clear();
+    }
+    // Other pop-ups are no results.
+    scene->add<PopupLayer>();
+    power("over a dialog", 1, 2);
+    EXPECT_EQ(heights("power_toast").size(), 1);
 }
 
 TEST_F(PopHelperTest, AnnouncementsRollInOrderAndTheirQueueSurvivesAClear) {

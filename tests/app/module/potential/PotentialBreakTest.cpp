@@ -25,11 +25,16 @@ TEST_F(PotentialBreakTest, TheResultTakesTheToastOfThePowerItShowsItself) {
     helper::pop::power("Power", 2247, 2281, true);
     player.wait(0.2);
     ASSERT_EQ(toasts(), 1);
-    scene->addChild(make<PotentialBreak>(PotentialBreak::Args{.hero_id = 7, .power_before = 2247}));
+    const auto result = make<PotentialBreak>(PotentialBreak::Args{.hero_id = 7, .power_before = 2247});
+    scene->addChild(result);
     player.wait(0.2).expectShown("PotentialBreak/btn_close");
     EXPECT_EQ(toasts(), 0);
-    // A later change has its toast.
+    // Nor does one come over it; a change after it has closed has its toast.
     helper::pop::power("Power", 2281, 2300, true);
+    player.wait(0.2);
+    EXPECT_EQ(toasts(), 0);
+    result->removeFromParent();
+    helper::pop::power("Power", 2300, 2310, true);
     player.wait(0.2);
     EXPECT_EQ(toasts(), 1);
 }
