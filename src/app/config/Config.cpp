@@ -11,6 +11,9 @@ namespace {
 Config* current = nullptr;
 
 Settings withLanguageChosen(Settings settings) {
+    if (settings.game.isDesktopTool() && settings.platform != Platform::Desktop) {
+        fail("the setting game.FIRST_SCENE {} is for the desktop only", settings.game.FIRST_SCENE);
+    }
     // Translators work on the source texts.
     if (settings.game.isTranslatorsBuild()) settings.language = "zh";
     if (settings.language.empty()) settings.language = localeLanguage();

@@ -99,6 +99,8 @@ struct GameConfig {
     };
 
     bool isTranslatorsBuild() const { return FIRST_SCENE == "LangScene"; }
+    /// The developers' scenes, which only the desktop build may start in.
+    bool isDesktopTool() const { return isTranslatorsBuild() || FIRST_SCENE == "GrammarScene"; }
 
     // The edition.
     /// The scene in which start-up ends.

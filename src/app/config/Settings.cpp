@@ -47,6 +47,7 @@ const Fields<Settings, std::string> kTexts{
     {"login_key", &Settings::login_key},
     {"login_salt", &Settings::login_salt},
     {"receipt_hash_word", &Settings::receipt_hash_word},
+    {"translation_root", &Settings::translation_root},
 };
 const Fields<Settings, std::vector<std::string>> kLists{
     {"resource_paths", &Settings::resource_paths},
@@ -95,7 +96,11 @@ void assign(Settings& settings, std::string_view key, const Json& value) {
                !assignField(settings, kLists, key, value) && !assignField(settings, kSeeds, key, value)) {
         fail("is unknown");
     }
-    if (settings.language != "" && settings.language != "zh" && settings.language != "en") fail("must be zh or en");
+    // A language names the folder of its translation, so it is one plain folder name.
+    const auto& language = settings.language;
+    if (language == "." || language == ".." || language.find_first_of("/\\:") != language.npos) {
+        fail("must be zh, en or the name of a translation's folder");
+    }
 }
 
 // No message quotes a value, which may be a secret.

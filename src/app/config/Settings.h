@@ -34,8 +34,10 @@ struct Settings {
     const Channel& channel(std::string_view main_channel) const;
 
     Platform platform = Platform::Desktop;
-    /// "zh" or "en"; empty follows the user's locale.
+    /// "zh", "en" or a translation's folder under "lang/"; empty follows the user's locale.
     std::string language;
+    /// The translators' tool keeps a folder for each language here.
+    std::string translation_root = "translate";
     /// Folders whose files take the place of the baked resources.
     std::vector<std::string> resource_paths;
 

@@ -18,6 +18,8 @@ public:
     TextTable(const SearchPaths& files, std::string_view language);
 
     bool has(std::string_view key) const { return texts.contains(key); }
+    /// Every text by its key.
+    const StringMap<std::string>& all() const { return texts; }
     std::string_view text(std::string_view key);
     /// The keys that were asked for in vain.
     const std::set<std::string, std::less<>>& missing() const { return missing_keys; }

@@ -51,6 +51,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installRank);
     FEATURE(installArena);
     FEATURE(installHonor);
+    FEATURE(installTools);
 }
 
 }  // namespace korvane

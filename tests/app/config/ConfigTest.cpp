@@ -40,11 +40,18 @@ TEST_F(ConfigTest, ABadSettingIsNamed) {
         {"game.CAN_PLAY=true", "game.CAN_PLAY is unknown"},
         {"game.CAN_PAY=yes", "game.CAN_PAY is of the wrong kind"},
         {"body_seed=4294967296", "body_seed is out of range"},
-        {"language=../x", "must be zh or en"},
+        {"language=../x", "must be zh, en or the name of a translation's folder"},
+        {"language=..", "must be zh, en or the name of a translation's folder"},
         {"platform", "name=value"},
     };
     for (const auto& [assignment, message] : cases) {
         EXPECT_THAT([&] { Settings::load({.overrides = {assignment}}); }, failsWith(message));
+    }
+    // The translators' tools run on the desktop alone.
+    for (const auto* platform : {"android", "ios"}) {
+        auto phone =
+            Settings::load({.overrides = {"game.FIRST_SCENE=LangScene", fmt::format("platform={}", platform)}});
+        EXPECT_THAT([&] { Config{phone}; }, failsWith("game.FIRST_SCENE LangScene is for the desktop only"));
     }
     EXPECT_THAT([&] { Settings::load({folder.write("cut.json", "{\n\n \"login_key\": \"sec")}); },
                 failsWith("cut.json:3: this is not JSON"));

@@ -43,6 +43,8 @@ public:
     bool hasQuit() const;
     /// Ends the client and makes a new one on the same data. The sandbox has `sandbox.restart()`.
     void restartClient();
+    /// What the next `restartClient()` starts with.
+    korvane::Settings& nextSettings() { return settings; }
     /// How many clients have started on this game, the first included. Each new one starts from its login.
     int starts() const { return client_starts; }
 

@@ -1,0 +1,12 @@
+#include "app/MyApp.h"
+#include "app/helper/links/ToolArgs.h"
+#include "app/module/tools/LangScene.h"
+#include "app/system/Screens.h"
+
+namespace korvane {
+
+void installTools(MyApp& application) {
+    application.screens().addWithoutArgs<LangScene, LangArgs>();
+}
+
+}  // namespace korvane

@@ -1,0 +1,295 @@
+#include "app/module/tools/LangScene.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app/MyApp.h"
+#include "app/config/Config.h"
+#include "app/csv/CSVTables.h"
+#include "app/csv/Table.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/ui/PopHelper.h"
+#include "engine/layout/Layout.h"
+#include "engine/widget/CheckBox.h"
+#include "engine/widget/ListView.h"
+
+namespace korvane {
+namespace {
+
+using translations::Kind;
+
+constexpr double kPause = 0.3;
+constexpr std::string_view kAdd = "Add...";
+constexpr const char* kSubFolders[] = {"export", "translate", "modules", "external", "pic"};
+/// The files of the native part's texts, as key to text, which a translator puts into "external".
+constexpr std::pair<std::string_view, std::string_view> kExternal[] = {{"c_lang", "string_data.json"},
+                                                                       {"error_lang", "string_data_error_msg.json"}};
+
+Path translationRoot() {
+    return Path(config().translation_root);
+}
+
+std::string title(const Ref<Node>& item) {
+    return item.as<Button>()->title();
+}
+
+std::string shown(const Path& path) {
+    return literal(path.generic_string());
+}
+
+std::vector<std::string> layoutFiles() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(resourceFolder())) {
+        const auto name = entry.path().filename().string();
+        if (entry.is_regular_file() && entry.path().extension() == ".xml" && name != "Styles.xml" &&
+            name != "LangScene.xml") {
+            names.push_back(name);
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace
+
+LangScene::LangScene() {
+    root = app().loadJson(*this, "LangScene.csb");
+    languages = root->child<ListView>("listview_lang");
+    kinds = root->child<ListView>("listview_type");
+    log_list = root->child<ListView>("listview_log");
+    check_use = root->child<CheckBox>("check_use");
+    check_diff = root->child<CheckBox>("check_diff");
+    root->child<Widget>("label_check_use")->onTouch(app().commClickHandler(this, [this] {
+        check_use->checked(!check_use->checked());
+    }));
+    root->child<Widget>("btn_export")->onTouch(app().commClickHandler(this, [this] { start(true); }));
+    root->child<Widget>("btn_import")->onTouch(app().commClickHandler(this, [this] { start(false); }));
+
+    std::vector<std::string> names;
+    if (std::filesystem::is_directory(translationRoot())) {
+        for (const auto& entry : std::filesystem::directory_iterator(translationRoot())) {
+            if (entry.is_directory()) names.push_back(entry.path().filename().string());
+        }
+    }
+    std::ranges::sort(names);
+    const auto add = languages->pushItem<Button>();
+    add->title(std::string(kAdd)).titleColor(COLOR_GREEN);
+    for (const auto& name : names) {
+        languages->insertItem(clone(languages->itemModel()), languages->itemCount() - 1);
+        languages->item(languages->itemCount() - 2).as<Button>()->title(name);
+    }
+    const auto tap = [this](const Ref<ListView>& list, auto select) {
+        list->onTouch({});
+        for (const auto& item : list->items()) {
+            item.as<Widget>()->onTouch(app().commClickHandler(
+                this, [this, list, item, select] { (this->*select)(list->indexOf(item).value()); }));
+        }
+    };
+    tap(languages, &LangScene::selectLanguage);
+    tap(kinds, &LangScene::selectKind);
+    selectKind(0);
+    // With no language yet, this asks for one, over this scene once it runs.
+    runtime().scheduler.after(this, 0, [this] { selectLanguage(0); });
+}
+
+void LangScene::selectLanguage(int index) {
+    if (index == languages->itemCount() - 1) {
+        helper::pop::input("Input language", {[this](const std::string& name) { addLanguage(name); }, "OK"},
+                           {{}, "Cancel"});
+        return;
+    }
+    if (language) languages->item(*language).as<Button>()->highlighted(false);
+    language = index;
+    languages->item(index).as<Button>()->highlighted(true);
+}
+
+void LangScene::selectKind(int index) {
+    kinds->item(kind).as<Button>()->highlighted(false);
+    kind = index;
+    kinds->item(index).as<Button>()->highlighted(true);
+}
+
+void LangScene::addLanguage(const std::string& name) {
+    if (!translations::isLanguageName(name)) {
+        log(fmt::format("<r>{} is no language name: it must be one folder name<=>", literal(name)));
+        return;
+    }
+    for (const auto& item : languages->items()) {
+        if (title(item) == name) {
+            log(fmt::format("<r>{} is there already<=>", literal(name)));
+            return;
+        }
+    }
+    std::error_code error;
+    for (const auto* sub : kSubFolders) std::filesystem::create_directories(translationRoot() / name / sub, error);
+    if (error) {
+        log(fmt::format("<r>{} cannot be made: {}<=>", shown(translationRoot() / name), literal(error.message())));
+        return;
+    }
+    const auto index = languages->itemCount() - 1;
+    const auto item = languages->insertItem(clone(languages->itemModel()), index);
+    item.as<Button>()->title(name);
+    item.as<Widget>()->onTouch(
+        app().commClickHandler(this, [this, item] { selectLanguage(languages->indexOf(item).value()); }));
+    if (language && *language >= index) ++*language;
+    if (languages->itemCount() == 2) selectLanguage(0);
+}
+
+void LangScene::start(bool exporting) {
+    if (languages->itemCount() == 1) return log("<r>no language config yet!<=>");
+    if (!language) return log("<r>select language first!<=>");
+    const auto kind_name = title(kinds->item(kind));
+    log(fmt::format("{} lang=<g>{}<=>, type=<g>{}<=>, tag=<g>{}<=> ...", exporting ? "export" : "import",
+                    literal(title(languages->item(*language))), literal(kind_name), check_use->checked()));
+    runtime().scheduler.after(this, kPause, [this, exporting, kind_name] {
+        const auto* const chosen = translations::kindNamed(kind_name);
+        if (!chosen) return log("<r>unopen!<=>");
+        try {
+            exporting ? runExport(*chosen) : runImport(*chosen);
+            log("<g>done!<=>");
+        } catch (const Error& error) {
+            log(fmt::format("<r>{}<=>", literal(error.what())));
+        }
+    });
+}
+
+Path LangScene::languageFolder() const {
+    return translationRoot() / title(languages->item(*language));
+}
+
+translations::Items LangScene::collect(const Kind& kind) const {
+    translations::Items items;
+    if (kind.name == "ui_lang") {
+        for (const auto& file : layoutFiles()) {
+            const auto layout = Path(file).replace_extension(".csb").string();
+            loadLayout(layout, [&](const std::string& text) {
+                items.add(text, file);
+                return text;
+            });
+        }
+    } else if (kind.name == "csv_lang") {
+        for (const auto& name : csvTables().csv_names()) {
+            const auto table = csvTables().origin(name);
+            if (!table) continue;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (std::size_t column = 0; column < table->columns().size(); ++column) {
+                    items.add(table->text(row, column), fmt::format("{}.csv({}, {})", name, row + 1, column + 1));
+                }
+            }
+        }
+    } else if (kind.name == "code_lang") {
+        for (const auto& [key, text] : config().texts.all()) {
+            if (!key.starts_with("PD_")) items.add(text, "", key);
+        }
+    } else {
+        const auto external =
+            std::ranges::find(kExternal, kind.name, &std::pair<std::string_view, std::string_view>::first);
+        const auto file = languageFolder() / "external" / external->second;
+        if (!std::filesystem::exists(file)) fail("{} not exists!", file.generic_string());
+        try {
+            const auto texts = nlohmann::json::parse(readFile(file));
+            if (!texts.is_object()) fail("{}: this is no table of key to text", file.generic_string());
+            for (const auto& [key, text] : texts.items()) {
+                if (!translations::isKey(kind, key)) fail("the key {} is not of this kind", key);
+                items.add(text.get<std::string>(), "", key);
+            }
+        } catch (const nlohmann::json::exception& error) {
+            fail("{}: {}", file.generic_string(), error.what());
+        }
+    }
+    return items;
+}
+
+void LangScene::save(const Path& file, const std::string& utf8) {
+    writeFileAtomically(file, translations::toGbk(utf8));
+    log("see <o>" + shown(file) + "<=>");
+}
+
+void LangScene::runExport(const Kind& kind) {
+    // A text that GBK cannot hold would be lost in the translators' spreadsheet: it is named and left out, and the
+    // export ends as failed.
+    std::vector<translations::Items::Item> items;
+    std::vector<std::string> unfit;
+    for (auto& item : collect(kind).list(kind.sorted)) {
+        try {
+            translations::toGbk(item.text);
+            items.push_back(std::move(item));
+        } catch (const Error& error) {
+            unfit.push_back(error.what());
+        }
+    }
+    const auto name = fmt::format("{}.xls", kind.name);
+    const auto file = languageFolder() / "export" / name;
+    const bool locations = check_use->checked();
+    if (check_diff->checked()) {
+        if (std::filesystem::exists(file)) {
+            const auto previous = translations::readExport(translations::fromGbk(readFile(file)));
+            std::vector<translations::Items::Item> changed;
+            for (const auto& item : items) {
+                const auto before = previous.find(item.key);
+                if (before == previous.end() || before->second != item.text) changed.push_back(item);
+            }
+            if (!changed.empty())
+                save(languageFolder() / "export" / ("diff_" + name), translations::exportText(changed, locations));
+        } else {
+            log(fmt::format("<r>{} not exists!<=>", shown(file)));
+        }
+    }
+    save(file, translations::exportText(items, locations));
+    if (unfit.empty()) return;
+    for (const auto& problem : unfit) log(fmt::format("<r>{}<=>", literal(problem)));
+    fail("{} texts are left out", unfit.size());
+}
+
+std::map<std::string, std::string> LangScene::exported(const Kind& kind) const {
+    const auto file = languageFolder() / "export" / fmt::format("{}.xls", kind.name);
+    if (!std::filesystem::exists(file)) fail("{} not exists!", file.generic_string());
+    return translations::readExport(translations::fromGbk(readFile(file)));
+}
+
+void LangScene::runImport(const Kind& kind) {
+    const auto source = exported(kind);
+    const auto folder = languageFolder() / "translate";
+    const auto full = folder / fmt::format("{}.txt", kind.name);
+    if (!std::filesystem::exists(full)) fail("{} not exists!", full.generic_string());
+    translations::Imported imported;
+    for (const auto& file : {full, folder / fmt::format("diff_{}.txt", kind.name)}) {
+        if (std::filesystem::exists(file)) {
+            translations::readTranslated(readFile(file), file.filename().string(), source, kind, imported);
+        }
+    }
+    if (!imported.refused.empty()) {
+        for (const auto& problem : imported.refused) log(fmt::format("<r>{}<=>", literal(problem)));
+        fail("{} lines are refused, and nothing is written", imported.refused.size());
+    }
+    if (imported.untranslated > 0) {
+        log(fmt::format("<o>{} lines have no translation and keep their source text<=>", imported.untranslated));
+    }
+    if (imported.entries.empty()) return log("<o>no translation to write<=>");
+    const auto language_name = title(languages->item(*language));
+    Path target;
+    if (kind.game_reads) {
+        if (config().resource_paths.empty()) fail("the setting resource_paths names no folder to import into");
+        const auto lang = Path(config().resource_paths.front()) / "lang" / language_name;
+        // The game reads all three files of a language.
+        for (const auto* other : {"code_lang", "ui_lang", "csv_lang"}) {
+            const auto file = lang / fmt::format("{}.json", other);
+            if (!std::filesystem::exists(file)) writeFileAtomically(file, "{}\n");
+        }
+        target = lang / fmt::format("{}.json", kind.name);
+    } else {
+        target = languageFolder() / "modules" / fmt::format("{}.json", kind.name);
+    }
+    writeFileAtomically(target, translations::gameFile(imported.entries));
+    log("see <o>" + shown(target) + "<=>");
+}
+
+void LangScene::log(const std::string& markup) {
+    const auto line = log_list->pushItem<Text>();
+    line->setRich(markup);
+    log_list->refreshView();
+    log_list->scrollToPercent(100, 0.1);
+}
+
+}  // namespace korvane

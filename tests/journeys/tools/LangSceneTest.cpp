@@ -1,0 +1,99 @@
+// The translators' tool: a new language from export to a restart in it, and the files that it refuses.
+
+#include <gmock/gmock.h>
+
+#include "app/config/Config.h"
+#include "app/module/tools/Translations.h"
+#include "engine/base/Digest.h"
+#include "engine/widget/ListView.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/support/player/Screen.h"
+
+namespace korvane {
+namespace {
+
+using translations::fromGbk;
+
+/// The folders outlive the client, which is made before the journey's own members.
+struct Folders {
+    support::TempFolder translations;
+    support::TempFolder resources;
+};
+
+struct LangJourney : Folders, Journey {
+    LangJourney()
+        : Journey({.language = "zh",
+                   .settings = {"game.FIRST_SCENE=LangScene",
+                                fmt::format("translation_root={}", Folders::translations.path().string()),
+                                fmt::format(R"(resource_paths=["{}"])", Folders::resources.path().string())}}) {}
+
+    Path fr() const { return translations.path() / "fr"; }
+
+    /// Picks a kind and runs the button, then waits for the log's last word.
+    void run(std::string_view kind, std::string_view button) {
+        player.tap(fmt::format("listview_type/{}", kind)).tap(button).wait(1);
+    }
+
+    std::string lastLog() {
+        const auto lines = player.find("listview_log").as<ListView>();
+        return support::screen::withoutBlanks(support::screen::textOf(lines->item(lines->itemCount() - 1)));
+    }
+};
+
+TEST_F(LangJourney, ATranslationGoesOutAndComesBackIntoTheGame) {
+    player.awaitStart().expectScene("LangScene").expectShown("InputBox");
+    player.type("textField", "../x").tap("btn_1").expectText("is no language name");
+    EXPECT_FALSE(std::filesystem::exists(translations.path().parent_path() / "x"));
+    player.tap("listview_lang/#0").type("textField", "fr").tap("btn_1");
+    for (const auto* sub : {"export", "translate", "modules", "external", "pic"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(fr() / sub)) << sub;
+    }
+
+    player.tap("check_use");
+    run("ui_lang", "btn_export");
+    // The credits' sign is no GBK character.
+    player.expectText("GBK cannot hold the text © Korvane");
+    EXPECT_EQ(lastLog(), support::screen::withoutBlanks("1 texts are left out"));
+    const auto exported = fromGbk(readFile(fr() / "export/ui_lang.xls"));
+    const auto sign_in = md5Hex("账号登录");
+    const auto log_in = md5Hex("登录");
+    EXPECT_THAT(exported, testing::HasSubstr(sign_in + "\t账号登录\t\tLoginScene.xml"));
+    EXPECT_THAT(exported, testing::Not(testing::HasSubstr("Language")));
+
+    // The translator fills one line and leaves another.
+    writeFileAtomically(fr() / "translate/ui_lang.txt", sign_in + "\t账号登录\tSe connecter\n" + log_in + "\t登录\t\n");
+    run("ui_lang", "btn_import");
+    player.expectText("1 lines have no translation");
+    const auto target = resources.path() / "lang/fr/ui_lang.json";
+    EXPECT_EQ(readFile(target), "{\n\t\"" + sign_in + "\": \"Se connecter\"\n}\n");
+
+    // A damaged file changes nothing, and names its line.
+    writeFileAtomically(fr() / "translate/ui_lang.txt", sign_in + "\t账号登录\tX\n" + "x'] = os.exit()\tbad\tbad\n");
+    run("ui_lang", "btn_import");
+    player.expectText("ui_lang.txt:2: the key is not of this kind");
+    EXPECT_EQ(lastLog(), support::screen::withoutBlanks("1 lines are refused, and nothing is written"));
+    EXPECT_THAT(readFile(target), testing::HasSubstr("Se connecter"));
+    player.snapshot("lang-scene");
+
+    // A tab and a literal backslash-n come back as they went.
+    writeFileAtomically(fr() / "external/string_data.json", R"({"ODD": "一\t二\\n三"})");
+    run("c_lang", "btn_export");
+    const auto line = fromGbk(readFile(fr() / "export/c_lang.xls"));
+    EXPECT_EQ(line, "ODD\t一\\t二\\\\n三\t\t");
+    writeFileAtomically(fr() / "translate/c_lang.txt", "ODD\t一\\t二\\\\n三\tun\\tdeux\\\\ntrois");
+    run("c_lang", "btn_import");
+    EXPECT_EQ(lastLog(), "done!");
+    EXPECT_EQ(readFile(fr() / "modules/c_lang.json"), "{\n\t\"ODD\": \"un\\tdeux\\\\ntrois\"\n}\n");
+
+    nextSettings().language = "fr";
+    nextSettings().game.FIRST_SCENE = "LoginScene";
+    restartClient();
+    player.awaitStart()
+        .expectScene("LoginScene")
+        .expectText("Se connecter")
+        .snapshot("lang-fr-login")
+        .expectText("登录");
+}
+
+}  // namespace
+}  // namespace korvane
