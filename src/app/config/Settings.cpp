@@ -147,6 +147,19 @@ Settings Settings::load(const SettingSources& sources) {
     return settings;
 }
 
+std::vector<std::string> Settings::names() {
+    std::vector<std::string> names{"platform", "channels", "note"};
+    const auto add = [&](std::string_view prefix, const auto& fields) {
+        for (const auto& field : fields) names.push_back(fmt::format("{}{}", prefix, field.first));
+    };
+    add("game.", kSwitches);
+    add("game.", kGameTexts);
+    add("", kTexts);
+    add("", kLists);
+    add("", kSeeds);
+    return names;
+}
+
 const Channel& Settings::channel(std::string_view main_channel) const {
     for (const auto name : {main_channel, kDefaultChannel}) {
         if (const auto entry = channels.find(name); entry != channels.end()) return entry->second;

@@ -30,6 +30,9 @@ struct Settings {
     /// Throws an error that names the source and the setting when one is unknown or of the wrong kind.
     static Settings load(const SettingSources& sources = {});
 
+    /// Every name that a settings file or `--set` may give, such as "game.CAN_PAY".
+    static std::vector<std::string> names();
+
     /// The channel of that name, or the default channel when there is none.
     const Channel& channel(std::string_view main_channel) const;
 

@@ -7,4 +7,8 @@ struct LangArgs {
     static constexpr auto kScreen = "LangScene";
 };
 
+struct GrammarArgs {
+    static constexpr auto kScreen = "GrammarScene";
+};
+
 }  // namespace korvane

@@ -1,0 +1,85 @@
+#include "app/module/tools/GrammarScene.h"
+
+#include <set>
+
+#include <google/protobuf/descriptor.h>
+
+#include "app/MyApp.h"
+#include "app/config/Config.h"
+#include "app/helper/text/Markup.h"
+#include "app/system/Screens.h"
+#include "engine/base/Strings.h"
+
+namespace korvane {
+namespace {
+
+using google::protobuf::FileDescriptor;
+
+constexpr double kFontSize = 64;
+/// The messages whose files, with the files that they import, give the protocol's names.
+const FileDescriptor* const kMessageFiles[] = {Base_pb::Int32ID::descriptor()->file(),
+                                               GameCmd_pb::GameCmd_descriptor()->file(),
+                                               GameError_pb::ErrorCode_descriptor()->file()};
+
+/// Names that an editor should not offer: private parts, constructors.
+bool offered(std::string_view name) {
+    const auto parts = split(name, '.');
+    if (std::ranges::any_of(parts, [](std::string_view part) { return part.starts_with('_'); })) return false;
+    return parts.back() != "ctor" && parts.back() != "new";
+}
+
+void addEnum(std::vector<std::string>& words, std::string_view package, const google::protobuf::EnumDescriptor& kind) {
+    words.push_back(fmt::format("{}.{}", package, kind.name()));
+    for (int value = 0; value < kind.value_count(); ++value) {
+        words.push_back(fmt::format("{}.{}", package, kind.value(value)->name()));
+    }
+}
+
+void addFile(std::vector<std::string>& words, std::set<const FileDescriptor*>& seen, const FileDescriptor& file) {
+    if (!seen.insert(&file).second) return;
+    for (int at = 0; at < file.dependency_count(); ++at) addFile(words, seen, *file.dependency(at));
+    const auto& package = file.package();
+    for (int at = 0; at < file.message_type_count(); ++at) {
+        const auto& message = *file.message_type(at);
+        words.push_back(fmt::format("{}.{}", package, message.name()));
+        for (int field = 0; field < message.field_count(); ++field) {
+            words.push_back(fmt::format("{}.{}.{}", package, message.name(), message.field(field)->name()));
+        }
+    }
+    for (int at = 0; at < file.enum_type_count(); ++at) addEnum(words, package, *file.enum_type(at));
+}
+
+}  // namespace
+
+GrammarScene::GrammarScene() {
+    std::string said = "See grammer.txt";
+    try {
+        writeFileAtomically("grammar.txt", wordList(words()));
+    } catch (const Error& error) {
+        said = fmt::format("grammar.txt is not written: {}", error.what());
+        log::error("{}", said);
+    }
+    add<Text>(said)->fontSize(kFontSize).pos(screenSize().center());
+}
+
+std::vector<std::string> GrammarScene::words() {
+    std::vector<std::string> words;
+    for (const auto& name : Settings::names()) words.push_back("app.config." + name);
+    std::vector<std::string_view> keys;
+    for (const auto& [key, text] : config().texts.all()) keys.push_back(key);
+    std::ranges::sort(keys);
+    for (const auto key : keys) words.push_back(fmt::format("LANG.{}", key));
+    for (const auto name : app().screens().names()) words.push_back(fmt::format("scene.{}", name));
+    std::set<const FileDescriptor*> seen;
+    for (const auto* file : kMessageFiles) addFile(words, seen, *file);
+    std::erase_if(words, [](const std::string& word) { return !offered(word); });
+    return words;
+}
+
+std::string GrammarScene::wordList(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& word : words) text += "\t\t<word>" + word + "</word>\n";
+    return text;
+}
+
+}  // namespace korvane
