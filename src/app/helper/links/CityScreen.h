@@ -4,7 +4,7 @@
 
 namespace korvane {
 
-/// What a pop-up over the city may ask of it: `app().getCurScene().scene.as<CityScreen>()`.
+/// What a pop-up over the city may ask of it: `Router::getCurScene().scene.as<CityScreen>()`.
 class CityScreen : public engine::Layer {
 public:
     /// Goes on with the tutorial.

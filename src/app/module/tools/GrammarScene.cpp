@@ -4,7 +4,6 @@
 
 #include <google/protobuf/descriptor.h>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/helper/text/Markup.h"
 #include "app/system/Screens.h"
@@ -69,7 +68,7 @@ std::vector<std::string> GrammarScene::words() {
     for (const auto& [key, text] : config().texts.all()) keys.push_back(key);
     std::ranges::sort(keys);
     for (const auto key : keys) words.push_back(fmt::format("LANG.{}", key));
-    for (const auto name : app().screens().names()) words.push_back(fmt::format("scene.{}", name));
+    for (const auto name : screens().names()) words.push_back(fmt::format("scene.{}", name));
     std::set<const FileDescriptor*> seen;
     for (const auto* file : kMessageFiles) addFile(words, seen, *file);
     std::erase_if(words, [](const std::string& word) { return !offered(word); });

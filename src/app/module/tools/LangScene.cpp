@@ -4,12 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/Table.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
 #include "engine/layout/Layout.h"
 #include "engine/widget/CheckBox.h"
 #include "engine/widget/ListView.h"
@@ -54,17 +55,17 @@ std::vector<std::string> layoutFiles() {
 }  // namespace
 
 LangScene::LangScene() {
-    root = app().loadJson(*this, "LangScene.csb");
+    root = Layouts::loadJson(*this, "LangScene.csb");
     languages = root->child<ListView>("listview_lang");
     kinds = root->child<ListView>("listview_type");
     log_list = root->child<ListView>("listview_log");
     check_use = root->child<CheckBox>("check_use");
     check_diff = root->child<CheckBox>("check_diff");
-    root->child<Widget>("label_check_use")->onTouch(app().commClickHandler(this, [this] {
+    root->child<Widget>("label_check_use")->onTouch(ClickServices::commClickHandler(this, [this] {
         check_use->checked(!check_use->checked());
     }));
-    root->child<Widget>("btn_export")->onTouch(app().commClickHandler(this, [this] { start(true); }));
-    root->child<Widget>("btn_import")->onTouch(app().commClickHandler(this, [this] { start(false); }));
+    root->child<Widget>("btn_export")->onTouch(ClickServices::commClickHandler(this, [this] { start(true); }));
+    root->child<Widget>("btn_import")->onTouch(ClickServices::commClickHandler(this, [this] { start(false); }));
 
     std::vector<std::string> names;
     if (std::filesystem::is_directory(translationRoot())) {
@@ -82,7 +83,7 @@ LangScene::LangScene() {
     const auto tap = [this](const Ref<ListView>& list, auto select) {
         list->onTouch({});
         for (const auto& item : list->items()) {
-            item.as<Widget>()->onTouch(app().commClickHandler(
+            item.as<Widget>()->onTouch(ClickServices::commClickHandler(
                 this, [this, list, item, select] { (this->*select)(list->indexOf(item).value()); }));
         }
     };
@@ -131,7 +132,7 @@ void LangScene::addLanguage(const std::string& name) {
     const auto item = languages->insertItem(clone(languages->itemModel()), index);
     item.as<Button>()->title(name);
     item.as<Widget>()->onTouch(
-        app().commClickHandler(this, [this, item] { selectLanguage(languages->indexOf(item).value()); }));
+        ClickServices::commClickHandler(this, [this, item] { selectLanguage(languages->indexOf(item).value()); }));
     if (language && *language >= index) ++*language;
     if (languages->itemCount() == 2) selectLanguage(0);
 }
