@@ -13,6 +13,7 @@
 #include "app/module/shop/ShopScene.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
+#include "sandbox/core/Rules.h"
 #include "sandbox/features/shop/Shops.h"
 #include "tests/support/journey/Journey.h"
 
@@ -130,6 +131,34 @@ TEST_F(ShopJourney, TwoTabsTappedFastShowTheLastOnesGoodsAndAClosedBlackMarketKe
     player.wait(1);
     EXPECT_EQ(shop()->shownType(), SHOP_TYPE_HONOR);
     EXPECT_EQ(shop()->shownList()->type(), SHOP_TYPE_HONOR);
+}
+
+TEST_F(ShopJourney, AListOfAnotherShopThanTheOneAskedForIsShownNeitherNorAskedForAgain) {
+    openShops();
+    player.tap("nice_shop");
+    awaitList(SHOP_TYPE_NICE);
+    // A server that answers the honour shop's list with the gear shop's.
+    bool spoil = true;
+    sandbox.rules().wrap([&spoil](sandbox::Rules::Handler honest) {
+        return [&spoil, honest = std::move(honest)](Role& role, const std::string& body) {
+            auto reply = honest(role, body);
+            ConfigShopList list;
+            if (spoil && reply && list.ParseFromString(*reply) && list.type() == SHOP_TYPE_HONOR && list.list_size()) {
+                list.set_type(SHOP_TYPE_NICE);
+                reply = list.SerializeAsString();
+            }
+            return reply;
+        };
+    });
+    const auto asked = sandbox.requests(ITEM_SHOP_LIST).size();
+    player.tap("ShopLayer/btn3").wait(2);
+    EXPECT_EQ(sandbox.requests(ITEM_SHOP_LIST).size(), asked + 1);
+    EXPECT_EQ(shop()->shownType(), SHOP_TYPE_HONOR);
+    EXPECT_EQ(shop()->shownList()->type(), SHOP_TYPE_NICE) << "the list shown before, not the spoilt one";
+
+    spoil = false;
+    player.tap("ShopLayer/btn2").tap("ShopLayer/btn3");
+    awaitList(SHOP_TYPE_HONOR);
 }
 
 TEST_F(ShopJourney, AGoodWithoutLimitStopsAtNinetyNineAndOneSoldOutIsLeftToTheServer) {

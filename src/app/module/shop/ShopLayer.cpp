@@ -165,7 +165,8 @@ void ShopLayer::onBalancePush() {
 
 void ShopLayer::onItemShopListResp(const ConfigShopList& list, const int& type) {
     if (list.type() == SHOP_TYPE_VIP) return;
-    if (type != shop_type || list.type() != shop_type) return askList();
+    if (type != shop_type) return askList();
+    if (!answersItsShop(list)) return;
     showItemList(list);
     perform([this] { runGuide(); }, 0.5);
 }
@@ -175,10 +176,18 @@ void ShopLayer::onListFailed(RequestEnd, const int& type) {
 }
 
 void ShopLayer::onRefreshResp(const ConfigShopList& list, const int& type) {
-    if (type != shop_type || list.type() != shop_type) return askList();
+    if (type != shop_type) return askList();
+    if (!answersItsShop(list)) return;
     updateRefreshTimes();
     helper::pop::message(LANG("SHOP_REFRESH_SUCC"));
     showItemList(list);
+}
+
+bool ShopLayer::answersItsShop(const ConfigShopList& list) const {
+    // A reply to the shop shown that lists another is the server's fault: asking again would ask for ever.
+    if (list.type() == shop_type) return true;
+    log::warning("the list asked for shop {} is of shop {}", shop_type, list.type());
+    return false;
 }
 
 void ShopLayer::showItemList(const ConfigShopList& list) {

@@ -45,6 +45,7 @@ private:
     void onBalancePush();
     void startRefreshCountdown(int refresh_time);
     void onCountdownTick();
+    bool answersItsShop(const ConfigMsg_pb::ConfigShopList& list) const;
     void showItemList(const ConfigMsg_pb::ConfigShopList& list);
     void fillCell(Widget& cell, const ConfigMsg_pb::ConfigShop& good);
     void onHandRefresh();
