@@ -133,32 +133,49 @@ TEST_F(ShopJourney, TwoTabsTappedFastShowTheLastOnesGoodsAndAClosedBlackMarketKe
     EXPECT_EQ(shop()->shownList()->type(), SHOP_TYPE_HONOR);
 }
 
-TEST_F(ShopJourney, AListOfAnotherShopThanTheOneAskedForIsShownNeitherNorAskedForAgain) {
-    openShops();
-    player.tap("nice_shop");
-    awaitList(SHOP_TYPE_NICE);
-    // A server that answers the honour shop's list with the gear shop's.
-    bool spoil = true;
-    sandbox.rules().wrap([&spoil](sandbox::Rules::Handler honest) {
-        return [&spoil, honest = std::move(honest)](Role& role, const std::string& body) {
+/// A server that spoils the honour shop's lists with `spoil` until the flag that it returns is cleared.
+std::shared_ptr<bool> spoilHonourLists(sandbox::Sandbox& sandbox, std::function<void(ConfigShopList&)> spoil) {
+    auto spoiling = std::make_shared<bool>(true);
+    sandbox.rules().wrap([spoiling, spoil](sandbox::Rules::Handler honest) {
+        return [spoiling, spoil, honest = std::move(honest)](Role& role, const std::string& body) {
             auto reply = honest(role, body);
             ConfigShopList list;
-            if (spoil && reply && list.ParseFromString(*reply) && list.type() == SHOP_TYPE_HONOR && list.list_size()) {
-                list.set_type(SHOP_TYPE_NICE);
+            if (*spoiling && reply && list.ParseFromString(*reply) && list.type() == SHOP_TYPE_HONOR &&
+                list.list_size()) {
+                spoil(list);
                 reply = list.SerializeAsString();
             }
             return reply;
         };
     });
+    return spoiling;
+}
+
+TEST_F(ShopJourney, AListOfAnotherShopThanTheOneAskedForIsShownNeitherNorAskedForAgain) {
+    openShops();
+    player.tap("nice_shop");
+    awaitList(SHOP_TYPE_NICE);
+    const auto spoiling = spoilHonourLists(sandbox, [](ConfigShopList& list) { list.set_type(SHOP_TYPE_NICE); });
     const auto asked = sandbox.requests(ITEM_SHOP_LIST).size();
     player.tap("ShopLayer/btn3").wait(2);
     EXPECT_EQ(sandbox.requests(ITEM_SHOP_LIST).size(), asked + 1);
     EXPECT_EQ(shop()->shownType(), SHOP_TYPE_HONOR);
     EXPECT_EQ(shop()->shownList()->type(), SHOP_TYPE_NICE) << "the list shown before, not the spoilt one";
 
-    spoil = false;
+    *spoiling = false;
     player.tap("ShopLayer/btn2").tap("ShopLayer/btn3");
     awaitList(SHOP_TYPE_HONOR);
+}
+
+TEST_F(ShopJourney, AListWhoseRenewalHasPassedAsksForTheRenewedOneOnce) {
+    openShops();
+    player.tap("nice_shop");
+    awaitList(SHOP_TYPE_NICE);
+    const auto spoiling = spoilHonourLists(sandbox, [](ConfigShopList& list) { list.set_shop_refresh_time(1); });
+    const auto asked = sandbox.requests(ITEM_SHOP_LIST).size();
+    player.tap("ShopLayer/btn3").wait(3);
+    EXPECT_EQ(sandbox.requests(ITEM_SHOP_LIST).size(), asked + 2) << "the list, then the renewed list once";
+    EXPECT_EQ(shop()->shownList()->type(), SHOP_TYPE_HONOR);
 }
 
 TEST_F(ShopJourney, AGoodWithoutLimitStopsAtNinetyNineAndOneSoldOutIsLeftToTheServer) {

@@ -255,6 +255,8 @@ void ShopLayer::onCountdownTick() {
     time_label->setRich(LANG("SHOP_REFRESH_TIME", {{"time", helper::time::intToCountDown(left)}}));
     if (left > 0) return;
     time_label->stop(kTickTag);
+    // One list is asked for at each time of renewal, so that a list whose renewal has passed already asks no more.
+    if (std::exchange(renewal_asked, last_refresh_time) == last_refresh_time) return;
     askList();
 }
 

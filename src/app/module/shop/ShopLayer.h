@@ -60,6 +60,8 @@ private:
     bool single_open;
     bool show_only;
     std::optional<int> last_refresh_time;
+    /// The time of renewal for which the renewed list was asked.
+    std::optional<int> renewal_asked;
     std::optional<ConfigMsg_pb::ConfigShopList> item_list;
     Ref<Node> root;
     Ref<RankButtonManager> tabs;
