@@ -14,20 +14,24 @@ namespace {
 
 using translations::fromGbk;
 
-/// The folders outlive the client, which is made before the journey's own members.
+/// The folders outlive the client, which is made before the journey's own members. The translations lie one folder
+/// down, so that a name that climbs out of them lands where only this test looks.
 struct Folders {
+    Folders() { std::filesystem::create_directory(root()); }
+    Path root() const { return translations.path() / "lang"; }
+
     support::TempFolder translations;
     support::TempFolder resources;
 };
 
 struct LangJourney : Folders, Journey {
     LangJourney()
-        : Journey({.language = "zh",
-                   .settings = {"game.FIRST_SCENE=LangScene",
-                                fmt::format("translation_root={}", Folders::translations.path().string()),
-                                fmt::format(R"(resource_paths=["{}"])", Folders::resources.path().string())}}) {}
+        : Journey(
+              {.language = "zh",
+               .settings = {"game.FIRST_SCENE=LangScene", fmt::format("translation_root={}", Folders::root().string()),
+                            fmt::format(R"(resource_paths=["{}"])", Folders::resources.path().string())}}) {}
 
-    Path fr() const { return translations.path() / "fr"; }
+    Path fr() const { return root() / "fr"; }
 
     /// Picks a kind and runs the button, then waits for the log's last word.
     void run(std::string_view kind, std::string_view button) {
@@ -43,7 +47,7 @@ struct LangJourney : Folders, Journey {
 TEST_F(LangJourney, ATranslationGoesOutAndComesBackIntoTheGame) {
     player.awaitStart().expectScene("LangScene").expectShown("InputBox");
     player.type("textField", "../x").tap("btn_1").expectText("is no language name");
-    EXPECT_FALSE(std::filesystem::exists(translations.path().parent_path() / "x"));
+    EXPECT_FALSE(std::filesystem::exists(translations.path() / "x"));
     player.tap("listview_lang/#0").type("textField", "fr").tap("btn_1");
     for (const auto* sub : {"export", "translate", "modules", "external", "pic"}) {
         EXPECT_TRUE(std::filesystem::is_directory(fr() / sub)) << sub;
