@@ -49,8 +49,8 @@ constexpr int kPremiumRow = 6;
 constexpr int kRow = 5;
 constexpr double kColumnStep = 150;
 constexpr double kRowStep = 160;
-constexpr double kNameFont = 22;
-constexpr double kNameWidth = 142;
+constexpr double kNameFont = 17;
+constexpr double kNameWidth = 144;
 constexpr int kIconZ = 10;
 constexpr int kGunZ = 100;
 constexpr int kStars = 5;
@@ -209,6 +209,7 @@ void TreasureLayer::init() {
     for (int slot = 1; slot <= kMostIcons; ++slot) panel_bg->removeChild(fmt::format("icon_item{}", slot));
     panel_bg->removeChild("move_big");
     showTexts();
+    fitPrizes();
     if (drawn.empty()) return comeAnimation();
     if (drawn.size() > 1) return openAnimation(0);
     index_id = 0;
@@ -226,6 +227,21 @@ void TreasureLayer::init() {
             comeAnimation();
         }),
     }));
+}
+
+void TreasureLayer::fitPrizes() {
+    const auto prizes = panel_bg->child("prizes");
+    const int n = static_cast<int>(drawn.size());
+    prizes->visible(n > 0);
+    if (n == 0) return;
+    const int per_row = type == DrawResultArgs::PremiumBox ? kPremiumRow : kRow;
+    const int columns = std::min(n, per_row);
+    const int rows = type == DrawResultArgs::PremiumBox ? 1 : (n + kRow - 1) / kRow;
+    const Vec2 first = slotOf(0);
+    const Vec2 last = slotOf(type == DrawResultArgs::PremiumBox ? columns - 1 : (rows - 1) * kRow + columns - 1);
+    // An icon and the name beneath it, with a margin about them.
+    prizes->size(last.x - first.x + kColumnStep + 20, first.y - last.y + kRowStep + 20)
+        .pos((first.x + last.x) / 2, (first.y + last.y) / 2 - 10);
 }
 
 Vec2 TreasureLayer::slotOf(int index) const {

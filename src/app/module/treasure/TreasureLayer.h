@@ -47,6 +47,8 @@ private:
 
     void init();
     void showTexts();
+    /// The backdrop of the prizes, as large as the rows that it holds.
+    void fitPrizes();
     void showFreeDraw();
     void openAnimation(int index);
     void placeIcon(int index);
