@@ -38,6 +38,7 @@ constexpr int kShort = 1601;
 template <class Base>
 class HeroFixture : public Base {
 protected:
+    using Base::Base;
     using Base::player;
     using Base::sandbox;
 
@@ -89,6 +90,9 @@ protected:
 };
 
 using HeroJourney = HeroFixture<Journey>;
+struct NarrowHeroJourney : HeroFixture<Journey> {
+    NarrowHeroJourney() : HeroFixture({.size = {960, 640}}) {}
+};
 using HeroPictures = HeroFixture<BilingualJourney>;
 INSTANTIATE_TEST_SUITE_P(, HeroPictures, support::kBothLanguages, support::languageName);
 
@@ -278,6 +282,15 @@ TEST_F(HeroJourney, TheWayToAHerosSkillsCentresHimAndOpensThemAndBackLeadsToTheC
     player.tap("HeroSkill/img_bg/btn_close").expectGone("HeroSkill");
     player.tap("btn_back");
     player.expectScene("MainScene");
+}
+
+TEST_F(NarrowHeroJourney, TheNextHerosArrowStaysClearOfTheButtonsOnTheNarrowestScreen) {
+    openRoster();
+    const auto arrow = player.find("arrow2");
+    ASSERT_TRUE(player.sees("arrow2"));
+    for (const auto* button : {"btn_potential", "btn_skill", "btn_detail", "btn_train"}) {
+        EXPECT_TRUE(arrow->worldBox().intersection(player.find(button)->worldBox()).empty()) << button;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/component/PageArrow.h"
 #include "app/config/Config.h"
+#include "app/config/Constants.h"
 #include "app/csv/rows/ArmatureRow.h"
 #include "app/global/GlobalObj.h"
 #include "app/helper/ui/ArmatureHelper.h"
@@ -30,6 +31,17 @@ constexpr double kDeadStampRotation = -15;
 constexpr double kTouchRest = 0.5;
 constexpr double kArrowMargin = 100;
 constexpr double kArrowDrop = 20;
+/// The hero's buttons stand in a column at the right of the design area, whatever the screen's width. An arrow that
+/// would meet them stands this far from the middle instead, inside the column.
+constexpr double kArrowInside = 680;
+constexpr double kColumnReach = kDesignSize.width / 2;
+constexpr double kStarsClear = 100;
+
+/// Between the arrows: at the screen's edges while they stay clear of the buttons' column.
+double arrowsApart() {
+    const double at_edges = screenSize().width - kArrowMargin;
+    return at_edges / 2 - kArrowMargin / 5 >= kColumnReach ? at_edges : kArrowInside;
+}
 
 }  // namespace
 
@@ -37,7 +49,7 @@ HeroCarousel::HeroCarousel(Node& host, Ref<ScrollView> placeholder, Ref<Widget> 
                            const std::vector<HeroListRow>& rows, const std::map<std::int64_t, std::string>& labels,
                            bool other_player, Hooks given)
     : all_list(rows), slot_labels(labels), other(other_player), hooks(std::move(given)) {
-    arrows = host.add<PageArrow>(screenSize().width - kArrowMargin, [this](bool is_left) { onArrow(is_left); });
+    arrows = host.add<PageArrow>(arrowsApart(), [this](bool is_left) { onArrow(is_left); });
     arrows->zOrder(kMarkZ).pos(screenSize().width / 2, screenSize().height / 2 - kArrowDrop);
     arrows->setArrowVisible(false, false);
 
@@ -139,8 +151,11 @@ void HeroCarousel::rescale() {
     for (int index = 0; index < entries() + 2 * lead; ++index) {
         const auto cell = list->cellAt(index);
         if (!cell) continue;
-        const double scale = roster::itemScale(index * cellWidth() + cellWidth() / 2 - middle, width);
+        const double from_middle = index * cellWidth() + cellWidth() / 2 - middle;
+        const double scale = roster::itemScale(from_middle, width);
         cell->scale(scale);
+        // A hero that stands behind the column of buttons shows no stars between them.
+        cell->child("listview_star")->opacity(std::abs(from_middle) < kColumnReach - kStarsClear ? 255 : 0);
         const auto grey = static_cast<int>(std::pow(scale, 5) * 255);
         const auto level = static_cast<std::uint8_t>(grey);
         cell->color(Color{level, level, level});
