@@ -248,7 +248,6 @@ void HeroSkill::setSkillInfo(Widget& cell, const Cell& skill) {
         const auto words = make<Text>();
         words->fontSize(16)
             .text(LANG("SKILL_YUANHU"))
-            .rotation(45)
             .pos(ribbon->size().width / 2, ribbon->size().height / 2);
         words->scale(-1, 1);
         ribbon->addChild(words);
