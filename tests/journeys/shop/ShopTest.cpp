@@ -74,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(, ShopPictures, support::kBothLanguages, support::langu
 TEST_P(ShopPictures, TheHonourShopSellsThreeAtATimeAndRenewsForAFee) {
     openShops();
     this->snapshot("shop-chooser");
+    player.tap("nice_shop");
+    this->awaitList(SHOP_TYPE_NICE);
+    EXPECT_FALSE(player.sees("ShopLayer/img_token_bg")) << "the general store sells for several currencies";
+    this->snapshot("shop-general");
+    player.tap("btn_back");
+    player.waitFor("the chooser", [&] { return player.template find<ShopScene>("ShopScene")->choosing(); });
     player.tap("honor_shop");
     this->awaitList(SHOP_TYPE_HONOR);
     player.expectShown("ShopLayer/img_refresh").expectShown("ShopLayer/label_time");

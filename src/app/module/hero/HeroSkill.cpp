@@ -246,9 +246,7 @@ void HeroSkill::setSkillInfo(Widget& cell, const Cell& skill) {
         const auto ribbon = make<Image>("#ui/public/pay_double.png");
         ribbon->name("ribbon").scale(-1, 1).anchor({0, 1}).pos(cell.size().width, cell.size().height);
         const auto words = make<Text>();
-        words->fontSize(16)
-            .text(LANG("SKILL_YUANHU"))
-            .pos(ribbon->size().width / 2, ribbon->size().height / 2);
+        words->fontSize(16).text(LANG("SKILL_YUANHU")).pos(ribbon->size().width / 2, ribbon->size().height / 2);
         words->scale(-1, 1);
         ribbon->addChild(words);
         cell.addChild(ribbon);

@@ -71,6 +71,7 @@ ShopLayer::ShopLayer(ShopArgs args)
     root->child("panel_comm")->hide();
     root->child("panel_black")->hide();
     token_icon = root->child("img_token");
+    token_field = root->child("img_token_bg");
     token_label = root->child<Text>("label_token");
     time_label = root->child<Text>("label_time");
     img_refresh = root->child<Widget>("img_refresh");
@@ -146,6 +147,8 @@ void ShopLayer::updateRefreshTimes() {
 void ShopLayer::updateToken() {
     const int currency = shopCurrencyOf(shop_type);
     token_icon->removeAllChildren();
+    // A shop that sells for several currencies shows no field of its own: the top bar holds them.
+    token_field->visible(currency != 0);
     if (currency == 0) {
         token_icon->hide();
         token_label->hide();

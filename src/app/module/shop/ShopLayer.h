@@ -69,6 +69,7 @@ private:
     Ref<Goods> black_goods;
     Ref<Goods> cur_panel;
     Ref<Node> token_icon;
+    Ref<Node> token_field;
     Ref<Text> token_label;
     Ref<Text> time_label;
     Ref<Widget> img_refresh;
