@@ -47,6 +47,7 @@ Rules allRules() {
     FEATURE(addLottery);
     FEATURE(addBattles);
     FEATURE(addCashShop);
+    FEATURE(addCharge);
     FEATURE(addLeagues);
     FEATURE(addLadder);
     FEATURE(addHonorBattles);

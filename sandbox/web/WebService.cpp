@@ -309,10 +309,22 @@ Json WebService::versions(World& world, const WebRequest& request) {
     return due.empty() ? good() : good({{"versions", due}}, kNewResources);
 }
 
+/// The product as the channel's store knows it: its column of `recharge`, or the game's own id where it has none.
+std::string WebService::storeProductOf(const RechargeRow& product, const std::string& channel_type) const {
+    for (const auto& [name, channel] : realm.options.settings.channels) {
+        if (std::to_string(channel.type) != channel_type) continue;
+        if (const auto cell = product.cell("channel_" + name); cell && !cell.text().empty()) {
+            return std::string(cell.text());
+        }
+    }
+    return std::to_string(product->recharge_id());
+}
+
 Json WebService::createOrder(World& world, const WebRequest& request) {
-    const int recharge_id = numberField(request, "recharge");
-    return good(
-        {{"order_id", placeOrder(world.role(request.field("account")), recharge_id)}, {"recharge_id", recharge_id}});
+    const auto product = csv<RechargeRow>(numberField(request, "recharge"));
+    if (!product) refuse(kRefused, Words{"没有这个商品", "There is no such product"});
+    return good({{"order_id", placeOrder(world.role(request.field("account")), product->recharge_id())},
+                 {"recharge_id", storeProductOf(product, request.field("channel"))}});
 }
 
 Json WebService::confirmOrder(World& world, const WebRequest& request) {

@@ -16,12 +16,20 @@ namespace {
 /// The item of a VIP level's gift is this plus the level.
 constexpr int kVipGifts = 4200;
 constexpr int kGiftPricePerLevel = 100;
+constexpr int kGiftOldPricePerLevel = 300;
 /// The goods renew at every such hour of the server's day.
 constexpr int kRenewalEvery = 3 * 60 * 60;
 /// The black market stays open for this long after it appears.
 constexpr int kBlackMarketOpen = 60 * 60;
 
-ConfigShopList vipShop() {
+/// The VIP levels whose gift the role has bought; each is sold once.
+const Record<Int32Array> kVipGiftsBought{"vip_gifts_bought"};
+
+bool hasBoughtVipGift(Role& role, int vip) {
+    return std::ranges::count(role.get(kVipGiftsBought).array(), vip) > 0;
+}
+
+ConfigShopList vipShop(Role& role) {
     ConfigShopList shop;
     shop.set_type(SHOP_TYPE_VIP);
     for (const auto& row : csvAll<VipRow>()) {
@@ -33,9 +41,26 @@ ConfigShopList vipShop() {
         gift.set_item_id(kVipGifts + row->vip());
         gift.set_price_type(REWARD_TYPE_POINT);
         gift.set_price(kGiftPricePerLevel * row->vip());
-        gift.set_max_buy(1);
+        gift.set_price_old(kGiftOldPricePerLevel * row->vip());
+        gift.set_max_buy(hasBoughtVipGift(role, row->vip()) ? 0 : 1);
     }
     return shop;
+}
+
+/// A gift is bought one at a time, by a role that has reached its level.
+ItemBuyReq buyVipGift(Role& role, const ItemBuyReq& request) {
+    const auto shop = vipShop(role);
+    const auto* gift = findBy(shop.list(), &ConfigShop::id, request.id());
+    require(gift && gift->item_id() == request.item_id() && gift->price() == request.price() &&
+                gift->price_type() == request.price_type(),
+            ERROR_SHOP_ITEM);
+    require(gift->max_buy() > 0, ERROR_SHOP_MAX_BUY);
+    require(role.player().vip() >= gift->vip_level(), ERROR_VIP_NOT_ENOUGH);
+    pay(role, gift->price_type(), gift->price());
+    role.get(kVipGiftsBought).add_array(gift->vip_level());
+    grant(role, gift->item_id(), 1);
+    role.report({"shop_type_buy", SHOP_TYPE_VIP});
+    return request;
 }
 
 /// The table's rows of a shop for the role's level, by their group in the table's order.
@@ -106,6 +131,7 @@ ConfigShopList& shopOf(Role& role, int shop_type) {
 }
 
 ItemBuyReq buy(Role& role, const ItemBuyReq& request) {
+    if (request.shop_type() == SHOP_TYPE_VIP) return buyVipGift(role, request);
     auto& shop = shopOf(role, request.shop_type());
     auto* good = findBy(*shop.mutable_list(), &ConfigShop::id, request.id());
     // A good that is no longer the one on the buyer's list, or at another price, is not sold.
@@ -143,7 +169,7 @@ ConfigShopList renew(Role& role, int shop_type) {
 
 void addShops(Rules& rules) {
     rules.on<Int32ID>(ITEM_SHOP_LIST, [](Role& role, const Int32ID& type) {
-        return type.id() == SHOP_TYPE_VIP ? vipShop() : shopOf(role, type.id());
+        return type.id() == SHOP_TYPE_VIP ? vipShop(role) : shopOf(role, type.id());
     });
     rules.on<Int32ID>(ITEM_SHOP_REFRESH, [](Role& role, const Int32ID& type) { return renew(role, type.id()); });
     rules.on<ItemBuyReq>(ITEM_BUY, buy);
