@@ -38,6 +38,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installRichman);
     FEATURE(installTreasures);
     FEATURE(installShops);
+    FEATURE(installCharge);
     FEATURE(installBoxes);
     FEATURE(installPets);
     FEATURE(installCarriers);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "app/helper/links/ShopArgs.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+
+namespace ConfigMsg_pb {
+class MissionRewardList;
+}
+namespace LogicMsg_pb {
+class RewardQueryList;
+}
+
+namespace korvane {
+
+/// The reward for the first top-up. Until then its button leads to the top-up screen; after it, it claims.
+class FristChargeLayer : public PopupLayer {
+public:
+    explicit FristChargeLayer(FirstPayArgs args);
+
+protected:
+    void onEnter() override;
+
+private:
+    void drawOffer();
+    void onBtn(Ref<Widget> button);
+    void onRewardsResp(const LogicMsg_pb::RewardQueryList& rewards);
+    void onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards);
+
+    std::function<void()> call_back;
+    Ref<Node> root;
+    Ref<Button> btn_charge;
+    Request<LogicMsg_pb::RewardQueryList> rewards_query;
+    Request<ConfigMsg_pb::MissionRewardList> claim;
+};
+
+}  // namespace korvane

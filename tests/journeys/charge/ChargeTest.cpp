@@ -1,0 +1,145 @@
+// Top-up, VIP gifts, the first-pay reward and the one-price offer on a phone, with the sandbox's holdings to match.
+
+#include <gmock/gmock.h>
+
+#include "app/comm/ChargeRules.h"
+#include "app/component/RecordView.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/RechargeRow.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/sdk/FacebookAndroidAdapter.h"
+#include "sandbox/Feature.h"
+#include "sandbox/rules/Payments.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace ConfigMsg_pb;
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+constexpr auto kConfirm = "pay/googleplay";
+/// The gift box of VIP level 10.
+constexpr int kVeteranGift = 4210;
+constexpr int kVeteranGiftPrice = 1000;
+constexpr int kVeteranVip = 10;
+
+support::GameOptions onPhone() {
+    support::GameOptions options;
+    options.platform = Platform::Android;
+    options.files.emplace("sdk_flag/sdk.txt", FacebookAndroidAdapter::kEdition);
+    return options;
+}
+
+template <class Base>
+class ChargeFixture : public Base {
+protected:
+    using Base::player;
+    using Base::sandbox;
+
+    ChargeFixture() : Base(onPhone()) {}
+
+    std::int64_t diamonds() { return sandbox.amountOwned(kVeteran, REWARD_TYPE_POINT); }
+    std::size_t confirmations() const { return sandbox.webRequests(kConfirm).size(); }
+
+    /// What the first product of the list gives on its first purchase.
+    static std::int64_t firstPurchaseOf(int recharge_id) {
+        const auto row = csv<RechargeRow>(recharge_id);
+        return row->diamond() * (row->first_double() == 1 ? 2 : 1) + row->diamond_ex();
+    }
+
+    void openProducts() {
+        player.tap("img_vip_priority").expectShown("ChargeMainLayer").tap("btn_view").expectShown("list_charge/#0");
+    }
+};
+
+using ChargePictures = ChargeFixture<BilingualJourney>;
+using ChargeJourney = ChargeFixture<Journey>;
+INSTANTIATE_TEST_SUITE_P(, ChargePictures, support::kBothLanguages, support::languageName);
+
+TEST_P(ChargePictures, TheVipPageSellsItsGiftAndAProductRaisesDiamondsAndVipOnce) {
+    player.enterCity(kVeteran).wait(1);
+    player.tap("img_vip_priority").expectShown("ChargeMainLayer");
+    player.expectText("text_vip_title", LANG("CHARGE_MONTH_LEFT2", {{"vip", kVeteranVip}})).wait(1);
+    this->snapshot("charge-vip");
+
+    const auto before_gift = diamonds();
+    const auto gifts = sandbox.amountOwned(kVeteran, kVeteranGift);
+    player.tap("panel_gift/btn_buy");
+    player.waitFor("the gift sold out", [&] { return !player.template find<Button>("panel_gift/btn_buy")->bright(); });
+    EXPECT_EQ(diamonds(), before_gift - kVeteranGiftPrice);
+    EXPECT_EQ(sandbox.amountOwned(kVeteran, kVeteranGift), gifts + 1);
+
+    // The page of a level that has no row of the shop shows no gift.
+    player.tap("node_vip_arrows/arrow2").expectText("text_vip_title", LANG("CHARGE_MONTH_LEFT2", {{"vip", 11}}));
+
+    player.tap("btn_view").expectShown("list_charge/#0").wait(0.5);
+    this->snapshot("charge-products");
+    const int product = player.template find<RecordView<ConfigRecharge>>("list_charge")->records().at(0).recharge_id();
+    const auto before = sandbox.account(kVeteran);
+    player.tap("list_charge/#0").expectText(LANG("CHARGE_RESULT"));
+    const auto after = sandbox.account(kVeteran);
+    EXPECT_EQ(after.point() - before.point(), firstPurchaseOf(product));
+    EXPECT_EQ(after.vip_score() - before.vip_score(), csv<RechargeRow>(product)->diamond());
+    EXPECT_EQ(confirmations(), 1U);
+    // The header shows the pushed record.
+    player.expectTextContaining("text_need", std::to_string(after.next_vip_exp() - after.vip_score()));
+}
+
+TEST_F(ChargeJourney, AConfirmationLostWithTheClientIsSentAgainAfterARestartAndCreditedOnce) {
+    player.enterCity(kVeteran).wait(1);
+    openProducts();
+    sandbox.disturbWeb(kConfirm, {.lose_answer = true});
+    const auto before = diamonds();
+    player.tap("list_charge/#0").expectText(LANG("CHARGE_RESULT_4"));
+    const auto credited = diamonds();
+    EXPECT_GT(credited, before);
+
+    restartClient();
+    player.enterCity(kVeteran);
+    player.waitFor(
+        "the receipt sent again", [&] { return confirmations() == 2; }, 30);
+    player.wait(60);
+    EXPECT_EQ(confirmations(), 2U) << "the confirmed receipt left the queue";
+    EXPECT_EQ(diamonds(), credited);
+}
+
+TEST_P(ChargePictures, TheFirstPayRewardLeadsToTheTopUpAndIsClaimedOnceAfterIt) {
+    player.enterCity(kVeteran).wait(1);
+    player.tap("img_first_pay").expectShown("FristChargeLayer").expectShown("list_reward/#3").wait(0.5);
+    this->snapshot("charge-first-pay");
+    player.tap("btn_charge").expectGone("FristChargeLayer").expectShown("list_charge/#0");
+    player.tap("list_charge/#0").expectText(LANG("CHARGE_RESULT")).tap("ChargeMainLayer/btn_close");
+
+    player.tap("img_first_pay").expectText("btn_charge", LANG("MAIL_RECEIVE")).tap("btn_charge");
+    player.expectGone("FristChargeLayer").expectShown("ItemPop");
+    EXPECT_EQ(sandbox.requests(FIRST_PAY_REWARD_GET).size(), 1U);
+
+    // Once claimed, the prompts that want it unclaimed open nothing.
+    helper::links::toFirstPay({}, true);
+    player.wait(1);
+    EXPECT_FALSE(player.sees("FristChargeLayer"));
+}
+
+TEST_P(ChargePictures, TheOnePriceOfferIsPaidHeardOfClaimedAndDone) {
+    player.enterCity(kVeteran).wait(1);
+    player.tap("img_one_yuan").expectShown("OneBuyLayer").expectShown("list_reward/#0").wait(1);
+    this->snapshot("charge-one-buy");
+    player.tap("btn_buy").expectText(LANG("CHARGE_RESULT"));
+    EXPECT_EQ(sandbox.requests(ONE_YUAN_BUY_QUERY).size(), 2U) << "the push asked for the state again";
+    // Bought, the button waits for the next opening.
+    EXPECT_FALSE(player.template find<Button>("OneBuyLayer/btn_buy")->bright());
+    player.tap("OneBuyLayer/btn_close");
+
+    player.tap("img_one_yuan").expectText("btn_buy", LANG("MAIL_RECEIVE")).tap("btn_buy");
+    player.expectShown("ItemPop").tap("ItemPop/btn_close");
+    player.expectText("btn_buy", LANG("PASS_REWARD_DONE"));
+    EXPECT_FALSE(player.template find<Button>("OneBuyLayer/btn_buy")->bright());
+    this->snapshot("charge-one-buy-done");
+    EXPECT_EQ(sandbox.requests(ONE_YUAN_BUY_REWARD_GET).size(), 1U);
+}
+
+}  // namespace
+}  // namespace korvane
