@@ -142,6 +142,17 @@ TEST_F(WebServiceTest, AnOrderIsDeliveredExactlyOnceAndOnlyTheFirstIsDoubled) {
     EXPECT_EQ(sandbox.account("ann").point(), before + 3 * price + 2 * extra);
 }
 
+TEST_F(WebServiceTest, AnOrderNamesTheProductAsTheStoreOfItsChannelKnowsIt) {
+    logIn("ann");
+    const auto order = [&](const std::string& recharge, const std::string& channel) {
+        return post("pay/create", withSign({{"account", "ann"}, {"recharge", recharge}}, {}, channel));
+    };
+    // That channel's type is shared with another, which has no column of its own.
+    EXPECT_EQ(order("2", "000016")["recharge_id"], "101");
+    EXPECT_EQ(order("2", "QAR9")["recharge_id"], "2");
+    EXPECT_EQ(order("999", "QAR9")["code"], 1);
+}
+
 TEST_F(WebServiceTest, KeepsALongErrorReport) {
     const auto report = std::string(20'000, 'x') + "\n=& 错";
     EXPECT_EQ(post("bug/upload", {{"error", report}})["code"], 0);
