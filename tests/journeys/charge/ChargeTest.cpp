@@ -7,6 +7,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/RechargeRow.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/ShopArgs.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Payments.h"
@@ -139,6 +140,31 @@ TEST_P(ChargePictures, TheOnePriceOfferIsPaidHeardOfClaimedAndDone) {
     EXPECT_FALSE(player.template find<Button>("OneBuyLayer/btn_buy")->bright());
     this->snapshot("charge-one-buy-done");
     EXPECT_EQ(sandbox.requests(ONE_YUAN_BUY_REWARD_GET).size(), 1U);
+}
+
+TEST_F(Journey, OnTheDesktopNothingIsPaidAndTheVipPageStaysWithinItsLevels) {
+    sandbox.edit(kVeteran, [](Role& role) { role.player().set_vip(0); });
+    player.enterCity(kVeteran).wait(1);
+    helper::links::toPayMent({.view = ChargeArgs::View::Vip});
+    player.expectText("text_vip_title", LANG("CHARGE_MONTH_LEFT2", {{"vip", 1}})).expectShown("panel_gift/btn_buy");
+    EXPECT_FALSE(player.sees("node_vip_arrows/arrow1"));
+
+    // A level that the shop has no gift for shows none, rather than the gift of the level before.
+    ConfigShopList shop;
+    shop.set_type(SHOP_TYPE_VIP);
+    auto& gift = *shop.add_list();
+    gift.set_id(1), gift.set_vip_level(1), gift.set_item_id(4201), gift.set_price(100), gift.set_max_buy(0);
+    sandbox.push(ITEM_SHOP_LIST, shop);
+    player.wait(0.5);
+    EXPECT_FALSE(player.find<Button>("panel_gift/btn_buy")->bright()) << "sold out";
+    player.tap("node_vip_arrows/arrow2").expectText("text_vip_title", LANG("CHARGE_MONTH_LEFT2", {{"vip", 2}}));
+    player.expectGone("panel_gift/btn_buy").expectShown("text_no_gift");
+
+    player.tap("btn_view").tap("list_charge/#0").expectText(LANG("PAY_NOT_OPEN"));
+    player.tap("ChargeMainLayer/btn_close").expectGone("ChargeMainLayer");
+    player.tap("img_one_yuan").tap("btn_buy").expectText(LANG("PAY_NOT_OPEN"));
+    EXPECT_FALSE(player.find<Button>("OneBuyLayer/btn_buy")->bright());
+    EXPECT_TRUE(sandbox.webRequests("pay/create").empty());
 }
 
 }  // namespace

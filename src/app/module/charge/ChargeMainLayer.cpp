@@ -25,6 +25,7 @@
 #include "app/sdk/SdkHelper.h"
 #include "app/system/AccountBinding.h"
 #include "app/system/Click.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/widget/Bar.h"
@@ -55,7 +56,7 @@ ChargeMainLayer::ChargeMainLayer(ChargeArgs args)
       type(args.view),
       special_vip(std::clamp(args.vip_level.value_or(global().player().vip()), 1, kTopVip)),
       recharge_query(this, GameCmd_pb::RECHARGE_LIST, &ChargeMainLayer::onRechargeList),
-      shop_query(this, GameCmd_pb::ITEM_SHOP_LIST, &ChargeMainLayer::onShopList),
+      shop_query(this, GameCmd_pb::ITEM_SHOP_LIST),
       gift_buy(this, GameCmd_pb::ITEM_BUY, &ChargeMainLayer::onGiftBought) {
     root = Layouts::loadJson(*this, "Charge.csb");
     const auto bg = root->child<Widget>("img_bg");
@@ -91,6 +92,8 @@ ChargeMainLayer::ChargeMainLayer(ChargeArgs args)
 void ChargeMainLayer::onEnter() {
     PopupLayer::onEnter();
     show_frist = true;
+    // The city asks for the same list; either answer will do.
+    hear<ConfigMsg_pb::ConfigShopList>(GameCmd_pb::ITEM_SHOP_LIST, this, &ChargeMainLayer::onShopList);
     shop_query.send(PROTO<Base_pb::Int32ID>(ConfigMsg_pb::SHOP_TYPE_VIP));
     perform([this] { recharge_query.send(); }, kListRequestDelay);
     helper::sdkInterface::shared().selo_charge_layer = this;
@@ -229,6 +232,7 @@ void ChargeMainLayer::onVipArrow(bool is_left) {
 }
 
 void ChargeMainLayer::onShopList(const ConfigMsg_pb::ConfigShopList& shop) {
+    if (shop.type() != ConfigMsg_pb::SHOP_TYPE_VIP) return;
     item_list.assign(shop.list().begin(), shop.list().end());
     showVipSpecial(special_vip);
 }
