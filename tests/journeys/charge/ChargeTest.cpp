@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/MyApp.h"
 #include "app/comm/ChargeRules.h"
 #include "app/component/RecordView.h"
 #include "app/config/Lang.h"
@@ -9,6 +10,7 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
+#include "app/sdk/SdkInterface.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Payments.h"
 #include "tests/support/journey/Journey.h"
@@ -105,6 +107,25 @@ TEST_F(ChargeJourney, AConfirmationLostWithTheClientIsSentAgainAfterARestartAndC
     player.wait(60);
     EXPECT_EQ(confirmations(), 2U) << "the confirmed receipt left the queue";
     EXPECT_EQ(diamonds(), credited);
+}
+
+TEST_F(ChargeJourney, AGuestIsAskedToBindAndAnOfferWhoseProductIsIncompleteCanBeBoughtAgain) {
+    player.enterCity(kVeteran).wait(1);
+    app().is_guest = true;
+    openProducts();
+    player.tap("list_charge/#0").expectText(LANG("ACCOUNT_BIND_FIRST"));
+    EXPECT_TRUE(sandbox.webRequests("pay/create").empty());
+    app().is_guest = false;
+    player.tap("Alert/btn_2").tap("ChargeMainLayer/btn_close");
+
+    // The store never answers; the kit reports what it lacks instead.
+    host().onCall("purchase", {});
+    player.tap("img_one_yuan").tap("btn_buy");
+    player.waitFor("the order", [&] { return host().calls("purchase").size() == 1; });
+    EXPECT_FALSE(player.find<Button>("OneBuyLayer/btn_buy")->bright());
+    helper::sdkInterface::shared().selo_charge_layer->onResult(PayResultCode::kPayProductionInforIncomplete, {}, {});
+    player.wait(1.1);
+    EXPECT_TRUE(player.find<Button>("OneBuyLayer/btn_buy")->bright());
 }
 
 TEST_P(ChargePictures, TheFirstPayRewardLeadsToTheTopUpAndIsClaimedOnceAfterIt) {
