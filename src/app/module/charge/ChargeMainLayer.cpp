@@ -70,6 +70,8 @@ ChargeMainLayer::ChargeMainLayer(ChargeArgs args)
                                                           int) { fillProduct(cell, product); });
     list_charge->columns(kPerLine);
     list_charge->onTap([this](const ConfigMsg_pb::ConfigRecharge& product, int) { onProduct(product); });
+    // A drag moves the list as the arrows do.
+    list_charge->scrolled.connect(this, [this] { showProductArrows(); });
     product_arrows = make<PageArrow>(
         kProductArrowsApart, [this](bool is_left) { stepProducts(!is_left); }, PageArrowOptions{.vertical = true});
     panel_charge->child("node_arrows")->addChild(product_arrows);
