@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/comm/ChargeRules.h"
+#include "app/comm/RechargeIds.h"
 #include "app/csv/rows/FirstChargeRow.h"
 #include "sandbox/rules/Payments.h"
 #include "tests/support/sandbox/SandboxTest.h"

@@ -2,7 +2,7 @@
 // service's orders (rules/Payments.cpp); what is bought here is known by the role's delivered orders.
 
 #include "app/comm/Bits.h"
-#include "app/comm/ChargeRules.h"
+#include "app/comm/RechargeIds.h"
 #include "app/csv/rows/CalvineShopRow.h"
 #include "app/csv/rows/FirstChargeRow.h"
 #include "app/csv/rows/RechargeRow.h"

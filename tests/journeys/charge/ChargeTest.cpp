@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/MyApp.h"
-#include "app/comm/ChargeRules.h"
+#include "app/comm/RechargeIds.h"
 #include "app/component/RecordView.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/RechargeRow.h"

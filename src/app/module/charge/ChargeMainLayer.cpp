@@ -4,7 +4,7 @@
 
 #include "app/MyApp.h"
 #include "app/Ui.h"
-#include "app/comm/ChargeRules.h"
+#include "app/comm/RechargeIds.h"
 #include "app/component/PageArrow.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Config.h"

@@ -1,7 +1,7 @@
 #include "app/module/charge/OneBuyLayer.h"
 
 #include "app/Ui.h"
-#include "app/comm/ChargeRules.h"
+#include "app/comm/RechargeIds.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/RechargeRow.h"
 #include "app/global/GlobalObj.h"
