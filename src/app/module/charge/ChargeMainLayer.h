@@ -76,7 +76,7 @@ private:
 
     Request<ConfigMsg_pb::ConfigRechargeList> recharge_query;
     /// Its reply is heard with the lists that others ask for.
-    Request<ConfigMsg_pb::ConfigShopList> shop_query;
+    Request<void> shop_query;
     Request<void> gift_buy;
 };
 
