@@ -79,7 +79,6 @@ ChargeMainLayer::ChargeMainLayer(ChargeArgs args)
 
     panel_vip = bg->child<Widget>("panel_vip");
     property = PropertyView::replace(panel_vip->child("panel_property"));
-    property->wants_down_arrow = false;
     list_gift = panel_vip->child<ListView>("panel_gift/list_gift");
     btn_buy = panel_vip->child<Button>("panel_gift/btn_buy");
     btn_buy->onTouch(ClickServices::commClickHandler(this, &ChargeMainLayer::onBtnBuyGift));
