@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/Url.h"
+#include "app/csv/rows/RechargeRow.h"
 #include "engine/base/Digest.h"
 #include "sandbox/core/State.pb.h"
 #include "sandbox/rules/Payments.h"
@@ -310,21 +311,22 @@ Json WebService::versions(World& world, const WebRequest& request) {
 }
 
 /// The product as the channel's store knows it: its column of `recharge`, or the game's own id where it has none.
-std::string WebService::storeProductOf(const RechargeRow& product, const std::string& channel_type) const {
+/// Offers that are no row of `recharge` keep their own id.
+std::string WebService::storeProductOf(int recharge_id, const std::string& channel_type) const {
+    const auto product = csv<RechargeRow>(recharge_id);
     for (const auto& [name, channel] : realm.options.settings.channels) {
-        if (std::to_string(channel.type) != channel_type) continue;
+        if (!product || std::to_string(channel.type) != channel_type) continue;
         if (const auto cell = product.cell("channel_" + name); cell && !cell.text().empty()) {
             return std::string(cell.text());
         }
     }
-    return std::to_string(product->recharge_id());
+    return std::to_string(recharge_id);
 }
 
 Json WebService::createOrder(World& world, const WebRequest& request) {
-    const auto product = csv<RechargeRow>(numberField(request, "recharge"));
-    if (!product) refuse(kRefused, Words{"没有这个商品", "There is no such product"});
-    return good({{"order_id", placeOrder(world.role(request.field("account")), product->recharge_id())},
-                 {"recharge_id", storeProductOf(product, request.field("channel"))}});
+    const int recharge_id = numberField(request, "recharge");
+    return good({{"order_id", placeOrder(world.role(request.field("account")), recharge_id)},
+                 {"recharge_id", storeProductOf(recharge_id, request.field("channel"))}});
 }
 
 Json WebService::confirmOrder(World& world, const WebRequest& request) {

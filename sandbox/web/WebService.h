@@ -6,7 +6,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "app/csv/rows/RechargeRow.h"
 #include "sandbox/core/Realm.h"
 #include "sandbox/web/WebRequest.h"
 
@@ -40,7 +39,7 @@ private:
     Json zoneStatus(World& world, const WebRequest& request);
     Json versions(World& world, const WebRequest& request);
     Json createOrder(World& world, const WebRequest& request);
-    std::string storeProductOf(const RechargeRow& product, const std::string& channel_type) const;
+    std::string storeProductOf(int recharge_id, const std::string& channel_type) const;
     Json confirmOrder(World& world, const WebRequest& request);
     Json keepFeedback(World& world, const WebRequest& request);
     Json keepErrorReport(World& world, const WebRequest& request);

@@ -150,7 +150,8 @@ TEST_F(WebServiceTest, AnOrderNamesTheProductAsTheStoreOfItsChannelKnowsIt) {
     // That channel's type is shared with another, which has no column of its own.
     EXPECT_EQ(order("2", "000016")["recharge_id"], "101");
     EXPECT_EQ(order("2", "QAR9")["recharge_id"], "2");
-    EXPECT_EQ(order("999", "QAR9")["code"], 1);
+    // An offer of another table keeps its id.
+    EXPECT_EQ(order("5001", "000016")["recharge_id"], "5001");
 }
 
 TEST_F(WebServiceTest, KeepsALongErrorReport) {
