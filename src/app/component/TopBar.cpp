@@ -60,13 +60,13 @@ Kind kindOf(Field field) {
     return {"img_battery", "#ui/public/battery_small.png", {PLAYER_INFO_CHANGE_NOTIFY}};
 }
 
-std::string amountOf(Field field) {
+std::string amountOf(Field field, std::int64_t held_back) {
     const auto& player = global().player();
     switch (field) {
         case Field::Energy: return fmt::format("{}/{}", player.flag_energy(), player.flag_max_energy_recover());
-        case Field::Diamond: return std::to_string(player.point());
-        case Field::Coin: return std::to_string(player.money());
-        case Field::Honor: return std::to_string(player.military_contribution());
+        case Field::Diamond: return std::to_string(player.point() - held_back);
+        case Field::Coin: return std::to_string(player.money() - held_back);
+        case Field::Honor: return std::to_string(player.military_contribution() - held_back);
         case Field::Battery: break;
     }
     return std::to_string(player.carrier_energy());
@@ -93,7 +93,7 @@ void TopBar::addCounter(Ref<Widget> model, int place) {
     const auto node = clone(model);
     const double width = model->size().width;
     node->name(kind.name).px(screenSize().width / 2 - kGap - width / 2 - place * (width + kGap)).addTo(main_node);
-    node->child<Text>("label_num")->text(amountOf(fields[place]));
+    node->child<Text>("label_num")->text(amountOf(fields[place], 0));
     const auto icon = node->child<Image>("icon");
     icon->texture(kind.icon);
     const auto plus = node->child("btn_add");
@@ -129,7 +129,20 @@ void TopBar::refresh(Field field) {
     const auto node = counter(field);
     if (!node) return;
     const auto label = node->child<Text>("label_num");
-    label->text(amountOf(field)).stop().scale(0.7).run(act::ease(act::scaleTo(0.2, 1), easing::backOut));
+    const auto held = held_back.find(field);
+    label->text(amountOf(field, held == held_back.end() ? 0 : held->second))
+        .stop()
+        .scale(0.7)
+        .run(act::ease(act::scaleTo(0.2, 1), easing::backOut));
+}
+
+void TopBar::holdBack(Field field, std::int64_t amount) {
+    if (amount == 0) {
+        held_back.erase(field);
+    } else {
+        held_back[field] = amount;
+    }
+    refresh(field);
 }
 
 void TopBar::listenToPushes() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ public:
     /// Reads the player's record again, after a change that came without a push.
     void setAllFields();
     void refresh(Field field);
+    /// Shows a currency that much below the player's record, until it is held back by 0 again: for a gain that a
+    /// screen reveals later than the record has it.
+    void holdBack(Field field, std::int64_t amount);
 
     /// A screen may bind it anew.
     std::function<void()> back_handler;
@@ -39,6 +44,7 @@ private:
     void onBtnBack(const TouchEvent& event);
 
     Fields fields;
+    std::map<Field, std::int64_t> held_back;
 };
 
 }  // namespace korvane

@@ -40,6 +40,18 @@ TEST_P(TopBarTest, CountersFollowTheirOwnPushesWhileOnStage) {
     player.expectText("img_diamond", "6");
 }
 
+TEST_P(TopBarTest, AHeldBackGainStaysOutOfTheCounterThroughPushesUntilLetGo) {
+    const Kept<TopBar> bar = scene->add<TopBar>();
+    bar->holdBack(Diamond, 300);
+    player.expectText("img_diamond", "560");
+    // A push of the balance while it is held counts it once, not twice.
+    global().player().getPlayerInfo().set_point(900);
+    receive({GameCmd_pb::POINT_CHANGE_NOTIFY});
+    player.expectText("img_diamond", "600");
+    bar->holdBack(Diamond, 0);
+    player.expectText("img_diamond", "900");
+}
+
 TEST_P(TopBarTest, ButtonsLeadBackAndToWhereMoreCanBeHad) {
     std::vector<std::string> opened;
     screens().missed.connect(scene, [&](std::string_view name) { opened.emplace_back(name); });
