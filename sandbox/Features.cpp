@@ -40,6 +40,7 @@ Rules allRules() {
     FEATURE(addSweeps);
     FEATURE(addTargets);
     FEATURE(addActivities);
+    FEATURE(addPromotions);
     FEATURE(addShops);
     FEATURE(addTreasures);
     FEATURE(addBoxes);
