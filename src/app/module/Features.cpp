@@ -53,6 +53,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installArena);
     FEATURE(installHonor);
     FEATURE(installTools);
+    FEATURE(installActivity);
 }
 
 }  // namespace korvane

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace korvane {
 
 struct ActivityArgs {
     static constexpr auto kScreen = "ActivityScene";
+    /// The scene that the back button enters; the city's by default.
+    std::optional<std::string> back_scene;
 };
 
 struct WelfareArgs {

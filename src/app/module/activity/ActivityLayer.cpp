@@ -1,0 +1,328 @@
+#include "app/module/activity/ActivityLayer.h"
+
+#include <algorithm>
+
+#include "app/component/GunDisplay.h"
+#include "app/component/TopBar.h"
+#include "app/config/Lang.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/ShopArgs.h"
+#include "app/helper/ui/ListHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/activity/ActivityPage.h"
+#include "app/module/activity/ActivityPages.h"
+#include "app/module/activity/LuckyWheelPage.h"
+#include "app/module/activity/WealthPage.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/system/Hear.h"
+#include "app/system/Layouts.h"
+#include "app/system/Screens.h"
+#include "app/system/red/RedManager.h"
+#include "engine/base/Runtime.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+
+constexpr Vec2 kRedOffset{-20, -10};
+constexpr Color kChosenLabel{255, 255, 255};
+constexpr Color kOtherLabel{184, 165, 141};
+constexpr int kPopupZ = 99999;
+/// A one-spin turns the wheel for this long before its prize shows.
+constexpr double kSpinSeconds = 7.3;
+/// The god of wealth shows the win when the last reel has stopped.
+constexpr double kWealthRewardAfter = 6;
+
+ConfigMsg_pb::MissionRewardList oneReward(int item, std::int64_t count) {
+    ConfigMsg_pb::MissionRewardList list;
+    auto& reward = *list.add_list();
+    reward.set_type_id(item);
+    reward.set_num(count);
+    return list;
+}
+
+}  // namespace
+
+ActivityLayer::ActivityLayer(Ref<TopBar> top_bar)
+    : top_bar(std::move(top_bar)),
+      list_query(this, GAME_PARAM_LIST, &ActivityLayer::getActivityListResp, {.block = true}),
+      claim(this, GAME_PARAM_REWARD_GET, &ActivityLayer::getParamRewardResp),
+      fund(this, GAME_PARAM_FUND_BUY, &ActivityLayer::buyFundResp),
+      wheel(this, ITEM_PROMOTION_TREASURE, &ActivityLayer::turnTableResp),
+      wealth(this, GOD_OF_WEALTH, &ActivityLayer::godOfWealthResp),
+      sale(this, GAME_PARAM_BUY, &ActivityLayer::onTimeLimitResp),
+      card(this, MONTH_TICKET_REWARD_GET, &ActivityLayer::onMonthTicketResp),
+      energy(this, ENERGY_FREE_GET, &ActivityLayer::getFreeEnergyResp) {
+    main_node = Layouts::loadJson(*this, "ActivityScene.csb");
+    main_node->hide();
+    const auto placeholder = main_node->child<ListView>("list_activity");
+    list_activity = RecordView<Promotion>::inPlaceOf(
+        placeholder, [this](Widget& tab, const Promotion& event, int) { fillTab(tab, event); });
+    list_activity->onTap([this](const Promotion& event, int) { onBtnClick(event.k()); });
+    is_month_ticket = global().player().month_ticket() == 1;
+    is_forever_ticket = global().player().forever_ticket() == 1;
+}
+
+void ActivityLayer::onEnter() {
+    Layer::onEnter();
+    hear<Promotion>(PROMOTION_CHANGE_NOTIFY, this, &ActivityLayer::getActivityChangeResp);
+    hear<void>(PLAYER_INFO_CHANGE_NOTIFY, this, &ActivityLayer::playerInfoNotify);
+    hear<void>(BUY_ENERGY, Owner(this), [this] { onPurchaseCounted(1); });
+    hear<void>(POINT_TO_MONEY, Owner(this), [this] { onPurchaseCounted(2); });
+    list_query.send();
+}
+
+void ActivityLayer::onExit() {
+    leavePage();
+    Layer::onExit();
+}
+
+const Promotion* ActivityLayer::promotion(std::string_view key) const {
+    const auto found = std::ranges::find(promotions, key, &Promotion::k);
+    return found == promotions.end() ? nullptr : &*found;
+}
+
+Promotion* ActivityLayer::mutablePromotion(std::string_view key) {
+    return const_cast<Promotion*>(promotion(key));
+}
+
+void ActivityLayer::getActivityListResp(const LogicMsg_pb::PromotionList& list) {
+    promotions.assign(list.list().begin(), list.list().end());
+    main_node->show();
+    showActivityList();
+    list_activity->jumpToPercent(0);
+    helper::component::arrowListView(list_activity);
+    if (!promotions.empty()) onBtnClick(promotions.front().k(), true);
+}
+
+void ActivityLayer::showActivityList() {
+    list_activity->records(promotions);
+}
+
+void ActivityLayer::fillTab(Widget& tab, const Promotion& event) const {
+    const bool chosen = event.k() == cur_key;
+    tab.child("img_light")->opacity(chosen ? 255 : 0);
+    tab.child("img_normal")->opacity(chosen ? 0 : 255);
+    const auto label = tab.child<Text>("txt_name");
+    label->color(chosen ? kChosenLabel : kOtherLabel);
+    label->setRich(event.name());
+    const auto icon = tab.child<Image>("img_icon");
+    icon->texture(fmt::format("icon/activity/{}.png", event.btn_name().empty() ? "default" : event.btn_name()));
+    global().red().checkRed(Ref<Node>(&tab), RedTypes::ActivityType(event.k()), kRedOffset);
+}
+
+void ActivityLayer::onBtnClick(std::string key, bool rebuild) {
+    if (key == cur_key && !rebuild) return;
+    leavePage();
+    cur_key = std::move(key);
+    showActivityList();
+    showFigure(true);
+    if (const auto page = templateOf(cur_key)) {
+        activity_layer = makeActivityPage(*page, this, cur_key);
+        addChild(activity_layer);
+    }
+    wealthPointChange();
+}
+
+void ActivityLayer::leavePage() {
+    if (!activity_layer) return;
+    const bool was_wheel = templateOf(activity_layer->key()) == ActivityTemplate::LuckyWheel;
+    activity_layer->removeFromParent();
+    activity_layer = {};
+    if (was_wheel) tell(ITEM_PROMOTION_TREASURE_UI, PROTO<Base_pb::Int32Value>(0));
+}
+
+void ActivityLayer::showWheel() {
+    if (promotion("PRO_TREASURE")) onBtnClick("PRO_TREASURE");
+}
+
+void ActivityLayer::showFigure(bool shown) {
+    main_node->child("img_hero")->visible(shown);
+}
+
+void ActivityLayer::later(double seconds, std::function<void()> action) {
+    runtime().scheduler.after(this, seconds, std::move(action));
+}
+
+void ActivityLayer::refreshShown(std::string_view key) {
+    if (activity_layer && activity_layer->key() == key) activity_layer->onRecord();
+}
+
+void ActivityLayer::getActivityChangeResp(const Promotion& changed) {
+    auto* event = mutablePromotion(changed.k());
+    if (!event) return;
+    *event = changed;
+    showActivityList();
+    if (changeKind(changed.k()) != 0) refreshShown(changed.k());
+}
+
+void ActivityLayer::getReward(const std::string& key, int number, int name_id, Ref<Widget> button) {
+    const auto* event = promotion(key);
+    if (!event || number < 1 || number > event->config_list().list_size()) return;
+    const auto& row = event->config_list().list(number - 1);
+    LogicMsg_pb::PromotionParam request;
+    request.set_k(row.k());
+    request.set_v(row.v());
+    request.set_param(row.param());
+    request.set_value1(row.value1());
+    request.set_value2(row.value2());
+    request.set_ppid(row.ppid());
+    claim.send(request, {key, number, name_id}, std::move(button));
+}
+
+void ActivityLayer::getParamRewardResp(const Claim& asked) {
+    auto* event = mutablePromotion(asked.key);
+    if (!event || asked.number > event->config_list().list_size()) return;
+    auto& row = *event->mutable_config_list()->mutable_list(asked.number - 1);
+    if (asked.name_id == 3) {
+        helper::pop::item(oneReward(row.param(), std::max(1, row.reward_percent())));
+    } else {
+        row.set_score(isPayEveryDay(asked.key) ? -1 : 1);
+        helper::pop::item(row.rewards());
+    }
+    showActivityList();
+    refreshShown(asked.key);
+}
+
+void ActivityLayer::buyFund(const std::string& key, Ref<Widget> button) {
+    fund.send(PROTO<Base_pb::StringKey>(key), key, std::move(button));
+}
+
+void ActivityLayer::buyFundResp(const Base_pb::StringKey&, const std::string& asked) {
+    auto* event = mutablePromotion(asked);
+    if (!event) return;
+    event->set_total_score(1);
+    showActivityList();
+    if (cur_key == asked) onBtnClick(asked, true);
+}
+
+void ActivityLayer::spin(int times, Ref<Widget> button) {
+    if (times == 10) {
+        // The draw's pop-up tells new guns from owned ones by what was owned before it.
+        if (const auto page = activity_layer.as<LuckyWheelPage>()) page->keepOwnedGuns(GunUtil::ownedGunKinds());
+    }
+    wheel.send(PROTO<Base_pb::Int32Value>(times), times, std::move(button));
+}
+
+void ActivityLayer::turnTableResp(const Base_pb::Int32IDValueArray& drawn, const int& times) {
+    if (drawn.array_size() == 0) return;
+    const auto page = activity_layer.as<LuckyWheelPage>();
+    if (times == 1) {
+        const auto& first = drawn.array(0);
+        if (page) page->onOneSpin(first.id(), first.value());
+        later(kSpinSeconds, [this, page, prize = oneReward(first.id(), first.value())] {
+            if (page) page->onSpinEnd();
+            helper::pop::item(prize);
+        });
+        return;
+    }
+    DrawResultArgs args{.type = DrawResultArgs::LuckyWheel, .title = LANG("ACTIVITY_TUNTABLE_TEN")};
+    for (const auto& entry : drawn.array()) args.drawn.push_back({entry.id(), entry.value()});
+    if (page) {
+        page->queryJackpot();
+        args.owned_guns = page->ownedGuns();
+    }
+    args.call_back = [this] { spin(10, {}); };
+    if (const auto result = screens().create(std::move(args))) addChild(result, kPopupZ);
+}
+
+void ActivityLayer::playWealth(Ref<Widget> button) {
+    wealth.send(std::move(button));
+}
+
+void ActivityLayer::godOfWealthResp(const Base_pb::Int32Value& win) {
+    wealthPointChange();
+    showActivityList();
+    const auto page = activity_layer.as<WealthPage>();
+    if (page && win.value() > 0) {
+        // Until the reels stop, the top bar shows the diamonds without the win, whatever pushes come meanwhile.
+        need_add_points = win.value();
+        top_bar->holdBack(TopBar::Field::Diamond, need_add_points);
+        page->runReels(win.value());
+    }
+    later(kWealthRewardAfter,
+          [prize = oneReward(ConfigMsg_pb::REWARD_TYPE_POINT, win.value())] { helper::pop::item(prize); });
+}
+
+void ActivityLayer::wealthPointChange(bool announce) {
+    if (need_add_points <= 0) return;
+    const int settled = std::exchange(need_add_points, 0);
+    top_bar->holdBack(TopBar::Field::Diamond, 0);
+    if (announce) helper::pop::message(LANG("ACTIVITY_RECEIVE_POINT", {{"num", settled}}));
+}
+
+void ActivityLayer::buyOnSale(const std::string& key, int param, int item_id, Ref<Widget> button) {
+    LogicMsg_pb::PromotionSaleBuy request;
+    request.set_num(1);
+    request.set_k(key);
+    request.set_param(param);
+    request.set_item_id(item_id);
+    sale.send(request, {key, item_id}, std::move(button));
+}
+
+void ActivityLayer::onTimeLimitResp(const LogicMsg_pb::PromotionShop& bought, const SaleBuy& asked) {
+    auto* event = mutablePromotion(asked.key);
+    if (!event) return;
+    for (auto& row : *event->mutable_config_list()->mutable_list()) {
+        for (auto& entry : *row.mutable_shop()->mutable_list()) {
+            if (entry.item_id() != asked.item_id) continue;
+            entry.set_num_max(bought.num_max());
+            entry.set_num_cur(bought.num_cur());
+        }
+    }
+    refreshShown(asked.key);
+}
+
+void ActivityLayer::claimCard(int which, Ref<Widget> button) {
+    card.send(PROTO<Base_pb::Int32ID>(which), which, std::move(button));
+}
+
+void ActivityLayer::onMonthTicketResp(const ConfigMsg_pb::MissionRewardList& given, const int& which) {
+    helper::pop::item(given);
+    if (auto* event = mutablePromotion("MONTH_TICKET")) {
+        // The month card's rows have param 1; the lifetime card's any other.
+        for (auto& row : *event->mutable_config_list()->mutable_list()) {
+            if ((row.param() == 1) == (which == 1)) row.set_score(2);
+        }
+    }
+    showActivityList();
+    refreshShown("MONTH_TICKET");
+}
+
+void ActivityLayer::playerInfoNotify() {
+    auto* event = mutablePromotion("MONTH_TICKET");
+    if (!event) return;
+    const auto& player = global().player();
+    const bool month_bought = !is_month_ticket && player.month_ticket() == 1;
+    const bool forever_bought = !is_forever_ticket && player.forever_ticket() == 1;
+    if (!month_bought && !forever_bought) return;
+    is_month_ticket = is_month_ticket || month_bought;
+    is_forever_ticket = is_forever_ticket || forever_bought;
+    for (auto& row : *event->mutable_config_list()->mutable_list()) {
+        if (row.param() == 1 ? month_bought : forever_bought) row.set_score(1);
+    }
+    refreshShown("MONTH_TICKET");
+}
+
+void ActivityLayer::takeFreeEnergy(Ref<Widget> button) {
+    energy.send(std::move(button));
+}
+
+void ActivityLayer::getFreeEnergyResp(const Base_pb::Int32Value& given) {
+    helper::pop::item(oneReward(ConfigMsg_pb::REWARD_TYPE_ENERGY, given.value()));
+    showActivityList();
+    if (activity_layer && activity_layer->key() == "ENERGY_FREE") activity_layer->onRecord();
+}
+
+void ActivityLayer::onPurchaseCounted(int kind) {
+    if (activity_layer && purchaseKind(activity_layer->key()) == kind) activity_layer->onPurchaseCounted(kind);
+}
+
+}  // namespace korvane

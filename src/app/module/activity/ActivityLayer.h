@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/comm/PromotionRules.h"
+#include "app/component/RecordView.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+
+namespace korvane {
+
+class ActivityPage;
+class TopBar;
+
+/// The events hub: a tab for each running event, in the server's order, and the page of the chosen one beside them.
+/// It keeps its own copy of the events, which only change pushes and its own replies change. Every request that
+/// a page makes is the hub's and keeps what it was for, so that a reply that comes after its page was replaced is
+/// still credited to its own event, and touches a page only while that page is shown.
+class ActivityLayer : public Layer {
+public:
+    explicit ActivityLayer(Ref<TopBar> top_bar);
+
+    /// The hub's copy of the event, or null.
+    const Promotion* promotion(std::string_view key) const;
+    /// The page shown now, if any.
+    Ref<ActivityPage> shownPage() const { return activity_layer; }
+
+    /// Claims row `number` (from 1) of an event; `name_id` is the row's button texts, 3 for an exchange.
+    void getReward(const std::string& key, int number, int name_id, Ref<Widget> button);
+    void buyFund(const std::string& key, Ref<Widget> button);
+    void spin(int times, Ref<Widget> button);
+    void playWealth(Ref<Widget> button);
+    void buyOnSale(const std::string& key, int param, int item_id, Ref<Widget> button);
+    void claimCard(int card, Ref<Widget> button);
+    void takeFreeEnergy(Ref<Widget> button);
+
+    /// Shows the lucky wheel's page, if an event of the list has one.
+    void showWheel();
+    /// Adds the held-back diamonds to what the top bar shows; with `announce`, says how many they were.
+    void wealthPointChange(bool announce = false);
+    /// Whether a play of the god of wealth waits for its reels.
+    bool holdsDiamonds() const { return need_add_points > 0; }
+    /// The hub's own figure, which some pages replace by the assistant.
+    void showFigure(bool shown);
+    /// Runs on the hub, so that it outlasts the page that asked for it.
+    void later(double seconds, std::function<void()> action);
+
+    /// The lucky wheel's page: the slot under the pointer, kept for the page's next build.
+    int now_reward = kWheelTop;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    struct Claim {
+        std::string key;
+        int number = 0;
+        int name_id = 0;
+    };
+    struct SaleBuy {
+        std::string key;
+        int item_id = 0;
+    };
+
+    Promotion* mutablePromotion(std::string_view key);
+    void getActivityListResp(const LogicMsg_pb::PromotionList& list);
+    void showActivityList();
+    void fillTab(Widget& tab, const Promotion& event) const;
+    /// Takes the key by value: it may come from a record that the tabs replace.
+    void onBtnClick(std::string key, bool rebuild = false);
+    void leavePage();
+    void getActivityChangeResp(const Promotion& event);
+    void getParamRewardResp(const Claim& claim);
+    void buyFundResp(const Base_pb::StringKey& key, const std::string& asked);
+    void turnTableResp(const Base_pb::Int32IDValueArray& drawn, const int& times);
+    void godOfWealthResp(const Base_pb::Int32Value& win);
+    void onTimeLimitResp(const LogicMsg_pb::PromotionShop& entry, const SaleBuy& asked);
+    void onMonthTicketResp(const ConfigMsg_pb::MissionRewardList& given, const int& card);
+    void getFreeEnergyResp(const Base_pb::Int32Value& energy);
+    void playerInfoNotify();
+    void onPurchaseCounted(int kind);
+    /// Tells the shown page of a change to its event.
+    void refreshShown(std::string_view key);
+
+    Ref<TopBar> top_bar;
+    Ref<Panel> main_node;
+    Ref<RecordView<Promotion>> list_activity;
+    std::vector<Promotion> promotions;
+    /// The key of the chosen tab, and its page.
+    std::string cur_key;
+    Ref<ActivityPage> activity_layer;
+    /// The diamonds won from the god of wealth that the top bar does not show yet.
+    int need_add_points = 0;
+    /// The card states when the hub was built, each switched once when the card is bought.
+    bool is_month_ticket = false;
+    bool is_forever_ticket = false;
+
+    Request<LogicMsg_pb::PromotionList> list_query;
+    Request<void, Claim> claim;
+    Request<Base_pb::StringKey, std::string> fund;
+    Request<Base_pb::Int32IDValueArray, int> wheel;
+    Request<Base_pb::Int32Value> wealth;
+    Request<LogicMsg_pb::PromotionShop, SaleBuy> sale;
+    Request<ConfigMsg_pb::MissionRewardList, int> card;
+    Request<Base_pb::Int32Value> energy;
+};
+
+}  // namespace korvane
