@@ -160,7 +160,8 @@ void ActivityLayer::getActivityChangeResp(const Promotion& changed) {
     if (!event) return;
     *event = changed;
     showActivityList();
-    if (changeKind(changed.k()) != 0) refreshShown(changed.k());
+    // Every page of the key shows the new record, since the lists of rows may have changed with it.
+    refreshShown(changed.k());
 }
 
 void ActivityLayer::getReward(const std::string& key, int number, int name_id, Ref<Widget> button) {

@@ -69,6 +69,7 @@ void ExchangePage::showRows() {
 }
 
 void ExchangePage::fillRow(Widget& row, int number) {
+    if (number > event().config_list().list_size()) return;
     const auto& offer = event().config_list().list(number - 1);
     row.child<Text>("img_r_bg/txt_name")->setRich(offer.reward_desc());
     const int left = offer.value1() - offer.value2();

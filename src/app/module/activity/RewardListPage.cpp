@@ -112,6 +112,10 @@ void RewardListPage::fillRow(Widget& row, const RewardLine& line) {
     row.child("txt_stamped")->hide();
     if (line.share_id != 0) return fillShareRow(row, line.share_id);
 
+    if (line.number > event().config_list().list_size()) {
+        button->hide();
+        return;
+    }
     const auto& entry = event().config_list().list(line.number - 1);
     const auto state = rowState(event(), entry,
                                 {.compare_num = compare_num,

@@ -1,0 +1,211 @@
+// The events hub from the city: every page, the fund bought and a row claimed, the wheel spun once and ten times,
+// the god of wealth with a balance push during its reels, the month card claimed; a claim whose reply comes after
+// its page was left; and the holdings agree with the sandbox's.
+
+#include <gmock/gmock.h>
+
+#include "app/component/RecordView.h"
+#include "app/config/Lang.h"
+#include "app/global/PlayerManager.h"
+#include "app/module/activity/ActivityLayer.h"
+#include "app/module/treasure/TreasureLayer.h"
+#include "engine/widget/Button.h"
+#include "sandbox/Faults.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/activity/Promotions.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+constexpr int kFundPrice = 588;
+constexpr int kFirstFundRow = 300;
+constexpr int kFirstWealthPrice = 288;
+
+class ActivityJourney : public BilingualJourney {
+protected:
+    void openHub() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_activity");
+        player.expectScene("ActivityScene").expectShown("list_activity").wait(1);
+    }
+
+    /// Taps the tab of the event and waits for its page.
+    void openTab(std::string_view key) {
+        const auto tabs = player.find<RecordView<Promotion>>("list_activity");
+        const auto place = tabs->find([&](const Promotion& event) { return event.k() == key; });
+        ASSERT_TRUE(place) << key;
+        player.tap(fmt::format("list_activity/#{}", *place)).wait(1);
+    }
+
+    std::int64_t shownDiamonds() { return std::stoll(player.text("_top_bar_/img_diamond/label_num")); }
+    std::int64_t sandboxDiamonds() { return sandbox.account(kVeteran).point(); }
+
+    void expectDiamondsAgree() {
+        player.waitFor("the diamonds", [&] { return global().player().point() == sandboxDiamonds(); });
+        EXPECT_EQ(shownDiamonds(), sandboxDiamonds());
+    }
+
+    const LogicMsg_pb::PromotionParam& keptRow(std::string_view key, int index) {
+        static LogicMsg_pb::PromotionParam row;
+        sandbox.edit(kVeteran, [&](Role& role) { row = sandbox::promotionOf(role, key)->config_list().list(index); });
+        return row;
+    }
+
+    void closeRewards() { player.expectShown("ItemPop").tap("ItemPop/btn_close").expectGone("ItemPop"); }
+};
+INSTANTIATE_TEST_SUITE_P(, ActivityJourney, support::kBothLanguages, support::languageName);
+
+TEST_P(ActivityJourney, TheFundIsBoughtAndARowClaimedOnce) {
+    openHub();
+    snapshot("activity-fund");
+    EXPECT_FALSE(player.find<Button>("list_reward/#0/btn_function")->bright()) << "not claimable before the fund";
+    const auto before = sandboxDiamonds();
+    player.tap("img_buy/btn_buy").wait(1);
+    EXPECT_EQ(sandboxDiamonds(), before - kFundPrice);
+    player.expectText("img_buy/btn_buy", LANG("ACTIVITY_ALREADLY_BUY"));
+    EXPECT_TRUE(player.find<Button>("list_reward/#0/btn_function")->bright());
+
+    player.tap("list_reward/#0/btn_function");
+    closeRewards();
+    player.expectText("list_reward/#0/btn_function", LANG("ACTIVITY_ALREADY_RECEIVE"));
+    EXPECT_FALSE(player.find<Button>("list_reward/#0/btn_function")->bright());
+    EXPECT_EQ(sandboxDiamonds(), before - kFundPrice + kFirstFundRow);
+    EXPECT_EQ(keptRow("LEVEL_FUND", 0).score(), 1);
+    expectDiamondsAgree();
+    snapshot("activity-fund-claimed");
+}
+
+TEST_P(ActivityJourney, TheWheelTurnsOnceToItsPrizeAndShowsTenSpinsInTheDrawResult) {
+    openHub();
+    openTab("PRO_TREASURE");
+    snapshot("activity-wheel");
+    const auto before = sandboxDiamonds();
+    player.tap("btn_one").wait(1);
+    EXPECT_FALSE(player.find<Button>("btn_one")->touchable()) << "the buttons rest while the wheel turns";
+    player.wait(3);
+    snapshot("activity-wheel-turning");
+    player.wait(4);
+    closeRewards();
+    EXPECT_TRUE(player.find<Button>("btn_one")->touchable());
+    EXPECT_LT(sandboxDiamonds(), before + 100000) << "one spin paid";
+
+    player.tap("btn_ten");
+    player.waitFor(
+        "the draw's result", [&] { return player.sees("TreasureLayer"); }, 5);
+    player.waitFor(
+        "the reveal",
+        [&] {
+            if (player.find<TreasureLayer>("TreasureLayer")->revealed()) return true;
+            if (player.sees("TreasureLayer/panel_bg/Text_16")) player.tapAt({480, 300});
+            return false;
+        },
+        60);
+    player.wait(0.5);
+    EXPECT_EQ(player.find<TreasureLayer>("TreasureLayer")->shown().size(), 10u);
+    snapshot("activity-wheel-ten");
+    player.tap("TreasureLayer/bt_sure").expectGone("TreasureLayer");
+    EXPECT_EQ(sandbox.requests(ITEM_PROMOTION_TREASURE).size(), 2u);
+    openTab("LEVEL_FUND");
+    const auto unsubscribed = sandbox.requests(ITEM_PROMOTION_TREASURE_UI);
+    ASSERT_FALSE(unsubscribed.empty());
+    EXPECT_EQ(RESP<Base_pb::Int32Value>(unsubscribed.back().body).value(), 0);
+}
+
+TEST_P(ActivityJourney, TheGodOfWealthRevealsItsWinOnceThroughABalancePush) {
+    openHub();
+    openTab("WEALTH");
+    snapshot("activity-wealth");
+    const auto before = sandboxDiamonds();
+    player.tap("btn_play").wait(0.5);
+    const auto after_play = sandboxDiamonds();
+    const auto win = after_play - before + kFirstWealthPrice;
+    EXPECT_GT(win, kFirstWealthPrice);
+    EXPECT_EQ(shownDiamonds(), before - kFirstWealthPrice) << "the win waits for the reels";
+    // A balance push while the reels spin.
+    sandbox.edit(kVeteran, [](Role& role) { role.player().set_point(role.player().point() + 1000); });
+    player.wait(1);
+    EXPECT_EQ(shownDiamonds(), before - kFirstWealthPrice + 1000);
+    snapshot("activity-wealth-reels");
+    player.wait(5);
+    closeRewards();
+    expectDiamondsAgree();
+    EXPECT_EQ(shownDiamonds(), before + win - kFirstWealthPrice + 1000);
+}
+
+TEST_P(ActivityJourney, TheMonthCardIsClaimedAndStaysClaimedThroughPushes) {
+    openHub();
+    openTab("MONTH_TICKET");
+    snapshot("activity-month-card");
+    const auto before = sandboxDiamonds();
+    player.tap("btn_go_m");
+    closeRewards();
+    player.expectText("btn_go_m", LANG("ACTIVITY_ALREADY_RECEIVE"));
+    EXPECT_EQ(sandboxDiamonds(), before + sandbox::kCardDiamonds);
+    sandbox.edit(kVeteran, [](Role& role) { role.player().set_vip_score(role.player().vip_score() + 1); });
+    sandbox.edit(kVeteran,
+                 [](Role& role) { role.player().set_month_ticket_time(role.player().month_ticket_time() + 1); });
+    player.wait(1).expectText("btn_go_m", LANG("ACTIVITY_ALREADY_RECEIVE"));
+    EXPECT_FALSE(player.find<Button>("btn_go_m")->bright());
+
+    // Bought while the hub is open: the lifetime card turns claimable without a rebuild, once.
+    sandbox.edit(kVeteran, [](Role& role) {
+        role.player().set_forever_ticket(1);
+        auto& rows = *sandbox::promotionOf(role, "MONTH_TICKET")->mutable_config_list()->mutable_list();
+        for (auto& row : rows) {
+            if (row.param() != 1) row.set_score(1);
+        }
+    });
+    player.wait(1).expectText("btn_go_f", LANG("ACTIVITY_RECEIVE"));
+    player.tap("btn_go_f");
+    closeRewards();
+    sandbox.edit(kVeteran, [](Role& role) { role.player().set_vip_score(role.player().vip_score() + 1); });
+    player.wait(1).expectText("btn_go_f", LANG("ACTIVITY_ALREADY_RECEIVE"));
+    expectDiamondsAgree();
+}
+
+TEST_P(ActivityJourney, EveryOtherPageShowsItsEvent) {
+    openHub();
+    const std::pair<std::string_view, std::string_view> pages[] = {
+        {"TOP_TEN_POWER", "activity-rank"},    {"LOGIN_REWARD", "activity-login"},
+        {"TEXT_PASS", "activity-notice"},      {"ENERGY_FREE", "activity-energy"},
+        {"SINGLE_PAY", "activity-single-pay"}, {"ITEM_EXCHANGE", "activity-exchange"},
+        {"DAILY_SALE", "activity-sale"},
+    };
+    for (const auto& [key, picture] : pages) {
+        openTab(key);
+        player.wait(0.5);
+        snapshot(picture);
+    }
+}
+
+TEST_P(ActivityJourney, AClaimAnsweredAfterItsPageWasLeftIsCreditedToItsOwnEvent) {
+    openHub();
+    openTab("LOGIN_REWARD");
+    sandbox.disturb(GAME_PARAM_REWARD_GET, {.delay = 1.5});
+    player.tap("btn_receive");
+    openTab("LEVEL_FUND");
+    player.wait(2);
+    closeRewards();
+    EXPECT_EQ(keptRow("LOGIN_REWARD", 0).score(), 1);
+    EXPECT_NE(player.text("list_reward/#0/btn_function"), LANG("ACTIVITY_ALREADY_RECEIVE")) << "not the fund's row";
+    openTab("LOGIN_REWARD");
+    player.expectText("btn_receive", LANG("ACTIVITY_ALREADY_RECEIVE"));
+    EXPECT_FALSE(player.find<Button>("btn_receive")->bright());
+
+    openTab("ITEM_EXCHANGE");
+    const auto tickets = sandbox.amountOwned(kVeteran, 1600);
+    player.tap("list_change/#0/btn_exchange");
+    closeRewards();
+    EXPECT_EQ(sandbox.amountOwned(kVeteran, 1600), tickets + 1);
+    player.expectTextContaining("list_change/#0/txt_progress", "2/3");
+    player.tap("_top_bar_/btn_back");
+    player.expectScene("MainScene");
+}
+
+}  // namespace
+}  // namespace korvane
