@@ -61,6 +61,7 @@ Rules allRules() {
     FEATURE(addPurchases);
     FEATURE(addMissions);
     FEATURE(addMail);
+    FEATURE(addFreeEnergy);
     return rules;
 }
 

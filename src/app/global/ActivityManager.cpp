@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/comm/Bits.h"
+#include "app/comm/FreeEnergy.h"
 #include "app/comm/Wealth.h"
 #include "app/csv/rows/LevelRewardsRow.h"
 #include "app/global/CommManager.h"
@@ -113,10 +114,6 @@ constexpr Family kFamilies[] = {
     {"VARI_MISSION", 4, variMission},
 };
 
-/// The local hours at which the three windows for free energy open.
-constexpr int kFreeEnergyHours[] = {11, 17, 21};
-constexpr int kFreeEnergyWindowHours = 2;
-
 }  // namespace
 
 bool ActivityManager::RedCheck() const {
@@ -145,13 +142,8 @@ bool ActivityManager::levelUp() const {
 }
 
 bool ActivityManager::singlePay() const {
-    const int hour = runtime().zone.calendar(state.comm().server_time).tm_hour;
-    for (int window = 1; const int start : kFreeEnergyHours) {
-        const bool is_now = hour >= start && hour < start + kFreeEnergyWindowHours;
-        if (is_now) return !hasBit(state.player().flag_energy_free_status(), window);
-        ++window;
-    }
-    return false;
+    const auto window = freeEnergyWindowAt(runtime().zone.calendar(state.comm().server_time).tm_hour);
+    return window && !hasBit(state.player().flag_energy_free_status(), window->number);
 }
 
 }  // namespace korvane

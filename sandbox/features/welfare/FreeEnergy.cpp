@@ -1,0 +1,30 @@
+// Free energy at three windows of the day. Each window gives once a day, and marks its bit in the flags.
+
+#include "app/comm/FreeEnergy.h"
+
+#include "app/comm/Bits.h"
+#include "sandbox/Feature.h"
+
+namespace sandbox {
+namespace {
+
+const Words kNotNow{"现在不是领取体力的时间", "Free energy cannot be taken at this hour"};
+
+Int32Value takeFreeEnergy(Role& role) {
+    const auto window = freeEnergyWindowAt(role.world.calendar().tm_hour);
+    if (!window) refuse(ERROR_ENERGY_FREE_TIME, kNotNow);
+    auto& flags = role.flags();
+    require(!hasBit(flags.energy_free_status(), window->number), ERROR_REWARD_GOT);
+    flags.set_energy_free_status(flags.energy_free_status() | 1 << window->number);
+    grant(role, REWARD_TYPE_ENERGY, kFreeEnergy);
+    return PROTO<Int32Value>(kFreeEnergy);
+}
+
+}  // namespace
+
+void addFreeEnergy(Rules& rules) {
+    rules.on(ENERGY_FREE_GET, takeFreeEnergy);
+    rules.on_new_day.push_back([](Role& role) { role.flags().set_energy_free_status(0); });
+}
+
+}  // namespace sandbox
