@@ -12,6 +12,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/activity/ActivityPage.h"
 #include "app/module/activity/ActivityPages.h"
+#include "app/module/activity/LoginGiftPage.h"
 #include "app/module/activity/LuckyWheelPage.h"
 #include "app/module/activity/WealthPage.h"
 #include "app/net/MsgHelper.h"
@@ -319,7 +320,7 @@ void ActivityLayer::takeFreeEnergy(Ref<Widget> button) {
 void ActivityLayer::getFreeEnergyResp(const Base_pb::Int32Value& given) {
     helper::pop::item(oneReward(ConfigMsg_pb::REWARD_TYPE_ENERGY, given.value()));
     showActivityList();
-    if (activity_layer && activity_layer->key() == "ENERGY_FREE") activity_layer->onRecord();
+    if (const auto page = activity_layer.as<TopUpPage>()) page->onEnergyTaken();
 }
 
 void ActivityLayer::onPurchaseCounted(int kind) {

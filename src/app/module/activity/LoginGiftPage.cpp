@@ -138,8 +138,7 @@ void TopUpPage::showEnergyButton() {
     button->enabled(state.enabled);
 }
 
-void TopUpPage::onRecord() {
-    // Only the free energy's claim tells the page of a change.
+void TopUpPage::onEnergyTaken() {
     if (name_id != kFreeEnergy) return;
     const auto button = root->child<Button>("btn_goshop");
     button->title(LANG(buttonTexts(kEnergyPair)->after));

@@ -28,7 +28,8 @@ class TopUpPage : public ActivityPage {
 public:
     TopUpPage(Ref<ActivityLayer> hub, std::string key);
 
-    void onRecord() override;
+    /// The free energy of this window was taken.
+    void onEnergyTaken();
 
 private:
     void showSinglePay();
