@@ -10,6 +10,7 @@
 #include "app/module/activity/ActivityLayer.h"
 #include "app/module/treasure/TreasureLayer.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/ListView.h"
 #include "sandbox/Faults.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/activity/Promotions.h"
@@ -84,6 +85,15 @@ TEST_P(ActivityJourney, TheWheelTurnsOnceToItsPrizeAndShowsTenSpinsInTheDrawResu
     openHub();
     openTab("PRO_TREASURE");
     snapshot("activity-wheel");
+    // A win pushed while the feed shows the rules takes their place once its wheel has stopped.
+    const auto feed = player.find<ListView>("list_message");
+    const int rules = feed->itemCount();
+    EXPECT_EQ(rules, 3);
+    sandbox.push(ITEM_PROMOTION_TREASURE_MSG, PROTO<Base_pb::StringKey>("<y>Falcon<w> won <g>Super Prize x1"));
+    player.wait(3);
+    EXPECT_EQ(feed->itemCount(), rules) << "not before the wheel has stopped";
+    player.wait(5);
+    EXPECT_EQ(feed->itemCount(), 1);
     const auto before = sandboxDiamonds();
     player.tap("btn_one").wait(1);
     EXPECT_FALSE(player.find<Button>("btn_one")->touchable()) << "the buttons rest while the wheel turns";

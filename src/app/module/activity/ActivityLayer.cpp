@@ -22,6 +22,7 @@
 #include "app/system/Layouts.h"
 #include "app/system/Screens.h"
 #include "app/system/red/RedManager.h"
+#include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
@@ -36,6 +37,10 @@ constexpr Vec2 kRedOffset{-20, -10};
 constexpr Color kChosenLabel{255, 255, 255};
 constexpr Color kOtherLabel{184, 165, 141};
 constexpr int kPopupZ = 99999;
+/// The tabs grow in one after the other when the list comes.
+constexpr double kTabGrowDelay = 0.2;
+constexpr double kTabGrowStep = 0.05;
+constexpr double kTabGrowSeconds = 0.15;
 /// A one-spin turns the wheel for this long before its prize shows.
 constexpr double kSpinSeconds = 7.3;
 /// The god of wealth shows the win when the last reel has stopped.
@@ -99,8 +104,16 @@ void ActivityLayer::getActivityListResp(const LogicMsg_pb::PromotionList& list) 
     main_node->show();
     showActivityList();
     list_activity->jumpToPercent(0);
+    growTabs();
     helper::component::arrowListView(list_activity);
     if (!promotions.empty()) onBtnClick(promotions.front().k(), true);
+}
+
+void ActivityLayer::growTabs() {
+    for (int place = 0; const auto tab = list_activity->cellAt(place); ++place) {
+        tab->stop().scale(0).run(act::sequence({act::delay(kTabGrowDelay + kTabGrowStep * place),
+                                                act::ease(act::scaleTo(kTabGrowSeconds, 1), easing::backOut)}));
+    }
 }
 
 void ActivityLayer::showActivityList() {

@@ -71,6 +71,7 @@ private:
     Promotion* mutablePromotion(std::string_view key);
     void getActivityListResp(const LogicMsg_pb::PromotionList& list);
     void showActivityList();
+    void growTabs();
     void fillTab(Widget& tab, const Promotion& event) const;
     /// Takes the key by value: it may come from a record that the tabs replace.
     void onBtnClick(std::string key, bool rebuild = false);
