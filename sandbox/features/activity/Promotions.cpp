@@ -135,7 +135,7 @@ void addNotice(World& world, PromotionList& list) {
 
 void addTopUps(World& world, PromotionList& list) {
     addEvent(world, list, "ENERGY_FREE", {"免费体力", "Free Energy"}, "energy",
-             {"每天12:00-14:00和19:00-22:00可领取体力。", "Take free energy daily, 12:00-14:00 and 19:00-22:00."});
+             {"每天11:00-14:00和19:00-22:00可领取体力。", "Take free energy daily, 11:00-14:00 and 19:00-22:00."});
     auto& single = addEvent(world, list, "SINGLE_PAY", {"单笔充值", "Top-up Gift"}, "topup",
                             {"单笔充值任意金额即可获得以下奖励。", "Top up once, any amount, for these rewards."});
     auto& row = addRow(single);
