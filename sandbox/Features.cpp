@@ -62,6 +62,9 @@ Rules allRules() {
     FEATURE(addMissions);
     FEATURE(addMail);
     FEATURE(addFreeEnergy);
+    FEATURE(addSignIn);
+    FEATURE(addOnlineRewards);
+    FEATURE(addWelfareGifts);
     return rules;
 }
 
