@@ -54,6 +54,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installHonor);
     FEATURE(installTools);
     FEATURE(installActivity);
+    FEATURE(installWelfare);
 }
 
 }  // namespace korvane

@@ -1,0 +1,84 @@
+#include "app/component/TurnTableLayer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/ParticleHelper.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Layouts.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr double kStartTurn = 7.5;
+constexpr double kSlotDegrees = 360.0 / TurnTableLayer::kSlots;
+constexpr double kRadius = 115;
+constexpr double kPrizeScale = 0.5;
+constexpr double kCountSize = 24;
+constexpr double kSlowTurn = 180;
+/// With the slow half turn, ten whole turns.
+constexpr double kFastTurn = 3600 - kSlowTurn;
+constexpr double kFastSeconds = 5;
+constexpr double kSlowSeconds = 2;
+constexpr double kRest = 0.3;
+constexpr double kEaseRate = 5;
+constexpr int kLightZ = 1;
+constexpr int kPrizeZ = 2;
+
+}  // namespace
+
+TurnTableLayer::TurnTableLayer(const ConfigMsg_pb::MissionRewardList& prizes) {
+    name("TurnTableLayer");
+    const auto root = Layouts::loadJson(*this, "TurnTableLayer.csb");
+    wheel = root->child("img_turntable");
+    light = root->child("img_select_light");
+    light->zOrder(kLightZ);
+    wheel->rotation(kStartTurn);
+    for (int slot = 1; slot <= std::min(prizes.list_size(), kSlots); ++slot) {
+        const auto& prize = prizes.list(slot - 1);
+        addPrize(slot, prize.type_id(), prize.num(), prize.send() > 0);
+    }
+}
+
+void TurnTableLayer::addPrize(int slot, int item_id, int count, bool precious) {
+    const auto picture = helper::component::createItemImg(item_id);
+    if (!picture) return;
+    // Clockwise from three o'clock within the wheel, which the start turn brings to whole slots on screen.
+    const double degrees = slot * kSlotDegrees - kStartTurn;
+    const double radians = degrees * std::numbers::pi / 180;
+    const auto centre = wheel->size() * 0.5;
+    picture->name(fmt::format("prize_{}", slot));
+    picture->scale(kPrizeScale).rotation((3 + slot) * kSlotDegrees);
+    picture->pos(centre.width + kRadius * std::cos(radians), centre.height - kRadius * std::sin(radians));
+    wheel->addChild(picture, kPrizeZ);
+    if (count > 1) {
+        const auto label = make<Text>(fmt::format("x{}", count));
+        label->fontSize(kCountSize).outline(Outline{.width = 2});
+        label->pos(picture->size().width / 2, 0).scale(1 / kPrizeScale);
+        picture->addChild(label);
+    }
+    if (precious) {
+        const auto sparkle = helper::particle::create("particle/ui/precious", {.auto_remove = false});
+        sparkle->pos(picture->size().width / 2, picture->size().height / 2);
+        picture->addChild(sparkle);
+    }
+}
+
+void TurnTableLayer::onTurn(int steps) {
+    light->hide();
+    wheel->stop();
+    wheel->run(act::sequence({
+        act::ease(act::rotateBy(kFastSeconds, kFastTurn + kSlotDegrees * steps), easing::rateOut(kEaseRate)),
+        act::rotateBy(kSlowSeconds, kSlowTurn),
+        act::delay(kRest),
+        act::call([this](Node& turned) {
+            turned.rotation(std::fmod(turned.rotation(), 360));
+            light->show();
+        }),
+    }));
+}
+
+}  // namespace korvane

@@ -1,0 +1,25 @@
+#include "app/module/welfare/WelfareScene.h"
+
+#include "app/component/TopBar.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/module/welfare/WelfareLayer.h"
+#include "app/system/Router.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kTopBarZ = 1000;
+constexpr double kFade = 0.3;
+
+}  // namespace
+
+WelfareScene::WelfareScene(WelfareArgs) {
+    name("WelfareScene");
+    helper::logic::addMapSprite(this, "office_bg.jpg");
+    top_bar = add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade}); });
+    top_bar->zOrder(kTopBarZ);
+    layer = add<WelfareLayer>(top_bar->main_node->child<Widget>("btn_back"));
+}
+
+}  // namespace korvane
