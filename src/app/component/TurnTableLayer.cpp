@@ -17,7 +17,7 @@ constexpr double kStartTurn = 7.5;
 constexpr double kSlotDegrees = 360.0 / TurnTableLayer::kSlots;
 constexpr double kRadius = 115;
 constexpr double kPrizeScale = 0.5;
-constexpr double kCountSize = 24;
+constexpr double kCountSize = 18;
 constexpr double kSlowTurn = 180;
 /// With the slow half turn, ten whole turns.
 constexpr double kFastTurn = 3600 - kSlowTurn;
@@ -32,7 +32,9 @@ constexpr int kPrizeZ = 2;
 
 TurnTableLayer::TurnTableLayer(const ConfigMsg_pb::MissionRewardList& prizes) {
     name("TurnTableLayer");
-    const auto root = Layouts::loadJson(*this, "TurnTableLayer.csb");
+    // The layout's origin is the wheel's centre, at the widget's own.
+    const auto root = Layouts::loadJson("TurnTableLayer.csb");
+    addChild(root);
     wheel = root->child("img_turntable");
     light = root->child("img_select_light");
     light->zOrder(kLightZ);

@@ -1,0 +1,124 @@
+// The welfare screen against the sandbox, from the city's button: a sign-in and its draw, an online reward, free
+// energy, a VIP gift and its neighbour, a level reward, gift codes good and bad, the help, and back to the city.
+
+#include "app/comm/FreeEnergy.h"
+#include "app/component/TurnTableLayer.h"
+#include "app/config/Lang.h"
+#include "app/module/welfare/WelfareLayer.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/welfare/Welfare.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::kVeteran;
+using sandbox::Role;
+
+class WelfarePictures : public BilingualJourney {
+protected:
+    void openWelfare() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_welfare");
+        player.expectScene("WelfareScene").wait(2);
+    }
+    /// Closes the reward pop-up that a claim has opened.
+    void takeRewards() { player.expectShown("ItemPop").wait(1).tap("ItemPop/btn_close").expectGone("ItemPop"); }
+    void veteran(const std::function<void(Role&)>& read) { sandbox.edit(kVeteran, read); }
+    std::string_view say(std::string_view chinese, std::string_view english) const {
+        return std::string_view(GetParam()) == "zh" ? chinese : english;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, WelfarePictures, support::kBothLanguages, support::languageName);
+
+TEST_P(WelfarePictures, ASignInOpensTheDrawWhosePrizeStaysShownWhenTheWheelIsClosed) {
+    openWelfare();
+    snapshot("welfare-sign");
+    player.tap("panel1/list_view/#4").wait(1.5);
+    veteran([](Role& role) {
+        EXPECT_EQ(role.player().sign_days_of_month(), 5);
+        EXPECT_EQ(role.player().is_sign_today(), 1);
+    });
+    player.expectText("panel1/sign_days", "5");
+
+    player.tap("btn_draw").expectShown("SignInDraw").wait(1);
+    snapshot("welfare-draw");
+    player.tap("SignInDraw/btn_go").wait(1);
+    // Closed during the turn: the prize still shows when the turn would have ended.
+    player.tap("SignInDraw/btn_close").expectGone("SignInDraw").wait(TurnTableLayer::kSpinSeconds);
+    snapshot("welfare-draw-prize");
+    takeRewards();
+    veteran([](Role& role) { EXPECT_EQ(role.get(sandbox::kSignIn).drawn_days_size(), 2); });
+    player.expectTextContaining("panel_draw/label_times", "3");
+}
+
+TEST_P(WelfarePictures, EachPageClaimsItsRewardOnceAndHoldingsAgree) {
+    openWelfare();
+    player.tap("btn_tab2").wait(1);
+    snapshot("welfare-online");
+    player.tap("panel2/list_view/#0/btn");
+    takeRewards();
+    player.expectText("panel2/list_view/#0/btn", LANG("WELFARE_HAS_GOT"));
+    veteran([](Role& role) { EXPECT_THAT(role.get(sandbox::kOnline).claimed(), testing::ElementsAre(1)); });
+
+    // The sandbox's day starts at noon, in the first window.
+    player.tap("btn_tab5").wait(1);
+    snapshot("welfare-energy");
+    std::int64_t energy = 0;
+    veteran([&](Role& role) { energy = role.flags().energy(); });
+    player.tap("img_panel1/btn_recive");
+    takeRewards();
+    player.expectText("img_panel1/btn_recive", LANG("PASS_REWARD_DONE"));
+    veteran([&](Role& role) { EXPECT_EQ(role.flags().energy(), energy + kFreeEnergy); });
+
+    player.tap("btn_tab4").wait(1);
+    snapshot("welfare-vip");
+    player.tap("panel4/btn_get");
+    takeRewards();
+    player.expectText("panel4/btn_get", LANG("WELFARE_VIP2"));
+    player.tap("panel4/vip_1").expectText("panel4/btn_get", LANG("WELFARE_VIP1"));
+    veteran([](Role& role) { EXPECT_EQ(role.flags().vip_reward_flag_2(), 1 << 10); });
+
+    player.tap("btn_tab6").wait(1.5);
+    snapshot("welfare-level");
+    player.tap("panel6/listview/#2/btn");
+    takeRewards();
+    player.expectText("panel6/listview/#2/btn", LANG("WELFARE_HAS_GOT"));
+    veteran([](Role& role) { EXPECT_EQ(role.flags().level_rewards(), 0b111); });
+}
+
+TEST_P(WelfarePictures, AGiftCodeIsSentAsTypedAndAnUnknownOneIsRefused) {
+    openWelfare();
+    player.tap("btn_tab3").wait(1.5);
+    snapshot("welfare-gift");
+    player.tap("panel3/btn").wait(0.5);
+    EXPECT_TRUE(sandbox.requests(GameCmd_pb::CARD_REARD_GET).empty()) << "an empty code is not sent";
+
+    player.type("input_text", "NOSUCHCODE").tap("panel3/btn").wait(0.5);
+    player.expectText(say("兑换码不存在", "There is no such gift code"));
+    player.wait(2).type("input_text", std::string(sandbox::kGiftCode)).tap("panel3/btn").wait(1);
+    veteran([](Role& role) { EXPECT_EQ(role.flags().temp_item_red(), 1); });
+    player.tap("panel3/btn").wait(0.5).expectText(say("你已经使用过该兑换码", "You have used this gift code already"));
+
+    player.wait(2).tap("img_question").expectShown("CommProperty").wait(0.5);
+    snapshot("welfare-help");
+}
+
+TEST_F(Journey, TheScreenOpensOnItsFirstTabThatTheServerHasNotSwitchedOff) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        role.player().set_game_module_close(1 << LogicMsg_pb::GAME_MODULE_REWRDS_SIGN |
+                                            1 << LogicMsg_pb::GAME_MODULE_REWRDS_CARD);
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_welfare");
+    player.expectScene("WelfareScene").wait(1);
+    EXPECT_EQ(player.find<WelfareLayer>("WelfareLayer")->page(), WelfareLayer::Online);
+    EXPECT_FALSE(player.sees("btn_tab1"));
+    EXPECT_FALSE(player.sees("btn_tab3"));
+    EXPECT_TRUE(sandbox.requests(GameCmd_pb::SIGN_REWARD_QUERY).empty());
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
+}  // namespace
+}  // namespace korvane
