@@ -639,11 +639,18 @@ void WelfareLayer::fillLevelRow(Widget& row, const LevelRewardsRow& reward, int 
 }
 
 void WelfareLayer::onLevelRewardResp(const ConfigMsg_pb::MissionRewardList& rewards, const int&) {
-    helper::pop::item(rewards);
+    // The tutorial leads through the reward pop-up's close button to Back.
+    const bool guided = global().guide().curGuide() == kGuideLevel;
+    ItemPopOptions options{.guide = guided};
+    if (guided) {
+        options.callback = [self = Ref<WelfareLayer>(this)] {
+            if (self) self->checkGuideLevel({}, self->back_button);
+        };
+    }
+    helper::pop::item(rewards, std::move(options));
     redrawBadge(Level);
     // The flags came before the reply, so the claimed row reads them.
     if (page() == Level) level_list->refill();
-    checkGuideLevel({}, back_button);
 }
 
 }  // namespace korvane
