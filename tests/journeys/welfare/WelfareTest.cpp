@@ -52,6 +52,19 @@ TEST_P(WelfarePictures, ASignInOpensTheDrawWhosePrizeStaysShownWhenTheWheelIsClo
     player.expectTextContaining("panel_draw/label_times", "3");
 }
 
+TEST_P(WelfarePictures, TheWheelTurnsToItsPrizeBeforeThePrizeShows) {
+    sandbox.edit(kVeteran, [](Role& role) { role.player().set_sign_days_of_month(5); });
+    openWelfare();
+    player.tap("btn_draw").expectShown("SignInDraw").tap("SignInDraw/btn_go").wait(3);
+    EXPECT_FALSE(player.sees("ItemPop")) << "while the wheel turns";
+    player.wait(TurnTableLayer::kSpinSeconds - 3 + 0.5);
+    snapshot("welfare-draw-turned");
+    takeRewards();
+    EXPECT_FALSE(player.find<Widget>("SignInDraw/btn_go")->touchable()) << "one draw to a wheel";
+    player.tap("SignInDraw/btn_close").expectGone("SignInDraw").wait(1);
+    player.expectTextContaining("panel_draw/label_times", "3");
+}
+
 TEST_P(WelfarePictures, EachPageClaimsItsRewardOnceAndHoldingsAgree) {
     openWelfare();
     player.tap("btn_tab2").wait(1);

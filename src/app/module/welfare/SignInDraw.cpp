@@ -6,6 +6,7 @@
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/protobuf/Base.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
 
@@ -35,7 +36,8 @@ SignInDraw::SignInDraw(const ConfigMsg_pb::MissionRewardList& rewards, Draw draw
 
 void SignInDraw::onBtnGo() {
     gray(btn_go, true, {.touch = false});
-    draw.send();
+    // An empty body, as the draw has none.
+    draw.send(Base_pb::Int32ID(), Ref<SignInDraw>(this));
 }
 
 void SignInDraw::onSignResp(const ConfigMsg_pb::MissionReward& prize) {

@@ -16,7 +16,8 @@ class TurnTableLayer;
 /// shows the prize on the running scene whether or not the wheel is still open, and tells the wheel what was won.
 class SignInDraw : public PopupLayer {
 public:
-    using Draw = SendThrough<ConfigMsg_pb::MissionReward>;
+    /// Sent with the wheel that asked, which the answer turns if it is still open.
+    using Draw = SendThrough<ConfigMsg_pb::MissionReward, Ref<SignInDraw>>;
 
     /// `callback` runs when the pop-up closes after a draw.
     SignInDraw(const ConfigMsg_pb::MissionRewardList& rewards, Draw draw, std::function<void()> callback);

@@ -413,12 +413,12 @@ void WelfareLayer::onSignInDraw() {
     ADD_TO_SCENE(draw_popup->zOrder(kPopupZ));
 }
 
-void WelfareLayer::onSignDrawResp(const ConfigMsg_pb::MissionReward& prize) {
+void WelfareLayer::onSignDrawResp(const ConfigMsg_pb::MissionReward& prize, const Ref<SignInDraw>& wheel) {
     ConfigMsg_pb::MissionRewardList won;
     *won.add_list() = prize;
     // On the running scene, so that a wheel closed during its turn still shows what it gave.
-    const bool turning = static_cast<bool>(draw_popup);
-    if (turning) draw_popup->onSignResp(prize);
+    const bool turning = static_cast<bool>(wheel);
+    if (turning) wheel->onSignResp(prize);
     const auto scene = Router::getCurScene().scene;
     runtime().scheduler.after(scene ? Owner(scene) : Owner(this), turning ? TurnTableLayer::kSpinSeconds : 0,
                               [won] { helper::pop::item(won); });

@@ -60,7 +60,7 @@ private:
     void onSignInClick(const LogicMsg_pb::SignReward& entry, int place);
     void onSignInResp();
     void onSignInDraw();
-    void onSignDrawResp(const ConfigMsg_pb::MissionReward& prize);
+    void onSignDrawResp(const ConfigMsg_pb::MissionReward& prize, const Ref<SignInDraw>& wheel);
     void pointChangeNotify();
 
     // The time online.
@@ -119,7 +119,7 @@ private:
 
     Request<LogicMsg_pb::SignRewardList> sign_query;
     Request<> sign_in;
-    Request<ConfigMsg_pb::MissionReward> sign_draw;
+    Request<ConfigMsg_pb::MissionReward, Ref<SignInDraw>> sign_draw;
     Request<LogicMsg_pb::OnlineRewardsList> online_query;
     Request<ConfigMsg_pb::MissionRewardList, int> online_claim;
     Request<> gift_code;
