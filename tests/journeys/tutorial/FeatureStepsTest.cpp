@@ -174,7 +174,7 @@ const Feature kFeatures[] = {
     // The head slot's tap ends the step: with a piece for it the bag chooses one, without one the ways to get it open.
     {"WearingGear", 7, {106}, [](Role& role) { sandbox::grant(role, kHeadPiece, 1); }, "BagScene"},
     {"GearSlots", 7, {106}, {}, "EquipScene"},
-    {"SignIn", 5, {110}, {}, "WelfareScene"},
+    {"SignIn", 8, {110}, {}, "WelfareScene"},
     // The level reward's claim leads back to the city.
     {"LevelRewards", 25, {175}, {}, "MainScene"},
 };
