@@ -15,6 +15,7 @@
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/welfare/SignInDraw.h"
@@ -589,6 +590,7 @@ void WelfareLayer::showLevelRewards() {
     std::ranges::stable_sort(rows, {}, [](const LevelRewardsRow& row) { return row->id(); });
     level_icons_from = runtime().clock.monotonic();
     level_list->records(std::move(rows));
+    helper::component::arrowListView(level_list);
     const auto& player = global().player();
     const auto claimed = [&](const LevelRewardsRow& row) { return hasBit(player.flag_level_rewards(), row->id() - 1); };
     locate(*level_list, level_list->find([&](const LevelRewardsRow& row) {
