@@ -1,4 +1,4 @@
-// Rewards for the time online each day. A session is the run of requests without a gap of a minute, which the
+// Rewards for the time online each day. A visit is the run of requests without a gap of a minute, which the
 // client's heartbeat keeps up; the player record tells the client the day's earlier seconds and where the current
 // count began.
 
@@ -9,11 +9,11 @@
 namespace sandbox {
 namespace {
 
-constexpr int kSessionGap = 60;
+constexpr int kVisitGap = 60;
 constexpr int kVeteransMinutes = 25;
 
 int countedSince(Role& role) {
-    return std::max(role.get(kOnline).session_start(), role.world.dayStart());
+    return std::max(role.get(kOnline).visit_start(), role.world.dayStart());
 }
 
 int onlineMinutes(Role& role) {
@@ -39,10 +39,10 @@ void keepCount(Role& role) {
         online.set_counted(0);
         online.clear_claimed();
     }
-    if (now - online.last_seen() > kSessionGap) {
-        // The last session ended with its last request.
+    if (now - online.last_seen() > kVisitGap) {
+        // The last visit ended with its last request.
         online.set_counted(online.counted() + std::max(0, online.last_seen() - countedSince(role)));
-        online.set_session_start(now);
+        online.set_visit_start(now);
     }
     online.set_last_seen(now);
     // Not at a refresh: the login's reply gives the time of the login before.
