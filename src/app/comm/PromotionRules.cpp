@@ -123,10 +123,6 @@ int purchaseKind(std::string_view key) {
     return 0;
 }
 
-int wheelSteps(int current, int target) {
-    return current >= target ? current - target : kWheelSlots + current - target;
-}
-
 std::array<int, kWealthReels> wealthDigits(int win) {
     std::array<int, kWealthReels> digits{};
     for (int reel = kWealthReels - 1; reel >= 0; --reel, win /= 10) digits[reel] = win % 10;

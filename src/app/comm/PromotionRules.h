@@ -63,12 +63,6 @@ int changeKind(std::string_view key);
 /// Events that count the energy (1) and coin (2) purchases made from the city.
 int purchaseKind(std::string_view key);
 
-inline constexpr int kWheelSlots = 12;
-/// The wheel's slot at the top when it is built.
-inline constexpr int kWheelTop = 9;
-/// The slots that the wheel turns by to bring `target` under the pointer from `current`.
-int wheelSteps(int current, int target);
-
 inline constexpr int kWealthReels = 6;
 /// The digits of a win on the reels, from the hundred-thousands down to the units.
 std::array<int, kWealthReels> wealthDigits(int win);

@@ -76,11 +76,6 @@ TEST(PromotionRules, APurchaseCountedSinceTheRecordStandsInForItsTotal) {
     EXPECT_EQ(state.progress, 3);
 }
 
-TEST(PromotionRules, TheWheelTurnsByTheSlotsBetweenTheTwoCountingTwelve) {
-    const std::tuple<int, int, int> cases[] = {{9, 1, 8}, {9, 10, 11}, {5, 5, 0}, {1, 12, 1}, {12, 1, 11}};
-    for (const auto& [from, to, steps] : cases) EXPECT_EQ(wheelSteps(from, to), steps) << from << "->" << to;
-}
-
 TEST(PromotionRules, WealthReelsAndLeastWins) {
     EXPECT_THAT(wealthDigits(316), testing::ElementsAre(0, 0, 0, 3, 1, 6));
     EXPECT_THAT(wealthDigits(1234567), testing::ElementsAre(2, 3, 4, 5, 6, 7));

@@ -7,6 +7,7 @@
 
 #include "app/comm/PromotionRules.h"
 #include "app/component/RecordView.h"
+#include "app/component/TurnTableLayer.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/system/Request.h"
@@ -51,7 +52,7 @@ public:
     void later(double seconds, std::function<void()> action);
 
     /// The lucky wheel's page: the slot under the pointer, kept for the page's next build.
-    int now_reward = kWheelTop;
+    int now_reward = TurnTableLayer::kStartSlot;
 
 protected:
     void onEnter() override;

@@ -1,5 +1,6 @@
 #include "app/module/activity/LuckyWheelPage.h"
 
+#include "app/component/TurnTableLayer.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -7,7 +8,6 @@
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/activity/ActivityLayer.h"
-#include "app/module/activity/TurnTableLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Hear.h"
@@ -33,7 +33,7 @@ constexpr double kMessageDelay = 7;
 
 LuckyWheelPage::LuckyWheelPage(Ref<ActivityLayer> hub, std::string key)
     : ActivityPage(std::move(hub), std::move(key)),
-      now_reward(kWheelTop),
+      now_reward(TurnTableLayer::kStartSlot),
       jackpot_query(this, ITEM_PROMOTION_TREASURE_QUERY, &LuckyWheelPage::onCheckPoint),
       feed_query(this, ITEM_PROMOTION_TREASURE_UI, &LuckyWheelPage::onTurnTableOpen) {
     load("LuckyTurntableLayer.csb");
@@ -48,11 +48,12 @@ LuckyWheelPage::LuckyWheelPage(Ref<ActivityLayer> hub, std::string key)
 
     // The wheel shows the last row's prizes, and a result is looked for among those alone.
     const auto& rows = event().config_list().list();
+    ConfigMsg_pb::MissionRewardList shown;
     if (!rows.empty()) {
-        const auto& prizes = rows.rbegin()->rewards().list();
-        turntable_reward.assign(prizes.begin(), prizes.end());
+        shown = rows.rbegin()->rewards();
+        turntable_reward.assign(shown.list().begin(), shown.list().end());
     }
-    layer = make<TurnTableLayer>(turntable_reward);
+    layer = make<TurnTableLayer>(shown);
     helper::layout::addChildCenter(root->child("panel_container"), layer->anchor(kCenter));
     showSpecialPrizes();
 }
@@ -135,7 +136,7 @@ void LuckyWheelPage::onOneSpin(int item, int count) {
     for (int slot = 1; slot <= static_cast<int>(turntable_reward.size()); ++slot) {
         const auto& prize = turntable_reward[slot - 1];
         if (prize.type_id() != item || prize.num() != count) continue;
-        const int steps = wheelSteps(now_reward, slot);
+        const int steps = turnSteps(now_reward, slot);
         now_reward = slot;
         layer->onTurn(steps);
         return;

@@ -1,22 +1,21 @@
 #include <gmock/gmock.h>
 
-#include "app/comm/PromotionRules.h"
-#include "app/module/activity/TurnTableLayer.h"
+#include "app/component/TurnTableLayer.h"
+#include "app/protobuf/config/Reward.pb.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {
 namespace {
 
-constexpr double kTurn = 7.3;
-
 class TurnTableLayerTest : public support::KitTest {
 protected:
     TurnTableLayerTest() {
         logIn();
-        std::vector<ConfigMsg_pb::MissionReward> prizes(kWheelSlots);
-        for (int slot = 0; slot < kWheelSlots; ++slot) {
-            prizes[slot].set_type_id(slot % 2 == 0 ? 1001 : 1002);
-            prizes[slot].set_num(slot + 1);
+        ConfigMsg_pb::MissionRewardList prizes;
+        for (int slot = 0; slot < TurnTableLayer::kSlots; ++slot) {
+            auto& prize = *prizes.add_list();
+            prize.set_type_id(slot % 2 == 0 ? 1001 : 1002);
+            prize.set_num(slot + 1);
         }
         wheel = scene->add<TurnTableLayer>(prizes);
         wheel->anchor(kCenter).pos(480, 320);
@@ -28,8 +27,8 @@ protected:
         const Vec2 middle = centre->toWorld(centre->size().center());
         int best = 0;
         double highest = -1e9;
-        for (int slot = 1; slot <= kWheelSlots; ++slot) {
-            const auto prize = centre->child(fmt::format("slot_{}", slot));
+        for (int slot = 1; slot <= TurnTableLayer::kSlots; ++slot) {
+            const auto prize = centre->child(fmt::format("prize_{}", slot));
             const Vec2 at = prize->toWorld(prize->size().center()) - middle;
             if (at.y > highest) highest = at.y, best = slot;
         }
@@ -40,11 +39,11 @@ protected:
 };
 
 TEST_F(TurnTableLayerTest, TheWheelStopsWithTheChosenSlotUnderThePointer) {
-    EXPECT_EQ(slotAtTop(), kWheelTop);
-    int now = kWheelTop;
+    EXPECT_EQ(slotAtTop(), TurnTableLayer::kStartSlot);
+    int now = TurnTableLayer::kStartSlot;
     for (const int target : {1, 10, 10, 5}) {
-        wheel->onTurn(wheelSteps(now, target));
-        player.wait(kTurn + 0.1);
+        wheel->onTurn(turnSteps(now, target));
+        player.wait(TurnTableLayer::kSpinSeconds + 0.1);
         EXPECT_EQ(slotAtTop(), target) << "from " << now;
         now = target;
     }
