@@ -20,6 +20,8 @@
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
@@ -36,7 +38,6 @@ using namespace GameCmd_pb;
 constexpr Vec2 kRedOffset{-20, -10};
 constexpr Color kChosenLabel{255, 255, 255};
 constexpr Color kOtherLabel{184, 165, 141};
-constexpr int kPopupZ = 99999;
 /// The tabs grow in one after the other when the list comes.
 constexpr double kTabGrowDelay = 0.2;
 constexpr double kTabGrowStep = 0.05;
@@ -245,7 +246,8 @@ void ActivityLayer::turnTableResp(const Base_pb::Int32IDValueArray& drawn, const
         args.owned_guns = page->ownedGuns();
     }
     args.call_back = [this] { spin(10, {}); };
-    if (const auto result = screens().create(std::move(args))) addChild(result, kPopupZ);
+    // Over the top bar, which stands above the hub on the scene.
+    if (const auto result = screens().create(std::move(args))) ADD_TO_SCENE(result->zOrder(kPopupZ));
 }
 
 void ActivityLayer::playWealth(Ref<Widget> button) {
