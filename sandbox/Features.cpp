@@ -58,6 +58,7 @@ Rules allRules() {
     FEATURE(addGifts);
     FEATURE(addChat);
     FEATURE(addRooms);
+    FEATURE(addTeamStages);
     FEATURE(addPurchases);
     FEATURE(addMissions);
     FEATURE(addMail);

@@ -27,7 +27,7 @@ const DailyValue kMorning[] = {
     {&F::set_tower_reset_max, 2},               {&F::set_tower_resets},
     {&F::set_tech_up_times_max, 10},            {&F::set_tech_up_times},
     {&F::set_factory_battle_times_max, 10},     {&F::set_factory_battle_times},
-    {&F::set_pass_group_max, 3},                {&F::set_pass_group},
+    {&F::set_pass_group_max, 3},                {&F::set_pass_group}, {&F::set_pass_group_buy},
     {&F::set_pass_group_help_max, 5},           {&F::set_pass_group_help},
     {&F::set_intelligence_times_max, 3},        {&F::set_intelligence_times},
     {&F::set_point_treasure_max, 50},           {&F::set_point_treasure_times},

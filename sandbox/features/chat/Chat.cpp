@@ -1,5 +1,7 @@
 // Chat: each channel reaches its roles and echoes the sender's own line; bots answer with every kind of line.
 
+#include "sandbox/features/chat/Chat.h"
+
 #include "app/comm/Quality.h"
 #include "app/comm/SocialRules.h"
 #include "app/csv/rows/ItemRow.h"
@@ -194,6 +196,14 @@ void announce(Role& role) {
                                          "<y>The armoury<=> is open this week: go and <g>draw weapons<=>!"}));
         listener.push(CHAT_RECEIVE_MSG, line);
     });
+}
+
+void postInChat(Role& speaker, ChatChannels channel, const std::string& text, ChatLinkTypes link, std::int64_t value) {
+    require(channel == CHAT_CHANNEL_WORLD || speaker.player().league_id() != 0, ERROR_LEAGUE_NOT_IN);
+    auto line = lineOf(speaker, channel, text);
+    line.set_link_type(link);
+    line.set_link_value(value);
+    deliver(speaker, line);
 }
 
 void addChat(Rules& rules) {

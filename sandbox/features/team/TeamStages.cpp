@@ -1,0 +1,133 @@
+// The co-op stages' runs and the apart-group team battle's score, ranking and reward bands.
+
+#include "app/comm/TeamRooms.h"
+#include "app/csv/rows/ApartRewardsRow.h"
+#include "app/csv/rows/EnemyTeamRow.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/chat/Rooms.h"
+#include "sandbox/rules/Battles.h"
+
+namespace sandbox {
+namespace {
+
+namespace rooms = korvane::team_rooms;
+
+/// One more rewarded co-op run costs this many diamonds for each already bought today.
+constexpr int kRunFeeStep = 20;
+constexpr int kRunsToBuy = 5;
+/// The bots that stand in the ranking, and the score of the best of them.
+constexpr int kRankedBots = 10;
+constexpr int kBestBotScore = 3000;
+constexpr int kBotScoreStep = 250;
+/// A won apart-group battle scores so much for each star, unless its report gives a score.
+constexpr int kScorePerStar = 100;
+
+void refreshFees(Role& role) {
+    auto& flags = role.flags();
+    flags.set_pass_group_buy_max(kRunsToBuy);
+    flags.set_pass_group_buy_fee(kRunFeeStep * (flags.pass_group_buy() + 1));
+}
+
+Int32ID buyRun(Role& role, const Int32ID& request) {
+    require(request.id() == PASS_TYPE_NIGHTMARE, ERROR_REQUEST_PARAM_ERROR);
+    auto& flags = role.flags();
+    require(flags.pass_group_buy() < kRunsToBuy, ERROR_TODAY_TIMES_MAX);
+    pay(role, Goods{{REWARD_TYPE_POINT, kRunFeeStep * (flags.pass_group_buy() + 1)}});
+    flags.set_pass_group_buy(flags.pass_group_buy() + 1);
+    flags.set_pass_group_max(flags.pass_group_max() + 1);
+    return request;
+}
+
+AccountIDNameNumList scoreList(Role& role) {
+    AccountIDNameNumList reply;
+    for (int number = 1; number <= kRankedBots; ++number) {
+        auto& entry = *reply.add_list();
+        const auto& player = bot(role.world, number).player();
+        entry.set_account_id(player.account_id());
+        entry.set_name(player.name());
+        entry.set_num(kBestBotScore - kBotScoreStep * (number - 1));
+    }
+    if (const int score = role.flags().apart_group_score(); score > 0) {
+        auto& entry = *reply.add_list();
+        entry.set_account_id(role.player().account_id());
+        entry.set_name(role.player().name());
+        entry.set_num(score);
+    }
+    return reply;
+}
+
+/// The role's place among the bots, from 1; 0 without a score.
+int rankOf(Role& role) {
+    const int score = role.flags().apart_group_score();
+    if (score <= 0) return 0;
+    int better = 0;
+    for (int number = 1; number <= kRankedBots; ++number) {
+        if (kBestBotScore - kBotScoreStep * (number - 1) > score) ++better;
+    }
+    return better + 1;
+}
+
+RewardQueryList rewardBands(Role& role) {
+    RewardQueryList reply;
+    for (const auto& row : csvList<ApartRewardsRow>()) {
+        auto& band = *reply.add_list();
+        band = rewardList(row->reward_text());
+        band.set_type(row->rank_min());
+        band.set_temp_item_type(row->rank_max());
+    }
+    reply.set_p1(rankOf(role));
+    return reply;
+}
+
+/// A co-op battle that the server started pays as the stage does; each won co-op battle uses a rewarded run, or
+/// else a help run.
+void settleCoop(Role& role, const Battle& battle, BattleResult& result) {
+    const auto stage = csv<EnemyTeamRow>(battle.stage());
+    if (!stage || stage->type() != PASS_TYPE_NIGHTMARE || !battle.report().win()) return;
+    auto& row = *result.mutable_result_rows(0);
+    if (battle.table_type() == TABLE_TYPE_GROUP_HERO) {
+        auto won = winStage(role, battle.stage(), battle.report().done_wave());
+        won.set_cost_time(row.cost_time());
+        won.set_kill_enemy(row.kill_enemy());
+        won.set_hurt_sum(row.hurt_sum());
+        row = won;
+    }
+    auto& flags = role.flags();
+    if (flags.pass_group() < flags.pass_group_max()) {
+        flags.set_pass_group(flags.pass_group() + 1);
+        row.set_pass_group_reward(1);
+    } else if (flags.pass_group_help() < flags.pass_group_help_max()) {
+        flags.set_pass_group_help(flags.pass_group_help() + 1);
+    }
+}
+
+void settleApart(Role& role, const Battle& battle, BattleResult& result) {
+    if (battle.stage() != rooms::kApartStage) return;
+    const auto team = apartRunIsTeam(role);
+    endApartRun(role);
+    auto& flags = role.flags();
+    if (team.value_or(false)) {
+        flags.set_pass_apart_group(flags.pass_apart_group() + 1);
+    } else {
+        flags.set_pass_apart_group_single(flags.pass_apart_group_single() + 1);
+    }
+    if (!battle.report().win()) return;
+    const int stars = std::clamp(battle.report().done_wave(), 1, kMostStars);
+    const int points = battle.report().score() > 0 ? battle.report().score() : kScorePerStar * stars;
+    role.flags().set_apart_group_score(role.flags().apart_group_score() + points);
+    result.mutable_result_rows(0)->set_score(points);
+}
+
+}  // namespace
+
+void addTeamStages(Rules& rules) {
+    rules.on<Int32ID>(PASS_BUY_PASS_TIMES, buyRun);
+    rules.on(APART_GROUP_SCORE_LIST, scoreList);
+    rules.on(APART_GROUP_REWARD_QUERY, rewardBands);
+    rules.on_refresh.push_back(refreshFees);
+    rules.on_new_role.push_back(refreshFees);
+    rules.on_battle_end.push_back(settleCoop);
+    rules.on_battle_end.push_back(settleApart);
+}
+
+}  // namespace sandbox
