@@ -52,6 +52,8 @@ void installFeatures(MyApp& application) {
     FEATURE(installRank);
     FEATURE(installArena);
     FEATURE(installHonor);
+    FEATURE(installTeamPass);
+    FEATURE(installIndiana);
     FEATURE(installTools);
     FEATURE(installActivity);
     FEATURE(installWelfare);

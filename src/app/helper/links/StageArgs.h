@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/comm/PassKind.h"
+
+namespace LogicMsg_pb {
+class TableTeamInfo;
+}
 
 namespace korvane {
 
@@ -21,8 +26,8 @@ struct TeamPassArgs {
     static constexpr auto kScreen = "TeamPassScene";
     /// The co-op stage that is shown first.
     std::optional<int> stage;
-    /// The room that the player has just joined, from an invitation.
-    std::optional<std::int64_t> joined_table;
+    /// The room that the player has just joined, from an invitation, as the server sent it.
+    std::shared_ptr<const LogicMsg_pb::TableTeamInfo> room;
 };
 
 struct ChallengeArgs {

@@ -367,7 +367,7 @@ void ChatScene::joinRoom(const std::string& password) {
 }
 
 void ChatScene::onTableJoinResp(const TableTeamInfo& room) {
-    Router::moduleOpen(Module::PASS_NIGHTMARE, TeamPassArgs{.joined_table = room.table_id()});
+    Router::moduleOpen(Module::PASS_NIGHTMARE, TeamPassArgs{.room = std::make_shared<TableTeamInfo>(room)});
 }
 
 }  // namespace korvane

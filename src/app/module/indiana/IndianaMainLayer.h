@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "app/component/RecordView.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/logic/Mission.pb.h"
+#include "app/protobuf/logic/Table.pb.h"
+#include "app/protobuf/logic/WorldBoss.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+
+namespace korvane {
+
+class IndianaScene;
+
+/// The apart-group team battle's screen: the player's rank, score and runs left, the ranking, and the ways into a
+/// team battle (in the evening's hours) and a solo run.
+class IndianaMainLayer : public Layer {
+public:
+    explicit IndianaMainLayer(Ref<IndianaScene> scene);
+
+protected:
+    void onEnter() override;
+
+private:
+    using Ranking = RecordView<LogicMsg_pb::AccountIDNameNum>;
+
+    void showScores(int rank);
+    void onScoreList(const LogicMsg_pb::AccountIDNameNumList& reply);
+    void fillRow(Widget& row, const LogicMsg_pb::AccountIDNameNum& entry, int place) const;
+    void onBtnCome(Ref<Widget> button);
+    void onBtnSinger(Ref<Widget> button);
+    void createRoom(bool team);
+    void onCreateResp(const LogicMsg_pb::TableTeamInfo& room);
+    void onStartResp(const Base_pb::Int32Value& reply);
+
+    Ref<IndianaScene> scene;
+    Ref<Widget> root;
+    Ref<Ranking> ranking;
+    /// Whether the room to be created is a team one.
+    bool battle_more = false;
+    /// The last room that this screen created.
+    std::optional<LogicMsg_pb::TableTeamInfo> table_team_info;
+    Request<LogicMsg_pb::AccountIDNameNumList> score_list;
+    Request<LogicMsg_pb::RewardQueryList> reward_query;
+    Request<LogicMsg_pb::TableTeamInfo> join;
+    Request<LogicMsg_pb::TableTeamInfo> create;
+    Request<Base_pb::Int32Value> start;
+};
+
+}  // namespace korvane

@@ -1,0 +1,52 @@
+#include "app/module/indiana/IndianaScene.h"
+
+#include "app/component/TopBar.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/module/indiana/IndianaMainLayer.h"
+#include "app/module/indiana/IndianaMyTeamLayer.h"
+#include "app/system/Router.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kTopBarZ = 99;
+constexpr int kRoomZ = 10;
+/// The event's screen sits a little below the origin.
+constexpr double kMainOffset = -15;
+
+}  // namespace
+
+IndianaScene::IndianaScene(IndianaArgs) {
+    const auto backdrop = make<Image>("ui/asset/hero_bg.jpg");
+    backdrop->size(screenSize()).anchor(kCenter).pos(screenSize().at({0.5, 0.5}));
+    addChild(backdrop, -1);
+    main_layer = add<IndianaMainLayer>(Ref<IndianaScene>(this));
+    main_layer->pos({0, kMainOffset});
+    top_bar = make<TopBar>([this] { goBack(); });
+    addChild(top_bar, kTopBarZ);
+}
+
+void IndianaScene::openRoom(const LogicMsg_pb::TableTeamInfo& room) {
+    if (team_layer) team_layer->removeFromParent();
+    team_layer = make<IndianaMyTeamLayer>(Ref<IndianaScene>(this), room);
+    team_layer->name(kRoomName);
+    addChild(team_layer, kRoomZ);
+}
+
+void IndianaScene::goBack() {
+    if (!team_layer) return static_cast<void>(Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}));
+    // The room view leaves the room as it goes.
+    team_layer->removeFromParent();
+    team_layer = {};
+    setBackEnabled(true);
+}
+
+void IndianaScene::setBackEnabled(bool enabled) {
+    const auto back = top_bar->main_node->child<Widget>("btn_back");
+    gray(back, !enabled, {.touch = enabled});
+}
+
+}  // namespace korvane

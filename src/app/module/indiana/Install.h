@@ -1,0 +1,6 @@
+#pragma once
+
+namespace korvane {
+class MyApp;
+void installIndiana(MyApp& application);
+}  // namespace korvane

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace korvane {
+class MyApp;
+void installTeamPass(MyApp& application);
+}  // namespace korvane

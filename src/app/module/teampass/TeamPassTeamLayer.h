@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/component/RecordView.h"
+#include "app/protobuf/logic/Table.pb.h"
+#include "app/system/Request.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Layer.h"
+
+namespace korvane {
+
+class TeamPassScene;
+
+/// The rooms of one co-op stage, asked for again every second while the list is open: join one, asking its password
+/// where it has one, fast join, or open a room of one's own.
+class TeamPassTeamLayer : public Layer {
+public:
+    TeamPassTeamLayer(Ref<TeamPassScene> scene, int stage);
+
+protected:
+    void onEnter() override;
+
+private:
+    using Rows = RecordView<LogicMsg_pb::TableSimpleInfo>;
+
+    void fillRow(Widget& row, const LogicMsg_pb::TableSimpleInfo& room) const;
+    void onRow(const LogicMsg_pb::TableSimpleInfo& room);
+    void join(int table_id, const std::string& password, Ref<Widget> button = {});
+    void onRoom(const LogicMsg_pb::TableTeamInfo& room);
+
+    Ref<TeamPassScene> scene;
+    int stage;
+    Ref<Widget> root;
+    Ref<Rows> rows;
+    Timer poll;
+    Request<LogicMsg_pb::TableSimpleInfoList> list;
+    Request<LogicMsg_pb::TableTeamInfo> joining;
+    Request<LogicMsg_pb::TableTeamInfo> create;
+};
+
+}  // namespace korvane
