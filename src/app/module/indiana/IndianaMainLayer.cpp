@@ -51,6 +51,7 @@ IndianaMainLayer::IndianaMainLayer(Ref<IndianaScene> scene)
            {.silent = "with no room to join the player opens one"}),
       create(this, TABLE_CREATE, &IndianaMainLayer::onCreateResp),
       start(this, TABLE_START_GAME, &IndianaMainLayer::onStartResp) {
+    name("IndianaMainLayer");
     root = Layouts::loadJson(*this, "TeamPassIndiana.csb");
     const auto placeholder = root->child<ListView>("img_bg/listview");
     ranking = Ranking::inPlaceOf(
@@ -61,16 +62,17 @@ IndianaMainLayer::IndianaMainLayer(Ref<IndianaScene> scene)
     });
     // A solo start that is refused or not taken up would leave the player sitting in the server's room.
     start.onFailure([](RequestEnd) { tell(TABLE_LEAVE); });
-    root->child<Widget>("img_bg/btn_come")
+    root->child<Widget>("img_bg/score_bg/btn_come")
         ->onTouch(ClickServices::commClickHandler(this, &IndianaMainLayer::onBtnCome));
-    root->child<Widget>("img_bg/btn_singer")
+    root->child<Widget>("img_bg/score_bg/btn_singer")
         ->onTouch(ClickServices::commClickHandler(this, &IndianaMainLayer::onBtnSinger));
-    root->child<Widget>("img_bg/btn_apply")->onTouch(ClickServices::commClickHandler(this, [] {
+    root->child<Widget>("img_bg/score_bg/btn_apply")->onTouch(ClickServices::commClickHandler(this, [] {
         const auto popup = Router::openPopup(SportProtectArgs{.target = {.kind = LineUpKind::ApartGroup}});
         if (popup) popup->zOrder(kIndianaPopupZ);
     }));
-    root->child<Widget>("img_bg/btn_rank")->onTouch(ClickServices::commClickHandler(this, [] {
-        if (const auto popup = Router::openPopup(SportRankRewardArgs{.apart_group = true})) popup->zOrder(kIndianaPopupZ);
+    root->child<Widget>("img_bg/score_bg/btn_rank")->onTouch(ClickServices::commClickHandler(this, [] {
+        if (const auto popup = Router::openPopup(SportRankRewardArgs{.apart_group = true}))
+            popup->zOrder(kIndianaPopupZ);
     }));
     root->child<Widget>("img_bg/img_helper")->onTouch(ClickServices::commClickHandler(this, [] {
         const auto rules = CommProperty::open(LANG("INDIANA_TITLE"));
@@ -93,7 +95,7 @@ void IndianaMainLayer::showScores(int rank) {
     auto& player = global().player();
     const int most = player.flag_pass_apart_group_max();
     const auto line = [this](int n, const std::string& text) {
-        root->child<Text>(fmt::format("img_bg/label_score_{}", n))->setRich(text);
+        root->child<Text>(fmt::format("img_bg/score_bg/label_score_{}", n))->setRich(text);
     };
     line(1, LANG("INDIANA_SCORE_TITLE1", {{"rank", rank}}));
     line(2, LANG("INDIANA_SCORE_TITLE2", {{"score", player.flag_apart_group_score()}}));

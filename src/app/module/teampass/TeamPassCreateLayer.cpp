@@ -25,6 +25,7 @@ constexpr double kGuideDelay = 0.1;
 
 TeamPassCreateLayer::TeamPassCreateLayer(int stage, SendThrough<LogicMsg_pb::TableTeamInfo> create)
     : stage(stage), create(std::move(create)) {
+    name("TeamPassCreateLayer");
     root = Layouts::loadJson(*this, "TeamPassCreateLayer.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child<Text>("img_bg/text_1/label")

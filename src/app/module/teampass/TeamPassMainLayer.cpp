@@ -64,6 +64,7 @@ bool isOpen(const PassManager::Score& score) {
 TeamPassMainLayer::TeamPassMainLayer(Ref<TeamPassScene> scene, std::optional<int> stage)
     : scene(std::move(scene)),
       buy(this, GameCmd_pb::PASS_BUY_PASS_TIMES, [this](const Base_pb::Int32ID&) { showCounters(); }) {
+    name("TeamPassMainLayer");
     root = Layouts::loadJson(*this, "TeamPassMainLayer.csb");
     const auto placeholder = root->child<ListView>("listView");
     cards = Cards::inPlaceOf(placeholder, placeholder->child<Widget>("panel_template"),
@@ -81,7 +82,7 @@ TeamPassMainLayer::TeamPassMainLayer(Ref<TeamPassScene> scene, std::optional<int
     for (const auto& [name, side] : {std::pair{"img_left", -1}, std::pair{"img_right", 1}}) {
         const auto arrow = root->child<Widget>(name);
         arrow->run(act::forever(act::sequence({act::moveBy(kArrowSeconds, {side * kArrowTravel, 0}),
-                                                     act::moveBy(kArrowSeconds, {-side * kArrowTravel, 0})})));
+                                               act::moveBy(kArrowSeconds, {-side * kArrowTravel, 0})})));
         arrow->onTouch(ClickServices::commClickHandler(this, [this, side] {
             if (const auto place = cards->find([this](const Card& card) { return card.stage == current; })) {
                 centre(*place + side, Cards::kScrollSeconds);

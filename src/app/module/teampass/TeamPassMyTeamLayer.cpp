@@ -51,6 +51,7 @@ TeamPassMyTeamLayer::TeamPassMyTeamLayer(Ref<TeamPassScene> scene, LogicMsg_pb::
           // The button keeps its grey until the view is opened again.
           if (button) gray(button, true, {.touch = false});
       }) {
+    name("TeamPassMyTeamLayer");
     root = Layouts::loadJson(*this, "TeamPassMyTeamLayer.csb");
     for (int place = 0; place < kSlots; ++place) {
         slots[place] = root->child<Widget>(fmt::format("img_bg/img_person_bg_{}", place + 1));

@@ -46,6 +46,7 @@ TeamPassTeamLayer::TeamPassTeamLayer(Ref<TeamPassScene> scene, int stage)
            }),
       joining(this, TABLE_JOIN, &TeamPassTeamLayer::onRoom),
       create(this, TABLE_CREATE, &TeamPassTeamLayer::onRoom) {
+    name("TeamPassTeamLayer");
     root = Layouts::loadJson(*this, "TeamPassTeamListLayer.csb");
     root->child<Text>("img_bg/label_title")->text(stageName(stage));
     const auto placeholder = root->child<ListView>("img_bg/listView");

@@ -1,0 +1,176 @@
+// The co-op team stages and the apart-group team battle against the sandbox's rooms: a room opened, a bot that
+// joins and is sent out, an invitation, both ways of starting and the battle; a room joined from the chat; a solo
+// run and a counting-down room of the evening; and starts that fail and leave a way out.
+
+#include "app/comm/SocialRules.h"
+#include "app/comm/TeamRooms.h"
+#include "app/config/Lang.h"
+#include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/ServerTime.h"
+#include "sandbox/Faults.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/chat/Rooms.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using sandbox::kVeteran;
+using sandbox::Role;
+
+/// Wednesday at 21:40 on the common clock: the evening's team battles are open.
+constexpr double kEvening = engine::ManualClock::kDefaultStart + 9 * 3600 + 40 * 60;
+
+class TeamPassPictures : public BilingualJourney {
+protected:
+    LogicMsg_pb::PlayerFlag flags() {
+        LogicMsg_pb::PlayerFlag copy;
+        sandbox.edit(kVeteran, [&](Role& role) { copy = role.flags(); });
+        return copy;
+    }
+
+    std::optional<LogicMsg_pb::TableTeamInfo> room() {
+        std::optional<LogicMsg_pb::TableTeamInfo> held;
+        sandbox.edit(kVeteran, [&](Role& role) { held = sandbox::roomOfRole(role); });
+        return held;
+    }
+
+    void enterCoop() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(2);
+        player.tap("panel_middle/img_nightmare");
+        player.expectScene("TeamPassScene").wait(1.5);
+    }
+
+    void openRoom(std::string_view power = "") {
+        player.tap("btn_challenge").expectShown("TeamPassTeamLayer").wait(1.5);
+        player.tap("btn_create").expectShown("TeamPassCreateLayer").wait(0.5);
+        if (!power.empty()) player.type("text_3/input", power);
+        player.tap("btn_yes").expectShown("TeamPassMyTeamLayer").wait(0.5);
+    }
+
+    /// Wins the battle that has begun and leaves its result for the scene.
+    void winAndReturn(std::string_view scene) {
+        player.winBattle().waitFor(
+            "the result", [&] { return player.sees("btn_ok"); }, 10);
+        player.tap("btn_ok");
+        player.expectScene(scene).wait(1);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, TeamPassPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(TeamPassPictures, ARoomTakesABotThatIsSentOutInvitesAndStartsOnTheDevice) {
+    enterCoop();
+    snapshot("teampass-carousel");
+    player.tap("img_left").wait(1);
+    snapshot("teampass-carousel-moved");
+    player.tap("btn_challenge").expectShown("TeamPassTeamLayer").wait(1.5);
+    EXPECT_GE(sandbox.requests(TABLE_LIST).size(), 2u) << "the list asks again every second";
+    snapshot("teampass-rooms");
+    player.tap("btn_create").expectShown("TeamPassCreateLayer").wait(0.5);
+    player.type("text_3/input", "-5").tap("btn_yes").wait(0.5);
+    EXPECT_TRUE(sandbox.requests(TABLE_CREATE).empty()) << "a power that is no whole number is not sent";
+    player.expectShown("TeamPassCreateLayer");
+    player.type("text_2/input", "77").type("text_3/input", "1000");
+    snapshot("teampass-create");
+    player.tap("btn_yes").expectGone("TeamPassCreateLayer").expectShown("TeamPassMyTeamLayer/img_bg/btn_start");
+    ASSERT_TRUE(room());
+    EXPECT_EQ(room()->min_power(), 1000);
+
+    player.wait(3.5);
+    ASSERT_EQ(team_rooms::memberCount(*room()), 2) << "a bot has sat down";
+    EXPECT_NE(player.text("img_person_bg_2/label_name"), "");
+    snapshot("teampass-room");
+    player.tap("img_person_bg_2").wait(0.5).tap("btn_1").wait(1);
+    EXPECT_EQ(team_rooms::memberCount(*room()), 1) << "the leader sent the bot out";
+    player.expectText("img_person_bg_2/label_name", "");
+
+    player.tap("btn_invite_world").wait(1);
+    EXPECT_EQ(sandbox.requests(TABLE_INVITE).size(), 1u);
+    EXPECT_FALSE(player.find<Widget>("btn_invite_world")->touchable()) << "one invitation to a view";
+
+    const auto runs = flags().pass_group();
+    player.tap("btn_start").wait(1);
+    winAndReturn("TeamPassScene");
+    EXPECT_EQ(flags().pass_group(), runs + 1);
+    EXPECT_FALSE(room()) << "the battle took the player out of the room";
+    player.expectShown("btn_challenge").expectGone("TeamPassMyTeamLayer");
+}
+
+TEST_P(TeamPassPictures, WithABotInTheRoomTheServerStartsTheBattle) {
+    enterCoop();
+    openRoom();
+    player.wait(3.5);
+    const auto local_starts = sandbox.requests(TABLE_START_SINGLE_BATTLE).size();
+    const auto runs = flags().pass_group();
+    player.tap("btn_start").wait(1);
+    winAndReturn("TeamPassScene");
+    EXPECT_EQ(sandbox.requests(TABLE_START_SINGLE_BATTLE).size(), local_starts) << "the server began it";
+    EXPECT_EQ(flags().pass_group(), runs + 1);
+}
+
+TEST_P(TeamPassPictures, AFailedStartLeavesTheRoomUsableAndBackLeadsToTheListThenTheCarousel) {
+    enterCoop();
+    openRoom();
+    sandbox.disturb(TABLE_START_GAME, {.refuse = GameError_pb::ERROR_TABLE_NOT_EXIST});
+    player.tap("btn_start").wait(1).expectShown("TeamPassMyTeamLayer");
+    EXPECT_TRUE(player.find<Widget>("btn_start")->touchable());
+    sandbox.disturb(TABLE_START_GAME, {.silent = true});
+    player.tap("btn_start").wait(12).expectShown("TeamPassMyTeamLayer");
+    EXPECT_TRUE(player.find<Widget>("btn_start")->touchable()) << "a start never answered lets go of the button";
+    player.tap("btn_back").expectShown("TeamPassTeamLayer").expectGone("TeamPassMyTeamLayer").wait(0.5);
+    EXPECT_FALSE(room()) << "leaving the view left the room";
+    player.tap("btn_back").expectGone("TeamPassTeamLayer").expectShown("btn_challenge");
+}
+
+TEST_P(TeamPassPictures, ARoomJoinedFromTheChatShowsInTheCoopSceneAndItsLeaderStarts) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    helper::links::toChat();
+    player.expectScene("ChatScene").wait(1).tap("btn2");
+    for (int line = 0; line < 7; ++line) {
+        player.type("input_msg", fmt::format("line {}", line)).tap("btn_send").wait(kChatInterval + 1);
+    }
+    player.tap("chat_content_1/listview/#13/link");
+    player.expectScene("TeamPassScene").wait(1);
+    player.expectShown("TeamPassMyTeamLayer").expectGone("TeamPassMyTeamLayer/img_bg/btn_start");
+    snapshot("teampass-joined");
+    EXPECT_EQ(room()->table_id(), sandbox::kOpenRoom);
+    // The bots' leader starts it through the server.
+    player.wait(6);
+    winAndReturn("TeamPassScene");
+}
+
+TEST_P(TeamPassPictures, TheApartGroupBattleAloneAndInAnEveningRoom) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(2);
+    helper::links::toBattleScore();
+    player.expectScene("IndianaScene").wait(1.5);
+    snapshot("indiana");
+    player.tap("btn_come").wait(0.5);
+    EXPECT_TRUE(sandbox.requests(TABLE_JOIN).empty()) << "no team battle before 21:30";
+    const auto solo = flags().pass_apart_group_single();
+    player.tap("btn_singer").wait(1);
+    winAndReturn("IndianaScene");
+    EXPECT_EQ(flags().pass_apart_group_single(), solo + 1);
+    EXPECT_GT(flags().apart_group_score(), 0);
+    player.wait(1);
+    snapshot("indiana-scored");
+
+    clock.setDate(kEvening);
+    server_time::ask();
+    player.wait(1);
+    player.tap("btn_come").expectShown("IndianaMyTeamLayer").wait(0.5);
+    EXPECT_EQ(sandbox.requests(TABLE_JOIN).size(), 1u);
+    player.wait(4.5);
+    snapshot("indiana-room");
+    player.wait(team_rooms::kApartCountdown);
+    winAndReturn("IndianaScene");
+    EXPECT_EQ(flags().pass_apart_group(), 1);
+}
+
+}  // namespace
+}  // namespace korvane
