@@ -170,6 +170,12 @@ TEST_P(TeamPassPictures, TheApartGroupBattleAloneAndInAnEveningRoom) {
     player.wait(team_rooms::kApartCountdown);
     winAndReturn("IndianaScene");
     EXPECT_EQ(flags().pass_apart_group(), 1);
+
+    // A start that is never answered gives the way back again.
+    sandbox.disturb(TABLE_START_GAME, {.silent = true});
+    player.tap("btn_come").expectShown("IndianaMyTeamLayer").wait(team_rooms::kApartCountdown + 12);
+    player.tap("btn_back").expectGone("IndianaMyTeamLayer");
+    EXPECT_FALSE(room()) << "leaving the view left the room";
 }
 
 }  // namespace

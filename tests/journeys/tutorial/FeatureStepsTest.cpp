@@ -171,6 +171,7 @@ const Feature kFeatures[] = {
     {"Potential", 3, {107, 131, 132, 111}, givePotentialMaterials, "MainScene"},
     {"Ladder", 14, {116}, {}, "BattleScene"},
     {"HonorBattles", 27, {120}, {}, "HonorBattleScene"},
+    {"CoopStages", 24, {159}, {}, "BattleScene"},
     // The head slot's tap ends the step: with a piece for it the bag chooses one, without one the ways to get it open.
     {"WearingGear", 7, {106}, [](Role& role) { sandbox::grant(role, kHeadPiece, 1); }, "BagScene"},
     {"GearSlots", 7, {106}, {}, "EquipScene"},
