@@ -106,19 +106,16 @@ TEST_P(ChatPictures, AVoiceRecordedInPrivateReachesThePartnerThoughTheWorldTabIs
 
 // The bots answer each world line with the next kind of line: faces, an item, a voice, a meeting call, a locked room,
 // a full room, an open room, a guild's invitation to one and to all, and a set of guns.
-TEST_P(ChatPictures, TheBotsLinksAskTheServerAndARoomIsJoinedOnlyWhenItsSceneCanOpen) {
+// The open room's link, which leads into the co-op scene, has a journey of its own there.
+TEST_P(ChatPictures, TheBotsLinksAskTheServerAndAFullRoomIsNotJoined) {
     openChat();
     player.tap("btn2");
     for (int line = 0; line < 10; ++line) {
         player.type("input_msg", fmt::format("line {}", line)).tap("btn_send").wait(korvane::kChatInterval + 1);
     }
     const auto bot_line = [](int kind) { return fmt::format("chat_content_1/listview/#{}/link", 2 * kind + 1); };
-    player.tap(bot_line(6)).wait(1);
-    ASSERT_EQ(sandbox.requests(TABLE_SIMPLE_INFO).size(), 1u);
-    // The room's scene does not stand yet: the player is not put into a room that he cannot see.
-    EXPECT_TRUE(sandbox.requests(TABLE_JOIN).empty());
     player.tap(bot_line(5)).wait(1);
-    EXPECT_EQ(sandbox.requests(TABLE_SIMPLE_INFO).size(), 2u);
+    EXPECT_EQ(sandbox.requests(TABLE_SIMPLE_INFO).size(), 1u);
     EXPECT_TRUE(sandbox.requests(TABLE_JOIN).empty());
     player.tap(bot_line(7)).wait(1);
     EXPECT_EQ(sandbox.requests(LEAGUE_APPLY).size(), 1u);

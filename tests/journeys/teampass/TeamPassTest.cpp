@@ -160,6 +160,12 @@ TEST_P(TeamPassPictures, TheApartGroupBattleAloneAndInAnEveningRoom) {
     player.wait(1);
     snapshot("indiana-scored");
 
+    // A refused solo start does not leave the player in the server's room.
+    sandbox.disturb(TABLE_START_GAME, {.refuse = GameError_pb::ERROR_TODAY_TIMES_MAX});
+    player.tap("btn_singer").wait(1);
+    player.expectScene("IndianaScene");
+    EXPECT_FALSE(room());
+
     clock.setDate(kEvening);
     server_time::ask();
     player.wait(1);
