@@ -64,6 +64,8 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, TeamPassPictures, support::kBothLanguages, support::languageName);
 
+class TeamPassNames : public Journey {};
+
 TEST_P(TeamPassPictures, ARoomTakesABotThatIsSentOutInvitesAndStartsOnTheDevice) {
     enterCoop();
     snapshot("teampass-carousel");
@@ -182,6 +184,17 @@ TEST_P(TeamPassPictures, TheApartGroupBattleAloneAndInAnEveningRoom) {
     player.tap("btn_come").expectShown("IndianaMyTeamLayer").wait(team_rooms::kApartCountdown + 12);
     player.tap("btn_back").expectGone("IndianaMyTeamLayer");
     EXPECT_FALSE(room()) << "leaving the view left the room";
+}
+
+TEST_F(TeamPassNames, ARankedNameThatHoldsMarkupShowsAsItStands) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        role.player().set_name("<r>Fox");
+        role.flags().set_apart_group_score(9000);
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(2);
+    helper::links::toBattleScore();
+    player.expectScene("IndianaScene").wait(1.5);
+    player.expectText("listview/#0/label_name", "<r>Fox");
 }
 
 }  // namespace
