@@ -130,6 +130,20 @@ TEST_P(TeamPassPictures, AFailedStartLeavesTheRoomUsableAndBackLeadsToTheListThe
     player.tap("btn_back").expectGone("TeamPassTeamLayer").expectShown("btn_challenge");
 }
 
+TEST_P(TeamPassPictures, ARoomWithoutThePlayerOrWithoutMembersClosesItsView) {
+    enterCoop();
+    openRoom();
+    for (const bool empty : {true, false}) {
+        LogicMsg_pb::TableTeamInfo gone;
+        gone.set_table_id(room()->table_id());
+        gone.set_enemy_team_id(room()->enemy_team_id());
+        if (!empty) gone.mutable_players()->add_list()->mutable_info()->set_account_id(1);
+        sandbox.push(TABLE_LEAVE_NOTIFY, gone);
+        player.wait(0.5).expectGone("TeamPassMyTeamLayer").expectShown("TeamPassTeamLayer");
+        if (empty) player.tap("btn_create").tap("btn_yes").expectShown("TeamPassMyTeamLayer").wait(0.5);
+    }
+}
+
 TEST_P(TeamPassPictures, ARoomJoinedFromTheChatShowsInTheCoopSceneAndItsLeaderStarts) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     helper::links::toChat();
@@ -175,13 +189,28 @@ TEST_P(TeamPassPictures, TheApartGroupBattleAloneAndInAnEveningRoom) {
     EXPECT_EQ(sandbox.requests(TABLE_JOIN).size(), 1u);
     player.wait(4.5);
     snapshot("indiana-room");
+    // A full room keeps the player until it starts; a member who leaves gives the way back again.
+    auto full = *room();
+    full.mutable_players()->add_list()->mutable_info()->set_account_id(1);
+    sandbox.push(TABLE_JOIN_NOTIFY, full);
+    player.wait(0.5);
+    EXPECT_FALSE(player.find<Widget>("btn_back")->touchable());
+    sandbox.push(TABLE_LEAVE_NOTIFY, *room());
+    player.wait(0.5);
+    EXPECT_TRUE(player.find<Widget>("btn_back")->touchable());
     player.wait(team_rooms::kApartCountdown);
     winAndReturn("IndianaScene");
     EXPECT_EQ(flags().pass_apart_group(), 1);
 
     // A start that is never answered gives the way back again.
     sandbox.disturb(TABLE_START_GAME, {.silent = true});
-    player.tap("btn_come").expectShown("IndianaMyTeamLayer").wait(team_rooms::kApartCountdown + 12);
+    player.tap("btn_come").expectShown("IndianaMyTeamLayer").wait(4.5);
+    auto crowded = *room();
+    crowded.mutable_players()->add_list()->mutable_info()->set_account_id(1);
+    sandbox.push(TABLE_JOIN_NOTIFY, crowded);
+    player.wait(0.5);
+    EXPECT_FALSE(player.find<Widget>("btn_back")->touchable());
+    player.wait(team_rooms::kApartCountdown + 12);
     player.tap("btn_back").expectGone("IndianaMyTeamLayer");
     EXPECT_FALSE(room()) << "leaving the view left the room";
 }
