@@ -116,9 +116,15 @@ TEST_P(TeamPassPictures, WithABotInTheRoomTheServerStartsTheBattle) {
     EXPECT_EQ(flags().pass_group(), runs + 1);
 }
 
-TEST_P(TeamPassPictures, AFailedStartLeavesTheRoomUsableAndBackLeadsToTheListThenTheCarousel) {
+TEST_P(TeamPassPictures, AFailedStartOrInvitationLeavesTheRoomUsableAndBackLeadsToTheListThenTheCarousel) {
     enterCoop();
     openRoom();
+    // A refused invitation may be sent again.
+    sandbox.disturb(TABLE_INVITE, {.refuse = GameError_pb::ERROR_TODAY_TIMES_MAX});
+    player.tap("btn_invite_world").wait(1);
+    EXPECT_TRUE(player.find<Widget>("btn_invite_world")->touchable());
+    player.tap("btn_invite_world").wait(1);
+    EXPECT_FALSE(player.find<Widget>("btn_invite_world")->touchable());
     sandbox.disturb(TABLE_START_GAME, {.refuse = GameError_pb::ERROR_TABLE_NOT_EXIST});
     player.tap("btn_start").wait(1).expectShown("TeamPassMyTeamLayer");
     EXPECT_TRUE(player.find<Widget>("btn_start")->touchable());
