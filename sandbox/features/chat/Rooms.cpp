@@ -99,8 +99,8 @@ TableTeamInfo* roomOf(RoomHall& hall, std::int64_t account_id) {
     return nullptr;
 }
 
-std::int64_t idOf(const Role& role) {
-    return const_cast<Role&>(role).player().account_id();
+std::int64_t idOf(Role& role) {
+    return role.player().account_id();
 }
 
 /// What the clients see of a room: all but its password.
