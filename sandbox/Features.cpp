@@ -41,6 +41,7 @@ Rules allRules() {
     FEATURE(addTargets);
     FEATURE(addActivities);
     FEATURE(addPromotions);
+    FEATURE(addSevenDays);
     FEATURE(addShops);
     FEATURE(addTreasures);
     FEATURE(addBoxes);

@@ -16,7 +16,11 @@ int World::now() const {
 }
 
 int World::dayStart() const {
-    auto midnight = calendar();
+    return dayStart(now());
+}
+
+int World::dayStart(int at) const {
+    auto midnight = realm.options.zone.calendar(at);
     midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
     return static_cast<int>(realm.options.zone.moment(midnight));
 }

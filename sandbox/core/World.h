@@ -26,6 +26,8 @@ public:
     int now() const;
     /// The midnight at which the server's day began.
     int dayStart() const;
+    /// The midnight at which the day of the moment `at` began.
+    int dayStart(int at) const;
     std::tm calendar() const;
     Random& random();
     /// Where the web service listens, for the addresses that messages carry.
