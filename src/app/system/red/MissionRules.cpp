@@ -14,12 +14,10 @@ constexpr std::array kWeeklyMissions{40001, 40002, 40003};
 constexpr int kEventDays = 7;
 constexpr int kSevenTargets = 7;
 constexpr int kSevenChallenges = 8;
-constexpr double kDaySeconds = 86400;
 
-/// The event's tabs open in periods of 24 hours from the making of the role, not at midnight.
+/// A day of the event opens at the local midnight that begins it, as the event's own screen counts its days.
 bool hasDayOpened(int day) {
-    const double elapsed = (global().comm().server_time - player().create_time()) / kDaySeconds;
-    return day >= 1 && day <= kEventDays && day <= 1 + elapsed;
+    return day >= 1 && day <= kEventDays && day <= player().getLoginDays();
 }
 
 bool isLoginRewardLeft(int day) {
@@ -62,8 +60,8 @@ bool SevenCheck() {
 }
 
 bool SevenLoginCheck() {
-    for (int day = std::min(kEventDays, player().getLoginDays()); day >= 1; --day) {
-        if (isLoginRewardLeft(day)) return true;
+    for (int day = 1; day <= kEventDays; ++day) {
+        if (hasDayOpened(day) && isLoginRewardLeft(day)) return true;
     }
     return false;
 }

@@ -544,18 +544,20 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
     expectLit({Kind::Mission, Kind::Mission(2), Kind::WeekReward});
     expectDark({Kind::Mission(3)});
 
-    // The role is made at noon, and the first day's reward is taken.
+    // The role is made at noon, and the first day's reward is taken. Its second day begins at the next midnight, for
+    // the day badges as for the event's own count; the day-7 button's badge follows them.
     auto& now = global().comm().server_time;
-    me().set_create_time(now);
+    const int noon = 100 * kDay + kDay / 2;
+    now = noon;
+    me().set_create_time(noon);
     global().player().getPlayerFlag().set_seven_day_reward_login(0b10);
     accept(70201, 7, 2);
     accept(80301, 8, 2);
     expectDark({Kind::Seven});
-    now += kDay - 1;
-    expectLit({Kind::SevenLogin, Kind::Seven});
-    expectDark({Kind::SevenLoginDay(2), Kind::SevenTarget});
+    now = noon + kDay / 2 - 1;
+    expectDark({Kind::SevenLogin, Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::Seven});
     now += 1;
-    expectLit({Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::SevenTargetDay(2)});
+    expectLit({Kind::SevenLogin, Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::SevenTargetDay(2), Kind::Seven});
     expectDark({Kind::SevenLoginDay(1), Kind::SevenTargetDay(1), Kind::SevenChallenge});
     now += 9 * kDay;
     global().player().getPlayerFlag().set_seven_day_reward_login(0b1111'1110);
