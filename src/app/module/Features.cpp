@@ -39,6 +39,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installTreasures);
     FEATURE(installShops);
     FEATURE(installCharge);
+    FEATURE(installSeven);
     FEATURE(installBoxes);
     FEATURE(installPets);
     FEATURE(installCarriers);
