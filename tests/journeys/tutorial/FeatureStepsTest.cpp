@@ -175,6 +175,8 @@ const Feature kFeatures[] = {
     // The head slot's tap ends the step: with a piece for it the bag chooses one, without one the ways to get it open.
     {"WearingGear", 7, {106}, [](Role& role) { sandbox::grant(role, kHeadPiece, 1); }, "BagScene"},
     {"GearSlots", 7, {106}, {}, "EquipScene"},
+    // The spotlit button claims the first day's login reward.
+    {"SevenDays", 7, {112}, {}, "SevenScene"},
     {"SignIn", 8, {110}, {}, "WelfareScene"},
     // The level reward's claim leads back to the city.
     {"LevelRewards", 25, {175}, {}, "MainScene"},
@@ -288,6 +290,12 @@ TEST_P(FeatureStepPictures, TheCoinChestSteps) {
     picture("coin-chest", 105);
     picture("chest-reward", 165);
     player.expectScene("MainScene");
+}
+
+TEST_P(FeatureStepPictures, TheSevenDayStep) {
+    arriveAt(named("SevenDays"));
+    picture("seven-days", 112);
+    player.expectScene("SevenScene");
 }
 
 TEST_P(FeatureStepPictures, TheSelectShopStep) {
