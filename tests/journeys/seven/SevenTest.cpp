@@ -32,9 +32,9 @@ protected:
     using Base::sandbox;
 
     /// A role of level 20 through the tutorial, made two days ago, whose rifle is enhanced to 15.
-    void arrive(const std::function<void()>& before_entering = {}) {
+    void arrive(const std::function<void()>& before_entering = {}, const std::function<void(Role&)>& prepare = {}) {
         sandbox.createRole(kAccount);
-        sandbox.edit(kAccount, [](Role& role) {
+        sandbox.edit(kAccount, [&](Role& role) {
             role.player().set_name("Ann");
             role.player().set_level(20);
             role.player().set_guide_battle_status(1);
@@ -48,6 +48,7 @@ protected:
                 entry.set_guide_status(kEnded);
             }
             for (auto& gun : role.guns()) gun.set_enhance(15);
+            if (prepare) prepare(role);
         });
         player.logIn(kAccount).expectScene("MainScene").wait(1);
         if (before_entering) before_entering();
@@ -158,6 +159,16 @@ TEST_F(SevenJourney, AClaimForAnotherDayRedrawsOnlyTheBadges) {
     player.expectText("list/#1/btn_get", LANG("SEVEN_GET"));
     EXPECT_FALSE(global().red().checkRed(RedTypes::SevenLoginDay(3)));
     EXPECT_TRUE(global().red().checkRed(RedTypes::SevenLoginDay(1)));
+}
+
+TEST_F(SevenJourney, APlayerWhoHasTheTutorialOffStillClaims) {
+    arrive({}, [](Role& role) {
+        role.get(kGuides).Clear();
+        role.flags().set_skip_guide(1);
+    });
+    player.tap("list/#1/btn_get");
+    closeRewards();
+    player.expectText("list/#1/btn_get", LANG("SEVEN_ISGET"));
 }
 
 TEST_F(SevenJourney, TheGiftTakesOnlyTheReplyToItsOwnClaim) {

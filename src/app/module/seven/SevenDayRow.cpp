@@ -25,6 +25,13 @@ constexpr double kIconScale = 0.8;
 constexpr auto kClaimPicture = "ui/public/activity_btn_middle.png";
 constexpr auto kGoPicture = "ui/sevenday/activity_btn_go.png";
 
+/// Claims wait for the tutorial's step of the event, unless the tutorial is off, when the step never comes.
+bool claimsOpen() {
+    const auto& guide = global().guide();
+    return guide.isGuideStartById(kSevenGuide) || guide.isGuideEndById(kSevenGuide) ||
+           global().player().flag_skip_guide() == 1;
+}
+
 }  // namespace
 
 SevenDayRow::SevenDayRow(RewardClaims reward_get, MissionClaims mission_complete)
@@ -113,7 +120,7 @@ void SevenDayRow::onGet(Ref<Widget> button) {
         if (row.kind == SevenRowKind::Mission) return onGoto();
         return;
     }
-    if (!global().guide().isGuideStartById(kSevenGuide)) return helper::pop::message(LANG("MOUDLE_FINISH"));
+    if (!claimsOpen()) return helper::pop::message(LANG("MOUDLE_FINISH"));
     if (row.kind == SevenRowKind::Mission) return onMission(button);
     const int kind = row.kind == SevenRowKind::Login ? 1 : 2;
     reward_get.send(PROTO<Base_pb::Int32IDValue>(row.day, kind), SevenClaim{row.day, kind}, button);
