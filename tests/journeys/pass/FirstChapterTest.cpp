@@ -122,6 +122,11 @@ TEST_P(FirstChapter, TheTutorialLeadsToItsBoxAndSweepsBringTheNextLevel) {
     // The chooser shows the piece that the hero can wear, the chapter's, though a better one stands first.
     player.expectScene("BagScene").wait(1).tap("panel_wash/btn_wash");
     player.expectScene("EquipScene").tap("btn_back");
+    // The seventh level opens the seven-day event too, where the tutorial claims the first day's login reward.
+    player.expectScene("MainScene").followTutorial("the seven-day step's end", [] {
+        return global().guide().isGuideEndById(112);
+    });
+    player.expectScene("SevenScene").tap("ItemPop/btn_close").expectGone("ItemPop").tap("btn_back");
     player.expectScene("MainScene").tap("img_pass");
     player.expectScene("PassScene").wait(1).tap("arrow1").wait(1);
     player.tap("chapter_101/pass_5").tap("btn_saodang").tap("btn_one").tap(player.options.english ? "OK" : "确定");
