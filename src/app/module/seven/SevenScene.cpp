@@ -341,7 +341,7 @@ void SevenScene::onPreview() {
 }
 
 void SevenScene::onServerTimeResp(std::int64_t server_time) {
-    // The session's clock asks too, and its answers come here as well.
+    // Only the first answer counts: the game's own clock asks the time as well.
     if (timeresp) return;
     timeresp = true;
     const int days = global().player().getLoginDays(server_time);
