@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "host/HostValue.h"
 #include "host/KitCodes.h"
+#include "host/PluginAgent.h"
 
 /// The screens as the adapters see them.
 namespace korvane {
@@ -36,9 +37,16 @@ public:
 
     virtual ~ChargeScreen() = default;
     virtual void onResult(PayResultCode code, const std::string& message, const HostTable& info) = 0;
+    /// A purchase has been paid; either id may be empty. False when the screen has no such answer, and the kit's
+    /// adapter then tells it through `onResult`.
+    virtual bool onPurchaseSuccess(const std::string& /*order_id*/, const std::string& /*recharge_id*/) {
+        return false;
+    }
 
     /// What the player has chosen, set before the order is created.
     std::optional<Product> value;
+    /// The kit's payment plug-ins, set by the editions that pay through the plug-in agent.
+    std::vector<PaymentPlugin*> iap_plugin;
 };
 
 /// A second base of the share box.

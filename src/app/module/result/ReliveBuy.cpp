@@ -82,7 +82,7 @@ void ReliveBuy::onBtnBuy() {
 
 void ReliveBuy::onResult(PayResultCode code, const std::string&, const HostTable&) {
     switch (code) {
-        case PayResultCode::kPaySuccess: return onPurchaseSuccess();
+        case PayResultCode::kPaySuccess: onPurchaseSuccess({}, {}); return;
         case PayResultCode::kPayFail:
         case PayResultCode::kPayCancel:
         case PayResultCode::kPayNetworkError: return OrderManager::onResultCommon(code);
@@ -90,9 +90,10 @@ void ReliveBuy::onResult(PayResultCode code, const std::string&, const HostTable
     }
 }
 
-void ReliveBuy::onPurchaseSuccess() {
+bool ReliveBuy::onPurchaseSuccess(const std::string&, const std::string&) {
     helper::pop::message(LANG("PAY_SUCCESS"));
     onPopClose();
+    return true;
 }
 
 }  // namespace korvane

@@ -20,7 +20,7 @@ public:
     explicit ReliveBuy(ReliveBuyArgs args);
 
     void onResult(PayResultCode code, const std::string& message, const HostTable& info) override;
-    void onPurchaseSuccess();
+    bool onPurchaseSuccess(const std::string& order_id, const std::string& recharge_id) override;
 
 private:
     void onEnter() override;
