@@ -43,6 +43,10 @@ const Fields<GameConfig, std::string> kGameTexts{
     {"MAP_PASSWORD", &GameConfig::MAP_PASSWORD},
 };
 const Fields<Settings, std::string> kTexts{
+    {"kit_app_id", &Settings::kit_app_id},
+    {"kit_app_key", &Settings::kit_app_key},
+    {"kit_app_secret", &Settings::kit_app_secret},
+    {"kit_login_check_url", &Settings::kit_login_check_url},
     {"language", &Settings::language},
     {"login_key", &Settings::login_key},
     {"login_salt", &Settings::login_salt},

@@ -56,6 +56,11 @@ struct Settings {
     std::string login_salt;
     /// What the web service checks store receipts with.
     std::string receipt_hash_word;
+    /// What the plug-in agent's editions start their kit with, and where it checks a login.
+    std::string kit_app_id;
+    std::string kit_app_key;
+    std::string kit_app_secret;
+    std::string kit_login_check_url;
 
     GameConfig game;
 };

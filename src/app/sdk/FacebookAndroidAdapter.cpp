@@ -39,28 +39,25 @@ constexpr std::string_view kLoginCancelled = "-1";
 /// The message follows.
 constexpr std::string_view kLoginError = "-2";
 
-// Why the kit is logged out. It answers with the same mode.
-constexpr auto kToSwitchAccount = "1";
-constexpr auto kToLogInAgain = "2";
-constexpr auto kToExit = "";
-
 constexpr auto kCurrency = "USD";
 
-void logout(const std::string& mode) {
-    call("fbLogout", {mode});
-}
+}  // namespace
 
-void report(std::string_view method, const std::string& event, const Json& values) {
+void FacebookAndroidAdapter::report(std::string_view method, const std::string& event, const Json& values) {
     call(method, {event, values.dump(-1, ' ', false, Json::error_handler_t::replace)});
 }
 
-void reportAttribution(const std::string& event, Json values = Json::object()) {
+void FacebookAndroidAdapter::logout(const std::string& mode) {
+    call("fbLogout", {mode});
+}
+
+void FacebookAndroidAdapter::reportAttribution(const std::string& event, Json values) {
     values["af_level"] = global().player().level();
     values["af_vip"] = global().player().vip();
     report("dataUpload", event, values);
 }
 
-void reportPurchase(const PurchaseRecord& purchase) {
+void FacebookAndroidAdapter::reportPurchase(const PurchaseRecord& purchase, bool with_app_event) {
     reportAttribution("af_purchase", {{"af_revenue", purchase.price},
                                       {"af_price", purchase.price},
                                       {"af_content_type", purchase.content_type},
@@ -68,6 +65,7 @@ void reportPurchase(const PurchaseRecord& purchase) {
                                       {"af_quantity", 1},
                                       {"af_currency", kCurrency},
                                       {"af_order_id", purchase.order_id}});
+    if (!with_app_event) return;
     auto parameters = Json::array();
     const auto add = [&](const char* name, const char* type, const Json& value) {
         parameters.push_back({{"name", name}, {"type", type}, {"value", value}});
@@ -81,8 +79,6 @@ void reportPurchase(const PurchaseRecord& purchase) {
     add("amount", "double", purchase.price);
     report("fbAppEvent", "fb_mobile_purchase", parameters);
 }
-
-}  // namespace
 
 void FacebookAndroidAdapter::setSdkPlatform() {
     call("fbInit", {TextCallback(handler(this, &FacebookAndroidAdapter::sdkLoginBack)),
@@ -103,7 +99,7 @@ void FacebookAndroidAdapter::sdkLoginBack(const std::string& answer) {
     if (answer == kLoginCancelled) return onLoginCancelled();
     if (!answer.starts_with(kLoginError)) return onLoginAccepted(answer);
     helper::pop::message(literal(answer.substr(kLoginError.size())));
-    runtime().scheduler.after(this, kKitPause, [] { logout(kToLogInAgain); });
+    runtime().scheduler.after(this, kKitPause, [this] { logout(kToLogInAgain); });
 }
 
 void FacebookAndroidAdapter::onLoginCancelled() {
@@ -141,7 +137,7 @@ void FacebookAndroidAdapter::sdKLogoutBack(const std::string& mode) {
 
 void FacebookAndroidAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord>& purchase) {
     if (!hasGlobal() || global().player().name().empty()) return;
-    if (event == AppEvent::LOGIN) reportAttribution("af_login");
+    if (event == AppEvent::LOGIN) reportAttribution("af_login", Json::object());
     if (event == AppEvent::REGISTER) {
         reportAttribution("af_complete_registration", {{"af_registration_method", getSDKName()}});
     }
@@ -210,6 +206,10 @@ void FacebookAndroidAdapter::onConfirmation(const WebReply& reply) {
 }
 
 void FacebookAndroidAdapter::ChargeListener(PayResultCode code, const std::string&, const HostTable&) {
+    tellScreen(code);
+}
+
+void FacebookAndroidAdapter::tellScreen(PayResultCode code) {
     if (const auto screen = shared().selo_charge_layer) {
         screen->onResult(code, {}, {});
     } else {

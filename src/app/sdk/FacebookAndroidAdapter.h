@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "app/sdk/SdkAdapter.h"
 
 namespace korvane {
@@ -10,8 +12,9 @@ namespace korvane {
 class WebReply;
 
 /// The Android edition that signs in and shares through Facebook, and sells through Google Play. The web service
-/// confirms each receipt, which stays in the order manager's queue until it has.
-class FacebookAndroidAdapter final : public SdkAdapter {
+/// confirms each receipt, which stays in the order manager's queue until it has. The editions that sign in the same
+/// way build on it.
+class FacebookAndroidAdapter : public SdkAdapter {
 public:
     static constexpr auto kEdition = "_fb_androidsdk";
 
@@ -31,10 +34,26 @@ public:
     void shareCallback(const std::string& code) override;
     void exitGame() override;
 
-private:
+protected:
+    // Why the kit is logged out. It answers with the same mode.
+    static constexpr auto kToSwitchAccount = "1";
+    static constexpr auto kToLogInAgain = "2";
+    static constexpr auto kToExit = "";
+
+    virtual void logout(const std::string& mode);
     void onLoginCancelled();
     void onLoginAccepted(const std::string& token);
     void sdKLogoutBack(const std::string& mode);
+    /// To the install-attribution kit or the social network, with the values as JSON text.
+    virtual void report(std::string_view method, const std::string& event, const nlohmann::json& values);
+    /// The install-attribution kit's event, with the player's level and VIP level added.
+    void reportAttribution(const std::string& event, nlohmann::json values);
+    /// With the social network's own purchase event, unless `with_app_event` is false.
+    void reportPurchase(const PurchaseRecord& purchase, bool with_app_event = true);
+    /// The results that no screen takes go to the common messages.
+    void tellScreen(PayResultCode code);
+
+private:
     void setUpBilling();
     void payCallback(const std::string& receipt);
     void onConfirmation(const WebReply& reply);

@@ -3,10 +3,18 @@
 #include <memory>
 
 #include "app/MyApp.h"
+#include "app/config/Lang.h"
+#include "app/helper/links/LoginArgs.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/sdk/AgentAdapter.h"
+#include "app/sdk/AggregatorAdapter.h"
 #include "app/sdk/DesktopAdapter.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
+#include "app/sdk/IosAdapters.h"
+#include "app/sdk/OverseasAdapter.h"
 #include "app/sdk/PlatformHelper.h"
+#include "app/system/Router.h"
+#include "app/system/order/OrderManager.h"
 #include "engine/scene/Director.h"
 
 namespace korvane::helper::sdkInterface {
@@ -25,6 +33,12 @@ std::unique_ptr<SdkAdapter> create() {
 constexpr Edition kEditions[]{
     {platform::kDefaultEdition, create<DesktopAdapter>},
     {FacebookAndroidAdapter::kEdition, create<FacebookAndroidAdapter>},
+    {FacebookIosAdapter::kEdition, create<FacebookIosAdapter>},
+    {PublisherIosAdapter::kEdition, create<PublisherIosAdapter>},
+    {OverseasAdapter::kEdition, create<OverseasAdapter>},
+    {AgentAdapter::kEdition, create<AgentAdapter>},
+    {MarloAdapter::kEdition, create<MarloAdapter>},
+    {AggregatorAdapter::kEdition, create<AggregatorAdapter>},
 };
 
 std::unique_ptr<SdkAdapter> load(std::string_view name) {
@@ -57,6 +71,22 @@ bool continueLogin(const std::string& account) {
     app().original_account = account;
     scene->loginWebServer();
     return true;
+}
+
+void exitForInitFailure() {
+    app().loadCommonResources();
+    Router::enterScene(ExitArgs{LANG("SDK_LOGIN_INIT_FAIL")});
+}
+
+void tellChargeScreen(PayResultCode code, const std::string& message, const HostTable& info) {
+    if (const auto screen = shared().selo_charge_layer) return screen->onResult(code, message, info);
+    OrderManager::onResultCommon(code);
+}
+
+void tellPurchaseSuccess(const std::string& order_id, const std::string& recharge_id) {
+    const auto screen = shared().selo_charge_layer;
+    if (screen && screen->onPurchaseSuccess(order_id, recharge_id)) return;
+    tellChargeScreen(PayResultCode::kPaySuccess);
 }
 
 }  // namespace korvane::helper::sdkInterface

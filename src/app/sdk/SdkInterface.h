@@ -30,4 +30,12 @@ SdkAdapter& adapter();
 /// What every adapter does with an accepted kit account: the login scene goes on with it. False without that scene.
 bool continueLogin(const std::string& account);
 
+/// The kit could not start: the game can go no further than the exit scene, whose alert ends it.
+void exitForInitFailure();
+
+/// The kit's payment result, to the open payment screen or else as a common message.
+void tellChargeScreen(PayResultCode code, const std::string& message = {}, const HostTable& info = {});
+/// A paid purchase, to the open screen's `onPurchaseSuccess`, else its `onResult`, else as a common message.
+void tellPurchaseSuccess(const std::string& order_id, const std::string& recharge_id);
+
 }  // namespace korvane::helper::sdkInterface

@@ -27,9 +27,21 @@ void CallBook::fails(std::string method) {
     on(std::move(method), [](const HostCall&) { return std::nullopt; });
 }
 
+void CallBook::hides(std::string method, std::size_t place) {
+    hidden[std::move(method)].push_back(place);
+}
+
+namespace {
+
+bool named(const HostCall& call, std::string_view method) {
+    return call.method == method || call.receiver + "." + call.method == method;
+}
+
+}  // namespace
+
 std::vector<HostCall> CallBook::calls(std::string_view method) const {
     auto found = made;
-    if (!method.empty()) std::erase_if(found, [&](const HostCall& call) { return call.method != method; });
+    if (!method.empty()) std::erase_if(found, [&](const HostCall& call) { return !named(call, method); });
     return found;
 }
 
@@ -44,19 +56,26 @@ void CallBook::answerTable(std::string_view method, HostTable table) {
 }
 
 HostResult CallBook::take(HostCall call) {
-    made.push_back(call);
-    const auto entry = behaviours.find(call.method);
+    auto& kept = made.emplace_back(call);
+    if (const auto secret = hidden.find(call.method); secret != hidden.end()) {
+        for (const auto place : secret->second) {
+            if (place < kept.arguments.size()) kept.arguments[place] = std::string("(hidden)");
+        }
+    }
+    auto entry = behaviours.find(call.receiver + "." + call.method);
+    if (entry == behaviours.end()) entry = behaviours.find(call.method);
     if (entry == behaviours.end()) return HostValue();
     // A copy, since a behaviour may replace itself.
     return Behaviour(entry->second)(call);
 }
 
 void CallBook::later(std::function<void()> answer) {
-    runtime().scheduler.after(this, 0, std::move(answer));
+    runtime().scheduler.after(this, answer_delay, std::move(answer));
 }
 
 const HostCall& CallBook::lastCall(std::string_view method) const {
-    const auto last = std::ranges::find(made.rbegin(), made.rend(), method, &HostCall::method);
+    const auto last =
+        std::find_if(made.rbegin(), made.rend(), [&](const HostCall& call) { return named(call, method); });
     if (last == made.rend()) fail("the host's {} has not been called", method);
     return *last;
 }

@@ -27,7 +27,7 @@ struct HostCall {
 };
 
 /// Records the calls to a simulated host, and holds what each method does. A method that has been given nothing to
-/// do succeeds without a result.
+/// do succeeds without a result. A method may be named with its receiver, as "agent.login", which is looked for first.
 class CallBook : public engine::Object {
 public:
     using Behaviour = std::function<HostResult(const HostCall&)>;
@@ -39,7 +39,13 @@ public:
     void returns(std::string method, HostValue result);
     void fails(std::string method);
 
-    /// In order; of all methods when none is named.
+    /// The argument at `place` of `method` is a secret, such as a payment's token: its behaviour sees it, but the book
+    /// keeps a mark in its place.
+    void hides(std::string method, std::size_t place);
+    /// Every answer that the book runs waits this long first; a test sets it to try a slow kit.
+    double answer_delay = 0;
+
+    /// In order; of all methods when none is named, which may be given with their receiver.
     std::vector<HostCall> calls(std::string_view method = {}) const;
 
     /// In the next frame, calls back what the last call of `method` handed over: on Android the callback at that
@@ -57,6 +63,7 @@ private:
 
     std::vector<HostCall> made;
     engine::StringMap<Behaviour> behaviours;
+    engine::StringMap<std::vector<std::size_t>> hidden;
 };
 
 }  // namespace korvane

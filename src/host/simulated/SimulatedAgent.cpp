@@ -4,14 +4,14 @@ namespace korvane {
 
 SimulatedAgent::SimulatedAgent(CallBook& book) : book(book) {
     const auto answers = [&](std::string method, UserActionCode code) {
-        book.onCall(std::move(method), [this, code](const HostCall&) { answerUser(code); });
+        book.onCall("agent." + method, [this, code](const HostCall&) { answerUser(code); });
     };
     answers("loadAllPlugins", UserActionCode::InitSuccess);
     answers("login", UserActionCode::LoginSuccess);
     answers("logout", UserActionCode::LogoutSuccess);
     answers("accountSwitch", UserActionCode::AccountSwitchSuccess);
-    book.onCall("pay", [this](const HostCall&) { answerPayment(PayResultCode::kPaySuccess); });
-    book.onCall("share", [this](const HostCall&) { answerShare(kShareSuccess); });
+    book.onCall("agent.pay", [this](const HostCall&) { answerPayment(PayResultCode::kPaySuccess); });
+    book.onCall("agent.share", [this](const HostCall&) { answerShare(kShareSuccess); });
 }
 
 void SimulatedAgent::answerUser(UserActionCode code, std::string message) {
@@ -33,7 +33,8 @@ void SimulatedAgent::answerShare(int code) {
 }
 
 void SimulatedAgent::init(const AgentKeys& keys) {
-    ask("init", {keys.app_id, keys.app_key, keys.app_secret, keys.login_check_url});
+    // The key and the secret stay out of the book.
+    ask("init", {keys.app_id, keys.login_check_url});
 }
 
 void SimulatedAgent::loadAllPlugins() {

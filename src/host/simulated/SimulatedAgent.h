@@ -8,7 +8,8 @@
 namespace korvane {
 
 /// A plug-in agent with one plug-in of each kind. Its calls go into the book under the names of their methods, and
-/// the user plug-in's functions under theirs. Unless scripted otherwise, it starts, logs in, pays and shares well.
+/// the user plug-in's functions under theirs, with the receiver "agent": a test scripts "agent.login". Unless scripted
+/// otherwise, it starts, logs in, pays and shares well.
 class SimulatedAgent final : public PluginAgent, private UserPlugin, private PaymentPlugin, private SharePlugin {
 public:
     explicit SimulatedAgent(CallBook& book);

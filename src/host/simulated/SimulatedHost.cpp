@@ -1,5 +1,6 @@
 #include "host/simulated/SimulatedHost.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Director.h"
@@ -13,6 +14,19 @@ constexpr auto kAppVersion = "1.0.0";
 
 /// The places of the callbacks that `fbInit` hands over.
 enum SocialCallback { kLoginAnswer, kLogoutAnswer, kShareAnswer };
+/// And those of `initCalVine`.
+enum OverseasCallback {
+    kOverseasInit,
+    kOverseasLogin,
+    kOverseasLogout,
+    kOverseasPurchase,
+    kOverseasSubscription,
+    kOverseasShare
+};
+
+std::string argumentText(const HostCall& call, std::size_t place) {
+    return toText(checkedAt(call.arguments, place));
+}
 
 /// What the store answers to a call of `purchase` that is paid.
 std::string receiptFor(const HostCall& purchase) {
@@ -42,8 +56,39 @@ void SimulatedHost::actAsAndroid() {
     onCall("fbLogin", [this](const HostCall&) { answerText("fbInit", kKitAccount, kLoginAnswer); });
     onCall("fbLogout",
            [this](const HostCall& call) { answerText("fbInit", toText(checkedAt(call.arguments, 0)), kLogoutAnswer); });
-    onCall("fbShareLink", [this](const HostCall&) { answerText("fbInit", "0", kShareAnswer); });
+    onCall("fbShareLink", [this](const HostCall&) {
+        if (!calls("initCalVine").empty()) return answerText("initCalVine", "0", kOverseasShare);
+        answerText("fbInit", "0", kShareAnswer);
+    });
     onCall("purchase", [this](const HostCall& call) { answerText("googlePayInit", receiptFor(call)); });
+    actAsOverseasKit();
+    actAsAggregator();
+}
+
+void SimulatedHost::actAsOverseasKit() {
+    onCall("initCalVine", [this](const HostCall& call) { answerText(call.method, "0", kOverseasInit); });
+    const nlohmann::json signed_in{{"code", 0}, {"uin", kKitAccount}};
+    onCall("AppActivity.login",
+           [this, answer = signed_in.dump()](const HostCall&) { answerText("initCalVine", answer, kOverseasLogin); });
+    onCall("AppActivity.logout",
+           [this](const HostCall& call) { answerText("initCalVine", argumentText(call, 0), kOverseasLogout); });
+    for (const auto& [method, place] :
+         {std::pair{"purchaseCalVine", kOverseasPurchase}, {"subscribe", kOverseasSubscription}}) {
+        onCall(method, [this, place](const HostCall& call) {
+            answerText("initCalVine", fmt::format("0:{}:{}", argumentText(call, 0), argumentText(call, 1)), place);
+        });
+    }
+    // The web payment's page takes the token, and the player pays there.
+    hides("purchaseXsolla", 0);
+    onCall("purchaseXsolla", [this](const HostCall& call) { answerText(call.method, "0:paid"); });
+}
+
+void SimulatedHost::actAsAggregator() {
+    onCall("ryLogin", [this](const HostCall& call) { answerText(call.method, kKitAccount); });
+    onCall("anthorAccount", [this](const HostCall& call) { answerText(call.method, ""); });
+    // The kit's codes are one above the client's.
+    onCall("ryPay", [this](const HostCall& call) { answerText(call.method, "1"); });
+    returns("is_center_show", std::int64_t{1});
 }
 
 void SimulatedHost::actAsIos() {
@@ -57,6 +102,16 @@ void SimulatedHost::actAsIos() {
     for (const auto* method : {"doWechatShare", "fbAppShare"}) {
         onCall(method, [this](const HostCall& call) { answerTable(call.method, {{"code", kShareSuccess}}); });
     }
+    onCall("doLogout", [this](const HostCall& call) {
+        if (call.table_callback) answerTable(call.method, call.values);
+    });
+    // Paid at once; an edition that reads the store's answer finds the product and the order in it.
+    onCall("doPay", [this](const HostCall& call) {
+        if (!call.table_callback) return;
+        answerTable(call.method, {{"code", std::int64_t{0}},
+                                  {"productId", textOf(call.values, "rechargeId")},
+                                  {"orderid", textOf(call.values, "orderId")}});
+    });
 }
 
 void SimulatedHost::setUserId(const std::string& user_id) {

@@ -31,6 +31,8 @@ public:
 
 private:
     void actAsAndroid();
+    void actAsOverseasKit();
+    void actAsAggregator();
     void actAsIos();
     void setUserId(const std::string& user_id) override;
     void reportException(const std::string& message, const std::string& stack_trace) override;

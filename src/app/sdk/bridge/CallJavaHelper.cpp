@@ -40,6 +40,12 @@ std::string callForText(std::string_view method, const std::vector<JavaArgument>
     return textFrom(kActivity, method, arguments);
 }
 
+std::optional<std::int64_t> callForInteger(std::string_view method) {
+    const auto result = invoke(kActivity, method, {}, "I");
+    if (const auto* number = result ? std::get_if<std::int64_t>(&*result) : nullptr) return *number;
+    return std::nullopt;
+}
+
 std::string getObbFilePath() {
     return callForText("getObbPath");
 }

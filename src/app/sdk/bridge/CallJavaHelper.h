@@ -14,6 +14,8 @@ namespace korvane::helper::CallJavaHelper {
 bool call(std::string_view method, const std::vector<JavaArgument>& arguments = {});
 /// The same for a method that gives a text.
 std::string callForText(std::string_view method, const std::vector<JavaArgument>& arguments = {});
+/// And for one that gives a whole number; absent when the call failed or gave something else.
+std::optional<std::int64_t> callForInteger(std::string_view method);
 
 std::string getObbFilePath();
 void KillProcessOrExit();
