@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/config/Settings.h"
 #include "engine/base/Clock.h"
@@ -10,11 +11,24 @@ namespace sandbox {
 
 enum class Language { Chinese, English };
 
+/// The web payment's merchant account, which only the web service knows. These are the sandbox's own.
+struct WebPaymentMerchant {
+    std::int64_t merchant_id = 270001;
+    std::int64_t project_id = 93001;
+    /// The password of the token request.
+    std::string api_key = "SandboxKey0Merch";
+    /// What the merchant signs its payment notices with.
+    std::string notice_key = "SandboxNoticeKey";
+    /// A real merchant takes money only outside "sandbox".
+    std::string mode = "sandbox";
+};
+
 struct Options {
     /// Where the accounts are kept.
     engine::Path data_folder;
     /// The client's settings, for the seeds and keys that both sides share.
     korvane::Settings settings;
+    WebPaymentMerchant merchant;
     /// 0 picks a free port.
     int game_port = 0;
     int web_port = 0;

@@ -43,6 +43,12 @@ void deliverOrder(World& world, std::int64_t order_id) {
     refuse(ERROR_TARGET_NOT_EXIST, Words{"没有这个订单", "There is no such order"});
 }
 
+std::optional<int> openOrder(Role& role, std::int64_t order_id) {
+    const auto* order = findBy(*role.get(kOrders).mutable_list(), &Order::id, order_id);
+    if (!order || order->delivered()) return std::nullopt;
+    return order->recharge_id();
+}
+
 int timesBought(Role& role, int recharge_id) {
     return static_cast<int>(std::ranges::count_if(role.get(kOrders).list(), [&](const Order& order) {
         return order.delivered() && order.recharge_id() == recharge_id;

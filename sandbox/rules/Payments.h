@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "sandbox/core/World.h"
 
@@ -13,6 +14,8 @@ std::int64_t placeOrder(Role& role, int recharge_id);
 /// Gives the buyer what was ordered, once: a second delivery succeeds and gives nothing.
 void deliverOrder(World& world, std::int64_t order_id);
 int timesBought(Role& role, int recharge_id);
+/// The recharge id of the buyer's order, when it has one of that id that has not been delivered.
+std::optional<int> openOrder(Role& role, std::int64_t order_id);
 /// After that, a product's first-purchase doubling is used up.
 bool hasBought(Role& role, int recharge_id);
 

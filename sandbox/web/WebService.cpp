@@ -1,9 +1,11 @@
 #include "sandbox/web/WebService.h"
 
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <numbers>
 
+#include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
 #include "app/config/Url.h"
@@ -153,6 +155,8 @@ const WebService::Route* WebService::findRoute(const WebRequest& request) {
         {url::GET_UPDATE_VERSION, Route::Get, Route::Signed, &WebService::versions},
         {url::POST_PAY_CREATE, Route::Post, Route::Signed, &WebService::createOrder},
         {url::POST_PAY_GOOGLEPLAY, Route::Post, Route::Open, &WebService::confirmOrder},
+        {url::POST_PAY_WEB_TOKEN, Route::Post, Route::Signed, &WebService::webPaymentToken},
+        {"pay/webnotice", Route::Post, Route::Open, &WebService::webPaymentNotice},
         {url::POST_BUG_SEND, Route::Post, Route::Signed, &WebService::keepFeedback},
         {url::POST_ERROR, Route::Post, Route::Open, &WebService::keepErrorReport},
         {"voice/upload", Route::Post, Route::Signed, &WebService::keepVoice},
@@ -310,15 +314,12 @@ Json WebService::versions(World& world, const WebRequest& request) {
     return due.empty() ? good() : good({{"versions", due}}, kNewResources);
 }
 
-/// The product as the channel's store knows it: its column of `recharge`, or the game's own id where it has none.
-/// Offers that are no row of `recharge` keep their own id.
-std::string WebService::storeProductOf(int recharge_id, const std::string& channel_type) const {
-    const auto product = csv<RechargeRow>(recharge_id);
+/// The product id under which the request's channel sells the product; the game's own id where it has none.
+std::string WebService::storeProductId(const WebRequest& request, int recharge_id) const {
+    const auto row = csv<RechargeRow>(recharge_id);
     for (const auto& [name, channel] : realm.options.settings.channels) {
-        if (!product || std::to_string(channel.type) != channel_type) continue;
-        if (const auto cell = product.cell("channel_" + name); cell && !cell.text().empty()) {
-            return std::string(cell.text());
-        }
+        if (!row || std::to_string(channel.type) != request.field("channel")) continue;
+        if (const auto cell = row->cell("channel_" + name); cell && !cell.text().empty()) return cell.text();
     }
     return std::to_string(recharge_id);
 }
@@ -326,7 +327,68 @@ std::string WebService::storeProductOf(int recharge_id, const std::string& chann
 Json WebService::createOrder(World& world, const WebRequest& request) {
     const int recharge_id = numberField(request, "recharge");
     return good({{"order_id", placeOrder(world.role(request.field("account")), recharge_id)},
-                 {"recharge_id", storeProductOf(recharge_id, request.field("channel"))}});
+                 {"recharge_id", storeProductId(request, recharge_id)}});
+}
+
+// The client names its order; the amount and the player come from the order, and the merchant's key stays here.
+Json WebService::webPaymentToken(World& world, const WebRequest& request) {
+    const auto order_id = numberField<std::int64_t>(request, "order_id");
+    auto& role = world.role(request.field("account"));
+    const auto recharge_id = openOrder(role, order_id);
+    const auto row = recharge_id ? csv<RechargeRow>(*recharge_id) : RechargeRow();
+    if (!row) refuse(kRefused, Words{"没有这个订单", "There is no such order"});
+    const auto& merchant = realm.options.merchant;
+    const auto utc = [](std::int64_t seconds) {
+        return fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(static_cast<std::time_t>(seconds)));
+    };
+    const auto& player = role.player();
+    const Json body{{"user", {{"id", {{"hidden", true}, {"value", std::to_string(player.account_id())}}}}},
+                    {"settings",
+                     {{"language", "en"},
+                      {"mode", merchant.mode},
+                      {"project_id", merchant.project_id},
+                      {"external_id", std::to_string(order_id)}}},
+                    {"purchase", {{"checkout", {{"currency", "USD"}, {"amount", row->price()}}}}},
+                    {"custom_parameters",
+                     {{"user_level", player.level()},
+                      {"registration_date", utc(player.create_time())},
+                      {"last_active_date", utc(player.last_login())},
+                      {"order_id", order_id},
+                      {"recharge_id", *recharge_id}}}};
+    const auto token = merchantToken(body, fmt::format("{}:{}", merchant.merchant_id, merchant.api_key));
+    if (!token) refuse(kRefused, Words{"支付服务拒绝了请求", "The payment service turned the request away"});
+    return good({{"token", *token}});
+}
+
+std::optional<std::string> WebService::merchantToken(const Json& body, const std::string& credentials) {
+    merchant_requests.push_back(body.dump());
+    const auto& merchant = realm.options.merchant;
+    if (credentials != fmt::format("{}:{}", merchant.merchant_id, merchant.api_key)) return std::nullopt;
+    if (body["settings"]["project_id"] != merchant.project_id) return std::nullopt;
+    return md5Hex(body.dump() + merchant.api_key);
+}
+
+std::string WebService::noticeSign(std::string_view order_id, std::string_view amount, std::string_view notice_key) {
+    return md5Hex(fmt::format("{}|{}|{}", order_id, amount, notice_key));
+}
+
+// The merchant tells of a paid order. A notice sent again is answered as the first, and credits nothing more.
+Json WebService::webPaymentNotice(World& world, const WebRequest& request) {
+    const auto order_text = request.field("order_id");
+    const auto amount = request.field("amount");
+    if (noticeSign(order_text, amount, realm.options.merchant.notice_key) != request.field("sign")) {
+        refuse(kRefused, Words{"通知的签名错误", "The notice's sign is wrong"});
+    }
+    const auto order_id = numberField<std::int64_t>(request, "order_id");
+    for (const auto& account : world.accounts()) {
+        const auto recharge_id = openOrder(world.role(account), order_id);
+        const auto row = recharge_id ? csv<RechargeRow>(*recharge_id) : RechargeRow();
+        if (row && parseNumber<double>(amount) != row->price()) {
+            refuse(kRefused, Words{"金额与订单不符", "The amount is not the order's"});
+        }
+    }
+    deliverOrder(world, order_id);
+    return good();
 }
 
 Json WebService::confirmOrder(World& world, const WebRequest& request) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -23,6 +24,13 @@ public:
     /// While set, every client is told to fetch a whole new application from this address.
     std::optional<std::string> new_app_url;
 
+    /// The bodies of the token requests that the service has made of the web payment's merchant, which stands in
+    /// the sandbox itself.
+    std::vector<std::string> merchant_requests;
+
+    /// What the merchant's notice of a paid order carries, signed with its notice key.
+    static std::string noticeSign(std::string_view order_id, std::string_view amount, std::string_view notice_key);
+
 private:
     using Json = nlohmann::json;
     struct Route;
@@ -38,9 +46,13 @@ private:
     Json zoneList(World& world, const WebRequest& request);
     Json zoneStatus(World& world, const WebRequest& request);
     Json versions(World& world, const WebRequest& request);
+    std::string storeProductId(const WebRequest& request, int recharge_id) const;
     Json createOrder(World& world, const WebRequest& request);
-    std::string storeProductOf(int recharge_id, const std::string& channel_type) const;
     Json confirmOrder(World& world, const WebRequest& request);
+    Json webPaymentToken(World& world, const WebRequest& request);
+    Json webPaymentNotice(World& world, const WebRequest& request);
+    /// The merchant's side of the token request: the token, or nothing when the request is refused.
+    std::optional<std::string> merchantToken(const Json& body, const std::string& credentials);
     Json keepFeedback(World& world, const WebRequest& request);
     Json keepErrorReport(World& world, const WebRequest& request);
     Json keepVoice(World& world, const WebRequest& request);

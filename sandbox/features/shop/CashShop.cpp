@@ -8,8 +8,9 @@
 namespace sandbox {
 namespace {
 
+/// Subscriptions last for days, and the store's top-up products hold no item.
 bool isPackage(const CalvineShopRow& row) {
-    return row && row->days() == 0;
+    return row && row->days() == 0 && row->sub_id() != 0;
 }
 
 ConfigCalVineShopList listPackages(Role& role) {

@@ -11,6 +11,10 @@ namespace {
 using namespace engine;
 
 constexpr auto kAppVersion = "1.0.0";
+/// The channels of the simulated kits, which sign as the default channel and the store's, and have their own
+/// product ids in the recharge table.
+constexpr auto kAndroidChannel = "990001";
+constexpr auto kIosChannel = "990002";
 
 /// The places of the callbacks that `fbInit` hands over.
 enum SocialCallback { kLoginAnswer, kLogoutAnswer, kShareAnswer };
@@ -47,9 +51,9 @@ void SimulatedHost::actAsAndroid() {
     returns("getUUID", "simulated-android-device");
     returns("getPushid", "simulated-android-push");
     returns("getVersion", kAppVersion);
-    returns("getMainChannelFromApplication", "QAR9");
+    returns("getMainChannelFromApplication", kAndroidChannel);
     returns("getUseAnalytics", "false");
-    returns("channelId", "QAR9");
+    returns("channelId", kAndroidChannel);
     returns("userId", kKitAccount);
     onCall("onKillProcessOrExit", [](const HostCall&) { director().end(Director::Ending::Quit); });
     onCall("restartGame", [](const HostCall&) { director().end(Director::Ending::Restart); });
@@ -96,7 +100,7 @@ void SimulatedHost::actAsIos() {
     returns("getUUID", "simulated-ios-device");
     returns("getPushID", "simulated-ios-push");
     returns("getVersion", kAppVersion);
-    returns("getMainChannel", "AppStore");
+    returns("getMainChannel", kIosChannel);
     returns("isNotVersionSix", "NOTSIX");
     onCall("doLogin", [this](const HostCall& call) { answerTable(call.method, {{"account", kKitAccount}}); });
     for (const auto* method : {"doWechatShare", "fbAppShare"}) {
