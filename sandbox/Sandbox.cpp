@@ -147,6 +147,10 @@ std::vector<WebRequest> Sandbox::webRequests(std::string_view path) const {
     return requests;
 }
 
+std::vector<std::string> Sandbox::merchantRequests() const {
+    return servers->web.service.merchant_requests;
+}
+
 void Sandbox::calm() {
     servers->game.faults.clear();
     servers->web.faults.clear();

@@ -76,6 +76,9 @@ public:
     void offerNewApp(std::string url);
     void withdrawUpdates();
     std::vector<WebRequest> webRequests(std::string_view path = kAnyPath) const;
+    /// The bodies of the token requests that the web service has made of the web payment's merchant.
+    std::vector<std::string> merchantRequests() const;
+    const Options& givenOptions() const { return options; }
 
     /// Forgets every fault that has not happened yet, of both servers.
     void calm();

@@ -6,6 +6,7 @@
 #include "engine/net/HttpClient.h"
 #include "sandbox/rules/Roles.h"
 #include "sandbox/web/Voices.h"
+#include "sandbox/web/WebService.h"
 #include "tests/support/sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -152,6 +153,53 @@ TEST_F(WebServiceTest, AnOrderNamesTheProductAsTheStoreOfItsChannelKnowsIt) {
     EXPECT_EQ(order("2", "QAR9")["recharge_id"], "2");
     // An offer of another table keeps its id.
     EXPECT_EQ(order("5001", "000016")["recharge_id"], "5001");
+TEST_F(WebServiceTest, AnOrderNamesTheProductAsTheRequestsChannelSellsIt) {
+    logIn("ann");
+    for (const auto& [channel, product] : {std::pair{"000016", "101"}, {"990001", "601"}, {"990002", "2"}}) {
+        const auto reply = post("pay/create", withSign({{"account", "ann"}, {"recharge", "2"}}, {}, channel));
+        EXPECT_EQ(reply["recharge_id"], std::string(product)) << channel;
+    }
+    // A store that does not sell the product leaves the game's own id.
+    EXPECT_EQ(post("pay/create", withSign({{"account", "ann"}, {"recharge", "21"}}, {}, "990001"))["recharge_id"],
+              "21");
+}
+
+TEST_F(WebServiceTest, AWebPaymentIsAskedForWithTheOrdersAmountAndCreditedOnceByItsSignedNotice) {
+    logIn("ann");
+    logIn("bob");
+    int cost = 0;
+    sandbox.edit("ann", [&](Role&) { cost = csv<RechargeRow>(10)->price(); });
+    const auto& merchant = sandbox.givenOptions().merchant;
+    const auto order =
+        post("pay/create", withSign({{"account", "ann"}, {"recharge", "10"}}))["order_id"].get<std::int64_t>();
+    const auto id = std::to_string(order);
+    const auto token = post("pay/webtoken", withSign({{"account", "ann"}, {"order_id", id}}));
+    EXPECT_EQ(token["code"], 0);
+    EXPECT_FALSE(token["token"].get<std::string>().empty());
+    const auto body = Json::parse(sandbox.merchantRequests().at(0));
+    EXPECT_EQ(body["purchase"]["checkout"]["amount"], cost);
+    EXPECT_EQ(body["settings"]["external_id"], id);
+    EXPECT_EQ(body["settings"]["mode"], "sandbox");
+    EXPECT_EQ(body["settings"]["project_id"], merchant.project_id);
+    EXPECT_EQ(post("pay/webtoken", withSign({{"account", "bob"}, {"order_id", id}}))["code"], 1);
+    EXPECT_EQ(post("pay/webtoken", {{"account", "ann"}, {"order_id", id}})["code"], 1);
+
+    const auto notice = [&](const std::string& amount, const std::string& key) {
+        return post("pay/webnotice",
+                    {{"order_id", id}, {"amount", amount}, {"sign", WebService::noticeSign(id, amount, key)}});
+    };
+    const auto price = std::to_string(cost);
+    const int before = sandbox.account("ann").point();
+    EXPECT_EQ(notice(price, "guessed")["code"], 1);
+    EXPECT_EQ(notice("1", merchant.notice_key)["code"], 1);
+    EXPECT_EQ(sandbox.account("ann").point(), before);
+    EXPECT_EQ(notice(price, merchant.notice_key)["code"], 0);
+    const int credited = sandbox.account("ann").point();
+    EXPECT_GT(credited, before);
+    EXPECT_EQ(notice(price, merchant.notice_key)["code"], 0);
+    EXPECT_EQ(sandbox.account("ann").point(), credited);
+    // A paid order has no token any more.
+    EXPECT_EQ(post("pay/webtoken", withSign({{"account", "ann"}, {"order_id", id}}))["code"], 1);
 }
 
 TEST_F(WebServiceTest, KeepsALongErrorReport) {

@@ -16,7 +16,7 @@ struct HostCall {
     /// The class, or "agent".
     std::string receiver;
     std::string method;
-    /// By position; a callback stands as its handle.
+    /// By position; a callback stands as the text "(callback)".
     std::vector<HostValue> arguments;
     /// By name.
     HostTable values;

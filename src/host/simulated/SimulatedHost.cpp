@@ -15,6 +15,8 @@ constexpr auto kAppVersion = "1.0.0";
 /// product ids in the recharge table.
 constexpr auto kAndroidChannel = "990001";
 constexpr auto kIosChannel = "990002";
+/// What the book keeps in the place of a callback.
+constexpr auto kCallbackMark = "(callback)";
 
 /// The places of the callbacks that `fbInit` hands over.
 enum SocialCallback { kLoginAnswer, kLogoutAnswer, kShareAnswer };
@@ -134,7 +136,7 @@ HostResult SimulatedHost::callJava(std::string_view class_name, std::string_view
     const auto pass = [&]<class T>(const T& argument) {
         if constexpr (std::is_same_v<T, TextCallback>) {
             call.text_callbacks.push_back(argument);
-            call.arguments.emplace_back(++last_handle);
+            call.arguments.emplace_back(std::string(kCallbackMark));
         } else {
             call.arguments.emplace_back(argument);
         }

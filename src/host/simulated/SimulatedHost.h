@@ -38,7 +38,6 @@ private:
     void reportException(const std::string& message, const std::string& stack_trace) override;
 
     DeviceFacts facts;
-    std::int64_t last_handle = 0;
 };
 
 }  // namespace korvane

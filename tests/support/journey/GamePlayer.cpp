@@ -81,11 +81,14 @@ GamePlayer& GamePlayer::followTutorial(std::string_view what, const std::functio
 
 GamePlayer& GamePlayer::signIn(std::string_view account) {
     awaitStart();
-    if (helper::sdk::getSDKName() == "facebook") {
+    const auto kit = helper::sdk::getSDKName();
+    if (kit == "facebook" && host().device().platform == Platform::Android) {
         // This edition asks for the account on the kit's own page.
         auto& phone = dynamic_cast<SimulatedHost&>(host());
         phone.onCall("fbLogin",
                      [&phone, name = std::string(account)](const HostCall&) { phone.answerText("fbInit", name); });
+    } else if (kit != "win32") {
+        // The other kits sign in whom the test has scripted them to.
     } else {
         type("panel_account/input_account", account).tap("panel_account/btn_ok");
     }
