@@ -174,6 +174,7 @@ void AgentAdapter::addStartButton() {
     const auto mask = scene->add<Node>();
     mask->name(kMask).zOrder(kMaskZ);
     const auto button = mask->add<Button>("ui/login/login_button.png");
+    button->name("btn_start");
     button->pos(screenSize().width / 2, screenSize().height / 2 - 200);
     const auto label = button->add<Sprite>("ui/font/start_game.png");
     label->pos(button->size().width / 2, button->size().height / 2 + 5);

@@ -344,5 +344,27 @@ TEST_P(Editions, StartSignInBuyShareSwitchAndLeave) {
 INSTANTIATE_TEST_SUITE_P(, Editions, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<EditionCase>& info) { return info.param.name; });
 
+/// On one channel the phone can hide the kit's sign-in page; coming back, the player finds a button that brings it
+/// back.
+struct AgentStartButton : BilingualJourney {
+    AgentStartButton()
+        : BilingualJourney({.platform = Platform::Android, .files = {{"sdk_flag/sdk.txt", AgentAdapter::kEdition}}}) {
+        host().returns("agent.channelId", "000005");
+        host().onCall("agent.login", {});
+    }
+};
+
+TEST_P(AgentStartButton, BringsTheKitsSignInBack) {
+    player.awaitStart().waitFor("the kit's sign-in", [&] { return host().calls("agent.login").size() == 1; });
+    helper::sdk::onEnterBackground();
+    helper::sdk::onEnterForeground();
+    player.wait(2.5).expectShown("sdk_login_mask");
+    snapshot("AgentStartButton");
+    player.tap("sdk_login_mask/btn_start").expectGone("sdk_login_mask");
+    player.waitFor("the kit's sign-in again", [&] { return host().calls("agent.login").size() == 2; });
+}
+
+INSTANTIATE_TEST_SUITE_P(, AgentStartButton, support::kBothLanguages, support::languageName);
+
 }  // namespace
 }  // namespace korvane
