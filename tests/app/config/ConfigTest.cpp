@@ -30,7 +30,7 @@ TEST_F(ConfigTest, LaterSourcesWinAndAnUnknownChannelFallsBack) {
     EXPECT_EQ(settings.platform, Platform::Android);
     EXPECT_FALSE(settings.game.CAN_PAY);
     EXPECT_THAT(settings.web_hosts, testing::ElementsAre("https://a.example"));
-    EXPECT_EQ(settings.channels.size(), 101u);
+    EXPECT_EQ(settings.channels.size(), 103u);
     EXPECT_EQ(settings.channel("000015").type, 60040020);
     EXPECT_EQ(settings.channel("nonsense").type, 60010001);
 }
