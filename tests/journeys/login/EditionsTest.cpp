@@ -6,6 +6,7 @@
 #include "app/config/Lang.h"
 #include "app/global/GlobalObj.h"
 #include "app/module/alert/ShareBox.h"
+#include "app/module/setting/SettingLayer.h"
 #include "app/sdk/AgentAdapter.h"
 #include "app/sdk/AggregatorAdapter.h"
 #include "app/sdk/IosAdapters.h"
@@ -262,8 +263,21 @@ const EditionCase kCases[] = {
                "dataUpload(3, 100001, Veteran, 80, 500200, 10, None, 1, Iron Front)", "biSDKLogin(100001, 1)",
                "ryPay(6, 2, 60 Diamonds, 1, 1, 100001, Veteran, 80, 500200, Get 60 diamonds, {order}, 10, None, Iron "
                "Front, veteran, (callback))",
-               "anthorAccount((callback))", "dataUpload(4, 100001, Veteran, 80, 500200, 10, None, 1, Iron Front)",
-               "ryLogin((callback))", "exitGame()", "exitGame()", "onKillProcessOrExit()"},
+               "is_center_show()", "ryUserCenter()", "anthorAccount((callback))",
+               "dataUpload(4, 100001, Veteran, 80, 500200, 10, None, 1, Iron Front)", "ryLogin((callback))",
+               "exitGame()", "exitGame()", "onKillProcessOrExit()"},
+     .heard = {"result 0"}},
+    {.name = "AggregatorSlowKit",
+     .edition = AggregatorAdapter::kEdition,
+     .script = [](SimulatedHost& host) { host.answer_delay = 1; },
+     .calls = {"ry_init_my((callback), (callback))", "ryLogin((callback))",
+               "dataUpload(6, 100001, Veteran, 80, 500200, 10, None, 1, Iron Front)",
+               "dataUpload(3, 100001, Veteran, 80, 500200, 10, None, 1, Iron Front)", "biSDKLogin(100001, 1)",
+               "ryPay(6, 2, 60 Diamonds, 1, 1, 100001, Veteran, 80, 500200, Get 60 diamonds, {order}, 10, None, Iron "
+               "Front, veteran, (callback))",
+               "is_center_show()", "ryUserCenter()", "anthorAccount((callback))",
+               "dataUpload(4, 100001, Veteran, 80, 500200, 10, None, 1, Iron Front)", "ryLogin((callback))",
+               "exitGame()", "exitGame()", "onKillProcessOrExit()"},
      .heard = {"result 0"}},
     {.name = "AggregatorPayFails",
      .edition = AggregatorAdapter::kEdition,
@@ -276,8 +290,9 @@ const EditionCase kCases[] = {
                "dataUpload(3, 100001, Veteran, 80, 500200, 10, None, 1, Iron Front)", "biSDKLogin(100001, 1)",
                "ryPay(6, 2, 60 Diamonds, 1, 1, 100001, Veteran, 80, 500200, Get 60 diamonds, {order}, 10, None, Iron "
                "Front, veteran, (callback))",
-               "anthorAccount((callback))", "dataUpload(4, 100001, Veteran, 80, 500200, 10, None, 1, Iron Front)",
-               "ryLogin((callback))", "exitGame()", "exitGame()", "onKillProcessOrExit()"},
+               "is_center_show()", "ryUserCenter()", "anthorAccount((callback))",
+               "dataUpload(4, 100001, Veteran, 80, 500200, 10, None, 1, Iron Front)", "ryLogin((callback))",
+               "exitGame()", "exitGame()", "onKillProcessOrExit()"},
      .heard = {"result 1"}},
 };
 
@@ -331,6 +346,10 @@ TEST_P(Editions, StartSignInBuyShareSwitchAndLeave) {
 
         Router::showPopup(make<ShareBox>(ShareType::PLAYER30));
         player.tap("ShareBox/btn_share").wait(1.5);
+        // Only a kit with a user centre shows its button among the settings.
+        Router::showPopup(make<SettingLayer>());
+        if (player.sees("SettingLayer/btn_my")) player.tap("SettingLayer/btn_my");
+        player.tap("SettingLayer/btn_close").expectGone("SettingLayer");
         helper::sdk::switchAccount();
         player.expectScene("LoginScene").expectShown("btn_login");
         player.back().wait(0.5);
