@@ -143,16 +143,6 @@ TEST_F(WebServiceTest, AnOrderIsDeliveredExactlyOnceAndOnlyTheFirstIsDoubled) {
     EXPECT_EQ(sandbox.account("ann").point(), before + 3 * price + 2 * extra);
 }
 
-TEST_F(WebServiceTest, AnOrderNamesTheProductAsTheStoreOfItsChannelKnowsIt) {
-    logIn("ann");
-    const auto order = [&](const std::string& recharge, const std::string& channel) {
-        return post("pay/create", withSign({{"account", "ann"}, {"recharge", recharge}}, {}, channel));
-    };
-    // That channel's type is shared with another, which has no column of its own.
-    EXPECT_EQ(order("2", "000016")["recharge_id"], "101");
-    EXPECT_EQ(order("2", "QAR9")["recharge_id"], "2");
-    // An offer of another table keeps its id.
-    EXPECT_EQ(order("5001", "000016")["recharge_id"], "5001");
 TEST_F(WebServiceTest, AnOrderNamesTheProductAsTheRequestsChannelSellsIt) {
     logIn("ann");
     for (const auto& [channel, product] : {std::pair{"000016", "101"}, {"990001", "601"}, {"990002", "2"}}) {
@@ -162,6 +152,9 @@ TEST_F(WebServiceTest, AnOrderNamesTheProductAsTheRequestsChannelSellsIt) {
     // A store that does not sell the product leaves the game's own id.
     EXPECT_EQ(post("pay/create", withSign({{"account", "ann"}, {"recharge", "21"}}, {}, "990001"))["recharge_id"],
               "21");
+    // An offer of another table keeps its id.
+    EXPECT_EQ(post("pay/create", withSign({{"account", "ann"}, {"recharge", "5001"}}, {}, "000016"))["recharge_id"],
+              "5001");
 }
 
 TEST_F(WebServiceTest, AWebPaymentIsAskedForWithTheOrdersAmountAndCreditedOnceByItsSignedNotice) {
