@@ -161,10 +161,10 @@ TEST_F(WebServiceTest, AWebPaymentIsAskedForWithTheOrdersAmountAndCreditedOnceBy
     logIn("ann");
     logIn("bob");
     int cost = 0;
-    sandbox.edit("ann", [&](Role&) { cost = csv<RechargeRow>(10)->price(); });
+    sandbox.edit("ann", [&](Role&) { cost = csv<RechargeRow>(11)->price(); });
     const auto& merchant = sandbox.givenOptions().merchant;
     const auto order =
-        post("pay/create", withSign({{"account", "ann"}, {"recharge", "10"}}))["order_id"].get<std::int64_t>();
+        post("pay/create", withSign({{"account", "ann"}, {"recharge", "11"}}))["order_id"].get<std::int64_t>();
     const auto id = std::to_string(order);
     const auto token = post("pay/webtoken", withSign({{"account", "ann"}, {"order_id", id}}));
     EXPECT_EQ(token["code"], 0);

@@ -44,7 +44,7 @@ protected:
         overseas.setSdkPlatform();
     }
 
-    /// The recharge rows 2 and 10: sold in the store, and on the web.
+    /// The recharge rows 2 and 11: sold in the store, and on the web.
     static constexpr auto kStoreProduct = "601";
     static constexpr auto kWebProduct = "609";
 
@@ -63,14 +63,14 @@ TEST_F(OverseasTest, EachWebPaymentIsReportedWithItsOwnOrder) {
     // The web service asks the merchant; the client sends only its order.
     const auto asked = sandbox.webRequests(url::POST_PAY_WEB_TOKEN).at(0);
     EXPECT_EQ(asked.field("order_id"), "7");
-    EXPECT_EQ(asked.field("recharge_id"), "10");
+    EXPECT_EQ(asked.field("recharge_id"), "11");
 
     const auto payments = host.calls("purchaseXsolla");
     ASSERT_EQ(payments.size(), 2U);
     EXPECT_EQ(toText(payments[0].arguments.at(0)), "(hidden)");
     payments[1].text_callbacks.at(0)("0:paid");
     payments[0].text_callbacks.at(0)("0:paid");
-    EXPECT_THAT(screen->heard, ElementsAre("paid 8 10", "paid 7 10"));
+    EXPECT_THAT(screen->heard, ElementsAre("paid 8 11", "paid 7 11"));
     const auto uploads = host.calls("dataUpload");
     ASSERT_EQ(uploads.size(), 2U);
     const auto values = JsonValue::parse(toText(uploads[1].arguments.at(1)));

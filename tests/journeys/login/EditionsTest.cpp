@@ -58,7 +58,7 @@ struct EditionCase {
     /// How the kit answers, set before the game starts; the kit signs "veteran" in unless it says otherwise.
     std::function<void(SimulatedHost&)> script;
     Road road = Road::Whole;
-    /// The recharge row: 2 to 10 are sold on Android, 21 to 29 on iOS.
+    /// The recharge row: 2 to 9 and 11 are sold on Android, 21 to 29 on iOS.
     int product = 2;
     /// Whether the money screen answers `onPurchaseSuccess`.
     bool hears_paid = false;
@@ -128,13 +128,13 @@ const EditionCase kCases[] = {
      .heard = {"paid {order} 602"}},
     {.name = "OverseasWebPayment",
      .edition = OverseasAdapter::kEdition,
-     .product = 10,
+     .product = 11,
      .hears_paid = true,
      .calls = {"initCalVine((callback), (callback), (callback), (callback), (callback), (callback))", "login()",
                "biSDKLogin(100001, 1)", "purchaseXsolla((hidden), (callback))", "dataUpload(af_purchase, json)",
                "fbShareLink(My battle record, My team has reac..., http://127.0.0.1..., http://127.0.0.1...)",
                "logout(1)", "login()", "logout()", "onKillProcessOrExit()"},
-     .heard = {"paid {order} 10"}},
+     .heard = {"paid {order} 11"}},
     {.name = "OverseasInitFails",
      .edition = OverseasAdapter::kEdition,
      .script =
