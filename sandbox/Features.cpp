@@ -38,6 +38,8 @@ Rules allRules() {
     FEATURE(addEquipGrowth);
     FEATURE(addMelting);
     FEATURE(addSweeps);
+    FEATURE(addTower);
+    FEATURE(addIntelligence);
     FEATURE(addTargets);
     FEATURE(addActivities);
     FEATURE(addPromotions);

@@ -49,7 +49,8 @@ Window windowOf(cells::TimeOfDay begin, int keep_minutes) {
 int zoneAgeDays(std::int64_t now, std::int64_t open_time) {
     const auto since = now - open_time;
     // Rounded down, also before the opening.
-    return static_cast<int>((since >= 0 ? since / kSecondsPerDay : -((-since + kSecondsPerDay - 1) / kSecondsPerDay)) + 1);
+    return static_cast<int>((since >= 0 ? since / kSecondsPerDay : -((-since + kSecondsPerDay - 1) / kSecondsPerDay)) +
+                            1);
 }
 
 bool isGreyed(const RowState& row, const Moment& moment) {

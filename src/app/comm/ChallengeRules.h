@@ -11,7 +11,8 @@ namespace LogicMsg_pb {
 class PlayerFlag;
 }
 
-// The challenge hub's activity rows and the resource stages behind its first row, shared by the screens and the sandbox.
+// The challenge hub's activity rows and the resource stages behind its first row, shared by the screens and the
+// sandbox.
 namespace korvane::challenge {
 
 /// A daily window as shown: the end hour runs on past 24 rather than wrapping.

@@ -58,7 +58,8 @@ TEST(ChallengeRules, YoungZonesGreyTheArenaByItsSceneAndRefuseInOrder) {
         {{"", 1, {0, 0}, 1440}, young, "CHALLENGE_ERROR2"},
     };
     for (const auto& [row, moment, refusal] : cases) {
-        EXPECT_EQ(entryRefusal(row, moment), refusal) << row.scene << " lv" << moment.level << " day" << moment.zone_age;
+        EXPECT_EQ(entryRefusal(row, moment), refusal)
+            << row.scene << " lv" << moment.level << " day" << moment.zone_age;
     }
 }
 

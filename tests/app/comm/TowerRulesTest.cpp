@@ -15,7 +15,7 @@ TEST(TowerRules, FloorsColumnAndCloudFollowTheClimb) {
         bool cloud_closed;
     };
     const Case cases[] = {
-        {0, 1, 430, false},   {6, 7, -290, false}, {7, 8, -410, true}, {9, 10, -410, true},
+        {0, 1, 430, false},   {6, 7, -290, false},   {7, 8, -410, true},     {9, 10, -410, true},
         {10, 11, -410, true}, {11, 12, -890, false}, {14, 15, -1250, false}, {15, 15, -1250, false},
     };
     for (const auto& [finished, current, y, cloud] : cases) {
@@ -89,10 +89,24 @@ TEST(TowerRules, ShortFloorArraysAndUnknownBuffsReadNothing) {
 
 TEST(TowerRules, PreviewShowsCoinsByLevelAsCoinsOnce) {
     support::TableFixture tables;
-    tables.add("tower_rewards", {{"reward_id", 1}, {"item_id1", 40}, {"rate1", 10000}, {"item_id2", 8}, {"rate2", 10000},
-                                 {"item_id3", 1}, {"rate3", 5000}, {"item_id4", 0}, {"rate4", 10000}});
-    tables.add("tower_rewards", {{"reward_id", 2}, {"item_id1", 8}, {"rate1", 10000}, {"item_id2", 40}, {"rate2", 0},
-                                 {"item_id3", 4101}, {"rate3", 6000}, {"item_id4", 4101}, {"rate4", 6000}});
+    tables.add("tower_rewards", {{"reward_id", 1},
+                                 {"item_id1", 40},
+                                 {"rate1", 10000},
+                                 {"item_id2", 8},
+                                 {"rate2", 10000},
+                                 {"item_id3", 1},
+                                 {"rate3", 5000},
+                                 {"item_id4", 0},
+                                 {"rate4", 10000}});
+    tables.add("tower_rewards", {{"reward_id", 2},
+                                 {"item_id1", 8},
+                                 {"rate1", 10000},
+                                 {"item_id2", 40},
+                                 {"rate2", 0},
+                                 {"item_id3", 4101},
+                                 {"rate3", 6000},
+                                 {"item_id4", 4101},
+                                 {"rate4", 6000}});
     tables.add("tower_rewards", {{"reward_id", 3}});
     tables.load();
     EXPECT_THAT(previewItems(1), testing::ElementsAre(40, 1));
