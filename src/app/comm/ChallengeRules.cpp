@@ -60,11 +60,11 @@ bool isGreyed(const RowState& row, const Moment& moment) {
     return row.scene == "ArenaScene" && moment.zone_age <= kArenaLockDays;
 }
 
-std::optional<std::string_view> entryRefusal(const RowState& row, const Moment& moment) {
+std::optional<std::string_view> entryRefusal(const RowState& row, const Moment& moment, bool greyed) {
     if (row.scene == "CitadelScene" && moment.zone_age <= kCitadelLockDays) return "CHALLENGE_ERROR5";
     if (row.scene == "ArenaScene" && moment.zone_age <= kArenaLockDays) return "CHALLENGE_ERROR4";
     if (moment.level < row.player_lv) return "CHALLENGE_OPEN_LVLOCK";
-    if (isGreyed(row, moment)) return "CHALLENGE_ERROR3";
+    if (greyed) return "CHALLENGE_ERROR3";
     if (row.scene.empty()) return "CHALLENGE_ERROR2";
     return std::nullopt;
 }

@@ -42,9 +42,9 @@ struct Moment {
     int zone_age = 0;
 };
 bool isGreyed(const RowState& row, const Moment& moment);
-/// The message key that a tap on the row shows instead of entering it; absent when it enters. A closed module gate is
-/// the caller's to check first.
-std::optional<std::string_view> entryRefusal(const RowState& row, const Moment& moment);
+/// The message key that a tap on the row shows instead of entering it; absent when it enters. `greyed` is the row's
+/// state when the list was made. A closed module gate is the caller's to check first.
+std::optional<std::string_view> entryRefusal(const RowState& row, const Moment& moment, bool greyed);
 
 /// The width of a row's strip of reward icons.
 double rewardListWidth(int icons);

@@ -36,6 +36,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installChat);
     FEATURE(installLottery);
     FEATURE(installRichman);
+    FEATURE(installChallenge);
     FEATURE(installTreasures);
     FEATURE(installShops);
     FEATURE(installCharge);

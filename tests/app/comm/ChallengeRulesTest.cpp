@@ -57,8 +57,10 @@ TEST(ChallengeRules, YoungZonesGreyTheArenaByItsSceneAndRefuseInOrder) {
         {boss, {{12, 0}, 21, 30}, "CHALLENGE_OPEN_LVLOCK"},
         {{"", 1, {0, 0}, 1440}, young, "CHALLENGE_ERROR2"},
     };
+    // A window that has opened since the hub was made still refuses until the hub is made again.
+    EXPECT_EQ(entryRefusal(boss, {{12, 0}, 80, 30}, true), "CHALLENGE_ERROR3");
     for (const auto& [row, moment, refusal] : cases) {
-        EXPECT_EQ(entryRefusal(row, moment), refusal)
+        EXPECT_EQ(entryRefusal(row, moment, isGreyed(row, moment)), refusal)
             << row.scene << " lv" << moment.level << " day" << moment.zone_age;
     }
 }

@@ -32,12 +32,23 @@ struct TeamPassArgs {
 
 struct ChallengeArgs {
     static constexpr auto kScreen = "ChallengeScene";
+    /// The row to bring into view, from 1; the first open row's without one.
+    std::optional<int> position;
 };
 
 struct ExerciseArgs {
     static constexpr auto kScreen = "ExerciseScene";
     /// Which of the three stages is selected first, from 1.
     int tab = 1;
+};
+
+/// The difficulty picker of one resource stage.
+struct DifferenceArgs {
+    static constexpr auto kScreen = "Difference";
+    /// From 1 to 3.
+    int line = 1;
+    /// Runs as the picker closes.
+    std::function<void()> on_back;
 };
 
 struct IndianaArgs {

@@ -1,0 +1,196 @@
+#include "app/module/challenge/Difference.h"
+
+#include "app/comm/ChallengeRules.h"
+#include "app/component/PageArrow.h"
+#include "app/config/Lang.h"
+#include "app/csv/rows/EnemyTeamRow.h"
+#include "app/global/PassManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/SportArgs.h"
+#include "app/helper/links/SquadArgs.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/system/Click.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
+#include "app/system/Screens.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/PageView.h"
+#include "engine/widget/Panel.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kLocked = -2;
+constexpr int kOpen = -1;
+constexpr int kSquadZ = 11111;
+constexpr int kSweepZ = 2000;
+constexpr int kRulesZ = 99999;
+constexpr int kPagesZ = 500;
+constexpr int kBackZ = 9999;
+constexpr double kStarScale = 0.6;
+constexpr int kColumns = 3;
+constexpr double kTileStepX = 200;
+constexpr double kTileStepY = 150;
+constexpr Vec2 kFirstTile{110, 220};
+
+const EnemyTeamRow rowOf(int line, int d) {
+    const auto team = challenge::difficultyTeam(line, d);
+    return team ? csv<EnemyTeamRow>(*team) : EnemyTeamRow{};
+}
+
+}  // namespace
+
+Difference::Difference(DifferenceArgs given) : PopupLayer(PopupOptions{}), args(std::move(given)) {
+    name("Difference");
+    root = Layouts::loadJson(*this, "Difference.csb");
+    root->child<Widget>("bg/btn_start")->onTouch(ClickServices::commClickHandler(this, &Difference::onBtnStart));
+    root->child<Widget>("bg/btn_clean")->onTouch(ClickServices::commClickHandler(this, &Difference::onBtnClean));
+    root->child<Widget>("bg/btn_info")->onTouch(ClickServices::commClickHandler(this, &Difference::onBtnInfo));
+    const auto back = root->child<Widget>("bg/btn_back");
+    back->zOrder(kBackZ);
+    back->onTouch(ClickServices::commClickHandler(this, &Difference::onBtnBack));
+    setTimes();
+    buildPages();
+}
+
+int Difference::scoreOf(int d) const {
+    const auto team = challenge::difficultyTeam(args.line, d);
+    if (!team) return kLocked;
+    const auto score = global().pass().getScore(*team);
+    return score ? score->score() : kLocked;
+}
+
+void Difference::buildPages() {
+    const auto bg = root->child("bg");
+    const auto model = bg->child<Widget>("difference1");
+    model->hide();
+    pages = bg->child<PageView>("pages");
+    pages->zOrder(kPagesZ);
+    for (int first = 0; first < challenge::kMostDifficulties; first += challenge::kDifficultiesPerPage) {
+        if (!rowOf(args.line, first)) break;
+        const auto page = make<Widget>();
+        page->size(pages->size());
+        pages->pushItem(page);
+        for (int slot = 0; slot < challenge::kDifficultiesPerPage; ++slot) {
+            const int d = first + slot;
+            if (!rowOf(args.line, d)) break;
+            const auto tile = clone(model);
+            tile->show().name(fmt::format("difference{}", slot + 1));
+            tile->pos(kFirstTile + Vec2{(slot % kColumns) * kTileStepX, -(slot / kColumns) * kTileStepY});
+            page->addChild(tile);
+            tiles.push_back(addTile(tile, d));
+        }
+    }
+    arrows = make<PageArrow>(pages->size().width,
+                             [this](bool is_left) { pages->scrollToPage(pages->page() + (is_left ? -1 : 1)); });
+    arrows->name("page_arrow").pos(pages->pos());
+    bg->addChild(arrows, kPagesZ);
+    pages->turned.connect(this, [this](int) { refreshArrows(); });
+    pages->refreshView();
+    pages->jumpToPage(last_open / challenge::kDifficultiesPerPage);
+    refreshArrows();
+    if (!tiles.empty()) select(last_open);
+}
+
+Ref<Widget> Difference::addTile(Ref<Widget> tile, int d) {
+    const auto row = rowOf(args.line, d);
+    const int score = scoreOf(d);
+    const bool low = global().player().level() < row->player_lv();
+    const std::string a = score == kLocked ? "<gb>" : "<g>";
+    const std::string b = score == kOpen && low ? "<r>" : a;
+    tile->child<Text>("comm_text/txt")
+        ->setRich(fmt::format("{}{}{} ( Lv.{}{})", a,
+                              LANG("CHALLENGE_DIFFERENCE", {{"value", challenge::numeral(d + 1)}}), b, row->player_lv(),
+                              LANG("CHALLENGE_OPEN_OPEN")));
+    for (int star = 1; star <= 3; ++star) {
+        const auto image = tile->child<Image>(fmt::format("star{}", star));
+        image->visible(star <= score);
+        if (star <= score) image->texture("ui/public/hex_star.png").scale(kStarScale);
+    }
+    tile->child("lock")->visible(score == kLocked);
+    tile->child("select")->hide();
+    const auto picture = tile->child<Image>("img");
+    if (score == kLocked) {
+        picture->texture("ui/challenge/close.png");
+        tile->touchable(false);
+    } else {
+        picture->texture(fmt::format("ui/challenge/dif_{}.png", d % challenge::kDifficultiesPerPage));
+        last_open = d;
+        tile->onTouch(ClickServices::commClickHandler(this, [this, d] { select(d); }));
+    }
+    return tile;
+}
+
+void Difference::select(int d) {
+    if (selected && *selected < static_cast<int>(tiles.size())) {
+        const auto previous = tiles[*selected];
+        previous->child("select")->hide();
+        previous->child<Text>("comm_text/txt")->color(kWhite);
+    }
+    selected = d;
+    const auto tile = checkedAt(tiles, d);
+    tile->child("select")->show();
+    tile->child<Text>("comm_text/txt")->color(COLOR_GOLDEN);
+    root->child<Text>("bg/percent")->setRich(LANG("CHALLENGE_REWARD", {{"num", challenge::rewardFactor(d)}}));
+}
+
+void Difference::refreshArrows() {
+    const int page = pages->page();
+    arrows->setArrowVisible(page > 0, page + 1 < pages->itemCount());
+}
+
+void Difference::setTimes() {
+    const int left = challenge::attemptsLeft(global().player().getPlayerFlag(), args.line);
+    root->child<Text>("bg/bg/sub_title")
+        ->setRich(left > 0 ? LANG("CHALLENGE_TIME_1", {{"times", left}}) : LANG("CHALLENGE_TIME_2"));
+}
+
+void Difference::onBtnStart() {
+    if (!selected) return;
+    const auto row = rowOf(args.line, *selected);
+    if (global().player().level() < row->player_lv()) return helper::pop::message(LANG("CHALLENGE_OPEN_LVLOCK"));
+    if (challenge::attemptsLeft(global().player().getPlayerFlag(), args.line) <= 0) {
+        return helper::pop::message(LANG("CHALLENGE_TIME_2"));
+    }
+    const auto squad = screens().create(PassSelectArgs{row->team_id(), [] {}, "ExerciseScene"});
+    if (!squad) return;
+    director().scene()->addChild(squad, kSquadZ);
+    removeFromParent();
+}
+
+void Difference::onBtnClean() {
+    if (!selected) return;
+    const auto row = rowOf(args.line, *selected);
+    if (global().player().level() < row->player_lv()) return helper::pop::message(LANG("CHALLENGE_OPEN_LVLOCK"));
+    if (scoreOf(*selected) < 3) return helper::pop::message(LANG("CHALLENGE_STAR3"));
+    global().pass().setWipeInfo();
+    sweep = screens().create(WipeArgs{row->team_id(), args.line});
+    if (!sweep) return;
+    const auto bg = root->child("bg");
+    sweep->pos(bg->toLocal({0, 0}));
+    bg->addChild(sweep, kSweepZ);
+}
+
+void Difference::onBtnInfo() {
+    if (!selected) return;
+    std::string text;
+    for (const auto& condition : PassManager::getStarConditions(rowOf(args.line, *selected))) {
+        if (!condition.empty()) text += " <|><*14> <g>" + condition + "<|>";
+    }
+    if (const auto rules = screens().create(SportRuleArgs{text})) parent()->addChild(rules, kRulesZ);
+}
+
+void Difference::onBtnBack() {
+    if (sweep) {
+        sweep->removeFromParent();
+        sweep = nullptr;
+        return setTimes();
+    }
+    if (args.on_back) args.on_back();
+    removeFromParent();
+}
+
+}  // namespace korvane

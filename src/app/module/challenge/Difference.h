@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/helper/links/StageArgs.h"
+#include "app/system/PopupLayer.h"
+#include "engine/widget/PageView.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+class PageArrow;
+
+/// The difficulty picker of one resource stage: up to ten difficulties on pages of six, each locked, open or won with
+/// its stars. The chosen one is started through the squad screen, swept when won with three stars, or its star
+/// conditions read.
+class Difference : public PopupLayer {
+public:
+    explicit Difference(DifferenceArgs args);
+
+    /// The selected difficulty, from 0.
+    std::optional<int> selectedDifficulty() const { return selected; }
+
+private:
+    void buildPages();
+    Ref<Widget> addTile(Ref<Widget> page, int d);
+    void select(int d);
+    void refreshArrows();
+    void setTimes();
+    int scoreOf(int d) const;
+
+    void onBtnStart();
+    void onBtnClean();
+    void onBtnInfo();
+    void onBtnBack();
+
+    DifferenceArgs args;
+    Ref<Panel> root;
+    Ref<PageView> pages;
+    Ref<PageArrow> arrows;
+    std::vector<Ref<Widget>> tiles;
+    std::optional<int> selected;
+    int last_open = 0;
+    Ref<Node> sweep;
+};
+
+}  // namespace korvane
