@@ -37,6 +37,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installLottery);
     FEATURE(installRichman);
     FEATURE(installChallenge);
+    FEATURE(installTower);
     FEATURE(installTreasures);
     FEATURE(installShops);
     FEATURE(installCharge);

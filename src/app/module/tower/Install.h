@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korvane {
+
+class MyApp;
+
+void installTower(MyApp& application);
+
+}  // namespace korvane
