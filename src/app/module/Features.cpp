@@ -38,6 +38,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installRichman);
     FEATURE(installChallenge);
     FEATURE(installTower);
+    FEATURE(installIntelligence);
     FEATURE(installTreasures);
     FEATURE(installShops);
     FEATURE(installCharge);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korvane {
+
+class MyApp;
+
+void installIntelligence(MyApp& application);
+
+}  // namespace korvane

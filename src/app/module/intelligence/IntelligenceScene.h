@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/helper/links/StageArgs.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+/// The intelligence stage's home: a sealed envelope each day, whose opening flies the intelligence item out of it,
+/// and then the stage of the week with its drops, the score rewards, the week's best score and the challenge, which
+/// takes one item and fights with the nightmare line-up.
+class IntelligenceScene : public Layer {
+public:
+    explicit IntelligenceScene(IntelligenceArgs args);
+
+protected:
+    void onEnter() override;
+
+private:
+    void onOpenEnvelope();
+    void onDayGetResp();
+    void doFly();
+    void onBtnGetItem();
+    void showUI();
+    void initDropReward();
+    void initScoreReward();
+    void onBtnRule();
+    void onBtnChallenge();
+
+    int pass_id = 0;
+    bool has_get_item = false;
+    int week_score = 0;
+    int challenge_times = 0;
+
+    Ref<Panel> root;
+    Ref<Widget> panel_get;
+    Ref<PopupLayer> mask;
+    Ref<Widget> envelope;
+    Ref<Node> fly_item;
+    bool shown = false;
+    Request<> day_get;
+};
+
+}  // namespace korvane
