@@ -137,7 +137,7 @@ void ChallengeScene::fillRow(Widget& cell, const ActivitiesRow& row, int place) 
     description->color(grey ? kGreyText : kWhite);
     group->child("bg/mask")->visible(grey);
 
-    const auto list = group->child<ListView>("list");
+    const auto list = group->child<ListView>("list_icon");
     list->removeAllItems();
     const auto& icons = row->icon_dec();
     for (const auto& [item_id, size] : icons) {

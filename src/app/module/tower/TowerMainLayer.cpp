@@ -97,7 +97,7 @@ TowerMainLayer::TowerMainLayer(std::optional<std::int64_t> hero)
       leave_box(this, TOWER_TREASURE_SELECT) {
     name("TowerMainLayer");
     root = Layouts::loadJson(*this, "TowerMain.csb");
-    column = root->child("panel_left/column");
+    column = root->child("panel_left/slide/column");
     tile_model = root->child("panel_left/tile");
     tile_model->hide();
     cloud = root->child("panel_left/yun");

@@ -27,7 +27,7 @@ private:
     TowerSouArgs args;
     Ref<Panel> root;
     Ref<ListView> list;
-    Ref<Widget> model;
+    Kept<Widget> model;
     Ref<Button> sure;
     int shown = 0;
 };

@@ -1,0 +1,96 @@
+// The trial tower against the sandbox, from the city's tower: the box waiting for the veteran opened and left, a buff
+// bought, a floor won through the squad screen and the box it found declined, a reset and a sweep of the last climb.
+
+#include "app/comm/TowerRules.h"
+#include "sandbox/Feature.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::kVeteran;
+using sandbox::Role;
+
+class TowerJourney : public BilingualJourney {
+protected:
+    LogicMsg_pb::PlayerFlag flags() {
+        LogicMsg_pb::PlayerFlag copy;
+        sandbox.edit(kVeteran, [&](Role& role) { copy = role.flags(); });
+        return copy;
+    }
+    std::int64_t owned(int item) { return sandbox.amountOwned(kVeteran, item); }
+
+    void openTower() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_tower");
+        player.expectScene("TowerScene");
+    }
+    void leaveBox() { player.tap("TowerBoxLayer/btn_1").expectGone("TowerBoxLayer"); }
+};
+INSTANTIATE_TEST_SUITE_P(, TowerJourney, support::kBothLanguages, support::languageName);
+
+TEST_P(TowerJourney, ABoxABuffAFloorWonAResetAndASweep) {
+    openTower();
+    player.expectShown("TowerBoxLayer").wait(0.5);
+    snapshot("tower-box");
+    player.tap("TowerBoxLayer/btn_2").expectShown("ItemPop").tap("ItemPop/btn_close").expectGone("ItemPop");
+    EXPECT_EQ(flags().tower_treasure(), 1);
+    player.expectTextContaining("TowerBoxLayer/cost", std::to_string(tower::boxPrice(1)));
+    leaveBox();
+    player.wait(2).expectGone("TowerBoxLayer");
+    snapshot("tower");
+
+    const int energy = flags().tower_energy();
+    player.tap("img_buff2").tap("Alert/btn_1").wait(0.5);
+    EXPECT_EQ(flags().tower_buff_id(), flags().tower_buff_id_2());
+    EXPECT_LT(flags().tower_energy(), energy);
+    player.expectShown("img_buff2/bg").expectShown("img_buff1/Tag");
+
+    // Floor 3, a floor with a box.
+    player.tap("bt_need").expectShown("PassSelect").tap("PassSelect/btn_challenge");
+    player.winBattle().tap("btn_ok");
+    player.expectScene("TowerScene");
+    EXPECT_EQ(flags().tower_finish(), 3);
+    player.expectShown("TowerBoxLayer");
+    leaveBox();
+
+    player.tap("bt_reset").tap("Alert/btn_1").wait(0.5);
+    EXPECT_EQ(flags().tower_finish(), 0);
+    EXPECT_EQ(flags().last_tower_finish(), 3);
+
+    // Floors of the climb before can be swept: the sandbox sets a higher one.
+    sandbox.edit(kVeteran, [](Role& role) { role.flags().set_last_tower_finish(13); });
+    player.tap("bt_sou").expectShown("TowerSpeed").wait(0.5);
+    snapshot("tower-speed");
+    const auto tickets = owned(tower::kSweepTicket);
+    player.tap("TowerSpeed/bt_sure").expectShown("TowerSou").wait(10 * 0.3 + 1.5);
+    snapshot("tower-sou");
+    EXPECT_EQ(owned(tower::kSweepTicket), tickets - 10 * flags().tower_saodang_fee());
+    EXPECT_EQ(flags().tower_finish(), 10);
+    player.tap("TowerSou/btn_sure").expectGone("TowerSou").expectShown("TowerBoxLayer");
+    leaveBox();
+    player.expectText("img_bg/title", LANG("TOWER_TITLE", {{"index", 11}}));
+}
+
+TEST_P(TowerJourney, TheUpperFloorsAskToBeOpenedAndTheTopSaysSo) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        role.flags().set_tower_finish(10);
+        role.flags().set_tower_energy(19);
+    });
+    openTower();
+    leaveBox();
+    player.tap("bt_need").expectText(LANG("TOWER_VIP_NEED", {{"diamonds", 5}, {"energy", 1}}));
+    snapshot("tower-vip");
+    player.tap("Alert/btn_1").wait(0.5);
+    EXPECT_EQ(flags().tower_vip_open(), 1);
+    player.expectGone("yun");
+
+    sandbox.edit(kVeteran, [](Role& role) { role.flags().set_tower_finish(15); });
+    player.tap("bt_close");
+    player.expectScene("MainScene").tap("img_tower");
+    player.expectScene("TowerScene");
+    player.tap("bt_need").expectText(LANG("TOWER_MAX"));
+}
+
+}  // namespace
+}  // namespace korvane
