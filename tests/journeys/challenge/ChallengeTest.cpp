@@ -1,0 +1,67 @@
+// The challenge hub against the sandbox at ten in the morning: the windows that are closed grey their rows, which say
+// why when tapped; the resource stages, their second line, its first difficulty won and then swept.
+
+#include "app/comm/ChallengeRules.h"
+#include "app/csv/rows/EnemyTeamRow.h"
+#include "sandbox/Feature.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::kVeteran;
+using sandbox::Role;
+
+constexpr int kMorning = 10 * 3600;
+constexpr int kSecondLine = 2;
+
+class ChallengeJourney : public BilingualJourney {
+protected:
+    LogicMsg_pb::PlayerFlag flags() {
+        LogicMsg_pb::PlayerFlag copy;
+        sandbox.edit(kVeteran, [&](Role& role) { copy = role.flags(); });
+        return copy;
+    }
+
+    void openHub() {
+        int start = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { start = role.world.dayStart(); });
+        sandbox.setTime(start + kMorning);
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_challenge");
+        player.expectScene("ChallengeScene").wait(1);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, ChallengeJourney, support::kBothLanguages, support::languageName);
+
+TEST_P(ChallengeJourney, ClosedRowsAreGreyAndTheExerciseIsWonAndSwept) {
+    openHub();
+    player.expectGone("list/#0/group/bg/mask").expectShown("list/#3/group/bg/mask");
+    player.tap("list/#3/group/bg/des").expectText(LANG("CHALLENGE_ERROR3")).wait(1);
+    snapshot("challenge");
+    player.tap("list/#0/group/bg/des");
+    player.expectScene("ExerciseScene").wait(1);
+    snapshot("exercise");
+
+    player.tap("ex_bg_2").expectText(csv<EnemyTeamRow>(challenge::baseTeam(kSecondLine))->name());
+    player.tap("btn_goto").expectShown("Difference").tap("difference1").wait(0.5);
+    snapshot("difference");
+    player.expectTextContaining("bg/percent", "1");
+    const int used = flags().pass_money_2();
+    player.tap("Difference/btn_start").expectShown("PassSelect").tap("PassSelect/btn_challenge");
+    player.winBattle().tap("btn_ok");
+    player.expectScene("ExerciseScene");
+    EXPECT_EQ(flags().pass_money_2(), used + 1);
+
+    player.tap("ex_bg_2").tap("btn_goto").expectShown("Difference").tap("difference1").tap("Difference/btn_clean");
+    player.expectShown("WipeLayer").tap("WipeLayer/btn_one").wait(2);
+    EXPECT_EQ(flags().pass_money_2(), used + 2);
+    while (player.sees("ItemPop")) player.tap("ItemPop/btn_close");
+    // Both attempts are spent: the picker and the scene say so.
+    const auto none = LANG("CHALLENGE_TIME_2").substr(std::string_view("<r>").size());
+    player.tap("Difference/btn_back").expectGone("WipeLayer").expectText("Difference/bg/bg/sub_title", none);
+    player.tap("Difference/btn_back").expectGone("Difference").expectText("bg/times", none);
+}
+
+}  // namespace
+}  // namespace korvane
