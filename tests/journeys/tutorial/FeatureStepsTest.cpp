@@ -172,6 +172,9 @@ const Feature kFeatures[] = {
     {"Ladder", 14, {116}, {}, "BattleScene"},
     {"HonorBattles", 27, {120}, {}, "HonorBattleScene"},
     {"CoopStages", 24, {159}, {}, "BattleScene"},
+    {"LuckyBoard", 17, {139}, {}, "RichmanScene"},
+    {"Exercises", 19, {122}, {}, "ExerciseScene"},
+    {"TrialTower", 32, {144}, {}, "TowerScene"},
     // The head slot's tap ends the step: with a piece for it the bag chooses one, without one the ways to get it open.
     {"WearingGear", 7, {106}, [](Role& role) { sandbox::grant(role, kHeadPiece, 1); }, "BagScene"},
     {"GearSlots", 7, {106}, {}, "EquipScene"},
