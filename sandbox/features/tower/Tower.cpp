@@ -31,12 +31,20 @@ constexpr int kBoxEveryFloors = 3;
 /// The pool of `itemtreasure` that a box draws from, and how many of its goods it shows.
 constexpr int kBoxPool = 4950;
 constexpr int kBoxShown = 6;
-constexpr int kBuffKinds = 84;
 constexpr int kLeave = 0;
 constexpr int kOpen = 1;
 
+/// A draw of its own for each role, climb and floor, which leaves the world's random source to the other features.
+int drawOf(Role& role, int salt, int count) {
+    auto mixed = static_cast<std::uint64_t>(role.player().account_id()) * 0x9E3779B97F4A7C15ULL;
+    mixed ^= static_cast<std::uint64_t>(salt + 1) * 0xBF58476D1CE4E5B9ULL;
+    mixed ^= static_cast<std::uint64_t>(role.flags().tower_resets() + 1) * 0x94D049BB133111EBULL;
+    mixed ^= mixed >> 31;
+    return static_cast<int>(mixed % static_cast<std::uint64_t>(count));
+}
+
 int teamOf(Role& role, int floor) {
-    return kFirstTowerTeam + kTeamsPerFloor * (floor - 1) + role.world.random().between(1, kTeamsPerFloor);
+    return kFirstTowerTeam + kTeamsPerFloor * (floor - 1) + 1 + drawOf(role, floor, kTeamsPerFloor);
 }
 
 int rewardRowOf(Role& role, int floor) {
@@ -49,11 +57,16 @@ void offerBuffs(Role& role) {
     flags.set_tower_buff_id(0);
     std::vector<int> kinds;
     for (const auto& row : csvAll<TowerBuffRow>()) kinds.push_back(row->buff_id());
-    if (kinds.empty()) kinds.assign(kBuffKinds, 0);
-    role.world.random().shuffle(kinds);
-    flags.set_tower_buff_id_1(checkedAt(kinds, 0));
-    flags.set_tower_buff_id_2(checkedAt(kinds, 1));
-    flags.set_tower_buff_id_3(checkedAt(kinds, 2));
+    if (kinds.size() < kBuffSlots) kinds.assign(kBuffSlots, 0);
+    // Three different offers, drawn for the floor that comes next.
+    const int salt = 100 * (flags.tower_finish() + 1);
+    for (int slot = 0; slot < kBuffSlots; ++slot) {
+        const int count = static_cast<int>(kinds.size()) - slot;
+        std::swap(kinds[slot], kinds[slot + drawOf(role, salt + slot, count)]);
+    }
+    flags.set_tower_buff_id_1(kinds[0]);
+    flags.set_tower_buff_id_2(kinds[1]);
+    flags.set_tower_buff_id_3(kinds[2]);
 }
 
 /// Takes tower energy for a price, and diamonds for what it lacks.
@@ -155,20 +168,22 @@ void fillBox(Role& role) {
 }
 
 MissionRewardList boxList(Role& role) {
-    const auto& boxes = role.get(kBoxes);
-    return boxes.waiting() > 0 ? boxes.contents() : MissionRewardList{};
+    auto& boxes = role.get(kBoxes);
+    if (boxes.waiting() <= 0) return {};
+    if (boxes.contents().list_size() == 0) fillBox(role);
+    return boxes.contents();
 }
 
 MissionReward selectBox(Role& role, const Int32ID& request) {
     auto& boxes = role.get(kBoxes);
     require(boxes.waiting() > 0, ERROR_REQUEST_PARAM_ERROR);
+    if (boxes.contents().list_size() == 0) fillBox(role);
     auto& flags = role.flags();
     if (request.id() == kLeave) {
         boxes.set_waiting(boxes.waiting() - 1);
         flags.set_tower_treasure(0);
         // The next box has contents of its own.
         boxes.clear_contents();
-        if (boxes.waiting() > 0) fillBox(role);
         return {};
     }
     require(request.id() == kOpen, ERROR_REQUEST_PARAM_ERROR);
@@ -214,8 +229,8 @@ void beginClimb(Role& role) {
 }
 
 void findTowerBox(Role& role) {
+    // Its contents are drawn when it is first offered.
     auto& boxes = role.get(kBoxes);
-    if (boxes.waiting() == 0) fillBox(role);
     boxes.set_waiting(boxes.waiting() + 1);
 }
 
