@@ -39,6 +39,10 @@ TEST_P(TowerJourney, ABoxABuffAFloorWonAResetAndASweep) {
     leaveBox();
     player.wait(2).expectGone("TowerBoxLayer");
     snapshot("tower");
+    // Floor 3 is the current floor and a reward floor: its tile shows its rewards.
+    player.tap("tile2/left_bg").expectShown("MeltResult").wait(0.5);
+    snapshot("tower-rewards");
+    player.tap("MeltResult/btn_1").expectGone("MeltResult");
 
     const int energy = flags().tower_energy();
     player.tap("img_buff2").tap("Alert/btn_1").wait(0.5);
@@ -90,6 +94,28 @@ TEST_P(TowerJourney, TheUpperFloorsAskToBeOpenedAndTheTopSaysSo) {
     player.expectScene("MainScene").tap("img_tower");
     player.expectScene("TowerScene");
     player.tap("bt_need").expectText(LANG("TOWER_MAX"));
+}
+
+TEST_P(TowerJourney, LeaveWaitsForAPaidOpeningAndShortFloorRecordsTakeNoTouches) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        // The server's floor records end at floor 2, and the third offer is of a buff that no table knows.
+        role.player().mutable_tower_rewards()->mutable_array()->Truncate(2);
+        role.player().mutable_tower_enemy_teams()->mutable_array()->Truncate(2);
+        role.flags().set_tower_buff_id_3(99'999);
+    });
+    openTower();
+    player.expectShown("TowerBoxLayer");
+    sandbox.disturb(GameCmd_pb::TOWER_TREASURE_SELECT, {.delay = 2});
+    player.tap("TowerBoxLayer/btn_2");
+    EXPECT_FALSE(player.find<Widget>("TowerBoxLayer/btn_1")->touchable());
+    player.expectShown("ItemPop").tap("ItemPop/btn_close");
+    EXPECT_TRUE(player.find<Widget>("TowerBoxLayer/btn_1")->touchable());
+    leaveBox();
+
+    EXPECT_FALSE(player.find<Widget>("tile2/left_bg")->touchable()) << "floor 3 has no reward record";
+    EXPECT_FALSE(player.find<Widget>("img_buff3")->touchable());
+    player.expectGone("img_buff3/icon");
+    player.tap("bt_need").wait(1).expectGone("PassSelect");
 }
 
 }  // namespace
