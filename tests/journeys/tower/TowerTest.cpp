@@ -83,6 +83,9 @@ TEST_P(TowerJourney, TheUpperFloorsAskToBeOpenedAndTheTopSaysSo) {
     });
     openTower();
     leaveBox();
+    player.wait(1);
+    snapshot("tower-cloud");
+    player.tap("yun/lock").expectText(LANG("TOWER_VIP_NEED", {{"diamonds", 5}, {"energy", 1}})).tap("Alert/btn_2");
     player.tap("bt_need").expectText(LANG("TOWER_VIP_NEED", {{"diamonds", 5}, {"energy", 1}}));
     snapshot("tower-vip");
     player.tap("Alert/btn_1").wait(0.5);
