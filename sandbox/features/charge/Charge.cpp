@@ -39,7 +39,9 @@ void markClaimed(Role& role, int once_reward) {
 ConfigRechargeList rechargeList(Role& role) {
     ConfigRechargeList products;
     for (const auto& row : csvAll<RechargeRow>()) {
-        if (row->recharge_id() == kOneBuyRecharge || csv<CalvineShopRow>(row->recharge_id())) continue;
+        // The cash shop's goods hold an item; the overseas store's rows of the top-up products hold none.
+        const auto shop = csv<CalvineShopRow>(row->recharge_id());
+        if (row->recharge_id() == kOneBuyRecharge || (shop && shop->sub_id() != 0)) continue;
         auto& product = *products.add_list();
         product.set_recharge_id(row->recharge_id());
         product.set_price(row->price());
