@@ -47,6 +47,8 @@ struct Feature {
     bool back_between = false;
     /// The step that these follow, which a player below the level cannot have ended.
     int follows = 0;
+    /// Seconds after midnight, for a feature that opens at its hours only; else the sandbox's time.
+    int time_of_day = -1;
 };
 
 void PrintTo(const Feature& feature, std::ostream* out) {
@@ -175,6 +177,8 @@ const Feature kFeatures[] = {
     {"LuckyBoard", 17, {139}, {}, "RichmanScene"},
     {"Exercises", 19, {122}, {}, "ExerciseScene"},
     {"TrialTower", 32, {144}, {}, "TowerScene"},
+    // The tournament's row of the challenge hub opens in the evening.
+    {"Tournament", 34, {143}, {}, "ArenaScene", false, 0, 20 * 3600 + 45 * 60},
     // The head slot's tap ends the step: with a piece for it the bag chooses one, without one the ways to get it open.
     {"WearingGear", 7, {106}, [](Role& role) { sandbox::grant(role, kHeadPiece, 1); }, "BagScene"},
     {"GearSlots", 7, {106}, {}, "EquipScene"},
@@ -214,6 +218,7 @@ protected:
                 }
             }
             if (feature.prepare) feature.prepare(role);
+            if (feature.time_of_day >= 0) sandbox.setTime(role.world.dayStart() + feature.time_of_day);
         });
         player.logIn(kAccount).expectScene("MainScene");
     }
