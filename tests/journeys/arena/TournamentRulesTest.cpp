@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/config/Lang.h"
+#include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/arena/ArenaQuiz.h"
@@ -118,6 +119,16 @@ protected:
         player.wait(2);
     }
 };
+
+TEST_F(TournamentScreen, APhaseWhoseEndTheClockHasPassedIsAskedForAgainOnlyAsTheClockGoes) {
+    enter(evening());
+    // Every end that the server gives now lies in the client's past, and each reply would ask again at once.
+    auto& comm = global().comm();
+    comm.updateServerTime(comm.server_time + 24 * 3600);
+    const auto before = sandbox.requests(GameCmd_pb::TOURNAMENT_PHASE).size();
+    player.wait(6);
+    EXPECT_LE(sandbox.requests(GameCmd_pb::TOURNAMENT_PHASE).size() - before, 3U);
+}
 
 TEST_F(TournamentScreen, AGoodStakeGoesAsTyped) {
     const int start = evening();

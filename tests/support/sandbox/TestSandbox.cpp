@@ -1,5 +1,7 @@
 #include "tests/support/sandbox/TestSandbox.h"
 
+#include <map>
+
 #include <zip.h>
 
 #include "tests/support/net/Polling.h"
@@ -17,14 +19,29 @@ void TestSandbox::direct(korvane::Settings& settings) const {
 }
 
 void TestSandbox::settle() {
-    pollUntil("the traffic with the sandbox to settle", [this] {
-        poll();
-        std::vector<engine::Traffic> clients;
-        for (const auto& link : engine::Link::all()) {
-            for (const auto& traffic : link->traffic()) clients.push_back(traffic);
+    const auto asked_before = requests().size();
+    std::vector<engine::Traffic> clients;
+    try {
+        pollUntil("the traffic with the sandbox to settle", [&] {
+            poll();
+            clients.clear();
+            for (const auto& link : engine::Link::all()) {
+                for (const auto& traffic : link->traffic()) clients.push_back(traffic);
+            }
+            return isSettled(clients);
+        });
+    } catch (const std::exception& error) {
+        const auto asked = requests();
+        std::map<int, int> commands;
+        for (auto k = asked_before; k < asked.size(); ++k) ++commands[asked[k].cmd];
+        std::string told = fmt::format("{}: {} requests meanwhile;", error.what(), asked.size() - asked_before);
+        for (const auto& [cmd, count] : commands) told += fmt::format(" {}x{}", cmd, count);
+        for (const auto& client : clients) {
+            told += fmt::format("; client {}->{} sent {} received {}", client.local_port, client.remote_port,
+                                client.sent, client.received);
         }
-        return isSettled(clients);
-    });
+        engine::fail("{}", told);
+    }
 }
 
 std::string zipArchive(const std::map<std::string, std::string>& files) {

@@ -46,6 +46,8 @@ using tournament::setFigure;
 using tournament::shortClock;
 
 constexpr int kFreeChallenges = 5;
+/// Seconds between two askings for the next phase while the kept one has ended.
+constexpr std::int64_t kPhaseAskEvery = 3;
 constexpr double kRedrawDelay = 1;
 constexpr Size kListSize{906, 500};
 constexpr Size kSemifinalSize{810, 487};
@@ -153,21 +155,30 @@ void ArenaScene::onExit() {
 
 void ArenaScene::onPhaseUpdate() {
     if (!next_phase) return;
+    showPhaseTime();
+    // Once the phase has ended the next is asked for, though not faster than the clock goes: a server that answers
+    // with an end already past would otherwise be asked again by its own reply, without end.
     const auto now = global().comm().server_time;
-    const auto left = std::max<std::int64_t>(0, *next_phase - now);
+    if (*next_phase <= now && now - phase_asked_at >= kPhaseAskEvery) {
+        phase_asked_at = now;
+        phase_request.send();
+    }
+}
+
+void ArenaScene::showPhaseTime() {
+    const auto left = std::max<std::int64_t>(0, *next_phase - global().comm().server_time);
     finals.showTimeLeft(left);
     root->child<DigitStrip>("time_bg/AtlasLabel_1")->text(shortClock(left));
-    if (*next_phase <= now) phase_request.send();
 }
 
 void ArenaScene::onPhaseResp(const Base_pb::Int32IDValue& reply) {
     next_phase = reply.value();
-    if (current_phase && *current_phase == reply.id()) return onPhaseUpdate();
+    if (current_phase && *current_phase == reply.id()) return showPhaseTime();
     last_phase = current_phase.value_or(-1);
     current_phase = reply.id();
     dropPhaseViews(last_phase, *current_phase);
     changePhase();
-    onPhaseUpdate();
+    showPhaseTime();
 }
 
 void ArenaScene::dropPhaseViews(int from, int to) {

@@ -39,6 +39,8 @@ private:
     enum class View { Groups, Seats, GroupPairing, Semifinals, SemifinalPairing, Final, Champion };
 
     void onPhaseUpdate();
+    /// The time left of the phase, from the kept end.
+    void showPhaseTime();
     void onPhaseResp(const Base_pb::Int32IDValue& reply);
     void changePhase();
     void dropPhaseViews(int from, int to);
@@ -89,6 +91,8 @@ private:
     std::optional<int> current_phase;
     int last_phase = -1;
     std::optional<std::int64_t> next_phase;
+    /// When the phase was last asked for again because its end had passed, on the server's clock.
+    std::int64_t phase_asked_at = 0;
     std::optional<std::vector<Seats>> leizhu_list;
     std::vector<Seats> draw_list;
     std::optional<int> cur_group;
