@@ -65,6 +65,7 @@ Rules allRules() {
     FEATURE(addPurchases);
     FEATURE(addMissions);
     FEATURE(addMail);
+    FEATURE(addCitadel);
     FEATURE(addFreeEnergy);
     FEATURE(addSignIn);
     FEATURE(addOnlineRewards);

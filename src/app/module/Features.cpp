@@ -61,6 +61,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installTools);
     FEATURE(installActivity);
     FEATURE(installWelfare);
+    FEATURE(installCitadel);
 }
 
 }  // namespace korvane

@@ -20,10 +20,6 @@ struct SevenArgs {
     static constexpr auto kScreen = "SevenScene";
 };
 
-struct CitadelArgs {
-    static constexpr auto kScreen = "CitadelScene";
-};
-
 struct RichmanArgs {
     static constexpr auto kScreen = "RichmanScene";
     /// Opened for a hero's equipment: Back returns to his sheet.

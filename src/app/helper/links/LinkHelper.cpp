@@ -11,6 +11,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/AssistantArgs.h"
+#include "app/helper/links/CitadelArgs.h"
 #include "app/helper/links/EventArgs.h"
 #include "app/helper/links/GiftArgs.h"
 #include "app/helper/links/HeroArgs.h"

@@ -8,6 +8,7 @@
 #include "app/global/LeagueManager.h"
 #include "app/global/MissionManager.h"
 #include "app/global/PassManager.h"
+#include "app/helper/links/CitadelArgs.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/EventArgs.h"
 #include "app/helper/links/PushArgs.h"

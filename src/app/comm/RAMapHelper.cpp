@@ -1,4 +1,4 @@
-#include "app/module/citadel/RAMapHelper.h"
+#include "app/comm/RAMapHelper.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/module/citadel/RAMapHelper.h"
+#include "app/comm/RAMapHelper.h"
 
 namespace korvane {
 namespace {

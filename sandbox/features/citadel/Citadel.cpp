@@ -1,0 +1,252 @@
+// The cross-server war: three sides on a map of 21 positions. Every role fights for red with two teams, which march
+// along roads that the server approves, fight the side that holds the position they reach and, winning, take it for
+// red. Marches and recoveries run on the sandbox's clock; speeding up a march costs a diamond per 120 s begun, ending
+// a recovery one per 30 s begun.
+
+#include "sandbox/features/citadel/Citadel.h"
+
+#include "app/comm/RAMapHelper.h"
+#include "sandbox/Feature.h"
+
+namespace sandbox {
+namespace {
+
+namespace map = korvane::RAMapHelper;
+
+constexpr int kSpeedUpPeriod = 120;
+constexpr int kRecoveryPeriod = 30;
+/// The green and blue sides hold their homes' neighbours and a position of the centre when the war begins.
+constexpr std::array<std::pair<int, int>, 6> kFirstHolders = {{
+    {11, RA_GROUP_GREEN},
+    {16, RA_GROUP_GREEN},
+    {14, RA_GROUP_GREEN},
+    {4, RA_GROUP_BLUE},
+    {9, RA_GROUP_BLUE},
+    {7, RA_GROUP_BLUE},
+}};
+constexpr int kDefenderPower = 50000;
+
+RemoteArenaPosSimpleList& mapOf(World& world) {
+    auto& holders = world.get(kCitadelMap);
+    if (holders.list_size() == 0) {
+        for (int pos = map::kFirstPos; pos <= map::kLastPos; ++pos) {
+            auto& entry = *holders.add_list();
+            entry.set_index(pos);
+            entry.set_holder(0);
+            entry.set_types(map::checkPosInfo(pos));
+        }
+        for (const auto& [pos, side] : kFirstHolders) holders.mutable_list(pos - 1)->set_holder(side);
+    }
+    return holders;
+}
+
+std::optional<map::Holders> holdersOf(World& world) {
+    map::Holders holders;
+    for (const auto& entry : mapOf(world).list()) holders[entry.index()] = entry.holder();
+    return holders;
+}
+
+bool fielded(Role& role, int no) {
+    const auto& line_up =
+        role.lineUp(no == 1 ? BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM1 : BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2);
+    return std::ranges::any_of(line_up.id_heros().array(), [](std::int64_t id) { return id != 0; });
+}
+
+RemoteArenaPlayerInfo& teamsOf(Role& role) {
+    auto& info = role.get(kCitadelTeams);
+    if (!info.has_group()) {
+        info.set_account_id(role.player().account_id());
+        info.set_group(RA_GROUP_RED);
+        info.mutable_teams()->set_group(RA_GROUP_RED);
+        for (int no = 1; no <= 2; ++no) {
+            auto& team = *info.mutable_teams()->add_list();
+            team.set_account_id(role.player().account_id());
+            team.set_group(RA_GROUP_RED);
+            team.set_no(no);
+            team.set_name(role.player().name());
+            team.set_lv(role.player().level());
+            team.set_pos_index(0);
+        }
+    }
+    // A team without a line-up waits; one that gets its line-up is ready.
+    for (auto& team : *info.mutable_teams()->mutable_list()) {
+        const bool has = fielded(role, team.no());
+        if (!has && team.status() != RA_TEAM_STATUS_MARCHING && team.status() != RA_TEAM_STATUS_BATTLE) {
+            team.set_status(RA_TEAM_STATUS_EMPTY);
+        } else if (has && (team.status() == RA_TEAM_STATUS_EMPTY || !team.has_status())) {
+            team.set_status(RA_TEAM_STATUS_CAN_MARCH);
+        }
+    }
+    return info;
+}
+
+RemoteArenaTeam& teamOf(Role& role, int no) {
+    for (auto& team : *teamsOf(role).mutable_teams()->mutable_list()) {
+        if (team.no() == no) return team;
+    }
+    refuse(ERROR_TARGET_NOT_EXIST, Words{"没有这支部队", "There is no such team"});
+}
+
+void setHolder(Role& role, int pos, int side) {
+    auto& entry = *mapOf(role.world).mutable_list(pos - 1);
+    entry.set_holder(side);
+    role.push(REMOTE_ARENA_POS_SIMPLE, entry);
+}
+
+/// A team that reaches a position held by another side fights there; one that reaches its own stands ready.
+void arrive(Role& role, RemoteArenaTeam& team) {
+    const int pos = team.pos_index();
+    team.clear_arrive_time();
+    if (map::checkState(holdersOf(role.world), team.group(), pos)) {
+        team.set_status(RA_TEAM_STATUS_CAN_MARCH);
+        return;
+    }
+    team.set_status(RA_TEAM_STATUS_BATTLE);
+    TableTeamInfo table;
+    table.set_type(TABLE_TYPE_REMOTE_CHALLENGE);
+    table.set_max_players(2);
+    table.set_create_time(role.world.now());
+    role.push(BATTLE_BEGIN_LOAD, table);
+}
+
+void advance(Role& role) {
+    for (auto& team : *teamsOf(role).mutable_teams()->mutable_list()) {
+        if (team.status() == RA_TEAM_STATUS_MARCHING && team.arrive_time() <= role.world.now()) arrive(role, team);
+        if (team.status() == RA_TEAM_STATUS_PREPARE && team.cd() <= role.world.now()) {
+            team.set_status(RA_TEAM_STATUS_CAN_MARCH);
+            team.clear_cd();
+        }
+    }
+}
+
+RemoteArenaPlayerInfo playerInfo(Role& role) {
+    advance(role);
+    return teamsOf(role);
+}
+
+/// Whether a proposal walks from where its team stands to the target through the side's positions.
+bool approves(Role& role, const RemoteArenaTeam& team, const RemoteArenaPosCheck& proposal, int target) {
+    if (team.status() != RA_TEAM_STATUS_CAN_MARCH && team.status() != RA_TEAM_STATUS_BATTLE) return false;
+    const auto& road = proposal.array().array();
+    if (road.empty() || road[road.size() - 1] != target) return false;
+    const auto holders = holdersOf(role.world);
+    int at = team.pos_index() == 0 || map::isHome(team.pos_index()) ? map::homeOf(team.group()) : team.pos_index();
+    for (int step = 0; step < road.size(); ++step) {
+        if (!map::checkSameNum(map::neighbours(at), road[step])) return false;
+        if (step + 1 < road.size() && !map::checkState(holders, team.group(), road[step])) return false;
+        at = road[step];
+    }
+    return true;
+}
+
+RemoteArenaPosCheckList checkRoad(Role& role, const RemoteArenaPosCheckList& request) {
+    advance(role);
+    require(map::isPosition(request.index()), ERROR_TARGET_NOT_EXIST);
+    auto& roads = role.get(kCitadelRoads);
+    roads.Clear();
+    roads.set_index(request.index());
+    RemoteArenaPosCheckList reply;
+    reply.set_index(request.index());
+    reply.mutable_msg()->set_index(request.index());
+    auto& lines = *reply.mutable_msg()->mutable_array()->mutable_array();
+    for (const auto& proposal : request.list()) {
+        if (proposal.team_no() != 1 && proposal.team_no() != 2) continue;
+        const auto& team = teamOf(role, proposal.team_no());
+        if (!approves(role, team, proposal, request.index())) continue;
+        *roads.add_list() = proposal;
+        *lines.Add() = role.world.say(
+            {fmt::format("部队{}可行军，途经{}个据点", proposal.team_no(), proposal.array().array_size()),
+             fmt::format("Team {} can march, through {} positions", proposal.team_no(),
+                         proposal.array().array_size())});
+    }
+    reply.set_result(roads.list_size() > 0 ? 1 : 0);
+    if (roads.list_size() == 0)
+        *lines.Add() = role.world.say({"没有部队能到达这里", "No team can reach this position"});
+    return reply;
+}
+
+RemoteArenaPlayerInfo march(Role& role, const RemoteArenaFastInfo& request, RemoteArenaTeamStatus from) {
+    advance(role);
+    auto& team = teamOf(role, request.no());
+    require(team.status() == from, ERROR_LOGIC);
+    const auto& roads = role.get(kCitadelRoads);
+    const RemoteArenaPosCheck* approved = nullptr;
+    for (const auto& road : roads.list()) {
+        if (road.team_no() == request.no()) approved = &road;
+    }
+    if (!approved || roads.index() != request.pos_index()) {
+        refuse(ERROR_LOGIC, Words{"请先选择可以到达的据点", "Choose a position this team can reach first"});
+    }
+    team.set_start_pos_index(team.pos_index());
+    team.set_pos_index(request.pos_index());
+    team.set_status(RA_TEAM_STATUS_MARCHING);
+    const int seconds = kCitadelStepSeconds * approved->array().array_size();
+    team.set_arrive_time(role.world.now() + seconds);
+    role.get(kCitadelRoads).Clear();
+    role.after(seconds, advance);
+    return teamsOf(role);
+}
+
+int costOf(int left, int period) {
+    return std::max(1, (left + period - 1) / period);
+}
+
+RemoteArenaPlayerInfo speedUp(Role& role, const RemoteArenaFastInfo& request) {
+    advance(role);
+    auto& team = teamOf(role, request.no());
+    require(team.status() == RA_TEAM_STATUS_MARCHING, ERROR_LOGIC);
+    pay(role, REWARD_TYPE_POINT, costOf(team.arrive_time() - role.world.now(), kSpeedUpPeriod));
+    team.set_arrive_time(role.world.now());
+    arrive(role, team);
+    return teamsOf(role);
+}
+
+RemoteArenaPlayerInfo cleanCd(Role& role, const Int32IDValue& request) {
+    advance(role);
+    auto& team = teamOf(role, request.value());
+    require(team.status() == RA_TEAM_STATUS_PREPARE, ERROR_LOGIC);
+    pay(role, REWARD_TYPE_POINT, costOf(team.cd() - role.world.now(), kRecoveryPeriod));
+    team.clear_cd();
+    team.set_status(RA_TEAM_STATUS_CAN_MARCH);
+    return teamsOf(role);
+}
+
+/// Left to the server, a team with a line-up takes a position that nobody holds, and one of another side when its
+/// player is strong enough; either way it recovers afterwards, at the position won or at home.
+void settleBattles(Role& role) {
+    for (auto& team : *teamsOf(role).mutable_teams()->mutable_list()) {
+        if (team.status() != RA_TEAM_STATUS_BATTLE) continue;
+        const int holder = mapOf(role.world).list(team.pos_index() - 1).holder();
+        const bool win = fielded(role, team.no()) && (holder == 0 || role.player().power() >= kDefenderPower);
+        if (win) {
+            setHolder(role, team.pos_index(), team.group());
+        } else {
+            team.set_pos_index(0);
+        }
+        team.set_status(RA_TEAM_STATUS_PREPARE);
+        team.set_cd(role.world.now() + kCitadelRecovery);
+        role.after(kCitadelRecovery, advance);
+    }
+    role.push(REMOTE_ARENA_PLAYER_INFO, teamsOf(role));
+}
+
+}  // namespace
+
+void addCitadel(Rules& rules) {
+    rules.on(REMOTE_ARENA_BATTLE_ENTER_UI, [](Role& role) { advance(role); });
+    rules.on(REMOTE_ARENA_BATTLE_LEAVE_UI, [](Role&) {});
+    rules.on(REMOTE_ARENA_PLAYER_INFO, playerInfo);
+    rules.on(REMOTE_ARENA_POS_SIMPLE_LIST, [](Role& role) { return mapOf(role.world); });
+    rules.on<RemoteArenaPosCheckList>(REMOTE_ARENA_CHECK_ROAD, checkRoad);
+    rules.on<RemoteArenaFastInfo>(REMOTE_ARENA_MARCH, [](Role& role, const RemoteArenaFastInfo& request) {
+        return march(role, request, RA_TEAM_STATUS_CAN_MARCH);
+    });
+    rules.on<RemoteArenaFastInfo>(REMOTE_ARENA_BATTLE_MARCH, [](Role& role, const RemoteArenaFastInfo& request) {
+        return march(role, request, RA_TEAM_STATUS_BATTLE);
+    });
+    rules.on<RemoteArenaFastInfo>(REMOTE_ARENA_MARCH_SPEED_UP, speedUp);
+    rules.on<Int32IDValue>(REMOTE_ARENA_CLEAN_CD, cleanCd);
+    rules.on(BATTLE_CLIENT_LOAD_OK_RA, settleBattles);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sandbox/core/Records.h"
+
+namespace sandbox {
+
+class World;
+
+/// The war map's holders, which every role shares.
+inline const Record<RemoteArenaPosSimpleList> kCitadelMap{"citadel_map"};
+/// A role's side and its two war teams.
+inline const Record<RemoteArenaPlayerInfo> kCitadelTeams{"citadel_teams"};
+/// The roads the server last approved for a role's teams, by team number.
+inline const Record<RemoteArenaPosCheckList> kCitadelRoads{"citadel_roads"};
+
+/// Seconds a team spends on each position of its road.
+inline constexpr int kCitadelStepSeconds = 20;
+/// Seconds a team recovers after a battle.
+inline constexpr int kCitadelRecovery = 60;
+
+}  // namespace sandbox
