@@ -53,11 +53,11 @@ CitadelScene::CitadelScene(CitadelArgs given)
       pos_list(this, REMOTE_ARENA_POS_SIMPLE_LIST, &CitadelScene::onPosList, {.block = true}),
       check_road(this, REMOTE_ARENA_CHECK_ROAD, &CitadelScene::onRoadChecked) {
     name("CitadelScene");
-    helper::logic::addMapSprite(this, "ui/citadel/map_bg.jpg")->zOrder(-10);
+    helper::logic::addMapSprite(this, "citadel_bg.jpg")->zOrder(-10);
     root = Layouts::loadJson(*this, "CitadelScene.csb");
     for (int pos = RAMapHelper::kFirstPos; pos <= RAMapHelper::kLastPos; ++pos) {
-        const auto node = build(pos);
-        node->child<Widget>("")->onTouch(ClickServices::tintClickHandler(this, [this, pos] {
+        const auto node = root->child<Widget>(fmt::format("build{}", pos));
+        node->onTouch(ClickServices::tintClickHandler(this, [this, pos] {
             if (RAMapHelper::isHome(pos)) return onBtnSupremeClick(pos);
             onBtnBuildingClick(pos);
         }));
@@ -65,11 +65,7 @@ CitadelScene::CitadelScene(CitadelArgs given)
         gray(node);
         if (std::ranges::find(kMirrored, pos) != kMirrored.end()) node->child("flag")->scale(-1, 1);
     }
-    root->child<Widget>("bt_form")->onTouch(ClickServices::tintClickHandler(this, [this] {
-        if (const int home = RAMapHelper::homeOf(group)) onBtnSupremeClick(home);
-    }));
     add<TopBar>([this] { onBack(); }, TopBar::Fields{TopBar::Field::Diamond})->zOrder(kTopBarZ);
-    setArmyFlag();
 }
 
 const RemoteArenaTeam& CitadelScene::team(int no) const {
@@ -146,6 +142,13 @@ void CitadelScene::updateSupremeGray() {
 void CitadelScene::SetArenaPlayerInfo(const RemoteArenaPlayerInfo& info) {
     group = info.group();
     updateSupremeGray();
+    if (info.teams().list().empty()) {
+        const int home = RAMapHelper::homeOf(group);
+        if (!home) return;
+        placeArmy(root->child("army1"), build(home), -kArmyApart);
+        placeArmy(root->child("army2"), build(home), kArmyApart);
+        return;
+    }
     for (const auto& team : info.teams().list()) {
         if (team.no() == 1 || team.no() == 2) groupInfo[static_cast<std::size_t>(team.no() - 1)] = team;
     }
@@ -154,19 +157,17 @@ void CitadelScene::SetArenaPlayerInfo(const RemoteArenaPlayerInfo& info) {
 
 void CitadelScene::setArmyFlag() {
     const int home = RAMapHelper::homeOf(group);
+    // A team without a record, off the map or at the home of a side that has none keeps its marker where it stood.
     const auto nodeOf = [&](const std::optional<RemoteArenaTeam>& team) -> Ref<Node> {
-        const int pos = team ? team->pos_index() : 0;
-        if (pos == 0) return home ? build(home) : build(1);
-        // A position off the map leaves the marker where it stood.
+        if (!team) return {};
+        const int pos = team->pos_index() == 0 ? home : team->pos_index();
         return RAMapHelper::isPosition(pos) ? build(pos) : Ref<Node>{};
     };
-    const auto army1 = root->child("army1");
-    const auto army2 = root->child("army2");
     const auto one = nodeOf(groupInfo[0]);
     const auto two = nodeOf(groupInfo[1]);
     const bool together = one && two && one.get() == two.get();
-    if (one) placeArmy(army1, one, together ? -kArmyApart : 0);
-    if (two) placeArmy(army2, two, together ? kArmyApart : 0);
+    if (one) placeArmy(root->child("army1"), one, together ? -kArmyApart : 0);
+    if (two) placeArmy(root->child("army2"), together ? one : two, together ? kArmyApart : 0);
 }
 
 void CitadelScene::placeArmy(Ref<Node> marker, Ref<Node> node, double offset) {
