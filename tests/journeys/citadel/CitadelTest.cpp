@@ -65,5 +65,21 @@ TEST_P(CitadelJourney, MarchToTwoTakeItAndColourItsNeighbours) {
     snapshot("citadel-taken");
 }
 
+TEST_P(CitadelJourney, AMapWhoseFirstListFailedAsksAgainOnATap) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    sandbox.disturb(GameCmd_pb::REMOTE_ARENA_POS_SIMPLE_LIST, {.refuse = GameError_pb::ERROR_LOGIC});
+    Router::enterScene(CitadelArgs{});
+    player.expectScene("CitadelScene").wait(2);
+    EXPECT_FALSE(inColour(2));
+    const auto infos = sandbox.requests(GameCmd_pb::REMOTE_ARENA_PLAYER_INFO).size();
+
+    player.tap("build3").wait(1);
+    EXPECT_EQ(sandbox.requests(GameCmd_pb::REMOTE_ARENA_PLAYER_INFO).size(), infos + 1);
+    EXPECT_TRUE(sandbox.requests(GameCmd_pb::REMOTE_ARENA_CHECK_ROAD).empty()) << "no road without the list";
+    EXPECT_TRUE(inColour(2) && inColour(18));
+    player.tap("build3");
+    player.waitFor("the road check", [&] { return !sandbox.requests(GameCmd_pb::REMOTE_ARENA_CHECK_ROAD).empty(); });
+}
+
 }  // namespace
 }  // namespace korvane
