@@ -39,6 +39,7 @@ Rules allRules() {
     FEATURE(addMelting);
     FEATURE(addSweeps);
     FEATURE(addTower);
+    FEATURE(addFactory);
     FEATURE(addIntelligence);
     FEATURE(addTargets);
     FEATURE(addActivities);

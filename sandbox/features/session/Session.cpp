@@ -51,7 +51,6 @@ void addSession(Rules& rules) {
     rules.serve(HERO_BATTLE_LIST, kLineUps);
     rules.serve(GAME_PARAM_LIST, kPromotions);
     rules.serve(MEDAL_LIST, kMedals);
-    rules.serve(GET_FACTORY_INFO, kFactory);
     rules.on(VIP_TIMES_QUERY, vipTimes);
 }
 

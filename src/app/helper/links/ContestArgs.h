@@ -29,10 +29,6 @@ struct RankArgs {
     int type = 1;
 };
 
-struct FactoryArgs {
-    static constexpr auto kScreen = "FactoryScene";
-};
-
 struct WorldBossArgs {
     static constexpr auto kScreen = "WorldBossScene";
 };

@@ -13,6 +13,7 @@
 #include "app/helper/links/AssistantArgs.h"
 #include "app/helper/links/CitadelArgs.h"
 #include "app/helper/links/EventArgs.h"
+#include "app/helper/links/FactoryArgs.h"
 #include "app/helper/links/GiftArgs.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/ItemArgs.h"

@@ -1,0 +1,118 @@
+#include "app/csv/rows/BuildingRow.h"
+#include "sandbox/features/factory/Factory.h"
+#include "tests/support/sandbox/SandboxTest.h"
+
+namespace sandbox {
+namespace {
+
+using korvane::PROTO;
+
+constexpr int kStoneMine = 1001;
+
+/// The figures of a building's row, read where the tables are.
+struct Figures {
+    int sec, max_capacity, res_id, cost_money, cost_time, point_speed_lvup, point_speed_yield, point_speed_cost;
+};
+
+class FactoryTest : public support::SandboxTest {
+protected:
+    void SetUp() override { logIn("ann"); }
+
+    Figures figures(int id, int lv) {
+        Figures figures{};
+        // The tables are the sandbox's.
+        edit([&](Role&) {
+            const auto row = csv<BuildingRow>(id, lv);
+            figures = {row->sec(),
+                       row->max_capacity(),
+                       row->res_id(),
+                       row->cost_money(),
+                       row->cost_time(),
+                       row->point_speed_lvup(),
+                       row->point_speed_yield(),
+                       row->point_speed_cost()};
+        });
+        return figures;
+    }
+    FactoryInfo factory() { return ask<FactoryInfo>(GET_FACTORY_INFO); }
+    BuildingInfo mine(const FactoryInfo& info, int id) {
+        for (const auto& building : info.sub_buildings().list()) {
+            if (building.building_id() == id) return building;
+        }
+        ADD_FAILURE() << "no mine " << id;
+        return {};
+    }
+};
+
+TEST_F(FactoryTest, AMineFillsOnTheClockUpToItsCapacityAndIsEmptiedOnce) {
+    const auto row = figures(kStoneMine, 1);
+    EXPECT_EQ(mine(factory(), kStoneMine).res_count(), 0);
+    clock.advance(row.sec * 3 - 1);
+    EXPECT_EQ(mine(factory(), kStoneMine).res_count(), 2) << "a unit begun is not yet made";
+    clock.advance(1);
+    EXPECT_EQ(mine(factory(), kStoneMine).res_count(), 3) << "the seconds short of a unit were kept";
+
+    const auto stones = owned(row.res_id);
+    EXPECT_EQ(mine(ask<FactoryInfo>(FACTORY_RES_COLLECT, PROTO<Int32ID>(kStoneMine)), kStoneMine).res_count(), 0);
+    EXPECT_EQ(owned(row.res_id), stones + 3);
+    ask<FactoryInfo>(FACTORY_RES_COLLECT, PROTO<Int32ID>(kStoneMine));
+    EXPECT_EQ(owned(row.res_id), stones + 3);
+
+    clock.advance(row.sec * (row.max_capacity + 10));
+    EXPECT_EQ(mine(factory(), kStoneMine).res_count(), row.max_capacity);
+    EXPECT_EQ(request(FACTORY_RES_COLLECT, PROTO<Int32ID>(kMainBuilding)).error, ERROR_BUILD_ID);
+}
+
+TEST_F(FactoryTest, TheMainBuildingsUpgradeRunsOnTheClockAndCanBeFinishedOrGivenUp) {
+    keep(REWARD_TYPE_MONEY, 1'000'000);
+    keep(REWARD_TYPE_POINT, 1000);
+    const auto row = figures(kMainBuilding, 1);
+    ASSERT_GT(row.cost_time, 0);
+    EXPECT_EQ(request(FACTORY_BUILDING_UP, PROTO<Int32IDValue>(kStoneMine, 0)).error, ERROR_BUILD_LV_MAX)
+        << "a mine stays at or below the main building";
+
+    auto started = ask<FactoryInfo>(FACTORY_BUILDING_UP, PROTO<Int32IDValue>(kMainBuilding, 0));
+    EXPECT_TRUE(started.main_building().is_lv_up_ing());
+    EXPECT_EQ(started.main_building().lv_up_finish() - started.main_building().lv_up_start(), row.cost_time);
+    EXPECT_EQ(owned(REWARD_TYPE_MONEY), 1'000'000 - row.cost_money);
+    EXPECT_EQ(request(FACTORY_BUILDING_UP, PROTO<Int32IDValue>(kMainBuilding, 0)).error, ERROR_BUILD_LV_UP_ING);
+
+    ask<FactoryInfo>(FACTORY_BUILDING_UP_QUIT, PROTO<Int32ID>(kMainBuilding));
+    EXPECT_EQ(request(FACTORY_BUILDING_UP_QUIT, PROTO<Int32ID>(kMainBuilding)).error, ERROR_BUILD_NOT_IN_LV_UP);
+    EXPECT_EQ(factory().main_building().lv(), 1);
+
+    ask<FactoryInfo>(FACTORY_BUILDING_UP, PROTO<Int32IDValue>(kMainBuilding, 0));
+    clock.advance(row.cost_time - row.point_speed_lvup - 1);
+    // Two diamonds for the seconds left, a rate and one more.
+    ask<FactoryInfo>(FACTORY_BUILDING_UP, PROTO<Int32IDValue>(kMainBuilding, 1));
+    EXPECT_EQ(owned(REWARD_TYPE_POINT), 1000 - 2);
+    const auto done = factory();
+    EXPECT_EQ(done.main_building().lv(), 2);
+    EXPECT_FALSE(done.main_building().is_lv_up_ing());
+
+    // A mine's upgrade, which takes no time, is done at once.
+    EXPECT_EQ(mine(ask<FactoryInfo>(FACTORY_BUILDING_UP, PROTO<Int32IDValue>(kStoneMine, 0)), kStoneMine).lv(), 2);
+
+    ask<FactoryInfo>(FACTORY_BUILDING_UP, PROTO<Int32IDValue>(kMainBuilding, 0));
+    clock.advance(figures(kMainBuilding, 2).cost_time);
+    EXPECT_EQ(factory().main_building().lv(), 3) << "an upgrade whose time is over is done";
+}
+
+TEST_F(FactoryTest, ABoostIsPaidOnceAndSpeedsTheMineWhileItRuns) {
+    keep(REWARD_TYPE_POINT, 100);
+    const auto row = figures(kStoneMine, 1);
+    const auto boosted = mine(ask<FactoryInfo>(FACTORY_BUILDING_SPEED_YIELD, PROTO<Int32ID>(kStoneMine)), kStoneMine);
+    EXPECT_EQ(boosted.speed_yield(), row.point_speed_yield);
+    EXPECT_EQ(owned(REWARD_TYPE_POINT), 100 - row.point_speed_cost);
+    EXPECT_EQ(request(FACTORY_BUILDING_SPEED_YIELD, PROTO<Int32ID>(kStoneMine)).error, ERROR_BUILD_IN_SPEED_YIELD);
+    EXPECT_EQ(request(FACTORY_BUILDING_SPEED_YIELD, PROTO<Int32ID>(kMainBuilding)).error, ERROR_BUILD_CANT_SPEED_YIELD);
+
+    // Four units of time at 130 percent make five units.
+    clock.advance(row.sec * 4);
+    EXPECT_EQ(mine(factory(), kStoneMine).res_count(), 4 * (100 + row.point_speed_yield) / 100);
+    clock.advance(kBoostSeconds);
+    EXPECT_EQ(mine(factory(), kStoneMine).speed_yield(), 0);
+}
+
+}  // namespace
+}  // namespace sandbox
