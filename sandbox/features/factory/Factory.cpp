@@ -160,7 +160,7 @@ FactoryInfo boost(Role& role, const Int32ID& request) {
     return factory;
 }
 
-/// A base grown for a while: the main building at 12 with an upgrade under way, the mines a little below it and
+/// A base grown for a while: the main building at 12, the mines a little below it and
 /// partly full.
 void buildVeteransBase(Role& role) {
     auto& factory = factoryOf(role);

@@ -38,6 +38,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installRichman);
     FEATURE(installChallenge);
     FEATURE(installTower);
+    FEATURE(installFactory);
     FEATURE(installIntelligence);
     FEATURE(installTreasures);
     FEATURE(installShops);

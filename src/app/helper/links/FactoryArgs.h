@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "app/protobuf/logic/Factory.pb.h"
+
 namespace korvane {
 
 /// The factory base, always entered without arguments.
@@ -10,6 +14,30 @@ struct FactoryArgs {
 /// The box-making lines of the factory's main building.
 struct BoxArgs {
     static constexpr auto kScreen = "BoxScene";
+};
+
+/// A building's pop-up over the factory base: its details, or its upgrade with what it costs and, while it runs, the
+/// time left with finishing now and giving up. The base sends and hears the replies.
+struct FactoryUpArgs {
+    static constexpr auto kScreen = "FactoryUp";
+    enum class Mode { Detail, Up };
+
+    LogicMsg_pb::BuildingInfo building;
+    /// 1 for the main building, 2 to 5 for the mines.
+    int slot = 1;
+    Mode mode = Mode::Detail;
+    /// 0 to start a timed upgrade, 1 to pay diamonds for it or for the time left.
+    std::function<void(int value)> on_upgrade;
+    std::function<void()> on_quit;
+};
+
+/// The offer of a mine's production boost.
+struct FactorySpeedArgs {
+    static constexpr auto kScreen = "FactorySpeed";
+
+    LogicMsg_pb::BuildingInfo building;
+    int slot = 2;
+    std::function<void()> on_sure;
 };
 
 }  // namespace korvane

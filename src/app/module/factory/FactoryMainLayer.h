@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/protobuf/logic/Factory.pb.h"
+#include "app/system/Request.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Layer.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+/// The factory base's home view: the main building and the four mines in their five slots, each with a menu that
+/// opens over it, its upgrade countdown and, for a mine, the collect icon over a full store and the boost's
+/// countdown; the mines' stores at the top right. It computes no production: everything shown comes from the last
+/// factory record, asked again every 5 s.
+class FactoryMainLayer : public Layer {
+public:
+    static constexpr int kSlots = 5;
+
+    FactoryMainLayer();
+
+protected:
+    void onEnter() override;
+
+private:
+    using Building = LogicMsg_pb::BuildingInfo;
+
+    void onFactoryInfo(const LogicMsg_pb::FactoryInfo& info);
+    /// Takes the buildings of a record, and the lines too unless told to keep them.
+    void takeRecord(const LogicMsg_pb::FactoryInfo& info, bool with_lines = true);
+    void paintSlots();
+    void paintResources();
+    /// Countdowns and bars from the server's clock; asks for the record once when an upgrade runs out.
+    void tick();
+    void checkGuide();
+
+    void onBuilding(int slot);
+    void openMenu(int slot);
+    void closeMenus();
+    void onButton(int slot, int button);
+    void openUp(int slot, bool detail);
+    void onCollect(int slot);
+    void onCollected(const LogicMsg_pb::FactoryInfo& info, const int& slot);
+    void onBoosted(const LogicMsg_pb::FactoryInfo& info);
+
+    bool hasBoxWaiting() const;
+    const Building* building(int slot) const;
+    Ref<Node> slotNode(int slot) const;
+
+    Ref<Panel> root;
+    std::optional<LogicMsg_pb::FactoryInfo> record;
+    /// By slot, from 1; absent where the record lacks the building.
+    std::array<std::optional<Building>, kSlots + 1> buildings;
+    /// The slots whose run-out upgrade has been asked about once.
+    std::array<bool, kSlots + 1> asked{};
+    std::optional<int> menu_open;
+    bool main_menu_opened = false;
+    /// The store of the slot collected, as shown when it was collected.
+    std::array<int, kSlots + 1> collected_shown{};
+
+    Request<LogicMsg_pb::FactoryInfo> info;
+    Request<LogicMsg_pb::FactoryInfo> poll;
+    Request<LogicMsg_pb::FactoryInfo, int> collect;
+    Request<LogicMsg_pb::FactoryInfo> upgrade;
+    Request<LogicMsg_pb::FactoryInfo> quit;
+    Request<LogicMsg_pb::FactoryInfo> boost;
+    Timer poll_timer;
+    Timer tick_timer;
+};
+
+}  // namespace korvane

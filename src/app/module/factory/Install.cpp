@@ -1,0 +1,17 @@
+#include "app/module/factory/Install.h"
+
+#include "app/MyApp.h"
+#include "app/helper/links/FactoryArgs.h"
+#include "app/module/factory/FactoryScene.h"
+#include "app/module/factory/FactoryUp.h"
+#include "app/system/Screens.h"
+
+namespace korvane {
+
+void installFactory(MyApp& application) {
+    application.screens().add<FactoryScene, FactoryArgs>();
+    application.screens().add<FactoryUp, FactoryUpArgs>();
+    application.screens().add<FactorySpeed, FactorySpeedArgs>();
+}
+
+}  // namespace korvane
