@@ -114,5 +114,39 @@ TEST_F(FactoryTest, ABoostIsPaidOnceAndSpeedsTheMineWhileItRuns) {
     EXPECT_EQ(mine(factory(), kStoneMine).speed_yield(), 0);
 }
 
+TEST_F(FactoryTest, ALineTurnsOresIntoABoxThatIsOpenedOnceOrGivenUpForHalf) {
+    for (const int ore : {kOreGold, kOreCrystal, kOreCopper, kOreIron}) keep(ore, 1000);
+    auto make = [](int index, int amount) {
+        FactoryMakeBoxReq wish;
+        wish.set_line_index(index);
+        wish.set_gold(amount);
+        wish.set_crystal(amount);
+        wish.set_copper(amount);
+        wish.set_iron(amount);
+        return wish;
+    };
+    EXPECT_EQ(request(FACTORY_MAKE_BOX, make(1, 99)).error, ERROR_LINE_RES_LESS_MIN);
+    EXPECT_EQ(request(FACTORY_MAKE_BOX, make(2, 100)).error, ERROR_LINE_NOT_OPEN);
+    const auto working = ask<FactoryInfo>(FACTORY_MAKE_BOX, make(1, 100)).lines().list(0);
+    EXPECT_EQ(working.is_working(), 1);
+    EXPECT_EQ(working.target_item(), 17001);
+    EXPECT_EQ(owned(kOreGold), 900);
+    EXPECT_EQ(request(FACTORY_MAKE_BOX, make(1, 100)).error, ERROR_LINE_WORKING);
+    EXPECT_EQ(request(FACTORY_BOX_OPEN, PROTO<Int32ID>(1)).error, ERROR_NO_BOX_COLLECT);
+
+    clock.advance(working.finish_time() - working.start_time());
+    EXPECT_EQ(factory().lines().list(0).can_collect(), 1);
+    const auto contents = ask<MissionRewardList>(FACTORY_BOX_OPEN, PROTO<Int32ID>(1));
+    ASSERT_EQ(contents.list_size(), 1);
+    EXPECT_EQ(owned(17001), 1);
+    EXPECT_EQ(request(FACTORY_BOX_OPEN, PROTO<Int32ID>(1)).error, ERROR_NO_BOX_COLLECT) << "opened once";
+
+    ask<FactoryInfo>(FACTORY_MAKE_BOX, make(1, 400));
+    ask<FactoryInfo>(FACTORY_MAKE_BOX_QUIT, PROTO<Int32ID>(1));
+    EXPECT_EQ(owned(kOreIron), 900 - 400 + 200);
+    EXPECT_EQ(factory().lines().list(0).is_working(), 0);
+    EXPECT_EQ(ask<MakeBoxLogList>(FACTORY_GET_BOX_LOG).list_size(), 2);
+}
+
 }  // namespace
 }  // namespace sandbox

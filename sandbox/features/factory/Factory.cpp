@@ -1,12 +1,15 @@
 // The factory base: a main building and four mines. The mines fill on the sandbox's clock, one unit every `sec`
 // seconds of their row (faster by the boost's percent while it runs), up to `max_capacity`; a unit of coins is
-// 10,000. Mines rise at once and never above the main building; the main building's upgrade takes its `cost_time`,
+// 10,000. A line turns at least 100 of each ore into the best box whose least amounts they all reach, in the box's
+// `cost_time`; its finished box is opened into the bag, or it is finished for a diamond per `point_speed` seconds
+// left. Mines rise at once and never above the main building; the main building's upgrade takes its `cost_time`,
 // can be finished for a diamond per `point_speed_lvup` seconds left, or given up for `restore_percent` of its coins.
 
 #include "sandbox/features/factory/Factory.h"
 
 #include <algorithm>
 
+#include "app/csv/rows/BoxRow.h"
 #include "app/csv/rows/BuildingRow.h"
 #include "sandbox/Feature.h"
 
@@ -18,6 +21,13 @@ constexpr int kCoinUnit = 10000;
 constexpr int kPercent = 100;
 constexpr int kUpgradeLater = 0;
 constexpr int kUpgradeNow = 1;
+constexpr int kLeastOre = 100;
+constexpr int kVeteransBox = 17003;
+constexpr int kHour = 60 * 60;
+constexpr int kMostOre = 9999;
+
+/// The boxes that the role has made, newest last.
+const Record<MakeBoxLogList> kBoxLog{"factory_box_log"};
 
 bool isMine(int building_id) {
     return building_id >= kFirstMine && building_id < kFirstMine + kMines;
@@ -160,6 +170,114 @@ FactoryInfo boost(Role& role, const Int32ID& request) {
     return factory;
 }
 
+ProductLine& lineOf(FactoryInfo& factory, int index) {
+    auto* line = findBy(*factory.mutable_lines()->mutable_list(), &ProductLine::index, index);
+    if (!line) refuse(ERROR_LINE_INDEX);
+    if (line->open_lv() > factory.main_building().lv()) refuse(ERROR_LINE_NOT_OPEN);
+    return *line;
+}
+
+void settleLines(FactoryInfo& factory, int now) {
+    for (auto& line : *factory.mutable_lines()->mutable_list()) {
+        if (line.is_working() != 0 && line.finish_time() <= now) {
+            line.set_is_working(0);
+            line.set_can_collect(1);
+        }
+    }
+}
+
+void stopLine(ProductLine& line) {
+    line.set_is_working(0);
+    line.set_can_collect(0);
+    line.set_target_item(0);
+    line.set_start_time(0);
+    line.set_finish_time(0);
+    line.set_use_gold(0);
+    line.set_use_crystal(0);
+    line.set_use_copper(0);
+    line.set_use_iron(0);
+}
+
+FactoryInfo makeBox(Role& role, const FactoryMakeBoxReq& request) {
+    auto& factory = factoryOf(role);
+    auto& line = lineOf(factory, request.line_index());
+    require(line.is_working() == 0 && line.can_collect() == 0, ERROR_LINE_WORKING);
+    const int least = std::min({request.gold(), request.crystal(), request.copper(), request.iron()});
+    require(least >= kLeastOre, ERROR_LINE_RES_LESS_MIN);
+    require(std::max({request.gold(), request.crystal(), request.copper(), request.iron()}) <= kMostOre,
+            ERROR_REQUEST_PARAM_ERROR);
+    int box = 0;
+    int seconds = 0;
+    for (const auto& row : csvAll<BoxRow>()) {
+        if (request.gold() >= row->gold_min() && request.crystal() >= row->crystal_min() &&
+            request.copper() >= row->copper_min() && request.iron() >= row->iron_min() && row->item_id() > box) {
+            box = row->item_id();
+            seconds = row->cost_time();
+        }
+    }
+    require(box != 0, ERROR_BOX_CONFIG);
+    pay(role, {{kOreGold, request.gold()},
+               {kOreCrystal, request.crystal()},
+               {kOreCopper, request.copper()},
+               {kOreIron, request.iron()}});
+    const int now = role.world.now();
+    line.set_is_working(1);
+    line.set_target_item(box);
+    line.set_start_time(now);
+    line.set_finish_time(now + seconds);
+    line.set_use_gold(request.gold());
+    line.set_use_crystal(request.crystal());
+    line.set_use_copper(request.copper());
+    line.set_use_iron(request.iron());
+    auto& log = *role.get(kBoxLog).add_list();
+    log.set_account_id(role.player().account_id());
+    log.set_time(now);
+    log.set_name(role.player().name());
+    log.set_hero_id(role.player().hero_id());
+    log.set_gold(request.gold());
+    log.set_crystal(request.crystal());
+    log.set_copper(request.copper());
+    log.set_iron(request.iron());
+    log.set_item_id(box);
+    log.set_item_count(1);
+    log.set_item_type(1);
+    return factory;
+}
+
+FactoryInfo speedBox(Role& role, const Int32ID& request) {
+    auto& factory = factoryOf(role);
+    auto& line = lineOf(factory, request.id());
+    require(line.is_working() != 0, ERROR_LINE_NOT_WORKING);
+    const auto row = require(csv<BoxRow>(line.target_item()), ERROR_BOX_CONFIG);
+    pay(role, REWARD_TYPE_POINT, diamondsFor(line.finish_time() - role.world.now(), row->point_speed()));
+    line.set_is_working(0);
+    line.set_can_collect(1);
+    return factory;
+}
+
+FactoryInfo quitBox(Role& role, const Int32ID& request) {
+    auto& factory = factoryOf(role);
+    auto& line = lineOf(factory, request.id());
+    require(line.is_working() != 0, ERROR_LINE_NOT_WORKING);
+    const auto row = csv<BoxRow>(line.target_item());
+    const int percent = row ? row->restore_percent() : 0;
+    grant(role, {{kOreGold, line.use_gold() * percent / kPercent},
+                 {kOreCrystal, line.use_crystal() * percent / kPercent},
+                 {kOreCopper, line.use_copper() * percent / kPercent},
+                 {kOreIron, line.use_iron() * percent / kPercent}});
+    stopLine(line);
+    return factory;
+}
+
+MissionRewardList openBox(Role& role, const Int32ID& request) {
+    auto& factory = factoryOf(role);
+    auto& line = lineOf(factory, request.id());
+    require(line.can_collect() != 0, ERROR_NO_BOX_COLLECT);
+    const int box = line.target_item();
+    stopLine(line);
+    return grant(role, box, 1);
+}
+
 /// A base grown for a while: the main building at 12, the mines a little below it and
 /// partly full.
 void buildVeteransBase(Role& role) {
@@ -177,6 +295,28 @@ void buildVeteransBase(Role& role) {
         }
     }
     openLines(factory);
+    // A box waits on the first line, and the second is at work for another hour.
+    auto& lines = *factory.mutable_lines()->mutable_list();
+    lines[0].set_can_collect(1);
+    lines[0].set_target_item(kVeteransBox);
+    lines[1].set_is_working(1);
+    lines[1].set_target_item(kVeteransBox + 2);
+    lines[1].set_start_time(now - kHour);
+    lines[1].set_finish_time(now + kHour);
+    for (const int amount : {120, 300}) {
+        auto& log = *role.get(kBoxLog).add_list();
+        log.set_account_id(role.player().account_id());
+        log.set_time(now - 2 * kHour);
+        log.set_name(role.player().name());
+        log.set_hero_id(role.player().hero_id());
+        log.set_gold(amount);
+        log.set_crystal(amount);
+        log.set_copper(amount);
+        log.set_iron(amount);
+        log.set_item_id(kVeteransBox);
+        log.set_item_count(1);
+        log.set_item_type(1);
+    }
 }
 
 }  // namespace
@@ -200,6 +340,7 @@ FactoryInfo& factoryOf(Role& role) {
         produce(mine, now);
     }
     openLines(factory);
+    settleLines(factory, now);
     return factory;
 }
 
@@ -209,6 +350,11 @@ void addFactory(Rules& rules) {
     rules.on<Int32IDValue>(FACTORY_BUILDING_UP, upgrade);
     rules.on<Int32ID>(FACTORY_BUILDING_UP_QUIT, quitUpgrade);
     rules.on<Int32ID>(FACTORY_BUILDING_SPEED_YIELD, boost);
+    rules.on<FactoryMakeBoxReq>(FACTORY_MAKE_BOX, makeBox);
+    rules.on<Int32ID>(FACTORY_MAKE_BOX_SPEED, speedBox);
+    rules.on<Int32ID>(FACTORY_MAKE_BOX_QUIT, quitBox);
+    rules.on<Int32ID>(FACTORY_BOX_OPEN, openBox);
+    rules.on(FACTORY_GET_BOX_LOG, [](Role& role) { return role.get(kBoxLog); });
     rules.on_veteran.push_back(buildVeteransBase);
 }
 

@@ -146,7 +146,8 @@ Ref<Node> FactoryMainLayer::slotNode(int slot) const {
 }
 
 bool FactoryMainLayer::hasBoxWaiting() const {
-    return record && std::ranges::any_of(record->lines().list(), [](const auto& line) { return line.can_collect() != 0; });
+    return record &&
+           std::ranges::any_of(record->lines().list(), [](const auto& line) { return line.can_collect() != 0; });
 }
 
 void FactoryMainLayer::paintSlots() {
@@ -154,15 +155,15 @@ void FactoryMainLayer::paintSlots() {
     for (int slot = kMainSlot; slot <= kSlots; ++slot) {
         const auto node = slotNode(slot);
         const auto* held = building(slot);
-        const auto title = held ? fmt::format("<w>{} <g>Lv.{}", buildingName(slot), held->lv())
-                                : "<w>" + buildingName(slot);
+        const auto title =
+            held ? fmt::format("<w>{} <g>Lv.{}", buildingName(slot), held->lv()) : "<w>" + buildingName(slot);
         node->child<Text>("name")->setRich(title);
         node->child<Text>("panel_bt/title")->setRich(title);
         if (slot == kMainSlot) {
             const int level = held ? held->lv() : 0;
             root->child<Text>("text_title")
-                ->setRich(fmt::format("<y>{}{}<g>Lv.{}", literal(global().player().name()), LANG("FACTORY_NAME"),
-                                      level));
+                ->setRich(
+                    fmt::format("<y>{}{}<g>Lv.{}", literal(global().player().name()), LANG("FACTORY_NAME"), level));
             node->child("panel_bt/bt_submit_3/red_point")->visible(hasBoxWaiting());
             continue;
         }
@@ -172,8 +173,8 @@ void FactoryMainLayer::paintSlots() {
         if (worth && !get->visible()) {
             get->show();
             get->stop();
-            get->run(act::forever(
-                act::sequence({act::moveBy(kBobTime, {0, -kBob}), act::moveBy(kBobTime, {0, kBob})})));
+            get->run(
+                act::forever(act::sequence({act::moveBy(kBobTime, {0, -kBob}), act::moveBy(kBobTime, {0, kBob})})));
         } else if (!worth && get->visible()) {
             get->stop();
             get->hide();
@@ -281,9 +282,10 @@ void FactoryMainLayer::onButton(int slot, int button) {
             if (held->speed_yield() != 0 && held->speed_yield_end() > now()) {
                 return helper::pop::message(LANG("FACTORY_SPEED", {{"value", held->speed_yield()}}));
             }
-            Router::openPopup(FactorySpeedArgs{.building = *held, .slot = slot, .on_sure = [this, id = held->building_id()] {
-                boost.send(PROTO<Base_pb::Int32ID>(id));
-            }});
+            Router::openPopup(
+                FactorySpeedArgs{.building = *held, .slot = slot, .on_sure = [this, id = held->building_id()] {
+                                     boost.send(PROTO<Base_pb::Int32ID>(id));
+                                 }});
             return;
         case 2: return openUp(slot, true);
         case 3: return openUp(slot, false);
@@ -331,8 +333,8 @@ void FactoryMainLayer::onCollected(const LogicMsg_pb::FactoryInfo& given, const 
     floating->pos(box.center().x, box.top() + kRise);
     floating->show();
     root->addChild(floating);
-    floating->run(act::sequence(
-        {act::spawn({act::moveBy(kRiseTime, {0, kRise}), act::fadeOut(kRiseTime)}), act::remove()}));
+    floating->run(
+        act::sequence({act::spawn({act::moveBy(kRiseTime, {0, kRise}), act::fadeOut(kRiseTime)}), act::remove()}));
 }
 
 void FactoryMainLayer::onBoosted(const LogicMsg_pb::FactoryInfo& given) {
@@ -348,7 +350,7 @@ void FactoryMainLayer::checkGuide() {
     if (!step) return;
     const auto main = slotNode(kMainSlot);
     if (*step == kGuideUpgrade || *step == kGuideBoxes) {
-        const auto target = !main_menu_opened ? main->child("bulid")
+        const auto target = !main_menu_opened        ? main->child("bulid")
                             : *step == kGuideUpgrade ? main->child("panel_bt/bt_submit_2")
                                                      : main->child("panel_bt/bt_submit_3");
         guide.makeMask(*this, target, {.delay = kSpotDelay});

@@ -75,7 +75,9 @@ void FactoryUp::paint() {
     const bool detail = args.mode == FactoryUpArgs::Mode::Detail;
     const std::int64_t remaining = building.is_lv_up_ing() ? building.lv_up_finish() - global().comm().server_time : 0;
     const bool upgrading = !detail && remaining > 0;
-    const auto suffix = detail ? "FACTORY_BUILD_NAME_1_1" : upgrading ? "FACTORY_BUILD_NAME_1_3" : "FACTORY_BUILD_NAME_1_2";
+    const auto suffix = detail      ? "FACTORY_BUILD_NAME_1_1"
+                        : upgrading ? "FACTORY_BUILD_NAME_1_3"
+                                    : "FACTORY_BUILD_NAME_1_2";
     root->child<Text>("bg/title")
         ->setRich(fmt::format("<w>{}{} <g>Lv.{}", buildingName(args.slot), LANG(suffix), building.lv()));
 
@@ -111,14 +113,15 @@ void FactoryUp::paint() {
     speed->visible(upgrading);
     const int rate = row ? row->point_speed_lvup() : 0;
     if (upgrading) {
-        speed->child<Text>("text_time")->setRich(
-            LANG("FACTORY_UP_LEFT", {{"time", helper::time::intToCountDown(remaining)}}));
-        speed->child<Text>("text_price")->setRich(LANG("FACTORY_UP_NOW_PRICE", {{"num", diamondsFor(remaining, rate)}}));
+        speed->child<Text>("text_time")
+            ->setRich(LANG("FACTORY_UP_LEFT", {{"time", helper::time::intToCountDown(remaining)}}));
+        speed->child<Text>("text_price")
+            ->setRich(LANG("FACTORY_UP_NOW_PRICE", {{"num", diamondsFor(remaining, rate)}}));
     } else if (row) {
-        ready->child<Text>("text_time")->setRich(
-            LANG("FACTORY_UP_TIME", {{"time", helper::time::intToCountDown(row->cost_time())}}));
-        ready->child<Text>("text_price")->setRich(
-            LANG("FACTORY_UP_NOW_PRICE", {{"num", diamondsFor(row->cost_time(), rate)}}));
+        ready->child<Text>("text_time")
+            ->setRich(LANG("FACTORY_UP_TIME", {{"time", helper::time::intToCountDown(row->cost_time())}}));
+        ready->child<Text>("text_price")
+            ->setRich(LANG("FACTORY_UP_NOW_PRICE", {{"num", diamondsFor(row->cost_time(), rate)}}));
     }
     if (!detail && !upgrading && building.is_lv_up_ing() && timer.active()) {
         // The upgrade ran out while the pop-up was open: the base asks for the record, and this view is done.
@@ -132,8 +135,9 @@ FactorySpeed::FactorySpeed(FactorySpeedArgs given)
     name("FactorySpeed");
     const auto root = Layouts::loadJson(*this, "FactorySpeed.csb");
     const auto row = csv<BuildingRow>(args.building.building_id(), args.building.lv());
-    root->child<Text>("bg/Text_2")->setRich(LANG(
-        "FACTORY_SPEED_TITLE", {{"value", row ? row->point_speed_yield() : 0}, {"name", buildingName(args.slot)}}));
+    root->child<Text>("bg/Text_2")
+        ->setRich(LANG("FACTORY_SPEED_TITLE",
+                       {{"value", row ? row->point_speed_yield() : 0}, {"name", buildingName(args.slot)}}));
     root->child<Text>("bg/price")->setRich(LANG("FACTORY_SPEED_COST", {{"num", row ? row->point_speed_cost() : 0}}));
     root->child<Widget>("bg/bt_sure")->onTouch(ClickServices::commClickHandler(this, [this] {
         if (args.on_sure) args.on_sure();
