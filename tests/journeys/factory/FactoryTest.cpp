@@ -12,6 +12,8 @@ using sandbox::kVeteran;
 using sandbox::Role;
 
 constexpr int kStoneMine = 1001;
+/// Seconds in which the base has surely asked for its record again.
+constexpr double kPoll = 5.5;
 
 class FactoryJourney : public BilingualJourney {
 protected:
@@ -63,6 +65,12 @@ TEST_P(FactoryJourney, CollectBoostRaiseAndFinishAnUpgrade) {
     player.tap("FactoryUp/panel_buttom/bt_2").expectGone("FactoryUp").wait(0.5);
     EXPECT_EQ(mine(kStoneMine).lv(), level + 1);
 
+    // Refused while a finished box waits on a line.
+    player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_2").wait(0.3).expectGone("FactoryUp");
+    sandbox.edit(kVeteran,
+                 [](Role& role) { sandbox::factoryOf(role).mutable_lines()->mutable_list(0)->set_can_collect(0); });
+    player.wait(kPoll);
+
     // The main building's upgrade runs on the clock; its bar opens the upgrade, which finishes it for diamonds.
     player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_2").expectShown("FactoryUp");
     snapshot("factory-up");
@@ -78,6 +86,42 @@ TEST_P(FactoryJourney, CollectBoostRaiseAndFinishAnUpgrade) {
 
     player.tap("bt_close");
     player.expectScene("MainScene");
+}
+
+TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    player.tap("panel_res_1/bulid").expectShown("panel_res_1/panel_bt/bt_submit_3/red_point");
+    player.tap("panel_res_1/panel_bt/bt_submit_3");
+    player.expectScene("BoxScene").wait(1);
+    snapshot("box-lines");
+
+    // The veteran's first line holds a finished box.
+    const auto boxes = owned(17003);
+    player.tap("item1/panel_content/panel_2/bt_open").expectGone("BoxMake");
+    player.tap("item1/panel_content/get").expectShown("ItemPop");
+    EXPECT_EQ(owned(17003), boxes + 1);
+    player.tap("ItemPop/btn_close").expectGone("ItemPop").wait(0.5);
+    EXPECT_EQ(factory().lines().list(0).can_collect(), 0);
+
+    const auto gold = owned(21);
+    player.tap("item1/panel_content/panel_2/bt_open").expectShown("BoxMake");
+    player.type("BoxMake/move_1/edit_box", "250").wait(0.3);
+    snapshot("box-make");
+    player.tap("BoxMake/bt_2").expectGone("BoxMake").wait(0.5);
+    EXPECT_EQ(owned(21), gold - 250);
+    EXPECT_EQ(factory().lines().list(0).is_working(), 1);
+    player.expectShown("item1/panel_content/panel_1");
+
+    // The second line is at work; its detail finishes it for diamonds.
+    player.tap("item2/panel_content/box").expectShown("FactoryUp/panel_buttom_speed");
+    snapshot("box-speed");
+    player.tap("FactoryUp/panel_buttom_speed/bt_1").expectGone("FactoryUp").wait(0.5);
+    EXPECT_EQ(factory().lines().list(1).can_collect(), 1);
+    player.expectShown("item2/panel_content/get");
+    player.tap("panel_main/bt_close");
+    player.expectScene("FactoryScene");
 }
 
 }  // namespace

@@ -20,15 +20,24 @@ struct BoxArgs {
 /// time left with finishing now and giving up. The base sends and hears the replies.
 struct FactoryUpArgs {
     static constexpr auto kScreen = "FactoryUp";
-    enum class Mode { Detail, Up };
+    enum class Mode { Detail, Up, Box };
 
     LogicMsg_pb::BuildingInfo building;
     /// 1 for the main building, 2 to 5 for the mines.
     int slot = 1;
     Mode mode = Mode::Detail;
+    /// The line shown in the box mode.
+    LogicMsg_pb::ProductLine line;
     /// 0 to start a timed upgrade, 1 to pay diamonds for it or for the time left.
     std::function<void(int value)> on_upgrade;
     std::function<void()> on_quit;
+};
+
+/// The make pop-up of a box line, which sends through the box screen.
+struct BoxMakeArgs {
+    static constexpr auto kScreen = "BoxMake";
+    int line_index = 1;
+    std::function<void(const LogicMsg_pb::FactoryMakeBoxReq&)> on_make;
 };
 
 /// The offer of a mine's production boost.

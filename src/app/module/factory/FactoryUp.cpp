@@ -1,10 +1,12 @@
 #include "app/module/factory/FactoryUp.h"
 
 #include "app/config/Lang.h"
+#include "app/csv/rows/BoxRow.h"
 #include "app/csv/rows/BuildingRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
 #include "app/helper/text/Time.h"
+#include "app/helper/ui/PopHelper.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
@@ -57,18 +59,47 @@ FactoryUp::FactoryUp(FactoryUpArgs given)
     root->child<Widget>("bg/panel_buttom/bt_1")->onTouch(send(1));
     root->child<Widget>("bg/panel_buttom_speed/bt_1")->onTouch(send(1));
     root->child<Widget>("bg/panel_buttom_speed/bt_2")->onTouch(ClickServices::commClickHandler(this, [this] {
-        if (args.on_quit) args.on_quit();
-        removeFromParent();
+        if (args.mode != FactoryUpArgs::Mode::Box) {
+            if (args.on_quit) args.on_quit();
+            return removeFromParent();
+        }
+        const auto sure = [this] {
+            if (args.on_quit) args.on_quit();
+            removeFromParent();
+        };
+        helper::pop::alert(LANG("FACTORY_DETAIL_TIME_4"), {.handler = sure, .title = LANG("LEAGUE_SURE")},
+                           {.handler = {}, .title = LANG("LEAGUE_CANCEL")});
     }));
     paint();
 }
 
 void FactoryUp::onEnter() {
     PopupLayer::onEnter();
-    if (args.mode == FactoryUpArgs::Mode::Up) timer = runtime().scheduler.every(this, 1, [this] { paint(); });
+    if (args.mode != FactoryUpArgs::Mode::Detail) timer = runtime().scheduler.every(this, 1, [this] { paint(); });
+}
+
+void FactoryUp::paintLine() {
+    const auto& line = args.line;
+    const std::int64_t remaining = line.finish_time() - global().comm().server_time;
+    const auto row = csv<BoxRow>(line.target_item());
+    const auto countdown = helper::time::intToCountDown(std::max<std::int64_t>(remaining, 0));
+    root->child<Text>("bg/title")->setRich("<w>" + LANG("FACTORY_BUILD_NAME_1_4"));
+    const auto item = csv<ItemRow>(line.target_item());
+    root->child<Text>("bg/text_1")->setRich(item ? "<o>" + item->name() : "");
+    root->child<Text>("bg/text_2")->setRich(LANG("BOX_LAST_TIME", {{"time", countdown}}));
+    root->child<Text>("bg/text_tips")->setRich("");
+    root->child("bg/panel_buttom")->hide();
+    const auto speed = root->child("bg/panel_buttom_speed");
+    speed->show();
+    speed->child<Text>("text_time")->setRich("");
+    speed->child<Text>("text_price")
+        ->setRich(LANG("FACTORY_UP_NOW_PRICE", {{"num", diamondsFor(remaining, row ? row->point_speed() : 0)}}));
+    // Done while the pop-up was open: the box screen asks for the record.
+    if (remaining <= 0 && timer.active()) removeFromParent();
 }
 
 void FactoryUp::paint() {
+    if (args.mode == FactoryUpArgs::Mode::Box) return paintLine();
     const auto& building = args.building;
     const auto row = csv<BuildingRow>(building.building_id(), building.lv());
     const auto next = csv<BuildingRow>(building.building_id(), building.lv() + 1);

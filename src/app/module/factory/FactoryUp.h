@@ -18,6 +18,7 @@ protected:
 
 private:
     void paint();
+    void paintLine();
     bool isMain() const { return args.slot == 1; }
 
     FactoryUpArgs args;
