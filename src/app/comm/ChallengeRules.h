@@ -31,7 +31,7 @@ inline constexpr int kCitadelLockDays = 8;
 
 /// What a row needs to be judged: its scene and gate, the player and the moment.
 struct RowState {
-    std::string_view scene;
+    std::string scene;
     int player_lv = 0;
     cells::TimeOfDay begin;
     int keep_minutes = 0;
