@@ -16,6 +16,7 @@
 #include "app/system/ExitServices.h"
 #include "app/system/Net.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Profile.h"
 #include "app/system/Screens.h"
 #include "app/system/startup/ErrorLog.h"
 #include "app/system/startup/Startup.h"
@@ -195,6 +196,10 @@ MsgCenter& net() {
 
 Screens& screens() {
     return app().screens();
+}
+
+GameProfile& profile() {
+    return app().profile();
 }
 
 void ADD_TO_SCENE(Ref<Node> node) {

@@ -34,4 +34,11 @@ private:
     GlobalObj& state;
 };
 
+namespace state {
+
+/// The session's events. Throws before the first login.
+ActivityManager& activity();
+
+}  // namespace state
+
 }  // namespace korvane

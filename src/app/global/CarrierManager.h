@@ -35,4 +35,11 @@ private:
     Roster& roster(bool other) { return other ? other_carrier_list : carrier_list; }
 };
 
+namespace state {
+
+/// The session's carriers. Throws before the first login.
+CarrierManager& carrier();
+
+}  // namespace state
+
 }  // namespace korvane

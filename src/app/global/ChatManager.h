@@ -42,4 +42,11 @@ private:
     std::vector<PrivateTarget> private_targets;
 };
 
+namespace state {
+
+/// The session's chat channels and lines. Throws before the first login.
+ChatManager& chat();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -70,4 +70,12 @@ private:
     TypeMap memories;
 };
 
+namespace state {
+
+/// The session's shared flags and each feature's memory: `state::comm().memory<CityMemory>()`. Throws before the first
+/// login.
+CommManager& comm();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -22,4 +22,11 @@ private:
     std::map<int, std::map<int, int>> equip_suit_atrr;
 };
 
+namespace state {
+
+/// The session's equipment. Throws before the first login.
+EquipManager& equip();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -27,4 +27,11 @@ public:
     LogicMsg_pb::FactoryInfo factory_infor;
 };
 
+namespace state {
+
+/// The session's factory. Throws before the first login.
+FactoryManager& factory();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -12,4 +12,11 @@ public:
     LogicMsg_pb::FashionInfoList fashion_list;
 };
 
+namespace state {
+
+/// The session's outfits. Throws before the first login.
+FashionManager& fashion();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -25,4 +25,11 @@ public:
     int friend_max = 0;
 };
 
+namespace state {
+
+/// The session's friends. Throws before the first login.
+FriendManager& friends();
+
+}  // namespace state
+
 }  // namespace korvane

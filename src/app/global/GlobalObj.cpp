@@ -65,4 +65,76 @@ GlobalObj& global() {
     return *newest;
 }
 
+CommManager& state::comm() {
+    return global().comm();
+}
+
+ChatManager& state::chat() {
+    return global().chat();
+}
+
+EquipManager& state::equip() {
+    return global().equip();
+}
+
+FashionManager& state::fashion() {
+    return global().fashion();
+}
+
+ItemManager& state::item() {
+    return global().item();
+}
+
+LeagueManager& state::league() {
+    return global().league();
+}
+
+MissionManager& state::mission() {
+    return global().mission();
+}
+
+NotifyManager& state::notify() {
+    return global().notify();
+}
+
+HeroManager& state::hero() {
+    return global().hero();
+}
+
+PassManager& state::pass() {
+    return global().pass();
+}
+
+PlayerManager& state::player() {
+    return global().player();
+}
+
+SkillManager& state::skill() {
+    return global().skill();
+}
+
+WeaponManager& state::weapon() {
+    return global().weapon();
+}
+
+CarrierManager& state::carrier() {
+    return global().carrier();
+}
+
+PetManager& state::pet() {
+    return global().pet();
+}
+
+FactoryManager& state::factory() {
+    return global().factory();
+}
+
+ActivityManager& state::activity() {
+    return global().activity();
+}
+
+FriendManager& state::friends() {
+    return global().friends();
+}
+
 }  // namespace korvane

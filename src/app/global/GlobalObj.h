@@ -32,8 +32,10 @@ class RedManager;
 class SkillManager;
 class WeaponManager;
 
-/// The state of one session, a manager to each domain: `global().player().level()`. Include the header of each manager
-/// that you use. A registry is never cleared: each good login makes a new one, and `global()` finds the newest.
+/// The state of one session, a manager to each domain. A screen reaches a manager through the accessor that its header
+/// declares beside it, `state::player().level()`, and includes only that header; this one is for the code that makes,
+/// fills and checks the registry. A registry is never cleared: each good login makes a new one, and `global()` and the
+/// accessors find the newest.
 class GlobalObj : public Object {
 public:
     /// The place of one manager. It needs only a declaration of the class until the manager is created.

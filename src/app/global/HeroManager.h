@@ -92,4 +92,11 @@ private:
     GlobalObj& state;
 };
 
+namespace state {
+
+/// The session's heroes: `state::hero().getHero(id)`. Throws before the first login.
+HeroManager& hero();
+
+}  // namespace state
+
 }  // namespace korvane

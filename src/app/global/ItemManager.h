@@ -57,4 +57,11 @@ private:
     std::map<Page, StackList> page_list;
 };
 
+namespace state {
+
+/// The session's items: `state::item().getItemNum(id)`. Throws before the first login.
+ItemManager& item();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -35,4 +35,11 @@ private:
     static constexpr int kWarMsgsPerPos = 20;
 };
 
+namespace state {
+
+/// The session's guild. Throws before the first login.
+LeagueManager& league();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -32,4 +32,11 @@ public:
     std::set<int> finished_id_map;
 };
 
+namespace state {
+
+/// The session's missions. Throws before the first login.
+MissionManager& mission();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -12,4 +12,11 @@ public:
     LogicMsg_pb::NotifyInfoList notify_list;
 };
 
+namespace state {
+
+/// The session's notices. Throws before the first login.
+NotifyManager& notify();
+
+}  // namespace state
+
 }  // namespace korvane

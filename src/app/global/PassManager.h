@@ -101,4 +101,11 @@ private:
     DropIndex items_drop_team;
 };
 
+namespace state {
+
+/// The session's campaign passes. Throws before the first login.
+PassManager& pass();
+
+}  // namespace state
+
 }  // namespace korvane

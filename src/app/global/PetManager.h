@@ -35,4 +35,11 @@ private:
     Roster& roster(bool other) { return other ? other_pet_list : pet_list; }
 };
 
+namespace state {
+
+/// The session's pets. Throws before the first login.
+PetManager& pet();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -49,4 +49,11 @@ private:
     GlobalObj& state;
 };
 
+namespace state {
+
+/// The session's player record and flags: `state::player().level()`. Throws before the first login.
+PlayerManager& player();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -12,4 +12,11 @@ public:
     LogicMsg_pb::SkillInfoList skill_list;
 };
 
+namespace state {
+
+/// The session's skills. Throws before the first login.
+SkillManager& skill();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -77,4 +77,11 @@ private:
     Record<AllGuns> all_gun_list;
 };
 
+namespace state {
+
+/// The session's guns. Throws before the first login.
+WeaponManager& weapon();
+
+}  // namespace state
+
 }  // namespace korvane

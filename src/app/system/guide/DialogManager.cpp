@@ -1,6 +1,7 @@
 #include "app/system/guide/DialogManager.h"
 
 #include "app/MyApp.h"
+#include "app/global/GlobalObj.h"
 #include "app/system/guide/DialogLayer.h"
 #include "app/system/guide/GuideLayer.h"
 
@@ -65,6 +66,10 @@ DialogManager::Side DialogManager::takeSide(int speaker_id) {
     if (speaker_id != last) last_pos = last_pos == Side::First ? Side::Second : Side::First;
     last = speaker_id;
     return last_pos;
+}
+
+DialogManager& state::dialog() {
+    return global().dialog();
 }
 
 }  // namespace korvane

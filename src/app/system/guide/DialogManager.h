@@ -43,4 +43,11 @@ private:
     Ref<Node> dialog_layer;
 };
 
+namespace state {
+
+/// The session's tutorial dialogues. Throws before the first login.
+DialogManager& dialog();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include "app/comm/Bits.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/GuideRow.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
@@ -175,6 +176,10 @@ void GuideManager::callEndBack() {
     // Taken first, because the callback may leave another for the next dialogue.
     const auto callback = std::exchange(call_back, nullptr);
     if (callback && Router::getCurScene().name == guide::kCity) callback();
+}
+
+GuideManager& state::guide() {
+    return global().guide();
 }
 
 }  // namespace korvane

@@ -121,4 +121,11 @@ private:
     Kept<Node> guide_layer;
 };
 
+namespace state {
+
+/// The session's tutorial. Throws before the first login.
+GuideManager& guide();
+
+}  // namespace state
+
 }  // namespace korvane

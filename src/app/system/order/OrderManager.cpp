@@ -10,6 +10,7 @@
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
 #include "app/csv/CSVTables.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/PopHelper.h"
@@ -189,6 +190,10 @@ void OrderManager::webCallback(const WebReply& reply) {
     } else {
         updateUndealOrder(*order_id, kRefusedOrderTries);
     }
+}
+
+OrderManager& state::order() {
+    return global().order();
 }
 
 }  // namespace korvane

@@ -67,4 +67,11 @@ private:
     std::vector<UndealOrder> undeal_orders;
 };
 
+namespace state {
+
+/// The session's purchase orders. Throws before the first login.
+OrderManager& order();
+
+}  // namespace state
+
 }  // namespace korvane

@@ -4,6 +4,7 @@
 #include <array>
 #include <ctime>
 
+#include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
@@ -120,6 +121,10 @@ void RedManager::addRed(Ref<Node> node, bool show, Vec2 offset, const RedLook& l
 
 bool isLit(const RedQuery& query) {
     return global().red().checkRed(query);
+}
+
+RedManager& state::red() {
+    return global().red();
 }
 
 }  // namespace korvane

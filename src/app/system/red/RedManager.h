@@ -55,4 +55,11 @@ private:
 /// `global().red().checkRed(query)`.
 bool isLit(const RedQuery& query);
 
+namespace state {
+
+/// The session's badges. Throws before the first login.
+RedManager& red();
+
+}  // namespace state
+
 }  // namespace korvane

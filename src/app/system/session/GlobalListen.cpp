@@ -3,6 +3,7 @@
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/Base.pb.h"
@@ -82,6 +83,10 @@ void GlobalListen::onLoginResp(const Reply& reply) {
         net().send(cmd);
     }
     log::info("Client login ok sent!");
+}
+
+GlobalListen& state::global_listen() {
+    return global().global_listen();
 }
 
 }  // namespace korvane

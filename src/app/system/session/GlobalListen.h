@@ -36,4 +36,11 @@ private:
     int server_time_count = 0;
 };
 
+namespace state {
+
+/// What hears the session's pushes. Throws before the first login.
+GlobalListen& global_listen();
+
+}  // namespace state
+
 }  // namespace korvane
