@@ -71,7 +71,7 @@ void bagOpenedAndScrolled(benchmark::State& state) {
         ratios.push_back(frame / cpuSecondsOf([&] { recording.replay(); }));
     }
     std::ranges::sort(ratios);
-    state.counters["stacks"] = static_cast<double>(korvane::global().item().getChatItems().size());
+    state.counters["stacks"] = static_cast<double>(korvane::state::item().getChatItems().size());
     within(state, "opening_city_frames", longest / city_frame, 6);
     within(state, "ratio", ratios[ratios.size() / 2], 1.25);
 }

@@ -13,11 +13,10 @@ constexpr int kFragment = 7105;
 }  // namespace
 
 void addBagSamples(ScreenSamples& samples) {
-    samples.popup<korvane::BagChoseArgs>([] {
-        return korvane::BagChoseArgs{korvane::global().item().getItem(kChoiceBox, ConfigMsg_pb::ITEM_PAGE_BAG)};
-    });
+    samples.popup<korvane::BagChoseArgs>(
+        [] { return korvane::BagChoseArgs{korvane::state::item().getItem(kChoiceBox, ConfigMsg_pb::ITEM_PAGE_BAG)}; });
     samples.popup<korvane::BagDetailArgs>([] {
-        const auto piece = korvane::global().item().getBagItems(korvane::BagTabType::EQUIP).front();
+        const auto piece = korvane::state::item().getBagItems(korvane::BagTabType::EQUIP).front();
         return korvane::BagDetailArgs{*piece};
     });
     samples.popup<korvane::AccGetArgs>([] { return korvane::AccGetArgs{.item_id = kFragment, .num = 7}; });

@@ -1,5 +1,4 @@
 #include "app/global/CarrierManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "bench/screens/Samples.h"
 
@@ -8,7 +7,7 @@ namespace {
 
 /// The veteran's first carrier.
 std::int64_t firstCarrier() {
-    const auto& carriers = korvane::global().carrier().getCarrierList();
+    const auto& carriers = korvane::state::carrier().getCarrierList();
     return carriers.empty() ? 0 : (*carriers.begin())->id();
 }
 

@@ -7,7 +7,7 @@ namespace bench {
 void addGrowthSamples(ScreenSamples& samples) {
     // Any account will do for the timing; the veteran's own is at hand.
     samples.scene<korvane::OtherArgs>(
-        [] { return korvane::OtherArgs{.account_id = korvane::global().player().account_id()}; });
+        [] { return korvane::OtherArgs{.account_id = korvane::state::player().account_id()}; });
 }
 
 }  // namespace bench

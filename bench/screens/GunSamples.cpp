@@ -10,7 +10,7 @@ namespace {
 using namespace korvane;
 
 std::int64_t firstGun() {
-    return (*global().weapon().gun_list.begin())->id();
+    return (*state::weapon().gun_list.begin())->id();
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ std::int64_t firstGun() {
 void addGunSamples(ScreenSamples& samples) {
     samples.popup<GunDetailArgs>([] {
         GunDetailArgs args;
-        for (const auto& gun : global().weapon().getAllGunList()->main) {
+        for (const auto& gun : state::weapon().getAllGunList()->main) {
             args.guns.push_back({gun->gun_id, gun->star, gun->enhance, gun->group_type});
         }
         if (!args.guns.empty()) args.gun_id = args.guns.front().gun_id;
@@ -27,7 +27,7 @@ void addGunSamples(ScreenSamples& samples) {
     });
     samples.popup<GunStrengthenArgs>([] { return GunStrengthenArgs{.id = firstGun(), .tab = GunTab::Upstar}; });
     samples.popup<GunGroupArgs>([] { return GunGroupArgs{.id = csvAll<GunGroupRow>().front()->gun_ids().front()}; });
-    samples.popup<UpStarArgs>([] { return UpStarArgs{.id = (*global().hero().getHeroList().begin())->id()}; });
+    samples.popup<UpStarArgs>([] { return UpStarArgs{.id = (*state::hero().getHeroList().begin())->id()}; });
 }
 
 }  // namespace bench

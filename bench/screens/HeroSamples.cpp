@@ -7,7 +7,7 @@ namespace {
 
 /// The veteran's first hero.
 std::int64_t firstHero() {
-    const auto& heroes = korvane::global().hero().getHeroList();
+    const auto& heroes = korvane::state::hero().getHeroList();
     for (const auto& hero : heroes) return hero->id();
     return 0;
 }

@@ -1,4 +1,3 @@
-#include "app/global/GlobalObj.h"
 #include "app/global/PetManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "bench/screens/Samples.h"
@@ -8,7 +7,7 @@ namespace {
 
 /// The veteran's first pet.
 std::int64_t firstPet() {
-    const auto& pets = korvane::global().pet().getPetList();
+    const auto& pets = korvane::state::pet().getPetList();
     return pets.empty() ? 0 : (*pets.begin())->id();
 }
 

@@ -1,10 +1,10 @@
 // What a player sees in the first half hour, on the smallest screen: the title, the first chapter, and the city's
 // buttons and buildings. Each picture is checked for what a player noticed once.
 
-#include "app/MyApp.h"
 #include "app/config/Colors.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/module/setting/ControlLayout.h"
+#include "app/system/Profile.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/CellView.h"
@@ -69,7 +69,7 @@ TEST_P(FirstHour, TheFirstChapterShowsFiguresThatAgreeWithItsStars) {
     EXPECT_GT(secondsShown(), 180);
     player.tap("win_comm/btn_ok");
     // The first potential node comes between, and the player goes back to the campaign alone.
-    player.followTutorial("the first potential node's end", [] { return global().guide().isGuideEndById(107); });
+    player.followTutorial("the first potential node's end", [] { return state::guide().isGuideEndById(107); });
     player.tap("btn_back").wait(1).tap("btn_back");
     for (int stage = 3; stage <= 5; ++stage) {
         followTo("panel_orders");
@@ -96,7 +96,7 @@ TEST_P(FirstHour, TheFirstChapterShowsFiguresThatAgreeWithItsStars) {
 
     // The sixth level has opened the coin chest: the battle leads back to the city for it.
     player.expectScene("MainScene").followTutorial("the coin chest's end", [] {
-        return global().guide().isGuideEndById(165);
+        return state::guide().isGuideEndById(165);
     });
     player.expectScene("MainScene").tap("img_pass");
     player.expectScene("PassScene");
@@ -171,14 +171,14 @@ TEST_P(FirstHour, TheNightmareRewardsShowTheirCounts) {
 
 TEST_P(FirstHour, TheTitleNamesTheZoneInTheLanguageOfTheGame) {
     player.logIn("veteran");
-    const auto shown = app().profile().getLoginZoneList("veteran").at(0);
+    const auto shown = profile().getLoginZoneList("veteran").at(0);
     // As the last login in the other language left it.
-    app().profile().addLoginZone("veteran", {shown.zone_id, english() ? "钢铁前线" : "Iron Front", shown.status});
+    profile().addLoginZone("veteran", {shown.zone_id, english() ? "钢铁前线" : "Iron Front", shown.status});
     restartClient();
     player.signIn("veteran").expectText("label_zone", shown.zone_name);
     snapshot("first-hour-title");
     player.tap("img_zone").wait(1);
-    EXPECT_EQ(app().profile().getLoginZoneList("veteran").at(0), shown);
+    EXPECT_EQ(profile().getLoginZoneList("veteran").at(0), shown);
     snapshot("first-hour-zones");
 }
 

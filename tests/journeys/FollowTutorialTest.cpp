@@ -27,7 +27,7 @@ public:
 
 protected:
     void onEnter() override {
-        global().guide().startGuideById(kStepWithDialogue);
+        state::guide().startGuideById(kStepWithDialogue);
         pointAt(1);
     }
 
@@ -35,8 +35,8 @@ private:
     static constexpr int kButtons = 3;
 
     void pointAt(int number) {
-        global().guide().makeMask(*this, childByTag(number),
-                                  {.delay = 0.5 * (number - 1), .is_last = number == kButtons});
+        state::guide().makeMask(*this, childByTag(number),
+                                {.delay = 0.5 * (number - 1), .is_last = number == kButtons});
     }
 };
 
@@ -47,9 +47,9 @@ TEST_F(Journey, ThePlayerFollowsDialogueAndSpotlightsToTheEndOfAStep) {
     Router::enterScene(DrillScene::Args{});
 
     player.tapSpotlit();
-    EXPECT_EQ(global().guide().curGuide(), kStepWithDialogue);
-    player.followTutorial("the step's end", [] { return global().guide().isGuideEndById(kStepWithDialogue); });
-    EXPECT_FALSE(global().guide().isGuideNow());
+    EXPECT_EQ(state::guide().curGuide(), kStepWithDialogue);
+    player.followTutorial("the step's end", [] { return state::guide().isGuideEndById(kStepWithDialogue); });
+    EXPECT_FALSE(state::guide().isGuideNow());
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST_F(Journey, ANameThatBothThePushAndTheReplyLostIsLearntByTheNextTry) {
     sandbox.disturb(GameCmd_pb::PLAYER_SET_NAME, {.silent = true});
     player.tap("IntitleLayer/btn_ok");
     sandbox.edit("recruit", [](sandbox::Role& role) { role.player().set_name("Falcon"); });
-    player.waitFor("the push", [] { return !global().player().getPlayerInfo().name().empty(); });
-    global().player().getPlayerInfo().clear_name();
+    player.waitFor("the push", [] { return !state::player().getPlayerInfo().name().empty(); });
+    state::player().getPlayerInfo().clear_name();
     sandbox.push(GameCmd_pb::PLAYER_SET_NAME, Base_pb::StringKey());
     player.expectShown("IntitleLayer").type("IntitleLayer/input_name", "Heron").tap("IntitleLayer/btn_ok");
     player.expectGone("IntitleLayer").expectText("panel_avator/label_name", "Falcon");

@@ -9,6 +9,7 @@
 #include "app/system/Click.h"
 #include "app/system/ExitServices.h"
 #include "app/system/Net.h"
+#include "app/system/Profile.h"
 #include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "engine/audio/Audio.h"
@@ -143,14 +144,14 @@ TEST_F(FrameJourney, AFailingHandlerIsLoggedInAFrameUploadedOnceAndTheClientGoes
 
 TEST_F(FrameJourney, ARestartKeepsTheProfileAndNothingElse) {
     player.awaitStart();
-    app().profile().setMusicVol(35);
+    profile().setMusicVol(35);
     app().is_guest = true;
     native().cpp_cleanUpRes();
     player.wait(0.1);
     addBareScene();
     EXPECT_TRUE(player.sees("partner_logo"));
     player.awaitStart().expectScene("BareScene");
-    EXPECT_EQ(app().profile().getMusicVol(), 35);
+    EXPECT_EQ(profile().getMusicVol(), 35);
     EXPECT_FALSE(app().is_guest);
 }
 

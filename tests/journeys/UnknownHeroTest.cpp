@@ -14,11 +14,11 @@ struct UnknownHeroJourney : Journey {
     void spoilHeroes() {
         stop_at_error = false;
         LogicMsg_pb::MercenaryInfoList list;
-        for (const auto& hero : global().hero().getHeroList()) {
+        for (const auto& hero : state::hero().getHeroList()) {
             list.add_list()->CopyFrom(*hero);
             list.mutable_list()->rbegin()->set_mercenary_id(987654);
         }
-        global().hero().seHeroList(list);
+        state::hero().seHeroList(list);
     }
 
     void expectReported() { EXPECT_THAT(errors.take(), testing::Contains(testing::HasSubstr("no row 987654"))); }

@@ -1,9 +1,11 @@
 #include "app/MyApp.h"
 #include "app/config/Url.h"
 #include "app/csv/CSVTables.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
+#include "app/system/Profile.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/display/Snapshot.h"
 #include "tests/support/journey/Journey.h"
@@ -62,10 +64,10 @@ TEST_F(UpdateJourney, TwoPackagesInstallAndTheClientComesBackSignedInWithTheNewP
     player.awaitStart().expectShown("btn_login").wait(1);
     EXPECT_TRUE(showsGreen());
     EXPECT_EQ(runtime().files.read("first.txt"), "kept");
-    EXPECT_EQ(app().profile().getUpdateToken(), "");
+    EXPECT_EQ(profile().getUpdateToken(), "");
     EXPECT_EQ(sandbox.webRequests(url::POST_USER_REG).back().field("version"), "20171121.001.2");
     player.tap("btn_login").waitFor("the login", hasGlobal);
-    EXPECT_EQ(global().player().account(), "veteran");
+    EXPECT_EQ(state::player().account(), "veteran");
 }
 
 TEST_F(UpdateJourney, ACorruptPackageAndOneThatLeavesItsFolderChangeNothing) {
@@ -80,7 +82,7 @@ TEST_F(UpdateJourney, ACorruptPackageAndOneThatLeavesItsFolderChangeNothing) {
     restartClient();
     player.awaitStart().expectShown("input_account");
     EXPECT_FALSE(showsGreen());
-    EXPECT_EQ(app().profile().getUpdateVersion(), "000");
+    EXPECT_EQ(profile().getUpdateVersion(), "000");
 }
 
 struct OrderJourney : Journey {
@@ -93,11 +95,11 @@ TEST_F(OrderJourney, WhenTheConfirmationIsLostTheClientAsksAgainAndTheDiamondsCo
     const auto product = csv<RechargeRow>(2);
     const auto paid = sandbox.account("veteran").point_pay() + product->diamond();
     sandbox.disturbWeb(url::POST_PAY_GOOGLEPLAY, {.lose_answer = true});
-    global().order().createWebOrder(product->recharge_id(), product->price());
+    state::order().createWebOrder(product->recharge_id(), product->price());
     player.wait(40);
     EXPECT_EQ(sandbox.webRequests(url::POST_PAY_GOOGLEPLAY).size(), 2U);
     EXPECT_EQ(sandbox.account("veteran").point_pay(), paid);
-    EXPECT_EQ(global().player().point_pay(), paid);
+    EXPECT_EQ(state::player().point_pay(), paid);
 }
 
 TEST_F(OrderJourney, APurchaseThatWasNotConfirmedBeforeAKillIsConfirmedOnceAfterIt) {
@@ -105,7 +107,7 @@ TEST_F(OrderJourney, APurchaseThatWasNotConfirmedBeforeAKillIsConfirmedOnceAfter
     const auto product = csv<RechargeRow>(2);
     const auto paid = sandbox.account("veteran").point_pay() + product->diamond();
     sandbox.disturbWeb(url::POST_PAY_GOOGLEPLAY, WebFault::down());
-    global().order().createWebOrder(product->recharge_id(), product->price());
+    state::order().createWebOrder(product->recharge_id(), product->price());
     player.expectText(LANG("CHARGE_RESULT_4")).wait(2);
     EXPECT_EQ(sandbox.account("veteran").point_pay(), paid - product->diamond());
 
@@ -113,7 +115,7 @@ TEST_F(OrderJourney, APurchaseThatWasNotConfirmedBeforeAKillIsConfirmedOnceAfter
     sandbox.calm();
     player.logIn("veteran").wait(30);
     EXPECT_EQ(sandbox.account("veteran").point_pay(), paid);
-    EXPECT_EQ(global().player().point_pay(), paid);
+    EXPECT_EQ(state::player().point_pay(), paid);
     const auto confirmations = sandbox.webRequests(url::POST_PAY_GOOGLEPLAY).size();
     restartClient();
     player.logIn("veteran").wait(30);

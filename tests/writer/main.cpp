@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/MyApp.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
+#include "app/system/Profile.h"
 #include "app/system/order/OrderManager.h"
 #include "client/Client.h"
 #include "sandbox/Feature.h"
@@ -42,9 +42,9 @@ std::string receiptOf(int number) {
 
 /// Each write queues an order, settles an old one, and notes its number in the profile.
 void writeOnTheDevice() {
-    auto& profile = app().profile();
+    auto& saved = profile();
     OrderManager orders;
-    const int found = profile.getLastAccount().empty() ? 0 : std::stoi(profile.getLastAccount());
+    const int found = saved.getLastAccount().empty() ? 0 : std::stoi(saved.getLastAccount());
     // The write that was cut short may have settled the oldest.
     for (int number = std::max(found - kQueuedOrders + 2, 1); number <= found; ++number) {
         const auto order = orders.getUndealOrder(number);
@@ -57,7 +57,7 @@ void writeOnTheDevice() {
         UndealOrder order{.orderId = number, .receipt = receiptOf(number), .hash = "hash"};
         if (!orders.getUndealOrder(number)) orders.addUndealOrder(order);
         orders.removeUndealOrder(number - kQueuedOrders);
-        profile.setLastAccount(std::to_string(number));
+        saved.setLastAccount(std::to_string(number));
         announce(number);
     }
 }

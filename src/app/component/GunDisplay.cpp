@@ -8,6 +8,7 @@
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/global/WeaponManager.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
@@ -122,7 +123,7 @@ void fillGrowth(Block block, const GunRow& row, const GunRow& top, int segment) 
 }  // namespace
 
 std::optional<GunSummary> extractGuninfoFromServer(std::int64_t id_gun) {
-    const auto gun = global().weapon().gun_list.find(id_gun);
+    const auto gun = state::weapon().gun_list.find(id_gun);
     if (!gun) return std::nullopt;
     const auto row = csv<GunRow>(gun->gun_id(), gun->star());
     return GunSummary{gun->id(),      gun->gun_id(), gun->star(),
@@ -132,7 +133,7 @@ std::optional<GunSummary> extractGuninfoFromServer(std::int64_t id_gun) {
 
 std::set<int> ownedGunKinds() {
     std::set<int> owned;
-    for (const auto& gun : global().weapon().getAllGunList()->all) {
+    for (const auto& gun : state::weapon().getAllGunList()->all) {
         if (gun->star > 0) owned.insert(gun->gun_id);
     }
     return owned;

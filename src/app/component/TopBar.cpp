@@ -61,7 +61,7 @@ Kind kindOf(Field field) {
 }
 
 std::string amountOf(Field field, std::int64_t held_back) {
-    const auto& player = global().player();
+    const auto& player = state::player();
     switch (field) {
         case Field::Energy: return fmt::format("{}/{}", player.flag_energy(), player.flag_max_energy_recover());
         case Field::Diamond: return std::to_string(player.point() - held_back);

@@ -9,6 +9,7 @@
 #include "app/comm/Wealth.h"
 #include "app/csv/rows/LevelRewardsRow.h"
 #include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "engine/base/Runtime.h"

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "app/global/GlobalObj.h"
+#include "app/Prelude.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Promotion.pb.h"
 
 namespace korvane {
+
+class GlobalObj;
 
 /// The events that were running at login, kept for the badges: it knows where there is something to claim.
 class ActivityManager {

@@ -4,6 +4,7 @@
 
 #include "app/config/GameConfig.h"
 #include "app/csv/rows/MercenaryRow.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/MessageLog.h"
 #include "app/global/PlayerManager.h"
 

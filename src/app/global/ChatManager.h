@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/global/GlobalObj.h"
+#include "app/Prelude.h"
 #include "app/global/Record.h"
 #include "app/protobuf/logic/Social.pb.h"
 
 namespace korvane {
+
+class GlobalObj;
 
 /// A partner in private chat.
 struct PrivateTarget {

@@ -4,6 +4,7 @@
 
 #include "app/csv/rows/RoleLvRow.h"
 #include "app/global/CarrierManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "engine/base/Runtime.h"

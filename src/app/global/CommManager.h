@@ -6,13 +6,15 @@
 #include <set>
 #include <vector>
 
+#include "app/Prelude.h"
 #include "app/config/Constants.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Hero.pb.h"
 #include "engine/base/TypeMap.h"
 
 namespace korvane {
+
+class GlobalObj;
 
 /// What belongs to the session as a whole: the server's clock, the line-ups, the timed activities and the screens'
 /// memory.
@@ -46,7 +48,7 @@ public:
     static int getTopPlayerLevel();
 
     /// What a feature's screens remember from one visit to the next, until the next login: a struct of the feature's
-    /// own, made on first use, such as `global().comm().memory<CityMemory>().map_pos`.
+    /// own, made on first use, such as `state::comm().memory<CityMemory>().map_pos`.
     template <class Memory>
     Memory& memory() {
         return memories.get<Memory>();

@@ -9,6 +9,7 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
 #include "app/global/EquipManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/SceneMemory.h"

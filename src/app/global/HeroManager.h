@@ -4,12 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "app/Prelude.h"
 #include "app/csv/rows/MercenaryRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/RecordList.h"
+#include "app/global/StateHooks.h"
 #include "app/protobuf/logic/Hero.pb.h"
 
 namespace korvane {
+
+class GlobalObj;
 
 /// A row of the hero lists: an owned hero, or a type of hero that is still missing.
 struct HeroListRow {

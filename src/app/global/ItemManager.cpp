@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/csv/rows/ItemRow.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 

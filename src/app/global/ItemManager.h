@@ -4,13 +4,15 @@
 #include <map>
 #include <optional>
 
+#include "app/Prelude.h"
 #include "app/comm/Holdings.h"
 #include "app/config/Constants.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Item.pb.h"
 
 namespace korvane {
+
+class GlobalObj;
 
 /// The player's stacks of items, page by page. What lies on the buy-back page is not owned.
 class ItemManager {

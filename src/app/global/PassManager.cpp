@@ -9,6 +9,7 @@
 #include "app/csv/rows/ItemTreasureRow.h"
 #include "app/csv/rows/MapRow.h"
 #include "app/csv/rows/MercenaryRow.h"
+#include "app/global/GlobalObj.h"
 
 namespace korvane {
 namespace {

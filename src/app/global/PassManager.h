@@ -7,13 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Prelude.h"
 #include "app/comm/PassKind.h"
+#include "app/config/Module.h"
 #include "app/csv/rows/EnemyTeamRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Mission.pb.h"
 
 namespace korvane {
+
+class GlobalObj;
 
 /// The player's state of every stage (a "pass"), and what can be worked out from it.
 class PassManager {

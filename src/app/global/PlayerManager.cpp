@@ -6,6 +6,7 @@
 #include "app/csv/rows/GunRow.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/WeaponManager.h"

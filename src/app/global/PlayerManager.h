@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/Prelude.h"
 #include "app/comm/PassKind.h"
 #include "app/config/Constants.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerFields.h"
 
 namespace korvane {
+
+class GlobalObj;
 
 /// The player's record and flags, each one object for the whole session. Every field has a reader of its own name, with
 /// `flag_` in front for the flags: `level()`, `flag_energy()`.

@@ -17,10 +17,10 @@ std::optional<int> standingOf(const LogicMsg_pb::MercenaryInfo& hero, const Cond
         return unit ? std::optional(measureOf(*unit, condition.measure)) : std::nullopt;
     };
     switch (condition.subject) {
-        case Subject::Hero: return measure(global().hero().getHeroByType(condition.id));
-        case Subject::Carrier: return measure(global().carrier().getCarrierInfo(condition.id));
-        case Subject::Pet: return measure(global().pet().getPetInfo(condition.id));
-        case Subject::Gun: return measure(global().weapon().getGun(condition.id));
+        case Subject::Hero: return measure(state::hero().getHeroByType(condition.id));
+        case Subject::Carrier: return measure(state::carrier().getCarrierInfo(condition.id));
+        case Subject::Pet: return measure(state::pet().getPetInfo(condition.id));
+        case Subject::Gun: return measure(state::weapon().getGun(condition.id));
         case Subject::Skill: return skillLevelOf(hero, condition.id);
     }
     return std::nullopt;
@@ -55,7 +55,7 @@ std::string describe(const Condition& condition) {
 
 Readiness checkCondition(const LogicMsg_pb::MercenaryInfo& hero, int talent_id, int level) {
     const auto standing = [&](const Condition& condition) { return standingOf(hero, condition); };
-    return checkCondition(talent_id, level, standing, global().item().holdings());
+    return checkCondition(talent_id, level, standing, state::item().holdings());
 }
 
 std::vector<ConditionLine> getConditionTable(const LogicMsg_pb::MercenaryInfo& hero, int talent_id) {

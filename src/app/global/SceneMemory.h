@@ -3,7 +3,7 @@
 namespace korvane {
 
 /// Which screens are at work that show changes of power in their own way, so that the managers show none:
-/// `global().comm().memory<SceneMemory>()`.
+/// `state::comm().memory<SceneMemory>()`.
 struct SceneMemory {
     bool isBusy() const {
         return hero.is_skill_updating || carrier.is_enhancing || carrier.is_skill_updating || gun.is_enhancing ||

@@ -1,15 +1,17 @@
 #include "app/global/UnitElements.h"
 
+#include "app/global/CarrierManager.h"
 #include "app/global/ItemManager.h"
+#include "app/global/PetManager.h"
 
 namespace korvane {
 
 CarrierElement carrierElement(int carrier_id) {
     const auto first = CarrierManager::Roster::firstRow(carrier_id);
     if (!first) return {{carrier_id}};
-    const auto owned = global().carrier().getCarrierInfo(carrier_id);
+    const auto owned = state::carrier().getCarrierInfo(carrier_id);
     const auto row = owned ? csv<CarrierRow>(carrier_id, owned->star(), owned->quality()) : first;
-    const int pieces = global().item().getItemNum(first->piece_id(), ConfigMsg_pb::ITEM_PAGE_CARRIER_PIECE);
+    const int pieces = state::item().getItemNum(first->piece_id(), ConfigMsg_pb::ITEM_PAGE_CARRIER_PIECE);
     return {
         {carrier_id, first->resource_name()}, owned, row, pieces, pieces + (owned && row ? row->to_piece_num() : 0)};
 }
@@ -17,9 +19,9 @@ CarrierElement carrierElement(int carrier_id) {
 PetElement petElement(int pet_id) {
     const auto first = PetManager::Roster::firstRow(pet_id);
     if (!first) return {{pet_id}};
-    const auto owned = global().pet().getPetInfo(pet_id);
+    const auto owned = state::pet().getPetInfo(pet_id);
     const auto row = owned ? csv<PetRow>(pet_id, owned->star(), owned->quality()) : first;
-    const int pieces = global().item().getItemNum(first->piece_id(), ConfigMsg_pb::ITEM_PAGE_PET_PIECE);
+    const int pieces = state::item().getItemNum(first->piece_id(), ConfigMsg_pb::ITEM_PAGE_PET_PIECE);
     return {{pet_id, first->resource_name()}, owned, row, first->piece_id(), pieces};
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 

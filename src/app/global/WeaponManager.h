@@ -4,13 +4,15 @@
 #include <map>
 #include <vector>
 
+#include "app/Prelude.h"
 #include "app/csv/rows/GunGroupRow.h"
 #include "app/csv/rows/GunRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 
 namespace korvane {
+
+class GlobalObj;
 
 /// The values of the gun table's `is_main`.
 enum class GunKind { Vice, Main };

@@ -1,18 +1,24 @@
 #include "app/module/Features.h"
 
+#include "app/MyApp.h"
+#include "app/system/Screens.h"
+
 namespace korvane {
 
-// A feature is one function, `install...` in the Install.cpp of its folder, that registers its screens and services
-// with the application.
-#define FEATURE(install)              \
+// A feature is one function, `install...` in the Install.cpp of its folder, that registers its screens with the
+// registry. A service of the application, which hears its signals, takes the application.
+#define FEATURE(install)            \
+    void install(Screens& screens); \
+    install(application.screens())
+#define SERVICE(install)              \
     void install(MyApp& application); \
     install(application)
 
 /// They run in the order of this list.
 void installFeatures(MyApp& application) {
-    FEATURE(installChannelDisplay);
-    FEATURE(installSession);
-    FEATURE(installErrorReports);
+    SERVICE(installChannelDisplay);
+    SERVICE(installSession);
+    SERVICE(installErrorReports);
     FEATURE(installMissions);
     FEATURE(installPurchases);
     FEATURE(installWays);

@@ -18,6 +18,7 @@
 #include "app/system/Click.h"
 #include "app/system/ExitServices.h"
 #include "app/system/Net.h"
+#include "app/system/Profile.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/base/Runtime.h"
 #include "engine/render/Sprite.h"
@@ -133,8 +134,8 @@ void AgentAdapter::onKitLogin(const std::string& message) {
         const auto user_id = userPlugin() ? userPlugin()->userId() : "";
         if (shared().selo_login_scene) return helper::sdk::sdkLoginBack(user_id);
         if (!hasGlobal() || getMainChannel() == kQuietChannel) return;
-        app().profile().setUpdateAccount(user_id);
-        app().profile().setUpdateToken(net().login_token);
+        profile().setUpdateAccount(user_id);
+        profile().setUpdateToken(net().login_token);
         shared().toggle_account.emit();
     });
 }
@@ -224,7 +225,7 @@ void AgentAdapter::switchAccount() {
 }
 
 HostTable AgentAdapter::roleReport(AppEvent event) {
-    const auto& player = global().player();
+    const auto& player = state::player();
     const auto vip = std::to_string(player.vip());
     const Json ext{{"balance", std::to_string(player.money())}, {"partyName", player.league_name()}, {"vipLevel", vip}};
     return {{"roleId", std::to_string(player.account_id())},
@@ -235,7 +236,7 @@ HostTable AgentAdapter::roleReport(AppEvent event) {
             {"dataType", std::to_string(static_cast<int>(event))},
             {"roleCTime", std::to_string(player.create_time())},
             {"roleLevelMTime",
-             event == AppEvent::UPGRADE ? std::to_string(global().comm().server_time) : std::string(kNoLevelTime)},
+             event == AppEvent::UPGRADE ? std::to_string(state::comm().server_time) : std::string(kNoLevelTime)},
             {"balance", std::to_string(player.money())},
             {"partyName", player.league_name()},
             {"vipLevel", vip},
@@ -243,7 +244,7 @@ HostTable AgentAdapter::roleReport(AppEvent event) {
 }
 
 void AgentAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord>&) {
-    if (!hasGlobal() || global().player().name().empty()) return;
+    if (!hasGlobal() || state::player().name().empty()) return;
     if (auto* user = userPlugin(); user && user->supports("submitLoginGameRole")) {
         user->call("submitLoginGameRole", roleReport(event));
     }
@@ -265,7 +266,7 @@ void AgentAdapter::ChargeListener(PayResultCode code, const std::string& message
 }
 
 HostTable AgentAdapter::paymentParameters(const ChargeScreen::Product& product, const ChargeOrder& order) {
-    const auto& player = global().player();
+    const auto& player = state::player();
     const auto row = csv<RechargeRow>(product.recharge_id);
     // The channel's own product id where the table has a column for the channel, even an empty one.
     auto product_id = std::to_string(product.recharge_id);
@@ -362,7 +363,7 @@ HostTable MarloAdapter::roleReport(AppEvent event) {
 
 void MarloAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord>& purchase) {
     if (!hasGlobal()) return;
-    const auto& player = global().player();
+    const auto& player = state::player();
     const auto role_id = std::to_string(player.account_id());
     const auto server_id = std::to_string(player.server_id());
     using helper::CallJavaHelper::call;

@@ -11,6 +11,7 @@
 #include "app/sdk/SdkHelper.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
 #include "app/system/Net.h"
+#include "app/system/Profile.h"
 #include "engine/scene/Director.h"
 
 namespace korvane {
@@ -47,7 +48,7 @@ std::int64_t reportNumber(AppEvent event) {
 }
 
 std::string guildName() {
-    const auto& name = global().player().league_name();
+    const auto& name = state::player().league_name();
     return name.empty() ? LANG("NONE") : name;
 }
 
@@ -69,8 +70,8 @@ void AggregatorAdapter::login(SdkLoginScene*) {
 void AggregatorAdapter::sdkLoginBack(const std::string& account) {
     net().login_token = account;
     if (helper::sdkInterface::continueLogin(account) || !hasGlobal()) return;
-    app().profile().setUpdateAccount(account);
-    app().profile().setUpdateToken(account);
+    profile().setUpdateAccount(account);
+    profile().setUpdateToken(account);
     shared().toggle_account.emit();
 }
 
@@ -89,8 +90,8 @@ void AggregatorAdapter::switchAccountCallBack() {
 }
 
 void AggregatorAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord>&) {
-    if (!hasGlobal() || global().player().name().empty()) return;
-    const auto& player = global().player();
+    if (!hasGlobal() || state::player().name().empty()) return;
+    const auto& player = state::player();
     call("dataUpload", {reportNumber(event), std::to_string(player.account_id()), player.name(),
                         std::to_string(player.level()), std::to_string(player.point()), std::to_string(player.vip()),
                         guildName(), std::to_string(player.server_id()), app().zone_name});
@@ -102,7 +103,7 @@ void AggregatorAdapter::chargeOrderBack(const ChargeOrder& order) {
     const auto& product = *screen->value;
     const auto row = csv<RechargeRow>(product.recharge_id);
     if (!row) return;
-    const auto& player = global().player();
+    const auto& player = state::player();
     call("ryPay", {product.price, std::to_string(product.recharge_id), row->name(), std::to_string(player.server_id()),
                    std::string("1"), std::to_string(player.account_id()), player.name(), std::to_string(player.level()),
                    std::to_string(player.point()), row->desc1(), order.order_id, std::to_string(player.vip()),

@@ -20,6 +20,7 @@
 #include "app/sdk/bridge/CallJavaHelper.h"
 #include "app/system/AccountBinding.h"
 #include "app/system/Net.h"
+#include "app/system/Profile.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Runtime.h"
@@ -52,8 +53,8 @@ void FacebookAndroidAdapter::logout(const std::string& mode) {
 }
 
 void FacebookAndroidAdapter::reportAttribution(const std::string& event, Json values) {
-    values["af_level"] = global().player().level();
-    values["af_vip"] = global().player().vip();
+    values["af_level"] = state::player().level();
+    values["af_vip"] = state::player().vip();
     report("dataUpload", event, values);
 }
 
@@ -103,7 +104,7 @@ void FacebookAndroidAdapter::sdkLoginBack(const std::string& answer) {
 }
 
 void FacebookAndroidAdapter::onLoginCancelled() {
-    if (!app().is_guest && app().profile().getAccountBound()) {
+    if (!app().is_guest && profile().getAccountBound()) {
         runtime().scheduler.after(this, kKitPause, [this] { login(nullptr); });
     } else if (const auto scene = shared().selo_login_scene) {
         scene->showPanel("panel_guest");
@@ -115,8 +116,8 @@ void FacebookAndroidAdapter::onLoginAccepted(const std::string& token) {
     if (app().is_guest) return sdkAccountBind(token, getSDKName());
     if (helper::sdkInterface::continueLogin(token) || !hasGlobal()) return;
     // The next login scene goes on with these.
-    app().profile().setUpdateAccount(token);
-    app().profile().setUpdateToken(token);
+    profile().setUpdateAccount(token);
+    profile().setUpdateToken(token);
     shared().toggle_account.emit();
 }
 
@@ -136,7 +137,7 @@ void FacebookAndroidAdapter::sdKLogoutBack(const std::string& mode) {
 }
 
 void FacebookAndroidAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord>& purchase) {
-    if (!hasGlobal() || global().player().name().empty()) return;
+    if (!hasGlobal() || state::player().name().empty()) return;
     if (event == AppEvent::LOGIN) reportAttribution("af_login", Json::object());
     if (event == AppEvent::REGISTER) {
         reportAttribution("af_complete_registration", {{"af_registration_method", getSDKName()}});
@@ -177,7 +178,7 @@ void FacebookAndroidAdapter::payCallback(const std::string& receipt) {
     }
     UndealOrder order{
         .orderId = *order_id, .receipt = receipt, .hash = md5Hex(id_text + receipt + config().receipt_hash_word)};
-    global().order().addUndealOrder(order);
+    state::order().addUndealOrder(order);
     helper::pop::waiting();
     helper::http::getURL(this, url::POST_PAY_GOOGLEPLAY, handler(this, &FacebookAndroidAdapter::onConfirmation),
                          {.form = order.fields()});
@@ -192,13 +193,13 @@ void FacebookAndroidAdapter::onConfirmation(const WebReply& reply) {
     if (!reply.isJson()) return ChargeListener(PayResultCode::kPayNetworkError, {}, {});
     const auto order_id = reply["order_id"].integer();
     if (!reply.ok()) {
-        if (order_id) global().order().updateUndealOrder(*order_id, OrderManager::kRefusedOrderTries);
+        if (order_id) state::order().updateUndealOrder(*order_id, OrderManager::kRefusedOrderTries);
         if (reply.msg().empty()) return ChargeListener(PayResultCode::kPayFail, {}, {});
         helper::pop::alert(reply.msg());
         return;
     }
     if (order_id) {
-        global().order().removeUndealOrder(*order_id);
+        state::order().removeUndealOrder(*order_id);
         const auto purchase = pending_purchases.find(*order_id);
         if (purchase != pending_purchases.end()) onLog(AppEvent::PURCHASE, purchase->second);
     }

@@ -27,7 +27,7 @@ constexpr double kKitPause = 0.3;
 /// The store's product and the game's order, with the player who pays.
 HostTable paymentValues(const RechargeRow& row, double price, const std::string& product_id,
                         const std::string& order_id) {
-    const auto& player = global().player();
+    const auto& player = state::player();
     return {{"totalFee", price},
             {"rechargeId", product_id},
             {"rechargeName", row->name()},

@@ -79,7 +79,7 @@ void OverseasAdapter::sdkLoginBack(const std::string& answer) {
 }
 
 void OverseasAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord>& purchase) {
-    if (!hasGlobal() || !purchase || global().player().name().empty()) return;
+    if (!hasGlobal() || !purchase || state::player().name().empty()) return;
     if (event == AppEvent::PURCHASE) reportPurchase(*purchase, false);
 }
 
@@ -109,7 +109,7 @@ void OverseasAdapter::payCallback(const std::string& answer) {
 
 // The web service asks the merchant for the token, with the order's own amount; the merchant's key never comes here.
 void OverseasAdapter::getXsollaToken(WebOrder order) {
-    const auto& player = global().player();
+    const auto& player = state::player();
     auto form = helper::http::withSign({{"order_id", order.order_id},
                                         {"recharge_id", std::to_string(order.recharge_id)},
                                         {"account", player.account()},

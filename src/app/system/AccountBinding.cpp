@@ -11,6 +11,7 @@
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/Net.h"
+#include "app/system/Profile.h"
 
 namespace korvane {
 namespace {
@@ -21,7 +22,7 @@ void onSDKAccountBindResp(const WebReply& reply) {
     if (!reply.ok()) return helper::pop::message(reply.msg());
     helper::pop::message(LANG("ACCOUNT_BIND_SUCC"));
     app().is_guest = false;
-    app().profile().setAccountBound(true);
+    profile().setAccountBound(true);
 }
 
 }  // namespace
@@ -35,8 +36,8 @@ void checkSDKAccountBind() {
 }
 
 void sdkAccountBind(const std::string& openid, const std::string& provider) {
-    FormFields form{{"version", app().profile().getUpdateVersion(true)},
-                    {"account", global().player().account()},
+    FormFields form{{"version", profile().getUpdateVersion(true)},
+                    {"account", state::player().account()},
                     {"token", net().login_token},
                     {"uuid", helper::platform::getUUID()},
                     {"openid", openid},

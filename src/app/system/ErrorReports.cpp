@@ -3,6 +3,7 @@
 #include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Url.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/web/HttpHelper.h"
 #include "app/sdk/PlatformHelper.h"
@@ -25,7 +26,7 @@ std::string describeDevice() {
 
 std::string describePlayer() {
     if (!hasGlobal()) return "";
-    const auto& player = global().player();
+    const auto& player = state::player();
     return fmt::format("  server_id={}  partner_id={}  account_id={}  account={}  name={}  level={}  vip={}",
                        player.server_id(), player.partner_id(), player.account_id(), player.account(), player.name(),
                        player.level(), player.vip());
@@ -58,7 +59,7 @@ void uploadCrashReport(const std::string& message, const std::string& stack_trac
     auto* kit = host().crashKit();
     if (!kit) return;
     if (hasGlobal()) {
-        const auto& player = global().player();
+        const auto& player = state::player();
         kit->setUserId(fmt::format("{}-{}-{}", GameConfig::VERSION_APP, player.account_id(), player.name()));
     }
     kit->reportException(message, stack_trace);

@@ -2,6 +2,7 @@
 #include "app/global/ActivityManager.h"
 #include "app/global/CommManager.h"
 #include "app/global/FactoryManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/MissionManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
@@ -19,7 +20,7 @@ using testing::Pair;
 TEST_F(PassState, APushMergesIntoHeldStagesAndANewListDoesNotCountTwice) {
     for (const int id : {1000, 1001, 2100, 2101}) tables.add("enemyteam", {{"team_id", id}, {"map_id", 101}});
     tables.load();
-    auto& pass = global().pass();
+    auto& pass = state::pass();
     const auto stages =
         msg("list { enemy_team_id: 1000 } list { enemy_team_id: 2100 score: -1 max_win: 3 }"
             "list { enemy_team_id: 1001 } list { enemy_team_id: 1002 } list { enemy_team_id: 2101 }");
@@ -45,12 +46,12 @@ TEST_F(PassState, ChaptersEndBeforeTheFirstThatIsLocked) {
     }
     for (const int map : {101, 102, 103}) tables.add("map", {{"map_id", map}});
     tables.load();
-    global().pass().setData(msg(stages));
-    const auto campaign = global().pass().initScores(PassKind::Elite);
+    state::pass().setData(msg(stages));
+    const auto campaign = state::pass().initScores(PassKind::Elite);
     EXPECT_THAT(campaign.map_ids, ElementsAre(101));
     EXPECT_THAT(campaign.places, ElementsAre(Pair(1, 2), Pair(2, 1)));
     EXPECT_EQ(campaign.first_locked->enemy_team_id(), 5);
-    EXPECT_THAT(global().pass().initScores(PassKind::Story).chapters, IsEmpty());
+    EXPECT_THAT(state::pass().initScores(PassKind::Story).chapters, IsEmpty());
 }
 
 TEST_F(PassState, DropsAreIndexedByItemAndBySlot) {
@@ -60,7 +61,7 @@ TEST_F(PassState, DropsAreIndexedByItemAndBySlot) {
         tables.add("itemtreasure", {{"type", pool}, {"item_id", item}});
     tables.add("equip", {{"id", 7001}, {"equip_pos", 3}});
     tables.load();
-    auto& pass = global().pass();
+    auto& pass = state::pass();
     pass.setData(
         msg("list { enemy_team_id: 2001 type: PASS_TYPE_HERO_BIG_BOSS } list { enemy_team_id: 2002 type: "
             "PASS_TYPE_HERO_BOSS }"
@@ -74,7 +75,7 @@ TEST_F(PassState, DropsAreIndexedByItemAndBySlot) {
 TEST_F(PassState, AClosedCampaignSaysWhyUnlessItsGateHasSaidSo) {
     std::vector<std::string> shown;
     global().hooks.message = [&](const std::string& text) { shown.push_back(text); };
-    auto& pass = global().pass();
+    auto& pass = state::pass();
     pass.setData(msg("list { enemy_team_id: 2006 score: -2 }"));
     EXPECT_FALSE(pass.isEliteOpen() || pass.isEliteOpen(2010) || pass.isEmengOpen());
     pass.getScore(2006)->set_score(-1);
@@ -104,7 +105,7 @@ TEST_F(PassState, StarConditionsAreWordedByKind) {
 }
 
 TEST_F(ActivityState, EachFamilyOfEventsHasItsRuleForSomethingToClaim) {
-    global().player().setPlayerInfo(msg("level: 20 vip: 3 point: 100"));
+    state::player().setPlayerInfo(msg("level: 20 vip: 3 point: 100"));
     struct Case {
         std::string key, entries;
         int total;
@@ -135,20 +136,20 @@ TEST_F(ActivityState, EachFamilyOfEventsHasItsRuleForSomethingToClaim) {
         {"TOP_TEN_LEVEL", "list { }", 0, false},
     };
     for (const auto& [key, entries, total, claimable] : cases) {
-        global().activity().setData(
+        state::activity().setData(
             msg(fmt::format("list {{ k: '{}' total_score: {} config_list {{ {} }} }}", key, total, entries)));
-        EXPECT_EQ(global().activity().RedCheck(), claimable) << key << ' ' << entries;
+        EXPECT_EQ(state::activity().RedCheck(), claimable) << key << ' ' << entries;
     }
 }
 
 TEST_F(ActivityState, ThreeEventsAnswerFromTheFlagsAlone) {
     for (const int id : {1, 2, 3}) tables.add("level_rewards", {{"id", id}, {"level", id * 10}});
     tables.load();
-    const auto& activity = global().activity();
-    global().player().setPlayerInfo(msg("level: 20 point: 888"));
+    const auto& activity = state::activity();
+    state::player().setPlayerInfo(msg("level: 20 point: 888"));
     const auto answers = [&](const char* flags, int minutes_after_noon) {
-        global().player().setPlayerFlag(msg(flags));
-        global().comm().updateServerTime(clock.wallSeconds() + minutes_after_noon * 60);
+        state::player().setPlayerFlag(msg(flags));
+        state::comm().updateServerTime(clock.wallSeconds() + minutes_after_noon * 60);
         return std::array{activity.CanActivity("WEALTH"), activity.CanActivity("PLAYER_LEVEL_REWARD"),
                           activity.CanActivity("ENERGY_FREE")};
     };
@@ -159,7 +160,7 @@ TEST_F(ActivityState, ThreeEventsAnswerFromTheFlagsAlone) {
 }
 
 TEST_F(ActivityState, APushOverwritesOnlyAnEventThatIsHeld) {
-    auto& activity = global().activity();
+    auto& activity = state::activity();
     activity.setData(msg("list { k: 'MONTH_TICKET' config_list { list { score: 1 } } }"));
     activity.ChangeNotice(msg("k: 'MONTH_TICKET' config_list { list { score: 2 } }"));
     activity.ChangeNotice(msg("k: 'LOGIN_REWARD'"));
@@ -167,7 +168,7 @@ TEST_F(ActivityState, APushOverwritesOnlyAnEventThatIsHeld) {
 }
 
 TEST_F(MissionState, CompleteMissionsComeFirstAndOneWithoutAConditionIsNotComplete) {
-    auto& missions = global().mission();
+    auto& missions = state::mission();
     missions.setAcceptedData(
         msg("list { mission_id: 1 mission_type: 2 complete_list { list { num: 1 current: 1 } } }"
             "list { mission_id: 3 mission_type: 1 complete_list { list { num: 3 current: 2 } list { } } }"
@@ -189,7 +190,7 @@ TEST_F(FactoryState, AMineIsWorthEmptyingFromATenthAndAnEmptySlotEndsTheSearch) 
     tables.add("building", {{"building_id", 1000}, {"lv", 1}});
     tables.add("building", {{"building_id", 1002}, {"lv", 1}, {"max_capacity", 245}});
     tables.load();
-    auto& factory = global().factory();
+    auto& factory = state::factory();
     const auto answers = [&] {
         return std::tuple(factory.isResGet(), factory.isResGetGuide(), factory.indexGetRes().value_or(0));
     };

@@ -1,5 +1,6 @@
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
@@ -16,20 +17,20 @@ using PlayerState = StateTest;
 using CommState = StateTest;
 
 TEST_F(Registry, ANewLoginLeavesNothingOfTheOldAndKeptRecordsStaySafe) {
-    global().player().setPlayerInfo(msg("level: 9"));
-    global().hero().seHeroList(msg("list { id: 7 level: 3 }"));
-    global().comm().memory<SceneMemory>().treasure.is_open = true;
-    global().comm().setPointWarning(PointWarning::WIPE_OUT);
-    const auto kept = global().hero().getHero(7);
+    state::player().setPlayerInfo(msg("level: 9"));
+    state::hero().seHeroList(msg("list { id: 7 level: 3 }"));
+    state::comm().memory<SceneMemory>().treasure.is_open = true;
+    state::comm().setPointWarning(PointWarning::WIPE_OUT);
+    const auto kept = state::hero().getHero(7);
 
     {
         const GlobalObj next;
         session.reset();
         ASSERT_EQ(&global(), &next);
-        EXPECT_EQ(global().player().level(), 0);
-        EXPECT_FALSE(global().comm().memory<SceneMemory>().treasure.is_open);
-        EXPECT_FALSE(global().comm().getPointWarning(PointWarning::WIPE_OUT));
-        EXPECT_THAT([] { global().hero().getHero(7)->level(); }, support::failsWith("MercenaryInfo"));
+        EXPECT_EQ(state::player().level(), 0);
+        EXPECT_FALSE(state::comm().memory<SceneMemory>().treasure.is_open);
+        EXPECT_FALSE(state::comm().getPointWarning(PointWarning::WIPE_OUT));
+        EXPECT_THAT([] { state::hero().getHero(7)->level(); }, support::failsWith("MercenaryInfo"));
         EXPECT_THAT([] { global().guide(); }, support::failsWith("guide"));
     }
     EXPECT_EQ(kept->level(), 3);
@@ -38,7 +39,7 @@ TEST_F(Registry, ANewLoginLeavesNothingOfTheOldAndKeptRecordsStaySafe) {
 }
 
 TEST_F(PlayerState, APushKeepsOtherFieldsAndReplacesTheListsThatItCarries) {
-    auto& player = global().player();
+    auto& player = state::player();
     const auto& held = player.getPlayerInfo();
     player.setPlayerInfo(
         msg("name: 'Falcon' money: 5 point: 8 tower_rewards { array: [1, 2, 3] } tower_enemy_teams { array: [4] }"));
@@ -61,7 +62,7 @@ TEST_F(PlayerState, OccasionsToShareFollowTheRecords) {
     tables.add("mercenary", {{"id", 1503}, {"hero_type", 1501}});
     tables.add("gun", {{"id", 5000}, {"star", 5}, {"gun_group_type", 8}});
     tables.load();
-    auto& player = global().player();
+    auto& player = state::player();
     const auto occasions = [&] {
         std::vector<ShareType> met;
         for (int type = 0; type <= 28; ++type) {
@@ -73,10 +74,10 @@ TEST_F(PlayerState, OccasionsToShareFollowTheRecords) {
 
     player.setPlayerInfo(msg("level: 40 honorbattle_rank: 4"));
     player.setPlayerFlag(msg("tower_history_max: 10 share_reward_flag: 0x4000001"));
-    global().hero().seHeroList(msg("list { id: 1 mercenary_id: 1503 }"));
-    global().weapon().setData(msg("list { id: 2 gun_id: 5000 star: 5 }"));
-    global().carrier().setCarrierList(msg("list { id: 5013 carrier_id: 5009 star: 4 }"));
-    global().pass().setData(
+    state::hero().seHeroList(msg("list { id: 1 mercenary_id: 1503 }"));
+    state::weapon().setData(msg("list { id: 2 gun_id: 5000 star: 5 }"));
+    state::carrier().setCarrierList(msg("list { id: 5013 carrier_id: 5009 star: 4 }"));
+    state::pass().setData(
         msg("list { enemy_team_id: 3502 type: PASS_TYPE_NIGHTMARE score: -1 }"
             "list { enemy_team_id: 3501 type: PASS_TYPE_NIGHTMARE score: 1 }"));
     using enum ShareType;
@@ -95,29 +96,29 @@ TEST_F(PlayerState, TwelveChaptersAreAnOccasionOnceTheThirteenthOpens) {
                               1000 + chapter, 100 + chapter, chapter < 13 ? 3 : -2);
     }
     tables.load();
-    global().pass().setData(msg(stages));
-    EXPECT_FALSE(global().player().canShare(ShareType::STORY12));
-    global().pass().changeData(msg("list { enemy_team_id: 1013 score: -1 }"));
-    EXPECT_TRUE(global().player().canShare(ShareType::STORY12));
+    state::pass().setData(msg(stages));
+    EXPECT_FALSE(state::player().canShare(ShareType::STORY12));
+    state::pass().changeData(msg("list { enemy_team_id: 1013 score: -1 }"));
+    EXPECT_TRUE(state::player().canShare(ShareType::STORY12));
 }
 
 TEST_F(PlayerState, ASeenChapterIsReportedAndWaitsForThePush) {
     std::vector<std::pair<int, std::string>> sent;
     global().hooks.send = [&](int cmd, const auto& body) { sent.emplace_back(cmd, body.SerializeAsString()); };
-    global().player().setPlayerFlag(msg("pass_chapter_normal: 7 pass_chapter_hero: 3"));
-    global().player().setPassChapter(PassKind::Elite, 4);
+    state::player().setPlayerFlag(msg("pass_chapter_normal: 7 pass_chapter_hero: 3"));
+    state::player().setPassChapter(PassKind::Elite, 4);
     EXPECT_THAT(sent, ElementsAre(testing::Pair(GameCmd_pb::PLAYER_SET_PASS_CHAPTER, "\x08\x02\x10\x04")));
-    EXPECT_EQ(global().player().getPassChapter(PassKind::Elite), 3);
+    EXPECT_EQ(state::player().getPassChapter(PassKind::Elite), 3);
 }
 
 TEST_F(PlayerState, LoginDaysTurnAtMidnight) {
     const auto noon = clock.wallSeconds();
     const auto midnight = noon + 12 * 3600;
-    auto& player = global().player();
+    auto& player = state::player();
     player.getPlayerInfo().set_create_time(noon);
     EXPECT_EQ(player.getLoginDays(noon - 5 * 86'400), 1);
     EXPECT_EQ(player.getLoginDays(midnight - 1), 1);
-    global().comm().updateServerTime(midnight);
+    state::comm().updateServerTime(midnight);
     EXPECT_EQ(player.getLoginDays(), 2);
 }
 
@@ -128,11 +129,11 @@ TEST_F(CommState, LineUpsCountOnlyHeldUnitsAndAreReplacedWhole) {
     tables.add("mercenary", {{"id", 1101}, {"monster_id", 12}});
     tables.add("carrier", {{"id", 5001}, {"star", 2}, {"quality", 20}, {"monster_id", 13}});
     tables.load();
-    global().hero().seHeroList(
+    state::hero().seHeroList(
         msg("list { id: 1 mercenary_id: 1001 attrs { power: 10.5 } }"
             "list { id: 2 mercenary_id: 1101 attrs { power: 20 } }"));
-    global().carrier().setCarrierList(msg("list { id: 3 carrier_id: 5001 star: 2 quality: 20 }"));
-    auto& comm = global().comm();
+    state::carrier().setCarrierList(msg("list { id: 3 carrier_id: 5001 star: 2 quality: 20 }"));
+    auto& comm = state::comm();
     comm.setBattleHerosList(
         msg("list { battle_list_type: BATTLE_LIST_TYPE_TOWER id_heros { array: [0, 0] } id_carriers { array: 0 } }"
             "list { battle_list_type: BATTLE_LIST_TYPE_COMMON id_heros { array: [2, 0, 99, 1] } id_carriers { array: 3 "
@@ -152,14 +153,14 @@ TEST_F(CommState, LineUpsCountOnlyHeldUnitsAndAreReplacedWhole) {
 }
 
 TEST_F(CommState, ActivitiesCountFromOneAndTheBlackShopStaysAnHour) {
-    auto& comm = global().comm();
+    auto& comm = state::comm();
     comm.setActiveButtons(msg("array: [1, 1, 1, 1]"));
     comm.setActiveButtons(msg("array: [2, 0]"));
     EXPECT_EQ(comm.activeButton(LogicMsg_pb::Activity_7Day), 2);
     EXPECT_EQ(comm.activeButton(LogicMsg_pb::Activity_Reward), 0);
     EXPECT_EQ(comm.activeButton(LogicMsg_pb::Activity_FirstPay), std::nullopt);
 
-    global().player().getPlayerFlag().set_last_black_shop(clock.wallSeconds() - 3599);
+    state::player().getPlayerFlag().set_last_black_shop(clock.wallSeconds() - 3599);
     EXPECT_TRUE(comm.isBlackShopOpen());
     comm.updateServerTime(comm.server_time + 1);
     EXPECT_FALSE(comm.isBlackShopOpen());

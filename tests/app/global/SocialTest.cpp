@@ -14,8 +14,8 @@ using testing::FieldsAre;
 TEST_F(SocialState, EachChannelAndEachPartnerKeepsItsLastFortyLines) {
     tables.add("mercenary", {{"id", 1001}, {"pic", "ada"}});
     tables.load();
-    global().player().setPlayerInfo(msg("account_id: 1"));
-    auto& chat = global().chat();
+    state::player().setPlayerInfo(msg("account_id: 1"));
+    auto& chat = state::chat();
     EXPECT_FALSE(chat.getPrivateMsgs("Bo"));
     for (int i = 1; i <= 41; ++i) {
         chat.addMessage(msg(fmt::format("channel: CHAT_CHANNEL_GUILD msg: '{}'", i)));
@@ -35,7 +35,7 @@ TEST_F(SocialState, EachChannelAndEachPartnerKeepsItsLastFortyLines) {
 }
 
 TEST_F(SocialState, BlockingAFriendMovesTheEntryWithoutDoublingIt) {
-    auto& friends = global().friends();
+    auto& friends = state::friends();
     friends.setData(msg("friend_max: 50 list { target_id: 1 type: 1 } list { target_id: 2 type: 2 }"));
     EXPECT_FALSE(friends.isBlack(1));
     friends.changeList(msg("list { target_id: 1 type: 2 } list { target_id: 3 type: 1 }"));
@@ -45,9 +45,9 @@ TEST_F(SocialState, BlockingAFriendMovesTheEntryWithoutDoublingIt) {
 }
 
 TEST_F(SocialState, TheGuildGivesItsCurrencyAndTwentyWarLinesToAStronghold) {
-    auto& league = global().league();
+    auto& league = state::league();
     league.setMemberInfo(msg("contribution: 90 contr_used: 25"));
-    EXPECT_EQ(global().item().getItemNum(ConfigMsg_pb::REWARD_TYPE_CONTRIBUTION), 65);
+    EXPECT_EQ(state::item().getItemNum(ConfigMsg_pb::REWARD_TYPE_CONTRIBUTION), 65);
 
     league.addLeagueWarMsg(msg("pos: 2"));
     for (int i = 1; i <= 21; ++i) league.addLeagueWarMsg(msg(fmt::format("pos: 1 msg: '{}'", i)));

@@ -1,6 +1,7 @@
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
 #include "app/global/EquipManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PetManager.h"
@@ -32,7 +33,7 @@ protected:
         return ids;
     }
 
-    HeroManager& heroes = global().hero();
+    HeroManager& heroes = state::hero();
 };
 
 TEST_F(HeroState, AKeptHeroFollowsPushesAndReloginsAndTheListDoesNotGrow) {
@@ -69,10 +70,10 @@ TEST_F(HeroState, AChangeOfPowerIsToastedUnlessAScreenShowsItsOwn) {
     EXPECT_THAT(push(10), IsEmpty());
     EXPECT_THAT(push(15), ElementsAre("Ada's power 10>15"));
     EXPECT_THAT(push(15), IsEmpty());
-    global().comm().memory<SceneMemory>().treasure.is_open = true;
+    state::comm().memory<SceneMemory>().treasure.is_open = true;
     EXPECT_THAT(push(20), IsEmpty());
 
-    global().comm().memory<SceneMemory>().treasure.is_open = false;
+    state::comm().memory<SceneMemory>().treasure.is_open = false;
     global().hooks.power = [](auto&&...) { fail("no overlay"); };
     push(25);
     EXPECT_EQ(heroes.getHero(1)->attrs().power(), 25);
@@ -115,7 +116,7 @@ TEST_F(HeroState, TheEquipmentHintNamesTheMostPressingThing) {
         {7011, 30, Fill}, {7011, 31, None},   {8039, 99, Fill}, {8001, 1, None},    {8002, 1, Change},
         {7002, 20, None}, {7002, 30, Change}, {7001, 30, None}, {7003, 20, Change}, {7003, 10, None}};
     for (const auto& [item, level, hint] : spares) {
-        global().item().setPageData(
+        state::item().setPageData(
             ITEM_PAGE_BAG, msg(fmt::format("list {{ id: 5 item_num: 1 item_id: {} use_level: {} }}", item, level)));
         EXPECT_EQ(heroes.isCanEquipUp(1), hint) << item << " at level " << level;
     }
@@ -127,10 +128,10 @@ TEST_F(HeroState, TheEquipmentHintNamesTheMostPressingThing) {
 TEST_F(HeroState, LevellingNeedsRoomBelowThePlayerAndAnExperienceItem) {
     tables.add("item", {{"item_id", 4000}, {"tab_type", 1}, {"item_type", 6}});
     tables.load();
-    global().player().setPlayerInfo(msg("level: 10"));
+    state::player().setPlayerInfo(msg("level: 10"));
     heroes.seHeroList(msg("list { id: 1 level: 9 } list { id: 2 level: 10 }"));
     EXPECT_FALSE(heroes.isCanUpLevel(1));
-    global().item().addItemByItemInfo(msg("id: 5 item_id: 4000 item_num: 1"));
+    state::item().addItemByItemInfo(msg("id: 5 item_id: 4000 item_num: 1"));
     EXPECT_TRUE(heroes.isCanUpLevel(1));
     EXPECT_FALSE(heroes.isCanUpLevel(2) || heroes.isCanUpLevel(3));
 }
@@ -147,7 +148,7 @@ TEST_F(HeroState, SuitBonusesAreToldAsGainedAndLost) {
                               {"count3_3_value", 1}});
     tables.load();
     const auto wear = [](int count) {
-        return global().equip().getSuitInfor(
+        return state::equip().getSuitInfor(
             msg(fmt::format("mercenary_id: 1001 suit_list {{ array {{ id: 1 value: {} }} }}", count)));
     };
     EXPECT_THAT(wear(3), IsEmpty());
@@ -161,8 +162,8 @@ TEST_F(HeroState, SuitBonusesAreToldAsGainedAndLost) {
 using ItemState = StateTest;
 
 TEST_F(ItemState, CountsLeaveOutWhatWasSoldAndCurrenciesComeFromTheRecords) {
-    auto& items = global().item();
-    global().player().setPlayerInfo(msg("money: 70"));
+    auto& items = state::item();
+    state::player().setPlayerInfo(msg("money: 70"));
     items.setPageData(ITEM_PAGE_BAG,
                       msg("list { id: 1 item_id: 1 item_num: 5 } list { id: 2 item_id: 50000 item_num: 2 }"));
     items.setPageData(ITEM_PAGE_BUY_BACK,
@@ -179,7 +180,7 @@ TEST_F(ItemState, CountsLeaveOutWhatWasSoldAndCurrenciesComeFromTheRecords) {
 }
 
 TEST_F(ItemState, PushesSetCountsAndRemoveAndAddStacks) {
-    auto& items = global().item();
+    auto& items = state::item();
     items.setPageData(ITEM_PAGE_BAG, msg("list { id: 1 item_id: 900 item_num: 5 price: 3 }"));
     const auto kept = items.getItem(900);
     items.addItemByItemInfo(msg("id: 1 item_id: 901 item_num: 7 page: ITEM_PAGE_STONE"));
@@ -217,7 +218,7 @@ protected:
                 "list { id: 3 gun_id: 5003 star: 2 power: 10 }"));
     }
 
-    WeaponManager& guns = global().weapon();
+    WeaponManager& guns = state::weapon();
 };
 
 TEST_F(GunState, TheListOfAllGunsIsKeptInOrderInPlace) {
@@ -238,11 +239,11 @@ TEST_F(GunState, TheListOfAllGunsIsKeptInOrderInPlace) {
 }
 
 TEST_F(GunState, KnowsWhatAHeroCarriesAndIsGoodWith) {
-    global().hero().seHeroList(msg("list { id: 7 adapt_guns: '13,4,3' }"));
+    state::hero().seHeroList(msg("list { id: 7 adapt_guns: '13,4,3' }"));
     EXPECT_EQ(guns.getGunsByHero(7, GunKind::Vice)->id(), 2);
     EXPECT_FALSE(guns.getGunsByHero(7, GunKind::Main));
-    EXPECT_EQ(global().hero().isGunAdept(7, 5002), 3);
-    EXPECT_EQ(global().hero().isGunAdept(7, 5001), std::nullopt);
+    EXPECT_EQ(state::hero().isGunAdept(7, 5002), 3);
+    EXPECT_EQ(state::hero().isGunAdept(7, 5001), std::nullopt);
 
     global().hooks.check_red = [](auto&&...) { return true; };
     EXPECT_EQ(guns.isCanGun(7), GunHint::PutOn);
@@ -262,7 +263,7 @@ TEST_F(GunState, ASetIsCompleteWithAllItsGuns) {
 using CompanionState = StateTest;
 
 TEST_F(CompanionState, PushesAppendButRepliesOnlyOverwrite) {
-    auto& pets = global().pet();
+    auto& pets = state::pet();
     pets.setPetList(msg("list { id: 1 pet_id: 6001 level: 1 }"));
     const auto kept = pets.getPetInfo(6001);
     pets.updatePetList(msg("id: 2 pet_id: 6002"));
@@ -279,7 +280,7 @@ TEST_F(CompanionState, ATypeMayPresupposeAnotherAtSomeLevel) {
     }
     tables.add("carrier", {{"id", 5001}, {"star", 1}, {"quality", 10}});
     tables.load();
-    auto& carriers = global().carrier();
+    auto& carriers = state::carrier();
     EXPECT_THAT(carriers.getCarrierArmature(),
                 ElementsAre(testing::FieldsAre(5001, "tank"), testing::FieldsAre(5002, "tank")));
 

@@ -1,5 +1,6 @@
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/sdk/AgentAdapter.h"
 #include "app/sdk/AggregatorAdapter.h"

@@ -1,4 +1,5 @@
 #include "app/config/Url.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/system/ErrorReports.h"
 #include "tests/support/kit/WebKitTest.h"

@@ -1,8 +1,8 @@
-#include "app/MyApp.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/system/Click.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Profile.h"
 #include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
@@ -84,8 +84,8 @@ TEST_F(FrameTest, AScreenIsEnteredByNameOnlyWhenItIsRegistered) {
 }
 
 TEST_F(FrameTest, MusicThatIsOffIsRemembered) {
-    app().profile().setMusicOn(false);
-    helper::music::applyProfile(app().profile());
+    profile().setMusicOn(false);
+    helper::music::applyProfile(profile());
     helper::music::playCityMusic();
     EXPECT_THAT(audio().history(), testing::IsEmpty());
 
@@ -95,30 +95,30 @@ TEST_F(FrameTest, MusicThatIsOffIsRemembered) {
 }
 
 TEST_F(FrameTest, TheProfileKeepsEachZoneOnceForEachAccount) {
-    auto& profile = app().profile();
+    auto& zones = profile();
     runtime.storage.set("zone-list", "a,007,Old,1;broken;b,7,Seven,1");
-    profile.addLoginZone("a", {7, "Seven", 2});
-    profile.addLoginZone("a", {9, "Nine", 1});
-    EXPECT_THAT(profile.getLoginZoneList("a"), ElementsAre(LoginZone{9, "Nine", 1}, LoginZone{7, "Seven", 2}));
-    EXPECT_EQ(profile.getLoginZoneList().size(), 3u);
+    zones.addLoginZone("a", {7, "Seven", 2});
+    zones.addLoginZone("a", {9, "Nine", 1});
+    EXPECT_THAT(zones.getLoginZoneList("a"), ElementsAre(LoginZone{9, "Nine", 1}, LoginZone{7, "Seven", 2}));
+    EXPECT_EQ(zones.getLoginZoneList().size(), 3u);
 
     // The web service's names replace the stored ones in every account's list, which keeps its order.
-    profile.renameLoginZones({{7, "Sieben", 3}, {8, "Acht", 1}});
-    EXPECT_THAT(profile.getLoginZoneList("a"), ElementsAre(LoginZone{9, "Nine", 1}, LoginZone{7, "Sieben", 3}));
-    EXPECT_THAT(profile.getLoginZoneList("b"), ElementsAre(LoginZone{7, "Sieben", 3}));
+    zones.renameLoginZones({{7, "Sieben", 3}, {8, "Acht", 1}});
+    EXPECT_THAT(zones.getLoginZoneList("a"), ElementsAre(LoginZone{9, "Nine", 1}, LoginZone{7, "Sieben", 3}));
+    EXPECT_THAT(zones.getLoginZoneList("b"), ElementsAre(LoginZone{7, "Sieben", 3}));
 
     // Any name comes back as it went in, and once for each account and zone, beside entries stored before.
     for (const auto& name : {"a,b;c|_", "100%", "%2C;", ","}) {
-        profile.addLoginZone(name, {5, "Frost, Keep;", 1});
-        profile.addLoginZone(name, {5, "Frost, Keep;", 1});
-        EXPECT_THAT(profile.getLoginZoneList(name), ElementsAre(LoginZone{5, "Frost, Keep;", 1})) << name;
+        zones.addLoginZone(name, {5, "Frost, Keep;", 1});
+        zones.addLoginZone(name, {5, "Frost, Keep;", 1});
+        EXPECT_THAT(zones.getLoginZoneList(name), ElementsAre(LoginZone{5, "Frost, Keep;", 1})) << name;
     }
-    EXPECT_THAT(profile.getLoginZoneList("a"), ElementsAre(LoginZone{9, "Nine", 1}, LoginZone{7, "Sieben", 3}));
-    EXPECT_EQ(profile.getLoginZoneList().size(), 7u);
+    EXPECT_THAT(zones.getLoginZoneList("a"), ElementsAre(LoginZone{9, "Nine", 1}, LoginZone{7, "Sieben", 3}));
+    EXPECT_EQ(zones.getLoginZoneList().size(), 7u);
 
     for (const auto& [stored, sent] : {std::pair{"", "20171121.001.0"}, {"123", "20171121.001.123"}, {"2.1", "2.1"}}) {
-        profile.setUpdateVersion(stored);
-        EXPECT_EQ(profile.getUpdateVersion(true), sent);
+        zones.setUpdateVersion(stored);
+        EXPECT_EQ(zones.getUpdateVersion(true), sent);
     }
 }
 

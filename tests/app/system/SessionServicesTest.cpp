@@ -1,4 +1,5 @@
 #include "app/csv/rows/FunctionGuideRow.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/system/FeatureGates.h"

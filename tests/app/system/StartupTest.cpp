@@ -3,6 +3,7 @@
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/ui/FileHelper.h"
+#include "app/system/Profile.h"
 #include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 
@@ -82,7 +83,7 @@ TEST_F(StartupTest, TheFilmIsPlayedOnAPhoneUntilItHasBeenSeen) {
     EXPECT_EQ(args.path, film);
     args.on_end();
     EXPECT_EQ(sceneAfterStart(), "LoginScene");
-    app().profile().setOpenCG(true);
+    profile().setOpenCG(true);
     EXPECT_EQ(first_scene("android"), "LoginScene");
 }
 
@@ -103,7 +104,7 @@ TEST_F(StartupTest, AReleaseBuildExtractsItsResourcesFirstAndNoticesTheirLoss) {
     start(release);
     EXPECT_EQ(sceneAfterStart(), "LoginScene");
     EXPECT_TRUE(std::filesystem::exists(FULL_PATH("selo_logo.jpg")));
-    app().profile().setResourcePath(folder.path() / "gone");
+    profile().setResourcePath(folder.path() / "gone");
     start(release);
     EXPECT_EQ(sceneAfterStart(), "NouseScene");
 }

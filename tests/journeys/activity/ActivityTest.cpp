@@ -47,7 +47,7 @@ protected:
     std::int64_t sandboxDiamonds() { return sandbox.account(kVeteran).point(); }
 
     void expectDiamondsAgree() {
-        player.waitFor("the diamonds", [&] { return global().player().point() == sandboxDiamonds(); });
+        player.waitFor("the diamonds", [&] { return state::player().point() == sandboxDiamonds(); });
         EXPECT_EQ(shownDiamonds(), sandboxDiamonds());
     }
 

@@ -5,7 +5,6 @@
 
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/arena/ArenaQuiz.h"
 #include "app/module/arena/ArenaScene.h"
@@ -123,7 +122,7 @@ protected:
 TEST_F(TournamentScreen, APhaseWhoseEndTheClockHasPassedIsAskedForAgainOnlyAsTheClockGoes) {
     enter(evening());
     // Every end that the server gives now lies in the client's past, and each reply would ask again at once.
-    auto& comm = global().comm();
+    auto& comm = state::comm();
     comm.updateServerTime(comm.server_time + 24 * 3600);
     const auto before = sandbox.requests(GameCmd_pb::TOURNAMENT_PHASE).size();
     player.wait(6);
@@ -150,7 +149,7 @@ TEST_F(TournamentScreen, AStakeIsCutWhenTypedAndCheckedAgainBeforeSending) {
     player.expectText("ArenaQuiz/inpute_money", "40000");
     // The coins are spent elsewhere before the bet goes.
     sandbox.edit(kVeteran, [](Role& role) { role.player().set_money(30000); });
-    player.waitFor("the coins", [] { return global().player().money() == 30000; });
+    player.waitFor("the coins", [] { return state::player().money() == 30000; });
     player.tap("ArenaQuiz/btn_normal").wait(1);
     player.expectShown("ArenaQuiz");
     EXPECT_EQ(sandbox.requests(TOURNAMENT_GUESS).size(), 0u);

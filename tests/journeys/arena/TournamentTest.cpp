@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "sandbox/Feature.h"
@@ -48,7 +47,7 @@ protected:
     void expectHoldingsAgree() {
         player.waitFor("the holdings", [&] {
             const auto account = sandbox.account(kVeteran);
-            return global().player().point() == account.point() && global().player().money() == account.money();
+            return state::player().point() == account.point() && state::player().money() == account.money();
         });
     }
 };
@@ -90,7 +89,7 @@ TEST_P(TournamentPictures, ASeatIsTakenLostAndFoughtForThenBetOnTillTheChampionI
     player.winBattle();
     player.tap("win_activity/btn_ok").wait(2);
     player.expectScene("ArenaScene");
-    EXPECT_EQ(global().player().flag_tour_times(), 1);
+    EXPECT_EQ(state::player().flag_tour_times(), 1);
     player.waitFor("the seat won back",
                    [&] { return player.sees("panel_bottom/img_bg/text1") && !player.sees("battle"); });
 
@@ -103,8 +102,8 @@ TEST_P(TournamentPictures, ASeatIsTakenLostAndFoughtForThenBetOnTillTheChampionI
     EXPECT_EQ(sandbox.requests(BATTLE_CLIENT_LOAD_OK).size(), reports);
     player.wait(2).expectGone("BattleBeginLayer");
     EXPECT_EQ(sandbox.requests(BATTLE_CLIENT_LOAD_OK).size(), reports + 1);
-    player.waitFor("the server's result", [&] { return global().player().flag_is_in_tour_challenge() == 0; });
-    EXPECT_EQ(global().player().flag_tour_times(), 2);
+    player.waitFor("the server's result", [&] { return state::player().flag_is_in_tour_challenge() == 0; });
+    EXPECT_EQ(state::player().flag_tour_times(), 2);
 
     // The seat won back by the server is held to the close of the qualifying, and paid for as the betting begins.
     const auto shells = sandbox.account(kVeteran).bullet_shell();
@@ -112,7 +111,7 @@ TEST_P(TournamentPictures, ASeatIsTakenLostAndFoughtForThenBetOnTillTheChampionI
     player.expectShown("group_list/#0");
     EXPECT_GT(sandbox.account(kVeteran).bullet_shell(), shells);
     player.waitFor("the shells",
-                   [&] { return global().player().bullet_shell() == sandbox.account(kVeteran).bullet_shell(); });
+                   [&] { return state::player().bullet_shell() == sandbox.account(kVeteran).bullet_shell(); });
     expectHoldingsAgree();
 
     // A bet of 40000 coins, typed, on a holder.
@@ -129,7 +128,7 @@ TEST_P(TournamentPictures, ASeatIsTakenLostAndFoughtForThenBetOnTillTheChampionI
     snapshot("tournament-bet");
     player.tap("ArenaQuiz/btn_normal").expectGone("ArenaQuiz").wait(1);
     EXPECT_EQ(sandbox.account(kVeteran).money(), coins - 40000);
-    EXPECT_NE(global().player().flag_tour_guess(), 0);
+    EXPECT_NE(state::player().flag_tour_guess(), 0);
     player.expectShown(fmt::format("seat_list/#{}/bg/choose/xia", holder));
 
     // The bracket of nine group winners: five pairings, the last of one.

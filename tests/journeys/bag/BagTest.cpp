@@ -78,10 +78,10 @@ protected:
     void expectHoldingsAgree() {
         const auto account = sandbox.account(kVeteran);
         player.waitFor("the holdings", [&] {
-            return global().player().point() == account.point() && global().player().money() == account.money();
+            return state::player().point() == account.point() && state::player().money() == account.money();
         });
         for (const int item_id : {kBox, kSteel, kSteelMade, kChoiceBox})
-            EXPECT_EQ(global().item().getItemNum(item_id), owned(item_id)) << item_id;
+            EXPECT_EQ(state::item().getItemNum(item_id), owned(item_id)) << item_id;
     }
 
     /// The ids that the last split asked for.
@@ -269,7 +269,7 @@ TEST_P(BagPictures, TheWorkshopResetsAGunFromTheLevelItHadWhenChosen) {
 
 TEST_P(BagPictures, AnItemOnItsOwnAndATowerFloorsRewardsOnlyClose) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    const auto pieces = global().item().getBagItems(BagTabType::EQUIP);
+    const auto pieces = state::item().getBagItems(BagTabType::EQUIP);
     const auto refined =
         std::ranges::find_if(pieces, [](const auto& piece) { return piece->equip_info().refine_lv() > 0; });
     ASSERT_NE(refined, pieces.end());
@@ -280,7 +280,7 @@ TEST_P(BagPictures, AnItemOnItsOwnAndATowerFloorsRewardsOnlyClose) {
     // On its own the attributes take the frame's width, and the bag's panel keeps its own.
     EXPECT_GT(player.find("ItemDetail/img_desc")->size().width, 330);
     player.tap("ItemDetail/btn_ok").expectGone("ItemDetail");
-    Router::openPopup(BagDetailArgs{*global().item().getItem(kBox)});
+    Router::openPopup(BagDetailArgs{*state::item().getItem(kBox)});
     player.expectShown("ItemDetail").wait(0.5);
     snapshot("item-detail-supply");
     player.tap("ItemDetail/btn_ok").expectGone("ItemDetail");
@@ -320,8 +320,8 @@ TEST_F(BagJourney, ARefusedUseKeepsThePopUpAndItsCount) {
 
 TEST_P(BagPictures, TheSlotChooserPutsTheChosenPieceOn) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    const auto hero = *global().hero().getHeroList().begin();
-    const auto helmets = global().item().getBagItems(BagTabType::EQUIP);
+    const auto hero = *state::hero().getHeroList().begin();
+    const auto helmets = state::item().getBagItems(BagTabType::EQUIP);
     const auto helmet = std::ranges::find_if(helmets, [&](const auto& piece) {
         const auto equip = csv<EquipRow>(piece->item_id());
         return equip && equip->equip_pos() == 1 && piece->use_level() <= hero->level();
@@ -344,8 +344,8 @@ TEST_P(BagPictures, TheSlotChooserPutsTheChosenPieceOn) {
 
 TEST_F(BagJourney, TheAccessoryChooserTakesEightInAll) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    const auto hero = *global().hero().getHeroList().begin();
-    const auto pieces = global().item().getBagItems(BagTabType::EQUIP);
+    const auto hero = *state::hero().getHeroList().begin();
+    const auto pieces = state::item().getBagItems(BagTabType::EQUIP);
     const auto watch = std::ranges::find_if(pieces, [](const auto& piece) {
         const auto equip = csv<EquipRow>(piece->item_id());
         return equip && equip->equip_pos() == 5 && piece->item_num() >= 3;

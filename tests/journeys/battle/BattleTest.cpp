@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
@@ -51,7 +50,7 @@ protected:
     void enter() {
         this->player.enterCity(kVeteran);
         screens() = {};
-        installMainScene(app());
+        installMainScene(screens());
         screens().template add<Probe<BattleWinCommArgs>, BattleWinCommArgs>();
         screens().template add<Probe<BattleFaildCommArgs>, BattleFaildCommArgs>();
         screens().template add<ReliveBuy, ReliveBuyArgs>();
@@ -60,7 +59,7 @@ protected:
 
     void fight(int stage = kStage) {
         helper::links::toBattle(stage);
-        EXPECT_TRUE(global().comm().is_in_battle);
+        EXPECT_TRUE(state::comm().is_in_battle);
         this->player.wait(0.1).expectShown("panel_orders");
     }
 
@@ -84,7 +83,7 @@ protected:
     }
 
     void expectLeft() {
-        this->player.waitFor("the battle's end", [] { return !global().comm().is_in_battle; });
+        this->player.waitFor("the battle's end", [] { return !state::comm().is_in_battle; });
         this->player.expectScene("MainScene").expectGone("scene_toggle_loading");
     }
 
@@ -165,7 +164,7 @@ TEST_P(BattlePictures, TheSceneItsOverlaysAndTheReviveOffer) {
 
 TEST_F(Journey, TheOpeningBattleLeadsToTheCityAndIsFoughtOnce) {
     player.enterCity("ann");
-    EXPECT_FALSE(global().comm().is_in_battle);
+    EXPECT_FALSE(state::comm().is_in_battle);
     restartClient();
     player.logIn("ann").expectScene("MainScene");
     EXPECT_EQ(sandbox.requests(TABLE_START_SINGLE_BATTLE).size(), 1);
@@ -229,7 +228,7 @@ TEST_F(Battles, AConnectionLostBeforeTheResultRewardsOnce) {
     EXPECT_GE(sandbox.requests(TABLE_SINGLE_RESULT).size(), 2);
     EXPECT_EQ(owned(REWARD_TYPE_MONEY), money + kStageMoney);
     EXPECT_EQ(owned(REWARD_TYPE_ENERGY), energy - kStageEnergy);
-    player.waitFor("the coins", [&] { return global().player().money() == money + kStageMoney; });
+    player.waitFor("the coins", [&] { return state::player().money() == money + kStageMoney; });
 }
 
 TEST_F(Battles, AStartThatIsRefusedOrUnansweredLeadsBack) {

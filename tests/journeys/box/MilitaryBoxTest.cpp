@@ -39,7 +39,7 @@ TEST_P(MilitaryBoxPictures, ABoxRefusedBelowItsVipLevelSellsTenDrawsAbove) {
     EXPECT_TRUE(sandbox.requests(PRO_MULTI_TREASURE_OPEN).empty()) << "refused before it is sent";
 
     sandbox.edit(kVeteran, [](Role& role) { role.player().set_vip(kPoolVip); });
-    player.waitFor("the VIP level", [&] { return global().player().vip() == kPoolVip; });
+    player.waitFor("the VIP level", [&] { return state::player().vip() == kPoolVip; });
     const auto diamonds = sandbox.account(kVeteran).point();
     player.wait(2).tap("btn_ten");
     player.waitFor(
@@ -60,7 +60,7 @@ TEST_P(MilitaryBoxPictures, ABoxRefusedBelowItsVipLevelSellsTenDrawsAbove) {
     std::int64_t won = 0;
     for (const auto& item : result()->shown()) won += item.id == ConfigMsg_pb::REWARD_TYPE_POINT ? item.count : 0;
     EXPECT_EQ(sandbox.account(kVeteran).point(), diamonds - kTenPrice + won);
-    player.waitFor("the diamonds", [&] { return global().player().point() == sandbox.account(kVeteran).point(); });
+    player.waitFor("the diamonds", [&] { return state::player().point() == sandbox.account(kVeteran).point(); });
     player.tap("TreasureLayer/bt_sure").expectGone("TreasureLayer");
     player.tap("btn_back");
     player.expectScene("MainScene");

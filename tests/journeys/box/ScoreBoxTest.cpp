@@ -74,7 +74,7 @@ TEST_P(ScoreBoxPictures, TenDrawsRaiseTheScoreAndAChestIsClaimedOnce) {
     player.tap("img_rank2/item_infor_1").wait(0.5);
     EXPECT_FALSE(player.sees("BoxRewardSub")) << "a claimed chest takes no tap";
     EXPECT_EQ(sandbox.requests(PRO_SCORE_TREASURE_REWARD_GET).size(), claims);
-    player.waitFor("the diamonds", [&] { return global().player().point() == sandbox.account(kVeteran).point(); });
+    player.waitFor("the diamonds", [&] { return state::player().point() == sandbox.account(kVeteran).point(); });
     player.tap("btn_back");
     player.expectScene("MainScene");
 }

@@ -43,7 +43,7 @@ protected:
     void expectHoldingsAgree() {
         const auto account = sandbox.account(kVeteran);
         player.waitFor("the holdings", [&] {
-            const auto& held = global().player();
+            const auto& held = state::player();
             return held.money() == account.money() && held.point() == account.point() &&
                    held.carrier_energy() == account.carrier_energy();
         });
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(, CarrierPictures, support::kBothLanguages, support::la
 TEST_P(CarrierPictures, ACarrierIsMadeEnhancedToItsCapAndRaisedAQuality) {
     openCarriers();
     this->snapshot("carrier-scene");
-    const auto first = (*global().carrier().getCarrierList().begin())->id();
+    const auto first = (*state::carrier().getCarrierList().begin())->id();
     player.tap("btn_detail").expectShown("CarrierProperty").wait(1);
     this->snapshot("carrier-detail");
     player.tapAt({20, 320}).expectGone("CarrierProperty");
@@ -67,7 +67,7 @@ TEST_P(CarrierPictures, ACarrierIsMadeEnhancedToItsCapAndRaisedAQuality) {
     this->snapshot("carrier-enhance");
     for (int hold = 0; hold < 12 && sandboxCarrier(first).level() < kFirstCap; ++hold) player.hold("btn_normal", 8);
     ASSERT_EQ(sandboxCarrier(first).level(), kFirstCap);
-    player.waitFor("the level", [&] { return global().carrier().getCarrierInfo(first)->level() == kFirstCap; });
+    player.waitFor("the level", [&] { return state::carrier().getCarrierInfo(first)->level() == kFirstCap; });
     expectHoldingsAgree();
     this->snapshot("carrier-enhance-cap");
     player.tap("img_feedback").expectShown("CommProperty").wait(0.5);
@@ -80,17 +80,17 @@ TEST_P(CarrierPictures, ACarrierIsMadeEnhancedToItsCapAndRaisedAQuality) {
     player.tap("CarrierQuality/btn_up").expectShown("CarrierQualityUp").wait(1);
     this->snapshot("carrier-quality-up");
     EXPECT_EQ(sandboxCarrier(first).quality(), quality + 10);
-    EXPECT_EQ(global().carrier().getCarrierInfo(first)->quality(), quality + 10);
+    EXPECT_EQ(state::carrier().getCarrierInfo(first)->quality(), quality + 10);
     expectHoldingsAgree();
     player.tap("CarrierQualityUp/btn_close").expectGone("CarrierQualityUp");
     player.tap("CarrierEnhance/btn_back").expectGone("CarrierEnhance");
 
     // A carrier not owned yet is made from its pieces.
-    const int owned = global().carrier().getCarrierList().size();
+    const int owned = state::carrier().getCarrierList().size();
     while (!player.sees("btn_ok")) player.tap(kNextPage).wait(0.5);
     this->snapshot("carrier-unowned");
     player.tap("btn_ok").expectShown("panel_battle").expectGone("btn_ok");
-    EXPECT_EQ(global().carrier().getCarrierList().size(), owned + 1);
+    EXPECT_EQ(state::carrier().getCarrierList().size(), owned + 1);
     sandbox.edit(kVeteran, [&](Role& role) { EXPECT_EQ(static_cast<int>(role.carriers().size()), owned + 1); });
     this->snapshot("carrier-made");
 }
@@ -98,15 +98,15 @@ TEST_P(CarrierPictures, ACarrierIsMadeEnhancedToItsCapAndRaisedAQuality) {
 TEST_F(CarrierJourney, AMadeCarrierIsOwnedAlsoWhenTheReplyComesBeforeItsPush) {
     openCarriers();
     while (!player.sees("btn_ok")) player.tap(kNextPage).wait(0.5);
-    const int owned = global().carrier().getCarrierList().size();
+    const int owned = state::carrier().getCarrierList().size();
     sandbox.disturb(CARRIER_MAKE, {.reply_first = true});
     player.tap("btn_ok").expectShown("panel_battle").expectGone("btn_ok");
-    EXPECT_EQ(global().carrier().getCarrierList().size(), owned + 1);
+    EXPECT_EQ(state::carrier().getCarrierList().size(), owned + 1);
 }
 
 TEST_F(CarrierJourney, AnEnhancementShowsTheLevelOfItsReplyBeforeThePushComes) {
     openCarriers();
-    const auto first = (*global().carrier().getCarrierList().begin())->id();
+    const auto first = (*state::carrier().getCarrierList().begin())->id();
     player.tap("btn_enhance").expectShown("CarrierEnhance").wait(0.5);
     sandbox.disturb(CARRIER_LEVEL_UP, {.reply_first = true});
     player.tap("btn_advance").wait(0.5);
@@ -121,7 +121,7 @@ TEST_F(CarrierJourney, APickerHandsTheChosenCarrierToItsOpenerAndCloses) {
     Router::openPopup(CarrierListArgs{.on_pick = [&](std::int64_t id) { picked.push_back(id); }});
     player.expectShown("CarrierScene").wait(1.5);
     player.expectShown("btn_ok").tap("btn_ok").expectGone("CarrierScene");
-    EXPECT_THAT(picked, testing::ElementsAre((*global().carrier().getCarrierList().begin())->id()));
+    EXPECT_THAT(picked, testing::ElementsAre((*state::carrier().getCarrierList().begin())->id()));
 
     Router::openPopup(CarrierListArgs{.on_pick = [&](std::int64_t id) { picked.push_back(id); }});
     player.expectShown("CarrierScene").wait(1.5).tap("CarrierScene/btn_back").expectGone("CarrierScene");
@@ -139,7 +139,7 @@ TEST_F(CarrierJourney, AQualityStepShortOfItsItemOffersToBuyWhatIsShortAndStaysO
         }
     });
     openCarriers();
-    const auto first = (*global().carrier().getCarrierList().begin())->id();
+    const auto first = (*state::carrier().getCarrierList().begin())->id();
     const int quality = sandboxCarrier(first).quality();
     player.tap("btn_enhance").expectShown("CarrierEnhance").wait(0.5);
     player.tap("panel_qlt_up").expectShown("CarrierQuality").wait(0.5);
@@ -151,12 +151,12 @@ TEST_F(CarrierJourney, AQualityStepShortOfItsItemOffersToBuyWhatIsShortAndStaysO
 
 TEST_F(CarrierJourney, AStarTakenInTheStarUpPopUpIsTheCarriersAtOnce) {
     openCarriers();
-    const auto first = (*global().carrier().getCarrierList().begin())->id();
+    const auto first = (*state::carrier().getCarrierList().begin())->id();
     const int star = sandboxCarrier(first).star();
     player.tap("btn_upstar").expectShown("UpStar").wait(0.5);
     player.tap("UpStar/btn_up").expectGone("UpStar").wait(2);
     EXPECT_EQ(sandboxCarrier(first).star(), star + 1);
-    EXPECT_EQ(global().carrier().getCarrierInfo(first)->star(), star + 1);
+    EXPECT_EQ(state::carrier().getCarrierInfo(first)->star(), star + 1);
     expectHoldingsAgree();
 }
 

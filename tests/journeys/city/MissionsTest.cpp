@@ -112,8 +112,8 @@ TEST_P(MissionPictures, CoinsAreBoughtForADailyMissionWhichIsThenClaimed) {
 
 TEST_P(MissionPictures, PurchasesListTheirResultsAndShowTheirEvents) {
     enterCity();
-    global().comm().active_buttons[LogicMsg_pb::Activity_MultiCritiMoney] = 2;
-    global().comm().active_buttons[LogicMsg_pb::Activity_MultiBuyEnergy] = 23;
+    state::comm().active_buttons[LogicMsg_pb::Activity_MultiCritiMoney] = 2;
+    state::comm().active_buttons[LogicMsg_pb::Activity_MultiBuyEnergy] = 23;
 
     player.tap("img_coin/btn_add").tap("btn_uses").wait(2);
     EXPECT_EQ(list("list_result")->itemCount(), 10);
@@ -180,7 +180,7 @@ TEST_F(MissionJourney, AClaimFindsItsCardWhereverThatHasMoved) {
 
     player.expectShown("ItemPop").tap("ItemPop/btn_close").expectGone("panel_protect");
     EXPECT_EQ(sandbox.account(kVeteran).money(), coins + 1200);
-    EXPECT_TRUE(global().mission().finished_id_map.contains(kFirstStageMission));
+    EXPECT_TRUE(state::mission().finished_id_map.contains(kFirstStageMission));
     auto shown = missionsIn("list_achieve_mission");
     EXPECT_EQ(std::erase(shown, kSecondStageMission), 1) << "the successor";
     std::erase(expected, kFirstStageMission);
@@ -216,7 +216,7 @@ TEST_F(MissionJourney, ALinkCountsOnceFollowedAndAGuestMustBindToClaim) {
     enterCity();
     openMissions(2);
     player.tap(achievement(kLinkMission, "btn_goto")).expectText(csv<MissionRow>(kLinkMission)->co_name_1());
-    EXPECT_TRUE(MissionManager::isComplete(*global().mission().getMissionInfoById(kLinkMission)));
+    EXPECT_TRUE(MissionManager::isComplete(*state::mission().getMissionInfoById(kLinkMission)));
 
     app().is_guest = true;
     player.tap(achievement(kBindingMission, "btn_receive"));
@@ -231,7 +231,7 @@ TEST_F(MissionJourney, TheTutorialLeadsANewPlayerThroughTheFirstClaim) {
         role.stage(1001).set_score(3);
     });
     player.logIn("ann").followTutorial("the reward", [this] { return player.sees("ItemPop"); });
-    EXPECT_EQ(global().guide().curGuide(), 104);
+    EXPECT_EQ(state::guide().curGuide(), 104);
     EXPECT_FALSE(player.sees("btn2")) << "no daily missions yet";
     player.tapSpotlit().expectShown(achievement(10002, "btn_goto/guide"));
     player.snapshot("missions-tutorial");

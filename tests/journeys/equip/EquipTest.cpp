@@ -217,23 +217,23 @@ TEST_P(EquipPictures, AGunsStarUpEndsTheEnhancingStepOfAGunEnhancedFarEnough) {
     player.expectScene("EquipScene").wait(2);
     // The step of enhancing the main gun, met with one that is enhanced past it.
     const auto sheet = player.find<HeroSingleLayer>("HeroSingleLayer");
-    const auto gun = global().weapon().getGunsByHero(sheet->heroId(), GunKind::Main);
+    const auto gun = state::weapon().getGunsByHero(sheet->heroId(), GunKind::Main);
     ASSERT_TRUE(gun);
     ASSERT_GE(gun->enhance(), 3);
-    global().guide().sendGuide(kEnhanceStep, GuideStatusCode::UnOpen);
-    global().guide().startGuideById(kEnhanceStep);
-    ASSERT_EQ(global().guide().curGuide(), kEnhanceStep);
-    ASSERT_FALSE(global().guide().getGuideLayer()->spotlit());
+    state::guide().sendGuide(kEnhanceStep, GuideStatusCode::UnOpen);
+    state::guide().startGuideById(kEnhanceStep);
+    ASSERT_EQ(state::guide().curGuide(), kEnhanceStep);
+    ASSERT_FALSE(state::guide().getGuideLayer()->spotlit());
 
     // Whatever the star-up's answer, the sheet draws its guns again and leads back out.
     net().send(GUN_STAR_UP, PROTO<Base_pb::Int64ID>(gun->id()));
     player.wait(0.5);
-    const auto lit = global().guide().getGuideLayer()->spotlit();
+    const auto lit = state::guide().getGuideLayer()->spotlit();
     ASSERT_TRUE(lit);
     EXPECT_EQ(lit->name(), "btn_back");
     snapshot("equip-star-up-step");
     player.tapSpotlit();
-    EXPECT_TRUE(global().guide().isGuideEndById(kEnhanceStep));
+    EXPECT_TRUE(state::guide().isGuideEndById(kEnhanceStep));
     player.expectScene("MainScene");
 }
 

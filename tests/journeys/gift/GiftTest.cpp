@@ -59,8 +59,8 @@ protected:
         const auto account = sandbox.account(kVeteran);
         const auto keepsakes = sandbox.amountOwned(kVeteran, kKeepsake);
         player.waitFor("the holdings", [&] {
-            return global().player().point_pay() == account.point_pay() &&
-                   global().item().getItemNum(kKeepsake) == keepsakes;
+            return state::player().point_pay() == account.point_pay() &&
+                   state::item().getItemNum(kKeepsake) == keepsakes;
         });
     }
 };

@@ -21,7 +21,7 @@ class OtherJourney : public BilingualJourney {};
 TEST_P(OtherJourney, AFriendsHeroesReadOnlyAndOwnRecordsUnchanged) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     std::vector<std::int64_t> own;
-    for (const auto& hero : global().hero().getHeroList()) own.push_back(hero->id());
+    for (const auto& hero : state::hero().getHeroList()) own.push_back(hero->id());
 
     player.tap("img_friend");
     player.expectScene("FriendScene").wait(2);
@@ -29,12 +29,12 @@ TEST_P(OtherJourney, AFriendsHeroesReadOnlyAndOwnRecordsUnchanged) {
     player.tap("btn_detail");
     player.expectScene("OtherScene").wait(1);
     snapshot("other-heroes");
-    EXPECT_GT(global().hero().getHeroList(true).size(), 0);
+    EXPECT_GT(state::hero().getHeroList(true).size(), 0);
 
     // Nothing that would change a record is offered: no growth buttons, no unlock, no title.
     player.expectGone("btn_skill").expectGone("btn_potential").expectGone("btn_unlock").expectGone("panel_title");
     // The first of his heroes stands in the middle, and a tap on him opens his sheet.
-    const int first = global().hero().createListData(std::nullopt, true).front().id;
+    const int first = state::hero().createListData(std::nullopt, true).front().id;
     const auto roster = player.find<HeroListLayer>("HeroListLayer");
     player.tap(fmt::format("listview_hero/#{}", roster->cellOfType(first))).expectShown("HeroSingleLayer").wait(1);
     snapshot("other-sheet");
@@ -63,7 +63,7 @@ TEST_P(OtherJourney, AFriendsHeroesReadOnlyAndOwnRecordsUnchanged) {
     player.expectGone("btn_enhance").expectGone("btn_upstar").expectGone("btn_skill");
 
     std::vector<std::int64_t> still;
-    for (const auto& hero : global().hero().getHeroList()) still.push_back(hero->id());
+    for (const auto& hero : state::hero().getHeroList()) still.push_back(hero->id());
     EXPECT_EQ(still, own);
     player.tap("btn_back");
     player.expectScene("FriendScene");

@@ -98,10 +98,9 @@ protected:
 
     void expectHoldingsAgree(std::vector<int> items) {
         player.waitFor("the holdings", [&] {
-            if (global().player().money() != sandbox.account(kVeteran).money()) return false;
-            return std::ranges::all_of(items, [&](int item) {
-                return global().item().getItemNum(item) == sandbox.amountOwned(kVeteran, item);
-            });
+            if (state::player().money() != sandbox.account(kVeteran).money()) return false;
+            return std::ranges::all_of(
+                items, [&](int item) { return state::item().getItemNum(item) == sandbox.amountOwned(kVeteran, item); });
         });
     }
 };
@@ -143,7 +142,7 @@ TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
     player.tap("GunUpstarDetail/btn_ok").expectGone("GunUpstarDetail");
     player.tap("GunUpstar/btn_up").wait(2);
     for (const auto& text : afterTexts()) EXPECT_THAT(text, testing::Not(testing::HasSubstr("+-"))) << text;
-    EXPECT_EQ(global().weapon().getGun(gun_id)->star_exp(), sandboxGun(gun_id).star_exp());
+    EXPECT_EQ(state::weapon().getGun(gun_id)->star_exp(), sandboxGun(gun_id).star_exp());
 
     // Enhancing, by hand and then automatically until stopped.
     player.tap("btn_enhance").expectShown("GunEnhance").wait(1);
@@ -154,7 +153,7 @@ TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
     this->snapshot("gun-enhance-auto");
     player.tap("auto_enhance").wait(1);
     EXPECT_GT(sandboxGun(gun_id).enhance(), before + 1);
-    EXPECT_EQ(global().weapon().getGun(gun_id)->enhance(), sandboxGun(gun_id).enhance());
+    EXPECT_EQ(state::weapon().getGun(gun_id)->enhance(), sandboxGun(gun_id).enhance());
 
     player.tap("btn_remodel").expectShown("GunRemodel").wait(1.5);
     this->snapshot("gun-remodel");
@@ -172,15 +171,15 @@ TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
 
 TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    const auto hero = **global().hero().getHeroList().begin();
+    const auto hero = **state::hero().getHeroList().begin();
     Router::openPopup(UpStarArgs{.id = hero.id(), .kind = UpStarKind::Hero});
     player.expectShown("UpStar").wait(1);
     this->snapshot("upstar-hero");
     player.tap("UpStar/btn_up").expectGone("UpStar");
-    player.waitFor("the hero's star", [&] { return global().hero().getHero(hero.id())->star() == hero.star() + 1; });
-    EXPECT_EQ(sandbox.account(kVeteran).money(), global().player().money());
+    player.waitFor("the hero's star", [&] { return state::hero().getHero(hero.id())->star() == hero.star() + 1; });
+    EXPECT_EQ(sandbox.account(kVeteran).money(), state::player().money());
 
-    const auto carrier = *global().carrier().getCarrierList().begin();
+    const auto carrier = *state::carrier().getCarrierList().begin();
     const int star = carrier->star();
     int raised = 0;
     Router::openPopup(
@@ -189,7 +188,7 @@ TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
     this->snapshot("upstar-carrier");
     player.tap("UpStar/btn_up").expectGone("UpStar");
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(global().carrier().getCarrierInfo(carrier->id())->star(), star + 1);
+    EXPECT_EQ(state::carrier().getCarrierInfo(carrier->id())->star(), star + 1);
 }
 
 TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
@@ -197,7 +196,7 @@ TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
     Router::enterScene(GunListArgs{});
     player.expectScene("GunScene").wait(1.5);
     this->snapshot("gun-list");
-    const auto& mains = global().weapon().getAllGunList()->main;
+    const auto& mains = state::weapon().getAllGunList()->main;
     ASSERT_FALSE(mains.empty());
     player.tap("page_main/listview/#0").expectShown("gun_detail").wait(1);
     const auto first = player.text("down_panel/label_name");
@@ -208,14 +207,14 @@ TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
     player.tap("btn2").expectShown("page_vice").wait(1);
     this->snapshot("gun-list-vice");
 
-    const auto hero = **global().hero().getHeroList().begin();
+    const auto hero = **state::hero().getHeroList().begin();
     std::int64_t picked = 0;
     Router::openPopup(GunListArgs{
         .mode = GunListType::SELECT, .is_main = true, .id_hero = hero.id(), .on_pick = [&](std::int64_t id) {
             picked = id;
         }});
     player.wait(1).tap("GunScene/page_main/listview/#0");
-    EXPECT_EQ(picked, global().weapon().getGun(mains.front()->gun_id)->id());
+    EXPECT_EQ(picked, state::weapon().getGun(mains.front()->gun_id)->id());
 }
 
 TEST_F(GunJourney, MeltingListsOnlyEnhancedGunsAndBackPicksNothing) {
@@ -236,7 +235,7 @@ TEST_F(GunJourney, MeltingListsOnlyEnhancedGunsAndBackPicksNothing) {
 
 TEST_F(GunJourney, AHandsGunOpensStraightOnItsDetailAndBackClosesTheWholeList) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    const auto gun = *global().weapon().gun_list.begin();
+    const auto gun = *state::weapon().gun_list.begin();
     int back_with = 0;
     Router::openPopup(GunListArgs{.is_main = csv<GunRow>(gun->gun_id(), gun->star())->is_main() == 1,
                                   .id_gun = gun->id(),
@@ -273,7 +272,7 @@ TEST_F(GunJourney, AMakeAnsweredBeforeItsPushShowsTheGunOwned) {
     sandbox.disturb(GUN_MAKE, {.reply_first = true});
     openDetail(missing);
     player.tap("btn_make").expectShown("down_panel");
-    EXPECT_TRUE(global().weapon().getGun(missing));
+    EXPECT_TRUE(state::weapon().getGun(missing));
     player.expectShown("left_panel/attributes");
 }
 
@@ -337,7 +336,7 @@ TEST_F(GunJourney, AutoEnhanceWaitsForVipTwoAndStopsAtThePlayersLevel) {
     player.tap("auto_enhance").wait(0.5);
     EXPECT_TRUE(sandbox.requests(GUN_ENHANCE).empty());
     sandbox.edit(kVeteran, [](Role& role) { role.player().set_vip(2); });
-    global().player().getPlayerInfo().set_vip(2);
+    state::player().getPlayerInfo().set_vip(2);
     player.tap("auto_enhance").wait(3);
     EXPECT_EQ(sandboxGun(gun_id).enhance(), 20);
     player.expectText("auto_enhance", LANG("GUN_AUTO_ENHANCE"));

@@ -80,7 +80,7 @@ protected:
     }
 
     void expectHoldingsAgree() {
-        const auto& shown = global().player().getPlayerInfo();
+        const auto& shown = state::player().getPlayerInfo();
         const auto kept = sandbox.account(me);
         EXPECT_EQ(shown.money(), kept.money());
         EXPECT_EQ(shown.point(), kept.point());
@@ -138,7 +138,7 @@ TEST_P(HeroPictures, TheRosterRaisesSkillsFeedsExperienceShowsAttributesAndRaise
     player.tap("HeroPropertyLayer/img_bg/btn_close").expectGone("HeroPropertyLayer");
 
     // The team's power is enough for the next title.
-    const int title = global().player().getPlayerInfo().power_level();
+    const int title = state::player().getPlayerInfo().power_level();
     player.tap("panel_title").expectShown("TeamTitleUp").wait(1.5);
     this->snapshot("hero-title-raised");
     EXPECT_EQ(sandbox.account(me).power_level(), title + 1);
@@ -167,7 +167,7 @@ TEST_P(HeroPictures, ATitleOutOfReachIsPreviewedAndALockedHeroIsUnlockedByItsPie
     this->snapshot("hero-unlock");
     player.tap("btn_unlock").wait(1.5);
     EXPECT_EQ(heroOf(kComplete).unlock(), 1);
-    EXPECT_TRUE(global().hero().getHeroByType(kComplete));
+    EXPECT_TRUE(state::hero().getHeroByType(kComplete));
 
     // Five pieces short: a tap on the centred hero shows what he would be, and diamonds buy the pieces.
     focus(kShort);
@@ -229,7 +229,7 @@ TEST_F(HeroJourney, AHeroWhoseRowIsMissingIsLeftOutAndTheRestOfTheRosterStands) 
     me = kVeteran;
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     // A record of a hero that these tables do not know, as a newer server might send.
-    auto& heroes = global().hero().hero_list;
+    auto& heroes = state::hero().hero_list;
     MercenaryInfo stranger;
     for (const auto& hero : heroes) stranger = *hero;
     stranger.set_id(stranger.id() + 1000000);
@@ -257,13 +257,13 @@ TEST_F(HeroJourney, ACarriersSkillsRiseInTheSameListAndItsRecordFollowsTheReply)
     };
     helper::links::toCarrierSkill(carrier_id);
     player.expectShown("HeroSkill").wait(1).snapshot("hero-carrier-skill");
-    const int before = levels(*global().carrier().getCarrierInfo(carrier_id));
+    const int before = levels(*state::carrier().getCarrierInfo(carrier_id));
     player.tap("btn_auto").wait(3);
     EXPECT_GE(sandbox.requests(CARRIER_SKILL_LEVEL_UP).size(), 1u);
     CarrierInfo kept;
     sandbox.edit(kVeteran, [&](Role& role) { kept = role.carrier(carrier_id); });
     EXPECT_GT(levels(kept), before);
-    EXPECT_EQ(levels(*global().carrier().getCarrierInfo(carrier_id)), levels(kept));
+    EXPECT_EQ(levels(*state::carrier().getCarrierInfo(carrier_id)), levels(kept));
     expectHoldingsAgree();
 }
 
@@ -271,14 +271,14 @@ TEST_F(HeroJourney, TheWayToAHerosSkillsCentresHimAndOpensThemAndBackLeadsToTheC
     me = kVeteran;
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     std::int64_t last = 0;
-    for (const auto& hero : global().hero().getHeroList()) {
+    for (const auto& hero : state::hero().getHeroList()) {
         if (hero->unlock() != 0) last = hero->id();
     }
     helper::links::toSkill(last);
     player.expectScene("HeroScene").expectShown("HeroSkill");
     EXPECT_EQ(
         player.text("HeroSkill/img_bg/label_title"),
-        LANG("HERO_SKILL_TITLE", {{"name", csv<MercenaryRow>(global().hero().getHero(last)->mercenary_id())->name()}}));
+        LANG("HERO_SKILL_TITLE", {{"name", csv<MercenaryRow>(state::hero().getHero(last)->mercenary_id())->name()}}));
     player.tap("HeroSkill/img_bg/btn_close").expectGone("HeroSkill");
     player.tap("btn_back");
     player.expectScene("MainScene");

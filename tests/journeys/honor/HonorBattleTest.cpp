@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "app/config/Lang.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/honor/HonorBattleScene.h"
@@ -79,7 +78,7 @@ TEST_P(HonorPictures, AWaitIsCancelledEvenPastItsDisplayAndABattleRaisesTheGrade
     player.wait(4);
     // The lights have brought the new grade home, and its icon shows again.
     EXPECT_EQ(player.find("img_rank_bg/img_icon")->opacity(), 255);
-    EXPECT_EQ(global().player().honorbattle_rank(), 4);
+    EXPECT_EQ(state::player().honorbattle_rank(), 4);
 
     player.tap("img_rank_bg/img_icon").expectShown("HonorBattleScore").wait(1);
     snapshot("honor-score");

@@ -6,6 +6,7 @@
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/SdkInterface.h"
 #include "app/system/Net.h"
+#include "app/system/Profile.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -62,7 +63,7 @@ TEST_F(PhoneLogin, TheRegistrationsAccountAndTokenGoIntoTheGameLogin) {
     EXPECT_EQ(login.account(), "veteran");
     EXPECT_EQ(login.token(), "t0k");
     EXPECT_THAT(host().calls("analyticsLogin").at(0).arguments,
-                ElementsAre(HostValue(std::to_string(global().player().account_id()))));
+                ElementsAre(HostValue(std::to_string(state::player().account_id()))));
 }
 
 TEST_F(PhoneLogin, AFailedRegistrationSaysWhyAndIsTriedAgain) {
@@ -87,15 +88,15 @@ TEST_F(PhoneLogin, AFailedRegistrationSaysWhyAndIsTriedAgain) {
 }
 
 TEST_F(PhoneLogin, ASavedSignInIsUsedOnceAndOnlyWhenWhole) {
-    app().profile().setUpdateAccount("veteran");
+    profile().setUpdateAccount("veteran");
     player.awaitStart().expectShown("input_account");
-    EXPECT_EQ(app().profile().getUpdateAccount(), "veteran");
+    EXPECT_EQ(profile().getUpdateAccount(), "veteran");
 
-    app().profile().setUpdateToken("saved");
+    profile().setUpdateToken("saved");
     restartClient();
     player.awaitStart().expectText("label_zone", "Iron Front");
     EXPECT_EQ(sandbox.webRequests("user/reg").at(0).field("token"), "saved");
-    EXPECT_EQ(app().profile().getUpdateAccount() + app().profile().getUpdateToken(), "");
+    EXPECT_EQ(profile().getUpdateAccount() + profile().getUpdateToken(), "");
 }
 
 TEST_F(UpdatedLogin, TwoPackagesInstallAndTheRestartedClientSignsInWithoutTyping) {
@@ -105,7 +106,7 @@ TEST_F(UpdatedLogin, TwoPackagesInstallAndTheRestartedClientSignsInWithoutTyping
     sandbox.offerUpdate({2, support::zipArchive({{"ui/asset/login_screen_bg.jpg", new_backdrop}})});
     player.signIn("veteran").expectText("label_zone", "Iron Front");
     EXPECT_EQ(sandbox.webRequests("user/reg").size(), 2);
-    EXPECT_EQ(app().profile().getUpdateVersion(), "2");
+    EXPECT_EQ(profile().getUpdateVersion(), "2");
     EXPECT_TRUE(picture("ui/asset/login_screen_bg.jpg") == new_backdrop);
     player.snapshot("login-updated");
 }
@@ -117,7 +118,7 @@ TEST_P(GuestLogin, AGuestGetsAnAccountFromTheWebService) {
     const auto form = sandbox.webRequests("user/reg").at(0);
     EXPECT_EQ(form.field("account"), "");
     EXPECT_EQ(form.field("login_type"), "guest");
-    EXPECT_THAT(app().profile().getLastAccount(), testing::StartsWith("guest"));
+    EXPECT_THAT(profile().getLastAccount(), testing::StartsWith("guest"));
     EXPECT_THAT(kit.events, ElementsAre(kFirstLoginEvent, kEveryLoginEvent));
 }
 
@@ -129,7 +130,7 @@ TEST_P(GuestLogin, ABoundGuestIsSignedInThroughTheKitAndNotAskedAgain) {
     EXPECT_EQ(form.field("account"), "veteran");
     EXPECT_EQ(form.field("login_type"), "kit");
 
-    app().profile().setAccountBound(true);
+    profile().setAccountBound(true);
     restartClient();
     installKit();
     player.awaitStart().expectShown("btn_login");

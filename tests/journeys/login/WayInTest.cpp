@@ -45,8 +45,8 @@ TEST_P(WayInPictures, ANewPlayerComesToTheOpeningWordsAndReturnsAsTheSameRole) {
 
     const auto creation = RESP<LogicMsg_pb::CreatePlayer>(sandbox.requests(CREATE_PLAYER).at(0).body);
     EXPECT_EQ(creation.hero_id(), 1101);
-    EXPECT_EQ(global().player().server_id(), 5);
-    const auto role = global().player().account_id();
+    EXPECT_EQ(state::player().server_id(), 5);
+    const auto role = state::player().account_id();
 
     restartClient();
     sandbox.restart();
@@ -61,7 +61,7 @@ TEST_P(WayInPictures, ANewPlayerComesToTheOpeningWordsAndReturnsAsTheSameRole) {
     }
     EXPECT_EQ(area->worldBox().top() - highest_zone, 40);
     player.tap("btn_close").tap("btn_login").expectShown("StartWords");
-    EXPECT_EQ(global().player().account_id(), role);
+    EXPECT_EQ(state::player().account_id(), role);
 }
 
 struct WayIn : Journey {
@@ -74,13 +74,13 @@ struct WayIn : Journey {
 
 TEST_F(WayIn, AnotherAccountCanFollowTheFirst) {
     player.logIn("veteran");
-    EXPECT_EQ(global().player().level(), 80);
+    EXPECT_EQ(state::player().level(), 80);
     EXPECT_FALSE(player.sees("StartWords"));
     EXPECT_THAT(sandbox.webRequests("user/reg"), testing::IsEmpty());
 
     session().toggleAccount();
     player.enterCity("ann");
-    EXPECT_EQ(global().player().level(), 1);
+    EXPECT_EQ(state::player().level(), 1);
 }
 
 TEST_F(WayIn, TheOfflineEntryShowsTheCityWithoutAskingForANameAndLeadsBack) {
@@ -91,7 +91,7 @@ TEST_F(WayIn, TheOfflineEntryShowsTheCityWithoutAskingForANameAndLeadsBack) {
 
     session().toggleAccount();
     player.logIn("veteran");
-    EXPECT_EQ(global().player().level(), 80);
+    EXPECT_EQ(state::player().level(), 80);
 }
 
 TEST_F(WayIn, AfterLeavingTheQueueThePlayerStartsAgain) {

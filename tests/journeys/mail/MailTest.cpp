@@ -84,7 +84,7 @@ protected:
     void expectHoldingsAgree() {
         const auto account = sandbox.account(kVeteran);
         player.waitFor("the holdings", [&] {
-            return global().player().point() == account.point() && global().player().money() == account.money();
+            return state::player().point() == account.point() && state::player().money() == account.money();
         });
     }
 };

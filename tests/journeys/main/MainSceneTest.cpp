@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/FunctionGuideRow.h"
 #include "app/csv/rows/GuideRow.h"
@@ -11,6 +10,7 @@
 #include "app/module/main/MainScene.h"
 #include "app/net/MsgCenter.h"
 #include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideLayer.h"
 #include "app/system/guide/GuideManager.h"
@@ -39,7 +39,7 @@ protected:
     void enterAs(std::string_view account) {
         this->player.awaitStart().expectScene("LoginScene");
         screens() = {};
-        installMainScene(app());
+        installMainScene(screens());
         screens().missed.connect(&listening, [this](std::string_view screen) { asked.emplace_back(screen); });
         for (const int cmd : {ITEM_SHOP_LIST, GET_FACTORY_INFO, SHORT_TARGET_SET}) {
             net().addListen(cmd, &listening, [](const Reply& reply) { EXPECT_EQ(reply.error, 0) << reply.cmd; });
@@ -106,7 +106,7 @@ long heroesInSight() {
 }
 
 Ref<Node> spotlit() {
-    return global().guide().getGuideLayer()->spotlit();
+    return state::guide().getGuideLayer()->spotlit();
 }
 
 using MainSceneJourney = InTheCity<Journey>;
@@ -128,7 +128,7 @@ TEST_P(MainScenePictures, ANewRoleIsNamedAndThenLedToTheCampaign) {
     const auto offered = player.text("input_name");
     player.tap("img_dice").wait(20).tapAt({20, 320});
     EXPECT_NE(player.text("input_name"), offered);
-    EXPECT_EQ(global().guide().curGuide(), std::nullopt) << "lingering over the name starts no step";
+    EXPECT_EQ(state::guide().curGuide(), std::nullopt) << "lingering over the name starts no step";
     snapshot("main-naming");
 
     player.type("input_name", "").tap("btn_ok");
@@ -301,7 +301,7 @@ TEST_F(MainSceneJourney, TheTickerShowsTheLatestLineForAWhile) {
     FriendInfo blocked;
     blocked.set_target_id(9);
     blocked.set_type(ConfigMsg_pb::FRIEND_TYPE_BLACKLIST);
-    global().friends().change(blocked);
+    state::friends().change(blocked);
     say("Pest", "buy coins", 9);
     EXPECT_THAT(line()->text(), testing::StartsWith("one"));
     player.wait(4);
@@ -373,18 +373,18 @@ TEST_F(MainSceneJourney, TheSpotlightFindsAFoldedButtonAndLaterAnIdlePlayer) {
     // Every step that a player of that level could meet, but the assistant and the nudge.
     for (const auto& step : csvAll<GuideRow>()) {
         if (step->guide_id() != 178 && step->guide_id() != 201)
-            global().guide().sendGuide(step->guide_id(), GuideStatusCode::End);
+            state::guide().sendGuide(step->guide_id(), GuideStatusCode::End);
     }
     player.wait(0.1);
     restartClient();
     enterAs("ann");
     player.followTutorial("the assistant", [this] { return !asked.empty(); });
     EXPECT_THAT(asked, ElementsAre("AssistantLayer"));
-    EXPECT_TRUE(global().guide().isGuideEndById(178));
+    EXPECT_TRUE(state::guide().isGuideEndById(178));
 
     player.wait(15).waitFor("the nudge", [] { return spotlit() == button("img_pass"); });
     player.tapSpotlit();
-    EXPECT_EQ(global().guide().curGuide(), std::nullopt) << "from level 8 the nudge ends at the button";
+    EXPECT_EQ(state::guide().curGuide(), std::nullopt) << "from level 8 the nudge ends at the button";
 }
 
 struct BuildingStep {
@@ -420,13 +420,13 @@ TEST_P(MainSceneBuildings, EachIsScrolledWithinReachOfItsSpotlight) {
     enterAs("veteran");
     for (const auto& [id, building, ends_there] : kBuildingSteps) {
         SCOPED_TRACE(id);
-        global().guide().startGuideById(id);
+        state::guide().startGuideById(id);
         Router::getCurScene().scene.as<MainScene>()->checkGuide();
         player.waitFor("the spotlight", [] { return !!spotlit(); });
         EXPECT_EQ(spotlit()->name(), building);
         player.tapSpotlit();
-        EXPECT_EQ(global().guide().curGuide() != id, ends_there);
-        global().guide().stopGuide();
+        EXPECT_EQ(state::guide().curGuide() != id, ends_there);
+        state::guide().stopGuide();
     }
 }
 
@@ -441,9 +441,9 @@ TEST_P(MainSceneBuildings, AFullMineMarksTheFactoryAndStartsItsStep) {
     });
     enterAs("veteran");
     player.expectShown("img_factory/RedPoint");
-    EXPECT_EQ(global().guide().curGuide(), std::nullopt);
+    EXPECT_EQ(state::guide().curGuide(), std::nullopt);
 
-    global().guide().setGuideInfoById(115, GuideStatusCode::UnOpen);
+    state::guide().setGuideInfoById(115, GuideStatusCode::UnOpen);
     comeBack();
     player.waitFor("the spotlight", [] { return spotlit() && spotlit()->name() == "img_factory"; });
 }

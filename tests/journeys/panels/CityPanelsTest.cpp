@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/comm/Renaming.h"
 #include "app/config/Config.h"
 #include "app/global/PlayerManager.h"
@@ -114,7 +113,7 @@ TEST_F(PanelJourney, ACardPaysForANameAndARefusalCostsNothing) {
 
 TEST_P(PanelPictures, AnyOwnedHeroCanBeTheAvatar) {
     enter();
-    const int first = global().player().hero_id();
+    const int first = state::player().hero_id();
     const auto head = [this] {
         Inspection seen;
         player.find("Avator/img_avator")->inspect(seen);
@@ -134,7 +133,7 @@ TEST_P(PanelPictures, AnyOwnedHeroCanBeTheAvatar) {
     snapshot("player-avatars");
     sandbox.disturb(PLAYER_SET_AVATAR, {.refuse = GameError_pb::ERROR_HERO_NOT_EXIST});
     player.tap("ChangeAvator/btn_ok");
-    EXPECT_EQ(global().player().hero_id(), first);
+    EXPECT_EQ(state::player().hero_id(), first);
     player.tap("ChangeAvator/btn_ok").expectGone("ChangeAvator");
     EXPECT_EQ(sandbox.account("veteran").hero_id(), other);
     EXPECT_NE(head(), first_head);
@@ -183,7 +182,7 @@ TEST_F(PanelJourney, ThePanelLeadsToTheSettingsTheNoticesAndAnotherAccount) {
     sandbox.edit("veteran",
                  [](Role& role) { role.player().set_game_module_close(1 << LogicMsg_pb::GAME_MODULE_NOTICE); });
     player.wait(0.1);
-    global().player().getPlayerInfo().set_next_exp(0);
+    state::player().getPlayerInfo().set_next_exp(0);
     player.tap("img_avator");
     EXPECT_EQ(player.find<Bar>("rate_exp")->percent(), 100);
     EXPECT_FALSE(player.sees("panel_notice"));
@@ -257,7 +256,7 @@ TEST_P(NarrowPanelPictures, TheAssistantAndTheGetStrongerPanelLeadToTheirScreens
     enter();
     // The screens behind the panels are noted in place of being opened.
     screens() = {};
-    installAssistant(app());
+    installAssistant(screens());
     Object listening;
     std::vector<std::string> asked;
     screens().missed.connect(&listening, [&](std::string_view screen) { asked.emplace_back(screen); });

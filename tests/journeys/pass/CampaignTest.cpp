@@ -74,7 +74,7 @@ TEST_P(CampaignPictures, EliteNightmareAndWeakHeroes) {
 
     int fights = 0;
     bool closed = false;
-    const auto heroes = global().hero().getHeroList().filter([](const auto& hero) { return hero.unlock() == 1; });
+    const auto heroes = state::hero().getHeroList().filter([](const auto& hero) { return hero.unlock() == 1; });
     Router::openPopup(PassNeedArgs{{{heroes.at(0), 1}, {heroes.at(1), 3}}, [&] { ++fights; }, [&] { closed = true; }});
     player.tap("panel_infor2/bg").expectShown("panel_infor2/choosw_bg").expectGone("panel_infor1/choosw_bg");
     snapshot("pass-need");
@@ -101,7 +101,7 @@ TEST_F(Campaign, AWinShowsItsStarsAndOpensTheNextStageAndChapter) {
     player.expectScene("MainScene");
     setProgress(*this, {3, 2, 1, 3, 3});
     player.tap("img_pass").expectText("label_title", "Daybreak Coast").tap("arrow2");
-    player.waitFor("the chapter's flag", [] { return global().player().getPassChapter(PassKind::Story) == 2; });
+    player.waitFor("the chapter's flag", [] { return state::player().getPassChapter(PassKind::Story) == 2; });
     player.tap("btn_back").tap("img_pass").expectShown("chapter_102/pass_1/indicator").tap("chapter_102/pass_1");
     EXPECT_EQ(sandbox.requests(PLAYER_SET_PASS_CHAPTER).size(), 1);
 }
@@ -151,11 +151,11 @@ TEST_F(Campaign, ABoxIsClaimedOnceAndMarkedOnTheChapterThatWasAskedFor) {
     player.tap("pass_reward/panel_1").tap("btn_ok");
     player.find<PassMain::Pages>("pageview_story")->scrollToPage(1);
     player.tap("ItemPop/btn_close").expectShown("pass_reward/panel_1/sparkle");
-    EXPECT_EQ(global().pass().getScore(1006)->star_reward_1(), 1);
+    EXPECT_EQ(state::pass().getScore(1006)->star_reward_1(), 1);
     player.tap("arrow1").expectText("pass_reward/panel_1", "Claimed").snapshot("pass-claimed");
 
     // A client that has missed the claim is refused, and its pop-up stays.
-    global().pass().getScore(1001)->set_star_reward_1(1);
+    state::pass().getScore(1001)->set_star_reward_1(1);
     player.tap("btn_story").tap("pass_reward/panel_1").tap("btn_ok").expectText("This reward");
     player.expectShown("PassRewardSub");
     EXPECT_EQ(sandbox.amountOwned("veteran", kDiamonds), diamonds + 20 + 40);
@@ -211,7 +211,7 @@ TEST_F(Campaign, TheTutorialLeadsANewPlayerToTheFirstStage) {
     sandbox.createRole("ann");
     sandbox.edit("ann", [](Role& role) { role.player().set_name("Ann"); });
     player.enterCity("ann").followTutorial("the squad", [this] { return player.sees("PassSelect"); });
-    EXPECT_EQ(global().guide().curGuide(), 102);
+    EXPECT_EQ(state::guide().curGuide(), 102);
 }
 
 struct ChestStep {
@@ -228,13 +228,13 @@ TEST_P(CampaignChest, TheTutorialLeadsToTheBoxAndOnToTheNextChapter) {
     setProgress(*this, std::vector(stages_won, 3));
     sandbox.edit("veteran", [](Role& role) { role.flags().set_skip_guide(0); });
     player.enterCity("veteran");
-    global().guide().sendGuide(step, GuideStatusCode::UnOpen);
+    state::guide().sendGuide(step, GuideStatusCode::UnOpen);
     Router::enterScene(PassArgs{});
     player.followTutorial("the next stage", [this] { return player.sees("PassOne"); });
     player.expectTextContaining("PassOne/title", next_stage);
     player.tapSpotlit();
-    EXPECT_TRUE(global().guide().isGuideEndById(step));
-    EXPECT_EQ(global().pass().getScore(1001 + stages_won - 5)->star_reward_1(), 2);
+    EXPECT_TRUE(state::guide().isGuideEndById(step));
+    EXPECT_EQ(state::pass().getScore(1001 + stages_won - 5)->star_reward_1(), 2);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ protected:
                           fmt::format("{}/{}", owned(REWARD_TYPE_ENERGY), csv<RoleLvRow>(level())->max_energy()));
         for (const auto& item : csvAll<ItemRow>()) {
             if (item->item_id() < kFirstBagItem) continue;
-            EXPECT_EQ(global().item().getItemNum(item->item_id()), owned(item->item_id())) << item->item_id();
+            EXPECT_EQ(state::item().getItemNum(item->item_id()), owned(item->item_id())) << item->item_id();
         }
     }
 
@@ -84,7 +84,7 @@ TEST_P(FirstChapter, TheTutorialLeadsToItsBoxAndSweepsBringTheNextLevel) {
 
     // The third level and the second stage's parts lead to the hero's first potential node; the way back to the
     // campaign is the player's own.
-    player.followTutorial("the first potential node's end", [] { return global().guide().isGuideEndById(107); });
+    player.followTutorial("the first potential node's end", [] { return state::guide().isGuideEndById(107); });
     player.wait(1);
     snapshot("first-potential");
     player.tap("btn_back").wait(1).tap("btn_back");
@@ -100,7 +100,7 @@ TEST_P(FirstChapter, TheTutorialLeadsToItsBoxAndSweepsBringTheNextLevel) {
         player.tap("win_comm/btn_ok");
     }
     // Between the stages the tutorial has led through the second node, the break and the skills.
-    for (const int step : {131, 132, 111}) EXPECT_TRUE(global().guide().isGuideEndById(step)) << step;
+    for (const int step : {131, 132, 111}) EXPECT_TRUE(state::guide().isGuideEndById(step)) << step;
 
     followTo("PassRewardSub");
     const auto coins = owned(REWARD_TYPE_MONEY);
@@ -112,19 +112,19 @@ TEST_P(FirstChapter, TheTutorialLeadsToItsBoxAndSweepsBringTheNextLevel) {
     // The sixth level opens the coin chest: the battle leads back to the city for it.
     player.tap("win_comm/btn_ok");
     player.expectScene("MainScene").followTutorial("the coin chest's end", [] {
-        return global().guide().isGuideEndById(165);
+        return state::guide().isGuideEndById(165);
     });
     // The seventh, which the chapter brings too, leads to the hero's empty head slot, and the chapter has given a
     // piece for it.
     player.expectScene("MainScene").followTutorial("the gear step's end", [] {
-        return global().guide().isGuideEndById(106);
+        return state::guide().isGuideEndById(106);
     });
     // The chooser shows the piece that the hero can wear, the chapter's, though a better one stands first.
     player.expectScene("BagScene").wait(1).tap("panel_wash/btn_wash");
     player.expectScene("EquipScene").tap("btn_back");
     // The seventh level opens the seven-day event too, where the tutorial claims the first day's login reward.
     player.expectScene("MainScene").followTutorial("the seven-day step's end", [] {
-        return global().guide().isGuideEndById(112);
+        return state::guide().isGuideEndById(112);
     });
     player.expectScene("SevenScene").tap("ItemPop/btn_close").expectGone("ItemPop").tap("btn_back");
     player.expectScene("MainScene").tap("img_pass");

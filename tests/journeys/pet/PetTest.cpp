@@ -47,7 +47,7 @@ protected:
         player.expectShown("btn_ok");
     }
 
-    std::int64_t firstPet() { return (*global().pet().getPetList().begin())->id(); }
+    std::int64_t firstPet() { return (*state::pet().getPetList().begin())->id(); }
 
     LogicMsg_pb::PetInfo sandboxPet(std::int64_t id) {
         LogicMsg_pb::PetInfo found;
@@ -64,7 +64,7 @@ protected:
     void expectHoldingsAgree() {
         const auto account = sandbox.account(kVeteran);
         player.waitFor("the holdings", [&] {
-            return global().player().money() == account.money() && global().player().point() == account.point();
+            return state::player().money() == account.money() && state::player().point() == account.point();
         });
     }
 };
@@ -82,15 +82,15 @@ TEST_P(PetPictures, APetIsMadeRaisedFieldedWashedAndSentOnAnAdventure) {
 
     // Quality, then stars, each paid as the sandbox charges.
     const auto pet = firstPet();
-    const int quality = global().pet().getPetInfo(pet)->quality();
+    const int quality = state::pet().getPetInfo(pet)->quality();
     player.tap("btn_quality").expectShown("PetQuality").wait(0.5);
     this->snapshot("pet-quality");
     player.tap("PetQuality/btn_up").wait(1);
     EXPECT_EQ(sandboxPet(pet).quality(), quality + 10);
-    EXPECT_EQ(global().pet().getPetInfo(pet)->quality(), quality + 10);
+    EXPECT_EQ(state::pet().getPetInfo(pet)->quality(), quality + 10);
     expectHoldingsAgree();
     player.tap("PetQuality/btn_back").expectGone("PetQuality");
-    const int star = global().pet().getPetInfo(pet)->star();
+    const int star = state::pet().getPetInfo(pet)->star();
     player.tap("btn_upstar").expectShown("PetStar").wait(0.5);
     this->snapshot("pet-star");
     player.tap("PetStar/btn_up").wait(1);
@@ -121,7 +121,7 @@ TEST_P(PetPictures, APetIsMadeRaisedFieldedWashedAndSentOnAnAdventure) {
     EXPECT_EQ(kept.temp_talents().list_size(), 0);
     EXPECT_EQ(kept.talents().list(0).talent_id(), locked.talent_id());
     EXPECT_EQ(kept.talents().list(0).value(), locked.value());
-    EXPECT_EQ(global().pet().getPetInfo(pet)->talents().SerializeAsString(), kept.talents().SerializeAsString());
+    EXPECT_EQ(state::pet().getPetInfo(pet)->talents().SerializeAsString(), kept.talents().SerializeAsString());
     expectHoldingsAgree();
     player.tap("PetTalent/btn_back").expectGone("PetTalent");
 
@@ -159,7 +159,7 @@ TEST_F(PetJourney, AMadePetIsOwnedAlsoWhenTheReplyComesBeforeItsPush) {
     toLastPage();
     sandbox.disturb(PET_MAKE, {.reply_first = true});
     player.tap("btn_ok").expectShown("panel_battle").expectGone("btn_ok");
-    player.waitFor("the pet", [&] { return global().pet().getPetList().size() == kPets; });
+    player.waitFor("the pet", [&] { return state::pet().getPetList().size() == kPets; });
     sandbox.edit(kVeteran, [&](Role& role) { EXPECT_EQ(static_cast<int>(role.pets().size()), kPets); });
 }
 
@@ -189,7 +189,7 @@ TEST_F(PetJourney, APetWonAwayFromThePetScreensIsThereWhenThePlayerComes) {
     sandbox.edit(kVeteran, [&](Role& role) { *pushed.add_list() = role.pets()[0]; });
     sandbox.push(PET_CHANGE_NOTIFY, pushed);
     player.waitFor("the push",
-                   [&] { return global().pet().getPetInfo(pushed.list(0).id())->level() == pushed.list(0).level(); });
+                   [&] { return state::pet().getPetInfo(pushed.list(0).id())->level() == pushed.list(0).level(); });
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ std::vector<Case> everyScreen() {
 void endBattle(support::Game& game, const Ending& ending) {
     const auto text = fillPlaceholders(
         fmt::format("result_rows {{ account_id: $own name: 'Falcon' group: 1 {} }} {}", ending.row, ending.rest),
-        {{"own", global().player().account_id()}});
+        {{"own", state::player().account_id()}});
     const LogicMsg_pb::BattleResult result = support::msg(text);
     helper::links::toBattleCallBack(1001);
     game.player.expectScene("BattleScene").tap("btn_lose").find("faild_comm")->removeFromParent();
@@ -373,7 +373,7 @@ TEST_F(Journey, ShortcutsToAnotherSceneLeaveTheBattleUnlessTheirFeatureIsClosed)
     }
 
     endBattle(*this, {PASS_TYPE_NORMAL_BOSS, 1003});
-    global().player().getPlayerInfo().set_level(1);
+    state::player().getPlayerInfo().set_level(1);
     asked.clear();
     player.tap("btn_qiangxie").tap("btn_zaiju").wait(1);
     EXPECT_THAT(asked, testing::IsEmpty());
@@ -401,11 +401,11 @@ TEST_F(Journey, ATeamMateCanBeBefriendedAndTheTenthFloorShared) {
     // The occasion pays nothing, but once shared it is not offered again.
     for (const auto& [stage, offered] : {std::pair{2527, false}, {2529, true}, {2529, false}}) {
         endBattle(*this, {PASS_TYPE_TOWER, stage, kWon});
-        global().player().getPlayerFlag().set_is_share_open(1);
+        state::player().getPlayerFlag().set_is_share_open(1);
         ASSERT_EQ(player.wait(1.2).sees("ShareBox"), offered) << stage;
         if (offered) player.tap("ShareBox/btn_share").expectGone("ShareBox");
     }
-    EXPECT_TRUE(global().player().isShared(ShareType::TOWER10));
+    EXPECT_TRUE(state::player().isShared(ShareType::TOWER10));
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_P(SevenPictures, ARoleOnItsThirdDayTakesItsRewardsBuysItsSaleAndPicksItsGun
     this->snapshot("seven-sale");
     player.tap("btn_buy").expectText(LANG("SEVEN_SALE_SUCCESS")).expectText("btn_buy", LANG("SEVEN_SALE_ISBUY"));
     EXPECT_EQ(sandbox.amountOwned(kAccount, ConfigMsg_pb::REWARD_TYPE_POINT), kDiamonds - kThirdDaySalePrice);
-    EXPECT_EQ(global().player().point(), kDiamonds - kThirdDaySalePrice);
+    EXPECT_EQ(state::player().point(), kDiamonds - kThirdDaySalePrice);
     player.wait(1).tap("btn_buy").expectText(LANG("SEVEN_SALE_LIMIT"));
     EXPECT_EQ(sandbox.requests(PLAYER_7_DAY_SALE_BUY).size(), 1u);
 
@@ -157,8 +157,8 @@ TEST_F(SevenJourney, AClaimForAnotherDayRedrawsOnlyTheBadges) {
     player.tap("list/#1/btn_get").tap("btns/btn_1").wait(2);
     closeRewards();
     player.expectText("list/#1/btn_get", LANG("SEVEN_GET"));
-    EXPECT_FALSE(global().red().checkRed(RedTypes::SevenLoginDay(3)));
-    EXPECT_TRUE(global().red().checkRed(RedTypes::SevenLoginDay(1)));
+    EXPECT_FALSE(state::red().checkRed(RedTypes::SevenLoginDay(3)));
+    EXPECT_TRUE(state::red().checkRed(RedTypes::SevenLoginDay(1)));
 }
 
 TEST_F(SevenJourney, APlayerWhoHasTheTutorialOffStillClaims) {

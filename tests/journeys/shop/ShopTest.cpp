@@ -61,8 +61,8 @@ protected:
     void expectHoldingsAgree() {
         const auto account = sandbox.account(kVeteran);
         player.waitFor("the holdings", [&] {
-            return global().player().point() == account.point() &&
-                   global().player().bullet_shell() == account.bullet_shell();
+            return state::player().point() == account.point() &&
+                   state::player().bullet_shell() == account.bullet_shell();
         });
     }
 };
@@ -104,14 +104,13 @@ TEST_P(ShopPictures, TheHonourShopSellsThreeAtATimeAndRenewsForAFee) {
 
     // A paid renewal takes a ticket first, and says how many are left today.
     const auto tickets = sandbox.amountOwned(kVeteran, kShopRenewalTicket);
-    const auto left = shopRenewalsOf(SHOP_TYPE_HONOR)->left(global().player().getPlayerFlag());
+    const auto left = shopRenewalsOf(SHOP_TYPE_HONOR)->left(state::player().getPlayerFlag());
     player.tap("ShopLayer/img_refresh").expectShown("btn_1");
     this->snapshot("shop-renew-ask");
     player.tap("btn_1").expectText(LANG("SHOP_REFRESH_SUCC"));
     EXPECT_EQ(sandbox.amountOwned(kVeteran, kShopRenewalTicket), tickets - 1);
-    player.waitFor("the counter", [&] {
-        return shopRenewalsOf(SHOP_TYPE_HONOR)->left(global().player().getPlayerFlag()) == left - 1;
-    });
+    player.waitFor("the counter",
+                   [&] { return shopRenewalsOf(SHOP_TYPE_HONOR)->left(state::player().getPlayerFlag()) == left - 1; });
     this->snapshot("shop-renewed");
     this->expectHoldingsAgree();
 

@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
@@ -14,6 +13,7 @@
 #include "app/module/main/Install.h"
 #include "app/module/rank/Install.h"
 #include "app/module/sport/Install.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/Leagues.h"
@@ -40,9 +40,9 @@ protected:
     void enter() {
         this->player.logIn(kVeteran).expectScene("MainScene").wait(1);
         screens() = {};
-        installMainScene(app());
-        installSport(app());
-        installRank(app());
+        installMainScene(screens());
+        installSport(screens());
+        installRank(screens());
         screens().add<Opened<HeroListArgs>, HeroListArgs>();
         screens().add<Opened<CarrierListArgs>, CarrierListArgs>();
         edit([&](Role& role) {
@@ -99,10 +99,10 @@ TEST_P(LineUpPictures, TheHonourListTakesTapsWithoutASavedEntryAndFillsItself) {
     enter();
     // The client has no entry of the type, as before the server's first list of it.
     BattleHerosList others;
-    for (const auto& line_up : global().comm().battle_heros_list) {
+    for (const auto& line_up : state::comm().battle_heros_list) {
         if (line_up->battle_list_type() != BATTLE_LIST_TYPE_HONOR_BATTLE) *others.add_list() = *line_up;
     }
-    global().comm().setBattleHerosList(others);
+    state::comm().setBattleHerosList(others);
     Router::openPopup(HonorBattleTeamArgs{});
     player.expectShown("HonorBattleTeam").wait(1);
     const auto picker = tapToOpen<HeroListArgs>("img_pos_1");
@@ -117,13 +117,13 @@ TEST_P(LineUpPictures, TheHonourListTakesTapsWithoutASavedEntryAndFillsItself) {
 TEST_F(LineUpJourney, AnEnteredTournamentIsAskedAboutBeforeTheChallengeGoesOut) {
     enter();
     edit([](Role& role) { role.flags().set_is_on_tour(1); });
-    const int before = global().player().flag_remain_challenges();
+    const int before = state::player().flag_remain_challenges();
     Router::enterScene(SportArgs{});
     player.expectScene("SportScene").wait(2);
     player.tap("hero_item_4/panel_hero").tap("btn_close").expectShown("SportProtectNew").wait(1);
     player.tap("bt_battle").expectShown("Alert").tap("Alert/btn_2").wait(1);
     // Declined, the fight was never asked for, so none was spent.
-    EXPECT_EQ(global().player().flag_remain_challenges(), before);
+    EXPECT_EQ(state::player().flag_remain_challenges(), before);
     player.expectShown("SportProtectNew");
 }
 

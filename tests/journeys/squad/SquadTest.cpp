@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
 #include "app/helper/links/ArsenalArgs.h"
@@ -9,6 +8,7 @@
 #include "app/module/squad/Install.h"
 #include "app/net/MsgCenter.h"
 #include "app/system/Net.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "engine/animation/Armature.h"
 #include "sandbox/Feature.h"
@@ -38,8 +38,8 @@ protected:
     void enter() {
         this->player.logIn("veteran").expectScene("MainScene");
         screens() = {};
-        installMainScene(app());
-        installSquad(app());
+        installMainScene(screens());
+        installSquad(screens());
         screens().add<Opened<HeroListArgs>, HeroListArgs>();
         screens().add<Opened<CarrierListArgs>, CarrierListArgs>();
         screens().add<Opened<PassNeedArgs>, PassNeedArgs>();
@@ -137,7 +137,7 @@ TEST_F(SquadJourney, ChangesAreSavedAndASwapIsDrawnFromThePushedLineUp) {
     tapToOpen<CarrierListArgs>("carrier").on_pick(carriers[1]);
     player.wait(15);
     EXPECT_NE(player.text("carrier/label_name"), old_carrier);
-    EXPECT_EQ(global().comm().getBattleList()->id_carriers().array(0), carriers[1]);
+    EXPECT_EQ(state::comm().getBattleList()->id_carriers().array(0), carriers[1]);
 }
 
 TEST_F(SquadJourney, AHeroWhoMovesToAnEmptySlotLeavesHisOwnEmpty) {
@@ -154,10 +154,10 @@ TEST_F(SquadJourney, AHeroOrCarrierNoLongerHeldLeavesHisSlotEmpty) {
     enter();
     // As a garbled push could leave it: the server would refuse such a line-up.
     LogicMsg_pb::BattleHerosList lists;
-    auto& line_up = *lists.add_list() = *korvane::global().comm().getBattleList();
+    auto& line_up = *lists.add_list() = *korvane::state::comm().getBattleList();
     line_up.mutable_id_heros()->set_array(1, 987654);
     line_up.mutable_id_carriers()->set_array(0, 987655);
-    korvane::global().comm().setBattleHerosList(lists);
+    korvane::state::comm().setBattleHerosList(lists);
     open({kFirstStage});
     player.expectShown("role_panel2/slot").expectGone("role_panel2/label_name").expectShown("role_panel1/label_name");
     player.expectShown("carrier/img_plus");
@@ -206,10 +206,10 @@ TEST_F(SquadJourney, WeakHeroesAreAdvisedOnceAndThenTheBattleStarts) {
     ASSERT_EQ(advice.heros_list.size(), 1u);
     EXPECT_EQ(advice.heros_list[0].slot, 3);
     player.tap("btn_challenge");
-    EXPECT_FALSE(global().comm().is_in_battle) << "the second tap came too soon";
+    EXPECT_FALSE(state::comm().is_in_battle) << "the second tap came too soon";
 
     player.wait(1.5).tap("btn_challenge");
-    EXPECT_TRUE(global().comm().is_in_battle);
+    EXPECT_TRUE(state::comm().is_in_battle);
     player.waitFor("the battle's start", [&] { return !sandbox.requests(TABLE_START_SINGLE_BATTLE).empty(); });
 }
 

@@ -1,6 +1,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/global/ItemManager.h"
+#include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/sweep/WipeLayer.h"
@@ -61,7 +62,7 @@ TEST_P(SweepPictures, ASweepPaysAndGrantsWhatTheAccountShows) {
     const auto items = owned(item), coins = owned(REWARD_TYPE_MONEY), diamonds = owned(REWARD_TYPE_POINT);
     helper::links::toPass(kStoryStage);
     player.expectScene("PassScene").wait(1);
-    global().pass().setWipeInfo(item, 5);
+    state::pass().setWipeInfo(item, 5);
     player.tap("btn_saodang");
     expectRuns(3);
     snapshot("sweep-offer");
@@ -74,13 +75,13 @@ TEST_P(SweepPictures, ASweepPaysAndGrantsWhatTheAccountShows) {
     player.expectShown("img_black_shop");
     snapshot("sweep-done");
     EXPECT_EQ(owned(REWARD_TYPE_ENERGY), 25 - 3 * 6);
-    EXPECT_EQ(global().player().flag_energy(), 25 - 3 * 6);
+    EXPECT_EQ(state::player().flag_energy(), 25 - 3 * 6);
     EXPECT_EQ(owned(kSweepTicket), 0);
     EXPECT_EQ(owned(REWARD_TYPE_POINT), diamonds);
     player.expectText("reward_1/label_num", std::to_string(owned(REWARD_TYPE_MONEY) - coins));
     player.expectText(fmt::format("reward_{}/label_num", item), std::to_string(owned(item) - items));
-    EXPECT_EQ(global().pass().wipe_info->done_num, owned(item) - items);
-    EXPECT_EQ(global().item().getItemNum(item), owned(item));
+    EXPECT_EQ(state::pass().wipe_info->done_num, owned(item) - items);
+    EXPECT_EQ(state::item().getItemNum(item), owned(item));
     expectRuns(1);
     player.tap("btn_back").expectGone("WipeLayer");
 }

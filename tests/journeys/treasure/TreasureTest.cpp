@@ -56,7 +56,7 @@ protected:
     Guns guns() {
         std::optional<GunRow> fresh;
         std::optional<GunRow> owned;
-        for (const auto& gun : global().weapon().getAllGunList()->all) {
+        for (const auto& gun : state::weapon().getAllGunList()->all) {
             const auto row = csv<GunRow>(gun->gun_id, std::max(gun->star, 1));
             if (!row) continue;
             if (gun->star > 0 && !owned) owned = row;
@@ -106,7 +106,7 @@ protected:
     void expectHoldingsAgree() {
         const auto account = sandbox.account(kVeteran);
         player.waitFor("the holdings", [&] {
-            return global().player().point() == account.point() && global().player().money() == account.money();
+            return state::player().point() == account.point() && state::player().money() == account.money();
         });
     }
 };

@@ -223,7 +223,7 @@ protected:
         player.logIn(kAccount).expectScene("MainScene");
     }
 
-    bool ended(int step) { return global().guide().isGuideEndById(step); }
+    bool ended(int step) { return state::guide().isGuideEndById(step); }
 
     void follow(const Feature& feature) {
         for (const int step : feature.steps) {
@@ -242,8 +242,8 @@ protected:
             }
         }
         player.wait(1);
-        EXPECT_FALSE(global().guide().isGuideNow()) << "a spotlight stays after the steps";
-        EXPECT_FALSE(global().guide().curGuide());
+        EXPECT_FALSE(state::guide().isGuideNow()) << "a spotlight stays after the steps";
+        EXPECT_FALSE(state::guide().curGuide());
     }
 };
 
@@ -266,7 +266,7 @@ TEST_P(FeatureStep, ThePlayerBelowTheLevelMeetsNone) {
     if (feature.follows) feature.steps.push_back(feature.follows);
     arriveAt(feature);
     player.wait(3);
-    for (const int step : feature.steps) EXPECT_FALSE(global().guide().isGuideStartById(step)) << step;
+    for (const int step : feature.steps) EXPECT_FALSE(state::guide().isGuideStartById(step)) << step;
 }
 
 class FeatureStepPictures : public FeatureSteps<BilingualJourney> {
@@ -282,7 +282,7 @@ protected:
         }
     }
 
-    bool lit() { return global().guide().isGuideNow(); }
+    bool lit() { return state::guide().isGuideNow(); }
 };
 
 INSTANTIATE_TEST_SUITE_P(, FeatureStepPictures, support::kBothLanguages, support::languageName);

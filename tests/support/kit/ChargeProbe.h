@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/global/GlobalObj.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/scene/Layer.h"
@@ -34,7 +33,7 @@ public:
 
     void buy(int recharge_id, double price) {
         value = Product{recharge_id, price};
-        korvane::global().order().createWebOrder(recharge_id, price);
+        korvane::state::order().createWebOrder(recharge_id, price);
     }
 
     bool hears_paid;

@@ -1,6 +1,7 @@
 #include "tests/support/kit/KitTest.h"
 
 #include "app/MyApp.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"

@@ -59,7 +59,7 @@ bool canPay() {
 }
 
 bool inLeague(std::string_view refusal) {
-    const bool member = global().player().league_id() != 0;
+    const bool member = state::player().league_id() != 0;
     if (!member) refuse(refusal);
     return member;
 }
@@ -67,7 +67,7 @@ bool inLeague(std::string_view refusal) {
 bool activityIsOn(LogicMsg_pb::ActivityType activity) {
     constexpr int kShown = 1;
     constexpr int kRunning = 2;
-    const auto state = global().comm().activeButton(activity);
+    const auto state = state::comm().activeButton(activity);
     const bool on = state == kShown || state == kRunning;
     if (!on) refuse("RESOURCSE_NOT_TIME");
     return on;
@@ -87,7 +87,7 @@ int stageGroup(int stage, std::string_view pass_group) {
 }  // namespace
 
 void toBattle(int stage, BattleOptions options) {
-    const auto& player = global().player();
+    const auto& player = state::player();
     if (player.flag_is_on_tour() == 1 && player.flag_is_in_tour_challenge() != 1) {
         pop::alert(LANG("CANNOT_BATTLE_SOON"), {[=] { toBattleCallBack(stage, options); }}, {});
     } else {
@@ -96,12 +96,12 @@ void toBattle(int stage, BattleOptions options) {
 }
 
 void toBattleCallBack(int stage, const BattleOptions& options) {
-    if (global().player().flag_is_in_tour_challenge() == 1) return refuse("CANNOT_BATTLE");
+    if (state::player().flag_is_in_tour_challenge() == 1) return refuse("CANNOT_BATTLE");
     const auto row = csv<EnemyTeamRow>(stage);
     if (!row) return pop::message(LANG("PASS_CONFIG_MISSING"));
     if (!BattleEngine::exists()) return refuse("MODULE_NOT_OPEN");
     if (options.before) options.before();
-    const auto monsters = global().comm().getBattleListMonsters(options.list_type);
+    const auto monsters = state::comm().getBattleListMonsters(options.list_type);
     battleEngine().cpp_StartBattle(stage, stageGroup(stage, row->pass_group()), options.return_scene,
                                    fmt::format("{}", fmt::join(monsters, ",")));
 }
@@ -150,9 +150,9 @@ Ref<Node> toGetResourceWays(std::string topic, std::string title) {
 
 void toPass(int stage, bool any_type) {
     constexpr int kLowestOpenScore = -1;
-    const auto score = global().pass().getScore(stage);
+    const auto score = state::pass().getScore(stage);
     if (!score || score->score() < kLowestOpenScore) return refuse("EQUIP_BASE_PROPERTY_5");
-    if (!any_type && isEliteStage(stage) && !global().pass().isEliteOpen(stage)) return;
+    if (!any_type && isEliteStage(stage) && !state::pass().isEliteOpen(stage)) return;
     enter(PassArgs{.stage = stage});
 }
 
@@ -161,7 +161,7 @@ void toPassStory() {
 }
 
 void toPassElite() {
-    if (global().pass().isEliteOpen()) enter(PassArgs{PassKind::Elite});
+    if (state::pass().isEliteOpen()) enter(PassArgs{PassKind::Elite});
 }
 
 void toNightmare(std::optional<int> stage) {
@@ -209,11 +209,11 @@ void toSkill(std::int64_t hero_id) {
 }
 
 void toPotential(std::int64_t hero_id, Callback on_close) {
-    Router::openPopup(PotentialArgs{global().hero().getHero(hero_id), std::move(on_close)});
+    Router::openPopup(PotentialArgs{state::hero().getHero(hero_id), std::move(on_close)});
 }
 
 void toTalent(std::int64_t hero_id, Callback on_close) {
-    Router::openPopup(TalentArgs{global().hero().getHero(hero_id), std::move(on_close)});
+    Router::openPopup(TalentArgs{state::hero().getHero(hero_id), std::move(on_close)});
 }
 
 void toTalentBox() {
@@ -347,7 +347,7 @@ void toShopLeague() {
 
 void toShopBlackMarket() {
     if (!FeatureGates::isModuleOpen(Module::SHOP_BLACK)) return;
-    if (!global().comm().isBlackShopOpen()) return refuse("SHOP_BLACK_NOT_OPEN");
+    if (!state::comm().isBlackShopOpen()) return refuse("SHOP_BLACK_NOT_OPEN");
     openShop({ConfigMsg_pb::SHOP_TYPE_BLACK});
 }
 
@@ -391,8 +391,7 @@ void toMonthTicket() {
 
 void toFirstPay(Callback on_close, bool only_if_unclaimed) {
     if (reviewBuild() || !canPay()) return;
-    const bool claimed =
-        hasBit(global().player().flag_once_reward_flag(), LogicMsg_pb::ONCE_REWARD_TYPE_FIRST_PAY_1 - 1);
+    const bool claimed = hasBit(state::player().flag_once_reward_flag(), LogicMsg_pb::ONCE_REWARD_TYPE_FIRST_PAY_1 - 1);
     if (!only_if_unclaimed || !claimed) Router::openPopup(FirstPayArgs{std::move(on_close)});
 }
 
@@ -423,7 +422,7 @@ void toGift() {
 void toCitadel() {
     constexpr int kCitadelActivity = 6;
     const auto row = csv<ActivitiesRow>(kCitadelActivity);
-    if (row && row->player_lv() > global().player().level()) return refuse("CHALLENGE_OPEN_LVLOCK");
+    if (row && row->player_lv() > state::player().level()) return refuse("CHALLENGE_OPEN_LVLOCK");
     enter(CitadelArgs{});
 }
 

@@ -1,8 +1,8 @@
 #include "app/helper/ui/FileHelper.h"
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/global/profile/GameProfile.h"
+#include "app/system/Profile.h"
 #include "engine/scene/Director.h"
 
 namespace korvane::helper::file {
@@ -14,7 +14,7 @@ State& state() {
 std::string getWritablePathRoot() {
     auto& root = state().writable_root;
     if (!root) {
-        root = app().profile().getResourcePath();
+        root = profile().getResourcePath();
         if (root->empty()) root = (runtime().data_folder / "").string();
     }
     return *root;

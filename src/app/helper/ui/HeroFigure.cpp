@@ -22,7 +22,7 @@ constexpr Look kLooks[] = {
 };
 
 MercenaryRow rowOf(std::int64_t hero_id) {
-    return csv<MercenaryRow>(global().hero().getHero(hero_id)->mercenary_id());
+    return csv<MercenaryRow>(state::hero().getHero(hero_id)->mercenary_id());
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ Ref<Armature> createHero(std::int64_t hero_id, const Options& options) {
 }
 
 void updatePartnerWeapon(Ref<Armature> figure, std::int64_t hero_id) {
-    const auto gun = global().weapon().getGunsByHero(hero_id, GunKind::Main);
+    const auto gun = state::weapon().getGunsByHero(hero_id, GunKind::Main);
     changeWeapon(figure, gun ? gun->gun_id() : rowOf(hero_id)->gun_lord());
 }
 

@@ -140,7 +140,7 @@ void popSkillUp(Ref<Node> node, std::string_view text) {
 }
 
 Ref<Node> addMultiDropTip(int activity, const MultiDropTip& options) {
-    const auto value = global().comm().activeButton(activity);
+    const auto value = state::comm().activeButton(activity);
     if (!value) return nullptr;
     if (const auto shown = options.anchor ? options.anchor->parent()->child(kDropTipName) : nullptr) {
         if (*value > 0 && shown->state<DropTip>().activity == activity) return shown;

@@ -84,7 +84,7 @@ std::string formatTimeLogin(std::int64_t seconds, std::string_view key) {
 }
 
 SkillCost getSkillCost(const Row& level) {
-    return getSkillCost(level, global().item().holdings());
+    return getSkillCost(level, state::item().holdings());
 }
 
 Ref<Node> showItemLink(int item_id, ItemLinkOptions options) {

@@ -26,7 +26,7 @@ void setPassName(Text& label, const EnemyTeamRow& stage, int place) {
 
 bool alertEliteResetTimes(const LogicMsg_pb::MapBattleScore& stage, std::function<void()> confirm) {
     if (getEliteTimes(stage) > 0) return false;
-    const auto resets_left = std::int64_t{global().player().flag_pass_hero_reset_max()} - stage.reset_times();
+    const auto resets_left = std::int64_t{state::player().flag_pass_hero_reset_max()} - stage.reset_times();
     if (resets_left <= 0) {
         helper::pop::message(LANG("PASS_RESET_OVER"));
     } else {

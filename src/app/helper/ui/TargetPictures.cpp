@@ -1,7 +1,6 @@
 #include "app/helper/ui/TargetPictures.h"
 
 #include "app/csv/rows/MercenaryRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
 
 namespace korvane::helper::target {
@@ -15,7 +14,7 @@ constexpr int kNextHeroTarget = 2;
 std::string icon(const ShortrunContentRow& target) {
     std::string picture(target->button_icon());
     if (target->id() == kNextHeroTarget) {
-        if (const auto hero = global().hero().getPassCsv()) picture = hero->pic();
+        if (const auto hero = state::hero().getPassCsv()) picture = hero->pic();
     }
     return fmt::format("icon/shortrun/{}.png", picture);
 }

@@ -73,8 +73,8 @@ ActivityLayer::ActivityLayer(Ref<TopBar> top_bar)
     list_activity = RecordView<Promotion>::inPlaceOf(
         placeholder, [this](Widget& tab, const Promotion& event, int) { fillTab(tab, event); });
     list_activity->onTap([this](const Promotion& event, int) { onBtnClick(event.k()); });
-    is_month_ticket = global().player().month_ticket() == 1;
-    is_forever_ticket = global().player().forever_ticket() == 1;
+    is_month_ticket = state::player().month_ticket() == 1;
+    is_forever_ticket = state::player().forever_ticket() == 1;
 }
 
 void ActivityLayer::onEnter() {
@@ -130,7 +130,7 @@ void ActivityLayer::fillTab(Widget& tab, const Promotion& event) const {
     label->setRich(event.name());
     const auto icon = tab.child<Image>("img_icon");
     icon->texture(fmt::format("icon/activity/{}.png", event.btn_name().empty() ? "default" : event.btn_name()));
-    global().red().checkRed(Ref<Node>(&tab), RedTypes::ActivityType(event.k()), kRedOffset);
+    state::red().checkRed(Ref<Node>(&tab), RedTypes::ActivityType(event.k()), kRedOffset);
 }
 
 void ActivityLayer::onBtnClick(std::string key, bool rebuild) {
@@ -316,7 +316,7 @@ void ActivityLayer::onMonthTicketResp(const ConfigMsg_pb::MissionRewardList& giv
 void ActivityLayer::playerInfoNotify() {
     auto* event = mutablePromotion("MONTH_TICKET");
     if (!event) return;
-    const auto& player = global().player();
+    const auto& player = state::player();
     const bool month_bought = !is_month_ticket && player.month_ticket() == 1;
     const bool forever_bought = !is_forever_ticket && player.forever_ticket() == 1;
     if (!month_bought && !forever_bought) return;

@@ -42,7 +42,7 @@ Ref<Panel> ActivityPage::load(std::string_view file) {
 void ActivityPage::endCountdown(Ref<Text> label) const {
     const auto end = event().end_time();
     const auto tick = [label, end] {
-        const auto left = end - global().comm().server_time;
+        const auto left = end - state::comm().server_time;
         if (left < 0) return;
         label->setRich(LANG("ACTIVITY_END_TIME", {{"time", helper::time::intToCountDown(left)}}));
     };

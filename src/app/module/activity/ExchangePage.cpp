@@ -42,7 +42,7 @@ constexpr int kBuyMonthCard = 0;
 constexpr int kBuyLifetimeCard = 3;
 
 bool holds(const ConfigMsg_pb::MissionReward& cost) {
-    return global().item().getItemNum(cost.type_id()) >= cost.num();
+    return state::item().getItemNum(cost.type_id()) >= cost.num();
 }
 
 }  // namespace
@@ -186,7 +186,7 @@ void MonthCardPage::onRecord() {
 }
 
 void MonthCardPage::showCards() {
-    const int days = daysLeft(global().player().month_ticket_time(), global().comm().server_time);
+    const int days = daysLeft(state::player().month_ticket_time(), state::comm().server_time);
     for (const auto& row : event().config_list().list()) {
         const bool month = row.param() == 1;
         const auto button = root->child<Button>(month ? "btn_go_m" : "btn_go_f");

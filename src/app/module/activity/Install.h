@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installActivity(MyApp& application);
+void installActivity(Screens& screens);
 
 }  // namespace korvane

@@ -119,8 +119,8 @@ void RewardListPage::fillRow(Widget& row, const RewardLine& line) {
     const auto& entry = event().config_list().list(line.number - 1);
     const auto state = rowState(event(), entry,
                                 {.compare_num = compare_num,
-                                 .vip = global().player().vip(),
-                                 .level = global().player().level(),
+                                 .vip = state::player().vip(),
+                                 .level = state::player().level(),
                                  .counted = counted});
     if (need_btn) {
         const auto texts = buttonTexts(name_id);
@@ -154,8 +154,8 @@ void RewardListPage::fillShareRow(Widget& row, int share_id) {
     const auto type = static_cast<ShareType>(share_id);
     const auto button = row.child<Button>("btn_function");
     button->title(LANG("SHARE"));
-    const bool shared = global().player().isShared(type);
-    button->enabled(shared || global().player().canShare(type));
+    const bool shared = state::player().isShared(type);
+    button->enabled(shared || state::player().canShare(type));
     button->onTouch(
         ClickServices::commClickHandler(this, [type] { helper::pop::share(type, helper::pop::ShareOffer::Always); }));
     ConfigMsg_pb::MissionRewardList diamonds;

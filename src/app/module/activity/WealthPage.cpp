@@ -43,7 +43,7 @@ WealthPage::WealthPage(Ref<ActivityLayer> hub, std::string key) : ActivityPage(s
 }
 
 void WealthPage::showPrices() {
-    const int plays = global().player().flag_wealth_status();
+    const int plays = state::player().flag_wealth_status();
     const bool left = plays < Comm_WealthTimes();
     const auto need = root->child<Text>("txt_need");
     const auto receive = root->child<Text>("txt_receive");
@@ -56,7 +56,7 @@ void WealthPage::showPrices() {
 }
 
 void WealthPage::btnWealthPlay(Ref<Widget> button) {
-    if (global().player().flag_wealth_status() >= Comm_WealthTimes()) {
+    if (state::player().flag_wealth_status() >= Comm_WealthTimes()) {
         return helper::pop::message(LANG("ACTIVITY_NO_TIMES"));
     }
     hub->playWealth(button);

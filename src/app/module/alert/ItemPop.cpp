@@ -31,7 +31,7 @@ ItemPop::ItemPop(const ConfigMsg_pb::MissionRewardList& rewards, ItemPopOptions 
     if (options.call_after_show) {
         perform([this] { runCallback(); }, std::min(kIconsInView, count) * kIconInterval + 0.3);
     }
-    if (options.guide) global().guide().makeMask(*this, main_node->child("btn_close"), {.delay = 0.2});
+    if (options.guide) state::guide().makeMask(*this, main_node->child("btn_close"), {.delay = 0.2});
 }
 
 int ItemPop::fillList(const ConfigMsg_pb::MissionRewardList& rewards) {

@@ -37,9 +37,9 @@ Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, s
 
 void pointWarning(PointWarning key, const std::string& text, std::function<void()> on_ok) {
     constexpr int kAbovePopups = 999999;
-    if (global().comm().getPointWarning(key)) return on_ok();
+    if (state::comm().getPointWarning(key)) return on_ok();
     const auto agree = [key, on_ok = std::move(on_ok)] {
-        global().comm().setPointWarning(key);
+        state::comm().setPointWarning(key);
         on_ok();
     };
     alert(text, {agree}, {})->zOrder(kAbovePopups);
@@ -59,7 +59,7 @@ Ref<Node> equip_jin(const LogicMsg_pb::ItemInfo& before, const LogicMsg_pb::Item
 }
 
 Ref<Node> share(ShareType type, ShareOffer offer) {
-    const auto& player = global().player();
+    const auto& player = state::player();
     if (player.flag_is_share_open() == 0 || (offer != ShareOffer::Always && player.isShared(type))) return nullptr;
     return Router::showPopup(make<ShareBox>(type));
 }

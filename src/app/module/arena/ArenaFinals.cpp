@@ -1,7 +1,6 @@
 #include "app/module/arena/ArenaFinals.h"
 
 #include "app/comm/PicturePaths.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
@@ -29,7 +28,7 @@ void ArenaFinals::showPairing(const tournament::Seats& pairing) {
     dropPairing();
     const auto node = Layouts::loadJson(scene, "ArenaFinals.csb");
     node->name(kVsNode);
-    const auto bet = global().player().flag_tour_guess();
+    const auto bet = state::player().flag_tour_guess();
     for (std::size_t side = 0; side < 2; ++side) {
         const auto i = side + 1;
         const tournament::Seat none;

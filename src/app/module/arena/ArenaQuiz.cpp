@@ -5,7 +5,6 @@
 
 #include "app/component/EditBox.h"
 #include "app/config/Lang.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -101,7 +100,7 @@ void ArenaQuiz::onEnter() {
 }
 
 void ArenaQuiz::setLeizhu() {
-    const int level = global().player().level();
+    const int level = state::player().level();
     root->child<Text>("bg/txt_info2")->setRich(LANG("ARENA_QUIZ_LEVEL", {{"level", level}, {"money", level}}));
     root->child<Text>("bg/name")->text(args.seat.name());
     root->child<Text>("bg/panel_1/Text_7")->setRich(LANG("Arena_QUIZ1", {{"num", level}}));
@@ -113,7 +112,7 @@ void ArenaQuiz::setLeizhu() {
 }
 
 StakeCheck ArenaQuiz::checkField() {
-    auto check = checkStake(input->getString(), global().player().level(), global().player().money());
+    auto check = checkStake(input->getString(), state::player().level(), state::player().money());
     for (const auto& message : check.messages) helper::pop::message(message);
     input->setString(check.field);
     return check;

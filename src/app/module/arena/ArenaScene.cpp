@@ -7,7 +7,6 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/ContestArgs.h"
@@ -158,7 +157,7 @@ void ArenaScene::onPhaseUpdate() {
     showPhaseTime();
     // Once the phase has ended the next is asked for, though not faster than the clock goes: a server that answers
     // with an end already past would otherwise be asked again by its own reply, without end.
-    const auto now = global().comm().server_time;
+    const auto now = state::comm().server_time;
     if (*next_phase <= now && now - phase_asked_at >= kPhaseAskEvery) {
         phase_asked_at = now;
         phase_request.send();
@@ -166,7 +165,7 @@ void ArenaScene::onPhaseUpdate() {
 }
 
 void ArenaScene::showPhaseTime() {
-    const auto left = std::max<std::int64_t>(0, *next_phase - global().comm().server_time);
+    const auto left = std::max<std::int64_t>(0, *next_phase - state::comm().server_time);
     finals.showTimeLeft(left);
     root->child<DigitStrip>("time_bg/AtlasLabel_1")->text(shortClock(left));
 }
@@ -254,7 +253,7 @@ void ArenaScene::onBack() {
 }
 
 void ArenaScene::setCount() {
-    const int left = kFreeChallenges - global().player().flag_tour_times();
+    const int left = kFreeChallenges - state::player().flag_tour_times();
     root->child<Text>("count_bg/txt_count")->setRich(LANG("ARENA_COUNT", {{"times", left}}));
 }
 
@@ -269,12 +268,12 @@ void ArenaScene::setStateNotice(int form, const std::string& text) {
 }
 
 void ArenaScene::showHoldingNotice(const Seat& own) {
-    const double held = static_cast<double>(global().comm().server_time - own.take_time());
+    const double held = static_cast<double>(state::comm().server_time - own.take_time());
     setStateNotice(3, LANG("Arena_QUIZ3", {{"shells", numberText(held / 10)}, {"coins", numberText(held / 5 * 500)}}));
 }
 
 void ArenaScene::onAdd() {
-    const int price = 20 * (global().player().flag_tour_buy_times() + 1);
+    const int price = 20 * (state::player().flag_tour_buy_times() + 1);
     helper::pop::alert(LANG("ARENA_RESET_NAME", {{"num", price}}),
                        {owned(this, [this] { buy_request.send(); }), LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
 }
@@ -294,13 +293,13 @@ void ArenaScene::onRerver() {
 }
 
 void ArenaScene::onBattle() {
-    if (global().player().flag_is_in_tour_challenge() == 1) return helper::pop::message(LANG("CANNOT_BATTLE"));
+    if (state::player().flag_is_in_tour_challenge() == 1) return helper::pop::message(LANG("CANNOT_BATTLE"));
     if (!leizhu_list) return;
     if (const auto seat = pickSeat(*leizhu_list)) Router::openPopup(ArenaSelectArgs{*seat, challenge.through()});
 }
 
 void ArenaScene::onSignup(const Seat& seat) {
-    if (global().player().flag_is_in_tour_challenge() == 1) return helper::pop::message(LANG("CANNOT_BATTLE"));
+    if (state::player().flag_is_in_tour_challenge() == 1) return helper::pop::message(LANG("CANNOT_BATTLE"));
     Router::openPopup(ArenaSelectArgs{seat, challenge.through(), owned(this, [this] { onReflash(); })});
 }
 
@@ -335,7 +334,7 @@ void ArenaScene::setGroupRow(Widget& row, const Seats& seats, int index) const {
     setFigure(row.child("bg/panel/half"), kGroupFigures[index % 8], false);
     std::string lines = "<g>" + LANG("ARENA_LEIZHU") + "<|>";
     const bool betting = current_phase == TOURMENT_PHASE_GUESS;
-    const auto bet = global().player().flag_tour_guess();
+    const auto bet = state::player().flag_tour_guess();
     bool marked = false;
     for (const auto& seat : seats) {
         if (seat.account_id() == 0) {
@@ -371,7 +370,7 @@ void ArenaScene::setLeizhuDockview() {
 }
 
 bool ArenaScene::isBettable(const Seat& seat) const {
-    return current_phase == TOURMENT_PHASE_GUESS && seat.account_id() != 0 && global().player().flag_tour_guess() == 0;
+    return current_phase == TOURMENT_PHASE_GUESS && seat.account_id() != 0 && state::player().flag_tour_guess() == 0;
 }
 
 void ArenaScene::setLeizhuRow(Widget& row, const Seat& seat) {
@@ -406,7 +405,7 @@ void ArenaScene::setLeizhuRow(Widget& row, const Seat& seat) {
         setStateNotice(0);
         button->hide();
         row.child("bg/Panel_19")->hide();
-        const auto bet = global().player().flag_tour_guess();
+        const auto bet = state::player().flag_tour_guess();
         // A bet placed shows on its seat; before it, every held seat offers one.
         const bool offered = !empty && (bet == 0 || bet == seat.account_id());
         row.child("bg/choose")->visible(offered);
@@ -496,7 +495,7 @@ void ArenaScene::setDrawDockview() {
 }
 
 void ArenaScene::setSemifinalRow(Widget& row, const Seats& pairing) const {
-    const auto bet = global().player().flag_tour_guess();
+    const auto bet = state::player().flag_tour_guess();
     for (std::size_t side = 0; side < 2; ++side) {
         const auto i = side + 1;
         const Seat none;
@@ -532,7 +531,7 @@ void ArenaScene::setChampion() {
     finals.dropPairing();
     root->child("time_bg")->hide();
     std::optional<std::int64_t> left;
-    if (next_phase) left = std::max<std::int64_t>(0, *next_phase - global().comm().server_time);
+    if (next_phase) left = std::max<std::int64_t>(0, *next_phase - state::comm().server_time);
     finals.showChampion(
         champion, left, [this] { onGift(); }, [this] { onRank(); });
 }

@@ -8,7 +8,6 @@
 #include "app/csv/rows/CarrierRow.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/HeroArgs.h"
@@ -143,7 +142,7 @@ HeroToBattleRequest ArenaSelect::autoLineUp() {
         bool unlocked;
     };
     std::vector<Candidate> heroes;
-    for (const auto& hero : global().hero().getHeroList()) {
+    for (const auto& hero : state::hero().getHeroList()) {
         heroes.push_back({hero->id(), hero->attrs().power(), hero->unlock() == 1});
     }
     std::ranges::stable_sort(heroes, [](const Candidate& a, const Candidate& b) {
@@ -157,7 +156,7 @@ HeroToBattleRequest ArenaSelect::autoLineUp() {
     request.set_id_hero_3(pick(2));
     std::int64_t carrier = 0;
     double best = -1;
-    for (const auto& each : global().carrier().getCarrierList()) {
+    for (const auto& each : state::carrier().getCarrierList()) {
         if (each->attrs().power() > best) {
             best = each->attrs().power();
             carrier = each->id();
@@ -173,7 +172,7 @@ void ArenaSelect::onAuto() {
 
 void ArenaSelect::onSelectHero(int position) {
     cur_select_pos = position;
-    const auto line_up = global().comm().getBattleList(kKind);
+    const auto line_up = state::comm().getBattleList(kKind);
     std::optional<std::int64_t> current;
     if (line_up && line_up->id_heros().array_size() >= position && line_up->id_heros().array(position - 1) != 0) {
         current = line_up->id_heros().array(position - 1);
@@ -212,11 +211,11 @@ void ArenaSelect::setBattle() {
 }
 
 void ArenaSelect::setCarrier() {
-    const auto line_up = global().comm().getBattleList(kKind);
+    const auto line_up = state::comm().getBattleList(kKind);
     const auto icon = root->child("bg/formation_self/car/panel/icon");
     icon->hide();
     if (!line_up || line_up->id_carriers().array_size() == 0) return;
-    const auto carrier = global().carrier().getCarrierInfo(line_up->id_carriers().array(0));
+    const auto carrier = state::carrier().getCarrierInfo(line_up->id_carriers().array(0));
     if (carrier) showIcon(icon, carrierIcon(carrier->carrier_id()));
 }
 
@@ -225,11 +224,11 @@ void ArenaSelect::setHero() {
     for (int position = 1; position <= kHeroSlots; ++position) {
         side->child(fmt::format("hero_{}/panel/icon", position))->hide();
     }
-    const auto line_up = global().comm().getBattleList(kKind);
+    const auto line_up = state::comm().getBattleList(kKind);
     if (!line_up) return;
     const auto& ids = line_up->id_heros().array();
     for (int i = 0; i < ids.size() && i < kHeroSlots; ++i) {
-        if (const auto hero = global().hero().getHero(ids[i])) {
+        if (const auto hero = state::hero().getHero(ids[i])) {
             showIcon(side->child(fmt::format("hero_{}/panel/icon", i + 1)),
                      helper::logic::getHeroPath(hero->mercenary_id()));
         }
@@ -238,9 +237,9 @@ void ArenaSelect::setHero() {
 
 void ArenaSelect::setHeroPower() {
     double power = 0;
-    if (const auto line_up = global().comm().getBattleList(kKind)) {
+    if (const auto line_up = state::comm().getBattleList(kKind)) {
         for (const auto id : line_up->id_heros().array()) {
-            if (const auto hero = global().hero().getHero(id)) power += hero->attrs().power();
+            if (const auto hero = state::hero().getHero(id)) power += hero->attrs().power();
         }
     }
     root->child<Text>("bg/power_self")

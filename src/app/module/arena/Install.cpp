@@ -1,6 +1,5 @@
 #include "app/module/arena/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/PushArgs.h"
 #include "app/helper/links/TournamentArgs.h"
@@ -13,8 +12,7 @@
 
 namespace korvane {
 
-void installArena(MyApp& application) {
-    auto& screens = application.screens();
+void installArena(Screens& screens) {
     screens.add<ArenaScene, TournamentArgs>();
     screens.add<ArenaSelect, ArenaSelectArgs>();
     screens.add<ArenaQuiz, ArenaQuizArgs>();

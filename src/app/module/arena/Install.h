@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installArena(MyApp& application);
+void installArena(Screens& screens);
 
 }  // namespace korvane

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "engine/base/Runtime.h"
 
@@ -63,7 +62,7 @@ std::string shortClock(std::int64_t seconds) {
 }
 
 bool isOwn(const Seat& seat) {
-    return seat.account_id() != 0 && seat.account_id() == global().player().account_id();
+    return seat.account_id() != 0 && seat.account_id() == state::player().account_id();
 }
 
 }  // namespace korvane::tournament

@@ -1,6 +1,5 @@
 #include "app/module/assistant/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/AssistantArgs.h"
 #include "app/module/assistant/AssistantLayer.h"
 #include "app/module/assistant/PromoteLayer.h"
@@ -8,9 +7,9 @@
 
 namespace korvane {
 
-void installAssistant(MyApp& application) {
-    application.screens().addWithoutArgs<AssistantLayer, AssistantArgs>();
-    application.screens().addWithoutArgs<PromoteLayer, PromoteArgs>();
+void installAssistant(Screens& screens) {
+    screens.addWithoutArgs<AssistantLayer, AssistantArgs>();
+    screens.addWithoutArgs<PromoteLayer, PromoteArgs>();
 }
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installAssistant(MyApp& application);
+void installAssistant(Screens& screens);
 
 }  // namespace korvane

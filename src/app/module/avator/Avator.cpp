@@ -62,7 +62,7 @@ Avator::Avator() : PopupLayer({.closable = true}) {
     img_bg->child<Widget>("btn_vip")->onTouch(ClickServices::commClickHandler(this, &onBtnVip));
     img_bg->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     showAvator();
-    showName(global().player().name());
+    showName(state::player().name());
     showProgress();
     setUpEntries();
     helper::action::scalePop(root);
@@ -75,14 +75,14 @@ void Avator::onEnter() {
 }
 
 void Avator::showAvator() const {
-    img_bg->child<Image>("img_avator")->texture(helper::logic::getHeroPath(global().player().hero_id()));
+    img_bg->child<Image>("img_avator")->texture(helper::logic::getHeroPath(state::player().hero_id()));
 }
 
 void Avator::showName(const std::string& name) const {
     const auto row = img_bg->child("panel_name");
     const auto txt_name = row->child<Text>("txt_name");
     const auto txt_uid = row->child<Text>("txt_uid");
-    txt_uid->text(J("UID", ":", global().player().account_id()));
+    txt_uid->text(J("UID", ":", state::player().account_id()));
     txt_name->text(name).fontSize(kNameFontSize);
 
     const double room = row->size().width - txt_uid->size().width - kNameGap;
@@ -95,7 +95,7 @@ void Avator::showName(const std::string& name) const {
 }
 
 void Avator::showProgress() const {
-    const auto& player = global().player();
+    const auto& player = state::player();
     img_bg->child<Text>("txt_level_num")->text(fmt::format("Lv.{}", player.level()));
     img_bg->child<Text>("txt_combat_num")->text(fmt::format("{}", player.power()));
     img_bg->child<Text>("btn_vip/vip_level")->text(fmt::format("{}", player.vip()));

@@ -47,7 +47,7 @@ void BugLayer::onBtnSubmit() {
         helper::pop::message(LANG("INPUT_BUG_CONTENT"));
         return;
     }
-    const auto& player = global().player();
+    const auto& player = state::player();
     const auto form = helper::http::withAppSign({
         {"phone", std::string(trim(input_phone->text()))},
         {"content", content},

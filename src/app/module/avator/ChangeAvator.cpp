@@ -38,8 +38,8 @@ void ChangeAvator::fillList(Node& img_bg) {
     list = RecordView<HeroListRow>::inPlaceOf(img_bg.child<ScrollView>("listview"), img_bg.child<Widget>("template"),
                                               fill);
     list->columns(kColumns);
-    auto heroes = global().hero().createListData();
-    const auto current = csv<MercenaryRow>(global().player().hero_id());
+    auto heroes = state::hero().createListData();
+    const auto current = csv<MercenaryRow>(state::player().hero_id());
     for (const auto& hero : heroes) {
         if (current && hero.csv && hero.csv->hero_type() == current->hero_type()) selected = hero.id;
     }

@@ -20,7 +20,7 @@ ChangeNameLayer::ChangeNameLayer() : PopupLayer({.closable = true}) {
     name("ChangeNameLayer");
     const auto root = Layouts::loadJson(*this, "ChangeName.csb");
     input_name = EditBox::convertTextField(root->child<TextField>("img_bg/input_name"), {}, Align::Center);
-    input_name->setString(global().player().name());
+    input_name->setString(state::player().name());
     root->child<Widget>("img_bg/btn_ok")->onTouch(ClickServices::commClickHandler(this, &ChangeNameLayer::onBtnOk));
     root->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
     showPrice(root);
@@ -30,7 +30,7 @@ ChangeNameLayer::ChangeNameLayer() : PopupLayer({.closable = true}) {
 void ChangeNameLayer::showPrice(Ref<Node> root) {
     const auto label_price = root->child<Text>("img_bg/label_price");
     const auto card = csv<ItemRow>(kRenameCard);
-    if (card && global().item().getItemNum(kRenameCard) > 0) {
+    if (card && state::item().getItemNum(kRenameCard) > 0) {
         label_price->setRich(LANG("AVATOR_NAME_PRICE_ITEM", {{"name", card->name()}}));
         confirmation = LANG("AVATOR_NAME_COST_ITEM", {{"name", card->name()}});
     } else {
@@ -41,7 +41,7 @@ void ChangeNameLayer::showPrice(Ref<Node> root) {
 
 void ChangeNameLayer::onBtnOk(Ref<Widget> button) {
     const auto name = input_name->getString();
-    if (trim(name).empty() || name == global().player().name()) {
+    if (trim(name).empty() || name == state::player().name()) {
         helper::pop::message(LANG("AVATOR_CHANGE_NAME_HINT"));
         return;
     }
@@ -50,7 +50,7 @@ void ChangeNameLayer::onBtnOk(Ref<Widget> button) {
 }
 
 void ChangeNameLayer::onChangeNameResp(const Base_pb::StringKey& accepted) {
-    global().player().getPlayerInfo().set_name(accepted.key());
+    state::player().getPlayerInfo().set_name(accepted.key());
     helper::sdk::onLog(AppEvent::LOGIN);
     helper::pop::message(LANG("AVATOR_CHANGE_NAME_SUCCESS"));
     removeFromParent();

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installAvator(MyApp& application);
+void installAvator(Screens& screens);
 
 }  // namespace korvane

@@ -20,7 +20,7 @@ BagComposite::BagComposite(LogicMsg_pb::ItemInfo item)
     : BagCountPopup(std::move(item), "BagComposite.csb", {.closable = true}),
       csv_source(csv<ItemRow>(item_info.item_id())),
       csv_target(csv<ItemRow>(csv_source->mixture_id())),
-      have_count(global().item().getItemNum(item_info.item_id())),
+      have_count(state::item().getItemNum(item_info.item_id())),
       is_equip(csv_source->tab_type() == static_cast<int>(BagTabType::COMPISE)),
       combo(this, GameCmd_pb::ITEM_COMBO, &BagComposite::onItemComboResp) {
     name("BagComposite");

@@ -268,7 +268,7 @@ void BagDetail::showProperity() {
         const int refine = item.equip_info().refine_lv();
         if (refine > 0) {
             const auto hero =
-                options.hero_id ? global().hero().getHero(*options.hero_id) : Record<LogicMsg_pb::MercenaryInfo>{};
+                options.hero_id ? state::hero().getHero(*options.hero_id) : Record<LogicMsg_pb::MercenaryInfo>{};
             const bool above = options.item_id && hero && item.use_level() > hero->level();
             level->setRich(LANG(above ? "ITEM_LEVEL_2" : "ITEM_LEVEL", {{"level", refine}})).show();
         }
@@ -337,7 +337,7 @@ void BagDetail::showItemFen(bool ticked) {
 
 void BagDetail::checkGuide() {
     if (options.item_infor_left) return;
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     if (options.hero_id) {
         for (const int step : {136, 145}) {
             if (guide.checkGuide(step) == step)
@@ -368,7 +368,7 @@ void BagDetail::onBtnUse() {
         case ConfigMsg_pb::ITEM_TYPE_PET_EXP: return helper::links::toPetUpgrade({}, id);
         case ConfigMsg_pb::ITEM_TYPE_BOX_CHOOSE: {
             // The bag's own record, which pushes keep current.
-            const auto stack = global().item().getItem(id, ConfigMsg_pb::ITEM_PAGE_BAG);
+            const auto stack = state::item().getItem(id, ConfigMsg_pb::ITEM_PAGE_BAG);
             helper::links::toBagChose(stack ? stack : Record<LogicMsg_pb::ItemInfo>(*item_info));
             return;
         }
@@ -402,7 +402,7 @@ void BagDetail::onBtnWash(Ref<Widget> button) {
 }
 
 void BagDetail::itemPutOn(const LogicMsg_pb::MercenaryInfo& hero) {
-    helper::pop::equip_suit(global().equip().getSuitInfor(hero));
+    helper::pop::equip_suit(state::equip().getSuitInfor(hero));
     Router::enterScene(HeroSheetArgs{.hero_id = options.hero_id}, {Transition::Kind::CrossFade});
 }
 

@@ -44,7 +44,7 @@ constexpr std::array kTabKeys{"TAB_COST", "EQUIP", "MATERIAL", "TAB_COMPISE"};
 constexpr int kEquipTab = static_cast<int>(BagTabType::EQUIP);
 
 Records<LogicMsg_pb::ItemInfo> stacksOf(BagTabType type) {
-    return global().item().getBagItems(type);
+    return state::item().getBagItems(type);
 }
 
 }  // namespace
@@ -136,9 +136,9 @@ void BagScene::fillCell(Widget& cell, const bag::BagCell& place) {
     helper::layout::addChildCenter(frame, icon);
     const auto row = csv<ItemRow>(stack.item_id());
     if (!carrier_exp_guided && row && row->item_type() == ConfigMsg_pb::ITEM_TYPE_CARRIER_EXP &&
-        global().guide().checkGuide(kCarrierExpGuide) == kCarrierExpGuide) {
+        state::guide().checkGuide(kCarrierExpGuide) == kCarrierExpGuide) {
         carrier_exp_guided = true;
-        global().guide().makeMask(*this, icon);
+        state::guide().makeMask(*this, icon);
     }
 }
 
@@ -158,7 +158,7 @@ bool BagScene::isSplitTicked(std::int64_t id) const {
 void BagScene::onItemClick(const bag::BagCell& place, int) {
     if (!place.stack) return;
     detail_node->show();
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     if (guide.checkGuide(kActionGuide) == kActionGuide)
         guide.makeMask(*this, detail_node->actionButton(), {.delay = kGuideDelay});
     if (args.is_star_up) {

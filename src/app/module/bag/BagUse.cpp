@@ -26,8 +26,8 @@ BagUse::BagUse(LogicMsg_pb::ItemInfo item)
 }
 
 void BagUse::onEnter() {
-    auto& guide = global().guide();
-    if (global().item().getItemNum(kGuideItem) > 0 && guide.checkGuide(kGuideStep) == kGuideStep)
+    auto& guide = state::guide();
+    if (state::item().getItemNum(kGuideItem) > 0 && guide.checkGuide(kGuideStep) == kGuideStep)
         guide.makeMask(*this, img_bg->child("btn_ok"), {.delay = kGuideDelay});
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/bag/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/module/bag/BagChose.h"
 #include "app/module/bag/BagScene.h"
@@ -9,10 +8,10 @@
 
 namespace korvane {
 
-void installBag(MyApp& application) {
-    application.screens().add<BagScene, BagArgs>();
-    application.screens().add<BagChose, BagChoseArgs>();
-    application.screens().add<ItemDetail, BagDetailArgs>();
+void installBag(Screens& screens) {
+    screens.add<BagScene, BagArgs>();
+    screens.add<BagChose, BagChoseArgs>();
+    screens.add<ItemDetail, BagDetailArgs>();
 }
 
 }  // namespace korvane

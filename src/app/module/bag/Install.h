@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installBag(MyApp& application);
+void installBag(Screens& screens);
 
 }  // namespace korvane

@@ -1,6 +1,5 @@
 #include "app/module/box/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/module/box/MilitaryBoxScene.h"
 #include "app/module/box/SpecailBoxScene.h"
@@ -8,9 +7,9 @@
 
 namespace korvane {
 
-void installBoxes(MyApp& application) {
-    application.screens().add<MilitaryBoxScene, MilitaryBoxArgs>();
-    application.screens().add<SpecailBoxScene, TimeBoxArgs>();
+void installBoxes(Screens& screens) {
+    screens.add<MilitaryBoxScene, MilitaryBoxArgs>();
+    screens.add<SpecailBoxScene, TimeBoxArgs>();
 }
 
 }  // namespace korvane

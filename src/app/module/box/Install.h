@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installBoxes(MyApp& application);
+void installBoxes(Screens& screens);
 
 }  // namespace korvane

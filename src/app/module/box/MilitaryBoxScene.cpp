@@ -150,7 +150,7 @@ void MilitaryBoxScene::insertSecondReward(const ConfigMsg_pb::MissionReward& rew
 }
 
 void MilitaryBoxScene::btnBuy(int draws) {
-    if (global().player().vip() < need_vip) {
+    if (state::player().vip() < need_vip) {
         return helper::pop::message(LANG("MIlITARYBOX_VIP", {{"vip", need_vip}}));
     }
     owned_guns = GunUtil::ownedGunKinds();

@@ -132,7 +132,7 @@ void SpecailBoxScene::askAgain() {
 void SpecailBoxScene::onServerTreasureQuery(const LogicMsg_pb::PromotionTopTenList& ranking) {
     std::vector<LogicMsg_pb::PromotionTopTen> entries(ranking.list().begin(), ranking.list().end());
     std::ranges::stable_sort(entries, {}, &LogicMsg_pb::PromotionTopTen::rank);
-    const auto own = global().player().account_id();
+    const auto own = state::player().account_id();
     const auto infor = root->child("img_infor");
     std::vector<LogicMsg_pb::PromotionTopTen> others;
     bool found = false;

@@ -12,7 +12,6 @@
 #include "app/csv/rows/CarrierGrowRow.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/SceneMemory.h"
 #include "app/helper/links/LinkHelper.h"
@@ -90,7 +89,7 @@ CarrierEnhance::CarrierEnhance(CarrierEnhanceArgs args)
     : PopupLayer({.opacity = 100, .closable = true}),
       carrier_id(args.carrier.id),
       on_close(std::move(args.carrier.on_close)),
-      carrier(global().carrier().getCarrierInfo(args.carrier.id)),
+      carrier(state::carrier().getCarrierInfo(args.carrier.id)),
       enhance(this, GameCmd_pb::CARRIER_LEVEL_UP, &CarrierEnhance::onEnhanceResp) {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
     root = Layouts::loadJson(*this, "CarrierEnhance.csb");
@@ -130,7 +129,7 @@ CarrierEnhance::~CarrierEnhance() = default;
 
 void CarrierEnhance::onExit() {
     stopRepeaters();
-    global().comm().memory<SceneMemory>().carrier.is_enhancing = false;
+    state::comm().memory<SceneMemory>().carrier.is_enhancing = false;
 }
 
 void CarrierEnhance::updateUI() {
@@ -161,7 +160,7 @@ void CarrierEnhance::updateUI() {
             ->setRich(LANG("CARRIER_ENHANCE_COST_ADVANCE", {{"num", price->diamond()}}));
     }
     for (const auto* name : {"btn_normal", "btn_advance"}) gray(root->child(name), full, {.touch = !full});
-    global().red().checkRed(root->child("btn_normal"), RedTypes::CarrierUpOne(carrier->carrier_id()));
+    state::red().checkRed(root->child("btn_normal"), RedTypes::CarrierUpOne(carrier->carrier_id()));
 }
 
 void CarrierEnhance::drawAttributes(bool full) {
@@ -243,25 +242,25 @@ void CarrierEnhance::drawExperience(bool full) {
 bool CarrierEnhance::doNormal() {
     if (!carrier) return false;
     const auto price = csv<CarrierExpRow>(carrier->level());
-    if (carrier->next_exp() != 0 && price && global().player().carrier_energy() < price->gold()) {
+    if (carrier->next_exp() != 0 && price && state::player().carrier_energy() < price->gold()) {
         helper::links::toGetResourceWays("carrier_up", LANG("RESOURCSE_ENERRY"));
         return false;
     }
-    global().comm().memory<SceneMemory>().carrier.is_enhancing = true;
+    state::comm().memory<SceneMemory>().carrier.is_enhancing = true;
     enhance.send(PROTO<Base_pb::Int64IDValue>(carrier->id(), static_cast<int>(Mode::Normal)));
     return true;
 }
 
 bool CarrierEnhance::doAdvance() {
     if (!carrier) return false;
-    global().comm().memory<SceneMemory>().carrier.is_enhancing = true;
+    state::comm().memory<SceneMemory>().carrier.is_enhancing = true;
     enhance.send(PROTO<Base_pb::Int64IDValue>(carrier->id(), static_cast<int>(Mode::Advanced)));
     return true;
 }
 
 void CarrierEnhance::onEnhanceResp(const LogicMsg_pb::CarrierInfo& reply) {
     // The reply is the carrier as it now stands, whether its push has come first or not at all.
-    global().carrier().updateCarrierList(reply);
+    state::carrier().updateCarrierList(reply);
     if (carrier->level() != remembered_level) {
         remembered_level = carrier->level();
         helper::music::playSound("enhance_succ");
@@ -285,7 +284,7 @@ void CarrierEnhance::onEnhanceResp(const LogicMsg_pb::CarrierInfo& reply) {
 void CarrierEnhance::onBtnQualityUp() {
     if (!carrier) return;
     stopRepeaters();
-    global().comm().memory<SceneMemory>().carrier.is_enhancing = false;
+    state::comm().memory<SceneMemory>().carrier.is_enhancing = false;
     const auto popup = make<CarrierQuality>(carrier, [owner = Ref<CarrierEnhance>(this)] {
         if (!owner) return;
         owner->row = csv<CarrierRow>(owner->carrier->carrier_id(), owner->carrier->star(), owner->carrier->quality());
@@ -301,15 +300,15 @@ void CarrierEnhance::stopRepeaters() {
 
 void CarrierEnhance::onBtnBack() {
     stopRepeaters();
-    global().comm().memory<SceneMemory>().carrier.is_enhancing = false;
+    state::comm().memory<SceneMemory>().carrier.is_enhancing = false;
     const auto callback = on_close;
     removeFromParent();
     if (callback) callback();
 }
 
 void CarrierEnhance::checkGuide() {
-    if (global().guide().checkGuide(kGuideEnhance) == kGuideEnhance)
-        global().guide().makeMask(*this, root->child("btn_normal"), {.delay = kGuideDelay, .is_last = true});
+    if (state::guide().checkGuide(kGuideEnhance) == kGuideEnhance)
+        state::guide().makeMask(*this, root->child("btn_normal"), {.delay = kGuideDelay, .is_last = true});
 }
 
 }  // namespace korvane

@@ -8,7 +8,6 @@
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
 #include "app/global/CarrierManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/LinkHelper.h"
@@ -101,7 +100,7 @@ void CarrierList::onEnter() {
 CarrierElement CarrierList::elementOf(int carrier_id) const {
     auto element = carrierElement(carrier_id);
     if (is_other) {
-        element.car_server_info = global().carrier().getCarrierInfo(carrier_id, true);
+        element.car_server_info = state::carrier().getCarrierInfo(carrier_id, true);
         const auto& owned = element.car_server_info;
         element.car_csv_info = owned ? csv<CarrierRow>(carrier_id, owned->star(), owned->quality())
                                      : CarrierManager::Roster::firstRow(carrier_id);
@@ -153,9 +152,9 @@ void CarrierList::syncOwned(const CarrierElement& page) {
     if (is_pick || is_other) return;
     const int id = page.monster_info.id;
     const auto view = root->child("panel_battle/panel_view");
-    global().red().checkRed(view->child("btn_upstar"), RedTypes::CarrierStar(id));
-    global().red().checkRed(view->child("btn_skill"), RedTypes::CarrierSkill(id));
-    global().red().checkRed(view->child("btn_enhance"), RedTypes::CarrierUpOne(id));
+    state::red().checkRed(view->child("btn_upstar"), RedTypes::CarrierStar(id));
+    state::red().checkRed(view->child("btn_skill"), RedTypes::CarrierSkill(id));
+    state::red().checkRed(view->child("btn_enhance"), RedTypes::CarrierUpOne(id));
 }
 
 void CarrierList::syncUnowned(const CarrierElement& page) {
@@ -166,7 +165,7 @@ void CarrierList::syncUnowned(const CarrierElement& page) {
     ok->visible(!is_other);
     ok->title(LANG("UNLOCK"));
     // Judged against the player's own carriers, also when another's are shown.
-    UnitCarousel::Making making{.ready = global().carrier().isPreposingOK(row)};
+    UnitCarousel::Making making{.ready = state::carrier().isPreposingOK(row)};
     if (!making.ready) {
         const auto before = CarrierManager::Roster::firstRow(row->preposing_id());
         making.preposing =
@@ -181,7 +180,7 @@ void CarrierList::syncUnowned(const CarrierElement& page) {
     }
     roster->showMaking(making);
     if (is_pick || is_other) return RedManager::addRed(ok, false);
-    global().red().checkRed(ok, RedTypes::CarrierSoon(page.monster_info.id));
+    state::red().checkRed(ok, RedTypes::CarrierSoon(page.monster_info.id));
 }
 
 void CarrierList::updatePages(std::optional<std::int64_t> key, bool animate) {
@@ -260,7 +259,7 @@ void CarrierList::onCarrierMakeResp(const LogicMsg_pb::CarrierInfo& carrier, con
     // The reply is the new carrier, whether its push has come before it or not.
     LogicMsg_pb::CarrierInfoList made;
     *made.add_list() = carrier;
-    global().carrier().changeCarrierList(made);
+    state::carrier().changeCarrierList(made);
     helper::pop::success(SuccesWord::COMPOSITE);
     updatePages(carrier_id);
     roster->playUnlock(kFigureFoot + kHolder.height / 2);
@@ -269,11 +268,11 @@ void CarrierList::onCarrierMakeResp(const LogicMsg_pb::CarrierInfo& carrier, con
 
 void CarrierList::checkGuide() {
     if (is_other) return;
-    const auto step = global().guide().checkGuide({kGuideMake, kGuideEnhance});
+    const auto step = state::guide().checkGuide({kGuideMake, kGuideEnhance});
     if (step == kGuideMake) {
-        global().guide().makeMask(*this, root->child("btn_ok"), {.delay = kGuideDelay, .is_last = true});
+        state::guide().makeMask(*this, root->child("btn_ok"), {.delay = kGuideDelay, .is_last = true});
     } else if (step == kGuideEnhance) {
-        global().guide().makeMask(*this, root->child("panel_battle/panel_view/btn_enhance"), {.delay = kGuideDelay});
+        state::guide().makeMask(*this, root->child("panel_battle/panel_view/btn_enhance"), {.delay = kGuideDelay});
     }
 }
 

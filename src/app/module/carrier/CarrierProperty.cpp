@@ -8,7 +8,6 @@
 #include "app/component/UnitSheet.h"
 #include "app/config/Lang.h"
 #include "app/global/CarrierManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/UnitDisplay.h"
 #include "app/system/Layouts.h"
@@ -30,7 +29,7 @@ CarrierProperty::CarrierProperty(CarrierPropertyArgs args) : PopupLayer({.closab
     const bool owned = !args.unit.preview;
     LogicMsg_pb::CarrierInfo carrier;
     if (owned) {
-        if (const auto found = global().carrier().getCarrierInfo(args.unit.id, args.unit.other)) carrier = *found;
+        if (const auto found = state::carrier().getCarrierInfo(args.unit.id, args.unit.other)) carrier = *found;
     } else {
         carrier.set_carrier_id(static_cast<int>(args.unit.id));
         carrier.set_star(kFirstStar);

@@ -4,7 +4,6 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/PassiveRow.h"
 #include "app/global/CarrierManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
@@ -89,7 +88,7 @@ void CarrierQuality::initUI() {
 void CarrierQuality::updateCost() {
     const int money = target->up_quality_money();
     const auto label = root->child<Text>("img_cost/label_money");
-    label->setRich(fmt::format("<{}>{}", money <= global().player().money() ? "g" : "r", money));
+    label->setRich(fmt::format("<{}>{}", money <= state::player().money() ? "g" : "r", money));
     std::vector<Ref<Node>> line{root->child("img_cost/label_const_pre"), root->child("img_cost/money_small"), label};
     if (!ISLEFT()) std::ranges::reverse(line);
     helper::layout::link(helper::layout::LinkMode::Center, 0, kGap, line);
@@ -97,7 +96,7 @@ void CarrierQuality::updateCost() {
     items->removeAllChildren();
     const int item_id = target->up_quality_id();
     if (item_id <= 0) return;
-    const int held = global().item().getItemNum(item_id);
+    const int held = state::item().getItemNum(item_id);
     const int needed = target->up_quality_exp();
     const auto cell = helper::component::createItemIcon(item_id, {.count = held, .max = needed, .tip = true});
     cell->name(fmt::format("item_{}", item_id)).scale(kCellScale);
@@ -116,7 +115,7 @@ void CarrierQuality::onBtnUp(Ref<Widget> button) {
 void CarrierQuality::onQualityUpFailure(RequestEnd end) {
     if (end != RequestEnd::Refused || quality_up.error() != GameError_pb::ERROR_ITEM_NOT_ENOUGH || !target) return;
     const int needed = target->up_quality_exp();
-    const int held = global().item().getItemNum(target->up_quality_id());
+    const int held = state::item().getItemNum(target->up_quality_id());
     const auto ways = helper::links::toGetResourceWays("carrier_up", LANG("RESOURCSE_ENERRY"));
     if (const auto offer = ways.as<ResourceWaysPopup>(); offer && needed > held) {
         offer->addPointBuy({{target->up_quality_id(), needed - held}}, [owner = Ref<CarrierQuality>(this)] {
@@ -126,7 +125,7 @@ void CarrierQuality::onQualityUpFailure(RequestEnd end) {
 }
 
 void CarrierQuality::onQualityUpResp(const LogicMsg_pb::CarrierInfo& after) {
-    global().carrier().updateCarrierList(after);
+    state::carrier().updateCarrierList(after);
     *carrier = after;
     if (on_done) on_done();
     if (const auto holder = parent())

@@ -1,6 +1,5 @@
 #include "app/module/carrier/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/module/carrier/CarrierEnhance.h"
 #include "app/module/carrier/CarrierList.h"
@@ -10,8 +9,7 @@
 
 namespace korvane {
 
-void installCarriers(MyApp& application) {
-    auto& screens = application.screens();
+void installCarriers(Screens& screens) {
     screens.add<CarrierScene, CarrierListArgs>();
     screens.add<CarrierList, CarrierRosterArgs>();
     screens.add<CarrierProperty, CarrierPropertyArgs>();

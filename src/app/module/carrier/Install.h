@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installCarriers(MyApp& application);
+void installCarriers(Screens& screens);
 
 }  // namespace korvane

@@ -59,8 +59,8 @@ challenge::RowState stateOf(const ActivitiesRow& row) {
 }
 
 challenge::Moment moment() {
-    const auto& player = global().player();
-    const auto now = global().comm().server_time;
+    const auto& player = state::player();
+    const auto now = state::comm().server_time;
     const auto local = runtime().zone.calendar(now);
     return {{local.tm_hour, local.tm_min}, player.level(), challenge::zoneAgeDays(now, player.flag_server_open_time())};
 }
@@ -163,7 +163,7 @@ void ChallengeScene::onRowTap(const ActivitiesRow& row, int place) {
 }
 
 void ChallengeScene::bringIntoView() {
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto step = guide.checkGuide({137, 139, 143, 122});
     const auto hub_step = std::ranges::find(kSteps, step.value_or(0), &HubStep::step);
     if (hub_step == std::end(kSteps)) {

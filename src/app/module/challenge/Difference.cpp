@@ -59,7 +59,7 @@ Difference::Difference(DifferenceArgs given) : PopupLayer(PopupOptions{}), args(
 int Difference::scoreOf(int d) const {
     const auto team = challenge::difficultyTeam(args.line, d);
     if (!team) return kLocked;
-    const auto score = global().pass().getScore(*team);
+    const auto score = state::pass().getScore(*team);
     return score ? score->score() : kLocked;
 }
 
@@ -98,7 +98,7 @@ void Difference::buildPages() {
 Ref<Widget> Difference::addTile(Ref<Widget> tile, int d) {
     const auto row = rowOf(args.line, d);
     const int score = scoreOf(d);
-    const bool low = global().player().level() < row->player_lv();
+    const bool low = state::player().level() < row->player_lv();
     const std::string a = score == kLocked ? "<gb>" : "<g>";
     const std::string b = score == kOpen && low ? "<r>" : a;
     tile->child<Text>("comm_text/txt")
@@ -143,7 +143,7 @@ void Difference::refreshArrows() {
 }
 
 void Difference::setTimes() {
-    const int left = challenge::attemptsLeft(global().player().getPlayerFlag(), args.line);
+    const int left = challenge::attemptsLeft(state::player().getPlayerFlag(), args.line);
     root->child<Text>("bg/bg/sub_title")
         ->setRich(left > 0 ? LANG("CHALLENGE_TIME_1", {{"times", left}}) : LANG("CHALLENGE_TIME_2"));
 }
@@ -151,8 +151,8 @@ void Difference::setTimes() {
 void Difference::onBtnStart() {
     if (!selected) return;
     const auto row = rowOf(args.line, *selected);
-    if (global().player().level() < row->player_lv()) return helper::pop::message(LANG("CHALLENGE_OPEN_LVLOCK"));
-    if (challenge::attemptsLeft(global().player().getPlayerFlag(), args.line) <= 0) {
+    if (state::player().level() < row->player_lv()) return helper::pop::message(LANG("CHALLENGE_OPEN_LVLOCK"));
+    if (challenge::attemptsLeft(state::player().getPlayerFlag(), args.line) <= 0) {
         return helper::pop::message(LANG("CHALLENGE_TIME_2"));
     }
     const auto squad = screens().create(PassSelectArgs{row->team_id(), [] {}, "ExerciseScene"});
@@ -164,9 +164,9 @@ void Difference::onBtnStart() {
 void Difference::onBtnClean() {
     if (!selected) return;
     const auto row = rowOf(args.line, *selected);
-    if (global().player().level() < row->player_lv()) return helper::pop::message(LANG("CHALLENGE_OPEN_LVLOCK"));
+    if (state::player().level() < row->player_lv()) return helper::pop::message(LANG("CHALLENGE_OPEN_LVLOCK"));
     if (scoreOf(*selected) < 3) return helper::pop::message(LANG("CHALLENGE_STAR3"));
-    global().pass().setWipeInfo();
+    state::pass().setWipeInfo();
     sweep = screens().create(WipeArgs{row->team_id(), args.line});
     if (!sweep) return;
     const auto bg = root->child("bg");

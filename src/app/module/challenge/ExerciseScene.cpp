@@ -38,7 +38,7 @@ std::string tileOf(int line) {
 }
 
 bool reachesLevel(const EnemyTeamRow& base) {
-    return global().player().level() >= base->player_lv();
+    return state::player().level() >= base->player_lv();
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ ExerciseScene::ExerciseScene(ExerciseArgs args) : first_line(std::clamp(args.tab
 
 void ExerciseScene::onEnter() {
     Layer::onEnter();
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     if (guide.checkGuide(kTutorialStep) == kTutorialStep) {
         guide.makeMask(*this, root->child("bg/btn_goto"), {.delay = kSpotDelay, .is_last = true});
     }
@@ -101,7 +101,7 @@ void ExerciseScene::selectLine(int line) {
 }
 
 void ExerciseScene::setTimes() {
-    const int left = challenge::attemptsLeft(global().player().getPlayerFlag(), selected);
+    const int left = challenge::attemptsLeft(state::player().getPlayerFlag(), selected);
     root->child<Text>("bg/times")
         ->setRich(left > 0 ? LANG("CHALLENGE_TIME_1", {{"times", left}}) : LANG("CHALLENGE_TIME_2"));
 }

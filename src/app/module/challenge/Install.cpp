@@ -1,6 +1,5 @@
 #include "app/module/challenge/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/StageArgs.h"
 #include "app/module/challenge/ChallengeScene.h"
 #include "app/module/challenge/Difference.h"
@@ -9,10 +8,10 @@
 
 namespace korvane {
 
-void installChallenge(MyApp& application) {
-    application.screens().add<ChallengeScene, ChallengeArgs>();
-    application.screens().add<ExerciseScene, ExerciseArgs>();
-    application.screens().add<Difference, DifferenceArgs>();
+void installChallenge(Screens& screens) {
+    screens.add<ChallengeScene, ChallengeArgs>();
+    screens.add<ExerciseScene, ExerciseArgs>();
+    screens.add<Difference, DifferenceArgs>();
 }
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installChallenge(MyApp& application);
+void installChallenge(Screens& screens);
 
 }  // namespace korvane

@@ -11,7 +11,6 @@
 #include "app/csv/rows/ItemTreasureRow.h"
 #include "app/csv/rows/RechargeRow.h"
 #include "app/csv/rows/VipRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -54,7 +53,7 @@ int lineCount(int products) {
 ChargeMainLayer::ChargeMainLayer(ChargeArgs args)
     : PopupLayer({.closable = true}),
       type(args.view),
-      special_vip(std::clamp(args.vip_level.value_or(global().player().vip()), 1, kTopVip)),
+      special_vip(std::clamp(args.vip_level.value_or(state::player().vip()), 1, kTopVip)),
       recharge_query(this, GameCmd_pb::RECHARGE_LIST, &ChargeMainLayer::onRechargeList),
       shop_query(this, GameCmd_pb::ITEM_SHOP_LIST),
       gift_buy(this, GameCmd_pb::ITEM_BUY, &ChargeMainLayer::onGiftBought) {
@@ -117,7 +116,7 @@ void ChargeMainLayer::initView(View view) {
 }
 
 void ChargeMainLayer::drawHeader() {
-    const auto& player = global().player();
+    const auto& player = state::player();
     const auto vip = charge::vipProgress(player.vip(), player.vip_score(), player.next_vip_exp());
     const auto head = root->child("img_bg/panel_head");
     head->child<Text>("label_vip_left")->text(LANG("CHARGE_VIP_LEVEL", {{"vip", vip.level}}));
@@ -170,7 +169,7 @@ void ChargeMainLayer::onProduct(const ConfigMsg_pb::ConfigRecharge& product) {
         helper::pop::alert(LANG("ACCOUNT_BIND_FIRST"), {[] { checkSDKAccountBind(); }}, {});
         return;
     }
-    global().order().createWebOrder(value->recharge_id, value->price);
+    state::order().createWebOrder(value->recharge_id, value->price);
 }
 
 void ChargeMainLayer::stepProducts(bool down) {

@@ -3,7 +3,6 @@
 #include "app/Ui.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/GunRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -67,12 +66,12 @@ void FristChargeLayer::onEnter() {
 }
 
 void FristChargeLayer::drawOffer() {
-    const bool paid = global().player().first_pay_time() > 0;
+    const bool paid = state::player().first_pay_time() > 0;
     if (paid) btn_charge->title(LANG("MAIL_RECEIVE"));
 }
 
 void FristChargeLayer::onBtn(Ref<Widget> button) {
-    if (global().player().first_pay_time() > 0) {
+    if (state::player().first_pay_time() > 0) {
         claim.send(PROTO<Base_pb::Int32ID>(LogicMsg_pb::ONCE_REWARD_TYPE_FIRST_PAY_1), {}, button);
         return;
     }

@@ -1,6 +1,5 @@
 #include "app/module/charge/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/module/charge/ChargeMainLayer.h"
 #include "app/module/charge/FristChargeLayer.h"
@@ -9,10 +8,10 @@
 
 namespace korvane {
 
-void installCharge(MyApp& application) {
-    application.screens().add<ChargeMainLayer, ChargeArgs>();
-    application.screens().add<FristChargeLayer, FirstPayArgs>();
-    application.screens().add<OneBuyLayer, OneBuyArgs>();
+void installCharge(Screens& screens) {
+    screens.add<ChargeMainLayer, ChargeArgs>();
+    screens.add<FristChargeLayer, FirstPayArgs>();
+    screens.add<OneBuyLayer, OneBuyArgs>();
 }
 
 }  // namespace korvane

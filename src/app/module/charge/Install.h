@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installCharge(MyApp& application);
+void installCharge(Screens& screens);
 
 }  // namespace korvane

@@ -4,7 +4,6 @@
 #include "app/comm/RechargeIds.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/RechargeRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/AnimationHelper.h"
@@ -91,7 +90,7 @@ void OneBuyLayer::buy() {
     if (!product) return helper::pop::message(LANG("PAY_NOT_OPEN"));
     value = Product{product->recharge_id(), static_cast<double>(product->price())};
     if (config().platform == Platform::Desktop) return helper::pop::message(LANG("PAY_NOT_OPEN"));
-    global().order().createWebOrder(value->recharge_id, value->price);
+    state::order().createWebOrder(value->recharge_id, value->price);
 }
 
 void OneBuyLayer::onResult(PayResultCode code, const std::string&, const HostTable&) {

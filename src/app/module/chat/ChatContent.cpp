@@ -2,6 +2,7 @@
 
 #include "app/comm/PicturePaths.h"
 #include "app/config/GameConfig.h"
+#include "app/global/ChatManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Markup.h"
 #include "app/module/chat/ChatMessage.h"
@@ -40,7 +41,7 @@ ChatContent::ChatContent(ChatChannels channel, Ref<Node> templates, ChatLinks gi
     listview->lengths([](const Shown& shown) { return shown.height; });
     if (!is_private) {
         panel_content->removeChild("img_line");
-        for (const auto& message : global().chat().getChannelMsgs(channel)) putLine(*message, false);
+        for (const auto& message : state::chat().getChannelMsgs(channel)) putLine(*message, false);
         return;
     }
     panel_content->child("img_line")->show();
@@ -73,11 +74,11 @@ void ChatContent::onEnter() {
 }
 
 void ChatContent::showPartners() {
-    if (target_view) target_view->records(global().chat().getPrivateTargets());
+    if (target_view) target_view->records(state::chat().getPrivateTargets());
 }
 
 void ChatContent::onTabShow() {
-    const auto& partners = global().chat().getPrivateTargets();
+    const auto& partners = state::chat().getPrivateTargets();
     if (is_private && !last_private && !partners.empty()) changePrivateTarget(partners.front().name);
 }
 
@@ -88,25 +89,25 @@ void ChatContent::changePrivateTarget(const std::string& partner) {
     showPartners();
     lines.clear();
     listview->records({});
-    const auto kept = global().chat().getPrivateMsgs(partner);
+    const auto kept = state::chat().getPrivateMsgs(partner);
     if (!kept) return;
     for (const auto& message : *kept) putLine(*message, false);
     scrollToBottom(kScrollDelay, 0);
 }
 
 void ChatContent::addPrivateTarget(int hero_id, const std::string& partner, bool select) {
-    global().chat().addPrivateTarget(hero_id, partner);
+    state::chat().addPrivateTarget(hero_id, partner);
     showPartners();
     if (select) changePrivateTarget(partner);
 }
 
 void ChatContent::pushMessage(const Line& message, bool animate) {
     if (!is_private) return putLine(message, animate);
-    const bool own = message.from_id() == global().player().account_id();
+    const bool own = message.from_id() == state::player().account_id();
     const auto& partner = own ? message.target_name() : message.from_name();
     // The session has listed the partner already; a line to nobody has none.
     if (partner.empty()) return;
-    global().chat().addPrivateTarget(message.hero_id(), partner);
+    state::chat().addPrivateTarget(message.hero_id(), partner);
     if (last_private == partner) {
         putLine(message, animate);
     } else {

@@ -41,7 +41,7 @@ ChatItems::ChatItems(std::function<void(const LogicMsg_pb::ItemInfo&)> given)
         selected = stack->id();
         grid->records(grid->records());
     });
-    const auto stacks = global().item().getChatItems();
+    const auto stacks = state::item().getChatItems();
     panel->child("empty_hint")->visible(stacks.empty());
     grid->records(stacks);
     popIn(panel);

@@ -76,7 +76,7 @@ void ChatMessage::buildSystem(Ref<Node> templates, double width) {
 }
 
 void ChatMessage::buildPlayer(Ref<Node> templates, const ChatLinks& links) {
-    is_self = msg.from_id() == global().player().account_id();
+    is_self = msg.from_id() == state::player().account_id();
     const bool is_private = msg.channel() == CHAT_CHANNEL_PRIVATE;
     const auto panel = clone(
         templates->child<Widget>(fmt::format("{}{}", is_self ? "panel_self" : "panel_other", is_private ? "_p" : "")));

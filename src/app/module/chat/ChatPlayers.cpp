@@ -67,7 +67,7 @@ ChatPlayers::ChatPlayers(Callback given, Kind kind)
             row.child<Text>("label_league")
                 ->setRich(card.league_name().empty() ? ""
                                                      : LANG("BELONG_LEAGUE", {{"name", literal(card.league_name())}}));
-            const auto now = global().comm().server_time;
+            const auto now = state::comm().server_time;
             row.child<Text>("label_time")
                 ->setRich(helper::logic::formatLastLogin(card.is_online() == 1, now - card.logout_time()));
             const bool selected = cur_data == player.account_id;
@@ -85,7 +85,7 @@ void ChatPlayers::onEnter() {
     PopupLayer::onEnter();
     if (std::exchange(asked, true)) return;
     if (list_type == Kind::League) {
-        member_list.send(PROTO<Base_pb::Int64IDValue>(global().player().league_id(), 0));
+        member_list.send(PROTO<Base_pb::Int64IDValue>(state::player().league_id(), 0));
     } else {
         friend_list.send(PROTO<Base_pb::Int32Value>(0));
     }
@@ -102,7 +102,7 @@ void ChatPlayers::close() {
 
 void ChatPlayers::onFriendList(const LogicMsg_pb::FriendInfoList& list) {
     const int wanted = list_type == Kind::Friend ? kFriendType : kBlacklistType;
-    const auto self = global().player().account_id();
+    const auto self = state::player().account_id();
     std::vector<ChatPlayer> rows;
     for (const auto& entry : list.list()) {
         if (entry.type() == wanted && entry.info().account_id() != self) rows.push_back(rowOf(entry.info()));
@@ -111,7 +111,7 @@ void ChatPlayers::onFriendList(const LogicMsg_pb::FriendInfoList& list) {
 }
 
 void ChatPlayers::onMemberList(const LogicMsg_pb::LeagueMemberList& list) {
-    const auto self = global().player().account_id();
+    const auto self = state::player().account_id();
     std::vector<ChatPlayer> rows;
     for (const auto& member : list.list()) {
         if (member.info().account_id() != self) rows.push_back(rowOf(member.info()));

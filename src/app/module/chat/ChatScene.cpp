@@ -202,7 +202,7 @@ void ChatScene::doSend(const std::optional<chat::Target>& target, const ItemInfo
 }
 
 void ChatScene::onReceiveMsg(const ChatReceiveMsg& message) {
-    if (global().friends().isBlack(message.from_id())) return;
+    if (state::friends().isBlack(message.from_id())) return;
     const auto tab = chat::tabOf(message.channel());
     if (!tab) return;
     bool made = false;
@@ -242,7 +242,7 @@ void ChatScene::onBtnBlacklist() {
 }
 
 void ChatScene::onBtnLeague() {
-    if (global().player().league_id() == 0) return helper::pop::message(LANG("NOT_IN_LEAGUE"));
+    if (state::player().league_id() == 0) return helper::pop::message(LANG("NOT_IN_LEAGUE"));
     if (!chat_leagues) {
         chat_leagues = make<ChatPlayers>(
             [this](const ChatPlayer& player) { onAddPrivate(player.hero_id, player.name); }, ChatPlayers::Kind::League);

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installChat(MyApp& application);
+void installChat(Screens& screens);
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installCitadel(MyApp& application);
+void installCitadel(Screens& screens);
 
 }  // namespace korvane

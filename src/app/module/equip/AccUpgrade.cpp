@@ -41,7 +41,7 @@ std::string percent(int hundredths) {
 
 std::vector<ItemInfo> stacksOfSlot(int pos) {
     std::vector<ItemInfo> stacks;
-    for (const auto& stack : global().item().getBagItems(BagTabType::EQUIP)) {
+    for (const auto& stack : state::item().getBagItems(BagTabType::EQUIP)) {
         if (EquipRules::slotOf(stack->item_id()) == pos && stack->item_num() > 0) stacks.push_back(*stack);
     }
     return stacks;
@@ -120,7 +120,7 @@ void AccUpgrade::init() {
 }
 
 void AccUpgrade::onFreshExp() {
-    const auto hero = global().hero().getHero(options.hero_id);
+    const auto hero = state::hero().getHero(options.hero_id);
     const bool first = equip_pos == EquipRules::kRegularSlots + 1;
     const std::int64_t stored = hero ? (first ? hero->equip_special_exp_1() : hero->equip_special_exp_2()) : 0;
     std::int64_t added = 0;

@@ -69,7 +69,7 @@ BagCompise::BagCompise(Options given) : options(std::move(given)) {
 
 void BagCompise::onEnter() {
     PopupLayer::onEnter();
-    const auto hero = global().hero().getHero(options.hero_id);
+    const auto hero = state::hero().getHero(options.hero_id);
     const auto row = csv<EquipRow>(options.left.item_id());
     const int slot = row ? row->equip_pos() : 0;
     const bool regular = slot >= 1 && slot <= EquipRules::kRegularSlots;
@@ -110,7 +110,7 @@ void BagCompise::onEnter() {
         }
 
         right->pushText(LANG("EQUIP_TITLE_1") + LANG("BAG_COMPISE_TEXT_3"), {.marker = true});
-        const bool too_high = options.right.use_level() > global().player().level();
+        const bool too_high = options.right.use_level() > state::player().level();
         right->pushText(
             fmt::format("{} {}Lv.{}", LANG("EQUIP_SCORE_2"), too_high ? "<r>" : "<w>", options.right.use_level()),
             {.stripe = true});

@@ -87,7 +87,7 @@ EquipAll::EquipAll(Options given)
       put_on_accessory(this, ITEM_EQUIP_SPECIAL_PUT_OPN, &EquipAll::itemPutOn),
       enhance(this, HERO_EQUIP_POS_UP, &EquipAll::onPosUpRespond),
       refine(this, ITEM_EQUIP_REFINE, &EquipAll::onPosUpRespondJin) {
-    hero = global().hero().getHero(options.hero_id);
+    hero = state::hero().getHero(options.hero_id);
     name("EquipAll");
     root = Layouts::loadJson(*this, "EquipAll.csb");
     bg = root->child("img_bg");
@@ -152,7 +152,7 @@ void EquipAll::onEnter() {
 
 void EquipAll::onExit() {
     stopAutoEnhance();
-    global().comm().memory<SceneMemory>().equip.is_enhancing = false;
+    state::comm().memory<SceneMemory>().equip.is_enhancing = false;
     PopupLayer::onExit();
 }
 
@@ -201,9 +201,9 @@ void EquipAll::new_enter() {
     if (accessory()) return initShiPin();
     if (last_panel) {
         panelShow(*last_panel);
-    } else if (global().red().checkRed(RedTypes::EquipChangeNew(options.hero_id, options.index))) {
+    } else if (state::red().checkRed(RedTypes::EquipChangeNew(options.hero_id, options.index))) {
         panelShow(Tab::Detail);
-    } else if (global().red().checkRed(RedTypes::BodyUp(options.hero_id, options.index))) {
+    } else if (state::red().checkRed(RedTypes::BodyUp(options.hero_id, options.index))) {
         panelShow(Tab::Enhance);
     } else {
         panelShow(Tab::Detail);
@@ -214,7 +214,7 @@ void EquipAll::new_enter() {
 
 void EquipAll::drawBadges() {
     const auto left = bg->child("img_left/equip");
-    auto& red = global().red();
+    auto& red = state::red();
     red.checkRed(left->child("equip_qiang"), RedTypes::BodyUp(options.hero_id, options.index), kBadgeOffset,
                  kGrowthArrow);
     red.checkRed(left->child("equip_up"), RedTypes::EquipJin(std::optional(options.item)), kBadgeOffset, kGrowthArrow);
@@ -239,7 +239,7 @@ void EquipAll::panelShow(Tab tab) {
         case Tab::Refine: initEquipJin(); break;
         case Tab::Detail: initEquip(); break;
     }
-    global().comm().memory<SceneMemory>().equip.is_enhancing = tab == Tab::Enhance;
+    state::comm().memory<SceneMemory>().equip.is_enhancing = tab == Tab::Enhance;
 }
 
 void EquipAll::initEquip() {
@@ -256,7 +256,7 @@ void EquipAll::initShiPin() {
     bg->child("panel_up")->hide();
     bg->child("panel_jin")->hide();
     bg->child("panel_infor")->show();
-    global().comm().memory<SceneMemory>().equip.is_enhancing = false;
+    state::comm().memory<SceneMemory>().equip.is_enhancing = false;
     showTabItems();
     for (int place = 0; place < std::ssize(grid->records()); ++place) {
         if (grid->records()[place].worn) return onItemClick(grid->records()[place], place);
@@ -266,7 +266,7 @@ void EquipAll::initShiPin() {
 void EquipAll::showTabItems() {
     selected_place.reset();
     std::vector<ItemInfo> pieces;
-    for (const auto& stack : global().item().getBagItems(BagTabType::EQUIP)) {
+    for (const auto& stack : state::item().getBagItems(BagTabType::EQUIP)) {
         if (EquipRules::slotOf(stack->item_id()) == options.index && hero && stack->use_level() <= hero->level())
             pieces.push_back(*stack);
     }
@@ -298,9 +298,9 @@ void EquipAll::fillCell(Widget& cell, const Cell& record, int place) const {
         const auto ribbon = frame->add<Image>("ui/equip/equip_on.png");
         ribbon->name("ribbon").rotation(kRibbonTurn).pos({18, frame->size().height - 14}).zOrder(5);
     } else {
-        global().red().checkRed(Ref<Node>(&cell),
-                                RedTypes::EquipChangeNewCom(std::optional(options.item), std::optional(record.piece)),
-                                kBadgeOffset);
+        state::red().checkRed(Ref<Node>(&cell),
+                              RedTypes::EquipChangeNewCom(std::optional(options.item), std::optional(record.piece)),
+                              kBadgeOffset);
     }
 }
 
@@ -353,8 +353,8 @@ void EquipAll::onItemClick(const Cell& record, int place) {
             ->setRich(fmt::format("<o>{}{}Lv.{}", LANG("GUN_TEXT_ENHANCE"), qualityTag(piece.item_id()), level));
         equip_detail::fillPiece(*list_scroll, piece, *hero, options.index, templates);
     }
-    global().red().checkRed(middle->child("bt_1/Button_1"),
-                            RedTypes::EquipChangeNewCom(std::optional(options.item), std::optional(piece)), {-20, -20});
+    state::red().checkRed(middle->child("bt_1/Button_1"),
+                          RedTypes::EquipChangeNewCom(std::optional(options.item), std::optional(piece)), {-20, -20});
 }
 
 void EquipAll::moveSelectBox(int place) {
@@ -387,7 +387,7 @@ void EquipAll::setGrayLeft(bool gray_out) {
 }
 
 void EquipAll::checkGuide() {
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto step = guide.checkGuide({135, 141, 142, 170});
     if (!step) return;
     const auto left = bg->child("img_left/equip");
@@ -480,7 +480,7 @@ void EquipAll::onBtnDischarge(Ref<Widget> button) {
 }
 
 void EquipAll::itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& taking_off) {
-    helper::pop::equip_suit(global().equip().getSuitInfor(changed));
+    helper::pop::equip_suit(state::equip().getSuitInfor(changed));
     if (taking_off) {
         stopAutoEnhance();
         if (const auto scene = EquipScene::current(); scene && scene->sheet()->equip_all == Ref<Node>(this))
@@ -488,7 +488,7 @@ void EquipAll::itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& 
         removeFromParent();
         return;
     }
-    hero = global().hero().getHero(options.hero_id);
+    hero = state::hero().getHero(options.hero_id);
     if (const auto worn = HeroSingleLayer::onGetEquip(changed, options.index)) options.item = *worn;
     onReflashEquip(false);
     updateArrows();
@@ -519,7 +519,7 @@ int EquipAll::slotLevel() const {
 }
 
 void EquipAll::initEquipRight(bool after_reply) {
-    hero = global().hero().getHero(options.hero_id);
+    hero = state::hero().getHero(options.hero_id);
     const int level = slotLevel();
     // At the slot's last level the automatic mode ends, and the panel then greys both buttons.
     if (!EquipRules::enhanceCost(options.index, level)) stopAutoEnhance();
@@ -559,8 +559,8 @@ void EquipAll::onPosUpRespond(const int& pos) {
             if (is_in_auto && shown_panel == Tab::Enhance) onUpgrade();
         });
     }
-    global().red().checkRed(bg->child("img_left/equip/equip_qiang"), RedTypes::BodyUp(options.hero_id, options.index),
-                            kBadgeOffset, kGrowthArrow);
+    state::red().checkRed(bg->child("img_left/equip/equip_qiang"), RedTypes::BodyUp(options.hero_id, options.index),
+                          kBadgeOffset, kGrowthArrow);
 }
 
 void EquipAll::initEquipJin() {
@@ -576,8 +576,8 @@ void EquipAll::onPosUpRespondJin(const ItemInfo& refined, const ItemInfo& before
     if (refined.id() != options.item.id()) return;
     options.item = refined;
     if (shown_panel == Tab::Refine) initEquipJin();
-    global().red().checkRed(bg->child("img_left/equip/equip_up"), RedTypes::EquipJin(std::optional(options.item)),
-                            kBadgeOffset, kGrowthArrow);
+    state::red().checkRed(bg->child("img_left/equip/equip_up"), RedTypes::EquipJin(std::optional(options.item)),
+                          kBadgeOffset, kGrowthArrow);
 }
 
 }  // namespace korvane

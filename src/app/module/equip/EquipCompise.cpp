@@ -94,7 +94,7 @@ void EquipCompise::fillRow(Widget& row, const Piece& piece) {
     compose->visible(has_fragment);
     get->visible(has_fragment);
     if (!has_fragment) return;
-    const auto owned = global().item().getItemNum(piece.fragment_id);
+    const auto owned = state::item().getItemNum(piece.fragment_id);
     const int needed = mixtureCount(piece.fragment_id);
     const bool enough = needed > 0 && owned >= needed;
     row.child<Text>("now")->setRich(LANG("EQUIP_COMPISE_PRICE_NOW") + (enough ? "<g>" : "<r>") + std::to_string(owned));

@@ -4,7 +4,6 @@
 #include "app/component/PropertyView.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EquipRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -71,8 +70,8 @@ void EquipEnhancePanel::draw(const ItemInfo& piece, int slot, int level, bool af
         enable(auto_button, false);
         return;
     }
-    const auto owned_stones = global().item().getItemNum(cost->stone_id);
-    res->pushItem(costIcon(1, global().player().money(), cost->money, after_reply));
+    const auto owned_stones = state::item().getItemNum(cost->stone_id);
+    res->pushItem(costIcon(1, state::player().money(), cost->money, after_reply));
     if (cost->stone_count > 0) res->pushItem(costIcon(cost->stone_id, owned_stones, cost->stone_count, after_reply));
     enable(one, !automatic);
     enable(auto_button, true);

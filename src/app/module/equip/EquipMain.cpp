@@ -72,7 +72,7 @@ void EquipMain::initEquipUp() {
     const auto next_item = row ? csv<ItemRow>(row->update_id()) : ItemRow();
     const auto next_row = row ? csv<EquipRow>(row->update_id()) : EquipRow();
     bool has_slot = false;
-    if (const auto hero = global().hero().getHero(options.hero_id)) {
+    if (const auto hero = state::hero().getHero(options.hero_id)) {
         for (const auto& pos : hero->equip_pos_list().list()) {
             if (pos.pos() == options.index) {
                 slot_level = pos.lv();
@@ -134,7 +134,7 @@ void EquipMain::initEquipUp() {
         const auto counts = row->need_piece_count();
         for (std::size_t i = 0; i < std::min(ids.size(), counts.size()); ++i) {
             if (!csv<ItemRow>(ids[i])) continue;
-            const auto owned = global().item().getItemNum(ids[i]);
+            const auto owned = state::item().getItemNum(ids[i]);
             const auto icon = helper::component::createItemIcon(
                 ids[i], {.count = owned, .max = counts[i], .tip = true, .name = true, .name_size = 22});
             if (const auto label = icon->child<Text>("label_num")) label->color(owned >= counts[i] ? kEnough : kShort);
@@ -145,7 +145,7 @@ void EquipMain::initEquipUp() {
     const int money = row ? row->quality_up_money() : 0;
     const auto coins = cost->child<Text>("coin/num");
     coins->text(std::to_string(money));
-    coins->color(global().player().money() >= money ? kEnough : kShort);
+    coins->color(state::player().money() >= money ? kEnough : kShort);
 }
 
 void EquipMain::onEquipUpBt(Ref<Widget> button) {

@@ -3,7 +3,6 @@
 #include "app/component/PropertyView.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EquipRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/equip/EquipDisplay.h"
@@ -87,7 +86,7 @@ void EquipRefinePanel::draw(const ItemInfo& piece) {
         enable(button, false);
         return;
     }
-    auto& items = global().item();
+    auto& items = state::item();
     if (info.refine_stone_cost() > 0)
         res->pushItem(
             costIcon(info.refine_stone(), items.getItemNum(info.refine_stone()), info.refine_stone_cost(), false));

@@ -117,7 +117,7 @@ HeroSingleLayer::HeroSingleLayer(Options given) : options(std::move(given)) {
     if (options.other_list) {
         all_hero_list = *options.other_list;
     } else {
-        all_hero_list = global().hero().createListData({}, options.is_other);
+        all_hero_list = state::hero().createListData({}, options.is_other);
         if (options.heroes_only) std::erase_if(all_hero_list, [](const HeroListRow& row) { return row.id_hero == 0; });
     }
     name("HeroSingleLayer");
@@ -235,7 +235,7 @@ void HeroSingleLayer::fillHead(Widget& cell, const HeroListRow& row, int place) 
     if (const auto frame = cell.child("select")) frame->removeFromParent();
     if (shown) helper::layout::addChildCenter(cell, helper::component::createItemSelect()->name("select"));
     if (!options.is_other && !row.lock && place < kBadgedHeads) {
-        global().red().checkRed(cell, RedTypes::NewHeroSinger(row.id_hero), {-12, -12});
+        state::red().checkRed(cell, RedTypes::NewHeroSinger(row.id_hero), {-12, -12});
     } else {
         RedManager::addRed(cell, false);
     }
@@ -249,7 +249,7 @@ void HeroSingleLayer::drawHeadBadges() {
 void HeroSingleLayer::onBtnHeroHead(const HeroListRow& row) {
     if (row.lock) return helper::pop::message(LANG("HERO_UNLOCK"));
     if (row.id_hero == id_hero && hero) return;
-    const auto found = global().hero().getHero(row.id_hero, options.is_other);
+    const auto found = state::hero().getHero(row.id_hero, options.is_other);
     if (!found) return;
     id_hero = row.id_hero;
     hero = found;
@@ -322,7 +322,7 @@ void HeroSingleLayer::drawSlot(int slot) {
     panel->run(act::sequence(
         {act::delay(kSlotPopStep * (slot - 1)), act::ease(act::scaleTo(kSlotPopTime, 1), easing::backOut)}));
     if (!options.is_other) {
-        global().red().checkRed(panel, RedTypes::Equip(id_hero, slot), {-10, -10});
+        state::red().checkRed(panel, RedTypes::Equip(id_hero, slot), {-10, -10});
     } else {
         RedManager::addRed(panel, false);
     }
@@ -330,7 +330,7 @@ void HeroSingleLayer::drawSlot(int slot) {
 
 std::optional<ItemInfo> HeroSingleLayer::bestForEmptySlot(int slot) const {
     std::vector<ItemInfo> pieces;
-    for (const auto& stack : global().item().getBagItems(BagTabType::EQUIP)) {
+    for (const auto& stack : state::item().getBagItems(BagTabType::EQUIP)) {
         if (EquipRules::slotOf(stack->item_id()) == slot && stack->use_level() <= hero->level())
             pieces.push_back(*stack);
     }
@@ -390,14 +390,14 @@ void HeroSingleLayer::panelChange(Swap swap) {
 
 void HeroSingleLayer::showHeroFromReply(const LogicMsg_pb::MercenaryInfo& changed) {
     if (changed.id() != id_hero) return;
-    if (const auto held = global().hero().getHero(id_hero, options.is_other)) hero = held;
+    if (const auto held = state::hero().getHero(id_hero, options.is_other)) hero = held;
     updatePower();
     initEquip();
 }
 
 void HeroSingleLayer::refreshFromManager() {
     if (!hero) return;
-    if (const auto held = global().hero().getHero(id_hero, options.is_other)) hero = held;
+    if (const auto held = state::hero().getHero(id_hero, options.is_other)) hero = held;
     updatePower();
     initEquip();
 }
@@ -405,7 +405,7 @@ void HeroSingleLayer::refreshFromManager() {
 void HeroSingleLayer::onGunPutResp() {
     initWeaponPanel();
     updatePower();
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto step = guide.checkGuide({128, 152});
     const auto weapon = root->child("panel_weapon");
     if (step == 152) guide.makeMask(*this, weapon->child("panel_main/btn_enhance"), {.delay = 0.2});
@@ -414,7 +414,7 @@ void HeroSingleLayer::onGunPutResp() {
 
 void HeroSingleLayer::initWeaponPanel() {
     if (!hero) return;
-    auto& weapons = global().weapon();
+    auto& weapons = state::weapon();
     const auto main_gun = weapons.getGunsByHero(id_hero, GunKind::Main, options.is_other);
     const auto vice_gun = weapons.getGunsByHero(id_hero, GunKind::Vice, options.is_other);
     const auto main_panel = root->child<Widget>("panel_weapon/panel_main");
@@ -423,7 +423,7 @@ void HeroSingleLayer::initWeaponPanel() {
     setWeapon(vice_panel, vice_gun, false);
     checkTwoWeaponAttack();
     if (options.is_other) return drawHeadBadges();
-    auto& red = global().red();
+    auto& red = state::red();
     red.checkRed(main_panel->child("btn_enhance"), RedTypes::GunLast(main_gun ? main_gun->gun_id() : 0), {-8, -8});
     red.checkRed(vice_panel->child("btn_enhance"), RedTypes::GunLast(vice_gun ? vice_gun->gun_id() : 0), {-8, -8});
     red.checkRed(main_panel->child("btn_change"), RedTypes::MainGunHas(id_hero), {-8, -8});
@@ -484,16 +484,16 @@ void HeroSingleLayer::setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::Gun
 
 void HeroSingleLayer::onBtnChangeGun(bool is_main) {
     if (!options.is_other) {
-        const auto held = global().weapon().getGunsByHero(id_hero, is_main ? GunKind::Main : GunKind::Vice);
+        const auto held = state::weapon().getGunsByHero(id_hero, is_main ? GunKind::Main : GunKind::Vice);
         if (options.change_gun) options.change_gun(id_hero, held ? std::optional(held->id()) : std::nullopt, is_main);
         return;
     }
-    const auto gun = global().weapon().getGunsByHero(id_hero, is_main ? GunKind::Main : GunKind::Vice, true);
+    const auto gun = state::weapon().getGunsByHero(id_hero, is_main ? GunKind::Main : GunKind::Vice, true);
     if (!gun) return;
     // The viewed player's guns of that hand, to page through.
     std::vector<GunPage> pages;
     // The lists are made for the asking: held here, not taken from a temporary that the loop outlives.
-    const auto lists = global().weapon().getAllGunList(true);
+    const auto lists = state::weapon().getAllGunList(true);
     for (const auto& entry : lists->all) {
         if (entry->is_main == is_main && entry->star > 0)
             pages.push_back({entry->gun_id, entry->star, entry->enhance, entry->group_type});
@@ -508,17 +508,17 @@ void HeroSingleLayer::onBtnChangeGun(bool is_main) {
 
 void HeroSingleLayer::toGunGroup(bool is_main) {
     if (options.is_other || !hero) return;
-    const auto gun = global().weapon().getGunsByHero(id_hero, is_main ? GunKind::Main : GunKind::Vice);
+    const auto gun = state::weapon().getGunsByHero(id_hero, is_main ? GunKind::Main : GunKind::Vice);
     const auto row = gun ? csv<GunRow>(gun->gun_id(), gun->star()) : GunRow();
     if (row) helper::links::toGunStore(row->gun_group_type());
 }
 
 /// After the gun's growth: the tutorial's steps of enhancing the main or the vice gun end at three levels.
 void HeroSingleLayer::checkEnhanceGuide() {
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto step = guide.checkGuide({152, 154});
     if (!step || !options.back_btn) return;
-    const auto gun = global().weapon().getGunsByHero(id_hero, *step == 152 ? GunKind::Main : GunKind::Vice);
+    const auto gun = state::weapon().getGunsByHero(id_hero, *step == 152 ? GunKind::Main : GunKind::Vice);
     if (gun && gun->enhance() >= kGuideEnhance)
         guide.makeMask(*this, options.back_btn, {.delay = 0.1, .is_last = true});
 }
@@ -556,7 +556,7 @@ void HeroSingleLayer::onBtnEnhanceGun(std::optional<std::int64_t> gun_id) {
 
 void HeroSingleLayer::onGunGrown(std::int64_t gun_id) {
     // A gun that is gone leaves its panel as it stands; the badges' redraw that follows draws both from the records.
-    const auto gun = global().weapon().getGun(gun_id);
+    const auto gun = state::weapon().getGun(gun_id);
     const auto row = gun ? csv<GunRow>(gun->gun_id(), gun->star()) : GunRow();
     if (!gun || !row || !hero) return;
     const bool is_main = row->is_main() == 1;
@@ -568,16 +568,16 @@ void HeroSingleLayer::onGunGrown(std::int64_t gun_id) {
 
 void HeroSingleLayer::checkGuide() {
     if (options.is_other) return;
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto step = guide.checkGuide({106, 109, 128, 136, 145, 152, 170, 173, 142});
     if (!step) return;
-    auto& heroes = global().hero();
+    auto& heroes = state::hero();
     const auto strongest = heroes.getIndexMaxPower().hero;
     const auto strongestId = [&] { return strongest ? std::optional(strongest->id()) : std::nullopt; };
     const auto spot = [&](Ref<Node> target, bool last) {
         perform(
             [this, target, last] {
-                if (target) global().guide().makeMask(*this, target, {.is_last = last});
+                if (target) state::guide().makeMask(*this, target, {.is_last = last});
             },
             kSpotlightDelay);
     };
@@ -615,7 +615,7 @@ void HeroSingleLayer::checkGuide() {
                 if (!row || EquipRules::qualityOf(piece.item_id()) != EquipRules::kRisingQuality) continue;
                 const auto ids = row->need_piece_id();
                 const auto counts = row->need_piece_count();
-                if (ids.empty() || counts.empty() || ids[0] <= 0 || global().item().getItemNum(ids[0]) < counts[0])
+                if (ids.empty() || counts.empty() || ids[0] <= 0 || state::item().getItemNum(ids[0]) < counts[0])
                     continue;
                 spot(slotPanel(EquipRules::slotOf(piece.item_id())), false);
                 break;
@@ -629,7 +629,7 @@ void HeroSingleLayer::checkGuide() {
                 const int slot = EquipRules::slotOf(piece.item_id());
                 const bool due = *step == 142 ? RedManager::_checkRed(RedTypes::BodyUp(strongest->id(), slot))
                                               : EquipRules::qualityOf(piece.item_id()) >= 20 &&
-                                                    global().item().getItemNum(piece.equip_info().refine_stone()) >=
+                                                    state::item().getItemNum(piece.equip_info().refine_stone()) >=
                                                         piece.equip_info().refine_stone_cost();
                 if (due && slot >= 1 && slot <= EquipRules::kRegularSlots) {
                     spot(slotPanel(slot), false);

@@ -1,6 +1,5 @@
 #include "app/module/equip/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/module/equip/EquipScene.h"
 #include "app/module/equip/HeroSingleLayer.h"
@@ -8,9 +7,9 @@
 
 namespace korvane {
 
-void installEquip(MyApp& application) {
-    application.screens().add<EquipScene, HeroSheetArgs>();
-    application.screens().add<HeroSingleLayer, HeroSingleArgs>();
+void installEquip(Screens& screens) {
+    screens.add<EquipScene, HeroSheetArgs>();
+    screens.add<HeroSingleLayer, HeroSingleArgs>();
 }
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installEquip(MyApp& application);
+void installEquip(Screens& screens);
 
 }  // namespace korvane

@@ -38,7 +38,7 @@ constexpr int kGuideBoxes = 158;
 constexpr std::array kOres{21, 22, 23, 24};
 
 std::array<int, 4> stock() {
-    const auto& player = global().player();
+    const auto& player = state::player();
     return {player.factory_gold(), player.factory_crystal(), player.factory_copper(), player.factory_iron()};
 }
 
@@ -46,7 +46,7 @@ enum class LineState { Locked, Working, Finished, Idle };
 
 LineState stateOf(const LogicMsg_pb::ProductLine& line, int main_level) {
     if (line.open_lv() > main_level) return LineState::Locked;
-    if (line.is_working() != 0 && line.finish_time() - global().comm().server_time > 0) return LineState::Working;
+    if (line.is_working() != 0 && line.finish_time() - state::comm().server_time > 0) return LineState::Working;
     if (line.can_collect() != 0) return LineState::Finished;
     return LineState::Idle;
 }
@@ -125,19 +125,19 @@ void BoxScene::drawLines() {
         }));
         content->onTouch(ClickServices::tintClickHandler(this, [this, line] { onLine(line); }));
         if (state == LineState::Working) {
-            const auto left = line.finish_time() - global().comm().server_time;
+            const auto left = line.finish_time() - state::comm().server_time;
             content->child<Text>("panel_1/time")
                 ->setRich(LANG("BOX_MAKE_TIME", {{"time", helper::time::intToCountDown(left)}}));
         }
     }
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     if (guide.checkGuide(kGuideBoxes) == kGuideBoxes && lines.contains(1)) {
         guide.makeMask(*this, root->child("panel_main/item1/panel_content/panel_2/bt_open"), {.delay = kSpotDelay});
     }
 }
 
 void BoxScene::tick() {
-    const auto now = global().comm().server_time;
+    const auto now = state::comm().server_time;
     for (const auto& [index, line] : lines) {
         if (line.is_working() == 0) continue;
         const auto left = line.finish_time() - now;
@@ -205,7 +205,7 @@ BoxMake::BoxMake(BoxMakeArgs given) : PopupLayer({.opacity = kMaskOpacity}), arg
 void BoxMake::onEnter() {
     PopupLayer::onEnter();
     reading = runtime().scheduler.every(this, kReadPeriod, [this] { readInputs(); });
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     if (guide.checkGuide(kGuideBoxes) == kGuideBoxes) {
         setNeedNum({kLeast, kLeast, kLeast, kLeast});
         guide.makeMask(*this, root->child("bg/bt_2"), {.delay = kSpotDelay, .is_last = true});

@@ -63,7 +63,7 @@ std::string buildingName(int slot) {
 }
 
 std::int64_t now() {
-    return global().comm().server_time;
+    return state::comm().server_time;
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void FactoryMainLayer::takeRecord(const LogicMsg_pb::FactoryInfo& given, bool wi
     auto lines = record ? record->lines() : LogicMsg_pb::ProductLineList{};
     record = given;
     if (!with_lines) *record->mutable_lines() = lines;
-    global().factory().setData(*record);
+    state::factory().setData(*record);
     buildings.fill(std::nullopt);
     if (record->has_main_building()) buildings[kMainSlot] = record->main_building();
     for (const auto& mine : record->sub_buildings().list()) {
@@ -162,8 +162,7 @@ void FactoryMainLayer::paintSlots() {
         if (slot == kMainSlot) {
             const int level = held ? held->lv() : 0;
             root->child<Text>("text_title")
-                ->setRich(
-                    fmt::format("<y>{}{}<g>Lv.{}", literal(global().player().name()), LANG("FACTORY_NAME"), level));
+                ->setRich(fmt::format("<y>{}{}<g>Lv.{}", literal(state::player().name()), LANG("FACTORY_NAME"), level));
             node->child("panel_bt/bt_submit_3/red_point")->visible(hasBoxWaiting());
             continue;
         }
@@ -345,7 +344,7 @@ void FactoryMainLayer::onBoosted(const LogicMsg_pb::FactoryInfo& given) {
 }
 
 void FactoryMainLayer::checkGuide() {
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto step = guide.checkGuide({kGuideUpgrade, kGuideBoxes, kGuideCollect});
     if (!step) return;
     const auto main = slotNode(kMainSlot);
@@ -356,7 +355,7 @@ void FactoryMainLayer::checkGuide() {
         guide.makeMask(*this, target, {.delay = kSpotDelay});
         return;
     }
-    const auto slot = global().factory().indexGetRes();
+    const auto slot = state::factory().indexGetRes();
     if (slot && *slot > kMainSlot) {
         guide.makeMask(*this, slotNode(*slot)->child("get"), {.delay = kSpotDelay, .is_last = true});
     }

@@ -80,7 +80,7 @@ void FactoryUp::onEnter() {
 
 void FactoryUp::paintLine() {
     const auto& line = args.line;
-    const std::int64_t remaining = line.finish_time() - global().comm().server_time;
+    const std::int64_t remaining = line.finish_time() - state::comm().server_time;
     const auto row = csv<BoxRow>(line.target_item());
     const auto countdown = helper::time::intToCountDown(std::max<std::int64_t>(remaining, 0));
     root->child<Text>("bg/title")->setRich("<w>" + LANG("FACTORY_BUILD_NAME_1_4"));
@@ -104,7 +104,7 @@ void FactoryUp::paint() {
     const auto row = csv<BuildingRow>(building.building_id(), building.lv());
     const auto next = csv<BuildingRow>(building.building_id(), building.lv() + 1);
     const bool detail = args.mode == FactoryUpArgs::Mode::Detail;
-    const std::int64_t remaining = building.is_lv_up_ing() ? building.lv_up_finish() - global().comm().server_time : 0;
+    const std::int64_t remaining = building.is_lv_up_ing() ? building.lv_up_finish() - state::comm().server_time : 0;
     const bool upgrading = !detail && remaining > 0;
     const auto suffix = detail      ? "FACTORY_BUILD_NAME_1_1"
                         : upgrading ? "FACTORY_BUILD_NAME_1_3"

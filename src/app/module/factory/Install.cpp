@@ -1,6 +1,5 @@
 #include "app/module/factory/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/FactoryArgs.h"
 #include "app/module/factory/BoxScene.h"
 #include "app/module/factory/FactoryScene.h"
@@ -9,12 +8,12 @@
 
 namespace korvane {
 
-void installFactory(MyApp& application) {
-    application.screens().add<FactoryScene, FactoryArgs>();
-    application.screens().add<FactoryUp, FactoryUpArgs>();
-    application.screens().add<FactorySpeed, FactorySpeedArgs>();
-    application.screens().add<BoxScene, BoxArgs>();
-    application.screens().add<BoxMake, BoxMakeArgs>();
+void installFactory(Screens& screens) {
+    screens.add<FactoryScene, FactoryArgs>();
+    screens.add<FactoryUp, FactoryUpArgs>();
+    screens.add<FactorySpeed, FactorySpeedArgs>();
+    screens.add<BoxScene, BoxArgs>();
+    screens.add<BoxMake, BoxMakeArgs>();
 }
 
 }  // namespace korvane

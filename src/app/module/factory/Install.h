@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installFactory(MyApp& application);
+void installFactory(Screens& screens);
 
 }  // namespace korvane

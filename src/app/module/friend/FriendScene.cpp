@@ -89,8 +89,8 @@ void FriendScene::onEnter() {
 
 // The dots go on the tab buttons btn2 and btn4.
 void FriendScene::checkRed() {
-    global().red().checkRed(tabs->getTabButton(friend_apply), RedTypes::FriendApply, {-10, -10});
-    global().red().checkRed(tabs->getTabButton(friend_power), RedTypes::FriendPower, {-10, -10});
+    state::red().checkRed(tabs->getTabButton(friend_apply), RedTypes::FriendApply, {-10, -10});
+    state::red().checkRed(tabs->getTabButton(friend_power), RedTypes::FriendPower, {-10, -10});
     list_request.send(PROTO<Base_pb::Int32Value>(0));
     apply_list_request.send();
 }
@@ -199,7 +199,7 @@ void FriendScene::setInfo(Widget& row, const Player& card, int kind) const {
     row.child<Text>("txt_league")
         ->setRich(card.league_name().empty() ? "" : LANG("FRIEND_LEAGUE", {{"name", literal(card.league_name())}}));
     row.child<Text>("txt_name")->setRich(literal(card.name()) + " <g>Lv." + std::to_string(card.level()));
-    const auto now = global().comm().server_time;
+    const auto now = state::comm().server_time;
     row.child<Text>("txt_login")->setRich(helper::logic::formatLastLogin(online, now - card.logout_time()));
 }
 

@@ -2,9 +2,9 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
 /// Registers the friends screen.
-void installFriends(MyApp& application);
+void installFriends(Screens& screens);
 
 }  // namespace korvane

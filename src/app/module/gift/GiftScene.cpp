@@ -69,7 +69,7 @@ GiftScene::GiftScene(GiftArgs args)
                 .template as<Widget>();
         },
         [](Widget& cell, const LogicMsg_pb::FriendInfo& entry, int) {
-            static_cast<GiftFriendRow&>(cell).show(entry, global().comm().server_time);
+            static_cast<GiftFriendRow&>(cell).show(entry, state::comm().server_time);
         });
     friends->takePlaceOf(*root->child<ScrollView>("list_view1"));
     const auto rank_row = [this](Widget& row, const LogicMsg_pb::TopTenSingleRcd& entry, int place) {
@@ -123,7 +123,7 @@ void GiftScene::onFriendList(const Reply&) {
 
 void GiftScene::showFriends() {
     if (tab != Friends) return;
-    auto entries = global().friends().friend_list.filter(
+    auto entries = state::friends().friend_list.filter(
         [](const LogicMsg_pb::FriendInfo& entry) { return entry.type() == ConfigMsg_pb::FRIEND_TYPE_FRIEND; });
     std::vector<LogicMsg_pb::FriendInfo> shown;
     for (const auto& entry : entries) shown.push_back(*entry);

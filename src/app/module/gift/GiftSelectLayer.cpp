@@ -39,7 +39,7 @@ GiftSelectLayer::GiftSelectLayer(OnSent on_sent, int gift_send_times, LogicMsg_p
     const auto frame = root->child<Widget>("GiftLayer");
     count_info = frame->child<Text>("CountInfo");
     number = frame->child<Text>("number");
-    const auto& player = global().player();
+    const auto& player = state::player();
     const auto user_name = frame->child<Text>("UserName");
     user_name->setRich(fmt::format("{}  <g>Lv.{}", literal(player.name()), player.level()));
     const auto user_bg = frame->child("UserBg");
@@ -78,7 +78,7 @@ void GiftSelectLayer::addGift(const LogicMsg_pb::FriendGiftInfo& gift) {
 }
 
 void GiftSelectLayer::showCounts() {
-    count_info->setRich(LANG("GIFTSYSTEM_POINT", {{"num", global().player().point_pay()}}));
+    count_info->setRich(LANG("GIFTSYSTEM_POINT", {{"num", state::player().point_pay()}}));
     number->setRich(LANG("GIFTSYSTEM_COUNTS", {{"times", send_times}}));
 }
 

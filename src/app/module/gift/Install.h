@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installGifts(MyApp& application);
+void installGifts(Screens& screens);
 
 }  // namespace korvane

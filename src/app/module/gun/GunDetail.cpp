@@ -11,6 +11,7 @@
 #include "app/config/Lang.h"
 #include "app/config/Module.h"
 #include "app/global/ItemManager.h"
+#include "app/global/WeaponManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/ResourceWaysPopup.h"
 #include "app/helper/ui/ComponentHelper.h"
@@ -69,7 +70,7 @@ GunDetail::GunDetail(GunDetailArgs args)
     if (guns.empty()) guns.push_back({.gun_id = args.gun_id});
     const auto first = std::ranges::find(guns, args.gun_id, &GunPage::gun_id);
     gun_index = first == guns.end() ? 0 : static_cast<int>(first - guns.begin());
-    is_real_gun = static_cast<bool>(global().weapon().getGun(page().gun_id, other));
+    is_real_gun = static_cast<bool>(state::weapon().getGun(page().gun_id, other));
     root = Layouts::loadJson(*this, "GunDetail.csb");
     make_request.onFailure([this](RequestEnd, const int& gun_id) { onGunMakeFailure(gun_id); });
 
@@ -144,7 +145,7 @@ void GunDetail::turnTo(int place) {
 }
 
 void GunDetail::refreshPage() {
-    if (const auto gun = global().weapon().getGun(page().gun_id, other)) {
+    if (const auto gun = state::weapon().getGun(page().gun_id, other)) {
         page().star = gun->star();
         page().enhance = gun->enhance();
     }
@@ -190,7 +191,7 @@ void GunDetail::drawAttributes() {
     attributes->pos(place->pos() - Vec2(place->size().width / 2, place->size().height / 2));
     place->parent()->addChild(attributes);
     if (!row) return;
-    const auto gun = global().weapon().getGun(page().gun_id, other);
+    const auto gun = state::weapon().getGun(page().gun_id, other);
 
     // The header: the flag, which leads to the store, and the stars or the rank.
     const auto header = make<Node>();
@@ -244,7 +245,7 @@ void GunDetail::drawMake() {
     piece->removeAllChildren();
     helper::layout::addChildCenter(piece,
                                    helper::component::createItemIcon(row->piece_id(), {.tip = true})->scale(0.6));
-    const auto count = global().item().getItemNum(row->piece_id());
+    const auto count = state::item().getItemNum(row->piece_id());
     const auto text = panel->child<Text>("text");
     const auto bar = panel->child<Bar>("progress");
     const auto button = panel->child("btn_make");
@@ -259,8 +260,8 @@ void GunDetail::drawMake() {
         text->text(std::to_string(count) + "/" + std::to_string(row->need_exp()));
         bar->percent(row->need_exp() > 0 ? 100.0 * static_cast<double>(count) / row->need_exp() : 0);
     }
-    if (!other && global().guide().checkGuide(kStepMake) == kStepMake) {
-        global().guide().makeMask(*this, button, {.is_last = true});
+    if (!other && state::guide().checkGuide(kStepMake) == kStepMake) {
+        state::guide().makeMask(*this, button, {.is_last = true});
     }
 }
 
@@ -268,20 +269,20 @@ void GunDetail::drawBadges() {
     if (other || !owned()) return;
     const auto down = root->child("right_panel/down_panel");
     const int gun_id = page().gun_id;
-    global().red().checkRed(down->child("enhance_btn"), RedTypes::GunUp(gun_id), kBadgeOffset);
-    global().red().checkRed(down->child("up_star_btn"), RedTypes::GunShen(gun_id), kBadgeOffset);
-    global().red().checkRed(down->child("remodel_btn"), RedTypes::GunGai(gun_id), kBadgeOffset);
-    if (global().guide().checkGuide(kStepStrongGuns) == kStepStrongGuns) {
-        const auto gun = global().weapon().getGun(gun_id);
+    state::red().checkRed(down->child("enhance_btn"), RedTypes::GunUp(gun_id), kBadgeOffset);
+    state::red().checkRed(down->child("up_star_btn"), RedTypes::GunShen(gun_id), kBadgeOffset);
+    state::red().checkRed(down->child("remodel_btn"), RedTypes::GunGai(gun_id), kBadgeOffset);
+    if (state::guide().checkGuide(kStepStrongGuns) == kStepStrongGuns) {
+        const auto gun = state::weapon().getGun(gun_id);
         const auto next = gun ? csv<GunRow>(gun_id, gun->star() + 1) : GunRow{};
-        if (next && global().item().getItemNum(next->piece_id()) >= next->need_exp()) {
-            global().guide().makeMask(*this, down->child("up_star_btn"));
+        if (next && state::item().getItemNum(next->piece_id()) >= next->need_exp()) {
+            state::guide().makeMask(*this, down->child("up_star_btn"));
         }
     }
 }
 
 void GunDetail::openStrengthen(GunTab tab) {
-    const auto gun = global().weapon().getGun(page().gun_id);
+    const auto gun = state::weapon().getGun(page().gun_id);
     if (!gun) return;
     const int gun_id = page().gun_id;
     Router::openPopup(GunStrengthenArgs{.id = gun->id(), .tab = tab, .on_close = [this, gun_id] {
@@ -324,7 +325,7 @@ void GunDetail::onGunMakeFailure(const int& gun_id) {
     if (scene && scene->child(ResourceWaysPopup::kOfShortage)) return;
     const auto row = csv<GunRow>(gun_id, 1);
     if (!row) return;
-    const int missing = static_cast<int>(row->need_exp() - global().item().getItemNum(row->piece_id()));
+    const int missing = static_cast<int>(row->need_exp() - state::item().getItemNum(row->piece_id()));
     helper::logic::showItemLink(row->piece_id(),
                                 {.needed = std::max(1, missing), .parent = parent(), .on_close = [this] {
                                      if (!owned()) drawMake();
@@ -335,7 +336,7 @@ void GunDetail::onGunMakeResp(const LogicMsg_pb::GunInfo& gun, const int& gun_id
     // The push of the new gun may come after this reply: the manager takes the reply first either way.
     LogicMsg_pb::GunInfoList made;
     *made.add_list() = gun;
-    global().weapon().changeGunList(made);
+    state::weapon().changeGunList(made);
     const auto at = std::ranges::find(guns, gun_id, &GunPage::gun_id);
     if (at == guns.end()) return;
     at->star = gun.star();
@@ -356,8 +357,8 @@ void GunDetail::onGunMakeResp(const LogicMsg_pb::GunInfo& gun, const int& gun_id
 
 void GunDetail::onGunRedResp() {
     if (other || !owned()) return;
-    global().red().checkRed(root->child("right_panel/down_panel/enhance_btn"), RedTypes::GunUp(page().gun_id),
-                            kBadgeOffset);
+    state::red().checkRed(root->child("right_panel/down_panel/enhance_btn"), RedTypes::GunUp(page().gun_id),
+                          kBadgeOffset);
 }
 
 }  // namespace korvane

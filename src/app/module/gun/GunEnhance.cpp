@@ -118,12 +118,12 @@ GunEnhance::GunEnhance(Record<LogicMsg_pb::GunInfo> record, std::function<void()
 }
 
 void GunEnhance::onEnter() {
-    global().comm().memory<SceneMemory>().gun.is_enhancing = true;
+    state::comm().memory<SceneMemory>().gun.is_enhancing = true;
     checkGuide();
 }
 
 void GunEnhance::onExit() {
-    global().comm().memory<SceneMemory>().gun.is_enhancing = false;
+    state::comm().memory<SceneMemory>().gun.is_enhancing = false;
 }
 
 GunRow GunEnhance::row() const {
@@ -134,7 +134,7 @@ GunUtil::Expend GunEnhance::price() const {
     const auto gun_row = row();
     return GunUtil::calcExpend(
         {.gun_id = gun->gun_id(), .series = gun_row ? gun_row->series() : 0, .from_level = gun->enhance()},
-        global().item().holdings());
+        state::item().holdings());
 }
 
 void GunEnhance::drawCost(bool animate) {
@@ -189,7 +189,7 @@ void GunEnhance::drawAttributes() {
 }
 
 void GunEnhance::enhanceOnce() {
-    if (gun->enhance() >= global().player().level()) {
+    if (gun->enhance() >= state::player().level()) {
         helper::pop::message(LANG("GUN_NEED_PLAYER_LEVEL", {{"level", gun->enhance() + 1}}));
         return stopAuto();
     }
@@ -221,7 +221,7 @@ void GunEnhance::onEnhanceResp(const LogicMsg_pb::GunInfo& reply) {
         helper::music::playSound("enhance_succ");
         helper::pop::success(SuccesWord::ENHANCE);
     }
-    global().weapon().updateData(reply);
+    state::weapon().updateData(reply);
     drawCost(true);
     drawAttributes();
     if (on_update) on_update();
@@ -269,15 +269,15 @@ void GunEnhance::afterShortage() {
 }
 
 void GunEnhance::checkGuide() {
-    const auto step = global().guide().checkGuide({kGuideSteps[0], kGuideSteps[1]});
+    const auto step = state::guide().checkGuide({kGuideSteps[0], kGuideSteps[1]});
     if (!step || std::ranges::count(kGuideSteps, *step) == 0) return;
     perform(
         [this] {
-            if (gun->enhance() <= 2) return global().guide().makeMask(*this, root->child("enhance"));
+            if (gun->enhance() <= 2) return state::guide().makeMask(*this, root->child("enhance"));
             const auto scene = director().scene();
             const auto host = scene ? scene->child("GunStrengthen") : nullptr;
             if (const auto back = host ? host->child("_top_bar_/_topbar.csb_/btn_back") : nullptr)
-                global().guide().makeMask(*this, back);
+                state::guide().makeMask(*this, back);
         },
         kGuideDelay);
 }

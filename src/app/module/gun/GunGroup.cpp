@@ -120,7 +120,7 @@ void GunGroup::drawSet(const std::vector<GunGroupRow>& rows, Ref<Node> panel, bo
     std::vector<int> stars;
     for (std::size_t k = 0; k < guns.size() && k < 3; ++k) {
         const auto slot = slots->child<Image>("img_" + std::to_string(k + 1));
-        const auto owned = global().weapon().getGun(guns[k], other);
+        const auto owned = state::weapon().getGun(guns[k], other);
         const int star = owned ? owned->star() : 0;
         stars.push_back(star);
         const auto row = csv<GunRow>(guns[k], std::max(1, star));
@@ -149,7 +149,7 @@ void GunGroup::drawSet(const std::vector<GunGroupRow>& rows, Ref<Node> panel, bo
             bubble(slot, {.text = LANG("GUN_NOT_OPEN")});
         } else {
             helper::tip::GunTipOptions tip{.other = other};
-            if (const auto mine = global().weapon().getGun(guns[k]); mine && !other) tip.owned_id = mine->id();
+            if (const auto mine = state::weapon().getGun(guns[k]); mine && !other) tip.owned_id = mine->id();
             bubble(slot, helper::tip::gun(guns[k], std::max(1, star), tip));
         }
     }
@@ -179,7 +179,7 @@ void GunGroup::onShare(int group_id, Ref<Widget> button) {
 }
 
 void GunGroup::onPlayerFullInfoResp(const LogicMsg_pb::PlayerFullInfo& info) {
-    global().weapon().setData(info.guns(), true);
+    state::weapon().setData(info.guns(), true);
     std::vector<GunGroupRow> rows;
     for (const auto& row : csvAll<GunGroupRow>()) {
         if (row->group_id() == id) rows.push_back(row);

@@ -128,11 +128,11 @@ GunRemodel::GunRemodel(Record<LogicMsg_pb::GunInfo> record, std::function<void()
 }
 
 void GunRemodel::onEnter() {
-    global().comm().memory<SceneMemory>().gun.is_remodeling = true;
+    state::comm().memory<SceneMemory>().gun.is_remodeling = true;
 }
 
 void GunRemodel::onExit() {
-    global().comm().memory<SceneMemory>().gun.is_remodeling = false;
+    state::comm().memory<SceneMemory>().gun.is_remodeling = false;
 }
 
 std::optional<GunRemodel::Part> GunRemodel::partAt(int position) const {
@@ -163,7 +163,7 @@ std::vector<GunRemodel::Part> GunRemodel::parts() const {
 int GunRemodel::rankOf(const Part& part) {
     if (part.offer.complete()) return 4;
     if (part.offer.is_all_attr_max) return 2;
-    return global().item().getItemNum(part.offer.stuff_id) >= part.offer.stuff_count ? 1 : 3;
+    return state::item().getItemNum(part.offer.stuff_id) >= part.offer.stuff_count ? 1 : 3;
 }
 
 void GunRemodel::drawPanel(const Part& part, bool opening) {
@@ -306,7 +306,7 @@ void GunRemodel::drawCost() {
     const bool priced = needed > 0;
     for (const auto* node : {"label_cost", "label_cost_bg"}) panel->child(node)->visible(priced);
     if (!priced) return;
-    const auto held = global().item().getItemNum(item);
+    const auto held = state::item().getItemNum(item);
     const auto icon = helper::component::createItemIcon(item, {.count = held, .max = needed, .tip = true});
     if (const auto label = icon->child<Text>("label_num")) label->color(held < needed ? COLOR_RED : COLOR_GREEN);
     icon->scale(0.7);
@@ -323,7 +323,7 @@ void GunRemodel::onBtnRemodel(Ref<Widget> button) {
 }
 
 void GunRemodel::onRemodelResp(const LogicMsg_pb::GunInfo& reply) {
-    global().weapon().updateData(reply);
+    state::weapon().updateData(reply);
     drawEffect(true);
     if (const auto part = partAt(update_pos)) drawPanel(*part, false);
     drawCost();

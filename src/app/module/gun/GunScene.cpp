@@ -12,6 +12,7 @@
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
+#include "app/global/WeaponManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -51,7 +52,7 @@ std::vector<GunEntry> rifleOrder(std::vector<GunEntry> guns) {
     });
     const auto payable = [](const GunEntry& gun) {
         const auto next = csv<GunRow>(gun.gun_id, gun.star + 1);
-        return next && global().item().getItemNum(next->piece_id()) >= next->need_exp();
+        return next && state::item().getItemNum(next->piece_id()) >= next->need_exp();
     };
     const auto series = [](const GunEntry& gun) {
         const auto row = csv<GunRow>(gun.gun_id, std::max(1, gun.star));
@@ -79,7 +80,7 @@ GunScene::GunScene(GunListArgs given) : args(std::move(given)) {
 void GunScene::onEnter() {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
     if (args.to_detail_now) {
-        const auto gun = global().weapon().getGun(args.id_gun);
+        const auto gun = state::weapon().getGun(args.id_gun);
         if (gun) return openDetail(gun->gun_id(), gunsOf(csv<GunRow>(gun->gun_id(), gun->star())->is_main() == 1));
     }
 }
@@ -109,13 +110,13 @@ void GunScene::addTabs() {
 }
 
 void GunScene::initData() {
-    const auto lists = global().weapon().getAllGunList();
+    const auto lists = state::weapon().getAllGunList();
     for (const bool is_main : {true, false}) {
         auto& guns = is_main ? main_list : vice_list;
         guns.clear();
         for (const auto& entry : is_main ? lists->main : lists->vice) {
             if (args.mode == GunListType::FEN) {
-                const auto owned = global().weapon().getGun(entry->gun_id);
+                const auto owned = state::weapon().getGun(entry->gun_id);
                 if (!owned || owned->enhance() <= 0) continue;
             }
             guns.push_back(*entry);
@@ -151,12 +152,12 @@ void GunScene::buildTab(int index) {
 
 void GunScene::fillTab(Tab& tab) {
     auto guns = gunsOf(tab.is_main);
-    const bool guided = tab.is_main && global().guide().checkGuide(kStepStrongGuns) == kStepStrongGuns;
+    const bool guided = tab.is_main && state::guide().checkGuide(kStepStrongGuns) == kStepStrongGuns;
     if (guided) guns = rifleOrder(std::move(guns));
     tab.cells->records(guns);
     tab.page->child("img_store")->visible(guns.empty());
     if (args.mode == GunListType::SELECT && args.id_gun > 0) {
-        if (const auto gun = global().weapon().getGun(args.id_gun)) {
+        if (const auto gun = state::weapon().getGun(args.id_gun)) {
             last_gun_id = gun->gun_id();
             const auto found = std::ranges::find(guns, last_gun_id, &GunEntry::gun_id);
             if (found != guns.end()) tab.cells->scrollToPlace(static_cast<int>(found - guns.begin()));
@@ -167,16 +168,16 @@ void GunScene::fillTab(Tab& tab) {
     if (guided) {
         perform(
             [this, first] {
-                if (const auto cell = first()) global().guide().makeMask(*this, cell);
+                if (const auto cell = first()) state::guide().makeMask(*this, cell);
             },
             0.3);
     } else if (args.mode == GunListType::SELECT) {
         const int step = args.is_main.value_or(true) ? kStepMainSlot : kStepViceSlot;
-        if (global().guide().checkGuide(step) == step) {
+        if (state::guide().checkGuide(step) == step) {
             perform(
                 [this, first, step] {
                     if (const auto cell = first())
-                        global().guide().makeMask(*this, cell, {.is_last = step == kStepMainSlot});
+                        state::guide().makeMask(*this, cell, {.is_last = step == kStepMainSlot});
                 },
                 0.5);
         }
@@ -185,7 +186,7 @@ void GunScene::fillTab(Tab& tab) {
 
 void GunScene::fillCell(Widget& cell, const GunEntry& gun, int place) const {
     const auto row = csv<GunRow>(gun.gun_id, std::max(1, gun.star));
-    const auto owned = global().weapon().getGun(gun.gun_id);
+    const auto owned = state::weapon().getGun(gun.gun_id);
     cell.child("image_select")->visible(gun.gun_id == last_gun_id);
     cell.child("adept")->hide();
     cell.child("avator")->hide();
@@ -209,7 +210,7 @@ void GunScene::fillCell(Widget& cell, const GunEntry& gun, int place) const {
     power->visible(gun.star > 0);
     power->child<Text>("text")->text(std::to_string(gun.power));
     if (owned && owned->id_hero() > 0) {
-        if (const auto hero = global().hero().getHero(owned->id_hero())) {
+        if (const auto hero = state::hero().getHero(owned->id_hero())) {
             if (const auto mercenary = csv<MercenaryRow>(hero->mercenary_id())) {
                 cell.child<Image>("avator")->texture(helper::logic::getHeroPath(mercenary->pic()));
                 cell.child("avator")->show();
@@ -217,21 +218,21 @@ void GunScene::fillCell(Widget& cell, const GunEntry& gun, int place) const {
         }
     }
     if (args.mode == GunListType::SELECT && args.id_hero > 0 && owned) {
-        cell.child("adept")->visible(global().hero().isGunAdept(args.id_hero, owned->id()).has_value());
+        cell.child("adept")->visible(state::hero().isGunAdept(args.id_hero, owned->id()).has_value());
     }
     if (args.mode != GunListType::FEN) {
-        global().red().checkRed(Ref<Node>(&cell), RedTypes::GunLast(gun.gun_id), kBadgeOffset);
+        state::red().checkRed(Ref<Node>(&cell), RedTypes::GunLast(gun.gun_id), kBadgeOffset);
     }
 }
 
 void GunScene::drawTabBadges() {
     if (args.mode == GunListType::FEN) return;
     for (int i = 0; i < std::ssize(tab_list); ++i) {
-        const auto lists = global().weapon().getAllGunList();
+        const auto lists = state::weapon().getAllGunList();
         const bool is_main = tab_list[i].is_main;
-        global().red().checkRed(tabs->getTabButton(i + 1),
-                                (is_main ? RedTypes::GunMain : RedTypes::GunVect)(is_main ? lists->main : lists->vice),
-                                kBadgeOffset);
+        state::red().checkRed(tabs->getTabButton(i + 1),
+                              (is_main ? RedTypes::GunMain : RedTypes::GunVect)(is_main ? lists->main : lists->vice),
+                              kBadgeOffset);
     }
 }
 
@@ -239,7 +240,7 @@ void GunScene::onCell(const GunEntry& gun) {
     last_gun_id = gun.gun_id;
     auto& tab = tab_list[current];
     tab.cells->refill();
-    const auto owned = global().weapon().getGun(gun.gun_id);
+    const auto owned = state::weapon().getGun(gun.gun_id);
     switch (args.mode) {
         case GunListType::TO_DETAIL: return openDetail(gun.gun_id, gunsOf(tab.is_main));
         case GunListType::SELECT:
@@ -290,7 +291,7 @@ void GunScene::onBack() {
         return;
     }
     if (args.mode == GunListType::SELECT && args.on_pick && last_gun_id >= 0) {
-        const auto owned = global().weapon().getGun(last_gun_id);
+        const auto owned = state::weapon().getGun(last_gun_id);
         const auto pick = args.on_pick;
         close();
         if (owned && owned->id() != args.id_gun) pick(owned->id());

@@ -13,6 +13,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunActivationRow.h"
 #include "app/global/ItemManager.h"
+#include "app/global/WeaponManager.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -88,9 +89,9 @@ GunStore::GunStore(std::optional<int> group, OnClick click) : start_group(group)
 
 void GunStore::onEnter() {
     if (!entries.empty()) return;
-    guide_strong_guns = global().guide().checkGuide({kStepStrongGuns, kStepMake}) == kStepStrongGuns;
-    if (global().guide().checkGuide(kStepMake) == kStepMake) start_group = kMakeGroup;
-    for (const auto& entry : global().weapon().getAllGunList()->all) entries.push_back(*entry);
+    guide_strong_guns = state::guide().checkGuide({kStepStrongGuns, kStepMake}) == kStepStrongGuns;
+    if (state::guide().checkGuide(kStepMake) == kStepMake) start_group = kMakeGroup;
+    for (const auto& entry : state::weapon().getAllGunList()->all) entries.push_back(*entry);
     std::ranges::stable_sort(entries, [](const GunEntry& a, const GunEntry& b) {
         if (a.is_main != b.is_main) return a.is_main;
         return a.gun_id < b.gun_id;
@@ -133,7 +134,7 @@ void GunStore::buildList() {
         return a.gun_id < b.gun_id;
     });
     fillNext(std::move(order), 0);
-    if (global().guide().checkGuide(kStepMake) == kStepMake) {
+    if (state::guide().checkGuide(kStepMake) == kStepMake) {
         perform([this] { list->scrollToPercent(55, 2.5); }, 0.5);
     }
 }
@@ -246,8 +247,8 @@ void GunStore::drawStarPanel(Ref<Widget> cell, const GunEntry& entry) {
     RedManager::addRed(cell, false);
     if (entry.star > 0) {
         GunUtil::addHexStar(entry.star, panel, {32, 52});
-        if (global().guide().isGuideEndById(kStepStrongGuns)) {
-            global().red().checkRed(cell, RedTypes::GunLast(entry.gun_id), kStarBadgeOffset, kGrowthArrow);
+        if (state::guide().isGuideEndById(kStepStrongGuns)) {
+            state::red().checkRed(cell, RedTypes::GunLast(entry.gun_id), kStarBadgeOffset, kGrowthArrow);
         }
         return;
     }
@@ -259,11 +260,11 @@ void GunStore::drawStarPanel(Ref<Widget> cell, const GunEntry& entry) {
         helper::layout::addChildCenter(panel, bar);
         helper::layout::addChildCenter(bar->child("piece"),
                                        helper::component::createItemIcon(first->piece_id())->scale(0.36));
-        const auto count = global().item().getItemNum(first->piece_id());
+        const auto count = state::item().getItemNum(first->piece_id());
         const auto text = bar->child<Text>("text");
         if (count >= first->need_exp()) {
             text->setRich("<g>" + LANG("CLICK_COMPOSITE"));
-            if (global().guide().isGuideEndById(kStepMake)) RedManager::addRed(cell, true, kStarBadgeOffset);
+            if (state::guide().isGuideEndById(kStepMake)) RedManager::addRed(cell, true, kStarBadgeOffset);
             if (const auto flame = helper::particle::create("particle/ui/green_fire", {.auto_remove = false})) {
                 flame->opacity(180);
                 flame->pos(0, bar->size().height);
@@ -295,17 +296,17 @@ void GunStore::guideCell(Ref<Widget> cell, const GunEntry& entry) {
         const auto row = rowOf(entry);
         const auto next = csv<GunRow>(entry.gun_id, entry.star + 1);
         if (row && row->gun_group_type() == kRifleGroup && next &&
-            global().item().getItemNum(next->piece_id()) >= next->need_exp()) {
+            state::item().getItemNum(next->piece_id()) >= next->need_exp()) {
             guide_cell = cell;
             perform(
                 [this, cell] {
-                    if (guide_cell == cell) global().guide().makeMask(*this, cell);
+                    if (guide_cell == cell) state::guide().makeMask(*this, cell);
                 },
                 0.6);
         }
     }
-    if (entry.gun_id == kMakeGun && global().guide().checkGuide(kStepMake) == kStepMake) {
-        perform([this, cell] { global().guide().makeMask(*this, cell); }, 1);
+    if (entry.gun_id == kMakeGun && state::guide().checkGuide(kStepMake) == kStepMake) {
+        perform([this, cell] { state::guide().makeMask(*this, cell); }, 1);
     }
 }
 
@@ -424,10 +425,10 @@ void GunStore::updateGunStore() {
     const auto cell = gun_click_info->gun_panel;
     auto* entry = entryOf(gun_click_info->gun_id);
     if (!cell || !entry) return;
-    if (global().guide().isGuideEndById(kStepStrongGuns)) {
-        global().red().checkRed(cell, RedTypes::GunLast(entry->gun_id), kStarBadgeOffset, kGrowthArrow);
+    if (state::guide().isGuideEndById(kStepStrongGuns)) {
+        state::red().checkRed(cell, RedTypes::GunLast(entry->gun_id), kStarBadgeOffset, kGrowthArrow);
     }
-    const auto owned = global().weapon().getGun(entry->gun_id);
+    const auto owned = state::weapon().getGun(entry->gun_id);
     if (owned && owned->star() != gun_click_info->star) {
         entry->star = owned->star();
         gun_click_info->star = owned->star();

@@ -28,7 +28,7 @@ constexpr Vec2 kBadgeOffset{-10, -10};
 }  // namespace
 
 GunStrengthen::GunStrengthen(GunStrengthenArgs given)
-    : PopupLayer({.opacity = 180}), args(std::move(given)), gun(global().weapon().getGun(args.id)) {
+    : PopupLayer({.opacity = 180}), args(std::move(given)), gun(state::weapon().getGun(args.id)) {
     name("GunStrengthen");
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
     top_bar = add<TopBar>([this] { onBack(); }, TopBar::Fields{TopBar::Field::Diamond, TopBar::Field::Coin});
@@ -54,9 +54,8 @@ void GunStrengthen::onEnter() {
         [this] {
             if (!gun) return;
             selectTab(args.tab);
-            if (global().guide().checkGuide(kStepRemodelTab) == kStepRemodelTab) {
-                perform([this] { global().guide().makeMask(*this, tabButton(GunTab::Remodel), {.is_last = true}); },
-                        0.2);
+            if (state::guide().checkGuide(kStepRemodelTab) == kStepRemodelTab) {
+                perform([this] { state::guide().makeMask(*this, tabButton(GunTab::Remodel), {.is_last = true}); }, 0.2);
             }
         },
         0.2);
@@ -100,9 +99,9 @@ void GunStrengthen::update() {
 
 void GunStrengthen::drawBadges() {
     const int gun_id = gun->gun_id();
-    global().red().checkRed(tabButton(GunTab::Enhance), RedTypes::GunUp(gun_id), kBadgeOffset, kGrowthArrow);
-    global().red().checkRed(tabButton(GunTab::Upstar), RedTypes::GunShen(gun_id), kBadgeOffset, kGrowthArrow);
-    global().red().checkRed(tabButton(GunTab::Remodel), RedTypes::GunGai(gun_id), kBadgeOffset, kGrowthArrow);
+    state::red().checkRed(tabButton(GunTab::Enhance), RedTypes::GunUp(gun_id), kBadgeOffset, kGrowthArrow);
+    state::red().checkRed(tabButton(GunTab::Upstar), RedTypes::GunShen(gun_id), kBadgeOffset, kGrowthArrow);
+    state::red().checkRed(tabButton(GunTab::Remodel), RedTypes::GunGai(gun_id), kBadgeOffset, kGrowthArrow);
 }
 
 void GunStrengthen::onBack() {

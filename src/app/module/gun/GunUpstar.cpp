@@ -101,8 +101,8 @@ GunUpstar::GunUpstar(Record<LogicMsg_pb::GunInfo> record, std::function<void()> 
 }
 
 void GunUpstar::onEnter() {
-    if (global().guide().checkGuide(kStepStrongGuns) == kStepStrongGuns) {
-        global().guide().makeMask(*this, root->child("btn_up"), {.delay = 0.1, .is_last = true});
+    if (state::guide().checkGuide(kStepStrongGuns) == kStepStrongGuns) {
+        state::guide().makeMask(*this, root->child("btn_up"), {.delay = 0.1, .is_last = true});
     }
 }
 
@@ -174,8 +174,8 @@ void GunUpstar::drawPieces() {
     marker->child<Text>("label")->text(std::to_string(gun->star_exp()));
     marker->visible(gun->star_exp() > 0);
     const int piece = bar ? bar->piece_id() : 0;
-    item_num = global().item().getItemNum(piece);
-    comm_num = global().item().getItemNum(GameConfig::COMM_GUN_PIECE_ID);
+    item_num = state::item().getItemNum(piece);
+    comm_num = state::item().getItemNum(GameConfig::COMM_GUN_PIECE_ID);
     root->child<Text>("label_item_num")->text("x" + std::to_string(item_num));
     root->child<Text>("label_comm_num")->text("x" + std::to_string(comm_num));
     if (piece > 0) helper::component::createItemImg(piece, {.image = root->child<Image>("img_piece")})->scale(0.6);
@@ -208,7 +208,7 @@ void GunUpstar::drawBar() {
         node->onTouch(ClickServices::commClickHandler(this, [this, k](Ref<Widget>) { preview(k); }));
         if (hint_showed || segments <= 1) continue;
         hint_showed = true;
-        auto& hints = global().comm().memory<GunMemory>().segment_hints;
+        auto& hints = state::comm().memory<GunMemory>().segment_hints;
         ++hints;
         if (hints <= kHintsPerLogin) {
             const auto where = node->toWorld({node->size().width / 2, node->size().height});
@@ -314,7 +314,7 @@ void GunUpstar::onStarUpResp(const LogicMsg_pb::GunInfo& reply) {
     now_star = reply.star();
     helper::music::playSound("star_up");
     helper::pop::success(SuccesWord::STAR_UP);
-    global().weapon().updateData(reply);
+    state::weapon().updateData(reply);
     // What was previewed is reached or passed now, or belongs to a star gone by.
     next_segment.reset();
     if (on_update) on_update();
@@ -327,7 +327,7 @@ void GunUpstar::onStarUpFailure(RequestEnd end) {
     const auto scene = director().scene();
     if (scene && scene->child(ResourceWaysPopup::kOfShortage)) return;
     const int piece = next_csv->piece_id();
-    const auto missing = next_csv->need_exp() - global().item().getItemNum(piece);
+    const auto missing = next_csv->need_exp() - state::item().getItemNum(piece);
     helper::logic::showItemLink(
         piece, {.needed = static_cast<int>(std::max<std::int64_t>(1, missing)), .on_close = [this] { drawPieces(); }});
 }

@@ -1,6 +1,5 @@
 #include "app/module/gun/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/module/gun/GunDetail.h"
 #include "app/module/gun/GunGroup.h"
@@ -12,8 +11,7 @@
 
 namespace korvane {
 
-void installGuns(MyApp& application) {
-    auto& screens = application.screens();
+void installGuns(Screens& screens) {
     screens.add<GunScene, GunListArgs>();
     screens.add<GunStoreScene, GunStoreArgs>();
     screens.add<GunDetail, GunDetailArgs>();

@@ -2,9 +2,9 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
 /// Registers the gun list, detail, store, strengthening, sets and the star-up pop-up of heroes and carriers.
-void installGuns(MyApp& application);
+void installGuns(Screens& screens);
 
 }  // namespace korvane

@@ -95,19 +95,19 @@ UpStar::UpStar(UpStarArgs given)
     drawPieces();
     drawProperties();
     helper::action::scalePop(bg);
-    if (global().guide().checkGuide(kStepStrongGuns) == kStepStrongGuns) {
-        global().guide().makeMask(*this, bg->child("btn_up"), {.delay = 0.1, .is_last = true});
+    if (state::guide().checkGuide(kStepStrongGuns) == kStepStrongGuns) {
+        state::guide().makeMask(*this, bg->child("btn_up"), {.delay = 0.1, .is_last = true});
     }
     if (args.kind == UpStarKind::Carrier) {
-        if (const auto carrier = global().carrier().getCarrierInfo(args.id)) {
-            global().red().checkRed(bg->child("btn_up"), RedTypes::CarrierStar(carrier->carrier_id()), {-20, -20});
+        if (const auto carrier = state::carrier().getCarrierInfo(args.id)) {
+            state::red().checkRed(bg->child("btn_up"), RedTypes::CarrierStar(carrier->carrier_id()), {-20, -20});
         }
     }
 }
 
 bool UpStar::readUnit() {
     if (args.kind == UpStarKind::Hero) {
-        const auto hero = global().hero().getHero(args.id);
+        const auto hero = state::hero().getHero(args.id);
         if (!hero) return false;
         if (hero->star() == 0) hero->set_star(1);
         const auto mercenary = csv<MercenaryRow>(hero->mercenary_id());
@@ -137,7 +137,7 @@ bool UpStar::readUnit() {
         if (hero->has_next_star_attrs()) unit.attrs_next = attributesOf(hero->next_star_attrs());
         return true;
     }
-    const auto carrier = global().carrier().getCarrierInfo(args.id);
+    const auto carrier = state::carrier().getCarrierInfo(args.id);
     if (!carrier) return false;
     const auto now = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
     const auto next = csv<CarrierRow>(carrier->carrier_id(), carrier->star() + 1, carrier->quality());
@@ -159,7 +159,7 @@ bool UpStar::readUnit() {
 void UpStar::drawIcon() {
     const auto icon = root->child<Image>("img_bg/img_icon");
     if (args.kind == UpStarKind::Hero) {
-        const auto hero = global().hero().getHero(args.id);
+        const auto hero = state::hero().getHero(args.id);
         icon->texture("#ui/public/rank_icon_bg.png");
         icon->py(icon->py() + 8);
         icon->scaleY(1.3);
@@ -171,7 +171,7 @@ void UpStar::drawIcon() {
         helper::layout::addChildCenter(frame, head);
         return;
     }
-    const auto carrier = global().carrier().getCarrierInfo(args.id);
+    const auto carrier = state::carrier().getCarrierInfo(args.id);
     const auto row = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
     if (row && !row->resource_name().empty()) {
         if (const auto figure = helper::armature::createByName(row->resource_name())) {
@@ -235,7 +235,7 @@ void UpStar::drawPieces() {
         gray(button, true, {.touch = false});
         return;
     }
-    const auto held = global().item().getItemNum(unit.piece_id);
+    const auto held = state::item().getItemNum(unit.piece_id);
     bar->percent(unit.need_exp > 0 ? std::min(100.0, 100.0 * static_cast<double>(held) / unit.need_exp) : 0);
     text->text(std::to_string(held) + "/" + std::to_string(unit.need_exp));
     gray(button, false, {.touch = true});
@@ -277,12 +277,12 @@ void UpStar::onStarUpResp(const Reply& reply) {
     helper::music::playSound("star_up");
     helper::pop::success(SuccesWord::STAR_UP);
     if (args.kind == UpStarKind::Carrier) {
-        global().carrier().updateCarrierList(RESP<LogicMsg_pb::CarrierInfo>(reply.body));
+        state::carrier().updateCarrierList(RESP<LogicMsg_pb::CarrierInfo>(reply.body));
     } else {
         // The push of the hero usually comes first; the reply is merged all the same.
         LogicMsg_pb::MercenaryInfoList changed;
         *changed.add_list() = RESP<LogicMsg_pb::MercenaryInfo>(reply.body);
-        global().hero().changeHeroList(changed);
+        state::hero().changeHeroList(changed);
     }
     const auto on_star_up = args.on_star_up;
     const auto id = args.id;

@@ -135,13 +135,13 @@ BagExp::BagExp(ItemTypes kind, std::function<void()> on_close, CountCallback on_
 std::vector<BagExp::Unit> BagExp::units() const {
     std::vector<Unit> found;
     if (isHero(item_type)) {
-        for (const auto& hero : global().hero().getHeroList()) {
+        for (const auto& hero : state::hero().getHeroList()) {
             if (hero->unlock() != 0) found.push_back(heroUnit(*hero));
         }
     } else if (isCarrier(item_type)) {
-        for (const auto& carrier : global().carrier().getCarrierList()) found.push_back(carrierUnit(*carrier));
+        for (const auto& carrier : state::carrier().getCarrierList()) found.push_back(carrierUnit(*carrier));
     } else {
-        for (const auto& pet : global().pet().getPetList()) found.push_back(petUnit(*pet));
+        for (const auto& pet : state::pet().getPetList()) found.push_back(petUnit(*pet));
     }
     return found;
 }
@@ -202,9 +202,9 @@ void BagExp::fillBlock(Widget& block, const Unit& listed) {
     avatar->scale(is_hero ? fit : unit.picture_scale);
     block.onTouch(handler(&long_toucher, &LongToucher::listen));
     updateBlockLevelExp(block, unit, true);
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const bool spot = (isHero(item_type) && guide.checkGuide(kHeroGuide) == kHeroGuide &&
-                       unit.level <= global().player().getPlayerInfo().level()) ||
+                       unit.level <= state::player().getPlayerInfo().level()) ||
                       (isCarrier(item_type) && guide.checkGuide(kCarrierGuide) == kCarrierGuide);
     if (spot) guide.makeMask(*this, Ref<Widget>(&block), {.is_last = true});
 }
@@ -216,7 +216,7 @@ void BagExp::updateBlockLevelExp(Widget& block, const Unit& unit, bool first_fil
     const int need = unit.next_exp;
     helper::logic::setQualityName(block.child<Text>("label_name"), unit.name, unit.quality,
                                   {.level = level, .size_step = 0});
-    const bool full = need <= 0 || global().player().getPlayerInfo().level() <= level;
+    const bool full = need <= 0 || state::player().getPlayerInfo().level() <= level;
     const double percent = full ? 100 : 100.0 * exp / need;
     if (!isHero(item_type) && !isCarrier(item_type) && state.power && *state.power != unit.power) {
         helper::pop::power(LANG("PET_POWER_CHANGE", {{"name", unit.name}}), *state.power, unit.power);
@@ -324,7 +324,7 @@ void BagExp::useOne(std::int64_t unit_id, int count) {
 }
 
 void BagExp::restore(std::int64_t unit_id) {
-    left_num = global().item().getItemNum(item_id);
+    left_num = state::item().getItemNum(item_id);
     showLeft();
     if (num_callback && item_info) num_callback(item_info->id(), left_num);
     const auto records = units();
@@ -338,7 +338,7 @@ void BagExp::onLevelUpResp(const Reply& reply, const std::int64_t&) {
     const Unit unit = isHero(item_type)      ? heroUnit(RESP<LogicMsg_pb::MercenaryInfo>(reply.body))
                       : isCarrier(item_type) ? carrierUnit(RESP<LogicMsg_pb::CarrierInfo>(reply.body))
                                              : petUnit(RESP<LogicMsg_pb::PetInfo>(reply.body));
-    left_num = global().item().getItemNum(item_id);
+    left_num = state::item().getItemNum(item_id);
     showLeft();
     if (left_num <= 0) {
         helper::pop::message(LANG("BAG_ALL_ITEMS_USED"));

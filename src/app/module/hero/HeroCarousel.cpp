@@ -7,7 +7,7 @@
 #include "app/config/Config.h"
 #include "app/config/Constants.h"
 #include "app/csv/rows/ArmatureRow.h"
-#include "app/global/GlobalObj.h"
+#include "app/global/HeroManager.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
@@ -79,7 +79,7 @@ const HeroListRow* HeroCarousel::entryAt(int place) const {
 
 Record<LogicMsg_pb::MercenaryInfo> HeroCarousel::recordOf(const HeroListRow& entry) const {
     if (entry.id_hero == 0) return {};
-    return global().hero().getHero(entry.id_hero, other);
+    return state::hero().getHero(entry.id_hero, other);
 }
 
 void HeroCarousel::showFigures() {

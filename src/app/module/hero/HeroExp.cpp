@@ -58,7 +58,7 @@ void HeroExp::addAllItems(std::optional<int> default_item) {
     std::ranges::stable_sort(rows, {}, [](const ItemRow& row) { return row->quality(); });
     const auto strip = bag_exp->panel()->child<ListView>("listview_items");
     for (const auto& row : rows) {
-        const auto stack = global().item().getItem(row->item_id());
+        const auto stack = state::item().getItem(row->item_id());
         const int count = stack ? static_cast<int>(stack->item_num()) : 0;
         const auto icon = helper::component::createItemIcon(row->item_id(), {.count = count});
         icon->name("item");
@@ -111,7 +111,7 @@ void HeroExp::moveSelectBox(ItemCell& item) {
     select_box->pos(icon->pos()).scale(kIconScale).zOrder(3);
     item.cell->addChild(select_box);
     cur_item = static_cast<std::size_t>(&item - items.data());
-    bag_exp->setItemInfo(item.item_id, global().item().getItem(item.item_id));
+    bag_exp->setItemInfo(item.item_id, state::item().getItem(item.item_id));
 }
 
 void HeroExp::onItemClick(int index) {
@@ -146,13 +146,13 @@ void HeroExp::onItemRemoveNotify(const Base_pb::Int64IDValueArray& removed) {
 
 void HeroExp::onItemAddNotify() {
     for (auto& item : items) {
-        const auto stack = global().item().getItem(item.item_id);
+        const auto stack = state::item().getItem(item.item_id);
         item.count = stack ? static_cast<int>(stack->item_num()) : 0;
         item.stack_id = stack ? stack->id() : 0;
         item.cell->child<Text>("item/label_num")->text(std::to_string(item.count));
         itemModeCheck(item);
     }
-    if (cur_item) bag_exp->setItemInfo(items[*cur_item].item_id, global().item().getItem(items[*cur_item].item_id));
+    if (cur_item) bag_exp->setItemInfo(items[*cur_item].item_id, state::item().getItem(items[*cur_item].item_id));
 }
 
 void HeroExp::onBtnClose() {

@@ -10,6 +10,7 @@
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
@@ -79,7 +80,7 @@ HeroListLayer::HeroListLayer(HeroRosterArgs given)
     std::vector<int> opens(config().game.THREE_OPENS.begin(), config().game.THREE_OPENS.end());
     std::optional<int> first_type;
     std::int64_t first_id = 0;
-    for (const auto& hero : global().hero().getHeroList(args.other)) {
+    for (const auto& hero : state::hero().getHeroList(args.other)) {
         if (hero->unlock() == 0 || (first_id != 0 && hero->id() > first_id)) continue;
         if (const auto row = csv<MercenaryRow>(hero->mercenary_id())) {
             first_id = hero->id();
@@ -92,7 +93,7 @@ HeroListLayer::HeroListLayer(HeroRosterArgs given)
     initButtons();
     initList();
     if (!args.other) {
-        auto& memory = global().comm().memory<HeroListMemory>();
+        auto& memory = state::comm().memory<HeroListMemory>();
         std::vector<bool> badged;
         for (int place = 1; place <= entries(); ++place) badged.push_back(!isPicker() && hasBadge(place));
         roster::choosePlaceToOpen(memory, badged);
@@ -108,7 +109,7 @@ HeroListLayer::HeroListLayer(HeroRosterArgs given)
 
 Record<LogicMsg_pb::MercenaryInfo> HeroListLayer::recordOf(const HeroListRow& entry) const {
     if (entry.id_hero == 0) return {};
-    return global().hero().getHero(entry.id_hero, args.other);
+    return state::hero().getHero(entry.id_hero, args.other);
 }
 
 HeroListRow* HeroListLayer::entryAt(int place) {
@@ -179,7 +180,7 @@ void HeroListLayer::initButtons() {
 
 void HeroListLayer::initList() {
     all_list =
-        global().hero().createListData(args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
+        state::hero().createListData(args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
     // A hero whose row has gone cannot be drawn; the rest of the roster still can.
     std::erase_if(all_list, [](const HeroListRow& entry) {
         if (entry.csv) return false;
@@ -192,7 +193,7 @@ void HeroListLayer::initList() {
         const bool remote = *args.pop_type == BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM1 ||
                             *args.pop_type == BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2;
         const auto read = [this](BattleListTypes type, int team) {
-            const auto saved = global().comm().getBattleList(type);
+            const auto saved = state::comm().getBattleList(type);
             if (!saved) return;
             const std::vector<long long> ids(saved->id_heros().array().begin(), saved->id_heros().array().end());
             for (auto& [id, label] : roster::slotLabels(ids, team)) slot_labels[id] = label;
@@ -267,7 +268,7 @@ void HeroListLayer::openingPosition() {
             if (all_list[at - 1].id_hero == *args.start_hero) place = at;
         }
     } else if (!args.other) {
-        place = global().comm().memory<HeroListMemory>().last_list_index.value_or(1);
+        place = state::comm().memory<HeroListMemory>().last_list_index.value_or(1);
     }
     place = std::clamp(place, 1, entries());
     // Put the focus on the place at once, so that the panel is right while the carousel still moves.
@@ -278,7 +279,7 @@ void HeroListLayer::openingPosition() {
 
 void HeroListLayer::onExit() {
     if (!args.other && carousel->focus() > 0) {
-        auto& memory = global().comm().memory<HeroListMemory>();
+        auto& memory = state::comm().memory<HeroListMemory>();
         memory.last_list_index = carousel->focus();
         if (!isPicker() && hasBadge(carousel->focus())) memory.last_red_index = carousel->focus();
     }
@@ -366,7 +367,7 @@ bool HeroListLayer::hasBadge(int place) const {
     if (entry.id_hero == 0) return false;
     const auto record = recordOf(entry);
     if (!record) return false;
-    auto& red = global().red();
+    auto& red = state::red();
     if (record->unlock() == 0) return red_rules::HeroUnlockCheck(record->id());
     return red.checkRed(RedTypes::SkillUp(record)) || red.checkRed(RedTypes::Potential(record)) ||
            red.checkRed(RedTypes::Talent(record->id())) || red.checkRed(RedTypes::HeroUp(record->id()));
@@ -377,7 +378,7 @@ void HeroListLayer::redBadges() {
     const auto* entry = focused();
     if (!entry) return;
     choose_hero_id = entry->id_hero;
-    auto& red = global().red();
+    auto& red = state::red();
     const auto view = panel_battle->child("panel_view");
     const auto btn_unlock = panel_unlock->child("btn_unlock");
     const auto record = recordOf(*entry);
@@ -421,7 +422,7 @@ void HeroListLayer::onBtnSkill() {
     if (!entry || entry->lock) return;
     helper::links::toHeroSkill(entry->id_hero, args.other, owned(this, [this] {
                                    // The skill back hook.
-                                   if (global().guide().checkGuide(111) == 111) spotlight(args.top_back, true);
+                                   if (state::guide().checkGuide(111) == 111) spotlight(args.top_back, true);
                                    onGrowthBack(false);
                                }));
 }
@@ -472,7 +473,7 @@ void HeroListLayer::onGrowthBack(bool reread_rows) {
         rereadRows();
         checkGuide();
         // The potential back hook.
-        if (global().guide().checkGuide({131, 111}) == 131) spotlight(args.top_back, true);
+        if (state::guide().checkGuide({131, 111}) == 131) spotlight(args.top_back, true);
     }
     updateBattlePanel();
     title->update();
@@ -514,7 +515,7 @@ void HeroListLayer::onBuyPieceResp(const Base_pb::Int32IDValueArray& bought) {
 void HeroListLayer::onUnlockResp(const LogicMsg_pb::MercenaryInfo& hero) {
     const auto row = csv<MercenaryRow>(hero.mercenary_id());
     helper::pop::message(LANG("HERO_UNLOCKED", {{"name", row ? row->name() : std::string()}}));
-    auto& heroes = global().hero().hero_list;
+    auto& heroes = state::hero().hero_list;
     heroes.put(hero);
     for (int place = 1; place <= entries(); ++place) {
         auto& entry = all_list[place - 1];
@@ -545,7 +546,7 @@ void HeroListLayer::onTitleResp() {
 
 void HeroListLayer::onGunPutResp() {
     const auto fresh =
-        global().hero().createListData(args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
+        state::hero().createListData(args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
     for (auto& entry : all_list) {
         const auto found = std::ranges::find(fresh, entry.id_hero, &HeroListRow::id_hero);
         if (entry.id_hero != 0 && found != fresh.end()) entry.guns = found->guns;
@@ -573,7 +574,7 @@ int HeroListLayer::guidePlace141() const {
             const auto pieces = equip->need_piece_id();
             const auto counts = equip->need_piece_count();
             const bool held = std::ranges::equal(
-                pieces, counts, [](int piece, int count) { return global().item().getItemNum(piece) >= count; });
+                pieces, counts, [](int piece, int count) { return state::item().getItemNum(piece) >= count; });
             if (!pieces.empty() && pieces[0] > 0 && held) return place;
         }
     }
@@ -582,21 +583,21 @@ int HeroListLayer::guidePlace141() const {
 
 void HeroListLayer::spotlight(Ref<Node> target, bool is_last) {
     if (!target) return;
-    global().guide().makeMask(*this, target, {.delay = kGuideDelay, .is_last = is_last});
+    state::guide().makeMask(*this, target, {.delay = kGuideDelay, .is_last = is_last});
 }
 
 void HeroListLayer::checkGuide() {
     if (args.other) return;
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto step = guide.checkGuide({169, 102, 106, 109, 128, 136, 145, 116, 107, 132, 131, 133,
                                         115, 138, 111, 141, 142, 152, 154, 117, 162, 163, 164, 179});
     if (!step) return;
-    auto& memory = global().comm().memory<HeroListMemory>();
+    auto& memory = state::comm().memory<HeroListMemory>();
     const int id = *step;
     const auto view = panel_battle->child("panel_view");
     const auto battle = panel_battle->child("btn_battle");
     const auto unlock_button = panel_unlock->child("btn_unlock");
-    const auto strongest = [] { return global().hero().getIndexMaxPower().index; };
+    const auto strongest = [] { return state::hero().getIndexMaxPower().index; };
     if (isOneOf(id, {102, 116})) {
         memory.last_list_index = 1;
         spotlight(battle);
@@ -618,8 +619,8 @@ void HeroListLayer::checkGuide() {
         memory.last_list_index = 2;
         spotlight(unlock_button, true);
     } else if (id == 138) {
-        const auto bought = global().player().getPlayerInfo().buy_mercenary_id();
-        const auto record = global().hero().getHero(bought);
+        const auto bought = state::player().getPlayerInfo().buy_mercenary_id();
+        const auto record = state::hero().getHero(bought);
         if (!record) return;
         for (int place = 1; place <= entries(); ++place) {
             if (all_list[place - 1].id_hero == record->id()) memory.last_list_index = place;

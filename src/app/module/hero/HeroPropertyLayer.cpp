@@ -66,7 +66,7 @@ Subject subjectOf(const UnitView& unit) {
         attrs.set_anti_crit(subject.row->anti_crit());
         return subject;
     }
-    const auto hero = global().hero().getHero(unit.id, unit.other);
+    const auto hero = state::hero().getHero(unit.id, unit.other);
     if (!hero) return subject;
     subject.row = csv<MercenaryRow>(hero->mercenary_id());
     subject.quality = hero->quality();

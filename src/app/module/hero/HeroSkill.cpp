@@ -77,7 +77,7 @@ HeroSkill::HeroSkill(HeroSkillArgs given)
     btn_auto->onTouch(ClickServices::commClickHandler(this, &HeroSkill::onBtnBatchUpgrade));
     btn_auto->visible(!args.other);
     initSkillPanel();
-    if (global().guide().checkGuide(kGuideSkill) == kGuideSkill) {
+    if (state::guide().checkGuide(kGuideSkill) == kGuideSkill) {
         perform(
             [this] {
                 if (const auto first = list->cellAt(0)) guideCheck(first->child("img_upgrade"));
@@ -92,9 +92,9 @@ std::map<int, int> HeroSkill::levels() const {
         for (const auto& skill : array) result[skill.id()] = skill.value();
     };
     if (args.is_hero) {
-        if (const auto hero = global().hero().getHero(args.id, args.other)) add(hero->skills().array());
+        if (const auto hero = state::hero().getHero(args.id, args.other)) add(hero->skills().array());
     } else {
-        if (const auto carrier = global().carrier().getCarrierInfo(args.id, args.other)) {
+        if (const auto carrier = state::carrier().getCarrierInfo(args.id, args.other)) {
             add(carrier->skills().array());
         }
     }
@@ -103,11 +103,11 @@ std::map<int, int> HeroSkill::levels() const {
 
 std::string HeroSkill::subjectName() const {
     if (args.is_hero) {
-        const auto hero = global().hero().getHero(args.id, args.other);
+        const auto hero = state::hero().getHero(args.id, args.other);
         const auto row = hero ? csv<MercenaryRow>(hero->mercenary_id()) : MercenaryRow();
         return row ? row->name() : std::string();
     }
-    const auto carrier = global().carrier().getCarrierInfo(args.id, args.other);
+    const auto carrier = state::carrier().getCarrierInfo(args.id, args.other);
     const auto row =
         carrier ? csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality()) : CarrierRow();
     return row ? row->name() : std::string();
@@ -115,19 +115,19 @@ std::string HeroSkill::subjectName() const {
 
 int HeroSkill::subjectLevel() const {
     if (args.is_hero) {
-        const auto hero = global().hero().getHero(args.id, args.other);
+        const auto hero = state::hero().getHero(args.id, args.other);
         return hero ? hero->level() : 0;
     }
-    const auto carrier = global().carrier().getCarrierInfo(args.id, args.other);
+    const auto carrier = state::carrier().getCarrierInfo(args.id, args.other);
     return carrier ? carrier->level() : 0;
 }
 
 int HeroSkill::subjectStar() const {
     if (args.is_hero) {
-        const auto hero = global().hero().getHero(args.id, args.other);
+        const auto hero = state::hero().getHero(args.id, args.other);
         return hero ? hero->star() : 0;
     }
-    const auto carrier = global().carrier().getCarrierInfo(args.id, args.other);
+    const auto carrier = state::carrier().getCarrierInfo(args.id, args.other);
     return carrier ? carrier->star() : 0;
 }
 
@@ -135,7 +135,7 @@ void HeroSkill::initSkillPanel() {
     std::map<int, int> positions;
     const auto now = levels();
     if (args.is_hero) {
-        const auto hero = global().hero().getHero(args.id, args.other);
+        const auto hero = state::hero().getHero(args.id, args.other);
         const auto row = hero ? csv<MercenaryRow>(hero->mercenary_id()) : MercenaryRow();
         if (row) {
             for (int column = 1; column <= kHeroSkillColumns; ++column) {
@@ -154,7 +154,7 @@ void HeroSkill::initSkillPanel() {
             skill_items.push_back({id, level, static_cast<bool>(csv<SkillRow>(id, 1))});
         }
     } else {
-        const auto carrier = global().carrier().getCarrierInfo(args.id, args.other);
+        const auto carrier = state::carrier().getCarrierInfo(args.id, args.other);
         const auto row =
             carrier ? csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality()) : CarrierRow();
         if (row) {
@@ -199,7 +199,7 @@ bool HeroSkill::checkCanUpgrade(const Cell& skill) const {
     if (args.other) return false;
     const auto check = SkillLevels::checkLevelUp(
         skill.skill_id, skill.level, {.is_hero = args.is_hero, .level = subjectLevel(), .star = subjectStar()},
-        topPlayerLevel(), global().item().holdings());
+        topPlayerLevel(), state::item().holdings());
     return check.verdict == Verdict::Ready;
 }
 
@@ -231,7 +231,7 @@ void HeroSkill::setSkillInfo(Widget& cell, const Cell& skill) {
     }
     const auto check = SkillLevels::checkLevelUp(
         skill.skill_id, skill.level, {.is_hero = args.is_hero, .level = subjectLevel(), .star = subjectStar()},
-        topPlayerLevel(), global().item().holdings());
+        topPlayerLevel(), state::item().holdings());
     const auto next = SkillLevels::levelRow(skill.skill_id, shown_level + 1);
     const std::string key = args.is_hero ? "HERO_SKILL_DESC" : "CARRIER_SKILL_DESC";
     const auto des = row.cell("des").text();
@@ -296,13 +296,13 @@ void HeroSkill::setSkillInfo(Widget& cell, const Cell& skill) {
 void HeroSkill::onEnter() {
     PopupLayer::onEnter();
     helper::action::scalePop(root->child("img_bg"));
-    auto& memory = global().comm().memory<SceneMemory>();
+    auto& memory = state::comm().memory<SceneMemory>();
     memory.hero.is_skill_updating = true;
     memory.carrier.is_skill_updating = true;
 }
 
 void HeroSkill::onExit() {
-    auto& memory = global().comm().memory<SceneMemory>();
+    auto& memory = state::comm().memory<SceneMemory>();
     memory.hero.is_skill_updating = false;
     memory.carrier.is_skill_updating = false;
     PopupLayer::onExit();
@@ -320,14 +320,14 @@ void HeroSkill::onBtnSkillLevelUp(int skill_id, bool from_batch) {
     } else {
         level_up.send(PROTO<Base_pb::Int64IDValue>(args.id, skill_id), skill_id);
     }
-    if (global().guide().checkGuide(kGuideSkill) == kGuideSkill) {
+    if (state::guide().checkGuide(kGuideSkill) == kGuideSkill) {
         perform([this] { guideCheck(root->child("img_bg/btn_close")); }, kGuideDelay);
     }
 }
 
 void HeroSkill::onSkillLevelUpResp(const Reply& reply, const int& skill_id) {
     if (!args.is_hero) {
-        global().carrier().updateCarrierList(RESP<LogicMsg_pb::CarrierInfo>(reply.body));
+        state::carrier().updateCarrierList(RESP<LogicMsg_pb::CarrierInfo>(reply.body));
     }
     const auto sent = std::ranges::find(skill_items, skill_id, &Cell::skill_id);
     const int old_level = sent == skill_items.end() ? 0 : sent->level;
@@ -380,7 +380,7 @@ void HeroSkill::stopAutoUpgrade() {
 }
 
 void HeroSkill::guideCheck(Ref<Node> target) {
-    if (target) global().guide().makeMask(*this, target);
+    if (target) state::guide().makeMask(*this, target);
 }
 
 void HeroSkill::onBtnClose() {

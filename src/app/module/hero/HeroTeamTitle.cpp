@@ -4,7 +4,6 @@
 
 #include "app/config/Lang.h"
 #include "app/csv/rows/BattleEffectivenessRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "engine/action/Actions.h"
@@ -33,7 +32,7 @@ void HeroTeamTitle::setup(bool shown) {
 
 void HeroTeamTitle::update() {
     if (other) return;
-    const auto& player = global().player().getPlayerInfo();
+    const auto& player = state::player().getPlayerInfo();
     const int level = player.power_level();
     const auto now = csv<BattleEffectivenessRow>(level);
     const auto next = csv<BattleEffectivenessRow>(level + 1);

@@ -6,7 +6,6 @@
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
@@ -55,7 +54,7 @@ void HeroUnlockPanel::draw(const HeroListRow& entry) {
         icon->texture(helper::logic::getItemPath(row->piece_id())).scale(0.5);
         // Held, the piece says what it is and where it drops.
         if (csv<ItemRow>(row->piece_id())) bubble(icon, helper::tip::item(row->piece_id()));
-        const auto owned = global().item().getItemNum(row->piece_id());
+        const auto owned = state::item().getItemNum(row->piece_id());
         const int needed = std::max(1, row->piece_count());
         const auto label = piece->child<Text>("label_num");
         if (owned < needed) {

@@ -1,6 +1,5 @@
 #include "app/module/hero/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/module/hero/HeroExp.h"
 #include "app/module/hero/HeroListLayer.h"
@@ -12,8 +11,7 @@
 
 namespace korvane {
 
-void installHeroes(MyApp& application) {
-    auto& screens = application.screens();
+void installHeroes(Screens& screens) {
     screens.add<HeroScene, HeroListArgs>();
     screens.add<HeroListLayer, HeroRosterArgs>();
     screens.add<HeroSkill, HeroSkillArgs>();

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installHeroes(MyApp& application);
+void installHeroes(Screens& screens);
 
 }  // namespace korvane

@@ -47,7 +47,7 @@ std::string joined(const std::string& name, const std::string& value) {
 TeamTitleUp::TeamTitleUp(TeamTitleArgs args) : PopupLayer({.opacity = kMaskOpacity, .closable = true, .result = true}) {
     const auto layout = Layouts::loadJson(*this, "TeamTitleUp.csb");
     const auto root = layout->child("img_bg");
-    const auto& player = global().player().getPlayerInfo();
+    const auto& player = state::player().getPlayerInfo();
     const int level = player.power_level() + (args.preview ? 1 : 0);
     const auto before = csv<BattleEffectivenessRow>(level - 1);
     const auto after = csv<BattleEffectivenessRow>(level);
@@ -99,7 +99,7 @@ void TeamTitleUp::addPowerRow(Ref<Node> listview, Ref<Widget> model, int needed)
     const auto row = clone(model);
     row->show();
     row->child("bg")->hide();
-    const auto& player = global().player().getPlayerInfo();
+    const auto& player = state::player().getPlayerInfo();
     row->child<Text>("pre_name")->text(joined(LANG("HERO_TEAM_POWER_NOW_POWER") + " : ", ""));
     row->child<Text>("pre_value")->text(std::to_string(player.power()));
     row->child<Text>("now_name")->text(LANG("HERO_TEAM_POWER_NEED_POWER") + " : ");

@@ -8,7 +8,6 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -102,7 +101,7 @@ void HonorBattleRank::showRewards() {
     list->margin(kRowGap);
     list->records(rows);
 
-    const auto grade = csv<Grade3v3Row>(global().player().honorbattle_rank() + 1);
+    const auto grade = csv<Grade3v3Row>(state::player().honorbattle_rank() + 1);
     if (!grade) return;
     const auto box = root->child("panel1/img_grade");
     box->child<Text>("label_name")->text(grade->name());
@@ -176,7 +175,7 @@ void HonorBattleRank::showRankList(const LogicMsg_pb::TopTenMsg& reply) {
 
     const auto bottom = root->child("img_bottom");
     bottom->show();
-    const auto left = std::max<std::int64_t>(0, reply.reward_time() - global().comm().server_time);
+    const auto left = std::max<std::int64_t>(0, reply.reward_time() - state::comm().server_time);
     bottom->child<Text>("label_time")
         ->setRich(LANG("HONOR_RANK_RWD_TIME", {{"days", static_cast<std::int64_t>(std::ceil(double(left) / kDay))}}));
 }

@@ -9,7 +9,6 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/Grade3v3Row.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/HonorArgs.h"
@@ -116,10 +115,10 @@ void HonorBattleScene::onEnter() {
     Layer::onEnter();
     helper::music::playCityMusic();
     redCheck();
-    if (global().guide().checkGuide({kJoinGuide})) {
-        global().guide().makeMask(*this, root->child("img_content_bg/btn_apply"), {.delay = 0.5, .is_last = true});
+    if (state::guide().checkGuide({kJoinGuide})) {
+        state::guide().makeMask(*this, root->child("img_content_bg/btn_apply"), {.delay = 0.5, .is_last = true});
     }
-    auto& player = global().player();
+    auto& player = state::player();
     if (std::exchange(player.isHonorRankUp, false)) {
         rankUpEffect();
         if (const auto share = shareOf(player.honorbattle_rank() + 1)) {
@@ -137,7 +136,7 @@ void HonorBattleScene::onExit() {
 }
 
 void HonorBattleScene::updateRank() {
-    const auto& player = global().player();
+    const auto& player = state::player();
     if (const auto grade = csv<Grade3v3Row>(player.honorbattle_rank() + 1)) {
         root->child<Image>("img_rank_bg/img_icon")->texture(helper::logic::getHonorRankPath(grade->icon()));
         root->child<Text>("label_rank")->text(grade->name());
@@ -154,7 +153,7 @@ void HonorBattleScene::updateRank() {
 }
 
 void HonorBattleScene::redCheck() {
-    auto& red = global().red();
+    auto& red = state::red();
     red.checkRed(root->child("btn_week"), RedTypes::WeekReward, {-10, -10});
     red.checkRed(root->child("btn_team"), RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_HONOR_BATTLE), {-20, -20});
 }
@@ -167,7 +166,7 @@ void HonorBattleScene::initCrossHint(const Base_pb::Int32IDValue& reply) {
         label->setRich(LANG("HONOR_CROSS_IN"));
         return;
     }
-    const auto left = std::max<std::int64_t>(0, reply.value() - global().comm().server_time);
+    const auto left = std::max<std::int64_t>(0, reply.value() - state::comm().server_time);
     const auto days = static_cast<std::int64_t>(std::ceil(static_cast<double>(left) / kDay));
     label->setRich(LANG("HONOR_CROSS_DAYS", {{"days", days}}));
 }

@@ -3,7 +3,6 @@
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/Grade3v3Row.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -36,7 +35,7 @@ void popIn(Ref<Node> node) {
 
 HonorBattleScore::HonorBattleScore(HonorScoreArgs) {
     const auto root = Layouts::loadJson(*this, "HonorBattleScore.csb");
-    const int grade = global().player().honorbattle_rank() + 1;
+    const int grade = state::player().honorbattle_rank() + 1;
     initRank(root->child("bg/img_cur_rank"), grade);
     initRank(root->child("bg/img_next_rank"), grade + 1);
     root->child<Widget>("bg/btn_back")->onTouch(ClickServices::commCloseHandler(this));

@@ -3,7 +3,6 @@
 #include "app/component/TopBar.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/MissionManager.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/PopHelper.h"
@@ -45,7 +44,7 @@ void HonorBattleWeek::showRewards() {
     const auto label = root->child<Text>("bg/label_times");
     int n = 0;
     for (const int id : kMissions) {
-        const auto mission = global().mission().getMissionInfoById(id);
+        const auto mission = state::mission().getMissionInfoById(id);
         if (!mission) continue;
         ++n;
         const auto& condition = mission->complete_list().list_size() > 0

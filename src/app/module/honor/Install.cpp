@@ -1,6 +1,5 @@
 #include "app/module/honor/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/HonorArgs.h"
 #include "app/module/honor/HonorBattleRank.h"
@@ -11,8 +10,7 @@
 
 namespace korvane {
 
-void installHonor(MyApp& application) {
-    auto& screens = application.screens();
+void installHonor(Screens& screens) {
     screens.add<HonorBattleScene, HonorBattleArgs>();
     screens.add<HonorBattleScore, HonorScoreArgs>();
     screens.add<HonorBattleRank, HonorRankArgs>();

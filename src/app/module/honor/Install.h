@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installHonor(MyApp& application);
+void installHonor(Screens& screens);
 
 }  // namespace korvane

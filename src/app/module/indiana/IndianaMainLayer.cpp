@@ -5,7 +5,6 @@
 #include "app/comm/TeamRooms.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SportArgs.h"
@@ -35,7 +34,7 @@ constexpr int kMedals = 3;
 constexpr double kMedalScale = 0.5;
 
 std::tm serverCalendar() {
-    return runtime().zone.calendar(global().comm().server_time);
+    return runtime().zone.calendar(state::comm().server_time);
 }
 
 }  // namespace
@@ -92,7 +91,7 @@ void IndianaMainLayer::onEnter() {
 }
 
 void IndianaMainLayer::showScores(int rank) {
-    auto& player = global().player();
+    auto& player = state::player();
     const int most = player.flag_pass_apart_group_max();
     const auto line = [this](int n, const std::string& text) {
         root->child<Text>(fmt::format("img_bg/score_bg/label_score_{}", n))->setRich(text);

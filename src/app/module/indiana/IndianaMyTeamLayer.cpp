@@ -5,7 +5,6 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SocialArgs.h"
@@ -105,7 +104,7 @@ void IndianaMyTeamLayer::onRecord(const LogicMsg_pb::TableTeamInfo& room) {
 }
 
 bool IndianaMyTeamLayer::showMembers() {
-    const auto me = global().player().account_id();
+    const auto me = state::player().account_id();
     if (!rooms::placeOf(record, me)) {
         stopCountdown();
         perform(
@@ -140,7 +139,7 @@ void IndianaMyTeamLayer::countDown(int members) {
         line->setRich(LANG("INDIANA_SCORE_TITLE4"));
         return;
     }
-    const auto left = record.create_time() - global().comm().server_time;
+    const auto left = record.create_time() - state::comm().server_time;
     line->setRich(members < kSlots ? LANG("INDIANA_SCORE_TITLE5", {{"seconds", left}}) : LANG("INDIANA_SCORE_TITLE6"));
     line->run(act::forever(act::sequence({act::fadeIn(kBlink), act::fadeOut(kBlink)})));
     ticks = 0;
@@ -148,10 +147,10 @@ void IndianaMyTeamLayer::countDown(int members) {
 }
 
 void IndianaMyTeamLayer::tick(int members) {
-    const auto left = record.create_time() - global().comm().server_time;
+    const auto left = record.create_time() - state::comm().server_time;
     if (left <= 0) {
         stopCountdown();
-        if (rooms::isLeader(record, global().player().account_id())) {
+        if (rooms::isLeader(record, state::player().account_id())) {
             if (!start.send(PROTO<Base_pb::Int32ID>(members)) && scene) scene->setBackEnabled(true);
         }
         return;

@@ -1,14 +1,13 @@
 #include "app/module/indiana/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/StageArgs.h"
 #include "app/module/indiana/IndianaScene.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
 
-void installIndiana(MyApp& application) {
-    application.screens().add<IndianaScene, IndianaArgs>();
+void installIndiana(Screens& screens) {
+    screens.add<IndianaScene, IndianaArgs>();
 }
 
 }  // namespace korvane

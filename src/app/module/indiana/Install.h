@@ -1,6 +1,6 @@
 #pragma once
 
 namespace korvane {
-class MyApp;
-void installIndiana(MyApp& application);
+class Screens;
+void installIndiana(Screens& screens);
 }  // namespace korvane

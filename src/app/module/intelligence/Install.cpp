@@ -1,14 +1,13 @@
 #include "app/module/intelligence/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/StageArgs.h"
 #include "app/module/intelligence/IntelligenceScene.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
 
-void installIntelligence(MyApp& application) {
-    application.screens().add<IntelligenceScene, IntelligenceArgs>();
+void installIntelligence(Screens& screens) {
+    screens.add<IntelligenceScene, IntelligenceArgs>();
 }
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installIntelligence(MyApp& application);
+void installIntelligence(Screens& screens);
 
 }  // namespace korvane

@@ -78,7 +78,7 @@ Vec2 envelopePlace() {
 IntelligenceScene::IntelligenceScene(IntelligenceArgs)
     : day_get(this, GameCmd_pb::INTELLIGENCE_DAY_GET, [this] { onDayGetResp(); }) {
     name("IntelligenceScene");
-    const auto& flags = global().player().getPlayerFlag();
+    const auto& flags = state::player().getPlayerFlag();
     pass_id = flags.intelligence_pass_id();
     has_get_item = flags.intelligence_day_get() == 1;
     week_score = flags.intelligence_week_high_score();
@@ -170,7 +170,7 @@ void IntelligenceScene::showUI() {
     shown = true;
     mask->show();
     root->child<Text>("panel_score/label_score")->text(std::to_string(week_score));
-    const auto count = global().item().getItemNum(kItem);
+    const auto count = state::item().getItemNum(kItem);
     const auto item = root->child("panel_score/item");
     const auto picture = helper::component::createItemImg(kItem);
     picture->scale(item->size().width / std::max(picture->size().width, 1.0))
@@ -233,7 +233,7 @@ void IntelligenceScene::onBtnRule() {
 
 void IntelligenceScene::onBtnChallenge() {
     if (challenge_times < 1) return helper::pop::message(LANG("INTELLIGENCE_TIMES_EMPTY"));
-    if (global().item().getItemNum(kItem) <= 0) return helper::pop::message(LANG("INTELLIGENCE_ITEM_EMPTY"));
+    if (state::item().getItemNum(kItem) <= 0) return helper::pop::message(LANG("INTELLIGENCE_ITEM_EMPTY"));
     helper::links::toBattle(
         pass_id, {.return_scene = "IntelligenceScene", .list_type = LogicMsg_pb::BATTLE_LIST_TYPE_NIGHTMARE});
 }

@@ -1,12 +1,12 @@
 #include "app/module/login/CGScene.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/config/Config.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/sdk/PlatformHelper.h"
+#include "app/system/Profile.h"
 
 namespace korvane {
 namespace {
@@ -19,7 +19,7 @@ constexpr double kPlayerStartTime = 1.5;
 
 CGScene::CGScene(CGArgs args) : path(std::move(args.path)), callback(std::move(args.on_end)) {
     if (path.starts_with(kPackagePrefix)) path.erase(0, kPackagePrefix.size());
-    app().profile().setOpenCG(true);
+    profile().setOpenCG(true);
 
     ctrl_panel = add<Panel>();
     ctrl_panel->onTouch(handler(this, &CGScene::onCtrlPanelClick));

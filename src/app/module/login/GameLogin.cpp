@@ -1,6 +1,5 @@
 #include "app/module/login/GameLogin.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/config/Config.h"
 #include "app/global/CommManager.h"
@@ -13,6 +12,8 @@
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/Net.h"
+#include "app/system/Profile.h"
+#include "app/system/Router.h"
 #include "app/system/session/Session.h"
 #include "host/Host.h"
 #include "host/VoiceKit.h"
@@ -98,8 +99,8 @@ void GameLogin::onLoginResp(const Reply& reply) {
         log::warning("Login error {}: {}", reply.error, LANG(reply.error == kBusy ? "SERVER_BUSY" : "SERVER_NOT_OPEN"));
         return reset();
     }
-    app().profile().setLastAccount(names.original_account);
-    app().profile().addLoginZone(names.account, zone);
+    profile().setLastAccount(names.original_account);
+    profile().addLoginZone(names.account, zone);
 
     // Should the body not decode, the attempt still comes to an end.
     awaitServer(true);
@@ -133,9 +134,9 @@ void GameLogin::startSession(const LogicMsg_pb::LoginResp& reply) {
 
 void GameLogin::onInitRequestDone() {
     stopListening();
-    const auto account_id = std::to_string(global().player().account_id());
+    const auto account_id = std::to_string(state::player().account_id());
     if (config().platform == Platform::Android && config().game.USE_ANALYTICS) host().analyticsLogin(account_id);
-    global().comm().logined = true;
+    state::comm().logined = true;
     net().is_running = true;
     if (VoiceKit::exists()) voiceKit().SDKRegister_cpLogin(account_id, account_id);
     done.emit();

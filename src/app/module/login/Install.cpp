@@ -1,6 +1,5 @@
 #include "app/module/login/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/module/login/CGScene.h"
 #include "app/module/login/ExitScene.h"
@@ -9,10 +8,10 @@
 
 namespace korvane {
 
-void installLogin(MyApp& application) {
-    application.screens().addWithoutArgs<LoginScene, LoginArgs>();
-    application.screens().add<CGScene, CGArgs>();
-    application.screens().add<ExitScene, ExitArgs>();
+void installLogin(Screens& screens) {
+    screens.addWithoutArgs<LoginScene, LoginArgs>();
+    screens.add<CGScene, CGArgs>();
+    screens.add<ExitScene, ExitArgs>();
 }
 
 }  // namespace korvane

@@ -2,9 +2,9 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
 /// Registers the scenes on the way into the game.
-void installLogin(MyApp& application);
+void installLogin(Screens& screens);
 
 }  // namespace korvane

@@ -16,6 +16,7 @@
 #include "app/sdk/SdkHelper.h"
 #include "app/system/Layouts.h"
 #include "app/system/Net.h"
+#include "app/system/Profile.h"
 #include "app/system/session/Session.h"
 #include "engine/widget/TextField.h"
 #include "host/Host.h"
@@ -57,7 +58,7 @@ LoginScene::LoginScene() {
         const auto box = main_node->child(name)->hide().opacity(0).child("img_bg");
         box->state<RestingPlace>().pos = box->pos();
     }
-    main_node->child<TextField>("panel_account/img_bg/input_account")->text(app().profile().getLastAccount());
+    main_node->child<TextField>("panel_account/img_bg/input_account")->text(profile().getLastAccount());
     wireControls();
     game_login.failed.connect(this, [this] { reset(); });
     game_login.done.connect(this, [this] { onInitRequestDone(); });
@@ -86,14 +87,14 @@ void LoginScene::onEnter() {
 }
 
 void LoginScene::onLogoEnd() {
-    auto& profile = app().profile();
-    const auto saved_account = profile.getUpdateAccount();
-    if (!saved_account.empty() && !profile.getUpdateToken().empty()) {
-        net().login_token = profile.getUpdateToken();
-        profile.setUpdateAccount("");
-        profile.setUpdateToken("");
+    auto& saved = profile();
+    const auto saved_account = saved.getUpdateAccount();
+    if (!saved_account.empty() && !saved.getUpdateToken().empty()) {
+        net().login_token = saved.getUpdateToken();
+        saved.setUpdateAccount("");
+        saved.setUpdateToken("");
         helper::sdk::sdkLoginBack(saved_account);
-    } else if (config().game.GUEST_LOGIN && !profile.getAccountBound()) {
+    } else if (config().game.GUEST_LOGIN && !saved.getAccountBound()) {
         showPanel("panel_guest");
     } else {
         helper::sdk::login(this);
@@ -186,7 +187,7 @@ void LoginScene::onRegResponse(const WebReply& reply) {
 void LoginScene::onRegistered(const WebReply& reply) {
     if (reply["is_bind"].present()) {
         const bool bound = reply["is_bind"].integer() == 1;
-        app().profile().setAccountBound(bound);
+        profile().setAccountBound(bound);
         if (bound && std::exchange(app().is_guest, false)) return helper::sdk::login(this);
     }
     net().login_token = reply["token"].text();
@@ -209,7 +210,7 @@ void LoginScene::afterLogin() {
     removeChild("sdk_login_mask");
     if (!std::exchange(login_ui_status_ok, true)) bringInLoginPanel();
 
-    if (const auto recent = app().profile().getLoginZoneList(account); !recent.empty()) {
+    if (const auto recent = profile().getLoginZoneList(account); !recent.empty()) {
         setZone(recent.front());
         // The name was stored at the last login, perhaps in another language.
         zones::getZoneStatus(this, account, recent.front().zone_id, handler(this, &LoginScene::onRecentZoneResp));
@@ -276,7 +277,7 @@ void LoginScene::reset() {
 
 void LoginScene::onInitRequestDone() {
     helper::sdkInterface::shared().selo_login_scene = nullptr;
-    if (global().player().guide_battle_status() == 0) {
+    if (state::player().guide_battle_status() == 0) {
         perform([this] { showStartWords(); }, 1);
         return;
     }

@@ -6,6 +6,7 @@
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/Net.h"
+#include "app/system/Profile.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {
@@ -17,7 +18,7 @@ constexpr auto kMarloChannel = "111410";
 
 FormFields signedClientFields(const std::string& account, FormFields fields) {
     fields.emplace_back("account", account);
-    fields.emplace_back("version", app().profile().getUpdateVersion(true));
+    fields.emplace_back("version", profile().getUpdateVersion(true));
     fields.emplace_back("app_version", helper::platform::getVersion());
     return helper::http::withAppSign(std::move(fields));
 }

@@ -1,10 +1,10 @@
 #include "app/module/login/Zone.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/login/Registration.h"
+#include "app/system/Profile.h"
 #include "engine/base/Strings.h"
 
 namespace korvane::zones {
@@ -38,7 +38,7 @@ std::string statusPicture(const LoginZone& zone) {
 }
 
 void rename(const std::vector<LoginZone>& named) {
-    app().profile().renameLoginZones(named);
+    profile().renameLoginZones(named);
 }
 
 void getBigZoneList(Owner owner, const std::string& account, WebCallback callback) {

@@ -1,10 +1,10 @@
 #include "app/module/login/ZoneLayer.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/system/Layouts.h"
+#include "app/system/Profile.h"
 
 namespace korvane {
 namespace {
@@ -55,7 +55,7 @@ void ZoneLayer::onBigZoneResp(const WebReply& reply) {
     const auto tests = zones::readList(reply["test_zones"]);
     zones::rename(recommended);
     zones::rename(tests);
-    pages[kRecommendedPage] = {{app().profile().getLoginZoneList(account), "#ui/font/last_login.png"},
+    pages[kRecommendedPage] = {{profile().getLoginZoneList(account), "#ui/font/last_login.png"},
                                {recommended, "#ui/font/recommend_server.png"}};
     std::erase_if(pages[kRecommendedPage], [](const Section& section) { return section.zones.empty(); });
     addPage(kRecommendedPage, LANG("RECOMMEND_ZONE"));

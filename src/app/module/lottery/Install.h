@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installLottery(MyApp& application);
+void installLottery(Screens& screens);
 
 }  // namespace korvane

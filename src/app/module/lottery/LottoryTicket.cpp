@@ -151,7 +151,7 @@ void LottoryTicket::showNum(int best, int current) {
 }
 
 void LottoryTicket::onEndTime() {
-    const auto now = global().comm().server_time;
+    const auto now = state::comm().server_time;
     const auto label = part<Text>("txt_time");
     // Once the clock has reached the end, however it came there, the countdown starts on the next day.
     if (end_time > 0 && now >= end_time) end_time = ticket::rollDayEnd(end_time, now);
@@ -159,7 +159,7 @@ void LottoryTicket::onEndTime() {
 }
 
 void LottoryTicket::onAllEndTime() {
-    const auto now = global().comm().server_time;
+    const auto now = state::comm().server_time;
     part<Text>("txt_all_time")
         ->text(helper::time::intToCountDown(std::max<std::int64_t>(0, all_end_time - now)))
         .show();

@@ -1,14 +1,13 @@
 #include "app/module/mail/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/MailArgs.h"
 #include "app/module/mail/MailLayer.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
 
-void installMail(MyApp& application) {
-    application.screens().add<MailLayer, MailArgs>();
+void installMail(Screens& screens) {
+    screens.add<MailLayer, MailArgs>();
 }
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installMail(MyApp& application);
+void installMail(Screens& screens);
 
 }  // namespace korvane

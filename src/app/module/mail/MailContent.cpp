@@ -33,7 +33,7 @@ MailContent::MailContent(Mail shown, Through claim, Through remove)
     root = Layouts::loadJson(*this, "MailContent.csb");
     const auto bg = root->child("img_bg");
     bg->child<Text>("textsender")->setRich(literal(mail.sender()));
-    bg->child<Text>("text_name")->setRich(LANG("MAIL_RECEIVER_NAME", {{"name", literal(global().player().name())}}));
+    bg->child<Text>("text_name")->setRich(LANG("MAIL_RECEIVER_NAME", {{"name", literal(state::player().name())}}));
     bg->child<Text>("text_description")->setRich(mail.title());
     const RichTextOptions words{.font_size = kFontSize, .content_size = Size(kWordsWidth, 0)};
     bg->child<ListView>("list_content")->pushItem(make<RichText>(mail.description(), words));

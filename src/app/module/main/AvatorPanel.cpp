@@ -10,13 +10,13 @@ namespace korvane {
 
 void AvatorPanel::showAll() const {
     showAvator();
-    showName(global().player().name());
+    showName(state::player().name());
     showLevelAndPower();
     showVip();
 }
 
 void AvatorPanel::showAvator() const {
-    if (const auto hero = csv<MercenaryRow>(global().player().hero_id())) {
+    if (const auto hero = csv<MercenaryRow>(state::player().hero_id())) {
         panel_avator->child<Image>("img_avator")->texture(fmt::format("icon/avator/{}.png", hero->pic()));
     }
 }
@@ -26,12 +26,12 @@ void AvatorPanel::showName(const std::string& name) const {
 }
 
 void AvatorPanel::showLevelAndPower() const {
-    panel_avator->child<Text>("label_lv")->text(fmt::format("Lv.{}", global().player().level()));
-    panel_avator->child<DigitStrip>("atlas_power")->text(fmt::format("{}", global().player().power()));
+    panel_avator->child<Text>("label_lv")->text(fmt::format("Lv.{}", state::player().level()));
+    panel_avator->child<DigitStrip>("atlas_power")->text(fmt::format("{}", state::player().power()));
 }
 
 void AvatorPanel::showVip() const {
-    panel_avator->child<Text>("label_vip")->text(fmt::format("VIP {}", global().player().vip()));
+    panel_avator->child<Text>("label_vip")->text(fmt::format("VIP {}", state::player().vip()));
 }
 
 }  // namespace korvane

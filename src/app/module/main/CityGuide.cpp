@@ -67,7 +67,7 @@ CityGuide::CityGuide(Ref<Node> scene, Ref<Node> main_node, Ref<Node> main_map, R
 void CityGuide::checkGuide() {
     // An earlier check may still be waiting to act.
     scene->stop(kWaitTag);
-    const auto step = global().guide().checkGuide();
+    const auto step = state::guide().checkGuide();
     if (GuideManager::checkOnlyDialog(step)) {
         scene->perform(handler(this, &CityGuide::playDialog), kDialogDelay, {.tag = kWaitTag});
     } else if (step == kAssistantStep) {
@@ -80,8 +80,8 @@ void CityGuide::checkGuide() {
 }
 
 void CityGuide::playDialog() {
-    global().guide().makeMask(*scene, nullptr, {.allow_nil = true});
-    global().guide().setCallBack(handler(this, &CityGuide::checkGuide));
+    state::guide().makeMask(*scene, nullptr, {.allow_nil = true});
+    state::guide().setCallBack(handler(this, &CityGuide::checkGuide));
 }
 
 void CityGuide::leadToButton(int step, std::string_view next_scene) {
@@ -89,7 +89,7 @@ void CityGuide::leadToButton(int step, std::string_view next_scene) {
     if (way == std::end(kButtonWays)) return;
     if (way->folds) switcher->openWithin(way->delay);
     spotlight(main_node->child(way->button), way->delay,
-              step == kNextStageNudge && global().player().level() >= kShortNudgeLevel);
+              step == kNextStageNudge && state::player().level() >= kShortNudgeLevel);
 }
 
 void CityGuide::leadToBuilding(int step, std::string_view next_scene) {
@@ -104,7 +104,7 @@ void CityGuide::leadToBuilding(int step, std::string_view next_scene) {
 }
 
 void CityGuide::spotlight(Ref<Node> target, double delay, bool is_last) const {
-    global().guide().makeMask(*scene, std::move(target), {.delay = delay, .is_last = is_last});
+    state::guide().makeMask(*scene, std::move(target), {.delay = delay, .is_last = is_last});
 }
 
 }  // namespace korvane

@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-/// What the city remembers from one visit to the next: `global().comm().memory<CityMemory>()`.
+/// What the city remembers from one visit to the next: `state::comm().memory<CityMemory>()`.
 struct CityMemory {
     bool is_first_in = true;
     bool is_switcher_open = true;

@@ -30,7 +30,7 @@ constexpr std::pair<std::string_view, ActivityType> kEventButtons[] = {
 constexpr int kBattleActivities[] = {Activity_WorldBoss2, Activity_ArmyBattle, Activity_Tour, Activity_RemoteArena};
 
 int stateOf(int activity) {
-    return global().comm().activeButton(activity).value_or(kShown);
+    return state::comm().activeButton(activity).value_or(kShown);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void EventButtons::setActivityBtnStatus(bool hide_first) const {
         for (const auto& [name, activity] : kEventButtons) main_node->child(name)->hide();
         main_node->child("img_battle_activity")->hide();
     }
-    if (global().comm().active_buttons.empty()) return;
+    if (state::comm().active_buttons.empty()) return;
     for (const auto& [name, activity] : kEventButtons) {
         const auto button = main_node->child(name);
         const int state = stateOf(activity);

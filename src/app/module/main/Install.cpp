@@ -1,6 +1,5 @@
 #include "app/module/main/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/PushArgs.h"
 #include "app/module/main/MainScene.h"
@@ -9,9 +8,9 @@
 
 namespace korvane {
 
-void installMainScene(MyApp& application) {
-    application.screens().addWithoutArgs<MainScene, MainSceneArgs>();
-    application.screens().addWithoutArgs<UpgradeLayer, UpgradeArgs>();
+void installMainScene(Screens& screens) {
+    screens.addWithoutArgs<MainScene, MainSceneArgs>();
+    screens.addWithoutArgs<UpgradeLayer, UpgradeArgs>();
 }
 
 }  // namespace korvane

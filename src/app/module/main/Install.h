@@ -2,9 +2,9 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
 /// Registers the city and the level-up pop-up.
-void installMainScene(MyApp& application);
+void installMainScene(Screens& screens);
 
 }  // namespace korvane

@@ -30,14 +30,14 @@ void IntitleLayer::onBtnDice() {
 
 void IntitleLayer::onBtnOk(Ref<Widget> button) {
     // The server has taken an earlier try whose reply got lost, and would refuse every further one.
-    if (const auto held = global().player().getPlayerInfo().name(); !held.empty()) return finish(held);
+    if (const auto held = state::player().getPlayerInfo().name(); !held.empty()) return finish(held);
     const auto name = input_name->getString();
     if (!name.empty()) set_name.send(PROTO<Base_pb::StringKey>(name), {}, button);
 }
 
 void IntitleLayer::onSetNameResp(const Base_pb::StringKey& accepted) {
     // A reply without a name names nothing; the record that the server pushed before it may.
-    const auto name = accepted.key().empty() ? global().player().getPlayerInfo().name() : accepted.key();
+    const auto name = accepted.key().empty() ? state::player().getPlayerInfo().name() : accepted.key();
     if (!name.empty()) finish(name);
 }
 

@@ -36,11 +36,11 @@ void popUp(Widget&) {
 }
 
 void onBtnTarget(Widget&) {
-    if (const int target = global().player().flag_short_target(); target > 0) toShortTarget(target);
+    if (const int target = state::player().flag_short_target(); target > 0) toShortTarget(target);
 }
 
 void onBtnVipPriority(Widget&) {
-    toPayMent({.view = ChargeArgs::View::Vip, .vip_level = global().player().vip()});
+    toPayMent({.view = ChargeArgs::View::Vip, .vip_level = state::player().vip()});
 }
 
 void onBtnBattleActivity(Widget& button) {

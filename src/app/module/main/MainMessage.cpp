@@ -3,7 +3,6 @@
 #include "app/component/ChatText.h"
 #include "app/config/Lang.h"
 #include "app/global/FriendManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/module/main/EventButtons.h"
 #include "app/module/main/MainLayout.h"
 #include "app/net/MsgCenter.h"
@@ -43,7 +42,7 @@ void MainMessage::activeBtnNotify() {
 }
 
 void MainMessage::onChatReceive(const LogicMsg_pb::ChatReceiveMsg& message) {
-    if (global().friends().isBlack(message.from_id())) return;
+    if (state::friends().isBlack(message.from_id())) return;
     auto text = message.msg();
     if (message.has_voice_msg()) text += LANG("CHAT_VOICE_ALTERNATE");
     showInTicker(chat::createRich(text, message.from_name()));

@@ -52,17 +52,17 @@ constexpr int kCollectAtFactory = 161;
 constexpr Vec2 kBadgeOffset{-10, -10};
 
 auto& memory() {
-    return global().comm().memory<CityMemory>();
+    return state::comm().memory<CityMemory>();
 }
 
 bool isNamed() {
-    return !global().player().name().empty();
+    return !state::player().name().empty();
 }
 
 /// Whether the notice board may open by itself, which it must not do over a compulsory step.
 bool checkGuideLevel() {
-    if (global().player().level() < kNoticeLevel) return false;
-    const auto step = global().guide().checkGuide();
+    if (state::player().level() < kNoticeLevel) return false;
+    const auto step = state::guide().checkGuide();
     if (!step) return true;
     const auto row = csv<GuideRow>(*step);
     return !row || row->is_compulsory() != 1;
@@ -102,11 +102,11 @@ void MainScene::onEnter() {
         // Offline no server would accept a name, and the pop-up has no other way out.
         perform([this] { askForName(); }, kNamingDelay);
     }
-    if (global().player().level() <= kLastIdleLevel) perform([this] { onIdle(); }, kIdleSeconds);
+    if (state::player().level() <= kLastIdleLevel) perform([this] { onIdle(); }, kIdleSeconds);
 
     addListens();
     vip_shop.send(PROTO<Base_pb::Int32ID>(ConfigMsg_pb::SHOP_TYPE_VIP));
-    if (global().guide().isGuideEndById(kFactoryOpened)) factory_info.send();
+    if (state::guide().isGuideEndById(kFactoryOpened)) factory_info.send();
     target_button = std::make_unique<TargetButton>(main_node->child("img_target"));
     target_button->shortTargetCheck();
 }
@@ -115,7 +115,7 @@ void MainScene::addListens() {
     hear<ConfigMsg_pb::ConfigShopList>(GameCmd_pb::ITEM_SHOP_LIST, this, &MainScene::onItemShopList);
     hear<LogicMsg_pb::FactoryInfo>(GameCmd_pb::GET_FACTORY_INFO, this, &MainScene::getFactoryInfoResp);
 
-    auto& pushes = global().global_listen();
+    auto& pushes = state::global_listen();
     const auto whileCurrent = [this](Signal<>& signal, std::function<void()> action) {
         signal.connect(this, [this, action] {
             if (Router::getCurScene().scene.get() == this) action();
@@ -123,7 +123,7 @@ void MainScene::addListens() {
     };
     whileCurrent(pushes.flags_changed, [this] { checkRed(); });
     whileCurrent(pushes.level_rose, [this] { onLevelRose(); });
-    whileCurrent(pushes.passes_changed, [] { global().guide().checkPassGuide(); });
+    whileCurrent(pushes.passes_changed, [] { state::guide().checkPassGuide(); });
 }
 
 void MainScene::onTransitionEnd() {
@@ -139,7 +139,7 @@ void MainScene::onExit() {
 void MainScene::greet() {
     tell(GameCmd_pb::CLIENT_LOGIN_OK);
     log::info("Client login ok sent!");
-    if (global().player().level() >= GameConfig::LEVEL_FIRST_PAY) {
+    if (state::player().level() >= GameConfig::LEVEL_FIRST_PAY) {
         perform([] { helper::links::toFirstPay({}, true); }, kPromptDelay);
     }
     if (!FeatureGates::isFunctionClose("NOTICE") && checkGuideLevel()) {
@@ -152,7 +152,7 @@ void MainScene::askForName() {
 }
 
 void MainScene::onNamed(const std::string& name) {
-    global().player().getPlayerInfo().set_name(name);
+    state::player().getPlayerInfo().set_name(name);
     AvatorPanel(main_node).showName(name);
     checkGuide();
 }
@@ -164,19 +164,19 @@ void MainScene::checkGuide() {
 
 void MainScene::onIdle() {
     state<GuideIdleMark>().is_5 = true;
-    if (!isNamed() || global().guide().curGuide() || global().dialog().is_dialoging) return;
-    global().guide().startGuideById(CityGuide::kNextStageNudge);
+    if (!isNamed() || state::guide().curGuide() || state::dialog().is_dialoging) return;
+    state::guide().startGuideById(CityGuide::kNextStageNudge);
     checkGuide();
 }
 
 void MainScene::onLevelRose() {
-    global().guide().checkLevelGuide();
+    state::guide().checkLevelGuide();
     checkGuide();
 }
 
 void MainScene::checkRed() {
     const auto mark = [this](std::string_view button, const RedQuery& kind, Vec2 offset = kBadgeOffset) {
-        global().red().checkRed(main_node->child(button), kind, offset);
+        state::red().checkRed(main_node->child(button), kind, offset);
     };
     perform(
         [mark] {
@@ -194,8 +194,8 @@ void MainScene::checkRed() {
     mark("img_carrier", RedTypes::Carrier);
     mark("img_medal", RedTypes::MedalMain);
     if (FeatureGates::isModuleOpen(Module::PET, true)) mark("img_pet", RedTypes::Pet);
-    global().red().checkRed(main_map->child("scrollview/parallax/panel_middle/img_gunstore"), RedTypes::GunStore,
-                            {-88, -128});
+    state::red().checkRed(main_map->child("scrollview/parallax/panel_middle/img_gunstore"), RedTypes::GunStore,
+                          {-88, -128});
 }
 
 void MainScene::onItemShopList(const ConfigMsg_pb::ConfigShopList& shop) {
@@ -206,17 +206,17 @@ void MainScene::onItemShopList(const ConfigMsg_pb::ConfigShopList& shop) {
 
 void MainScene::onReflashVip() {
     if (!vip_list) return;
-    global().red().checkRed(main_node->child("img_vip_priority"), RedTypes::VipBuy(vip_list), kBadgeOffset);
+    state::red().checkRed(main_node->child("img_vip_priority"), RedTypes::VipBuy(vip_list), kBadgeOffset);
 }
 
 void MainScene::getFactoryInfoResp(const LogicMsg_pb::FactoryInfo& info) {
     if (Router::getCurScene().name != MainSceneArgs::kScreen) return;
-    auto& factory = global().factory();
-    auto& guide = global().guide();
+    auto& factory = state::factory();
+    auto& guide = state::guide();
     factory.setData(info);
     if (factory.isResGet() && guide.isGuideEndById(kFactoryExplained)) {
-        global().red().checkRed(main_map->child("scrollview/parallax/panel_background/img_factory"),
-                                RedTypes::Custom(true), {-250, -110});
+        state::red().checkRed(main_map->child("scrollview/parallax/panel_background/img_factory"),
+                              RedTypes::Custom(true), {-250, -110});
     }
     if (factory.isResGetGuide() && !guide.isGuideEndById(kFactoryCollected)) {
         guide.startGuideById(kCollectAtFactory);

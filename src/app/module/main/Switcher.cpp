@@ -35,7 +35,7 @@ void Switcher::setUp(Ref<Node> main_node, Buttons row_buttons, Buttons column_bu
         if (event.phase == TouchPhase::Ended) onClick();
     }));
 
-    auto& memory = global().comm().memory<CityMemory>();
+    auto& memory = state::comm().memory<CityMemory>();
     const bool was_open = memory.is_switcher_open;
     openSwitcher(true);
     if (memory.is_first_in || !was_open) closeSwitcher(true);
@@ -87,7 +87,7 @@ void Switcher::closeSwitcher(bool at_once) {
 
 void Switcher::turn(bool open, bool at_once) {
     is_open = open;
-    global().comm().memory<CityMemory>().is_switcher_open = open;
+    state::comm().memory<CityMemory>().is_switcher_open = open;
     bar->stop();
     img_switcher->stop();
     const double angle = open ? kOpenAngle : 0;

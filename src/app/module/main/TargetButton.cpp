@@ -14,18 +14,18 @@ namespace korvane {
 namespace {
 
 bool isReached(const ShortrunContentRow& target) {
-    return global().guide().isGuideStartById(target->conduct_id()) ||
-           (target->over_lev() > 0 && global().player().level() >= target->over_lev());
+    return state::guide().isGuideStartById(target->conduct_id()) ||
+           (target->over_lev() > 0 && state::player().level() >= target->over_lev());
 }
 
 }  // namespace
 
 TargetButton::TargetButton(Ref<Node> img_target) : img_target(std::move(img_target)) {
-    global().global_listen().flags_changed.connect(this, [this] { shortTargetCheck(); });
+    state::global_listen().flags_changed.connect(this, [this] { shortTargetCheck(); });
 }
 
 void TargetButton::shortTargetCheck() {
-    const int target_id = global().player().flag_short_target();
+    const int target_id = state::player().flag_short_target();
     if (target_id <= 0) return moveOnTo(1);
     const auto target = csv<ShortrunContentRow>(target_id);
     if (!target) {

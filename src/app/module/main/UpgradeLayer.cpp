@@ -34,7 +34,7 @@ constexpr std::pair<int, ShareType> kSharedLevels[] = {
 UpgradeLayer::UpgradeLayer()
     : PopupLayer({.closable = true, .result = true}),
       main_node(Layouts::loadJson(*this, "Upgrade.csb")),
-      now_level(global().player().level()) {
+      now_level(state::player().level()) {
     const auto close = main_node->child<Widget>("btn_close");
     close->onTouch(ClickServices::commCloseHandler(this));
     stroke(close);

@@ -1,12 +1,11 @@
-#include "app/MyApp.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/module/medal/NewMetalScene.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
 
-void installMedals(MyApp& application) {
-    application.screens().add<NewMetalScene, MedalArgs>();
+void installMedals(Screens& screens) {
+    screens.add<NewMetalScene, MedalArgs>();
 }
 
 }  // namespace korvane

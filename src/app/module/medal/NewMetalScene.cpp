@@ -167,7 +167,7 @@ void NewMetalScene::onEnter() {
 }
 
 void NewMetalScene::buildDock() {
-    heroes = global().hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
+    heroes = state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
     const auto place = root->child("img_hero/panel");
     const auto item = Layouts::loadJson("MedalHeroItem.csb")->child<Widget>("item");
     dock = make<Heroes>(item, [this](Widget& cell, const Record<LogicMsg_pb::MercenaryInfo>& each, int place) {
@@ -382,7 +382,7 @@ void NewMetalScene::showStarPage() {
     need->child<Text>("img_title/text")->text(LANG(lit ? "NEWMETAL_SCORE_TITLE7" : "NEWMETAL_SCORE_TITLE8"));
     const auto button = need->child<Button>("btn_pin");
     button->title(LANG(lit ? "NEWMETAL_SCORE_TITLE10" : "NEWMETAL_SCORE_TITLE9"));
-    const auto owned = global().item().getItemNum(row->promote_id());
+    const auto owned = state::item().getItemNum(row->promote_id());
     const bool enough = owned >= row->promote_num();
     const auto list = need->child("need_list");
     list->removeAllChildren();
@@ -440,7 +440,7 @@ void NewMetalScene::onBtnUp(int item_id) {
     if (found->lv() >= MedalRules::kTopLevel) return helper::pop::message(LANG("NEWMETAL_SCORE_TITLE13"));
     // The merit that the player has now, not when the page was drawn.
     const auto exploit = MedalRules::exploitOf(item_id, found->lv());
-    if (exploit && global().player().military_contribution() < *exploit) {
+    if (exploit && state::player().military_contribution() < *exploit) {
         helper::links::toGetResourceWays("no_meritorious", LANG("RESOURCSE_METAL"));
         return;
     }
@@ -484,20 +484,20 @@ void NewMetalScene::takeReply(const LogicMsg_pb::MercenaryInfo& reply) {
 void NewMetalScene::checkBadges() {
     const auto any = [this](bool (*rule)(const red_rules::HeroRecord&)) {
         return RedQuery{0, [rule] {
-                            for (const auto& each : global().hero().getHeroList()) {
+                            for (const auto& each : state::hero().getHeroList()) {
                                 if (rule(each)) return true;
                             }
                             return false;
                         }};
     };
-    global().red().checkRed(tabs->getTabButton(Level), any(red_rules::MedalUpCheak), kBadge);
-    global().red().checkRed(tabs->getTabButton(Star), any(red_rules::MedalLightPinCheak), kBadge);
+    state::red().checkRed(tabs->getTabButton(Level), any(red_rules::MedalUpCheak), kBadge);
+    state::red().checkRed(tabs->getTabButton(Star), any(red_rules::MedalLightPinCheak), kBadge);
     for (int index = 0; index < dock->count(); ++index) {
         const auto& record = dock->record(index);
         const auto query = tab == Level  ? RedTypes::MedalUp(record)
                            : tab == Star ? RedTypes::MedalLightPin(record)
                                          : RedQuery{0, [] { return false; }};
-        if (const auto cell = dock->cellAt(index)) global().red().checkRed(cell->child("hero_bg"), query, kBadge);
+        if (const auto cell = dock->cellAt(index)) state::red().checkRed(cell->child("hero_bg"), query, kBadge);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "app/module/melt/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/module/melt/MeltResult.h"
 #include "app/module/melt/MeltShopScene.h"
@@ -8,9 +7,9 @@
 
 namespace korvane {
 
-void installMelt(MyApp& application) {
-    application.screens().add<MeltShopScene, MeltShopArgs>();
-    application.screens().add<MeltResult, TowerRewardsArgs>();
+void installMelt(Screens& screens) {
+    screens.add<MeltShopScene, MeltShopArgs>();
+    screens.add<MeltResult, TowerRewardsArgs>();
 }
 
 }  // namespace korvane

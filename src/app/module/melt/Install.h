@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installMelt(MyApp& application);
+void installMelt(Screens& screens);
 
 }  // namespace korvane

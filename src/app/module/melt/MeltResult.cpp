@@ -43,7 +43,7 @@ void MeltResult::initMelt() {
     if (preview.tower) {
         title->text(LANG("MELTSHOP_RESULT_3", {{"index", preview.tower->tower}}));
         note->setRich(J("<j>", LANG("MELTSHOP_RESULT_6")));
-        for (const auto& [item_id, total] : melt::towerRewards(preview.tower->tower_index, global().player().level())) {
+        for (const auto& [item_id, total] : melt::towerRewards(preview.tower->tower_index, state::player().level())) {
             list->pushItem(helper::component::createItemIcon(item_id, {.count = total, .tip = true}));
         }
         helper::component::rightListView(list);

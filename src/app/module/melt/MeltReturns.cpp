@@ -28,7 +28,7 @@ int qualityOf(int item_id) {
 }  // namespace
 
 Records<LogicMsg_pb::ItemInfo> splittablePieces() {
-    auto pieces = global().item().getBagItems(BagTabType::EQUIP);
+    auto pieces = state::item().getBagItems(BagTabType::EQUIP);
     std::erase_if(pieces, [](const auto& piece) {
         const auto equip = csv<EquipRow>(piece->item_id());
         return !equip || equip->can_split() == 0;

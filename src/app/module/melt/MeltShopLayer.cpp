@@ -152,16 +152,16 @@ void MeltShopLayer::onBtnBackBag(int slot) {
 }
 
 void MeltShopLayer::onBtnQiang() {
-    const auto guns = global().weapon().getAllGunList();
+    const auto guns = state::weapon().getAllGunList();
     const bool any = std::ranges::any_of(guns->all, [](const auto& entry) {
         if (entry->star <= 0) return false;
-        const auto gun = global().weapon().getGun(entry->gun_id);
+        const auto gun = state::weapon().getGun(entry->gun_id);
         return gun && gun->enhance() > 0;
     });
     if (!any) return helper::pop::message(LANG("MELTSHOP_FEN_TITLE2"));
     const auto list = screens().create(GunListArgs{
         .mode = GunListType::FEN,
-        .on_pick = [this](std::int64_t id_gun) { initMeltQiang(global().weapon().getGun(id_gun)); },
+        .on_pick = [this](std::int64_t id_gun) { initMeltQiang(state::weapon().getGun(id_gun)); },
     });
     if (!list) return;
     chooser = list;
@@ -254,7 +254,7 @@ void MeltShopLayer::itemFenjieNotify(const ConfigMsg_pb::MissionRewardList& repl
 
 void MeltShopLayer::gunResetBack(const LogicMsg_pb::GunInfo& reply, const ResetSent& sent) {
     helper::music::playSound("equip_fen");
-    global().weapon().updateData(reply);
+    state::weapon().updateData(reply);
     openFen(&reply, sent.level, nullptr);
     if (tap == kReset) initMeltQiang({});
 }

@@ -2,9 +2,9 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
 /// Registers the mission screen.
-void installMissions(MyApp& application);
+void installMissions(Screens& screens);
 
 }  // namespace korvane

@@ -23,10 +23,10 @@ bool isCampaignStep(std::optional<int> step) {
 }  // namespace
 
 void pointAtAchievement(Node& screen, Node& card) {
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto step = guide.checkGuide({104, 130, kClaimStep, kGoToStep, 150, 151, 153, 155});
     if (isCampaignStep(step)) {
-        const bool can_claim = !global().mission().getCompleteMission(ConfigMsg_pb::MISSION_TYPE_ACHIEVEMENT).empty();
+        const bool can_claim = !state::mission().getCompleteMission(ConfigMsg_pb::MISSION_TYPE_ACHIEVEMENT).empty();
         guide.makeMask(screen, card.child(can_claim ? "btn_receive" : "btn_goto"), {.delay = kSpotlightDelay});
     } else if (step == kClaimStep || step == kGoToStep) {
         guide.makeMask(screen, card.child(step == kClaimStep ? "btn_receive" : "btn_goto"),
@@ -35,19 +35,19 @@ void pointAtAchievement(Node& screen, Node& card) {
 }
 
 bool pointAtDaily(Node& screen, Ref<CellView> dailies) {
-    if (global().guide().checkGuide(kDailyStep) != kDailyStep) return false;
+    if (state::guide().checkGuide(kDailyStep) != kDailyStep) return false;
     const auto point = [&screen, dailies] {
         dailies->jumpToPercent(0);
         const auto card = dailies->cellAt(0);
         if (!card) return;
-        global().guide().makeMask(screen, card->child("btn_receive"), {.delay = kSpotlightDelay, .is_last = true});
+        state::guide().makeMask(screen, card->child("btn_receive"), {.delay = kSpotlightDelay, .is_last = true});
     };
     screen.perform(point, 0.4);
     return true;
 }
 
 bool isLeadingThroughClaims() {
-    return isCampaignStep(global().guide().checkGuide(kCampaignSteps));
+    return isCampaignStep(state::guide().checkGuide(kCampaignSteps));
 }
 
 void pointAtNextAchievement(Node& screen, Ref<CellView> achievements) {
@@ -55,7 +55,7 @@ void pointAtNextAchievement(Node& screen, Ref<CellView> achievements) {
     const auto point = [&screen, achievements] {
         const auto card = achievements->cellAt(0);
         if (!card) return;
-        global().guide().makeMask(screen, card->child(isClaimable(card) ? "btn_receive" : "btn_goto"));
+        state::guide().makeMask(screen, card->child(isClaimable(card) ? "btn_receive" : "btn_goto"));
     };
     screen.perform(point, 0.6);
 }

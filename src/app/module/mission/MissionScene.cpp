@@ -49,7 +49,7 @@ constexpr double kPauseBeforeReward = 0.2;
 MissionScene::MissionScene(MissionArgs args)
     : mission_in(args.tab),
       has_daily_tab(FeatureGates::isModuleOpen(Module::MISSION_DAILY, true) &&
-                    global().mission().getDailyMissionNum() > 0) {
+                    state::mission().getDailyMissionNum() > 0) {
     add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
     helper::logic::addMapSprite(this, "office_bg.jpg");
     // Caches the frames before the first claim.
@@ -88,7 +88,7 @@ void MissionScene::showTab(int index) {
 
 void MissionScene::checkRed() {
     const auto mark = [this](int tab, int type) {
-        global().red().checkRed(tabs->getTabButton(tab), RedTypes::Mission(type), {-10, -10});
+        state::red().checkRed(tabs->getTabButton(tab), RedTypes::Mission(type), {-10, -10});
     };
     if (has_daily_tab) mark(kDailyTab, MISSION_TYPE_DAILY);
     mark(has_daily_tab ? kAchievementTab : 1, MISSION_TYPE_ACHIEVEMENT);
@@ -122,7 +122,7 @@ void MissionScene::rebuild() {
     stop(kBuildTag);
     daily->records({});
     achieve->records({});
-    all_mission = global().mission().getAllMission();
+    all_mission = state::mission().getAllMission();
     buildCards(0, all_mission.size());
 }
 
@@ -134,7 +134,7 @@ void MissionScene::buildCards(std::size_t from, std::size_t end) {
 
 void MissionScene::addNewMissions() {
     lowerGuard();
-    for (const auto& mission : global().mission().getAllMission()) {
+    for (const auto& mission : state::mission().getAllMission()) {
         const auto is_same = [&](const auto& known) { return known->mission_id() == mission->mission_id(); };
         if (std::ranges::any_of(all_mission, is_same)) continue;
         all_mission.push_back(mission);

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installNotice(MyApp& application);
+void installNotice(Screens& screens);
 
 }  // namespace korvane

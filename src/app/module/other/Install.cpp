@@ -1,12 +1,11 @@
-#include "app/MyApp.h"
 #include "app/helper/links/OtherArgs.h"
 #include "app/module/other/OtherScene.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
 
-void installOther(MyApp& application) {
-    application.screens().add<OtherScene, OtherArgs>();
+void installOther(Screens& screens) {
+    screens.add<OtherScene, OtherArgs>();
 }
 
 }  // namespace korvane

@@ -59,9 +59,9 @@ void OtherScene::onEnter() {
 
 void OtherScene::getFullInfor(const LogicMsg_pb::PlayerFullInfo& info) {
     root->child("label_wait")->hide();
-    global().hero().seHeroList(info.mercenary_list(), true);
-    global().carrier().setCarrierList(info.carrier_list(), true);
-    global().weapon().setData(info.guns(), true);
+    state::hero().seHeroList(info.mercenary_list(), true);
+    state::carrier().setCarrierList(info.carrier_list(), true);
+    state::weapon().setData(info.guns(), true);
 
     // The player's own screens, each in its read-only form, under the tab bar and the back button.
     carrier_list = screens().create(CarrierRosterArgs{.other = true});

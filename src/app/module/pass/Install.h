@@ -2,9 +2,9 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
 /// Registers the campaign's screens.
-void installPass(MyApp& application);
+void installPass(Screens& screens);
 
 }  // namespace korvane

@@ -33,7 +33,7 @@ constexpr double kTabDelay = 0.75;
 constexpr double kTurnDelay = PassMain::Pages::kTurnSeconds + 0.05;
 
 GuideManager& tutorial() {
-    return global().guide();
+    return state::guide();
 }
 
 bool inForce(int step) {
@@ -47,7 +47,7 @@ bool leadsToNextStage(std::optional<int> step) {
 
 bool isOutgrown(int step) {
     constexpr int kIdleStepEndLevel = 8;
-    return step == kIdleStep && global().player().level() >= kIdleStepEndLevel;
+    return step == kIdleStep && state::player().level() >= kIdleStepEndLevel;
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void PassGuide::onToggleTab() {
 }
 
 void PassGuide::leadToChest(int page) {
-    map.tab().last_id = global().comm().memory<PassMemory>().last_pass[PassKind::Story].team_id = kChestStages[page];
+    map.tab().last_id = state::comm().memory<PassMemory>().last_pass[PassKind::Story].team_id = kChestStages[page];
     if (page >= map.pageCount()) return;
     const int shown = map.pageIndex();
     const bool claimable = boxStatus(*map.chapter(page).firstScore(), 1) == BoxStatus::Claimable;

@@ -5,6 +5,7 @@
 #include "app/config/Config.h"
 #include "app/csv/rows/MapRow.h"
 #include "app/global/CommManager.h"
+#include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
@@ -36,7 +37,7 @@ constexpr int kSharePage = 12;
 
 bool isKindOpen(PassKind kind) {
     if (kind == PassKind::Story) return true;
-    return kind == PassKind::Elite ? global().pass().isEliteOpen() : global().pass().isEmengOpen();
+    return kind == PassKind::Elite ? state::pass().isEliteOpen() : state::pass().isEmengOpen();
 }
 
 std::string tabText(std::optional<PassKind> kind) {
@@ -48,14 +49,13 @@ std::string tabText(std::optional<PassKind> kind) {
 std::string lockedChapterText(const Record<PassManager::Score>& first_locked) {
     if (!first_locked) return LANG("PASS_PAGE_NOT_OPEN_A");
     const auto stage = csv<EnemyTeamRow>(first_locked->enemy_team_id());
-    if (stage->player_lv() > global().player().level()) {
+    if (stage->player_lv() > state::player().level()) {
         return LANG("PASS_PAGE_NOT_OPEN_B", {{"level", stage->player_lv()}});
     }
     std::string names;
     for (const int id : {stage->pre_team_id(), stage->pre_team_id2()}) {
         // 0 is no stage; a record that the server sent for it, or for a stage that the table lacks, names nothing.
-        const auto score =
-            id != 0 && csv<EnemyTeamRow>(id) ? global().pass().getScore(id) : Record<PassManager::Score>();
+        const auto score = id != 0 && csv<EnemyTeamRow>(id) ? state::pass().getScore(id) : Record<PassManager::Score>();
         if (!score || score->score() >= 1) continue;
         names += fmt::format("{}{}-{}", names.empty() ? "" : ", ", tabText(PassManager::passType(score->type())),
                              csv<EnemyTeamRow>(id)->name());
@@ -109,7 +109,7 @@ void PassMain::addTab(PassKind kind, Ref<ScrollView> model) {
     });
     if (config().platform == Platform::Desktop) added.pages->onTouch(logTouch);
 
-    const auto& remembered = global().comm().memory<PassMemory>().last_pass;
+    const auto& remembered = state::comm().memory<PassMemory>().last_pass;
     if (remembered.contains(kind)) added.last_id = remembered.at(kind).team_id;
 }
 
@@ -205,7 +205,7 @@ void PassMain::showFire() {
 }
 
 void PassMain::buildPages() {
-    auto campaign = global().pass().initScores(pass_type);
+    auto campaign = state::pass().initScores(pass_type);
     tab().unopen_chapter_score = campaign.first_locked;
     if (campaign.chapters.empty()) return;
     std::vector<Chapter> chapters;
@@ -250,14 +250,14 @@ PassMain::Choice PassMain::chooseStage() {
     }
     tab().frontier_id = frontier.score->enemy_team_id();
 
-    const auto& remembered = global().comm().memory<PassMemory>().last_pass;
+    const auto& remembered = state::comm().memory<PassMemory>().last_pass;
     const bool was_at_frontier = !remembered.contains(pass_type) || remembered.at(pass_type).is_last;
     const bool first_build = !std::exchange(tab().was_built, true);
     auto chosen = first_build && was_at_frontier ? frontier : findStage([this](const PassManager::Score& score) {
         return score.enemy_team_id() == tab().last_id;
     });
 
-    const bool is_new = last > 0 && global().player().getPassChapter(pass_type) < pageCount() &&
+    const bool is_new = last > 0 && state::player().getPassChapter(pass_type) < pageCount() &&
                         last_chapter.firstScore()->score() == PassManager::kOpenScore;
     tab().new_page = is_new ? std::optional(last) : std::nullopt;
     // The player is to turn to a new chapter.
@@ -272,7 +272,7 @@ void PassMain::indicatePass(std::optional<int> stage_id) {
     }
     if (!stage_id) return;
     indicated = {pass_type, *stage_id};
-    auto& memory = global().comm().memory<PassMemory>();
+    auto& memory = state::comm().memory<PassMemory>();
     memory.last_pass_type = pass_type;
     memory.last_pass[pass_type] = {*stage_id, *stage_id == tab().frontier_id};
     tab().last_id = *stage_id;
@@ -299,7 +299,7 @@ void PassMain::onPageTurn() {
 }
 
 void PassMain::announceChapter(int index) {
-    global().player().setPassChapter(pass_type, index + 1);
+    state::player().setPassChapter(pass_type, index + 1);
     helper::pop::success(SuccesWord::NEW_CHAPTER);
     if (pass_type == PassKind::Story && index == kSharePage) perform([] { helper::pop::share(ShareType::STORY12); }, 1);
 }

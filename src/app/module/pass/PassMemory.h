@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-/// Which campaign map and stage the player last chose: `global().comm().memory<PassMemory>()`.
+/// Which campaign map and stage the player last chose: `state::comm().memory<PassMemory>()`.
 struct PassMemory {
     struct ChosenPass {
         int team_id = 0;

@@ -21,8 +21,8 @@ using Way = PassNeed::Way;
 /// Those that are open now come first.
 std::vector<Way> waysToGrow(std::int64_t hero_id) {
     using namespace helper::links;
-    const auto& heroes = global().hero();
-    const auto gun = global().weapon().isCanGun(hero_id);
+    const auto& heroes = state::hero();
+    const auto gun = state::weapon().isCanGun(hero_id);
     const auto equip = heroes.isCanEquipUp(hero_id);
     const auto* equip_way = equip == EquipHint::Raise    ? "equip_up"
                             : equip == EquipHint::Change ? "equip_change"

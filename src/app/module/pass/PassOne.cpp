@@ -5,6 +5,7 @@
 #include "app/comm/SweepRules.h"
 #include "app/config/Config.h"
 #include "app/global/ItemManager.h"
+#include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SquadArgs.h"
@@ -67,7 +68,7 @@ PassOne::PassOne(Stage argu, std::function<void(Ref<Node>)> wipe_callback, std::
 }
 
 bool PassOne::hasEnergy() const {
-    return global().player().flag_energy() >= argu.pass_csv->energy();
+    return state::player().flag_energy() >= argu.pass_csv->energy();
 }
 
 void PassOne::showConditions() {
@@ -116,7 +117,7 @@ void PassOne::showRewards() {
     const auto list = main_node->child<ListView>("listview");
     fillRewards(list, first_kill);
     helper::component::rightListView(list);
-    const int tickets = global().item().getItemNum(kSweepTicket, ConfigMsg_pb::ITEM_PAGE_BAG);
+    const int tickets = state::item().getItemNum(kSweepTicket, ConfigMsg_pb::ITEM_PAGE_BAG);
     main_node->child<Text>("sao_dan_quan3")->text(std::to_string(tickets));
 }
 
@@ -177,7 +178,7 @@ void PassOne::onBtnChallenge() {
 }
 
 void PassOne::onResetResp(const PassManager::Score& reset, int stage_id) {
-    global().pass().getScore(stage_id)->MergeFrom(reset);
+    state::pass().getScore(stage_id)->MergeFrom(reset);
     showTimes();
 }
 

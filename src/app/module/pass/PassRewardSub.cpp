@@ -39,7 +39,7 @@ PassRewardSub::PassRewardSub(Box shown) : box(std::move(shown)) {
 
 void PassRewardSub::onEnter() {
     if (PassGuide::chestStep() && !box.not_good && box.pass_id < kFirstEliteId) {
-        global().guide().makeMask(*this, main_node->child("btn_ok"), {.delay = 0.6});
+        state::guide().makeMask(*this, main_node->child("btn_ok"), {.delay = 0.6});
     }
 }
 

@@ -15,13 +15,13 @@ namespace {
 
 PassKind kindToShow(const PassArgs& args) {
     if (args.stage) return PassManager::passType(csv<EnemyTeamRow>(*args.stage)->type()).value_or(PassKind::Story);
-    return args.kind.value_or(global().comm().memory<PassMemory>().last_pass_type);
+    return args.kind.value_or(state::comm().memory<PassMemory>().last_pass_type);
 }
 
 }  // namespace
 
 PassScene::PassScene(PassArgs args) : popup_callback(std::move(args.on_close)) {
-    if (!popup_callback) global().pass().setWipeInfo();
+    if (!popup_callback) state::pass().setWipeInfo();
     top_bar = add<TopBar>(handler(this, &PassScene::onBack));
     add<PassMain>(kindToShow(args), handler(this, &PassScene::onWipeShow), handler(this, &PassScene::onPassShow),
                   args.stage)

@@ -5,7 +5,6 @@
 #include <fmt/ranges.h>
 
 #include "app/csv/rows/ItemRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Markup.h"
@@ -60,7 +59,7 @@ std::vector<std::int64_t> teamOf(const LogicMsg_pb::AdventureInfo& info) {
 
 std::string getMyTeamLeaderName(const LogicMsg_pb::AdventureInfo& info, bool first_slot_only) {
     const auto team = first_slot_only ? std::vector<std::int64_t>{info.id_pet1()} : teamOf(info);
-    for (const auto& pet : global().pet().getPetList()) {
+    for (const auto& pet : state::pet().getPetList()) {
         if (pet->id() == 0 || std::ranges::count(team, pet->id()) == 0) continue;
         const auto row = pet_frame::rowOf(*pet);
         return row ? row->name() : std::string();
@@ -72,7 +71,7 @@ std::int64_t teamPower(const std::vector<std::int64_t>& pet_ids) {
     double power = 0;
     for (const auto id : pet_ids) {
         if (id == 0) continue;
-        if (const auto pet = global().pet().getPetList().find(id)) power += pet->attrs().power();
+        if (const auto pet = state::pet().getPetList().find(id)) power += pet->attrs().power();
     }
     return static_cast<std::int64_t>(power);
 }
@@ -81,7 +80,7 @@ TextSlots commonSlots(const LogicMsg_pb::AdventureInfo& info, bool first_slot_on
     TextSlots slots;
     slots[0] = getMyTeamLeaderName(info, first_slot_only);
     slots[2] = std::to_string(teamPower(teamOf(info)));
-    slots[5] = global().player().name();
+    slots[5] = state::player().name();
     return slots;
 }
 

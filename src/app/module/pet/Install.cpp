@@ -1,6 +1,5 @@
 #include "app/module/pet/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/module/pet/PetBao.h"
 #include "app/module/pet/PetBaoEnd.h"
@@ -15,8 +14,7 @@
 
 namespace korvane {
 
-void installPets(MyApp& application) {
-    auto& screens = application.screens();
+void installPets(Screens& screens) {
     screens.add<PetScene, PetListArgs>();
     screens.add<PetProperty, PetPropertyArgs>();
     screens.add<PetStepLayer, PetQualityArgs>();

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installPets(MyApp& application);
+void installPets(Screens& screens);
 
 }  // namespace korvane

@@ -6,7 +6,6 @@
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/csv/rows/MapRow.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -103,8 +102,8 @@ void PetBao::placeSpots() {
 
 void PetBao::fresh(const LogicMsg_pb::AdventureInfoEventList& list) {
     adventures = list;
-    const int level = global().player().level();
-    const auto now = static_cast<int>(global().comm().server_time);
+    const int level = state::player().level();
+    const auto now = static_cast<int>(state::comm().server_time);
     for (int n = 1; n <= PetGrowth::kSpots; ++n) {
         auto& spot = spots[n - 1];
         spot.adventure.reset();
@@ -120,7 +119,7 @@ void PetBao::fresh(const LogicMsg_pb::AdventureInfoEventList& list) {
 }
 
 void PetBao::onIntervalTime() {
-    const auto now = global().comm().server_time;
+    const auto now = state::comm().server_time;
     for (auto& spot : spots) {
         const auto time = spot.node->child<Text>("txt_time");
         const bool running = spot.state == SpotState::Running && spot.adventure;

@@ -1,6 +1,5 @@
 #include "app/module/pet/PetBaoIng.h"
 
-#include "app/global/GlobalObj.h"
 #include "app/global/PetManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/pet/AdventureLists.h"
@@ -59,7 +58,7 @@ void PetBaoIng::addRunners() {
     const auto team = adventure::teamOf(adventure.event.info());
     const int count = static_cast<int>(team.size());
     for (int k = 1; k <= count; ++k) {
-        const auto pet = global().pet().getPetList().find(team[k - 1]);
+        const auto pet = state::pet().getPetList().find(team[k - 1]);
         if (!pet) continue;
         if (const auto body = pet_frame::figure(pet_frame::rowOf(*pet), "run_090_01")) {
             body->scale(kRunnerScale).pos(runnerX(strip_node->size().width, count, k), kRunnerY);

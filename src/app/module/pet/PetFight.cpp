@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/config/Lang.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PetManager.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/Shortcuts.h"
@@ -55,7 +54,7 @@ PetFight::PetFight(PetFightArgs args)
     pet_frame::dress(*this, root, [this] { onBack(); });
     list = Pets::inPlaceOf(
         root->child<ListView>("list"), root->child<Widget>("item"), [](Widget& cell, const std::int64_t& id, int) {
-            const auto pet = global().pet().getPetInfo(id);
+            const auto pet = state::pet().getPetInfo(id);
             cell.child<Text>("txt")->text(pet ? std::to_string(static_cast<std::int64_t>(pet->attrs().power())) : "");
             pet_frame::showPetIcon(cell.child("bg"), id);
         });
@@ -78,7 +77,7 @@ PetFight::PetFight(PetFightArgs args)
 
 std::vector<std::int64_t> PetFight::petIds() const {
     std::vector<std::int64_t> ids;
-    for (const auto& pet : global().pet().getPetList()) ids.push_back(pet->id());
+    for (const auto& pet : state::pet().getPetList()) ids.push_back(pet->id());
     return ids;
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/comm/PicturePaths.h"
 #include "app/component/TopBar.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PetManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -37,7 +36,7 @@ std::string iconOf(const PetRow& row) {
 
 void showPetIcon(Ref<Node> cell, std::int64_t pet_id, double scale) {
     if (const auto old = cell->child("icon")) old->removeFromParent();
-    const auto pet = global().pet().getPetInfo(pet_id);
+    const auto pet = state::pet().getPetInfo(pet_id);
     if (!pet) return;
     const auto row = rowOf(*pet);
     if (!row) return;

@@ -9,7 +9,6 @@
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PetManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/text/MyString.h"
@@ -166,15 +165,15 @@ void PetList::syncOwned(const PetElement& page) {
     root->child("btn_ok")->visible(false);
     const int pet_id = page.monster_info.id;
     const auto view = root->child("panel_battle/panel_view");
-    global().red().checkRed(view->child("btn_upstar"), RedTypes::PetStar(pet_id), kButtonBadge);
-    global().red().checkRed(view->child("btn_quality"), RedTypes::PetQuality(pet_id), kButtonBadge);
+    state::red().checkRed(view->child("btn_upstar"), RedTypes::PetStar(pet_id), kButtonBadge);
+    state::red().checkRed(view->child("btn_quality"), RedTypes::PetQuality(pet_id), kButtonBadge);
 }
 
 void PetList::syncUnowned(const PetElement& page) {
     const auto& row = page.pet_csv_info;
     if (!row) return;
     roster->showName(row->quality(), row->name(), std::nullopt);
-    UnitCarousel::Making making{.ready = global().pet().isPreposingOK(row)};
+    UnitCarousel::Making making{.ready = state::pet().isPreposingOK(row)};
     if (!making.ready) {
         const auto before = PetManager::Roster::firstRow(row->preposing_id());
         making.preposing =
@@ -191,7 +190,7 @@ void PetList::syncUnowned(const PetElement& page) {
     const auto ok = root->child<Button>("btn_ok");
     ok->title(LANG("UNLOCK"));
     ok->visible(true);
-    global().red().checkRed(ok, RedTypes::PetUnlock(page.monster_info.id), kUnlockBadge);
+    state::red().checkRed(ok, RedTypes::PetUnlock(page.monster_info.id), kUnlockBadge);
 }
 
 void PetList::updatePages(std::optional<std::int64_t> key) {
@@ -223,7 +222,7 @@ void PetList::onPetMakeResp(const LogicMsg_pb::PetInfo& pet, const int& pet_id) 
     // The push that carries the new pet may come after this reply, or not at all: the reply is the pet.
     LogicMsg_pb::PetInfoList made;
     *made.add_list() = pet;
-    global().pet().changePetList(made);
+    state::pet().changePetList(made);
     helper::pop::success(SuccesWord::COMPOSITE);
     updatePages(pet_id);
     roster->playUnlock(kUnlockFrom);
@@ -237,12 +236,12 @@ bool PetList::fightBadge(const Base_pb::Int64Array& slots, int owned) {
 }
 
 void PetList::onPetBattleList(const Base_pb::Int64Array& slots) {
-    const int owned = static_cast<int>(global().pet().getPetList().size());
+    const int owned = static_cast<int>(state::pet().getPetList().size());
     RedManager::addRed(root->child("panel_battle/panel_view/btn_fight"), fightBadge(slots, owned), kButtonBadge);
 }
 
 void PetList::onAdventures(const LogicMsg_pb::AdventureInfoEventList& list) {
-    const auto now = global().comm().server_time;
+    const auto now = state::comm().server_time;
     const bool waiting =
         std::ranges::any_of(list.list(), [now](const auto& each) { return each.info().end_time() <= now; });
     RedManager::addRed(root->child("panel_battle/panel_view/btn_find"), waiting, kButtonBadge);

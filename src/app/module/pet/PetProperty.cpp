@@ -8,7 +8,6 @@
 #include "app/component/UnitSheet.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/SkillRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PetManager.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -33,7 +32,7 @@ PetProperty::PetProperty(PetPropertyArgs args) : PopupLayer({.closable = true}) 
     const bool owned = !args.unit.preview;
     LogicMsg_pb::PetInfo pet;
     if (owned) {
-        if (const auto found = global().pet().getPetInfo(args.unit.id, args.unit.other)) pet = *found;
+        if (const auto found = state::pet().getPetInfo(args.unit.id, args.unit.other)) pet = *found;
     } else {
         pet.set_pet_id(static_cast<int>(args.unit.id));
         pet.set_star(kFirstStar);

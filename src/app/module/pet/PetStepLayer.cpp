@@ -8,7 +8,6 @@
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/SkillRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
@@ -50,7 +49,7 @@ PetStepLayer::PetStepLayer(Axis axis, UnitGrowth unit)
       on_close(std::move(unit.on_close)),
       step(this, axis == Axis::Quality ? GameCmd_pb::PET_QUALITY_UP : GameCmd_pb::PET_STAR_UP,
            &PetStepLayer::onStepResp) {
-    if (const auto found = global().pet().getPetInfo(unit.id)) pet = *found;
+    if (const auto found = state::pet().getPetInfo(unit.id)) pet = *found;
     root = Layouts::loadJson(*this, axis == Axis::Quality ? "PetQuality.csb" : "PetStarUp.csb");
     pet_frame::dress(*this, root, [this] { onBack(); });
     root->child<Widget>("btn_up")->onTouch(ClickServices::commClickHandler(this, &PetStepLayer::onBtnUp));
@@ -137,7 +136,7 @@ void PetStepLayer::drawRows(const PetRow& present, const PetRow& next) {
 
 void PetStepLayer::drawCost(const PetRow& present) {
     const auto price = axis == Axis::Quality ? PetGrowth::qualityStep(present) : PetGrowth::starStep(present);
-    const int held = global().item().getItemNum(price.item_id);
+    const int held = state::item().getItemNum(price.item_id);
     const auto piece = root->child<Image>("piece_icon");
     piece->removeAllChildren();
     if (price.item_id > 0) {
@@ -148,7 +147,7 @@ void PetStepLayer::drawCost(const PetRow& present) {
     root->child<Text>("ldb_prg/fenmu")->text(std::to_string(price.count));
     root->child<Bar>("ldb_prg")->percent(price.count > 0 ? std::min(100.0, held * 100.0 / price.count) : 100);
     const auto cost = root->child<Text>(axis == Axis::Quality ? "cost_money" : "cost_txt");
-    if (global().player().money() < price.money) {
+    if (state::player().money() < price.money) {
         cost->setRich(fmt::format("<r>{}", price.money));
     } else {
         cost->text(std::to_string(price.money));
@@ -164,7 +163,7 @@ void PetStepLayer::onStepResp(const LogicMsg_pb::PetInfo& reply) {
     helper::pop::success(axis == Axis::Quality ? SuccesWord::QUALITY_UP : SuccesWord::STAR_UP);
     pet = reply;
     // The pet list and the badges read the manager, whether or not the push has come before this reply.
-    global().pet().updatePetList(reply);
+    state::pet().updatePetList(reply);
     initUI();
 }
 

@@ -4,7 +4,6 @@
 #include "app/comm/Quality.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/PetTalentRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ComponentHelper.h"
@@ -71,7 +70,7 @@ PetTalent::PetTalent(PetTalentArgs args)
       wash(this, PET_TALENT_WASH, &PetTalent::onWashResp),
       save(this, PET_TALENT_WASH_SAVE, &PetTalent::onKeptResp),
       lock(this, PET_TALENT_LOCK, &PetTalent::onKeptResp) {
-    if (const auto found = global().pet().getPetInfo(args.pet.id)) pet = *found;
+    if (const auto found = state::pet().getPetInfo(args.pet.id)) pet = *found;
     if (const auto row = pet_frame::rowOf(pet)) {
         wash_item_id = row->wash_item_id();
         wash_item_num = row->wash_item_num();
@@ -127,7 +126,7 @@ void PetTalent::fillTalent(Widget& cell, const LogicMsg_pb::PetTalent& talent, i
 }
 
 void PetTalent::updateUI() {
-    const auto& flags = global().player().getPlayerFlag();
+    const auto& flags = state::player().getPlayerFlag();
     const int allowed = flags.pet_talent_wash_times_max();
     wash_view->child<Text>("panel_wash/label_times")
         ->text(fmt::format("{}/{}", allowed - flags.pet_talent_wash_times(), allowed));
@@ -189,7 +188,7 @@ void PetTalent::onWashResp(const LogicMsg_pb::PetInfo& reply) {
 }
 
 void PetTalent::onKeptResp(const LogicMsg_pb::PetInfo& reply) {
-    global().pet().updatePetList(reply);
+    state::pet().updatePetList(reply);
     pet = reply;
     updateUI();
 }

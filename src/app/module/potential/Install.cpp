@@ -1,12 +1,11 @@
-#include "app/MyApp.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/module/potential/PotentialScene.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
 
-void installPotential(MyApp& application) {
-    application.screens().add<PotentialScene, PotentialArgs>();
+void installPotential(Screens& screens) {
+    screens.add<PotentialScene, PotentialArgs>();
 }
 
 }  // namespace korvane

@@ -50,7 +50,7 @@ PotentialBreak::PotentialBreak(Args given) : PopupLayer({.result = true}), args(
     panel->child<Text>("label_color_after")->setRich(qualityWord(quality));
     helper::layout::addChildCenter(panel->child("left_bg"), PotentialSuper::heroFrame(args.hero_id, before));
     helper::layout::addChildCenter(panel->child("right_bg"), PotentialSuper::heroFrame(args.hero_id, quality));
-    const auto hero = global().hero().getHero(args.hero_id);
+    const auto hero = state::hero().getHero(args.hero_id);
     panel->child<Text>("power_before")->text(std::to_string(static_cast<std::int64_t>(args.power_before)));
     panel->child<Text>("power_after")
         ->text(std::to_string(static_cast<std::int64_t>(hero ? hero->attrs().power() : args.power_before)));
@@ -81,8 +81,8 @@ void PotentialBreak::onEnter() {
             helper::logic::playWinFireworks(root, kFireworks);
         },
         kCelebrateAfter);
-    if (global().guide().checkGuide(kGuideBreak) == kGuideBreak) {
-        global().guide().makeMask(*this, root->child("btn_close"), {.delay = kGuideDelay});
+    if (state::guide().checkGuide(kGuideBreak) == kGuideBreak) {
+        state::guide().makeMask(*this, root->child("btn_close"), {.delay = kGuideDelay});
     }
 }
 
@@ -90,8 +90,8 @@ void PotentialBreak::close() {
     const auto on_break = args.on_break;
     if (on_break) on_break();
     // The break's step ends on the board's way out.
-    if (args.back_button && global().guide().checkGuide(kGuideBreak) == kGuideBreak) {
-        global().guide().makeMask(*this, args.back_button, {.delay = kBackGuideDelay, .is_last = true});
+    if (args.back_button && state::guide().checkGuide(kGuideBreak) == kGuideBreak) {
+        state::guide().makeMask(*this, args.back_button, {.delay = kBackGuideDelay, .is_last = true});
     }
     removeFromParent();
 }

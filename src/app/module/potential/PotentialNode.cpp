@@ -93,7 +93,7 @@ void PotentialNode::onEnter() {
         kFirstWays);
     checkGuide();
     if (args.level >= max_up) return;
-    auto& hints = global().comm().memory<PotentialMemory>().potential_up_hints;
+    auto& hints = state::comm().memory<PotentialMemory>().potential_up_hints;
     if (++hints <= kHints) {
         const Vec2 above = btn_up->toWorld({btn_up->size().width / 2, btn_up->size().height + 4});
         helper::tip::showBubble(btn_up, above, LANG("PUSH_CONTINUE_UP"));
@@ -119,7 +119,7 @@ void PotentialNode::draw(bool levelled) {
     if (args.level >= max_up) return drawFull();
 
     showBonus(bg->child("panel_next"), row, args.level + 1);
-    const auto cost = PotentialUtil::calcNormalCost(row, args.level + 1, global().item().holdings());
+    const auto cost = PotentialUtil::calcNormalCost(row, args.level + 1, state::item().holdings());
     const auto coin = bg->child<Text>("img_cost/label_coin");
     coin->text(std::to_string(cost.money)).color(cost.money_enough ? COLOR_GREEN : COLOR_RED);
     helper::layout::link(helper::layout::LinkMode::Left, 20, 5,
@@ -152,7 +152,7 @@ void PotentialNode::refreshPrice() {
     if (args.level >= max_up) return;
     const auto row = csv<PotentialNodeRow>(args.potential_id, args.node);
     if (!row) return;
-    const auto cost = PotentialUtil::calcNormalCost(row, args.level + 1, global().item().holdings());
+    const auto cost = PotentialUtil::calcNormalCost(row, args.level + 1, state::item().holdings());
     root->child<Text>("img_bg/img_cost/label_coin")->color(cost.money_enough ? COLOR_GREEN : COLOR_RED);
     refreshItems();
 }
@@ -184,12 +184,12 @@ void PotentialNode::onReply(const int& asked_at) {
 }
 
 bool PotentialNode::showsFirstLayer() const {
-    const auto hero = global().hero().getHero(args.hero_id);
+    const auto hero = state::hero().getHero(args.hero_id);
     return hero && hero->potentials().list_size() > 0 && hero->potentials().list(0).potential_id() == args.potential_id;
 }
 
 int PotentialNode::firstLayerLevel(int node_id) const {
-    const auto hero = global().hero().getHero(args.hero_id);
+    const auto hero = state::hero().getHero(args.hero_id);
     if (!hero || hero->potentials().list_size() == 0) return 0;
     const auto& nodes = hero->potentials().list(0).nodes();
     const int recorded = node_id <= nodes.list_size() ? nodes.list(node_id - 1).level() : 0;
@@ -198,7 +198,7 @@ int PotentialNode::firstLayerLevel(int node_id) const {
 }
 
 void PotentialNode::checkGuide() {
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto step = guide.checkGuide({kGuideFirstNode, kGuideSecondNode, kGuideBreak});
     const bool first_layer = showsFirstLayer();
     const auto spotlight = [&](Ref<Node> target, bool is_last) {
@@ -230,7 +230,7 @@ void PotentialNode::close() {
     toucher.stop();
     const auto args_left = args;
     const bool second_full = firstLayerLevel(2) >= guideTop(2);
-    const bool back_out = second_full && global().guide().checkGuide(kGuideSecondNode) == kGuideSecondNode;
+    const bool back_out = second_full && state::guide().checkGuide(kGuideSecondNode) == kGuideSecondNode;
     removeFromParent();
     if (!second_full && args_left.check_guide) args_left.check_guide(args_left.node_id);
     if (back_out && args_left.on_guide_back) args_left.on_guide_back();

@@ -49,7 +49,7 @@ void PotentialPayLayer::drawItems(Ref<Node> panel, const std::vector<CostEntry>&
 std::optional<CostEntry> PotentialPayLayer::refreshItems() {
     std::optional<CostEntry> first_short;
     if (!panel_items) return first_short;
-    const auto holdings = global().item().holdings();
+    const auto holdings = state::item().holdings();
     for (auto& item : cost_items) {
         item.has_num = holdings(item.item_id);
         item.enough = item.has_num >= item.item_num;
@@ -67,9 +67,9 @@ std::optional<CostEntry> PotentialPayLayer::refreshItems() {
 void PotentialPayLayer::openWays(const CostEntry& item, bool always) {
     const auto missing = std::max<std::int64_t>(0, item.item_num - item.has_num);
     if (missing > 0) {
-        global().pass().setWipeInfo(item.item_id, static_cast<int>(missing));
+        state::pass().setWipeInfo(item.item_id, static_cast<int>(missing));
     } else {
-        global().pass().setWipeInfo(0, 0);
+        state::pass().setWipeInfo(0, 0);
     }
     if (!acc_popup && missing == 0 && !always) return;
     // The ways to obtain an item belong to the bag; without them the price alone tells what is short.

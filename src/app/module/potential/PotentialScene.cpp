@@ -166,7 +166,7 @@ void PotentialScene::flash() {
 }
 
 void PotentialScene::buildHeroList() {
-    heroes = global().hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
+    heroes = state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
     const auto grid = hero_panel->child("panel_heros");
     const Size cell{96 * kChosenScale, 96 * kChosenScale};
     int start = 0;
@@ -286,11 +286,11 @@ void PotentialScene::buildLayer(int layer) {
 }
 
 void PotentialScene::guideNode(Ref<Node> page, int node_id) {
-    const auto step = global().guide().checkGuide({kGuideFirstNode, kGuideSecondNode, kGuideBreak});
+    const auto step = state::guide().checkGuide({kGuideFirstNode, kGuideSecondNode, kGuideBreak});
     if (!step) return;
     const int wanted = node_id != 0 ? node_id : *step == kGuideFirstNode ? 1 : *step == kGuideSecondNode ? 2 : 3;
     if (const auto node = page->child(fmt::format("node{}", wanted))) {
-        global().guide().makeMask(*this, node, {.delay = kGuideDelay});
+        state::guide().makeMask(*this, node, {.delay = kGuideDelay});
     }
 }
 
@@ -298,7 +298,7 @@ void PotentialScene::checkGuide2(int) {
     // The tap that closed the pop-up may be the one that ends the step before; the next is asked for after it.
     perform(
         [this] {
-            const auto step = global().guide().checkGuide({kGuideSecondNode, kGuideBreak});
+            const auto step = state::guide().checkGuide({kGuideSecondNode, kGuideBreak});
             const int page = pageview->page();
             if (!step || page < 0 || page >= static_cast<int>(pageview->items().size())) return;
             if (*step == kGuideSecondNode) return guideNode(pageview->items()[page], 2);
@@ -308,8 +308,8 @@ void PotentialScene::checkGuide2(int) {
 }
 
 void PotentialScene::onNodeGuide() {
-    if (global().guide().checkGuide(kGuideSecondNode)) {
-        global().guide().makeMask(*this, top_bar->main_node->child("btn_back"), {.delay = kGuideDelay});
+    if (state::guide().checkGuide(kGuideSecondNode)) {
+        state::guide().makeMask(*this, top_bar->main_node->child("btn_back"), {.delay = kGuideDelay});
     }
 }
 
@@ -363,7 +363,7 @@ void PotentialScene::refreshPage(int page_index) {
 void PotentialScene::drawNode(NodeView& view, int potential_id) {
     const auto& state = view.state;
     bool affordable = true;
-    const auto holdings = global().item().holdings();
+    const auto holdings = state::item().holdings();
     if (state.is_last && !state.is_active) {
         if (const auto layer = csv<PotentialRow>(potential_id)) {
             affordable = PotentialUtil::calcSuperCost(layer, holdings).enough;

@@ -37,7 +37,7 @@ constexpr int kGuideBreak = 132;
 
 Ref<Image> PotentialSuper::heroFrame(std::int64_t hero_id, int quality) {
     const auto frame = helper::logic::createQualityBg(quality);
-    const auto hero = global().hero().getHero(hero_id);
+    const auto hero = state::hero().getHero(hero_id);
     const auto row = hero ? csv<MercenaryRow>(hero->mercenary_id()) : MercenaryRow();
     frame->add<Image>(helper::logic::getHeroPath(row ? row->pic() : std::string()))
         ->pos(frame->size().width / 2, frame->size().height / 2)
@@ -76,7 +76,7 @@ PotentialSuper::PotentialSuper(Args given)
                                    heroFrame(args.hero_id, helper::logic::getPreQuality(quality)));
     helper::layout::addChildCenter(panel->child("right_bg"), heroFrame(args.hero_id, quality));
 
-    const auto cost = layer ? PotentialUtil::calcSuperCost(layer, global().item().holdings()) : PotentialUtil::Cost();
+    const auto cost = layer ? PotentialUtil::calcSuperCost(layer, state::item().holdings()) : PotentialUtil::Cost();
     price_in_money = cost.money > 0;
     const auto amount = bg->child<Text>("img_cost/label_diamond");
     const auto icon = bg->child<Image>("img_cost/diamond_small");
@@ -95,25 +95,25 @@ void PotentialSuper::onEnter() {
             if (const auto first = refreshItems()) openWays(*first, false);
         },
         kFirstWays);
-    const auto hero = global().hero().getHero(args.hero_id);
+    const auto hero = state::hero().getHero(args.hero_id);
     const bool first_layer =
         hero && hero->potentials().list_size() > 0 && hero->potentials().list(0).potential_id() == args.potential_id;
-    if (first_layer && global().guide().checkGuide(kGuideBreak) == kGuideBreak) {
-        global().guide().makeMask(*this, root->child("img_bg/btn_up"), {.delay = kGuideDelay});
+    if (first_layer && state::guide().checkGuide(kGuideBreak) == kGuideBreak) {
+        state::guide().makeMask(*this, root->child("img_bg/btn_up"), {.delay = kGuideDelay});
     }
 }
 
 void PotentialSuper::refreshPrice() {
     const auto layer = csv<PotentialRow>(args.potential_id);
     if (!layer) return;
-    const auto cost = PotentialUtil::calcSuperCost(layer, global().item().holdings());
+    const auto cost = PotentialUtil::calcSuperCost(layer, state::item().holdings());
     const bool enough = price_in_money ? cost.money_enough : cost.point_enough;
     root->child<Text>("img_bg/img_cost/label_diamond")->color(enough ? COLOR_GREEN : COLOR_RED);
     refreshItems();
 }
 
 void PotentialSuper::onBtnUp(Ref<Widget> button) {
-    const auto hero = global().hero().getHero(args.hero_id);
+    const auto hero = state::hero().getHero(args.hero_id);
     power_before = hero ? hero->attrs().power() : 0;
     request.send(PROTO<Base_pb::Int64ID>(args.hero_id), {}, button);
 }

@@ -22,7 +22,7 @@ AddCoin::AddCoin(AddCoinArgs args)
 }
 
 PurchaseBox::Terms AddCoin::terms() const {
-    const auto& player = global().player();
+    const auto& player = state::player();
     const int used = player.flag_point_to_money_times();
     const int fee = player.flag_point_to_money_fee();
     const int coins = coinsPerPurchase(player.level(), used);
@@ -48,7 +48,7 @@ void AddCoin::onPopClose() {
 
 bool AddCoin::checkGuide(std::string_view button) {
     constexpr int kDailyMissionStep = 157;
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     if (guide.checkGuide(kDailyMissionStep) != kDailyMissionStep) return false;
     guide.makeMask(*this, main_node->child(button), {.delay = 0.1});
     return true;

@@ -32,7 +32,7 @@ AddEnergy::AddEnergy(AddEnergyArgs args)
 }
 
 PurchaseBox::Terms AddEnergy::terms() const {
-    const auto& player = global().player();
+    const auto& player = state::player();
     const int fee = player.flag_buy_energy_fee();
     return {player.flag_buy_energy_times(), player.flag_max_buy_energy_times(), fee, kEnergyPerPurchase,
             LANG("BUY_ENERGY_INTRODUCE", {{"num", fee}})};
@@ -40,7 +40,7 @@ PurchaseBox::Terms AddEnergy::terms() const {
 
 void AddEnergy::onBtnUse() {
     const auto next = terms();
-    if (next.used < next.maximum && global().player().point() >= next.fee) return sendPurchase();
+    if (next.used < next.maximum && state::player().point() >= next.fee) return sendPurchase();
     helper::pop::message(next.used == next.maximum ? LANG("BUY_ENERGY_OUT_TIME") : LANG("BUY_ENERGY_OUT_POINT"));
 }
 

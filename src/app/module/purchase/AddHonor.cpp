@@ -20,7 +20,7 @@ AddHonor::AddHonor(AddHonorArgs args)
 }
 
 PurchaseBox::Terms AddHonor::terms() const {
-    const auto& player = global().player();
+    const auto& player = state::player();
     const int fee = player.flag_point_to_prestige_fee();
     return {player.flag_point_to_prestige_times(), player.flag_max_point_to_prestige_times(), fee, kHonorPerPurchase,
             LANG("BUY_HONOR_INTRODUCE", {{"diamonds", fee}, {"honors", kHonorPerPurchase}})};

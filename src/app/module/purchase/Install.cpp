@@ -1,6 +1,5 @@
 #include "app/module/purchase/Install.h"
 
-#include "app/MyApp.h"
 #include "app/module/purchase/AddCoin.h"
 #include "app/module/purchase/AddEnergy.h"
 #include "app/module/purchase/AddHonor.h"
@@ -8,10 +7,10 @@
 
 namespace korvane {
 
-void installPurchases(MyApp& application) {
-    application.screens().add<AddCoin, AddCoinArgs>();
-    application.screens().add<AddEnergy, AddEnergyArgs>();
-    application.screens().add<AddHonor, AddHonorArgs>();
+void installPurchases(Screens& screens) {
+    screens.add<AddCoin, AddCoinArgs>();
+    screens.add<AddEnergy, AddEnergyArgs>();
+    screens.add<AddHonor, AddHonorArgs>();
 }
 
 }  // namespace korvane

@@ -2,9 +2,9 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
 /// Registers the pop-ups that sell coins, energy and honour.
-void installPurchases(MyApp& application);
+void installPurchases(Screens& screens);
 
 }  // namespace korvane

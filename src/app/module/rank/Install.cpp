@@ -1,6 +1,5 @@
 #include "app/module/rank/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/module/rank/RankScene.h"
@@ -9,9 +8,9 @@
 
 namespace korvane {
 
-void installRank(MyApp& application) {
-    application.screens().add<RankScene, RankArgs>();
-    application.screens().add<SingleRankLayer, SingleRankArgs>();
+void installRank(Screens& screens) {
+    screens.add<RankScene, RankArgs>();
+    screens.add<SingleRankLayer, SingleRankArgs>();
 }
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installRank(MyApp& application);
+void installRank(Screens& screens);
 
 }  // namespace korvane

@@ -7,7 +7,6 @@
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/text/Markup.h"
@@ -136,7 +135,7 @@ void RankScene::fillRow(Widget& row, const LogicMsg_pb::TopTenSingleRcd& entry, 
     if (known) icon->texture(helper::logic::getHeroHalf(entry.hero_id()));
 
     if (board_type != kLadderBoard) return;
-    const bool mine = entry.account_id() == global().player().account_id();
+    const bool mine = entry.account_id() == state::player().account_id();
     row.child("zan")->visible(!mine);
     row.child("zan_panel")->visible(!mine);
     row.child<Text>("zan_num")->setRich(LANG("RANK_HONER_TEXT", {{"num", entry.voted()}}));

@@ -15,7 +15,7 @@ BattleFaildComm::BattleFaildComm(const BattleFaildCommArgs& args) : FailureScree
         get("txt_recommend_zjzl")->show();
     }
     if (args.hide_replay) hideRechanllege();
-    if (global().player().level() >= GameConfig::LEVEL_FIRST_PAY) {
+    if (state::player().level() >= GameConfig::LEVEL_FIRST_PAY) {
         perform([] { helper::links::toFirstPay({}, true); }, 0.2);
     }
 }

@@ -11,7 +11,7 @@ BattleFaildLeiTaiSai::BattleFaildLeiTaiSai(const BattleFaildLeiTaiSaiArgs& args)
     Report report;
     if (args.row.money() > 0) report.coins = args.row.money();
     if (args.row.military_contribution() > 0) report.merit = args.row.military_contribution();
-    if (recommended > 0 && !tower) report.power = static_cast<std::int64_t>(global().comm().getPower(contest.squad));
+    if (recommended > 0 && !tower) report.power = static_cast<std::int64_t>(state::comm().getPower(contest.squad));
     if (tower || !(report.power || report.coins || report.merit)) report.tip = contest.tip;
     showReport(report);
 }

@@ -29,7 +29,7 @@ BattleWinDream::BattleWinDream(const BattleWinDreamArgs& args)
 }
 
 bool BattleWinDream::isFirstTeamStage(int pass_id) {
-    const auto stages = global().pass().getScoreList({ConfigMsg_pb::PASS_TYPE_NIGHTMARE});
+    const auto stages = state::pass().getScoreList({ConfigMsg_pb::PASS_TYPE_NIGHTMARE});
     const auto first = std::ranges::min_element(stages, {}, [](const auto& stage) { return stage->enemy_team_id(); });
     return first != stages.end() && (*first)->enemy_team_id() == pass_id;
 }

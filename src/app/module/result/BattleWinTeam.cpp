@@ -50,7 +50,7 @@ void BattleWinTeam::setUnitInfo(Node& panel, const ResultRow& member) {
     panel.child<Image>("img")->texture(helper::logic::getHeroPath(member.hero_id()));
     setText(panel.child("txt_name"), member.name());
     const auto button = panel.child<Widget>("btn_friend");
-    button->visible(member.account_id() != global().player().account_id());
+    button->visible(member.account_id() != state::player().account_id());
     button->onTouch(ClickServices::commClickHandler(
         this, [this, name = member.name(), id = member.account_id(), button] { befriend(name, id, button); }));
     if (member.unit_infos().list().empty()) return;

@@ -1,6 +1,5 @@
 #include "app/module/result/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ResultArgs.h"
 #include "app/module/result/BattleDuiKangSai.h"
 #include "app/module/result/BattleDuoBao.h"
@@ -22,8 +21,7 @@
 
 namespace korvane {
 
-void installResults(MyApp& application) {
-    auto& screens = application.screens();
+void installResults(Screens& screens) {
     screens.add<BattleWinComm, BattleWinCommArgs>();
     screens.add<BattleWinDream, BattleWinDreamArgs>();
     screens.add<BattleWinTeYan, BattleWinTeYanArgs>();

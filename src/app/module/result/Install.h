@@ -2,9 +2,9 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
 /// Registers the screens that end a battle.
-void installResults(MyApp& application);
+void installResults(Screens& screens);
 
 }  // namespace korvane

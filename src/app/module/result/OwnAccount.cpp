@@ -5,7 +5,7 @@
 namespace korvane::result {
 
 bool isPlayer(std::int64_t account_id) {
-    return account_id == global().player().account_id();
+    return account_id == state::player().account_id();
 }
 
 }  // namespace korvane::result

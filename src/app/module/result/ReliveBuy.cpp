@@ -4,7 +4,6 @@
 #include "app/config/Config.h"
 #include "app/csv/rows/CalvineShopRow.h"
 #include "app/csv/rows/ItemTreasureRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -77,7 +76,7 @@ void ReliveBuy::onPackageListResp(const ConfigMsg_pb::ConfigCalVineShopList& sho
 
 void ReliveBuy::onBtnBuy() {
     if (!config().game.CAN_PAY) return helper::pop::message(LANG("PAY_NOT_OPEN"));
-    global().order().createWebOrder(product->recharge_id(), product->price());
+    state::order().createWebOrder(product->recharge_id(), product->price());
 }
 
 void ReliveBuy::onResult(PayResultCode code, const std::string&, const HostTable&) {

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installRichman(MyApp& application);
+void installRichman(Screens& screens);
 
 }  // namespace korvane

@@ -96,7 +96,7 @@ void RichmanCard::onEnter() {
 
 void RichmanCard::updateLuck() {
     root->child<Text>("right_bg/label_luck")
-        ->setRich(LANG("MONOPOLY_LUCK_NUM", {{"num", global().item().getItemNum(kLuckCoin)}}));
+        ->setRich(LANG("MONOPOLY_LUCK_NUM", {{"num", state::item().getItemNum(kLuckCoin)}}));
 }
 
 void RichmanCard::init() {
@@ -197,7 +197,7 @@ void RichmanCard::setCardsTouchable(bool on) {
 void RichmanCard::onCardClick(int slot) {
     if (select.pending()) return;
     const int cost = Comm_MonopolyLuckCoinCost(open_num + 1);
-    const int coins = global().item().getItemNum(kLuckCoin);
+    const int coins = state::item().getItemNum(kLuckCoin);
     std::string text;
     std::string price;
     double price_size = 20;
@@ -211,7 +211,7 @@ void RichmanCard::onCardClick(int slot) {
         price = fmt::format("<*3>{}", cost);
     } else {
         diamonds = true;
-        const auto& player = global().player();
+        const auto& player = state::player();
         const int allowed = player.flag_monopoly_point_select_max();
         text = LANG("MONOPOLY_CARD_DIAMOND", {{"num", cost * kDiamondsPerCoin}});
         if (config().game.TIMES_VISIBLE) {

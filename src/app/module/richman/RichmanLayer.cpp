@@ -96,10 +96,10 @@ RichmanLayer::RichmanLayer(CardCallback callback)
 
     initGrids();
     initPlayer();
-    showTimes(global().player().monopoly_remain_times());
+    showTimes(state::player().monopoly_remain_times());
     runtime().scheduler.every(this, 1, [this] {
-        if (global().player().monopoly_remain_times() != last_set_times) {
-            showTimes(global().player().monopoly_remain_times());
+        if (state::player().monopoly_remain_times() != last_set_times) {
+            showTimes(state::player().monopoly_remain_times());
         }
     });
     const auto give_time = root->child<Text>("img_time_bg/remain_time");
@@ -119,8 +119,8 @@ void RichmanLayer::onEnter() {
     hear<Base_pb::Int32IDValueArray>(MONOPOLY_INFO, this, &RichmanLayer::onHearts);
     hearts.send();
     treasure_info.send();
-    if (global().guide().checkGuide(kTutorialStep) == kTutorialStep) {
-        global().guide().makeMask(*this, dice, {.delay = 0.1, .is_last = true});
+    if (state::guide().checkGuide(kTutorialStep) == kTutorialStep) {
+        state::guide().makeMask(*this, dice, {.delay = 0.1, .is_last = true});
     }
 }
 
@@ -182,10 +182,10 @@ Vec2 RichmanLayer::getGridPos(int position) const {
 }
 
 void RichmanLayer::initPlayer() {
-    cur_hero_position = std::clamp(global().player().monopoly_position(), 0, std::max(0, grid_count - 1));
+    cur_hero_position = std::clamp(state::player().monopoly_position(), 0, std::max(0, grid_count - 1));
     hero = make<Node>();
     hero->name("hero");
-    const auto row = csv<MercenaryRow>(global().player().hero_id());
+    const auto row = csv<MercenaryRow>(state::player().hero_id());
     hero_body =
         row ? helper::armature::createByName(row->resource_name(),
                                              {[this](Armature& body, MovementEvent event, const std::string& movement) {
@@ -233,7 +233,7 @@ void RichmanLayer::showTimes(int times) {
 }
 
 void RichmanLayer::onDiceClick() {
-    const auto& player = global().player();
+    const auto& player = state::player();
     if (player.monopoly_remain_times() > 0) {
         dice->stop().scale(1).pos(dice_pos).touchable(false);
         start.send();
@@ -259,8 +259,8 @@ void RichmanLayer::onMonopolyCardResp(const ConfigMsg_pb::MissionRewardList& pic
 
 void RichmanLayer::onMonopolyStartResp(const ConfigMsg_pb::MissionRewardList& rewards) {
     helper::music::playSound("shaizi");
-    const int to = std::clamp(global().player().monopoly_position(), 0, std::max(0, grid_count - 1));
-    const int times = global().player().monopoly_remain_times();
+    const int to = std::clamp(state::player().monopoly_position(), 0, std::max(0, grid_count - 1));
+    const int times = state::player().monopoly_remain_times();
     const int steps = richman::stepsBetween(cur_hero_position, to, grid_count);
     dice_mask->show();
 

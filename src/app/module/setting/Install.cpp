@@ -1,6 +1,5 @@
 #include "app/module/setting/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/SettingArgs.h"
 #include "app/module/setting/OperateSetting.h"
 #include "app/module/setting/SettingLayer.h"
@@ -8,9 +7,9 @@
 
 namespace korvane {
 
-void installSetting(MyApp& application) {
-    application.screens().addWithoutArgs<SettingLayer, SettingArgs>();
-    application.screens().addWithoutArgs<OperateSetting, OperateSettingArgs>();
+void installSetting(Screens& screens) {
+    screens.addWithoutArgs<SettingLayer, SettingArgs>();
+    screens.addWithoutArgs<OperateSetting, OperateSettingArgs>();
 }
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installSetting(MyApp& application);
+void installSetting(Screens& screens);
 
 }  // namespace korvane

@@ -1,6 +1,5 @@
 #include "app/module/setting/SettingLayer.h"
 
-#include "app/MyApp.h"
 #include "app/component/SlideSwitch.h"
 #include "app/config/Config.h"
 #include "app/global/profile/GameProfile.h"
@@ -11,6 +10,8 @@
 #include "app/sdk/SdkHelper.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
+#include "app/system/Profile.h"
+#include "app/system/Router.h"
 #include "engine/base/Log.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Slider.h"
@@ -24,10 +25,10 @@ namespace music = helper::music;
 
 void onSliderMusic(double percent) {
     audio().musicVolume(percent / 100);
-    app().profile().setMusicVol(percent);
+    profile().setMusicVol(percent);
     const bool on = percent > 0;
     if (std::exchange(music::state().MUSIC_ON, on) == on) return;
-    app().profile().setMusicOn(on);
+    profile().setMusicOn(on);
     if (on) {
         music::playMusic(music::state().last_music, true);
     } else {
@@ -37,10 +38,10 @@ void onSliderMusic(double percent) {
 
 void onSliderEffect(double percent) {
     audio().effectsVolume(percent / 100);
-    app().profile().setSoundVol(percent);
+    profile().setSoundVol(percent);
     const bool on = percent > 0;
     if (std::exchange(music::state().SOUND_ON, on) == on) return;
-    app().profile().setSoundOn(on);
+    profile().setSoundOn(on);
     if (!on) music::stopAllSounds();
 }
 
@@ -51,12 +52,12 @@ void setUpVolume(Ref<Slider> slider, double stored, void (*apply)(double percent
 }
 
 void onSliderXiaoji(bool on) {
-    app().profile().setXiaojiZhushouOn(on);
+    profile().setXiaojiZhushouOn(on);
     native().cpp_XJZS_isOn(on);
 }
 
 void addAssistantSwitch(Node& panel) {
-    const bool on = app().profile().getXiaojiZhushouOn();
+    const bool on = profile().getXiaojiZhushouOn();
     panel.show().add<SlideSwitch>(on, onSliderXiaoji)->name("slider_xiaoji").pos(125, 10);
     native().cpp_XJZS_isOn(on);
 }
@@ -71,8 +72,8 @@ void omBtnUserCenter() {
 SettingLayer::SettingLayer() : PopupLayer({.closable = true}) {
     name("SettingLayer");
     const auto panel = Layouts::loadJson(*this, "SettingLayer.csb")->child("img_bg");
-    setUpVolume(panel->child<Slider>("slider_music"), app().profile().getMusicVol(), onSliderMusic);
-    setUpVolume(panel->child<Slider>("slider_effect"), app().profile().getSoundVol(), onSliderEffect);
+    setUpVolume(panel->child<Slider>("slider_music"), profile().getMusicVol(), onSliderMusic);
+    setUpVolume(panel->child<Slider>("slider_effect"), profile().getSoundVol(), onSliderEffect);
     panel->child<Button>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
 
     const auto oper = panel->child<Button>("btn_oper");

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installSeven(MyApp& application);
+void installSeven(Screens& screens);
 
 }  // namespace korvane

@@ -40,7 +40,7 @@ SevenDayPreview::SevenDayPreview(std::vector<SevenReward> choices, int, std::fun
       reward(std::move(choices)),
       drawed_callback(std::move(drawed_callback)),
       reward_get(std::move(reward_get)),
-      has_get(hasBit(global().player().flag_seven_day_reward_login(), kSevenGiftDay)) {
+      has_get(hasBit(state::player().flag_seven_day_reward_login(), kSevenGiftDay)) {
     name("SevenDayPreview");
     main_node = Layouts::loadJson(*this, "SevenDayPreview.csb");
     main_node->child<Text>("img_bg/label_desc")->setRich(LANG("SEVEN_PREVIEW_INFO"));

@@ -27,9 +27,9 @@ constexpr auto kGoPicture = "ui/sevenday/activity_btn_go.png";
 
 /// Claims wait for the tutorial's step of the event, unless the tutorial is off, when the step never comes.
 bool claimsOpen() {
-    const auto& guide = global().guide();
+    const auto& guide = state::guide();
     return guide.isGuideStartById(kSevenGuide) || guide.isGuideEndById(kSevenGuide) ||
-           global().player().flag_skip_guide() == 1;
+           state::player().flag_skip_guide() == 1;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void SevenDayRow::setReward() {
 }
 
 void SevenDayRow::checkGetBtn() {
-    const auto& player = global().player();
+    const auto& player = state::player();
     const auto title = mainNode->child<Text>("title/txt_title");
     if (row.kind == SevenRowKind::Pay) {
         isGet = hasBit(player.flag_seven_day_reward_pay(), row.day);
@@ -81,7 +81,7 @@ void SevenDayRow::checkGetBtn() {
     } else {
         const int mission_id = row.mission ? row.mission->mission_id() : 0;
         const std::string notice = row.mission ? row.mission->notice() : std::string();
-        const auto accepted = global().mission().getMissionInfoById(mission_id);
+        const auto accepted = state::mission().getMissionInfoById(mission_id);
         isGet = !accepted;
         canGet = false;
         if (accepted && accepted->complete_list().list_size() > 0) {

@@ -85,7 +85,7 @@ SevenScene::SevenScene(SevenArgs)
     // Whatever the end, an answer that did not come counts as arrived, so that the first selection is made.
     reward_query.onFailure([this](RequestEnd) { on7DayRewardSendResp(nullptr); });
     sale_query.onFailure([this](RequestEnd) { on7DaySaleSendResp(nullptr); });
-    time_query.onFailure([this](RequestEnd) { onServerTimeResp(global().comm().server_time); });
+    time_query.onFailure([this](RequestEnd) { onServerTimeResp(state::comm().server_time); });
     mission_query.onFailure([this](RequestEnd) { initMission({}); });
 
     add<TopBar>([this] { onBack(); })->zOrder(kBarZ);
@@ -172,7 +172,7 @@ void SevenScene::initButtons() {
 }
 
 void SevenScene::cheakRed() {
-    auto& red = global().red();
+    auto& red = state::red();
     red.checkRed(taps[kLoginTab - 1], RedTypes::SevenLogin, kTabBadge);
     red.checkRed(taps[kTargetTab - 1], RedTypes::SevenTarget, kTabBadge);
     red.checkRed(taps[kChallengeTab - 1], RedTypes::SevenChallenge, kTabBadge);
@@ -182,9 +182,9 @@ void SevenScene::cheakRedTop() {
     for (int day = 1; day <= kSevenDays; ++day) {
         const auto button = buttons[day - 1];
         switch (select_left) {
-            case kLoginTab: global().red().checkRed(button, RedTypes::SevenLoginDay(day), dayBadge()); break;
-            case kTargetTab: global().red().checkRed(button, RedTypes::SevenTargetDay(day), dayBadge()); break;
-            case kChallengeTab: global().red().checkRed(button, RedTypes::SevenChallengeDay(day), dayBadge()); break;
+            case kLoginTab: state::red().checkRed(button, RedTypes::SevenLoginDay(day), dayBadge()); break;
+            case kTargetTab: state::red().checkRed(button, RedTypes::SevenTargetDay(day), dayBadge()); break;
+            case kChallengeTab: state::red().checkRed(button, RedTypes::SevenChallengeDay(day), dayBadge()); break;
             default: RedManager::addRed(button, false);
         }
     }
@@ -201,11 +201,11 @@ void SevenScene::initTab(int day, int tab_number) {
     selectTab(tab_number);
     setContents();
     cheakRedTop();
-    if (tab_number != kLoginTab || global().guide().checkGuide(kSevenGuide) != kSevenGuide) return;
+    if (tab_number != kLoginTab || state::guide().checkGuide(kSevenGuide) != kSevenGuide) return;
     perform(
         [this] {
             const auto login_row = list->cellAt(1).as<SevenDayRow>();
-            if (login_row) global().guide().makeMask(*this, login_row->button(), {.is_last = true});
+            if (login_row) state::guide().makeMask(*this, login_row->button(), {.is_last = true});
         },
         kGuideDelay);
 }
@@ -308,14 +308,14 @@ void SevenScene::showSale() {
 
     const auto buy = saleNode->child<Button>("btn_buy");
     buy->visible(event_day >= select_top);
-    const bool bought = hasBit(global().player().flag_seven_day_sale(), select_top);
+    const bool bought = hasBit(state::player().flag_seven_day_sale(), select_top);
     buy->title(LANG(bought ? "SEVEN_SALE_ISBUY" : "SEVEN_SALE_BUY"));
     gray(buy, bought, {.touch = true});
 }
 
 void SevenScene::onSale(Ref<Widget> button) {
     if (!sale.contains(select_top) || event_day < select_top) return;
-    if (hasBit(global().player().flag_seven_day_sale(), select_top)) {
+    if (hasBit(state::player().flag_seven_day_sale(), select_top)) {
         return helper::pop::message(LANG("SEVEN_SALE_LIMIT"));
     }
     sale_buy.send(PROTO<Base_pb::Int32ID>(select_top), {}, button);
@@ -344,9 +344,9 @@ void SevenScene::onServerTimeResp(std::int64_t server_time) {
     // Only the first answer counts: the game's own clock asks the time as well.
     if (timeresp) return;
     timeresp = true;
-    const int days = global().player().getLoginDays(server_time);
+    const int days = state::player().getLoginDays(server_time);
     event_day = std::min(kSevenDays, days);
-    if (days > kSevenDays && !hasBit(global().player().flag_seven_day_reward_login(), kSevenGiftDay)) {
+    if (days > kSevenDays && !hasBit(state::player().flag_seven_day_reward_login(), kSevenGiftDay)) {
         eightDayGifEffect();
     }
     firstSelection();

@@ -1,6 +1,5 @@
 #include "app/module/shop/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/module/shop/ShopLayer.h"
 #include "app/module/shop/ShopScene.h"
@@ -8,9 +7,9 @@
 
 namespace korvane {
 
-void installShops(MyApp& application) {
-    application.screens().add<ShopScene, ShopHubArgs>();
-    application.screens().add<ShopLayer, ShopArgs>();
+void installShops(Screens& screens) {
+    screens.add<ShopScene, ShopHubArgs>();
+    screens.add<ShopLayer, ShopArgs>();
 }
 
 }  // namespace korvane

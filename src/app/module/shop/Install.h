@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installShops(MyApp& application);
+void installShops(Screens& screens);
 
 }  // namespace korvane

@@ -35,8 +35,7 @@ ShopBuy::ShopBuy(ConfigMsg_pb::ConfigShop good, std::function<void(const LogicMs
     helper::layout::addChildCenter(panel->child("icon_bg"),
                                    helper::component::createItemIcon(info.item_id(), {.tip = true}));
     panel->child<Text>("label_name")->setRich(item ? item->name() : "");
-    panel->child<Text>("label_has")
-        ->setRich(LANG("HAS_ITEM_NUM", {{"num", global().item().getItemNum(info.item_id())}}));
+    panel->child<Text>("label_has")->setRich(LANG("HAS_ITEM_NUM", {{"num", state::item().getItemNum(info.item_id())}}));
     const auto currency = helper::component::createItemImg(info.price_type(), {.tip = false});
     helper::layout::addChildCenter(panel->child("img_coin"), currency->scale(kCurrencyScale));
     label_num = panel->child<Text>("label_num");

@@ -139,7 +139,7 @@ void ShopLayer::askList() {
 void ShopLayer::updateRefreshTimes() {
     const auto* renewals = shopRenewalsOf(shop_type);
     if (!renewals) return;
-    const auto& flags = global().player().getPlayerFlag();
+    const auto& flags = state::player().getPlayerFlag();
     refresh_times->setRich(
         LANG("SHOP_DAY_TIMES", {{"left_times", renewals->left(flags)}, {"total_times", (flags.*renewals->allowed)()}}));
 }
@@ -158,12 +158,12 @@ void ShopLayer::updateToken() {
     helper::layout::addChildCenter(token_icon, picture->scale(kCurrencyScale));
     token_icon->show();
     token_label->show();
-    token_label->text(std::to_string(global().item().getItemNum(currency)));
+    token_label->text(std::to_string(state::item().getItemNum(currency)));
 }
 
 void ShopLayer::onBalancePush() {
     if (shopCurrencyOf(shop_type) == 0) return;
-    token_label->text(std::to_string(global().item().getItemNum(shopCurrencyOf(shop_type))));
+    token_label->text(std::to_string(state::item().getItemNum(shopCurrencyOf(shop_type))));
 }
 
 void ShopLayer::onItemShopListResp(const ConfigShopList& list, const int& type) {
@@ -254,7 +254,7 @@ void ShopLayer::startRefreshCountdown(int refresh_time) {
 
 void ShopLayer::onCountdownTick() {
     if (!last_refresh_time) return;
-    const auto left = std::max<std::int64_t>(0, *last_refresh_time - global().comm().server_time);
+    const auto left = std::max<std::int64_t>(0, *last_refresh_time - state::comm().server_time);
     time_label->setRich(LANG("SHOP_REFRESH_TIME", {{"time", helper::time::intToCountDown(left)}}));
     if (left > 0) return;
     time_label->stop(kTickTag);
@@ -267,7 +267,7 @@ void ShopLayer::onHandRefresh() {
     const int type = shop_type;
     const auto* renewals = shopRenewalsOf(type);
     if (!renewals) return;
-    const int cost = shopRenewalCost((global().player().getPlayerFlag().*renewals->done)());
+    const int cost = shopRenewalCost((state::player().getPlayerFlag().*renewals->done)());
     helper::pop::alert(LANG("SHOP_REFRESH_HINT", {{"num", cost}}), {[this, type] {
                            if (type == shop_type) refresh_request.send(PROTO<Base_pb::Int32ID>(type), type);
                        }},
@@ -288,15 +288,15 @@ void ShopLayer::onItemBuyResp(const LogicMsg_pb::ItemBuyReq& bought) {
 
 void ShopLayer::runGuide() {
     if (!cur_panel || cur_panel->records().empty()) return;
-    const auto step = global().guide().checkGuide({kGuideNice, kGuideHonor});
+    const auto step = state::guide().checkGuide({kGuideNice, kGuideHonor});
     if (!step) return;
     const bool nice = *step == kGuideNice && shop_type == SHOP_TYPE_NICE;
     const bool honor = *step == kGuideHonor && shop_type == SHOP_TYPE_HONOR &&
-                       global().player().bullet_shell() >= kGuideShells &&
-                       !global().hero().getHero(global().player().buy_mercenary_id());
+                       state::player().bullet_shell() >= kGuideShells &&
+                       !state::hero().getHero(state::player().buy_mercenary_id());
     if (!nice && !honor) return;
     const auto first = cur_panel->cellAt(0);
-    if (first) global().guide().makeMask(*this, first->child("btn"), {.delay = 0.5, .is_last = true});
+    if (first) state::guide().makeMask(*this, first->child("btn"), {.delay = 0.5, .is_last = true});
 }
 
 }  // namespace korvane

@@ -46,12 +46,12 @@ ShopListLayer::ShopListLayer(std::function<void(int)> chosen) : on_chosen(std::m
 
 void ShopListLayer::onEnter() {
     Layer::onEnter();
-    const auto step = global().guide().checkGuide({kGuideNice, kGuideHonor});
+    const auto step = state::guide().checkGuide({kGuideNice, kGuideHonor});
     if (step == kGuideNice) {
-        global().guide().makeMask(*this, root->child("nice_shop"), {.delay = 0.5});
-    } else if (step == kGuideHonor && global().player().bullet_shell() >= kGuideShells &&
-               !global().hero().getHero(global().player().buy_mercenary_id())) {
-        global().guide().makeMask(*this, root->child("honor_shop"), {.delay = 0.5});
+        state::guide().makeMask(*this, root->child("nice_shop"), {.delay = 0.5});
+    } else if (step == kGuideHonor && state::player().bullet_shell() >= kGuideShells &&
+               !state::hero().getHero(state::player().buy_mercenary_id())) {
+        state::guide().makeMask(*this, root->child("honor_shop"), {.delay = 0.5});
     }
 }
 

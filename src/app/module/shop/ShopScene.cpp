@@ -46,7 +46,7 @@ void ShopScene::onBack() {
         shop = {};
         chooser->show();
         status = Status::List;
-        if (global().guide().curGuide() == kGuideNice) global().guide().stopGuide(kGuideNice);
+        if (state::guide().curGuide() == kGuideNice) state::guide().stopGuide(kGuideNice);
         return;
     }
     Router::enterScene(args.back_scene.value_or("MainScene"), fade);

@@ -38,11 +38,11 @@ const ShopTab* shopTabOf(int shop_type) {
 
 bool shopTabCheck(const ShopTab& tab) {
     if (!FeatureGates::isModuleOpen(tab.gate)) return false;
-    if (tab.type == SHOP_TYPE_BLACK && !global().comm().isBlackShopOpen()) {
+    if (tab.type == SHOP_TYPE_BLACK && !state::comm().isBlackShopOpen()) {
         helper::pop::message(LANG("SHOP_BLACK_NOT_OPEN"));
         return false;
     }
-    if (tab.type == SHOP_TYPE_LEAGUE && global().player().league_id() == 0) {
+    if (tab.type == SHOP_TYPE_LEAGUE && state::player().league_id() == 0) {
         helper::pop::message(LANG("SHOP_LEAGUE_NOT_OPEN"));
         return false;
     }

@@ -1,6 +1,5 @@
 #include "app/module/sport/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/SportArgs.h"
 #include "app/module/sport/HonorBattleTeam.h"
@@ -14,8 +13,7 @@
 
 namespace korvane {
 
-void installSport(MyApp& application) {
-    auto& screens = application.screens();
+void installSport(Screens& screens) {
     screens.add<SportChooseLayer, SportChooseArgs>();
     screens.add<SportScene, SportArgs>();
     screens.add<SportProtect, SportProtectArgs>();

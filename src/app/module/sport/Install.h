@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installSport(MyApp& application);
+void installSport(Screens& screens);
 
 }  // namespace korvane

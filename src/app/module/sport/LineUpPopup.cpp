@@ -4,11 +4,11 @@
 
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
+#include "app/config/Module.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
@@ -74,7 +74,7 @@ LineUpPopup::LineUpPopup(LineUpTarget given, std::optional<LogicMsg_pb::BattleLi
 
 LineUpPopup::LineUp LineUpPopup::lineUp() const {
     LineUp line_up;
-    const auto saved = global().comm().getBattleList(battle_list);
+    const auto saved = state::comm().getBattleList(battle_list);
     if (!saved) return line_up;
     line_up.saved = true;
     const auto& heroes = saved->id_heros().array();
@@ -88,7 +88,7 @@ double LineUpPopup::drawHero(Ref<Widget> slot, std::int64_t hero_id, double scal
     const auto level = slot->child<Text>("lv");
     icon->texture(kPlus).scale(1);
     level->hide();
-    const auto hero = hero_id != 0 ? global().hero().getHero(hero_id) : Record<HeroManager::Hero>();
+    const auto hero = hero_id != 0 ? state::hero().getHero(hero_id) : Record<HeroManager::Hero>();
     if (!hero) return 0;
     icon->texture(helper::logic::getHeroPath(hero->mercenary_id())).scale(scale);
     level->text(fmt::format("lv.{}", hero->level())).show();
@@ -100,7 +100,7 @@ double LineUpPopup::drawCarrier(Ref<Widget> slot, std::int64_t carrier_id, bool 
     icon->texture(kPlus).scale(1);
     if (const auto level = slot->child<Text>("lv")) level->hide();
     const auto carrier =
-        carrier_id != 0 ? global().carrier().getCarrierInfo(carrier_id) : Record<LogicMsg_pb::CarrierInfo>();
+        carrier_id != 0 ? state::carrier().getCarrierInfo(carrier_id) : Record<LogicMsg_pb::CarrierInfo>();
     if (!carrier) return 0;
     const auto row =
         csv<CarrierRow>(carrier->carrier_id(), kFirstStar, own_quality ? carrier->quality() : kFirstQuality);
@@ -158,19 +158,19 @@ void LineUpPopup::autoFill() {
 
 void LineUpPopup::onLineUpResp() {
     draw();
-    if (target.kind == LineUpKind::ArenaChallenge && global().guide().checkGuide(kArenaGuideStep) == kArenaGuideStep) {
-        global().guide().makeMask(*this, confirmButton(), {.delay = kGuideDelay, .is_last = true});
+    if (target.kind == LineUpKind::ArenaChallenge && state::guide().checkGuide(kArenaGuideStep) == kArenaGuideStep) {
+        state::guide().makeMask(*this, confirmButton(), {.delay = kGuideDelay, .is_last = true});
     }
 }
 
 void LineUpPopup::guide() {
     // The ladder's step ends with the first challenge, which the confirm button sends.
     if (target.kind != LineUpKind::ArenaChallenge) return;
-    if (global().guide().checkGuide(kArenaGuideStep) != kArenaGuideStep) return;
+    if (state::guide().checkGuide(kArenaGuideStep) != kArenaGuideStep) return;
     const auto heroes = lineUp().heroes;
     const auto count = std::ranges::count_if(heroes, [](std::int64_t id) { return id != 0; });
-    if (count <= 1) return global().guide().makeMask(*this, heroSlot(2), {.delay = kGuideDelay});
-    global().guide().makeMask(*this, confirmButton(), {.delay = kGuideDelay, .is_last = true});
+    if (count <= 1) return state::guide().makeMask(*this, heroSlot(2), {.delay = kGuideDelay});
+    state::guide().makeMask(*this, confirmButton(), {.delay = kGuideDelay, .is_last = true});
 }
 
 void LineUpPopup::onBtnSure() {
@@ -182,11 +182,11 @@ void LineUpPopup::onBtnSure() {
         case LineUpKind::ArenaChallenge:
         case LineUpKind::FactoryRaid: break;
     }
-    if (global().comm().isHeroListEmpty(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA)) {
+    if (state::comm().isHeroListEmpty(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA)) {
         return helper::pop::message(LANG("PASS_SELECTED_FIGHTER_SOLDIER"));
     }
     // The tournament is asked about before the fight is asked for: once the server grants it, it counts.
-    const auto& player = global().player();
+    const auto& player = state::player();
     if (player.flag_is_in_tour_challenge() == 1) return helper::pop::message(LANG("CANNOT_BATTLE"));
     if (player.flag_is_on_tour() == 1) {
         helper::pop::alert(LANG("CANNOT_BATTLE_SOON"), {owned(this, [this] { sendFight(); })}, {});

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/config/Module.h"
 #include "app/global/CarrierManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
 #include "app/system/FeatureGates.h"
 
@@ -31,11 +31,11 @@ LogicMsg_pb::HeroToBattleRequest autoLineUp(LogicMsg_pb::BattleListTypes type, s
 
 LogicMsg_pb::HeroToBattleRequest autoLineUp(LogicMsg_pb::BattleListTypes type) {
     std::vector<FillCandidate> heroes;
-    for (const auto& hero : global().hero().getHeroList()) {
+    for (const auto& hero : state::hero().getHeroList()) {
         heroes.push_back({hero->id(), hero->attrs().power(), hero->unlock()});
     }
     std::vector<FillCandidate> carriers;
-    for (const auto& carrier : global().carrier().getCarrierList()) {
+    for (const auto& carrier : state::carrier().getCarrierList()) {
         carriers.push_back({carrier->id(), carrier->attrs().power()});
     }
     return autoLineUp(type, std::move(heroes), std::move(carriers), FeatureGates::isModuleOpen(Module::CARRIER, true));

@@ -1,7 +1,6 @@
 #include "app/module/sport/SportChooseLayer.h"
 
 #include "app/component/TopBar.h"
-#include "app/global/GlobalObj.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/system/Click.h"
@@ -68,7 +67,7 @@ SportChooseLayer::SportChooseLayer(SportChooseArgs) : PopupLayer({.opacity = kMa
 void SportChooseLayer::onEnter() {
     PopupLayer::onEnter();
     // The spotlight waits for the cards to stand.
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto step = guide.checkGuide({kLadderStep, kHonorStep});
     const MaskOptions options{.delay = kSlideSeconds};
     if (step == kLadderStep) guide.makeMask(*this, root->child("image_sport_bg/btn_sport"), options);

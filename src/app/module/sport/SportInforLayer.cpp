@@ -5,7 +5,6 @@
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/SportArgs.h"
 #include "app/helper/text/Markup.h"
@@ -80,7 +79,7 @@ void SportInforLayer::onEnter() {
         battle_info.send(PROTO<Base_pb::Int64IDValue>(opponent.player_simple_info().account_id(),
                                                       LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF));
     }
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     if (guide.checkGuide(kArenaGuideStep) == kArenaGuideStep) {
         guide.makeMask(*this, root->child("img_bg/btn_close"), {.delay = kGuideDelay});
     }
@@ -121,8 +120,8 @@ void SportInforLayer::addUnit(bool carrier, int unit_id, int level) {
 }
 
 void SportInforLayer::onBattle() {
-    const auto& player = global().player();
-    if (player.flag_arena_challenge_cd() - global().comm().server_time > 0) {
+    const auto& player = state::player();
+    if (player.flag_arena_challenge_cd() - state::comm().server_time > 0) {
         helper::pop::alert(LANG("SPORT_CLEAR_CD"), {owned(this, [this] { clear_cd.send(); }), LANG("LEAGUE_SURE")},
                            {{}, LANG("LEAGUE_CANCEL")});
         return;

@@ -7,7 +7,6 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MercenaryRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/LinkHelper.h"
@@ -169,7 +168,7 @@ void SportMainLayer::onEnter() {
 }
 
 void SportMainLayer::drawOwn() {
-    const auto& player = global().player();
+    const auto& player = state::player();
     const auto data = root->child("panel_bottom/panel_data");
     data->child<Text>("text_yihsu_rank")->text(std::to_string(player.rank()));
     data->child<Text>("text_yihsu_zhanli")->text(numberText(player.power()));
@@ -186,7 +185,7 @@ void SportMainLayer::drawOwn() {
 
 void SportMainLayer::drawChallenges() {
     root->child<Text>("panel_bottom/panel_data/text_re")
-        ->setRich(LANG("SPORT_BATTLE_COUNT", {{"left", global().player().flag_remain_challenges()}}) + "/" +
+        ->setRich(LANG("SPORT_BATTLE_COUNT", {{"left", state::player().flag_remain_challenges()}}) + "/" +
                   std::to_string(kArenaDailyChallenges));
 }
 
@@ -204,7 +203,7 @@ void SportMainLayer::onOpponents(const LogicMsg_pb::NPCAndPlayerSimpleInfoList& 
                           {.tag = kFillTag});
         }
     }
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     if (!army_infor.empty() && guide.checkGuide(kArenaGuideStep) == kArenaGuideStep) {
         guide.makeMask(*this, root->child("hero_item_1/panel_hero"));
     }
@@ -266,7 +265,7 @@ void SportMainLayer::onRankBadge(int card) {
 
 void SportMainLayer::checkRed() {
     const auto buttons = root->child("img_left_bg");
-    auto& red = global().red();
+    auto& red = state::red();
     red.checkRed(buttons->child("bt_infor_5"), RedTypes::SportReward(), kBadgeOffset);
     red.checkRed(buttons->child("bt_infor_6"), RedTypes::SportRewardScore(), kBadgeOffset);
     red.checkRed(buttons->child("bt_infor_1"), RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF),
@@ -275,7 +274,7 @@ void SportMainLayer::checkRed() {
 
 void SportMainLayer::onRewards(const LogicMsg_pb::RewardQueryList& bands) {
     if (config().game.SPORT_CONTENT_VIEW) return;
-    const int rank = global().player().rank();
+    const int rank = state::player().rank();
     const auto panel = root->child("panel_center_bg");
     const auto model = panel->child<Widget>("reward_item");
     for (const auto& old : panel->children()) {
@@ -303,7 +302,7 @@ void SportMainLayer::onServerTime(std::int64_t seconds) {
     const auto day = runtime().zone.calendar(second);
     distance = Comm_ArenaRewardCountdown(day.tm_hour * 3600 + day.tm_min * 60 + day.tm_sec);
     root->child<Text>("panel_center_bg/text_time_num")->text(helper::time::intToCountDown(distance));
-    distance_battle = global().player().flag_arena_challenge_cd() - second;
+    distance_battle = state::player().flag_arena_challenge_cd() - second;
     showCooldown();
     countdown = runtime().scheduler.every(this, 1, [this] { tick(); });
 }
@@ -328,7 +327,7 @@ void SportMainLayer::showCooldown() {
 }
 
 void SportMainLayer::onBtnBuy() {
-    const auto& player = global().player();
+    const auto& player = state::player();
     if (player.flag_challenge_buy() >= player.flag_arena_challenge_buy_max()) {
         return helper::pop::message(LANG("SPORT_SPEND_COUNT"));
     }

@@ -1,7 +1,6 @@
 #include "app/module/sport/SportMoreChanceLayer.h"
 
 #include "app/config/Lang.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -16,7 +15,7 @@ SportMoreChanceLayer::SportMoreChanceLayer(SendThrough<> buy) {
     const auto root = Layouts::loadJson(*this, "SportSpend.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child<Text>("img_bg/panel_line_1/text_num")
-        ->setRich(LANG("SPORT_SPEND_PRICE", {{"num", global().player().flag_arena_challenge_buy_fee()}}));
+        ->setRich(LANG("SPORT_SPEND_PRICE", {{"num", state::player().flag_arena_challenge_buy_fee()}}));
     root->child<Widget>("img_bg/btn_sure")->onTouch(ClickServices::commClickHandler(this, [this, buy] {
         // The ladder beneath shows the outcome; this closes at once.
         buy.send();

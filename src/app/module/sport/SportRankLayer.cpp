@@ -6,7 +6,6 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -58,7 +57,7 @@ void SportRankLayer::fillRow(Widget& row, const LogicMsg_pb::ArenaRecord& record
     const bool known = static_cast<bool>(csv<MercenaryRow>(record.vs_mercenary_id()));
     portrait->visible(known);
     if (known) portrait->texture(helper::logic::getHeroPath(record.vs_mercenary_id())).scale(kPortraitScale);
-    const auto ago = formatTime(global().comm().server_time - record.time(), LANG("SPORT_TIME_FORMAT"));
+    const auto ago = formatTime(state::comm().server_time - record.time(), LANG("SPORT_TIME_FORMAT"));
     row.child<Text>("panel_item/text_time")->text(LANG("SPORT_TIME_TITLE") + ago + LANG("SPORT_TIME_FORMAT_LAST"));
 }
 

@@ -7,7 +7,6 @@
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ArenaBestRewardsRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -61,7 +60,7 @@ void SportRankReward::onEnter() {
 }
 
 void SportRankReward::fillDataList() {
-    const auto& player = global().player();
+    const auto& player = state::player();
     root->child<Text>("bg/rank/num")->text(std::to_string(player.best_rank()));
     auto rows = csvAll<ArenaBestRewardsRow>();
     std::ranges::sort(rows, std::greater(), [](const ArenaBestRewardsRow& row) { return row->rank(); });
@@ -83,13 +82,13 @@ void SportRankReward::fillDataList() {
 }
 
 bool SportRankReward::isClaimable(const ArenaBestRewardsRow& row) const {
-    const auto& player = global().player();
+    const auto& player = state::player();
     const bool reached = Comm_ArenaBestRankReached(row->rank(), player.best_rank());
     return Comm_ArenaMilestoneClaimable(reached, row->id(), player.flag_arena_best_rewards());
 }
 
 void SportRankReward::fillCard(Widget& card, const ArenaBestRewardsRow& row) const {
-    const bool reached = Comm_ArenaBestRankReached(row->rank(), global().player().best_rank());
+    const bool reached = Comm_ArenaBestRankReached(row->rank(), state::player().best_rank());
     const bool claimable = isClaimable(row);
     card.child<Text>("rank")->setRich("<o>" + LANG("SPORT_RANK_REWARD1", {{"rank", row->rank()}}));
     const auto& rewards = row->reward_text();
@@ -109,7 +108,7 @@ void SportRankReward::fillCard(Widget& card, const ArenaBestRewardsRow& row) con
 
 void SportRankReward::onItemClick(const ArenaBestRewardsRow& row) {
     // A milestone that is paid takes no claim.
-    const bool claimed = Comm_ArenaBestRankReached(row->rank(), global().player().best_rank()) && !isClaimable(row);
+    const bool claimed = Comm_ArenaBestRankReached(row->rank(), state::player().best_rank()) && !isClaimable(row);
     if (!claimed) claim.send(PROTO<Base_pb::Int32ID>(row->rank()));
 }
 

@@ -5,7 +5,6 @@
 #include "app/comm/ArenaRules.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ArenaScoreRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -51,7 +50,7 @@ void SportRankScore::onEnter() {
 }
 
 void SportRankScore::updateScore() {
-    const int score = global().player().arena_score();
+    const int score = state::player().arena_score();
     root->child<Text>("bg/image/score")->text(std::to_string(score));
     current = currentRow(steps, score);
     rows->records(steps);
@@ -59,7 +58,7 @@ void SportRankScore::updateScore() {
 }
 
 void SportRankScore::fillRow(Widget& row, const Step& step, int place) {
-    const int score = global().player().arena_score();
+    const int score = state::player().arena_score();
     const bool head = step.id == 0;
     const bool reached = Comm_ArenaScoreReached(step.score, score);
     row.child("panel")->visible(head);
@@ -95,7 +94,7 @@ void SportRankScore::fillRow(Widget& row, const Step& step, int place) {
         helper::layout::addChildCenter(cell, icon->scale(kIconScale));
         rewards->pushItem(cell);
     }
-    const bool claimable = Comm_ArenaMilestoneClaimable(reached, step.id, global().player().arena_score_rewards());
+    const bool claimable = Comm_ArenaMilestoneClaimable(reached, step.id, state::player().arena_score_rewards());
     const auto button = panel->child<Widget>("get");
     const auto look = !reached ? "sport_open" : claimable ? "can_receive" : "sport_get";
     button->child<Image>("img")->texture(fmt::format("#ui/font/{}.png", look)).scale(claimable ? 1 : 0.8);

@@ -1,13 +1,12 @@
 #include "app/module/squad/Install.h"
 
-#include "app/MyApp.h"
 #include "app/module/squad/PassSelect.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
 
-void installSquad(MyApp& application) {
-    application.screens().add<PassSelect, PassSelectArgs>();
+void installSquad(Screens& screens) {
+    screens.add<PassSelect, PassSelectArgs>();
 }
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installSquad(MyApp& application);
+void installSquad(Screens& screens);
 
 }  // namespace korvane

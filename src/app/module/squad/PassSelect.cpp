@@ -95,16 +95,16 @@ PassSelect::PassSelect(PassSelectArgs given)
 
 PassSelect::LineUp PassSelect::battleList() const {
     LineUp line_up;
-    const auto saved = global().comm().getBattleList(battle_model);
+    const auto saved = state::comm().getBattleList(battle_model);
     if (!saved) return line_up;
     const auto& heroes = saved->id_heros().array();
     std::copy_n(heroes.begin(), std::min(heroes.size(), kHeroSlots), line_up.heroes.begin());
     if (saved->id_carriers().array_size() > 0) line_up.carrier = saved->id_carriers().array(0);
     // A saved line-up may name a hero or carrier that is no longer held: his slot shows empty.
     for (auto& id : line_up.heroes) {
-        if (id > 0 && !global().hero().getHero(id)) id = 0;
+        if (id > 0 && !state::hero().getHero(id)) id = 0;
     }
-    if (line_up.carrier > 0 && !global().carrier().getCarrierInfo(line_up.carrier)) line_up.carrier = 0;
+    if (line_up.carrier > 0 && !state::carrier().getCarrierInfo(line_up.carrier)) line_up.carrier = 0;
     return line_up;
 }
 
@@ -161,7 +161,7 @@ void PassSelect::cacheInitArmatures() {
     startScenery();
     showLineUp();
     perform([this] { figures.createArmature(); }, kFigureInterval, {.count = -1});
-    if (!global().guide().isGuideNow()) {
+    if (!state::guide().isGuideNow()) {
         perform([this] { moveHand(); }, kHandInterval, {.count = -1, .call_first = true});
     }
 }
@@ -220,7 +220,7 @@ void PassSelect::fillCarrierSlot(std::int64_t id) {
     label->visible(id != 0);
     helper::component::setAllVisible(id == 0, {panel->child("img_plus"), panel->child("label_empty")});
     if (id == 0) return;
-    const auto carrier = global().carrier().getCarrierInfo(id);
+    const auto carrier = state::carrier().getCarrierInfo(id);
     const auto row = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
     label->setRich(fmt::format("{} <G-2>Lv.{}", row->name(), carrier->level()));
     figures.queue({Carrier, id}, panel);
@@ -234,7 +234,7 @@ void PassSelect::updatePartner(int index) {
     for (const auto* name : {"slot", "slot_light", "label_empty"}) panel->child(name)->visible(id == 0);
     if (id == 0) return;
 
-    const auto hero = global().hero().getHero(id);
+    const auto hero = state::hero().getHero(id);
     helper::logic::setQualityName(panel->child<Text>("label_name"), csv<MercenaryRow>(hero->mercenary_id())->name(),
                                   hero->quality(), {.level = hero->level()});
 
@@ -309,7 +309,7 @@ std::vector<WeakHero> PassSelect::cheakHerosPower() const {
     const auto heroes = battleList().heroes;
     for (int index = 1; index <= kHeroSlots; ++index) {
         if (heroes[index - 1] <= 0) continue;
-        const auto hero = global().hero().getHero(heroes[index - 1]);
+        const auto hero = state::hero().getHero(heroes[index - 1]);
         if (hero->attrs().power() < pass_csv->power()) weak.push_back({hero, index});
     }
     return weak;
@@ -337,7 +337,7 @@ void PassSelect::onBtnPassNeed() {
 }
 
 void PassSelect::battleGoto() {
-    const auto& comm = global().comm();
+    const auto& comm = state::comm();
     if (comm.isHeroListEmpty(battle_model)) return helper::pop::message(LANG("PASS_SELECTED_FIGHTER_SOLDIER"));
     if (pass_csv->is_carrier() == 1 && !comm.hasCarrierInHeroList(battle_model)) {
         return helper::pop::message(LANG("PASS_MUST_HAS_CARRIER"));
@@ -350,14 +350,14 @@ void PassSelect::battleGoto() {
 }
 
 void PassSelect::indicateSlot() {
-    auto free_heroes = std::ranges::count_if(global().hero().createListData(battle_model), [&](const auto& hero) {
+    auto free_heroes = std::ranges::count_if(state::hero().createListData(battle_model), [&](const auto& hero) {
         return !hero.lock && !hero.dead && std::ranges::count(shown.heroes, hero.id_hero) == 0;
     });
     index_list.clear();
     for (int index = 1; index <= kHeroSlots; ++index) {
         if (shown.heroes[index - 1] == 0 && free_heroes-- > 0) index_list.push_back(index);
     }
-    if (shown.carrier == 0 && !global().carrier().getCarrierList().empty() &&
+    if (shown.carrier == 0 && !state::carrier().getCarrierList().empty() &&
         FeatureGates::isModuleOpen(Module::CARRIER, true)) {
         index_list.push_back(kCarrierSlot);
     }
@@ -379,7 +379,7 @@ void PassSelect::checkGuide() {
     constexpr int kFirstBattleStep = 102;
     constexpr int kFightOnStep = 201, kFightOnBelowLevel = 8;
 
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto spotlightIf = [&](bool due) {
         if (due) guide.makeMask(*this, btn_challenge);
     };
@@ -391,7 +391,7 @@ void PassSelect::checkGuide() {
     const auto story_steps = {104, 103, 150, 151, kFightOnStep, 153, 155, 130, 156};
     const auto step = guide.checkGuide(story_steps);
     spotlightIf(std::ranges::count(story_steps, step.value_or(0)) > 0 &&
-                (step != kFightOnStep || global().player().level() < kFightOnBelowLevel));
+                (step != kFightOnStep || state::player().level() < kFightOnBelowLevel));
 }
 
 }  // namespace korvane

@@ -28,8 +28,8 @@ constexpr double kFadeIn = 0.5;
 constexpr int kShotsInBurst = 3;
 
 std::string resourceName(Unit unit) {
-    if (unit.kind == Hero) return csv<MercenaryRow>(global().hero().getHero(unit.id)->mercenary_id())->resource_name();
-    return CarrierManager::getCarrierArmature(global().carrier().getCarrierInfo(unit.id)->carrier_id()).resource_name;
+    if (unit.kind == Hero) return csv<MercenaryRow>(state::hero().getHero(unit.id)->mercenary_id())->resource_name();
+    return CarrierManager::getCarrierArmature(state::carrier().getCarrierInfo(unit.id)->carrier_id()).resource_name;
 }
 
 Ref<Armature> build(Unit unit) {

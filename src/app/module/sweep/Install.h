@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installSweep(MyApp& application);
+void installSweep(Screens& screens);
 
 }  // namespace korvane

@@ -5,6 +5,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/ItemManager.h"
+#include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -103,7 +104,7 @@ WipeLayer::WipeLayer(WipeArgs given)
     helper::logic::addMultiDropTip(dropActivity(), {.anchor = panel_right->child("wipe_waster")});
 
     target_home = bg_panel->child("panel_need")->hide().pos();
-    if (global().pass().wipe_info) updateTarget(0);
+    if (state::pass().wipe_info) updateTarget(0);
     calcMaxNum();
 
     const auto panel_left = bg_panel->child("panel_left");
@@ -114,7 +115,7 @@ WipeLayer::WipeLayer(WipeArgs given)
     record_view->wants_down_arrow = false;
     record_view->pushText({LANG("WIPEOUT_RULE"), 25});
 
-    const auto places = pass_type ? global().pass().initScores(*pass_type).places : std::map<int, int>();
+    const auto places = pass_type ? state::pass().initScores(*pass_type).places : std::map<int, int>();
     const auto place = places.find(args.pass_id);
     PassCommon::setPassName(*bg_panel->child<Text>("title"), pass_csv, place != places.end() ? place->second : 1);
 
@@ -130,7 +131,7 @@ void WipeLayer::onEnter() {
 }
 
 Record<PassManager::Score> WipeLayer::score() const {
-    return global().pass().getScore(args.pass_id);
+    return state::pass().getScore(args.pass_id);
 }
 
 int WipeLayer::dropActivity() const {
@@ -151,8 +152,8 @@ void WipeLayer::showPreview() {
 }
 
 void WipeLayer::calcMaxNum() {
-    auto& player = global().player();
-    limits = {.sweep_times_max = global().item().getItemNum(kSweepTicket, ConfigMsg_pb::ITEM_PAGE_BAG),
+    auto& player = state::player();
+    limits = {.sweep_times_max = state::item().getItemNum(kSweepTicket, ConfigMsg_pb::ITEM_PAGE_BAG),
               .diamond_times_max = player.point() / kDiamondsPerSweep};
     if (pass_csv->energy() > 0) limits.energy_times_max = player.flag_energy() / pass_csv->energy();
     if (args.money_kind) limits.day_times_max = moneyRunsLeft(player.getPlayerFlag(), *args.money_kind);
@@ -161,11 +162,11 @@ void WipeLayer::calcMaxNum() {
 }
 
 void WipeLayer::updateNumDisplay() {
-    const auto& player = global().player();
+    const auto& player = state::player();
     panel_right->child<Text>("res_cost")
         ->setRich(
             limits.sweep_times_max > 0
-                ? LANG("WIPEOUT_TICKET_NUM", {{"cost_num", 1}, {"has_num", global().item().getItemNum(kSweepTicket)}})
+                ? LANG("WIPEOUT_TICKET_NUM", {{"cost_num", 1}, {"has_num", state::item().getItemNum(kSweepTicket)}})
                 : LANG("WIPEOUT_DIAMOND_NUM", {{"cost_num", kDiamondsPerSweep}, {"has_num", player.point()}}));
     panel_right->child<Text>("energy_cost")
         ->setRich(LANG("WIPEOUT_ENERGY_NUM", {{"cost_num", pass_csv->energy()}, {"has_num", player.flag_energy()}}));
@@ -237,7 +238,7 @@ void WipeLayer::pushServerRewardInfo(const Run& run, int number) {
     if (!specials.empty()) record_view->pushText(fmt::format("{}", fmt::join(specials, "   ")));
 
     std::vector<cells::Reward> items;
-    const auto& target = global().pass().wipe_info;
+    const auto& target = state::pass().wipe_info;
     for (const auto& reward : run.rewards().list()) {
         if (reward.type_id() <= REWARD_TYPE_EXP) continue;
         items.push_back({reward.type_id(), reward.num()});
@@ -271,7 +272,7 @@ void WipeLayer::addServerRewardItem(int item_id, std::int64_t amount) {
 }
 
 void WipeLayer::updateTarget(int gathered) {
-    auto& target = *global().pass().wipe_info;
+    auto& target = *state::pass().wipe_info;
     target.done_num += gathered;
     const auto item = csv<ItemRow>(target.item_id);
     const auto panel = bg_panel->child("panel_need");

@@ -1,4 +1,3 @@
-#include "app/MyApp.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/module/talent/TalentBoxScene.h"
 #include "app/module/talent/TalentScene.h"
@@ -7,10 +6,10 @@
 
 namespace korvane {
 
-void installTalents(MyApp& application) {
-    application.screens().add<TalentScene, TalentArgs>();
-    application.screens().add<TalentBoxScene, TalentBoxArgs>();
-    application.screens().add<TalentShopScene, TalentShopArgs>();
+void installTalents(Screens& screens) {
+    screens.add<TalentScene, TalentArgs>();
+    screens.add<TalentBoxScene, TalentBoxArgs>();
+    screens.add<TalentShopScene, TalentShopArgs>();
 }
 
 }  // namespace korvane

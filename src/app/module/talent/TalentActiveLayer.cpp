@@ -42,7 +42,7 @@ TalentActiveLayer::TalentActiveLayer(Callback callback, std::int64_t hero_id, in
     conditions->pushSpace(5);
     conditions->pushText(RowText(LANG("TALENT_ACTIVE_CON"), 20), {.marker = true});
     conditions->pushSpace(10);
-    if (const auto hero = global().hero().getHero(hero_id)) {
+    if (const auto hero = state::hero().getHero(hero_id)) {
         for (const auto& line : TalentUnit::getConditionTable(*hero, talent_id)) {
             const auto row = make<Panel>();
             row->size(conditions->size().width, kLineHeight);

@@ -34,7 +34,7 @@ TalentMarket::TalentMarket(std::string_view layout, std::string_view rules) {
 
     const auto panel = root->child("panel_hero");
     const Size cell = model->size();
-    for (const auto& row : global().hero().createListData()) {
+    for (const auto& row : state::hero().createListData()) {
         if (!row.csv) continue;
         const int index = static_cast<int>(heads.size());
         const auto image = clone(model);
@@ -56,7 +56,7 @@ TalentMarket::TalentMarket(std::string_view layout, std::string_view rules) {
 
 void TalentMarket::showScore() {
     root->child<Text>("img_board/label_score")
-        ->setRich(LANG("TALENT_BOX_SCORE", {{"score", global().player().flag_talent_score()}}));
+        ->setRich(LANG("TALENT_BOX_SCORE", {{"score", state::player().flag_talent_score()}}));
 }
 
 void TalentMarket::selectFirst(bool unlocked_only) {

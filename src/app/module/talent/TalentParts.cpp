@@ -39,7 +39,7 @@ void fillBonusList(PropertyView& view, int talent_id, int max_level, int level) 
 
 void fillCostRow(Ref<Node> panel, Ref<Node> centre_on, int talent_id, int level) {
     panel->removeAllChildren();
-    const auto costs = TalentUnit::getItemTable(talent_id, level, global().item().holdings());
+    const auto costs = TalentUnit::getItemTable(talent_id, level, state::item().holdings());
     double w = 0;
     double h = 0;
     for (int index = 0; index < static_cast<int>(costs.size()); ++index) {

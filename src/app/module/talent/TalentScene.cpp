@@ -98,10 +98,10 @@ TalentScene::TalentScene(TalentArgs args) : callback(std::move(args.on_close)), 
     list->onTouch([this](const TouchEvent&) { refreshListArrows(); });
 
     if (!hero) {
-        const auto first = global().hero().getHeroList().findIf([](const auto& each) { return each.unlock() == 1; });
+        const auto first = state::hero().getHeroList().findIf([](const auto& each) { return each.unlock() == 1; });
         hero = first;
     }
-    heroes = global().hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
+    heroes = state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
     add<TopBar>([this] { onBack(); })->zOrder(1000);
     showHero();
 }
@@ -256,9 +256,9 @@ void TalentScene::updateItemInfo(Node& node) {
     widget->child<Image>("Talent_Icon")->texture(helper::logic::getTalentIconPath(open ? row->icon() : "lock"));
     const auto icon = widget->child("Talent_Icon");
     if (open) {
-        global().red().checkRed(icon, RedTypes::Talent_Node(hero, node.talent_id, node.level), {-5, -5});
+        state::red().checkRed(icon, RedTypes::Talent_Node(hero, node.talent_id, node.level), {-5, -5});
     } else {
-        global().red().checkRed(icon, RedQuery{RedTypes::Talent_Node.code, [] { return false; }}, {-5, -5});
+        state::red().checkRed(icon, RedQuery{RedTypes::Talent_Node.code, [] { return false; }}, {-5, -5});
     }
 }
 
@@ -302,7 +302,7 @@ void TalentScene::onNodeActive(int talent_id, int level) {
 }
 
 void TalentScene::onNodeUp(int talent_id, int level, int max_level) {
-    if (hero) hero = global().hero().getHero(hero->id());
+    if (hero) hero = state::hero().getHero(hero->id());
     if (!hero) return;
     auto* node = findNode(talent_id);
     if (node) {

@@ -49,7 +49,7 @@ void TalentShopScene::fillGoods(Widget& cell, const TalentStoreRow& row) {
 }
 
 void TalentShopScene::buy(int store_id, int item_id, int price) {
-    if (global().player().flag_talent_score() < price) {
+    if (state::player().flag_talent_score() < price) {
         return helper::pop::message(LANG("TALENT_SHOP_INSUFFICIENT"));
     }
     const auto item = csv<ItemRow>(item_id);

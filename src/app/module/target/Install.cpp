@@ -1,14 +1,13 @@
 #include "app/module/target/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/TargetArgs.h"
 #include "app/module/target/TargetLayer.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
 
-void installTarget(MyApp& application) {
-    application.screens().add<TargetLayer, TargetArgs>();
+void installTarget(Screens& screens) {
+    screens.add<TargetLayer, TargetArgs>();
 }
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installTarget(MyApp& application);
+void installTarget(Screens& screens);
 
 }  // namespace korvane

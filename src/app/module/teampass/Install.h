@@ -1,6 +1,6 @@
 #pragma once
 
 namespace korvane {
-class MyApp;
-void installTeamPass(MyApp& application);
+class Screens;
+void installTeamPass(Screens& screens);
 }  // namespace korvane

@@ -2,7 +2,6 @@
 
 #include "app/comm/TeamRooms.h"
 #include "app/config/Lang.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -29,7 +28,7 @@ TeamPassCreateLayer::TeamPassCreateLayer(int stage, SendThrough<LogicMsg_pb::Tab
     root = Layouts::loadJson(*this, "TeamPassCreateLayer.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child<Text>("img_bg/text_1/label")
-        ->setRich(LANG("TEAM_PASS_TEAM_NAME", {{"name", literal(global().player().name())}}));
+        ->setRich(LANG("TEAM_PASS_TEAM_NAME", {{"name", literal(state::player().name())}}));
     password = root->child<TextField>("img_bg/text_2/input");
     power = root->child<TextField>("img_bg/text_3/input");
     root->child<Widget>("img_bg/btn_yes")
@@ -40,8 +39,8 @@ TeamPassCreateLayer::TeamPassCreateLayer(int stage, SendThrough<LogicMsg_pb::Tab
 
 void TeamPassCreateLayer::onEnter() {
     PopupLayer::onEnter();
-    if (global().guide().checkGuide({kGuideStep}) == kGuideStep) {
-        global().guide().makeMask(*this, root->child("img_bg/btn_yes"), {.delay = kGuideDelay});
+    if (state::guide().checkGuide({kGuideStep}) == kGuideStep) {
+        state::guide().makeMask(*this, root->child("img_bg/btn_yes"), {.delay = kGuideDelay});
     }
 }
 

@@ -8,7 +8,6 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/SportArgs.h"
@@ -49,7 +48,7 @@ std::string countText(const helper::logic::RewardPreview& reward) {
 
 /// The co-op stages' records, by stage id.
 std::vector<Record<PassManager::Score>> coopScores() {
-    auto scores = global().pass().getScoreList({ConfigMsg_pb::PASS_TYPE_NIGHTMARE});
+    auto scores = state::pass().getScoreList({ConfigMsg_pb::PASS_TYPE_NIGHTMARE});
     std::vector<Record<PassManager::Score>> sorted(scores.begin(), scores.end());
     std::ranges::sort(sorted, {}, [](const auto& score) { return score->enemy_team_id(); });
     return sorted;
@@ -100,7 +99,7 @@ TeamPassMainLayer::TeamPassMainLayer(Ref<TeamPassScene> scene, std::optional<int
     }));
     root->child("double")->zOrder(kBadgeZ);
     showCounters();
-    showDoubleBadge(global().comm().server_time);
+    showDoubleBadge(state::comm().server_time);
     server_time::hear(this, [this](std::int64_t time) { showDoubleBadge(time); });
     if (asked) setCurrent(*asked);
     showArrows();
@@ -119,8 +118,8 @@ void TeamPassMainLayer::onEnter() {
         },
         kFirstJump);
     runtime().scheduler.eachFrame(this, [this](double) { shapeCards(); });
-    if (global().guide().checkGuide({kGuideStep}) == kGuideStep) {
-        global().guide().makeMask(*this, root->child("btn_challenge"), {.delay = kGuideDelay});
+    if (state::guide().checkGuide({kGuideStep}) == kGuideStep) {
+        state::guide().makeMask(*this, root->child("btn_challenge"), {.delay = kGuideDelay});
     }
 }
 
@@ -144,7 +143,7 @@ void TeamPassMainLayer::fillCard(Widget& cell, const Card& card) const {
     body->visible(card.stage != 0);
     if (card.stage == 0) return;
     const auto row = csv<EnemyTeamRow>(card.stage);
-    const auto score = global().pass().getScore(card.stage);
+    const auto score = state::pass().getScore(card.stage);
     body->child<Image>("img_pic")->texture(row ? "icon/pass/" + row->icon() : "");
     body->child<Text>("label_name")->text(row ? row->name() : "");
     const bool open = score && isOpen(*score);
@@ -153,7 +152,7 @@ void TeamPassMainLayer::fillCard(Widget& cell, const Card& card) const {
     desc->fontSize(kRichSize);
     if (!row) {
         desc->text("");
-    } else if (global().player().level() < row->player_lv()) {
+    } else if (state::player().level() < row->player_lv()) {
         desc->setRich(LANG("TEAM_PASS_NEED_GUANQIB", {{"level", row->player_lv()}}));
     } else if (!open) {
         const auto before = csv<EnemyTeamRow>(row->pre_team_id());
@@ -223,7 +222,7 @@ void TeamPassMainLayer::showRewards() {
 }
 
 void TeamPassMainLayer::showCounters() {
-    auto& player = global().player();
+    auto& player = state::player();
     const auto rewarded = root->child<Text>("challenge_times_bg/label");
     rewarded->fontSize(kRichSize);
     rewarded->setRich(
@@ -239,14 +238,14 @@ void TeamPassMainLayer::showDoubleBadge(std::int64_t server_time) {
 }
 
 void TeamPassMainLayer::onBtnAdd() {
-    helper::pop::alert(LANG("TEAM_PASS_BUY_TIMES_COST", {{"num", global().player().flag_pass_group_buy_fee()}}),
+    helper::pop::alert(LANG("TEAM_PASS_BUY_TIMES_COST", {{"num", state::player().flag_pass_group_buy_fee()}}),
                        {[this] { buy.send(PROTO<Base_pb::Int32ID>(ConfigMsg_pb::PASS_TYPE_NIGHTMARE)); }}, {});
 }
 
 void TeamPassMainLayer::onBtnChallenge() {
     // Without an open co-op stage there is nothing to challenge.
     if (!current) return helper::pop::message(LANG("TEAM_PASS_NO_STAGE"));
-    const auto score = global().pass().getScore(*current);
+    const auto score = state::pass().getScore(*current);
     if (!score || score->score() < PassManager::kOpenScore) {
         const auto row = csv<EnemyTeamRow>(*current);
         return helper::pop::message(LANG("TEAM_PASS_NO_OPEN_DESC", {{"level", row ? row->player_lv() : 0}}));

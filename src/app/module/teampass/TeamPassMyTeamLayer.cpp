@@ -4,7 +4,6 @@
 #include "app/comm/TeamRooms.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SocialArgs.h"
@@ -84,9 +83,9 @@ void TeamPassMyTeamLayer::onEnter() {
     Layer::onEnter();
     if (!showMembers()) return;
     // The step ends on the start, which only the leader can touch.
-    if (team_rooms::isLeader(record, global().player().account_id()) &&
-        global().guide().checkGuide({kGuideStep}) == kGuideStep) {
-        global().guide().makeMask(*this, root->child("img_bg/btn_start"), {.delay = kGuideDelay, .is_last = true});
+    if (team_rooms::isLeader(record, state::player().account_id()) &&
+        state::guide().checkGuide({kGuideStep}) == kGuideStep) {
+        state::guide().makeMask(*this, root->child("img_bg/btn_start"), {.delay = kGuideDelay, .is_last = true});
     }
 }
 
@@ -102,7 +101,7 @@ void TeamPassMyTeamLayer::onRecord(const LogicMsg_pb::TableTeamInfo& room) {
 }
 
 bool TeamPassMyTeamLayer::showMembers() {
-    const auto me = global().player().account_id();
+    const auto me = state::player().account_id();
     if (!team_rooms::placeOf(record, me)) {
         // Kicked, or dropped: back to the room list of the stage.
         perform(
@@ -132,7 +131,7 @@ void TeamPassMyTeamLayer::showRewards() {
 }
 
 void TeamPassMyTeamLayer::onSlot(int place) {
-    const auto me = global().player().account_id();
+    const auto me = state::player().account_id();
     const auto& members = record.players().list();
     if (!team_rooms::isLeader(record, me) || place >= members.size()) return;
     const auto target = members.Get(place).info().account_id();
@@ -143,7 +142,7 @@ void TeamPassMyTeamLayer::onSlot(int place) {
 }
 
 void TeamPassMyTeamLayer::onInvite(int channel, Ref<Widget> button) {
-    if (channel == kGuildChannel && global().player().league_id() == 0) {
+    if (channel == kGuildChannel && state::player().league_id() == 0) {
         return helper::pop::message(LANG("TEAM_PASS_LEAGUE_INVAITE_ERROR"));
     }
     invite.send(PROTO<Base_pb::Int32ID>(channel), button, button);

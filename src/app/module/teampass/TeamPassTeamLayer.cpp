@@ -3,7 +3,6 @@
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/helper/links/SportArgs.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/PopHelper.h"
@@ -71,8 +70,8 @@ void TeamPassTeamLayer::onEnter() {
     const auto ask = [this] { list.send(PROTO<Base_pb::Int32ID>(stage)); };
     ask();
     poll = runtime().scheduler.every(this, kPollSeconds, ask);
-    if (global().guide().checkGuide({kGuideStep}) == kGuideStep) {
-        global().guide().makeMask(*this, root->child("img_bg/btn_create"), {.delay = kGuideDelay});
+    if (state::guide().checkGuide({kGuideStep}) == kGuideStep) {
+        state::guide().makeMask(*this, root->child("img_bg/btn_create"), {.delay = kGuideDelay});
     }
 }
 

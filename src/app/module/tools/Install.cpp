@@ -1,4 +1,3 @@
-#include "app/MyApp.h"
 #include "app/helper/links/ToolArgs.h"
 #include "app/module/tools/GrammarScene.h"
 #include "app/module/tools/LangScene.h"
@@ -6,9 +5,9 @@
 
 namespace korvane {
 
-void installTools(MyApp& application) {
-    application.screens().addWithoutArgs<LangScene, LangArgs>();
-    application.screens().addWithoutArgs<GrammarScene, GrammarArgs>();
+void installTools(Screens& screens) {
+    screens.addWithoutArgs<LangScene, LangArgs>();
+    screens.addWithoutArgs<GrammarScene, GrammarArgs>();
 }
 
 }  // namespace korvane

@@ -1,6 +1,5 @@
 #include "app/module/tower/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/StageArgs.h"
 #include "app/helper/links/TowerArgs.h"
 #include "app/module/tower/TowerBoxLayer.h"
@@ -11,11 +10,11 @@
 
 namespace korvane {
 
-void installTower(MyApp& application) {
-    application.screens().add<TowerScene, TowerArgs>();
-    application.screens().add<TowerBoxLayer, TowerBoxArgs>();
-    application.screens().add<TowerSpeed, TowerSpeedArgs>();
-    application.screens().add<TowerSou, TowerSouArgs>();
+void installTower(Screens& screens) {
+    screens.add<TowerScene, TowerArgs>();
+    screens.add<TowerBoxLayer, TowerBoxArgs>();
+    screens.add<TowerSpeed, TowerSpeedArgs>();
+    screens.add<TowerSou, TowerSouArgs>();
 }
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installTower(MyApp& application);
+void installTower(Screens& screens);
 
 }  // namespace korvane

@@ -49,7 +49,7 @@ TowerBoxLayer::TowerBoxLayer(TowerBoxArgs given)
 
 void TowerBoxLayer::showPrice() {
     root->child<Text>("panel_charge_Copy/cost")
-        ->setRich(LANG("TOWER_COST", {{"num", tower::boxPrice(global().player().flag_tower_treasure())}}));
+        ->setRich(LANG("TOWER_COST", {{"num", tower::boxPrice(state::player().flag_tower_treasure())}}));
 }
 
 void TowerBoxLayer::onBtnOpen() {

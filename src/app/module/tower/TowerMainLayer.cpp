@@ -59,11 +59,11 @@ constexpr auto kStand = "stand_090_01";
 constexpr auto kGreyCopy = "Tag";
 
 const PlayerManager& player() {
-    return global().player();
+    return state::player();
 }
 
 const LogicMsg_pb::PlayerFlag& flags() {
-    return global().player().getPlayerFlag();
+    return state::player().getPlayerFlag();
 }
 
 std::string floorLabel(int floor) {
@@ -121,7 +121,7 @@ TowerMainLayer::TowerMainLayer(std::optional<std::int64_t> hero)
 
 void TowerMainLayer::onEnter() {
     Layer::onEnter();
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     if (guide.checkGuide(kTutorialStep) == kTutorialStep) {
         guide.makeMask(*this, root->child("img_bg/bt_need"), {.delay = kSpotDelay, .is_last = true});
     }

@@ -21,10 +21,10 @@ TowerSpeed::TowerSpeed(TowerSpeedArgs given)
     : PopupLayer({.opacity = kMaskOpacity, .closable = true}), args(std::move(given)) {
     name("TowerSpeed");
     root = Layouts::loadJson(*this, "TowerSpeed.csb");
-    const auto& flags = global().player().getPlayerFlag();
+    const auto& flags = state::player().getPlayerFlag();
     const int floors = tower::floorsSwept(flags.last_tower_finish());
     const auto price = static_cast<std::int64_t>(floors) * flags.tower_saodang_fee();
-    const auto shortfall = price - global().item().getItemNum(tower::kSweepTicket);
+    const auto shortfall = price - state::item().getItemNum(tower::kSweepTicket);
     root->child<Text>("bg/Text_2")
         ->setRich(LANG("TOWER_SOU_TITLE", {{"last_layer", flags.last_tower_finish()}, {"can_layer", floors}}));
     auto text = LANG("TOWER_SOU_TEXT", {{"price", price}});

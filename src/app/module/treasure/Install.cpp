@@ -1,6 +1,5 @@
 #include "app/module/treasure/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/module/treasure/TreasureLayer.h"
 #include "app/module/treasure/TreasurePre.h"
@@ -9,10 +8,10 @@
 
 namespace korvane {
 
-void installTreasures(MyApp& application) {
-    application.screens().add<TreasureScene, TreasureArgs>();
-    application.screens().add<TreasureLayer, DrawResultArgs>();
-    application.screens().add<TreasurePre, TreasurePreArgs>();
+void installTreasures(Screens& screens) {
+    screens.add<TreasureScene, TreasureArgs>();
+    screens.add<TreasureLayer, DrawResultArgs>();
+    screens.add<TreasurePre, TreasurePreArgs>();
 }
 
 }  // namespace korvane

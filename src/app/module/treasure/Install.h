@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installTreasures(MyApp& application);
+void installTreasures(Screens& screens);
 
 }  // namespace korvane

@@ -62,7 +62,7 @@ constexpr int kGuideSteps[] = {165, 166, 168};
 constexpr int kPremiumTen = 10;
 
 bool guideAtEnd() {
-    const auto step = global().guide().checkGuide({165, 166, 168});
+    const auto step = state::guide().checkGuide({165, 166, 168});
     return step && std::ranges::count(kGuideSteps, *step) > 0;
 }
 
@@ -188,14 +188,14 @@ void TreasureLayer::showTexts() {
 }
 
 void TreasureLayer::showFreeDraw() {
-    const auto& flags = global().player().getPlayerFlag();
+    const auto& flags = state::player().getPlayerFlag();
     const int draws = count() >= 10 ? 10 : 1;
     money_text->setRich(chestPriceLine({
         .type = type,
         .draws = draws,
-        .one_draw_tickets = static_cast<int>(global().item().getItemNum(kOneDrawTicket)),
-        .ten_draw_tickets = static_cast<int>(global().item().getItemNum(kTenDrawTicket)),
-        .free_due = treasureFreeDue(flags, type, global().comm().server_time),
+        .one_draw_tickets = static_cast<int>(state::item().getItemNum(kOneDrawTicket)),
+        .ten_draw_tickets = static_cast<int>(state::item().getItemNum(kTenDrawTicket)),
+        .free_due = treasureFreeDue(flags, type, state::comm().server_time),
         .coin_draws_today = flags.treasure_times_1(),
     }));
 }
@@ -437,7 +437,7 @@ void TreasureLayer::comeAnimation() {
     back(bt_sure, sure_pos);
     back(money, money_pos);
     if (guideAtEnd()) {
-        perform([this] { global().guide().makeMask(*this, bt_sure); }, 0.3);
+        perform([this] { state::guide().makeMask(*this, bt_sure); }, 0.3);
     }
     if (!true_guns.empty()) {
         const auto first = csv<GunRow>(true_guns.front(), 1);

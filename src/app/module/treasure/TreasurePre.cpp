@@ -80,7 +80,7 @@ void TreasurePre::init() {
     if (type == TreasurePreArgs::kGivenList) {
         for (std::size_t i = 1; i < reward_list.size(); ++i) list_item.push_back(reward_list[i].id);
     } else {
-        list_item = chestPreviewItems(type, global().player().level());
+        list_item = chestPreviewItems(type, state::player().level());
     }
     page_count = static_cast<int>((list_item.size() + kPerPage - 1) / kPerPage);
     showPage();

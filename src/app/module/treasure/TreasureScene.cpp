@@ -52,13 +52,13 @@ constexpr int kDiamondPrices[] = {240, 2280};
 constexpr int kEquipPrices[] = {75, 680};
 
 bool guideChestStep() {
-    const auto step = global().guide().checkGuide({105, 108, 167});
+    const auto step = state::guide().checkGuide({105, 108, 167});
     return step && std::ranges::count(kGuideSteps, *step) > 0;
 }
 
 /// A single draw waits for its tutorial step; a step that the tutorial does not have keeps nothing waiting.
 bool guideLetsDraw(int step) {
-    return !csv<GuideRow>(step) || global().guide().isGuideStartById(step);
+    return !csv<GuideRow>(step) || state::guide().isGuideStartById(step);
 }
 
 int freeTimeOf(const LogicMsg_pb::PlayerFlag& flags, int type) {
@@ -152,7 +152,7 @@ void TreasureScene::initRightEffect(Ref<Node> picture) {
 }
 
 void TreasureScene::setDayTimes() {
-    const auto& flags = global().player().getPlayerFlag();
+    const auto& flags = state::player().getPlayerFlag();
     const int totals[] = {flags.point_treasure_max(), flags.point_treasure_ten_max(), flags.equip_treasure_max(),
                           flags.equip_treasure_ten_max()};
     int line = 0;
@@ -166,8 +166,8 @@ void TreasureScene::setDayTimes() {
 }
 
 void TreasureScene::setTickets() {
-    const int one = global().item().getItemNum(kOneDrawTicket);
-    const int ten = global().item().getItemNum(kTenDrawTicket);
+    const int one = state::item().getItemNum(kOneDrawTicket);
+    const int ten = state::item().getItemNum(kTenDrawTicket);
     ticket_one->setRich(one > 0 ? fmt::format("{} <*20>", one) : "");
     ticket_ten->setRich(ten > 0 ? fmt::format("{} <*21>", ten) : "");
 }
@@ -178,7 +178,7 @@ void TreasureScene::GuideCheck() {
 
 void TreasureScene::onEnter() {
     Layer::onEnter();
-    global().comm().memory<SceneMemory>().treasure.is_open = true;
+    state::comm().memory<SceneMemory>().treasure.is_open = true;
     for (auto& chest : chests) {
         chest.time->run(
             act::forever(act::sequence({act::delay(1), act::call([this, type = chest.type] { onTimeLast(type); })})),
@@ -197,21 +197,21 @@ void TreasureScene::onEnter() {
 }
 
 void TreasureScene::onExit() {
-    global().comm().memory<SceneMemory>().treasure.is_open = false;
+    state::comm().memory<SceneMemory>().treasure.is_open = false;
     Layer::onExit();
 }
 
 void TreasureScene::guideHighlight() {
-    const auto step = global().guide().checkGuide({105, 108, 167});
+    const auto step = state::guide().checkGuide({105, 108, 167});
     if (!step) return;
     const int type = *step == 105 ? kCoinChest : *step == 108 ? kDiamondChest : *step == 167 ? kEquipChest : 0;
     if (type == 0) return;
-    perform([this, type] { global().guide().makeMask(*this, chest(type).buy_one, {.is_last = true}); }, 1);
+    perform([this, type] { state::guide().makeMask(*this, chest(type).buy_one, {.is_last = true}); }, 1);
 }
 
 void TreasureScene::init() {
-    const auto& flags = global().player().getPlayerFlag();
-    const auto now = static_cast<int>(global().comm().server_time);
+    const auto& flags = state::player().getPlayerFlag();
+    const auto now = static_cast<int>(state::comm().server_time);
     for (auto& chest : chests) {
         chest.seconds = freeTimeOf(flags, chest.type) - now;
         chest.panel->child<Text>("tap/img/num")->text(std::to_string(kDrawsToTenth - treasureIndex(flags, chest.type)));
@@ -229,7 +229,7 @@ void TreasureScene::init() {
 
 void TreasureScene::onTimeLast(int type) {
     auto& chest = chests[type - 1];
-    const auto& flags = global().player().getPlayerFlag();
+    const auto& flags = state::player().getPlayerFlag();
     if (type == kCoinChest && flags.treasure_times_1() >= kFreeCoinDraws) {
         chest.time->setRich(LANG("TREASURE_TIME_3"));
         chest.price_one->setRich(LANG("TREASURE_PRICE_1"));
@@ -440,7 +440,7 @@ void TreasureScene::onGuideBack() {
     perform(
         [this] {
             if (const auto bar = top_bar.as<TopBar>())
-                global().guide().makeMask(*this, bar->main_node->child("btn_back"), {.is_last = true});
+                state::guide().makeMask(*this, bar->main_node->child("btn_back"), {.is_last = true});
         },
         0.3);
 }

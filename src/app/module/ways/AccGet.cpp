@@ -75,7 +75,7 @@ bool AccGet::blocksTouch(Vec2 world) const {
 }
 
 void AccGet::onEnter() {
-    auto& pass = global().pass();
+    auto& pass = state::pass();
     if (args.item_id && args.num > 0) {
         pass.setWipeInfo(*args.item_id, args.num);
     } else {
@@ -113,7 +113,7 @@ void AccGet::showStages(std::vector<ways::Candidate> candidates) {
 
 std::vector<ways::Candidate> AccGet::getTeamId() const {
     const int pos = args.pos.value_or(0);
-    auto& pass = global().pass();
+    auto& pass = state::pass();
     std::vector<LogicMsg_pb::MapBattleScore> scores;
     for (const auto& score : pass.getStoryScores()) scores.push_back(*score);
     auto story = ways::storyCandidates(std::move(scores), [pos](int item_id) {
@@ -133,7 +133,7 @@ std::vector<ways::Candidate> AccGet::getTeamId() const {
 
 std::vector<ways::Candidate> AccGet::getTeamId_Id() const {
     const int item_id = *args.item_id;
-    auto& pass = global().pass();
+    auto& pass = state::pass();
     std::vector<ways::Candidate> story;
     if (!args.is_equip_price) {
         std::vector<LogicMsg_pb::MapBattleScore> scores;
@@ -167,14 +167,14 @@ void AccGet::fillStage(Widget& row, const ways::Candidate& candidate) const {
     } else {
         const int chapter = stage->map_id() % 100;
         int place = stage->index();
-        const auto& index = global().pass().getDataIndex();
+        const auto& index = state::pass().getDataIndex();
         if (const auto found = index.find(stage->map_id()); found != index.end()) {
             if (const auto at = found->second.places.find(candidate.id); at != found->second.places.end())
                 place = at->second;
         }
         row.child<Text>("txt_label")->text(J(key, " ", chapter, "-", place));
     }
-    const bool open = kind == 3 ? global().player().level() >= stage->player_lv() : candidate.open();
+    const bool open = kind == 3 ? state::player().level() >= stage->player_lv() : candidate.open();
     const int stars = kind != 3 && open && candidate.score ? std::max(candidate.score->score(), 0) : 0;
     for (int i = 1; i <= kStars; ++i) {
         const auto star = row.child<Image>(fmt::format("star_{}", i));
@@ -222,7 +222,7 @@ void AccGet::initTop() {
         cell->onTouch(ClickServices::tintClickHandler(this, [this, which = shortcut] { onBtnScene(which); }));
         const auto name = cell->child<Text>("txt_name");
         if (shortcut == Shortcut::Buy) {
-            const int owned = global().item().getItemNum(item->item_id());
+            const int owned = state::item().getItemNum(item->item_id());
             const auto price = static_cast<std::int64_t>(std::ceil(args.num * item->buy_point()));
             cell->child("img_icon")->hide();
             const auto icon = helper::component::createItemIcon(
@@ -272,12 +272,12 @@ void AccGet::onItemBuyResp() {
 }
 
 void AccGet::onBtnOpen(int index) {
-    if (!global().guide().isGuideEndById(kStageGuide)) return helper::pop::message(LANG("EQUIP_GET_GUAN"));
+    if (!state::guide().isGuideEndById(kStageGuide)) return helper::pop::message(LANG("EQUIP_GET_GUAN"));
     if (index < 0 || index >= static_cast<int>(story_list.size())) return;
     const auto& candidate = story_list[index];
     const auto stage = csv<EnemyTeamRow>(candidate.id);
     const int kind = stage ? ways::stageKind(stage->type()).value_or(1) : 1;
-    const bool open = kind == 3 ? stage && global().player().level() >= stage->player_lv() : candidate.open();
+    const bool open = kind == 3 ? stage && state::player().level() >= stage->player_lv() : candidate.open();
     if (!open) return helper::pop::message(LANG("EQUIP_BASE_PROPERTY_5"));
     if (kind == 3) return helper::links::toNightmare(candidate.id);
     Router::openPopup(PassArgs{.stage = candidate.id, .on_close = args.call_back ? args.call_back : [] {}});

@@ -26,7 +26,7 @@ std::vector<FunctionGuideRow> waysTo(std::string_view topic) {
     auto ways = csvAll<FunctionGuideRow>();
     std::erase_if(ways, [&](const auto& way) {
         const int item_id = way->item_id();
-        return place(way) <= 0 || (item_id > 0 && !global().item().getItem(item_id, ConfigMsg_pb::ITEM_PAGE_BAG));
+        return place(way) <= 0 || (item_id > 0 && !state::item().getItem(item_id, ConfigMsg_pb::ITEM_PAGE_BAG));
     });
     std::ranges::stable_sort(ways, {}, place);
     if (!ISLEFT()) std::ranges::reverse(ways);

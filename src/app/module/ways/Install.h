@@ -2,9 +2,9 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
 /// Registers the ways-to-get pop-up.
-void installWays(MyApp& application);
+void installWays(Screens& screens);
 
 }  // namespace korvane

@@ -54,7 +54,7 @@ void openFeature(Module feature) {
 
         case PAYMENT:
         case FIRST_PAY: return toPayMent();
-        case POWER_VIP: return toPayMent({.view = ChargeArgs::View::Vip, .vip_level = global().player().vip()});
+        case POWER_VIP: return toPayMent({.view = ChargeArgs::View::Vip, .vip_level = state::player().vip()});
         case ENERGY_BUY: return toEnergyBuy();
         case MONEY_BUY: return toCoin();
         case MONEY_BOX:
@@ -74,7 +74,7 @@ void openFeature(Module feature) {
 }  // namespace
 
 void goToWay(const FunctionGuideRow& way) {
-    if (global().player().level() < way->open_lv()) {
+    if (state::player().level() < way->open_lv()) {
         helper::pop::message(LANG("MODULE_OPEN_HINT", {{"name", way->name()}, {"level", way->open_lv()}}));
     } else if (way->game_id() >= kFirstItemWay) {
         toBag(way->item_id());

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installWelfare(MyApp& application);
+void installWelfare(Screens& screens);
 
 }  // namespace korvane

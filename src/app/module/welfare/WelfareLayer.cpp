@@ -124,7 +124,7 @@ void removeGlow(Ref<Node> button) {
 }
 
 int hourNow() {
-    return runtime().zone.calendar(global().comm().server_time).tm_hour;
+    return runtime().zone.calendar(state::comm().server_time).tm_hour;
 }
 
 }  // namespace
@@ -247,7 +247,7 @@ const WelfareLayer::Tab* WelfareLayer::tabOf(int type) const {
 }
 
 void WelfareLayer::redrawBadge(const Tab& tab) {
-    if (const auto badge = badgeOf(tab.type)) global().red().checkRed(tab.button, *badge, kBadgeOffset);
+    if (const auto badge = badgeOf(tab.type)) state::red().checkRed(tab.button, *badge, kBadgeOffset);
 }
 
 void WelfareLayer::redrawBadge(int type) {
@@ -274,7 +274,7 @@ void WelfareLayer::onBtnClick(int type) {
     switch (type) {
         case SignIn: sign_query.send(); break;
         case Online: online_query.send(); break;
-        case Vip: showVipGiftPanel(global().player().vip()); break;
+        case Vip: showVipGiftPanel(state::player().vip()); break;
         case Energy: shwoEnery(); break;
         case Level: showLevelRewards(); break;
         default: break;
@@ -286,14 +286,14 @@ void WelfareLayer::onBtnQuestion() {
 }
 
 void WelfareLayer::checkGuide(Ref<Node> node) {
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     if (node && guide.checkGuide(kGuideSignIn) == kGuideSignIn) {
         guide.makeMask(*this, node, {.delay = 0.5, .is_last = true});
     }
 }
 
 void WelfareLayer::checkGuideLevel(Ref<Widget> button, Ref<Widget> back) {
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     if (guide.checkGuide(kGuideLevel) != kGuideLevel) return;
     if (button) {
         guide.makeMask(*this, button, {.delay = 0.5});
@@ -307,7 +307,7 @@ void WelfareLayer::checkGuideLevel(Ref<Widget> button, Ref<Widget> back) {
 // The monthly sign-in.
 
 void WelfareLayer::showSignList(const LogicMsg_pb::SignRewardList& list) {
-    const auto& player = global().player();
+    const auto& player = state::player();
     sign_state = {player.sign_days_of_month(), player.is_sign_today() == 1, player.flag_extra_login_reward() > 0};
     sign_resp = list;
     const auto page = panels[SignIn - 1];
@@ -433,8 +433,8 @@ void WelfareLayer::pointChangeNotify() {
 // The time online.
 
 int WelfareLayer::onlineMinutes() const {
-    const auto& player = global().player();
-    const std::int64_t seconds = player.online_seconds() + global().comm().server_time - player.last_login();
+    const auto& player = state::player();
+    const std::int64_t seconds = player.online_seconds() + state::comm().server_time - player.last_login();
     return static_cast<int>(std::max<std::int64_t>(seconds, 0) / 60);
 }
 
@@ -532,7 +532,7 @@ void WelfareLayer::showVipGiftPanel(int level) {
     list->size(std::min(vip_list_width, kVipIconWidth * list->itemCount()), list->size().height);
     list->refreshView();
 
-    const auto& player = global().player();
+    const auto& player = state::player();
     const auto look = welfare::vipGiftLook(hasBit(player.flag_vip_reward_flag_1(), level),
                                            hasBit(player.flag_vip_reward_flag_2(), level));
     const auto button = page->child<Button>("btn_get");
@@ -560,7 +560,7 @@ void WelfareLayer::vipRewardNotify(const ConfigMsg_pb::MissionRewardList& reward
 
 void WelfareLayer::shwoEnery() {
     const int hour = hourNow();
-    const int taken = global().player().flag_energy_free_status();
+    const int taken = state::player().flag_energy_free_status();
     for (const auto& window : kFreeEnergyWindows) {
         const auto card = panels[Energy - 1]->child(fmt::format("img_panel{}", window.number));
         card->child<Text>("txt_time")->text(LANG(fmt::format("WELFARE_TIME_{}", window.number)));
@@ -591,7 +591,7 @@ void WelfareLayer::showLevelRewards() {
     level_icons_from = runtime().clock.monotonic();
     level_list->records(std::move(rows));
     helper::component::arrowListView(level_list);
-    const auto& player = global().player();
+    const auto& player = state::player();
     const auto claimed = [&](const LevelRewardsRow& row) { return hasBit(player.flag_level_rewards(), row->id() - 1); };
     locate(*level_list, level_list->find([&](const LevelRewardsRow& row) {
         return !claimed(row) && row->level() <= player.level();
@@ -606,7 +606,7 @@ void WelfareLayer::showLevelRewards() {
 }
 
 void WelfareLayer::fillLevelRow(Widget& row, const LevelRewardsRow& reward, int place) {
-    const auto& player = global().player();
+    const auto& player = state::player();
     const bool claimed = hasBit(player.flag_level_rewards(), reward->id() - 1);
     const bool reached = reward->level() <= player.level();
     row.child<Text>("title")->setRich(LANG("WELFARE_LEVEL_REWARD_TITLE", {{"level", reward->level()}}));
@@ -642,7 +642,7 @@ void WelfareLayer::fillLevelRow(Widget& row, const LevelRewardsRow& reward, int 
 
 void WelfareLayer::onLevelRewardResp(const ConfigMsg_pb::MissionRewardList& rewards, const int&) {
     // The tutorial leads through the reward pop-up's close button to Back.
-    const bool guided = global().guide().curGuide() == kGuideLevel;
+    const bool guided = state::guide().curGuide() == kGuideLevel;
     ItemPopOptions options{.guide = guided};
     if (guided) {
         options.callback = [self = Ref<WelfareLayer>(this)] {

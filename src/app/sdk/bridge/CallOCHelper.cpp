@@ -17,7 +17,7 @@ std::string textFrom(std::string_view method, const std::string& fallback = "") 
 }
 
 HostTable roleValues() {
-    const auto& player = global().player();
+    const auto& player = state::player();
     return {{"roleId", std::to_string(player.account_id())},
             {"roleName", player.name()},
             {"roleLevel", player.level()},
@@ -44,7 +44,7 @@ void callOCCreateRole() {
 void callOCLoginServer() {
     if (!onIos()) return;
     auto values = roleValues();
-    values["account"] = global().player().account();
+    values["account"] = state::player().account();
     call("doLoginServer", values);
 }
 

@@ -31,10 +31,10 @@ DialogLayer::DialogLayer() {
 }
 
 void DialogLayer::makeDialog() {
-    const auto line = global().dialog().cur_hero_content();
+    const auto line = state::dialog().cur_hero_content();
     if (!line) {
-        global().dialog().cleanDialogLayer();
-        global().guide().callEndBack();
+        state::dialog().cleanDialogLayer();
+        state::guide().callEndBack();
         return;
     }
     root->show();
@@ -44,14 +44,14 @@ void DialogLayer::makeDialog() {
 
 void DialogLayer::onNextOrEnd() {
     typing.cancel();
-    global().dialog().delete_cur_content();
+    state::dialog().delete_cur_content();
     makeDialog();
 }
 
 void DialogLayer::showSpeaker(int speaker_id) {
     const auto speaker = csv<MapNpcRow>(speaker_id);
     if (!speaker) return;
-    const bool first_side = global().dialog().takeSide(speaker_id) == DialogManager::Side::First;
+    const bool first_side = state::dialog().takeSide(speaker_id) == DialogManager::Side::First;
     root->child<Text>("panel_say/title")->setRich("<j>" + speaker->npc_name());
     root->child(first_side ? "half_2" : "half")->hide();
     const auto place = root->child(first_side ? "half" : "half_2");

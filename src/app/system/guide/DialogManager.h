@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/Prelude.h"
 #include "app/csv/Cells.h"
-#include "app/global/GlobalObj.h"
 #include "engine/scene/Node.h"
 
 namespace korvane {

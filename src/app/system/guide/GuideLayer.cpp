@@ -25,7 +25,7 @@ constexpr double kDialogDelay = 0.01;
 constexpr int kGunStoreStep = 147;
 
 bool isCompulsory() {
-    const auto step = global().guide().curGuide();
+    const auto step = state::guide().curGuide();
     return step && csv<GuideRow>(*step)->is_compulsory() == 1;
 }
 
@@ -52,7 +52,7 @@ Ref<StencilClip> GuideLayer::addShade(Ref<Shapes> hole, int opacity) {
 
 void GuideLayer::makeMask(Node& parent, Ref<Node> control, const MaskOptions& options) {
     scheduleDialog(parent);
-    if (!control) return global().guide().stopGuide();
+    if (!control) return state::guide().stopGuide();
     if (options.delay <= 0) return place(control, options);
 
     if (isCompulsory()) makeFullMask(control);
@@ -61,12 +61,12 @@ void GuideLayer::makeMask(Node& parent, Ref<Node> control, const MaskOptions& op
 }
 
 void GuideLayer::scheduleDialog(Node& parent) const {
-    const auto step = global().guide().curGuide();
+    const auto step = state::guide().curGuide();
     const auto scene = Router::getCurScene().scene;
-    if (!step || step == global().guide().lastGuide() || rootOf(parent) != scene) return;
+    if (!step || step == state::guide().lastGuide() || rootOf(parent) != scene) return;
     const auto open = [id = *step] {
-        global().dialog().start_dialog(csv<GuideRow>(id)->half_say());
-        global().dialog().showDailog();
+        state::dialog().start_dialog(csv<GuideRow>(id)->half_say());
+        state::dialog().showDailog();
     };
     scene->perform(open, kDialogDelay, {.tag = GUIDE_SPECIAL_ACTION_TAG});
 }
@@ -134,7 +134,7 @@ TouchClaim GuideLayer::claimTouch(const Touch& touch) {
 
 void GuideLayer::followTouch(const Touch& touch) {
     if (touch.phase != TouchPhase::Ended || !target_area) return;
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     if (!force && target && guide.curGuide() == kGunStoreStep && Router::getCurScene().name == "GunStoreScene") {
         target_area = Rect(target->toWorld({}), target->size());
     }

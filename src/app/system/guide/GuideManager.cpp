@@ -79,7 +79,7 @@ std::vector<int> GuideManager::allSteps() {
 std::optional<int> GuideManager::check(const std::vector<int>& candidates, bool any_scene) {
     is_cheakScene = any_scene;
     if (config().game.IS_SKIP_GUIDE) return kAllSkipped;
-    if (global().player().flag_skip_guide() == 1) return std::nullopt;
+    if (state::player().flag_skip_guide() == 1) return std::nullopt;
 
     closeCurrentStepIfOver();
     auto step = cur_guide;
@@ -102,14 +102,14 @@ void GuideManager::closeCurrentStepIfOver() {
 
 bool GuideManager::checkGuideById(int id) {
     const auto row = csv<GuideRow>(id);
-    const int level = global().player().level();
+    const int level = state::player().level();
     if (!row || row->appear_level() > level) return false;
     if (isGuideEndById(id) && (row->is_repeat() == 0 || row->end_level() < level)) return false;
     return guide::isTriggered(row) && checkGuideConditionById(id);
 }
 
 bool GuideManager::checkGuideConditionById(int id) {
-    const int closed = global().player().game_module_close();
+    const int closed = state::player().game_module_close();
     return std::ranges::none_of(guide::modulesOf(id), [closed](int bit) { return hasBit(closed, bit); });
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/global/GlobalObj.h"
+#include "app/Prelude.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "engine/scene/Node.h"
 
@@ -47,7 +47,7 @@ struct GuideIdleMark {
 
 /// Runs the tutorial: which step is current, what the server knows of each, and the spotlight. See docs/tutorial.md.
 ///
-///     if (global().guide().checkGuide({130, 156}) == 130) global().guide().makeMask(*this, chest, {.delay = 0.2});
+///     if (state::guide().checkGuide({130, 156}) == 130) state::guide().makeMask(*this, chest, {.delay = 0.2});
 class GuideManager : public Object {
 public:
     /// What every check answers under the setting `IS_SKIP_GUIDE`. It is the id of no step.

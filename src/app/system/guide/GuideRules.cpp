@@ -51,28 +51,27 @@ constexpr int kLastMissionType = 2;
 constexpr int kFirstMissionId = 101;
 
 bool holds(int item_id, int count) {
-    return global().item().getItemNum(item_id) >= count;
+    return state::item().getItemNum(item_id) >= count;
 }
 
 bool scoresAtLeast(int stage, int score) {
-    const auto record = global().pass().getScore(stage);
+    const auto record = state::pass().getScore(stage);
     return record && record->score() >= score;
 }
 
 bool hasCompleteMission(int type) {
-    return !global().mission().getCompleteMission(type).empty();
+    return !state::mission().getCompleteMission(type).empty();
 }
 
 // Heroes.
 
 Record<Hero> bestHero() {
-    return global().hero().getIndexMaxPower().hero;
+    return state::hero().getIndexMaxPower().hero;
 }
 
 template <class Predicate>
 bool anyUnlockedHero(Predicate matches) {
-    return any_of(global().hero().getHeroList(),
-                  [&](const auto& hero) { return hero->unlock() > 0 && matches(*hero); });
+    return any_of(state::hero().getHeroList(), [&](const auto& hero) { return hero->unlock() > 0 && matches(*hero); });
 }
 
 const LogicMsg_pb::PotentialInfo* firstBoard(const Record<Hero>& hero) {
@@ -113,8 +112,8 @@ bool canRecruit(int mercenary_id) {
 }
 
 bool canRaiseTitle() {
-    const auto next = csv<BattleEffectivenessRow>(nextKey(global().player().power_level()));
-    return next && next->power() <= global().player().power() && FeatureGates::isModuleOpen(Module::TEAM_TITLE, true);
+    const auto next = csv<BattleEffectivenessRow>(nextKey(state::player().power_level()));
+    return next && next->power() <= state::player().power() && FeatureGates::isModuleOpen(Module::TEAM_TITLE, true);
 }
 
 // Equipment.
@@ -131,7 +130,7 @@ int qualityOf(const Gear& gear) {
 
 template <class Predicate>
 bool bagHasGear(Predicate matches) {
-    return any_of(global().item().getBagItems(BagTabType::EQUIP), [&](const auto& gear) { return matches(*gear); });
+    return any_of(state::item().getBagItems(BagTabType::EQUIP), [&](const auto& gear) { return matches(*gear); });
 }
 
 bool anyHeroWears(bool (*matches)(const Gear&)) {
@@ -171,8 +170,7 @@ bool canRaiseSlot() {
                const auto& levels = hero->equip_pos_list().list();
                const auto held = std::ranges::find(levels, *slot, &LogicMsg_pb::EquipPos::pos);
                const auto next = csv<EquipPosUpRow>(*slot, (held == levels.end() ? 0 : held->lv()) + 1);
-               return next && holds(next->stone_id(), next->stone_count()) &&
-                      next->money() <= global().player().money();
+               return next && holds(next->stone_id(), next->stone_count()) && next->money() <= state::player().money();
            });
 }
 
@@ -185,7 +183,7 @@ bool canWearAccessory(int (Hero::*worn)() const, int slot) {
 
 template <class Predicate>
 bool ownsGun(Predicate matches) {
-    return any_of(global().weapon().gun_list, [&](const auto& gun) {
+    return any_of(state::weapon().gun_list, [&](const auto& gun) {
         const auto row = csv<GunRow>(gun->gun_id(), gun->star());
         return row && matches(row);
     });
@@ -210,29 +208,29 @@ bool canRaiseGunStar(int group) {
 /// A player who has the gun already needs no lesson in making it, so that ends the step.
 bool canMakeGun(int step) {
     if (!ownsGun([](const GunRow& gun) { return gun->id() == kPieceGun; })) return hasPiecesFor(kPieceGun, 1);
-    global().guide().stopGuide(step);
+    state::guide().stopGuide(step);
     return false;
 }
 
 bool bestHeroHasMainGun() {
     const auto hero = bestHero();
-    return hero && any_of(global().weapon().getGunsByHero(hero->id()), [](const auto& gun) {
+    return hero && any_of(state::weapon().getGunsByHero(hero->id()), [](const auto& gun) {
                const auto row = csv<GunRow>(gun->gun_id(), gun->star());
                return row && isOfKind(row, GunKind::Main);
            });
 }
 
 bool canRaiseCarrier() {
-    return any_of(global().carrier().getCarrierList(), [](const auto& carrier) {
+    return any_of(state::carrier().getCarrierList(), [](const auto& carrier) {
         const auto row = csv<CarrierExpRow>(carrier->level());
-        return row && global().player().carrier_energy() >= row->gold();
+        return row && state::player().carrier_energy() >= row->gold();
     });
 }
 
 bool canMakeCarrier() {
     return any_of(csvAll<CarrierRow>(), [](const CarrierRow& row) {
         return row->star() == 1 && row->quality() == 10 &&
-               global().item().getItemNum(row->piece_id(), ConfigMsg_pb::ITEM_PAGE_CARRIER_PIECE) >= row->need_exp();
+               state::item().getItemNum(row->piece_id(), ConfigMsg_pb::ITEM_PAGE_CARRIER_PIECE) >= row->need_exp();
     });
 }
 
@@ -240,12 +238,12 @@ bool canMakeCarrier() {
 
 bool isActivityOn(int activity) {
     const auto row = csv<ActivitiesRow>(activity);
-    const auto now = runtime().zone.calendar(global().comm().server_time);
+    const auto now = runtime().zone.calendar(state::comm().server_time);
     return row && cells::isWindowOpen(row->everyday_time(), row->keep_time(), {now.tm_hour, now.tm_min});
 }
 
 bool isFactoryStocked() {
-    const auto& player = global().player();
+    const auto& player = state::player();
     return std::min({player.factory_gold(), player.factory_crystal(), player.factory_copper(),
                      player.factory_iron()}) >= kFactoryStock;
 }
@@ -258,9 +256,9 @@ bool isIdle() {
 }  // namespace
 
 bool ruleHolds(const GuideRow& step) {
-    const auto& player = global().player();
+    const auto& player = state::player();
     switch (step->guide_id()) {
-        case 103: return global().guide().isGuideEndById(115) && holds(4000, 1);
+        case 103: return state::guide().isGuideEndById(115) && holds(4000, 1);
         case 107: return canRaiseNode(1);
         case 126: return player.factory_lv() >= 5;
         case 128: return ownsGun([](const GunRow& gun) { return isOfKind(gun, GunKind::Vice); });
@@ -271,7 +269,7 @@ bool ruleHolds(const GuideRow& step) {
         case 135: return anyHeroWears(canWash);
         case 136: return canWearAccessory(&Hero::equip_special_1, step->trigger_condition());
         case 137: return isActivityOn(4);
-        case 138: return player.bullet_shell() >= kShellPrice || global().hero().getHero(player.buy_mercenary_id());
+        case 138: return player.bullet_shell() >= kShellPrice || state::hero().getHero(player.buy_mercenary_id());
         case 141: return anyHeroWears(canPromote);
         case 142: return canRaiseSlot();
         case 143: return isActivityOn(5);
@@ -281,13 +279,13 @@ bool ruleHolds(const GuideRow& step) {
         case 156: return scoresAtLeast(1010, 1);
         case 157: return hasCompleteMission(1) && FeatureGates::isModuleOpen(Module::MISSION_DAILY, true);
         case 158: return isFactoryStocked();
-        case 161: return global().factory().isResGetGuide();
+        case 161: return state::factory().isResGetGuide();
         case 162: return canRecruit(1301);
         case 163: return canRecruit(1401);
         case 164: return canRecruit(1501);
         case 169: return canRaiseTitle();
         case 170: return canRefine();
-        case 171: return player.league_id() > 0 && global().league().league_info.league_boss_monster_id() > 0;
+        case 171: return player.league_id() > 0 && state::league().league_info.league_boss_monster_id() > 0;
         case 172: return canMakeGun(step->guide_id());
         case 173: return bestHeroHasMainGun();
         case 175: return player.level() >= kLevelRewardLevel && !hasBit(player.flag_level_rewards(), kLevelRewardBit);
@@ -308,20 +306,20 @@ bool isTriggered(const GuideRow& step) {
     switch (static_cast<GuideTriggerType>(step->trigger_type())) {
         case MissionComplete: return condition <= kLastMissionType && hasCompleteMission(condition);
         case MissionAccepted: {
-            const auto mission = global().mission().getMissionInfoById(condition);
+            const auto mission = state::mission().getMissionInfoById(condition);
             return condition >= kFirstMissionId && mission && !MissionManager::isComplete(*mission);
         }
-        case AfterGuide: return global().guide().isGuideEndById(condition);
+        case AfterGuide: return state::guide().isGuideEndById(condition);
         case Special: return ruleHolds(step);
         case FirstShow: return false;
         case Level: return true;
         case Pass: return scoresAtLeast(condition, 0);
         case OpenPass: {
-            const auto record = global().pass().getScore(condition);
+            const auto record = state::pass().getScore(condition);
             return record && record->score() == PassManager::kOpenScore;
         }
         case Item: return holds(condition, 1);
-        case Gun: return static_cast<bool>(global().weapon().getGun(condition));
+        case Gun: return static_cast<bool>(state::weapon().getGun(condition));
     }
     return false;
 }

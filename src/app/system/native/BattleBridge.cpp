@@ -9,6 +9,7 @@
 #include "app/component/loading/VSLoading.h"
 #include "app/config/Config.h"
 #include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/links/ResultArgs.h"
 #include "app/helper/ui/PopHelper.h"
@@ -41,7 +42,7 @@ Ref<LoadingOverlay> makeOverlay(const loading::Create& wanted) {
 /// A battle leads back to the city only when the tutorial has something to show there.
 bool cityIsDue() {
     constexpr int kFightOnGuide = 201;
-    const auto guide = global().guide().checkGuideInAnyScene();
+    const auto guide = state::guide().checkGuideInAnyScene();
     return guide && guide != kFightOnGuide;
 }
 
@@ -78,11 +79,11 @@ void BattleBridge::CppMessageSend(int cmd, std::string_view body, bool monitor) 
 }
 
 void BattleBridge::CppIsInBattle(bool in_battle) {
-    if (hasGlobal()) global().comm().is_in_battle = in_battle;
+    if (hasGlobal()) state::comm().is_in_battle = in_battle;
 }
 
 bool BattleBridge::CppGetIsInBattle() {
-    return hasGlobal() && global().comm().is_in_battle;
+    return hasGlobal() && state::comm().is_in_battle;
 }
 
 void BattleBridge::CppSceneToggle() {
@@ -116,7 +117,7 @@ void BattleBridge::CppGotoScene(std::string_view name) {
 }
 
 void BattleBridge::CppLoading(const loading::Operation& operation) {
-    if (hasGlobal()) global().guide().cleanGuideLayer();
+    if (hasGlobal()) state::guide().cleanGuideLayer();
     const auto scene = director().scene();
     if (!scene) return;
     if (const auto* wanted = std::get_if<loading::Create>(&operation)) {
@@ -175,7 +176,7 @@ void BattleBridge::CppShowReliveBuy() {
 
 void BattleBridge::CppCloseReliveBuy() {
     if (const auto label = onScene<Text>("relive_node/remainder")) {
-        const auto refresh = [label] { label->text(std::to_string(global().item().getItemNum(kReliveItem))); };
+        const auto refresh = [label] { label->text(std::to_string(state::item().getItemNum(kReliveItem))); };
         label->stop().perform(refresh, kReliveCountRefresh, {.count = -1});
     }
     if (const auto countdown = onScene(kCountdown)) countdown->paused(false);

@@ -5,6 +5,7 @@
 #include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/EnemyTeamRow.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
@@ -83,15 +84,15 @@ std::string DataAnswers::CppCsvData(std::string_view table, int row, int column)
 }
 
 FieldValue DataAnswers::CppPlayerInfo(std::string_view path, bool as_text) {
-    return answer(hasGlobal() ? valueAt(global().player().getPlayerInfo(), path) : std::nullopt, as_text);
+    return answer(hasGlobal() ? valueAt(state::player().getPlayerInfo(), path) : std::nullopt, as_text);
 }
 
 FieldValue DataAnswers::CppPlayerFlag(std::string_view path, bool as_text) {
-    return answer(hasGlobal() ? valueAt(global().player().getPlayerFlag(), path) : std::nullopt, as_text);
+    return answer(hasGlobal() ? valueAt(state::player().getPlayerFlag(), path) : std::nullopt, as_text);
 }
 
 int DataAnswers::CppItemNum(int item_id) {
-    return hasGlobal() ? global().item().getItemNum(item_id) : 0;
+    return hasGlobal() ? state::item().getItemNum(item_id) : 0;
 }
 
 std::string DataAnswers::CppGetStarConditions(int enemy_team_id) {
@@ -102,11 +103,11 @@ std::string DataAnswers::CppGetStarConditions(int enemy_team_id) {
 }
 
 bool DataAnswers::CppCheckGuideIsComplete(int guide_id) {
-    return hasGlobal() && global().guide().isGuideEndById(guide_id);
+    return hasGlobal() && state::guide().isGuideEndById(guide_id);
 }
 
 void DataAnswers::CppSendGuideStatus(int guide_id, int status) {
-    if (hasGlobal()) global().guide().sendGuide(guide_id, static_cast<GuideStatusCode>(status));
+    if (hasGlobal()) state::guide().sendGuide(guide_id, static_cast<GuideStatusCode>(status));
 }
 
 void DataAnswers::CppSetApkReleased() {

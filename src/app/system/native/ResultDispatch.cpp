@@ -20,7 +20,7 @@ bool open(const char* node_name, Args args) {
 
 bool openRemoteArena(const StageOutcome& outcome, const BattleResult& result) {
     const auto& merits = result.remote_me_array().array();
-    const auto own = std::ranges::find(merits, global().player().account_id(), &Base_pb::Int64IDValue::id);
+    const auto own = std::ranges::find(merits, state::player().account_id(), &Base_pb::Int64IDValue::id);
     const auto military = own == merits.end() ? std::nullopt : std::optional<int>(own->value());
     return outcome.row.is_win() ? open("win_activity", BattleWinRemoteArenaArgs{outcome, military})
                                 : open("faild_comm", BattleFaildRemoteArenaArgs{outcome, military});
@@ -74,7 +74,7 @@ bool openByStage(const StageOutcome& outcome, const BattleResult& result) {
 const BattleResultRow* ownRow(const BattleResult& result) {
     const auto& rows = result.result_rows();
     if (rows.empty()) return nullptr;
-    const auto own = std::ranges::find(rows, global().player().account_id(), &BattleResultRow::account_id);
+    const auto own = std::ranges::find(rows, state::player().account_id(), &BattleResultRow::account_id);
     return own == rows.end() ? &rows[0] : &*own;
 }
 

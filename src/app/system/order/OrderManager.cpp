@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
@@ -17,6 +16,7 @@
 #include "app/helper/web/HttpHelper.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/Profile.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Runtime.h"
 
@@ -85,7 +85,7 @@ OrderManager::OrderManager() {
 }
 
 void OrderManager::createWebOrder(int recharge_id, double price) {
-    const auto& player = global().player();
+    const auto& player = state::player();
     auto form = helper::http::withSign({{"recharge", std::to_string(recharge_id)},
                                         {"money", ISLEFT() ? numberText(price) : fmt::format("{:.2f}", price)},
                                         {"account", player.account()},
@@ -120,7 +120,7 @@ RechargeRow OrderManager::getCsvByChannelRechargeID(std::string_view product_id)
 }
 
 void OrderManager::loadUndealOrders() {
-    const auto stored = JsonValue::parse(base64Decode(app().profile().getUndealOrders()).value_or(""));
+    const auto stored = JsonValue::parse(base64Decode(profile().getUndealOrders()).value_or(""));
     if (!stored.present()) return;
     undeal_orders.clear();
     for (const auto& entry : stored.items()) {
@@ -131,7 +131,7 @@ void OrderManager::loadUndealOrders() {
 void OrderManager::saveUndealOrder() const {
     auto list = Json::array();
     for (const auto& order : undeal_orders) list.push_back(writeOrder(order));
-    app().profile().setUndealOrders(base64Encode(list.dump(-1, ' ', false, Json::error_handler_t::replace)));
+    profile().setUndealOrders(base64Encode(list.dump(-1, ' ', false, Json::error_handler_t::replace)));
 }
 
 void OrderManager::addUndealOrder(UndealOrder& order) {

@@ -1,6 +1,8 @@
 #include "app/comm/SkillCost.h"
 #include "app/csv/rows/CarrierExpRow.h"
+#include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
+#include "app/global/ItemManager.h"
 #include "app/global/UnitElements.h"
 #include "app/system/red/RuleTerms.h"
 
@@ -11,11 +13,11 @@ constexpr int kTopStar = 5;
 constexpr int kTopPetQuality = 40;
 
 bool canRaiseSkill(const LogicMsg_pb::CarrierInfo& carrier, const Base_pb::Int32IDValue& skill) {
-    if (!skillLevel(skill.id(), skill.value()) || skill.value() >= global().comm().top_player_level) return false;
+    if (!skillLevel(skill.id(), skill.value()) || skill.value() >= state::comm().top_player_level) return false;
     const int level = std::max(skill.value(), 1);
     const auto current = skillLevel(skill.id(), level);
     const auto next = skillLevel(skill.id(), level + 1);
-    if (!current || !next || !helper::logic::getSkillCost(current, global().item().holdings()).is_enough) return false;
+    if (!current || !next || !helper::logic::getSkillCost(current, state::item().holdings()).is_enough) return false;
 
     if (const auto needed = current.cell("next_player_lv")) return carrier.level() >= needed.integer();
     const int need_lv = next.cell("need_lv").integerOr(0);
@@ -26,7 +28,7 @@ bool canRaiseSkill(const LogicMsg_pb::CarrierInfo& carrier, const Base_pb::Int32
 
 bool CarrierMainCheak() {
     return any_of(CarrierManager::getCarrierArmature(), [](const UnitArmature& type) {
-        if (!global().carrier().getCarrierInfo(type.id)) return isLit(RedTypes::CarrierSoon(type.id));
+        if (!state::carrier().getCarrierInfo(type.id)) return isLit(RedTypes::CarrierSoon(type.id));
         return isLit(RedTypes::CarrierStar(type.id)) || isLit(RedTypes::CarrierSkill(type.id)) ||
                isLit(RedTypes::CarrierUpOne(type.id));
     });
@@ -41,7 +43,7 @@ bool CarrierStarCheak(int carrier_id) {
 }
 
 bool CarrierSkillCheak(int carrier_id) {
-    const auto carrier = global().carrier().getCarrierInfo(carrier_id);
+    const auto carrier = state::carrier().getCarrierInfo(carrier_id);
     return carrier &&
            any_of(carrier->skills().array(), [&](const auto& skill) { return canRaiseSkill(*carrier, skill); });
 }
@@ -49,12 +51,12 @@ bool CarrierSkillCheak(int carrier_id) {
 bool CarrierSoonCheak(int carrier_id) {
     const auto element = carrierElement(carrier_id);
     const auto first = CarrierManager::Roster::firstRow(carrier_id);
-    return first && element.car_csv_info && global().carrier().isPreposingOK(element.car_csv_info) &&
+    return first && element.car_csv_info && state::carrier().isPreposingOK(element.car_csv_info) &&
            element.piece_cnt >= first->need_exp();
 }
 
 bool CarrierUpOneCheck(int carrier_id) {
-    const auto carrier = global().carrier().getCarrierInfo(carrier_id);
+    const auto carrier = state::carrier().getCarrierInfo(carrier_id);
     if (!carrier) return false;
     const auto row = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
     const auto price = csv<CarrierExpRow>(carrier->level());

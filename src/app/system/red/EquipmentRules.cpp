@@ -24,22 +24,22 @@ bool hasEquipmentToTend(std::int64_t hero_id) {
 }
 
 bool BodyUpCheck(std::int64_t hero_id, int slot) {
-    const auto hero = global().hero().getHero(hero_id);
+    const auto hero = state::hero().getHero(hero_id);
     if (!hero || slot < 1 || slot > hero->equip_pos_list().list_size()) return false;
     const auto& place = hero->equip_pos_list().list(slot - 1);
     if (!place.has_lv() || place.lv() >= player().level()) return false;
     const auto next = csv<EquipPosUpRow>(place.pos(), place.lv() + 1);
-    return next && global().hero().onGetEquip(hero_id, place.pos()) && holds(next->stone_id(), next->stone_count()) &&
+    return next && state::hero().onGetEquip(hero_id, place.pos()) && holds(next->stone_id(), next->stone_count()) &&
            player().money() >= next->money();
 }
 
 bool EquipCheck(std::int64_t hero_id, int slot) {
     return isLit(RedTypes::EquipChangeNew(hero_id, slot)) || isLit(RedTypes::BodyUp(hero_id, slot)) ||
-           (slot <= HeroManager::kRegularSlots && isLit(RedTypes::EquipJin(global().hero().onGetEquip(hero_id, slot))));
+           (slot <= HeroManager::kRegularSlots && isLit(RedTypes::EquipJin(state::hero().onGetEquip(hero_id, slot))));
 }
 
 bool EquipCheckNew(std::int64_t hero_id, int slot) {
-    const auto& heroes = global().hero();
+    const auto& heroes = state::hero();
     const auto hero = heroes.getHero(hero_id);
     if (!hero) return false;
     const bool bare = slot <= HeroManager::kRegularSlots && !heroes.onGetEquip(hero_id, slot);
@@ -47,7 +47,7 @@ bool EquipCheckNew(std::int64_t hero_id, int slot) {
 }
 
 bool EquipJinCheak(std::int64_t hero_id, int slot) {
-    const auto row = rowOf(global().hero().onGetEquip(hero_id, slot));
+    const auto row = rowOf(state::hero().onGetEquip(hero_id, slot));
     if (!row || csv<ItemRow>(row->id())->quality() != kRisingQuality || row->update_id() == -1) return false;
     const auto pieces = row->need_piece_id();
     const auto counts = row->need_piece_count();
@@ -55,7 +55,7 @@ bool EquipJinCheak(std::int64_t hero_id, int slot) {
 }
 
 bool EquipUp() {
-    return any_of(global().hero().getHeroList(),
+    return any_of(state::hero().getHeroList(),
                   [](const HeroRecord& hero) { return hero->unlock() != 0 && hasEquipmentToTend(hero->id()); });
 }
 

@@ -1,6 +1,7 @@
 #include "app/comm/GunGrowth.h"
 #include "app/config/GameConfig.h"
 #include "app/csv/rows/GunRemodelRow.h"
+#include "app/global/ItemManager.h"
 #include "app/global/WeaponManager.h"
 #include "app/system/red/RuleTerms.h"
 
@@ -23,24 +24,24 @@ bool canRemodel(const LogicMsg_pb::GunInfo& gun, int slot) {
 }  // namespace
 
 bool GunUpCheak(int gun_id) {
-    const auto gun = global().weapon().getGun(gun_id);
+    const auto gun = state::weapon().getGun(gun_id);
     if (!gun || gun->enhance() >= player().level()) return false;
     const auto row = csv<GunRow>(gun->gun_id(), gun->star());
     if (!row || !csv<GunRow>(gun->gun_id(), 1)) return false;
-    const auto price = GunUtil::calcExpend({gun->gun_id(), row->series(), gun->enhance()}, global().item().holdings());
+    const auto price = GunUtil::calcExpend({gun->gun_id(), row->series(), gun->enhance()}, state::item().holdings());
     return !price.money_short && !price.items_short;
 }
 
 bool GunShenCheak(int gun_id) {
-    const auto gun = global().weapon().getGun(gun_id);
+    const auto gun = state::weapon().getGun(gun_id);
     const int star = gun ? gun->star() : 0;
     const auto next = csv<GunRow>(gun_id, nextKey(star));
     if (star == GunUtil::ui_star_max || !next) return false;
-    return holds(next->piece_id(), next->need_exp() - global().item().getItemNum(GameConfig::COMM_GUN_PIECE_ID));
+    return holds(next->piece_id(), next->need_exp() - state::item().getItemNum(GameConfig::COMM_GUN_PIECE_ID));
 }
 
 bool GunGaiCheck(int gun_id) {
-    const auto gun = global().weapon().getGun(gun_id);
+    const auto gun = state::weapon().getGun(gun_id);
     for (int slot = 0; gun && slot < gun->mod_values_size(); ++slot) {
         if (canRemodel(*gun, slot)) return true;
     }
@@ -58,13 +59,13 @@ bool GunMainCheak(const Records<GunEntry>& guns) {
 }
 
 bool GunUpBattleCheck() {
-    const auto guns = global().weapon().getAllGunList();
+    const auto guns = state::weapon().getAllGunList();
     const auto can_enhance = [](const auto& gun) { return isLit(RedTypes::GunUp(gun->gun_id)); };
     return any_of(guns->main, can_enhance) || any_of(guns->vice, can_enhance);
 }
 
 bool GunStoreCheak() {
-    return any_of(global().weapon().getAllGunList()->all, [](const auto& gun) {
+    return any_of(state::weapon().getAllGunList()->all, [](const auto& gun) {
         const auto next = csv<GunRow>(gun->gun_id, nextKey(gun->star));
         return (next && holds(next->piece_id(), next->need_exp())) || GunLastCheck(gun->gun_id);
     });

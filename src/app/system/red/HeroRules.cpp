@@ -7,6 +7,7 @@
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
+#include "app/global/ItemManager.h"
 #include "app/global/PlayerTalents.h"
 #include "app/global/WeaponManager.h"
 #include "app/system/red/RuleTerms.h"
@@ -20,7 +21,7 @@ constexpr int kHeroSeats = 3;
 constexpr int kCarrierSeats = 1;
 
 const HeroManager::HeroList& heroes() {
-    return global().hero().getHeroList();
+    return state::hero().getHeroList();
 }
 
 bool anyUnlockedHero(auto passes) {
@@ -28,7 +29,7 @@ bool anyUnlockedHero(auto passes) {
 }
 
 bool hasFreeGunFor(std::int64_t hero_id, GunKind kind) {
-    auto& weapons = global().weapon();
+    auto& weapons = state::weapon();
     if (!heroes().find(hero_id) || weapons.getGunsByHero(hero_id, kind)) return false;
     const auto owned = weapons.getAllGunList();
     return any_of(kind == GunKind::Main ? owned->main : owned->vice, [&](const auto& entry) {
@@ -38,7 +39,7 @@ bool hasFreeGunFor(std::int64_t hero_id, GunKind kind) {
 }
 
 bool canEnhanceGunOf(std::int64_t hero_id, GunKind kind) {
-    const auto gun = global().weapon().getGunsByHero(hero_id, kind);
+    const auto gun = state::weapon().getGunsByHero(hero_id, kind);
     return heroes().find(hero_id) && gun && GunUpCheak(gun->gun_id());
 }
 
@@ -53,7 +54,7 @@ bool canRaiseSkill(const Base_pb::Int32IDValue& skill, int hero_level) {
 /// Whether the first unfinished one of a layer's first `cells` nodes can take its next step.
 bool canAdvance(const LogicMsg_pb::PotentialInfo& layer, int cells, int hero_level) {
     const auto& nodes = layer.nodes().list();
-    const auto holdings = global().item().holdings();
+    const auto holdings = state::item().holdings();
     for (int i = 0; i < std::min(cells, nodes.size()); ++i) {
         const int level = nodes[i].level();
         if (i == nodes.size() - 1) {
@@ -99,7 +100,7 @@ bool HeroCheck() {
                isLit(RedTypes::SkillUp(hero));
     };
     const auto can_join = [](const HeroListRow& row) { return row.id_hero == 0 && HeroUnlockCheck(row.id); };
-    return any_of(heroes(), can_grow) || any_of(global().hero().createListData(), can_join) || HeroUpCheck({});
+    return any_of(heroes(), can_grow) || any_of(state::hero().createListData(), can_join) || HeroUpCheck({});
 }
 
 bool GunMainChangeCheck(std::int64_t hero_id) {
@@ -161,13 +162,13 @@ bool NewHeroCheckSinger(std::int64_t hero_id) {
 
 bool HeroUpCheck(std::optional<std::int64_t> hero_id) {
     return anyUnlockedHero([&](const HeroRecord& hero) {
-        return (!hero_id || hero->id() == hero_id) && global().hero().isCanUpLevel(hero->id());
+        return (!hero_id || hero->id() == hero_id) && state::hero().isCanUpLevel(hero->id());
     });
 }
 
 bool BattleTeamCheak(std::optional<LogicMsg_pb::BattleListTypes> type) {
-    const auto& carriers = global().carrier().getCarrierList();
-    const auto held = global().comm().getBattleList(type.value_or(LogicMsg_pb::BATTLE_LIST_TYPE_COMMON));
+    const auto& carriers = state::carrier().getCarrierList();
+    const auto held = state::comm().getBattleList(type.value_or(LogicMsg_pb::BATTLE_LIST_TYPE_COMMON));
     const auto& line_up = held ? *held : CommManager::LineUp::default_instance();
 
     const int unlocked = std::ranges::count_if(heroes(), [](const auto& hero) { return hero->unlock() != 0; });

@@ -29,7 +29,7 @@ bool isMet(const ConfigMsg_pb::MissionCondition& condition) {
 }
 
 bool hasSevenDayReward(int type, std::optional<int> only_day = {}) {
-    return any_of(global().mission().accepted_mission_list, [&](const auto& mission) {
+    return any_of(state::mission().accepted_mission_list, [&](const auto& mission) {
         const auto row = csv<MissionRow>(mission->mission_id());
         const int day = mission->mission_id() / 100 % 10;
         return row && row->mission_type() == type && day == only_day.value_or(day) && hasDayOpened(day) &&
@@ -41,7 +41,7 @@ bool hasSevenDayReward(int type, std::optional<int> only_day = {}) {
 
 bool MissionCheck(std::optional<int> type) {
     const auto is_done = [&](int wanted) {
-        return type.value_or(wanted) == wanted && !global().mission().getCompleteMission(wanted).empty();
+        return type.value_or(wanted) == wanted && !state::mission().getCompleteMission(wanted).empty();
     };
     return is_done(ConfigMsg_pb::MISSION_TYPE_ACHIEVEMENT) ||
            (is_done(ConfigMsg_pb::MISSION_TYPE_DAILY) && isOpen(Module::MISSION_DAILY));
@@ -49,7 +49,7 @@ bool MissionCheck(std::optional<int> type) {
 
 bool WeekRewardCheak() {
     return any_of(kWeeklyMissions, [](int id) {
-        const auto mission = global().mission().getMissionInfoById(id);
+        const auto mission = state::mission().getMissionInfoById(id);
         return mission && mission->status() == LogicMsg_pb::MISSION_STATUS_ACCEPTED &&
                MissionManager::isComplete(*mission);
     });

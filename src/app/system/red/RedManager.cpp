@@ -120,7 +120,7 @@ void RedManager::addRed(Ref<Node> node, bool show, Vec2 offset, const RedLook& l
 }
 
 bool isLit(const RedQuery& query) {
-    return global().red().checkRed(query);
+    return state::red().checkRed(query);
 }
 
 RedManager& state::red() {

@@ -4,11 +4,13 @@
 #include <functional>
 #include <string_view>
 
-#include "app/global/GlobalObj.h"
+#include "app/Prelude.h"
 #include "app/system/red/RedTypes.h"
 #include "engine/scene/Node.h"
 
 namespace korvane {
+
+class GlobalObj;
 
 struct RedLook {
     std::string_view image = "#ui/public/red_point.png";
@@ -28,8 +30,8 @@ struct RedListener {
 
 /// Marks the buttons behind which there is something to do. It remembers nothing: a screen asks again after a change.
 ///
-///     global().red().checkRed(btn_mail, RedTypes::Mail, {-10, -20});
-///     global().red().checkRed(btn_up, RedTypes::GunUp(gun_id), {-10, -10}, kGrowthArrow);
+///     state::red().checkRed(btn_mail, RedTypes::Mail, {-10, -20});
+///     state::red().checkRed(btn_up, RedTypes::GunUp(gun_id), {-10, -10}, kGrowthArrow);
 class RedManager {
 public:
     /// Answers the registry's `check_red` hook from now on.
@@ -52,7 +54,7 @@ private:
     GlobalObj& state;
 };
 
-/// `global().red().checkRed(query)`.
+/// `state::red().checkRed(query)`.
 bool isLit(const RedQuery& query);
 
 namespace state {

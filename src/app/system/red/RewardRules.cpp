@@ -57,17 +57,17 @@ bool VipBuyCheck(const std::optional<ConfigMsg_pb::ConfigShopList>& shop) {
 }
 
 bool TreasureCheck() {
-    const auto now = global().comm().server_time;
+    const auto now = state::comm().server_time;
     return (player().flag_treasure_free_time_1() <= now && player().flag_treasure_times_1() < kFreeCoinChestsADay) ||
            player().flag_treasure_free_time_2() <= now || player().flag_treasure_free_time_3() <= now;
 }
 
 bool ActivityCheak() {
-    return global().activity().RedCheck();
+    return state::activity().RedCheck();
 }
 
 bool ActivityTypeCheak(const std::string& key) {
-    return global().activity().CanActivity(key);
+    return state::activity().CanActivity(key);
 }
 
 bool SportRewardCheak() {

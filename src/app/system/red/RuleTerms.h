@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/config/Module.h"
 #include "app/csv/Row.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
@@ -13,11 +14,11 @@ namespace korvane::red_rules {
 using std::ranges::any_of;
 
 inline const PlayerManager& player() {
-    return global().player();
+    return state::player();
 }
 
 inline bool holds(int item_id, int count) {
-    return global().item().getItemNum(item_id) >= count;
+    return state::item().getItemNum(item_id) >= count;
 }
 
 /// Whether the player's level has opened a feature. Nothing is shown when it has not.

@@ -43,11 +43,11 @@ void GlobalListen::stopListen() {
 }
 
 void GlobalListen::globalListen(const Reply& reply) {
-    if (reply.failed() && !global().comm().is_in_battle) pushes::offerWaysToGet(reply);
+    if (reply.failed() && !state::comm().is_in_battle) pushes::offerWaysToGet(reply);
 }
 
 void GlobalListen::getServerTime() {
-    auto& comm = global().comm();
+    auto& comm = state::comm();
     comm.updateServerTime(comm.server_time + 1);
     if (++server_time_count < GameConfig::HEARTBEAT_INTERVAL) return;
     server_time_count = 0;
@@ -66,19 +66,19 @@ void GlobalListen::askServerTime() const {
 void GlobalListen::serverTimeResp(const Reply& reply) {
     net().heartBeat(true);
     if (const auto time = RESP<Base_pb::Int32IDValue>(reply, OnError::Ignore)) {
-        global().comm().updateServerTime(time->value());
+        state::comm().updateServerTime(time->value());
     }
 }
 
 void GlobalListen::onLoginResp(const Reply& reply) {
     if (reply.failed()) return;
-    global().comm().logined = true;
+    state::comm().logined = true;
     const auto login = RESP<LogicMsg_pb::LoginResp>(reply.body);
     if (login.result() != 0) {
         helper::pop::alert(LANG("LOGIN_RESULT_ERROR", {{"code", login.result()}}), {helper::sdk::switchAccount});
         return;
     }
-    global().player().setPlayerInfo(login.player());
+    state::player().setPlayerInfo(login.player());
     for (const int cmd : std::initializer_list<int>{PASS_ENEMY_TEAM_LIST, HERO_LIST, CLIENT_LOGIN_OK}) {
         net().send(cmd);
     }

@@ -7,7 +7,7 @@
 namespace korvane {
 
 /// Keeps a live session in step with the server: its clock, its heartbeat, the refresh after a re-login, and the
-/// pushes, whose handlers stand in "pushes/" by subject. Screens reach it as `global().global_listen()`.
+/// pushes, whose handlers stand in "pushes/" by subject. Screens reach it as `state::global_listen()`.
 class GlobalListen : public Object {
 public:
     void startListen();

@@ -68,41 +68,41 @@ Request askOnly(int cmd, const google::protobuf::MessageLite& body = Int32ID()) 
 
 Request askPage(int cmd, std::optional<ItemPageTypes> page = {}) {
     return ask<ItemInfoList>(
-        cmd, [page](const auto& list) { global().item().setPageData(page.value_or(list.current_page()), list); });
+        cmd, [page](const auto& list) { state::item().setPageData(page.value_or(list.current_page()), list); });
 }
 
 const std::vector<Request>& cmds() {
     static const std::vector<Request> requests{
         askPage(ITEM_GET_LIST),
         askPage(ITEM_BUY_BACK_LIST, ITEM_PAGE_BUY_BACK),
-        ask<SkillInfoList>(PLAYER_GET_SKILL_LIST, [](const auto& list) { global().skill().setData(list); }),
-        ask<FashionInfoList>(FASHION_LIST, [](const auto& list) { global().fashion().setData(list); }),
-        ask<MissionInfoList>(MISSION_GET_LIST, [](const auto& list) { global().mission().setAcceptedData(list); }),
-        ask<Int32Array>(MISSION_FINISHED_LIST, [](const auto& ids) { global().mission().setFinishedData(ids); }),
+        ask<SkillInfoList>(PLAYER_GET_SKILL_LIST, [](const auto& list) { state::skill().setData(list); }),
+        ask<FashionInfoList>(FASHION_LIST, [](const auto& list) { state::fashion().setData(list); }),
+        ask<MissionInfoList>(MISSION_GET_LIST, [](const auto& list) { state::mission().setAcceptedData(list); }),
+        ask<Int32Array>(MISSION_FINISHED_LIST, [](const auto& ids) { state::mission().setFinishedData(ids); }),
         // Pushes of single flags come under the same command as the reply, and the held flags start empty.
-        ask<PlayerFlag>(PLAYER_FLAG_GET, [](const auto& flags) { global().player().mergePlayerFlag(flags); }),
-        ask<GuideStatusList>(GUIDE_LIST, [](const auto& list) { global().guide().setData(list); }),
-        ask<NotifyInfoList>(NOTIFY_INFO_LIST, [](const auto& list) { global().notify().setData(list); }),
+        ask<PlayerFlag>(PLAYER_FLAG_GET, [](const auto& flags) { state::player().mergePlayerFlag(flags); }),
+        ask<GuideStatusList>(GUIDE_LIST, [](const auto& list) { state::guide().setData(list); }),
+        ask<NotifyInfoList>(NOTIFY_INFO_LIST, [](const auto& list) { state::notify().setData(list); }),
         ask<LeagueInfo>(
-            LEAGUE_INFO, [](const auto& info) { global().league().setLeagueInfo(info); }, PROTO<Int64ID>(0)),
-        ask<LeagueMemberInfo>(LEAGUE_MEMBER_SELF, [](const auto& info) { global().league().setMemberInfo(info); }),
+            LEAGUE_INFO, [](const auto& info) { state::league().setLeagueInfo(info); }, PROTO<Int64ID>(0)),
+        ask<LeagueMemberInfo>(LEAGUE_MEMBER_SELF, [](const auto& info) { state::league().setMemberInfo(info); }),
         askOnly(VIP_TIMES_QUERY),
         askOnly(TOPTEN_GET_LIST, PROTO<Int32ID>(TopTenType_Honor)),
         askOnly(TOPTEN_GET_LIST, PROTO<Int32ID>(TopTenType_GiftSend)),
-        ask<MercenaryInfoList>(HERO_LIST, [](const auto& list) { global().hero().seHeroList(list); }),
+        ask<MercenaryInfoList>(HERO_LIST, [](const auto& list) { state::hero().seHeroList(list); }),
         askPage(GUN_PIECE_LIST, ITEM_PAGE_GUN_PIECE),
         askPage(HERO_PIECE_LIST, ITEM_PAGE_HERO_PIECE),
-        ask<GunInfoList>(GUN_LIST, [](const auto& list) { global().weapon().setData(list); }),
-        ask<MapBattleScoreList>(PASS_ENEMY_TEAM_LIST, [](const auto& list) { global().pass().setData(list); }),
-        ask<CarrierInfoList>(CARRIER_LIST, [](const auto& list) { global().carrier().setCarrierList(list); }),
+        ask<GunInfoList>(GUN_LIST, [](const auto& list) { state::weapon().setData(list); }),
+        ask<MapBattleScoreList>(PASS_ENEMY_TEAM_LIST, [](const auto& list) { state::pass().setData(list); }),
+        ask<CarrierInfoList>(CARRIER_LIST, [](const auto& list) { state::carrier().setCarrierList(list); }),
         askPage(CARRIER_PIECE_LIST, ITEM_PAGE_CARRIER_PIECE),
-        ask<PetInfoList>(PET_LIST, [](const auto& list) { global().pet().setPetList(list); }),
+        ask<PetInfoList>(PET_LIST, [](const auto& list) { state::pet().setPetList(list); }),
         askPage(PET_PIECE_LIST, ITEM_PAGE_PET_PIECE),
-        ask<BattleHerosList>(HERO_BATTLE_LIST, [](const auto& list) { global().comm().setBattleHerosList(list); }),
-        ask<PromotionList>(GAME_PARAM_LIST, [](const auto& list) { global().activity().setData(list); }),
-        ask<MedalInfoList>(MEDAL_LIST, [](const auto& list) { global().hero().seHeroMedalList(list); }),
+        ask<BattleHerosList>(HERO_BATTLE_LIST, [](const auto& list) { state::comm().setBattleHerosList(list); }),
+        ask<PromotionList>(GAME_PARAM_LIST, [](const auto& list) { state::activity().setData(list); }),
+        ask<MedalInfoList>(MEDAL_LIST, [](const auto& list) { state::hero().seHeroMedalList(list); }),
         ask<FriendInfoList>(
-            FRIEND_LIST, [](const auto& list) { global().friends().setData(list); }, PROTO<Int32Value>(0)),
+            FRIEND_LIST, [](const auto& list) { state::friends().setData(list); }, PROTO<Int32Value>(0)),
     };
     return requests;
 }

@@ -80,7 +80,7 @@ void NetStatus::logInAgain() {
     setString("NET_LOGIN");
     // The pop-up of a scene that is fading out can outlast an account switch.
     if (!session().isLive()) return;
-    net().login(global().player().account(), global().player().server_id(), true);
+    net().login(state::player().account(), state::player().server_id(), true);
     const auto start_over = [] {
         if (session().isLive()) net().reconnect();
     };

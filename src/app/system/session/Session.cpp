@@ -3,6 +3,7 @@
 #include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/ui/PopHelper.h"
@@ -56,20 +57,20 @@ GlobalObj& Session::begin(const LogicMsg_pb::PlayerInfo& player) {
 void Session::initRequest(std::function<void()> on_done) {
     loader = std::make_unique<InitRequest>(handler(this, &Session::interrupt));
     loader->go([on_done = std::move(on_done)] {
-        global().global_listen().startListen();
+        state::global_listen().startListen();
         on_done();
     });
 }
 
 void Session::toggleAccount() {
-    sdk_battle_exit = global().comm().is_in_battle;
+    sdk_battle_exit = state::comm().is_in_battle;
     if (sdk_battle_exit) return battleEngine().cpp_exitBattleFromClient();
 
     // The player gets out even when the kit fails.
     guarded([] { helper::sdk::onLog(AppEvent::EXIT); });
     loader.reset();
-    global().global_listen().stopListen();
-    global().comm().logined = false;
+    state::global_listen().stopListen();
+    state::comm().logined = false;
 
     auto& net = korvane::net();
     net.is_running = false;
@@ -86,9 +87,9 @@ bool Session::isLive() const {
 void Session::wireChannel() {
     auto& hooks = net().hooks;
     hooks.show_status = handler(this, &Session::showStatus);
-    hooks.is_logined = [] { return hasGlobal() && global().comm().logined; };
+    hooks.is_logined = [] { return hasGlobal() && state::comm().logined; };
     hooks.clear_logined = [] {
-        if (hasGlobal()) global().comm().logined = false;
+        if (hasGlobal()) state::comm().logined = false;
     };
     hooks.monitor = owned(this, [this](int cmd, const std::string& body) { msg_monitor->addCmd(cmd, body); });
     hooks.renew_monitor = owned(this, [this] { msg_monitor = std::make_unique<MsgMonitor>(net()); });

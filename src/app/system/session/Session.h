@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Prelude.h"
+#include "app/global/GlobalObj.h"
 #include "app/net/ChannelHooks.h"
 #include "engine/base/Signal.h"
 

@@ -1,10 +1,10 @@
 #include "app/system/startup/ResourceCheck.h"
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/FileHelper.h"
+#include "app/system/Profile.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Text.h"
 #include "native/NativePart.h"
@@ -22,7 +22,7 @@ bool prepareReleasedResources() {
         return false;
     }
     helper::file::state().IS_APK_RELEASED = true;
-    const auto folder = app().profile().getResourcePath();
+    const auto folder = profile().getResourcePath();
     if (folder.empty() || std::filesystem::exists(folder)) return true;
     showAlone("NouseScene", make<Text>(LANG("RESOURCE_MISSING"))->fontSize(30).pos(screenSize().center()));
     return false;
@@ -31,7 +31,7 @@ bool prepareReleasedResources() {
 /// A developer who stores 1 under "value" by hand works from the resources of a checkout.
 void prepareDesktopResources() {
     const std::string folder = runtime().storage.get<std::int64_t>("value") == 1 ? "../../res/" : "";
-    if (app().profile().getResourcePath() != folder) app().profile().setResourcePath(folder);
+    if (profile().getResourcePath() != folder) profile().setResourcePath(folder);
     if (!folder.empty()) runtime().files.append(folder);
 }
 

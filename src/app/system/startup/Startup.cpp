@@ -9,6 +9,7 @@
 #include "app/sdk/SdkHelper.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
 #include "app/system/ExitServices.h"
+#include "app/system/Profile.h"
 #include "app/system/startup/PartnerLogos.h"
 #include "app/system/startup/ResourceCheck.h"
 #include "engine/base/Runtime.h"
@@ -47,7 +48,7 @@ void applyChannelSwitches() {
 }
 
 std::optional<std::string> filmToPlay() {
-    if (!config().game.PLAY_CG || app().profile().getOpenCG() || config().platform == Platform::Desktop) return {};
+    if (!config().game.PLAY_CG || profile().getOpenCG() || config().platform == Platform::Desktop) return {};
     const auto film = FULL_PATH("opencg.mp4");
     return helper::file::isExist(film) ? std::optional(film) : std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "app/MyApp.h"
 #include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/system/Screens.h"

@@ -1,7 +1,7 @@
-#include "app/MyApp.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/FileHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/system/Profile.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {
@@ -39,7 +39,7 @@ TEST_F(ShortcutsTest, AnAndroidReleaseReadsFromTheRootThatWasFirstUsed) {
     EXPECT_EQ(FULL_PATH("settings.json"), "settings.json");
     helper::file::state().IS_APK_RELEASED = true;
     for (const auto* root : {"/first/", "/second/"}) {
-        app().profile().setResourcePath(root);
+        profile().setResourcePath(root);
         EXPECT_EQ(FULL_PATH("a.png"), "/first/a.png");
     }
 }

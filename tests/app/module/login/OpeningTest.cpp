@@ -1,4 +1,3 @@
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/module/login/CGScene.h"
@@ -7,6 +6,7 @@
 #include "app/module/login/Registration.h"
 #include "app/module/login/StartWords.h"
 #include "app/module/login/Zone.h"
+#include "app/system/Profile.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {
@@ -68,7 +68,7 @@ TEST_F(OpeningTest, TheOpeningWordsStartTheBattleOnceByThemselvesOrAtATap) {
 }
 
 TEST_F(FilmTest, LeftAloneItPlaysAfterTheDeclarationAndEndsOnce) {
-    EXPECT_TRUE(app().profile().getOpenCG());
+    EXPECT_TRUE(profile().getOpenCG());
     wait(6);
     EXPECT_FALSE(film->child("open_cg"));
     player.waitFor("the film", [&] { return static_cast<bool>(film->child("open_cg")); });

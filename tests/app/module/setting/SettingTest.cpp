@@ -5,6 +5,7 @@
 #include "app/module/setting/ControlLayout.h"
 #include "app/module/setting/Install.h"
 #include "app/sdk/SdkAdapter.h"
+#include "app/system/Screens.h"
 #include "engine/widget/Slider.h"
 #include "tests/support/kit/KitTest.h"
 
@@ -23,7 +24,7 @@ std::string oldLayoutWith(std::string_view part, std::string_view replacement) {
 }
 
 struct Setting : support::KitTest {
-    Setting() { installSetting(application); }
+    Setting() { installSetting(screens()); }
 
     Ref<Node> openEditor(std::string_view stored) {
         runtime.storage.set(ControlLayout::kStorageKey, std::string(stored));
@@ -142,7 +143,7 @@ struct KitWithUserCenter : SdkAdapter {
 using SettingPictures = support::BilingualKitTest;
 
 TEST_P(SettingPictures, BothPopUps) {
-    installSetting(application);
+    installSetting(screens());
     scene->add<Sprite>("ui/asset/loading1.jpg")->pos(480, 320);
     application.profile().setMusicVol(60);
     Router::openPopup(SettingArgs{});

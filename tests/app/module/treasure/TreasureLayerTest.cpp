@@ -60,7 +60,7 @@ TEST_F(TreasureLayerTest, AGunOwnedBeforeOrEarlierInTheDrawComesAsItsPiecesAndAN
     added.set_id(2);
     added.set_gun_id(kNewGun);
     added.set_star(1);
-    global().weapon().changeGunList(pushed);
+    state::weapon().changeGunList(pushed);
 
     player.wait(0.1);
     layer->again();

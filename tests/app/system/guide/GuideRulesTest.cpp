@@ -218,7 +218,7 @@ protected:
 TEST_F(GuideRulesTest, AStepIsDueOnlyWhileAllItsConditionsHold) {
     for (const auto& each : kCases) {
         for (int spoilt = 0; become(each.state, spoilt); ++spoilt) {
-            EXPECT_EQ(global().guide().checkGuideById(each.step), spoilt == 0)
+            EXPECT_EQ(state::guide().checkGuideById(each.step), spoilt == 0)
                 << "step " << each.step << " with other value " << spoilt;
         }
     }
@@ -231,15 +231,15 @@ TEST_F(GuideRulesTest, MissingRowsAndRecordsFailARule) {
     logIn();
     for (const auto& each : kCases) {
         if (each.trigger == Special) {
-            EXPECT_FALSE(global().guide().checkGuideById(each.step)) << each.step;
+            EXPECT_FALSE(state::guide().checkGuideById(each.step)) << each.step;
         }
     }
 }
 
 TEST_F(GuideRulesTest, OwningTheGunEndsTheStepThatMakesIt) {
     logIn({.guns = "list { id: 1 gun_id: 5015 star: 1 }"});
-    EXPECT_EQ(global().guide().checkGuide(172), std::nullopt);
-    EXPECT_TRUE(global().guide().isGuideEndById(172));
+    EXPECT_EQ(state::guide().checkGuide(172), std::nullopt);
+    EXPECT_TRUE(state::guide().isGuideEndById(172));
 }
 
 }  // namespace

@@ -66,13 +66,13 @@ protected:
     }
 
     void say(std::string_view script) {
-        global().dialog().start_dialog(cells::dialogue(script));
-        global().dialog().showDailog();
+        state::dialog().start_dialog(cells::dialogue(script));
+        state::dialog().showDailog();
         this->wait(0.1);
     }
 
-    static void scores(std::string text) { global().pass().setData(msg(std::move(text))); }
-    static GuideManager& guide() { return global().guide(); }
+    static void scores(std::string text) { state::pass().setData(msg(std::move(text))); }
+    static GuideManager& guide() { return state::guide(); }
 
     Ref<Node> city;
     Ref<Node> right;
@@ -144,13 +144,13 @@ TEST_F(GuideTest, TheRepeatableNudgeGivesWayAndComesBackUpToItsLevel) {
     EXPECT_EQ(guide().checkGuide(), 201);
     scores("list { enemy_team_id: 1001 score: -1 }");
     EXPECT_EQ(guide().checkGuide(), kForced);
-    global().player().getPlayerInfo().set_level(21);
+    state::player().getPlayerInfo().set_level(21);
     EXPECT_FALSE(guide().checkGuideById(201));
 }
 
 TEST_F(GuideTest, NothingStartsWhenSkippedOrWithoutARow) {
     guide().startGuideById(999);
-    global().player().getPlayerFlag().set_skip_guide(1);
+    state::player().getPlayerFlag().set_skip_guide(1);
     EXPECT_EQ(guide().checkGuide(), std::nullopt);
     config.game.IS_SKIP_GUIDE = true;
     EXPECT_EQ(guide().checkGuide(), GuideManager::kAllSkipped);
@@ -225,13 +225,13 @@ TEST_F(GuideTest, SpeakersTakeTurnsAndTheEndCallsBackOnce) {
     int ends = 0;
     guide().setCallBack([&] { ++ends; });
     say("<say:101>one @gtwo@</say><say:101>again</say><say:102>mine>lost</say><say:7>nobody's");
-    EXPECT_TRUE(global().dialog().is_dialoging);
+    EXPECT_TRUE(state::dialog().is_dialoging);
     player.expectText("content", "one two@").expectText("title", "Adjutant Ellie").expectShown("half");
     player.tap("bg").expectText("content", "again").expectShown("half").expectGone("half_2");
     player.tap("bg").expectText("content", "mine").expectShown("half_2").expectGone("half");
     player.tap("bg").expectText("content", "nobody's").expectText("title", "Rook");
     player.tap("bg").expectGone("DialogLayer");
-    EXPECT_FALSE(global().dialog().is_dialoging);
+    EXPECT_FALSE(state::dialog().is_dialoging);
 
     say("<say:102>still me");
     player.expectShown("half_2").tap("bg");
@@ -241,14 +241,14 @@ TEST_F(GuideTest, SpeakersTakeTurnsAndTheEndCallsBackOnce) {
 TEST_F(GuideTest, ADialogueIsOverWhenItsSceneGoes) {
     say("<say:101>one");
     Router::enterScene("Elsewhere", {Transition::Kind::CrossFade});
-    EXPECT_FALSE(global().dialog().is_dialoging) << "the new scene asks while the old one fades";
+    EXPECT_FALSE(state::dialog().is_dialoging) << "the new scene asks while the old one fades";
 
     wait(1);
     say("<say:101>two");
-    EXPECT_TRUE(global().dialog().is_dialoging);
+    EXPECT_TRUE(state::dialog().is_dialoging);
     director().replaceScene(make<Layer>());
     wait(0.1);
-    EXPECT_FALSE(global().dialog().is_dialoging);
+    EXPECT_FALSE(state::dialog().is_dialoging);
 }
 
 TEST_P(GuidePictures, DialogueAndSpotlight) {

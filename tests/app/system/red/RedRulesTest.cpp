@@ -1,7 +1,9 @@
+#include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/MissionManager.h"
+#include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/PlayerTalents.h"
 #include "app/global/UnitElements.h"
@@ -42,11 +44,11 @@ protected:
     }
 
     static void setHero(std::string_view fields) {
-        global().hero().hero_list.put(
+        state::hero().hero_list.put(
             msg(fmt::format("id: {} mercenary_id: 1001 unlock: 1 level: 20 {}", kHero, fields)));
     }
-    static auto hero() { return global().hero().getHero(kHero); }
-    static auto& me() { return global().player().getPlayerInfo(); }
+    static auto hero() { return state::hero().getHero(kHero); }
+    static auto& me() { return state::player().getPlayerInfo(); }
 
     static void own(Goods goods, ItemPageTypes page = ITEM_PAGE_BAG) {
         me().set_money(goods[kCoins]);
@@ -56,7 +58,7 @@ protected:
         for (const auto& [id, count] : goods) {
             if (count > 0) stacks += fmt::format("list {{ id: {0} item_id: {0} item_num: {1} }}", id, count);
         }
-        global().item().setPageData(page, msg(stacks));
+        state::item().setPageData(page, msg(stacks));
     }
 
     /// Each kind is lit by exactly these goods, and by no less of any of them. The player is left with them.
@@ -106,7 +108,7 @@ protected:
 
 TEST_F(RedTest, ANodeHasAtMostOneBadgeAtItsCorner) {
     start();
-    const auto& red = global().red();
+    const auto& red = state::red();
     const auto button = director().scene()->add<Node>();
     button->size(100, 60);
 
@@ -131,15 +133,15 @@ TEST_F(RedTest, AKindWaitsForItsTutorialStepAlsoAsPartOfAnother) {
     const auto button = make<Node>();
     std::vector<bool> heard;
     button->state<RedListener>().onRed = [&](bool lit) { heard.push_back(lit); };
-    global().comm().server_time = 0;
-    global().red().checkRed(button, Kind::Sign);
+    state::comm().server_time = 0;
+    state::red().checkRed(button, Kind::Sign);
 
     config.game.IS_SKIP_GUIDE = false;
-    global().red().checkRed(button, {Kind::Sign.code, []() -> bool { fail("a closed gate asked its rule"); }});
+    state::red().checkRed(button, {Kind::Sign.code, []() -> bool { fail("a closed gate asked its rule"); }});
     EXPECT_EQ(heard, (std::vector{true, false}));
     EXPECT_FALSE(button->child("RedPoint"));
     expectDark({Kind::FuLi});
-    global().guide().setGuideInfoById(110, GuideStatusCode::End);
+    state::guide().setGuideInfoById(110, GuideStatusCode::End);
     expectLit({Kind::Sign, Kind::FuLi});
 }
 
@@ -151,7 +153,7 @@ TEST_F(RedTest, SkillsNeedALevelANextRowAndCoins) {
     }
     start("skills { array { id: 1 value: 1 } }");
     expectPrice({Kind::SkillUp(hero()), Kind::Hero}, {{kCoins, 50}});
-    EXPECT_TRUE(global().hero().isCanUpSkill(kHero));
+    EXPECT_TRUE(state::hero().isCanUpSkill(kHero));
     for (const auto& [id, level, lit] :
          {std::tuple{1, 0, false}, {1, 2, false}, {1, 3, false}, {2, 1, true}, {2, 2, false}, {9, 1, false}}) {
         setHero(fmt::format("skills {{ array {{ id: {} value: {} }} }}", id, level));
@@ -169,15 +171,15 @@ TEST_F(RedTest, HeroesAreUnlockedLevelledAndSeated) {
     expectDark({Kind::HeroUnLock(1001), Kind::HeroUnLock(kHero)});
 
     expectLit({Kind::BattleTeam});
-    global().comm().setBattleHerosList(
+    state::comm().setBattleHerosList(
         msg("list { battle_list_type: BATTLE_LIST_TYPE_COMMON id_heros { array: [200001, 0, 77] } }"));
-    const auto second = global().hero().hero_list.put(msg("id: 200002 mercenary_id: 1101"));
+    const auto second = state::hero().hero_list.put(msg("id: 200002 mercenary_id: 1101"));
     expectLit({Kind::HeroUnLock(200'002), Kind::Hero, Kind::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF)});
     expectDark({Kind::BattleTeam});
     second->set_unlock(1);
     expectLit({Kind::BattleTeam});
     second->set_unlock(0);
-    global().carrier().carrier_list.put(msg("id: 5 star: 1"));
+    state::carrier().carrier_list.put(msg("id: 5 star: 1"));
     expectLit({Kind::BattleTeam});
 }
 
@@ -289,9 +291,9 @@ TEST_F(RedTest, EachKindOfTalentConditionMeasuresItsSubject) {
     tables.add("gift", {{"id", 1}, {"lv", 2}, {"name", "Drill"}});
     start("star: 2 quality: 11 skills { array { id: 4 value: 6 } }");
     EXPECT_FALSE(TalentUnit::getConditionTable(*hero(), 4).at(0).state);
-    global().carrier().carrier_list.put(msg("id: 91 carrier_id: 1 star: 3 level: 7 quality: 20"));
-    global().pet().pet_list.put(msg("id: 92 pet_id: 2 star: 4 level: 8 quality: 30"));
-    global().weapon().setData(msg("list { id: 93 gun_id: 3 star: 5 enhance: 9 }"));
+    state::carrier().carrier_list.put(msg("id: 91 carrier_id: 1 star: 3 level: 7 quality: 20"));
+    state::pet().pet_list.put(msg("id: 92 pet_id: 2 star: 4 level: 8 quality: 30"));
+    state::weapon().setData(msg("list { id: 93 gun_id: 3 star: 5 enhance: 9 }"));
 
     for (int kind = 1; const auto& each : kinds) {
         const auto lines = TalentUnit::getConditionTable(*hero(), kind++);
@@ -319,9 +321,9 @@ TEST_F(RedTest, BetterEquipmentIsAheadInLevelOrQualityAndBehindInNeither) {
         const LogicMsg_pb::ItemInfoList bag =
             msg(fmt::format("list {{ item_id: {} item_num: 1 use_level: {} }}", item, use_level));
         SCOPED_TRACE(fmt::format("{} for slot {}", bag.ShortDebugString(), slot));
-        global().item().setPageData(ITEM_PAGE_BAG, bag);
+        state::item().setPageData(ITEM_PAGE_BAG, bag);
         expectLit({Kind::EquipChangeNew(kHero, slot), Kind::Equip(kHero, slot)}, for_the_slot);
-        auto worn = global().hero().onGetEquip(kHero, slot);
+        auto worn = state::hero().onGetEquip(kHero, slot);
         if (slot == 5) worn.emplace().set_item_id(105);
         expectLit({Kind::EquipChangeNewCom(worn, bag.list(0))}, in_the_list);
     }
@@ -340,7 +342,7 @@ TEST_F(RedTest, WornEquipmentIsEnhancedRefinedAndRaised) {
     expectPrice({Kind::EquipJin(hero()->equip_list().list(0)), Kind::EquipUp, Kind::NewHero}, {{73, 5}, {71, 1}});
     expectPrice({Kind::BodyUp(kHero, 1), Kind::EquipChange(kHero, 1), Kind::NewHeroSinger(kHero)},
                 {{72, 3}, {kCoins, 40}});
-    EXPECT_EQ(global().hero().isCanEquipUp(kHero), EquipHint::Raise);
+    EXPECT_EQ(state::hero().isCanEquipUp(kHero), EquipHint::Raise);
     me().set_level(29);
     expectDark({Kind::BodyUp(kHero, 1), Kind::BodyUp(kHero, 5)});
     me().set_level(30);
@@ -360,7 +362,7 @@ TEST_F(RedTest, GunsAreMadeHandedOutAndEnhanced) {
                                {"item3", 70},
                                {"num3", 3}});
     start();
-    auto& weapons = global().weapon();
+    auto& weapons = state::weapon();
     const auto all = weapons.getAllGunList()->all;
     expectPrice({Kind::GunShen(10), Kind::GunLast(10), Kind::GunMain(all), Kind::GunStore}, {{110, 6}, {5900, 4}});
 
@@ -393,14 +395,14 @@ TEST_F(RedTest, ARemodelNeedsStuffOrALimitThatCanRise) {
                                {"count", "0;1;2"}});
     start();
     const auto remodel = [](int second_value, int raises) {
-        global().weapon().setData(
+        state::weapon().setData(
             msg(fmt::format(R"(list {{ id: 91 gun_id: 10 star: 5 enhance: 30 mod_values {{}} mod_limits {{}}
             mod_values {{ array: [9, {}] }} mod_limits {{ array: [9, 9] }} mod_limit_ups {{ array: [0, {}] }} }})",
                             second_value, raises)));
     };
     remodel(9, 1);
     expectLit({Kind::GunGai(10), Kind::GunLast(10)});
-    expectDark({Kind::GunMain(global().weapon().getAllGunList()->all)});
+    expectDark({Kind::GunMain(state::weapon().getAllGunList()->all)});
     remodel(8, 1);
     expectPrice({Kind::GunGai(10)}, {{70, 4}});
     remodel(8, 2);
@@ -431,7 +433,7 @@ TEST_F(RedTest, CarriersGrowAndUnlockInTurn) {
     own({{72, 10}}, kPieces);
     expectDark({Kind::CarrierSoon(2), Kind::CarrierUp, Kind::CarrierStar(2), Kind::CarrierSoon(9)});
 
-    const auto first = global().carrier().carrier_list.put(
+    const auto first = state::carrier().carrier_list.put(
         msg("id: 91 carrier_id: 1 star: 1 quality: 10 level: 5 skills { array { id: 8 } }"));
     expectPrice({Kind::CarrierSoon(2), Kind::Carrier}, {{72, 10}}, kPieces);
     expectPrice({Kind::CarrierStar(1), Kind::Carrier}, {{71, 20}}, kPieces);
@@ -443,7 +445,7 @@ TEST_F(RedTest, CarriersGrowAndUnlockInTurn) {
     expectPrice({Kind::CarrierUpOne(1), Kind::CarrierUp, Kind::Carrier}, {{REWARD_TYPE_CARRIER_ENERGY, 15}}, kPieces);
 
     // Only the carrier with the most pieces is advised, and that one is at its cap.
-    global().carrier().carrier_list.put(msg("id: 92 carrier_id: 2 star: 1 quality: 10 level: 6"));
+    state::carrier().carrier_list.put(msg("id: 92 carrier_id: 2 star: 1 quality: 10 level: 6"));
     expectLit({Kind::CarrierUp});
     own({{REWARD_TYPE_CARRIER_ENERGY, 15}, {72, 1}}, kPieces);
     expectDark({Kind::CarrierUp, Kind::CarrierUpOne(2)});
@@ -462,12 +464,12 @@ TEST_F(RedTest, PetsPayThePricesOfTheirPresentRow) {
                            {"up_quality_money", 40}});
     }
     start();
-    global().pet().pet_list.put(msg("id: 91 pet_id: 1 star: 1 quality: 10"));
+    state::pet().pet_list.put(msg("id: 91 pet_id: 1 star: 1 quality: 10"));
     expectPrice({Kind::PetUnlock(2), Kind::Pet}, {{72, 10}}, ITEM_PAGE_PET_PIECE);
     own({}, ITEM_PAGE_PET_PIECE);
     expectPrice({Kind::PetStar(1), Kind::Pet}, {{71, 10}, {kCoins, 30}});
     expectPrice({Kind::PetQuality(1), Kind::Pet}, {{79, 2}, {kCoins, 40}});
-    global().pet().pet_list.put(msg("id: 91 pet_id: 1 star: 5 quality: 40"));
+    state::pet().pet_list.put(msg("id: 91 pet_id: 1 star: 5 quality: 40"));
     own({{71, 99}, {79, 99}, {kCoins, 99}}, ITEM_PAGE_PET_PIECE);
     expectDark({Kind::Pet});
 }
@@ -477,7 +479,7 @@ TEST_F(RedTest, FlagsLightWhatWaitsToBeCollected) {
     tables.add("arena_best_rewards", {{"id", 2}, {"rank", 100}});
     tables.add("arena_score", {{"id", 2}, {"score", 6}});
     start();
-    global().comm().server_time = 0;
+    state::comm().server_time = 0;
     const auto offer = [](std::string_view fields) {
         return Kind::VipBuy(ConfigShopList(msg(fmt::format("list {{ {} }}", fields))));
     };
@@ -516,8 +518,8 @@ TEST_F(RedTest, FlagsLightWhatWaitsToBeCollected) {
         {Kind::SportRewardScore, false, "", "arena_score: 5"},
     };
     for (const auto& each : cases) {
-        global().player().setPlayerFlag(msg(each.flags));
-        global().player().setPlayerInfo(msg(each.player));
+        state::player().setPlayerFlag(msg(each.flags));
+        state::player().setPlayerInfo(msg(each.player));
         EXPECT_EQ(isLit(each.query), each.lit) << each.query.code << ": " << each.flags << ", " << each.player;
     }
 }
@@ -528,7 +530,7 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
     tables.add("mission", {{"mission_id", 80301}, {"mission_type", 8}});
     start();
     const auto accept = [](int id, int type, int current) {
-        global().mission().accepted_mission_list.put(
+        state::mission().accepted_mission_list.put(
             msg(fmt::format("mission_id: {} mission_type: {} status: MISSION_STATUS_ACCEPTED complete_list {{ list {{ "
                             "num: 2 current: {} }} }}",
                             id, type, current)));
@@ -546,11 +548,11 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
 
     // The role is made at noon, and the first day's reward is taken. Its second day begins at the next midnight, for
     // the day badges as for the event's own count; the day-7 button's badge follows them.
-    auto& now = global().comm().server_time;
+    auto& now = state::comm().server_time;
     const int noon = 100 * kDay + kDay / 2;
     now = noon;
     me().set_create_time(noon);
-    global().player().getPlayerFlag().set_seven_day_reward_login(0b10);
+    state::player().getPlayerFlag().set_seven_day_reward_login(0b10);
     accept(70201, 7, 2);
     accept(80301, 8, 2);
     expectDark({Kind::Seven});
@@ -560,7 +562,7 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
     expectLit({Kind::SevenLogin, Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::SevenTargetDay(2), Kind::Seven});
     expectDark({Kind::SevenLoginDay(1), Kind::SevenTargetDay(1), Kind::SevenChallenge});
     now += 9 * kDay;
-    global().player().getPlayerFlag().set_seven_day_reward_login(0b1111'1110);
+    state::player().getPlayerFlag().set_seven_day_reward_login(0b1111'1110);
     accept(70201, 7, 1);
     expectLit({Kind::SevenChallengeDay(3), Kind::Seven});
     expectDark({Kind::SevenLogin, Kind::SevenLoginDay(8), Kind::SevenTarget});

@@ -13,7 +13,7 @@ class SandboxBadgesTest : public SessionTest {
 protected:
     /// Asks every kind about every unit, without the gates, and gives the codes of those that were lit.
     static std::set<int> litKinds() {
-        const auto guns = global().weapon().getAllGunList();
+        const auto guns = state::weapon().getAllGunList();
         std::vector<RedQuery> queries{Hero,
                                       NewHero,
                                       PotentialBattle,
@@ -53,14 +53,14 @@ protected:
                                       Pet,
                                       Custom(false)};
         const auto add = [&](std::initializer_list<RedQuery> more) { queries.insert(queries.end(), more); };
-        for (const auto& row : global().hero().createListData()) {
+        for (const auto& row : state::hero().createListData()) {
             const auto id = row.id_hero;
-            const auto hero = global().hero().getHero(id);
+            const auto hero = state::hero().getHero(id);
             add({MainGunHas(id), ViceGunHas(id), MainGunUp(id), ViceGunUp(id), SkillUp(hero),
                  HeroUnLock(id ? id : row.id), Potential(hero), NewHeroSinger(id), MedalLightPin(hero), MedalUp(hero),
                  Talent(id), Talent_Node(hero, 1001, 0)});
             for (int slot = 1; slot <= 6; ++slot) {
-                const auto worn = global().hero().onGetEquip(id, slot);
+                const auto worn = state::hero().onGetEquip(id, slot);
                 add({BodyUp(id, slot), Equip(id, slot), EquipChange(id, slot), EquipNew(id, slot),
                      EquipChangeNew(id, slot), EquipChangeNewCom(worn, worn), EquipJin(worn)});
             }

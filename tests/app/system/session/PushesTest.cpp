@@ -2,12 +2,14 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MissionRow.h"
 #include "app/global/ChatManager.h"
+#include "app/global/CommManager.h"
 #include "app/global/FriendManager.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/MissionManager.h"
 #include "app/global/PassManager.h"
+#include "app/global/PlayerManager.h"
 #include "app/helper/links/CitadelArgs.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/EventArgs.h"
@@ -34,7 +36,7 @@ protected:
 
 TEST_F(Pushes, PartialRecordsKeepTheOtherFieldsAndListsDoNotGrow) {
     int flag_changes = 0;
-    global().global_listen().flags_changed.connect(&application, [&] { ++flag_changes; });
+    state::global_listen().flags_changed.connect(&application, [&] { ++flag_changes; });
     push<PlayerInfo>(PLAYER_INFO_CHANGE_NOTIFY, "tower_rewards { array: [1, 2, 3] }");
     push<PlayerInfo>(PLAYER_INFO_CHANGE_NOTIFY, "tower_rewards { array: 4 }");
     push(MONEY_CHANGE_NOTIFY, PROTO<Int32ValueChange>(50, -7));
@@ -44,7 +46,7 @@ TEST_F(Pushes, PartialRecordsKeepTheOtherFieldsAndListsDoNotGrow) {
     push(ENERGY_CHANGE_NOTIFY, PROTO<Int32ValueChange>(11, 1));
     push<PlayerFlag>(PLAYER_FLAG_GET_RESP, "client_flag: 5");
 
-    const auto& me = global().player();
+    const auto& me = state::player();
     EXPECT_EQ(me.account(), "ann");
     EXPECT_THAT(me.tower_rewards().array(), ElementsAre(4));
     EXPECT_THAT((std::vector<int>{me.money(), me.point(), me.point_pay(), me.vip(), me.vip_score(), me.next_vip_exp(),
@@ -61,17 +63,17 @@ TEST_F(Pushes, PartialRecordsKeepTheOtherFieldsAndListsDoNotGrow) {
     push(ACTIVE_BTN_NOTIFY, PROTO<Int32Array>(std::vector{1, 1, 1}));
     push(ACTIVE_BTN_NOTIFY, PROTO<Int32Array>(std::vector{0, 1}));
     push(ACTIVE_BTN_NOTIFY_SINGLE, PROTO<Int32IDValue>(1, 2));
-    EXPECT_EQ(global().comm().active_buttons, (std::map<int, int>{{1, 2}, {2, 1}}));
+    EXPECT_EQ(state::comm().active_buttons, (std::map<int, int>{{1, 2}, {2, 1}}));
 }
 
 TEST_F(Pushes, ItemsHeroesAndStagesFollowTheServer) {
     push<ItemInfoList>(ITEM_ADD_NOTIFY, "list { id: 77 item_id: 5513 item_num: 4 page: ITEM_PAGE_BAG }");
     push<Int64IDValueArray>(ITEM_REMOVE_NOTIFY, "array { id: 77 value: 3 }");
-    EXPECT_EQ(global().item().getItemNum(5513), 3);
+    EXPECT_EQ(state::item().getItemNum(5513), 3);
     push(ITEM_REMOVE_NOTIFY, PROTO<StringMsg>("The bag is locked"), ERROR_LOGIC);
     player.expectText("The bag is locked");
 
-    const auto hero = *global().hero().hero_list.begin();
+    const auto hero = *state::hero().hero_list.begin();
     auto stronger = *hero;
     stronger.mutable_attrs()->set_power(hero->attrs().power() + 500);
     MercenaryInfoList heroes;
@@ -80,10 +82,10 @@ TEST_F(Pushes, ItemsHeroesAndStagesFollowTheServer) {
     EXPECT_EQ(hero->attrs().power(), stronger.attrs().power());
     player.expectText(csv<MercenaryRow>(hero->mercenary_id())->name());
 
-    const auto stage = *global().pass().battle_score_list.begin();
+    const auto stage = *state::pass().battle_score_list.begin();
     const int chapter = stage->map_id();
     int stars_seen = 0;
-    global().global_listen().passes_changed.connect(&application, [&] { stars_seen = stage->score(); });
+    state::global_listen().passes_changed.connect(&application, [&] { stars_seen = stage->score(); });
     push<MapBattleScoreList>(PASS_ENEMY_TEAM_CHANGE,
                              fmt::format("list {{ enemy_team_id: {} score: 3 }}", stage->enemy_team_id()));
     EXPECT_EQ(stars_seen, 3);
@@ -91,7 +93,7 @@ TEST_F(Pushes, ItemsHeroesAndStagesFollowTheServer) {
 }
 
 TEST_F(Pushes, OnlyAnAcceptedMissionThatCannotBeRepeatedIsFinishedForGood) {
-    auto& missions = global().mission();
+    auto& missions = state::mission();
     missions.setAcceptedData({});
     const auto rows = csvAll<MissionRow>();
     const int daily = std::ranges::find_if(rows, &MissionRow::can_repeat)->mission_id();
@@ -125,22 +127,22 @@ TEST_F(Pushes, ABlockedPlayersLinesAreDroppedUntilTheEntryIsDeleted) {
     push(CHAT_RECEIVE_MSG, line);
     push(FRIEND_DELETE, PROTO<Int64ID>(9));
     push(CHAT_RECEIVE_MSG, line);
-    EXPECT_EQ(global().chat().getChannelMsgs(line.channel()).size(), 1);
+    EXPECT_EQ(state::chat().getChannelMsgs(line.channel()).size(), 1);
 }
 
 TEST_F(Pushes, GuildNewsIsKeptAndOpensNothingDuringABattle) {
     offer<LeagueWarResultArgs>();
-    const auto& league = global().league();
+    const auto& league = state::league();
     push<LeagueInfo>(LEAGUE_INFO_CHANGE_NOTIFY, "name: 'Owls'");
     push<LeagueInfo>(LEAGUE_INFO_CHANGE_NOTIFY, "level: 4");
     push(CONTRIBUTION_CHANGE_NOTIFY, PROTO<Int32ValueChange>(60, 15));
     push<LeagueMemberInfo>(LEAGUE_MEMBER_SELF, "league_id: 12");
     EXPECT_EQ(league.league_info.name(), "Owls");
     EXPECT_EQ(league.member_info.contribution(), 60);
-    EXPECT_EQ(global().player().league_id(), 12);
+    EXPECT_EQ(state::player().league_id(), 12);
 
     for (const bool in_battle : {true, false}) {
-        global().comm().is_in_battle = in_battle;
+        state::comm().is_in_battle = in_battle;
         push<LeagueBattleMsg>(LEAGUE_BATTLE_MSG, "pos: 1");
         EXPECT_EQ(league.league_war_msg.size(), 1);
         push<LeagueBattleResult>(LEAGUE_BATTLE_RESULT, "score: 40");
@@ -175,7 +177,7 @@ TEST_F(Pushes, AShortageOpensTheWaysToGetAndTheCommandsListenersStillRun) {
     EXPECT_EQ(offered(ERROR_ITEM_NOT_ENOUGH, lacking(987654)), "");
     EXPECT_EQ(offered(ERROR_ITEM_NOT_ENOUGH, lacking(5513) + "\xff"), "");
     EXPECT_EQ(offered(ERROR_LOGIC, ""), "");
-    global().comm().is_in_battle = true;
+    state::comm().is_in_battle = true;
     EXPECT_EQ(offered(ERROR_POINT_NOT_ENOUGH, ""), "");
     EXPECT_EQ(heard, 7);
 }
@@ -207,7 +209,7 @@ TEST_F(Pushes, TheServerStartsABattleOrOffersIt) {
     push(REMOTE_ARENA_BATTLE_OVER, Int32ID());
     player.expectShown("MainScene");
 
-    global().comm().is_in_battle = true;
+    state::comm().is_in_battle = true;
     EXPECT_EQ(begin(TABLE_TYPE_TOUR_1) + begin(TABLE_TYPE_REMOTE_CHALLENGE), "");
     EXPECT_EQ(sent(BATTLE_CLIENT_LOAD_OK_RA), 1);
     table.set_type(TABLE_TYPE_INTEGRAL);
@@ -225,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(, PushesOnIos, support::kBothLanguages, support::langua
 
 TEST_P(PushesOnIos, ANewLevelIsCelebratedAndOnlyOneAsksForARating) {
     int rises = 0;
-    global().global_listen().level_rose.connect(&application, [&] { ++rises; });
+    state::global_listen().level_rose.connect(&application, [&] { ++rises; });
     reachLevel(1);
     EXPECT_FALSE(opened<UpgradeArgs>());
     reachLevel(20);

@@ -1,5 +1,7 @@
 #include "app/MyApp.h"
+#include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
+#include "app/global/PlayerManager.h"
 #include "tests/app/system/session/SessionTest.h"
 
 namespace korvane {
@@ -39,10 +41,10 @@ TEST_P(ReconnectionPictures, ADropInsideAPacketEndsInAReloginAndTheMonitoredRequ
     sandbox.disturb(LOGIN, {.refuse = ERROR_TOO_MANY_PLAYERS});
     sandbox.setOnline(true);
     expectStatus("SERVER_BUSY");
-    EXPECT_FALSE(global().comm().logined);
+    EXPECT_FALSE(state::comm().logined);
     EXPECT_EQ(answers, 0);
     player.expectGone(kStatus);
-    EXPECT_TRUE(global().comm().logined);
+    EXPECT_TRUE(state::comm().logined);
     EXPECT_EQ(answers, 1);
     EXPECT_GT(reply_size, 30U) << "The first reply was not cut inside";
     // Sent, then again after each login reply, the refusal included.
@@ -59,7 +61,7 @@ TEST_P(ReconnectionPictures, ADropInsideAPacketEndsInAReloginAndTheMonitoredRequ
 TEST_P(ReconnectionPictures, ALoginThatIsNoLongerValidOffersOnlyTheAccountSwitch) {
     logIn();
     push<LoginResp>(LOGIN_RESP, "result: 3");
-    EXPECT_EQ(global().player().account(), "veteran");
+    EXPECT_EQ(state::player().account(), "veteran");
     snapshot("relogin-refused");
     player.tap("btn_1").expectShown("LoginScene");
 }
@@ -68,9 +70,9 @@ using Reconnection = SessionTest;
 
 TEST_F(Reconnection, RecordsThatAScreenHoldsAreRefreshedInPlace) {
     logIn();
-    const auto hero = *global().hero().hero_list.begin();
-    const auto& record = global().player().getPlayerInfo();
-    const int heroes = global().hero().hero_list.size();
+    const auto hero = *state::hero().hero_list.begin();
+    const auto& record = state::player().getPlayerInfo();
+    const int heroes = state::hero().hero_list.size();
     sandbox.dropConnections();
     sandbox.edit("veteran", [&](sandbox::Role& role) {
         role.player().set_money(123);
@@ -79,13 +81,13 @@ TEST_F(Reconnection, RecordsThatAScreenHoldsAreRefreshedInPlace) {
     player.expectShown(kStatus).expectGone(kStatus);
     EXPECT_EQ(record.money(), 123);
     EXPECT_EQ(hero->level(), 7);
-    EXPECT_EQ(global().hero().hero_list.size(), heroes);
+    EXPECT_EQ(state::hero().hero_list.size(), heroes);
     EXPECT_EQ(sent(CLIENT_LOGIN_OK), 1);
 }
 
 TEST_F(Reconnection, ASilentServerIsDialledAgainAndANegativeCodeIsARefusal) {
     logIn();
-    global().comm().is_in_battle = true;
+    state::comm().is_in_battle = true;
     EXPECT_CALL(battles, cpp_PauseLocalBattle);
     sandbox.disturb(LOGIN, {.silent = true});
     net.reconnect();
@@ -94,7 +96,7 @@ TEST_F(Reconnection, ASilentServerIsDialledAgainAndANegativeCodeIsARefusal) {
     wait(2.5);
     EXPECT_EQ(sent(LOGIN), 2);
     player.expectText("label", LANG("SERVER_NOT_OPEN"));
-    EXPECT_FALSE(global().comm().logined);
+    EXPECT_FALSE(state::comm().logined);
     player.expectGone(kStatus);
     EXPECT_EQ(sent(LOGIN), 4);
 }
@@ -107,9 +109,9 @@ TEST_F(Reconnection, ASceneChangeDoesNotKeepThePlayerLoggedOut) {
         player.expectText("label", LANG("NET_LOGIN"));
         director().replaceScene(make<Layer>());
         player.expectGone(kStatus);
-        EXPECT_FALSE(global().comm().logined);
+        EXPECT_FALSE(state::comm().logined);
         player.waitFor(
-            "the re-login", [] { return global().comm().logined; }, fault.refuse ? 8 : 1.5);
+            "the re-login", [] { return state::comm().logined; }, fault.refuse ? 8 : 1.5);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "tests/app/system/session/SessionTest.h"
 
+#include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
+#include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
 #include "app/module/main/CityMemory.h"
 #include "app/sdk/SdkHelper.h"
@@ -24,14 +26,14 @@ TEST_F(SessionTest, TheInitialRequestsFillTheManagersAndThenTheListenerStarts) {
     ASSERT_EQ(sent(sandbox::kAnyCommand), kInitialRequests + 2);
     EXPECT_EQ(sandbox.requests().back().cmd, GET_SERVER_TIME);
     EXPECT_EQ(RESP<Int32ID>(sandbox.requests(TOPTEN_GET_LIST).back().body).id(), TopTenType_GiftSend);
-    EXPECT_EQ(global().comm().server_time, clock.wallSeconds() + 5000);
+    EXPECT_EQ(state::comm().server_time, clock.wallSeconds() + 5000);
     sandbox.edit("veteran", [](sandbox::Role& role) {
-        EXPECT_EQ(global().hero().hero_list.size(), role.heroes().size());
-        EXPECT_EQ(global().weapon().gun_list.size(), role.guns().size());
-        EXPECT_EQ(global().pass().battle_score_list.size(), role.stages().size());
-        EXPECT_EQ(global().player().flag_energy(), role.flags().energy());
+        EXPECT_EQ(state::hero().hero_list.size(), role.heroes().size());
+        EXPECT_EQ(state::weapon().gun_list.size(), role.guns().size());
+        EXPECT_EQ(state::pass().battle_score_list.size(), role.stages().size());
+        EXPECT_EQ(state::player().flag_energy(), role.flags().energy());
         for (const auto& stack : role.items()) {
-            EXPECT_TRUE(global().item().getPageList(stack.page()).find(stack.id())) << stack.item_id();
+            EXPECT_TRUE(state::item().getPageList(stack.page()).find(stack.id())) << stack.item_id();
         }
     });
     wait(20);
@@ -42,19 +44,19 @@ TEST_F(SessionTest, ARefusedInitialRequestLeavesItsManagerEmptyAndTheChainGoesOn
     sandbox.disturb(HERO_LIST, {.refuse = ERROR_LOGIC});
     logIn();
     EXPECT_EQ(completions, 1);
-    EXPECT_TRUE(global().hero().hero_list.empty());
-    EXPECT_FALSE(global().weapon().gun_list.empty());
+    EXPECT_TRUE(state::hero().hero_list.empty());
+    EXPECT_FALSE(state::weapon().gun_list.empty());
 }
 
 TEST_F(SessionTest, APushNeitherAdvancesTheChainNorWipesTheOtherFlags) {
     sandbox.disturb(FRIEND_LIST, {.delay = 2});
     logIn();
-    const auto before = global().player().getPlayerFlag();
+    const auto before = state::player().getPlayerFlag();
     ASSERT_GT(before.energy(), 0);
     push<PlayerFlag>(PLAYER_FLAG_GET_RESP, "client_flag: 77");
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(global().player().flag_client_flag(), 77);
-    EXPECT_EQ(global().player().flag_energy(), before.energy());
+    EXPECT_EQ(state::player().flag_client_flag(), 77);
+    EXPECT_EQ(state::player().flag_energy(), before.energy());
     wait(3);
     EXPECT_EQ(completions, 1);
 }
@@ -80,12 +82,12 @@ TEST_F(SessionTest, ALostInitialReplyInterruptsTheLoginAndTheNextOneWorks) {
 
 TEST_F(SessionTest, TheClockTicksBetweenTheServersAnswersAndFollowsThemBackwards) {
     logIn();
-    const auto start = global().comm().server_time;
+    const auto start = state::comm().server_time;
     sandbox.setTime(start - 1000);
     wait(5.5);
-    EXPECT_EQ(global().comm().server_time, start + 5);
+    EXPECT_EQ(state::comm().server_time, start + 5);
     wait(1);
-    EXPECT_NEAR(global().comm().server_time, start - 1000 + 6, 1);
+    EXPECT_NEAR(state::comm().server_time, start - 1000 + 6, 1);
 }
 
 TEST_F(SessionTest, OnlyAConnectionThatStaysSilentIsReplaced) {
@@ -102,7 +104,7 @@ TEST_F(SessionTest, OnlyAConnectionThatStaysSilentIsReplaced) {
 TEST_F(SessionTest, AnAccountSwitchInTheMiddleOfAReconnectLeavesNothingOfTheOldAccount) {
     sandbox.createRole("ann");
     logIn();
-    global().comm().memory<CityMemory>().is_first_in = false;
+    state::comm().memory<CityMemory>().is_first_in = false;
     sandbox.disturb(LOGIN, {.refuse = ERROR_TOO_MANY_PLAYERS, .times = sandbox::kAlways});
     sandbox.dropConnections();
     player.waitFor("a refused re-login", [&] { return sent(LOGIN) == 2; }).wait(0.3);
@@ -125,22 +127,22 @@ TEST_F(SessionTest, AnAccountSwitchInTheMiddleOfAReconnectLeavesNothingOfTheOldA
 
     logIn("ann");
     EXPECT_EQ(sent(sandbox::kAnyCommand), requests + kInitialRequests + 2);
-    EXPECT_EQ(global().player().account(), "ann");
-    EXPECT_EQ(global().hero().hero_list.size(), 1);
-    EXPECT_TRUE(global().comm().memory<CityMemory>().is_first_in);
-    const auto start = global().comm().server_time;
+    EXPECT_EQ(state::player().account(), "ann");
+    EXPECT_EQ(state::hero().hero_list.size(), 1);
+    EXPECT_TRUE(state::comm().memory<CityMemory>().is_first_in);
+    const auto start = state::comm().server_time;
     wait(3.5);
-    EXPECT_EQ(global().comm().server_time, start + 3);
+    EXPECT_EQ(state::comm().server_time, start + 3);
 }
 
 TEST_F(SessionTest, AnAccountSwitchWaitsForTheBattleToEnd) {
     logIn();
-    global().comm().is_in_battle = true;
+    state::comm().is_in_battle = true;
     EXPECT_CALL(battles, cpp_exitBattleFromClient);
     session().toggleAccount();
     EXPECT_TRUE(session().sdk_battle_exit && session().isLive() && net.isConnected());
 
-    global().comm().is_in_battle = false;
+    state::comm().is_in_battle = false;
     session().toggleAccount();
     EXPECT_FALSE(session().sdk_battle_exit || session().isLive() || net.isConnected());
     player.expectShown("LoginScene");

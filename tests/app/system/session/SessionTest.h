@@ -82,7 +82,7 @@ protected:
             session().begin(RESP<LoginResp>(reply.body).player());
             session().initRequest([this] {
                 ++completions;
-                global().comm().logined = net.is_running = true;
+                state::comm().logined = net.is_running = true;
             });
         });
         net.connect("127.0.0.1", sandbox.gamePort(), [&] { net.login(account, 1, false); });

@@ -16,6 +16,7 @@
 #include "app/sdk/bridge/CallJavaHelper.h"
 #include "app/system/Net.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Profile.h"
 #include "engine/scene/Director.h"
 #include "native/NativePart.h"
 
@@ -58,13 +59,13 @@ UpdateLayer::UpdateLayer(std::string account, std::string original_account)
 }
 
 void UpdateLayer::checkUpdate() {
-    auto& profile = app().profile();
-    if (profile.getVersionApp() != GameConfig::VERSION_APP) {
-        profile.setUpdateVersion("000");
-        profile.setVersionApp(GameConfig::VERSION_APP);
+    auto& saved = profile();
+    if (saved.getVersionApp() != GameConfig::VERSION_APP) {
+        saved.setUpdateVersion("000");
+        saved.setVersionApp(GameConfig::VERSION_APP);
     }
     helper::http::getURL(this, url::GET_UPDATE_VERSION, handler(this, &UpdateLayer::RegResponse),
-                         {.query = helper::http::withAppSign({{"version_no", profile.getUpdateVersion(true)},
+                         {.query = helper::http::withAppSign({{"version_no", saved.getUpdateVersion(true)},
                                                               {"account", account},
                                                               {"app_version", helper::platform::getVersion()}})});
     helper::pop::waiting();
@@ -118,7 +119,7 @@ void UpdateLayer::onProgress(double percent) {
 void UpdateLayer::onSuccess() {
     installer.reset();
     try {
-        app().profile().setUpdateVersion(update_info.front().version_res_no);
+        profile().setUpdateVersion(update_info.front().version_res_no);
     } catch (const Error& error) {
         return onError(error.what());
     }
@@ -142,8 +143,8 @@ void UpdateLayer::onFailureSeen() {
 
 void UpdateLayer::restartGame() {
     if (config().platform == Platform::Android) return helper::platform::restartGame();
-    app().profile().setUpdateAccount(original_account);
-    app().profile().setUpdateToken(net().login_token);
+    profile().setUpdateAccount(original_account);
+    profile().setUpdateToken(net().login_token);
     director().replaceScene(make<Layer>());
     app().removeNotifyLayer();
     native().cpp_cleanUpRes();

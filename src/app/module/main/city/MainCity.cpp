@@ -4,6 +4,7 @@
 
 #include "app/config/Config.h"
 #include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/AnimationHelper.h"
@@ -92,7 +93,7 @@ constexpr double kSkyBattleScale = 0.66;
 constexpr int kFindOdds = 25;
 
 auto& memory() {
-    return global().comm().memory<CityMemory>();
+    return state::comm().memory<CityMemory>();
 }
 
 /// "sign_shop" for "img_shop".
@@ -204,7 +205,7 @@ std::vector<Ref<Node>> MainCity::getHeros() const {
 
 void MainCity::pollBuildings() {
     const auto front = scroll_view->child("parallax/panel_front");
-    const bool trading = global().comm().isBlackShopOpen();
+    const bool trading = state::comm().isBlackShopOpen();
     front->child("img_blackshop")->visible(trading);
     front->child("img_car")->visible(!trading);
     if (FeatureGates::isModuleOpen(Module::PASS_NIGHTMARE, true)) showBuilding("img_nightmare", true);
@@ -215,7 +216,7 @@ Ref<Image> MainCity::nodeOf(const CityBuilding& building) const {
 }
 
 bool MainCity::isBuildingOpen(const CityBuilding& building) {
-    return !building.lock || (global().player().flag_client_flag() & building.lock->bit()) != 0;
+    return !building.lock || (state::player().flag_client_flag() & building.lock->bit()) != 0;
 }
 
 std::string MainCity::buildingOpenImg(const Node& node) {
@@ -258,7 +259,7 @@ void MainCity::playOpening(const CityBuilding& building) {
 
 void MainCity::sendBuildingFlags() {
     // The word replaces the server's, so it repeats the bits whose push has not come yet.
-    const int sent_flags = global().player().flag_client_flag() | memory().requested_buildings;
+    const int sent_flags = state::player().flag_client_flag() | memory().requested_buildings;
     if (!client_flags.pending()) client_flags.send(PROTO<Base_pb::Int32Value>(sent_flags), sent_flags);
 }
 
@@ -278,7 +279,7 @@ void MainCity::onClientFlagSetEnd(RequestEnd end, int sent_flags) {
 }
 
 void MainCity::onElementClick(Ref<Node> element) {
-    if (runtime().random.between(1, kFindOdds) > global().player().flag_city_point2()) return;
+    if (runtime().random.between(1, kFindOdds) > state::player().flag_city_point2()) return;
     const auto place = panel_middle->toLocal(element->toWorld(element->box().size().at({0.5, 1})));
     find.send(city::findRequest(city::Find::Scenery, 1), place);
 }

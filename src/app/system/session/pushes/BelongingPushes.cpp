@@ -27,76 +27,76 @@ using namespace GameCmd_pb;
 using namespace LogicMsg_pb;
 
 void heroListNotify(const MercenaryInfoList& list) {
-    global().hero().changeHeroList(list);
+    state::hero().changeHeroList(list);
 }
 
 void onHeroListResp(const MercenaryInfoList& list) {
-    global().hero().seHeroList(list);
+    state::hero().seHeroList(list);
 }
 
 void onHeroMedalListResp(const MedalInfoList& list) {
-    global().hero().seHeroMedalList(list);
+    state::hero().seHeroMedalList(list);
 }
 
 void battleHerosListResp(const BattleHerosList& list) {
-    global().comm().setBattleHerosList(list);
+    state::comm().setBattleHerosList(list);
 }
 
 void gunListNotify(const GunInfoList& list) {
-    global().weapon().changeGunList(list);
+    state::weapon().changeGunList(list);
 }
 
 void carrierChangeNotify(const CarrierInfoList& list) {
-    global().carrier().changeCarrierList(list);
+    state::carrier().changeCarrierList(list);
 }
 
 /// Wherever the player stands: a pet won or changed away from the pet screens is known when he comes to them.
 void petChangeNotify(const PetInfoList& list) {
-    global().pet().changePetList(list);
+    state::pet().changePetList(list);
 }
 
 void itemRemoveNotify(const Int64IDValueArray& counts) {
-    for (const auto& count : counts.array()) global().item().updateItemByCount(count.id(), count.value());
+    for (const auto& count : counts.array()) state::item().updateItemByCount(count.id(), count.value());
 }
 
 void itemAddNotify(const ItemInfoList& stacks) {
-    for (const auto& stack : stacks.list()) global().item().addItemByItemInfo(stack);
+    for (const auto& stack : stacks.list()) state::item().addItemByItemInfo(stack);
 }
 
 void passEnemyTeamChangeNotify(const MapBattleScoreList& list) {
-    global().pass().changeData(list);
-    global().global_listen().passes_changed.emit();
+    state::pass().changeData(list);
+    state::global_listen().passes_changed.emit();
 }
 
 void missionChangeNotify(const MissionInfo& mission) {
-    global().mission().accepted_mission_list.update(mission);
+    state::mission().accepted_mission_list.update(mission);
 }
 
 void missionListChangeNotify(const MissionInfoList& missions) {
-    for (const auto& mission : missions.list()) global().mission().accepted_mission_list.put(mission);
+    for (const auto& mission : missions.list()) state::mission().accepted_mission_list.put(mission);
 }
 
 void missionRemoveNotify(const Int32Array& ids) {
-    for (const int id : ids.array()) global().mission().accepted_mission_list.erase(id);
+    for (const int id : ids.array()) state::mission().accepted_mission_list.erase(id);
 }
 
 void missioCompleteNotify(const ConfigMsg_pb::MissionRewardList& rewards) {
-    auto& missions = global().mission();
+    auto& missions = state::mission();
     if (!missions.accepted_mission_list.erase(rewards.id())) return;
     const auto row = csv<MissionRow>(rewards.id());
     if (row && row->can_repeat() == 0) missions.finished_id_map.insert(rewards.id());
 }
 
 void onActivityChangeNotify(const Promotion& event) {
-    global().activity().ChangeNotice(event);
+    state::activity().ChangeNotice(event);
 }
 
 void onActiveBtnNotify(const Int32Array& states) {
-    global().comm().setActiveButtons(states);
+    state::comm().setActiveButtons(states);
 }
 
 void onSingleActiveBtnNotify(const Int32IDValue& state) {
-    global().comm().active_buttons[state.id()] = state.value();
+    state::comm().active_buttons[state.id()] = state.value();
 }
 
 }  // namespace

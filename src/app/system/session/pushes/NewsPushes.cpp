@@ -23,7 +23,7 @@ using namespace LogicMsg_pb;
 constexpr int kWarResultZ = 999;
 
 void announce(const std::string& text) {
-    if (global().comm().logined && !global().comm().is_in_battle) helper::pop::rollmsg(text);
+    if (state::comm().logined && !state::comm().is_in_battle) helper::pop::rollmsg(text);
 }
 
 void systemNotify(const StringMsg& push) {
@@ -39,34 +39,34 @@ void remoteArenaRollMsgNotify(const Int32IDString& push) {
 }
 
 void chatReceiveResp(const ChatReceiveMsg& line) {
-    if (!global().friends().isBlack(line.from_id())) global().chat().addMessage(line);
+    if (!state::friends().isBlack(line.from_id())) state::chat().addMessage(line);
 }
 
 void onFriendAddNotify(const FriendInfoList& list) {
-    global().friends().changeList(list);
+    state::friends().changeList(list);
 }
 
 void onFriendBlacklistResp(const FriendInfo& entry) {
-    global().friends().change(entry);
+    state::friends().change(entry);
 }
 
 void onFriendDeleteResp(const Int64ID& target) {
-    global().friends().remove(target.id());
+    state::friends().remove(target.id());
 }
 
 void leagueMemberNotify(const LeagueMemberInfo& member) {
-    auto& record = global().player().getPlayerInfo();
+    auto& record = state::player().getPlayerInfo();
     record.set_league_pos(member.pos());
     record.set_league_id(member.league_id());
-    global().league().member_info.MergeFrom(member);
+    state::league().member_info.MergeFrom(member);
 }
 
 void leagueInfoChangeNotify(const LeagueInfo& push) {
-    global().league().league_info.MergeFrom(push);
+    state::league().league_info.MergeFrom(push);
 }
 
 void contributionChangeNotify(const Int32ValueChange& push) {
-    auto& member = global().league().member_info;
+    auto& member = state::league().member_info;
     member.set_contribution(push.current());
     member.set_contr_used(push.changed());
 }
@@ -76,18 +76,18 @@ void onMeetFinishNotify(const StringKey&) {
 }
 
 void onLeagueBattleListResultNotify(const LeagueBattleResult& result) {
-    global().league().setLeagueBattleResult(result);
-    global().league().clearLeagueWarMsg();
-    if (global().comm().is_in_battle) return;
+    state::league().setLeagueBattleResult(result);
+    state::league().clearLeagueWarMsg();
+    if (state::comm().is_in_battle) return;
     if (const auto popup = Router::openPopup(LeagueWarResultArgs{result})) popup->zOrder(kWarResultZ);
 }
 
 void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {
-    global().league().addLeagueWarMsg(line);
+    state::league().addLeagueWarMsg(line);
 }
 
 void onLeagueBattleMatchNotify(const Reply& reply) {
-    if (!helper::msg::errorCheck(reply) || global().comm().is_in_battle) return;
+    if (!helper::msg::errorCheck(reply) || state::comm().is_in_battle) return;
     const auto join = [] { Router::moduleOpen(Module::LEAGUE, "LeagueWarScene"); };
     helper::pop::alert(LANG("LEAGUE_WAR_MATCH_SUCCESS_NOTICE"), {join, LANG("LEAGUE_SURE")},
                        {.title = LANG("LEAGUE_CANCEL")});

@@ -30,7 +30,7 @@ constexpr int kRatingLevel = 19;
 constexpr std::array kBindLevels{16, 22};
 
 PlayerInfo& record() {
-    return global().player().getPlayerInfo();
+    return state::player().getPlayerInfo();
 }
 
 void askForRating() {
@@ -54,17 +54,17 @@ void celebrate(int level) {
 
 void playerInfoNotify(const PlayerInfo& push) {
     const int before = record().level();
-    global().player().mergePlayerInfo(push);
+    state::player().mergePlayerInfo(push);
     const int level = record().level();
     if (level <= before) return;
     if (const auto row = csv<RoleLvRow>(level); row && row->popwindows() == 1) celebrate(level);
-    global().global_listen().level_rose.emit();
+    state::global_listen().level_rose.emit();
     helper::sdk::onLog(AppEvent::UPGRADE);
 }
 
 void playerFlagNotify(const PlayerFlag& push) {
-    global().player().mergePlayerFlag(push);
-    global().global_listen().flags_changed.emit();
+    state::player().mergePlayerFlag(push);
+    state::global_listen().flags_changed.emit();
 }
 
 void moneyChangeNotify(const Int32ValueChange& push) {
@@ -77,7 +77,7 @@ void pointChangeNotify(const PointChangeNotify& push) {
 }
 
 void energyChangeNotify(const Int32ValueChange& push) {
-    global().player().getPlayerFlag().set_energy(push.current());
+    state::player().getPlayerFlag().set_energy(push.current());
 }
 
 void vipChangeNotify(const VipChange& push) {
@@ -87,7 +87,7 @@ void vipChangeNotify(const VipChange& push) {
 }
 
 void onHonorScoreChangeNotify(const HonorScoreChange& push) {
-    if (record().honorbattle_rank() < push.honorbattle_rank()) global().player().isHonorRankUp = true;
+    if (record().honorbattle_rank() < push.honorbattle_rank()) state::player().isHonorRankUp = true;
     record().set_honorbattle_score(push.honorbattle_score());
     record().set_honorbattle_rank(push.honorbattle_rank());
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "app/global/CommManager.h"
+#include "app/global/PlayerManager.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/module/main/CityMemory.h"
@@ -32,7 +34,7 @@ protected:
     }
     void shutBuildings(int level) {
         edit([](sandbox::Role& role) { role.flags().set_client_flag(0); });
-        global().player().getPlayerInfo().set_level(level);
+        state::player().getPlayerInfo().set_level(level);
     }
 
     /// Enters new maps until one has that kind of bird.
@@ -88,12 +90,12 @@ TEST_F(CityMapTest, ABuildingIsRefusedBelowItsLevelAndOpensOnceAtIt) {
     player.tap("img_shop").expectText("Reach level 9 to unlock Shop");
     EXPECT_EQ(sent(CLIENT_FLAG_SET), 0);
 
-    global().player().getPlayerInfo().set_level(9);
+    state::player().getPlayerInfo().set_level(9);
     player.wait(0.5).tap("img_shop");
     ASSERT_TRUE(city) << "the shop waits for its opening";
     EXPECT_FALSE(middle()->child("img_shop")->touchable());
     player.waitFor("the shop", [] { return sceneName() == ShopHubArgs::kScreen; });
-    EXPECT_EQ(global().player().flag_client_flag(), kShopBit);
+    EXPECT_EQ(state::player().flag_client_flag(), kShopBit);
 
     player.wait(1);
     enterCity();
@@ -106,7 +108,7 @@ TEST_F(CityMapTest, ABuildingIsRefusedBelowItsLevelAndOpensOnceAtIt) {
 TEST_F(CityMapTest, KeepsTheAcceptedBitsUntilTheirPushAndDropsTheRefused) {
     for (const bool accepted : {false, true}) {
         shutBuildings(80);
-        global().comm().memory<CityMemory>() = {};
+        state::comm().memory<CityMemory>() = {};
         enterCity();
         sandbox.disturb(CLIENT_FLAG_SET, {.silent = true});
         player.tap("img_shop");
@@ -127,7 +129,7 @@ TEST_F(CityMapTest, ReportsABuildingThatWasOpenedWhileAnotherAwaitedItsReply) {
     poke(middle()->child("img_shop"));
     poke(middle()->child("img_league"));
     wait(0.7);
-    EXPECT_EQ(global().player().flag_client_flag(), kShopBit | kLeagueBit);
+    EXPECT_EQ(state::player().flag_client_flag(), kShopBit | kLeagueBit);
 }
 
 TEST_F(CityMapTest, ShowsAFindWhereItWasMadeAfterRefusedAndDroppedOnes) {
@@ -180,7 +182,7 @@ TEST_F(CityMapTest, AHerosBubbleStaysUntilItsClaimIsGranted) {
     EXPECT_FALSE(bubble);
     EXPECT_FALSE(carriers[1]->touchable());
     EXPECT_TRUE(carriers[0]->child("pop"));
-    EXPECT_EQ(global().player().flag_city_point(), 1);
+    EXPECT_EQ(state::player().flag_city_point(), 1);
 }
 
 TEST_F(CityMapTest, APigeonHopsAwayAndCountsOneTap) {
@@ -203,8 +205,8 @@ TEST_F(CityMapTest, TheBlackMarketAndTheCoopStagesComeWhileTheMapRuns) {
                           middle()->child("img_nightmare")->visible()};
     };
     EXPECT_EQ(shown(), (std::array{true, false, false}));
-    global().player().getPlayerFlag().set_last_black_shop(static_cast<int>(global().comm().server_time));
-    global().player().getPlayerInfo().set_level(24);
+    state::player().getPlayerFlag().set_last_black_shop(static_cast<int>(state::comm().server_time));
+    state::player().getPlayerInfo().set_level(24);
     wait(1);
     EXPECT_EQ(shown(), (std::array{false, true, true}));
 }
@@ -247,12 +249,12 @@ protected:
 };
 
 TEST_P(CityPictures, ShowTheWholeMapOpenAndShut) {
-    global().player().getPlayerFlag().set_last_black_shop(static_cast<int>(global().comm().server_time));
+    state::player().getPlayerFlag().set_last_black_shop(static_cast<int>(state::comm().server_time));
     enterCity(kWithHens);
     wait(15);
     snapshotAll("open");
 
-    global().player().getPlayerFlag().set_last_black_shop(0);
+    state::player().getPlayerFlag().set_last_black_shop(0);
     shutBuildings(1);
     enterCity();
     snapshotAll("shut");

@@ -55,7 +55,7 @@ MainCityHero::MainCityHero(const Ref<Node>& main_node) : CityLife(main_node) {}
 
 std::deque<MainCityHero::Hero> MainCityHero::getHeroList() {
     std::deque<Hero> unlocked;
-    for (const auto& hero : global().hero().getHeroList()) {
+    for (const auto& hero : state::hero().getHeroList()) {
         if (hero->unlock() == 1) unlocked.push_back({hero->id(), hero->mercenary_id()});
     }
     return unlocked;
@@ -63,7 +63,7 @@ std::deque<MainCityHero::Hero> MainCityHero::getHeroList() {
 
 void MainCityHero::heroCreate() {
     indoors = getHeroList();
-    bubbles_left = global().player().flag_city_point();
+    bubbles_left = state::player().flag_city_point();
     const auto start = [this] {
         panel_run->perform(handler(this, &MainCityHero::createNext), kInterval, {.count = -1});
     };
