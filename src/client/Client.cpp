@@ -1,5 +1,6 @@
 #include "client/Client.h"
 
+#include "app/MyApp.h"
 #include "app/helper/web/HttpHelper.h"
 #include "app/module/Features.h"
 #include "app/system/native/VoiceChat.h"
@@ -12,15 +13,18 @@ Client::Client(Settings settings, const Surroundings& surroundings)
       config(std::move(settings)),
       director(surroundings.screen),
       voice_kit(voiceChat(), config.platform == Platform::Ios ? config.ios_web_hosts : config.web_hosts,
-                helper::http::withAppSign) {
-    installFeatures(application);
+                helper::http::withAppSign),
+      application(std::make_unique<MyApp>()) {
+    installFeatures(*application);
 }
+
+Client::~Client() = default;
 
 void Client::start(bool test_scene) {
     if (test_scene) {
         director.replaceScene(make<demo::TestScene>());
     } else {
-        application.run();
+        application->run();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/MyApp.h"
+#include <memory>
+
 #include "app/config/Config.h"
 #include "app/system/native/BattleBridge.h"
 #include "app/system/native/DataAnswers.h"
@@ -12,6 +13,8 @@
 #include "native/standin/StandInNative.h"
 
 namespace korvane {
+
+class MyApp;
 
 /// What differs between a run in a window and one off-screen on virtual time.
 struct Surroundings {
@@ -28,6 +31,7 @@ struct Surroundings {
 class Client {
 public:
     Client(Settings settings, const Surroundings& surroundings);
+    ~Client();
 
     /// Starts the game, or shows the engine's test scene in its place.
     void start(bool test_scene = false);
@@ -46,7 +50,7 @@ private:
     BattleBridge battle_bridge;
     StandInBattles battles{native_part, data_answers, battle_bridge};
     WebVoiceKit voice_kit;
-    MyApp application;
+    std::unique_ptr<MyApp> application;
 };
 
 }  // namespace korvane

@@ -26,7 +26,9 @@ KitTest::KitTest(std::vector<std::string> overrides)
 KitTest::~KitTest() = default;
 
 korvane::GlobalObj& KitTest::logIn(const SessionRecords& records) {
-    auto& state = state_registry.emplace();
+    state_registry.reset();
+    state_registry = std::make_unique<korvane::GlobalObj>();
+    auto& state = *state_registry;
     state.guide.create();
     state.red.create(state);
     state.dialog.create();

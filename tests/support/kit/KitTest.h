@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/config/Config.h"
-#include "app/global/GlobalObj.h"
 #include "app/net/Reply.h"
 #include "app/system/native/DataAnswers.h"
 #include "host/simulated/SimulatedHost.h"
@@ -14,8 +13,9 @@
 #include "tests/support/stage/StageTest.h"
 
 namespace korvane {
+class GlobalObj;
 class MyApp;
-}
+}  // namespace korvane
 
 namespace support {
 
@@ -45,7 +45,8 @@ protected:
     korvane::SimulatedHost host{config.platform};
     korvane::DataAnswers native_answers;
     korvane::StandInNative native{native_answers};
-    std::optional<korvane::GlobalObj> state_registry;
+    /// Include "app/global/GlobalObj.h" to use it.
+    std::unique_ptr<korvane::GlobalObj> state_registry;
     std::unique_ptr<korvane::MyApp> own_application;
     /// Include "app/MyApp.h" to use it.
     korvane::MyApp& application;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/LogicHelper.h"

@@ -3,6 +3,7 @@
 #include "app/config/Module.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/MissionManager.h"
 #include "app/global/PassManager.h"

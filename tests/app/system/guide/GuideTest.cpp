@@ -1,4 +1,5 @@
 #include "app/csv/rows/GuideRow.h"
+#include "app/global/GlobalObj.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/system/Click.h"
