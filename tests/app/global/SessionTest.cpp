@@ -27,6 +27,7 @@ TEST_F(Registry, ANewLoginLeavesNothingOfTheOldAndKeptRecordsStaySafe) {
         const GlobalObj next;
         session.reset();
         ASSERT_EQ(&global(), &next);
+        ASSERT_EQ(&state::player(), &next.player());
         EXPECT_EQ(state::player().level(), 0);
         EXPECT_FALSE(state::comm().memory<SceneMemory>().treasure.is_open);
         EXPECT_FALSE(state::comm().getPointWarning(PointWarning::WIPE_OUT));
@@ -36,6 +37,7 @@ TEST_F(Registry, ANewLoginLeavesNothingOfTheOldAndKeptRecordsStaySafe) {
     EXPECT_EQ(kept->level(), 3);
     EXPECT_FALSE(hasGlobal());
     EXPECT_THAT([] { global(); }, support::failsWith("no session"));
+    EXPECT_THAT([] { state::player(); }, support::failsWith("no session"));
 }
 
 TEST_F(PlayerState, APushKeepsOtherFieldsAndReplacesTheListsThatItCarries) {
