@@ -10,8 +10,16 @@ namespace {
 
 Config* current = nullptr;
 
+/// The developers' scenes, which only the desktop build may start in.
+bool desktopOnly(const GameConfig& game) {
+    for (const auto* scene : {"ToolScene", "CtrlTestScene", "TestScene"}) {
+        if (game.FIRST_SCENE == scene) return true;
+    }
+    return game.isDesktopTool();
+}
+
 Settings withLanguageChosen(Settings settings) {
-    if (settings.game.isDesktopTool() && settings.platform != Platform::Desktop) {
+    if (desktopOnly(settings.game) && settings.platform != Platform::Desktop) {
         fail("the setting game.FIRST_SCENE {} is for the desktop only", settings.game.FIRST_SCENE);
     }
     // Translators work on the source texts.

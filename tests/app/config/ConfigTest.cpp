@@ -49,9 +49,12 @@ TEST_F(ConfigTest, ABadSettingIsNamed) {
     }
     // The translators' tools run on the desktop alone.
     for (const auto* platform : {"android", "ios"}) {
-        auto phone =
-            Settings::load({.overrides = {"game.FIRST_SCENE=LangScene", fmt::format("platform={}", platform)}});
-        EXPECT_THAT([&] { Config{phone}; }, failsWith("game.FIRST_SCENE LangScene is for the desktop only"));
+        for (const auto* scene : {"LangScene", "GrammarScene", "ToolScene", "CtrlTestScene", "TestScene"}) {
+            auto phone = Settings::load(
+                {.overrides = {fmt::format("game.FIRST_SCENE={}", scene), fmt::format("platform={}", platform)}});
+            EXPECT_THAT([&] { Config{phone}; },
+                        failsWith(fmt::format("game.FIRST_SCENE {} is for the desktop only", scene)));
+        }
     }
     EXPECT_THAT([&] { Settings::load({folder.write("cut.json", "{\n\n \"login_key\": \"sec")}); },
                 failsWith("cut.json:3: this is not JSON"));
