@@ -5,6 +5,7 @@
 #include "app/config/Config.h"
 #include "app/module/tools/Translations.h"
 #include "engine/base/Digest.h"
+#include "engine/render/Bitmap.h"
 #include "engine/widget/ListView.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/player/Screen.h"
@@ -97,6 +98,32 @@ TEST_F(LangJourney, ATranslationGoesOutAndComesBackIntoTheGame) {
         .expectText("Se connecter")
         .snapshot("lang-fr-login")
         .expectText("登录");
+}
+
+TEST_F(LangJourney, WordPicturesGoOutAndComeBackBesideTheGamesOwn) {
+    player.awaitStart().expectScene("LangScene").expectShown("InputBox");
+    player.type("textField", "fr").tap("btn_1");
+    run("word_pic", "btn_export");
+    player.expectText("still to be done by hand");
+    EXPECT_EQ(lastLog(), "done!");
+    const auto pictures = fr() / "pic";
+    EXPECT_TRUE(std::filesystem::exists(pictures / "city/league_open.png"));
+    EXPECT_TRUE(std::filesystem::exists(pictures / "asset/loading1.jpg"));
+    EXPECT_FALSE(std::filesystem::is_empty(pictures / "font"));
+
+    // The designer redraws one picture with words.
+    const auto game_font = resourceFolder() / "ui/font/16.png";
+    const auto before = readFile(game_font);
+    engine::Bitmap(16, 16, {10, 200, 10, 255}).save(pictures / "font/16.png");
+    run("word_pic", "btn_import");
+    player.expectText("pack fonts");
+    EXPECT_EQ(lastLog(), "done!");
+    const auto language = resources.path() / "lang/fr";
+    EXPECT_EQ(engine::Bitmap::measure(language / "ui/font/16.png"), Size(16, 16));
+    EXPECT_THAT(readFile(language / "font0.plist"), testing::HasSubstr("<key>ui/font/16.png</key>"));
+    EXPECT_TRUE(std::filesystem::exists(language / "city/league_open.png"));
+    EXPECT_EQ(readFile(game_font), before);
+    player.snapshot("lang-word-pictures");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/csv/Table.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/module/tools/WordPictures.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
 #include "engine/layout/Layout.h"
@@ -22,6 +23,7 @@ using translations::Kind;
 
 constexpr double kPause = 0.3;
 constexpr std::string_view kAdd = "Add...";
+constexpr std::string_view kWordPictures = "word_pic";
 constexpr const char* kSubFolders[] = {"export", "translate", "modules", "external", "pic"};
 /// The files of the native part's texts, as key to text, which a translator puts into "external".
 constexpr std::pair<std::string_view, std::string_view> kExternal[] = {{"c_lang", "string_data.json"},
@@ -145,9 +147,14 @@ void LangScene::start(bool exporting) {
                     literal(title(languages->item(*language))), literal(kind_name), check_use->checked()));
     runtime().scheduler.after(this, kPause, [this, exporting, kind_name] {
         const auto* const chosen = translations::kindNamed(kind_name);
-        if (!chosen) return log("<r>unopen!<=>");
+        const bool pictures = kind_name == kWordPictures;
+        if (!chosen && !pictures) return log("<r>unopen!<=>");
         try {
-            exporting ? runExport(*chosen) : runImport(*chosen);
+            if (pictures) {
+                exporting ? exportPictures() : importPictures();
+            } else {
+                exporting ? runExport(*chosen) : runImport(*chosen);
+            }
             log("<g>done!<=>");
         } catch (const Error& error) {
             log(fmt::format("<r>{}<=>", literal(error.what())));
@@ -268,11 +275,9 @@ void LangScene::runImport(const Kind& kind) {
         log(fmt::format("<o>{} lines have no translation and keep their source text<=>", imported.untranslated));
     }
     if (imported.entries.empty()) return log("<o>no translation to write<=>");
-    const auto language_name = title(languages->item(*language));
     Path target;
     if (kind.game_reads) {
-        if (config().resource_paths.empty()) fail("the setting resource_paths names no folder to import into");
-        const auto lang = Path(config().resource_paths.front()) / "lang" / language_name;
+        const auto lang = gameLanguageFolder();
         // The game reads all three files of a language.
         for (const auto* other : {"code_lang", "ui_lang", "csv_lang"}) {
             const auto file = lang / fmt::format("{}.json", other);
@@ -284,6 +289,43 @@ void LangScene::runImport(const Kind& kind) {
     }
     writeFileAtomically(target, translations::gameFile(imported.entries));
     log("see <o>" + shown(target) + "<=>");
+}
+
+Path LangScene::gameLanguageFolder() const {
+    if (config().resource_paths.empty()) fail("the setting resource_paths names no folder to import into");
+    return Path(config().resource_paths.front()) / "lang" / title(languages->item(*language));
+}
+
+void LangScene::exportPictures() {
+    const auto pictures = languageFolder() / "pic";
+    const auto copied = word_pictures::exportPictures(resourceFolder(), pictures);
+    log(fmt::format("{} pictures copied", copied));
+    log("<r>still to be done by hand:<=>");
+    log("<r>- the opening animations of the city's buildings<=>");
+    log("<r>- the logo with its light sweep<=>");
+    log("<r>- some pictures of the battle maps<=>");
+    log("see <o>" + shown(pictures) + "<=>");
+}
+
+void LangScene::importPictures() {
+    log("copy files....");
+    // Into the language's own folder, which the game searches before its own pictures: those stay as they are.
+    const auto target = gameLanguageFolder();
+    const auto copied = word_pictures::importPictures(languageFolder() / "pic", target);
+    int total = 0;
+    for (const auto& [kind, count] : copied) total += count;
+    log(fmt::format("{} pictures copied into {}", total, shown(target)));
+    if (copied.at("font") > 0) {
+        log("pack fonts....");
+        const auto frames = word_pictures::packSheet(target / "ui/font", "ui/font/", target / "font0");
+        log(fmt::format("{} pictures in {}", frames, shown(target / "font0.plist")));
+    }
+    if (copied.at("battle_ctrl") > 0) {
+        log("pack battle ctl....");
+        const auto frames = word_pictures::packSheet(target / "ui/battle_ctrl", "ui/battle_ctrl/",
+                                                     target / "ui/plist/battle_ctrl");                // not a resource
+        log(fmt::format("{} pictures in {}", frames, shown(target / "ui/plist/battle_ctrl.plist")));  // not a resource
+    }
 }
 
 void LangScene::log(const std::string& markup) {

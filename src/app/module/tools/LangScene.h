@@ -21,9 +21,13 @@ private:
     void start(bool exporting);
     void runExport(const translations::Kind& kind);
     void runImport(const translations::Kind& kind);
+    void exportPictures();
+    void importPictures();
     void log(const std::string& markup);
 
     Path languageFolder() const;
+    /// The language's folder among the game's resources, where imports go.
+    Path gameLanguageFolder() const;
     /// The export file, read back; throws when it is missing.
     std::map<std::string, std::string> exported(const translations::Kind& kind) const;
     translations::Items collect(const translations::Kind& kind) const;
