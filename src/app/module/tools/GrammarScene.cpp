@@ -1,6 +1,7 @@
 #include "app/module/tools/GrammarScene.h"
 
 #include <set>
+#include <span>
 
 #include <google/protobuf/descriptor.h>
 
@@ -10,6 +11,11 @@
 #include "engine/base/Strings.h"
 
 namespace korvane {
+
+/// Made by the build from the headers: the application's functions, constants and profile keys, with their groups'
+/// prefixes.
+std::span<const std::string_view> builtNames();
+
 namespace {
 
 using google::protobuf::FileDescriptor;
@@ -63,11 +69,22 @@ GrammarScene::GrammarScene() {
 
 std::vector<std::string> GrammarScene::words() {
     std::vector<std::string> words;
+    const auto built = [&](std::string_view prefix) {
+        for (const auto name : builtNames()) {
+            if (name.starts_with(prefix)) words.emplace_back(name);
+        }
+    };
+    built("app.event.");
+    built("app.profile.");
     for (const auto& name : Settings::names()) words.push_back("app.config." + name);
+    built("app.net.");
     std::vector<std::string_view> keys;
     for (const auto& [key, text] : config().texts.all()) keys.push_back(key);
     std::ranges::sort(keys);
     for (const auto key : keys) words.push_back(fmt::format("LANG.{}", key));
+    built("const.");
+    built("helper.");
+    built("global.");
     for (const auto name : screens().names()) words.push_back(fmt::format("scene.{}", name));
     std::set<const FileDescriptor*> seen;
     for (const auto* file : kMessageFiles) addFile(words, seen, *file);

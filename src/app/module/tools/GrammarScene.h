@@ -12,7 +12,9 @@ class GrammarScene : public Layer {
 public:
     GrammarScene();
 
-    /// The names, group by group: settings, texts, screens and the messages' types and values.
+    /// The names, group by group: the application's events, the profile's keys and functions, the settings, the
+    /// channel's functions, the texts, the constants, the helpers, the managers, the screens and the messages' types
+    /// and values.
     static std::vector<std::string> words();
     /// The file's content.
     static std::string wordList(const std::vector<std::string>& words);

@@ -30,13 +30,21 @@ TEST_F(GrammarSceneTest, TheWordListHoldsEachGroupAndNoPrivateName) {
     const auto built = make<GrammarScene>();
     EXPECT_EQ(said(built), "See grammer.txt");
     const auto text = readFile(folder.path() / "grammar.txt");
-    EXPECT_TRUE(text.starts_with("\t\t<word>app.config.platform</word>\n"));
+    EXPECT_TRUE(text.starts_with("\t\t<word>app.event.LOGIN</word>\n"));
     EXPECT_TRUE(text.ends_with("</word>\n"));
     const auto words = GrammarScene::words();
-    for (const auto* word : {"app.config.game.CAN_PAY", "app.config.resource_paths", "LANG.ACCOUNT_BIND",
-                             "scene.GrammarScene", "GameCmd_pb.TOPTEN_GET_LIST", "Base_pb.Int32ID.id"}) {
+    for (const auto* word :
+         {"app.config.game.CAN_PAY", "app.config.resource_paths", "LANG.ACCOUNT_BIND", "scene.GrammarScene",
+          "GameCmd_pb.TOPTEN_GET_LIST", "Base_pb.Int32ID.id", "app.profile.music-on", "app.profile.getMusicOn",
+          "app.net.addListen", "const.GunListType.SELECT", "helper.pop.alert", "global.player.getPlayerInfo"}) {
         EXPECT_THAT(words, Contains(word));
     }
+    // The groups come in their order: the profile's keys before its functions, the channel after the settings.
+    const auto at = [&](std::string_view word) { return std::ranges::find(words, word) - words.begin(); };
+    EXPECT_LT(at("app.profile.music-on"), at("app.profile.getMusicOn"));
+    EXPECT_LT(at("app.profile.getMusicOn"), at("app.config.platform"));
+    EXPECT_LT(at("app.config.platform"), at("app.net.addListen"));
+    EXPECT_LT(at("const.GunListType.SELECT"), at("global.player.getPlayerInfo"));
     for (const auto& word : words) {
         EXPECT_THAT(word, testing::Not(HasSubstr("._"))) << word;
         EXPECT_FALSE(word.ends_with(".new") || word.ends_with(".ctor")) << word;
