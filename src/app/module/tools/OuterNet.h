@@ -1,0 +1,85 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Ui.h"
+
+/// A second network stack for trying a service beside the game channel. The stack itself is another program's; the
+/// client sees it through this small interface, and `FakeOuterNet` stands behind it here.
+namespace korvane::outer {
+
+/// What a callback makes of an answer.
+struct ActionRecord {
+    std::string result;
+};
+
+/// The request that goes out next: named values.
+class Writer {
+public:
+    virtual ~Writer() = default;
+    virtual void put(std::string_view name, int value) = 0;
+};
+
+/// An answer to one action, read in order.
+class Reader {
+public:
+    virtual ~Reader() = default;
+    /// 0 for a good answer.
+    virtual int result() const = 0;
+    /// The next text; throws when the answer holds no more.
+    virtual std::string readText() = 0;
+    virtual std::string errorMessage() const = 0;
+};
+
+class Net {
+public:
+    using Callback = std::function<std::optional<ActionRecord>(Reader&)>;
+    using Listener = std::function<void(const ActionRecord&)>;
+
+    virtual ~Net() = default;
+    virtual Writer& writer() = 0;
+    /// The one callback that reads the answers to `action`.
+    virtual void setCallback(int action, Callback callback) = 0;
+    /// Hears the records that the callback of `action` makes, while `owner` lives.
+    virtual void addListen(int action, Owner owner, Listener listener) = 0;
+    /// Shows a short text over a node.
+    virtual void toast(const Ref<Node>& over, const std::string& text) = 0;
+};
+
+/// The stack in use: the fake, unless another is installed.
+Net& net();
+/// Installs a stack, or puts the fake back with null.
+void install(Net* stack);
+
+/// Keeps what is written and shown, and answers an action with what a test gives it.
+class FakeOuterNet : public Net, public Writer {
+public:
+    Writer& writer() override { return *this; }
+    void put(std::string_view name, int value) override { written[std::string(name)] = value; }
+    void setCallback(int action, Callback callback) override { callbacks[action] = std::move(callback); }
+    void addListen(int action, Owner owner, Listener listener) override;
+    void toast(const Ref<Node>& over, const std::string& text) override;
+
+    /// Runs the callback of `action` on an answer, and gives its record to the listeners that still live. False when
+    /// the action has no callback.
+    bool answer(int action, int result, std::vector<std::string> texts, std::string error = {});
+
+    std::map<std::string, int, std::less<>> written;
+    std::vector<std::string> toasts;
+
+private:
+    struct Listening {
+        Owner owner;
+        Listener listener;
+    };
+    std::map<int, Callback> callbacks;
+    std::map<int, std::vector<Listening>> listeners;
+};
+
+}  // namespace korvane::outer
