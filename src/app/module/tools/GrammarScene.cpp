@@ -1,12 +1,12 @@
 #include "app/module/tools/GrammarScene.h"
 
-#include <set>
 #include <span>
 
 #include <google/protobuf/descriptor.h>
 
 #include "app/config/Config.h"
 #include "app/helper/text/Markup.h"
+#include "app/protobuf/Schema.h"
 #include "app/system/Screens.h"
 #include "engine/base/Strings.h"
 
@@ -21,10 +21,9 @@ namespace {
 using google::protobuf::FileDescriptor;
 
 constexpr double kFontSize = 64;
-/// The messages whose files, with the files that they import, give the protocol's names.
-const FileDescriptor* const kMessageFiles[] = {Base_pb::Int32ID::descriptor()->file(),
-                                               GameCmd_pb::GameCmd_descriptor()->file(),
-                                               GameError_pb::ErrorCode_descriptor()->file()};
+/// The protocol's packages, in the word list's order.
+constexpr std::string_view kPackages[] = {"Base_pb",      "GameCmd_pb",   "LogicMsg_pb",    "GameError_pb",
+                                          "ConfigMsg_pb", "ClientMsg_pb", "CommonBattle_pb"};
 
 /// Names that an editor should not offer: private parts, constructors.
 bool offered(std::string_view name) {
@@ -40,9 +39,7 @@ void addEnum(std::vector<std::string>& words, std::string_view package, const go
     }
 }
 
-void addFile(std::vector<std::string>& words, std::set<const FileDescriptor*>& seen, const FileDescriptor& file) {
-    if (!seen.insert(&file).second) return;
-    for (int at = 0; at < file.dependency_count(); ++at) addFile(words, seen, *file.dependency(at));
+void addFile(std::vector<std::string>& words, const FileDescriptor& file) {
     const auto& package = file.package();
     for (int at = 0; at < file.message_type_count(); ++at) {
         const auto& message = *file.message_type(at);
@@ -86,8 +83,11 @@ std::vector<std::string> GrammarScene::words() {
     built("helper.");
     built("global.");
     for (const auto name : screens().names()) words.push_back(fmt::format("scene.{}", name));
-    std::set<const FileDescriptor*> seen;
-    for (const auto* file : kMessageFiles) addFile(words, seen, *file);
+    for (const auto package : kPackages) {
+        for (const auto* file : schema::files()) {
+            if (file->package() == package) addFile(words, *file);
+        }
+    }
     std::erase_if(words, [](const std::string& word) { return !offered(word); });
     return words;
 }

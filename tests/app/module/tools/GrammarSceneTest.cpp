@@ -36,7 +36,8 @@ TEST_F(GrammarSceneTest, TheWordListHoldsEachGroupAndNoPrivateName) {
     for (const auto* word :
          {"app.config.game.CAN_PAY", "app.config.resource_paths", "LANG.ACCOUNT_BIND", "scene.GrammarScene",
           "GameCmd_pb.TOPTEN_GET_LIST", "Base_pb.Int32ID.id", "app.profile.music-on", "app.profile.getMusicOn",
-          "app.net.addListen", "const.GunListType.SELECT", "helper.pop.alert", "global.player.getPlayerInfo"}) {
+          "app.net.addListen", "const.GunListType.SELECT", "helper.pop.alert", "global.player.getPlayerInfo",
+          "LogicMsg_pb.PlayerInfo", "ConfigMsg_pb.MissionRewardList"}) {
         EXPECT_THAT(words, Contains(word));
     }
     // The groups come in their order: the profile's keys before its functions, the channel after the settings.
