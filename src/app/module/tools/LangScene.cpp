@@ -311,9 +311,7 @@ void LangScene::importPictures() {
     log("copy files....");
     // Into the language's own folder, which the game searches before its own pictures: those stay as they are.
     const auto target = gameLanguageFolder();
-    const auto own = std::filesystem::weakly_canonical(resourceFolder());
-    const auto into = std::filesystem::weakly_canonical(target);
-    if (std::mismatch(own.begin(), own.end(), into.begin(), into.end()).first == own.end()) {
+    if (word_pictures::liesWithin(target, resourceFolder())) {
         fail("{} lies among the game's own pictures: name another folder in resource_paths", target.generic_string());
     }
     const auto copied = word_pictures::importPictures(languageFolder() / "pic", target);

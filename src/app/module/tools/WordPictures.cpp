@@ -94,6 +94,12 @@ std::map<std::string, int> importPictures(const Path& pictures, const Path& lang
     return copied;
 }
 
+bool liesWithin(const Path& folder, const Path& root) {
+    const auto outer = std::filesystem::weakly_canonical(root);
+    const auto inner = std::filesystem::weakly_canonical(folder);
+    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
+}
+
 int packSheet(const Path& folder, std::string_view frame_prefix, const Path& sheet) {
     struct Placed {
         std::string name;

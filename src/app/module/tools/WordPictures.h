@@ -39,6 +39,9 @@ int exportPictures(const Path& resource_root, const Path& pictures);
 /// nothing.
 std::map<std::string, int> importPictures(const Path& pictures, const Path& language_root);
 
+/// Whether `folder` is `root` or lies below it, once links and ".." are resolved.
+bool liesWithin(const Path& folder, const Path& root);
+
 /// Packs every PNG file of `folder` into one sheet: `sheet` + ".plist" and ".png", whose frames are named
 /// `frame_prefix` + the file's name, as the game's own sheets are. Gives the count of frames.
 int packSheet(const Path& folder, std::string_view frame_prefix, const Path& sheet);

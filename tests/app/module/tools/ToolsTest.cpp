@@ -96,6 +96,16 @@ TEST(WordPictures, GoOutByTheListAndComeBackIntoTheLanguagesFolderOnly) {
     EXPECT_EQ(readFile(game / "city/league_open.png"), "league");
 }
 
+TEST(WordPictures, AFolderAmongTheGamesOwnIsToldApart) {
+    support::TempFolder folder;
+    const auto game = folder.path() / "game";
+    std::filesystem::create_directories(game / "lang");
+    EXPECT_TRUE(word_pictures::liesWithin(game / "lang/fr", game));
+    EXPECT_TRUE(word_pictures::liesWithin(folder.path() / "other/../game/lang/fr", game));
+    EXPECT_FALSE(word_pictures::liesWithin(folder.path() / "game2/lang/fr", game));
+    EXPECT_FALSE(word_pictures::liesWithin(folder.path() / "resources/lang/fr", game));
+}
+
 class WordSheet : public support::KitTest {};
 
 TEST_F(WordSheet, PacksEveryPictureIntoASheetThatTheGameReads) {
