@@ -344,17 +344,6 @@ Int32Value startGame(Role& role, const Int32ID&) {
     return PROTO<Int32Value>(alone ? 1 : 0);
 }
 
-Int64ID applyToGuild(Role& role, const Int64ID& request) {
-    auto* guild = findBy(*guildsOf(role.world).mutable_list(), &LeagueInfo::league_id, request.id());
-    require(guild, ERROR_LEAGUE_NOT_EXIST);
-    require(role.player().league_id() == 0, ERROR_LEAGUE_ALREADY_HAS);
-    role.player().set_league_id(guild->league_id());
-    role.player().set_league_name(guild->name());
-    role.player().set_league_pos(LogicMsg_pb::LEAGUE_POS_COMMON);
-    guild->set_member_count(guild->member_count() + 1);
-    return request;
-}
-
 }  // namespace
 
 std::int64_t invitingGuild(World& world) {
@@ -389,7 +378,6 @@ void addRooms(Rules& rules) {
     rules.on<Int64ID>(TABLE_KICK, kick);
     rules.on<Int32ID>(TABLE_INVITE, invite);
     rules.on<Int32ID>(TABLE_START_GAME, startGame);
-    rules.on<Int64ID>(LEAGUE_APPLY, applyToGuild);
 }
 
 }  // namespace sandbox

@@ -20,7 +20,12 @@ struct Founding {
 };
 
 const Founding kFoundings[] = {
-    {{"钢铁兄弟会", "Iron Brotherhood"}, 6, 4200, {"每天捐献，周末一起打首领。", "Donate every day; we fight the boss at weekends."}, 4, false},
+    {{"钢铁兄弟会", "Iron Brotherhood"},
+     6,
+     4200,
+     {"每天捐献，周末一起打首领。", "Donate every day; we fight the boss at weekends."},
+     4,
+     false},
     {{"北风", "North Wind"}, 4, 1800, {"欢迎新人，自动通过。", "Newcomers welcome: everyone is let in."}, 2, true},
     {{"夜鹰", "Night Hawks"}, 4, 900, {"", ""}, 1, false},
 };
@@ -55,7 +60,6 @@ Int64ID inviteToGuild(Role& role, const Int64ID& request) {
     }
     return request;
 }
-
 
 constexpr int kMostDeputies = 2;
 constexpr int kNoticeLength = 120;
@@ -170,7 +174,8 @@ void enrol(Role& member, LeagueInfo& info, LeaguePosTypes pos) {
     member.player().set_league_id(info.league_id());
     member.player().set_league_name(info.name());
     member.player().set_league_pos(pos);
-    addLog(member, guild, {"<y>" + member.player().name() + "<w>加入了军团", "<y>" + member.player().name() + "<w> joined the guild"});
+    addLog(member, guild,
+           {"<y>" + member.player().name() + "<w>加入了军团", "<y>" + member.player().name() + "<w> joined the guild"});
 }
 
 void release(Role& member) {
@@ -221,7 +226,7 @@ LeagueSimpleInfo searchGuild(Role& role, const StringKey& request) {
     return simpleInfo(*require(found, ERROR_LEAGUE_NOT_EXIST));
 }
 
-/// A guild that admits everyone takes the applicant at once.
+/// A guild that admits everyone, or that has invited the applicant, takes him at once.
 Int64ID applyToGuild(Role& role, const Int64ID& request) {
     require(role.player().league_id() == 0, ERROR_LEAGUE_ALREADY_HAS);
     auto& info = guildRecord(role.world, request.id());
@@ -229,7 +234,13 @@ Int64ID applyToGuild(Role& role, const Int64ID& request) {
     const auto id = role.player().account_id();
     require(!findBy(guild.applicants(), &LeagueApply::account_id, id), ERROR_LEAGUE_APPLY_EXISTS);
     require(hasRoom(info), ERROR_LEAGUE_MEMBER_MAX);
-    if (info.auto_join() == 1) {
+    auto& invitations = *guildsOf(role.world).mutable_invitations();
+    const auto invited = [&](const Invitation& invitation) {
+        return invitation.league_id() == info.league_id() && invitation.account_id() == id;
+    };
+    const bool was_invited = std::ranges::any_of(invitations, invited);
+    removeIf(invitations, invited);
+    if (info.auto_join() == 1 || was_invited) {
         enrol(role, info, LEAGUE_POS_COMMON);
         announce(role, info);
         role.push(LEAGUE_INFO_CHANGE_NOTIFY, info);
@@ -388,7 +399,9 @@ Int64ID transferHead(Role& role, const Int64ID& request) {
     info.set_head_name(member.player().name());
     info.set_head_hero_id(member.player().hero_id());
     auto& guild = guildState(role.world, info.league_id());
-    addLog(role, guild, {"<y>" + member.player().name() + "<w>成为了军团长", "<y>" + member.player().name() + "<w> became the head"});
+    addLog(
+        role, guild,
+        {"<y>" + member.player().name() + "<w>成为了军团长", "<y>" + member.player().name() + "<w> became the head"});
     announce(role, info);
     return request;
 }

@@ -35,6 +35,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installPass);
     FEATURE(installMail);
     FEATURE(installFriends);
+    FEATURE(installLeague);
     FEATURE(installGifts);
     FEATURE(installHeroes);
     FEATURE(installGuns);

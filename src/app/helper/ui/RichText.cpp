@@ -13,7 +13,7 @@ namespace {
 
 constexpr auto kIconName = "rich_icon";
 
-constexpr std::array<std::pair<int, std::string_view>, 15> kIcons{{
+constexpr std::array<std::pair<int, std::string_view>, 16> kIcons{{
     {1, "#ui/public/diamond_small.png"},
     {2, "#ui/public/coin_small.png"},
     {3, "#ui/public/luck_coin.png"},
@@ -29,6 +29,7 @@ constexpr std::array<std::pair<int, std::string_view>, 15> kIcons{{
     {19, "#ui/public/zuanshi_dian.png"},
     {20, "#ui/public/kx_zhanlue_1pick.png"},
     {21, "#ui/public/kx_zhanlue_10picks.png"},
+    {22, "#ui/league/league_exp.png"},
 }};
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korvane {
+
+class MyApp;
+
+void installLeague(MyApp& application);
+
+}  // namespace korvane

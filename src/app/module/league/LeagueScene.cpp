@@ -1,0 +1,447 @@
+#include "app/module/league/LeagueScene.h"
+
+#include <algorithm>
+
+#include "app/component/EditBox.h"
+#include "app/component/TabControl.h"
+#include "app/component/TopBar.h"
+#include "app/config/Constants.h"
+#include "app/config/Lang.h"
+#include "app/global/LeagueManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/CityArgs.h"
+#include "app/helper/links/LinkHelper.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/module/league/LeagueScience.h"
+#include "app/module/league/LeagueViews.h"
+#include "app/net/MsgHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Hear.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
+#include "app/system/guide/GuideManager.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+#include "engine/widget/TextField.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+
+constexpr int kFirstCount = 10;
+constexpr int kCountAfterLeaving = 1000;
+constexpr int kPopZ = 99999;
+constexpr int kTutorialStep = 171;
+constexpr double kFade = 0.3;
+constexpr double kImpeachDelay = 1;
+constexpr double kShareDelay = 0.5;
+constexpr double kTutorialDelay = 0.5;
+constexpr Vec2 kApplyOffset{0, -20};
+constexpr Vec2 kTabsOffset{0, -45};
+constexpr Color kSelectedTint{180, 180, 180};
+constexpr Color kPlainTint{255, 255, 255};
+constexpr double kArrowSpread = 880;
+
+Transition fade() {
+    return {Transition::Kind::CrossFade, kFade};
+}
+
+LogicMsg_pb::PlayerInfo& player() {
+    return global().player().getPlayerInfo();
+}
+
+}  // namespace
+
+std::vector<int> LeagueScene::activityOrder(bool war, bool boss) {
+    if (war && boss) return {act_war, act_boss, act_meeting, act_feast, act_play};
+    if (war) return {act_war, act_meeting, act_feast, act_play, act_boss};
+    if (boss) return {act_boss, act_meeting, act_feast, act_play, act_war};
+    return {act_meeting, act_feast, act_play, act_war, act_boss};
+}
+
+LeagueScene::LeagueScene(LeagueArgs args) : index(args.tab ? static_cast<int>(*args.tab) : tab_info) {
+    name("LeagueScene");
+    add<TopBar>([] { Router::enterScene(MainSceneArgs{}, fade()); });
+    if (global().guide().checkGuide({kTutorialStep}) == kTutorialStep && frist_item == 0) {
+        index = tab_activity;
+        frist_item = 1;
+    }
+}
+
+void LeagueScene::onEnter() {
+    Layer::onEnter();
+    helper::logic::addMapSprite(this, "league_full_bg.jpg");
+    have_league = player().league_id() != 0;
+    hear<LogicMsg_pb::LeagueInfo>(LEAGUE_INFO_CHANGE_NOTIFY, this, &LeagueScene::onInfoChange);
+    net().addListen(LEAGUE_LEAVE_NOTIFY, Owner(this), [this](const Reply&) { onLeave(); });
+    hear<Tech>(LEAGUE_TECH_UP, this, &LeagueScene::onTechUp);
+    if (have_league) {
+        info_request.send(PROTO<Base_pb::Int64ID>(player().league_id()));
+        meeting_request.send();
+        askImpeachVote();
+    } else {
+        askLists(kFirstCount);
+    }
+}
+
+void LeagueScene::askLists(int count) {
+    LogicMsg_pb::PageRequest page;
+    page.set_begin(0);
+    page.set_count(count);
+    list_request.send(page);
+    my_apply_request.send();
+}
+
+void LeagueScene::askImpeachVote() {
+    const auto& league = global().league();
+    if (league.member_info.impeach_vote() != 0 || league.league_info.impeach_end() <= 0) return;
+    runtime().scheduler.after(this, kImpeachDelay, [this] {
+        helper::pop::alert(LANG("LEAGUE_ACCUSE_DIALOG"), {[this] { impeach(1); }, LANG("LEAGUE_ACCUSE_SURE")},
+                           {[this] { impeach(-1); }, LANG("LEAGUE_ACCUSE_CANCEL")});
+    });
+}
+
+void LeagueScene::impeach(int value) {
+    impeach_request.send(PROTO<Base_pb::Int32Value>(value));
+}
+
+void LeagueScene::initScene() {
+    if (face) face->removeFromParent();
+    face = nullptr;
+    tabs = nullptr;
+    pages = {};
+    info_view = nullptr;
+    staff_view = nullptr;
+    manage_view = nullptr;
+    guild_rows = nullptr;
+    search_node = nullptr;
+    dockview = nullptr;
+    tech_rows = nullptr;
+    select_row.reset();
+    search.reset();
+    if (have_league) {
+        buildGuildView();
+    } else {
+        buildApplyView();
+    }
+}
+
+// The guild list.
+
+void LeagueScene::buildApplyView() {
+    const auto root = Layouts::loadJson("LeagueApply.csb");
+    root->name("apply_view");
+    helper::layout::addChildCenter(this, root, kApplyOffset);
+    face = root;
+    const auto bg = root->child("bg");
+    bg->child<Widget>("btn_create")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        helper::pop::input(LANG("LEAGUE_CREATE_TITLE"), {[this](const std::string& name) {
+                               if (name.empty()) return helper::pop::message(LANG("LEAGUE_NO_EMPTY"));
+                               create_request.send(PROTO<Base_pb::StringKey>(name));
+                           }});
+    }));
+    bg->child<Widget>("btn_quick")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+        helper::pop::alert(LANG("LEAGUE_AUTO_SURE"), {[this] { auto_join_request.send(); }, LANG("LEAGUE_SURE")},
+                           {{}, LANG("LEAGUE_CANCEL")});
+    }));
+    bg->child<Widget>("btn_search")->onTouch(ClickServices::commClickHandler(this, &LeagueScene::onBtnSearch));
+    search_box = EditBox::convertTextField(bg->child<TextField>("search"), {}, Align::Center);
+    notice_text = bg->child<Text>("img_bg2/txt");
+    const auto model = Layouts::loadJson("LeagueApplyRow.csb")->child<Widget>("img_bg");
+    const auto fill = [this](Widget& row, const Guild& guild, int) { fillGuildRow(row, guild); };
+    guild_rows = RecordView<Guild>::inPlaceOf(bg->child<ScrollView>("list"), clone(model), fill);
+    search_node = RecordView<Guild>::inPlaceOf(bg->child<ScrollView>("search_row"), model, fill);
+    guild_rows->onTap([this](const Guild& guild, int) { selectGuild(guild); });
+    search_node->onTap([this](const Guild& guild, int) { selectGuild(guild); });
+    guild_rows->records(league_list);
+    closeSearch();
+}
+
+bool LeagueScene::isApplied(std::int64_t league_id) const {
+    return my_apply_local.contains(league_id) ||
+           std::ranges::any_of(my_apply, [&](const Guild& guild) { return guild.league_id() == league_id; });
+}
+
+void LeagueScene::fillGuildRow(Widget& row, const Guild& guild) {
+    row.child<Text>("name")->setRich(literal(guild.name()) + " <g>Lv." + std::to_string(guild.level()));
+    row.child<Text>("txt_num")->setRich(
+        LANG("LEAGUE_COUNT", {{"now", guild.member_count()}, {"max", guild.member_max()}}));
+    const auto badge = row.child<Image>("img_rank");
+    const auto number = badge->child<Text>("rank");
+    const auto rank = guild.rank();
+    if (rank >= 1 && rank <= 3) {
+        badge->texture("ui/public/rank" + std::to_string(rank) + ".png");
+        badge->opacity(255);
+        number->hide();
+    } else {
+        // Without a medal the number stands alone.
+        badge->opacity(0);
+        number->show();
+        number->setRich(rank > 0 ? "<j>" + std::to_string(rank) : "<j>-");
+        number->cascadeOpacity(false);
+    }
+    row.color(select_row == guild.league_id() ? kSelectedTint : kPlainTint);
+    const auto button = row.child<Button>("btn_apply");
+    const bool applied = isApplied(guild.league_id());
+    button->title(LANG(applied ? "LEAGUE_READY_APPLY" : "LEAGUE_APPLY_BTN"));
+    gray(button, applied, {.touch = !applied});
+    const auto id = guild.league_id();
+    button->onTouch(ClickServices::commClickHandler(
+        this, [this, id](Ref<Widget> sender) { apply_request.send(PROTO<Base_pb::Int64ID>(id), {}, sender); }));
+}
+
+void LeagueScene::selectGuild(const Guild& guild) {
+    if (select_row == guild.league_id()) return;
+    select_row = guild.league_id();
+    showNotice(guild);
+    guild_rows->records(guild_rows->records());
+    if (search) search_node->records({*search});
+}
+
+void LeagueScene::showNotice(const Guild& guild) {
+    if (notice_text) notice_text->setRich(literal(guild.notice()));
+}
+
+void LeagueScene::onBtnSearch(Ref<Widget> button) {
+    const auto text = search_box->getString();
+    if (text.empty()) {
+        if (search && select_row == search->league_id()) select_row.reset();
+        search.reset();
+        return closeSearch();
+    }
+    search_request.send(PROTO<Base_pb::StringKey>(text), {}, button);
+}
+
+void LeagueScene::onSearchResp(const Guild& found) {
+    if (have_league || !guild_rows) return;
+    select_row.reset();
+    search_box->setString("");
+    search = found;
+    guild_rows->records(league_list).hide();
+    search_node->records({found}).show();
+}
+
+void LeagueScene::closeSearch() {
+    if (!guild_rows) return;
+    search_node->records({}).hide();
+    guild_rows->records(league_list).show();
+}
+
+void LeagueScene::onListResp(const LogicMsg_pb::LeagueSimpleInfoList& list) {
+    league_list.assign(list.list().begin(), list.list().end());
+    get_league_list = true;
+    if (!have_league && get_apply_list) initScene();
+}
+
+void LeagueScene::onMyApplyResp(const LogicMsg_pb::LeagueSimpleInfoList& list) {
+    my_apply.assign(list.list().begin(), list.list().end());
+    get_apply_list = true;
+    if (!have_league && get_league_list) initScene();
+}
+
+void LeagueScene::onApplyResp(const Base_pb::Int64ID& reply) {
+    my_apply_local.insert(reply.id());
+    if (guild_rows) guild_rows->records(guild_rows->records());
+    helper::pop::message(LANG("LEAGUE_APPLY_RESP"));
+}
+
+void LeagueScene::onCreateResp(const LogicMsg_pb::LeagueInfo& reply) {
+    info = reply;
+    have_league = true;
+    initScene();
+    runtime().scheduler.after(this, kShareDelay, [] { helper::pop::share(ShareType::CREATE_LEAGUE); });
+}
+
+void LeagueScene::onAutoJoinResp(const LogicMsg_pb::LeagueInfo& reply) {
+    info = reply;
+    player().set_league_id(reply.league_id());
+    have_league = true;
+    initScene();
+}
+
+// The guild view.
+
+void LeagueScene::onInfoResp(const LogicMsg_pb::LeagueInfo& reply) {
+    if (!have_league) return;
+    info = reply;
+    initScene();
+}
+
+void LeagueScene::onInfoChange(const LogicMsg_pb::LeagueInfo& push) {
+    const bool had = info.league_id() != 0;
+    if (had && push.league_id() != 0 && push.league_id() != info.league_id()) info.Clear();
+    info.MergeFrom(push);
+    if (info.league_id() == 0) return;
+    have_league = true;
+    if (push.league_id() != 0) initScene();
+}
+
+void LeagueScene::buildGuildView() {
+    tabs = make<TabControl>(std::vector{LANG("LEAGUE_TAB_INFO"), LANG("LEAGUE_TAB_STAFF"), LANG("LEAGUE_TAB_ACTIVITY"),
+                                        LANG("LEAGUE_TAB_SCIENCE"), LANG("LEAGUE_TAB_MANAGE")},
+                            TabOptions{.picture = "comm_bg_heavy_6.png"});
+    tabs->name("league_tabs");
+    face = tabs;
+    tabs->TAB_CHANGED.connect(this, [this](const TabEvent& event) { onTabChanged(event.index); });
+    helper::layout::addChildCenter(this, tabs, kTabsOffset);
+    // The technology tab is always built, so that its list is asked for with the guild view.
+    const auto wanted = index;
+    if (wanted != tab_science) tabs->selectTab(tab_science);
+    tabs->selectTab(wanted);
+}
+
+void LeagueScene::onTabChanged(int tab) {
+    if (staff_view) staff_view->closeSelect();
+    index = tab;
+    if (!pages[tab]) return buildTab(tab);
+    switch (tab) {
+        case tab_info: info_view->enter(); break;
+        case tab_staff: staff_view->enter(); break;
+        case tab_science: tech_request.send(); break;
+        case tab_manage: manage_view->enter(); break;
+        default: break;
+    }
+}
+
+void LeagueScene::buildTab(int tab) {
+    Ref<Node> page;
+    switch (tab) {
+        case tab_info: page = info_view = make<LeagueInfo>(*this, info); break;
+        case tab_staff: page = staff_view = make<LeagueStaff>(*this); break;
+        case tab_activity: {
+            const auto root = Layouts::loadJson("LeagueActivity.csb");
+            const auto placeholder = root->child("dockview");
+            const auto model = Layouts::loadJson("LeagueActivityRow.csb")->child<Widget>("bg");
+            dockview = make<RecordDock<int>>(model, [this](Widget& cell, const int& number, int) {
+                cell.name("act_" + std::to_string(number));
+                cell.child<Image>("font")->texture("ui/font/league_activity" + std::to_string(number) + ".png");
+                cell.child<Image>("act_img")->texture("ui/asset/league_act_" + std::to_string(number) + ".png");
+                const auto close = cell.child<Text>("close");
+                if (number == act_meeting || number == act_feast || number == act_play) {
+                    close->setRich(LANG("LEAGUE_ACTIVITY_TITLE"));
+                } else {
+                    close->setRich("");
+                }
+                cell.child("open")->visible(act[number]);
+                cell.child("state")->visible(act[number]);
+                close->visible(!act[number]);
+            });
+            dockview->onTap([](const int& number, int) {
+                if (number == act_play) return helper::links::toLeaguePlay();
+                Router::enterScene(LeagueActivityArgs{static_cast<LeagueActivityArgs::Tab>(number)}, fade());
+            });
+            dockview->name("dockview").size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos());
+            dockview->bounce(false);
+            root->addChild(dockview);
+            placeholder->removeFromParent();
+            const auto arrows = dockview->makeArrows(kArrowSpread);
+            arrows->name("page_arrow").pos(dockview->pos());
+            root->addChild(arrows);
+            page = root;
+            fillActivities();
+            runtime().scheduler.after(this, kTutorialDelay, [this] { checkTutorial(); });
+            break;
+        }
+        case tab_science: {
+            const auto root = Layouts::loadJson("LeagueScience.csb");
+            const auto model = Layouts::loadJson("LeagueScienceRow.csb")->child<Widget>("img_bg");
+            tech_rows = RecordView<Tech>::inPlaceOf(root->child<ScrollView>("list"), model,
+                                                    [this](Widget& row, const Tech& tech, int) {
+                                                        LeagueScienceRow::fill(row, tech, tech_main_level, *this);
+                                                    });
+            page = root;
+            tech_request.send();
+            break;
+        }
+        case tab_manage: page = manage_view = make<LeagueManage>(*this, info); break;
+        default: return;
+    }
+    pages[tab] = page;
+    tabs->setTabContent(tab, page);
+}
+
+void LeagueScene::fillActivities() {
+    if (!dockview) return;
+    if (info.league_id() == 0) {
+        dockview->records({});
+        return;
+    }
+    const bool war = info.in_league_battle();
+    const bool boss = info.league_boss_monster_id() > 0;
+    act[act_war] = war;
+    act[act_boss] = boss;
+    dockview->records(activityOrder(war, boss));
+}
+
+void LeagueScene::checkTutorial() {
+    if (global().guide().checkGuide({kTutorialStep}) != kTutorialStep || frist_item != 1 || !dockview) return;
+    const auto order = dockview->records();
+    const auto place = std::ranges::find(order, int{act_boss});
+    if (place == order.end()) return;
+    const auto cell = dockview->cellAt(static_cast<int>(place - order.begin()));
+    if (cell) global().guide().makeMask(*this, cell, {.delay = 0.3});
+}
+
+void LeagueScene::onMeetingMembers(const LogicMsg_pb::PlayerOrRobotList& list) {
+    act[act_meeting] = list.list_size() > 0;
+    fillActivities();
+}
+
+// Notice, leaving and technology.
+
+void LeagueScene::setNotice(const std::string& notice) {
+    LogicMsg_pb::LeagueSetNotice request;
+    request.set_notice(notice);
+    notice_request.send(request);
+}
+
+void LeagueScene::onNoticeResp(const LogicMsg_pb::LeagueSetNotice& reply) {
+    info.set_notice(reply.notice());
+    if (info_view) info_view->setNotice(reply.notice());
+}
+
+void LeagueScene::leave() {
+    leave_request.send();
+}
+
+// A former member keeps neither the old record nor the officer's position, so that a later push cannot merge into
+// the guild he left nor give him its controls.
+void LeagueScene::onLeave() {
+    player().set_league_id(0);
+    player().set_league_pos(LogicMsg_pb::LEAGUE_POS_COMMON);
+    info.Clear();
+    have_league = false;
+    if (get_league_list && get_apply_list) initScene();
+    askLists(kCountAfterLeaving);
+}
+
+void LeagueScene::onTechList(const LogicMsg_pb::LeagueTechList& list) {
+    tech_list.clear();
+    for (const auto& tech : list.list()) {
+        if (tech.tech_id() == 1) tech_main_level = tech.tech_lv();
+        // The third technology is not among the rows.
+        if (tech.tech_id() != 3) tech_list.push_back(tech);
+    }
+    showTechs();
+}
+
+void LeagueScene::onTechUp(const Tech& tech) {
+    if (tech.tech_id() == 1) tech_main_level = tech.tech_lv();
+    const auto place = std::ranges::find(tech_list, tech.tech_id(), &Tech::tech_id);
+    if (place != tech_list.end()) *place = tech;
+    showTechs();
+}
+
+void LeagueScene::showTechs() {
+    if (tech_rows) tech_rows->records(tech_list);
+}
+
+}  // namespace korvane

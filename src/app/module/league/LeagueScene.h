@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "app/component/RecordDock.h"
+#include "app/component/RecordView.h"
+#include "app/helper/links/SocialArgs.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/League.pb.h"
+#include "app/system/Request.h"
+#include "engine/scene/Layer.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+
+class EditBox;
+class TabControl;
+class LeagueInfo;
+class LeagueStaff;
+class LeagueManage;
+class Reply;
+
+/// The guild's entrance. A player without a guild finds one to apply to, searches by name, founds one or joins any
+/// with room; a member sees five tabs: information, members, activities, technology and management.
+class LeagueScene : public Layer {
+public:
+    using Guild = LogicMsg_pb::LeagueSimpleInfo;
+    using Tech = LogicMsg_pb::LeagueTech;
+    enum Tab { tab_info = 1, tab_staff, tab_activity, tab_science, tab_manage };
+    /// The activities, by their numbers.
+    enum Activity { act_meeting = 1, act_feast, act_war, act_boss, act_play };
+
+    explicit LeagueScene(LeagueArgs args);
+
+    /// Leaving, or dissolving for the head; the answer switches the hub to the guild list.
+    void leave();
+    void setNotice(const std::string& notice);
+    void impeach(int value);
+    /// The hub's copy of the guild record.
+    const LogicMsg_pb::LeagueInfo& guild() const { return info; }
+    bool haveLeague() const { return have_league; }
+    int techMainLevel() const { return tech_main_level; }
+
+    /// The order of the activity cards for a guild's war and boss flags.
+    static std::vector<int> activityOrder(bool war, bool boss);
+
+protected:
+    void onEnter() override;
+
+private:
+    void initScene();
+    void buildApplyView();
+    void buildGuildView();
+    void buildTab(int tab);
+    void onTabChanged(int tab);
+    void fillActivities();
+    void fillGuildRow(Widget& row, const Guild& guild);
+    bool isApplied(std::int64_t league_id) const;
+    void selectGuild(const Guild& guild);
+    void showNotice(const Guild& guild);
+    void onBtnSearch(Ref<Widget> button);
+    void closeSearch();
+    void askLists(int count);
+    void askImpeachVote();
+    void checkTutorial();
+
+    void onInfoResp(const LogicMsg_pb::LeagueInfo& reply);
+    void onMeetingMembers(const LogicMsg_pb::PlayerOrRobotList& list);
+    void onListResp(const LogicMsg_pb::LeagueSimpleInfoList& list);
+    void onMyApplyResp(const LogicMsg_pb::LeagueSimpleInfoList& list);
+    void onSearchResp(const Guild& found);
+    void onApplyResp(const Base_pb::Int64ID& reply);
+    void onCreateResp(const LogicMsg_pb::LeagueInfo& reply);
+    void onAutoJoinResp(const LogicMsg_pb::LeagueInfo& reply);
+    void onNoticeResp(const LogicMsg_pb::LeagueSetNotice& reply);
+    void onInfoChange(const LogicMsg_pb::LeagueInfo& push);
+    void onLeave();
+    void onTechList(const LogicMsg_pb::LeagueTechList& list);
+    void onTechUp(const Tech& tech);
+    void showTechs();
+
+    int index;
+    bool have_league = false;
+    LogicMsg_pb::LeagueInfo info;
+    std::vector<Guild> league_list;
+    std::vector<Guild> my_apply;
+    std::set<std::int64_t> my_apply_local;
+    bool get_league_list = false;
+    bool get_apply_list = false;
+    std::optional<Guild> search;
+    std::optional<std::int64_t> select_row;
+    std::array<bool, 6> act{};
+    std::vector<Tech> tech_list;
+    int tech_main_level = 0;
+    int frist_item = 0;
+
+    Ref<Node> face;
+    Ref<TabControl> tabs;
+    std::array<Ref<Node>, 6> pages{};
+    Ref<LeagueInfo> info_view;
+    Ref<LeagueStaff> staff_view;
+    Ref<LeagueManage> manage_view;
+    Ref<RecordView<Guild>> guild_rows;
+    Ref<RecordView<Guild>> search_node;
+    Ref<EditBox> search_box;
+    Ref<Text> notice_text;
+    Ref<RecordDock<int>> dockview;
+    Ref<RecordView<Tech>> tech_rows;
+
+    Request<LogicMsg_pb::LeagueInfo> info_request{this, GameCmd_pb::LEAGUE_INFO, &LeagueScene::onInfoResp};
+    Request<LogicMsg_pb::PlayerOrRobotList> meeting_request{this,
+                                                            GameCmd_pb::LEAGUE_CHUEWUJIN_MEMBERS,
+                                                            &LeagueScene::onMeetingMembers,
+                                                            {.silent = "the meeting's card stays closed"}};
+    Request<LogicMsg_pb::LeagueSimpleInfoList> list_request{this, GameCmd_pb::LEAGUE_LIST, &LeagueScene::onListResp};
+    Request<LogicMsg_pb::LeagueSimpleInfoList> my_apply_request{this, GameCmd_pb::LEAGUE_MY_APPLY,
+                                                                &LeagueScene::onMyApplyResp};
+    Request<Guild> search_request{this, GameCmd_pb::LEAGUE_SEARCH, &LeagueScene::onSearchResp};
+    Request<Base_pb::Int64ID> apply_request{this, GameCmd_pb::LEAGUE_APPLY, &LeagueScene::onApplyResp};
+    Request<LogicMsg_pb::LeagueInfo> create_request{this, GameCmd_pb::LEAGUE_CREATE, &LeagueScene::onCreateResp};
+    Request<LogicMsg_pb::LeagueInfo> auto_join_request{this, GameCmd_pb::LEAGUE_AUTO_JOIN,
+                                                       &LeagueScene::onAutoJoinResp};
+    Request<LogicMsg_pb::LeagueSetNotice> notice_request{this, GameCmd_pb::LEAGUE_SET_NOTICE,
+                                                         &LeagueScene::onNoticeResp};
+    Request<void> leave_request{this, GameCmd_pb::LEAGUE_LEAVE, &LeagueScene::onLeave};
+    Request<LogicMsg_pb::LeagueTechList> tech_request{this, GameCmd_pb::LEAGUE_TECH_LIST, &LeagueScene::onTechList};
+    Request<Base_pb::Int32Value> impeach_request{this, GameCmd_pb::LEAGUE_IMPEACH};
+};
+
+}  // namespace korvane

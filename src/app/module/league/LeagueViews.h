@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/component/RecordView.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/League.pb.h"
+#include "app/protobuf/logic/Social.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+#include "engine/widget/Panel.h"
+
+namespace korvane {
+
+class LeagueScene;
+
+/// Whether the player looking at a guild record is its head.
+bool isHead(const LogicMsg_pb::LeagueInfo& info);
+/// Asks to leave, or to dissolve for the head, and leaves through the hub.
+void confirmLeave(LeagueScene& hub, bool head);
+
+/// The information tab: the guild's name, level, head, members and notice, and the guild-wide buttons.
+class LeagueInfo : public Panel {
+public:
+    LeagueInfo(LeagueScene& hub, LogicMsg_pb::LeagueInfo info);
+
+    /// Runs again each time the tab is shown.
+    void enter();
+    void setInfo(const LogicMsg_pb::LeagueInfo& info, bool redraw);
+    void setNotice(const std::string& notice);
+
+private:
+    void showInfo();
+
+    LeagueScene& hub;
+    LogicMsg_pb::LeagueInfo info;
+    Ref<Node> root;
+    Request<void> invite_all;
+};
+
+/// The guild log: the server's lines, each after the time of day it was written.
+class LeagueLog : public PopupLayer {
+public:
+    LeagueLog();
+    /// "[09:05:03] " and the line, in the device's time zone.
+    static std::string formatLine(const LogicMsg_pb::LeagueLog& log);
+
+protected:
+    void onEnter() override;
+
+private:
+    void onList(const LogicMsg_pb::LeagueLogList& list);
+
+    Ref<Node> root;
+    Request<LogicMsg_pb::LeagueLogList> request;
+};
+
+/// The members tab. Touching a member opens the menu of what the player may do with him.
+class LeagueStaff : public Panel {
+public:
+    using Member = LogicMsg_pb::LeagueMember;
+
+    explicit LeagueStaff(LeagueScene& hub);
+
+    void enter();
+    /// Closes the member menu and clears the selection.
+    void closeSelect();
+    const std::vector<Member>& members() const { return member; }
+
+    /// Merges a position record into the list: a new head makes the old one a common member.
+    static void applyPosition(std::vector<Member>& members, const LogicMsg_pb::LeagueMemberInfo& record);
+    /// After a transfer to `new_head` by the player `self`.
+    static void applyTransfer(std::vector<Member>& members, std::int64_t new_head, std::int64_t self);
+
+private:
+    friend class MemberDetail;
+
+    void fillRow(Widget& row, const Member& entry, int place);
+    void onRow(const Member& entry, int place);
+    void onPosition(const LogicMsg_pb::LeagueMemberInfo& record);
+    void onTransfer(const Base_pb::Int64ID& reply);
+    void show();
+
+    LeagueScene& hub;
+    std::vector<Member> member;
+    std::optional<std::int64_t> selected;
+    Ref<RecordView<Member>> list;
+    Ref<Node> detail;
+
+    Request<LogicMsg_pb::LeagueMemberList> list_request;
+    Request<LogicMsg_pb::LeagueMemberInfo> set_pos;
+    Request<Base_pb::Int64ID> transfer;
+    Request<Base_pb::Int64ID> kick;
+    Request<LogicMsg_pb::FriendAdd> friend_apply;
+};
+
+/// What the player may do with one member: leave (his own row), promote, demote, hand over the headship and expel
+/// (the head), impeach the head (the others), chat, ask for friendship and view him.
+class MemberDetail : public Panel {
+public:
+    MemberDetail(LeagueStaff& staff, LeagueStaff::Member entry, bool lower_half);
+
+private:
+    void onUp();
+    void onDown();
+
+    LeagueStaff& staff;
+    LeagueStaff::Member entry;
+};
+
+/// Opens the impeachment dialog, or shows the vote when one runs and the player has voted.
+void openAccuse(LeagueScene& hub);
+
+/// The manage tab: the applicants, accepted or refused one by one or all at once, automatic acceptance, leaving and
+/// impeachment.
+class LeagueManage : public Panel {
+public:
+    using Applicant = LogicMsg_pb::LeagueApply;
+
+    LeagueManage(LeagueScene& hub, LogicMsg_pb::LeagueInfo info);
+
+    void enter();
+
+private:
+    void fillRow(Widget& row, const Applicant& applicant);
+    void onList(const LogicMsg_pb::LeagueApplyList& list);
+    void onApprove(const Base_pb::Int64IDValue& reply);
+    void onAutoJoin(const Base_pb::Int32Array& reply);
+    void show();
+
+    LeagueScene& hub;
+    LogicMsg_pb::LeagueInfo info;
+    std::vector<Applicant> member;
+    bool all = false;
+    Ref<Node> root;
+    Ref<RecordView<Applicant>> list;
+
+    Request<LogicMsg_pb::LeagueApplyList> list_request;
+    Request<Base_pb::Int64IDValue> approve;
+    Request<Base_pb::Int32Array> auto_join;
+};
+
+}  // namespace korvane
