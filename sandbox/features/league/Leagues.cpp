@@ -79,10 +79,10 @@ struct Donation {
 };
 
 const Donation kDonations[] = {
-    {REWARD_TYPE_POINT, 5000, 1, 20},
-    {REWARD_TYPE_POINT, 25000, 7, 140},
-    {REWARD_TYPE_MONEY, 40, 35, 800},
-    {REWARD_TYPE_MONEY, 100, 35, 800},
+    {REWARD_TYPE_MONEY, 5000, 1, 20},
+    {REWARD_TYPE_MONEY, 25000, 7, 140},
+    {REWARD_TYPE_POINT, 40, 35, 800},
+    {REWARD_TYPE_POINT, 100, 35, 800},
 };
 
 LeagueInfo& guildRecord(World& world, std::int64_t id) {
@@ -265,7 +265,7 @@ LeagueInfo createGuild(Role& role, const StringKey& request) {
     require(!trim(name).empty() && decodeUtf8(name).size() <= kNameLength, ERROR_LEAGUE_CREATE_NAME);
     auto& leagues = guildsOf(role.world);
     require(!findBy(leagues.list(), &LeagueInfo::name, name), ERROR_LEAGUE_CREATE_NAME_EXIST);
-    pay(role, REWARD_TYPE_MONEY, kFoundingCost);
+    pay(role, REWARD_TYPE_POINT, kFoundingCost);
     std::int64_t id = 0;
     for (const auto& guild : leagues.list()) id = std::max(id, guild.league_id());
     auto& info = *leagues.add_list();

@@ -138,7 +138,7 @@ void LeagueScene::initScene() {
 
 void LeagueScene::buildApplyView() {
     const auto root = Layouts::loadJson("LeagueApply.csb");
-    root->name("apply_view");
+    root->name("apply_view").anchor({0.5, 0.5});
     helper::layout::addChildCenter(this, root, kApplyOffset);
     face = root;
     const auto bg = root->child("bg");
@@ -198,7 +198,7 @@ void LeagueScene::fillGuildRow(Widget& row, const Guild& guild) {
         this, [this, id](Ref<Widget> sender) { apply_request.send(PROTO<Base_pb::Int64ID>(id), {}, sender); }));
 }
 
-void LeagueScene::selectGuild(const Guild& guild) {
+void LeagueScene::selectGuild(Guild guild) {
     if (select_row == guild.league_id()) return;
     select_row = guild.league_id();
     showNotice(guild);

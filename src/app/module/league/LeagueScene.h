@@ -61,7 +61,7 @@ private:
     void fillActivities();
     void fillGuildRow(Widget& row, const Guild& guild);
     bool isApplied(std::int64_t league_id) const;
-    void selectGuild(const Guild& guild);
+    void selectGuild(Guild guild);
     void showNotice(const Guild& guild);
     void onBtnSearch(Ref<Widget> button);
     void closeSearch();

@@ -251,7 +251,7 @@ void LeagueStaff::closeSelect() {
     if (list) show();
 }
 
-void LeagueStaff::onRow(const Member& entry, int place) {
+void LeagueStaff::onRow(Member entry, int place) {
     const auto id = entry.member().account_id();
     if (selected == id) return closeSelect();
     if (detail) detail->removeFromParent();

@@ -79,7 +79,7 @@ private:
     friend class MemberDetail;
 
     void fillRow(Widget& row, const Member& entry, int place);
-    void onRow(const Member& entry, int place);
+    void onRow(Member entry, int place);
     void onPosition(const LogicMsg_pb::LeagueMemberInfo& record);
     void onTransfer(const Base_pb::Int64ID& reply);
     void show();

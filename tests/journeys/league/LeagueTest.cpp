@@ -1,0 +1,130 @@
+// The guild hub from the city: a deputy's five tabs, a notice edited, a donation, an applicant approved, the log;
+// leaving, joining a guild found by name, founding one and dissolving it, with the sandbox's records to match.
+
+#include "app/global/PlayerManager.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/league/Leagues.h"
+#include "sandbox/rules/Roles.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::kVeteran;
+using sandbox::Role;
+
+class LeaguePictures : public BilingualJourney {
+protected:
+    LogicMsg_pb::LeagueInfo guildOf(std::int64_t league_id) {
+        LogicMsg_pb::LeagueInfo found;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& guild : sandbox::guildsOf(role.world).list()) {
+                if (guild.league_id() == league_id) found = guild;
+            }
+        });
+        return found;
+    }
+    LogicMsg_pb::PlayerInfo veteran() {
+        LogicMsg_pb::PlayerInfo info;
+        sandbox.edit(kVeteran, [&](Role& role) { info = role.player(); });
+        return info;
+    }
+    std::string guildName(int place) {
+        std::string name;
+        sandbox.edit(kVeteran, [&](Role& role) { name = sandbox::guildsOf(role.world).list(place).name(); });
+        return name;
+    }
+    void expectHoldingsAgree() {
+        const auto account = sandbox.account(kVeteran);
+        player.waitFor("the holdings", [&] {
+            return global().player().point() == account.point() && global().player().money() == account.money();
+        });
+    }
+    void leave() { player.tap("btn/manage").expectShown("Alert").tap("Alert/btn_1").wait(1).expectShown("apply_view"); }
+};
+INSTANTIATE_TEST_SUITE_P(, LeaguePictures, support::kBothLanguages, support::languageName);
+
+TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(2);
+    const auto guild_id = veteran().league_id();
+    ASSERT_NE(guild_id, 0);
+    const auto notice = guildOf(guild_id).notice();
+    player.expectShown("btn_change").expectShown("btn_recruit");
+    snapshot("league-info");
+
+    // The editor starts with the notice as it stands.
+    player.tap("btn_change").expectShown("InputBox").expectText("InputBox/textField", notice);
+    snapshot("league-notice");
+    player.type("InputBox/textField", "Sunday raid").tap("InputBox/btn_1").wait(1);
+    player.expectText("info_bg/txt_notice", "Sunday raid");
+    EXPECT_EQ(guildOf(guild_id).notice(), "Sunday raid");
+
+    player.tap("btn/log").expectShown("LeagueLog").wait(1);
+    snapshot("league-log");
+    player.tap("LeagueLog/btn_cancel").expectGone("LeagueLog");
+
+    player.tap("btn2").wait(1).expectShown("LeagueStaff/list/#0");
+    snapshot("league-staff");
+    player.tap("LeagueStaff/list/#0").expectShown("MemberDetail");
+    snapshot("league-member");
+    player.tap("LeagueStaff/list/#0").expectGone("MemberDetail");
+
+    player.tap("btn3").wait(1).expectShown("dockview");
+    snapshot("league-activity");
+
+    player.tap("btn4").wait(1).expectShown("tech_1");
+    snapshot("league-science");
+    const auto coins = global().player().money();
+    player.tap("tech_1/btn").expectShown("LeagueScienceUp");
+    player.tap("LeagueScienceUp/btn_1").wait(1);
+    EXPECT_EQ(global().player().money(), coins - 5000);
+    expectHoldingsAgree();
+    snapshot("league-donate");
+    player.tap("LeagueScienceUp/btn_close").expectGone("LeagueScienceUp");
+
+    player.tap("btn5").wait(1).expectShown("LeagueManage/list/#0");
+    snapshot("league-manage");
+    player.tap("LeagueManage/list/#0/btn_ok").wait(1);
+    EXPECT_EQ(guildOf(guild_id).member_count(), 7);
+
+    // Leaving clears the membership on both sides; a guild that admits everyone takes the veteran at once.
+    player.tap("btn1").wait(0.5);
+    leave();
+    EXPECT_EQ(veteran().league_id(), 0);
+    EXPECT_EQ(global().player().getPlayerInfo().league_pos(), LogicMsg_pb::LEAGUE_POS_COMMON);
+    snapshot("league-list");
+    const auto open_guild = guildName(1);
+    player.accept(open_guild);
+    player.type("search", open_guild)
+        .tap("btn_search")
+        .wait(1)
+        .expectShown("search_row/#0")
+        .expectGone("apply_view/bg/list");
+    snapshot("league-search");
+    player.tap("search_row/#0/btn_apply").wait(1).expectShown("league_tabs");
+    EXPECT_NE(veteran().league_id(), 0);
+    EXPECT_EQ(guildOf(veteran().league_id()).name(), open_guild);
+
+    // Founding costs diamonds; the founder is the head, whose leaving dissolves the guild.
+    leave();
+    const auto diamonds = global().player().point();
+    player.tap("btn_create").expectShown("InputBox").type("InputBox/textField", "Falcons").tap("InputBox/btn_1");
+    player.wait(1).expectShown("league_tabs");
+    player.wait(1);
+    if (player.sees("ShareBox")) {
+        snapshot("league-share");
+        player.back().expectGone("ShareBox");
+    }
+    EXPECT_EQ(global().player().point(), diamonds - 300);
+    expectHoldingsAgree();
+    player.expectText("btn/manage/txt", GetParam() == std::string("en") ? "Dissolve" : "解散军团");
+    snapshot("league-founded");
+    const auto founded = veteran().league_id();
+    leave();
+    EXPECT_EQ(guildOf(founded).league_id(), 0) << "the guild is gone";
+}
+
+}  // namespace
+}  // namespace korvane
