@@ -549,6 +549,7 @@ Leagues& guildsOf(World& world) {
         guild.set_league_id(kFirstGuildId + 2 * (number - 1));
         guild.set_name(world.say(founding.name));
         guild.set_level(founding.level);
+        guild.set_rank(number);
         guild.set_exp(founding.exp);
         guild.set_create_at(world.now());
         guild.set_account_id(head.player().account_id());
