@@ -8,6 +8,15 @@ class LeaguesTest : public support::SandboxTest {
 protected:
     int error(int cmd, const Message& body = Int32Value()) { return request(cmd, body).error; }
 
+    /// The veteran, a deputy of the first guild, whose head is a bot.
+    void logInAsDeputy() {
+        sandbox.edit(kVeteran, [](Role& role) {
+            joinGuild(role, 0, LEAGUE_POS_VICE_HEAD);
+            role.flags().set_tech_up_type(2);
+        });
+        logIn(kVeteran);
+    }
+
     LeagueInfo guild(int place) {
         LeagueInfo found;
         sandbox.edit(kVeteran, [&](Role& role) { found = guildsOf(role.world).list(place); });
@@ -26,8 +35,17 @@ protected:
     }
 };
 
-TEST_F(LeaguesTest, TheVeteranIsADeputyOfAGuildWithBotMembersAndAnApplicant) {
+TEST_F(LeaguesTest, TheVeteranHasNoGuildAndTheBotsGuildsHaveMembersAndAnApplicant) {
     logIn(kVeteran);
+    EXPECT_EQ(ask<LeagueInfo>(LEAGUE_INFO, PROTO<Int64ID>(0)).league_id(), 0);
+    PageRequest page;
+    page.set_count(10);
+    EXPECT_EQ(ask<LeagueSimpleInfoList>(LEAGUE_LIST, page).list_size(), 3);
+    EXPECT_EQ(error(LEAGUE_LEAVE), ERROR_LEAGUE_NOT_IN);
+}
+
+TEST_F(LeaguesTest, ADeputyMayNotChangePositions) {
+    logInAsDeputy();
     const auto info = ask<LeagueInfo>(LEAGUE_INFO, PROTO<Int64ID>(0));
     EXPECT_EQ(info.league_id(), guild(0).league_id());
     const auto list = members();
@@ -42,7 +60,7 @@ TEST_F(LeaguesTest, TheVeteranIsADeputyOfAGuildWithBotMembersAndAnApplicant) {
 }
 
 TEST_F(LeaguesTest, ADonationIsPaidCountedAndRaisesTheTechnologyAtItsExperience) {
-    logIn(kVeteran);
+    logInAsDeputy();
     const auto coins = sandbox.account(kVeteran).money();
     auto tech = ask<LeagueTech>(LEAGUE_TECH_UP, PROTO<Int32IDValue>(1, 1));
     EXPECT_EQ(tech.exp(), 1);
@@ -74,7 +92,7 @@ TEST_F(LeaguesTest, ADonationIsPaidCountedAndRaisesTheTechnologyAtItsExperience)
 }
 
 TEST_F(LeaguesTest, LeavingJoiningFoundingAndDissolvingKeepMembersAndRecordsTogether) {
-    logIn(kVeteran);
+    logInAsDeputy();
     const auto first = guild(0);
     ASSERT_EQ(error(LEAGUE_LEAVE), 0);
     EXPECT_EQ(guild(0).member_count(), first.member_count() - 1);
@@ -83,12 +101,13 @@ TEST_F(LeaguesTest, LeavingJoiningFoundingAndDissolvingKeepMembersAndRecordsToge
         EXPECT_EQ(role.player().league_pos(), LEAGUE_POS_COMMON);
         EXPECT_EQ(role.get(kMembership).league_id(), 0);
     });
-    // The first guild takes applications; the second admits everyone.
-    EXPECT_EQ(error(LEAGUE_APPLY, PROTO<Int64ID>(first.league_id())), 0);
-    EXPECT_EQ(error(LEAGUE_APPLY, PROTO<Int64ID>(first.league_id())), ERROR_LEAGUE_APPLY_EXISTS);
+    // The second guild takes applications; the first admits everyone.
+    const auto second = guild(1).league_id();
+    EXPECT_EQ(error(LEAGUE_APPLY, PROTO<Int64ID>(second)), 0);
+    EXPECT_EQ(error(LEAGUE_APPLY, PROTO<Int64ID>(second)), ERROR_LEAGUE_APPLY_EXISTS);
     EXPECT_EQ(ask<LeagueSimpleInfoList>(LEAGUE_MY_APPLY, Int32Value()).list_size(), 1);
-    ASSERT_EQ(error(LEAGUE_APPLY, PROTO<Int64ID>(guild(1).league_id())), 0);
-    EXPECT_EQ(ask<LeagueInfo>(LEAGUE_INFO, PROTO<Int64ID>(0)).league_id(), guild(1).league_id());
+    ASSERT_EQ(error(LEAGUE_APPLY, PROTO<Int64ID>(first.league_id())), 0);
+    EXPECT_EQ(ask<LeagueInfo>(LEAGUE_INFO, PROTO<Int64ID>(0)).league_id(), first.league_id());
     EXPECT_EQ(ask<LeagueSimpleInfoList>(LEAGUE_MY_APPLY, Int32Value()).list_size(), 0) << "joining ends the others";
     ASSERT_EQ(error(LEAGUE_LEAVE), 0);
 
@@ -109,7 +128,7 @@ TEST_F(LeaguesTest, LeavingJoiningFoundingAndDissolvingKeepMembersAndRecordsToge
 }
 
 TEST_F(LeaguesTest, TheHeadPromotesUpToTwoDeputiesHandsOverAndExpels) {
-    logIn(kVeteran);
+    logInAsDeputy();
     ASSERT_EQ(error(LEAGUE_LEAVE), 0);
     const auto founded = ask<LeagueInfo>(LEAGUE_CREATE, PROTO<StringKey>(std::string("Falcons")));
     std::vector<std::int64_t> bots;

@@ -116,7 +116,6 @@ TEST_F(SocialTest, ApplyingKnowsWhomItMayAskAndApprovingMakesFriendsOnBothSides)
 
 TEST_F(SocialTest, AMemberInvitesAPlayerWithoutAGuildOnce) {
     logIn(kVeteran);
-    ASSERT_EQ(error(LEAGUE_LEAVE, Int32Value()), 0);
     const auto guildless = botId(20);
     EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(guildless)), ERROR_LEAGUE_NOT_IN);
     std::int64_t guild = 0;

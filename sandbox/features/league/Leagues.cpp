@@ -23,10 +23,11 @@ const Founding kFoundings[] = {
     {{"钢铁兄弟会", "Iron Brotherhood"},
      6,
      4200,
-     {"每天捐献，周末一起打首领。", "Donate every day; we fight the boss at weekends."},
+     {"欢迎新人，自动通过。每天捐献，周末一起打首领。",
+      "Newcomers welcome. Donate every day; we fight the boss at weekends."},
      4,
-     false},
-    {{"北风", "North Wind"}, 4, 1800, {"欢迎新人，自动通过。", "Newcomers welcome: everyone is let in."}, 2, true},
+     true},
+    {{"北风", "North Wind"}, 4, 1800, {"申请请写明战力。", "Say your power when you apply."}, 2, false},
     {{"夜鹰", "Night Hawks"}, 4, 900, {"", ""}, 1, false},
 };
 
@@ -585,6 +586,11 @@ Leagues& guildsOf(World& world) {
     return leagues;
 }
 
+void joinGuild(Role& role, int place, LeaguePosTypes pos) {
+    auto& guild = guildsOf(role.world).mutable_list()->at(place);
+    enrol(role, guild, pos);
+}
+
 void addLeagues(Rules& rules) {
     rules.on<Int64ID>(LEAGUE_INFO, leagueInfo);
     rules.on<Int64ID>(LEAGUE_INVITE, inviteToGuild);
@@ -617,12 +623,6 @@ void addLeagues(Rules& rules) {
     rules.on_new_role.push_back([](Role& role) {
         role.flags().set_tech_up_times_max(kDonationsPerDay);
         role.flags().set_tech_up_type(1);
-    });
-    // The veteran is a deputy of the first guild, whose head is a bot.
-    rules.on_veteran.push_back([](Role& role) {
-        auto& guild = guildsOf(role.world).mutable_list()->at(0);
-        enrol(role, guild, LEAGUE_POS_VICE_HEAD);
-        role.flags().set_tech_up_type(2);
     });
 }
 

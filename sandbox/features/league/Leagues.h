@@ -10,4 +10,7 @@ inline const Record<Leagues> kLeagues{"leagues"};
 /// The world's guilds. The first call founds a few that bots head, with ids above 2^53 as a live server's are.
 Leagues& guildsOf(World& world);
 
+/// Makes a role without a guild a member of the world's guild at that place, from 0, in that position.
+void joinGuild(Role& role, int place, LeaguePosTypes pos);
+
 }  // namespace sandbox

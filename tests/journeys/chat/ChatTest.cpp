@@ -117,6 +117,12 @@ TEST_P(ChatPictures, TheBotsLinksAskTheServerAndAFullRoomIsNotJoined) {
     player.tap(bot_line(5)).wait(1);
     EXPECT_EQ(sandbox.requests(TABLE_SIMPLE_INFO).size(), 1u);
     EXPECT_TRUE(sandbox.requests(TABLE_JOIN).empty());
+    snapshot("chat-links");
+    // The shared set of guns opens over the chat.
+    player.tap(bot_line(9)).wait(1).expectShown("GunGroup");
+    snapshot("chat-gun-group");
+    player.tap("GunGroup/mask").expectGone("GunGroup");
+    // The guild's invitation: the application is answered by the guild hub.
     player.tap(bot_line(7)).wait(1);
     EXPECT_EQ(sandbox.requests(LEAGUE_APPLY).size(), 1u);
     std::int64_t guild = 0;
@@ -126,10 +132,7 @@ TEST_P(ChatPictures, TheBotsLinksAskTheServerAndAFullRoomIsNotJoined) {
         joined = role.player().league_id();
     });
     EXPECT_EQ(joined, guild) << "the bot's guild took the veteran in";
-    snapshot("chat-links");
-    // The shared set of guns opens over the chat.
-    player.tap(bot_line(9)).wait(1).expectShown("GunGroup");
-    snapshot("chat-gun-group");
+    player.expectScene("LeagueScene");
 }
 
 TEST_P(ChatPictures, ABlacklistedBotIsHeardNoMoreUntilHeIsTakenOff) {

@@ -45,6 +45,10 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, LeaguePictures, support::kBothLanguages, support::languageName);
 
 TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD);
+        role.flags().set_tech_up_type(2);
+    });
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_league");
     player.expectScene("LeagueScene").wait(2);
@@ -95,7 +99,7 @@ TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves)
     EXPECT_EQ(veteran().league_id(), 0);
     EXPECT_EQ(global().player().getPlayerInfo().league_pos(), LogicMsg_pb::LEAGUE_POS_COMMON);
     snapshot("league-list");
-    const auto open_guild = guildName(1);
+    const auto open_guild = guildName(0);
     player.accept(open_guild);
     player.type("search", open_guild)
         .tap("btn_search")

@@ -29,7 +29,7 @@ constexpr std::array<std::pair<int, std::string_view>, 16> kIcons{{
     {19, "#ui/public/zuanshi_dian.png"},
     {20, "#ui/public/kx_zhanlue_1pick.png"},
     {21, "#ui/public/kx_zhanlue_10picks.png"},
-    {22, "#ui/league/league_exp.png"},
+    {30, "#ui/league/league_exp.png"},
 }};
 
 }  // namespace

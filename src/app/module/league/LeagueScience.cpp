@@ -166,7 +166,7 @@ void LeagueScienceUp::draw() {
         bg->child<Text>("Panel_" + suffix + "/btn_" + suffix + "/txt")
             ->setRich(LANG("LEAGUE_TECH_BTN", {{"type_id", donation.type_id}, {"num", donation.cost}}));
         bg->child<Text>("Panel_" + suffix + "/txt" + suffix)
-            ->setRich("<*22> " + std::to_string(donation.exp) + "  <*17> " + std::to_string(donation.contribution));
+            ->setRich("<*30> " + std::to_string(donation.exp) + "  <*17> " + std::to_string(donation.contribution));
     }
     drawButtons();
 }
