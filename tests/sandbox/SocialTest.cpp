@@ -119,10 +119,10 @@ TEST_F(SocialTest, AMemberInvitesAPlayerWithoutAGuildOnce) {
     const auto guildless = botId(20);
     EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(guildless)), ERROR_LEAGUE_NOT_IN);
     std::int64_t guild = 0;
-    sandbox.edit(kVeteran, [&](Role& role) { guild = guildsOf(role.world).list(1).league_id(); });
+    sandbox.edit(kVeteran, [&](Role& role) { guild = guildsOf(role.world).list(0).league_id(); });
     ASSERT_EQ(error(LEAGUE_APPLY, PROTO<Int64ID>(guild)), 0);
 
-    EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(botId(1))), ERROR_LEAGUE_ALREADY_HAS) << "a head of another";
+    EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(botId(2))), ERROR_LEAGUE_ALREADY_HAS) << "a head of another";
     EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(987654321)), ERROR_PLAYER_NOT_EXIST);
     EXPECT_EQ(ask<Int64ID>(LEAGUE_INVITE, PROTO<Int64ID>(guildless)).id(), guildless);
     EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(guildless)), 0) << "asking again is no fault";
