@@ -59,9 +59,9 @@ TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves)
     snapshot("league-info");
 
     // The editor starts with the notice as it stands.
-    player.tap("btn_change").expectShown("InputBox").expectText("InputBox/textField", notice);
+    player.tap("btn_change").expectShown("LeagueChange").expectText("LeagueChange/bg/panel/input", notice);
     snapshot("league-notice");
-    player.type("InputBox/textField", "Sunday raid").tap("InputBox/btn_1").wait(1);
+    player.type("LeagueChange/bg/panel/input", "Sunday raid").tap("LeagueChange/bg/btn_ok").wait(1);
     player.expectText("info_bg/txt_notice", "Sunday raid");
     EXPECT_EQ(guildOf(guild_id).notice(), "Sunday raid");
 
@@ -114,7 +114,10 @@ TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves)
     // Founding costs diamonds; the founder is the head, whose leaving dissolves the guild.
     leave();
     const auto diamonds = global().player().point();
-    player.tap("btn_create").expectShown("InputBox").type("InputBox/textField", "Falcons").tap("InputBox/btn_1");
+    // An empty name is refused before anything is sent.
+    player.tap("btn_create").expectShown("LeagueCreate").tap("LeagueCreate/bg/btn_create").expectShown("LeagueCreate");
+    snapshot("league-create");
+    player.type("LeagueCreate/bg/input", "Falcons").tap("LeagueCreate/bg/btn_create");
     player.wait(1).expectShown("league_tabs");
     player.wait(1);
     if (player.sees("ShareBox")) {

@@ -16,6 +16,7 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/module/league/LeaguePops.h"
 #include "app/module/league/LeagueScience.h"
 #include "app/module/league/LeagueViews.h"
 #include "app/net/MsgHelper.h"
@@ -143,10 +144,10 @@ void LeagueScene::buildApplyView() {
     face = root;
     const auto bg = root->child("bg");
     bg->child<Widget>("btn_create")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
-        helper::pop::input(LANG("LEAGUE_CREATE_TITLE"), {[this](const std::string& name) {
-                               if (name.empty()) return helper::pop::message(LANG("LEAGUE_NO_EMPTY"));
-                               create_request.send(PROTO<Base_pb::StringKey>(name));
-                           }});
+        const Ref<LeagueScene> self(this);
+        ADD_TO_SCENE(make<LeagueCreate>([self](const std::string& name) {
+                         if (self) self->create_request.send(PROTO<Base_pb::StringKey>(name));
+                     })->zOrder(kPopZ));
     }));
     bg->child<Widget>("btn_quick")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         helper::pop::alert(LANG("LEAGUE_AUTO_SURE"), {[this] { auto_join_request.send(); }, LANG("LEAGUE_SURE")},
@@ -190,12 +191,18 @@ void LeagueScene::fillGuildRow(Widget& row, const Guild& guild) {
     }
     row.color(select_row == guild.league_id() ? kSelectedTint : kPlainTint);
     const auto button = row.child<Button>("btn_apply");
-    const bool applied = isApplied(guild.league_id());
-    button->title(LANG(applied ? "LEAGUE_READY_APPLY" : "LEAGUE_APPLY_BTN"));
-    gray(button, applied, {.touch = !applied});
+    button->title(LANG("LEAGUE_APPLY_BTN"));
+    gray(button, false, {.touch = true});
+    if (isApplied(guild.league_id())) applyGray(row);
     const auto id = guild.league_id();
     button->onTouch(ClickServices::commClickHandler(
         this, [this, id](Ref<Widget> sender) { apply_request.send(PROTO<Base_pb::Int64ID>(id), {}, sender); }));
+}
+
+void LeagueScene::applyGray(Widget& row) {
+    const auto button = row.child<Button>("btn_apply");
+    button->title(LANG("LEAGUE_READY_APPLY"));
+    gray(button, true, {.touch = false});
 }
 
 void LeagueScene::selectGuild(Guild guild) {

@@ -48,6 +48,8 @@ public:
 
     /// The order of the activity cards for a guild's war and boss flags.
     static std::vector<int> activityOrder(bool war, bool boss);
+    /// A guild row that has been applied to: its button greyed, deaf and titled as applied.
+    static void applyGray(Widget& row);
 
 protected:
     void onEnter() override;

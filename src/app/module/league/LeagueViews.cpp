@@ -15,6 +15,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/module/league/LeaguePops.h"
 #include "app/module/league/LeagueScene.h"
 #include "app/net/MsgHelper.h"
 #include "app/system/Click.h"
@@ -107,10 +108,9 @@ void LeagueInfo::enter() {
     // The editor starts with the notice as it stands, so that confirming it unchanged keeps it.
     bind(bg->child("btn_change"), Owner(this), [this] {
         const Ref<LeagueScene> scene(&hub);
-        helper::pop::input(LANG("LEAGUE_CHANGE_NOTICE"), {[scene](const std::string& notice) {
-                               if (scene) scene->setNotice(notice);
-                           }},
-                           {}, info.notice());
+        ADD_TO_SCENE(make<LeagueChange>(info.notice(), [scene](const std::string& notice) {
+                         if (scene) scene->setNotice(notice);
+                     })->zOrder(kPopZ));
     });
     bind(bg->child("btn_recruit"), Owner(this), [this] { invite_all.send(); });
     const bool head = isHead(info);
@@ -391,12 +391,9 @@ void openAccuse(LeagueScene& hub) {
                                                                 {"against_num", record.impeach_vote_no()}}));
     }
     const Ref<LeagueScene> scene(&hub);
-    helper::pop::alert(LANG("LEAGUE_ACCUSE_INFO", {{"name", literal(record.head_name())}}),
-                       {[scene] {
-                            if (scene) scene->impeach(0);
-                        },
-                        LANG("LEAGUE_SURE")},
-                       {{}, LANG("LEAGUE_CANCEL")});
+    ADD_TO_SCENE(make<LeagueAccuse>(record.head_name(), [scene] {
+                     if (scene) scene->impeach(0);
+                 })->zOrder(kPopZ));
 }
 
 // The manage tab.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+class EditBox;
+
+/// Founding a guild: its name, which may not be empty; the server judges the rest and charges the cost.
+class LeagueCreate : public PopupLayer {
+public:
+    explicit LeagueCreate(std::function<void(const std::string&)> on_create);
+
+private:
+    void onCreate();
+
+    std::function<void(const std::string&)> on_create;
+    Ref<EditBox> input;
+};
+
+/// The notice editor. It opens with the notice as it stands, so that confirming it unchanged keeps it; an emptied
+/// field still sends the empty notice.
+class LeagueChange : public PopupLayer {
+public:
+    LeagueChange(const std::string& notice, std::function<void(const std::string&)> on_ok);
+
+private:
+    Ref<EditBox> input;
+};
+
+/// Asks whether to start a vote that removes the head.
+class LeagueAccuse : public PopupLayer {
+public:
+    LeagueAccuse(const std::string& head_name, std::function<void()> on_sure);
+};
+
+}  // namespace korvane
