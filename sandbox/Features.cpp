@@ -54,6 +54,7 @@ Rules allRules() {
     FEATURE(addCashShop);
     FEATURE(addCharge);
     FEATURE(addLeagues);
+    FEATURE(addLeagueGatherings);
     FEATURE(addLadder);
     FEATURE(addHonorBattles);
     FEATURE(addTournament);

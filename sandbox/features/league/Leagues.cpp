@@ -591,6 +591,10 @@ void joinGuild(Role& role, int place, LeaguePosTypes pos) {
     enrol(role, guild, pos);
 }
 
+Guild& guildStateOf(World& world, std::int64_t league_id) {
+    return guildState(world, league_id);
+}
+
 void addLeagues(Rules& rules) {
     rules.on<Int64ID>(LEAGUE_INFO, leagueInfo);
     rules.on<Int64ID>(LEAGUE_INVITE, inviteToGuild);
@@ -614,7 +618,6 @@ void addLeagues(Rules& rules) {
     rules.on<Int64IDValue>(LEAGUE_APPLY_APPROVE, approve);
     rules.on<Int32Array>(LEAGUE_SET_AUTO_JOIN, setAutoJoin);
     rules.on(LEAGUE_TECH_LIST, techList);
-    rules.on(LEAGUE_CHUEWUJIN_MEMBERS, [](Role&) { return PlayerOrRobotList{}; });
     rules.on<Int32IDValue>(LEAGUE_TECH_UP, techUp);
     rules.on_new_day.push_back([](Role& role) {
         role.flags().set_tech_up_times(0);

@@ -13,4 +13,7 @@ Leagues& guildsOf(World& world);
 /// Makes a role without a guild a member of the world's guild at that place, from 0, in that position.
 void joinGuild(Role& role, int place, LeaguePosTypes pos);
 
+/// What the guild keeps beside its record: members, applicants, log, technology and the meeting's seats.
+Guild& guildStateOf(World& world, std::int64_t league_id);
+
 }  // namespace sandbox

@@ -1,6 +1,7 @@
 // The guild hub from the city: a deputy's five tabs, a notice edited, a donation, an applicant approved, the log;
 // leaving, joining a guild found by name, founding one and dissolving it, with the sandbox's records to match.
 
+#include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/Leagues.h"
@@ -131,6 +132,62 @@ TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves)
     const auto founded = veteran().league_id();
     leave();
     EXPECT_EQ(guildOf(founded).league_id(), 0) << "the guild is gone";
+}
+
+// The activities: the meeting opened and a robot seated, the free feast battle and then one paid with diamonds, the
+// way back to the hub's activity tab.
+TEST_P(LeaguePictures, AMemberMeetsWithARobotAndFightsTheFeastFreeThenPaid) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 1, LogicMsg_pb::LEAGUE_POS_COMMON); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(2);
+    player.tap("btn3").wait(1).tap("act_1");
+    player.expectScene("LeagueActivityScene").wait(1);
+    player.expectShown("LeagueMeet/bg/btn_open").expectGone("LeagueMeet/bg/btn_buy");
+    snapshot("league-meet-empty");
+
+    const auto diamonds = global().player().point();
+    player.tap("LeagueMeet/bg/btn_open").wait(1);
+    player.expectGone("LeagueMeet/bg/btn_open").expectShown("LeagueMeet/bg/btn_buy");
+    player.expectShown("item1/img_avator").expectShown("item1/self_tag").expectGone("item2/img_avator");
+    player.tap("LeagueMeet/bg/btn_buy").wait(1).expectShown("item2/img_avator").expectGone("item2/self_tag");
+    EXPECT_EQ(global().player().point(), diamonds - 20);
+    expectHoldingsAgree();
+    player.tap("LeagueMeet/bg/btn_food").wait(0.5);
+    snapshot("league-meet-seated");
+
+    // The first feast is free; the battle comes back to the hub.
+    player.tap("btn2").wait(1).expectShown("LeagueFeast/bg/btn_challenge").expectGone("LeagueFeast/bg/btn_buy");
+    snapshot("league-feast-free");
+    player.tap("LeagueFeast/bg/btn_challenge");
+    player.winBattle().tap("btn_ok");
+    player.expectScene("LeagueScene").wait(1);
+    EXPECT_EQ(global().league().member_info.eat_coin(), 1);
+
+    // Then each one is paid for first: cancelling sends nothing, confirming pays and fights.
+    player.tap("btn3").wait(1).tap("act_2");
+    player.expectScene("LeagueActivityScene").wait(1);
+    player.expectShown("LeagueFeast/bg/btn_buy")
+        .expectShown("LeagueFeast/bg/btn_food")
+        .expectGone("LeagueFeast/bg/btn_challenge");
+    snapshot("league-feast-paid");
+    const auto before = global().player().point();
+    player.tap("LeagueFeast/bg/btn_buy").expectShown("Alert").tap("Alert/btn_2").wait(0.5);
+    EXPECT_EQ(global().player().point(), before);
+    player.tap("LeagueFeast/bg/btn_buy").expectShown("Alert");
+    snapshot("league-feast-pay");
+    player.tap("Alert/btn_1");
+    player.winBattle().tap("btn_ok");
+    player.expectScene("LeagueScene");
+    EXPECT_EQ(global().player().point(), before - 15);
+    expectHoldingsAgree();
+
+    // Back from the activities is the hub's activity tab.
+    player.tap("btn3").wait(1).tap("act_3");
+    player.expectScene("LeagueActivityScene").wait(1);
+    snapshot("league-activity-war");
+    player.tap("btn_back");
+    player.expectScene("LeagueScene").wait(1).expectShown("dockview");
 }
 
 }  // namespace

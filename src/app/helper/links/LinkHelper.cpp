@@ -498,8 +498,9 @@ void toLeagueBoss() {
         Router::moduleOpen(Module::LEAGUE, LeagueActivityArgs{LeagueActivityArgs::Tab::Boss});
 }
 
+// Outside a guild there is no feast to fight.
 void toLeagueFeast() {
-    enter(LeagueActivityArgs{LeagueActivityArgs::Tab::Feast});
+    if (inLeague("NOT_IN_LEAGUE")) enter(LeagueActivityArgs{LeagueActivityArgs::Tab::Feast});
 }
 
 void toFriend() {

@@ -7,7 +7,7 @@ namespace korvane {
 
 struct LeagueArgs {
     static constexpr auto kScreen = "LeagueScene";
-    enum class Tab { Info = 1, Technology = 4 };
+    enum class Tab { Info = 1, Staff, Activity, Technology, Manage };
     std::optional<Tab> tab;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/MyApp.h"
 #include "app/helper/links/SocialArgs.h"
+#include "app/module/league/LeagueActivityScene.h"
 #include "app/module/league/LeagueScene.h"
 #include "app/system/Screens.h"
 
@@ -9,6 +10,7 @@ namespace korvane {
 
 void installLeague(MyApp& application) {
     application.screens().add<LeagueScene, LeagueArgs>();
+    application.screens().add<LeagueActivityScene, LeagueActivityArgs>();
 }
 
 }  // namespace korvane

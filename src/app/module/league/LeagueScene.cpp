@@ -1,6 +1,7 @@
 #include "app/module/league/LeagueScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/component/EditBox.h"
 #include "app/component/TabControl.h"
@@ -298,23 +299,30 @@ void LeagueScene::buildGuildView() {
     tabs->name("league_tabs");
     face = tabs;
     tabs->TAB_CHANGED.connect(this, [this](const TabEvent& event) { onTabChanged(event.index); });
+    // The tabs show their first one as they enter, which may be a frame later while the scene is still coming in;
+    // the technology tab and the one asked for follow that.
+    wanted_tab = index;
     helper::layout::addChildCenter(this, tabs, kTabsOffset);
-    // The technology tab is always built, so that its list is asked for with the guild view.
-    const auto wanted = index;
-    if (wanted != tab_science) tabs->selectTab(tab_science);
-    tabs->selectTab(wanted);
 }
 
 void LeagueScene::onTabChanged(int tab) {
     if (staff_view) staff_view->closeSelect();
     index = tab;
-    if (!pages[tab]) return buildTab(tab);
-    switch (tab) {
-        case tab_info: info_view->enter(); break;
-        case tab_staff: staff_view->enter(); break;
-        case tab_science: tech_request.send(); break;
-        case tab_manage: manage_view->enter(); break;
-        default: break;
+    if (!pages[tab]) {
+        buildTab(tab);
+    } else {
+        switch (tab) {
+            case tab_info: info_view->enter(); break;
+            case tab_staff: staff_view->enter(); break;
+            case tab_science: tech_request.send(); break;
+            case tab_manage: manage_view->enter(); break;
+            default: break;
+        }
+    }
+    // The technology tab is always built, so that its list is asked for with the guild view.
+    if (const auto wanted = std::exchange(wanted_tab, 0)) {
+        if (wanted != tab_science) tabs->selectTab(tab_science);
+        tabs->selectTab(wanted);
     }
 }
 

@@ -87,6 +87,8 @@ private:
     void showTechs();
 
     int index;
+    /// The tab to show once the tab view has shown its first.
+    int wanted_tab = 0;
     bool have_league = false;
     LogicMsg_pb::LeagueInfo info;
     std::vector<Guild> league_list;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/config/Lang.h"
+#include "app/module/league/LeagueActivityScene.h"
 #include "app/module/league/LeagueScene.h"
 #include "app/module/league/LeagueScience.h"
 #include "app/module/league/LeagueViews.h"
@@ -104,6 +105,14 @@ TEST_F(LeagueHubTest, ATechnologysTargetIsItsNextLevelOrLevelOneAndNoneAtTheTop)
     EXPECT_EQ(boss.desc, (*league_tech::currentRow(tech(2, 1)))->des());
     const auto research = league_tech::effectOf(*league_tech::currentRow(tech(3, 1)));
     EXPECT_EQ(research.adds, LANG("LEAGUE_TECH_UP_VALUE3", {{"value", "1"}}));
+}
+
+TEST_F(LeagueHubTest, TheActivitiesOpenOnTheirTabAndTheFeastIsBuilt) {
+    EXPECT_EQ(LeagueActivityScene::clampTab(0), 1);
+    EXPECT_EQ(LeagueActivityScene::clampTab(5), 4);
+    EXPECT_EQ(LeagueActivityScene::clampTab(2), 2);
+    const auto feast = make<LeagueFeast>();
+    EXPECT_TRUE(feast->child("_leaguefeast.csb_"));
 }
 
 }  // namespace
