@@ -74,14 +74,19 @@ bool seated(const Guild& guild, std::int64_t account_id) {
     });
 }
 
+/// The role that asks is the one in hand; the others are fetched from the world.
+Role& memberOf(Role& role, std::int64_t account_id) {
+    return account_id == role.player().account_id() ? role : role.world.role(account_id);
+}
+
 void tellMembers(Role& role, const Guild& guild, int cmd, const google::protobuf::Message& body) {
-    for (const auto member : guild.members()) role.world.role(member).push(cmd, body);
+    for (const auto member : guild.members()) memberOf(role, member).push(cmd, body);
 }
 
 void finishMeeting(Role& role, Guild& guild) {
     for (const auto& seat : guild.seats()) {
         if (!seat.has_player_info()) continue;
-        auto& sitter = role.world.role(seat.player_info().account_id());
+        auto& sitter = memberOf(role, seat.player_info().account_id());
         grant(sitter, {{REWARD_TYPE_MONEY, kMeetingCoins}, {REWARD_TYPE_PRESITGE, kMeetingHonour}});
     }
     guild.clear_seats();

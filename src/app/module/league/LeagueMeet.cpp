@@ -61,7 +61,10 @@ LeagueMeet::LeagueMeet()
 
 void LeagueMeet::onEnter() {
     Panel::onEnter();
-    for (int i = 1; i <= kSeats; ++i) ui->child("item" + std::to_string(i) + "/img_avator")->hide();
+    for (int i = 1; i <= kSeats; ++i) {
+        ui->child("item" + std::to_string(i) + "/img_avator")->hide();
+        ui->child("item" + std::to_string(i) + "/self_tag")->hide();
+    }
     for (const auto* control : {"txt", "diamond_small", "txt_Copy", "btn_open", "btn_food", "btn_buy"}) {
         ui->child(control)->hide();
     }

@@ -24,13 +24,14 @@ public:
     static bool isSeated(const std::vector<Seat>& seats, std::int64_t account_id);
     /// A join push: nothing before the first seat list, which holds it already, nor a member who sits already.
     static bool addSeat(std::vector<Seat>& seats, bool have_list, const Seat& seat);
+    /// The seat list, as the server answers it: it replaces the seats.
+    void onMembers(const LogicMsg_pb::PlayerOrRobotList& reply);
 
 protected:
     void onEnter() override;
     void onExit() override;
 
 private:
-    void onMembers(const LogicMsg_pb::PlayerOrRobotList& reply);
     void onJoin(const Seat& seat);
     void onFinish();
     void updateMember();

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/module/league/LeagueActivityScene.h"
+#include "app/module/league/LeagueMeet.h"
 #include "app/module/league/LeagueScene.h"
 #include "app/module/league/LeagueScience.h"
 #include "app/module/league/LeagueViews.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/Image.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {
@@ -113,6 +117,83 @@ TEST_F(LeagueHubTest, TheActivitiesOpenOnTheirTabAndTheFeastIsBuilt) {
     EXPECT_EQ(LeagueActivityScene::clampTab(2), 2);
     const auto feast = make<LeagueFeast>();
     EXPECT_TRUE(feast->child("_leaguefeast.csb_"));
+}
+
+LogicMsg_pb::PlayerOrRobot seat(std::int64_t account_id, int hero_id = 0) {
+    LogicMsg_pb::PlayerOrRobot made;
+    if (account_id != 0) {
+        made.mutable_player_info()->set_account_id(account_id);
+        made.mutable_player_info()->set_hero_id(hero_id);
+    }
+    return made;
+}
+
+class LeagueMeetTest : public support::KitTest {
+protected:
+    LeagueMeetTest() { logIn({.player = "account_id: 7"}); }
+
+    Ref<LeagueMeet> open() {
+        const auto meet = make<LeagueMeet>();
+        meet->anchor({0, 0}).pos({56, 110});
+        scene->addChild(meet);
+        wait(kFrame);
+        return meet;
+    }
+    void seatList(LeagueMeet& meet, std::vector<LogicMsg_pb::PlayerOrRobot> seats) {
+        LogicMsg_pb::PlayerOrRobotList list;
+        for (auto& each : seats) *list.add_list() = each;
+        meet.onMembers(list);
+        wait(kFrame);
+    }
+    void push(int cmd, const google::protobuf::Message& body) {
+        receive({cmd, body.SerializeAsString()});
+        wait(kFrame);
+    }
+};
+
+TEST_F(LeagueMeetTest, AJoinBeforeTheSeatListOrOfAMemberSeatedAlreadyIsPassedOver) {
+    std::vector<LeagueMeet::Seat> seats;
+    EXPECT_FALSE(LeagueMeet::addSeat(seats, false, seat(3)));
+    EXPECT_TRUE(seats.empty());
+    EXPECT_TRUE(LeagueMeet::addSeat(seats, true, seat(3)));
+    EXPECT_FALSE(LeagueMeet::addSeat(seats, true, seat(3)));
+    EXPECT_TRUE(LeagueMeet::addSeat(seats, true, seat(0)));
+    EXPECT_TRUE(LeagueMeet::addSeat(seats, true, seat(0))) << "robots are many";
+    EXPECT_EQ(seats.size(), 3u);
+    EXPECT_FALSE(LeagueMeet::isSeated(seats, 7));
+    EXPECT_TRUE(LeagueMeet::isSeated(seats, 3));
+}
+
+TEST_F(LeagueMeetTest, TheButtonsFollowTheTableFromEmptyToSeatedAndBack) {
+    const auto meet = open();
+    player.expectGone("btn_open").expectGone("btn_buy");
+
+    seatList(*meet, {});
+    player.expectShown("btn_open").expectGone("btn_buy").expectGone("item1/img_avator");
+    const auto open_title = player.find<Button>("btn_open")->title();
+    EXPECT_NE(open_title, LANG("LEAGUE_JOIN"));
+
+    seatList(*meet, {seat(3, 1), seat(4, 2)});
+    EXPECT_EQ(player.find<Button>("btn_open")->title(), LANG("LEAGUE_JOIN"));
+    player.expectShown("item2/img_avator").expectGone("item3/img_avator");
+
+    push(GameCmd_pb::LEAGUE_CHUEWUJIN_JOIN_NOTIFY, seat(7, 1));
+    player.expectGone("btn_open").expectShown("btn_buy").expectShown("btn_food").expectShown("txt_Copy");
+    player.expectText("item3/self_tag", "Me").expectText("item1/self_tag", "Member");
+
+    // A robot shows the first hero's head and no tag; a sixth entry has no seat to show.
+    push(GameCmd_pb::LEAGUE_CHUEWUJIN_JOIN_NOTIFY, seat(0));
+    push(GameCmd_pb::LEAGUE_CHUEWUJIN_JOIN_NOTIFY, seat(0));
+    push(GameCmd_pb::LEAGUE_CHUEWUJIN_JOIN_NOTIFY, seat(0));
+    EXPECT_EQ(meet->seats().size(), 6u);
+    player.expectShown("item5/img_avator").expectGone("item4/self_tag");
+    EXPECT_EQ(player.find<Image>("item4/img_avator")->picture().name, helper::logic::getHeroPath(1));
+
+    Base_pb::StringKey finish;
+    push(GameCmd_pb::LEAGUE_CHUEWUJIN_FINISH_NOTIFY, finish);
+    EXPECT_TRUE(meet->seats().empty());
+    player.expectShown("btn_open").expectGone("btn_buy").expectGone("item1/img_avator");
+    EXPECT_EQ(player.find<Button>("btn_open")->title(), open_title);
 }
 
 }  // namespace
