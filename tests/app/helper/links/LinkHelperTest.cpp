@@ -37,6 +37,8 @@ TEST_F(LinksTest, AnOpenerReachesItsScreenOnlyWhenItsChecksPass) {
     config.game.CAN_PAY = false;
     const Case cases[]{
         {toSport, "level", level_up, "SportScene"},
+        // The feast has no gate, but a player outside a guild has no feast to fight.
+        {toLeagueFeast, LANG("NOT_IN_LEAGUE"), [&] { info.set_league_id(1); }, "LeagueActivityScene"},
         {[] { toMission(1); }, LANG("MODULE_NOT_OPEN"), level_up, "MissionScene"},
         {toLeagueBoss, LANG("NOT_IN_LEAGUE"), [&] { level_up(), info.set_league_id(1); }, "LeagueActivityScene"},
         {toWorldBoss, LANG("RESOURCSE_NOT_TIME"),
@@ -48,6 +50,7 @@ TEST_F(LinksTest, AnOpenerReachesItsScreenOnlyWhenItsChecksPass) {
         SCOPED_TRACE(screen);
         app().createNotifyLayer();
         info.set_level(1);
+        info.set_league_id(0);
         open();
         EXPECT_EQ(asked, "");
         if (!refusal.empty()) player.expectText(refusal);
