@@ -26,6 +26,7 @@ ScreenSamples allScreenSamples() {
     addSweepSamples(samples);
     addGrowthSamples(samples);
     addSportSamples(samples);
+    addLeagueSamples(samples);
     return samples;
 }
 

@@ -58,6 +58,7 @@ void addResultSamples(ScreenSamples& samples);
 void addSquadSamples(ScreenSamples& samples);
 void addSweepSamples(ScreenSamples& samples);
 void addGrowthSamples(ScreenSamples& samples);
+void addLeagueSamples(ScreenSamples& samples);
 void addSportSamples(ScreenSamples& samples);
 
 }  // namespace bench
