@@ -38,7 +38,7 @@ protected:
     void expectHoldingsAgree() {
         const auto account = sandbox.account(kVeteran);
         player.waitFor("the holdings", [&] {
-            return global().player().point() == account.point() && global().player().money() == account.money();
+            return state::player().point() == account.point() && state::player().money() == account.money();
         });
     }
     void leave() { player.tap("btn/manage").expectShown("Alert").tap("Alert/btn_1").wait(1).expectShown("apply_view"); }
@@ -81,10 +81,10 @@ TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves)
 
     player.tap("btn4").wait(1).expectShown("tech_1");
     snapshot("league-science");
-    const auto coins = global().player().money();
+    const auto coins = state::player().money();
     player.tap("tech_1/btn").expectShown("LeagueScienceUp");
     player.tap("LeagueScienceUp/btn_1").wait(1);
-    EXPECT_EQ(global().player().money(), coins - 5000);
+    EXPECT_EQ(state::player().money(), coins - 5000);
     expectHoldingsAgree();
     snapshot("league-donate");
     player.tap("LeagueScienceUp/btn_close").expectGone("LeagueScienceUp");
@@ -98,7 +98,7 @@ TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves)
     player.tap("btn1").wait(0.5);
     leave();
     EXPECT_EQ(veteran().league_id(), 0);
-    EXPECT_EQ(global().player().getPlayerInfo().league_pos(), LogicMsg_pb::LEAGUE_POS_COMMON);
+    EXPECT_EQ(state::player().getPlayerInfo().league_pos(), LogicMsg_pb::LEAGUE_POS_COMMON);
     snapshot("league-list");
     const auto open_guild = guildName(0);
     player.accept(open_guild);
@@ -114,7 +114,7 @@ TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves)
 
     // Founding costs diamonds; the founder is the head, whose leaving dissolves the guild.
     leave();
-    const auto diamonds = global().player().point();
+    const auto diamonds = state::player().point();
     // An empty name is refused before anything is sent.
     player.tap("btn_create").expectShown("LeagueCreate").tap("LeagueCreate/bg/btn_create").expectShown("LeagueCreate");
     snapshot("league-create");
@@ -125,7 +125,7 @@ TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves)
         snapshot("league-share");
         player.back().expectGone("ShareBox");
     }
-    EXPECT_EQ(global().player().point(), diamonds - 300);
+    EXPECT_EQ(state::player().point(), diamonds - 300);
     expectHoldingsAgree();
     player.expectText("btn/manage/txt", GetParam() == std::string("en") ? "Dissolve" : "解散军团");
     snapshot("league-founded");
@@ -146,12 +146,12 @@ TEST_P(LeaguePictures, AMemberMeetsWithARobotAndFightsTheFeastFreeThenPaid) {
     player.expectShown("LeagueMeet/bg/btn_open").expectGone("LeagueMeet/bg/btn_buy");
     snapshot("league-meet-empty");
 
-    const auto diamonds = global().player().point();
+    const auto diamonds = state::player().point();
     player.tap("LeagueMeet/bg/btn_open").wait(1);
     player.expectGone("LeagueMeet/bg/btn_open").expectShown("LeagueMeet/bg/btn_buy");
     player.expectShown("item1/img_avator").expectShown("item1/self_tag").expectGone("item2/img_avator");
     player.tap("LeagueMeet/bg/btn_buy").wait(1).expectShown("item2/img_avator").expectGone("item2/self_tag");
-    EXPECT_EQ(global().player().point(), diamonds - 20);
+    EXPECT_EQ(state::player().point(), diamonds - 20);
     expectHoldingsAgree();
     player.tap("LeagueMeet/bg/btn_food").wait(0.5);
     snapshot("league-meet-seated");
@@ -162,7 +162,7 @@ TEST_P(LeaguePictures, AMemberMeetsWithARobotAndFightsTheFeastFreeThenPaid) {
     player.tap("LeagueFeast/bg/btn_challenge");
     player.winBattle().tap("btn_ok");
     player.expectScene("LeagueScene").wait(1);
-    EXPECT_EQ(global().league().member_info.eat_coin(), 1);
+    EXPECT_EQ(state::league().member_info.eat_coin(), 1);
 
     // Then each one is paid for first: cancelling sends nothing, confirming pays and fights.
     player.tap("btn3").wait(1).tap("act_2");
@@ -171,15 +171,15 @@ TEST_P(LeaguePictures, AMemberMeetsWithARobotAndFightsTheFeastFreeThenPaid) {
         .expectShown("LeagueFeast/bg/btn_food")
         .expectGone("LeagueFeast/bg/btn_challenge");
     snapshot("league-feast-paid");
-    const auto before = global().player().point();
+    const auto before = state::player().point();
     player.tap("LeagueFeast/bg/btn_buy").expectShown("Alert").tap("Alert/btn_2").wait(0.5);
-    EXPECT_EQ(global().player().point(), before);
+    EXPECT_EQ(state::player().point(), before);
     player.tap("LeagueFeast/bg/btn_buy").expectShown("Alert");
     snapshot("league-feast-pay");
     player.tap("Alert/btn_1");
     player.winBattle().tap("btn_ok");
     player.expectScene("LeagueScene");
-    EXPECT_EQ(global().player().point(), before - 15);
+    EXPECT_EQ(state::player().point(), before - 15);
     expectHoldingsAgree();
 
     // Back from the activities is the hub's activity tab.

@@ -1,6 +1,5 @@
 #include "app/module/league/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/module/league/LeagueActivityScene.h"
 #include "app/module/league/LeagueScene.h"
@@ -8,9 +7,9 @@
 
 namespace korvane {
 
-void installLeague(MyApp& application) {
-    application.screens().add<LeagueScene, LeagueArgs>();
-    application.screens().add<LeagueActivityScene, LeagueActivityArgs>();
+void installLeague(Screens& screens) {
+    screens.add<LeagueScene, LeagueArgs>();
+    screens.add<LeagueActivityScene, LeagueActivityArgs>();
 }
 
 }  // namespace korvane

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installLeague(MyApp& application);
+void installLeague(Screens& screens);
 
 }  // namespace korvane

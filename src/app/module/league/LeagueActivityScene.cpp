@@ -7,7 +7,6 @@
 #include "app/component/TabControl.h"
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/LeagueManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
@@ -130,7 +129,7 @@ void LeagueFeast::onEnter() {
     Panel::onEnter();
     bind(ui->child("img_rank"), Owner(this), [] { Router::openPopup(SingleRankArgs{SingleRankArgs::Type::Coins}); });
     ui->child<Text>("label_notice")->setRich(LANG("LEAGUE_FEAST_INFO"));
-    const bool free = global().league().member_info.eat_coin() <= 0;
+    const bool free = state::league().member_info.eat_coin() <= 0;
     const auto challenge = ui->child<Widget>("btn_challenge");
     const auto food = ui->child<Widget>("btn_food");
     const auto buy = ui->child<Widget>("btn_buy");

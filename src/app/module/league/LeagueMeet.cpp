@@ -4,7 +4,6 @@
 
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/system/Click.h"
 #include "app/system/Hear.h"
@@ -23,7 +22,7 @@ constexpr int kCoins = 30000;
 constexpr int kHonours = 200;
 
 std::int64_t selfId() {
-    return global().player().getPlayerInfo().account_id();
+    return state::player().getPlayerInfo().account_id();
 }
 
 void bind(Ref<Node> node, Owner owner, std::function<void()> action) {

@@ -57,7 +57,7 @@ Transition fade() {
 }
 
 LogicMsg_pb::PlayerInfo& player() {
-    return global().player().getPlayerInfo();
+    return state::player().getPlayerInfo();
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ std::vector<int> LeagueScene::activityOrder(bool war, bool boss) {
 LeagueScene::LeagueScene(LeagueArgs args) : index(args.tab ? static_cast<int>(*args.tab) : tab_info) {
     name("LeagueScene");
     add<TopBar>([] { Router::enterScene(MainSceneArgs{}, fade()); });
-    if (global().guide().checkGuide({kTutorialStep}) == kTutorialStep && frist_item == 0) {
+    if (state::guide().checkGuide({kTutorialStep}) == kTutorialStep && frist_item == 0) {
         index = tab_activity;
         frist_item = 1;
     }
@@ -103,7 +103,7 @@ void LeagueScene::askLists(int count) {
 }
 
 void LeagueScene::askImpeachVote() {
-    const auto& league = global().league();
+    const auto& league = state::league();
     if (league.member_info.impeach_vote() != 0 || league.league_info.impeach_end() <= 0) return;
     runtime().scheduler.after(this, kImpeachDelay, [this] {
         helper::pop::alert(LANG("LEAGUE_ACCUSE_DIALOG"), {[this] { impeach(1); }, LANG("LEAGUE_ACCUSE_SURE")},
@@ -397,12 +397,12 @@ void LeagueScene::fillActivities() {
 }
 
 void LeagueScene::checkTutorial() {
-    if (global().guide().checkGuide({kTutorialStep}) != kTutorialStep || frist_item != 1 || !dockview) return;
+    if (state::guide().checkGuide({kTutorialStep}) != kTutorialStep || frist_item != 1 || !dockview) return;
     const auto order = dockview->records();
     const auto place = std::ranges::find(order, int{act_boss});
     if (place == order.end()) return;
     const auto cell = dockview->cellAt(static_cast<int>(place - order.begin()));
-    if (cell) global().guide().makeMask(*this, cell, {.delay = 0.3});
+    if (cell) state::guide().makeMask(*this, cell, {.delay = 0.3});
 }
 
 void LeagueScene::onMeetingMembers(const LogicMsg_pb::PlayerOrRobotList& list) {

@@ -146,7 +146,7 @@ void LeagueScienceUp::draw() {
     bg->child<Text>("head_frame/name")->setRich(literal((*current)->name()));
     bg->child<Image>("head_frame/icon")->texture(icon(tech.tech_id()));
     bg->child<Text>("label_info")->setRich(literal((*current)->des()));
-    const auto& flags = global().player().getPlayerFlag();
+    const auto& flags = state::player().getPlayerFlag();
     bg->child<Text>("label_count")
         ->setRich(LANG("LEAGUE_TECH_TIMES", {{"done_times", flags.tech_up_times_max() - flags.tech_up_times()},
                                              {"max_times", flags.tech_up_times_max()}}));
@@ -173,7 +173,7 @@ void LeagueScienceUp::draw() {
 
 void LeagueScienceUp::drawButtons() {
     const auto bg = root->child("img_bg");
-    const auto type = global().player().getPlayerFlag().tech_up_type();
+    const auto type = state::player().getPlayerFlag().tech_up_type();
     if (type < 1 || type > 3) return;
     for (int kind = 2; kind <= 3; ++kind) {
         const bool open = type >= kind;

@@ -49,7 +49,7 @@ constexpr int kFriendType = 1;
 constexpr double kMenuSeconds = 0.2;
 
 LogicMsg_pb::PlayerInfo& player() {
-    return global().player().getPlayerInfo();
+    return state::player().getPlayerInfo();
 }
 
 Transition fade() {
@@ -384,7 +384,7 @@ void MemberDetail::onDown() {
 }
 
 void openAccuse(LeagueScene& hub) {
-    const auto& league = global().league();
+    const auto& league = state::league();
     const auto& record = league.league_info;
     if (record.impeach_end() > 0 && league.member_info.impeach_vote() != 0) {
         return helper::pop::message(LANG("LEAGUE_ACCUSE_TIPS", {{"support_num", record.impeach_vote_yes()},
