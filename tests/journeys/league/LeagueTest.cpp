@@ -91,6 +91,9 @@ TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves)
 
     player.tap("btn5").wait(1).expectShown("LeagueManage/list/#0");
     snapshot("league-manage");
+    player.tap("LeagueManage/btn_accuse").expectShown("LeagueAccuse");
+    snapshot("league-accuse");
+    player.tap("LeagueAccuse/bg/btn_cancel").expectGone("LeagueAccuse");
     player.tap("LeagueManage/list/#0/btn_ok").wait(1);
     EXPECT_EQ(guildOf(guild_id).member_count(), 7);
 

@@ -47,11 +47,15 @@ void LeagueCreate::onCreate() {
 LeagueChange::LeagueChange(const std::string& notice, std::function<void(const std::string&)> on_ok) {
     name("LeagueChange");
     const auto root = Layouts::loadJson(*this, "LeagueChange.csb");
-    input = EditBox::convertTextField(root->child<TextField>("bg/panel/input"), {}, Align::Center);
-    input->setString(notice);
-    const Ref<EditBox> field = input;
+    // A notice runs over several lines, which the single-line edit box would cut.
+    input = root->child<TextField>("bg/panel/input");
+    input->text(notice);
+    const Ref<TextField> field = input;
     bindClosing(root->child("bg/btn_ok"), *this, [field, on_ok] {
-        if (on_ok) on_ok(field ? field->getString() : std::string{});
+        auto text = field ? field->text() : std::string{};
+        // The Return that ends the typing adds no empty line of its own.
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        if (on_ok) on_ok(text);
     });
     root->child<Widget>("bg/btn_cancel")->onTouch(ClickServices::commCloseHandler(this));
     helper::action::scalePop(root->child("bg"));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/system/PopupLayer.h"
+#include "engine/widget/TextField.h"
 
 namespace korvane {
 
@@ -28,7 +29,7 @@ public:
     LeagueChange(const std::string& notice, std::function<void(const std::string&)> on_ok);
 
 private:
-    Ref<EditBox> input;
+    Ref<TextField> input;
 };
 
 /// Asks whether to start a vote that removes the head.
