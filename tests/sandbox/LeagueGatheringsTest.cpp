@@ -76,5 +76,16 @@ TEST_F(LeagueGatheringsTest, TheFifthSeatEndsTheMeetingAndRewardsWhoSat) {
     EXPECT_EQ(owned(REWARD_TYPE_MONEY), coins + 30000);
 }
 
+TEST_F(LeagueGatheringsTest, AMemberWhoLeavesGivesUpHisSeat) {
+    logInAsMember();
+    request(LEAGUE_CHUEWUJIN);
+    ask<Int32ID>(LEAGUE_CHUEWUJIN_ROBOT);
+    const auto league_id = sandbox.account(kVeteran).league_id();
+    request(LEAGUE_LEAVE);
+    int seats_left = -1;
+    edit([&](Role& role) { seats_left = guildStateOf(role.world, league_id).seats_size(); });
+    EXPECT_EQ(seats_left, 1) << "the robot stays";
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -193,6 +193,10 @@ void release(Role& member) {
         auto& members = *guild.mutable_members();
         const auto gone = std::ranges::remove(members, member.player().account_id());
         members.Truncate(members.size() - static_cast<int>(gone.size()));
+        // A member who leaves gives up his seat at the meeting too.
+        removeIf(*guild.mutable_seats(), [&](const PlayerOrRobot& seat) {
+            return seat.has_player_info() && seat.player_info().account_id() == member.player().account_id();
+        });
     }
 }
 
