@@ -6,6 +6,7 @@
 #include "sandbox/features/citadel/Citadel.h"
 
 #include "app/comm/RAMapHelper.h"
+#include "app/csv/rows/ServersWarMilitaryRankRow.h"
 #include "sandbox/Feature.h"
 
 namespace sandbox {
@@ -25,6 +26,19 @@ constexpr std::array<std::pair<int, int>, 6> kFirstHolders = {{
     {7, RA_GROUP_BLUE},
 }};
 constexpr int kDefenderPower = 50000;
+constexpr int kDefenderLevel = 50;
+constexpr int kDefenderHero = 10001;
+constexpr int kScorePerPosition = 100;
+constexpr int kRecordsKept = 20;
+constexpr std::array kSides = {RA_GROUP_RED, RA_GROUP_GREEN, RA_GROUP_BLUE};
+
+Words sideName(int side) {
+    switch (side) {
+        case RA_GROUP_GREEN: return {"绿方守军", "Green garrison"};
+        case RA_GROUP_BLUE: return {"蓝方守军", "Blue garrison"};
+        default: return {"中立守军", "Neutral garrison"};
+    }
+}
 
 RemoteArenaPosSimpleList& mapOf(World& world) {
     auto& holders = world.get(kCitadelMap);
@@ -93,10 +107,29 @@ void setHolder(Role& role, int pos, int side) {
     role.push(REMOTE_ARENA_POS_SIMPLE, entry);
 }
 
+void tellPosition(Role& role, int status, const RemoteArenaTeam& team) {
+    if (!map::isPosition(team.pos_index())) return;
+    RemoteArenaTeamChange change;
+    change.set_teamstatus(status);
+    *change.mutable_team() = team;
+    role.push(REMOTE_ARENA_TEAM_CHANGE, change);
+}
+
+void reportLine(Role& role, int pos, const Words& words) {
+    Int32IDString line;
+    line.set_id(pos);
+    line.set_str("<w>" + role.world.say(words));
+    role.push(REMOTE_ARENA_POS_MSG, line);
+}
+
 /// A team that reaches a position held by another side fights there; one that reaches its own stands ready.
 void arrive(Role& role, RemoteArenaTeam& team) {
     const int pos = team.pos_index();
     team.clear_arrive_time();
+    tellPosition(role, RA_TEAM_STATUS_ADD, team);
+    reportLine(role, pos,
+               {fmt::format("部队{}到达{}号据点", team.no(), pos),
+                fmt::format("Team {} reached position {}", team.no(), pos)});
     if (map::checkState(holdersOf(role.world), team.group(), pos)) {
         team.set_status(RA_TEAM_STATUS_CAN_MARCH);
         return;
@@ -177,6 +210,7 @@ RemoteArenaPlayerInfo march(Role& role, const RemoteArenaFastInfo& request, Remo
     if (!approved || roads.index() != request.pos_index()) {
         refuse(ERROR_LOGIC, Words{"请先选择可以到达的据点", "Choose a position this team can reach first"});
     }
+    if (team.pos_index() != 0) tellPosition(role, RA_TEAM_STATUS_DELETE, team);
     team.set_start_pos_index(team.pos_index());
     team.set_pos_index(request.pos_index());
     team.set_status(RA_TEAM_STATUS_MARCHING);
@@ -211,6 +245,97 @@ RemoteArenaPlayerInfo cleanCd(Role& role, const Int32IDValue& request) {
     return teamsOf(role);
 }
 
+void record(Role& role, int holder, bool win) {
+    auto& records = *role.get(kCitadelRecords).mutable_list();
+    RemoteArenaBattleRecord entry;
+    entry.set_id(records.size() + 1);
+    entry.set_account_id(role.player().account_id());
+    entry.set_time(static_cast<int>(role.world.now()));
+    entry.set_win(win ? 1 : 0);
+    entry.set_vs_hero_id(kDefenderHero);
+    entry.set_vs_name(role.world.say(sideName(holder)));
+    entry.set_vs_power(kDefenderPower);
+    entry.set_vs_level(kDefenderLevel);
+    *records.Add() = entry;
+    // The latest first, and only so many.
+    std::rotate(records.rbegin(), records.rbegin() + 1, records.rend());
+    while (records.size() > kRecordsKept) records.RemoveLast();
+}
+
+int heldBy(World& world, int side) {
+    const auto& list = mapOf(world).list();
+    return static_cast<int>(std::ranges::count_if(list, [side](const auto& pos) { return pos.holder() == side; }));
+}
+
+RemoteArenaPosInfo posInfo(Role& role, const Int32ID& request) {
+    advance(role);
+    require(map::isPosition(request.id()), ERROR_TARGET_NOT_EXIST);
+    const int pos = request.id();
+    const int holder = mapOf(role.world).list(pos - 1).holder();
+    const int level = std::max<int>(1, map::checkPosInfo(pos));
+    RemoteArenaPosInfo info;
+    info.set_index(pos);
+    info.set_holder(holder);
+    info.set_types(map::checkPosInfo(pos));
+    info.set_hold_score(level * kScorePerPosition);
+    info.set_output(level * 10);
+    auto& own = *info.add_lists();
+    own.set_group(RA_GROUP_RED);
+    for (const auto& team : teamsOf(role).teams().list()) {
+        if (team.pos_index() == pos && team.status() != RA_TEAM_STATUS_MARCHING) *own.add_list() = team;
+    }
+    if (holder != 0 && holder != RA_GROUP_RED) {
+        auto& garrison = *info.add_lists();
+        garrison.set_group(static_cast<RemoteArenaGroupTypes>(holder));
+        auto& team = *garrison.add_list();
+        team.set_group(holder);
+        team.set_no(1);
+        team.set_name(role.world.say(sideName(holder)));
+        team.set_power(kDefenderPower);
+        team.set_lv(kDefenderLevel);
+        team.set_status(RA_TEAM_STATUS_BATTLE);
+        team.set_pos_index(pos);
+    }
+    for (const int side : kSides) {
+        auto& pair = *info.mutable_score_array()->add_array();
+        pair.set_id(side);
+        pair.set_value(side == holder ? info.hold_score() : 0);
+    }
+    return info;
+}
+
+RemoteArenaGroupInfo groupInfo(Role& role) {
+    auto info = role.get(kCitadelStanding);
+    info.set_group(RA_GROUP_RED);
+    info.set_score(heldBy(role.world, RA_GROUP_RED) * kScorePerPosition);
+    int rank = 1;
+    for (int next = 2; const auto row = korvane::csv<korvane::ServersWarMilitaryRankRow>(next); ++next) {
+        if (row->exp() > info.honor()) break;
+        rank = next;
+    }
+    info.set_military_rank(rank);
+    return info;
+}
+
+RemoteArenaRankInfoList rankList(Role& role) {
+    std::vector<std::pair<int, int>> sides;
+    for (const int side : kSides) sides.emplace_back(heldBy(role.world, side) * kScorePerPosition, side);
+    std::ranges::stable_sort(sides, std::greater{}, [](const auto& entry) { return entry.first; });
+    RemoteArenaRankInfoList list;
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        auto& entry = *list.add_list();
+        entry.set_id(sides[i].second);
+        entry.set_rank(static_cast<int>(i) + 1);
+        entry.set_value(sides[i].first);
+        entry.set_lv(static_cast<int>(i) + 1);
+        if (sides[i].second == RA_GROUP_RED) {
+            list.set_my_rank(entry.rank());
+            list.set_my_value(entry.value());
+        }
+    }
+    return list;
+}
+
 /// Left to the server, a team with a line-up takes a position that nobody holds, and one of another side when its
 /// player is strong enough; either way it recovers afterwards, at the position won or at home.
 void settleBattles(Role& role) {
@@ -218,9 +343,13 @@ void settleBattles(Role& role) {
         if (team.status() != RA_TEAM_STATUS_BATTLE) continue;
         const int holder = mapOf(role.world).list(team.pos_index() - 1).holder();
         const bool win = fielded(role, team.no()) && (holder == 0 || role.player().power() >= kDefenderPower);
+        record(role, holder, win);
         if (win) {
             setHolder(role, team.pos_index(), team.group());
+            auto& standing = role.get(kCitadelStanding);
+            standing.set_honor(standing.honor() + kCitadelHonorPerWin);
         } else {
+            tellPosition(role, RA_TEAM_STATUS_DELETE, team);
             team.set_pos_index(0);
         }
         team.set_status(RA_TEAM_STATUS_PREPARE);
@@ -247,6 +376,10 @@ void addCitadel(Rules& rules) {
     rules.on<RemoteArenaFastInfo>(REMOTE_ARENA_MARCH_SPEED_UP, speedUp);
     rules.on<Int32IDValue>(REMOTE_ARENA_CLEAN_CD, cleanCd);
     rules.on(BATTLE_CLIENT_LOAD_OK_RA, settleBattles);
+    rules.on<Int32ID>(REMOTE_ARENA_POS_INFO, posInfo);
+    rules.on(REMOTE_ARENA_GROUP_INFO, groupInfo);
+    rules.on<Int32ID>(REMOTE_ARENA_RANK_LIST, [](Role& role, const Int32ID&) { return rankList(role); });
+    rules.on(REMOTE_ARENA_BATTLE_RECORD, [](Role& role) { return role.get(kCitadelRecords); });
 }
 
 }  // namespace sandbox

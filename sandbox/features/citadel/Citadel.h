@@ -13,6 +13,14 @@ inline const Record<RemoteArenaPlayerInfo> kCitadelTeams{"citadel_teams"};
 /// The roads the server last approved for a role's teams, by team number.
 inline const Record<RemoteArenaPosCheckList> kCitadelRoads{"citadel_roads"};
 
+/// A role's war battles, the latest first.
+inline const Record<RemoteArenaBattleRecordList> kCitadelRecords{"citadel_records"};
+/// A role's merit in the war.
+inline const Record<RemoteArenaGroupInfo> kCitadelStanding{"citadel_standing"};
+
+/// Merit for a position taken.
+inline constexpr int kCitadelHonorPerWin = 250;
+
 /// Seconds a team spends on each position of its road.
 inline constexpr int kCitadelStepSeconds = 20;
 /// Seconds a team recovers after a battle.

@@ -3,9 +3,16 @@
 // battle on arrival left to the server, and the holder push that colours 2 and its neighbours 3 and 5.
 
 #include "app/config/Lang.h"
+#include "app/global/PlayerManager.h"
 #include "app/helper/links/CitadelArgs.h"
+#include "app/helper/links/HeroArgs.h"
+#include "app/module/citadel/Install.h"
+#include "app/module/main/Install.h"
 #include "app/system/Request.h"
 #include "app/system/Router.h"
+#include "app/system/Screens.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/citadel/Citadel.h"
 #include "tests/support/journey/Journey.h"
@@ -14,6 +21,13 @@ namespace korvane {
 namespace {
 
 using sandbox::kVeteran;
+using namespace LogicMsg_pb;
+
+/// Stands for the hero picker, and lets the test pick in its place.
+struct OpenedPicker : Node {
+    explicit OpenedPicker(HeroListArgs args) : args(std::move(args)) { name("opened"); }
+    HeroListArgs args;
+};
 
 class CitadelJourney : public BilingualJourney {
 protected:
@@ -79,6 +93,77 @@ TEST_P(CitadelJourney, AMapWhoseFirstListFailedAsksAgainOnATap) {
     EXPECT_TRUE(inColour(2) && inColour(18));
     player.tap("build3");
     player.waitFor("the road check", [&] { return !sandbox.requests(GameCmd_pb::REMOTE_ARENA_CHECK_ROAD).empty(); });
+}
+
+TEST_P(CitadelJourney, MarchFromTheDetailHurryFightAndReadTheReports) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    Router::enterScene(CitadelArgs{});
+    player.expectScene("CitadelScene").wait(1);
+
+    player.tap("build2").expectShown("FactoryLayer").wait(1);
+    EXPECT_TRUE(player.find<Node>("FactoryLayer/bg/RunButton")->visible());
+    snapshot("citadel-detail");
+
+    player.tap("FactoryLayer/bg/RunButton").expectShown("MarchLayer").wait(1);
+    EXPECT_TRUE(player.find<Node>("MarchLayer/bg/MarchItem12")->visible());
+    EXPECT_TRUE(player.find<Node>("MarchLayer/bg/MarchItem13")->visible()) << "a team without a line-up is listed";
+    snapshot("citadel-march");
+
+    player.tap("MarchLayer/bg/MarchItem12/Button_1").expectGone("MarchLayer").wait(1);
+    const auto order = RESP<RemoteArenaFastInfo>(sandbox.requests(GameCmd_pb::REMOTE_ARENA_MARCH).back().body);
+    EXPECT_EQ(order.pos_index(), 2);
+    EXPECT_EQ(order.no(), 1);
+    EXPECT_TRUE(player.find<Node>("FactoryLayer/bg/bottom2")->visible()) << "the team marching here";
+    snapshot("citadel-detail-march");
+
+    const auto diamonds = state::player().point();
+    player.tap("FactoryLayer/bg/bottom2/FastButton");
+    player.expectShown("BattleBeginLayer").wait(0.5);
+    EXPECT_EQ(state::player().point(), diamonds - 1) << "one diamond for the 20 s left";
+    player.tap("BattleBeginLayer/btn_auto").expectGone("BattleBeginLayer");
+    player.waitFor("the holder push", [&] { return inColour(3); });
+
+    player.tapAt({20, 20}).expectGone("FactoryLayer").wait(1);
+    player.tap("build1").expectShown("FormLayer").wait(1);
+    snapshot("citadel-form");
+    player.tap("FormLayer/bg/btn2").wait(1);
+    player.expectTextContaining("panel_military_exploit/militart_value", "0");
+    snapshot("citadel-exploit");
+    player.tap("FormLayer/bg/btn3").wait(1);
+    snapshot("citadel-rank");
+    player.tap("FormLayer/bg/btn1").wait(1);
+    player.tap("panel_form/ReportButton").expectShown("ReportLayer").wait(1);
+    EXPECT_EQ(player.find<ListView>("ReportLayer/bg/list")->itemCount(), 1);
+    snapshot("citadel-report");
+    player.tap("ReportLayer/bg/Button_1").expectGone("ReportLayer");
+}
+
+TEST_P(CitadelJourney, AHeroSetAtHomeReadiesTheSecondTeam) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    screens() = {};
+    installMainScene(screens());
+    installCitadel(screens());
+    screens().add<OpenedPicker, HeroListArgs>();
+    Router::enterScene(CitadelArgs{});
+    player.expectScene("CitadelScene").wait(1);
+    player.tap("build1").expectShown("FormLayer").wait(1);
+    player.expectText("MarchItem13/march/info", LANG("CITADEL_MARCH_STATE_WAIT"));
+
+    player.tap("MarchItem13/item1");
+    const auto picker = player.find<OpenedPicker>("opened");
+    const auto args = picker->args;
+    picker->removeFromParent();
+    EXPECT_EQ(args.pop_type, BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2);
+    std::int64_t hero = 0;
+    sandbox.edit(kVeteran, [&](sandbox::Role& role) { hero = role.heroes().rbegin()->id(); });
+    args.on_pick(hero);
+    player.wait(1);
+    const auto sent = RESP<HeroToBattleSingleRequest>(sandbox.requests(GameCmd_pb::HERO_TO_BATTLE_SINGLE).back().body);
+    EXPECT_EQ(sent.type(), 0);
+    EXPECT_EQ(sent.battle_list_type(), BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2);
+    EXPECT_EQ(sent.battle_pos(), 1);
+    EXPECT_TRUE(player.find<Node>("MarchItem13/item1/lv")->visible());
+    player.expectText("MarchItem13/march/info", LANG("CITADEL_MARCH_STATE_WAIT_BATTLE"));
 }
 
 }  // namespace

@@ -32,4 +32,18 @@ struct CitadelFormArgs {
     int group = 0;
 };
 
+/// The teams that can act on a position: march there, leave a battle for it, speed up or end a recovery.
+struct CitadelMarchArgs {
+    static constexpr auto kScreen = "MarchLayer";
+    int index = 0;
+    /// With the player's war state after a march or a speed-up; with none when the pop-up is dismissed.
+    std::function<void(const LogicMsg_pb::RemoteArenaPlayerInfo* state)> on_done;
+};
+
+/// The player's latest war battles.
+struct CitadelReportArgs {
+    static constexpr auto kScreen = "ReportLayer";
+    std::function<void()> on_close;
+};
+
 }  // namespace korvane

@@ -218,6 +218,8 @@ void CitadelScene::onGroupRoadCheck(int pos) {
 }
 
 void CitadelScene::onRoadChecked(const RemoteArenaPosCheckList& reply) {
+    // An answer about a position the map does not have opens nothing.
+    if (!RAMapHelper::isPosition(reply.index())) return;
     Router::openPopup(CitadelPosArgs{
         .group = group, .index = reply.index(), .result = reply.result(), .msg = reply.msg(), .on_close = [this] {
             player_info.send();
