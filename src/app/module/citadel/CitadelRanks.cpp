@@ -44,7 +44,8 @@ ExploitItem::ExploitItem() {
     name("ExploitItem");
     size(kSize);
     anchor({0, 0});
-    root = Layouts::loadJson(*this, "CitadelExploitItem.csb");
+    root = Layouts::loadJson("CitadelExploitItem.csb");
+    addChild(root);
     root->child<Text>("Text_2")->text(LANG("CITADEL_EXPLOIT_MILITARY")).color(COLOR_ORANGE);
     root->child<Text>("Text_2_Copy_0")->text(LANG("CITADEL_EXPLOIT_BUFF")).color(COLOR_ORANGE);
     root->child<Text>("Text_2_Copy_0_Copy")->text(LANG("CITADEL_EXPLOIT_MARITIAL")).color(COLOR_ORANGE);
@@ -70,7 +71,8 @@ RankItem::RankItem() {
     name("RankItem");
     size(kSize);
     anchor({0, 0});
-    root = Layouts::loadJson(*this, "CitadelRankItem.csb");
+    root = Layouts::loadJson("CitadelRankItem.csb");
+    addChild(root);
     root->child<Text>("rank_num")->text("1");
     root->child<Text>("score_value")->setRich(LANG("CITADEL_RANK_SCORE", {{"num", 0}}));
     root->child<Image>("rank_icon")->texture("ui/public/rank1.png");
@@ -88,7 +90,8 @@ ReportItem::ReportItem(const RemoteArenaBattleRecord& record) {
     name("ReportItem");
     size(kSize);
     anchor({0, 0});
-    const auto layout = Layouts::loadJson(*this, "CitadelReportItem.csb");
+    const auto layout = Layouts::loadJson("CitadelReportItem.csb");
+    addChild(layout);
     layout->pos(kReportRowAt);
     layout->child<Text>("Text_1")->setRich(
         LANG("CITADEL_REPORT_INFO",

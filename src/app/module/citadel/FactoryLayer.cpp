@@ -67,7 +67,8 @@ FactoryItem::FactoryItem(const RemoteArenaTeam& team) {
     name("FactoryItem");
     size(kSize);
     anchor({0, 0});
-    const auto layout = Layouts::loadJson(*this, "CitadelDetailsItem.csb");
+    const auto layout = Layouts::loadJson("CitadelDetailsItem.csb");
+    addChild(layout);
     const auto look = lookOf(team.group());
     layout->child<Image>("item_quality_bg")->texture(fmt::format("icon/quality/item_quality_bg_6{}.png", look.digit));
     layout->child<Text>("Text_1")->setRich(LANG(look.key, {{"name", literal(team.name())}}));

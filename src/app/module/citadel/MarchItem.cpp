@@ -43,7 +43,8 @@ MarchItem::MarchItem(int kind, Callbacks given) : battle_list_type(kind), callba
     name(fmt::format("MarchItem{}", kind));
     size(kSize);
     anchor({0, 0});
-    root = Layouts::loadJson(*this, "CitadelFormItem.csb");
+    root = Layouts::loadJson("CitadelFormItem.csb");
+    addChild(root);
     button = root->child<Button>("Button_1");
     button->onTouch(ClickServices::commClickHandler(this, [this] { onBtnClickSpace(); }));
     info = root->child<Text>("march/info");
