@@ -189,8 +189,7 @@ RemoteArenaPosCheckList checkRoad(Role& role, const RemoteArenaPosCheckList& req
         *roads.add_list() = proposal;
         *lines.Add() = role.world.say(
             {fmt::format("部队{}可行军，途经{}个据点", proposal.team_no(), proposal.array().array_size()),
-             fmt::format("Team {} can march, through {} positions", proposal.team_no(),
-                         proposal.array().array_size())});
+             fmt::format("Team {} can march here in {} steps", proposal.team_no(), proposal.array().array_size())});
     }
     reply.set_result(roads.list_size() > 0 ? 1 : 0);
     if (roads.list_size() == 0)

@@ -105,11 +105,11 @@ TEST_P(CitadelJourney, MarchFromTheDetailHurryFightAndReadTheReports) {
     snapshot("citadel-detail");
 
     player.tap("FactoryLayer/bg/RunButton").expectShown("MarchLayer").wait(1);
-    EXPECT_TRUE(player.find<Node>("MarchLayer/bg/MarchItem12")->visible());
-    EXPECT_TRUE(player.find<Node>("MarchLayer/bg/MarchItem13")->visible()) << "a team without a line-up is listed";
+    EXPECT_TRUE(player.find<Node>("MarchLayer/MarchItem12")->visible());
+    EXPECT_TRUE(player.find<Node>("MarchLayer/MarchItem13")->visible()) << "a team without a line-up is listed";
     snapshot("citadel-march");
 
-    player.tap("MarchLayer/bg/MarchItem12/Button_1").expectGone("MarchLayer").wait(1);
+    player.tap("MarchLayer/MarchItem12/Button_1").expectGone("MarchLayer").wait(1);
     const auto order = RESP<RemoteArenaFastInfo>(sandbox.requests(GameCmd_pb::REMOTE_ARENA_MARCH).back().body);
     EXPECT_EQ(order.pos_index(), 2);
     EXPECT_EQ(order.no(), 1);

@@ -238,9 +238,8 @@ void FactoryLayer::paintMarch() {
     const auto march = bg->child("bottom2");
     march->child<Text>("text")->setRich(
         LANG("CITADEL_DETAIL_MARCH_TIME", {{"team", arenaTeam->no()}, {"time", helper::time::intToCountDown(left)}}));
-    // The price is written with the key that the label was made from, so its icon stays.
-    march->child<IconText>("cost_text")
-        ->setRich(LANG("CITADEL_DETAIL_COST", {{"num", citadel::costOf(left, citadel::kMarchPeriod)}}));
+    // The label was made from the price's own key with its icon in front; only the number behind it changes.
+    march->child<IconText>("cost_text")->setRich(std::to_string(citadel::costOf(left, citadel::kMarchPeriod)));
 }
 
 void FactoryLayer::onFastButtonClick() {

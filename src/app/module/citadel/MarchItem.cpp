@@ -4,6 +4,7 @@
 
 #include "app/comm/PicturePaths.h"
 #include "app/component/IconText.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/global/CarrierManager.h"
@@ -32,6 +33,11 @@ constexpr auto kBlackIcon = "ui/CitadelIcon0/march_black.png";
 constexpr int kFirstStar = 1;
 constexpr int kCarrierSlot = 4;
 constexpr Vec2 kCostAt{600, 30};
+
+/// The row's two fixed words, in the edition's language.
+std::string fixedText(const std::string& chinese) {
+    return config().texts.getUILang(chinese).value_or(chinese);
+}
 
 std::string slotName(int slot) {
     return slot == kCarrierSlot ? "item_carrier" : fmt::format("item{}", slot);
@@ -106,13 +112,13 @@ void MarchItem::loadCarrierInfo(std::int64_t carrier_id) {
 void MarchItem::updateState(int hero_entries) {
     if (hero_entries <= 0) return resetState();
     root->child<Image>("march")->texture(kRedIcon);
-    info->text("待出战");
+    info->text(fixedText("待出战"));
     button->show();
 }
 
 void MarchItem::resetState() {
     root->child<Image>("march")->texture(kBlackIcon);
-    info->text("待上阵");
+    info->text(fixedText("待上阵"));
     button->hide();
     cost->hide();
 }

@@ -33,7 +33,7 @@ MarchLayer::MarchLayer(CitadelMarchArgs given)
         const auto row =
             makeRow(no, {.march = [this](int, int no, int, int start) { order(march, no, start); },
                          .battle_to_march = [this](int, int no, int, int start) { order(battle_march, no, start); }});
-        bg->addChild(row);
+        root->addChild(row);
         row->pos(no == 1 ? kUpper : kLower).hide();
     }
     bg->child<Widget>("CloseBtn")->onTouch(ClickServices::commCloseHandler(this));
