@@ -217,12 +217,16 @@ void CitadelScene::onGroupRoadCheck(int pos) {
     check_road.send(ask);
 }
 
+void CitadelScene::remoteArenaFactoryLayerOutCallBack() {
+    player_info.send();
+}
+
 void CitadelScene::onRoadChecked(const RemoteArenaPosCheckList& reply) {
     // An answer about a position the map does not have opens nothing.
     if (!RAMapHelper::isPosition(reply.index())) return;
     Router::openPopup(CitadelPosArgs{
         .group = group, .index = reply.index(), .result = reply.result(), .msg = reply.msg(), .on_close = [this] {
-            player_info.send();
+            remoteArenaFactoryLayerOutCallBack();
         }});
 }
 

@@ -37,6 +37,8 @@ private:
     void onPosSimple(const LogicMsg_pb::RemoteArenaPosSimple& pos);
     void onRoadChecked(const LogicMsg_pb::RemoteArenaPosCheckList& reply);
     void onBack();
+    /// The position detail has closed: the teams may have moved.
+    void remoteArenaFactoryLayerOutCallBack();
 
     void SetArenaPlayerInfo(const LogicMsg_pb::RemoteArenaPlayerInfo& info);
     void setArmyFlag();

@@ -215,9 +215,17 @@ void FactoryLayer::SetRemoteArenaMarch(const RemoteArenaPlayerInfo& info) {
     marchStatus = 0;
     arenaTeam.reset();
     if (info.teams().list().empty()) return;
+    CheckMarchState(info);
+    MarchResult();
+}
+
+void FactoryLayer::CheckMarchState(const RemoteArenaPlayerInfo& info) {
     auto chosen = citadel::chooseTeam(info.teams(), args.index);
     marchStatus = chosen.status;
     arenaTeam = std::move(chosen.team);
+}
+
+void FactoryLayer::MarchResult() {
     const auto part = citadel::partFor(marchStatus);
     showPart(part);
     march_timer.cancel();

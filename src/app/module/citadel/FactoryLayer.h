@@ -43,6 +43,9 @@ private:
     void SetRemoteArenaPlayerInfo(const LogicMsg_pb::RemoteArenaPosInfo& info);
     void addRow(const LogicMsg_pb::RemoteArenaTeam& team);
     void SetRemoteArenaMarch(const LogicMsg_pb::RemoteArenaPlayerInfo& info);
+    /// Which of the player's teams the action panel stands for, then the part that shows for it.
+    void CheckMarchState(const LogicMsg_pb::RemoteArenaPlayerInfo& info);
+    void MarchResult();
     void showPart(citadel::ActionPart part);
     void paintMarch();
     void onFastButtonClick();

@@ -137,7 +137,7 @@ void MarchItem::onLoadMatchData(const RemoteArenaTeam& team, bool in_panel) {
             cost->show();
             icon->texture(kRedIcon);
             title("TO_SPADE");
-            startCountdown(team.arrive_time(), citadel::kMarchPeriod, "CITADEL_MARCH_STATE_RUN");
+            timeTicker(team.arrive_time());
             break;
         case RA_TEAM_STATUS_BATTLE:
         case RA_TEAM_STATUS_CAN_MARCH:
@@ -153,7 +153,7 @@ void MarchItem::onLoadMatchData(const RemoteArenaTeam& team, bool in_panel) {
             cost->show();
             icon->texture(kBlackIcon);
             title("TO_SPADE");
-            startCountdown(team.cd(), citadel::kRecoverPeriod, "CITADEL_MARCH_STATE_RECOVER");
+            timeRecoverTicker(team.cd());
             break;
         default:
             button->hide();
@@ -162,6 +162,14 @@ void MarchItem::onLoadMatchData(const RemoteArenaTeam& team, bool in_panel) {
             info->setRich(LANG("CITADEL_MARCH_STATE_WAIT"));
             break;
     }
+}
+
+void MarchItem::timeTicker(std::int64_t arrive_time) {
+    startCountdown(arrive_time, citadel::kMarchPeriod, "CITADEL_MARCH_STATE_RUN");
+}
+
+void MarchItem::timeRecoverTicker(std::int64_t cd) {
+    startCountdown(cd, citadel::kRecoverPeriod, "CITADEL_MARCH_STATE_RECOVER");
 }
 
 void MarchItem::startCountdown(std::int64_t end, int period, const char* key) {

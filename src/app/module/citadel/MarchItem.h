@@ -51,6 +51,9 @@ public:
 private:
     void onBtnClickSpace();
     void onSlot(int slot);
+    /// The march's countdown to its arrival, and the recovery's to its end.
+    void timeTicker(std::int64_t arrive_time);
+    void timeRecoverTicker(std::int64_t cd);
     void startCountdown(std::int64_t end, int period, const char* key);
     void paintCountdown();
 
