@@ -59,6 +59,7 @@ Rules allRules() {
     FEATURE(addHonorBattles);
     FEATURE(addTournament);
     FEATURE(addRankings);
+    FEATURE(addWorldBoss);
     FEATURE(addFriends);
     FEATURE(addGifts);
     FEATURE(addChat);

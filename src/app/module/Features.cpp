@@ -70,6 +70,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installActivity);
     FEATURE(installWelfare);
     FEATURE(installCitadel);
+    FEATURE(installWorldBoss);
 }
 
 }  // namespace korvane

@@ -29,10 +29,6 @@ struct RankArgs {
     int type = 1;
 };
 
-struct WorldBossArgs {
-    static constexpr auto kScreen = "WorldBossScene";
-};
-
 struct AuctionArgs {
     static constexpr auto kScreen = "AuctionScene";
     enum class Kind { Common, Medal };

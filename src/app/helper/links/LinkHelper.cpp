@@ -26,6 +26,7 @@
 #include "app/helper/links/StageArgs.h"
 #include "app/helper/links/TargetArgs.h"
 #include "app/helper/links/WaysArgs.h"
+#include "app/helper/links/WorldBossArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/system/FeatureGates.h"

@@ -1,0 +1,170 @@
+// The world boss: a boss that stays up for 25 minutes at a time on the sandbox's clock and comes back at once, a map
+// on which the role meets four bot figures, inspires and a lord's recovery paid in diamonds, one battle at a time
+// through the portal with a minute's wait after it, and a paid end to that wait.
+
+#include "app/protobuf/logic/WorldBoss.pb.h"
+#include "sandbox/Feature.h"
+#include "sandbox/rules/Battles.h"
+#include "sandbox/rules/Roles.h"
+
+namespace sandbox {
+namespace {
+
+using LogicMsg_pb::BossInfo;
+
+const Record<BossInfo> kBoss{"world_boss"};
+
+constexpr int kMapId = 201;
+constexpr int kBossGround = 8006;
+constexpr int kBossSeconds = 1500;
+constexpr int kPrepareSeconds = 300;
+constexpr int kBossLevel = 60;
+constexpr std::int64_t kBossHealth = 50'000'000;
+constexpr int kBuffStep = 20;
+constexpr int kBuffMax = 100;
+constexpr int kInspireFee = 20;
+constexpr int kRecoverFee = 50;
+constexpr int kReviveFee = 10;
+constexpr int kWaitSeconds = 60;
+constexpr std::int64_t kDamagePerBattle = 400'000;
+constexpr int kMapBots = 4;
+constexpr int kLordBot = 1;
+
+/// The boss that is up now: a new one each 25 minutes, at full health.
+BossInfo& bossOf(World& world) {
+    auto& boss = world.get(kBoss);
+    const auto now = world.now();
+    const auto appeared = now - now % kBossSeconds;
+    if (boss.appear_time() != appeared) {
+        const auto& lord = bot(world, kLordBot).player();
+        boss.Clear();
+        boss.set_boss_id(1);
+        boss.set_boss_name("钢铁巨像");
+        boss.set_boss_level(kBossLevel);
+        boss.set_appear_time(static_cast<int>(appeared));
+        boss.set_seconds(kBossSeconds);
+        boss.set_prepare_seconds(kPrepareSeconds);
+        boss.set_max_hp(kBossHealth);
+        boss.set_left_hp(kBossHealth);
+        boss.set_lord_account_id(lord.account_id());
+        boss.set_lord_name(lord.name());
+    }
+    return boss;
+}
+
+LogicMsg_pb::MapUnit unitOf(Role& role, Base_pb::Position pos, Base_pb::Position target) {
+    LogicMsg_pb::MapUnit unit;
+    auto& info = *unit.mutable_unit_info();
+    const auto& player = role.player();
+    info.set_account_id(player.account_id());
+    info.set_name(player.name());
+    info.set_hero_id(player.hero_id());
+    info.set_level(player.level());
+    info.set_vip(player.vip());
+    *unit.mutable_action()->mutable_pos() = pos;
+    *unit.mutable_action()->mutable_target_pos() = target;
+    return unit;
+}
+
+Base_pb::Position at(float x, float y) {
+    Base_pb::Position pos;
+    pos.set_x(x);
+    pos.set_y(y);
+    return pos;
+}
+
+LogicMsg_pb::MapObjects enterMap(Role& role, const Int32ID& request) {
+    require(request.id() == kMapId, ERROR_BOSS_NOT_EXIST);
+    LogicMsg_pb::MapObjects objects;
+    auto& list = *objects.mutable_player_list();
+    *list.add_list() = unitOf(role, at(300, 120), at(300, 120));
+    for (int i = 1; i <= kMapBots; ++i) {
+        const float x = 500.0F + 220.0F * static_cast<float>(i);
+        const float y = i % 2 == 0 ? 90.0F : 180.0F;
+        *list.add_list() = unitOf(bot(role.world, i + 1), at(x, y), at(x - 120, y));
+    }
+    return objects;
+}
+
+BossInfo bossInfo(Role& role, const Int32ID&) {
+    return bossOf(role.world);
+}
+
+void enterBattle(Role& role) {
+    auto& boss = bossOf(role.world);
+    const auto now = role.world.now();
+    require(boss.lord_account_id() != role.player().account_id(), ERROR_BOSS_NOT_LORD);
+    require(now >= boss.appear_time() + boss.prepare_seconds(), ERROR_BOSS_PREPARE_TIME);
+    require(boss.left_hp() > 0, ERROR_BOSS_NOT_EXIST);
+    require(role.flags().boss_next_time() <= now, ERROR_CHALLENGES_IN_CD);
+    const int key = beginBattle(role, kBossGround, TABLE_TYPE_WORLD_BOSS);
+    TableTeamInfo table;
+    table.set_type(TABLE_TYPE_WORLD_BOSS);
+    table.set_enemy_team_id(kBossGround);
+    table.set_key(key);
+    table.set_max_players(1);
+    table.set_create_time(static_cast<int>(now));
+    *table.mutable_players()->add_list() = battleSide(role, BATTLE_LIST_TYPE_WORLD_BOSS, 1);
+    role.push(BATTLE_BEGIN_LOAD, table);
+}
+
+/// A battle, won or not, wounds the boss, more with each inspire, and the role waits before the next.
+void strike(Role& role, const Battle& battle, BattleResult&) {
+    if (battle.table_type() != TABLE_TYPE_WORLD_BOSS) return;
+    auto& boss = bossOf(role.world);
+    const std::int64_t strength = battle.report().win() != 0 ? 2 : 1;
+    const auto damage = kDamagePerBattle * strength * (100 + role.flags().boss_buff()) / 100;
+    boss.set_left_hp(std::max<std::int64_t>(0, boss.left_hp() - damage));
+    role.flags().set_boss_next_time(static_cast<int>(role.world.now() + kWaitSeconds));
+}
+
+Int32Value inspire(Role& role) {
+    auto& flags = role.flags();
+    require(bossOf(role.world).appear_time() != 0, ERROR_BOSS_NOT_TIME);
+    require(flags.boss_buff() < kBuffMax, ERROR_BATTLE_BUFF_MAX);
+    pay(role, REWARD_TYPE_POINT, kInspireFee);
+    flags.set_boss_buff(flags.boss_buff() + kBuffStep);
+    return PROTO<Int32Value>(flags.boss_buff());
+}
+
+Int64ID recover(Role& role) {
+    auto& boss = bossOf(role.world);
+    require(boss.lord_account_id() == role.player().account_id(), ERROR_BOSS_NOT_LORD);
+    require(boss.left_hp() < boss.max_hp(), ERROR_BOSS_HP_FULL);
+    pay(role, REWARD_TYPE_POINT, kRecoverFee);
+    boss.set_left_hp(boss.max_hp());
+    boss.set_hp_recovers(boss.hp_recovers() + 1);
+    return PROTO<Int64ID>(boss.hp_recovers());
+}
+
+void revive(Role& role) {
+    auto& flags = role.flags();
+    require(flags.boss_next_time() > role.world.now(), ERROR_NOT_IN_CD);
+    pay(role, REWARD_TYPE_POINT, kReviveFee);
+    flags.set_boss_next_time(0);
+}
+
+}  // namespace
+
+void makeWorldBossLord(World& world, std::int64_t account_id, const std::string& name) {
+    auto& boss = bossOf(world);
+    boss.set_lord_account_id(account_id);
+    boss.set_lord_name(name);
+}
+
+void addWorldBoss(Rules& rules) {
+    rules.on<Int32ID>(PLAYER_ENTER_MAP, enterMap);
+    rules.on<Base_pb::Position>(PLAYER_MOVE, [](Role&, const Base_pb::Position&) {});
+    rules.withoutReply(PLAYER_MOVE);
+    rules.on(PLAYER_LEAVE_MAP, [](Role&) {});
+    rules.withoutReply(PLAYER_LEAVE_MAP);
+    rules.on<Int32ID>(WORLD_BOSS_INFO, bossInfo);
+    rules.on(WORLD_BOSS_HP, [](Role& role) { return PROTO<Int64ID>(bossOf(role.world).left_hp()); });
+    rules.on(WORLD_BOSS_ENTER_BATTLE, enterBattle);
+    rules.on(WORLD_BOSS_GET_BUFF, inspire);
+    rules.on(WORLD_BOSS_LORD_RECOVER, recover);
+    rules.on(WORLD_BOSS_CLEAN_CD, revive);
+    rules.on_battle_end.push_back(strike);
+}
+
+}  // namespace sandbox

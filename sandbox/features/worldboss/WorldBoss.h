@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "sandbox/core/World.h"
+
+namespace sandbox {
+
+/// Names a role the lord of the boss that is up now.
+void makeWorldBossLord(World& world, std::int64_t account_id, const std::string& name);
+
+}  // namespace sandbox
