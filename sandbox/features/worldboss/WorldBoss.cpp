@@ -1,7 +1,8 @@
-// The world boss: a boss that stays up for 25 minutes at a time on the sandbox's clock and comes back at once, a map
-// on which the role meets four bot figures, inspires and a lord's recovery paid in diamonds, one battle at a time
+// The world boss: a new boss every half hour of the sandbox's clock, five minutes of preparing and then 25 of fighting,
+// a map on which the role meets four bot figures, inspires and a lord's recovery paid in diamonds, one battle at a time
 // through the portal with a minute's wait after it, and a paid end to that wait.
 
+#include "app/csv/rows/MonsterRow.h"
 #include "app/protobuf/logic/WorldBoss.pb.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Battles.h"
@@ -16,9 +17,10 @@ const Record<BossInfo> kBoss{"world_boss"};
 
 constexpr int kMapId = 201;
 constexpr int kBossGround = 8006;
-constexpr int kBossSeconds = 1500;
+constexpr int kBossSeconds = 1800;
 constexpr int kPrepareSeconds = 300;
-constexpr int kBossLevel = 60;
+/// The monster that stands for the boss, whose name its table translates.
+constexpr int kBossMonster = 110001;
 constexpr std::int64_t kBossHealth = 50'000'000;
 constexpr int kBuffStep = 20;
 constexpr int kBuffMax = 100;
@@ -30,7 +32,7 @@ constexpr std::int64_t kDamagePerBattle = 400'000;
 constexpr int kMapBots = 4;
 constexpr int kLordBot = 1;
 
-/// The boss that is up now: a new one each 25 minutes, at full health.
+/// The boss of this half hour, which comes at full health.
 BossInfo& bossOf(World& world) {
     auto& boss = world.get(kBoss);
     const auto now = world.now();
@@ -39,8 +41,10 @@ BossInfo& bossOf(World& world) {
         const auto& lord = bot(world, kLordBot).player();
         boss.Clear();
         boss.set_boss_id(1);
-        boss.set_boss_name("钢铁巨像");
-        boss.set_boss_level(kBossLevel);
+        const auto monster = csv<MonsterRow>(kBossMonster);
+        boss.set_monster_id(kBossMonster);
+        boss.set_boss_name(monster ? monster->name() : "");
+        boss.set_boss_level(monster ? monster->lv() : 1);
         boss.set_appear_time(static_cast<int>(appeared));
         boss.set_seconds(kBossSeconds);
         boss.set_prepare_seconds(kPrepareSeconds);
@@ -77,7 +81,8 @@ LogicMsg_pb::MapObjects enterMap(Role& role, const Int32ID& request) {
     require(request.id() == kMapId, ERROR_BOSS_NOT_EXIST);
     LogicMsg_pb::MapObjects objects;
     auto& list = *objects.mutable_player_list();
-    *list.add_list() = unitOf(role, at(300, 120), at(300, 120));
+    // On the portal's line, so that walking straight right leads into it.
+    *list.add_list() = unitOf(role, at(300, 125), at(300, 125));
     for (int i = 1; i <= kMapBots; ++i) {
         const float x = 500.0F + 220.0F * static_cast<float>(i);
         const float y = i % 2 == 0 ? 90.0F : 180.0F;
@@ -109,10 +114,12 @@ void enterBattle(Role& role) {
 }
 
 /// A battle, won or not, wounds the boss, more with each inspire, and the role waits before the next.
-void strike(Role& role, const Battle& battle, BattleResult&) {
+void strike(Role& role, const Battle& battle, BattleResult& result) {
     if (battle.table_type() != TABLE_TYPE_WORLD_BOSS) return;
     auto& boss = bossOf(role.world);
-    const std::int64_t strength = battle.report().win() != 0 ? 2 : 1;
+    const bool win = battle.report().win() != 0;
+    if (result.result_rows_size() > 0) result.mutable_result_rows(0)->set_is_win(win);
+    const std::int64_t strength = win ? 2 : 1;
     const auto damage = kDamagePerBattle * strength * (100 + role.flags().boss_buff()) / 100;
     boss.set_left_hp(std::max<std::int64_t>(0, boss.left_hp() - damage));
     role.flags().set_boss_next_time(static_cast<int>(role.world.now() + kWaitSeconds));
@@ -157,7 +164,6 @@ void addWorldBoss(Rules& rules) {
     rules.on<Base_pb::Position>(PLAYER_MOVE, [](Role&, const Base_pb::Position&) {});
     rules.withoutReply(PLAYER_MOVE);
     rules.on(PLAYER_LEAVE_MAP, [](Role&) {});
-    rules.withoutReply(PLAYER_LEAVE_MAP);
     rules.on<Int32ID>(WORLD_BOSS_INFO, bossInfo);
     rules.on(WORLD_BOSS_HP, [](Role& role) { return PROTO<Int64ID>(bossOf(role.world).left_hp()); });
     rules.on(WORLD_BOSS_ENTER_BATTLE, enterBattle);

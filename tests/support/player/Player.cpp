@@ -103,6 +103,11 @@ Player& Player::tapAt(Vec2 point) {
     return release();
 }
 
+Player& Player::pressAt(Vec2 point) {
+    putDown(point);
+    return *this;
+}
+
 Player& Player::dragAt(Vec2 point, Vec2 travel) {
     putDown(point);
     return slide(travel).wait(kPause).release();

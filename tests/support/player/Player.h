@@ -47,6 +47,8 @@ public:
     Player& press(std::string_view target);
     Player& release();
     Player& tapAt(engine::Vec2 point);
+    /// Puts a finger down at a screen point and keeps it there until `release`.
+    Player& pressAt(engine::Vec2 point);
     Player& dragAt(engine::Vec2 point, engine::Vec2 travel);
     Player& back();
 

@@ -4,8 +4,8 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/worldboss/WorldBossRules.h"
-#include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
@@ -35,7 +35,8 @@ BossInspire::BossInspire(Kind chosen, SendThrough<> through) : kind(chosen), sen
 }
 
 void BossInspire::showCount(int buff) {
-    root->child<Text>("bg/txt_count")->text(LANG("WORLD_BOSS_INSPIRE_COUNT", {{"times", worldboss::inspiresLeft(buff)}}));
+    root->child<Text>("bg/txt_count")
+        ->text(LANG("WORLD_BOSS_INSPIRE_COUNT", {{"times", worldboss::inspiresLeft(buff)}}));
 }
 
 BossRevive::BossRevive()

@@ -7,8 +7,8 @@
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/module/worldboss/JoyStick.h"
-#include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Hear.h"
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"
@@ -28,9 +28,12 @@ constexpr double kRunSpeed = 1.5;
 constexpr Vec2 kStripPos{425, 105};
 constexpr int kStripZ = 10000;
 constexpr int kDepthBase = 1999;
-constexpr int kBackZ = -1;
+/// Behind every figure, whose draw order is above 1999 less the map's height.
+constexpr int kBackZ = 0;
 constexpr double kNameGap = 10;
 constexpr double kNameSize = 20;
+/// Figures are drawn smaller on this map, so that their heads stay below the walk bounds' top where the portal is.
+constexpr double kFigureScale = 0.6;
 constexpr Vec2 kStickDock{145.5, 143};
 constexpr int kWalkTag = 71;
 constexpr int kGlideTag = 72;
@@ -68,7 +71,8 @@ HeroMoveLayer::HeroMoveLayer(OnPosition position, Ref<Node> map, std::vector<Dec
 
 void HeroMoveLayer::onEnter() {
     Layer::onEnter();
-    helper::layout::align(stick, "lb", {kStickDock.x, kStickDock.y});
+    // The layer covers the screen from its corner, so the stick's centre stands at these screen points.
+    stick->pos(kStickDock);
     map_image->pos(screenSize().at({0.5, 0.5}));
     step = {};
     runtime().scheduler.eachFrame(this, [this](double) {
@@ -120,11 +124,12 @@ void HeroMoveLayer::addUnit(const LogicMsg_pb::MapUnit& unit) {
     const bool is_own = account_id == global().player().account_id();
     const auto label = make<Text>(info.name());
     label->fontSize(kNameSize).color(is_own ? kOwnName : kOtherName);
-    label->name("name").pos(0, body->size().height + kNameGap);
-    label->anchor({0.5, 0.5});
+    label->name("name");
+    label->anchor({0.5, 0.5}).scale(1 / kFigureScale);
     body->addChild(label);
+    body->scale(kFigureScale);
     // The name stands above the feet, whatever the figure's own anchor.
-    label->pos(body->size().width * body->anchor().x, body->size().height + kNameGap);
+    label->pos(body->size().width * body->anchor().x, body->size().height + kNameGap / kFigureScale);
     body->play(kStandOnce, false);
     helper::armature::changeWeapon(body, info.gun_id());
     base_speed = body->speed();
@@ -178,7 +183,7 @@ void HeroMoveLayer::walkTo(std::int64_t account_id, Vec2 target) {
         const double facing = target.x > from.x ? 1 : -1;
         body->scaleX(facing * std::abs(body->scaleX()));
         // A mirrored figure mirrors its name again, so that it reads.
-        if (const auto label = body->child("name")) label->scaleX(facing);
+        if (const auto label = body->child("name")) label->scaleX(facing / kFigureScale);
     }
 }
 
@@ -232,7 +237,8 @@ void HeroMoveLayer::release() {
 void HeroMoveLayer::moveStep() {
     auto* figure = own();
     if (!figure || (step.x == 0 && step.y == 0)) return;
-    const auto target = clampTarget(figure->body->pos() + step, figure->body->size(), bounds);
+    const auto box = figure->body->box();
+    const auto target = clampTarget(figure->body->pos() + step, {box.width, box.height}, bounds);
     walkTo(figure->unit.unit_info().account_id(), target);
     moveCamera(target, true);
     sendMove(target);

@@ -28,8 +28,8 @@ public:
     using OnPosition = std::function<void(Vec2, Rect)>;
     using Decoration = std::pair<Ref<Node>, std::optional<Vec2>>;
 
-    HeroMoveLayer(OnPosition on_position, Ref<Node> map, std::vector<Decoration> decorations,
-                  worldboss::Bounds bounds, Ref<Node> strip);
+    HeroMoveLayer(OnPosition on_position, Ref<Node> map, std::vector<Decoration> decorations, worldboss::Bounds bounds,
+                  Ref<Node> strip);
 
     /// Joins the map; its reply brings the figures.
     void enterMap(int map_id);

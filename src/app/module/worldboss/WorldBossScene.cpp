@@ -26,11 +26,11 @@
 #include "app/system/ServerTime.h"
 #include "app/system/red/RedManager.h"
 #include "engine/base/Runtime.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
-#include "engine/render/Sprite.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -83,7 +83,9 @@ WorldBossScene::WorldBossScene(WorldBossArgs)
             line_up->zOrder(kPopupZ);
         }
     }));
-    root->child<Widget>("btn_chat")->onTouch(click([] { helper::links::toChat(ChatArgs{.return_scene = "WorldBossScene"}); }));
+    root->child<Widget>("btn_chat")->onTouch(click([] {
+        helper::links::toChat(ChatArgs{.return_scene = "WorldBossScene"});
+    }));
     root->child<Widget>("btn_exit")->onTouch(click([] {
         Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade});
     }));

@@ -1,0 +1,74 @@
+// The world boss against the sandbox, from the city's battle events: the map with the bot figures, an inspire, a walk
+// into the portal that starts one battle, and the wait after it cleared for diamonds.
+
+#include "app/config/Lang.h"
+#include "engine/base/Clock.h"
+#include "sandbox/Feature.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::kVeteran;
+using sandbox::Role;
+
+/// Ten minutes into the evening's boss event, whose fight is then open.
+constexpr std::int64_t kFightOpen = static_cast<std::int64_t>(engine::ManualClock::kDefaultStart) + 600;
+/// Straight right of the stick's centre.
+constexpr engine::Vec2 kSteerRight{520, 143};
+
+class WorldBossJourney : public BilingualJourney {
+protected:
+    LogicMsg_pb::PlayerFlag flags() {
+        LogicMsg_pb::PlayerFlag copy;
+        sandbox.edit(kVeteran, [&](Role& role) { copy = role.flags(); });
+        return copy;
+    }
+    std::int64_t diamonds() {
+        std::int64_t point = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { point = role.player().point(); });
+        return point;
+    }
+
+    void openBoss() {
+        sandbox.setTime(kFightOpen);
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_battle_activity");
+        player.expectScene("WorldBossScene").wait(1.5);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, WorldBossJourney, support::kBothLanguages, support::languageName);
+
+TEST_P(WorldBossJourney, InspireWalkIntoThePortalFightAndClearTheWait) {
+    openBoss();
+    player.expectShown("end_time/worldboss_end").expectShown("btn_inspire").expectGone("btn_reply");
+    snapshot("worldboss");
+
+    const auto before = diamonds();
+    player.tap("btn_inspire").expectShown("BossInspire").wait(0.5);
+    snapshot("worldboss-inspire");
+    player.tap("BossInspire/bg/btn_inspire").wait(0.5);
+    EXPECT_EQ(flags().boss_buff(), 20);
+    EXPECT_LT(diamonds(), before);
+    player.expectText("BossInspire/bg/txt_count", LANG("WORLD_BOSS_INSPIRE_COUNT", {{"times", 4}}));
+    player.expectText("btn_inspire/buff", LANG("WORLD_BOSS_BUFF", {{"num", 20}}));
+    player.tap("BossInspire/bg/btn_cancel").expectGone("BossInspire");
+
+    player.pressAt(kSteerRight);
+    player.waitFor(
+        "the battle", [&] { return player.sees("BattleScene"); }, 8);
+    player.release();
+    player.winBattle().tap("btn_ok");
+    player.expectScene("WorldBossScene").wait(1.5);
+    EXPECT_GT(flags().boss_next_time(), 0);
+    player.expectShown("time_bg");
+
+    player.tap("time_bg/btn_quick").expectShown("revive_pop").wait(0.5);
+    snapshot("worldboss-revive");
+    player.tap("revive_pop/bg/btn_inspire").expectGone("revive_pop");
+    EXPECT_EQ(flags().boss_next_time(), 0);
+    player.wait(1.5).expectGone("time_bg");
+}
+
+}  // namespace
+}  // namespace korvane
