@@ -2,7 +2,12 @@
 // a map on which the role meets four bot figures, inspires and a lord's recovery paid in diamonds, one battle at a time
 // through the portal with a minute's wait after it, and a paid end to that wait.
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "app/csv/rows/MonsterRow.h"
+#include "app/protobuf/logic/Mission.pb.h"
 #include "app/protobuf/logic/WorldBoss.pb.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Battles.h"
@@ -31,6 +36,11 @@ constexpr int kWaitSeconds = 60;
 constexpr std::int64_t kDamagePerBattle = 400'000;
 constexpr int kMapBots = 4;
 constexpr int kLordBot = 1;
+constexpr int kDayRanking = 1;
+constexpr int kWeekRanking = 2;
+constexpr int kRankedBots = 8;
+constexpr int kCoinItem = 1;
+constexpr int kDiamondItem = 2;
 
 /// The boss of this half hour, which comes at full health.
 BossInfo& bossOf(World& world) {
@@ -122,7 +132,10 @@ void strike(Role& role, const Battle& battle, BattleResult& result) {
     const std::int64_t strength = win ? 2 : 1;
     const auto damage = kDamagePerBattle * strength * (100 + role.flags().boss_buff()) / 100;
     boss.set_left_hp(std::max<std::int64_t>(0, boss.left_hp() - damage));
-    role.flags().set_boss_next_time(static_cast<int>(role.world.now() + kWaitSeconds));
+    auto& flags = role.flags();
+    flags.set_boss_next_time(static_cast<int>(role.world.now() + kWaitSeconds));
+    flags.set_boss_damage_1(static_cast<int>(flags.boss_damage_1() + damage));
+    flags.set_boss_damage_2(static_cast<int>(flags.boss_damage_2() + damage));
 }
 
 Int32Value inspire(Role& role) {
@@ -151,6 +164,54 @@ void revive(Role& role) {
     flags.set_boss_next_time(0);
 }
 
+/// The bots' damage falls with their strength; the role stands among them by its own, of the day or of the week.
+LogicMsg_pb::BossDamageTopResp ranking(Role& role, const Int32IDValue& request) {
+    require(request.id() == kDayRanking || request.id() == kWeekRanking, ERROR_BOSS_NOT_EXIST);
+    const bool week = request.id() == kWeekRanking;
+    std::vector<LogicMsg_pb::AccountIDNameNum> rows;
+    const auto row_of = [](Role& entry, std::int64_t damage) {
+        LogicMsg_pb::AccountIDNameNum row;
+        row.set_account_id(entry.player().account_id());
+        row.set_name(entry.player().name());
+        row.set_hero_id(entry.player().hero_id());
+        row.set_level(entry.player().level());
+        row.set_num(static_cast<int>(damage));
+        return row;
+    };
+    for (int i = 1; i <= kRankedBots; ++i) {
+        const std::int64_t damage = (kRankedBots + 1 - i) * kDamagePerBattle * (week ? 5 : 1);
+        rows.push_back(row_of(bot(role.world, i), damage));
+    }
+    const auto& flags = role.flags();
+    const std::int64_t own = week ? flags.boss_damage_2() : flags.boss_damage_1();
+    if (own > 0) rows.push_back(row_of(role, own));
+    std::ranges::stable_sort(rows, std::greater{}, &LogicMsg_pb::AccountIDNameNum::num);
+    LogicMsg_pb::BossDamageTopResp reply;
+    reply.set_type(request.id());
+    for (auto& row : rows) *reply.mutable_damage_list()->add_list() = std::move(row);
+    return reply;
+}
+
+/// The bands from rank 1 on, and the lord's: diamonds and coins that shrink down the ranks.
+LogicMsg_pb::RewardQueryList rewardBands(Role&) {
+    constexpr std::pair<int, int> kBands[] = {{0, 0}, {1, 1}, {2, 3}, {4, 10}, {11, 50}};
+    LogicMsg_pb::RewardQueryList reply;
+    int share = 5;
+    for (const auto& [first, last] : kBands) {
+        auto& band = *reply.add_list();
+        band.set_type(first);
+        band.set_temp_item_type(last);
+        auto& diamonds = *band.add_list();
+        diamonds.set_type_id(kDiamondItem);
+        diamonds.set_num(100 * share);
+        auto& coins = *band.add_list();
+        coins.set_type_id(kCoinItem);
+        coins.set_num(20000 * share);
+        share = std::max(1, share - 1);
+    }
+    return reply;
+}
+
 }  // namespace
 
 void makeWorldBossLord(World& world, std::int64_t account_id, const std::string& name) {
@@ -170,6 +231,8 @@ void addWorldBoss(Rules& rules) {
     rules.on(WORLD_BOSS_GET_BUFF, inspire);
     rules.on(WORLD_BOSS_LORD_RECOVER, recover);
     rules.on(WORLD_BOSS_CLEAN_CD, revive);
+    rules.on<Int32IDValue>(WORLD_BOSS_DAMAGE_LIST, ranking);
+    rules.on(WORLD_BOSS_ALL_REWARD_QUERY, rewardBands);
     rules.on_battle_end.push_back(strike);
 }
 

@@ -70,5 +70,19 @@ TEST_P(WorldBossJourney, InspireWalkIntoThePortalFightAndClearTheWait) {
     player.wait(1.5).expectGone("time_bg");
 }
 
+TEST_P(WorldBossJourney, TheRankingsAndTheRewardBands) {
+    openBoss();
+    player.tap("btn_rank").expectShown("DamageRank").wait(0.5);
+    snapshot("worldboss-rank");
+    player.expectShown("list_day/#0/rank").expectGone("list_day/#3/rank");
+    player.tap("DamageRank/bg/btn_week").wait(0.5).expectShown("list_week/#0").expectGone("list_day");
+    player.tap("DamageRank/bg/btn_ok").expectGone("DamageRank");
+    player.tap("btn_reward").expectShown("RankRewardLayer").wait(0.5);
+    snapshot("worldboss-reward");
+    player.expectText("list_rank/#0/img_rank/text_num", LANG("WORLD_BOSS_LORD_REWARD"));
+    player.expectText("list_rank/#2/img_rank/text_num", LANG("WORLD_BOSS_RANK", {{"value", "2-3"}}));
+    player.tap("RankRewardLayer/btn_sure").expectGone("RankRewardLayer");
+}
+
 }  // namespace
 }  // namespace korvane

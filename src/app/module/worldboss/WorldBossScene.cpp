@@ -15,6 +15,7 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/worldboss/BossInspire.h"
+#include "app/module/worldboss/DamageRank.h"
 #include "app/module/worldboss/HeroMoveLayer.h"
 #include "app/module/worldboss/WorldBossRules.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -75,6 +76,13 @@ WorldBossScene::WorldBossScene(WorldBossArgs)
     root->child<Widget>("btn_inspire")->onTouch(click([this] { onInspire(); }));
     root->child<Widget>("btn_reply")->onTouch(click([this] { onReply(); }));
     root->child<Widget>("time_bg/btn_quick")->onTouch(click([this] { onQuick(); }));
+    root->child<Widget>("btn_rank")->onTouch(click([this] {
+        if (!boss) return helper::pop::message(LANG("WORLD_BOSS_ERROR"));
+        openPopup(make<DamageRank>(*boss));
+    }));
+    root->child<Widget>("btn_reward")->onTouch(click([this] { openPopup(make<RankRewardLayer>()); }));
+    // The support quiz is not offered yet.
+    root->child("btn_quiz")->hide();
     root->child<Widget>("btn_rule")->onTouch(click([] {
         if (const auto rules = Router::openPopup(SportRuleArgs{LANG("WORLD_BOSS_RULE")})) rules->zOrder(kPopupZ);
     }));

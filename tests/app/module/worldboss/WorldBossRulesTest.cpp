@@ -7,9 +7,8 @@ namespace {
 
 TEST(WorldBossRules, TheCountdownShowsTheWaitForTheFightThenTheFightsEnd) {
     const std::tuple<std::int64_t, Phase, std::int64_t> cases[] = {
-        {1801, Phase::None, 0},    {1800, Phase::Prepare, 300}, {1501, Phase::Prepare, 1},
-        {1500, Phase::Fight, 1500}, {1, Phase::Fight, 1},        {0, Phase::None, 0},
-        {-5, Phase::None, 0},
+        {1801, Phase::None, 0}, {1800, Phase::Prepare, 300}, {1501, Phase::Prepare, 1}, {1500, Phase::Fight, 1500},
+        {1, Phase::Fight, 1},   {0, Phase::None, 0},         {-5, Phase::None, 0},
     };
     for (const auto& [left, phase, seconds] : cases) {
         const auto shown = phaseOf(left);
@@ -55,7 +54,10 @@ TEST(WorldBossRules, TheStickSteersWithStepsOfOneLength) {
 TEST(WorldBossRules, TargetsStayInsideTheWalkBoundsInWholePoints) {
     const Size figure{60, 100};
     const std::pair<Vec2, Vec2> cases[] = {
-        {{500.4, 100.5}, {500, 101}}, {{-50, 0}, {30, 55}}, {{2000, 400}, {1677, 180}}, {{30, 55}, {30, 55}},
+        {{500.4, 100.5}, {500, 101}},
+        {{-50, 0}, {30, 55}},
+        {{2000, 400}, {1677, 180}},
+        {{30, 55}, {30, 55}},
     };
     for (const auto& [target, kept] : cases) {
         const auto got = clampTarget(target, figure);
