@@ -179,6 +179,8 @@ const Feature kFeatures[] = {
     {"TrialTower", 32, {144}, {}, "TowerScene"},
     // The tournament's row of the challenge hub opens in the evening.
     {"Tournament", 34, {143}, {}, "ArenaScene", false, 0, 20 * 3600 + 45 * 60},
+    // The world boss's row opens at eight in the evening for half an hour.
+    {"WorldBoss", 22, {137}, {}, "WorldBossScene", false, 0, 20 * 3600 + 10 * 60},
     // The head slot's tap ends the step: with a piece for it the bag chooses one, without one the ways to get it open.
     {"WearingGear", 7, {106}, [](Role& role) { sandbox::grant(role, kHeadPiece, 1); }, "BagScene"},
     {"GearSlots", 7, {106}, {}, "EquipScene"},
