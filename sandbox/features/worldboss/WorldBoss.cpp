@@ -1,6 +1,7 @@
 // The world boss: a new boss every half hour of the sandbox's clock, five minutes of preparing and then 25 of fighting,
 // a map on which the role meets four bot figures, inspires and a lord's recovery paid in diamonds, one battle at a time
-// through the portal with a minute's wait after it, and a paid end to that wait.
+// through the portal with a minute's wait after it, and a paid end to that wait. While the boss prepares, a role may
+// back one of three bot candidates once, for coins.
 
 #include <algorithm>
 #include <functional>
@@ -19,6 +20,10 @@ namespace {
 using LogicMsg_pb::BossInfo;
 
 const Record<BossInfo> kBoss{"world_boss"};
+/// The candidates of the boss's quiz, with their backers.
+const Record<LogicMsg_pb::AccountIDNameNumList> kCandidates{"world_boss_candidates"};
+/// The boss, by its appearing time, whose candidate the role backed.
+const Record<Int32Value> kBackedBoss{"world_boss_backed"};
 
 constexpr int kMapId = 201;
 constexpr int kBossGround = 8006;
@@ -41,6 +46,29 @@ constexpr int kWeekRanking = 2;
 constexpr int kRankedBots = 8;
 constexpr int kCoinItem = 1;
 constexpr int kDiamondItem = 2;
+constexpr int kCandidateBots[] = {2, 3, 5};
+constexpr std::int64_t kSupportFee = 10'000;
+
+/// The boss's refusals, in the player's words.
+Words wordsOf(int error) {
+    switch (error) {
+        case ERROR_BOSS_NOT_EXIST: return {"首领不在", "The boss is not here"};
+        case ERROR_BOSS_NOT_LORD:
+            return {"只有领主能恢复首领，而领主不能挑战它",
+                    "Only the lord restores the boss, and the lord does not fight it"};
+        case ERROR_BOSS_PREPARE_TIME:
+            return {"首领尚在准备，请稍后开战", "The boss is still preparing; the fight opens soon"};
+        case ERROR_BATTLE_BUFF_MAX: return {"鼓舞已达上限", "You cannot inspire any more"};
+        case ERROR_BOSS_NOT_TIME: return {"现在不是时候", "It is not the time for that"};
+        case ERROR_BOSS_HP_FULL: return {"首领生命已满", "The boss is at full health"};
+        case ERROR_BOSS_GUESSED: return {"你已支持过一位指挥官", "You have backed a commander already"};
+        default: return errorText(error);
+    }
+}
+
+void need(bool holds, int error) {
+    if (!holds) refuse(error, wordsOf(error));
+}
 
 /// The boss of this half hour, which comes at full health.
 BossInfo& bossOf(World& world) {
@@ -62,6 +90,7 @@ BossInfo& bossOf(World& world) {
         boss.set_left_hp(kBossHealth);
         boss.set_lord_account_id(lord.account_id());
         boss.set_lord_name(lord.name());
+        world.get(kCandidates).Clear();
     }
     return boss;
 }
@@ -88,7 +117,7 @@ Base_pb::Position at(float x, float y) {
 }
 
 LogicMsg_pb::MapObjects enterMap(Role& role, const Int32ID& request) {
-    require(request.id() == kMapId, ERROR_BOSS_NOT_EXIST);
+    need(request.id() == kMapId, ERROR_BOSS_NOT_EXIST);
     LogicMsg_pb::MapObjects objects;
     auto& list = *objects.mutable_player_list();
     // On the portal's line, so that walking straight right leads into it.
@@ -108,9 +137,9 @@ BossInfo bossInfo(Role& role, const Int32ID&) {
 void enterBattle(Role& role) {
     auto& boss = bossOf(role.world);
     const auto now = role.world.now();
-    require(boss.lord_account_id() != role.player().account_id(), ERROR_BOSS_NOT_LORD);
-    require(now >= boss.appear_time() + boss.prepare_seconds(), ERROR_BOSS_PREPARE_TIME);
-    require(boss.left_hp() > 0, ERROR_BOSS_NOT_EXIST);
+    need(boss.lord_account_id() != role.player().account_id(), ERROR_BOSS_NOT_LORD);
+    need(now >= boss.appear_time() + boss.prepare_seconds(), ERROR_BOSS_PREPARE_TIME);
+    need(boss.left_hp() > 0, ERROR_BOSS_NOT_EXIST);
     require(role.flags().boss_next_time() <= now, ERROR_CHALLENGES_IN_CD);
     const int key = beginBattle(role, kBossGround, TABLE_TYPE_WORLD_BOSS);
     TableTeamInfo table;
@@ -140,8 +169,8 @@ void strike(Role& role, const Battle& battle, BattleResult& result) {
 
 Int32Value inspire(Role& role) {
     auto& flags = role.flags();
-    require(bossOf(role.world).appear_time() != 0, ERROR_BOSS_NOT_TIME);
-    require(flags.boss_buff() < kBuffMax, ERROR_BATTLE_BUFF_MAX);
+    need(bossOf(role.world).appear_time() != 0, ERROR_BOSS_NOT_TIME);
+    need(flags.boss_buff() < kBuffMax, ERROR_BATTLE_BUFF_MAX);
     pay(role, REWARD_TYPE_POINT, kInspireFee);
     flags.set_boss_buff(flags.boss_buff() + kBuffStep);
     return PROTO<Int32Value>(flags.boss_buff());
@@ -149,8 +178,8 @@ Int32Value inspire(Role& role) {
 
 Int64ID recover(Role& role) {
     auto& boss = bossOf(role.world);
-    require(boss.lord_account_id() == role.player().account_id(), ERROR_BOSS_NOT_LORD);
-    require(boss.left_hp() < boss.max_hp(), ERROR_BOSS_HP_FULL);
+    need(boss.lord_account_id() == role.player().account_id(), ERROR_BOSS_NOT_LORD);
+    need(boss.left_hp() < boss.max_hp(), ERROR_BOSS_HP_FULL);
     pay(role, REWARD_TYPE_POINT, kRecoverFee);
     boss.set_left_hp(boss.max_hp());
     boss.set_hp_recovers(boss.hp_recovers() + 1);
@@ -166,7 +195,7 @@ void revive(Role& role) {
 
 /// The bots' damage falls with their strength; the role stands among them by its own, of the day or of the week.
 LogicMsg_pb::BossDamageTopResp ranking(Role& role, const Int32IDValue& request) {
-    require(request.id() == kDayRanking || request.id() == kWeekRanking, ERROR_BOSS_NOT_EXIST);
+    need(request.id() == kDayRanking || request.id() == kWeekRanking, ERROR_BOSS_NOT_EXIST);
     const bool week = request.id() == kWeekRanking;
     std::vector<LogicMsg_pb::AccountIDNameNum> rows;
     const auto row_of = [](Role& entry, std::int64_t damage) {
@@ -212,6 +241,50 @@ LogicMsg_pb::RewardQueryList rewardBands(Role&) {
     return reply;
 }
 
+LogicMsg_pb::AccountIDNameNumList& candidatesOf(World& world) {
+    bossOf(world);
+    auto& candidates = world.get(kCandidates);
+    if (candidates.list_size() == 0) {
+        int backers = 30;
+        for (const int number : kCandidateBots) {
+            const auto& player = bot(world, number).player();
+            auto& candidate = *candidates.add_list();
+            candidate.set_account_id(player.account_id());
+            candidate.set_name(player.name());
+            candidate.set_hero_id(player.hero_id());
+            candidate.set_level(player.level());
+            candidate.set_num(backers);
+            backers -= 9;
+        }
+    }
+    return candidates;
+}
+
+/// A role's backing counts for the boss of its time only.
+void forgetOldBacking(Role& role) {
+    if (role.get(kBackedBoss).value() != bossOf(role.world).appear_time()) role.flags().set_boss_guess(0);
+}
+
+LogicMsg_pb::AccountIDNameNumList candidateList(Role& role) {
+    forgetOldBacking(role);
+    return candidatesOf(role.world);
+}
+
+Int64ID support(Role& role, const Int64ID& request) {
+    const auto& boss = bossOf(role.world);
+    need(role.world.now() < boss.appear_time() + boss.prepare_seconds(), ERROR_BOSS_NOT_TIME);
+    forgetOldBacking(role);
+    need(role.flags().boss_guess() == 0, ERROR_BOSS_GUESSED);
+    auto& candidates = *candidatesOf(role.world).mutable_list();
+    const auto backed = std::ranges::find(candidates, request.id(), &LogicMsg_pb::AccountIDNameNum::account_id);
+    need(backed != candidates.end(), ERROR_BOSS_NOT_EXIST);
+    pay(role, REWARD_TYPE_MONEY, kSupportFee);
+    backed->set_num(backed->num() + 1);
+    role.flags().set_boss_guess(request.id());
+    role.get(kBackedBoss).set_value(boss.appear_time());
+    return request;
+}
+
 }  // namespace
 
 void makeWorldBossLord(World& world, std::int64_t account_id, const std::string& name) {
@@ -232,6 +305,8 @@ void addWorldBoss(Rules& rules) {
     rules.on(WORLD_BOSS_LORD_RECOVER, recover);
     rules.on(WORLD_BOSS_CLEAN_CD, revive);
     rules.on<Int32IDValue>(WORLD_BOSS_DAMAGE_LIST, ranking);
+    rules.on(WORLD_BOSS_GUESS_LIST, candidateList);
+    rules.on<Int64ID>(WORLD_BOSS_GUESS, support);
     rules.on(WORLD_BOSS_ALL_REWARD_QUERY, rewardBands);
     rules.on_battle_end.push_back(strike);
 }

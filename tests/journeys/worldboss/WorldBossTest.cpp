@@ -14,6 +14,8 @@ using sandbox::Role;
 
 /// Ten minutes into the evening's boss event, whose fight is then open.
 constexpr std::int64_t kFightOpen = static_cast<std::int64_t>(engine::ManualClock::kDefaultStart) + 600;
+/// A minute into the evening's boss, which still prepares: its candidates may be backed.
+constexpr std::int64_t kPreparing = static_cast<std::int64_t>(engine::ManualClock::kDefaultStart) + 60;
 /// Straight right of the stick's centre.
 constexpr engine::Vec2 kSteerRight{520, 143};
 
@@ -30,8 +32,8 @@ protected:
         return point;
     }
 
-    void openBoss() {
-        sandbox.setTime(kFightOpen);
+    void openBoss(std::int64_t moment = kFightOpen) {
+        sandbox.setTime(moment);
         player.logIn(kVeteran).expectScene("MainScene").wait(1);
         player.tap("img_battle_activity");
         player.expectScene("WorldBossScene").wait(1.5);
@@ -82,6 +84,41 @@ TEST_P(WorldBossJourney, TheRankingsAndTheRewardBands) {
     player.expectText("list_rank/#0/img_rank/text_num", LANG("WORLD_BOSS_LORD_REWARD"));
     player.expectText("list_rank/#2/img_rank/text_num", LANG("WORLD_BOSS_RANK", {{"value", "2-3"}}));
     player.tap("RankRewardLayer/btn_sure").expectGone("RankRewardLayer");
+}
+
+TEST_P(WorldBossJourney, BackACandidateWhileTheBossPrepares) {
+    openBoss(kPreparing);
+    player.expectShown("end_time/worldboss_start");
+    player.tap("btn_quiz").expectShown("damage_quiz/bg/player3").wait(0.5);
+    snapshot("worldboss-quiz");
+    const auto backers = player.text("damage_quiz/bg/player2/quiz_count");
+    const auto coins = [&] {
+        std::int64_t money = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { money = role.player().money(); });
+        return money;
+    }();
+    player.tap("damage_quiz/bg/player2/btn_support").expectShown("damage_quiz/bg/player2/selected");
+    player.expectGone("damage_quiz/bg/player2/btn_support");
+    EXPECT_NE(player.text("damage_quiz/bg/player2/quiz_count"), backers);
+    EXPECT_FALSE(player.find<Widget>("damage_quiz/bg/player1/btn_support")->touchable());
+    EXPECT_NE(flags().boss_guess(), 0);
+    sandbox.edit(kVeteran, [&](Role& role) { EXPECT_LT(role.player().money(), coins); });
+    snapshot("worldboss-quiz-backed");
+
+    // Opened again, it shows the backing the server keeps.
+    player.tap("damage_quiz/bg/btn_close").expectGone("damage_quiz");
+    player.tap("btn_quiz").expectShown("damage_quiz/bg/player2/selected").expectGone("damage_quiz/bg/player3/selected");
+}
+
+TEST_P(WorldBossJourney, TheQuizOnceTheFightHasOpenedIsDecided) {
+    openBoss();
+    player.tap("btn_quiz").expectShown("damage_quiz/bg/player1").wait(0.5);
+    for (const auto* card : {"player1", "player2", "player3"}) {
+        const auto path = fmt::format("damage_quiz/bg/{}/btn_support", card);
+        player.expectShown(path);
+        EXPECT_FALSE(player.find<Widget>(path)->touchable()) << card;
+    }
+    EXPECT_EQ(flags().boss_guess(), 0);
 }
 
 }  // namespace

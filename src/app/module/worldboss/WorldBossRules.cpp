@@ -95,6 +95,24 @@ Vec2 cameraPos(Vec2 map_pos, Vec2 centre, Vec2 point, Size map, Size screen) {
     return {roundHalfUp(pos.x), roundHalfUp(pos.y)};
 }
 
+std::vector<Support> supportStates(const std::vector<std::int64_t>& candidates, std::int64_t backed, bool closed) {
+    const bool decided = closed || std::ranges::find(candidates, backed) != candidates.end();
+    std::vector<Support> states;
+    states.reserve(candidates.size());
+    for (const auto account_id : candidates) {
+        if (!decided) {
+            states.push_back(Support::Open);
+        } else {
+            states.push_back(account_id == backed ? Support::Backed : Support::Other);
+        }
+    }
+    return states;
+}
+
+bool supportClosed(std::optional<std::int64_t> closes_at, std::int64_t server_now) {
+    return !closes_at || server_now >= *closes_at;
+}
+
 std::string bandTitle(int first, int last) {
     if (first == 0 && last == 0) return LANG("WORLD_BOSS_LORD_REWARD");
     if (first == last) return LANG("WORLD_BOSS_RANK", {{"value", first}});

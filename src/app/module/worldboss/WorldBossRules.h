@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Prelude.h"
 
@@ -61,6 +62,13 @@ Vec2 clampTarget(Vec2 target, Size figure, const Bounds& bounds = {});
 /// Where the map (anchored at its centre) goes so that its `point` comes to the screen's centre, whose place on the
 /// map is `centre`, keeping the map over the whole screen; whole points.
 Vec2 cameraPos(Vec2 map_pos, Vec2 centre, Vec2 point, Size map, Size screen);
+
+/// A candidate of the support quiz: still to be backed, the one the player backed, or one passed over.
+enum class Support { Open, Backed, Other };
+/// The state of each candidate, in order: all open until the player has backed one of them or support has closed.
+std::vector<Support> supportStates(const std::vector<std::int64_t>& candidates, std::int64_t backed, bool closed);
+/// Support closes when the boss's preparing ends; without a known boss it counts as closed.
+bool supportClosed(std::optional<std::int64_t> closes_at, std::int64_t server_now);
 
 /// A reward band's title: the lord's when both ranks are 0, one rank, or a range.
 std::string bandTitle(int first, int last);

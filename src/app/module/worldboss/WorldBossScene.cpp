@@ -15,6 +15,7 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/worldboss/BossInspire.h"
+#include "app/module/worldboss/DamageQuiz.h"
 #include "app/module/worldboss/DamageRank.h"
 #include "app/module/worldboss/HeroMoveLayer.h"
 #include "app/module/worldboss/WorldBossRules.h"
@@ -81,8 +82,11 @@ WorldBossScene::WorldBossScene(WorldBossArgs)
         openPopup(make<DamageRank>(*boss));
     }));
     root->child<Widget>("btn_reward")->onTouch(click([this] { openPopup(make<RankRewardLayer>()); }));
-    // The support quiz is not offered yet.
-    root->child("btn_quiz")->hide();
+    root->child<Widget>("btn_quiz")->onTouch(click([this] {
+        if (const auto open = director().scene()->child(DamageQuiz::kName)) open->removeFromParent();
+        if (!boss) helper::pop::message(LANG("WORLD_BOSS_ERROR"));
+        openPopup(make<DamageQuiz>(boss));
+    }));
     root->child<Widget>("btn_rule")->onTouch(click([] {
         if (const auto rules = Router::openPopup(SportRuleArgs{LANG("WORLD_BOSS_RULE")})) rules->zOrder(kPopupZ);
     }));
@@ -117,7 +121,9 @@ void WorldBossScene::onEnter() {
     showPanel();
     root->child("btn_reply")->hide();
     showBuff();
-    for (int i = 1; i <= 3; ++i) root->child(fmt::format("head_frame/boss/BOSSbuff{}", i))->hide();
+    // The boss's buffs have no source yet; their icons stay hidden.
+    for (const auto* buff : {"BOSSbuff1", "BOSSbuff2", "BOSSbuff3"})
+        root->child("head_frame/boss")->child(buff)->hide();
     health_request.send();
     checkBadge();
 }

@@ -78,5 +78,25 @@ TEST(WorldBossRules, TheCameraCentresThePointButKeepsTheMapOverTheScreen) {
     EXPECT_DOUBLE_EQ(cameraPos(map_pos, centre, {1000, 500}, map, screen).y, 320);
 }
 
+TEST(WorldBossRules, BackingOneCandidateDecidesTheQuizAsDoesItsClosing) {
+    using enum Support;
+    const std::vector<std::int64_t> candidates{11, 12, 13};
+    const std::tuple<std::int64_t, bool, std::vector<Support>> cases[] = {
+        {0, false, {Open, Open, Open}},
+        {12, false, {Other, Backed, Other}},
+        // Backing someone who is no longer listed leaves the quiz open.
+        {99, false, {Open, Open, Open}},
+        {0, true, {Other, Other, Other}},
+        {13, true, {Other, Other, Backed}},
+    };
+    for (const auto& [backed, closed, states] : cases) {
+        EXPECT_EQ(supportStates(candidates, backed, closed), states) << backed << " " << closed;
+    }
+    EXPECT_TRUE(supportStates({}, 0, false).empty());
+    EXPECT_TRUE(supportClosed(std::nullopt, 0));
+    EXPECT_FALSE(supportClosed(1300, 1299));
+    EXPECT_TRUE(supportClosed(1300, 1300));
+}
+
 }  // namespace
 }  // namespace korvane::worldboss
