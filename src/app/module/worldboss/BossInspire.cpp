@@ -23,7 +23,7 @@ BossInspire::BossInspire(Kind chosen, SendThrough<> through) : kind(chosen), sen
     root->child<Text>("bg/txt")->setRich(LANG(inspire ? "WORLD_BOSS_INSPIRE" : "WORLD_BOSS_REPLY"));
     root->child("bg/txt_count")->visible(inspire);
     if (inspire) {
-        showCount(global().player().flag_boss_buff());
+        showCount(state::player().flag_boss_buff());
         hear<Base_pb::Int32Value>(WORLD_BOSS_GET_BUFF, this, [this](const auto& buff) { showCount(buff.value()); });
     } else {
         root->child<Button>("bg/btn_inspire")->title(LANG("WORLD_BOSS_REPLY_BTN"));

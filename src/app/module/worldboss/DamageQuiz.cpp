@@ -67,7 +67,7 @@ void DamageQuiz::onCandidates(const LogicMsg_pb::AccountIDNameNumList& list) {
 }
 
 void DamageQuiz::onSupport(const Base_pb::Int64ID& backed) {
-    global().player().getPlayerFlag().set_boss_guess(backed.id());
+    state::player().getPlayerFlag().set_boss_guess(backed.id());
     if (candidates) {
         for (auto& candidate : *candidates) {
             if (candidate.account_id() == backed.id()) candidate.set_num(candidate.num() + 1);
@@ -85,8 +85,7 @@ void DamageQuiz::draw() {
     if (!candidates) return;
     std::vector<std::int64_t> ids;
     for (const auto& candidate : *candidates) ids.push_back(candidate.account_id());
-    const auto states =
-        worldboss::supportStates(ids, global().player().flag_boss_guess(), decided_for_good || closed());
+    const auto states = worldboss::supportStates(ids, state::player().flag_boss_guess(), decided_for_good || closed());
     for (std::size_t i = 0; i < kCards.size(); ++i) {
         const auto card = root->child(kCards[i]);
         card->visible(i < candidates->size());

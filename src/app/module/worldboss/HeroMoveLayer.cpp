@@ -121,7 +121,7 @@ void HeroMoveLayer::addUnit(const LogicMsg_pb::MapUnit& unit) {
             if (event == MovementEvent::Complete && movement == kStandOnce) self.play(kIdle, true);
         }});
     if (!body) return;
-    const bool is_own = account_id == global().player().account_id();
+    const bool is_own = account_id == state::player().account_id();
     const auto label = make<Text>(info.name());
     label->fontSize(kNameSize).color(is_own ? kOwnName : kOtherName);
     label->name("name");
@@ -153,7 +153,7 @@ void HeroMoveLayer::removeUnit(std::int64_t account_id) {
 }
 
 void HeroMoveLayer::onMoves(const LogicMsg_pb::UnitMoveNotifyList& moves) {
-    const auto own_id = global().player().account_id();
+    const auto own_id = state::player().account_id();
     for (const auto& move : moves.list()) {
         if (move.account_id() == own_id) continue;
         walkTo(move.account_id(), posOf(move.target_pos()));
@@ -251,7 +251,7 @@ void HeroMoveLayer::checkPosition() {
 }
 
 HeroMoveLayer::Figure* HeroMoveLayer::own() {
-    const auto found = figures.find(global().player().account_id());
+    const auto found = figures.find(state::player().account_id());
     return found == figures.end() || !found->second.body ? nullptr : &found->second;
 }
 

@@ -103,7 +103,7 @@ WorldBossScene::WorldBossScene(WorldBossArgs)
     }));
 
     hear<Base_pb::Int32Value>(WORLD_BOSS_GET_BUFF, this, [this](const Base_pb::Int32Value& buff) {
-        global().player().getPlayerFlag().set_boss_buff(buff.value());
+        state::player().getPlayerFlag().set_boss_buff(buff.value());
         showBuff();
     });
     for (const int cmd : {HERO_TO_BATTLE_SINGLE, HERO_TO_BATTLE}) hear<void>(cmd, this, [this] { checkBadge(); });
@@ -181,11 +181,11 @@ void WorldBossScene::showLord() {
 }
 
 void WorldBossScene::showBuff() {
-    root->child<Text>("btn_inspire/buff")->text(LANG("WORLD_BOSS_BUFF", {{"num", global().player().flag_boss_buff()}}));
+    root->child<Text>("btn_inspire/buff")->text(LANG("WORLD_BOSS_BUFF", {{"num", state::player().flag_boss_buff()}}));
 }
 
 void WorldBossScene::showPanel() {
-    const auto& player = global().player();
+    const auto& player = state::player();
     root->child<Text>("head_frame/name")->setRich(fmt::format("{}<g>Lv.{}", literal(player.name()), player.level()));
     root->child<Image>("head_frame/panel/icon")->texture(helper::logic::getHeroPath(player.hero_id()));
     root->child<DigitStrip>("head_frame/AtlasLabel_3")->text(std::to_string(player.vip()));
@@ -200,7 +200,7 @@ void WorldBossScene::tick() {
         return;
     }
     const auto now = deviceNow() + *clock_offset;
-    const auto wait = global().player().flag_boss_next_time() - now;
+    const auto wait = state::player().flag_boss_next_time() - now;
     if (wait > 0) {
         time_bg->show();
         root->child<Text>("time_bg/time")->text(std::to_string(wait));
@@ -235,12 +235,12 @@ void WorldBossScene::checkPortal(Vec2 world) {
 }
 
 bool WorldBossScene::isLord() const {
-    return boss && boss->lord_account_id() != 0 && boss->lord_account_id() == global().player().account_id();
+    return boss && boss->lord_account_id() != 0 && boss->lord_account_id() == state::player().account_id();
 }
 
 void WorldBossScene::checkBadge() {
-    global().red().checkRed(root->child("btn_battle"), RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_WORLD_BOSS),
-                            kBadgeOffset);
+    state::red().checkRed(root->child("btn_battle"), RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_WORLD_BOSS),
+                          kBadgeOffset);
 }
 
 void WorldBossScene::onInspire() {
