@@ -22,6 +22,8 @@ using LogicMsg_pb::BossInfo;
 const Record<BossInfo> kBoss{"world_boss"};
 /// The candidates of the boss's quiz, with their backers.
 const Record<LogicMsg_pb::AccountIDNameNumList> kCandidates{"world_boss_candidates"};
+/// The role's visits to the map: `id` counts them, `value` is 1 while it is there.
+const Record<Int32IDValue> kVisit{"world_boss_visit"};
 /// The boss, by its appearing time, whose candidate the role backed.
 const Record<Int32Value> kBackedBoss{"world_boss_backed"};
 
@@ -47,6 +49,9 @@ constexpr int kRankedBots = 8;
 constexpr int kCoinItem = 1;
 constexpr int kDiamondItem = 2;
 constexpr int kCandidateBots[] = {2, 3, 5};
+constexpr double kWanderSeconds = 3;
+/// Half an hour of wandering at most, for a role that went without leaving the map.
+constexpr int kWanderTimes = 600;
 constexpr std::int64_t kSupportFee = 10'000;
 
 /// The boss's refusals, in the player's words.
@@ -116,6 +121,23 @@ Base_pb::Position at(float x, float y) {
     return pos;
 }
 
+/// While the role stays on the map, a bot or two walk somewhere else every few seconds.
+void wander(Role& role, int visit, int times_left) {
+    const auto& seen = role.get(kVisit);
+    if (seen.id() != visit || seen.value() == 0 || times_left <= 0) return;
+    auto& luck = role.world.random();
+    LogicMsg_pb::UnitMoveNotifyList moves;
+    for (int i = 1; i <= kMapBots; ++i) {
+        if (luck.between(0, 1) == 0) continue;
+        auto& move = *moves.add_list();
+        move.set_account_id(bot(role.world, i + 1).player().account_id());
+        *move.mutable_target_pos() =
+            at(static_cast<float>(luck.between(200, 1400)), static_cast<float>(luck.between(60, 180)));
+    }
+    if (moves.list_size() > 0) role.push(UNIT_MOVE_NOTIFY, moves);
+    role.after(kWanderSeconds, [visit, times_left](Role& again) { wander(again, visit, times_left - 1); });
+}
+
 LogicMsg_pb::MapObjects enterMap(Role& role, const Int32ID& request) {
     need(request.id() == kMapId, ERROR_BOSS_NOT_EXIST);
     LogicMsg_pb::MapObjects objects;
@@ -127,6 +149,10 @@ LogicMsg_pb::MapObjects enterMap(Role& role, const Int32ID& request) {
         const float y = i % 2 == 0 ? 90.0F : 180.0F;
         *list.add_list() = unitOf(bot(role.world, i + 1), at(x, y), at(x - 120, y));
     }
+    auto& visit = role.get(kVisit);
+    visit.set_id(visit.id() + 1);
+    visit.set_value(1);
+    role.after(kWanderSeconds, [number = visit.id()](Role& again) { wander(again, number, kWanderTimes); });
     return objects;
 }
 
@@ -297,7 +323,9 @@ void addWorldBoss(Rules& rules) {
     rules.on<Int32ID>(PLAYER_ENTER_MAP, enterMap);
     rules.on<Base_pb::Position>(PLAYER_MOVE, [](Role&, const Base_pb::Position&) {});
     rules.withoutReply(PLAYER_MOVE);
-    rules.on(PLAYER_LEAVE_MAP, [](Role&) {});
+    rules.on(PLAYER_LEAVE_MAP, [](Role& role) { role.get(kVisit).set_value(0); });
+    // A new login is on no map.
+    rules.on_login.push_back([](Role& role) { role.get(kVisit).set_value(0); });
     rules.on<Int32ID>(WORLD_BOSS_INFO, bossInfo);
     rules.on(WORLD_BOSS_HP, [](Role& role) { return PROTO<Int64ID>(bossOf(role.world).left_hp()); });
     rules.on(WORLD_BOSS_ENTER_BATTLE, enterBattle);

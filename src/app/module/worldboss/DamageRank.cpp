@@ -108,7 +108,7 @@ void RankRewardLayer::fillRow(Widget& row, const ConfigMsg_pb::MissionRewardList
     rewards->removeAllItems();
     for (const auto& reward : band.list()) {
         const auto cell = make<Panel>();
-        cell->size({80, 80});
+        cell->name("panel_item_list").size({80, 80});
         const auto icon = helper::component::createItemIcon(
             reward.type_id(), {.count = static_cast<std::int64_t>(reward.num()), .tip = true});
         helper::layout::addChildCenter(cell, icon->scale(kIconScale));

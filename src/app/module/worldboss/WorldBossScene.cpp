@@ -142,9 +142,7 @@ void WorldBossScene::onServerTime(std::int64_t server_now) {
 }
 
 void WorldBossScene::onBossInfo(const LogicMsg_pb::BossInfo& info) {
-    const bool first = !boss;
     boss = info;
-    if (first) health = info.max_hp();
     root->child<Text>("head_frame/boss/name")
         ->setRich(fmt::format("<w>{} <g>Lv.{}", literal(info.boss_name()), info.boss_level()));
     showPanel();
@@ -162,7 +160,7 @@ void WorldBossScene::onHealth(const Base_pb::Int64ID& reply) {
 
 void WorldBossScene::showHealth() {
     if (!boss) return;
-    root->child<Bar>("head_frame/boss/blood1")->percent(healthPercent(health, boss->max_hp()));
+    root->child<Bar>("head_frame/boss/blood1")->percent(healthPercent(health.value_or(boss->max_hp()), boss->max_hp()));
 }
 
 void WorldBossScene::showLord() {

@@ -49,7 +49,8 @@ private:
     Ref<HeroMoveLayer> map_layer;
     Ref<Node> lord_marker;
     std::optional<LogicMsg_pb::BossInfo> boss;
-    std::int64_t health = 0;
+    /// From the last health reply; the boss's maximum until the first.
+    std::optional<std::int64_t> health;
     std::optional<std::int64_t> clock_offset;
     bool in_portal = false;
     Timer ticker;
