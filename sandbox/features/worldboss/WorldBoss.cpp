@@ -319,6 +319,11 @@ void makeWorldBossLord(World& world, std::int64_t account_id, const std::string&
     boss.set_lord_name(name);
 }
 
+void woundWorldBoss(World& world, std::int64_t damage) {
+    auto& boss = bossOf(world);
+    boss.set_left_hp(std::max<std::int64_t>(0, boss.left_hp() - damage));
+}
+
 void addWorldBoss(Rules& rules) {
     rules.on<Int32ID>(PLAYER_ENTER_MAP, enterMap);
     rules.on<Base_pb::Position>(PLAYER_MOVE, [](Role&, const Base_pb::Position&) {});

@@ -3,7 +3,9 @@
 
 #include "app/config/Lang.h"
 #include "engine/base/Clock.h"
+#include "engine/widget/Bar.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/worldboss/WorldBoss.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -84,6 +86,29 @@ TEST_P(WorldBossJourney, TheRankingsAndTheRewardBands) {
     player.expectText("list_rank/#0/img_rank/text_num", LANG("WORLD_BOSS_LORD_REWARD"));
     player.expectText("list_rank/#2/img_rank/text_num", LANG("WORLD_BOSS_RANK", {{"value", "2-3"}}));
     player.tap("RankRewardLayer/btn_sure").expectGone("RankRewardLayer");
+}
+
+// The lord guards the boss: the portal only reminds him, and he may restore what the others took.
+TEST_P(WorldBossJourney, TheLordRestoresTheBossAndCannotFightIt) {
+    sandbox.setTime(kFightOpen);
+    sandbox.edit(kVeteran, [&](Role& role) {
+        sandbox::makeWorldBossLord(role.world, role.player().account_id(), role.player().name());
+        sandbox::woundWorldBoss(role.world, 1'000'000);
+    });
+    openBoss();
+    player.expectShown("btn_reply").expectGone("btn_inspire").expectShown("lord");
+    // The portal lies three seconds' walk to the right.
+    player.pressAt(kSteerRight).wait(3).expectText(LANG("WORLD_BOSS_LORD")).release();
+    EXPECT_FALSE(player.sees("BattleScene"));
+    player.expectGone("toast");
+
+    const auto before = diamonds();
+    player.tap("btn_reply").expectShown("BossInspire").expectGone("BossInspire/bg/txt_count");
+    snapshot("worldboss-recover");
+    player.tap("BossInspire/bg/btn_inspire").expectText(LANG("WORLD_REPLY_SUCCESS"));
+    EXPECT_LT(diamonds(), before);
+    player.tap("BossInspire/bg/btn_cancel").expectGone("BossInspire");
+    EXPECT_DOUBLE_EQ(player.find<Bar>("head_frame/boss/blood1")->percent(), 100);
 }
 
 TEST_P(WorldBossJourney, BackACandidateWhileTheBossPrepares) {

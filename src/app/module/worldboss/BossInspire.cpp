@@ -10,6 +10,7 @@
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -27,6 +28,7 @@ BossInspire::BossInspire(Kind chosen, SendThrough<> through) : kind(chosen), sen
         hear<Base_pb::Int32Value>(WORLD_BOSS_GET_BUFF, this, [this](const auto& buff) { showCount(buff.value()); });
     } else {
         root->child<Button>("bg/btn_inspire")->title(LANG("WORLD_BOSS_REPLY_BTN"));
+        root->child<Image>("bg")->title(LANG("WORLD_BOSS_REPLY_BTN"));
     }
     root->child<Widget>("bg/btn_inspire")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> button) {
         send.send(button);

@@ -14,6 +14,7 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
 #include "app/module/worldboss/BossInspire.h"
 #include "app/module/worldboss/DamageQuiz.h"
 #include "app/module/worldboss/DamageRank.h"
@@ -171,6 +172,8 @@ void WorldBossScene::showLord() {
     const auto marker = make<Sprite>("icon/worldboss/boss1.png");
     const auto label = make<Text>(boss->lord_name());
     label->fontSize(kLordNameSize).color(kLordName);
+    // A dark edge, so that the name reads over the marker.
+    stroke(label);
     label->anchor({0.5, 0.5}).pos(marker->size().width / 2 - 10, marker->size().height - 20);
     marker->addChild(label);
     marker->name("lord");
