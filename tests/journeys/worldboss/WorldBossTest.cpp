@@ -133,6 +133,12 @@ TEST_P(WorldBossJourney, BackACandidateWhileTheBossPrepares) {
     // Opened again, it shows the backing the server keeps.
     player.tap("damage_quiz/bg/btn_close").expectGone("damage_quiz");
     player.tap("btn_quiz").expectShown("damage_quiz/bg/player2/selected").expectGone("damage_quiz/bg/player3/selected");
+    player.tap("damage_quiz/bg/btn_close").expectGone("damage_quiz");
+
+    // Before the fight opens the portal refuses, in the server's words.
+    player.pressAt(kSteerRight).wait(3);
+    player.expectTextContaining("toast", GetParam() == std::string("en") ? "still preparing" : "尚在准备").release();
+    EXPECT_FALSE(player.sees("BattleScene"));
 }
 
 TEST_P(WorldBossJourney, TheQuizOnceTheFightHasOpenedIsDecided) {
