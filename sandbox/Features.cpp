@@ -55,6 +55,7 @@ Rules allRules() {
     FEATURE(addCharge);
     FEATURE(addLeagues);
     FEATURE(addLeagueGatherings);
+    FEATURE(addSlotMachine);
     FEATURE(addLadder);
     FEATURE(addHonorBattles);
     FEATURE(addTournament);

@@ -36,6 +36,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installMail);
     FEATURE(installFriends);
     FEATURE(installLeague);
+    FEATURE(installLeaguePlay);
     FEATURE(installGifts);
     FEATURE(installHeroes);
     FEATURE(installGuns);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korvane {
+
+class MyApp;
+
+void installLeaguePlay(MyApp& application);
+
+}  // namespace korvane

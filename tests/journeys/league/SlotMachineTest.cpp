@@ -1,0 +1,76 @@
+// The guild slot machine from the hub's activities: two reels held, the price confirmed, a spin whose reels come to
+// rest on what the server stored, and the score reward claimed, with the sandbox's records to match.
+
+#include "app/global/PlayerManager.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/league/Leagues.h"
+#include "sandbox/rules/Roles.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::kVeteran;
+using sandbox::Role;
+
+class SlotMachinePictures : public BilingualJourney {
+protected:
+    LogicMsg_pb::PlayerFlag flags() {
+        LogicMsg_pb::PlayerFlag found;
+        sandbox.edit(kVeteran, [&](Role& role) { found = role.flags(); });
+        return found;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, SlotMachinePictures, support::kBothLanguages, support::languageName);
+
+TEST_P(SlotMachinePictures, AMemberHoldsTwoReelsSpinsAndClaimsTheScoreReward) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_COMMON);
+        role.flags().set_slot_machine_free_times(3);
+        role.flags().set_slot_machine_lock(0);
+        role.flags().set_slot_machine_1(5616);
+        role.flags().set_slot_machine_2(20104);
+        role.flags().set_slot_machine_score(60);
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(2);
+    player.tap("btn3").wait(1).tap("act_5");
+    player.wait(1);
+    player.expectScene("LeaguePlayScene");
+    player.expectText("bg/price", GetParam() == std::string("en") ? "Free spin:3/5" : "本次免费：3/5");
+    snapshot("league-play");
+
+    player.tap("lock_1").wait(0.5).tap("lock_2").wait(0.5);
+    EXPECT_EQ(flags().slot_machine_lock(), 3);
+    player.expectShown("zhe_1").expectShown("zhe_2").expectGone("zhe_3");
+    const auto held = flags();
+    const auto diamonds = global().player().point();
+    player.tap("btn_go").expectShown("Alert");
+    snapshot("league-play-alert");
+    player.tap("Alert/btn_1").wait(0.5);
+    snapshot("league-play-spinning");
+    player.wait(5);
+    const auto after = flags();
+    EXPECT_EQ(after.slot_machine_1(), held.slot_machine_1()) << "a held reel keeps its symbol";
+    EXPECT_EQ(after.slot_machine_2(), held.slot_machine_2());
+    EXPECT_EQ(after.slot_machine_free_times(), 2);
+    EXPECT_EQ(global().player().point(), diamonds - 10);
+    EXPECT_EQ(sandbox.account(kVeteran).point(), global().player().point());
+    if (player.sees("ItemPop")) player.tap("ItemPop/btn_close");
+    snapshot("league-play-stopped");
+
+    const auto score = after.slot_machine_score();
+    ASSERT_GE(score, 50);
+    const auto coins = global().player().money();
+    player.tap("btn_play").wait(1);
+    snapshot("league-play-reward");
+    EXPECT_EQ(flags().slot_machine_score(), 0);
+    EXPECT_EQ(global().player().money(), coins + (score >= 100 ? 0 : 30000));
+    EXPECT_EQ(sandbox.account(kVeteran).money(), global().player().money());
+    player.tap("ItemPop/btn_close").wait(0.5);
+    player.tap("btn_play").wait(1).expectGone("ItemPop");
+}
+
+}  // namespace
+}  // namespace korvane
