@@ -56,6 +56,7 @@ Rules allRules() {
     FEATURE(addLeagues);
     FEATURE(addLeagueGatherings);
     FEATURE(addSlotMachine);
+    FEATURE(addGuildWar);
     FEATURE(addLadder);
     FEATURE(addHonorBattles);
     FEATURE(addTournament);

@@ -37,6 +37,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installFriends);
     FEATURE(installLeague);
     FEATURE(installLeaguePlay);
+    FEATURE(installLeagueWar);
     FEATURE(installGifts);
     FEATURE(installHeroes);
     FEATURE(installGuns);

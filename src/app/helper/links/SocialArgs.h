@@ -21,6 +21,15 @@ struct LeagueActivityArgs {
     Tab tab = Tab::Meeting;
 };
 
+/// The war tab of the guild activities: the sign-up, the entry to the war map, the ranking and the rules.
+struct LeagueWarArgs {
+    static constexpr auto kScreen = "LeagueWar";
+};
+
+struct LeagueWarSceneArgs {
+    static constexpr auto kScreen = "LeagueWarScene";
+};
+
 struct FriendArgs {
     static constexpr auto kScreen = "FriendScene";
     enum class Tab { Friends = 1, Requests, Recommended, EnergyGift };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sandbox/core/World.h"
+
+namespace sandbox {
+
+/// Seats of the first house and of each of the others.
+inline constexpr int kWarSeats1 = 12;
+inline constexpr int kWarSeats = 6;
+/// A war begins this long after the sign-up and lasts this long.
+inline constexpr int kWarReadySeconds = 30;
+inline constexpr int kWarSeconds = 300;
+
+/// Ends the war of that guild at once, with its result to every member.
+void endGuildWar(World& world, std::int64_t league_id);
+
+}  // namespace sandbox

@@ -1,0 +1,19 @@
+#include "app/module/league/war/Install.h"
+
+#include "app/MyApp.h"
+#include "app/helper/links/PushArgs.h"
+#include "app/helper/links/SocialArgs.h"
+#include "app/module/league/war/LeagueWar.h"
+#include "app/module/league/war/LeagueWarResultLayer.h"
+#include "app/module/league/war/LeagueWarScene.h"
+#include "app/system/Screens.h"
+
+namespace korvane {
+
+void installLeagueWar(MyApp& application) {
+    application.screens().addWithoutArgs<LeagueWar, LeagueWarArgs>();
+    application.screens().addWithoutArgs<LeagueWarScene, LeagueWarSceneArgs>();
+    application.screens().add<LeagueWarResultLayer, LeagueWarResultArgs>();
+}
+
+}  // namespace korvane

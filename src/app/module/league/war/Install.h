@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korvane {
+
+class MyApp;
+
+void installLeagueWar(MyApp& application);
+
+}  // namespace korvane

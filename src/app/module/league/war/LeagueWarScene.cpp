@@ -1,0 +1,253 @@
+#include "app/module/league/war/LeagueWarScene.h"
+
+#include "app/config/Lang.h"
+#include "app/config/Module.h"
+#include "app/global/CommManager.h"
+#include "app/global/LeagueManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/PushArgs.h"
+#include "app/helper/links/SocialArgs.h"
+#include "app/helper/links/SportArgs.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/league/war/LeagueWarVSLayer.h"
+#include "app/module/league/war/WarRules.h"
+#include "app/net/MsgHelper.h"
+#include "app/system/Click.h"
+#include "app/system/Hear.h"
+#include "app/system/Layouts.h"
+#include "app/system/Net.h"
+#include "app/system/Router.h"
+#include "app/system/Screens.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Text.h"
+#include "engine/widget/Widget.h"
+
+namespace korvane {
+namespace {
+
+namespace act = engine::act;
+
+using namespace GameCmd_pb;
+
+constexpr int kTeamZ = 9999;
+constexpr int kResultZ = 999;
+constexpr int kHouseLayerZ = 100;
+constexpr double kZoomPeriod = 0.01;
+constexpr int kZoomSteps = 20;
+constexpr double kBigScale = 3;
+constexpr double kCloudShift = 400;
+constexpr double kPanelShift = 250;
+constexpr double kPanelSeconds = 0.1;
+
+std::int64_t serverTime() {
+    return global().comm().server_time;
+}
+
+std::int64_t myLeague() {
+    return global().player().getPlayerInfo().league_id();
+}
+
+std::int64_t myAccount() {
+    return global().player().getPlayerInfo().account_id();
+}
+
+}  // namespace
+
+void LeagueWarScene::leave() {
+    if (myLeague() == 0) {
+        helper::pop::message(LANG("NOT_IN_LEAGUE"));
+        Router::enterScene(LeagueArgs{});
+        return;
+    }
+    if (!Router::moduleOpen(Module::LEAGUE, LeagueActivityArgs{LeagueActivityArgs::Tab::Battle})) {
+        Router::enterScene(LeagueArgs{LeagueArgs::Tab::Activity});
+    }
+}
+
+LeagueWarScene::LeagueWarScene() {
+    name("LeagueWarScene");
+    root = Layouts::loadJson(*this, "LeagueWarScene.csb");
+    map = root->child("img_bg");
+    timer_label = root->child<Text>("label_timer");
+    timer_label->hide();
+    root->child("panel_mask")->hide();
+    root->child<Widget>("btn_back")->onTouch(ClickServices::commClickHandler(this, [] {
+        leave();
+        tell(LEAGUE_BATTLE_LEAVE_UI);
+    }));
+    root->child<Widget>("btn_my_team")->onTouch(ClickServices::commClickHandler(this, [] {
+        const auto team = Router::openPopup(HonorBattleTeamArgs{
+            .battle_list_type = LogicMsg_pb::BATTLE_LIST_TYPE_LEAGUE_BATTLE, .title = LANG("LEAGUE_WAR_TITLE")});
+        if (team) team->zOrder(kTeamZ);
+    }));
+    for (int which = 0; which < 2; ++which) {
+        const auto panel = root->child(which == 0 ? "panel_left" : "panel_right");
+        panel->child<Widget>("img_close")->onTouch(ClickServices::commClickHandler(this, [this, which] {
+            slidePanel(which);
+        }));
+    }
+    for (int house = 1; house <= league_war::kHouses; ++house) {
+        const auto node = map->child<Widget>("img_house_" + std::to_string(house));
+        node->hide();
+        node->onTouch(ClickServices::commClickHandler(this, [this, house] {
+            if (battle_list && !vs_layer && !zoom.timer.active()) openOrCloseEffect(house, true);
+        }));
+    }
+    runtime().scheduler.every(this, 1, [this] { countdownStep(); });
+}
+
+void LeagueWarScene::onEnter() {
+    Layer::onEnter();
+    hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_LIST_CHANGE_NOTIFY, this, &LeagueWarScene::onListChange);
+    hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_SCORE_NOTIFY, this, &LeagueWarScene::onScore);
+    for (const int cmd : {LEAGUE_BATTLE_CANCEL_PLAYER, LEAGUE_BATTLE_CLEAN_CD}) {
+        net().addListen(cmd, Owner(this), [this](const Reply& reply) {
+            if (!reply.failed()) countdownStep();
+        });
+    }
+    auto& league = global().league();
+    if (league.is_need_show_league_war_result) {
+        if (const auto popup = screens().create(LeagueWarResultArgs{league.league_battle_result})) {
+            addChild(popup, kResultZ);
+        }
+        return;
+    }
+    tell(LEAGUE_BATTLE_ENTER_UI);
+    list_request.send();
+}
+
+void LeagueWarScene::onExit() {
+    leaving = true;
+    Layer::onExit();
+}
+
+void LeagueWarScene::onList(const LogicMsg_pb::BattleLeagueInfoList& list) {
+    battle_list = list;
+    for (int side = 1; side <= 2; ++side) {
+        const auto title = root->child("panel_group_title_" + std::to_string(side));
+        const auto* entry = side <= list.list_size() ? &list.list(side - 1) : nullptr;
+        title->child<Text>("label_name")->setRich(entry ? literal(entry->league_name()) : "-");
+    }
+    drawScores();
+    countdownStep();
+    drawHouses();
+    if (const auto house = league_war::ownHouse(list, myLeague(), myAccount()); house && !vs_layer) {
+        openOrCloseEffect(*house, true);
+    }
+}
+
+void LeagueWarScene::onListChange(const LogicMsg_pb::BattleLeagueInfoList& push) {
+    if (!battle_list) return;
+    league_war::replaceSides(*battle_list, push);
+    if (vs_layer) vs_layer->initInfoList(*battle_list, true);
+    drawScores();
+    drawHouses();
+}
+
+void LeagueWarScene::onScore(const LogicMsg_pb::BattleLeagueInfoList& push) {
+    if (!battle_list) return;
+    league_war::mergeSides(*battle_list, push);
+    drawScores();
+    drawHouses();
+}
+
+void LeagueWarScene::drawScores() {
+    for (int side = 1; side <= 2; ++side) {
+        const auto label = root->child("panel_group_title_" + std::to_string(side))->child<Text>("label_score");
+        const bool known = battle_list && side <= battle_list->list_size();
+        label->setRich(known ? std::to_string(battle_list->list(side - 1).score()) : "-");
+    }
+}
+
+void LeagueWarScene::drawHouses() {
+    if (!battle_list || battle_list->list_size() == 0) return;
+    const auto& first = battle_list->list(0);
+    const auto* second = battle_list->list_size() > 1 ? &battle_list->list(1) : nullptr;
+    for (int house = 1; house <= league_war::kHouses; ++house) {
+        const auto node = map->child("img_house_" + std::to_string(house));
+        node->visible(house <= first.open_pos());
+        node->child<Text>("label_member")
+            ->setRich(
+                LANG("LEAGUE_WAR_POS_MEMBER_INFO", {{"index", house},
+                                                    {"a_num", league_war::playersIn(first, house)},
+                                                    {"b_num", second ? league_war::playersIn(*second, house) : 0}}));
+    }
+}
+
+void LeagueWarScene::countdownStep() {
+    if (!battle_list || battle_list->list_size() == 0) return;
+    const auto shown = league_war::countdown(battle_list->list(0).start_time(),
+                                             global().player().getPlayerFlag().league_battle_cd(), serverTime());
+    using Kind = league_war::Countdown::Kind;
+    timer_label->visible(shown.kind != Kind::None);
+    if (shown.kind == Kind::Start) timer_label->setRich(LANG("LEAGUE_WAR_START_CD_TIMER", {{"num", shown.seconds}}));
+    if (shown.kind == Kind::Cooldown) {
+        timer_label->setRich(LANG("LEAGUE_WAR_REBORN_CD_TIMER", {{"num", shown.seconds}}));
+    }
+}
+
+void LeagueWarScene::openOrCloseEffect(int house, bool zoom_in) {
+    if (house < 1 || house > league_war::kHouses) return;
+    zoom.timer.cancel();
+    zoom.house = house;
+    zoom.zoom_in = zoom_in;
+    is_house_selected = zoom_in;
+    const auto node = map->child("img_house_" + std::to_string(house));
+    const auto size = map->size();
+    const Vec2 target = zoom_in && size.width > 0 && size.height > 0
+                            ? Vec2{node->pos().x / size.width, node->pos().y / size.height}
+                            : Vec2{0.5, 0.5};
+    zoom.anchor_target = target;
+    zoom.scale_step = ((zoom_in ? kBigScale : 1) - map->scale()) / kZoomSteps;
+    zoom.anchor_step = (target - map->anchor()) * (1.0 / kZoomSteps);
+    root->child("panel_mask")->show();
+    const auto clouds = root->child("panel_cloud");
+    const double shift = zoom_in ? kCloudShift : -kCloudShift;
+    clouds->child("yun_l")->run(act::moveBy(kZoomSteps * kZoomPeriod, {shift, 0}));
+    clouds->child("yun_r")->run(act::moveBy(kZoomSteps * kZoomPeriod, {-shift, 0}));
+    zoomStep();
+    if (zoom.house != 0) zoom.timer = runtime().scheduler.every(map, kZoomPeriod, [this] { zoomStep(); });
+}
+
+void LeagueWarScene::zoomStep() {
+    const double target = zoom.zoom_in ? kBigScale : 1;
+    const double next = map->scale() + zoom.scale_step;
+    // A run that has nowhere to go ends at once, as one that reaches its target does.
+    const bool done = zoom.zoom_in ? next >= target : next <= target;
+    if (!done) {
+        map->scale(next);
+        map->anchor(map->anchor() + zoom.anchor_step);
+        return;
+    }
+    map->scale(target);
+    map->anchor(zoom.anchor_target);
+    zoom.timer.cancel();
+    is_big = zoom.zoom_in;
+    root->child("panel_mask")->hide();
+    const int house = zoom.house;
+    zoom.house = 0;
+    if (!zoom.zoom_in || !battle_list || vs_layer) return;
+    vs_layer = make<LeagueWarVSLayer>(LeagueWarVSLayer::Args{Ref<LeagueWarScene>(this), house, *battle_list});
+    addChild(vs_layer, kHouseLayerZ);
+}
+
+void LeagueWarScene::onHouseClosed(const LeagueWarVSLayer& layer) {
+    if (leaving || vs_layer.get() != &layer) return;
+    vs_layer = nullptr;
+    if (is_house_selected) openOrCloseEffect(layer.house(), false);
+}
+
+void LeagueWarScene::slidePanel(int which) {
+    const auto panel = root->child(which == 0 ? "panel_left" : "panel_right");
+    const auto handle = panel->child<Widget>("img_close");
+    handle->touchable(false);
+    const double shift = panel_state[which] == 0 ? -kPanelShift : kPanelShift;
+    panel_state[which] = 1 - panel_state[which];
+    panel->run(act::sequence({act::moveBy(kPanelSeconds, {shift, 0}), act::call([handle] {
+                                  if (handle) handle->touchable(true);
+                              })}));
+}
+
+}  // namespace korvane

@@ -1,0 +1,228 @@
+#include "app/module/league/war/LeagueWarVSLayer.h"
+
+#include "app/comm/PicturePaths.h"
+#include "app/component/JumpText.h"
+#include "app/config/Lang.h"
+#include "app/csv/CSVTables.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/LeagueManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/SocialArgs.h"
+#include "app/helper/text/Markup.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/league/war/LeagueWarScene.h"
+#include "app/module/league/war/WarRules.h"
+#include "app/system/Click.h"
+#include "app/system/Hear.h"
+#include "app/system/Layouts.h"
+#include "app/system/Router.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Image.h"
+
+namespace korvane {
+namespace {
+
+namespace act = engine::act;
+
+using namespace GameCmd_pb;
+
+constexpr int kChatZ = 9999;
+constexpr double kFeedWidth = 240;
+constexpr double kFeedSize = 20;
+constexpr Color kWaitColor{230, 60, 50};
+constexpr double kNameGap = 5;
+
+std::int64_t serverTime() {
+    return global().comm().server_time;
+}
+
+LogicMsg_pb::PlayerInfo& me() {
+    return global().player().getPlayerInfo();
+}
+
+}  // namespace
+
+LeagueWarVSLayer::LeagueWarVSLayer(Args args)
+    : PopupLayer({.opacity = 120, .closable = false}),
+      map(args.map),
+      house_index(args.house),
+      list(std::move(args.list)) {
+    name("LeagueWarVSLayer");
+    root = Layouts::loadJson(*this, "LeagueWarVSLayer.csb");
+    bg = root->child("img_bg");
+    oper = bg->child<Button>("btn_oper");
+    oper->onTouch(ClickServices::commClickHandler(this, &LeagueWarVSLayer::takeSeat));
+    root->child<Widget>("btn_close")->onTouch(ClickServices::commClickHandler(this, [this] { onClose(); }));
+    const auto info = bg->child("img_info_bg");
+    feed = info->child<ListView>("listView_info");
+    info->child<Widget>("btn_chat")->onTouch(ClickServices::commClickHandler(this, [] {
+        const auto chat = Router::openPopup(ChatArgs{.return_scene = "TeamPassScene", .no_links = true});
+        if (chat) chat->zOrder(kChatZ);
+    }));
+    const auto demo = bg->child<Widget>("panel_member_demo");
+    member_demo = demo;
+    demo->removeFromParent();
+    for (int side = 1; side <= 2; ++side) {
+        const auto* entry = side <= list.list_size() ? &list.list(side - 1) : nullptr;
+        bg->child(side == 1 ? "img_left_bg" : "img_right_bg")
+            ->child<Text>("label_group")
+            ->setRich(entry ? literal(entry->league_name()) : "-");
+    }
+    bg->child("img_title_bg")
+        ->child<Text>("label_title")
+        ->setRich(LANG("LEAGUE_WAR_POS_TITLE_" + std::to_string(house_index)));
+    bg->scale(0.3).opacity(0);
+    bg->run(act::sequence({act::delay(0.3), act::spawn({act::scaleTo(0.1, 1), act::fadeIn(0.1)})}));
+}
+
+void LeagueWarVSLayer::onEnter() {
+    PopupLayer::onEnter();
+    hear<LogicMsg_pb::LeagueBattleMsg>(LEAGUE_BATTLE_MSG, this, &LeagueWarVSLayer::onFeed);
+    hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_SCORE_NOTIFY, this, &LeagueWarVSLayer::onScore);
+    initInfoList(list, false);
+    const auto stored = global().league().league_war_msg.find(house_index);
+    if (stored != global().league().league_war_msg.end()) {
+        for (const auto& line : stored->second) addFeedLine(line->msg());
+    }
+}
+
+void LeagueWarVSLayer::onExit() {
+    PopupLayer::onExit();
+    member_demo = nullptr;
+    // The map that opened the layer forgets it and zooms out, if it still runs.
+    if (map && map->onStage()) map->onHouseClosed(*this);
+}
+
+void LeagueWarVSLayer::initInfoList(const LogicMsg_pb::BattleLeagueInfoList& kept, bool refresh) {
+    list = kept;
+    drawSide(1);
+    drawSide(2);
+    const int sec_score = [&] {
+        if (list.list_size() == 0) return 0;
+        const auto* pos = league_war::houseOf(list.list(0), house_index);
+        return pos ? pos->sec_score() : 0;
+    }();
+    bg->child<Text>("label_notice")->setRich(LANG("LEAGUE_WAR_POS_NOTICE", {{"num", sec_score}}));
+    if (!refresh) bg->child<Text>("num")->setRich(LANG("LEAGUE_WAR_POS_NOTICE2", {{"score", 0}}));
+}
+
+void LeagueWarVSLayer::drawSide(int side) {
+    const auto panel = bg->child(side == 1 ? "img_left_bg" : "img_right_bg");
+    const auto members = panel->child<ListView>("listView_member");
+    members->removeAllItems();
+    const auto* entry = side <= list.list_size() ? &list.list(side - 1) : nullptr;
+    const auto* pos = entry ? league_war::houseOf(*entry, house_index) : nullptr;
+    const int count = pos ? pos->player_list().list_size() : 0;
+    panel->child("panel_info")
+        ->child<Text>("label_num")
+        ->text(std::to_string(count) + "/" + std::to_string(league_war::seatsOf(house_index)));
+    const bool mine = entry && entry->league_id() == me().league_id();
+    if (mine) is_part_in = false;
+    if (pos && member_demo) {
+        for (const auto& player : pos->player_list().list()) {
+            if (mine && player.account_id() == me().account_id()) is_part_in = true;
+            const auto row = members->pushItem(clone(member_demo));
+            const auto name = row->child<Text>("label_name");
+            name->text(player.name());
+            const auto level = row->child<Text>("label_level");
+            level->text("lv." + std::to_string(player.lv()));
+            level->pos({name->pos().x + name->textSize().width * (1 - name->anchor().x) + kNameGap, name->pos().y});
+            row->child<Text>("label_power")->setRich(LANG("LEAGUE_WAR_MEMBER_POWER", {{"num", player.power()}}));
+            if (player.hero_id() > 0) {
+                if (const auto hero = csv<MercenaryRow>(player.hero_id())) {
+                    row->child<Image>("img_icon")->texture(helper::logic::getHeroPath(hero->pic()));
+                }
+            }
+        }
+    }
+    setOperation();
+}
+
+void LeagueWarVSLayer::setOperation() {
+    oper->title(LANG(is_part_in ? "LEAGUE_BTN_CANCEL" : "LEAGUE_BTN_PART_IN"));
+    oper->onTouch(
+        ClickServices::commClickHandler(this, is_part_in ? &LeagueWarVSLayer::leaveSeat : &LeagueWarVSLayer::takeSeat));
+    if (is_part_in && !wait_notice) {
+        wait_notice = make<JumpText>(JumpTextOptions{.text = LANG("LEAGUE_WAR_WAIT_NOTICE"),
+                                                     .font_size = 30,
+                                                     .font_color = kWaitColor,
+                                                     .speed = 0.2,
+                                                     .jump_height = 16});
+        wait_notice->name("wait_notice");
+        helper::layout::addChildCenter(this, wait_notice);
+    } else if (!is_part_in && wait_notice) {
+        wait_notice->removeFromParent();
+        wait_notice = nullptr;
+    }
+}
+
+void LeagueWarVSLayer::addFeedLine(const std::string& markup) {
+    const auto line = make<Text>();
+    line->fontSize(kFeedSize);
+    line->size({kFeedWidth, 0});
+    line->setRich(markup);
+    feed->pushItem(line);
+    while (feed->itemCount() > kFeedLines) feed->removeItem(0);
+    feed->jumpToPercent(100);
+}
+
+void LeagueWarVSLayer::takeSeat(Ref<Widget> button) {
+    const auto left = global().player().getPlayerFlag().league_battle_cd() - serverTime();
+    if (left > 0) {
+        helper::pop::alert(LANG("LEAGUE_WAR_CD_FEE", {{"num", left * 1}}),
+                           {[this] { clean_request.send(); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
+        return;
+    }
+    part_in_request.send(PROTO<Base_pb::Int32ID>(house_index), {}, button);
+}
+
+void LeagueWarVSLayer::leaveSeat(Ref<Widget> button) {
+    const auto start = list.list_size() > 0 ? list.list(0).start_time() : 0;
+    if (start - serverTime() > 0) {
+        cancel_request.send(PROTO<Base_pb::Int32ID>(house_index), {}, button);
+        return;
+    }
+    helper::pop::alert(LANG("LEAGUE_WAR_EXIT_NOTICE"),
+                       {[this] {
+                            close_after_leaving = true;
+                            cancel_request.send(PROTO<Base_pb::Int32ID>(house_index));
+                        },
+                        LANG("LEAGUE_SURE")},
+                       {{}, LANG("LEAGUE_CANCEL")});
+}
+
+void LeagueWarVSLayer::onClose() {
+    if (is_part_in) return leaveSeat({});
+    removeFromParent();
+}
+
+void LeagueWarVSLayer::onSeated() {
+    is_part_in = true;
+    setOperation();
+}
+
+void LeagueWarVSLayer::onLeft() {
+    if (close_after_leaving) return removeFromParent();
+    // The seat is given up: the button offers it again at once, and the lists follow with the next push.
+    is_part_in = false;
+    setOperation();
+}
+
+void LeagueWarVSLayer::onCleaned() {
+    helper::pop::alert(LANG("LEAGUE_WAR_CLEAN_CD_SUCCESS"));
+}
+
+void LeagueWarVSLayer::onFeed(const LogicMsg_pb::LeagueBattleMsg& line) {
+    addFeedLine(line.msg());
+}
+
+void LeagueWarVSLayer::onScore(const LogicMsg_pb::BattleLeagueInfoList& push) {
+    if (list.list_size() == 0) return;
+    if (const auto score = league_war::ownScore(push, global().league().league_info.league_id(), me().account_id())) {
+        bg->child<Text>("num")->setRich(LANG("LEAGUE_WAR_POS_NOTICE2", {{"score", *score}}));
+    }
+}
+
+}  // namespace korvane

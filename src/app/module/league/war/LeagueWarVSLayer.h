@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/League.pb.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+
+namespace korvane {
+
+class LeagueWarScene;
+
+/// One house of the war map up close: both guilds' members seated in it, its points per second, the player's war
+/// score and the house's feed; a seat taken or left, the cooldown paid, and the chat over it.
+class LeagueWarVSLayer : public PopupLayer {
+public:
+    struct Args {
+        /// The map that opened the layer, which it tells when it closes.
+        Ref<LeagueWarScene> map;
+        int house = 1;
+        LogicMsg_pb::BattleLeagueInfoList list;
+    };
+
+    /// The layer shows at most this many feed lines.
+    static constexpr int kFeedLines = 19;
+
+    explicit LeagueWarVSLayer(Args args);
+
+    /// Keeps the list and draws both sides of the house again; a refresh leaves the player's score as it is.
+    void initInfoList(const LogicMsg_pb::BattleLeagueInfoList& list, bool refresh);
+    int house() const { return house_index; }
+    bool isPartIn() const { return is_part_in; }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void drawSide(int side);
+    void setOperation();
+    void addFeedLine(const std::string& markup);
+    void takeSeat(Ref<Widget> button);
+    void leaveSeat(Ref<Widget> button);
+    void onClose();
+    void onFeed(const LogicMsg_pb::LeagueBattleMsg& line);
+    void onScore(const LogicMsg_pb::BattleLeagueInfoList& push);
+    void onSeated();
+    void onLeft();
+    void onCleaned();
+
+    Ref<LeagueWarScene> map;
+    int house_index;
+    LogicMsg_pb::BattleLeagueInfoList list;
+    bool is_part_in = false;
+    bool close_after_leaving = false;
+    Ref<Node> root;
+    Ref<Node> bg;
+    Ref<Button> oper;
+    Ref<Widget> member_demo;
+    Ref<Node> wait_notice;
+    Ref<ListView> feed;
+
+    Request<void> part_in_request{this, GameCmd_pb::LEAGUE_BATTLE_PART_IN_PLAYER, &LeagueWarVSLayer::onSeated};
+    Request<void> cancel_request{this, GameCmd_pb::LEAGUE_BATTLE_CANCEL_PLAYER, &LeagueWarVSLayer::onLeft};
+    Request<void> clean_request{this, GameCmd_pb::LEAGUE_BATTLE_CLEAN_CD, &LeagueWarVSLayer::onCleaned};
+};
+
+}  // namespace korvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/protobuf/logic/League.pb.h"
+
+/// The guild war's rules that the tab, the map and the house layer share.
+namespace korvane::league_war {
+
+inline constexpr int kHouses = 5;
+
+/// Seats of a house: twelve in the first, six in the others.
+inline int seatsOf(int house) {
+    return house == 1 ? 12 : 6;
+}
+
+/// Whether the daily window is open at that hour and minute: its first and last minute belong to it.
+bool windowOpen(const LogicMsg_pb::LeagueBattleOpenConfig& config, int hour, int minute);
+/// Whether the weekday (1 Sunday to 7 Saturday) is one of the open days.
+bool openDay(const LogicMsg_pb::LeagueBattleOpenConfig& config, int weekday);
+/// A minute as two digits.
+std::string twoDigits(int minute);
+
+/// The side of a guild in the list, or null.
+const LogicMsg_pb::BattleLeagueInfo* sideOf(const LogicMsg_pb::BattleLeagueInfoList& list, std::int64_t league_id);
+/// A side's share of a house, or null.
+const LogicMsg_pb::LeagueBattlePos* houseOf(const LogicMsg_pb::BattleLeagueInfo& side, int house);
+/// How many players of the side sit in the house.
+int playersIn(const LogicMsg_pb::BattleLeagueInfo& side, int house);
+/// The house in which the player sits for his guild, if any.
+std::optional<int> ownHouse(const LogicMsg_pb::BattleLeagueInfoList& list, std::int64_t league_id,
+                            std::int64_t account_id);
+/// The player's war score in a score push, if it names him in his guild.
+std::optional<int> ownScore(const LogicMsg_pb::BattleLeagueInfoList& push, std::int64_t league_id,
+                            std::int64_t account_id);
+
+/// A push of whole records: each guild replaces the kept one of its id; guilds not kept are passed over.
+void replaceSides(LogicMsg_pb::BattleLeagueInfoList& kept, const LogicMsg_pb::BattleLeagueInfoList& push);
+/// A push of changes: the fields that each guild carries replace the kept ones.
+void mergeSides(LogicMsg_pb::BattleLeagueInfoList& kept, const LogicMsg_pb::BattleLeagueInfoList& push);
+
+/// What the map's timer shows: the start while it lies ahead, else the player's cooldown, else nothing.
+struct Countdown {
+    enum class Kind { None, Start, Cooldown };
+    Kind kind = Kind::None;
+    std::int64_t seconds = 0;
+};
+Countdown countdown(std::int64_t start_time, std::int64_t cooldown_until, std::int64_t now);
+
+}  // namespace korvane::league_war
