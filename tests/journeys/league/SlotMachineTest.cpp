@@ -45,7 +45,7 @@ TEST_P(SlotMachinePictures, AMemberHoldsTwoReelsSpinsAndClaimsTheScoreReward) {
     EXPECT_EQ(flags().slot_machine_lock(), 3);
     player.expectShown("zhe_1").expectShown("zhe_2").expectGone("zhe_3");
     const auto held = flags();
-    const auto diamonds = global().player().point();
+    const auto diamonds = state::player().point();
     player.tap("btn_go").expectShown("Alert");
     snapshot("league-play-alert");
     player.tap("Alert/btn_1").wait(0.5);
@@ -55,19 +55,19 @@ TEST_P(SlotMachinePictures, AMemberHoldsTwoReelsSpinsAndClaimsTheScoreReward) {
     EXPECT_EQ(after.slot_machine_1(), held.slot_machine_1()) << "a held reel keeps its symbol";
     EXPECT_EQ(after.slot_machine_2(), held.slot_machine_2());
     EXPECT_EQ(after.slot_machine_free_times(), 2);
-    EXPECT_EQ(global().player().point(), diamonds - 10);
-    EXPECT_EQ(sandbox.account(kVeteran).point(), global().player().point());
+    EXPECT_EQ(state::player().point(), diamonds - 10);
+    EXPECT_EQ(sandbox.account(kVeteran).point(), state::player().point());
     if (player.sees("ItemPop")) player.tap("ItemPop/btn_close");
     snapshot("league-play-stopped");
 
     const auto score = after.slot_machine_score();
     ASSERT_GE(score, 50);
-    const auto coins = global().player().money();
+    const auto coins = state::player().money();
     player.tap("btn_play").wait(1);
     snapshot("league-play-reward");
     EXPECT_EQ(flags().slot_machine_score(), 0);
-    EXPECT_EQ(global().player().money(), coins + (score >= 100 ? 0 : 30000));
-    EXPECT_EQ(sandbox.account(kVeteran).money(), global().player().money());
+    EXPECT_EQ(state::player().money(), coins + (score >= 100 ? 0 : 30000));
+    EXPECT_EQ(sandbox.account(kVeteran).money(), state::player().money());
     player.tap("ItemPop/btn_close").wait(0.5);
     player.tap("btn_play").wait(1).expectGone("ItemPop");
 }

@@ -1,14 +1,13 @@
 #include "app/module/league/play/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/module/league/play/LeaguePlayScene.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
 
-void installLeaguePlay(MyApp& application) {
-    application.screens().addWithoutArgs<LeaguePlayScene, LeaguePlayArgs>();
+void installLeaguePlay(Screens& screens) {
+    screens.addWithoutArgs<LeaguePlayScene, LeaguePlayArgs>();
 }
 
 }  // namespace korvane

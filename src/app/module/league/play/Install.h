@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installLeaguePlay(MyApp& application);
+void installLeaguePlay(Screens& screens);
 
 }  // namespace korvane

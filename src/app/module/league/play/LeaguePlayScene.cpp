@@ -39,7 +39,7 @@ constexpr double kLampStep = 50;
 constexpr double kRewardScale = 0.4;
 
 const LogicMsg_pb::PlayerFlag& flags() {
-    return global().player().getPlayerFlag();
+    return state::player().getPlayerFlag();
 }
 
 int resultOf(int reel) {

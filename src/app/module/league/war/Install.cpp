@@ -1,6 +1,5 @@
 #include "app/module/league/war/Install.h"
 
-#include "app/MyApp.h"
 #include "app/helper/links/PushArgs.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/module/league/war/LeagueWar.h"
@@ -10,10 +9,10 @@
 
 namespace korvane {
 
-void installLeagueWar(MyApp& application) {
-    application.screens().addWithoutArgs<LeagueWar, LeagueWarArgs>();
-    application.screens().addWithoutArgs<LeagueWarScene, LeagueWarSceneArgs>();
-    application.screens().add<LeagueWarResultLayer, LeagueWarResultArgs>();
+void installLeagueWar(Screens& screens) {
+    screens.addWithoutArgs<LeagueWar, LeagueWarArgs>();
+    screens.addWithoutArgs<LeagueWarScene, LeagueWarSceneArgs>();
+    screens.add<LeagueWarResultLayer, LeagueWarResultArgs>();
 }
 
 }  // namespace korvane

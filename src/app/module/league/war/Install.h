@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installLeagueWar(MyApp& application);
+void installLeagueWar(Screens& screens);
 
 }  // namespace korvane

@@ -68,8 +68,8 @@ void LeagueWar::onConfig(const Config& reply) {
 
 void LeagueWar::signUp(Ref<Widget> button) {
     if (!config) return;
-    const auto pos = global().player().getPlayerInfo().league_pos();
-    const auto weekday = runtime().zone.calendar(global().comm().server_time).tm_wday + 1;
+    const auto pos = state::player().getPlayerInfo().league_pos();
+    const auto weekday = runtime().zone.calendar(state::comm().server_time).tm_wday + 1;
     if (const auto refusal = signUpRefusal(*config, pos, weekday); !refusal.empty()) {
         return helper::pop::message(LANG(refusal));
     }
@@ -83,7 +83,7 @@ void LeagueWar::onSignedUp() {
 
 void LeagueWar::enter(Ref<Widget> button) {
     if (!config) return;
-    const auto now = runtime().zone.calendar(global().comm().server_time);
+    const auto now = runtime().zone.calendar(state::comm().server_time);
     if (const auto refusal = entryRefusal(*config, now.tm_hour, now.tm_min); !refusal.empty()) {
         return helper::pop::message(refusal);
     }

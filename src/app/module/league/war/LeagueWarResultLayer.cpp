@@ -1,7 +1,6 @@
 #include "app/module/league/war/LeagueWarResultLayer.h"
 
 #include "app/config/Lang.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/LeagueManager.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/module/league/war/LeagueWarScene.h"
@@ -16,7 +15,7 @@ namespace korvane {
 LeagueWarResultLayer::LeagueWarResultLayer(LeagueWarResultArgs args)
     : PopupLayer({.closable = false, .result = true}), result(std::move(args.result)) {
     name("LeagueWarResultLayer");
-    global().league().is_need_show_league_war_result = false;
+    state::league().is_need_show_league_war_result = false;
     root = Layouts::loadJson(*this, "LeagueWarResultLayer.csb");
     // The layer goes with the scene that the war tab replaces; a player without a guild is led to the guild list.
     root->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] {

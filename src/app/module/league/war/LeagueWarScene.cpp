@@ -42,15 +42,15 @@ constexpr double kPanelShift = 250;
 constexpr double kPanelSeconds = 0.1;
 
 std::int64_t serverTime() {
-    return global().comm().server_time;
+    return state::comm().server_time;
 }
 
 std::int64_t myLeague() {
-    return global().player().getPlayerInfo().league_id();
+    return state::player().getPlayerInfo().league_id();
 }
 
 std::int64_t myAccount() {
-    return global().player().getPlayerInfo().account_id();
+    return state::player().getPlayerInfo().account_id();
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void LeagueWarScene::onEnter() {
             if (!reply.failed()) countdownStep();
         });
     }
-    auto& league = global().league();
+    auto& league = state::league();
     if (league.is_need_show_league_war_result) {
         if (const auto popup = screens().create(LeagueWarResultArgs{league.league_battle_result})) {
             addChild(popup, kResultZ);
@@ -179,7 +179,7 @@ void LeagueWarScene::drawHouses() {
 void LeagueWarScene::countdownStep() {
     if (!battle_list || battle_list->list_size() == 0) return;
     const auto shown = league_war::countdown(battle_list->list(0).start_time(),
-                                             global().player().getPlayerFlag().league_battle_cd(), serverTime());
+                                             state::player().getPlayerFlag().league_battle_cd(), serverTime());
     using Kind = league_war::Countdown::Kind;
     timer_label->visible(shown.kind != Kind::None);
     if (shown.kind == Kind::Start) timer_label->setRich(LANG("LEAGUE_WAR_START_CD_TIMER", {{"num", shown.seconds}}));

@@ -35,11 +35,11 @@ constexpr Color kWaitColor{230, 60, 50};
 constexpr double kNameGap = 5;
 
 std::int64_t serverTime() {
-    return global().comm().server_time;
+    return state::comm().server_time;
 }
 
 LogicMsg_pb::PlayerInfo& me() {
-    return global().player().getPlayerInfo();
+    return state::player().getPlayerInfo();
 }
 
 }  // namespace
@@ -82,8 +82,8 @@ void LeagueWarVSLayer::onEnter() {
     hear<LogicMsg_pb::LeagueBattleMsg>(LEAGUE_BATTLE_MSG, this, &LeagueWarVSLayer::onFeed);
     hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_SCORE_NOTIFY, this, &LeagueWarVSLayer::onScore);
     initInfoList(list, false);
-    const auto stored = global().league().league_war_msg.find(house_index);
-    if (stored != global().league().league_war_msg.end()) {
+    const auto stored = state::league().league_war_msg.find(house_index);
+    if (stored != state::league().league_war_msg.end()) {
         for (const auto& line : stored->second) addFeedLine(line->msg());
     }
 }
@@ -169,7 +169,7 @@ void LeagueWarVSLayer::addFeedLine(const std::string& markup) {
 }
 
 void LeagueWarVSLayer::takeSeat(Ref<Widget> button) {
-    const auto left = global().player().getPlayerFlag().league_battle_cd() - serverTime();
+    const auto left = state::player().getPlayerFlag().league_battle_cd() - serverTime();
     if (left > 0) {
         helper::pop::alert(LANG("LEAGUE_WAR_CD_FEE", {{"num", left * 1}}),
                            {[this] { clean_request.send(); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
@@ -220,7 +220,7 @@ void LeagueWarVSLayer::onFeed(const LogicMsg_pb::LeagueBattleMsg& line) {
 
 void LeagueWarVSLayer::onScore(const LogicMsg_pb::BattleLeagueInfoList& push) {
     if (list.list_size() == 0) return;
-    if (const auto score = league_war::ownScore(push, global().league().league_info.league_id(), me().account_id())) {
+    if (const auto score = league_war::ownScore(push, state::league().league_info.league_id(), me().account_id())) {
         bg->child<Text>("num")->setRich(LANG("LEAGUE_WAR_POS_NOTICE2", {{"score", *score}}));
     }
 }
