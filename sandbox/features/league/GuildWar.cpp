@@ -228,6 +228,8 @@ void afterBattle(Role& role, const Battle& battle, BattleResult& result) {
     if (house == 0) return;
     const int points = kPointsPerWin * kSecScore[house - 1];
     const auto& enemy = world.role(enemy_id).player();
+    result.set_league_score(win ? points : 0);
+    result.mutable_result_rows(0)->set_league_name(mine->league_name());
     const auto name = role.player().name();
     if (win) {
         addScore(*mine, account_id, points);

@@ -55,7 +55,7 @@ LeagueWar::LeagueWar() {
 
 void LeagueWar::onEnter() {
     Layer::onEnter();
-    root->child<Text>("label_notice")->setRich(LANG("LEAGUE_WAR_NOTICE"));
+    root->child("img_paper")->child<Text>("label_notice")->setRich(LANG("LEAGUE_WAR_NOTICE"));
 }
 
 void LeagueWar::onConfig(const Config& reply) {

@@ -18,7 +18,7 @@ LeagueWarResultLayer::LeagueWarResultLayer(LeagueWarResultArgs args)
     state::league().is_need_show_league_war_result = false;
     root = Layouts::loadJson(*this, "LeagueWarResultLayer.csb");
     // The layer goes with the scene that the war tab replaces; a player without a guild is led to the guild list.
-    root->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] {
+    root->child("img_content_bg")->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] {
         removeFromParent();
         LeagueWarScene::leave();
     }));
@@ -35,7 +35,7 @@ void LeagueWarResultLayer::onEnter() {
         ->texture(won            ? "ui/asset/ui_title_win.png"
                   : outcome == 2 ? "ui/asset/ui_title_draw.png"
                                  : "ui/asset/ui_title_lose.png");
-    root->child<Text>("label_desc")
+    content->child<Text>("label_desc")
         ->setRich(LANG(won            ? "LEAGUE_WAR_WIN_TITLE"
                        : outcome == 2 ? "LEAGUE_WAR_DRAW_TITLE"
                                       : "LEAGUE_WAR_LOSE_TITLE"));

@@ -68,7 +68,7 @@ void LeagueWarScene::leave() {
 
 LeagueWarScene::LeagueWarScene() {
     name("LeagueWarScene");
-    root = Layouts::loadJson(*this, "LeagueWarScene.csb");
+    root = Layouts::loadJson(*this, "LeagueWarScene.csb", {.spread = true});
     map = root->child("img_bg");
     timer_label = root->child<Text>("label_timer");
     timer_label->hide();

@@ -50,7 +50,7 @@ LeagueWarVSLayer::LeagueWarVSLayer(Args args)
       house_index(args.house),
       list(std::move(args.list)) {
     name("LeagueWarVSLayer");
-    root = Layouts::loadJson(*this, "LeagueWarVSLayer.csb");
+    root = Layouts::loadJson(*this, "LeagueWarVSLayer.csb", {.children = {"btn_close"}});
     bg = root->child("img_bg");
     oper = bg->child<Button>("btn_oper");
     oper->onTouch(ClickServices::commClickHandler(this, &LeagueWarVSLayer::takeSeat));
@@ -90,7 +90,7 @@ void LeagueWarVSLayer::onEnter() {
 
 void LeagueWarVSLayer::onExit() {
     PopupLayer::onExit();
-    member_demo = nullptr;
+    member_demo = Kept<Widget>();
     // The map that opened the layer forgets it and zooms out, if it still runs.
     if (map && map->onStage()) map->onHouseClosed(*this);
 }
@@ -105,7 +105,11 @@ void LeagueWarVSLayer::initInfoList(const LogicMsg_pb::BattleLeagueInfoList& kep
         return pos ? pos->sec_score() : 0;
     }();
     bg->child<Text>("label_notice")->setRich(LANG("LEAGUE_WAR_POS_NOTICE", {{"num", sec_score}}));
-    if (!refresh) bg->child<Text>("num")->setRich(LANG("LEAGUE_WAR_POS_NOTICE2", {{"score", 0}}));
+    // The first drawing takes the player's score from the list, which holds it once he has fought.
+    if (!refresh) {
+        const auto score = league_war::ownScore(list, me().league_id(), me().account_id()).value_or(0);
+        bg->child<Text>("num")->setRich(LANG("LEAGUE_WAR_POS_NOTICE2", {{"score", score}}));
+    }
 }
 
 void LeagueWarVSLayer::drawSide(int side) {

@@ -58,7 +58,7 @@ private:
     Ref<Node> root;
     Ref<Node> bg;
     Ref<Button> oper;
-    Ref<Widget> member_demo;
+    Kept<Widget> member_demo;
     Ref<Node> wait_notice;
     Ref<ListView> feed;
 
