@@ -27,6 +27,7 @@ ScreenSamples allScreenSamples() {
     addGrowthSamples(samples);
     addSportSamples(samples);
     addLeagueSamples(samples);
+    addLeagueGameSamples(samples);
     return samples;
 }
 

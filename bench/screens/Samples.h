@@ -60,5 +60,6 @@ void addSweepSamples(ScreenSamples& samples);
 void addGrowthSamples(ScreenSamples& samples);
 void addLeagueSamples(ScreenSamples& samples);
 void addSportSamples(ScreenSamples& samples);
+void addLeagueGameSamples(ScreenSamples& samples);
 
 }  // namespace bench

@@ -1,0 +1,38 @@
+#include "app/helper/links/PushArgs.h"
+#include "app/helper/links/SocialArgs.h"
+#include "bench/screens/Samples.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/features/league/Leagues.h"
+#include "sandbox/rules/Roles.h"
+
+namespace bench {
+
+using namespace korvane;
+
+namespace {
+
+/// The slot machine, the war tab and the war map need a guild, which the veteran does not hold.
+void joinAGuild(sandbox::Sandbox& server) {
+    server.edit(sandbox::kVeteran,
+                [](sandbox::Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+}
+
+}  // namespace
+
+void addLeagueGameSamples(ScreenSamples& samples) {
+    samples.scene<LeaguePlayArgs>([] { return LeaguePlayArgs{}; }, joinAGuild);
+    samples.scene<LeagueWarSceneArgs>([] { return LeagueWarSceneArgs{}; }, joinAGuild);
+    samples.scene<LeagueWarArgs>([] { return LeagueWarArgs{}; }, joinAGuild);
+    samples.popup<LeagueWarResultArgs>([] {
+        LeagueWarResultArgs args;
+        args.result.set_is_win(1);
+        args.result.set_score(120);
+        args.result.set_self_score(30);
+        auto& reward = *args.result.mutable_rewards()->add_list();
+        reward.set_type_id(1);
+        reward.set_num(50000);
+        return args;
+    });
+}
+
+}  // namespace bench
