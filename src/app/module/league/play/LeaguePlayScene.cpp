@@ -37,6 +37,7 @@ constexpr int kLamps = 6;
 constexpr int kLampPhases = 6;
 constexpr double kLampStep = 50;
 constexpr double kRewardScale = 0.4;
+constexpr Color kHeldTint{120, 120, 120};
 
 const LogicMsg_pb::PlayerFlag& flags() {
     return state::player().getPlayerFlag();
@@ -93,7 +94,6 @@ LeaguePlayScene::LeaguePlayScene() {
         strips.at(reel - 1).list = list;
     }
     for (const auto& row : csvAll<SlotMachineRow>()) symbols.push_back(row.item_id());
-    drawState();
     for (const auto side : {"light_left", "light_right"}) {
         const auto column = bg->child(side);
         for (int i = 1; i <= kLamps; ++i) {
@@ -106,6 +106,7 @@ LeaguePlayScene::LeaguePlayScene() {
     }
     runtime().scheduler.every(this, kLampPeriod, [this] { tickLamps(); });
     buildStrips();
+    drawState();
     play_request.onFailure([this](RequestEnd) { is_busy = false; });
 }
 
@@ -130,6 +131,10 @@ void LeaguePlayScene::drawState() {
         const auto number = std::to_string(reel);
         bg->child("lock_" + number)->child<Image>("lock")->texture(picture(locked ? "lock" : "un_lock"));
         bg->child("zhe_" + number)->visible(locked);
+        // A held reel's symbols are dimmed too, so that it reads as held even under a light shade.
+        for (const auto& icon : strips.at(reel - 1).icons) {
+            if (icon) icon->cascadeColor(true).color(locked ? kHeldTint : kWhite);
+        }
     }
     const int free_times = flags().slot_machine_free_times();
     price = slot::price(mask, free_times);
