@@ -25,9 +25,11 @@ protected:
         sandbox.edit(kVeteran, [&](Role& role) { start = role.world.dayStart() + 20 * 3600; });
         sandbox.setTime(start);
     }
-    /// The guilds have no war tab of their own here: it is put on the city as the activities would show it.
+    /// The war tab, put on the city as the guild's activities show it.
     void openWarTab() {
-        ASSERT_TRUE(Router::openPopup(LeagueWarArgs{}));
+        const auto tab = Router::openPopup(LeagueWarArgs{});
+        ASSERT_TRUE(tab);
+        tab->anchor({0.5, 0.5}).pos(Vec2{tab->parent()->size().width, tab->parent()->size().height} * 0.5);
         player.wait(1).expectShown("LeagueWar");
     }
     std::int64_t guildId() {

@@ -38,7 +38,10 @@ std::string LeagueWar::entryRefusal(const Config& config, int hour, int minute) 
 
 LeagueWar::LeagueWar() {
     name("LeagueWar");
-    root = Layouts::loadJson(*this, "LeagueWar.csb");
+    root = Layouts::loadJson("LeagueWar.csb");
+    size(root->size());
+    root->anchor({0, 0}).pos({0, 0});
+    addChild(root);
     root->child<Widget>("img_rank")->onTouch(ClickServices::commClickHandler(this, [] {
         helper::pop::singleRankLayer(SingleRankArgs{SingleRankArgs::Type::Battle});
     }));
@@ -54,7 +57,7 @@ LeagueWar::LeagueWar() {
 }
 
 void LeagueWar::onEnter() {
-    Layer::onEnter();
+    Panel::onEnter();
     root->child("img_paper")->child<Text>("label_notice")->setRich(LANG("LEAGUE_WAR_NOTICE"));
 }
 

@@ -5,13 +5,13 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
 #include "app/system/Request.h"
-#include "engine/scene/Layer.h"
+#include "engine/widget/Panel.h"
 
 namespace korvane {
 
 /// The war tab of the guild activities: the notice, the guild's sign-up or the entry to the war map, the war ranking
-/// and the rules.
-class LeagueWar : public Layer {
+/// and the rules. It is as large as its layout, for the tab's content area.
+class LeagueWar : public Panel {
 public:
     using Config = LogicMsg_pb::LeagueBattleOpenConfig;
 
