@@ -4,8 +4,6 @@
 
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
-#include "app/helper/links/SocialArgs.h"
-#include "app/system/Router.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/GuildWar.h"
 #include "sandbox/features/league/Leagues.h"
@@ -25,12 +23,12 @@ protected:
         sandbox.edit(kVeteran, [&](Role& role) { start = role.world.dayStart() + 20 * 3600; });
         sandbox.setTime(start);
     }
-    /// The war tab, put on the city as the guild's activities show it.
+    /// From the city's guild building to the war card of the hub's activities, which opens on the war tab.
     void openWarTab() {
-        const auto tab = Router::openPopup(LeagueWarArgs{});
-        ASSERT_TRUE(tab);
-        tab->anchor({0.5, 0.5}).pos(Vec2{tab->parent()->size().width, tab->parent()->size().height} * 0.5);
-        player.wait(1).expectShown("LeagueWar");
+        player.tap("img_league");
+        player.expectScene("LeagueScene").wait(2);
+        player.tap("btn3").wait(1).tap("act_3");
+        player.expectScene("LeagueActivityScene").wait(1).expectShown("LeagueWar");
     }
     std::int64_t guildId() {
         std::int64_t id = 0;
@@ -80,8 +78,8 @@ TEST_P(GuildWarPictures, ADeputySignsUpSitsInAHouseWinsABattleAndSeesTheResult) 
     snapshot("league-war-result");
     player.tap("LeagueWarResultLayer/btn_ok").wait(1);
     player.expectGone("LeagueWarResultLayer");
-    player.expectScene(std::string(Router::getCurScene().name) == "LeagueActivityScene" ? "LeagueActivityScene"
-                                                                                        : "LeagueScene");
+    player.expectScene("LeagueActivityScene").wait(1).expectShown("LeagueWar");
+    snapshot("league-war-tab-entry");
 }
 
 TEST_P(GuildWarPictures, AMemberExpelledWhileOnTheMapLeavesItForTheGuildList) {

@@ -2,6 +2,7 @@
 
 #include "app/helper/links/PushArgs.h"
 #include "app/helper/links/SocialArgs.h"
+#include "app/module/league/LeagueActivityScene.h"
 #include "app/module/league/war/LeagueWar.h"
 #include "app/module/league/war/LeagueWarResultLayer.h"
 #include "app/module/league/war/LeagueWarScene.h"
@@ -13,6 +14,7 @@ void installLeagueWar(Screens& screens) {
     screens.addWithoutArgs<LeagueWar, LeagueWarArgs>();
     screens.addWithoutArgs<LeagueWarScene, LeagueWarSceneArgs>();
     screens.add<LeagueWarResultLayer, LeagueWarResultArgs>();
+    LeagueActivityScene::setTabMaker(LeagueActivityScene::tab_battle, [] { return make<LeagueWar>(); });
 }
 
 }  // namespace korvane
