@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/csv/rows/BuildingRow.h"
 #include "sandbox/features/factory/Factory.h"
 #include "tests/support/sandbox/SandboxTest.h"
@@ -146,6 +148,87 @@ TEST_F(FactoryTest, ALineTurnsOresIntoABoxThatIsOpenedOnceOrGivenUpForHalf) {
     EXPECT_EQ(owned(kOreIron), 900 - 400 + 200);
     EXPECT_EQ(factory().lines().list(0).is_working(), 0);
     EXPECT_EQ(ask<MakeBoxLogList>(FACTORY_GET_BOX_LOG).list_size(), 2);
+}
+
+TEST_F(FactoryTest, ARaidCostsOneOfTheDaysRaidsAndAWinTakesATenthOfTheDefendersOres) {
+    EXPECT_EQ(request(FACTORY_BATTLE_MATCH).error, ERROR_FACTORY_BATTLE_NOT_OPEN);
+    edit([](Role& role) {
+        factoryOf(role).mutable_main_building()->set_lv(5);
+        role.flags().set_factory_battle_times_max(1);
+    });
+    const auto offered = ask<Int64Array>(FACTORY_BATTLE_MATCH);
+    ASSERT_FALSE(offered.array().empty());
+    EXPECT_LE(offered.array_size(), 5);
+    const auto target_id = offered.array(0);
+    const auto base = ask<PlayerAndFactoryInfo>(GET_PLAYER_AND_FACTORY_INFO, PROTO<Int64ID>(target_id));
+    EXPECT_EQ(base.simple_info().account_id(), target_id);
+    EXPECT_GE(base.factory_info().main_building().lv(), 5);
+    EXPECT_FALSE(base.mercenary_list().list().empty());
+    ASSERT_EQ(base.simple_info().factory_res_rob().array_size(), 4);
+    const auto loot = base.simple_info().factory_res_rob().array(0);
+    auto held = [&](std::int64_t account_id) {
+        std::int64_t count = 0;
+        edit([&](Role& role) { count = amountOwned(role.world.role(account_id), loot.id()); });
+        return count;
+    };
+    const auto theirs = held(target_id);
+    EXPECT_EQ(loot.value(), theirs / 10);
+
+    FactoryBattleStart raid;
+    raid.set_target_id(target_id);
+    const auto mine = owned(loot.id());
+    const auto start = ask<LocalBattleStart>(FACTORY_BATTLE_START, raid);
+    EXPECT_EQ(start.players().list_size(), 2);
+    EXPECT_EQ(request(FACTORY_BATTLE_START, raid).error, ERROR_FACTORY_BATTLE_TIMES);
+    BattleSingleFinish report;
+    report.set_key(start.key_id());
+    report.set_win(1);
+    request(TABLE_SINGLE_RESULT, report);
+    request(TABLE_SINGLE_RESULT, report);
+    EXPECT_EQ(owned(loot.id()), mine + loot.value()) << "a report sent twice counts once";
+    EXPECT_EQ(held(target_id), theirs - loot.value());
+
+    const auto records = ask<FactoryBattleRecordList>(FACTORY_BATTLE_RECORD_GET);
+    ASSERT_EQ(records.list_size(), 1);
+    EXPECT_EQ(records.list(0).type(), 1);
+    EXPECT_EQ(records.list(0).win(), 1);
+    EXPECT_EQ(records.list(0).vs_account_id(), target_id);
+    EXPECT_EQ(records.list(0).res_array().array(0).value(), loot.value());
+    const auto beaten = ask<PlayerAndFactoryInfo>(GET_PLAYER_AND_FACTORY_INFO, PROTO<Int64ID>(target_id));
+    EXPECT_GT(beaten.simple_info().factory_defence_cd(), 0);
+    EXPECT_EQ(beaten.simple_info().factory_defence_times(), base.simple_info().factory_defence_times() + 1);
+    const auto again = ask<Int64Array>(FACTORY_BATTLE_MATCH);
+    EXPECT_EQ(std::ranges::count(again.array(), target_id), 0) << "a beaten base is safe for a while";
+}
+
+TEST_F(FactoryTest, ALostDefenceIsAvengedOnceWithoutARaidOfTheDay) {
+    logIn(kVeteran);
+    const auto records = ask<FactoryBattleRecordList>(FACTORY_BATTLE_RECORD_GET);
+    const auto open = std::ranges::find_if(records.list(), [](const FactoryBattleRecord& record) {
+        return record.type() == 0 && record.win() == 0 && record.revenged() == 0;
+    });
+    ASSERT_NE(open, records.list().end());
+    const auto won = std::ranges::find_if(records.list(), [](const auto& record) { return record.win() == 1; });
+    ASSERT_NE(won, records.list().end());
+    edit([](Role& role) { role.flags().set_factory_battle_times(role.flags().factory_battle_times_max()); });
+
+    FactoryBattleStart revenge;
+    revenge.set_target_id(won->vs_account_id());
+    revenge.set_revenge_id(won->id());
+    EXPECT_EQ(request(FACTORY_BATTLE_START, revenge).error, ERROR_REQUEST_PARAM_ERROR) << "a won fight";
+    revenge.set_target_id(open->vs_account_id());
+    revenge.set_revenge_id(open->id());
+    const auto start = ask<LocalBattleStart>(FACTORY_BATTLE_START, revenge);
+    BattleSingleFinish report;
+    report.set_key(start.key_id());
+    report.set_win(1);
+    request(TABLE_SINGLE_RESULT, report);
+    const auto after = ask<FactoryBattleRecordList>(FACTORY_BATTLE_RECORD_GET);
+    const auto avenged =
+        std::ranges::find_if(after.list(), [&](const auto& record) { return record.id() == open->id(); });
+    ASSERT_NE(avenged, after.list().end());
+    EXPECT_EQ(avenged->revenged(), 1);
+    EXPECT_EQ(request(FACTORY_BATTLE_START, revenge).error, ERROR_REQUEST_PARAM_ERROR) << "avenged once";
 }
 
 }  // namespace

@@ -356,6 +356,7 @@ void addFactory(Rules& rules) {
     rules.on<Int32ID>(FACTORY_BOX_OPEN, openBox);
     rules.on(FACTORY_GET_BOX_LOG, [](Role& role) { return role.get(kBoxLog); });
     rules.on_veteran.push_back(buildVeteransBase);
+    addFactoryRaids(rules);
 }
 
 }  // namespace sandbox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/core/Role.h"
+#include "sandbox/core/Rules.h"
 
 namespace sandbox {
 
@@ -14,5 +15,8 @@ inline constexpr int kBoostSeconds = 2 * 60 * 60;
 /// The role's factory base brought up to the sandbox's clock: what the mines made since they were last seen, and the
 /// upgrades that have run out. A role without a base gets one at level 1.
 FactoryInfo& factoryOf(Role& role);
+
+/// The rules of raids on other bases, their battles and their records.
+void addFactoryRaids(Rules& rules);
 
 }  // namespace sandbox
