@@ -124,5 +124,63 @@ TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {
     player.expectScene("FactoryScene");
 }
 
+TEST_P(FactoryJourney, RaidAnotherBaseMoveOnAttackAndReadTheRecords) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    const auto flags = [&] {
+        LogicMsg_pb::PlayerFlag copy;
+        sandbox.edit(kVeteran, [&](Role& role) { copy = role.flags(); });
+        return copy;
+    };
+    const int left = flags().factory_battle_times_max() - flags().factory_battle_times();
+    player.expectTextContaining("battle_panel/Text_23", std::to_string(left));
+
+    // The defence line-up, the rules and the records, each over the base.
+    player.tap("bt_protect").expectShown("SportProtect").wait(0.5);
+    snapshot("factory-defence");
+    player.tap("SportProtect/bt_2").expectGone("SportProtect");
+    player.tap("bt_rule").expectShown("SportRuleLayer").wait(0.5);
+    snapshot("factory-rules");
+    player.tap("SportRuleLayer/btn_sure").expectGone("SportRuleLayer");
+    player.tap("bt_report").expectShown("FactoryRankLayer").wait(1);
+    snapshot("factory-records");
+    player.tap("FactoryRankLayer/btn2").wait(0.5);
+    snapshot("factory-records-raids");
+    player.tap("FactoryRankLayer/top_back").expectGone("FactoryRankLayer");
+
+    // The search, then the first candidate's base three seconds after it came.
+    player.tap("battle_panel/bt_battle").wait(0.8).expectShown("panel_yun/back_home");
+    snapshot("factory-search");
+    player.wait(3.5).expectShown("panel_next").expectGone("panel_yun");
+    snapshot("factory-opponent");
+    player.expectGone("battle_panel");
+    player.tap("panel_next/panel_hero/panel_touch").wait(0.5);
+    player.tap("panel_next/panel_hero/panel_touch").wait(0.5);
+
+    // The next candidate, then the attack.
+    player.tap("panel_next/bt_next").wait(0.8).expectShown("panel_yun").expectGone("panel_yun/back_home");
+    player.wait(3.5).expectShown("panel_next");
+    player.tap("panel_next/bt_battle").expectShown("SportProtectNew").wait(1);
+    snapshot("factory-attack");
+    const int made = flags().factory_battle_times();
+    const auto gold = owned(21);
+    player.tap("SportProtectNew/bt_battle");
+    player.winBattle();
+    player.wait(3);
+    EXPECT_EQ(flags().factory_battle_times(), made + 1);
+    EXPECT_GT(owned(21), gold);
+    player.tap("win_activity/btn_ok");
+    player.expectScene("FactoryScene").wait(1);
+    player.expectTextContaining("battle_panel/Text_23", std::to_string(left - 1));
+
+    // Home from an opponent: the clouds part again and the player's own base is back.
+    player.tap("battle_panel/bt_battle").wait(4.5).expectShown("panel_next");
+    player.tap("panel_next/bt_home").wait(4).expectGone("panel_next").expectGone("panel_yun");
+    player.expectShown("battle_panel");
+    player.tap("bt_close");
+    player.expectScene("MainScene");
+}
+
 }  // namespace
 }  // namespace korvane

@@ -11,6 +11,11 @@ struct FactoryArgs {
     static constexpr auto kScreen = "FactoryScene";
 };
 
+/// The raid records: the defences and the raids, with the revenge of a lost defence.
+struct FactoryRankArgs {
+    static constexpr auto kScreen = "FactoryRankLayer";
+};
+
 /// The box-making lines of the factory's main building.
 struct BoxArgs {
     static constexpr auto kScreen = "BoxScene";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/protobuf/logic/Arena.pb.h"
+#include "app/protobuf/logic/Factory.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 
 namespace korvane {
@@ -45,6 +46,8 @@ struct SportProtectNewArgs {
     LineUpTarget target;
     /// A computer place's units, drawn on the opponent's side.
     LogicMsg_pb::NPCUnitList npc_list;
+    /// The factory raided, whose defence is drawn on the opponent's side.
+    std::optional<LogicMsg_pb::PlayerAndFactoryInfo> factory;
 };
 
 /// A block of rules in a scrolling view.

@@ -45,4 +45,18 @@ std::string intToCountDownM(std::int64_t seconds) {
     return fmt::format("{:02}:{:02}", seconds % kHour / kMinute, seconds % kMinute);
 }
 
+std::string intToAgo(std::int64_t seconds, std::string_view words) {
+    seconds = std::max<std::int64_t>(seconds, 0);
+    const auto hours = seconds / kHour;
+    const auto minutes = std::max<std::int64_t>((seconds - hours * kHour) / kMinute, 1);
+    auto units = split(words, ':');
+    units.resize(3);
+    const std::array<std::int64_t, 3> parts{hours / 24, hours % 24, minutes};
+    std::string text;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (parts[index] > 0) text += std::to_string(parts[index]) + std::string(units[index]);
+    }
+    return text;
+}
+
 }  // namespace korvane::helper::time

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// Dates, in the runtime's time zone, and countdowns. A stamp is seconds since 1970.
 namespace korvane::helper::time {
@@ -23,5 +24,8 @@ std::string intToSec(std::int64_t stamp);
 std::string intToCountDown(std::int64_t seconds, CountDownStyle style = {});
 /// The minutes within the hour, and the seconds: "01:40".
 std::string intToCountDownM(std::int64_t seconds);
+/// How long ago, in days, hours and minutes, each written when above 0 and followed by its word from `words`
+/// ("d:h:min"); the minutes are never fewer than one, so a moment just gone reads one minute.
+std::string intToAgo(std::int64_t seconds, std::string_view words);
 
 }  // namespace korvane::helper::time

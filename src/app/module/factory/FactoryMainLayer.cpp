@@ -10,6 +10,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/FactoryArgs.h"
+#include "app/helper/links/SportArgs.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/text/Time.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -19,6 +20,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
 #include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
@@ -44,6 +46,7 @@ constexpr double kRiseTime = 1;
 constexpr double kSpotDelay = 0.5;
 constexpr double kIconScale = 0.5;
 constexpr int kGuideUpgrade = 124;
+constexpr int kGuideRaid = 126;
 constexpr int kGuideBoxes = 158;
 constexpr int kGuideCollect = 161;
 
@@ -75,7 +78,9 @@ FactoryMainLayer::FactoryMainLayer()
       collect(this, FACTORY_RES_COLLECT, &FactoryMainLayer::onCollected),
       upgrade(this, FACTORY_BUILDING_UP, &FactoryMainLayer::onFactoryInfo),
       quit(this, FACTORY_BUILDING_UP_QUIT, &FactoryMainLayer::onFactoryInfo),
-      boost(this, FACTORY_BUILDING_SPEED_YIELD, &FactoryMainLayer::onBoosted) {
+      boost(this, FACTORY_BUILDING_SPEED_YIELD, &FactoryMainLayer::onBoosted),
+      match(this, FACTORY_BATTLE_MATCH, &FactoryMainLayer::onBtnBattleBack),
+      other(this, GET_PLAYER_AND_FACTORY_INFO, &FactoryMainLayer::onBtnCheakBack) {
     name("FactoryMainLayer");
     root = Layouts::loadJson(*this, "FactoryScene.csb");
     root->child<Widget>("bt_close")->onTouch(ClickServices::tintClickHandler(this, [] {
@@ -83,6 +88,32 @@ FactoryMainLayer::FactoryMainLayer()
     }));
     root->child<Widget>("touch_bg")->onTouch(ClickServices::commClickHandler(this, [this] { closeMenus(); }));
     root->child("animation")->hide();
+    root->child("panel_next")->hide();
+    root->child("panel_yun")->hide();
+    const auto button = [this](std::string_view path, std::function<void()> action) {
+        root->child<Widget>(path)->onTouch(ClickServices::commClickHandler(this, std::move(action)));
+    };
+    button("battle_panel/bt_battle", [this] { onBtnBattle(); });
+    button("bt_protect", [this] {
+        closeMenus();
+        Router::openPopup(SportProtectArgs{.target = {.kind = LineUpKind::FactoryDefence}});
+    });
+    button("bt_report", [this] {
+        closeMenus();
+        Router::openPopup(FactoryRankArgs{});
+    });
+    button("bt_rule", [this] {
+        closeMenus();
+        Router::openPopup(SportRuleArgs{.text = LANG("FACTORY_RULE_CONTENT")});
+    });
+    button("panel_yun/back_home", [this] { onBtnBackHome(true); });
+    button("panel_next/bt_home", [this] { onBtnBackHome(false); });
+    button("panel_next/bt_next", [this] { onBtnBattleNext(); });
+    button("panel_next/bt_battle", [this] { onBtnBattleGet(); });
+    button("panel_next/panel_hero/panel_touch", [this] { onBtnBattleInfor(); });
+    match.onFailure([this](RequestEnd) { onSearchFailed(); });
+    other.onFailure([this](RequestEnd) { onSearchFailed(); });
+    for (const int cmd : {HERO_TO_BATTLE, HERO_TO_BATTLE_SINGLE}) hear<void>(cmd, this, [this] { checkRed(); });
     for (int slot = kMainSlot; slot <= kSlots; ++slot) {
         const auto node = slotNode(slot);
         node->child("panel_bt")->hide();
@@ -110,14 +141,18 @@ FactoryMainLayer::FactoryMainLayer()
 
 void FactoryMainLayer::onEnter() {
     Layer::onEnter();
-    poll_timer = runtime().scheduler.every(this, kPollPeriod, [this] { poll.send(); });
+    startPolling(kPollPeriod);
     tick_timer = runtime().scheduler.every(this, 1, [this] { tick(); });
     info.send();
+    showRaidsLeft();
+    checkRed();
     checkGuide();
 }
 
 void FactoryMainLayer::onFactoryInfo(const LogicMsg_pb::FactoryInfo& given) {
     takeRecord(given);
+    // Another base stands in the slots while raiding.
+    if (raiding) return;
     paintSlots();
     paintResources();
     tick();
@@ -203,6 +238,7 @@ void FactoryMainLayer::paintResources() {
 }
 
 void FactoryMainLayer::tick() {
+    if (raiding) return;
     const auto time = now();
     for (int slot = kMainSlot; slot <= kSlots; ++slot) {
         const auto node = slotNode(slot);
@@ -345,9 +381,14 @@ void FactoryMainLayer::onBoosted(const LogicMsg_pb::FactoryInfo& given) {
 
 void FactoryMainLayer::checkGuide() {
     auto& guide = state::guide();
-    const auto step = guide.checkGuide({kGuideUpgrade, kGuideBoxes, kGuideCollect});
+    const auto step = guide.checkGuide({kGuideUpgrade, kGuideRaid, kGuideBoxes, kGuideCollect});
     if (!step) return;
     const auto main = slotNode(kMainSlot);
+    if (*step == kGuideRaid) {
+        const auto target = infor_other ? root->child("panel_next/bt_battle") : root->child("battle_panel/bt_battle");
+        guide.makeMask(*this, target, {.delay = kSpotDelay, .is_last = infor_other});
+        return;
+    }
     if (*step == kGuideUpgrade || *step == kGuideBoxes) {
         const auto target = !main_menu_opened        ? main->child("bulid")
                             : *step == kGuideUpgrade ? main->child("panel_bt/bt_submit_2")

@@ -2,6 +2,7 @@
 
 #include "app/helper/links/FactoryArgs.h"
 #include "app/module/factory/BoxScene.h"
+#include "app/module/factory/FactoryRankLayer.h"
 #include "app/module/factory/FactoryScene.h"
 #include "app/module/factory/FactoryUp.h"
 #include "app/system/Screens.h"
@@ -12,6 +13,7 @@ void installFactory(Screens& screens) {
     screens.add<FactoryScene, FactoryArgs>();
     screens.add<FactoryUp, FactoryUpArgs>();
     screens.add<FactorySpeed, FactorySpeedArgs>();
+    screens.add<FactoryRankLayer, FactoryRankArgs>();
     screens.add<BoxScene, BoxArgs>();
     screens.add<BoxMake, BoxMakeArgs>();
 }

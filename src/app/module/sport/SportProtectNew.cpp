@@ -22,6 +22,7 @@ void showPower(Ref<Node> power, double value) {
 SportProtectNew::SportProtectNew(SportProtectNewArgs args)
     : LineUpPopup(args.target),
       npc_list(std::move(args.npc_list)),
+      factory(std::move(args.factory)),
       battle_info(this, GameCmd_pb::GET_PLAYER_BATTLE_INFO, &SportProtectNew::onPlayerInforResp) {
     root = Layouts::loadJson(*this, "SportProtectNew.csb");
     helper::action::scalePop(root->child("img_bg"));
@@ -72,6 +73,10 @@ void SportProtectNew::setOtherInfor() {
         battle_info.send(PROTO<Base_pb::Int64IDValue>(target.account_id, LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF));
         return;
     }
+    if (target.kind == LineUpKind::FactoryRaid && factory) {
+        showOther(factory->mercenary_list(), factory->mercenary_indexs(), factory->carrier_list());
+        return;
+    }
     hideOther();
     for (const auto& unit : npc_list.list()) {
         const bool carrier = unit.type() == kNpcCarrier;
@@ -85,9 +90,14 @@ void SportProtectNew::setOtherInfor() {
 }
 
 void SportProtectNew::onPlayerInforResp(const LogicMsg_pb::PlayerBattleInfo& info) {
+    showOther(info.mercenary_list(), info.mercenary_indexs(), info.carrier_list());
+}
+
+void SportProtectNew::showOther(const LogicMsg_pb::MercenaryInfoList& hero_list, const Base_pb::Int32Array& indexs,
+                                const LogicMsg_pb::CarrierInfoList& carriers) {
     hideOther();
-    const auto& heroes = info.mercenary_list().list();
-    const auto& places = info.mercenary_indexs().array();
+    const auto& heroes = hero_list.list();
+    const auto& places = indexs.array();
     int next = 0;
     for (int slot = 1; slot <= kHeroSlots && next < heroes.size(); ++slot) {
         // Without places the heroes stand in order.
@@ -98,7 +108,7 @@ void SportProtectNew::onPlayerInforResp(const LogicMsg_pb::PlayerBattleInfo& inf
         drawUnit(icon, false, hero.mercenary_id(), hero.level());
         showPower(line(slot)->child("power_other"), hero.attrs().power());
     }
-    for (const auto& carrier : info.carrier_list().list()) {
+    for (const auto& carrier : carriers.list()) {
         const auto icon = line(kCarrierSlot)->child<Widget>("icon_other");
         icon->show();
         drawUnit(icon, true, carrier.carrier_id(), carrier.level());

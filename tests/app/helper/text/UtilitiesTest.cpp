@@ -70,6 +70,14 @@ TEST_F(Texts, CountdownsShowDaysFromOneDayOn) {
     EXPECT_EQ(time::intToCountDown(86'400), "1d 00:00:00");
 }
 
+TEST(Ages, CountDaysHoursAndAtLeastOneMinute) {
+    const std::pair<std::int64_t, std::string_view> cases[] = {
+        {3600, "1h1m"}, {59, "1m"}, {0, "1m"}, {-30, "1m"}, {90'061, "1d1h1m"}, {86'400 + 120, "1d2m"},
+    };
+    for (const auto& [seconds, expected] : cases) EXPECT_EQ(time::intToAgo(seconds, "d:h:m"), expected) << seconds;
+    EXPECT_EQ(time::intToAgo(2 * 86'400, "d"), "2d1") << "missing words are empty";
+}
+
 TEST(Dates, FollowTheRuntimesClockAndZone) {
     constexpr std::int64_t kNewYearInTheEast = 1'704'038'400;
     const support::TempFolder folder;
