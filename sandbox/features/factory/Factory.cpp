@@ -341,6 +341,8 @@ FactoryInfo& factoryOf(Role& role) {
     }
     openLines(factory);
     settleLines(factory, now);
+    // The player's record carries the main building's level, which opens the raids.
+    if (role.player().factory_lv() != main.lv()) role.player().set_factory_lv(main.lv());
     return factory;
 }
 

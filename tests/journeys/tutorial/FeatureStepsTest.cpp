@@ -1,6 +1,7 @@
 // The steps that lead a new player into each feature as it opens: from the city into the screen, through its
 // spotlights to the end.
 
+#include "app/csv/rows/BuildingRow.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/GuideRow.h"
 #include "app/csv/rows/GunRow.h"
@@ -8,6 +9,7 @@
 #include "app/csv/rows/PotentialRow.h"
 #include "app/system/guide/GuideManager.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/factory/Factory.h"
 #include "sandbox/rules/Economy.h"
 #include "sandbox/rules/Units.h"
 #include "tests/support/journey/Journey.h"
@@ -129,6 +131,26 @@ void givePotentialMaterials(Role& role) {
     raiseToTheBreak(role);
 }
 
+/// The quarry's store full, worth collecting.
+void fillQuarry(Role& role) {
+    for (auto& mine : *sandbox::factoryOf(role).mutable_sub_buildings()->mutable_list()) {
+        if (mine.building_id() != 1001) continue;
+        if (const auto row = csv<BuildingRow>(mine.building_id(), mine.lv())) mine.set_res_count(row->max_capacity());
+    }
+}
+
+void giveOres(Role& role) {
+    for (const int ore : {sandbox::kOreGold, sandbox::kOreCrystal, sandbox::kOreCopper, sandbox::kOreIron}) {
+        sandbox::grant(role, ore, 500);
+    }
+}
+
+/// A main building at the level that opens the raids.
+void raiseFactoryToRaids(Role& role) {
+    sandbox::factoryOf(role).mutable_main_building()->set_lv(5);
+    sandbox::factoryOf(role);
+}
+
 const Feature kFeatures[] = {
     {"GunEnhancement", 4, {152}, {}, "MainScene"},
     {"Skills", 3, {111}, raiseToTheBreak, "MainScene", false, 132},
@@ -189,6 +211,11 @@ const Feature kFeatures[] = {
     {"SignIn", 8, {110}, {}, "WelfareScene"},
     // The level reward's claim leads back to the city.
     {"LevelRewards", 25, {175}, {}, "MainScene"},
+    // The factory: the first upgrade, a full store, the first box, and the first raid's attack.
+    {"FactoryUpgrade", 25, {124}, {}, "FactoryScene"},
+    {"FactoryCollect", 25, {161}, fillQuarry, "FactoryScene"},
+    {"FactoryBoxes", 25, {158}, giveOres, "BoxScene"},
+    {"FactoryRaids", 25, {126}, raiseFactoryToRaids, "FactoryScene"},
 };
 
 const Feature& named(std::string_view name) {

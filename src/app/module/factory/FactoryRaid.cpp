@@ -208,7 +208,7 @@ void FactoryMainLayer::paintOtherSlots(const LogicMsg_pb::FactoryInfo& base) {
         const int level = theirs[slot] ? theirs[slot]->lv() : 0;
         node->child<Widget>("bulid")->touchable(false);
         node->child("loading")->hide();
-        const auto title = fmt::format("<r>{}<g>Lv.{}", buildingName(slot), level);
+        const auto title = fmt::format("<r>{} <g>Lv.{}", buildingName(slot), level);
         node->child<Text>("name")->setRich(title);
         node->child<Text>("panel_bt/title")->setRich(title);
         if (slot == kMainSlot) {

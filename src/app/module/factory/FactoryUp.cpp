@@ -9,6 +9,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -76,6 +77,15 @@ FactoryUp::FactoryUp(FactoryUpArgs given)
 void FactoryUp::onEnter() {
     PopupLayer::onEnter();
     if (args.mode != FactoryUpArgs::Mode::Detail) timer = runtime().scheduler.every(this, 1, [this] { paint(); });
+    // The main building's upgrade ends the step that led here.
+    constexpr int kGuideUpgrade = 124;
+    constexpr double kSpotDelay = 0.5;
+    auto& guide = global().guide();
+    const auto start = root->child("bg/panel_buttom");
+    if (isMain() && args.mode == FactoryUpArgs::Mode::Up && start->visible() &&
+        guide.checkGuide({kGuideUpgrade}) == kGuideUpgrade) {
+        guide.makeMask(*this, start->child("bt_2"), {.delay = kSpotDelay, .is_last = true});
+    }
 }
 
 void FactoryUp::paintLine() {

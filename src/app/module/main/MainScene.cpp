@@ -221,6 +221,9 @@ void MainScene::getFactoryInfoResp(const LogicMsg_pb::FactoryInfo& info) {
     if (factory.isResGetGuide() && !guide.isGuideEndById(kFactoryCollected)) {
         guide.startGuideById(kCollectAtFactory);
         checkGuide();
+    } else if (factory.isResGetGuide() && !guide.isGuideEndById(kCollectAtFactory) && !guide.curGuide()) {
+        // The collect step's rule reads this record, which arrives after the city's first look at the steps.
+        checkGuide();
     }
 }
 
