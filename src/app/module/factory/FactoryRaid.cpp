@@ -61,14 +61,14 @@ std::string buildingName(int slot) {
 }  // namespace
 
 void FactoryMainLayer::showRaidsLeft() {
-    auto& player = global().player();
+    auto& player = state::player();
     const int left = std::max(0, player.flag_factory_battle_times_max() - player.flag_factory_battle_times());
     root->child<Text>("battle_panel/Text_23")->setRich(LANG("FACTORY_BATTLE_TIMES", {{"times", left}}));
 }
 
 void FactoryMainLayer::checkRed() {
-    global().red().checkRed(root->child("bt_protect"), RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF),
-                            {-10, -10});
+    state::red().checkRed(root->child("bt_protect"), RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF),
+                          {-10, -10});
 }
 
 void FactoryMainLayer::startPolling(double period) {
@@ -81,7 +81,7 @@ void FactoryMainLayer::onBtnBattle() {
     const auto* main = building(kMainSlot);
     if (!main) return;
     if (main->lv() < kRaidLevel) return helper::pop::message(LANG("FACTORY_OPEN_HINT"));
-    auto& player = global().player();
+    auto& player = state::player();
     if (player.flag_factory_battle_times_max() - player.flag_factory_battle_times() <= 0) {
         return helper::pop::message(LANG("FACTORY_BUILD_NAME2"));
     }
@@ -251,7 +251,7 @@ void FactoryMainLayer::paintCard() {
     card->child<Text>("text_battle")
         ->setRich(LANG("FACTORY_DETAIL_COUNT", {{"times", simple.factory_defence_times()}}));
     const auto copy = card->child<Text>("text_time_Copy");
-    if (global().comm().server_time >= simple.factory_defence_cd()) {
+    if (state::comm().server_time >= simple.factory_defence_cd()) {
         card->child<Text>("text_time")->setRich(LANG("FACTORY_DETAIL_TIME_2"));
         copy->hide();
     } else {

@@ -80,7 +80,7 @@ void FactoryUp::onEnter() {
     // The main building's upgrade ends the step that led here.
     constexpr int kGuideUpgrade = 124;
     constexpr double kSpotDelay = 0.5;
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto start = root->child("bg/panel_buttom");
     if (isMain() && args.mode == FactoryUpArgs::Mode::Up && start->visible() &&
         guide.checkGuide({kGuideUpgrade}) == kGuideUpgrade) {
