@@ -182,5 +182,30 @@ TEST_P(FactoryJourney, RaidAnotherBaseMoveOnAttackAndReadTheRecords) {
     player.expectScene("MainScene");
 }
 
+TEST_P(FactoryJourney, ARefusedOrEmptySearchLeavesAWayHome) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+
+    // A refused next: the clouds stay, and the home button comes back under them.
+    player.tap("battle_panel/bt_battle").wait(4.5).expectShown("panel_next");
+    sandbox.disturb(GameCmd_pb::GET_PLAYER_AND_FACTORY_INFO, {.refuse = GameError_pb::ERROR_FACTORY_BATTLE_NOT_OPEN});
+    player.tap("panel_next/bt_next").wait(1);
+    player.expectShown("panel_yun/back_home");
+    snapshot("factory-search-refused");
+    player.tap("panel_yun/back_home").wait(1).expectGone("panel_yun").expectGone("panel_next");
+    player.expectShown("battle_panel");
+
+    // Nobody to raid: the same.
+    sandbox.edit(kVeteran, [](Role& role) {
+        for (const auto& account : role.world.accounts()) {
+            if (account != kVeteran) role.world.role(account).player().set_factory_defence_cd(role.world.now() + 3600);
+        }
+    });
+    player.tap("battle_panel/bt_battle").wait(1).expectShown("panel_yun/back_home");
+    player.wait(3.5).expectShown("panel_yun").expectGone("panel_next");
+    player.tap("panel_yun/back_home").wait(1).expectGone("panel_yun");
+}
+
 }  // namespace
 }  // namespace korvane
