@@ -303,7 +303,8 @@ void buildVeteransBase(Role& role) {
     lines[1].set_target_item(kVeteransBox + 2);
     lines[1].set_start_time(now - kHour);
     lines[1].set_finish_time(now + kHour);
-    for (const int amount : {120, 300}) {
+    // A supply box and a material box, as the log groups them.
+    for (const auto& [amount, kind] : {std::pair(120, 1), std::pair(300, 3)}) {
         auto& log = *role.get(kBoxLog).add_list();
         log.set_account_id(role.player().account_id());
         log.set_time(now - 2 * kHour);
@@ -315,7 +316,7 @@ void buildVeteransBase(Role& role) {
         log.set_iron(amount);
         log.set_item_id(kVeteransBox);
         log.set_item_count(1);
-        log.set_item_type(1);
+        log.set_item_type(kind);
     }
 }
 

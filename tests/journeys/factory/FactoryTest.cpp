@@ -207,5 +207,22 @@ TEST_P(FactoryJourney, ARefusedOrEmptySearchLeavesAWayHome) {
     player.tap("panel_yun/back_home").wait(1).expectGone("panel_yun");
 }
 
+TEST_P(FactoryJourney, TheMakeLogPutsAnEarlierBoxsOresIntoTheMakePopUp) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_3");
+    player.expectScene("BoxScene").wait(1);
+    // The third line is idle.
+    player.tap("item3/panel_content/panel_2/bt_open").expectShown("BoxMake");
+    player.tap("BoxMake/bt_1").expectShown("BoxLog").wait(1);
+    snapshot("box-log");
+    player.tap("BoxLog/btn2").wait(0.5);
+    snapshot("box-log-materials");
+    player.tap("BoxLog/list_cost/#0/bt_use").expectGone("BoxLog").wait(0.3);
+    player.expectText("BoxMake/move_1/edit_box", "300").expectText("BoxMake/move_4/edit_box", "300");
+    player.tap("BoxMake/bt_3").expectGone("BoxMake");
+}
+
 }  // namespace
 }  // namespace korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "app/protobuf/logic/Factory.pb.h"
@@ -43,6 +44,12 @@ struct BoxMakeArgs {
     static constexpr auto kScreen = "BoxMake";
     int line_index = 1;
     std::function<void(const LogicMsg_pb::FactoryMakeBoxReq&)> on_make;
+};
+
+/// The make log over the make pop-up; its use button hands the four ores of an entry back, gold first.
+struct BoxLogArgs {
+    static constexpr auto kScreen = "BoxLog";
+    std::function<void(const std::array<int, 4>& amounts)> on_use;
 };
 
 /// The offer of a mine's production boost.

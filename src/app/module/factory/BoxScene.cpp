@@ -187,7 +187,10 @@ BoxMake::BoxMake(BoxMakeArgs given) : PopupLayer({.opacity = kMaskOpacity}), arg
         root->child<Text>(fmt::format("bg/move_{}/name", column))->text(item ? item->name() : "");
         showAmount(column);
     }
-    root->child<Widget>("bg/bt_1")->hide();
+    root->child<Widget>("bg/bt_1")->onTouch(ClickServices::commClickHandler(this, [this] {
+        readInputs();
+        Router::openPopup(BoxLogArgs{.on_use = [this](const std::array<int, 4>& wish) { setNeedNum(wish); }});
+    }));
     root->child<Widget>("bg/bt_3")->onTouch(ClickServices::commCloseHandler(this));
     root->child<Widget>("bg/bt_2")->onTouch(ClickServices::commClickHandler(this, [this] {
         readInputs();

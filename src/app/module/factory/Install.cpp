@@ -1,6 +1,7 @@
 #include "app/module/factory/Install.h"
 
 #include "app/helper/links/FactoryArgs.h"
+#include "app/module/factory/BoxLog.h"
 #include "app/module/factory/BoxScene.h"
 #include "app/module/factory/FactoryRankLayer.h"
 #include "app/module/factory/FactoryScene.h"
@@ -16,6 +17,7 @@ void installFactory(Screens& screens) {
     screens.add<FactoryRankLayer, FactoryRankArgs>();
     screens.add<BoxScene, BoxArgs>();
     screens.add<BoxMake, BoxMakeArgs>();
+    screens.add<BoxLog, BoxLogArgs>();
 }
 
 }  // namespace korvane
