@@ -224,5 +224,31 @@ TEST_P(FactoryJourney, TheMakeLogPutsAnEarlierBoxsOresIntoTheMakePopUp) {
     player.tap("BoxMake/bt_3").expectGone("BoxMake");
 }
 
+TEST_P(FactoryJourney, ALostDefenceIsAvengedFromTheRecords) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    player.tap("bt_report").expectShown("FactoryRankLayer").wait(1);
+    // The newest defence was lost and waits for its revenge; the one below it is avenged already.
+    player.tap("FactoryRankLayer/list_protect/#1/panel_bt1/bt_2").expectShown("FactoryRankLayer");
+    player.tap("FactoryRankLayer/list_protect/#0/panel_bt1/bt_2").expectShown("SportProtect").wait(1);
+    snapshot("factory-revenge");
+    const int made = [&] {
+        int count = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { count = role.flags().factory_battle_times(); });
+        return count;
+    }();
+    player.tap("SportProtect/bt_1");
+    player.winBattle();
+    player.wait(3);
+    player.tap("win_activity/btn_ok");
+    player.expectScene("FactoryScene").wait(1);
+    int after = 0;
+    sandbox.edit(kVeteran, [&](Role& role) { after = role.flags().factory_battle_times(); });
+    EXPECT_EQ(after, made) << "a revenge is not one of the day's raids";
+    player.tap("bt_report").expectShown("FactoryRankLayer").wait(1);
+    player.expectText("FactoryRankLayer/list_protect/#0/panel_bt1/bt_2", LANG("BATTLE_WIN_TEXT"));
+}
+
 }  // namespace
 }  // namespace korvane
