@@ -57,30 +57,30 @@ TEST_P(FactoryJourney, CollectBoostRaiseAndFinishAnUpgrade) {
     snapshot("factory-speed");
     player.tap("FactorySpeed/bt_sure").expectGone("FactorySpeed").wait(0.5);
     EXPECT_GT(mine(kStoneMine).speed_yield(), 0);
-    player.tap("panel_res_3/bulid").tap("panel_res_3/panel_bt/bt_submit_2").expectShown("FactoryUp");
+    player.tap("panel_res_3/bulid").tap("panel_res_3/panel_bt/bt_submit_2").expectShown("FactoryUpgrade");
     snapshot("factory-detail");
-    player.tap("FactoryUp/bt_close").expectGone("FactoryUp");
+    player.tap("FactoryUpgrade/bt_close").expectGone("FactoryUpgrade");
     const int level = mine(kStoneMine).lv();
-    player.tap("panel_res_3/bulid").tap("panel_res_3/panel_bt/bt_submit_3").expectShown("FactoryUp");
-    player.tap("FactoryUp/panel_buttom/bt_2").expectGone("FactoryUp").wait(0.5);
+    player.tap("panel_res_3/bulid").tap("panel_res_3/panel_bt/bt_submit_3").expectShown("FactoryUpgrade");
+    player.tap("FactoryUpgrade/panel_buttom/bt_2").expectGone("FactoryUpgrade").wait(0.5);
     EXPECT_EQ(mine(kStoneMine).lv(), level + 1);
 
     // Refused while a finished box waits on a line.
-    player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_2").wait(0.3).expectGone("FactoryUp");
+    player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_2").wait(0.3).expectGone("FactoryUpgrade");
     sandbox.edit(kVeteran,
                  [](Role& role) { sandbox::factoryOf(role).mutable_lines()->mutable_list(0)->set_can_collect(0); });
     player.wait(kPoll);
 
     // The main building's upgrade runs on the clock; its bar opens the upgrade, which finishes it for diamonds.
-    player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_2").expectShown("FactoryUp");
+    player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_2").expectShown("FactoryUpgrade");
     snapshot("factory-up");
     const int main_level = factory().main_building().lv();
-    player.tap("FactoryUp/panel_buttom/bt_2").expectGone("FactoryUp").wait(1.5);
+    player.tap("FactoryUpgrade/panel_buttom/bt_2").expectGone("FactoryUpgrade").wait(1.5);
     EXPECT_TRUE(factory().main_building().is_lv_up_ing());
     player.expectShown("panel_res_1/loading");
-    player.tap("panel_res_1/bulid").expectShown("FactoryUp/panel_buttom_speed");
+    player.tap("panel_res_1/bulid").expectShown("FactoryUpgrade/panel_buttom_speed");
     snapshot("factory-upgrading");
-    player.tap("FactoryUp/panel_buttom_speed/bt_1").expectGone("FactoryUp").wait(1);
+    player.tap("FactoryUpgrade/panel_buttom_speed/bt_1").expectGone("FactoryUpgrade").wait(1);
     EXPECT_EQ(factory().main_building().lv(), main_level + 1);
     player.expectGone("panel_res_1/loading");
 
@@ -115,9 +115,9 @@ TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {
     player.expectShown("item1/panel_content/panel_1");
 
     // The second line is at work; its detail finishes it for diamonds.
-    player.tap("item2/panel_content/box").expectShown("FactoryUp/panel_buttom_speed");
+    player.tap("item2/panel_content/box").expectShown("FactoryUpgrade/panel_buttom_speed");
     snapshot("box-speed");
-    player.tap("FactoryUp/panel_buttom_speed/bt_1").expectGone("FactoryUp").wait(0.5);
+    player.tap("FactoryUpgrade/panel_buttom_speed/bt_1").expectGone("FactoryUpgrade").wait(0.5);
     EXPECT_EQ(factory().lines().list(1).can_collect(), 1);
     player.expectShown("item2/panel_content/get");
     player.tap("panel_main/bt_close");

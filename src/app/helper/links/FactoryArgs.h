@@ -24,8 +24,8 @@ struct BoxArgs {
 
 /// A building's pop-up over the factory base: its details, or its upgrade with what it costs and, while it runs, the
 /// time left with finishing now and giving up. The base sends and hears the replies.
-struct FactoryUpArgs {
-    static constexpr auto kScreen = "FactoryUp";
+struct FactoryUpgradeArgs {
+    static constexpr auto kScreen = "FactoryUpgrade";
     enum class Mode { Detail, Up, Box };
 
     LogicMsg_pb::BuildingInfo building;

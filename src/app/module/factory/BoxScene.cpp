@@ -155,10 +155,10 @@ void BoxScene::tick() {
 
 void BoxScene::onLine(const LogicMsg_pb::ProductLine& line) {
     if (stateOf(line, main_level) != LineState::Working) return;
-    Router::openPopup(FactoryUpArgs{
+    Router::openPopup(FactoryUpgradeArgs{
         .building = {},
         .slot = 1,
-        .mode = FactoryUpArgs::Mode::Box,
+        .mode = FactoryUpgradeArgs::Mode::Box,
         .line = line,
         .on_upgrade = [this, index = line.index()](int) { speed.send(PROTO<Base_pb::Int32ID>(index)); },
         .on_quit = [this, index = line.index()] { quit.send(PROTO<Base_pb::Int32ID>(index)); },

@@ -82,7 +82,7 @@ FactoryMainLayer::FactoryMainLayer()
       match(this, FACTORY_BATTLE_MATCH, &FactoryMainLayer::onBtnBattleBack),
       other(this, GET_PLAYER_AND_FACTORY_INFO, &FactoryMainLayer::onBtnCheakBack) {
     name("FactoryMainLayer");
-    root = Layouts::loadJson(*this, "FactoryScene.csb");
+    root = Layouts::loadJson(*this, "FactoryMain.csb");
     root->child<Widget>("bt_close")->onTouch(ClickServices::tintClickHandler(this, [] {
         Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade});
     }));
@@ -333,10 +333,10 @@ void FactoryMainLayer::openUp(int slot, bool detail) {
     const auto* held = building(slot);
     if (!held) return;
     const int id = held->building_id();
-    Router::openPopup(FactoryUpArgs{
+    Router::openPopup(FactoryUpgradeArgs{
         .building = *held,
         .slot = slot,
-        .mode = detail ? FactoryUpArgs::Mode::Detail : FactoryUpArgs::Mode::Up,
+        .mode = detail ? FactoryUpgradeArgs::Mode::Detail : FactoryUpgradeArgs::Mode::Up,
         .on_upgrade = [this, id](int value) { upgrade.send(PROTO<Base_pb::Int32IDValue>(id, value)); },
         .on_quit = [this, id] { quit.send(PROTO<Base_pb::Int32ID>(id)); },
     });

@@ -5,14 +5,14 @@
 #include "app/module/factory/BoxScene.h"
 #include "app/module/factory/FactoryRankLayer.h"
 #include "app/module/factory/FactoryScene.h"
-#include "app/module/factory/FactoryUp.h"
+#include "app/module/factory/FactoryUpgrade.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
 
 void installFactory(Screens& screens) {
     screens.add<FactoryScene, FactoryArgs>();
-    screens.add<FactoryUp, FactoryUpArgs>();
+    screens.add<FactoryUpgrade, FactoryUpgradeArgs>();
     screens.add<FactorySpeed, FactorySpeedArgs>();
     screens.add<FactoryRankLayer, FactoryRankArgs>();
     screens.add<BoxScene, BoxArgs>();

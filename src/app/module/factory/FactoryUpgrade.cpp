@@ -1,4 +1,4 @@
-#include "app/module/factory/FactoryUp.h"
+#include "app/module/factory/FactoryUpgrade.h"
 
 #include "app/config/Lang.h"
 #include "app/csv/rows/BoxRow.h"
@@ -45,10 +45,10 @@ std::string resourceName(int slot) {
 
 }  // namespace
 
-FactoryUp::FactoryUp(FactoryUpArgs given)
+FactoryUpgrade::FactoryUpgrade(FactoryUpgradeArgs given)
     : PopupLayer({.opacity = kMaskOpacity, .closable = true}), args(std::move(given)) {
-    name("FactoryUp");
-    root = Layouts::loadJson(*this, "FactoryUp.csb");
+    name("FactoryUpgrade");
+    root = Layouts::loadJson(*this, "FactoryUpgrade.csb");
     root->child<Widget>("bg/bt_close")->onTouch(ClickServices::commCloseHandler(this));
     const auto send = [this](int value) {
         return ClickServices::commClickHandler(this, [this, value] {
@@ -60,7 +60,7 @@ FactoryUp::FactoryUp(FactoryUpArgs given)
     root->child<Widget>("bg/panel_buttom/bt_1")->onTouch(send(1));
     root->child<Widget>("bg/panel_buttom_speed/bt_1")->onTouch(send(1));
     root->child<Widget>("bg/panel_buttom_speed/bt_2")->onTouch(ClickServices::commClickHandler(this, [this] {
-        if (args.mode != FactoryUpArgs::Mode::Box) {
+        if (args.mode != FactoryUpgradeArgs::Mode::Box) {
             if (args.on_quit) args.on_quit();
             return removeFromParent();
         }
@@ -74,21 +74,21 @@ FactoryUp::FactoryUp(FactoryUpArgs given)
     paint();
 }
 
-void FactoryUp::onEnter() {
+void FactoryUpgrade::onEnter() {
     PopupLayer::onEnter();
-    if (args.mode != FactoryUpArgs::Mode::Detail) timer = runtime().scheduler.every(this, 1, [this] { paint(); });
+    if (args.mode != FactoryUpgradeArgs::Mode::Detail) timer = runtime().scheduler.every(this, 1, [this] { paint(); });
     // The main building's upgrade ends the step that led here.
     constexpr int kGuideUpgrade = 124;
     constexpr double kSpotDelay = 0.5;
     auto& guide = state::guide();
     const auto start = root->child("bg/panel_buttom");
-    if (isMain() && args.mode == FactoryUpArgs::Mode::Up && start->visible() &&
+    if (isMain() && args.mode == FactoryUpgradeArgs::Mode::Up && start->visible() &&
         guide.checkGuide({kGuideUpgrade}) == kGuideUpgrade) {
         guide.makeMask(*this, start->child("bt_2"), {.delay = kSpotDelay, .is_last = true});
     }
 }
 
-void FactoryUp::paintLine() {
+void FactoryUpgrade::paintLine() {
     const auto& line = args.line;
     const std::int64_t remaining = line.finish_time() - state::comm().server_time;
     const auto row = csv<BoxRow>(line.target_item());
@@ -108,12 +108,12 @@ void FactoryUp::paintLine() {
     if (remaining <= 0 && timer.active()) removeFromParent();
 }
 
-void FactoryUp::paint() {
-    if (args.mode == FactoryUpArgs::Mode::Box) return paintLine();
+void FactoryUpgrade::paint() {
+    if (args.mode == FactoryUpgradeArgs::Mode::Box) return paintLine();
     const auto& building = args.building;
     const auto row = csv<BuildingRow>(building.building_id(), building.lv());
     const auto next = csv<BuildingRow>(building.building_id(), building.lv() + 1);
-    const bool detail = args.mode == FactoryUpArgs::Mode::Detail;
+    const bool detail = args.mode == FactoryUpgradeArgs::Mode::Detail;
     const std::int64_t remaining = building.is_lv_up_ing() ? building.lv_up_finish() - state::comm().server_time : 0;
     const bool upgrading = !detail && remaining > 0;
     const auto suffix = detail      ? "FACTORY_BUILD_NAME_1_1"

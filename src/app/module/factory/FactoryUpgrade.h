@@ -9,9 +9,9 @@ namespace korvane {
 
 /// A building's details, or its upgrade: what the next level brings and costs, then, while it runs, the time left
 /// and the price of finishing now, which falls as the time passes. The base sends; the pop-up closes as it asks.
-class FactoryUp : public PopupLayer {
+class FactoryUpgrade : public PopupLayer {
 public:
-    explicit FactoryUp(FactoryUpArgs args);
+    explicit FactoryUpgrade(FactoryUpgradeArgs args);
 
 protected:
     void onEnter() override;
@@ -21,7 +21,7 @@ private:
     void paintLine();
     bool isMain() const { return args.slot == 1; }
 
-    FactoryUpArgs args;
+    FactoryUpgradeArgs args;
     Ref<Panel> root;
     Timer timer;
 };
