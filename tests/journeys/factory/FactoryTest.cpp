@@ -1,6 +1,7 @@
 // The factory base against the sandbox, from the city's factory: a mine's store collected, a boost bought, a mine
 // raised at once, the main building's upgrade started and finished for diamonds.
 
+#include "app/global/CommManager.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/factory/Factory.h"
 #include "tests/support/journey/Journey.h"
@@ -226,8 +227,12 @@ TEST_P(FactoryJourney, TheMakeLogPutsAnEarlierBoxsOresIntoTheMakePopUp) {
 
 TEST_P(FactoryJourney, ALostDefenceIsAvengedFromTheRecords) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    // A doubling event: its tip stands beside the stores.
+    state::comm().active_buttons[LogicMsg_pb::Activity_MultiFactory] = 2;
     player.tap("img_factory");
     player.expectScene("FactoryScene").wait(1);
+    player.expectShown("_multi_drop_tip_");
+    snapshot("factory-event");
     player.tap("bt_report").expectShown("FactoryRankLayer").wait(1);
     // The newest defence was lost and waits for its revenge; the one below it is avenged already.
     player.tap("FactoryRankLayer/list_protect/#1/panel_bt1/bt_2").expectShown("FactoryRankLayer");

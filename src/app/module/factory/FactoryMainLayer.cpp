@@ -15,6 +15,7 @@
 #include "app/helper/text/Time.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
@@ -47,6 +48,8 @@ constexpr double kSpotDelay = 0.5;
 constexpr double kIconScale = 0.5;
 constexpr int kGuideUpgrade = 124;
 constexpr int kGuideRaid = 126;
+constexpr double kTipWidth = 240;
+constexpr double kTipGap = 12;
 constexpr int kGuideBoxes = 158;
 constexpr int kGuideCollect = 161;
 
@@ -147,6 +150,15 @@ void FactoryMainLayer::onEnter() {
     showRaidsLeft();
     checkRed();
     checkGuide();
+    // While an event multiplies the mines' output, a tip says so beside the stores.
+    const auto stores = root->child("panel_res");
+    if (const auto tip =
+            helper::logic::addMultiDropTip(LogicMsg_pb::Activity_MultiFactory,
+                                           {.text_key = "MULTIPLE_PRODUCT", .font_size = 22, .width = kTipWidth})) {
+        root->addChild(tip);
+        tip->anchor({0, 1});
+        tip->pos(stores->box().right() + kTipGap, stores->box().top());
+    }
 }
 
 void FactoryMainLayer::onFactoryInfo(const LogicMsg_pb::FactoryInfo& given) {
