@@ -101,9 +101,10 @@ TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {
     // The veteran's first line holds a finished box.
     const auto boxes = owned(17003);
     player.tap("item1/panel_content/panel_2/bt_open").expectGone("BoxMake");
-    player.tap("item1/panel_content/get").expectShown("ItemPop");
+    player.tap("item1/panel_content/get").expectShown("BoxOpen").wait(0.5);
+    snapshot("box-open");
     EXPECT_EQ(owned(17003), boxes + 1);
-    player.tap("ItemPop/btn_close").expectGone("ItemPop").wait(0.5);
+    player.tap("BoxOpen/bt").expectGone("BoxOpen").wait(0.5);
     EXPECT_EQ(factory().lines().list(0).can_collect(), 0);
 
     const auto gold = owned(21);

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Factory.pb.h"
 
 namespace korvane {
@@ -50,6 +51,12 @@ struct BoxMakeArgs {
 struct BoxLogArgs {
     static constexpr auto kScreen = "BoxLog";
     std::function<void(const std::array<int, 4>& amounts)> on_use;
+};
+
+/// What an opened box held.
+struct BoxOpenArgs {
+    static constexpr auto kScreen = "BoxOpen";
+    ConfigMsg_pb::MissionRewardList contents;
 };
 
 /// The offer of a mine's production boost.

@@ -174,7 +174,7 @@ void BoxScene::onMake(const LogicMsg_pb::ProductLine& line) {
 }
 
 void BoxScene::onOpened(const ConfigMsg_pb::MissionRewardList& contents) {
-    if (contents.list_size() > 0) helper::pop::item(contents);
+    if (contents.list_size() > 0) Router::openPopup(BoxOpenArgs{.contents = contents});
     // The line is free again: ask for it rather than keep it shown as finished.
     info.send();
 }

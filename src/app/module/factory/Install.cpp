@@ -2,6 +2,7 @@
 
 #include "app/helper/links/FactoryArgs.h"
 #include "app/module/factory/BoxLog.h"
+#include "app/module/factory/BoxOpen.h"
 #include "app/module/factory/BoxScene.h"
 #include "app/module/factory/FactoryRankLayer.h"
 #include "app/module/factory/FactoryScene.h"
@@ -18,6 +19,7 @@ void installFactory(Screens& screens) {
     screens.add<BoxScene, BoxArgs>();
     screens.add<BoxMake, BoxMakeArgs>();
     screens.add<BoxLog, BoxLogArgs>();
+    screens.add<BoxOpen, BoxOpenArgs>();
 }
 
 }  // namespace korvane

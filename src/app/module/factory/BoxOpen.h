@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/helper/links/FactoryArgs.h"
+#include "app/system/PopupLayer.h"
+
+namespace korvane {
+
+/// What came out of a box, in the order the server gives it, each reward with its name.
+class BoxOpen : public PopupLayer {
+public:
+    explicit BoxOpen(BoxOpenArgs args);
+};
+
+}  // namespace korvane
