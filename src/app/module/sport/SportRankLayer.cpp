@@ -1,13 +1,12 @@
 #include "app/module/sport/SportRankLayer.h"
 
-#include <vector>
-
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/CommManager.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/text/MyString.h"
+#include "app/helper/text/Time.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/net/MsgCenter.h"
@@ -57,30 +56,8 @@ void SportRankLayer::fillRow(Widget& row, const LogicMsg_pb::ArenaRecord& record
     const bool known = static_cast<bool>(csv<MercenaryRow>(record.vs_mercenary_id()));
     portrait->visible(known);
     if (known) portrait->texture(helper::logic::getHeroPath(record.vs_mercenary_id())).scale(kPortraitScale);
-    const auto ago = formatTime(state::comm().server_time - record.time(), LANG("SPORT_TIME_FORMAT"));
+    const auto ago = helper::time::intToAgo(state::comm().server_time - record.time(), LANG("SPORT_TIME_FORMAT"));
     row.child<Text>("panel_item/text_time")->text(LANG("SPORT_TIME_TITLE") + ago + LANG("SPORT_TIME_FORMAT_LAST"));
-}
-
-std::string SportRankLayer::formatTime(std::int64_t seconds, std::string_view format) {
-    constexpr std::int64_t kHour = 3600, kMinute = 60, kDay = 24;
-    seconds = std::max<std::int64_t>(seconds, 0);
-    const auto hours = seconds / kHour;
-    auto minutes = (seconds - hours * kHour) / kMinute;
-    if (minutes == 0) minutes = 1;
-    std::vector<std::string> words;
-    for (std::size_t start = 0;;) {
-        const auto end = format.find(':', start);
-        words.emplace_back(format.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    words.resize(3);
-    std::string text;
-    const std::int64_t parts[] = {hours / kDay, hours % kDay, minutes};
-    for (int index = 0; index < 3; ++index) {
-        if (parts[index] > 0) text += std::to_string(parts[index]) + words[index];
-    }
-    return text;
 }
 
 }  // namespace korvane

@@ -16,10 +16,6 @@ class SportRankLayer : public PopupLayer {
 public:
     SportRankLayer();
 
-    /// How long ago, in days, hours and minutes, each written when above 0 with its word from `format` ("d:h:m"); the
-    /// minutes are never fewer than one.
-    static std::string formatTime(std::int64_t seconds, std::string_view format);
-
 protected:
     void onEnter() override;
 

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "app/module/sport/LineUpRules.h"
-#include "app/module/sport/SportRankLayer.h"
 #include "app/module/sport/SportRankRewardLayer.h"
 #include "app/module/sport/SportRankScore.h"
 
@@ -9,27 +8,6 @@ namespace korvane {
 namespace {
 
 using testing::ElementsAre;
-
-TEST(LadderRecords, HowLongAgoNeverShowsNoMinutes) {
-    struct Case {
-        std::int64_t seconds;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {30, "1m"},
-        {0, "1m"},
-        {3600, "1h1m"},
-        {25 * 3600 + 10 * 60, "1d1h10m"},
-        {48 * 3600 + 59, "2d1m"},
-        // A record from the future, as after a clock change, reads as just now.
-        {-500, "1m"},
-    };
-    for (const auto& [seconds, expected] : cases) {
-        EXPECT_EQ(SportRankLayer::formatTime(seconds, "d:h:m"), expected) << seconds;
-    }
-    // A format with fewer words than parts is no crash.
-    EXPECT_EQ(SportRankLayer::formatTime(90 * 60, "d"), "130");
-}
 
 TEST(AutoLineUp, TakesTheStrongestUnlockedHeroesAndCarrier) {
     struct Case {
