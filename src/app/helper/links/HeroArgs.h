@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/global/HeroManager.h"
 #include "app/global/Record.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
@@ -29,6 +30,8 @@ struct HeroListArgs {
     std::optional<std::int64_t> skills_of;
     /// Makes the roster a picker for this line-up, which closes itself after either callback.
     std::optional<LogicMsg_pb::BattleListTypes> pop_type;
+    /// Makes the roster a picker of exactly these entries, in this order.
+    std::optional<std::vector<HeroListRow>> pick_list;
     /// The hero who is shown first.
     std::optional<std::int64_t> start_hero;
     std::function<void(std::int64_t hero_id)> on_pick;
@@ -40,6 +43,8 @@ struct HeroRosterArgs {
     static constexpr auto kScreen = "HeroListLayer";
     /// Makes it a picker for this line-up.
     std::optional<LogicMsg_pb::BattleListTypes> pop_type;
+    /// Makes it a picker of exactly these entries.
+    std::optional<std::vector<HeroListRow>> pick_list;
     /// A tap on the centred unlocked hero.
     std::function<void(std::int64_t hero_id, Ref<Node> figure)> on_hero;
     /// The picker's battle button.

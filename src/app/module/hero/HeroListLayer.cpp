@@ -179,8 +179,9 @@ void HeroListLayer::initButtons() {
 }
 
 void HeroListLayer::initList() {
-    all_list =
-        state::hero().createListData(args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
+    all_list = args.pick_list ? *args.pick_list
+                              : state::hero().createListData(
+                                    args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
     // A hero whose row has gone cannot be drawn; the rest of the roster still can.
     std::erase_if(all_list, [](const HeroListRow& entry) {
         if (entry.csv) return false;
@@ -545,6 +546,7 @@ void HeroListLayer::onTitleResp() {
 }
 
 void HeroListLayer::onGunPutResp() {
+    if (args.pick_list) return updateBattlePanel();
     const auto fresh =
         state::hero().createListData(args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
     for (auto& entry : all_list) {

@@ -44,7 +44,7 @@ protected:
     void update(double seconds) override;
 
 private:
-    bool isPicker() const { return args.pop_type.has_value(); }
+    bool isPicker() const { return args.pop_type.has_value() || args.pick_list.has_value(); }
     int entries() const { return static_cast<int>(all_list.size()); }
     /// Empty for a blank place or one out of range.
     HeroListRow* entryAt(int place);

@@ -27,6 +27,7 @@ HeroScene::HeroScene(HeroListArgs given)
     const bool skills = args.skills_of.has_value();
     HeroRosterArgs roster{
         .pop_type = args.pop_type,
+        .pick_list = args.pick_list,
         .on_hero = [](std::int64_t, Ref<Node>) {},
         .on_ok = handler(this, &HeroScene::onHeroOkClick),
         .on_change_gun = handler(this, &HeroScene::showGunScene),

@@ -22,7 +22,7 @@ protected:
     void onEnter() override;
 
 private:
-    bool isPicker() const { return args.pop_type.has_value(); }
+    bool isPicker() const { return args.pop_type.has_value() || args.pick_list.has_value(); }
 
     void onHeroOkClick(std::int64_t hero_id);
     void onBack();
