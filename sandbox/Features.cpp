@@ -57,6 +57,7 @@ Rules allRules() {
     FEATURE(addLeagueGatherings);
     FEATURE(addSlotMachine);
     FEATURE(addGuildWar);
+    FEATURE(addLeagueBoss);
     FEATURE(addLadder);
     FEATURE(addHonorBattles);
     FEATURE(addTournament);

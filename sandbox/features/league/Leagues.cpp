@@ -98,13 +98,6 @@ Guild& guildState(World& world, std::int64_t id) {
     return guild;
 }
 
-/// The role's own guild; refuses a role without one.
-LeagueInfo& ownGuild(Role& role) {
-    const auto id = role.player().league_id();
-    require(id != 0, ERROR_LEAGUE_NOT_IN);
-    return guildRecord(role.world, id);
-}
-
 LeaguePosTypes positionOf(Role& role) {
     return role.get(kMembership).pos();
 }
@@ -588,6 +581,25 @@ Leagues& guildsOf(World& world) {
         apply.set_apply_at(world.now());
     }
     return leagues;
+}
+
+LeagueInfo& ownGuild(Role& role) {
+    const auto id = role.player().league_id();
+    require(id != 0, ERROR_LEAGUE_NOT_IN);
+    return guildRecord(role.world, id);
+}
+
+int guildTechLevel(World& world, std::int64_t league_id, int tech_id) {
+    return techLevel(guildState(world, league_id), tech_id);
+}
+
+std::vector<std::int64_t> guildMembers(World& world, std::int64_t league_id) {
+    const auto& members = guildState(world, league_id).members();
+    return {members.begin(), members.end()};
+}
+
+void announceGuild(Role& role, const LeagueInfo& info) {
+    announce(role, info);
 }
 
 void joinGuild(Role& role, int place, LeaguePosTypes pos) {
