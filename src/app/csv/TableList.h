@@ -164,7 +164,7 @@ inline constexpr MonsterField kMonsterFields[] = {
 };
 
 /// The columns of `monster` that make up `leagueboss`.
-inline constexpr std::string_view kLeagueBossColumns[] = {"id", "name", "lv", "resource_name"};
+inline constexpr std::string_view kLeagueBossColumns[] = {"id", "name", "lv", "resource_name", "attack_need"};
 
 /// The columns that table `kTableList[table]` had when the program was built; its monster fields come last.
 std::span<const Column> columnsOf(std::size_t table);

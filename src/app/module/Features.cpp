@@ -38,6 +38,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installLeague);
     FEATURE(installLeaguePlay);
     FEATURE(installLeagueWar);
+    FEATURE(installLeagueBoss);
     FEATURE(installGifts);
     FEATURE(installHeroes);
     FEATURE(installGuns);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,22 @@ struct LeagueWarArgs {
 
 struct LeagueWarSceneArgs {
     static constexpr auto kScreen = "LeagueWarScene";
+};
+
+struct LeagueBossArgs {
+    static constexpr auto kScreen = "LeagueBossScene";
+};
+
+/// The guild boss's tab of the activities scene.
+struct LeagueBossTabArgs {
+    static constexpr auto kScreen = "LeagueBoss";
+};
+
+struct LeagueHireArgs {
+    static constexpr auto kScreen = "LeagueHireScene";
+    /// Laid over the boss's line-up with the tab of heroes to hire alone; back then calls `on_close`.
+    bool hire_mode = false;
+    std::function<void()> on_close;
 };
 
 struct FriendArgs {

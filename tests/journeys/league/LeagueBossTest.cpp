@@ -1,0 +1,103 @@
+// The guild boss as a deputy: today's floor opened, a hero set in the line-up, a guild mate's hero looked at and
+// hired, a hero of one's own put up and recalled, the attack with its warning, the battle, the result and the lower
+// health, with the sandbox's records to match.
+
+#include "app/global/LeagueManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/SocialArgs.h"
+#include "app/system/Router.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/league/Leagues.h"
+#include "tests/support/journey/Journey.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::kVeteran;
+using sandbox::Role;
+
+class LeagueBossPictures : public BilingualJourney {
+protected:
+    void enterAsDeputy() {
+        sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        Router::enterScene(LeagueBossArgs{});
+        player.expectScene("LeagueBossScene").wait(2);
+    }
+    LogicMsg_pb::LeagueInfo guild() {
+        LogicMsg_pb::LeagueInfo info;
+        sandbox.edit(kVeteran, [&](Role& role) { info = sandbox::ownGuild(role); });
+        return info;
+    }
+    LogicMsg_pb::BattleHeros lineUp() {
+        LogicMsg_pb::BattleHeros line_up;
+        sandbox.edit(kVeteran, [&](Role& role) { line_up = role.lineUp(LogicMsg_pb::BATTLE_LIST_TYPE_LEAGUE_BOSS); });
+        return line_up;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, LeagueBossPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTheHealth) {
+    enterAsDeputy();
+    snapshot("league-boss-floors");
+    // With no floor today, the first unlocked one offers opening; opened, it leads the list and enters the boss.
+    player.tap("list_floor/#0/btn").wait(1);
+    EXPECT_EQ(global().league().league_info.league_boss_id(), 1);
+    EXPECT_EQ(guild().league_boss_id(), 1);
+    player.tap("list_floor/#0/btn").expectShown("boss_hp").wait(2);
+    snapshot("league-boss-view");
+    const auto hp_before = guild().league_boss_left_hp();
+    ASSERT_GT(hp_before, 0);
+
+    player.tap("_leaguebossscene.csb_/btn_start").expectShown("comm_bg").wait(1);
+    player.tap("comm_bg/icon_1").expectShown("HeroScene").wait(1);
+    player.tap("btn_battle").expectGone("HeroScene").wait(1);
+    EXPECT_NE(lineUp().id_heros().array(0), 0);
+    snapshot("league-boss-line-up");
+
+    // An empty hired slot opens the heroes to hire; a mate's sheet is looked at, and one is hired.
+    player.tap("comm_bg/icon_5").expectShown("LeagueHireScene").wait(2);
+    snapshot("league-hire-mode");
+    player.tap("page_hire/#0/hero_cell1/icon").expectShown("HeroSingleLayer").wait(1);
+    snapshot("league-hire-sheet");
+    player.tap("LeagueHireScene/btn_back").expectGone("HeroSingleLayer");
+    const auto money = global().player().money();
+    player.tap("page_hire/#0/hero_cell1/btn_hire").wait(1);
+    EXPECT_LT(global().player().money(), money);
+    player.tap("LeagueHireScene/btn_back").expectGone("LeagueHireScene").wait(1);
+    player.expectShown("comm_bg/icon_5/label_power");
+
+    // One hired hero asks first; then the server starts the battle, and its result leads back to the floors.
+    player.tap("comm_bg/btn_start").expectShown("Alert").tap("Alert/btn_1");
+    player.winBattle();
+    player.expectShown("BattleWinBoss").wait(1);
+    snapshot("league-boss-result");
+    EXPECT_LT(guild().league_boss_left_hp(), hp_before);
+    EXPECT_EQ(global().player().getPlayerFlag().league_boss_times(), 0);
+}
+
+TEST_P(LeagueBossPictures, OwnHeroesArePutUpAndRecalledAndTheRankingShowsTheBotsDamage) {
+    enterAsDeputy();
+    player.tap("list_floor/#0/btn").wait(1);
+    player.tap("list_floor/#0/btn").expectShown("boss_hp").wait(1);
+    player.tap("btn_rank").expectShown("rank_bg").wait(1);
+    player.expectShown("list_rank/#1");
+    snapshot("league-boss-ranking");
+    player.tap("rank_bg/btn_ok").expectGone("rank_bg");
+    player.tap("btn_jili").expectShown("jili_bg");
+    snapshot("league-boss-inspire");
+    player.tap("jili_bg/btn_ok").wait(1);
+    EXPECT_GT(guild().league_boss_buff(), 0);
+
+    Router::enterScene(LeagueHireArgs{});
+    player.expectScene("LeagueHireScene").wait(2);
+    player.tap("page_mine/#0/btn_add").expectShown("HeroScene").wait(1);
+    player.tap("btn_battle").expectGone("HeroScene").wait(1);
+    player.expectShown("page_mine/#1/btn_add");
+    snapshot("league-hire-mine");
+    player.tap("page_mine/#0/btn_back").wait(1);
+    player.expectShown("page_mine/#0/btn_add");
+}
+
+}  // namespace
+}  // namespace korvane
