@@ -70,7 +70,7 @@ TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTh
     // One hired hero asks first; then the server starts the battle, and its result leads back to the floors.
     player.tap("comm_bg/btn_start").expectShown("Alert").tap("Alert/btn_1");
     player.winBattle();
-    player.expectShown("BattleWinBoss").wait(1);
+    player.expectShown("win_boss").wait(1);
     snapshot("league-boss-result");
     EXPECT_LT(guild().league_boss_left_hp(), hp_before);
     EXPECT_EQ(global().player().getPlayerFlag().league_boss_times(), 0);
@@ -93,10 +93,10 @@ TEST_P(LeagueBossPictures, OwnHeroesArePutUpAndRecalledAndTheRankingShowsTheBots
     player.expectScene("LeagueHireScene").wait(2);
     player.tap("page_mine/#0/btn_add").expectShown("HeroScene").wait(1);
     player.tap("btn_battle").expectGone("HeroScene").wait(1);
-    player.expectShown("page_mine/#1/btn_add");
+    player.expectShown("page_mine/#1/label_info1");
     snapshot("league-hire-mine");
     player.tap("page_mine/#0/btn_back").wait(1);
-    player.expectShown("page_mine/#0/btn_add");
+    player.expectShown("page_mine/#0/label_info1");
 }
 
 }  // namespace
