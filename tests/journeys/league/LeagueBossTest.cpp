@@ -21,7 +21,13 @@ protected:
     void enterAsDeputy() {
         sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
         player.logIn(kVeteran).expectScene("MainScene").wait(1);
-        Router::enterScene(LeagueBossArgs{});
+        player.tap("img_league");
+        player.expectScene("LeagueScene").wait(2);
+        player.tap("btn3").wait(1).tap("act_1");
+        player.expectScene("LeagueActivityScene").wait(1);
+        player.tap("activity_tabs/btn4").expectShown("LeagueBoss/btn_buy").wait(1);
+        snapshot("league-boss-tab");
+        player.tap("LeagueBoss/btn_buy");
         player.expectScene("LeagueBossScene").wait(2);
     }
     LogicMsg_pb::LeagueInfo guild() {
@@ -42,7 +48,7 @@ TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTh
     snapshot("league-boss-floors");
     // With no floor today, the first unlocked one offers opening; opened, it leads the list and enters the boss.
     player.tap("list_floor/#0/btn").wait(1);
-    EXPECT_EQ(global().league().league_info.league_boss_id(), 1);
+    EXPECT_EQ(state::league().league_info.league_boss_id(), 1);
     EXPECT_EQ(guild().league_boss_id(), 1);
     player.tap("list_floor/#0/btn").expectShown("boss_hp").wait(2);
     snapshot("league-boss-view");
@@ -61,9 +67,9 @@ TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTh
     player.tap("page_hire/#0/hero_cell1/icon").expectShown("HeroSingleLayer").wait(1);
     snapshot("league-hire-sheet");
     player.tap("LeagueHireScene/btn_back").expectGone("HeroSingleLayer");
-    const auto money = global().player().money();
+    const auto money = state::player().money();
     player.tap("page_hire/#0/hero_cell1/btn_hire").wait(1);
-    EXPECT_LT(global().player().money(), money);
+    EXPECT_LT(state::player().money(), money);
     player.tap("LeagueHireScene/btn_back").expectGone("LeagueHireScene").wait(1);
     player.expectShown("comm_bg/icon_5/label_power");
 
@@ -73,7 +79,7 @@ TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTh
     player.expectShown("win_boss").wait(1);
     snapshot("league-boss-result");
     EXPECT_LT(guild().league_boss_left_hp(), hp_before);
-    EXPECT_EQ(global().player().getPlayerFlag().league_boss_times(), 0);
+    EXPECT_EQ(state::player().getPlayerFlag().league_boss_times(), 0);
 }
 
 TEST_P(LeagueBossPictures, OwnHeroesArePutUpAndRecalledAndTheRankingShowsTheBotsDamage) {

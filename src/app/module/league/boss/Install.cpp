@@ -1,5 +1,5 @@
-#include "app/MyApp.h"
 #include "app/helper/links/SocialArgs.h"
+#include "app/module/league/LeagueActivityScene.h"
 #include "app/module/league/boss/LeagueBoss.h"
 #include "app/module/league/boss/LeagueBossScene.h"
 #include "app/module/league/boss/LeagueHireScene.h"
@@ -7,10 +7,11 @@
 
 namespace korvane {
 
-void installLeagueBoss(MyApp& application) {
-    application.screens().add<LeagueBossScene, LeagueBossArgs>();
-    application.screens().add<LeagueHireScene, LeagueHireArgs>();
-    application.screens().add<LeagueBoss, LeagueBossTabArgs>();
+void installLeagueBoss(Screens& screens) {
+    screens.add<LeagueBossScene, LeagueBossArgs>();
+    screens.add<LeagueHireScene, LeagueHireArgs>();
+    screens.add<LeagueBoss, LeagueBossTabArgs>();
+    LeagueActivityScene::setTabMaker(LeagueActivityScene::tab_boss, [] { return make<LeagueBoss>(); });
 }
 
 }  // namespace korvane

@@ -30,8 +30,10 @@ constexpr auto kTabFigure = "enemy_tank";
 
 LeagueBoss::LeagueBoss(LeagueBossTabArgs) {
     name("LeagueBoss");
-    const auto root = Layouts::loadJson(*this, "LeagueBoss.csb");
+    const auto root = Layouts::loadJson("LeagueBoss.csb");
     size(root->size());
+    root->anchor({0, 0}).pos({0, 0});
+    addChild(root);
     const auto panel = root->child("panel");
     if (const auto figure = helper::armature::createByName(kTabFigure)) {
         figure->anchor({0.5, 0}).pos(panel->size().width / 2, 0);
@@ -52,9 +54,9 @@ LeagueBoss::LeagueBoss(LeagueBossTabArgs) {
 
 void LeagueBoss::onEnter() {
     Layer::onEnter();
-    if (global().guide().checkGuide({kTutorialStep}) == kTutorialStep) {
-        global().guide().makeMask(*this, child("_leagueboss.csb_")->child("btn_buy"),
-                                  {.delay = kGuideDelay, .is_last = true});
+    if (state::guide().checkGuide({kTutorialStep}) == kTutorialStep) {
+        state::guide().makeMask(*this, child("_leagueboss.csb_")->child("btn_buy"),
+                                {.delay = kGuideDelay, .is_last = true});
     }
     perform([this] { tech_request.send(); }, kTechDelay);
 }

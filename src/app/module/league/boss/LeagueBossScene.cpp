@@ -72,11 +72,11 @@ Transition fade() {
 }
 
 LogicMsg_pb::LeagueInfo& guild() {
-    return global().league().league_info;
+    return state::league().league_info;
 }
 
 bool isOfficer() {
-    return global().player().getPlayerInfo().league_pos() > 0;
+    return state::player().getPlayerInfo().league_pos() > 0;
 }
 
 std::optional<EnemyTeamRow> stageOf(int floor) {
@@ -319,7 +319,7 @@ void LeagueBossScene::setHp() {
 void LeagueBossScene::setCount() {
     boss_root->child<Text>("label_count")
         ->setRich(LANG("LEAGUE_BOSS_COUNT",
-                       {{"max_times", 1}, {"done_times", global().player().getPlayerFlag().league_boss_times()}}));
+                       {{"max_times", 1}, {"done_times", state::player().getPlayerFlag().league_boss_times()}}));
 }
 
 void LeagueBossScene::setJili() {
@@ -421,7 +421,7 @@ void LeagueBossScene::onDamageList(const LogicMsg_pb::BossDamageTopResp& reply) 
 
 void LeagueBossScene::setRank() {
     rank_rows->records(damage_rows);
-    const auto& player = global().player().getPlayerInfo();
+    const auto& player = state::player().getPlayerInfo();
     Ranked own;
     own.set_name(player.name());
     own.set_level(player.level());
@@ -462,10 +462,10 @@ void LeagueBossScene::setSlot(int slot, const std::string& picture, std::optiona
 
 void LeagueBossScene::setBattle() {
     std::int64_t total = 0;
-    const auto line_up = global().comm().getBattleList(BATTLE_LIST_TYPE_LEAGUE_BOSS);
+    const auto line_up = state::comm().getBattleList(BATTLE_LIST_TYPE_LEAGUE_BOSS);
     for (int slot = 1; slot <= kHeroSlots; ++slot) {
         const auto id = line_up && slot <= line_up->id_heros().array_size() ? line_up->id_heros().array(slot - 1) : 0;
-        const auto hero = id != 0 ? global().hero().getHero(id) : Record<LogicMsg_pb::MercenaryInfo>();
+        const auto hero = id != 0 ? state::hero().getHero(id) : Record<LogicMsg_pb::MercenaryInfo>();
         if (!hero) {
             setSlot(slot, kEmptySlot, {}, {});
             continue;
@@ -476,7 +476,7 @@ void LeagueBossScene::setBattle() {
     }
     const auto carrier_id = line_up && line_up->id_carriers().array_size() > 0 ? line_up->id_carriers().array(0) : 0;
     const auto carrier =
-        carrier_id != 0 ? global().carrier().getCarrierInfo(carrier_id) : Record<LogicMsg_pb::CarrierInfo>();
+        carrier_id != 0 ? state::carrier().getCarrierInfo(carrier_id) : Record<LogicMsg_pb::CarrierInfo>();
     const auto carrier_row =
         carrier ? csv<CarrierRow>(carrier->carrier_id(), kCarrierStar, kCarrierQuality) : CarrierRow();
     if (carrier && carrier_row) {
@@ -502,7 +502,7 @@ void LeagueBossScene::setBattle() {
 
 void LeagueBossScene::onSlot(int slot) {
     if (slot <= kHeroSlots) {
-        const auto line_up = global().comm().getBattleList(BATTLE_LIST_TYPE_LEAGUE_BOSS);
+        const auto line_up = state::comm().getBattleList(BATTLE_LIST_TYPE_LEAGUE_BOSS);
         const auto current =
             line_up && slot <= line_up->id_heros().array_size() ? line_up->id_heros().array(slot - 1) : 0;
         HeroListArgs args{
@@ -546,11 +546,11 @@ void LeagueBossScene::onSlot(int slot) {
 
 bool LeagueBossScene::isEquipHero() const {
     if (!hired) return false;
-    const auto line_up = global().comm().getBattleList(BATTLE_LIST_TYPE_LEAGUE_BOSS);
+    const auto line_up = state::comm().getBattleList(BATTLE_LIST_TYPE_LEAGUE_BOSS);
     if (!line_up) return false;
     for (const auto id : line_up->id_heros().array()) {
         if (id <= 0) continue;
-        const auto hero = global().hero().getHero(id);
+        const auto hero = state::hero().getHero(id);
         if (!hero) continue;
         for (const auto& entry : hired->list()) {
             if (kindOf(entry.info().mercenary_id()) == kindOf(hero->mercenary_id())) return true;
@@ -561,7 +561,7 @@ bool LeagueBossScene::isEquipHero() const {
 
 void LeagueBossScene::onStartOk() {
     closePanels();
-    const auto& flags = global().player().getPlayerFlag();
+    const auto& flags = state::player().getPlayerFlag();
     const auto count = hired ? std::optional(hired->list_size()) : std::nullopt;
     switch (attackStep(flags.league_boss_times(), count, isEquipHero())) {
         case AttackStep::BuyAttempt:

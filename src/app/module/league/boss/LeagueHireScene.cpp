@@ -48,7 +48,7 @@ int kindOf(const LogicMsg_pb::MercenaryInfo& hero) {
 }
 
 std::string sinceText(const LogicMsg_pb::HireMercenary& entry) {
-    const auto since = sincePut(global().comm().server_time, entry.put_time());
+    const auto since = sincePut(state::comm().server_time, entry.put_time());
     std::string text;
     if (since.hours) text = std::to_string(*since.hours) + LANG("FRIEND_HOUR");
     return text + std::to_string(since.minutes) + LANG("FRIEND_MIN");
@@ -206,14 +206,14 @@ void LeagueHireScene::fillMine(Widget& cell, const std::optional<Entry>& entry) 
 void LeagueHireScene::addHero() {
     const auto kinds = kindsOf(hired);
     std::vector<HeroListRow> candidates;
-    for (const auto& hero : global().hero().getHeroList()) {
+    for (const auto& hero : state::hero().getHeroList()) {
         const bool put = std::ranges::any_of(mine, [&](const Entry& entry) { return entry.info().id() == hero->id(); });
         if (put || kinds.contains(kindOf(*hero))) continue;
         candidates.push_back({.id_hero = hero->id(),
                               .id = hero->mercenary_id(),
                               .lock = hero->unlock() == 0,
                               .dead = false,
-                              .guns = global().weapon().getGunsByHero(hero->id()),
+                              .guns = state::weapon().getGunsByHero(hero->id()),
                               .csv = csv<MercenaryRow>(hero->mercenary_id())});
     }
     std::erase_if(candidates, [](const HeroListRow& row) { return !row.csv; });
@@ -230,7 +230,7 @@ void LeagueHireScene::addHero() {
 
 void LeagueHireScene::setHireList() {
     if (!hire_rows) return;
-    const auto rows = hireRows(guild, hired, global().player().getPlayerInfo().account_id());
+    const auto rows = hireRows(guild, hired, state::player().getPlayerInfo().account_id());
     std::size_t shown = 0;
     for (const auto& four : rows) shown += four.size();
     hire_top->child<Text>("label_count")->setRich(LANG("LEAGUE_BOSS_HIRE_COUNT", {{"num", shown}}));
@@ -271,10 +271,10 @@ void LeagueHireScene::showSheet(const Entry& entry) {
 }
 
 void LeagueHireScene::onFullInfo(const LogicMsg_pb::PlayerFullInfo& info) {
-    global().hero().seHeroList(info.mercenary_list(), true);
-    global().carrier().setCarrierList(info.carrier_list(), true);
-    global().weapon().setData(info.guns(), true);
-    if (!global().hero().getHero(sheet_hero, true)) return;
+    state::hero().seHeroList(info.mercenary_list(), true);
+    state::carrier().setCarrierList(info.carrier_list(), true);
+    state::weapon().setData(info.guns(), true);
+    if (!state::hero().getHero(sheet_hero, true)) return;
     if (sheet) sheet->removeFromParent();
     tabs->hide();
     sheet = screens().create(HeroSingleArgs{.hero_id = sheet_hero, .other = true});

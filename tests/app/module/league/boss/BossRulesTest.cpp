@@ -55,8 +55,8 @@ TEST(BossRules, TheTimeSincePuttingUpCountsBegunMinutesAndWholeHours) {
         std::int64_t minutes;
     };
     const Case cases[] = {
-        {59, std::nullopt, 1}, {3599, std::nullopt, 60}, {3600, 1, 0}, {5401, 1, 31}, {-30, std::nullopt, 0},
-        {0, std::nullopt, 0},
+        {59, std::nullopt, 1}, {3599, std::nullopt, 60}, {3600, 1, 0},
+        {5401, 1, 31},         {-30, std::nullopt, 0},   {0, std::nullopt, 0},
     };
     for (const auto& c : cases) {
         const auto since = sincePut(10'000 + c.seconds, 10'000);
