@@ -72,6 +72,7 @@ Rules allRules() {
     FEATURE(addMissions);
     FEATURE(addMail);
     FEATURE(addCitadel);
+    FEATURE(addAuction);
     FEATURE(addFreeEnergy);
     FEATURE(addSignIn);
     FEATURE(addOnlineRewards);

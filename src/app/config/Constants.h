@@ -91,6 +91,11 @@ enum : int { PL = 5009, ZUANTU = 5013, HUSHI = 5014, BAIFU = 5015 };
 inline constexpr std::array ShareGuns{3, 4, 8, 11};
 
 /// The kinds of event that are logged with the publisher kit.
+/// The kind of an auction listing.
+namespace AuctionType {
+enum : int { COMMON = 0, MEDAL = 1 };
+}  // namespace AuctionType
+
 enum class AppEvent { LOGIN = 1, REGISTER, UPGRADE, EXIT, PURCHASE = 8 };
 
 }  // namespace korvane
