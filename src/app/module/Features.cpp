@@ -60,6 +60,7 @@ void installFeatures(MyApp& application) {
     FEATURE(installPotential);
     FEATURE(installTalents);
     FEATURE(installMedals);
+    FEATURE(installAuction);
     FEATURE(installOther);
     FEATURE(installBag);
     FEATURE(installMelt);

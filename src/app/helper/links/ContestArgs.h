@@ -29,10 +29,6 @@ struct RankArgs {
     int type = 1;
 };
 
-struct AuctionArgs {
-    static constexpr auto kScreen = "AuctionScene";
-    enum class Kind { Common, Medal };
-    Kind kind = Kind::Common;
 };
 
 }  // namespace korvane

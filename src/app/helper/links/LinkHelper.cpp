@@ -229,6 +229,10 @@ void toMedal() {
     Router::moduleOpen(Module::MEDAL, MedalArgs{});
 }
 
+void toTimedMedal() {
+    Router::moduleOpen(Module::MEDAL, TimedMedalArgs{});
+}
+
 void toHeroUpgrade(Callback on_close, std::optional<int> default_item) {
     Router::openPopup(HeroExpArgs{ConfigMsg_pb::ITEM_TYPE_HERO_EXP, std::move(on_close), default_item});
 }

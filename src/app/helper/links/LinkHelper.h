@@ -7,6 +7,7 @@
 
 #include "app/config/Module.h"
 #include "app/global/Record.h"
+#include "app/helper/links/AuctionArgs.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
@@ -85,6 +86,8 @@ void toTalent(std::int64_t hero_id, Callback on_close = {});
 void toTalentBox();
 void toTalentShop();
 void toMedal();
+/// The time-limited medals, apart from the hero medals.
+void toTimedMedal();
 void toHeroUpgrade(Callback on_close = {}, std::optional<int> default_item = {});
 void toCarrierUpgrade(Callback on_close = {}, std::optional<int> default_item = {});
 void toPetUpgrade(Callback on_close = {}, std::optional<int> default_item = {});

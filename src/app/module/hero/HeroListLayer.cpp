@@ -144,6 +144,9 @@ void HeroListLayer::initButtons() {
     bind("btn_upstar", &HeroListLayer::onBtnUpStar, "view_upstar");
     bind("btn_talent", &HeroListLayer::onBtnTalent, "cw_tianfu");
 
+    const auto btn_medals = panel_battle->child<Button>("btn_medals");
+    btn_medals->onTouch(ClickServices::commClickHandler(this, [] { helper::links::toTimedMedal(); }));
+    btn_medals->visible(!isPicker() && !args.other && config().game.MEDAL_OPEN);
     const auto btn_battle = panel_battle->child<Button>("btn_battle");
     btn_battle->onTouch(ClickServices::commClickHandler(this, &HeroListLayer::onBtnBattle));
     btn_battle->visible(isPicker());
@@ -638,6 +641,9 @@ void HeroListLayer::checkGuide() {
     } else if (id == 141) {
         memory.last_list_index = guidePlace141();
         spotlight(battle);
+    } else if (id == 117) {
+        if (isPicker()) return;
+        spotlight(panel_battle->child("btn_medals"));
     }
 }
 

@@ -1,4 +1,6 @@
+#include "app/helper/links/AuctionArgs.h"
 #include "app/helper/links/HeroArgs.h"
+#include "app/module/medal/MedalScene.h"
 #include "app/module/medal/NewMetalScene.h"
 #include "app/system/Screens.h"
 
@@ -6,6 +8,7 @@ namespace korvane {
 
 void installMedals(Screens& screens) {
     screens.add<NewMetalScene, MedalArgs>();
+    screens.addWithoutArgs<MedalScene, TimedMedalArgs>();
 }
 
 }  // namespace korvane

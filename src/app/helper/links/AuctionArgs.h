@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace korvane {
+
+/// The auction house: the common kind is a scene of its own, the medal kind lies over the medal screen.
+struct AuctionArgs {
+    static constexpr auto kScreen = "AuctionScene";
+    enum class Kind { Common, Medal };
+    Kind kind = Kind::Common;
+    /// Called by Back before the scene leaves.
+    std::function<void()> on_close;
+};
+
+/// The time-limited medals bought in the medal auction, apart from the hero medals.
+struct TimedMedalArgs {
+    static constexpr auto kScreen = "MedalScene";
+};
+
+}  // namespace korvane

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korvane {
+
+class MyApp;
+
+void installAuction(MyApp& application);
+
+}  // namespace korvane
