@@ -27,8 +27,8 @@ protected:
     Ref<RecordView<AuctionScene::Line>> rows() { return player.find<RecordView<AuctionScene::Line>>("list"); }
 
     std::string rowOf(std::int64_t id) {
-        const auto place = rows()->find(
-            [id](const AuctionScene::Line& line) { return line.listing && line.listing->id() == id; });
+        const auto place =
+            rows()->find([id](const AuctionScene::Line& line) { return line.listing && line.listing->id() == id; });
         if (!place) engine::fail("listing {} is not listed", id);
         return fmt::format("list/#{}", *place);
     }
