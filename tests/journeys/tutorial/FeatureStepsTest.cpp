@@ -216,6 +216,9 @@ const Feature kFeatures[] = {
     {"FactoryCollect", 25, {161}, fillQuarry, "FactoryScene"},
     {"FactoryBoxes", 25, {158}, giveOres, "BoxScene"},
     {"FactoryRaids", 25, {126}, raiseFactoryToRaids, "FactoryScene"},
+    {"AuctionHouse", 33, {176}, {}, "AuctionScene"},
+    // The medal auction lies over the medal screen, whose action button ends the step.
+    {"TimedMedals", 35, {117}, {}, "MedalScene"},
 };
 
 const Feature& named(std::string_view name) {

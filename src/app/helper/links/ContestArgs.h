@@ -29,6 +29,4 @@ struct RankArgs {
     int type = 1;
 };
 
-};
-
 }  // namespace korvane
