@@ -5,9 +5,13 @@
 
 #include "app/component/RecordView.h"
 #include "app/config/Lang.h"
+#include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/auction/AuctionScene.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/GameError.pb.h"
+#include "app/protobuf/logic/Promotion.pb.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/auction/Auction.h"
 #include "tests/support/journey/Journey.h"
@@ -16,6 +20,8 @@ namespace korvane {
 namespace {
 
 using sandbox::kVeteran;
+using namespace GameCmd_pb;
+using namespace GameError_pb;
 
 constexpr int kDiamond = 2;
 constexpr int kHeroBox = 4102;
@@ -49,7 +55,7 @@ TEST_P(AuctionPictures, AListingIsBidOnOutbidAndAFixedPriceOneBought) {
     player.tap(rowOf(kTicketAuction)).wait(0.5).tap("btn_auction").expectShown("AuctionLayer").wait(1);
     player.tap("AuctionLayer/img_bg/btn_auction").wait(0.5);
     EXPECT_EQ(rows()->records().front().listing->id(), kTicketAuction) << "an own bid stands on top";
-    player.tap("AuctionLayer/img_bg/my_price/img_plus").tap("AuctionLayer/img_bg/btn_auction").wait(0.5);
+    player.tap("AuctionLayer/img_bg/my_price/price2/img_plus").tap("AuctionLayer/img_bg/btn_auction").wait(0.5);
     snapshot("auction-bid");
     EXPECT_EQ(diamonds(), keptDiamonds());
     EXPECT_LT(diamonds(), before);
@@ -85,6 +91,100 @@ TEST_P(AuctionPictures, MedalsShowOneInUseAndOnePausedAndLeadIntoTheMedalAuction
     snapshot("auction-medal");
     player.tap("AuctionScene/btn_back").expectGone("AuctionScene");
     player.expectScene("MedalScene");
+}
+
+/// The house's refusals, the server's pushes for listings closed or new, and leaving.
+class AuctionHouse : public Journey {
+protected:
+    void openHouse() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_auction");
+        player.expectScene("AuctionScene").wait(1.5);
+    }
+
+    Ref<RecordView<AuctionScene::Line>> rows() { return player.find<RecordView<AuctionScene::Line>>("list"); }
+
+    std::vector<std::int64_t> listed() {
+        std::vector<std::int64_t> ids;
+        for (const auto& line : rows()->records()) {
+            if (line.listing) ids.push_back(line.listing->id());
+        }
+        return ids;
+    }
+
+    std::string rowOf(std::int64_t id) {
+        const auto place =
+            rows()->find([id](const AuctionScene::Line& line) { return line.listing && line.listing->id() == id; });
+        if (!place) engine::fail("listing {} is not listed", id);
+        return fmt::format("list/#{}", *place);
+    }
+
+    void pushClosed(std::int64_t id) {
+        LogicMsg_pb::AuctionInfo closed;
+        closed.set_id(id);
+        closed.set_is_over(true);
+        sandbox.push(AUCTION_CHANGE_NOTIFY, closed);
+        player.wait(0.5);
+    }
+};
+
+TEST_F(AuctionHouse, APurchaseShortOfHonourOffersHonourAndLeavingTellsTheServer) {
+    openHouse();
+    sandbox.disturb(AUCTION_BUY, {.refuse = ERROR_PRESTIGE_NOT_ENOUGH});
+    const auto before = listed();
+    player.tap(rowOf(kBoxFixed)).wait(0.5).tap("btn_auction").wait(1);
+    player.expectShown("AddHonor");
+    EXPECT_EQ(listed(), before) << "a refused purchase changes nothing";
+    player.tap("AddHonor/btn_close").expectGone("AddHonor");
+
+    const auto exits = sandbox.requests(AUCTION_EXIT_UI).size();
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+    EXPECT_EQ(sandbox.requests(AUCTION_EXIT_UI).size(), exits + 1);
+}
+
+TEST_F(AuctionHouse, PushesCloseAddOrAreIgnoredAndTheLastClosingLeavesTheEmptyNote) {
+    openHouse();
+    const auto before = listed();
+    ASSERT_GE(before.size(), 3U);
+    pushClosed(9999);
+    EXPECT_EQ(listed(), before) << "a closing push for an unlisted listing is ignored";
+
+    // Closing another listing keeps the selection; closing the selected one selects the first row.
+    player.tap(rowOf(before[1])).wait(0.5);
+    pushClosed(before[2]);
+    EXPECT_EQ(rows()->records().size(), before.size() - 1);
+    player.tap("btn_auction").expectShown("AuctionLayer");
+    player.tap("AuctionLayer/img_bg/btn_close").expectGone("AuctionLayer");
+    pushClosed(before[1]);
+    ASSERT_FALSE(listed().empty());
+
+    for (const auto id : listed()) pushClosed(id);
+    EXPECT_TRUE(listed().empty());
+    EXPECT_EQ(player.text("label_none"), LANG("AUCTION_LIST_EMPTY"));
+    player.tap("btn_auction").wait(0.5);
+    EXPECT_FALSE(player.sees("AuctionLayer"));
+
+    LogicMsg_pb::AuctionInfo fresh;
+    fresh.set_id(before[0]);
+    fresh.set_item_id(1001);
+    fresh.set_price(10);
+    fresh.set_raise_price(1);
+    fresh.set_end_time(static_cast<int>(global().comm().server_time) + 600);
+    sandbox.push(AUCTION_CHANGE_NOTIFY, fresh);
+    player.wait(0.5);
+    EXPECT_EQ(listed(), std::vector<std::int64_t>{before[0]}) << "a push for an unlisted listing adds it";
+    EXPECT_FALSE(player.sees("label_none"));
+}
+
+TEST_F(AuctionHouse, ARefusedMedalListKeepsTheTopBarAndItsWayBack) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    sandbox.disturb(MEDAL_LIST, {.refuse = ERROR_REQUEST_PARAM_ERROR});
+    helper::links::toTimedMedal();
+    player.expectScene("MedalScene").wait(1);
+    EXPECT_FALSE(player.sees("panel_auction"));
+    player.tap("btn_back");
+    player.expectScene("MainScene");
 }
 
 }  // namespace

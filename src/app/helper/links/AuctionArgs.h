@@ -8,7 +8,7 @@ namespace korvane {
 struct AuctionArgs {
     static constexpr auto kScreen = "AuctionScene";
     enum class Kind { Common, Medal };
-    Kind kind = Kind::Common;
+    Kind auction_type = Kind::Common;
     /// Called by Back before the scene leaves.
     std::function<void()> on_close;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/config/Lang.h"
+
 namespace korvane {
 namespace {
 
@@ -27,6 +29,12 @@ const char* toneTag(ListingTone tone) {
         case ListingTone::Other: break;
     }
     return "go";
+}
+
+std::string roundName(int round_no) {
+    const auto key = fmt::format("AUCTION_ROUND_{}", round_no);
+    if (round_no > 0 && hasText(key)) return LANG(key);
+    return LANG("AUCTION_ROUND_N", {{"no", std::to_string(std::max(1, round_no))}});
 }
 
 AuctionBook::AuctionBook(std::function<int(const AuctionListing&)> rank) : rank(std::move(rank)) {

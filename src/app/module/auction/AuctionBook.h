@@ -17,6 +17,8 @@ enum class ListingTone { Leading, Bidding, Other };
 ListingTone listingTone(const AuctionListing& listing, std::int64_t my_account);
 /// The markup tag of a tone: "g", "w" or "go".
 const char* toneTag(ListingTone tone);
+/// The name of a round; a round that has no name of its own gets the general one with its number.
+std::string roundName(int round_no);
 
 /// The listings of the auction house as the screen shows them: the own bids above the rest, each group sorted by
 /// the chosen column, and the server's changes merged in.

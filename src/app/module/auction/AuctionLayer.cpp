@@ -10,6 +10,7 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/text/Time.h"
+#include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -29,15 +30,18 @@
 namespace korvane {
 namespace {
 
+using helper::layout::LinkMode;
+
 constexpr double kIconScale = 0.4;
+constexpr double kFeeGap = 4;
+constexpr double kPriceGap = 5;
+constexpr double kLightDelay = 1;
 
-Ref<Node> currencyIcon(int item_id) {
-    return helper::component::createItemImg(item_id, {.tip = false})->scale(kIconScale);
-}
-
+/// A currency that the tables do not know shows no icon.
 void putIcon(Ref<Node> place, int item_id) {
     place->removeAllChildren();
-    helper::layout::addChildCenter(place, currencyIcon(item_id));
+    if (!csv<ItemRow>(item_id)) return;
+    helper::layout::addChildCenter(place, helper::component::createItemImg(item_id, {.tip = false})->scale(kIconScale));
 }
 
 }  // namespace
@@ -45,8 +49,8 @@ void putIcon(Ref<Node> place, int item_id) {
 AuctionLayer::AuctionLayer(AuctionArgs::Kind given_kind, AuctionListing given)
     : PopupLayer(),
       kind(given_kind),
-      listing(std::move(given)),
-      my_price(listing),
+      auction_info(std::move(given)),
+      my_price(auction_info),
       log_request(this, GameCmd_pb::AUCTION_LOG, &AuctionLayer::onLog, {.block = true}),
       offer_request(this, GameCmd_pb::AUCTION_OFFER, &AuctionLayer::onOffer),
       plus([this](Ref<Widget>, double) { return step(true); }),
@@ -57,32 +61,41 @@ AuctionLayer::AuctionLayer(AuctionArgs::Kind given_kind, AuctionListing given)
     const auto bg = root->child("img_bg");
     const bool medal = kind == AuctionArgs::Kind::Medal;
     bg->child<Text>("label_title")->text(LANG(medal ? "AUCTION_MEDAL" : "AUCTION_COMMON"));
-    if (const auto item = csv<ItemRow>(listing.item_id())) {
+    // An item that the tables do not know shows no name, picture or detail.
+    if (const auto item = csv<ItemRow>(auction_info.item_id())) {
         helper::logic::setQualityName(bg->child<Text>("label_name"), item->name(), item->quality());
-        if (!medal) bg->child<Text>("panel_common/label_desc")->setRich(item->des1());
-    }
-    const auto icon = bg->child("item_bg/img_icon");
-    if (medal) {
-        helper::layout::addChildCenter(icon, helper::component::createItemImg(listing.item_id())->scale(0.5));
-        const auto bonuses = TimedMedals::bonusesOf(listing.item_id());
-        addMedalAdd(bg->child<ListView>("panel_medal/listview"), bonuses.adds, bonuses.percents);
-    } else {
-        ItemIconOptions options;
-        if (listing.item_num() > 1) options.count = std::int64_t{listing.item_num()};
-        helper::layout::addChildCenter(icon, helper::component::createItemIcon(listing.item_id(), options));
+        const auto icon = bg->child("item_bg/img_icon");
+        if (medal) {
+            helper::layout::addChildCenter(icon, helper::component::createItemImg(auction_info.item_id())->scale(0.5));
+            const auto bonuses = TimedMedals::bonusesOf(auction_info.item_id());
+            addMedalAdd(bg->child<ListView>("panel_medal/listview"), bonuses.adds, bonuses.percents);
+        } else {
+            bg->child<Text>("panel_common/label_desc")->setRich(item->des1());
+            ItemIconOptions options;
+            if (auction_info.item_num() > 1) options.count = std::int64_t{auction_info.item_num()};
+            helper::layout::addChildCenter(icon, helper::component::createItemIcon(auction_info.item_id(), options));
+        }
     }
     bg->child("panel_medal")->visible(medal);
     bg->child("panel_common")->visible(!medal);
-    putIcon(bg->child("my_price/price_bg/price_icon"), listing.price_type());
-    putIcon(bg->child("panel_price/price_icon"), listing.price_type());
-    putIcon(bg->child("panel_fee/fee2"), listing.price_type());
-    bg->child<Text>("panel_fee/fee3")->text(std::to_string(listing.fee_price()));
+    putIcon(bg->child("my_price/price2/price_bg/price_icon"), auction_info.price_type());
+    putIcon(bg->child("panel_price/price_icon"), auction_info.price_type());
+    putIcon(bg->child("panel_fee/fee2"), auction_info.price_type());
+    bg->child<Text>("panel_fee/fee3")->text(std::to_string(auction_info.fee_price()));
+    const auto fee = bg->child("panel_fee");
+    helper::layout::link(LinkMode::Center, 0, kFeeGap, {fee->child("fee1"), fee->child("fee2"), fee->child("fee3")});
+    const auto mine = bg->child("my_price");
+    helper::layout::link(LinkMode::First, 0, kPriceGap, {mine->child("price1"), mine->child("price2")});
 
-    bg->child<Widget>("my_price/img_plus")->onTouch([this](const TouchEvent& event) { plus.listen(event); });
-    bg->child<Widget>("my_price/img_minus")->onTouch([this](const TouchEvent& event) { minus.listen(event); });
+    for (const char* button : {"my_price/price2/img_minus", "my_price/price2/img_plus"}) {
+        const auto target = bg->child(button);
+        perform([target] { helper::component::addAnimation(target, "rect_btn_b_light"); }, kLightDelay);
+    }
+    bg->child<Widget>("my_price/price2/img_plus")->onTouch([this](const TouchEvent& event) { plus.listen(event); });
+    bg->child<Widget>("my_price/price2/img_minus")->onTouch([this](const TouchEvent& event) { minus.listen(event); });
     bg->child<Widget>("btn_auction")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> button) {
         if (closed) return;
-        offer_request.send(PROTO<Base_pb::Int64IDValue>(listing.id(), my_price.value()), {}, button);
+        offer_request.send(PROTO<Base_pb::Int64IDValue>(auction_info.id(), my_price.value()), {}, button);
     }));
     bg->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
 
@@ -99,7 +112,7 @@ AuctionLayer::AuctionLayer(AuctionArgs::Kind given_kind, AuctionListing given)
 
 void AuctionLayer::onEnter() {
     PopupLayer::onEnter();
-    log_request.send(PROTO<Base_pb::Int64ID>(listing.id()));
+    log_request.send(PROTO<Base_pb::Int64ID>(auction_info.id()));
     runtime().scheduler.every(this, 1, [this] { showStatus(); });
 }
 
@@ -110,18 +123,19 @@ bool AuctionLayer::step(bool up) {
 }
 
 void AuctionLayer::showBid() {
-    root->child<Text>("img_bg/my_price/price_bg/label_price")->text(std::to_string(my_price.value()));
+    root->child<Text>("img_bg/my_price/price2/price_bg/label_price")->text(std::to_string(my_price.value()));
 }
 
 void AuctionLayer::showStatus() {
     const auto bg = root->child("img_bg");
-    const std::string tag = toneTag(listingTone(listing, my_account));
-    const auto left = std::max<std::int64_t>(0, listing.end_time() - global().comm().server_time);
+    const std::string tag = toneTag(listingTone(auction_info, my_account));
+    const auto left = std::max<std::int64_t>(0, auction_info.end_time() - global().comm().server_time);
     bg->child<Text>("label_time")
         ->setRich(LANG("AUCTION_TIME_PRE", {{"tag", tag}, {"time", helper::time::intToCountDown(left)}}));
     bg->child<Text>("panel_price/label_price")->text(LANG("AUCTION_PRICE_PRE"));
-    bg->child<Text>("panel_price/label_price_num")->setRich(fmt::format("<{}>{}", tag, listing.price()));
-    bg->child<Text>("label_who")->setRich(LANG("AUCTION_WHO_PRE", {{"tag", tag}, {"name", literal(listing.name())}}));
+    bg->child<Text>("panel_price/label_price_num")->setRich(fmt::format("<{}>{}", tag, auction_info.price()));
+    bg->child<Text>("label_who")
+        ->setRich(LANG("AUCTION_WHO_PRE", {{"tag", tag}, {"name", literal(auction_info.name())}}));
 }
 
 void AuctionLayer::onLog(const LogicMsg_pb::AuctionLogList& log) {
@@ -142,21 +156,23 @@ void AuctionLayer::appendBid(const LogicMsg_pb::AuctionLog& bid) {
     lines.push_back({.round = bid.round_no(), .bid = bid, .place = place});
 }
 
-void AuctionLayer::fillLogLine(Widget& row, const LogLine& line) const {
+void AuctionLayer::fillLogLine(Widget& line_cell, const LogLine& line) const {
     const bool header = !line.bid;
-    row.child("round")->visible(header);
-    for (const char* part : {"name", "price_icon", "price", "time"}) row.child(part)->visible(!header);
-    row.child("bg")->visible(!header && line.place % 2 == 1);
+    const auto round = line_cell.child("round_template");
+    const auto row = line_cell.child("row_template");
+    round->visible(header);
+    row->visible(!header);
     if (header) {
-        row.child<Text>("round")->text(LANG(fmt::format("AUCTION_ROUND_{}", line.round)));
+        round->child<Text>("name")->text(roundName(line.round));
         return;
     }
     const auto& bid = *line.bid;
+    row->child("bg")->visible(line.place % 2 == 1);
     const auto color = bid.account_id() == my_account ? COLOR_GREEN : COLOR_WHITE;
-    row.child<Text>("name")->text(bid.name()).color(color);
-    putIcon(row.child("price_icon"), listing.price_type());
-    row.child<Text>("price")->text(std::to_string(bid.price())).color(color);
-    row.child<Text>("time")->text(helper::time::now(bid.offer_time(), "%H:%M:%S")).color(color);
+    row->child<Text>("name")->text(bid.name()).color(color);
+    putIcon(row->child("price_icon"), auction_info.price_type());
+    row->child<Text>("price")->text(std::to_string(bid.price())).color(color);
+    row->child<Text>("time")->text(helper::time::now(bid.offer_time(), "%H:%M:%S")).color(color);
 }
 
 void AuctionLayer::onOffer(const LogicMsg_pb::AuctionInfo& reply) {
@@ -165,7 +181,7 @@ void AuctionLayer::onOffer(const LogicMsg_pb::AuctionInfo& reply) {
 }
 
 void AuctionLayer::onChange(const LogicMsg_pb::AuctionInfo& change) {
-    if (change.id() != listing.id()) return;
+    if (change.id() != auction_info.id()) return;
     const auto button = root->child<Button>("img_bg/btn_auction");
     if (change.is_over()) {
         closed = true;
@@ -174,8 +190,8 @@ void AuctionLayer::onChange(const LogicMsg_pb::AuctionInfo& change) {
         button->touchable(false);
         return;
     }
-    listing.MergeFrom(change);
-    my_price.follow(listing);
+    auction_info.MergeFrom(change);
+    my_price.follow(auction_info);
     showBid();
     showStatus();
     if (change.is_log() == 1) {
@@ -185,7 +201,7 @@ void AuctionLayer::onChange(const LogicMsg_pb::AuctionInfo& change) {
         bid.set_name(change.name());
         bid.set_price(change.price());
         bid.set_offer_time(change.offer_time());
-        bid.set_round_no(change.round_no() > 0 ? change.round_no() : listing.round_no());
+        bid.set_round_no(change.round_no() > 0 ? change.round_no() : auction_info.round_no());
         appendBid(bid);
         log_list->records(lines);
         log_list->jumpToPercent(100);

@@ -45,7 +45,8 @@ private:
     bool step(bool up);
 
     AuctionArgs::Kind kind;
-    AuctionListing listing;
+    /// The pop-up's own copy of the listing, which pushes and bid replies change.
+    AuctionListing auction_info;
     BidPrice my_price;
     std::int64_t my_account = 0;
     bool closed = false;

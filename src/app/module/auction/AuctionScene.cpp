@@ -13,6 +13,8 @@
 #include "app/helper/text/Markup.h"
 #include "app/helper/text/Time.h"
 #include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/ArmatureHelper.h"
+#include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -28,6 +30,7 @@
 #include "app/system/Layouts.h"
 #include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
+#include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
@@ -38,6 +41,11 @@ namespace korvane {
 namespace {
 
 constexpr int kBarZ = 1000;
+constexpr double kLightDelay = 1;
+constexpr double kFigureDelay = 0.5;
+constexpr double kFigureScale = 0.85;
+constexpr double kFigureLift = 11;
+constexpr double kFadeSeconds = 0.3;
 constexpr int kGuideMedal = 117;
 constexpr int kGuideCity = 176;
 constexpr double kSpliterHeight = 14;
@@ -76,7 +84,7 @@ std::string timeLeft(const AuctionListing& listing) {
 
 AuctionScene::AuctionScene(AuctionArgs given)
     : args(std::move(given)),
-      book(medalKind() ? AuctionBook(starOf) : AuctionBook(qualityOf)),
+      auction_list(medalKind() ? AuctionBook(starOf) : AuctionBook(qualityOf)),
       list_request(this, GameCmd_pb::AUCTION_LIST, &AuctionScene::onList, {.block = true}),
       buy_request(this, GameCmd_pb::AUCTION_BUY, &AuctionScene::onBuy, {.block = true}) {
     name("AuctionScene");
@@ -88,6 +96,11 @@ AuctionScene::AuctionScene(AuctionArgs given)
     bar = add<TopBar>([this] { onBack(); }, fields);
     bar->zOrder(kBarZ);
 
+    for (const auto& [button, light] :
+         {std::pair{"img_rule", "help_light"}, std::pair{"auction/btn_auction", "middle_btn_light"}}) {
+        const auto target = root->child(button);
+        perform([target, light] { helper::component::addAnimation(target, light); }, kLightDelay);
+    }
     root->child<Widget>("img_rule")->onTouch(ClickServices::commClickHandler(this, [this] {
         const auto rules = CommProperty::open(LANG(medalKind() ? "MEDAL_RULE_TITLE" : "AUCTION_RULE_TITLE"));
         rules->pushText(LANG(medalKind() ? "MEDAL_RULE" : "AUCTION_RULE"));
@@ -115,7 +128,31 @@ AuctionScene::AuctionScene(AuctionArgs given)
         if (end == RequestEnd::Refused && buy_request.error() == GameError_pb::ERROR_PRESTIGE_NOT_ENOUGH)
             helper::links::toHonorBuy();
     });
+    if (!medalKind()) showAuctioneer();
     showDetail();
+}
+
+void AuctionScene::showAuctioneer() {
+    const auto staff = root->child("auction/staff_bg");
+    const auto panel = root->child("auction");
+    panel->opacity(0);
+    panel->run(act::fadeIn(kFadeSeconds));
+    perform(
+        [staff] {
+            const auto figure = helper::armature::createByName("paimainv");
+            if (!figure) return;
+            // She stands below the description, behind the detail.
+            const auto desc = staff->child("panel_common/label_desc");
+            const double room = desc->pos().y - desc->size().height - kFigureLift;
+            const double height = std::max(1.0, figure->size().height);
+            figure->name("paimainv").scale(std::min(kFigureScale, room / height)).opacity(0);
+            figure->pos(staff->size().width / 2, kFigureLift);
+            figure->playIndex(0);
+            staff->addChild(figure);
+            staff->child("panel_common")->zOrder(1);
+            figure->run(act::fadeIn(kFadeSeconds));
+        },
+        kFigureDelay);
 }
 
 void AuctionScene::onEnter() {
@@ -130,41 +167,41 @@ void AuctionScene::onExit() {
 }
 
 void AuctionScene::onList(const LogicMsg_pb::AuctionInfoList& received) {
-    book.setList(received);
+    auction_list.setList(received);
     if (medalKind()) {
         for (const auto& listing : received.list()) {
             if (!listing.is_over() && starOf(listing) == 5) default_show_id = listing.id();
         }
     }
-    book.sortBy("item_id");
+    auction_list.sortBy("item_id");
     rebuild();
     runGuide();
 }
 
 void AuctionScene::onChange(const LogicMsg_pb::AuctionInfo& change) {
-    const auto result = book.apply(change);
+    const auto result = auction_list.apply(change);
     if (result == AuctionBook::Change::Ignored) return;
     if (result == AuctionBook::Change::Closed) return rebuild();
     rebuild(Flash{change.id(), result == AuctionBook::Change::Added});
 }
 
 void AuctionScene::onSort(const std::string& key) {
-    book.sortBy(key);
+    auction_list.sortBy(key);
     const auto head = root->child("auction/list_bg/head_bg");
     const auto header = head->child("col_" + key);
     const auto arrow = head->child("sort_arrow");
     arrow->visible(true);
     arrow->pos(header->pos().x + header->size().width / 2, header->pos().y);
-    arrow->scale(1, book.descending(key) ? 1 : -1);
+    arrow->scale(1, auction_list.descending(key) ? 1 : -1);
     rebuild();
 }
 
 void AuctionScene::rebuild(std::optional<Flash> flashing) {
-    std::optional<std::int64_t> pick = default_show_id ? default_show_id : chosen;
+    std::optional<std::int64_t> pick = default_show_id ? default_show_id : cur_auction_row;
     default_show_id.reset();
     std::vector<Line> lines;
     bool in_own_group = false;
-    for (const auto& listing : book.listings()) {
+    for (const auto& listing : auction_list.listings()) {
         if (in_own_group && !listing.is_self_in()) lines.push_back({});
         in_own_group = listing.is_self_in();
         lines.push_back({listing});
@@ -174,7 +211,7 @@ void AuctionScene::rebuild(std::optional<Flash> flashing) {
         first_fill = false;
         list->jumpToPercent(0);
     }
-    if (book.listings().empty()) {
+    if (auction_list.listings().empty()) {
         if (!label_none) {
             const auto label = make<Text>();
             label->fontSize(25).text(LANG("AUCTION_LIST_EMPTY"));
@@ -187,8 +224,8 @@ void AuctionScene::rebuild(std::optional<Flash> flashing) {
         label_none->removeFromParent();
         label_none = {};
     }
-    if (pick && !book.find(*pick)) pick.reset();
-    if (!pick && !book.listings().empty()) pick = book.listings().front().id();
+    if (pick && !auction_list.find(*pick)) pick.reset();
+    if (!pick && !auction_list.listings().empty()) pick = auction_list.listings().front().id();
     select(pick, false);
     if (flashing) {
         const auto place =
@@ -206,10 +243,11 @@ void AuctionScene::fillRow(Widget& row, const Line& line, int place) const {
     for (const char* part : {"bg", "panel_name", "label_round", "label_time", "price_icon", "label_price", "label_who"})
         row.child(part)->visible(!spliter);
     row.child("row_spliter")->visible(spliter);
-    row.child<Image>("bg")->color(line.listing && chosen == line.listing->id() ? kChosenRow : COLOR_PURE_WHITE);
+    row.child<Image>("bg")->color(line.listing && cur_auction_row == line.listing->id() ? kChosenRow
+                                                                                        : COLOR_PURE_WHITE);
     if (spliter) return;
     const auto& listing = *line.listing;
-    row.child("bg")->visible(place % 2 == 1 || chosen == listing.id());
+    row.child("bg")->visible(place % 2 == 1 || cur_auction_row == listing.id());
     const auto color = toneColor(listingTone(listing, my_account));
 
     const auto panel = row.child("panel_name");
@@ -220,7 +258,7 @@ void AuctionScene::fillRow(Widget& row, const Line& line, int place) const {
     if (stars > 0) {
         const auto holder = make<Panel>();
         holder->name("stars");
-        holder->size(panel->size());
+        holder->size(panel->size()).anchor(0, 0).pos(0, 0);
         for (int star = 0; star < stars; ++star) {
             const auto image = make<Image>("ui/public/hex_star.png");
             image->scale(kStarScale);
@@ -242,13 +280,14 @@ void AuctionScene::fillRow(Widget& row, const Line& line, int place) const {
     }
 
     const auto round = row.child<Text>("label_round");
-    round->text(listing.fixed_price() > 0 ? LANG("AUCTION_FIX_PRICE")
-                                          : LANG(fmt::format("AUCTION_ROUND_{}", listing.round_no())));
+    round->text(listing.fixed_price() > 0 ? LANG("AUCTION_FIX_PRICE") : roundName(listing.round_no()));
     row.child<Text>("label_time")->text(timeLeft(listing));
     const auto icon_place = row.child("price_icon");
     icon_place->removeAllChildren();
-    helper::layout::addChildCenter(
-        icon_place, helper::component::createItemImg(listing.price_type(), {.tip = false})->scale(kIconScale));
+    if (csv<ItemRow>(listing.price_type())) {
+        helper::layout::addChildCenter(
+            icon_place, helper::component::createItemImg(listing.price_type(), {.tip = false})->scale(kIconScale));
+    }
     const int shown_price = listing.fixed_price() > 0 ? listing.fixed_price() : listing.price();
     row.child<Text>("label_price")->text(std::to_string(shown_price));
     row.child<Text>("label_who")->text(listing.name());
@@ -257,7 +296,7 @@ void AuctionScene::fillRow(Widget& row, const Line& line, int place) const {
 }
 
 void AuctionScene::select(std::optional<std::int64_t> id, bool tapped) {
-    chosen = id;
+    cur_auction_row = id;
     if (tapped) buy = true;
     list->refill();
     showDetail();
@@ -265,8 +304,10 @@ void AuctionScene::select(std::optional<std::int64_t> id, bool tapped) {
 }
 
 void AuctionScene::showDetail() {
-    const auto* listing = chosen ? book.find(*chosen) : nullptr;
+    const auto* listing = cur_auction_row ? auction_list.find(*cur_auction_row) : nullptr;
     const auto staff = root->child("auction/staff_bg");
+    const bool fixed = listing && listing->fixed_price() > 0;
+    root->child<Button>("auction/btn_auction")->title(LANG(fixed ? "AUCTION_BUY" : "AUCTION_BID"));
     if (medalKind()) {
         const auto panel = staff->child("panel_medal");
         panel->visible(listing != nullptr);
@@ -275,7 +316,8 @@ void AuctionScene::showDetail() {
         panel->child<Text>("label_name")->text(item ? std::string(item->name()) : std::string());
         const auto icon = panel->child("img_icon");
         icon->removeAllChildren();
-        helper::layout::addChildCenter(icon, helper::component::createItemImg(listing->item_id())->scale(0.85));
+        if (item)
+            helper::layout::addChildCenter(icon, helper::component::createItemImg(listing->item_id())->scale(0.85));
         const auto lines = panel->child<ListView>("listview");
         lines->removeAllItems();
         const auto bonuses = TimedMedals::bonusesOf(listing->item_id());
@@ -310,14 +352,14 @@ void AuctionScene::tickTimes() {
 }
 
 void AuctionScene::onAction() {
-    const auto* listing = chosen ? book.find(*chosen) : nullptr;
+    const auto* listing = cur_auction_row ? auction_list.find(*cur_auction_row) : nullptr;
     if (!listing) return helper::pop::message(LANG("AUCTION_SELECT_FIRST"));
     if (listing->fixed_price() > 0) {
         buy_request.send(PROTO<Base_pb::Int64ID>(listing->id()), listing->id(),
                          root->child<Widget>("auction/btn_auction"));
         return;
     }
-    bid_popup = make<AuctionLayer>(args.kind, *listing);
+    bid_popup = make<AuctionLayer>(args.auction_type, *listing);
     addChild(bid_popup, AuctionLayer::kZ);
 }
 

@@ -34,7 +34,7 @@ protected:
 private:
     using Rows = RecordView<Line>;
 
-    bool medalKind() const { return args.kind == AuctionArgs::Kind::Medal; }
+    bool medalKind() const { return args.auction_type == AuctionArgs::Kind::Medal; }
     void onList(const LogicMsg_pb::AuctionInfoList& list);
     void onChange(const LogicMsg_pb::AuctionInfo& change);
     void onBuy(const std::int64_t& id);
@@ -49,19 +49,23 @@ private:
     void fillRow(Widget& row, const Line& line, int place) const;
     void select(std::optional<std::int64_t> id, bool tapped);
     void showDetail();
+    /// The common kind's auctioneer beside the detail.
+    void showAuctioneer();
     void tickTimes();
     void onAction();
     void onBack();
     void runGuide();
 
     AuctionArgs args;
-    AuctionBook book;
+    /// The listings in display order.
+    AuctionBook auction_list;
     std::int64_t my_account = 0;
     Ref<Widget> root;
     Ref<Rows> list;
     Ref<Node> label_none;
     Ref<TopBar> bar;
-    std::optional<std::int64_t> chosen;
+    /// The listing of the selected row.
+    std::optional<std::int64_t> cur_auction_row;
     std::optional<std::int64_t> default_show_id;
     bool first_fill = true;
     /// The player has tapped a row; the tutorial follows it.

@@ -7,13 +7,16 @@
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MedalRow.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/text/Time.h"
 #include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/Bubble.h"
+#include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -44,6 +47,11 @@ constexpr double kImgScale = 0.45;
 constexpr int kFaint = 100;
 constexpr int kDots = 3;
 constexpr double kFlyDistance = 300;
+constexpr double kLightDelay = 1;
+constexpr double kFigureDelay = 0.5;
+constexpr double kFigureLift = 6;
+constexpr double kFadeSeconds = 0.3;
+constexpr double kGuideDelay = 0.1;
 
 /// Box k (from 0) holds the special medal, then stars 5 down to 1.
 int starOfBox(int box) {
@@ -93,6 +101,7 @@ MedalScene::MedalScene() : list_request(this, GameCmd_pb::MEDAL_LIST, &MedalScen
         openAuction();
     }));
     const auto rule = root->child<Widget>("img_rule");
+    rule->visible(false);
     rule->onTouch(ClickServices::commClickHandler(
         this, [] { CommProperty::open(LANG("MEDAL_RULE_TITLE"))->pushText(LANG("MEDAL_RULE")); }));
 
@@ -111,7 +120,10 @@ MedalScene::MedalScene() : list_request(this, GameCmd_pb::MEDAL_LIST, &MedalScen
             made->child(label)->zOrder(2).visible(false);
         }
         const auto icon = made->child("img_icon");
-        const auto image = helper::component::createItemImg(sampleOf(box), {.tip = false});
+        // A star without a medal of its own keeps an empty picture.
+        const int sample = sampleOf(box);
+        const Ref<Node> image =
+            csv<ItemRow>(sample) ? helper::component::createItemImg(sample, {.tip = false}) : Ref<Node>(make<Image>());
         image->name("img");
         image->scale(kImgScale);
         helper::layout::addChildCenter(icon, image);
@@ -142,9 +154,26 @@ void MedalScene::onEnter() {
     Layer::onEnter();
     const auto rule = root->child("img_rule");
     rule->visible(true);
+    perform([rule] { helper::component::addAnimation(rule, "help_light"); }, kLightDelay);
     list_request.send();
+    const auto entry = root->child("right_bg/panel_auction");
+    perform(
+        [entry] {
+            const auto figure = helper::armature::createByName("paimainv");
+            if (!figure) return;
+            // She stands on the entry's title, within the entry.
+            const auto title = entry->child("title");
+            const double feet = title->pos().y + title->size().height + kFigureLift;
+            const double height = std::max(1.0, figure->size().height);
+            figure->name("paimainv").scale(std::min(1.0, (entry->size().height - feet) / height)).opacity(0);
+            figure->pos(entry->size().width / 2, feet);
+            entry->addChild(figure);
+            figure->playIndex(0);
+            figure->run(act::fadeIn(kFadeSeconds));
+        },
+        kFigureDelay);
     if (global().guide().checkGuide(kGuideMedal) == kGuideMedal) {
-        global().guide().makeMask(*this, root->child("right_bg/panel_auction"), {.delay = 0.5});
+        global().guide().makeMask(*this, entry, {.delay = kGuideDelay});
     }
 }
 
@@ -223,7 +252,8 @@ void MedalScene::showInUse(const LogicMsg_pb::MedalInfo& medal) {
     const auto icon = root->child("panel_use/use_icon");
     icon->visible(true);
     icon->removeAllChildren();
-    helper::layout::addChildCenter(icon, helper::component::createItemImg(medal.item_id()));
+    if (csv<ItemRow>(medal.item_id()))
+        helper::layout::addChildCenter(icon, helper::component::createItemImg(medal.item_id()));
     const int end = medal.end_time();
     const auto write = [this, end] {
         const auto left = std::max<std::int64_t>(0, end - global().comm().server_time);
@@ -261,7 +291,7 @@ void MedalScene::flyIn() {
 }
 
 void MedalScene::openAuction() {
-    const auto auction = screens().create(AuctionArgs{.kind = AuctionArgs::Kind::Medal});
+    const auto auction = screens().create(AuctionArgs{.auction_type = AuctionArgs::Kind::Medal});
     if (auction) addChild(auction, kAuctionZ);
 }
 
