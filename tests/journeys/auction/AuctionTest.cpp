@@ -39,7 +39,7 @@ protected:
         return fmt::format("list/#{}", *place);
     }
 
-    std::int64_t diamonds() { return global().player().getPlayerInfo().point(); }
+    std::int64_t diamonds() { return state::player().getPlayerInfo().point(); }
     std::int64_t keptDiamonds() { return sandbox.amountOwned(kVeteran, kDiamond); }
 };
 INSTANTIATE_TEST_SUITE_P(, AuctionPictures, support::kBothLanguages, support::languageName);
@@ -170,7 +170,7 @@ TEST_F(AuctionHouse, PushesCloseAddOrAreIgnoredAndTheLastClosingLeavesTheEmptyNo
     fresh.set_item_id(1001);
     fresh.set_price(10);
     fresh.set_raise_price(1);
-    fresh.set_end_time(static_cast<int>(global().comm().server_time) + 600);
+    fresh.set_end_time(static_cast<int>(state::comm().server_time) + 600);
     sandbox.push(AUCTION_CHANGE_NOTIFY, fresh);
     player.wait(0.5);
     EXPECT_EQ(listed(), std::vector<std::int64_t>{before[0]}) << "a push for an unlisted listing adds it";

@@ -56,7 +56,7 @@ AuctionLayer::AuctionLayer(AuctionArgs::Kind given_kind, AuctionListing given)
       plus([this](Ref<Widget>, double) { return step(true); }),
       minus([this](Ref<Widget>, double) { return step(false); }) {
     name("AuctionLayer");
-    my_account = global().player().getPlayerInfo().account_id();
+    my_account = state::player().getPlayerInfo().account_id();
     root = Layouts::loadJson(*this, "AuctionLayer.csb");
     const auto bg = root->child("img_bg");
     const bool medal = kind == AuctionArgs::Kind::Medal;
@@ -129,7 +129,7 @@ void AuctionLayer::showBid() {
 void AuctionLayer::showStatus() {
     const auto bg = root->child("img_bg");
     const std::string tag = toneTag(listingTone(auction_info, my_account));
-    const auto left = std::max<std::int64_t>(0, auction_info.end_time() - global().comm().server_time);
+    const auto left = std::max<std::int64_t>(0, auction_info.end_time() - state::comm().server_time);
     bg->child<Text>("label_time")
         ->setRich(LANG("AUCTION_TIME_PRE", {{"tag", tag}, {"time", helper::time::intToCountDown(left)}}));
     bg->child<Text>("panel_price/label_price")->text(LANG("AUCTION_PRICE_PRE"));

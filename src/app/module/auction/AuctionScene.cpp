@@ -76,7 +76,7 @@ Color toneColor(ListingTone tone) {
 
 std::string timeLeft(const AuctionListing& listing) {
     if (listing.fixed_price() > 0) return LANG("AUCTION_FIX_PRICE_TIME");
-    const auto left = std::max<std::int64_t>(0, listing.end_time() - global().comm().server_time);
+    const auto left = std::max<std::int64_t>(0, listing.end_time() - state::comm().server_time);
     return helper::time::intToCountDown(left);
 }
 
@@ -88,7 +88,7 @@ AuctionScene::AuctionScene(AuctionArgs given)
       list_request(this, GameCmd_pb::AUCTION_LIST, &AuctionScene::onList, {.block = true}),
       buy_request(this, GameCmd_pb::AUCTION_BUY, &AuctionScene::onBuy, {.block = true}) {
     name("AuctionScene");
-    my_account = global().player().getPlayerInfo().account_id();
+    my_account = state::player().getPlayerInfo().account_id();
     helper::logic::addMapSprite(this, "honor_room_bg.jpg", {.full_screen = true});
     root = Layouts::loadJson(*this, "AuctionScene.csb");
     const auto fields = medalKind() ? TopBar::Fields{TopBar::Field::Honor, TopBar::Field::Diamond}
@@ -379,7 +379,7 @@ void AuctionScene::onBack() {
 }
 
 void AuctionScene::runGuide() {
-    auto& guide = global().guide();
+    auto& guide = state::guide();
     const auto step = guide.checkGuide({kGuideMedal, kGuideCity});
     if (step != kGuideMedal || !medalKind()) return;
     if (bought) {

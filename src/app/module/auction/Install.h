@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-class MyApp;
+class Screens;
 
-void installAuction(MyApp& application);
+void installAuction(Screens& screens);
 
 }  // namespace korvane

@@ -144,7 +144,7 @@ MedalScene::MedalScene() : list_request(this, GameCmd_pb::MEDAL_LIST, &MedalScen
         image->pos(28 + (dot - 1) * 22, 26);
         special->addChild(image);
     }
-    showDots(global().player().getPlayerFlag().medal_best_get());
+    showDots(state::player().getPlayerFlag().medal_best_get());
     resetBoxes();
     for (const char* part : {"left_bg", "panel_use", "right_bg"}) root->child(part)->visible(false);
     root->visible(false);
@@ -172,8 +172,8 @@ void MedalScene::onEnter() {
             figure->run(act::fadeIn(kFadeSeconds));
         },
         kFigureDelay);
-    if (global().guide().checkGuide(kGuideMedal) == kGuideMedal) {
-        global().guide().makeMask(*this, entry, {.delay = kGuideDelay});
+    if (state::guide().checkGuide(kGuideMedal) == kGuideMedal) {
+        state::guide().makeMask(*this, entry, {.delay = kGuideDelay});
     }
 }
 
@@ -242,7 +242,7 @@ void MedalScene::showMedal(const LogicMsg_pb::MedalInfo& medal) {
     if (!using_now) time->text(helper::time::intToCountDown(std::max(0, medal.pause_seconds())));
     if (using_now) showInUse(medal);
     if (medal.item_id() == TimedMedals::kSpecial)
-        showDots(using_now ? kDots : global().player().getPlayerFlag().medal_best_get());
+        showDots(using_now ? kDots : state::player().getPlayerFlag().medal_best_get());
 }
 
 void MedalScene::showInUse(const LogicMsg_pb::MedalInfo& medal) {
@@ -256,7 +256,7 @@ void MedalScene::showInUse(const LogicMsg_pb::MedalInfo& medal) {
         helper::layout::addChildCenter(icon, helper::component::createItemImg(medal.item_id()));
     const int end = medal.end_time();
     const auto write = [this, end] {
-        const auto left = std::max<std::int64_t>(0, end - global().comm().server_time);
+        const auto left = std::max<std::int64_t>(0, end - state::comm().server_time);
         root->child<Text>("panel_use/use_time")
             ->text(LANG("MEDAL_LEFT_TIME", {{"time", helper::time::intToCountDown(left)}}));
     };
