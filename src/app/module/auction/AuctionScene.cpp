@@ -134,9 +134,6 @@ AuctionScene::AuctionScene(AuctionArgs given)
 
 void AuctionScene::showAuctioneer() {
     const auto staff = root->child("auction/staff_bg");
-    const auto panel = root->child("auction");
-    panel->opacity(0);
-    panel->run(act::fadeIn(kFadeSeconds));
     perform(
         [staff] {
             const auto figure = helper::armature::createByName("paimainv");
