@@ -85,6 +85,35 @@ void signsIn(SimulatedHost& host, const std::string& edition) {
     }
 }
 
+// The agent's purchase and share, as every agent edition asks them of its kit.
+const std::string kAgentPay =
+    "agent.pay(Coin_Name=Diamonds, Coin_Rate=10, EXT={order}, Party_Name=0, Product_Count=1, Product_Id=601, "
+    "Product_Name=60 Diamonds, Product_Price=6, Role_Balance=500200, Role_Grade=80, Role_Id=100001, "
+    "Role_Name=Veteran, Server_Id=1, Server_Name=1, Vip_Level=10)";
+const std::string kAgentShare =
+    "agent.share(comment=, imagePath=, imageUrl=http://127.0.0.1..., site=My battle record, "
+    "siteUrl=http://127.0.0.1..., text=My team has reac..., title=My battle record, titleUrl=http://127.0.0.1..., "
+    "url=http://127.0.0.1...)";
+
+/// The agent edition's calls from its sign-in: `start`, then the city, a purchase, a share, an account switch and
+/// the exit.
+std::vector<std::string> agentRoad(std::vector<std::string> start) {
+    const auto role = [](int type) {
+        return fmt::format(
+            "agent.submitLoginGameRole(balance=50010000, dataType={}, ext=json, partyName=, roleCTime=1718193600, "
+            "roleId=100001, roleLevel=80, roleLevelMTime=-1, roleName=Veteran, vipLevel=10, zoneId=1, zoneName=Iron "
+            "Front)",
+            type);
+    };
+    for (auto call : {role(6), std::string("setSeloSDKLogin(veteran)"), role(1), std::string("biSDKLogin(100001, 1)"),
+                      kAgentPay, kAgentShare, std::string("agent.accountSwitch()"), role(4),
+                      std::string("agent.login()"), std::string("agent.showToolBar(3)"),
+                      std::string("onKillProcessOrExit()"), std::string("agent.unloadAllPlugins()")}) {
+        start.push_back(std::move(call));
+    }
+    return start;
+}
+
 const EditionCase kCases[] = {
     {.name = "FacebookOnIos",
      .edition = FacebookIosAdapter::kEdition,
@@ -168,27 +197,8 @@ const EditionCase kCases[] = {
                "logout(2)"}},
     {.name = "Agent",
      .edition = AgentAdapter::kEdition,
-     .calls = {"agent.init(5A1D0C3E-7B2F-4E..., http://127.0.0.1...)", "agent.loadAllPlugins()", "agent.login()",
-               "agent.showToolBar(3)",
-               "agent.submitLoginGameRole(balance=50010000, dataType=6, ext=json, partyName=, roleCTime=1718193600, "
-               "roleId=100001, roleLevel=80, roleLevelMTime=-1, roleName=Veteran, vipLevel=10, zoneId=1, zoneName=Iron "
-               "Front)",
-               "setSeloSDKLogin(veteran)",
-               "agent.submitLoginGameRole(balance=50010000, dataType=1, ext=json, partyName=, roleCTime=1718193600, "
-               "roleId=100001, roleLevel=80, roleLevelMTime=-1, roleName=Veteran, vipLevel=10, zoneId=1, zoneName=Iron "
-               "Front)",
-               "biSDKLogin(100001, 1)",
-               "agent.pay(Coin_Name=Diamonds, Coin_Rate=10, EXT={order}, Party_Name=0, Product_Count=1, "
-               "Product_Id=601, Product_Name=60 Diamonds, Product_Price=6, Role_Balance=500200, Role_Grade=80, "
-               "Role_Id=100001, Role_Name=Veteran, Server_Id=1, Server_Name=1, Vip_Level=10)",
-               "agent.share(comment=, imagePath=, imageUrl=http://127.0.0.1..., site=My battle record, "
-               "siteUrl=http://127.0.0.1..., text=My team has reac..., title=My battle record, "
-               "titleUrl=http://127.0.0.1..., url=http://127.0.0.1...)",
-               "agent.accountSwitch()",
-               "agent.submitLoginGameRole(balance=50010000, dataType=4, ext=json, partyName=, roleCTime=1718193600, "
-               "roleId=100001, roleLevel=80, roleLevelMTime=-1, roleName=Veteran, vipLevel=10, zoneId=1, zoneName=Iron "
-               "Front)",
-               "agent.login()", "agent.showToolBar(3)", "onKillProcessOrExit()", "agent.unloadAllPlugins()"},
+     .calls = agentRoad({"agent.init(5A1D0C3E-7B2F-4E..., http://127.0.0.1...)", "agent.loadAllPlugins()",
+                         "agent.login()", "agent.showToolBar(3)"}),
      .heard = {"result 0"}},
     {.name = "AgentInitFails",
      .edition = AgentAdapter::kEdition,
@@ -210,27 +220,8 @@ const EditionCase kCases[] = {
              host.onCall("agent.pay",
                          [&host](const HostCall&) { host.agent.answerPayment(PayResultCode::kPayCancel); });
          },
-     .calls = {"agent.init(5A1D0C3E-7B2F-4E..., http://127.0.0.1...)", "agent.loadAllPlugins()", "agent.login()",
-               "agent.login()", "agent.showToolBar(3)",
-               "agent.submitLoginGameRole(balance=50010000, dataType=6, ext=json, partyName=, roleCTime=1718193600, "
-               "roleId=100001, roleLevel=80, roleLevelMTime=-1, roleName=Veteran, vipLevel=10, zoneId=1, zoneName=Iron "
-               "Front)",
-               "setSeloSDKLogin(veteran)",
-               "agent.submitLoginGameRole(balance=50010000, dataType=1, ext=json, partyName=, roleCTime=1718193600, "
-               "roleId=100001, roleLevel=80, roleLevelMTime=-1, roleName=Veteran, vipLevel=10, zoneId=1, zoneName=Iron "
-               "Front)",
-               "biSDKLogin(100001, 1)",
-               "agent.pay(Coin_Name=Diamonds, Coin_Rate=10, EXT={order}, Party_Name=0, Product_Count=1, "
-               "Product_Id=601, Product_Name=60 Diamonds, Product_Price=6, Role_Balance=500200, Role_Grade=80, "
-               "Role_Id=100001, Role_Name=Veteran, Server_Id=1, Server_Name=1, Vip_Level=10)",
-               "agent.share(comment=, imagePath=, imageUrl=http://127.0.0.1..., site=My battle record, "
-               "siteUrl=http://127.0.0.1..., text=My team has reac..., title=My battle record, "
-               "titleUrl=http://127.0.0.1..., url=http://127.0.0.1...)",
-               "agent.accountSwitch()",
-               "agent.submitLoginGameRole(balance=50010000, dataType=4, ext=json, partyName=, roleCTime=1718193600, "
-               "roleId=100001, roleLevel=80, roleLevelMTime=-1, roleName=Veteran, vipLevel=10, zoneId=1, zoneName=Iron "
-               "Front)",
-               "agent.login()", "agent.showToolBar(3)", "onKillProcessOrExit()", "agent.unloadAllPlugins()"},
+     .calls = agentRoad({"agent.init(5A1D0C3E-7B2F-4E..., http://127.0.0.1...)", "agent.loadAllPlugins()",
+                         "agent.login()", "agent.login()", "agent.showToolBar(3)"}),
      .heard = {"result 2"}},
     {.name = "Marlo",
      .edition = MarloAdapter::kEdition,
@@ -241,17 +232,10 @@ const EditionCase kCases[] = {
                "setSeloSDKLogin(veteran)",
                "agent.submitLoginGameRole(dataType=1, ext=json, roleCTime=1718193600, roleId=100001, roleLevel=80, "
                "roleLevelMTime=-1, roleName=Veteran, zoneId=1, zoneName=Iron Front)",
-               "biSDKLogin(100001, 1)",
-               "agent.pay(Coin_Name=Diamonds, Coin_Rate=10, EXT={order}, Party_Name=0, Product_Count=1, "
-               "Product_Id=601, Product_Name=60 Diamonds, Product_Price=6, Role_Balance=500200, Role_Grade=80, "
-               "Role_Id=100001, Role_Name=Veteran, Server_Id=1, Server_Name=1, Vip_Level=10)",
-               "attributionPayment({order}, 6, 80)",
+               "biSDKLogin(100001, 1)", kAgentPay, "attributionPayment({order}, 6, 80)",
                "agent.submitLoginGameRole(dataType=7, ext=json, roleCTime=1718193600, roleId=100001, roleLevel=80, "
                "roleLevelMTime=-1, roleName=Veteran, zoneId=1, zoneName=Iron Front)",
-               "agent.share(comment=, imagePath=, imageUrl=http://127.0.0.1..., site=My battle record, "
-               "siteUrl=http://127.0.0.1..., text=My team has reac..., title=My battle record, "
-               "titleUrl=http://127.0.0.1..., url=http://127.0.0.1...)",
-               "agent.accountSwitch()",
+               kAgentShare, "agent.accountSwitch()",
                "agent.submitLoginGameRole(dataType=4, ext=json, roleCTime=1718193600, roleId=100001, roleLevel=80, "
                "roleLevelMTime=-1, roleName=Veteran, zoneId=1, zoneName=Iron Front)",
                "agent.login()", "agent.showToolBar(3)", "onKillProcessOrExit()", "agent.unloadAllPlugins()"},
