@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <functional>
+#include <utility>
 
 #include "app/system/PopupLayer.h"
 #include "bench/BlindCanvas.h"
@@ -16,7 +17,9 @@ inline constexpr double kCityFrame = support::Player::kFrame;
 
 /// The whole client with a sandbox, before its first frame.
 struct Launch : support::Game {
-    Launch() : Game({}) { engine::log::level(engine::log::Level::Warning); }
+    explicit Launch(support::GameOptions options = {}) : Game(std::move(options)) {
+        engine::log::level(engine::log::Level::Warning);
+    }
 
     void paint() {
         canvas.frame([this] { engine::director().draw(canvas); });
@@ -44,7 +47,7 @@ using Preparation = std::function<void(sandbox::Sandbox&)>;
 
 /// The veteran's city, at rest.
 struct City : Launch {
-    explicit City(Preparation prepare = nullptr) {
+    explicit City(Preparation prepare = nullptr, support::GameOptions options = {}) : Launch(std::move(options)) {
         if (prepare) prepare(sandbox);
         player.enterCity("veteran").wait(3);
         if (const auto greeting = frontPopup()) greeting->removeFromParent();

@@ -12,12 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/helper/links/CityArgs.h"
-#include "app/system/Router.h"
-#include "app/system/Screens.h"
 #include "bench/City.h"
 #include "bench/Heap.h"
 #include "bench/Limits.h"
+#include "bench/Openings.h"
 #include "bench/screens/Samples.h"
 
 namespace bench {
@@ -76,14 +74,6 @@ double medianFrame(Launch& city) {
     return frames[frames.size() / 2];
 }
 
-std::vector<Ref<Node>> popups() {
-    std::vector<Ref<Node>> found;
-    for (const auto& node : support::screen::nodes()) {
-        if (node.as<korvane::PopupLayer>()) found.push_back(node);
-    }
-    return found;
-}
-
 Opening open(Launch& city, const std::function<void()>& opener) {
     const auto scene = director().scene();
     const auto beneath = popups();
@@ -100,25 +90,6 @@ Opening open(Launch& city, const std::function<void()>& opener) {
     if (const auto errors = city.errors.take(); !errors.empty()) opening.fault = errors.front();
     if (opening.fault.empty() && director().scene() == scene && popups() == beneath) opening.fault = "nothing opened";
     return opening;
-}
-
-/// Back to the city as it was: the pop-ups that have opened since go, and a scene that has replaced it leaves.
-void close(Launch& city, const std::vector<Ref<Node>>& beneath, const Ref<Node>& scene) {
-    if (director().scene() != scene) {
-        korvane::Router::enterScene(korvane::MainSceneArgs{});
-    } else {
-        for (const auto& popup : popups()) {
-            if (std::ranges::count(beneath, popup) == 0) popup->removeFromParent();
-        }
-    }
-    city.player.wait(1);
-    city.errors.take();
-}
-
-/// Pop-ups are put on the city; anything else is entered as a scene.
-std::function<void()> openerOf(std::string_view screen, bool popup) {
-    if (popup) return [name = std::string(screen)] { korvane::Router::showPopup(korvane::screens().create(name)); };
-    return [name = std::string(screen)] { korvane::Router::enterScene(name); };
 }
 
 Trial measure(std::string_view screen, const ScreenSample* sample, bool popup) {
@@ -185,45 +156,6 @@ void printTable(const std::vector<Row>& rows) {
     std::fputs((table + "\n" + faults).c_str(), stdout);
 }
 
-/// How the table opens a screen that has no sample, found by building it once on a city of its own.
-struct Probe {
-    std::string screen;
-    bool popup = false;
-    /// Why it cannot be built from its default arguments.
-    std::string fault;
-};
-
-/// Whether the table measures that screen: all, unless KORVANE_SCREENS names some, separated by commas.
-bool chosen(std::string_view screen) {
-    const char* names = std::getenv("KORVANE_SCREENS");
-    if (names == nullptr || *names == 0) return true;
-    for (std::string_view rest = names; !rest.empty();) {
-        const auto comma = rest.find(',');
-        if (rest.substr(0, comma) == screen) return true;
-        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-    }
-    return false;
-}
-
-std::vector<Probe> probe(const ScreenSamples& samples) {
-    City city;
-    city.stop_at_error = false;
-    std::vector<Probe> probes;
-    for (const auto name : korvane::screens().names()) {
-        if (!chosen(name)) continue;
-        auto& found = probes.emplace_back(Probe{.screen = std::string(name)});
-        if (samples.find(name)) continue;
-        try {
-            found.popup = static_cast<bool>(korvane::screens().create(name).as<korvane::PopupLayer>());
-        } catch (const std::exception& error) {
-            found.fault = error.what();
-        }
-        city.step();
-        city.errors.take();
-    }
-    return probes;
-}
-
 void everyScreenOpensInTime(benchmark::State& state) {
     for (auto _ : state) {
         const auto samples = allScreenSamples();
@@ -283,12 +215,7 @@ void heapAfterEveryScreen(benchmark::State& state) {
     for (auto _ : state) {
         const auto samples = allScreenSamples();
         const auto chosen_names = probe(samples);
-        City city([&](sandbox::Sandbox& server) {
-            for (const auto& found : chosen_names) {
-                const auto* sample = samples.find(found.screen);
-                if (sample && sample->prepare) sample->prepare(server);
-            }
-        });
+        City city(preparationOfAll(samples, chosen_names));
         city.stop_at_error = false;
         rest(city);
         const double before = heapKilobytes();

@@ -1,6 +1,7 @@
 #include "tools/bake/ContactSheet.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "tools/bake/core/Names.h"
 #include "tools/bake/stages/Stage.h"
@@ -11,13 +12,15 @@ namespace {
 constexpr int kSheetWidth = 1500;
 constexpr int kGap = 8;
 constexpr int kWidest = (kSheetWidth - kGap) / 3 - kGap;
+/// Six screens to a row.
+constexpr int kScreenWidth = (kSheetWidth - kGap) / 6 - kGap;
 constexpr int kNarrowest = 72;
 constexpr int kLabelHeight = 13;
 constexpr Color kBackground{0.2F, 0.22F, 0.22F, 1};
 
-Canvas tile(Canvas picture, const std::string& label, const Lettering& lettering) {
-    if (picture.width() > kWidest)
-        picture = picture.resized(kWidest, std::max(1, picture.height() * kWidest / picture.width()));
+Canvas tile(Canvas picture, const std::string& label, const Lettering& lettering, int widest = kWidest) {
+    if (picture.width() > widest)
+        picture = picture.resized(widest, std::max(1, picture.height() * widest / picture.width()));
     Canvas result(std::max(picture.width(), kNarrowest), picture.height() + kLabelHeight);
     result.draw(picture, (result.width() - picture.width()) / 2, 0);
     const auto words = lettering.draw(label, result.width(), kLabelHeight, 0);
@@ -60,6 +63,21 @@ Canvas contactSheet(const Options& options, const std::string& pattern) {
         if (recipe.worded) tiles.push_back(tile(workshop.painter.paint(recipe, Language::English), "(en)", lettering));
     }
     if (tiles.empty()) engine::fail("no picture is named '{}'", pattern);
+    return arrange(tiles);
+}
+
+Canvas screensSheet(const Options& options, const engine::Path& folder) {
+    std::vector<Path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    }
+    if (files.empty()) engine::fail("{} holds no pictures", folder.string());
+    std::ranges::sort(files);
+    const Lettering lettering(options);
+    std::vector<Canvas> tiles;
+    for (const auto& file : files) {
+        tiles.push_back(tile(Canvas::decode(engine::readFile(file)), file.stem().string(), lettering, kScreenWidth));
+    }
     return arrange(tiles);
 }
 

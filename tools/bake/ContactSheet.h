@@ -11,4 +11,7 @@ namespace bake {
 /// The pattern may hold `*` and lists in braces.
 Canvas contactSheet(const Options& options, const std::string& pattern);
 
+/// Every PNG picture in the folder, by name, small and six to a row with its name beneath: a look over many screens.
+Canvas screensSheet(const Options& options, const engine::Path& folder);
+
 }  // namespace bake

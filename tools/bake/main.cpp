@@ -37,6 +37,7 @@ int main(int argc, char** argv) try {
     keepFreedMemory();
     auto options = checkoutOptions();
     std::vector<std::string> contact_sheet;
+    std::vector<std::string> screens_sheet;
     CLI::App program("Bakes the sources of layouts, texts and art into the resources that the game reads.");
     program.add_option("--source", options.sources, "A folder of sources; may be repeated");
     program.add_option("--output", options.output, "The baked tree");
@@ -46,10 +47,17 @@ int main(int argc, char** argv) try {
     program.add_option("--contact-sheet", contact_sheet, "Instead of baking, show the matching pictures in a PNG file")
         ->expected(2)
         ->option_text("PATTERN FILE");
+    program.add_option("--screens-sheet", screens_sheet, "Instead of baking, show the folder's pictures in a PNG file")
+        ->expected(2)
+        ->option_text("FOLDER FILE");
     CLI11_PARSE(program, argc, argv);
 
     if (!contact_sheet.empty()) {
         engine::writeFileAtomically(contact_sheet[1], bake::contactSheet(options, contact_sheet[0]).png());
+        return EXIT_SUCCESS;
+    }
+    if (!screens_sheet.empty()) {
+        engine::writeFileAtomically(screens_sheet[1], bake::screensSheet(options, screens_sheet[0]).png());
         return EXIT_SUCCESS;
     }
     const auto report = bake::bakeResources(options);
