@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/helper/links/CityArgs.h"
 #include "app/system/Router.h"
@@ -84,6 +88,14 @@ inline std::vector<Probe> probe(const ScreenSamples& samples) {
         city.errors.take();
     }
     return probes;
+}
+
+/// Screens that write files to the working folder, such as the word list's, write them into a new folder of their own
+/// rather than into the checkout that the bench runs from.
+inline void workInScratchFolder() {
+    auto folder = std::filesystem::temp_directory_path() / fmt::format("korvane-screens-{}", ::getpid());
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
 }
 
 /// What every chosen screen's sample asks of the sandbox, for a city on which they all open.

@@ -157,6 +157,7 @@ void printTable(const std::vector<Row>& rows) {
 }
 
 void everyScreenOpensInTime(benchmark::State& state) {
+    workInScratchFolder();
     for (auto _ : state) {
         const auto samples = allScreenSamples();
         std::vector<Row> rows;
@@ -212,6 +213,7 @@ void rest(Launch& city) {
 /// What the client keeps once each registered screen has been opened over the city and closed again, against the
 /// city's own heap, both after a rest: what a screen leaves behind is held for the rest of the session.
 void heapAfterEveryScreen(benchmark::State& state) {
+    workInScratchFolder();
     for (auto _ : state) {
         const auto samples = allScreenSamples();
         const auto chosen_names = probe(samples);

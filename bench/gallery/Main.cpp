@@ -60,6 +60,7 @@ std::vector<std::string> picture(const Look& look, const ScreenSamples& samples,
 }  // namespace bench
 
 int main() try {
+    bench::workInScratchFolder();
     const auto samples = bench::allScreenSamples();
     const auto probes = bench::probe(samples);
     std::vector<std::string> faults;
