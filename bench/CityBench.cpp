@@ -1,10 +1,6 @@
-#include <fstream>
-#include <unordered_map>
-
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <unistd.h>
 
+#include "bench/Census.h"
 #include "bench/City.h"
 #include "bench/Heap.h"
 #include "bench/Limits.h"
@@ -19,16 +15,6 @@ using namespace engine;
 
 constexpr double kFrame = kCityFrame;
 constexpr double kFrameMs = kFrame * 1000;
-constexpr double kKilobyte = 1024;
-constexpr double kMegabyte = kKilobyte * 1024;
-
-double residentMegabytes() {
-    malloc_trim(0);
-    double total_pages = 0;
-    double resident_pages = 0;
-    std::ifstream("/proc/self/statm") >> total_pages >> resident_pages;
-    return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
-}
 
 /// Virtual time skips the fixed waits, so what is left is work, the sandbox's answers included.
 void startUpToLoginScene(benchmark::State& state) {
@@ -151,26 +137,6 @@ BENCHMARK_CAPTURE(popupAgain, notices, "panel_notice", "img_avator", postNotices
 BENCHMARK_CAPTURE(popupAgain, target, "img_target", "", leaveATarget)->Iterations(3);
 BENCHMARK_CAPTURE(popupAgain, coins, "img_coin/btn_add")->Iterations(3);
 BENCHMARK_CAPTURE(popupAgain, energy, "img_energy/btn_add")->Iterations(3);
-
-/// Follows every node that it has met on the stage, so one that is kept after it has left still counts.
-class Census {
-public:
-    double liveNodes() {
-        std::erase_if(met, [](const auto& entry) { return !entry.second; });
-        meet(director().scene());
-        meet(director().overlay());
-        return static_cast<double>(met.size());
-    }
-
-private:
-    void meet(const Ref<Node>& node) {
-        if (!node) return;
-        met.emplace(node.get(), node);
-        for (const auto& child : node->ownChildren()) meet(child);
-    }
-
-    std::unordered_map<const Node*, Ref<Node>> met;
-};
 
 /// The city's life comes and goes, so each figure is the least of some trips. None should grow.
 void roundTripsToTheCampaign(benchmark::State& state) {

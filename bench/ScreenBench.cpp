@@ -3,15 +3,18 @@
 // only those.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Census.h"
 #include "bench/City.h"
 #include "bench/Heap.h"
 #include "bench/Limits.h"
@@ -33,6 +36,11 @@ constexpr double kOpeningSeconds = 0.5;
 constexpr int kCityFrames = 30;
 /// Each screen is measured on this many fresh clients, and the best of each figure counts.
 constexpr int kTrials = 3;
+/// What the heap may drift by between rounds of the same screens without counting as growth: the allocator's and
+/// the caches' own give and take.
+constexpr double kHeapNoiseKb = 64;
+/// How many of the slowest openings the table names below it.
+constexpr std::size_t kSlowest = 10;
 
 struct Opening {
     /// The longest frame, from the call that opens the screen on, in seconds.
@@ -57,6 +65,8 @@ struct Row {
     double first = std::numeric_limits<double>::max();
     double second = first;
     double at_rest = first;
+    /// The longest frame of the best first opening.
+    double first_ms = first;
     std::string fault;
 };
 
@@ -114,6 +124,12 @@ Trial measure(std::string_view screen, const ScreenSample* sample, bool popup) {
     return trial;
 }
 
+/// What the second opening costs beyond the frame of the screen at rest, or of the city if that is dearer.
+double added(const Row& row) {
+    return std::max(row.second - std::max(row.at_rest, 1.0), 0.0);
+}
+
+/// Trials stop once one is within both goals: the best of more could only be lower, and the verdict stays.
 Row measureBest(std::string_view screen, const ScreenSample* sample, bool popup) {
     Row row{.screen = std::string(screen)};
     std::vector<double> cities;
@@ -124,15 +140,12 @@ Row measureBest(std::string_view screen, const ScreenSample* sample, bool popup)
         row.first = std::min(row.first, trial.first.longest / trial.city);
         row.second = std::min(row.second, trial.second.longest / trial.city);
         row.at_rest = std::min(row.at_rest, trial.at_rest / trial.city);
+        row.first_ms = std::min(row.first_ms, trial.first.longest * 1000);
+        if (row.first <= kFirstGoal && added(row) <= kSecondGoal) break;
     }
     std::ranges::sort(cities);
     row.city_ms = cities[cities.size() / 2] * 1000;
     return row;
-}
-
-/// What the second opening costs beyond the frame of the screen at rest, or of the city if that is dearer.
-double added(const Row& row) {
-    return std::max(row.second - std::max(row.at_rest, 1.0), 0.0);
 }
 
 std::string cell(const Row& row, double ratio, double goal) {
@@ -153,7 +166,17 @@ void printTable(const std::vector<Row>& rows) {
             cell(row, row.at_rest, std::numeric_limits<double>::max()), cell(row, added(row), kSecondGoal));
         if (!row.fault.empty()) faults += fmt::format("{}: {}\n", row.screen, row.fault);
     }
-    std::fputs((table + "\n" + faults).c_str(), stdout);
+    std::vector<const Row*> opened;
+    for (const auto& row : rows) {
+        if (row.fault.empty()) opened.push_back(&row);
+    }
+    std::ranges::sort(opened, std::ranges::greater{}, &Row::first_ms);
+    opened.resize(std::min<std::size_t>(opened.size(), kSlowest));
+    std::string slowest = fmt::format("The slowest {} first openings:\n", opened.size());
+    for (const auto* row : opened) {
+        slowest += fmt::format("  {}: {:.1f} ms ({:.2f} city frames)\n", row->screen, row->first_ms, row->first);
+    }
+    std::fputs((table + "\n" + faults + "\n" + slowest).c_str(), stdout);
 }
 
 void everyScreenOpensInTime(benchmark::State& state) {
@@ -199,6 +222,34 @@ void everyScreenOpensInTime(benchmark::State& state) {
 }
 BENCHMARK(everyScreenOpensInTime)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// The table's rows are the registry's names. This holds that the table can open each of them, from its default
+/// arguments or its sample, and that no sample stands for a screen that nobody registered; it is quick, and the tests
+/// run it, so that a new screen cannot slip out of the table.
+void everyScreenIsInTheTable(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto samples = allScreenSamples();
+        std::string missing;
+        int unmeasured = 0;
+        const auto probes = probe(samples);
+        for (const auto& found : probes) {
+            if (samples.find(found.screen) || found.fault.empty()) continue;
+            ++unmeasured;
+            missing += fmt::format("{} needs a sample: {}\n", found.screen, found.fault);
+        }
+        int strays = 0;
+        for (const auto name : samples.names()) {
+            if (!chosen(name) || std::ranges::count(probes, name, &Probe::screen) > 0) continue;
+            ++strays;
+            missing += fmt::format("the sample of {} stands for no registered screen\n", name);
+        }
+        std::fputs(missing.c_str(), stdout);
+        state.counters["screens"] = static_cast<double>(probes.size());
+        within(state, "unmeasured", unmeasured, 0);
+        within(state, "stray_samples", strays, 0);
+    }
+}
+BENCHMARK(everyScreenIsInTheTable)->Iterations(1)->Unit(benchmark::kSecond);
+
 /// The city shown and drawn for long enough that the renderer's and the caches' idle pieces have gone.
 void rest(Launch& city) {
     constexpr double kRestSeconds = 12;
@@ -237,9 +288,64 @@ void heapAfterEveryScreen(benchmark::State& state) {
         state.counters["city_heap_kb"] = before;
         state.counters["heap_kb"] = after;
         within(state, "heap_ratio", after / before, 1.5);
+        // The client and the sandbox share this process, so each of them alone stays within the limit too.
+        within(state, "resident_mb", residentMegabytes(), 200);
     }
 }
 BENCHMARK(heapAfterEveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Ten features, each opened over the city and left again in turn, with the requests that they send on opening.
+constexpr std::array kRoundTrips{"MailLayer", "BagScene",   "ShopScene", "FriendScene",  "HeroScene",
+                                 "GunScene",  "ArenaScene", "ChatScene", "WelfareScene", "TowerScene"};
+
+/// The city's life comes and goes (the planes in its sky, the caches), so each figure is the least over a stretch of
+/// trips: the first, the middle and the last. Once the first have filled the caches, neither the nodes nor the heap
+/// may grow from the middle stretch to the last.
+void roundTripsThroughTenFeatures(benchmark::State& state) {
+    constexpr int kRounds = 50;
+    constexpr std::size_t kStretch = 50;
+    City city;
+    city.stop_at_error = false;
+    rest(city);
+    std::vector<std::pair<std::string, bool>> features;
+    for (const auto* name : kRoundTrips) {
+        features.emplace_back(name, static_cast<bool>(korvane::screens().create(name).as<korvane::PopupLayer>()));
+    }
+    city.step();
+    const auto scene = director().scene();
+    Census census;
+    std::vector<double> nodes;
+    std::vector<double> heap;
+    int failing = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            for (const auto& [name, popup] : features) {
+                const auto beneath = popups();
+                const auto opening = open(city, openerOf(name, popup));
+                failing += !opening.fault.empty();
+                close(city, beneath, scene);
+                nodes.push_back(census.liveNodes());
+                heap.push_back(heapKilobytes());
+            }
+        }
+    }
+    const auto least = [](std::span<const double> values) { return std::ranges::min(values); };
+    const auto middle = [&](std::span<const double> values) {
+        return least(values.subspan((values.size() - kStretch) / 2, kStretch));
+    };
+    state.counters["round_trips"] = static_cast<double>(nodes.size());
+    state.counters["nodes_first"] = least(std::span(nodes).first(kStretch));
+    state.counters["nodes_middle"] = middle(nodes);
+    state.counters["nodes_last"] = least(std::span(nodes).last(kStretch));
+    state.counters["heap_kb_first"] = least(std::span(heap).first(kStretch));
+    state.counters["heap_kb_middle"] = middle(heap);
+    state.counters["heap_kb_last"] = least(std::span(heap).last(kStretch));
+    within(state, "failing", failing, 0);
+    within(state, "nodes_grown", least(std::span(nodes).last(kStretch)) - middle(nodes), 0);
+    within(state, "heap_kb_grown", least(std::span(heap).last(kStretch)) - middle(heap), kHeapNoiseKb);
+    within(state, "resident_mb", residentMegabytes(), 200);
+}
+BENCHMARK(roundTripsThroughTenFeatures)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

@@ -9,6 +9,12 @@ const ScreenSample* ScreenSamples::find(std::string_view screen) const {
     return found == samples.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string_view> ScreenSamples::names() const {
+    std::vector<std::string_view> found;
+    for (const auto& [screen, sample] : samples) found.emplace_back(screen);
+    return found;
+}
+
 void ScreenSamples::add(std::string_view screen, ScreenSample sample) {
     if (!samples.emplace(screen, std::move(sample)).second) engine::fail("the screen {} has two samples", screen);
 }

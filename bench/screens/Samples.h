@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/system/Router.h"
 #include "engine/base/Strings.h"
@@ -35,6 +36,8 @@ public:
     }
 
     const ScreenSample* find(std::string_view screen) const;
+    /// The screens that have samples.
+    std::vector<std::string_view> names() const;
 
 private:
     void add(std::string_view screen, ScreenSample sample);
