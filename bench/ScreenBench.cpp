@@ -36,9 +36,9 @@ constexpr double kOpeningSeconds = 0.5;
 constexpr int kCityFrames = 30;
 /// Each screen is measured on this many fresh clients, and the best of each figure counts.
 constexpr int kTrials = 3;
-/// What the heap may drift by between rounds of the same screens without counting as growth: the allocator's and
-/// the caches' own give and take.
-constexpr double kHeapNoiseKb = 64;
+/// What the heap may drift by in a round trip without counting as growth: the allocator's and the caches' own give
+/// and take is a few hundred bytes, while a screen or a record left behind costs far more.
+constexpr double kHeapDriftPerTripKb = 1;
 /// How many of the slowest openings the table names below it.
 constexpr std::size_t kSlowest = 10;
 
@@ -342,7 +342,9 @@ void roundTripsThroughTenFeatures(benchmark::State& state) {
     state.counters["heap_kb_last"] = least(std::span(heap).last(kStretch));
     within(state, "failing", failing, 0);
     within(state, "nodes_grown", least(std::span(nodes).last(kStretch)) - middle(nodes), 0);
-    within(state, "heap_kb_grown", least(std::span(heap).last(kStretch)) - middle(heap), kHeapNoiseKb);
+    const double trips_between = static_cast<double>(heap.size() - kStretch) / 2;
+    within(state, "heap_kb_grown", least(std::span(heap).last(kStretch)) - middle(heap),
+           kHeapDriftPerTripKb * trips_between);
     within(state, "resident_mb", residentMegabytes(), 200);
 }
 BENCHMARK(roundTripsThroughTenFeatures)->Iterations(1)->Unit(benchmark::kSecond);
