@@ -18,7 +18,15 @@ std::vector<std::string_view> Screens::names() const {
 Ref<Node> Screens::create(std::string_view name, const std::type_info* args_type, void* args) const {
     const auto entry = entries.find(name);
     if (entry == entries.end()) {
-        log::warning("No screen is registered as {}", name);
+        if (misses_expected) {
+            log::warning("No screen is registered as {}", name);
+        } else {
+            try {
+                fail("No screen is registered as {}", name);
+            } catch (const Error&) {
+                reportCurrentException();
+            }
+        }
         missed.emit(name);
         return Ref<Node>::absent(fmt::format("the screen {} was not opened", name));
     }

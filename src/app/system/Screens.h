@@ -52,8 +52,8 @@ public:
     /// The names of all registered screens, in alphabetical order.
     std::vector<std::string_view> names() const;
 
-    /// Builds the screen, without a parent. One that nobody has registered is logged, the player is told that it
-    /// is not open, and the handle is empty.
+    /// Builds the screen, without a parent. One that nobody has registered is a fault of its opener: it goes to the
+    /// error hook (unless `misses_expected`), the player is told that it is not open, and the handle is empty.
     template <ScreenArgs Args>
     Ref<Node> create(Args args) const {
         return create(Args::kScreen, &typeid(Args), &args);
@@ -66,6 +66,9 @@ public:
 
     /// Raised with the name of a screen that was asked for in vain.
     Signal<std::string_view> missed;
+    /// For a registry that leaves screens out on purpose, to note through `missed` which ones are asked for: a miss
+    /// is then only logged.
+    bool misses_expected = false;
 
 private:
     struct Entry {

@@ -75,6 +75,7 @@ TEST_F(FrameTest, AScreenIsEnteredByNameOnlyWhenItIsRegistered) {
     EXPECT_FALSE(Router::enterScene("Note"));
     frame();
     EXPECT_EQ(stage.scene(), scene);
+    EXPECT_EQ(errors.take().size(), 1u);
 
     screens().add<Note, NoteArgs>();
     EXPECT_TRUE(Router::enterScene("Note"));

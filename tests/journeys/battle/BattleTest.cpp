@@ -50,6 +50,7 @@ protected:
     void enter() {
         this->player.enterCity(kVeteran);
         screens() = {};
+        screens().misses_expected = true;
         installMainScene(screens());
         screens().template add<Probe<BattleWinCommArgs>, BattleWinCommArgs>();
         screens().template add<Probe<BattleFaildCommArgs>, BattleFaildCommArgs>();
@@ -283,6 +284,8 @@ TEST_F(Battles, EachKindOfBattleAsksForItsScreenAndLeavesWithoutOne) {
     }
 
     screens() = {};
+
+    screens().misses_expected = true;
     screens().missed.connect(&listening, [this](std::string_view screen) { asked.emplace_back(screen); });
     for (const auto& each : cases) {
         asked.clear();

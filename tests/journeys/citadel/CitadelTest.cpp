@@ -141,6 +141,7 @@ TEST_P(CitadelJourney, MarchFromTheDetailHurryFightAndReadTheReports) {
 TEST_P(CitadelJourney, AHeroSetAtHomeReadiesTheSecondTeam) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     screens() = {};
+    screens().misses_expected = true;
     installMainScene(screens());
     installCitadel(screens());
     screens().add<OpenedPicker, HeroListArgs>();

@@ -39,6 +39,7 @@ protected:
     void enterAs(std::string_view account) {
         this->player.awaitStart().expectScene("LoginScene");
         screens() = {};
+        screens().misses_expected = true;
         installMainScene(screens());
         screens().missed.connect(&listening, [this](std::string_view screen) { asked.emplace_back(screen); });
         for (const int cmd : {ITEM_SHOP_LIST, GET_FACTORY_INFO, SHORT_TARGET_SET}) {

@@ -256,6 +256,7 @@ TEST_P(NarrowPanelPictures, TheAssistantAndTheGetStrongerPanelLeadToTheirScreens
     enter();
     // The screens behind the panels are noted in place of being opened.
     screens() = {};
+    screens().misses_expected = true;
     installAssistant(screens());
     Object listening;
     std::vector<std::string> asked;

@@ -40,6 +40,7 @@ protected:
     void enter() {
         this->player.logIn(kVeteran).expectScene("MainScene").wait(1);
         screens() = {};
+        screens().misses_expected = true;
         installMainScene(screens());
         installSport(screens());
         installRank(screens());

@@ -38,6 +38,7 @@ protected:
     void enter() {
         this->player.logIn("veteran").expectScene("MainScene");
         screens() = {};
+        screens().misses_expected = true;
         installMainScene(screens());
         installSquad(screens());
         screens().add<Opened<HeroListArgs>, HeroListArgs>();

@@ -15,6 +15,7 @@ using namespace LogicMsg_pb;
 class LinksTest : public support::KitTest {
 protected:
     LinksTest() {
+        screens().misses_expected = true;
         screens().missed.connect(&app(), [this](std::string_view name) { asked = name; });
     }
 

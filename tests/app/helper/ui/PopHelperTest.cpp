@@ -2,6 +2,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Router.h"
+#include "app/system/Screens.h"
 #include "engine/widget/DigitStrip.h"
 #include "tests/support/kit/KitTest.h"
 #include "tests/support/player/Screen.h"
@@ -39,12 +40,18 @@ TEST_F(PopHelperTest, AFloodOfMessagesKeepsOnlyTheNewest) {
     EXPECT_EQ(player.text("toast"), "100");
 }
 
-TEST_F(PopHelperTest, AScreenThatNobodyRegisteredIsNotOpen) {
-    const support::CapturedLog log;
+TEST_F(PopHelperTest, AScreenThatNobodyRegisteredIsNotOpenAndIsReportedAsAFault) {
     const auto before = director().scene();
     EXPECT_FALSE(Router::enterScene("Nowhere"));
     player.expectText("toast", LANG("MODULE_NOT_OPEN"));
     EXPECT_EQ(director().scene(), before);
+    EXPECT_THAT(errors.take(), testing::ElementsAre("No screen is registered as Nowhere"));
+
+    // A registry that leaves screens out on purpose only logs the miss.
+    const support::CapturedLog log;
+    screens().misses_expected = true;
+    EXPECT_FALSE(Router::enterScene("Nowhere"));
+    EXPECT_THAT(errors.take(), testing::IsEmpty());
     EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Nowhere")));
 }
 
