@@ -145,6 +145,42 @@ TEST_F(RedTest, AKindWaitsForItsTutorialStepAlsoAsPartOfAnother) {
     expectLit({Kind::Sign, Kind::FuLi});
 }
 
+TEST_F(RedTest, EachGatedKindOpensWithTheEndOfItsOwnTutorialStep) {
+    start();
+    config.game.IS_SKIP_GUIDE = false;
+    const std::pair<int, std::vector<int>> gates[]{
+        {104, {Kind::Mission.code}},
+        {107, {Kind::Potential.code, Kind::PotentialBattle.code}},
+        {109, {Kind::MainGunHas.code}},
+        {110, {Kind::Sign.code}},
+        {111, {Kind::SkillUp.code}},
+        {112,
+         {Kind::Seven.code, Kind::SevenLogin.code, Kind::SevenTarget.code, Kind::SevenLoginDay.code,
+          Kind::SevenTargetDay.code, Kind::SevenChallenge.code, Kind::SevenChallengeDay.code}},
+        {115, {Kind::HeroUnLock.code}},
+        {128, {Kind::ViceGunHas.code}},
+        {134, {Kind::GunStore.code}},
+        {142, {Kind::BodyUp.code}},
+        {146, {Kind::CarrierStar.code}},
+        {148, {Kind::Carrier.code, Kind::CarrierSkill.code, Kind::CarrierSoon.code}},
+        {152, {Kind::MainGunUp.code}},
+        {154, {Kind::ViceGunUp.code}},
+        {167, {Kind::Treasure.code}},
+        {170, {Kind::EquipJin.code}},
+    };
+    const auto& red = state::red();
+    for (const auto& [step, kinds] : gates) {
+        for (const int kind : kinds) EXPECT_FALSE(red.checkRedGuide(kind)) << kind << " before " << step;
+    }
+    for (const auto& [step, kinds] : gates) {
+        state::guide().setGuideInfoById(step, GuideStatusCode::End);
+        for (const int kind : kinds) EXPECT_TRUE(red.checkRedGuide(kind)) << kind << " after " << step;
+    }
+    for (const int kind : {Kind::Hero.code, Kind::Mail.code, Kind::GunUp.code, Kind::Pet.code, Kind::Custom.code, 0}) {
+        EXPECT_TRUE(red.checkRedGuide(kind)) << kind << " has no gate";
+    }
+}
+
 TEST_F(RedTest, SkillsNeedALevelANextRowAndCoins) {
     for (int level = 0; level <= 3; ++level) {
         tables.add("skill",
@@ -364,7 +400,8 @@ TEST_F(RedTest, GunsAreMadeHandedOutAndEnhanced) {
     start();
     auto& weapons = state::weapon();
     const auto all = weapons.getAllGunList()->all;
-    expectPrice({Kind::GunShen(10), Kind::GunLast(10), Kind::GunMain(all), Kind::GunStore}, {{110, 6}, {5900, 4}});
+    expectPrice({Kind::GunShen(10), Kind::GunLast(10), Kind::GunMain(all), Kind::GunVect(all), Kind::GunStore},
+                {{110, 6}, {5900, 4}});
 
     weapons.changeGunList(msg("list { id: 91 gun_id: 10 star: 5 } list { id: 92 gun_id: 11 star: 1 }"));
     own({{110, 999}});
@@ -498,6 +535,8 @@ TEST_F(RedTest, FlagsLightWhatWaitsToBeCollected) {
         {Kind::Pet, true, "pet_to_battle_red: 1"},
         {Kind::FuLi, false, "", "is_sign_today: 1"},
         {Kind::FuLi, true, "online_reward_red: 1", "is_sign_today: 1"},
+        {Kind::ZaiXian, true, "online_reward_red: 1"},
+        {Kind::ZaiXian, false, "online_reward_red: 2"},
         {Kind::FuLi, true, "vip_reward_flag_1: 3 vip_reward_flag_2: 1", "is_sign_today: 1"},
         {Kind::Vip, false, "vip_reward_flag_1: 7 vip_reward_flag_2: 3"},
         {offer("vip_level: 2 price: 9 max_buy: 1"), true, "", "vip: 2 point: 9"},
