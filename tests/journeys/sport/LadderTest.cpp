@@ -130,6 +130,8 @@ TEST_P(LadderPictures, EveryBoardShowsItsRows) {
             EXPECT_FALSE(line.ends_with(":") || line.ends_with("：")) << picture << " row " << row << ": " << line;
         }
     }
+    player.tap("btn_question").expectShown("CommProperty").wait(0.5);
+    snapshot("rank-help");
 }
 
 TEST_F(Journey, ARefusedOpponentsListLeavesTheLadderUsable) {

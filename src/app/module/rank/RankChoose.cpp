@@ -14,7 +14,8 @@ constexpr double kUpperHalf = 240;
 
 }  // namespace
 
-RankChoose::RankChoose(std::int64_t account_id, Vec2 point) : PopupLayer({.opacity = 0, .closable = true}) {
+RankChoose::RankChoose(std::int64_t account_id, Vec2 point)
+    : PopupLayer({.opacity = 0, .closable = true}), account_id(account_id) {
     name("RankChoose");
     const auto root = Layouts::loadJson(*this, "RankDetail.csb");
     const bool upper = point.y >= kUpperHalf;
@@ -24,9 +25,11 @@ RankChoose::RankChoose(std::int64_t account_id, Vec2 point) : PopupLayer({.opaci
     panel->pos(point);
     panel->scale(0);
     panel->run(act::ease(act::scaleTo(0.2, 1), easing::backOut));
-    panel->child<Widget>("btn_detail")->onTouch(ClickServices::commClickHandler(this, [account_id] {
-        helper::links::toOther(OtherArgs{.account_id = account_id, .return_scene = RankArgs::kScreen});
-    }));
+    panel->child<Widget>("btn_detail")->onTouch(ClickServices::commClickHandler(this, &RankChoose::onInfo));
+}
+
+void RankChoose::onInfo() {
+    helper::links::toOther(OtherArgs{.account_id = account_id, .return_scene = RankArgs::kScreen});
 }
 
 }  // namespace korvane

@@ -14,6 +14,12 @@ namespace korvane {
 class RankChoose : public PopupLayer {
 public:
     RankChoose(std::int64_t account_id, Vec2 point);
+
+private:
+    /// Leads to the player's view, whose back button returns to the leaderboards.
+    void onInfo();
+
+    std::int64_t account_id;
 };
 
 }  // namespace korvane

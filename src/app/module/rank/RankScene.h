@@ -1,55 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "app/component/RecordView.h"
 #include "app/helper/links/ContestArgs.h"
-#include "app/protobuf/logic/Arena.pb.h"
-#include "app/protobuf/logic/Mission.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
-#include "engine/widget/Panel.h"
 
 namespace korvane {
 
-struct RankButton;
-
-class RankButtonManager;
-
-/// The leaderboards: the boards that the server offers as tabs, the chosen board's rows, the player's own row in a band
-/// below, likes on the ladder's board, and a menu on a player's row that leads to his view.
+/// The leaderboards' scene: the map behind, the top bar whose back button leaves for where the player came from, and
+/// the board.
 class RankScene : public Layer {
 public:
-    using Rows = RecordView<LogicMsg_pb::TopTenSingleRcd>;
-
     explicit RankScene(RankArgs args);
-
-protected:
-    void onEnter() override;
-
-private:
-    void onTypes(const LogicMsg_pb::TopTenTypeList& types);
-    void onTab(const RankButton& button);
-    void onList(const LogicMsg_pb::TopTenMsg& board);
-    void fillRow(Widget& row, const LogicMsg_pb::TopTenSingleRcd& entry, int place, bool empty);
-    void addRows(std::vector<LogicMsg_pb::TopTenSingleRcd> rows, std::size_t shown);
-    void onRow(const LogicMsg_pb::TopTenSingleRcd& entry, int index);
-    void onLike(std::int64_t account_id);
-    void onVoteResp(const ConfigMsg_pb::MissionRewardList& rewards);
-
-    RankArgs args;
-    int board_type = 0;
-    bool guild_board = false;
-    Ref<Panel> root;
-    Ref<Widget> own_row;
-    Ref<RankButtonManager> tabs;
-    Ref<Rows> rows;
-    std::string value_name;
-    Request<LogicMsg_pb::TopTenTypeList> types;
-    Request<LogicMsg_pb::TopTenMsg> list;
-    Request<ConfigMsg_pb::MissionRewardList> vote;
 };
 
 }  // namespace korvane
