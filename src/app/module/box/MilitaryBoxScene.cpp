@@ -21,6 +21,7 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
+#include "app/system/CommProperty.h"
 #include "app/system/Layouts.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Router.h"
@@ -55,10 +56,12 @@ MilitaryBoxScene::MilitaryBoxScene(MilitaryBoxArgs)
 }
 
 void MilitaryBoxScene::initView() {
-    root->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, [this] { btnBuy(1); }));
-    root->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, [this] { btnBuy(10); }));
+    root->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, &MilitaryBoxScene::btnBuyOne));
+    root->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, &MilitaryBoxScene::btnBuyTen));
     root->child("img_gun")->hide();
-    root->child("img_help")->hide();
+    const auto help = root->child<Widget>("img_help");
+    help->onTouch(ClickServices::commClickHandler(this, &MilitaryBoxScene::btnHelp));
+    help->hide();
     root->child<Text>("panel_vip/num")->text(std::to_string(need_vip));
     box::showMerchant(root->child("panel_hero"));
 }
@@ -149,21 +152,39 @@ void MilitaryBoxScene::insertSecondReward(const ConfigMsg_pb::MissionReward& rew
     cell->addChild(icon);
 }
 
-void MilitaryBoxScene::btnBuy(int draws) {
+void MilitaryBoxScene::restInforPanel() {}
+
+void MilitaryBoxScene::btnHelp() {
+    CommProperty::open(LANG("MIlITARYBOX_RULE"))->pushText(LANG("MIlITARYBOX_TEXT"));
+}
+
+void MilitaryBoxScene::btnBuyOne() {
+    buy(1, one_price);
+}
+
+void MilitaryBoxScene::btnBuyTen() {
+    buy(10, ten_price);
+}
+
+void MilitaryBoxScene::buy(int draws, const std::string& price) {
     if (state::player().vip() < need_vip) {
         return helper::pop::message(LANG("MIlITARYBOX_VIP", {{"vip", need_vip}}));
     }
-    owned_guns = GunUtil::ownedGunKinds();
+    updateSceneGunlist();
     if (!draw.send(PROTO<Base_pb::Int32ID>(draws))) return;
-    need_price = draws == 1 ? one_price : ten_price;
+    need_price = price;
     drawn_size = draws;
+}
+
+void MilitaryBoxScene::updateSceneGunlist() {
+    owned_guns = GunUtil::ownedGunKinds();
 }
 
 void MilitaryBoxScene::onServerBuyBack(const ConfigMsg_pb::MissionRewardList& drawn) {
     if (child(box::kResultName)) return;
     DrawResultArgs args{.type = DrawResultArgs::PremiumBox,
                         .title = LANG("MIlITARYBOX_TITLE"),
-                        .call_back = [] {},
+                        .call_back = [this] { restInforPanel(); },
                         .need_price = need_price,
                         .draws = drawn_size,
                         .owned_guns = owned_guns};

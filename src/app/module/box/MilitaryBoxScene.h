@@ -29,7 +29,15 @@ protected:
 private:
     void initView();
     void initAnimationClipping();
-    void btnBuy(int draws);
+    /// Does nothing: the result pop-up's call-back, when it closes.
+    void restInforPanel();
+    /// The rules; their button stays hidden while the box runs.
+    void btnHelp();
+    void btnBuyOne();
+    void btnBuyTen();
+    void buy(int draws, const std::string& price);
+    /// Keeps the kinds of guns owned before a draw, which the result pop-up marks among the guns drawn.
+    void updateSceneGunlist();
     void updateMainReward(const ConfigMsg_pb::MissionReward& gun);
     void insertSecondReward(const ConfigMsg_pb::MissionReward& reward);
     void onServerTreasureQuery(const ConfigMsg_pb::MissionRewardList& pool);
