@@ -91,18 +91,10 @@ SpecailBoxScene::SpecailBoxScene(TimeBoxArgs)
 
 void SpecailBoxScene::initView() {
     const auto infor = root->child("img_infor");
-    infor->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, [this] { btnBuy(1); }));
-    infor->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, [this] { btnBuy(10); }));
-    infor->child<Widget>("img_search")->onTouch(ClickServices::commClickHandler(this, [this] {
-        TreasurePreArgs args{.type = TreasurePreArgs::kGivenList};
-        for (const auto& entry : heXinReward.list()) args.reward_list.push_back({entry.type_id(), int(entry.num())});
-        if (const auto pre = Router::openPopup(std::move(args))) pre->zOrder(kPopupZ);
-    }));
-    root->child<Widget>("btn_help")->onTouch(ClickServices::commClickHandler(this, [this] {
-        const auto rules_pop = CommProperty::open(LANG("SPECIALBOX_RULE"));
-        rules_pop->zOrder(kRulesZ);
-        rules_pop->pushText(rules);
-    }));
+    infor->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnBuyOne));
+    infor->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnBuyTen));
+    infor->child<Widget>("img_search")->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnOpenView));
+    root->child<Widget>("btn_help")->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnHelper));
     infor->child<Text>("infor_bg/score1")->setRich(LANG("SPECIALBOX_SCORE1", {{"score", 0}}));
     infor->child<Text>("infor_bg/score2")->setRich(LANG("SPECIALBOX_SCORE2", {{"rank", 0}}));
     const auto gun = infor->child("gun");
@@ -115,6 +107,22 @@ void SpecailBoxScene::initView() {
     rank_rows = RankRows::inPlaceOf(
         root->child<ListView>("img_rank1/list_2"),
         [this](Widget& row, const LogicMsg_pb::PromotionTopTen& entry, int) { fillRankRow(row, entry); });
+}
+
+void SpecailBoxScene::btnHelper() {
+    const auto rules_pop = CommProperty::open(LANG("SPECIALBOX_RULE"));
+    rules_pop->zOrder(kRulesZ);
+    rules_pop->pushText(rules);
+}
+
+void SpecailBoxScene::btnOpenView() {
+    TreasurePreArgs args{.type = TreasurePreArgs::kGivenList};
+    for (const auto& entry : heXinReward.list()) args.reward_list.push_back({entry.type_id(), int(entry.num())});
+    if (const auto pre = Router::openPopup(std::move(args))) pre->zOrder(kPopupZ);
+}
+
+void SpecailBoxScene::btnReflash() {
+    ranking_request.send();
 }
 
 void SpecailBoxScene::onEnter() {
@@ -149,7 +157,7 @@ void SpecailBoxScene::onServerTreasureQuery(const LogicMsg_pb::PromotionTopTenLi
         infor->child<Text>("infor_bg/score2")->setRich(LANG("SPECIALBOX_SCORE2", {{"rank", now_rank}}));
         const auto reflash = infor->child<Widget>("infor_bg/reflash");
         gray(reflash, false, {.touch = true});
-        reflash->onTouch(ClickServices::commClickHandler(this, [this] { ranking_request.send(); }));
+        reflash->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnReflash));
     }
     // The player's own entry is never a row.
     rank_rows->records(std::move(others));
@@ -271,38 +279,44 @@ void SpecailBoxScene::updateJiFenReward(const std::vector<MissionRewardList>& ba
         for (const auto& reward : range.list()) {
             const int item_id = reward.type_id();
             if (!csv<ItemRow>(item_id)) continue;
-            const bool labelled = std::exchange(first_line, false);
-            const RichTextOptions font{.font_size = kLineFont};
-            const auto head =
-                make<RichText>(fmt::format("<{}>", tag) + LANG("SPECIALBOX_RANK1", {{"rank", label}}), font);
-            std::string name = fmt::format("<{}-2> ", qualityTag(item_id));
-            if (GunUtil::isGunItem(item_id)) {
-                const auto gun = GunUtil::gunOfItem(item_id);
-                name += fmt::format("{}{}·", gun ? (*gun)->star() : 0, LANG("SPECIALBOX_RANK2"));
-            }
-            name += itemName(item_id);
-            const auto title = make<RichText>(name, font);
-            const auto count = make<RichText>(fmt::format("<{}-2>*{}", qualityTag(item_id), reward.num()), font);
-            const auto row = make<Widget>();
-            const double height = head->size().height + 10;
-            row->size(list->size().width, height);
-            head->anchor(0, 0.5).pos(4, height / 2).visible(labelled);
-            title->anchor(0, 0.5).pos(head->size().width + 14, height / 2);
-            count->anchor(0, 0.5).pos(title->px() + title->size().width + 6, height / 2);
-            row->addChild(head);
-            row->addChild(title);
-            row->addChild(count);
-            bubble(title, helper::tip::item(item_id));
-            const auto item = csv<ItemRow>(item_id);
-            const auto line_color = helper::logic::getQualityColor(item ? item->quality() : 0);
-            underline(title, {.color = line_color, .inset = 10})->opacity(0.7 * 255);
-            const auto separator = make<Image>("#ui/SpecialBox/limit_line.png");
-            separator->anchor(0, 0.5).pos(0, 0).size(list->size().width, 2);
-            row->addChild(separator);
-            list->pushItem(row);
+            list->pushItem(doCreateLink(fmt::format("<{}>", tag) + LANG("SPECIALBOX_RANK1", {{"rank", label}}), reward,
+                                        std::exchange(first_line, false), list->size().width));
         }
     }
     list->refreshView();
+}
+
+Ref<Widget> SpecailBoxScene::doCreateLink(const std::string& range, const ConfigMsg_pb::MissionReward& reward,
+                                          bool labelled, double width) {
+    const int item_id = reward.type_id();
+    const RichTextOptions font{.font_size = kLineFont};
+    const auto head = make<RichText>(range, font);
+    std::string name = fmt::format("<{}-2> ", qualityTag(item_id));
+    if (GunUtil::isGunItem(item_id)) {
+        const auto gun = GunUtil::gunOfItem(item_id);
+        name += fmt::format("{}{}·", gun ? (*gun)->star() : 0, LANG("SPECIALBOX_RANK2"));
+    }
+    name += itemName(item_id);
+    const auto title = make<RichText>(name, font);
+    const auto count = make<RichText>(fmt::format("<{}-2>*{}", qualityTag(item_id), reward.num()), font);
+    const auto row = make<Widget>();
+    const double height = head->size().height + 10;
+    row->size(width, height);
+    // The range's label keeps its width on every line, so that the names stand in one column.
+    head->anchor(0, 0.5).pos(4, height / 2).visible(labelled);
+    title->anchor(0, 0.5).pos(head->size().width + 14, height / 2);
+    count->anchor(0, 0.5).pos(title->px() + title->size().width + 6, height / 2);
+    row->addChild(head);
+    row->addChild(title);
+    row->addChild(count);
+    bubble(title, helper::tip::item(item_id));
+    const auto item = csv<ItemRow>(item_id);
+    const auto line_color = helper::logic::getQualityColor(item ? item->quality() : 0);
+    underline(title, {.color = line_color, .inset = 10})->opacity(0.7 * 255);
+    const auto separator = make<Image>("#ui/SpecialBox/limit_line.png");
+    separator->anchor(0, 0.5).pos(0, 0).size(width, 2);
+    row->addChild(separator);
+    return row;
 }
 
 void SpecailBoxScene::updateMyReward(const std::vector<MissionRewardList>& shown) {
@@ -365,11 +379,23 @@ void SpecailBoxScene::onServerTime(std::int64_t now) {
     }
 }
 
-void SpecailBoxScene::btnBuy(int draws) {
-    owned_guns = GunUtil::ownedGunKinds();
+void SpecailBoxScene::btnBuyOne() {
+    buy(1, one_price);
+}
+
+void SpecailBoxScene::btnBuyTen() {
+    buy(10, ten_price);
+}
+
+void SpecailBoxScene::buy(int draws, int price) {
+    updateSceneGunlist();
     if (!draw.send(PROTO<Base_pb::Int32ID>(draws))) return;
-    need_price = draws == 1 ? one_price : ten_price;
+    need_price = price;
     drawn_size = draws;
+}
+
+void SpecailBoxScene::updateSceneGunlist() {
+    owned_guns = GunUtil::ownedGunKinds();
 }
 
 void SpecailBoxScene::onOpenRewardResp(const MissionRewardList& reply) {

@@ -48,7 +48,20 @@ protected:
 private:
     void initView();
     void askAgain();
-    void btnBuy(int draws);
+    void btnHelper();
+    /// The core pool's preview.
+    void btnOpenView();
+    /// Asks for the ranking again.
+    void btnReflash();
+    void btnBuyOne();
+    void btnBuyTen();
+    void buy(int draws, int price);
+    /// Keeps the kinds of guns owned before a draw, which the result pop-up marks among the guns drawn.
+    void updateSceneGunlist();
+    /// A line of the rank rewards: the range's label (shown on its first line only), the reward's name with its
+    /// details on a touch, and its count.
+    Ref<Widget> doCreateLink(const std::string& range, const ConfigMsg_pb::MissionReward& reward, bool labelled,
+                             double width);
     void updateHexinReward(const ConfigMsg_pb::MissionRewardList& core);
     void updateCountReward(const ConfigMsg_pb::MissionRewardList& each);
     void updateJiFenReward(const std::vector<ConfigMsg_pb::MissionRewardList>& bands);
