@@ -40,12 +40,8 @@ ShopBuy::ShopBuy(ConfigMsg_pb::ConfigShop good, std::function<void(const LogicMs
     helper::layout::addChildCenter(panel->child("img_coin"), currency->scale(kCurrencyScale));
     label_num = panel->child<Text>("label_num");
     label_money = panel->child<Text>("label_money");
-    for (auto [name, toucher] : {std::pair{"img_minus", &minus}, std::pair{"img_add", &plus}}) {
-        panel->child<Button>(name)->onTouch([toucher](const TouchEvent& event) {
-            ClickServices::commClickEffect(event);
-            toucher->listen(event);
-        });
-    }
+    panel->child<Button>("img_minus")->onTouch([this](const TouchEvent& event) { onBtnMinus(event); });
+    panel->child<Button>("img_add")->onTouch([this](const TouchEvent& event) { onBtnAdd(event); });
     panel->child<Widget>("btn_buy")->onTouch(ClickServices::commClickHandler(this, &ShopBuy::onBtnBuy));
     panel->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     for (const auto& [button, delay] : {std::pair{"img_minus", 1.0}, std::pair{"img_add", 1.5}}) {
@@ -63,6 +59,17 @@ void ShopBuy::updateNum() {
     label_money->text(std::to_string(std::int64_t{buy_num} * info.price()));
     gray(panel->child("img_minus"), buy_num <= 1, {.touch = true});
     gray(panel->child("img_add"), buy_num >= max_num, {.touch = true});
+}
+
+// A tap steps once; held down, the toucher repeats the step until it reaches the bound.
+void ShopBuy::onBtnMinus(const TouchEvent& event) {
+    ClickServices::commClickEffect(event);
+    minus.listen(event);
+}
+
+void ShopBuy::onBtnAdd(const TouchEvent& event) {
+    ClickServices::commClickEffect(event);
+    plus.listen(event);
 }
 
 bool ShopBuy::doBtnMinus() {

@@ -20,7 +20,9 @@ public:
 
 private:
     void updateNum();
+    void onBtnMinus(const TouchEvent& event);
     bool doBtnMinus();
+    void onBtnAdd(const TouchEvent& event);
     bool doBtnAdd();
     void onBtnBuy(Ref<Widget> button);
     void onItemBuyResp(const LogicMsg_pb::ItemBuyReq& bought);

@@ -23,6 +23,7 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
+#include "app/protobuf/logic/Player.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
@@ -79,8 +80,10 @@ ShopLayer::ShopLayer(ShopArgs args)
     for (const auto& hidden : {token_icon, token_label.as<Node>(), time_label.as<Node>()}) hidden->hide();
     img_refresh->onTouch(ClickServices::commClickHandler(this, &ShopLayer::onHandRefresh));
     list_request.onFailure([this](RequestEnd end, const int& type) { onListFailed(end, type); });
-    hear<void>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::onBalancePush);
-    hear<void>(GameCmd_pb::CONTRIBUTION_CHANGE_NOTIFY, this, &ShopLayer::onBalancePush);
+    hear<void>(GameCmd_pb::CONTRIBUTION_CHANGE_NOTIFY, this, &ShopLayer::contributionChangeNotify);
+    hear<LogicMsg_pb::PlayerInfo>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::bulletChangeNotify);
+    hear<LogicMsg_pb::PlayerInfo>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::towerStarChangeNotify);
+    hear<LogicMsg_pb::PlayerInfo>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::remoteArenaChangeNotify);
     createTabs();
 }
 
@@ -161,7 +164,24 @@ void ShopLayer::updateToken() {
     token_label->text(std::to_string(state::item().getItemNum(currency)));
 }
 
-void ShopLayer::onBalancePush() {
+// Each shop's balance follows the pushes of its own currency only; the managers have taken the push in already.
+void ShopLayer::contributionChangeNotify() {
+    if (shop_type == SHOP_TYPE_LEAGUE) showBalance();
+}
+
+void ShopLayer::bulletChangeNotify(const LogicMsg_pb::PlayerInfo& changed) {
+    if (shop_type == SHOP_TYPE_HONOR && changed.has_bullet_shell()) showBalance();
+}
+
+void ShopLayer::towerStarChangeNotify(const LogicMsg_pb::PlayerInfo& changed) {
+    if (shop_type == SHOP_TYPE_TOWER && changed.has_tower_star()) showBalance();
+}
+
+void ShopLayer::remoteArenaChangeNotify(const LogicMsg_pb::PlayerInfo& changed) {
+    if (shop_type == SHOP_TYPE_REMOTE_ARENA && changed.has_ra_marital()) showBalance();
+}
+
+void ShopLayer::showBalance() {
     if (shopCurrencyOf(shop_type) == 0) return;
     token_label->text(std::to_string(state::item().getItemNum(shopCurrencyOf(shop_type))));
 }

@@ -11,7 +11,8 @@
 
 namespace LogicMsg_pb {
 class ItemBuyReq;
-}
+class PlayerInfo;
+}  // namespace LogicMsg_pb
 
 namespace korvane {
 
@@ -42,7 +43,11 @@ private:
     void askList();
     void updateRefreshTimes();
     void updateToken();
-    void onBalancePush();
+    void contributionChangeNotify();
+    void bulletChangeNotify(const LogicMsg_pb::PlayerInfo& changed);
+    void towerStarChangeNotify(const LogicMsg_pb::PlayerInfo& changed);
+    void remoteArenaChangeNotify(const LogicMsg_pb::PlayerInfo& changed);
+    void showBalance();
     void startRefreshCountdown(int refresh_time);
     void onCountdownTick();
     bool answersItsShop(const ConfigMsg_pb::ConfigShopList& list) const;
