@@ -90,6 +90,15 @@ TEST_F(LangJourney, ATranslationGoesOutAndComesBackIntoTheGame) {
     EXPECT_EQ(lastLog(), "done!");
     EXPECT_EQ(readFile(fr() / "modules/c_lang.json"), "{\n\t\"ODD\": \"un\\tdeux\\\\ntrois\"\n}\n");
 
+    // With the difference switch, a second export also writes what is new or changed since the first, and only that.
+    writeFileAtomically(fr() / "external/string_data.json", R"({"ODD": "一\t二\\n三", "NEW": "新", "BYE": "再见"})");
+    run("c_lang", "btn_export");
+    writeFileAtomically(fr() / "external/string_data.json", R"({"ODD": "一\t二\\n三", "NEW": "新的", "ADD": "加"})");
+    player.tap("check_diff");
+    run("c_lang", "btn_export");
+    EXPECT_EQ(fromGbk(readFile(fr() / "export/diff_c_lang.xls")), "ADD\t加\t\t\nNEW\t新的\t\t");
+    EXPECT_EQ(fromGbk(readFile(fr() / "export/c_lang.xls")), "ADD\t加\t\t\nNEW\t新的\t\t\nODD\t一\\t二\\\\n三\t\t");
+
     nextSettings().language = "fr";
     nextSettings().game.FIRST_SCENE = "LoginScene";
     restartClient();

@@ -66,8 +66,8 @@ LangScene::LangScene() {
     root->child<Widget>("label_check_use")->onTouch(ClickServices::commClickHandler(this, [this] {
         check_use->checked(!check_use->checked());
     }));
-    root->child<Widget>("btn_export")->onTouch(ClickServices::commClickHandler(this, [this] { start(true); }));
-    root->child<Widget>("btn_import")->onTouch(ClickServices::commClickHandler(this, [this] { start(false); }));
+    root->child<Widget>("btn_export")->onTouch(ClickServices::commClickHandler(this, &LangScene::onBtnExport));
+    root->child<Widget>("btn_import")->onTouch(ClickServices::commClickHandler(this, &LangScene::onBtnImport));
 
     std::vector<std::string> names;
     if (std::filesystem::is_directory(translationRoot())) {
@@ -139,6 +139,14 @@ void LangScene::addLanguage(const std::string& name) {
     if (languages->itemCount() == 2) selectLanguage(0);
 }
 
+void LangScene::onBtnExport() {
+    start(true);
+}
+
+void LangScene::onBtnImport() {
+    start(false);
+}
+
 void LangScene::start(bool exporting) {
     if (languages->itemCount() == 1) return log("<r>no language config yet!<=>");
     if (!language) return log("<r>select language first!<=>");
@@ -153,7 +161,7 @@ void LangScene::start(bool exporting) {
             if (pictures) {
                 exporting ? exportPictures() : importPictures();
             } else {
-                exporting ? runExport(*chosen) : runImport(*chosen);
+                exporting ? runExport(*chosen) : doImport(*chosen);
             }
             log("<g>done!<=>");
         } catch (const Error& error) {
@@ -209,7 +217,7 @@ translations::Items LangScene::collect(const Kind& kind) const {
     return items;
 }
 
-void LangScene::save(const Path& file, const std::string& utf8) {
+void LangScene::saveFile(const Path& file, const std::string& utf8) {
     writeFileAtomically(file, translations::toGbk(utf8));
     log("see <o>" + shown(file) + "<=>");
 }
@@ -227,37 +235,46 @@ void LangScene::runExport(const Kind& kind) {
             unfit.push_back(error.what());
         }
     }
-    const auto name = fmt::format("{}.xls", kind.name);
-    const auto file = languageFolder() / "export" / name;
-    const bool locations = check_use->checked();
-    if (check_diff->checked()) {
-        if (std::filesystem::exists(file)) {
-            const auto previous = translations::readExport(translations::fromGbk(readFile(file)));
-            std::vector<translations::Items::Item> changed;
-            for (const auto& item : items) {
-                const auto before = previous.find(item.key);
-                if (before == previous.end() || before->second != item.text) changed.push_back(item);
-            }
-            if (!changed.empty())
-                save(languageFolder() / "export" / ("diff_" + name), translations::exportText(changed, locations));
-        } else {
-            log(fmt::format("<r>{} not exists!<=>", shown(file)));
-        }
-    }
-    save(file, translations::exportText(items, locations));
+    saveToTranslate(kind, items);
     if (unfit.empty()) return;
     for (const auto& problem : unfit) log(fmt::format("<r>{}<=>", literal(problem)));
     fail("{} texts are left out", unfit.size());
 }
 
-std::map<std::string, std::string> LangScene::exported(const Kind& kind) const {
+void LangScene::saveToTranslate(const Kind& kind, const std::vector<translations::Items::Item>& items) {
+    const auto name = fmt::format("{}.xls", kind.name);
+    const auto file = languageFolder() / "export" / name;
+    const bool locations = check_use->checked();
+    if (check_diff->checked()) {
+        if (std::filesystem::exists(file)) {
+            const auto changed = getDiffItems(items, getTextTable(kind));
+            if (!changed.empty())
+                saveFile(languageFolder() / "export" / ("diff_" + name), translations::exportText(changed, locations));
+        } else {
+            log(fmt::format("<r>{} not exists!<=>", shown(file)));
+        }
+    }
+    saveFile(file, translations::exportText(items, locations));
+}
+
+std::vector<translations::Items::Item> LangScene::getDiffItems(const std::vector<translations::Items::Item>& items,
+                                                               const std::map<std::string, std::string>& previous) {
+    std::vector<translations::Items::Item> changed;
+    for (const auto& item : items) {
+        const auto before = previous.find(item.key);
+        if (before == previous.end() || before->second != item.text) changed.push_back(item);
+    }
+    return changed;
+}
+
+std::map<std::string, std::string> LangScene::getTextTable(const Kind& kind) const {
     const auto file = languageFolder() / "export" / fmt::format("{}.xls", kind.name);
     if (!std::filesystem::exists(file)) fail("{} not exists!", file.generic_string());
     return translations::readExport(translations::fromGbk(readFile(file)));
 }
 
-void LangScene::runImport(const Kind& kind) {
-    const auto source = exported(kind);
+void LangScene::doImport(const Kind& kind) {
+    const auto source = getTextTable(kind);
     const auto folder = languageFolder() / "translate";
     const auto full = folder / fmt::format("{}.txt", kind.name);
     if (!std::filesystem::exists(full)) fail("{} not exists!", full.generic_string());

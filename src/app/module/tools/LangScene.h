@@ -17,10 +17,18 @@ private:
     void addLanguage(const std::string& name);
     void selectLanguage(int index);
     void selectKind(int index);
+    void onBtnExport();
+    void onBtnImport();
     /// Runs one export or import after a pause, once the log has shown what it is about to do.
     void start(bool exporting);
     void runExport(const translations::Kind& kind);
-    void runImport(const translations::Kind& kind);
+    /// Writes the export file, and with the difference switch the file of what changed since the last export.
+    void saveToTranslate(const translations::Kind& kind, const std::vector<translations::Items::Item>& items);
+    /// The items that are new or changed since the previous export.
+    static std::vector<translations::Items::Item> getDiffItems(const std::vector<translations::Items::Item>& items,
+                                                               const std::map<std::string, std::string>& previous);
+    /// Turns the translated files into the form that the game reads.
+    void doImport(const translations::Kind& kind);
     void exportPictures();
     void importPictures();
     void log(const std::string& markup);
@@ -29,9 +37,9 @@ private:
     /// The language's folder among the game's resources, where imports go.
     Path gameLanguageFolder() const;
     /// The export file, read back; throws when it is missing.
-    std::map<std::string, std::string> exported(const translations::Kind& kind) const;
+    std::map<std::string, std::string> getTextTable(const translations::Kind& kind) const;
     translations::Items collect(const translations::Kind& kind) const;
-    void save(const Path& file, const std::string& utf8);
+    void saveFile(const Path& file, const std::string& utf8);
 
     Ref<Panel> root;
     Ref<ListView> languages;

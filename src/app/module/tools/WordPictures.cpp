@@ -26,9 +26,16 @@ std::vector<Path> filesOf(const Path& folder) {
     return files;
 }
 
-void copyInto(const Path& file, const Path& folder) {
+void copyFile(const Path& file, const Path& folder) {
     std::filesystem::create_directories(folder);
     writeFileAtomically(folder / file.filename(), readFile(file));
+}
+
+/// Every file of the folder, not those of its sub-folders; gives the count copied.
+int copyDir(const Path& folder, const Path& target) {
+    const auto files = filesOf(folder);
+    for (const auto& file : files) copyFile(file, target);
+    return static_cast<int>(files.size());
 }
 
 }  // namespace
@@ -66,16 +73,13 @@ int exportPictures(const Path& resource_root, const Path& pictures) {
         std::filesystem::create_directories(target);
         const auto source = resource_root / kind.folder;
         if (kind.name == "font") {
-            for (const auto& file : filesOf(source)) {
-                copyInto(file, target);
-                ++copied;
-            }
+            copied += copyDir(source, target);
             continue;
         }
         for (const auto& name : listed(kind.name)) {
             std::error_code error;
             if (!std::filesystem::is_regular_file(source / name, error)) continue;
-            copyInto(source / name, target);
+            copyFile(source / name, target);
             ++copied;
         }
     }
@@ -84,13 +88,8 @@ int exportPictures(const Path& resource_root, const Path& pictures) {
 
 std::map<std::string, int> importPictures(const Path& pictures, const Path& language_root) {
     std::map<std::string, int> copied;
-    for (const auto& kind : kPictureKinds) {
-        auto& count = copied[std::string(kind.name)];
-        for (const auto& file : filesOf(pictures / kind.name)) {
-            copyInto(file, language_root / kind.folder);
-            ++count;
-        }
-    }
+    for (const auto& kind : kPictureKinds)
+        copied[std::string(kind.name)] = copyDir(pictures / kind.name, language_root / kind.folder);
     return copied;
 }
 
