@@ -5,7 +5,7 @@
 namespace korvane::outer {
 namespace {
 
-class FakeReader : public Reader {
+class FakeReader : public OuterReader {
 public:
     FakeReader(int code, std::vector<std::string> texts, std::string error)
         : code(code), texts(texts.begin(), texts.end()), error(std::move(error)) {}
@@ -25,16 +25,16 @@ private:
     std::string error;
 };
 
-Net* installed = nullptr;
+OuterNetManager* installed = nullptr;
 
 }  // namespace
 
-Net& net() {
+OuterNetManager& net_new() {
     static FakeOuterNet fake;
     return installed ? *installed : fake;
 }
 
-void install(Net* stack) {
+void install(OuterNetManager* stack) {
     installed = stack;
 }
 

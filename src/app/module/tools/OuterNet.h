@@ -20,16 +20,16 @@ struct ActionRecord {
 };
 
 /// The request that goes out next: named values.
-class Writer {
+class OuterWriter {
 public:
-    virtual ~Writer() = default;
+    virtual ~OuterWriter() = default;
     virtual void put(std::string_view name, int value) = 0;
 };
 
 /// An answer to one action, read in order.
-class Reader {
+class OuterReader {
 public:
-    virtual ~Reader() = default;
+    virtual ~OuterReader() = default;
     /// 0 for a good answer.
     virtual int result() const = 0;
     /// The next text; throws when the answer holds no more.
@@ -37,13 +37,13 @@ public:
     virtual std::string errorMessage() const = 0;
 };
 
-class Net {
+class OuterNetManager {
 public:
-    using Callback = std::function<std::optional<ActionRecord>(Reader&)>;
+    using Callback = std::function<std::optional<ActionRecord>(OuterReader&)>;
     using Listener = std::function<void(const ActionRecord&)>;
 
-    virtual ~Net() = default;
-    virtual Writer& writer() = 0;
+    virtual ~OuterNetManager() = default;
+    virtual OuterWriter& writer() = 0;
     /// The one callback that reads the answers to `action`.
     virtual void setCallback(int action, Callback callback) = 0;
     /// Hears the records that the callback of `action` makes, while `owner` lives.
@@ -53,14 +53,14 @@ public:
 };
 
 /// The stack in use: the fake, unless another is installed.
-Net& net();
+OuterNetManager& net_new();
 /// Installs a stack, or puts the fake back with null.
-void install(Net* stack);
+void install(OuterNetManager* stack);
 
 /// Keeps what is written and shown, and answers an action with what a test gives it.
-class FakeOuterNet : public Net, public Writer {
+class FakeOuterNet : public OuterNetManager, public OuterWriter {
 public:
-    Writer& writer() override { return *this; }
+    OuterWriter& writer() override { return *this; }
     void put(std::string_view name, int value) override { written[std::string(name)] = value; }
     void setCallback(int action, Callback callback) override { callbacks[action] = std::move(callback); }
     void addListen(int action, Owner owner, Listener listener) override;

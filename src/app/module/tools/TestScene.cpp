@@ -13,10 +13,10 @@ constexpr int kTestLevel = 1001;
 
 TestScene::TestScene()
     : check_has_player(this, GameCmd_pb::CHECK_HAS_PLAYER, &TestScene::onCheckHasPlayerResp, {.silent = "a bench"}) {
-    auto& stack = outer::net();
+    auto& stack = outer::net_new();
     stack.writer().put("ActionId", kAction);
     stack.setCallback(kAction,
-                      [owner = Owner(this), this](outer::Reader& reader) -> std::optional<outer::ActionRecord> {
+                      [owner = Owner(this), this](outer::OuterReader& reader) -> std::optional<outer::ActionRecord> {
                           if (!owner.alive()) return std::nullopt;
                           return onAction(reader);
                       });
@@ -26,9 +26,9 @@ TestScene::TestScene()
     log::info("TestScene: listening for action {}", kAction);
 }
 
-std::optional<outer::ActionRecord> TestScene::onAction(outer::Reader& reader) {
+std::optional<outer::ActionRecord> TestScene::onAction(outer::OuterReader& reader) {
     if (reader.result() != 0) {
-        outer::net().toast(Ref<Node>(this), reader.errorMessage());
+        outer::net_new().toast(Ref<Node>(this), reader.errorMessage());
         return std::nullopt;
     }
     auto text = reader.readText();

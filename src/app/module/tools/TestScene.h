@@ -21,7 +21,7 @@ public:
     void onConnected();
 
 private:
-    std::optional<outer::ActionRecord> onAction(outer::Reader& reader);
+    std::optional<outer::ActionRecord> onAction(outer::OuterReader& reader);
     void onCheckHasPlayerResp(const Base_pb::Int32IDValue& reply);
 
     Request<Base_pb::Int32IDValue> check_has_player;
