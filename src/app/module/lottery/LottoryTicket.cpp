@@ -49,7 +49,7 @@ LottoryTicket::LottoryTicket()
       query(this, LOTTERY_QUERY, [this](const LogicMsg_pb::LotteryInfo& info) { onQueryTicketResp(info); }),
       buy(this, LOTTERY_BUY, [this](const ConfigMsg_pb::MissionRewardList& result) { onLottoryResp(result); }),
       reset(this, LOTTERY_RESET_MAX, [this](const Base_pb::Int32Value&) { onBackMarkResp(); }),
-      rank_list(this, LOTTERY_RANK_LIST, [this](const LogicMsg_pb::AccountIDNameNumList& list) { showRank(list); }) {
+      rank_list(this, LOTTERY_RANK_LIST, &LottoryTicket::TicketRankResp) {
     name("LottoryTicket");
     root = Layouts::loadJson(*this, "LottoryTicketNew.csb");
     part<Widget>("btn_lottery")->onTouch(ClickServices::commClickHandler(this, &LottoryTicket::onLottoryBegin));
@@ -207,13 +207,22 @@ void LottoryTicket::onShowMove(int number) {
     }
 }
 
-void LottoryTicket::endDraw() {
-    setButtons(true);
-    is_lottory = false;
+void LottoryTicket::TicketRankResp(const LogicMsg_pb::AccountIDNameNumList& list) {
+    showRank(list);
+}
+
+// The lucky rewards that the draw won, once the balls have stopped; then they are forgotten.
+void LottoryTicket::onLuckyReward() {
     if (lucky_reward.list_size() > 0 && resp) {
         ADD_TO_SCENE(make<LuckyRewardLayer>(lucky_reward, *resp, new_num)->zOrder(kPopupZ));
     }
     lucky_reward.Clear();
+}
+
+void LottoryTicket::endDraw() {
+    setButtons(true);
+    is_lottory = false;
+    onLuckyReward();
     // Without any information the view stays as it stands.
     onInfoFresh();
     rank_list.send();

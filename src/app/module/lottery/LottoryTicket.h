@@ -27,6 +27,7 @@ protected:
 private:
     void baginHide();
     void hideRank();
+    void TicketRankResp(const LogicMsg_pb::AccountIDNameNumList& list);
     void showRank(const LogicMsg_pb::AccountIDNameNumList& list);
     void onQueryTicketResp(const LogicMsg_pb::LotteryInfo& info);
     void onInfoFresh();
@@ -37,6 +38,7 @@ private:
     void onLottoryResp(const ConfigMsg_pb::MissionRewardList& result);
     void onShowMove(int number);
     void endDraw();
+    void onLuckyReward();
     void setButtons(bool enabled);
     void onBtnBackMark();
     void onBackMarkResp();

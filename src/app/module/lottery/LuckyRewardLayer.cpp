@@ -30,7 +30,12 @@ LuckyRewardLayer::LuckyRewardLayer(const ConfigMsg_pb::MissionRewardList& reward
     root->child<Widget>("img_bg/btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] {
         removeFromParent();
     }));
-    const auto list = root->child<ListView>("img_bg/list_reward");
+    onShowReward(root->child<ListView>("img_bg/list_reward"), rewards);
+    root->child<Image>("img_bg/img_ball_bg/img_num")->texture(digitPicture(info.lucky_no()));
+    root->child<Text>("img_bg/txt_des")->setRich(LANG("TICKET_LUCKY", {{"num", fmt::format("{:05}", drawn)}}));
+}
+
+void LuckyRewardLayer::onShowReward(const Ref<ListView>& list, const ConfigMsg_pb::MissionRewardList& rewards) {
     list->removeAllItems();
     for (const auto& reward : rewards.list()) {
         const auto icon = helper::component::createItemIcon(
@@ -47,8 +52,6 @@ LuckyRewardLayer::LuckyRewardLayer(const ConfigMsg_pb::MissionRewardList& reward
     for (const auto& cell : list->items()) width += cell->size().width + list->margin();
     if (width > 0) list->size(std::min(list->size().width, width - list->margin()), list->size().height);
     helper::component::arrowListView(list);
-    root->child<Image>("img_bg/img_ball_bg/img_num")->texture(digitPicture(info.lucky_no()));
-    root->child<Text>("img_bg/txt_des")->setRich(LANG("TICKET_LUCKY", {{"num", fmt::format("{:05}", drawn)}}));
 }
 
 }  // namespace korvane

@@ -13,6 +13,9 @@ namespace korvane {
 class LuckyRewardLayer : public PopupLayer {
 public:
     LuckyRewardLayer(const ConfigMsg_pb::MissionRewardList& rewards, const LogicMsg_pb::LotteryInfo& info, int drawn);
+
+private:
+    void onShowReward(const Ref<ListView>& list, const ConfigMsg_pb::MissionRewardList& rewards);
 };
 
 }  // namespace korvane

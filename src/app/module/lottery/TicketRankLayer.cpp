@@ -25,9 +25,7 @@ void showPlace(Widget& row, int place, const char* text_name) {
 }  // namespace
 
 TicketRankLayer::TicketRankLayer(std::optional<int> my_rank)
-    : rank_list(this, LOTTERY_RANK_LIST, [this](const LogicMsg_pb::AccountIDNameNumList& list) {
-          list_rank->records({list.list().begin(), list.list().end()});
-      }) {
+    : rank_list(this, LOTTERY_RANK_LIST, &TicketRankLayer::TicketRankResp) {
     name("TicketRankLayer");
     const auto root = Layouts::loadJson(*this, "TicketRankLayer.csb");
     root->child<Widget>("img_bg/btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] {
@@ -42,6 +40,14 @@ TicketRankLayer::TicketRankLayer(std::optional<int> my_rank)
                                     row.child<Text>("txt_name")->setRich(literal(entry.name()));
                                     row.child<Text>("txt_num")->text(std::to_string(entry.num()));
                                 });
+}
+
+void TicketRankLayer::TicketRankResp(const LogicMsg_pb::AccountIDNameNumList& list) {
+    showRank(list);
+}
+
+void TicketRankLayer::showRank(const LogicMsg_pb::AccountIDNameNumList& list) {
+    list_rank->records({list.list().begin(), list.list().end()});
 }
 
 void TicketRankLayer::onEnter() {

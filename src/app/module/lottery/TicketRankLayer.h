@@ -21,6 +21,9 @@ protected:
     void onEnter() override;
 
 private:
+    void TicketRankResp(const LogicMsg_pb::AccountIDNameNumList& list);
+    void showRank(const LogicMsg_pb::AccountIDNameNumList& list);
+
     Ref<Rows> list_rank;
     Request<LogicMsg_pb::AccountIDNameNumList> rank_list;
 };

@@ -106,28 +106,36 @@ void TicketRulsLayer::onRewardResp(const LogicMsg_pb::RewardQueryList& tables) {
     auto rank_place = *list_all->indexOf(list_all->child("txt_rank_title")) + 1;
     for (const auto& group : tables.list()) {
         if (group.id() == kRankGroup) {
-            const auto row = clone(Ref<Widget>(panel_reward));
-            row->name("rank_reward").show();
-            const int first = group.type();
-            const int last = group.temp_item_type();
-            showPlace(*row, last, "txt_rank");
-            if (last > kMedals) {
-                row->child<Text>("txt_rank")
-                    ->setRich(first == last  ? LANG("TICKET_RANK_ONE", {{"index", first}})
-                              : first < last ? LANG("TICKET_RANK_TWO", {{"index_from", first}, {"index_to", last}})
-                                             : "");
-            }
-            fillRewards(*row, "list_re", group);
-            list_all->insertItem(row, rank_place++);
+            showReward(group, rank_place++);
         } else if (group.id() == kLuckyGroup) {
-            const auto row = clone(Ref<Widget>(panel_reward2));
-            row->name("lucky_reward").show();
-            row->child<Text>("txt_rank2")->setRich(LANG("TICKET_LUCKY_REWARD", {{"num", group.type()}}));
-            fillRewards(*row, "list_re2", group);
-            list_all->pushItem(row);
+            showLuckReward(group);
         }
     }
     list_all->refreshView();
+}
+
+void TicketRulsLayer::showReward(const ConfigMsg_pb::MissionRewardList& group, int place) {
+    const auto row = clone(Ref<Widget>(panel_reward));
+    row->name("rank_reward").show();
+    const int first = group.type();
+    const int last = group.temp_item_type();
+    showPlace(*row, last, "txt_rank");
+    if (last > kMedals) {
+        row->child<Text>("txt_rank")
+            ->setRich(first == last  ? LANG("TICKET_RANK_ONE", {{"index", first}})
+                      : first < last ? LANG("TICKET_RANK_TWO", {{"index_from", first}, {"index_to", last}})
+                                     : "");
+    }
+    fillRewards(*row, "list_re", group);
+    list_all->insertItem(row, place);
+}
+
+void TicketRulsLayer::showLuckReward(const ConfigMsg_pb::MissionRewardList& group) {
+    const auto row = clone(Ref<Widget>(panel_reward2));
+    row->name("lucky_reward").show();
+    row->child<Text>("txt_rank2")->setRich(LANG("TICKET_LUCKY_REWARD", {{"num", group.type()}}));
+    fillRewards(*row, "list_re2", group);
+    list_all->pushItem(row);
 }
 
 }  // namespace korvane

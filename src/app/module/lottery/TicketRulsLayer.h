@@ -18,6 +18,10 @@ protected:
 
 private:
     void onRewardResp(const LogicMsg_pb::RewardQueryList& tables);
+    /// A row of rank rewards, at its place under the rank heading.
+    void showReward(const ConfigMsg_pb::MissionRewardList& group, int place);
+    /// A row of lucky rewards, at the end.
+    void showLuckReward(const ConfigMsg_pb::MissionRewardList& group);
 
     Ref<ListView> list_all;
     Kept<Widget> panel_reward;
