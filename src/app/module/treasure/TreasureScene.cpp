@@ -280,12 +280,16 @@ void TreasureScene::onBtnDraw(int type, int draws) {
     if (!FeatureGates::isModuleOpen(kGates[type - 1])) return;
     if (draws == 1 && !guideLetsDraw(kGuideSteps[type - 1])) return helper::pop::message(LANG("GUIDE_OPEN"));
     onBtState();
-    id = type;
-    value = draws;
+    setIdValue(type, draws);
     owned_guns = GunUtil::ownedGunKinds();
     if (!draw.send(PROTO<Base_pb::Int32IDValue>(type, draws))) return;
     if (draws == 1 && check_guide) helper::pop::waiting(true, {.reason = "treasure"});
     gray_treasure(true);
+}
+
+void TreasureScene::setIdValue(int type, int draws) {
+    id = type;
+    value = draws;
 }
 
 void TreasureScene::onBtState() {
@@ -320,12 +324,12 @@ void TreasureScene::onOpenTreasure(const Base_pb::Int32IDValueArray& reply) {
 
 void TreasureScene::openTreasureAnimation() {
     backAnimation();
-    perform(
-        [this] {
-            gray_treasure(false);
-            treasureAnimation();
-        },
-        kSlide);
+    perform([this] { playAnimation(); }, kSlide);
+}
+
+void TreasureScene::playAnimation() {
+    gray_treasure(false);
+    treasureAnimation();
 }
 
 void TreasureScene::treasureAnimation() {
@@ -353,18 +357,27 @@ void TreasureScene::treasureAnimation() {
         act::remove(),
     }));
 
+    tresure_sprite = makeArmature();
+    tresure_sprite->pos(size.width / 2, size.height + 200);
+    root->addChild(tresure_sprite, kTopBarZ - 2);
+}
+
+Ref<Widget> TreasureScene::makeArmature() {
     const auto holder = make<Widget>();
     holder->name("tresure_sprite");
-    holder->size(260, 240).anchor(0.5, 0).pos(size.width / 2, size.height + 200).touchable(true);
+    holder->size(260, 240).anchor(0.5, 0).touchable(true);
     holder->onTouch([this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::Ended) openAnimation();
+        if (event.phase == TouchPhase::Ended) onBtnOpenAnimation();
     });
     if (const auto figure = helper::armature::createByName(kSkeletons[id - 1])) {
         figure->pos(130, 0);
         holder->addChild(figure->name("figure"));
     }
-    root->addChild(holder, kTopBarZ - 2);
-    tresure_sprite = holder;
+    return holder;
+}
+
+void TreasureScene::onBtnOpenAnimation() {
+    openAnimation();
 }
 
 void TreasureScene::moveAnimation() {

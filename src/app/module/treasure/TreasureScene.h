@@ -59,12 +59,19 @@ private:
     void backAnimation();
     void onBack();
     void onBtnDraw(int type, int draws);
+    /// Remembers the chest and the count of the draw asked for.
+    void setIdValue(int type, int draws);
     void onBtState();
     void gray_treasure(bool on);
     void onOpenTreasure(const Base_pb::Int32IDValueArray& reply);
     void onAnyDrawReply(const Reply& reply);
     void openTreasureAnimation();
+    /// Gives the draw buttons back and starts the drop, once the chests are away.
+    void playAnimation();
     void treasureAnimation();
+    /// The chest's skeleton in a panel that a touch opens at once.
+    Ref<Widget> makeArmature();
+    void onBtnOpenAnimation();
     void moveAnimation();
     void openAnimation();
     void onBtnSure();
