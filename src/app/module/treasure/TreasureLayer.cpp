@@ -153,7 +153,7 @@ TreasureLayer::TreasureLayer(DrawResultArgs args)
 
 void TreasureLayer::onEnter() {
     PopupLayer::onEnter();
-    backAnimation(true);
+    backAnimation2();
     if (type == DrawResultArgs::PremiumBox) {
         title->setRich(title_name);
         perform([this] { runAnimation(); }, 0.5);
@@ -204,7 +204,7 @@ void TreasureLayer::init() {
     ++serial;
     lock = false;
     close_animation = false;
-    placed.assign(drawn.size(), false);
+    lock_next.assign(drawn.size(), false);
     shown_gun.assign(drawn.size(), false);
     for (int slot = 1; slot <= kMostIcons; ++slot) panel_bg->removeChild(fmt::format("icon_item{}", slot));
     panel_bg->removeChild("move_big");
@@ -223,7 +223,7 @@ void TreasureLayer::init() {
                     act::rotateTo(kSingleFlight, kIconTurn)}),
         act::call([this, icon] {
             icon->child("rich_text")->show();
-            placed[0] = true;
+            lock_next[0] = true;
             comeAnimation();
         }),
     }));
@@ -285,7 +285,7 @@ void TreasureLayer::placeIcon(int index) {
     const int reveal = serial;
     const auto next = [this, index, reveal, premium] {
         if (reveal != serial) return;
-        placed[index] = true;
+        lock_next[index] = true;
         const bool row_done = premium && (index + 1) % kPremiumRow == 0 && index + 1 < count();
         if (row_done) {
             perform(
@@ -350,7 +350,7 @@ void TreasureLayer::onGunShown(int index, int reveal_serial) {
         owned_text->show();
         drawn[index] = {gun->piece_id(), gun->to_piece_num()};
     } else {
-        true_guns.push_back(gun->id());
+        trueGunList.push_back(gun->id());
         helper::pop::gunGet(gun->id());
     }
     gun_name->setRich(qualityName(item_id));
@@ -404,7 +404,7 @@ void TreasureLayer::onOnceAnimation() {
         act::spawn({act::scaleTo(0.1, 1), act::rotateTo(0.1, 1080)}),
         act::call([this, icon] {
             icon->child("rich_text")->show();
-            placed[0] = true;
+            lock_next[0] = true;
             comeAnimation();
         }),
     }));
@@ -439,15 +439,23 @@ void TreasureLayer::comeAnimation() {
     if (guideAtEnd()) {
         perform([this] { state::guide().makeMask(*this, bt_sure); }, 0.3);
     }
-    if (!true_guns.empty()) {
-        const auto first = csv<GunRow>(true_guns.front(), 1);
+    if (!trueGunList.empty()) {
+        const auto first = csv<GunRow>(trueGunList.front(), 1);
         if (first && std::ranges::count(ShareGuns, first->gun_group_type()) > 0) {
             helper::pop::share(ShareType::GET_GUN);
         }
     }
 }
 
-void TreasureLayer::backAnimation(bool at_once) {
+void TreasureLayer::backAnimation2() {
+    moveButtonsAway(true);
+}
+
+void TreasureLayer::backAnimation() {
+    moveButtonsAway(false);
+}
+
+void TreasureLayer::moveButtonsAway(bool at_once) {
     const auto away = [at_once](Ref<Node> node, Vec2 from) {
         node->stop();
         const Vec2 to = from - Vec2(0, kButtonsAway);
@@ -467,7 +475,7 @@ void TreasureLayer::onBtnMoreOnce() {
     if (!revealed()) return;
     close_animation = false;
     owned_guns = GunUtil::ownedGunKinds();
-    true_guns.clear();
+    trueGunList.clear();
     if (type == DrawResultArgs::LuckyWheel) {
         if (call_back) call_back();
         removeFromParent();
@@ -481,7 +489,7 @@ void TreasureLayer::onBtnMoreOnce() {
     } else {
         sent = chest_draw.send(PROTO<Base_pb::Int32IDValue>(type, count()));
     }
-    backAnimation(false);
+    backAnimation();
     if (!sent) perform([this] { onRefused(); }, 0.1);
 }
 

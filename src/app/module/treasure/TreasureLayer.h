@@ -32,9 +32,9 @@ public:
 
     const std::vector<DrawnItem>& shown() const { return drawn; }
     /// Every icon of the draw is placed and the buttons are back.
-    bool revealed() const { return !placed.empty() && placed.back(); }
+    bool revealed() const { return !lock_next.empty() && lock_next.back(); }
     /// The guns that this reveal found new, in its order.
-    const std::vector<int>& newGuns() const { return true_guns; }
+    const std::vector<int>& newGuns() const { return trueGunList; }
     /// The again button: another draw of the same size, once every icon is placed; nothing before.
     void again() { onBtnMoreOnce(); }
 
@@ -57,7 +57,10 @@ private:
     void onLayerEvent();
     void onOnceAnimation();
     void comeAnimation();
-    void backAnimation(bool at_once);
+    /// The buttons and the price line go 200 points down: at once, or in 0.2 s.
+    void backAnimation2();
+    void backAnimation();
+    void moveButtonsAway(bool at_once);
     Vec2 slotOf(int index) const;
     std::string slotName(int index) const;
     Ref<Node> getItem(int item_id, int count) const;
@@ -83,7 +86,7 @@ private:
     std::function<void()> on_guide_back;
 
     /// An entry's icon stands in its slot.
-    std::vector<bool> placed;
+    std::vector<bool> lock_next;
     /// An entry's gun has had its reveal.
     std::vector<bool> shown_gun;
     /// A gun is on show and waits to be sent to its slot.
@@ -91,7 +94,7 @@ private:
     int index_id = 0;
     /// The premium box places the rest of its row at once.
     bool close_animation = false;
-    std::vector<int> true_guns;
+    std::vector<int> trueGunList;
     /// Counts the reveals, so that a late timer leaves a newer one alone.
     int serial = 0;
     /// The premium box's opening chest.
