@@ -32,28 +32,38 @@ int commandOf(SingleRankArgs::Type type) {
 
 SingleRankLayer::SingleRankLayer(SingleRankArgs args)
     : PopupLayer({.opacity = kMaskOpacity, .closable = true}),
-      type(args.type),
-      query(this, commandOf(args.type), [this](const Reply& reply) { list->records(linesOf(type, reply)); }) {
-    const auto root = Layouts::loadJson(*this, "SingleRankLayer.csb");
+      rank_type(args.type),
+      query(this, commandOf(args.type), [this](const Reply& reply) { initRankList(linesOf(rank_type, reply)); }) {
+    root = Layouts::loadJson(*this, "SingleRankLayer.csb");
     root->child<Widget>("img_bg/btn_ok")->onTouch(ClickServices::commCloseHandler(this));
-    root->child<Text>("img_bg/img_title_bg/label_title")
-        ->text(LANG(fmt::format("SINGLE_RANK_TITLE_{}", static_cast<int>(type))));
     list = Lines::inPlaceOf(root->child<ScrollView>("img_bg/listView"), root->child<Widget>("img_bg/panel_line"),
-                            [](Widget& line, const Line& shown, int) {
-                                line.child<DigitStrip>("atlasLabel")->text(std::to_string(shown.place));
-                                const auto medal = line.child<Image>("img_rank_icon");
-                                const bool medalled = shown.place >= 1 && shown.place <= kMedals;
-                                medal->visible(medalled);
-                                if (medalled) medal->texture(fmt::format("#ui/public/rank{}.png", shown.place));
-                                line.child("atlasLabel")->visible(!medalled);
-                                line.child<Text>("label_1")->setRich(literal(shown.first));
-                                line.child<Text>("label_2")->text(shown.second);
-                                line.child("img_bg")->visible(shown.place % 2 == 0);
-                            });
+                            [](Widget& line, const Line& shown, int) { createLine(line, shown); });
 }
 
 void SingleRankLayer::onEnter() {
+    initLayer();
+}
+
+void SingleRankLayer::initLayer() {
     query.send();
+    root->child<Text>("img_bg/img_title_bg/label_title")
+        ->text(LANG(fmt::format("SINGLE_RANK_TITLE_{}", static_cast<int>(rank_type))));
+}
+
+void SingleRankLayer::createLine(Widget& line, const Line& shown) {
+    line.child<DigitStrip>("atlasLabel")->text(std::to_string(shown.place));
+    const auto medal = line.child<Image>("img_rank_icon");
+    const bool medalled = shown.place >= 1 && shown.place <= kMedals;
+    medal->visible(medalled);
+    if (medalled) medal->texture(fmt::format("#ui/public/rank{}.png", shown.place));
+    line.child("atlasLabel")->visible(!medalled);
+    line.child<Text>("label_1")->setRich(literal(shown.first));
+    line.child<Text>("label_2")->text(shown.second);
+    line.child("img_bg")->visible(shown.place % 2 == 0);
+}
+
+void SingleRankLayer::initRankList(std::vector<Line> lines) {
+    list->records(std::move(lines));
 }
 
 std::vector<SingleRankLayer::Line> SingleRankLayer::linesOf(SingleRankArgs::Type type, const Reply& reply) {

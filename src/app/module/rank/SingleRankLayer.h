@@ -31,7 +31,14 @@ protected:
     void onEnter() override;
 
 private:
-    SingleRankArgs::Type type;
+    /// Asks for the kind's ranking and writes its title.
+    void initLayer();
+    /// One line: its place (a medal for the first three), the name and the value, on a stripe every other line.
+    static void createLine(Widget& line, const Line& shown);
+    void initRankList(std::vector<Line> lines);
+
+    SingleRankArgs::Type rank_type;
+    Ref<Node> root;
     Ref<Lines> list;
     Request<Reply> query;
 };
