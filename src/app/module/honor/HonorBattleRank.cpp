@@ -45,7 +45,7 @@ constexpr int kRowTimerTag = 124325;
 HonorBattleRank::HonorBattleRank(HonorRankArgs given)
     : PopupLayer({.closable = true}),
       args(std::move(given)),
-      list_request(this, TOPTEN_GET_LIST, &HonorBattleRank::showRankList, {.block = true}) {
+      list_request(this, TOPTEN_GET_LIST, &HonorBattleRank::onRankListResp, {.block = true}) {
     root = Layouts::loadJson(*this, "HonorBattleRank.csb");
     add<TopBar>([this] { onBack(); }, TopBar::Fields{});
     for (const auto* name : {"panel1/row", "panel2/row", "img_bottom"}) root->child(name)->hide();
@@ -140,6 +140,10 @@ void HonorBattleRank::createRankRow(Widget& row, int place, const LogicMsg_pb::T
     const bool known = static_cast<bool>(csv<MercenaryRow>(record.hero_id()));
     half->visible(known);
     if (known) half->texture(helper::logic::getHeroHalf(record.hero_id()));
+}
+
+void HonorBattleRank::onRankListResp(const LogicMsg_pb::TopTenMsg& reply) {
+    showRankList(reply);
 }
 
 void HonorBattleRank::showRankList(const LogicMsg_pb::TopTenMsg& reply) {

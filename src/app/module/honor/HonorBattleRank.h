@@ -22,6 +22,7 @@ private:
     void onTabClick(int tab);
     void showRewards();
     void showGradeRewards(const Grade3v3Row& grade);
+    void onRankListResp(const LogicMsg_pb::TopTenMsg& reply);
     void showRankList(const LogicMsg_pb::TopTenMsg& reply);
     void createRankRow(Widget& row, int place, const LogicMsg_pb::TopTenSingleRcd& record) const;
 

@@ -85,21 +85,14 @@ HonorBattleScene::HonorBattleScene(HonorBattleArgs)
     root->child("img_content_bg/panel_cross")->hide();
     root->child("panel")->hide();
     setApply(true);
-    const auto bind = [this](std::string_view name, std::function<void()> action) {
-        root->child<Widget>(name)->onTouch(ClickServices::commClickHandler(this, [action](Ref<Widget>) { action(); }));
+    const auto bind = [this](std::string_view name, void (HonorBattleScene::*action)()) {
+        root->child<Widget>(name)->onTouch(ClickServices::commClickHandler(this, action));
     };
-    bind("btn_team", [] {
-        popUp(HonorBattleTeamArgs{.battle_list_type = LogicMsg_pb::BATTLE_LIST_TYPE_HONOR_BATTLE, .title = "3V3"});
-    });
-    bind("img_rank_bg/img_icon", [] { popUp(HonorScoreArgs{}); });
-    bind("btn_rank", [] { popUp(HonorRankArgs{}); });
-    bind("btn_week", [] { popUp(HonorWeekArgs{}); });
-    bind("btn_shop", [this] {
-        // Whatever the state: a player who goes shopping leaves the queue, and leaving says so no second time.
-        tell(HONOR_BATTLE_PART_CANCEL);
-        onCancelResp();
-        helper::links::toShopHonor();
-    });
+    bind("btn_team", &HonorBattleScene::onBtnTeamSet);
+    bind("img_rank_bg/img_icon", &HonorBattleScene::onBtnScore);
+    bind("btn_rank", &HonorBattleScene::onBtnRank);
+    bind("btn_week", &HonorBattleScene::onBtnWeek);
+    bind("btn_shop", &HonorBattleScene::onBtnShop);
     updateRank();
     top_bar = add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); },
                           TopBar::Fields{TopBar::Field::Diamond, TopBar::Field::Coin});
@@ -109,6 +102,29 @@ HonorBattleScene::HonorBattleScene(HonorBattleArgs)
     for (const int cmd : {MISSION_COMPLETE, HERO_TO_BATTLE_SINGLE, HERO_TO_BATTLE}) {
         hear<void>(cmd, this, [this] { redCheck(); });
     }
+}
+
+void HonorBattleScene::onBtnTeamSet() {
+    popUp(HonorBattleTeamArgs{.battle_list_type = LogicMsg_pb::BATTLE_LIST_TYPE_HONOR_BATTLE, .title = "3V3"});
+}
+
+void HonorBattleScene::onBtnScore() {
+    popUp(HonorScoreArgs{});
+}
+
+void HonorBattleScene::onBtnShop() {
+    // Whatever the state: a player who goes shopping leaves the queue, and leaving says so no second time.
+    tell(HONOR_BATTLE_PART_CANCEL);
+    onCancelResp();
+    helper::links::toShopHonor();
+}
+
+void HonorBattleScene::onBtnWeek() {
+    popUp(HonorWeekArgs{});
+}
+
+void HonorBattleScene::onBtnRank() {
+    popUp(HonorRankArgs{});
 }
 
 void HonorBattleScene::onEnter() {

@@ -43,6 +43,11 @@ private:
     void lightFlyEffect(int motion);
     void iconDownEffect();
     void onBeginResp(const Reply& push);
+    void onBtnTeamSet();
+    void onBtnScore();
+    void onBtnShop();
+    void onBtnWeek();
+    void onBtnRank();
 
     Ref<Panel> root;
     Ref<TopBar> top_bar;
