@@ -131,12 +131,12 @@ int hourNow() {
 
 WelfareLayer::WelfareLayer(Ref<Widget> back)
     : back_button(std::move(back)),
-      sign_query(this, SIGN_REWARD_QUERY, &WelfareLayer::showSignList, {.block = true}),
+      sign_query(this, SIGN_REWARD_QUERY, &WelfareLayer::onSignRewardQueryResp, {.block = true}),
       sign_in(this, SIGN_IN, &WelfareLayer::onSignInResp, {.block = true}),
       sign_draw(this, SIGN_IN_TREASURE_OPEN, &WelfareLayer::onSignDrawResp),
-      online_query(this, ONLINE_REWARD_QUERY, &WelfareLayer::showOnlineRewardsList, {.block = true}),
+      online_query(this, ONLINE_REWARD_QUERY, &WelfareLayer::onOnlineRewardQueryResp, {.block = true}),
       online_claim(this, ONLINE_REWARD_GET, &WelfareLayer::onOnlineRewardGetResp, {.block = true}),
-      gift_code(this, CARD_REARD_GET, Request<>::OnReply{}, {.block = true}),
+      gift_code(this, CARD_REARD_GET, &WelfareLayer::onCardReardGetResp, {.block = true}),
       vip_claim(this, VIP_DAILY_REWARD_GET, &WelfareLayer::vipRewardNotify),
       energy_claim(this, ENERGY_FREE_GET, &WelfareLayer::getFreeEnergyResp),
       level_claim(this, LEVEL_REWARD_GET, &WelfareLayer::onLevelRewardResp, {.block = true}) {
@@ -173,12 +173,8 @@ WelfareLayer::WelfareLayer(Ref<Widget> back)
     gift_page->child<Widget>("btn")->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::onGetGiftBtnClick));
 
     const auto vip_page = panels[Vip - 1];
-    vip_page->child<Widget>("vip_1")->onTouch(ClickServices::commClickHandler(this, [this] {
-        if (csv<VipRow>(cur_vip - 1)) showVipGiftPanel(cur_vip - 1);
-    }));
-    vip_page->child<Widget>("vip2")->onTouch(ClickServices::commClickHandler(this, [this] {
-        if (csv<VipRow>(cur_vip + 1)) showVipGiftPanel(cur_vip + 1);
-    }));
+    vip_page->child<Widget>("vip_1")->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::onLastVipBtn));
+    vip_page->child<Widget>("vip2")->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::onNextVipBtn));
     vip_page->child<Widget>("bt_charge")
         ->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::onChargeBtnClick));
     vip_page->child<Widget>("btn_get")->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::onGetVipBtnClick));
@@ -186,7 +182,7 @@ WelfareLayer::WelfareLayer(Ref<Widget> back)
     for (int card = 1; card <= std::ssize(kFreeEnergyWindows); ++card) {
         panels[Energy - 1]
             ->child<Widget>(fmt::format("img_panel{}/btn_recive", card))
-            ->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> button) { energy_claim.send(button); }));
+            ->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::btnFreeEnegry));
     }
 
     const auto level_page = panels[Level - 1];
@@ -200,12 +196,7 @@ void WelfareLayer::onEnter() {
     hear<void>(POINT_CHANGE_NOTIFY, Owner(this), [this] { pointChangeNotify(); });
     input_text = EditBox::convertTextField(panels[Gift - 1]->child<TextField>("input_text"));
     server_time::ask();
-    runtime().scheduler.after(this, 1, [this] {
-        const auto gift_page = panels[Gift - 1];
-        const auto banner = helper::animation::createByName("welfare_banner_light");
-        helper::layout::addChildCenter(gift_page->child("img_banner"), banner);
-        addGlow(gift_page->child("btn"));
-    });
+    runtime().scheduler.after(this, 1, [this] { showGetGiftPanel(); });
     checkGuideLevel();
     if (first_btn) onBtnClick(first_btn->type);
 }
@@ -305,6 +296,10 @@ void WelfareLayer::checkGuideLevel(Ref<Widget> button, Ref<Widget> back) {
 }
 
 // The monthly sign-in.
+
+void WelfareLayer::onSignRewardQueryResp(const LogicMsg_pb::SignRewardList& list) {
+    showSignList(list);
+}
 
 void WelfareLayer::showSignList(const LogicMsg_pb::SignRewardList& list) {
     const auto& player = state::player();
@@ -442,6 +437,10 @@ void WelfareLayer::showOnlineMinutes() {
     online_time->text(std::to_string(onlineMinutes()));
 }
 
+void WelfareLayer::onOnlineRewardQueryResp(const LogicMsg_pb::OnlineRewardsList& list) {
+    showOnlineRewardsList(list);
+}
+
 void WelfareLayer::showOnlineRewardsList(const LogicMsg_pb::OnlineRewardsList& list) {
     const auto page = panels[Online - 1];
     page->child<Text>("act_time")->setRich(LANG("WELFARE_ACTIVITY_TIME"));
@@ -453,7 +452,7 @@ void WelfareLayer::showOnlineRewardsList(const LogicMsg_pb::OnlineRewardsList& l
             return welfare::onlineState(entry.has_got() != 0, minutes, entry.online_time()) == wanted;
         });
     };
-    locate(*online_list, first(ClaimState::Claimable), first(ClaimState::Locked));
+    listviewWiseLocate(*online_list, first(ClaimState::Claimable), first(ClaimState::Locked));
 }
 
 void WelfareLayer::fillOnlineRow(Widget& row, const LogicMsg_pb::OnlineRewards& entry) {
@@ -470,9 +469,12 @@ void WelfareLayer::fillOnlineRow(Widget& row, const LogicMsg_pb::OnlineRewards& 
     button->title(LANG(state == ClaimState::Claimed ? "WELFARE_HAS_GOT" : "WELFARE_GET"));
     // A locked row is still asked for: the server keeps the time.
     gray(button, state != ClaimState::Claimable, {.touch = state != ClaimState::Claimed});
-    button->onTouch(ClickServices::commClickHandler(this, [this, index = entry.index()](Ref<Widget> pressed) {
-        online_claim.send(PROTO<Base_pb::Int32ID>(index), index, pressed);
-    }));
+    button->onTouch(ClickServices::commClickHandler(
+        this, [this, index = entry.index()](Ref<Widget> pressed) { onGetOnlineRewardClick(index, pressed); }));
+}
+
+void WelfareLayer::onGetOnlineRewardClick(int index, Ref<Widget> button) {
+    online_claim.send(PROTO<Base_pb::Int32ID>(index), index, button);
 }
 
 void WelfareLayer::onOnlineRewardGetResp(const ConfigMsg_pb::MissionRewardList& rewards, const int& index) {
@@ -486,8 +488,8 @@ void WelfareLayer::onOnlineRewardGetResp(const ConfigMsg_pb::MissionRewardList& 
 }
 
 template <class Record>
-void WelfareLayer::locate(RecordView<Record>& list, std::optional<int> first_claimable,
-                          std::optional<int> first_locked) {
+void WelfareLayer::listviewWiseLocate(RecordView<Record>& list, std::optional<int> first_claimable,
+                                      std::optional<int> first_locked) {
     const auto start = welfare::listStart(first_claimable, first_locked);
     switch (start.kind) {
         case welfare::ListStart::Kind::Top: list.scrollToPlace(0); break;
@@ -498,6 +500,16 @@ void WelfareLayer::locate(RecordView<Record>& list, std::optional<int> first_cla
 
 // Gift codes.
 
+void WelfareLayer::showGetGiftPanel() {
+    const auto gift_page = panels[Gift - 1];
+    const auto banner = helper::animation::createByName("welfare_banner_light");
+    helper::layout::addChildCenter(gift_page->child("img_banner"), banner);
+    addGlow(gift_page->child("btn"));
+}
+
+// What the code gave arrives by mail or push; the page itself shows nothing more.
+void WelfareLayer::onCardReardGetResp() {}
+
 void WelfareLayer::onGetGiftBtnClick(Ref<Widget> button) {
     const auto code = input_text->getString();
     if (code.empty()) return;
@@ -505,6 +517,14 @@ void WelfareLayer::onGetGiftBtnClick(Ref<Widget> button) {
 }
 
 // The VIP gifts.
+
+void WelfareLayer::onLastVipBtn() {
+    if (csv<VipRow>(cur_vip - 1)) showVipGiftPanel(cur_vip - 1);
+}
+
+void WelfareLayer::onNextVipBtn() {
+    if (csv<VipRow>(cur_vip + 1)) showVipGiftPanel(cur_vip + 1);
+}
 
 void WelfareLayer::showVipGiftPanel(int level) {
     cur_vip = level;
@@ -558,6 +578,10 @@ void WelfareLayer::vipRewardNotify(const ConfigMsg_pb::MissionRewardList& reward
 
 // Free energy.
 
+void WelfareLayer::btnFreeEnegry(Ref<Widget> button) {
+    energy_claim.send(button);
+}
+
 void WelfareLayer::shwoEnery() {
     const int hour = hourNow();
     const int taken = state::player().flag_energy_free_status();
@@ -593,10 +617,10 @@ void WelfareLayer::showLevelRewards() {
     helper::component::arrowListView(level_list);
     const auto& player = state::player();
     const auto claimed = [&](const LevelRewardsRow& row) { return hasBit(player.flag_level_rewards(), row->id() - 1); };
-    locate(*level_list, level_list->find([&](const LevelRewardsRow& row) {
+    listviewWiseLocate(*level_list, level_list->find([&](const LevelRewardsRow& row) {
         return !claimed(row) && row->level() <= player.level();
     }),
-           level_list->find([&](const LevelRewardsRow& row) { return row->level() > player.level(); }));
+                       level_list->find([&](const LevelRewardsRow& row) { return row->level() > player.level(); }));
     if (const auto place =
             level_list->find([](const LevelRewardsRow& row) { return row->level() == kGuideLevelRow; })) {
         runtime().scheduler.after(this, 0.2, [this, place = *place] {
@@ -635,9 +659,12 @@ void WelfareLayer::fillLevelRow(Widget& row, const LevelRewardsRow& reward, int 
     const auto button = row.child<Button>("btn");
     button->title(LANG(claimed ? "WELFARE_HAS_GOT" : "WELFARE_GET"));
     gray(button, claimed || !reached, {.touch = !claimed && reached});
-    button->onTouch(ClickServices::commClickHandler(this, [this, level = reward->level()](Ref<Widget> pressed) {
-        level_claim.send(PROTO<Base_pb::Int32ID>(level), level, pressed);
-    }));
+    button->onTouch(ClickServices::commClickHandler(
+        this, [this, level = reward->level()](Ref<Widget> pressed) { onLevelRewardClick(level, pressed); }));
+}
+
+void WelfareLayer::onLevelRewardClick(int level, Ref<Widget> button) {
+    level_claim.send(PROTO<Base_pb::Int32ID>(level), level, button);
 }
 
 void WelfareLayer::onLevelRewardResp(const ConfigMsg_pb::MissionRewardList& rewards, const int&) {

@@ -54,6 +54,7 @@ private:
     void checkGuideLevel(Ref<Widget> button = {}, Ref<Widget> back = {});
 
     // The monthly sign-in.
+    void onSignRewardQueryResp(const LogicMsg_pb::SignRewardList& list);
     void showSignList(const LogicMsg_pb::SignRewardList& list);
     void fillSignEntry(Widget& cell, const LogicMsg_pb::SignReward& entry, int place);
     void showDrawPanel(const LogicMsg_pb::SignRewardList& list);
@@ -64,32 +65,42 @@ private:
     void pointChangeNotify();
 
     // The time online.
+    void onOnlineRewardQueryResp(const LogicMsg_pb::OnlineRewardsList& list);
     void showOnlineRewardsList(const LogicMsg_pb::OnlineRewardsList& list);
     void fillOnlineRow(Widget& row, const LogicMsg_pb::OnlineRewards& entry);
     int onlineMinutes() const;
     void showOnlineMinutes();
+    void onGetOnlineRewardClick(int index, Ref<Widget> button);
     void onOnlineRewardGetResp(const ConfigMsg_pb::MissionRewardList& rewards, const int& index);
 
     // Gift codes.
+    /// The gift page's banner light and the glow of its button.
+    void showGetGiftPanel();
     void onGetGiftBtnClick(Ref<Widget> button);
+    void onCardReardGetResp();
 
     // The VIP gifts.
+    void onLastVipBtn();
+    void onNextVipBtn();
     void showVipGiftPanel(int level);
     void onChargeBtnClick();
     void onGetVipBtnClick(Ref<Widget> button);
     void vipRewardNotify(const ConfigMsg_pb::MissionRewardList& rewards, const int& level);
 
     // Free energy.
+    void btnFreeEnegry(Ref<Widget> button);
     void shwoEnery();
     void getFreeEnergyResp(const Base_pb::Int32Value& energy);
 
     // The level rewards.
     void showLevelRewards();
     void fillLevelRow(Widget& row, const LevelRewardsRow& reward, int place);
+    void onLevelRewardClick(int level, Ref<Widget> button);
     void onLevelRewardResp(const ConfigMsg_pb::MissionRewardList& rewards, const int& level);
 
     template <class Record>
-    void locate(RecordView<Record>& list, std::optional<int> first_claimable, std::optional<int> first_locked);
+    void listviewWiseLocate(RecordView<Record>& list, std::optional<int> first_claimable,
+                            std::optional<int> first_locked);
 
     Ref<Widget> back_button;
     Ref<Node> main_node;
