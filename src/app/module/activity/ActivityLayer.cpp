@@ -81,8 +81,8 @@ void ActivityLayer::onEnter() {
     Layer::onEnter();
     hear<Promotion>(PROMOTION_CHANGE_NOTIFY, this, &ActivityLayer::getActivityChangeResp);
     hear<void>(PLAYER_INFO_CHANGE_NOTIFY, this, &ActivityLayer::playerInfoNotify);
-    hear<void>(BUY_ENERGY, Owner(this), [this] { onPurchaseCounted(1); });
-    hear<void>(POINT_TO_MONEY, Owner(this), [this] { onPurchaseCounted(2); });
+    hear<void>(BUY_ENERGY, this, &ActivityLayer::pointToEnergyResp);
+    hear<void>(POINT_TO_MONEY, this, &ActivityLayer::pointToMoneyResp);
     list_query.send();
 }
 
@@ -275,7 +275,7 @@ void ActivityLayer::wealthPointChange(bool announce) {
     if (announce) helper::pop::message(LANG("ACTIVITY_RECEIVE_POINT", {{"num", settled}}));
 }
 
-void ActivityLayer::buyOnSale(const std::string& key, int param, int item_id, Ref<Widget> button) {
+void ActivityLayer::btnTimeLimitBuy(const std::string& key, int param, int item_id, Ref<Widget> button) {
     LogicMsg_pb::PromotionSaleBuy request;
     request.set_num(1);
     request.set_k(key);
@@ -328,7 +328,7 @@ void ActivityLayer::playerInfoNotify() {
     refreshShown("MONTH_TICKET");
 }
 
-void ActivityLayer::takeFreeEnergy(Ref<Widget> button) {
+void ActivityLayer::btnFreeEnegry(Ref<Widget> button) {
     energy.send(std::move(button));
 }
 
@@ -338,7 +338,16 @@ void ActivityLayer::getFreeEnergyResp(const Base_pb::Int32Value& given) {
     if (const auto page = activity_layer.as<TopUpPage>()) page->onEnergyTaken();
 }
 
-void ActivityLayer::onPurchaseCounted(int kind) {
+void ActivityLayer::pointToEnergyResp() {
+    coinOrEnergyFresh(1);
+}
+
+void ActivityLayer::pointToMoneyResp() {
+    coinOrEnergyFresh(2);
+}
+
+// Only the page of the purchase that was counted shows the new count.
+void ActivityLayer::coinOrEnergyFresh(int kind) {
     if (activity_layer && purchaseKind(activity_layer->key()) == kind) activity_layer->onPurchaseCounted(kind);
 }
 

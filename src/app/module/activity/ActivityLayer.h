@@ -36,9 +36,9 @@ public:
     void buyFund(const std::string& key, Ref<Widget> button);
     void spin(int times, Ref<Widget> button);
     void playWealth(Ref<Widget> button);
-    void buyOnSale(const std::string& key, int param, int item_id, Ref<Widget> button);
+    void btnTimeLimitBuy(const std::string& key, int param, int item_id, Ref<Widget> button);
     void claimCard(int card, Ref<Widget> button);
-    void takeFreeEnergy(Ref<Widget> button);
+    void btnFreeEnegry(Ref<Widget> button);
 
     /// Shows the lucky wheel's page, if an event of the list has one.
     void showWheel();
@@ -86,7 +86,9 @@ private:
     void onMonthTicketResp(const ConfigMsg_pb::MissionRewardList& given, const int& card);
     void getFreeEnergyResp(const Base_pb::Int32Value& energy);
     void playerInfoNotify();
-    void onPurchaseCounted(int kind);
+    void pointToEnergyResp();
+    void pointToMoneyResp();
+    void coinOrEnergyFresh(int kind);
     /// Tells the shown page of a change to its event.
     void refreshShown(std::string_view key);
 

@@ -50,7 +50,7 @@ void ActivityPage::endCountdown(Ref<Text> label) const {
     runtime().scheduler.every(label, 1, tick);
 }
 
-void ActivityPage::showAssistant() {
+void ActivityPage::showXiaoZhuShou() {
     hub->showFigure(false);
     const auto placeholder = root->child("panel_cat/panel_xiaozhushou");
     runtime().scheduler.after(this, kAssistantDelay, [placeholder] {

@@ -36,7 +36,7 @@ protected:
     /// Keeps the label counting down to the event's end, every second until it has passed.
     void endCountdown(Ref<Text> label) const;
     /// The assistant in place of the hub's figure, in the page's "panel_cat/panel_xiaozhushou".
-    void showAssistant();
+    void showXiaoZhuShou();
     /// Appends an icon with its count to the strip for each reward.
     static void addRewardIcons(Ref<ListView> list, const ConfigMsg_pb::MissionRewardList& rewards, double scale = 0.8);
     /// Fits a strip of fewer than four icons to them, or gives it the kit's overflow arrow.

@@ -166,7 +166,7 @@ void SalePage::fillEntry(Widget& cell, const Entry& shown) {
     const auto button = cell.child<Button>("btn_buy");
     stroke(button);
     button->onTouch(ClickServices::commClickHandler(this, [this, item_id = shown.item_id](Ref<Widget> pressed) {
-        hub->buyOnSale(key(), param_limit, item_id, pressed);
+        hub->btnTimeLimitBuy(key(), param_limit, item_id, pressed);
     }));
 }
 

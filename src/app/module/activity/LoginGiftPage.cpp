@@ -34,7 +34,7 @@ LoginGiftPage::LoginGiftPage(Ref<ActivityLayer> hub, std::string key) : Activity
     if (!terms) return;
     name_id = terms->name_id();
     endCountdown(root->child<Text>("txt_end_time"));
-    showAssistant();
+    showXiaoZhuShou();
     if (!event().desc().empty()) root->child<Text>("txt_reward")->setRich(event().desc());
     const auto list = root->child<ListView>("list_reward");
     for (const auto& row : event().config_list().list()) addRewardIcons(list, row.rewards());
@@ -65,7 +65,7 @@ NoticePage::NoticePage(Ref<ActivityLayer> hub, std::string key) : ActivityPage(s
     const auto terms = csv<ActivityConfigRow>(this->key());
     if (!terms) return;
     endCountdown(root->child<Text>("txt_endtime"));
-    showAssistant();
+    showXiaoZhuShou();
     root->child<Text>("txt_descrip")->setRich(event().desc());
     root->child("img_word")->visible(this->key() == "POINT_COST_END");
     const bool counts = terms->is_name() == 1;
@@ -92,7 +92,7 @@ TopUpPage::TopUpPage(Ref<ActivityLayer> hub, std::string key) : ActivityPage(std
     const auto terms = csv<ActivityConfigRow>(this->key());
     if (!terms) return;
     name_id = terms->name_id();
-    showAssistant();
+    showXiaoZhuShou();
     if (!event().desc().empty()) root->child<Text>("txt_descrip")->setRich(event().desc());
     if (name_id == kSinglePay) showSinglePay();
     if (name_id == kFreeEnergy) showFreeEnergy();
@@ -113,7 +113,7 @@ void TopUpPage::showFreeEnergy() {
     root->child("list_reward")->hide();
     root->child<Text>("txt_endtime")->setRich(LANG("ACTIVITY_ENERGY"));
     root->child<Widget>("btn_goshop")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> button) {
-        hub->takeFreeEnergy(button);
+        hub->btnFreeEnegry(button);
     }));
     root->child("img_enegry_bg")->show();
     root->child("img_energy")->show();

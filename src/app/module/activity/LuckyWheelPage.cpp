@@ -42,9 +42,8 @@ LuckyWheelPage::LuckyWheelPage(Ref<ActivityLayer> hub, std::string key)
     stroke(root->child("num_ten"));
     btn_one = root->child<Button>("btn_one");
     btn_ten = root->child<Button>("btn_ten");
-    btn_one->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> button) { this->hub->spin(1, button); }));
-    btn_ten->onTouch(
-        ClickServices::commClickHandler(this, [this](Ref<Widget> button) { this->hub->spin(10, button); }));
+    btn_one->onTouch(ClickServices::commClickHandler(this, &LuckyWheelPage::btnTurnOne));
+    btn_ten->onTouch(ClickServices::commClickHandler(this, &LuckyWheelPage::btnTurnTen));
 
     // The wheel shows the last row's prizes, and a result is looked for among those alone.
     const auto& rows = event().config_list().list();
@@ -141,6 +140,14 @@ void LuckyWheelPage::onOneSpin(int item, int count) {
         layer->onTurn(steps);
         return;
     }
+}
+
+void LuckyWheelPage::btnTurnOne(Ref<Widget> button) {
+    hub->spin(1, std::move(button));
+}
+
+void LuckyWheelPage::btnTurnTen(Ref<Widget> button) {
+    hub->spin(10, std::move(button));
 }
 
 void LuckyWheelPage::onSpinEnd() {

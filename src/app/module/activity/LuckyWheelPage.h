@@ -34,6 +34,8 @@ protected:
     void onEnter() override;
 
 private:
+    void btnTurnOne(Ref<Widget> button);
+    void btnTurnTen(Ref<Widget> button);
     void showSpecialPrizes();
     void onCheckPoint(const Base_pb::Int32Value& jackpot);
     void onTurnTableOpen(const Base_pb::StringArray& messages);
