@@ -116,7 +116,7 @@ RichmanLayer::RichmanLayer(CardCallback callback)
 
 void RichmanLayer::onEnter() {
     Layer::onEnter();
-    hear<Base_pb::Int32IDValueArray>(MONOPOLY_INFO, this, &RichmanLayer::onHearts);
+    hear<Base_pb::Int32IDValueArray>(MONOPOLY_INFO, this, &RichmanLayer::onMonopolyInfoResp);
     hearts.send();
     treasure_info.send();
     if (state::guide().checkGuide(kTutorialStep) == kTutorialStep) {
@@ -374,7 +374,7 @@ void RichmanLayer::showCard(const ConfigMsg_pb::MissionRewardList& cards, bool r
     if (card_callback) card_callback(card);
 }
 
-void RichmanLayer::onHearts(const Base_pb::Int32IDValueArray& list) {
+void RichmanLayer::onMonopolyInfoResp(const Base_pb::Int32IDValueArray& list) {
     if (list.array_size() == 0) {
         boss_hps = boss_origin_hps;
     } else {

@@ -47,7 +47,7 @@ private:
     void moveHero(int steps, const ConfigMsg_pb::MissionRewardList& rewards);
     void showCard(const ConfigMsg_pb::MissionRewardList& cards, bool restore);
     void showTreasure(ConfigMsg_pb::MissionRewardList rewards);
-    void onHearts(const Base_pb::Int32IDValueArray& list);
+    void onMonopolyInfoResp(const Base_pb::Int32IDValueArray& list);
     void showHearts();
     void showTimes(int times);
 
