@@ -65,10 +65,10 @@ LineUpPopup::LineUpPopup(LineUpTarget given, std::optional<LogicMsg_pb::BattleLi
       fight(this,
             target.kind == LineUpKind::FactoryRaid ? GameCmd_pb::FACTORY_BATTLE_START
                                                    : GameCmd_pb::ARENA_BATTLE_CHALLENGE,
-            &LineUpPopup::onFightResp, {.block = true}) {
+            &LineUpPopup::onPlayerBattleResp, {.block = true}) {
     // Every good line-up reply redraws, whoever sent the request; the list has been pushed before it.
     for (const int cmd : {GameCmd_pb::HERO_TO_BATTLE_SINGLE, GameCmd_pb::HERO_TO_BATTLE}) {
-        hear<void>(cmd, this, [this] { onLineUpResp(); });
+        hear<void>(cmd, this, [this] { heroToBattleResp(); });
     }
 }
 
@@ -156,7 +156,7 @@ void LineUpPopup::autoFill() {
     change_all.send(autoLineUp(battle_list));
 }
 
-void LineUpPopup::onLineUpResp() {
+void LineUpPopup::heroToBattleResp() {
     draw();
     if (target.kind == LineUpKind::ArenaChallenge && state::guide().checkGuide(kArenaGuideStep) == kArenaGuideStep) {
         state::guide().makeMask(*this, confirmButton(), {.delay = kGuideDelay, .is_last = true});
@@ -210,7 +210,7 @@ void LineUpPopup::sendFight() {
     fight.send(request);
 }
 
-void LineUpPopup::onFightResp(const Reply& reply) {
+void LineUpPopup::onPlayerBattleResp(const Reply& reply) {
     if (!BattleEngine::exists()) return helper::pop::message(LANG("MODULE_NOT_OPEN"));
     const bool raid = target.kind == LineUpKind::FactoryRaid;
     battleEngine().cpp_StartArena(reply.body, raid ? "FactoryScene" : "SportScene",

@@ -64,9 +64,9 @@ protected:
 
 private:
     void place(int type, std::int64_t id, int position);
-    void onLineUpResp();
+    void heroToBattleResp();
     void sendFight();
-    void onFightResp(const Reply& reply);
+    void onPlayerBattleResp(const Reply& reply);
 
     int cur_select_pos = 1;
     Request<> change;
