@@ -78,10 +78,9 @@ ArenaScene::ArenaScene(TournamentArgs)
       list_request(this, TOURNAMENT_LIST, &ArenaScene::onLeizhuResp),
       draw_request(this, TOURNAMENT_DRAW, &ArenaScene::onDrawResp),
       champion_request(this, TOURNAMENT_CHAMPION, &ArenaScene::onChampionResp),
-      buy_request(this, TOURNAMENT_BUY_TIMES, [] { helper::pop::message(LANG("ARENA_BUY_SUCCESS")); }),
+      buy_request(this, TOURNAMENT_BUY_TIMES, &ArenaScene::addTimesResp),
       challenge(this, TOURNAMENT_BATTLE),
-      gift_request(this, TOURNAMENT_REWARD_GET,
-                   [](const ConfigMsg_pb::MissionRewardList& rewards) { helper::pop::item(rewards); }) {
+      gift_request(this, TOURNAMENT_REWARD_GET, &ArenaScene::onGetGift) {
     const auto background = add<Image>();
     background->texture("arena_full.jpg").pos(screenSize().at({0.5, 0.5}));
     root = Layouts::loadJson(*this, "Arena.csb", {.children = {"btn_back", "count_bg", "title_bg", "time_bg"}});
@@ -142,7 +141,7 @@ void ArenaScene::onEnter() {
     Layer::onEnter();
     helper::music::playCityMusic();
     phase_request.send();
-    phase_update = runtime().scheduler.every(this, 1, [this] { onPhaseUpdate(); });
+    phase_update = runtime().scheduler.every(this, 1, [this] { phaseUpdate(); });
     setCount();
 }
 
@@ -152,7 +151,7 @@ void ArenaScene::onExit() {
     Layer::onExit();
 }
 
-void ArenaScene::onPhaseUpdate() {
+void ArenaScene::phaseUpdate() {
     if (!next_phase) return;
     showPhaseTime();
     // Once the phase has ended the next is asked for, though not faster than the clock goes: a server that answers
@@ -235,6 +234,14 @@ void ArenaScene::changePhase() {
             group_list->records({});
             break;
     }
+}
+
+void ArenaScene::addTimesResp() {
+    helper::pop::message(LANG("ARENA_BUY_SUCCESS"));
+}
+
+void ArenaScene::onGetGift(const ConfigMsg_pb::MissionRewardList& rewards) {
+    helper::pop::item(rewards);
 }
 
 void ArenaScene::onBack() {

@@ -38,7 +38,7 @@ protected:
 private:
     enum class View { Groups, Seats, GroupPairing, Semifinals, SemifinalPairing, Final, Champion };
 
-    void onPhaseUpdate();
+    void phaseUpdate();
     /// The time left of the phase, from the kept end.
     void showPhaseTime();
     void onPhaseResp(const Base_pb::Int32IDValue& reply);
@@ -53,6 +53,8 @@ private:
     void onLeizhuChangeResp(const Seat& record);
     void onLeizhuGoneChangeResp(const Base_pb::StringMsg& notice);
     void onQuizResp();
+    void addTimesResp();
+    void onGetGift(const ConfigMsg_pb::MissionRewardList& rewards);
 
     void setCount();
     void setStateNotice(int form, const std::string& text = {});
