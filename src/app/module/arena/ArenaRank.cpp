@@ -32,6 +32,10 @@ void ArenaRank::onEnter() {
 }
 
 void ArenaRank::onLeizhuRankResp(const LogicMsg_pb::TourPlayerInfoList& list) {
+    setListInfor(list);
+}
+
+void ArenaRank::setListInfor(const LogicMsg_pb::TourPlayerInfoList& list) {
     const auto model = root->child<Widget>("item");
     model->hide();
     const auto rows = root->child<ListView>("bg_2/list");

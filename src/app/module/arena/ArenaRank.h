@@ -17,6 +17,7 @@ protected:
 
 private:
     void onLeizhuRankResp(const LogicMsg_pb::TourPlayerInfoList& list);
+    void setListInfor(const LogicMsg_pb::TourPlayerInfoList& list);
 
     Ref<Panel> root;
     Request<LogicMsg_pb::TourPlayerInfoList> rank_request;

@@ -53,10 +53,10 @@ void showIcon(Ref<Node> icon, const std::string& path) {
 
 ArenaSelect::ArenaSelect(ArenaSelectArgs given)
     : args(std::move(given)),
-      take_request(this, TOURNAMENT_TAKE_POS, [this] { removeFromParent(); }),
+      take_request(this, TOURNAMENT_TAKE_POS, &ArenaSelect::onPosResp),
       info_request(this, GET_PLAYER_BATTLE_INFO, &ArenaSelect::onBattleInfoResp),
-      single_request(this, HERO_TO_BATTLE_SINGLE, [this] { setBattle(); }, {.block = true}),
-      all_request(this, HERO_TO_BATTLE, [this] { setBattle(); }) {
+      single_request(this, HERO_TO_BATTLE_SINGLE, &ArenaSelect::heroToBattleResp, {.block = true}),
+      all_request(this, HERO_TO_BATTLE, &ArenaSelect::heroToBattleResp) {
     root = Layouts::loadJson(*this, "ArenaSelect.csb");
     for (int position = 1; position <= kHeroSlots; ++position) {
         const auto panel = root->child<Widget>(fmt::format("bg/formation_self/hero_{}/panel", position));
@@ -244,6 +244,15 @@ void ArenaSelect::setHeroPower() {
     }
     root->child<Text>("bg/power_self")
         ->setRich(LANG("ARENA_LEIZHU_SELF", {{"power", static_cast<std::int64_t>(power)}}));
+}
+
+void ArenaSelect::onPosResp() {
+    removeFromParent();
+}
+
+// A changed slot and a whole new line-up alike: the list has been pushed before the reply.
+void ArenaSelect::heroToBattleResp() {
+    setBattle();
 }
 
 void ArenaSelect::onLeizhuChangeResp(const TourPlayerInfo& record) {

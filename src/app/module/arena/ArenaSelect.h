@@ -34,6 +34,8 @@ private:
     void setHero();
     void setHeroPower();
     void sendSingle(int type, std::int64_t id, int position);
+    void onPosResp();
+    void heroToBattleResp();
     void onLeizhuChangeResp(const LogicMsg_pb::TourPlayerInfo& record);
     void onBattleInfoResp(const LogicMsg_pb::PlayerBattleInfo& reply);
 

@@ -56,10 +56,10 @@ SportRankReward::SportRankReward()
 }
 
 void SportRankReward::onEnter() {
-    fillDataList();
+    FillDataList();
 }
 
-void SportRankReward::fillDataList() {
+void SportRankReward::FillDataList() {
     const auto& player = state::player();
     root->child<Text>("bg/rank/num")->text(std::to_string(player.best_rank()));
     auto rows = csvAll<ArenaBestRewardsRow>();
@@ -116,7 +116,7 @@ void SportRankReward::onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards
     if (rewards.list_size() == 0) return;
     helper::pop::item(rewards);
     // The claim's bit has been pushed ahead of the reply.
-    fillDataList();
+    FillDataList();
 }
 
 }  // namespace korvane

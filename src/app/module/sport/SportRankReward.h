@@ -21,7 +21,7 @@ protected:
 private:
     using Milestones = RecordDock<ArenaBestRewardsRow>;
 
-    void fillDataList();
+    void FillDataList();
     bool isClaimable(const ArenaBestRewardsRow& row) const;
     void fillCard(Widget& card, const ArenaBestRewardsRow& row) const;
     void onItemClick(const ArenaBestRewardsRow& row);
