@@ -89,8 +89,8 @@ GiftScene::GiftScene(GiftArgs args)
 void GiftScene::onEnter() {
     net().addListen(GameCmd_pb::FRIEND_LIST, this, &GiftScene::onFriendList);
     tabs->addButton(LANG("GIFTSYSTEM_RANK_1"), Friends);
-    tabs->addButton(LANG("GIFTSYSTEM_RANK_2"), Sent);
-    tabs->addButton(LANG("GIFTSYSTEM_RANK_3"), Received);
+    tabs->addButton(LANG("GIFTSYSTEM_RANK_2"), TOPTENTYPE_GIFTSEND);
+    tabs->addButton(LANG("GIFTSYSTEM_RANK_3"), TOPTENTYPE_GIFTRECV);
     tabs->selectButton(1);
 }
 
@@ -102,12 +102,12 @@ void GiftScene::selectTab(int chosen) {
     if (chosen == tab) return;
     tab = chosen;
     friends->visible(tab == Friends);
-    sent_ranking->visible(tab == Sent);
-    received_ranking->visible(tab == Received);
+    sent_ranking->visible(tab == TOPTENTYPE_GIFTSEND);
+    received_ranking->visible(tab == TOPTENTYPE_GIFTRECV);
     root->child("img_divider")->visible(tab != Friends);
     hideExtras();
     if (tab == Friends) return showFriends();
-    (tab == Sent ? sent_request : received_request).send(PROTO<Base_pb::Int32ID>(tab));
+    (tab == TOPTENTYPE_GIFTSEND ? sent_request : received_request).send(PROTO<Base_pb::Int32ID>(tab));
 }
 
 void GiftScene::hideExtras() {
@@ -139,7 +139,7 @@ void GiftScene::onTopTenResp(const LogicMsg_pb::TopTenMsg& ranking) {
 }
 
 Ref<GiftScene::Ranking> GiftScene::rankingOf(int of) const {
-    return of == Sent ? sent_ranking : of == Received ? received_ranking : nullptr;
+    return of == TOPTENTYPE_GIFTSEND ? sent_ranking : of == TOPTENTYPE_GIFTRECV ? received_ranking : nullptr;
 }
 
 void GiftScene::showOwnRow(const LogicMsg_pb::TopTenMsg& ranking) {
@@ -151,8 +151,8 @@ void GiftScene::showOwnRow(const LogicMsg_pb::TopTenMsg& ranking) {
 void GiftScene::fillRankRow(Widget& row, const LogicMsg_pb::TopTenSingleRcd& entry, int rank) const {
     row.child<Text>("name")->setRich(
         J(fmt::format("<w>{}", literal(entry.player_name())), " ", fmt::format("<g>Lv.{}", entry.level())));
-    row.child<Text>("league")->setRich(
-        LANG(tab == Sent ? "GIFTSYSTEM_LEAGUE" : "GIFTSYSTEM_LEAGUE_FRIEND", {{"num", entry.value_1()}}));
+    row.child<Text>("league")->setRich(LANG(
+        tab == TOPTENTYPE_GIFTSEND ? "GIFTSYSTEM_LEAGUE" : "GIFTSYSTEM_LEAGUE_FRIEND", {{"num", entry.value_1()}}));
     const auto icon = row.child<Image>("icon");
     const auto hero = csv<MercenaryRow>(entry.hero_id());
     icon->visible(static_cast<bool>(hero));
@@ -168,7 +168,7 @@ void GiftScene::fillRankRow(Widget& row, const LogicMsg_pb::TopTenSingleRcd& ent
 
     const auto rewards = row.child<ListView>("zan_panel");
     rewards->removeAllItems();
-    for (const auto& reward : giftBandRewards(tab == Sent ? kRewardsSent : kRewardsReceived, rank)) {
+    for (const auto& reward : giftBandRewards(tab == TOPTENTYPE_GIFTSEND ? kRewardsSent : kRewardsReceived, rank)) {
         const auto item = helper::component::createItemIcon(reward.item_id, {.count = reward.count, .tip = true});
         const auto cell = make<Widget>();
         cell->size(item->size() * kRewardScale);
@@ -205,7 +205,8 @@ void GiftScene::finishFill(RecordView<Record>& list) {
     }
     rank_panel->show();
     root->child<Text>("rankPanel/rankInfo")
-        ->text(LANG("GIFTSYSTEM_RANK_HINT", {{"name", LANG(tab == Sent ? "GIFTSYSTEM_SEND" : "GIFTSYSTEM_RECV")}}));
+        ->text(LANG("GIFTSYSTEM_RANK_HINT",
+                    {{"name", LANG(tab == TOPTENTYPE_GIFTSEND ? "GIFTSYSTEM_SEND" : "GIFTSYSTEM_RECV")}}));
 }
 
 void GiftScene::onSend(const LogicMsg_pb::PlayerSimpleInfo& info, int gift_send_times) {

@@ -21,7 +21,7 @@ struct RankButton;
 class GiftScene : public Layer {
 public:
     /// The tabs are the rankings' types, and 1 for the friends.
-    enum Tab { None = 0, Friends = 1, Sent = 6, Received = 7 };
+    enum Tab { None = 0, Friends = 1, TOPTENTYPE_GIFTSEND = 6, TOPTENTYPE_GIFTRECV = 7 };
 
     using FriendList = RecordView<LogicMsg_pb::FriendInfo>;
     using Ranking = RecordView<LogicMsg_pb::TopTenSingleRcd>;
