@@ -45,7 +45,7 @@ PetFight::PetFight(PetFightArgs args)
       hunt_already(std::move(args.hunting)),
       close_callback(std::move(args.on_close)),
       list_known(args.to_hunt),
-      battle_list(this, GameCmd_pb::PET_BATTLE_LIST, &PetFight::onBattleListResp) {
+      battle_list(this, GameCmd_pb::PET_BATTLE_LIST, &PetFight::onPetBattleListResp) {
     if (args.fight_list) {
         for (std::size_t k = 0; k < fight_list.size() && k < args.fight_list->size(); ++k)
             fight_list[k] = (*args.fight_list)[k];
@@ -101,7 +101,7 @@ void PetFight::freshFight() {
     gray(root->child("btn_ok"), !list_known, {.touch = list_known});
 }
 
-void PetFight::onBattleListResp(const Base_pb::Int64Array& reply) {
+void PetFight::onPetBattleListResp(const Base_pb::Int64Array& reply) {
     const auto slots = PetGrowth::fightSlots(reply);
     std::ranges::copy(slots, fight_list.begin());
     list_known = true;

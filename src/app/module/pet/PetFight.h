@@ -28,7 +28,7 @@ public:
 
 private:
     void freshFight();
-    void onBattleListResp(const Base_pb::Int64Array& list);
+    void onPetBattleListResp(const Base_pb::Int64Array& list);
     void onBtnOneKey();
     void onBtnOk();
     void onBtnHelp();

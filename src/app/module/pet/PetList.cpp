@@ -108,8 +108,8 @@ PetList::PetList()
 }
 
 void PetList::onEnter() {
-    hear<Base_pb::Int64Array>(PET_BATTLE_LIST, this, &PetList::onPetBattleList);
-    hear<LogicMsg_pb::AdventureInfoEventList>(PET_ADVENTURE_INFO_GET, this, &PetList::onAdventures);
+    hear<Base_pb::Int64Array>(PET_BATTLE_LIST, this, &PetList::onPetBattleListResp);
+    hear<LogicMsg_pb::AdventureInfoEventList>(PET_ADVENTURE_INFO_GET, this, &PetList::onAdventureResp);
     battle_list.send();
     adventure_list.send();
 }
@@ -235,12 +235,12 @@ bool PetList::fightBadge(const Base_pb::Int64Array& slots, int owned) {
            (owned < PetGrowth::kFightSlots && owned != filled);
 }
 
-void PetList::onPetBattleList(const Base_pb::Int64Array& slots) {
+void PetList::onPetBattleListResp(const Base_pb::Int64Array& slots) {
     const int owned = static_cast<int>(state::pet().getPetList().size());
     RedManager::addRed(root->child("panel_battle/panel_view/btn_fight"), fightBadge(slots, owned), kButtonBadge);
 }
 
-void PetList::onAdventures(const LogicMsg_pb::AdventureInfoEventList& list) {
+void PetList::onAdventureResp(const LogicMsg_pb::AdventureInfoEventList& list) {
     const auto now = state::comm().server_time;
     const bool waiting =
         std::ranges::any_of(list.list(), [now](const auto& each) { return each.info().end_time() <= now; });

@@ -42,8 +42,8 @@ private:
     void onPetClick(int place);
     void onBtnOk(Ref<Widget> button);
     void onPetMakeResp(const LogicMsg_pb::PetInfo& pet, const int& pet_id);
-    void onPetBattleList(const Base_pb::Int64Array& slots);
-    void onAdventures(const LogicMsg_pb::AdventureInfoEventList& list);
+    void onPetBattleListResp(const Base_pb::Int64Array& slots);
+    void onAdventureResp(const LogicMsg_pb::AdventureInfoEventList& list);
 
     UnitGrowth growthOfCurrent();
 
