@@ -207,7 +207,7 @@ void ActivityLayer::getParamRewardResp(const Claim& asked) {
     refreshShown(asked.key);
 }
 
-void ActivityLayer::buyFund(const std::string& key, Ref<Widget> button) {
+void ActivityLayer::btnBuy(const std::string& key, Ref<Widget> button) {
     fund.send(PROTO<Base_pb::StringKey>(key), key, std::move(button));
 }
 

@@ -33,7 +33,7 @@ public:
 
     /// Claims row `number` (from 1) of an event; `name_id` is the row's button texts, 3 for an exchange.
     void getReward(const std::string& key, int number, int name_id, Ref<Widget> button);
-    void buyFund(const std::string& key, Ref<Widget> button);
+    void btnBuy(const std::string& key, Ref<Widget> button);
     void spin(int times, Ref<Widget> button);
     void playWealth(Ref<Widget> button);
     void btnTimeLimitBuy(const std::string& key, int param, int item_id, Ref<Widget> button);

@@ -71,7 +71,7 @@ void RewardListPage::showFund() {
     root->child<Text>("img_buy/txt_d2")->setRich(LANG("ACTIVITY_DESCRIP2"));
     root->child<Text>("img_buy/need_point")->text(std::to_string(event().reward_repeat()));
     const auto buy = root->child<Button>("img_buy/btn_buy");
-    buy->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> button) { hub->buyFund(key(), button); }));
+    buy->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> button) { hub->btnBuy(key(), button); }));
     if (fundBought()) {
         buy->title(LANG("ACTIVITY_ALREADLY_BUY"));
         buy->enabled(false);

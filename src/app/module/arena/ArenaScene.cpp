@@ -141,17 +141,17 @@ void ArenaScene::onEnter() {
     Layer::onEnter();
     helper::music::playCityMusic();
     phase_request.send();
-    phase_update = runtime().scheduler.every(this, 1, [this] { phaseUpdate(); });
+    phaseUpdate = runtime().scheduler.every(this, 1, [this] { onPhaseUpdate(); });
     setCount();
 }
 
 void ArenaScene::onExit() {
     tell(TOURNAMENT_EXIT_UI);
-    phase_update.cancel();
+    phaseUpdate.cancel();
     Layer::onExit();
 }
 
-void ArenaScene::phaseUpdate() {
+void ArenaScene::onPhaseUpdate() {
     if (!next_phase) return;
     showPhaseTime();
     // Once the phase has ended the next is asked for, though not faster than the clock goes: a server that answers

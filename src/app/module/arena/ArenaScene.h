@@ -38,7 +38,7 @@ protected:
 private:
     enum class View { Groups, Seats, GroupPairing, Semifinals, SemifinalPairing, Final, Champion };
 
-    void phaseUpdate();
+    void onPhaseUpdate();
     /// The time left of the phase, from the kept end.
     void showPhaseTime();
     void onPhaseResp(const Base_pb::Int32IDValue& reply);
@@ -102,7 +102,7 @@ private:
     int other_pos = 0;
     Seat champion;
     View view = View::Groups;
-    Timer phase_update;
+    Timer phaseUpdate;
     Timer redraw_later;
     ArenaFinals finals{*this};
 
