@@ -1,3 +1,4 @@
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -6,7 +7,9 @@
 
 #include "app/system/Screens.h"
 #include "client/LaunchOptions.h"
+#include "engine/display/Fit.h"
 #include "sandbox/Hostility.h"
+#include "sandbox/features/notice/Notices.h"
 #include "tests/support/journey/Game.h"
 #include "tests/support/player/Monkey.h"
 #include "tests/support/player/Script.h"
@@ -25,6 +28,39 @@ struct MonkeyRun {
     bool unreached = false;
 };
 
+/// What a real window is to be shown: the player's acts in its pixels, and the clock of a real sandbox.
+struct Replay {
+    /// Where each act goes, a line each: the virtual second, the act and its pixels or text.
+    Path acts;
+    /// Seconds since 1970 at the start, for the sandbox's hours to agree with a real one's; its own date if absent.
+    std::optional<double> wall;
+    /// The sandbox posts the notices that it posts when it runs on its own.
+    bool welcome = false;
+};
+
+/// Writes each act as a window of `size` would take it, in its pixels from the top left.
+std::function<void(const support::Act&)> actWriter(std::ostream& out, const engine::Clock& clock, Size size) {
+    return [&out, &clock, size](const support::Act& act) {
+        using Kind = support::Act::Kind;
+        const auto pixel = [&] {
+            const auto point = windowToStage(size, screenSize()).inverse().value_or(Transform()).apply(act.point);
+            return fmt::format("{:.0f} {:.0f}", point.x, point.y);
+        };
+        std::string line;
+        switch (act.kind) {
+            case Kind::Press: line = "down " + pixel(); break;
+            case Kind::Move: line = "move " + pixel(); break;
+            case Kind::Release: line = "up " + pixel(); break;
+            case Kind::Wheel: line = fmt::format("wheel {} {:g}", pixel(), act.notches); break;
+            case Kind::Text: line = "text " + act.text; break;
+            case Kind::Key: line = "key " + act.text; break;
+            case Kind::Back: line = "key Escape"; break;
+            case Kind::Look: line = "look " + act.text; break;
+        }
+        out << fmt::format("{:.3f} {}\n", clock.monotonic(), line) << std::flush;
+    };
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -35,7 +71,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens, const std::string& script_name,
-           const MonkeyRun& monkey) {
+           const MonkeyRun& monkey, const Replay& replay) {
     support::Game game({.language = "",
                         .size = options.size,
                         .settings = options.settings.overrides,
@@ -45,6 +81,14 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
                         .test_scene = options.test_scene});
     auto& player = game.player;
     if (!screens.empty()) player.options.screens = screens;
+    if (replay.wall) game.clock.setDate(*replay.wall);
+    if (replay.welcome) sandbox::postWelcomeNotices(game.sandbox.rules());
+    std::ofstream acts;
+    if (!replay.acts.empty()) {
+        acts.open(replay.acts);
+        if (!acts) fail("{} cannot be written", replay.acts.string());
+        player.options.on_act = actWriter(acts, game.clock, options.size);
+    }
     player.wait(support::Player::kFrame);
 
     Script script(player, std::cout);
@@ -55,6 +99,10 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
     });
     script.define("scene NAME", [&](const Script::Arguments& args) { player.expectScene(args[0]); });
     script.define("follow", [&](const Script::Arguments&) { player.tapSpotlit(); });
+    script.define("leave", [&](const Script::Arguments&) { player.leave(); });
+    script.define("tutorial TARGET", [&](const Script::Arguments& args) {
+        player.followTutorial(args[0], [&] { return player.sees(args[0]); });
+    });
     script.define("restart", [&](const Script::Arguments&) { game.restartClient(); });
     std::string opening;
     sandbox::Hostility hostility(game.sandbox);
@@ -102,6 +150,7 @@ int main(int argc, char** argv) try {
     Path screens;
     std::string script_name;
     MonkeyRun monkey;
+    Replay replay;
     CLI::App program("Plays Korvane off-screen from a script. The command \"help\" lists the others.");
     options.declare(program);
     program.add_option("--seed", seed, "The seed of the client's random numbers");
@@ -113,11 +162,16 @@ int main(int argc, char** argv) try {
     program.add_flag("--hostile", monkey.hostile, "The sandbox misbehaves meanwhile")->needs(seeded);
     program.add_flag("--unreached", monkey.unreached, "At the end, name the screens that it never entered")
         ->needs(seeded);
+    program.add_option("--acts", replay.acts, "Write each act in the window's pixels, for playing in a real window")
+        ->option_text("FILE");
+    program.add_option("--wall", replay.wall, "Start the clock at this second since 1970, as a real sandbox's")
+        ->option_text("SECONDS");
+    program.add_flag("--welcome", replay.welcome, "Post the notices that the sandbox posts when it runs on its own");
     program.add_option("script", script_name, "The script; without it, the standard input")->check(CLI::ExistingFile);
     CLI11_PARSE(program, argc, argv);
 
     if (!options.data.empty()) prepareDataFolder(options.data);
-    drive(options, seed, screens, script_name, monkey);
+    drive(options, seed, screens, script_name, monkey, replay);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

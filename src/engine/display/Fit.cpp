@@ -14,4 +14,10 @@ Rect letterbox(Size frame, Size screen) {
     return {frame.center() - shown.center(), shown};
 }
 
+Transform windowToStage(Size window, Size screen) {
+    const auto box = letterbox(window, screen);
+    const double scale = screen.height / box.height;
+    return Transform::scaling({scale, -scale}) * Transform::translation({-box.x, -box.top()});
+}
+
 }  // namespace engine

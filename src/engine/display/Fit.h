@@ -11,4 +11,8 @@ Size fitScreen(Size frame, Size design);
 /// The largest box of the screen's shape in the middle of a frame.
 Rect letterbox(Size frame, Size screen);
 
+/// From a window's pixels, from its top left, to the stage's points, from its bottom left, for a screen shown in the
+/// window's letterbox.
+Transform windowToStage(Size window, Size screen);
+
 }  // namespace engine

@@ -136,9 +136,7 @@ Transform WindowInput::toStage() const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(&window, &width, &height);
-    const auto box = letterbox({width, height}, screenSize());
-    const double scale = screenSize().height / box.height;
-    return Transform::scaling({scale, -scale}) * Transform::translation({-box.x, -box.top()});
+    return windowToStage({width, height}, screenSize());
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "tests/support/journey/GamePlayer.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "app/MyApp.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/SdkHelper.h"
@@ -116,6 +119,21 @@ GamePlayer& GamePlayer::enterCity(std::string_view account) {
 GamePlayer& GamePlayer::winBattle(int stars) {
     expectScene("BattleScene").tap(fmt::format("panel_orders/btn_win{}", stars));
     return *this;
+}
+
+GamePlayer& GamePlayer::leave() {
+    static constexpr std::string_view kWaysBack[] = {"btn_back", "btn_close", "img_close", "bt_close", "bt_back"};
+    waitFor("the end of the scene change", [] { return !director().changingScene() && !director().pendingScene(); });
+    const auto wayBack = [] {
+        for (const auto& node : screen::nodes()) {
+            if (std::ranges::find(kWaysBack, node->name()) == std::end(kWaysBack)) continue;
+            if (const auto point = Aim::at(node).point) return point;
+        }
+        return std::optional<Vec2>();
+    };
+    // A pop-up without such a button closes on a tap outside it, as at the foot of the screen.
+    const auto outside = Vec2{screenSize().width / 2, 4};
+    return static_cast<GamePlayer&>(tapAt(wayBack().value_or(outside)));
 }
 
 }  // namespace support

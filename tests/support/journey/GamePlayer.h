@@ -31,6 +31,9 @@ public:
 
     /// Waits for the battle to load, and wins it. Its result screen follows.
     GamePlayer& winBattle(int stars = 3);
+    /// Taps the way back of the screen in front: its frontmost back or close button that a finger can reach, or else
+    /// the foot of the screen, outside a pop-up that closes so.
+    GamePlayer& leave();
 };
 
 }  // namespace support

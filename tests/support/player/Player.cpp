@@ -66,7 +66,9 @@ Player& Player::flick(std::string_view target, Vec2 travel) {
 }
 
 Player& Player::wheel(std::string_view target, double notches) {
-    input().wheel(*reach(target).point, {0, notches});
+    const auto point = *reach(target).point;
+    told({.kind = Act::Kind::Wheel, .point = point, .notches = notches});
+    input().wheel(point, {0, notches});
     return wait(kPause);
 }
 
@@ -74,9 +76,15 @@ Player& Player::type(std::string_view target, std::string_view text) {
     tap(target);
     const auto field = input().focus();
     if (!field) fail("\"{}\" takes no text", target);
+    told({.kind = Act::Kind::Key, .text = "End"});
     input().type({TextInput::Kind::End});
-    for (auto left = screen::textOf(field).size(); left > 0; --left) input().type({TextInput::Kind::Backspace});
+    for (auto left = screen::textOf(field).size(); left > 0; --left) {
+        told({.kind = Act::Kind::Key, .text = "BackSpace"});
+        input().type({TextInput::Kind::Backspace});
+    }
+    told({.kind = Act::Kind::Text, .text = std::string(text)});
     input().type({TextInput::Kind::Insert, std::string(text)});
+    told({.kind = Act::Kind::Key, .text = "Return"});
     input().type({TextInput::Kind::Return});
     return wait(kPause);
 }
@@ -94,6 +102,7 @@ Player& Player::press(std::string_view target) {
 }
 
 Player& Player::release() {
+    told({.kind = Act::Kind::Release, .point = finger});
     input().release(finger);
     return wait(kPause);
 }
@@ -114,19 +123,26 @@ Player& Player::dragAt(Vec2 point, Vec2 travel) {
 }
 
 Player& Player::back() {
+    told({.kind = Act::Kind::Back});
     input().back();
     return wait(kPause);
 }
 
 void Player::putDown(Vec2 point) {
     finger = point;
+    told({.kind = Act::Kind::Press, .point = point});
     input().press(point);
+}
+
+void Player::told(Act act) const {
+    if (options.on_act) options.on_act(act);
 }
 
 Player& Player::slide(Vec2 travel) {
     const auto start = finger;
     for (int step = 1; step <= kDragFrames; ++step) {
         finger = start + travel * step / kDragFrames;
+        told({.kind = Act::Kind::Move, .point = finger});
         input().move(finger);
         advance_frame();
     }
@@ -249,6 +265,7 @@ Player& Player::snapshot(std::string_view name) {
     wait(kSettle);
     const auto file = options.screens / (std::string(name) + ".png");
     saveStage(file);
+    told({.kind = Act::Kind::Look, .text = std::string(name)});
     auto faults = screen::faults(options.english, accepted_texts);
     if (options.further_faults) std::ranges::move(options.further_faults(), std::back_inserter(faults));
     if (!faults.empty()) fail("{} shows faults:\n  {}", file.string(), fmt::join(faults, "\n  "));

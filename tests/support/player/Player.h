@@ -12,6 +12,19 @@ namespace support {
 
 struct Aim;
 
+/// One act of the finger or the keyboard, as the player does it, so that it can be done again elsewhere.
+struct Act {
+    /// `Look` is a snapshot taken, named by `text`.
+    enum class Kind { Press, Move, Release, Wheel, Text, Key, Back, Look };
+    Kind kind;
+    /// Where the finger is, in the stage's points, for all but the keyboard's acts.
+    engine::Vec2 point;
+    /// Notches of the wheel, positive up.
+    double notches = 0;
+    /// What is typed, or the key: "End", "BackSpace" or "Return".
+    std::string text;
+};
+
 struct PlayerOptions {
     /// Chinese on the screen is then a fault.
     bool english = true;
@@ -21,6 +34,8 @@ struct PlayerOptions {
     engine::Path screens;
     /// Asked at each snapshot for faults that only the application knows of, such as texts that it did not find.
     std::function<std::vector<std::string>()> further_faults;
+    /// Told of each act as it is done.
+    std::function<void(const Act&)> on_act;
 };
 
 /// Plays the running stage as a person does: through the input alone, and on virtual time.
@@ -91,6 +106,7 @@ private:
     Aim reach(std::string_view target);
     void awaitRest(const engine::Ref<engine::Node>& node);
     void putDown(engine::Vec2 point);
+    void told(Act act) const;
     Player& slide(engine::Vec2 travel);
 
     std::function<void()> advance_frame;
