@@ -7,6 +7,8 @@
 
 #include "app/Prelude.h"
 #include "app/system/Click.h"
+#include "engine/base/Runtime.h"
+#include "engine/base/Scheduler.h"
 #include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Widget.h"
@@ -62,10 +64,27 @@ public:
     const std::vector<Record>& records() const { return shown_records; }
     /// Shows these records from now on, refilling the cells on screen.
     Self& records(std::vector<Record> records) {
+        filler.cancel();
         shown_records = std::move(records);
         this->count(static_cast<int>(shown_records.size()));
         return self();
     }
+    /// The same, one record more at each frame, as the long lists of pop-ups fill: the first shows in the next frame
+    /// and the last as many frames later as there are records. Setting records again ends the filling, and so does
+    /// the view's end.
+    Self& recordsOneAFrame(std::vector<Record> records) {
+        filler.cancel();
+        shown_records = std::move(records);
+        this->count(0);
+        if (shown_records.empty()) return self();
+        filler = runtime().scheduler.eachFrame(Owner(this), [this](double) {
+            this->count(this->count() + 1);
+            if (this->count() >= static_cast<int>(shown_records.size())) filler.cancel();
+        });
+        return self();
+    }
+    /// Whether `recordsOneAFrame` has records still to show.
+    bool isFilling() const { return filler.active(); }
     /// The place of the first record that the predicate picks, such as the one with the id that the screen keeps.
     template <class Predicate>
     std::optional<int> find(Predicate picks) const {
@@ -109,6 +128,7 @@ private:
 
     Kept<Widget> model;
     std::vector<Record> shown_records;
+    Timer filler;
     Tap on_tap;
 };
 

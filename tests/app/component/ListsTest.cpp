@@ -143,6 +143,32 @@ TEST_F(Lists, ARecordViewShowsItsRecordsInCopiesOfTheTemplateAndTellsWhichOneWas
     EXPECT_LE(list->cellsMade(), 5);
 }
 
+TEST_F(Lists, ARecordViewFilledOneAFrameGrowsByOneRecordEachFrameAndStopsWhenSetAgain) {
+    const auto placeholder = scene->add<ListView>();
+    placeholder->name("list_names").size(300, 400).pos(480, 320);
+    const auto model = scene->add<Text>("");
+    model->size(300, 50);
+    const auto list = RecordView<std::string>::inPlaceOf(
+        placeholder, model, [](Widget& cell, const std::string& name, int) { static_cast<Text&>(cell).text(name); });
+    list->recordsOneAFrame({"Ann", "Bo", "Cy"});
+    EXPECT_EQ(list->count(), 0);
+    for (const int shown : {1, 2, 3, 3}) {
+        player.wait(support::Player::kFrame);
+        EXPECT_EQ(list->count(), shown);
+    }
+    player.expectText("list_names/#2", "Cy");
+    EXPECT_FALSE(list->isFilling());
+
+    // Records set while it fills take its place at once, and the filling ends.
+    list->recordsOneAFrame({"Di", "Ed", "Flo", "Gus"});
+    player.wait(support::Player::kFrame);
+    list->records({"Hal"});
+    player.wait(support::Player::kFrame * 3);
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_FALSE(list->isFilling());
+    player.expectText("list_names/#0", "Hal");
+}
+
 TEST_F(Lists, ARecordViewsCellIsClickedButNotThroughAChildThatTakesTheTouch) {
     const auto placeholder = scene->add<ListView>();
     placeholder->name("list_names").size(300, 200).pos(480, 320);

@@ -59,8 +59,9 @@ void BoxLog::onLog(const LogicMsg_pb::MakeBoxLogList& given) {
         if (entry.item_type() == kSupplies) supplies.push_back(entry);
         if (entry.item_type() == kMaterials) materials.push_back(entry);
     }
-    list->records(std::move(supplies));
-    list_cost->records(std::move(materials));
+    // One row more a frame in each tab, so a long log does not hold up the frame it arrives in.
+    list->recordsOneAFrame(std::move(supplies));
+    list_cost->recordsOneAFrame(std::move(materials));
 }
 
 void BoxLog::fillRow(Widget& row, const LogicMsg_pb::MakeBoxLog& entry) {
