@@ -44,12 +44,12 @@ TEST_P(FactoryJourney, CollectBoostRaiseAndFinishAnUpgrade) {
     const int stored = mine(kStoneMine).res_count();
     ASSERT_GT(stored, 0);
     const auto stones = owned(10000);
-    player.tap("panel_res_3/get").wait(0.3);
+    player.tap("panel_res_3/bt_res").wait(0.3);
     snapshot("factory-collect");
     player.wait(1);
     EXPECT_EQ(owned(10000), stones + stored);
     EXPECT_EQ(mine(kStoneMine).res_count(), 0);
-    player.expectText("panel_res/res_2/text", "0").expectGone("panel_res_3/get");
+    player.expectText("panel_right/img_bg_2/text", "0").expectGone("panel_res_3/bt_res");
 
     // The menu of the quarry: a boost, then a level.
     player.tap("panel_res_3/bulid").expectShown("panel_res_3/panel_bt");
@@ -85,7 +85,7 @@ TEST_P(FactoryJourney, CollectBoostRaiseAndFinishAnUpgrade) {
     EXPECT_EQ(factory().main_building().lv(), main_level + 1);
     player.expectGone("panel_res_1/loading");
 
-    player.tap("bt_close");
+    player.tap("btn_back");
     player.expectScene("MainScene");
 }
 
@@ -117,9 +117,9 @@ TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {
     player.expectShown("item1/panel_content/panel_1");
 
     // The second line is at work; its detail finishes it for diamonds.
-    player.tap("item2/panel_content/box").expectShown("FactoryUpgrade/panel_buttom_speed");
+    player.tap("item2/panel_content/box").expectShown("FactoryUpgrade/panel_buttom_box").wait(1.5);
     snapshot("box-speed");
-    player.tap("FactoryUpgrade/panel_buttom_speed/bt_1").expectGone("FactoryUpgrade").wait(0.5);
+    player.tap("FactoryUpgrade/panel_buttom_box/bt_1").expectGone("FactoryUpgrade").wait(0.5);
     EXPECT_EQ(factory().lines().list(1).can_collect(), 1);
     player.expectShown("item2/panel_content/get");
     player.tap("panel_main/bt_close");
@@ -180,7 +180,7 @@ TEST_P(FactoryJourney, RaidAnotherBaseMoveOnAttackAndReadTheRecords) {
     player.tap("battle_panel/bt_battle").wait(4.5).expectShown("panel_next");
     player.tap("panel_next/bt_home").wait(4).expectGone("panel_next").expectGone("panel_yun");
     player.expectShown("battle_panel");
-    player.tap("bt_close");
+    player.tap("btn_back");
     player.expectScene("MainScene");
 }
 

@@ -24,7 +24,8 @@ struct BoxArgs {
 };
 
 /// A building's pop-up over the factory base: its details, or its upgrade with what it costs and, while it runs, the
-/// time left with finishing now and giving up. The base sends and hears the replies.
+/// time left with finishing now and giving up; over the box screen, a working line's. It sends, and the screen beneath
+/// hears the replies too.
 struct FactoryUpgradeArgs {
     static constexpr auto kScreen = "FactoryUpgrade";
     enum class Mode { Detail, Up, Box };
@@ -33,11 +34,8 @@ struct FactoryUpgradeArgs {
     /// 1 for the main building, 2 to 5 for the mines.
     int slot = 1;
     Mode mode = Mode::Detail;
-    /// The line shown in the box mode.
-    LogicMsg_pb::ProductLine line;
-    /// 0 to start a timed upgrade, 1 to pay diamonds for it or for the time left.
-    std::function<void(int value)> on_upgrade;
-    std::function<void()> on_quit;
+    /// The `index` of the line shown in the box mode.
+    int line_index = 0;
 };
 
 /// The make pop-up of a box line, which sends through the box screen.

@@ -13,6 +13,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
 #include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
@@ -56,8 +57,6 @@ LineState stateOf(const LogicMsg_pb::ProductLine& line, int main_level) {
 BoxScene::BoxScene(BoxArgs)
     : info(this, GET_FACTORY_INFO, &BoxScene::onFactoryInfo),
       make(this, FACTORY_MAKE_BOX, &BoxScene::onLinesChanged),
-      speed(this, FACTORY_MAKE_BOX_SPEED, &BoxScene::onLinesChanged),
-      quit(this, FACTORY_MAKE_BOX_QUIT, &BoxScene::onLinesChanged),
       open(this, FACTORY_BOX_OPEN, &BoxScene::onOpened) {
     name("BoxScene");
     root = Layouts::loadJson(*this, "BoxScene.csb");
@@ -69,6 +68,10 @@ BoxScene::BoxScene(BoxArgs)
 
 void BoxScene::onEnter() {
     Layer::onEnter();
+    // The line's detail finishes or gives up a box; the lines are redrawn from its answers.
+    for (const int cmd : {FACTORY_MAKE_BOX_SPEED, FACTORY_MAKE_BOX_QUIT}) {
+        hear<LogicMsg_pb::FactoryInfo>(cmd, this, &BoxScene::onLinesChanged);
+    }
     helper::logic::addMapSprite(this, "factory_bg.jpg")->zOrder(kBackdropZ);
     showOres();
     timer = runtime().scheduler.every(this, 1, [this] { tick(); });
@@ -156,13 +159,7 @@ void BoxScene::tick() {
 void BoxScene::onLine(const LogicMsg_pb::ProductLine& line) {
     if (stateOf(line, main_level) != LineState::Working) return;
     Router::openPopup(FactoryUpgradeArgs{
-        .building = {},
-        .slot = 1,
-        .mode = FactoryUpgradeArgs::Mode::Box,
-        .line = line,
-        .on_upgrade = [this, index = line.index()](int) { speed.send(PROTO<Base_pb::Int32ID>(index)); },
-        .on_quit = [this, index = line.index()] { quit.send(PROTO<Base_pb::Int32ID>(index)); },
-    });
+        .building = {}, .slot = 1, .mode = FactoryUpgradeArgs::Mode::Box, .line_index = line.index()});
 }
 
 void BoxScene::onMake(const LogicMsg_pb::ProductLine& line) {

@@ -42,8 +42,6 @@ private:
 
     Request<LogicMsg_pb::FactoryInfo> info;
     Request<LogicMsg_pb::FactoryInfo> make;
-    Request<LogicMsg_pb::FactoryInfo> speed;
-    Request<LogicMsg_pb::FactoryInfo> quit;
     Request<ConfigMsg_pb::MissionRewardList> open;
     Timer timer;
 };

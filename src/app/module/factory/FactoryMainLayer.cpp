@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/component/TopBar.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BuildingRow.h"
 #include "app/csv/rows/ItemRow.h"
@@ -13,6 +14,8 @@
 #include "app/helper/links/SportArgs.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/text/Time.h"
+#include "app/helper/ui/AnimationHelper.h"
+#include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicEffects.h"
@@ -52,6 +55,30 @@ constexpr double kTipWidth = 240;
 constexpr double kTipGap = 12;
 constexpr int kGuideBoxes = 158;
 constexpr int kGuideCollect = 161;
+constexpr int kTopBarZ = 1000;
+constexpr double kFade = 0.3;
+constexpr double kBlink = 0.4;
+
+// The menu of a building: its buttons and title stand this far below their places while it is closed.
+constexpr double kMenuDrop = 140;
+constexpr double kMenuSlide = 0.2;
+constexpr double kBackdropClosed = 0.01;
+constexpr double kBackdropOpen = 1.2;
+constexpr double kBackdropShrink = 0.1;
+constexpr double kBackdropShrinkTime = 0.1;
+constexpr double kTitleDelay = 0.32;
+constexpr double kTitleFade = 0.5;
+/// When each of the four buttons starts to slide: the second first, then the first, as the menu opens and closes.
+constexpr std::array kButtonDelay{0.16, 0.08, 0.16, 0.08};
+
+/// The three miners between the buildings, and what each does for ever; the third faces the other way.
+struct Miner {
+    const char* place;
+    const char* movement;
+    bool mirrored;
+};
+constexpr std::array kMiners{Miner{"hero_1", "attack_090_01", false}, Miner{"hero_2", "stand_090_01", false},
+                             Miner{"hero_3", "attack_090_01", true}};
 
 int mineId(int slot) {
     return kFirstMineId + slot - kFirstMineSlot;
@@ -75,20 +102,16 @@ std::int64_t now() {
 }  // namespace
 
 FactoryMainLayer::FactoryMainLayer()
-    : info(this, GET_FACTORY_INFO, &FactoryMainLayer::onFactoryInfo),
-      poll(this, GET_FACTORY_INFO, &FactoryMainLayer::onFactoryInfo,
+    : info(this, GET_FACTORY_INFO, &FactoryMainLayer::onGetFactoryInfor),
+      poll(this, GET_FACTORY_INFO, &FactoryMainLayer::onGetFactoryInfor,
            {.silent = "the base asks again every few seconds"}),
-      collect(this, FACTORY_RES_COLLECT, &FactoryMainLayer::onCollected),
-      upgrade(this, FACTORY_BUILDING_UP, &FactoryMainLayer::onFactoryInfo),
-      quit(this, FACTORY_BUILDING_UP_QUIT, &FactoryMainLayer::onFactoryInfo),
-      boost(this, FACTORY_BUILDING_SPEED_YIELD, &FactoryMainLayer::onBoosted),
+      collect(this, FACTORY_RES_COLLECT, &FactoryMainLayer::onGetResInfor),
+      boost(this, FACTORY_BUILDING_SPEED_YIELD, &FactoryMainLayer::onGetSpeedInfor),
       match(this, FACTORY_BATTLE_MATCH, &FactoryMainLayer::onBtnBattleBack),
       other(this, GET_PLAYER_AND_FACTORY_INFO, &FactoryMainLayer::onBtnCheakBack) {
     name("FactoryMainLayer");
     root = Layouts::loadJson(*this, "FactoryMain.csb");
-    root->child<Widget>("bt_close")->onTouch(ClickServices::tintClickHandler(this, [] {
-        Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade});
-    }));
+    add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade}); })->zOrder(kTopBarZ);
     root->child<Widget>("touch_bg")->onTouch(ClickServices::commClickHandler(this, [this] { closeMenus(); }));
     root->child("animation")->hide();
     root->child("panel_next")->hide();
@@ -100,6 +123,10 @@ FactoryMainLayer::FactoryMainLayer()
     button("bt_protect", [this] {
         closeMenus();
         Router::openPopup(SportProtectArgs{.target = {.kind = LineUpKind::FactoryDefence}});
+    });
+    button("bt_box", [this] {
+        closeMenus();
+        Router::enterScene(BoxArgs{}, {Transition::Kind::CrossFade, kFade});
     });
     button("bt_report", [this] {
         closeMenus();
@@ -117,12 +144,16 @@ FactoryMainLayer::FactoryMainLayer()
     match.onFailure([this](RequestEnd) { onSearchFailed(); });
     other.onFailure([this](RequestEnd) { onSearchFailed(); });
     for (const int cmd : {HERO_TO_BATTLE, HERO_TO_BATTLE_SINGLE}) hear<void>(cmd, this, [this] { checkRed(); });
+    // The upgrade pop-up asks; the base repaints from the same answers.
+    for (const int cmd : {FACTORY_BUILDING_UP, FACTORY_BUILDING_UP_QUIT}) {
+        hear<LogicMsg_pb::FactoryInfo>(cmd, this, &FactoryMainLayer::onGetFactoryInfor);
+    }
     for (int slot = kMainSlot; slot <= kSlots; ++slot) {
         const auto node = slotNode(slot);
         node->child("panel_bt")->hide();
         node->child("loading")->hide();
         node->child<Text>("name")->text(buildingName(slot));
-        const auto open = ClickServices::tintClickHandler(this, [this, slot] { onBuilding(slot); });
+        const auto open = ClickServices::tintClickHandler(this, [this, slot] { onBtnBuild(slot); });
         node->child<Widget>("bulid")->onTouch(open);
         node->child<Widget>("loading")->onTouch(open);
         for (int button = 1; button <= kResources; ++button) {
@@ -130,28 +161,50 @@ FactoryMainLayer::FactoryMainLayer()
                 ->onTouch(ClickServices::commClickHandler(this, [this, slot, button] { onButton(slot, button); }));
         }
         node->child<Text>("panel_bt/bt_submit_1/time")->text("");
-        if (slot == kMainSlot) continue;
-        const auto get = node->child<Widget>("get");
+        keepMenuPlaces(slot);
+        if (slot == kMainSlot) {
+            const auto smoke = helper::animation::createByName("factory_main");
+            smoke->name("factory_main");
+            helper::layout::addChildCenter(node->child("effect"), smoke);
+            smoke->hide();
+            continue;
+        }
+        const auto glint = helper::animation::createByName("factory_res");
+        glint->name("factory_res");
+        helper::layout::addChildCenter(node->child("effect"), glint);
+        glint->hide();
+        node->child("light")->run(act::forever(act::sequence({act::fadeOut(kBlink), act::fadeIn(kBlink)})));
+        const auto get = node->child<Widget>("bt_res");
         get->hide();
         get->tag(slot);
-        get->onTouch(ClickServices::commClickHandler(this, [this, slot] { onCollect(slot); }));
+        get->onTouch(ClickServices::commClickHandler(this, [this, slot] { onBtnResGet(slot); }));
         if (const auto resource = resourceOf(slot)) {
             helper::layout::addChildCenter(get->child("icon"),
                                            helper::component::createItemImg(*resource)->scale(kIconScale));
         }
+    }
+    for (const auto& miner : kMiners) {
+        const auto place = root->child(miner.place);
+        const auto figure = helper::armature::createByName("kuanggong");
+        if (!figure) continue;
+        figure->name("kuanggong");
+        figure->pos(place->size().width / 2, 0);
+        if (miner.mirrored) figure->scaleX(-figure->scaleX());
+        place->addChild(figure);
+        figure->play(miner.movement, true);
     }
 }
 
 void FactoryMainLayer::onEnter() {
     Layer::onEnter();
     startPolling(kPollPeriod);
-    tick_timer = runtime().scheduler.every(this, 1, [this] { tick(); });
+    upRule();
     info.send();
     showRaidsLeft();
     checkRed();
     checkGuide();
     // While an event multiplies the mines' output, a tip says so beside the stores.
-    const auto stores = root->child("panel_res");
+    const auto stores = root->child("panel_right");
     if (const auto tip =
             helper::logic::addMultiDropTip(LogicMsg_pb::Activity_MultiFactory,
                                            {.text_key = "MULTIPLE_PRODUCT", .font_size = 22, .width = kTipWidth})) {
@@ -161,13 +214,13 @@ void FactoryMainLayer::onEnter() {
     }
 }
 
-void FactoryMainLayer::onFactoryInfo(const LogicMsg_pb::FactoryInfo& given) {
+void FactoryMainLayer::onGetFactoryInfor(const LogicMsg_pb::FactoryInfo& given) {
     takeRecord(given);
     // Another base stands in the slots while raiding.
     if (raiding) return;
-    paintSlots();
-    paintResources();
-    tick();
+    initData();
+    initRes();
+    upRule();
 }
 
 void FactoryMainLayer::takeRecord(const LogicMsg_pb::FactoryInfo& given, bool with_lines) {
@@ -175,17 +228,17 @@ void FactoryMainLayer::takeRecord(const LogicMsg_pb::FactoryInfo& given, bool wi
     record = given;
     if (!with_lines) *record->mutable_lines() = lines;
     state::factory().setData(*record);
-    buildings.fill(std::nullopt);
-    if (record->has_main_building()) buildings[kMainSlot] = record->main_building();
+    build_infor.fill(std::nullopt);
+    if (record->has_main_building()) build_infor[kMainSlot] = record->main_building();
     for (const auto& mine : record->sub_buildings().list()) {
         const int slot = mine.building_id() - kFirstMineId + kFirstMineSlot;
         // Ids outside the four mines have no slot.
-        if (slot >= kFirstMineSlot && slot <= kSlots) buildings[slot] = mine;
+        if (slot >= kFirstMineSlot && slot <= kSlots) build_infor[slot] = mine;
     }
 }
 
 const LogicMsg_pb::BuildingInfo* FactoryMainLayer::building(int slot) const {
-    return buildings[slot] ? &*buildings[slot] : nullptr;
+    return build_infor[slot] ? &*build_infor[slot] : nullptr;
 }
 
 Ref<Node> FactoryMainLayer::slotNode(int slot) const {
@@ -197,8 +250,8 @@ bool FactoryMainLayer::hasBoxWaiting() const {
            std::ranges::any_of(record->lines().list(), [](const auto& line) { return line.can_collect() != 0; });
 }
 
-void FactoryMainLayer::paintSlots() {
-    if (std::ranges::none_of(buildings, [](const auto& held) { return held.has_value(); })) return;
+void FactoryMainLayer::initData() {
+    if (std::ranges::none_of(build_infor, [](const auto& held) { return held.has_value(); })) return;
     for (int slot = kMainSlot; slot <= kSlots; ++slot) {
         const auto node = slotNode(slot);
         const auto* held = building(slot);
@@ -208,12 +261,17 @@ void FactoryMainLayer::paintSlots() {
         node->child<Text>("panel_bt/title")->setRich(title);
         if (slot == kMainSlot) {
             const int level = held ? held->lv() : 0;
-            root->child<Text>("text_title")
+            root->child<Text>("title_bg/title")
                 ->setRich(fmt::format("<y>{}{}<g>Lv.{}", literal(state::player().name()), LANG("FACTORY_NAME"), level));
             node->child("panel_bt/bt_submit_3/red_point")->visible(hasBoxWaiting());
+            root->child("bt_box/red_point")->visible(hasBoxWaiting());
+            const bool busy = record && std::ranges::any_of(record->lines().list(), [](const auto& line) {
+                                  return line.is_working() != 0 || line.can_collect() != 0;
+                              });
+            node->child("effect/factory_main")->visible(busy);
             continue;
         }
-        const auto get = node->child<Widget>("get");
+        const auto get = node->child<Widget>("bt_res");
         const auto row = csv<BuildingRow>(held ? held->building_id() : 0, held ? held->lv() : 0);
         const bool worth = row && row->max_capacity() != 0 && held->res_count() * 10.0 >= row->max_capacity();
         if (worth && !get->visible()) {
@@ -228,12 +286,12 @@ void FactoryMainLayer::paintSlots() {
     }
 }
 
-void FactoryMainLayer::paintResources() {
+void FactoryMainLayer::initRes() {
     if (!record) return;
-    root->child("panel_res")->show();
+    root->child("panel_right")->show();
     for (int k = 1; k <= kResources; ++k) {
         const int slot = k + 1;
-        const auto entry = root->child(fmt::format("panel_res/res_{}", k));
+        const auto entry = root->child(fmt::format("panel_right/img_bg_{}", k));
         const auto icon = entry->child("icon");
         if (icon->children().empty()) {
             if (const auto resource = resourceOf(slot)) {
@@ -249,7 +307,20 @@ void FactoryMainLayer::paintResources() {
     }
 }
 
-void FactoryMainLayer::tick() {
+void FactoryMainLayer::upRule() {
+    onTimeLast();
+    if (!raiding) {
+        for (int slot = kFirstMineSlot; slot <= kSlots; ++slot) {
+            const auto* held = building(slot);
+            const bool boosted = held && held->speed_yield_end() > now();
+            slotNode(slot)->child("effect/factory_res")->visible(boosted);
+        }
+    }
+    tick_timer.cancel();
+    tick_timer = runtime().scheduler.every(this, 1, [this] { onTimeLast(); });
+}
+
+void FactoryMainLayer::onTimeLast() {
     if (raiding) return;
     const auto time = now();
     for (int slot = kMainSlot; slot <= kSlots; ++slot) {
@@ -257,13 +328,19 @@ void FactoryMainLayer::tick() {
         const auto* held = building(slot);
         const auto loading = node->child("loading");
         const std::int64_t remaining = held ? held->lv_up_finish() - time : 0;
-        if (held && held->is_lv_up_ing() && remaining > 0) {
-            const std::int64_t total = held->lv_up_finish() - held->lv_up_start();
+        is_up[slot] = held && held->is_lv_up_ing() && remaining > 0;
+        if (slot != kMainSlot) node->child("light")->visible(!is_up[slot]);
+        if (is_up[slot]) {
+            time_dis[slot] = remaining;
+            time_all[slot] = held->lv_up_finish() - held->lv_up_start();
             loading->show();
-            loading->child<Bar>("load")->percent(total > 0 ? 100.0 * remaining / total : 0);
+            // An upgrade of no length, as a row may give, shows an empty bar.
+            loading->child<Bar>("load")->percent(time_all[slot] > 0 ? 100.0 * remaining / time_all[slot] : 0);
             loading->child<Text>("time")->text(helper::time::intToCountDown(remaining));
             asked[slot] = false;
         } else {
+            time_dis[slot] = -1;
+            time_all[slot] = -1;
             loading->hide();
             // Once per upgrade, at the first tick that finds it over, whether or not the tick met its last second.
             if (held && held->is_lv_up_ing() && !asked[slot]) {
@@ -278,7 +355,8 @@ void FactoryMainLayer::tick() {
     }
 }
 
-void FactoryMainLayer::onBuilding(int slot) {
+void FactoryMainLayer::onBtnBuild(int slot) {
+    index_tag = slot;
     const auto* held = building(slot);
     if (held && held->is_lv_up_ing() && held->lv_up_finish() > now()) return openUp(slot, false);
     if (slot == kMainSlot) main_menu_opened = true;
@@ -290,24 +368,81 @@ void FactoryMainLayer::onBuilding(int slot) {
     if (slot == kMainSlot) checkGuide();
 }
 
+void FactoryMainLayer::keepMenuPlaces(int slot) {
+    const auto menu = slotNode(slot)->child("panel_bt");
+    for (int button = 1; button <= kResources; ++button) {
+        menu_places[slot].buttons[button - 1] = menu->child(fmt::format("bt_submit_{}", button))->pos();
+    }
+    menu_places[slot].title = menu->child("title")->pos();
+    putMenuClosed(slot);
+}
+
+void FactoryMainLayer::putMenuClosed(int slot) {
+    const auto menu = slotNode(slot)->child("panel_bt");
+    const auto& places = menu_places[slot];
+    for (int button = 1; button <= kResources; ++button) {
+        const auto node = menu->child(fmt::format("bt_submit_{}", button));
+        node->stop();
+        node->pos(places.buttons[button - 1] - Vec2{0, kMenuDrop});
+    }
+    const auto title = menu->child("title");
+    title->stop();
+    title->pos(places.title - Vec2{0, kMenuDrop}).opacity(0);
+    const auto backdrop = menu->child("img");
+    backdrop->stop();
+    backdrop->scale(kBackdropClosed);
+    menu->stop();
+    menu->hide();
+    slotNode(slot)->child("name")->show();
+}
+
 void FactoryMainLayer::openMenu(int slot) {
     closeMenus();
     menu_open = slot;
+    // Every part starts from its closed place, wherever an earlier slide left it, and ends at its open place.
+    putMenuClosed(slot);
     const auto menu = slotNode(slot)->child("panel_bt");
+    const auto& places = menu_places[slot];
+    // The menu's own title names the building while it is open.
+    slotNode(slot)->child("name")->hide();
     menu->show();
-    menu->scale(0.6);
-    menu->run(act::scaleTo(0.2, 1));
+    menu->child("img")->run(act::scaleTo(kMenuSlide, kBackdropOpen));
+    for (int button = 1; button <= kResources; ++button) {
+        menu->child(fmt::format("bt_submit_{}", button))
+            ->run(act::sequence({act::delay(kButtonDelay[button - 1]),
+                                 act::ease(act::moveTo(kMenuSlide, places.buttons[button - 1]), easing::backInOut)}));
+    }
+    menu->child("title")->run(act::sequence(
+        {act::delay(kTitleDelay), act::spawn({act::moveTo(kTitleFade, places.title), act::fadeIn(kTitleFade)})}));
+}
+
+void FactoryMainLayer::closeMenu(int slot) {
+    const auto menu = slotNode(slot)->child("panel_bt");
+    if (!menu->visible()) return;
+    const auto& places = menu_places[slot];
+    double longest = 0;
+    for (int button = 1; button <= kResources; ++button) {
+        const auto node = menu->child(fmt::format("bt_submit_{}", button));
+        node->stop();
+        node->run(act::sequence(
+            {act::delay(kButtonDelay[button - 1]),
+             act::ease(act::moveTo(kMenuSlide, places.buttons[button - 1] - Vec2{0, kMenuDrop}), easing::backInOut)}));
+        longest = std::max(longest, kButtonDelay[button - 1] + kMenuSlide);
+    }
+    const auto title = menu->child("title");
+    title->stop();
+    title->run(act::spawn({act::moveTo(kMenuSlide, places.title - Vec2{0, kMenuDrop}), act::fadeOut(kMenuSlide)}));
+    const auto backdrop = menu->child("img");
+    backdrop->stop();
+    backdrop->run(
+        act::sequence({act::delay(longest - kBackdropShrinkTime), act::scaleBy(kBackdropShrinkTime, kBackdropShrink)}));
+    menu->stop();
+    menu->run(act::sequence({act::delay(longest), act::call([this, slot] { putMenuClosed(slot); })}));
 }
 
 void FactoryMainLayer::closeMenus() {
     menu_open.reset();
-    for (int slot = kMainSlot; slot <= kSlots; ++slot) {
-        const auto menu = slotNode(slot)->child("panel_bt");
-        menu->stop();
-        // Always back to the same size, however often it opens and closes.
-        menu->scale(1);
-        menu->hide();
-    }
+    for (int slot = kMainSlot; slot <= kSlots; ++slot) closeMenu(slot);
 }
 
 void FactoryMainLayer::onButton(int slot, int button) {
@@ -320,7 +455,7 @@ void FactoryMainLayer::onButton(int slot, int button) {
             case 2:
                 if (hasBoxWaiting()) return helper::pop::message(LANG("FACTORY_MAIN_BUILD"));
                 return openUp(slot, false);
-            case 3: Router::enterScene(BoxArgs{}, {Transition::Kind::CrossFade}); return;
+            case 3: Router::enterScene(BoxArgs{}, {Transition::Kind::CrossFade, kFade}); return;
             default: return;
         }
     }
@@ -336,7 +471,7 @@ void FactoryMainLayer::onButton(int slot, int button) {
             return;
         case 2: return openUp(slot, true);
         case 3: return openUp(slot, false);
-        case 4: return onCollect(slot);
+        case 4: return onBtnResGet(slot);
         default: return;
     }
 }
@@ -344,28 +479,25 @@ void FactoryMainLayer::onButton(int slot, int button) {
 void FactoryMainLayer::openUp(int slot, bool detail) {
     const auto* held = building(slot);
     if (!held) return;
-    const int id = held->building_id();
     Router::openPopup(FactoryUpgradeArgs{
         .building = *held,
         .slot = slot,
         .mode = detail ? FactoryUpgradeArgs::Mode::Detail : FactoryUpgradeArgs::Mode::Up,
-        .on_upgrade = [this, id](int value) { upgrade.send(PROTO<Base_pb::Int32IDValue>(id, value)); },
-        .on_quit = [this, id] { quit.send(PROTO<Base_pb::Int32ID>(id)); },
     });
 }
 
-void FactoryMainLayer::onCollect(int slot) {
+void FactoryMainLayer::onBtnResGet(int slot) {
     const auto* held = building(slot);
     if (!held) return;
     collected_shown[slot] = held->res_count();
     collect.send(PROTO<Base_pb::Int32ID>(held->building_id()), slot);
 }
 
-void FactoryMainLayer::onCollected(const LogicMsg_pb::FactoryInfo& given, const int& slot) {
+void FactoryMainLayer::onGetResInfor(const LogicMsg_pb::FactoryInfo& given, const int& slot) {
     helper::music::playSound("shohuoziyuan");
     takeRecord(given, false);
-    paintSlots();
-    paintResources();
+    initData();
+    initRes();
     const int amount = collected_shown[slot];
     if (amount <= 0) return;
     const auto model = root->child<Text>("animation");
@@ -384,11 +516,11 @@ void FactoryMainLayer::onCollected(const LogicMsg_pb::FactoryInfo& given, const 
         act::sequence({act::spawn({act::moveBy(kRiseTime, {0, kRise}), act::fadeOut(kRiseTime)}), act::remove()}));
 }
 
-void FactoryMainLayer::onBoosted(const LogicMsg_pb::FactoryInfo& given) {
+void FactoryMainLayer::onGetSpeedInfor(const LogicMsg_pb::FactoryInfo& given) {
     helper::music::playSound("gem-boost");
     helper::pop::message(LANG("FACTORY_DETAIL_TIME_3"));
     takeRecord(given, false);
-    tick();
+    upRule();
 }
 
 void FactoryMainLayer::checkGuide() {
@@ -410,7 +542,7 @@ void FactoryMainLayer::checkGuide() {
     }
     const auto slot = state::factory().indexGetRes();
     if (slot && *slot > kMainSlot) {
-        guide.makeMask(*this, slotNode(*slot)->child("get"), {.delay = kSpotDelay, .is_last = true});
+        guide.makeMask(*this, slotNode(*slot)->child("bt_res"), {.delay = kSpotDelay, .is_last = true});
     }
 }
 

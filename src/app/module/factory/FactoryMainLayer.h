@@ -32,23 +32,30 @@ protected:
 private:
     using Building = LogicMsg_pb::BuildingInfo;
 
-    void onFactoryInfo(const LogicMsg_pb::FactoryInfo& info);
-    /// Takes the buildings of a record, and the lines too unless told to keep them.
+    void onGetFactoryInfor(const LogicMsg_pb::FactoryInfo& info);
+    /// Takes the build_infor of a record, and the lines too unless told to keep them.
     void takeRecord(const LogicMsg_pb::FactoryInfo& info, bool with_lines = true);
-    void paintSlots();
-    void paintResources();
+    void initData();
+    void initRes();
+    /// The countdowns from a fresh record, the boosts' animations, and the 1 s tick started again.
+    void upRule();
     /// Countdowns and bars from the server's clock; asks for the record once when an upgrade runs out.
-    void tick();
+    void onTimeLast();
     void checkGuide();
 
-    void onBuilding(int slot);
+    void onBtnBuild(int slot);
+    /// A menu's buttons and title slide between fixed places: where the layout puts them while it is open, and as far
+    /// below as they slide while it is closed, so that opening and closing it any number of times moves nothing.
+    void keepMenuPlaces(int slot);
+    void putMenuClosed(int slot);
     void openMenu(int slot);
+    void closeMenu(int slot);
     void closeMenus();
     void onButton(int slot, int button);
     void openUp(int slot, bool detail);
-    void onCollect(int slot);
-    void onCollected(const LogicMsg_pb::FactoryInfo& info, const int& slot);
-    void onBoosted(const LogicMsg_pb::FactoryInfo& info);
+    void onBtnResGet(int slot);
+    void onGetResInfor(const LogicMsg_pb::FactoryInfo& info, const int& slot);
+    void onGetSpeedInfor(const LogicMsg_pb::FactoryInfo& info);
 
     // The raids.
     void showRaidsLeft();
@@ -80,7 +87,18 @@ private:
     Ref<Panel> root;
     std::optional<LogicMsg_pb::FactoryInfo> record;
     /// By slot, from 1; absent where the record lacks the building.
-    std::array<std::optional<Building>, kSlots + 1> buildings;
+    std::array<std::optional<Building>, kSlots + 1> build_infor;
+    /// By slot: upgrading, and the seconds left and in all of its upgrade (-1 when none runs).
+    std::array<bool, kSlots + 1> is_up{};
+    std::array<std::int64_t, kSlots + 1> time_dis{-1, -1, -1, -1, -1, -1};
+    std::array<std::int64_t, kSlots + 1> time_all{-1, -1, -1, -1, -1, -1};
+    /// The slot last tapped.
+    int index_tag = 0;
+    struct MenuPlaces {
+        std::array<Vec2, 4> buttons;
+        Vec2 title;
+    };
+    std::array<MenuPlaces, kSlots + 1> menu_places;
     /// The slots whose run-out upgrade has been asked about once.
     std::array<bool, kSlots + 1> asked{};
     std::optional<int> menu_open;
@@ -91,8 +109,6 @@ private:
     Request<LogicMsg_pb::FactoryInfo> info;
     Request<LogicMsg_pb::FactoryInfo> poll;
     Request<LogicMsg_pb::FactoryInfo, int> collect;
-    Request<LogicMsg_pb::FactoryInfo> upgrade;
-    Request<LogicMsg_pb::FactoryInfo> quit;
     Request<LogicMsg_pb::FactoryInfo> boost;
     Timer poll_timer;
     Timer tick_timer;

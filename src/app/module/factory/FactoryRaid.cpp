@@ -187,8 +187,8 @@ void FactoryMainLayer::initOtherData() {
     if (touch_btn_home || !other_infor) return;
     infor_other = true;
     checkGuide();
-    root->child("panel_res")->hide();
-    for (const auto* name : {"battle_panel", "bt_protect", "bt_report", "bt_rule"}) root->child(name)->hide();
+    root->child("panel_right")->hide();
+    for (const auto* name : {"battle_panel", "bt_box", "bt_protect", "bt_report", "bt_rule"}) root->child(name)->hide();
     root->child("panel_next")->show();
     paintOtherSlots(other_infor->factory_info());
     paintCard();
@@ -212,11 +212,11 @@ void FactoryMainLayer::paintOtherSlots(const LogicMsg_pb::FactoryInfo& base) {
         node->child<Text>("name")->setRich(title);
         node->child<Text>("panel_bt/title")->setRich(title);
         if (slot == kMainSlot) {
-            root->child<Text>("text_title")
+            root->child<Text>("title_bg/title")
                 ->setRich(fmt::format("<j>{}{}<g>Lv.{}", literal(simple.name()), LANG("FACTORY_NAME"), level));
             continue;
         }
-        const auto get = node->child("get");
+        const auto get = node->child("bt_res");
         get->stop();
         get->hide();
     }
@@ -325,12 +325,12 @@ void FactoryMainLayer::onBtnBackHome(bool from_cover) {
     touch_btn_home = true;
     raiding = false;
     root->child("panel_next")->hide();
-    for (const auto* name : {"battle_panel", "bt_protect", "bt_report", "bt_rule"}) root->child(name)->show();
+    for (const auto* name : {"battle_panel", "bt_box", "bt_protect", "bt_report", "bt_rule"}) root->child(name)->show();
     for (int slot = kMainSlot; slot <= kSlots; ++slot) slotNode(slot)->child<Widget>("bulid")->touchable(true);
     // The player's own base again, from the last record, until the next one comes.
-    paintSlots();
-    paintResources();
-    tick();
+    initData();
+    initRes();
+    upRule();
     startPolling(kPollAfterRaid);
     checkGuide();
 }

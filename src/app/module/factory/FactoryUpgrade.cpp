@@ -1,25 +1,55 @@
 #include "app/module/factory/FactoryUpgrade.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/config/Constants.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BoxRow.h"
 #include "app/csv/rows/BuildingRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
+#include "app/helper/links/SportArgs.h"
 #include "app/helper/text/Time.h"
+#include "app/helper/ui/AnimationHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
+#include "engine/action/Actions.h"
+#include "engine/widget/Bar.h"
+#include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
 namespace {
 
+using namespace GameCmd_pb;
+
 constexpr int kMaskOpacity = 200;
+constexpr int kMainBuilding = 1010;
 constexpr int kFirstMineId = 1000;
-constexpr int kDay = 24 * 60 * 60;
-constexpr int kCoins = 1;
-constexpr int kCoinUnit = 10000;
+constexpr double kDay = 24 * 60 * 60;
+constexpr double kCoinUnit = 10000;
+/// The building's picture fills most of its frame.
+constexpr double kMainScale = 0.7;
+constexpr double kMineScale = 0.93;
+constexpr int kGuideUpgrade = 124;
+constexpr double kSpotDelay = 0.3;
+constexpr double kSuccessDelay = 0.5;
+/// The tags of the three upgrade buttons: a timed upgrade, an upgrade at once, and finishing a running one.
+constexpr int kTagUpgrade = 1;
+constexpr int kTagAtOnce = 2;
+constexpr int kTagFinish = 3;
+constexpr Vec2 kBoxTipPlace{0, -60};
+/// The box's gears and flames stand beside it, above the buttons.
+constexpr double kDecorationLift = 215;
 
 std::string buildingName(int slot) {
     return LANG(fmt::format("FACTORY_BUILD_NAME_{}", slot));
@@ -31,144 +61,295 @@ std::int64_t diamondsFor(std::int64_t seconds, int seconds_per_diamond) {
     return (seconds + seconds_per_diamond - 1) / seconds_per_diamond;
 }
 
-std::int64_t dailyOutput(const BuildingRow& row) {
-    if (row.sec() <= 0) return 0;
-    return static_cast<std::int64_t>(kDay / row.sec()) * (row.res_id() == kCoins ? kCoinUnit : 1);
+std::string oneDecimal(double value) {
+    return fmt::format("{:.1f}", value);
 }
 
-std::string resourceName(int slot) {
-    const auto product = csv<BuildingRow>(kFirstMineId + slot - 2, 1);
-    if (!product) return buildingName(slot);
-    const auto item = csv<ItemRow>(product->res_id());
-    return item ? item->name() : buildingName(slot);
+/// Whole numbers as they are, parts of a unit with one decimal.
+std::string amount(double value) {
+    return value == std::floor(value) ? fmt::format("{}", static_cast<std::int64_t>(value)) : oneDecimal(value);
 }
 
 }  // namespace
 
 FactoryUpgrade::FactoryUpgrade(FactoryUpgradeArgs given)
-    : PopupLayer({.opacity = kMaskOpacity, .closable = true}), args(std::move(given)) {
+    : PopupLayer({.opacity = kMaskOpacity, .closable = true}),
+      args(std::move(given)),
+      clock(this, GET_SERVER_TIME, [](const Base_pb::Int32IDValue&) {}),
+      up(this, FACTORY_BUILDING_UP, &FactoryUpgrade::upgrade_callback),
+      cancel(this, FACTORY_BUILDING_UP_QUIT,
+             [this](const LogicMsg_pb::FactoryInfo&) {
+                 args.building.set_is_lv_up_ing(false);
+                 initUpGrade(0);
+             }),
+      box_info(this, GET_FACTORY_INFO, [](const LogicMsg_pb::FactoryInfo&) {},
+               {.silent = "the line's time shows from the box screen's own record too"}),
+      box_speed(this, FACTORY_MAKE_BOX_SPEED, [this](const LogicMsg_pb::FactoryInfo&) { removeFromParent(); }),
+      box_quit(this, FACTORY_MAKE_BOX_QUIT, [this](const LogicMsg_pb::FactoryInfo&) { removeFromParent(); }) {
     name("FactoryUpgrade");
     root = Layouts::loadJson(*this, "FactoryUpgrade.csb");
-    root->child<Widget>("bg/bt_close")->onTouch(ClickServices::commCloseHandler(this));
-    const auto send = [this](int value) {
-        return ClickServices::commClickHandler(this, [this, value] {
-            if (args.on_upgrade) args.on_upgrade(value);
-            removeFromParent();
-        });
-    };
-    root->child<Widget>("bg/panel_buttom/bt_2")->onTouch(send(0));
-    root->child<Widget>("bg/panel_buttom/bt_1")->onTouch(send(1));
-    root->child<Widget>("bg/panel_buttom_speed/bt_1")->onTouch(send(1));
-    root->child<Widget>("bg/panel_buttom_speed/bt_2")->onTouch(ClickServices::commClickHandler(this, [this] {
-        if (args.mode != FactoryUpgradeArgs::Mode::Box) {
-            if (args.on_quit) args.on_quit();
-            return removeFromParent();
-        }
-        const auto sure = [this] {
-            if (args.on_quit) args.on_quit();
-            removeFromParent();
-        };
-        helper::pop::alert(LANG("FACTORY_DETAIL_TIME_4"), {.handler = sure, .title = LANG("LEAGUE_SURE")},
-                           {.handler = {}, .title = LANG("LEAGUE_CANCEL")});
+    const auto close = ClickServices::commCloseHandler(this);
+    root->child<Widget>("bg/bt_close")->onTouch(close);
+    root->child<Widget>("bg/bt_sure")->onTouch(close);
+    root->child<Widget>("bg/bt_rule")->onTouch(ClickServices::commClickHandler(this, [] {
+        Router::openPopup(SportRuleArgs{.text = LANG("FACTORY_RULE_CONTENT")});
     }));
-    paint();
+    const auto button = [this](std::string_view path, std::function<void(Ref<Widget>)> action) {
+        root->child<Widget>(fmt::format("bg/{}", path))
+            ->onTouch(ClickServices::commClickHandler(this, std::move(action)));
+    };
+    button("panel_buttom/bt_2", [this](Ref<Widget>) { upgrade(kTagUpgrade); });
+    button("panel_buttom/bt_1", [this](Ref<Widget>) { upgrade(kTagAtOnce); });
+    button("panel_buttom/bt_3", [this](Ref<Widget>) { removeFromParent(); });
+    button("panel_buttom_speed/bt_1", [this](Ref<Widget>) { upgrade(kTagFinish); });
+    button("panel_buttom_speed/bt_2", [this](Ref<Widget>) { upgradeCancel(); });
+    button("panel_buttom_speed/bt_3", [this](Ref<Widget>) { removeFromParent(); });
+    button("panel_buttom_box/bt_1",
+           [this](Ref<Widget> pressed) { box_speed.send(PROTO<Base_pb::Int32ID>(args.line_index), {}, pressed); });
+    button("panel_buttom_box/bt_2", [this](Ref<Widget>) {
+        helper::pop::alert(LANG("FACTORY_DETAIL_TIME_4"),
+                           {.handler = [this] { box_quit.send(PROTO<Base_pb::Int32ID>(args.line_index)); },
+                            .title = LANG("LEAGUE_SURE")},
+                           {.handler = {}, .title = LANG("LEAGUE_CANCEL")});
+    });
+    button("panel_buttom_box/bt_3", [this](Ref<Widget>) { removeFromParent(); });
+    for (const auto* bar : {"panel_buttom", "panel_buttom_speed", "panel_buttom_box"})
+        root->child(fmt::format("bg/{}", bar))->hide();
+    if (isBox()) {
+        initBox();
+    } else {
+        initTexts();
+    }
 }
 
 void FactoryUpgrade::onEnter() {
     PopupLayer::onEnter();
-    if (args.mode != FactoryUpgradeArgs::Mode::Detail) timer = runtime().scheduler.every(this, 1, [this] { paint(); });
-    // The main building's upgrade ends the step that led here.
-    constexpr int kGuideUpgrade = 124;
-    constexpr double kSpotDelay = 0.5;
-    auto& guide = state::guide();
-    const auto start = root->child("bg/panel_buttom");
-    if (isMain() && args.mode == FactoryUpgradeArgs::Mode::Up && start->visible() &&
-        guide.checkGuide({kGuideUpgrade}) == kGuideUpgrade) {
-        guide.makeMask(*this, start->child("bt_2"), {.delay = kSpotDelay, .is_last = true});
+    if (isBox()) {
+        hear<LogicMsg_pb::FactoryInfo>(GET_FACTORY_INFO, this, &FactoryUpgrade::onBoxInfo);
+        box_info.send();
+        return;
     }
-}
-
-void FactoryUpgrade::paintLine() {
-    const auto& line = args.line;
-    const std::int64_t remaining = line.finish_time() - state::comm().server_time;
-    const auto row = csv<BoxRow>(line.target_item());
-    const auto countdown = helper::time::intToCountDown(std::max<std::int64_t>(remaining, 0));
-    root->child<Text>("bg/title")->setRich("<w>" + LANG("FACTORY_BUILD_NAME_1_4"));
-    const auto item = csv<ItemRow>(line.target_item());
-    root->child<Text>("bg/text_1")->setRich(item ? "<o>" + item->name() : "");
-    root->child<Text>("bg/text_2")->setRich(LANG("BOX_LAST_TIME", {{"time", countdown}}));
-    root->child<Text>("bg/text_tips")->setRich("");
-    root->child("bg/panel_buttom")->hide();
-    const auto speed = root->child("bg/panel_buttom_speed");
-    speed->show();
-    speed->child<Text>("text_time")->setRich("");
-    speed->child<Text>("text_price")
-        ->setRich(LANG("FACTORY_UP_NOW_PRICE", {{"num", diamondsFor(remaining, row ? row->point_speed() : 0)}}));
-    // Done while the pop-up was open: the box screen asks for the record.
-    if (remaining <= 0 && timer.active()) removeFromParent();
-}
-
-void FactoryUpgrade::paint() {
-    if (args.mode == FactoryUpgradeArgs::Mode::Box) return paintLine();
-    const auto& building = args.building;
-    const auto row = csv<BuildingRow>(building.building_id(), building.lv());
-    const auto next = csv<BuildingRow>(building.building_id(), building.lv() + 1);
-    const bool detail = args.mode == FactoryUpgradeArgs::Mode::Detail;
-    const std::int64_t remaining = building.is_lv_up_ing() ? building.lv_up_finish() - state::comm().server_time : 0;
-    const bool upgrading = !detail && remaining > 0;
-    const auto suffix = detail      ? "FACTORY_BUILD_NAME_1_1"
-                        : upgrading ? "FACTORY_BUILD_NAME_1_3"
-                                    : "FACTORY_BUILD_NAME_1_2";
-    root->child<Text>("bg/title")
-        ->setRich(fmt::format("<w>{}{} <g>Lv.{}", buildingName(args.slot), LANG(suffix), building.lv()));
-
-    std::string first;
-    std::string second;
-    std::string tip = LANG("FACTORY_DETAIL_TITLE_TIP");
+    if (args.mode == FactoryUpgradeArgs::Mode::Detail) return;
     if (isMain()) {
-        first = LANG("FACTORY_DETAIL_TITLE_2");
-    } else if (row && detail) {
-        const auto name = resourceName(args.slot);
-        first = LANG("FACTORY_DAILY", {{"name", name}, {"daily", dailyOutput(row)}});
-        second = LANG("FACTORY_STORED",
-                      {{"name", name}, {"stored", building.res_count()}, {"capacity", row->max_capacity()}});
-    } else if (row) {
-        first = LANG("FACTORY_DETAIL_TITLE_5") + fmt::format("<y>{}", row->sec());
-        second = LANG("FACTORY_DETAIL_TITLE_6") + fmt::format("<y>{}", row->max_capacity());
-        if (next) {
-            first += fmt::format(" <w>> <g>{}", next->sec());
-            second += fmt::format(" <w>> <g>{}", next->max_capacity());
+        auto& guide = state::guide();
+        if (guide.checkGuide({kGuideUpgrade}) == kGuideUpgrade) {
+            guide.makeMask(*this, root->child("bg/panel_buttom/bt_2"), {.delay = kSpotDelay, .is_last = true});
         }
     }
-    if (!detail && row) {
-        tip = LANG("FACTORY_UP_TITLE", {{"num", row->cost_money()}});
-        if (!isMain()) tip += LANG("FACTORY_UP_TITLE_2", {{"level", building.lv() + 1}});
-    }
-    root->child<Text>("bg/text_1")->setRich(first);
-    root->child<Text>("bg/text_2")->setRich(second);
-    root->child<Text>("bg/text_tips")->setRich(tip);
+    // Both bars wait for the server's clock: this pop-up's question, or the session's own, whichever answers first.
+    hear<Base_pb::Int32IDValue>(GET_SERVER_TIME, this,
+                                [this](const Base_pb::Int32IDValue& time) { onServerTime(time.value()); });
+    clock.send(PROTO<Base_pb::Int32ID>(static_cast<int>(runtime().clock.wallSeconds())));
+}
 
+void FactoryUpgrade::initTexts() {
+    const auto& building = args.building;
+    const bool detail = args.mode == FactoryUpgradeArgs::Mode::Detail;
+    const auto row = csv<BuildingRow>(building.building_id(), building.lv());
+    // At the top level the current row stands for the next.
+    auto next = csv<BuildingRow>(building.building_id(), building.lv() + 1);
+    if (!next) next = row;
+    const auto name = buildingName(args.slot);
+    root->child<Text>("bg/title_img/text")
+        ->setRich(fmt::format("<w>{} {}", name, LANG(detail ? "FACTORY_BUILD_NAME_1_1" : "FACTORY_BUILD_NAME_1_2")));
+    root->child<Text>("bg/title")->setRich(fmt::format("<w>{} <g>Lv.{}", name, building.lv()));
+    const auto picture = root->child<Image>("bg/img_bg/img");
+    picture->texture(fmt::format("icon/factory/{}.png", isMain() ? "main" : fmt::format("icon_{}", args.slot - 1)));
+    picture->scale(isMain() ? kMainScale : kMineScale);
+    root->child("bg/panel_box")->hide();
+    const auto first = root->child<Text>("bg/panel_1/title_1");
+    const auto second = root->child<Text>("bg/panel_2/title_1");
+    root->child("bg/panel_2")->visible(building.building_id() != kMainBuilding);
+    auto tip = LANG("FACTORY_DETAIL_TITLE_TIP");
+    if (isMain()) {
+        first->setRich(LANG("FACTORY_DETAIL_TITLE_2"));
+        second->setRich("");
+        if (!detail && row) tip = LANG("FACTORY_UP_TITLE", {{"num", row->cost_money()}});
+    } else if (detail) {
+        const bool coins = building.building_id() == kFirstMineId;
+        const auto product = csv<BuildingRow>(building.building_id(), 1);
+        const auto item = product ? csv<ItemRow>(product->res_id()) : ItemRow{};
+        const auto resource = item ? item->name() : name;
+        const auto unit = LANG(coins ? "FACTORY_BUILD_RESBUILD_3" : "FACTORY_BUILD_RESBUILD_2");
+        const double boost = building.speed_yield() / 100.0;
+        // A row of no interval makes nothing: the day's output shows 0 rather than a division by it.
+        const double daily = row && row->sec() > 0 ? kDay * (1 + boost) / row->sec() : 0;
+        first->setRich(
+            fmt::format("<o>{}:<g> {}{}/{}", resource, oneDecimal(daily), unit, LANG("FACTORY_BUILD_RESBUILD_4")));
+        const double divisor = coins ? kCoinUnit : 1;
+        const double stored = building.res_count() / divisor;
+        const double capacity = (row ? row->max_capacity() : 0) / divisor;
+        second->setRich(fmt::format("<o>{} {}<g> {}{}/{}{}", resource, LANG("FACTORY_DETAIL_TITLE_6"), amount(stored),
+                                    unit, amount(capacity), unit));
+    } else if (row) {
+        first->setRich(fmt::format("{}<y>{} <*10> <g>{}", LANG("FACTORY_DETAIL_TITLE_5"), row->sec(), next->sec()));
+        second->setRich(fmt::format("{}<y>{} <*10> <g>{}", LANG("FACTORY_DETAIL_TITLE_6"), row->max_capacity(),
+                                    next->max_capacity()));
+        tip = LANG("FACTORY_UP_TITLE", {{"num", row->cost_money()}}) +
+              LANG("FACTORY_UP_TITLE_2", {{"level", building.lv() + 1}});
+    }
+    root->child<Text>("bg/text_tips")->setRich(tip);
+    root->child("bg/bt_sure")->visible(detail);
+}
+
+void FactoryUpgrade::onServerTime(std::int64_t server_now) {
+    if (timed) return;
+    timed = true;
+    initUpGrade(args.building.lv_up_finish() - server_now);
+}
+
+void FactoryUpgrade::initUpGrade(std::int64_t left) {
+    remaining = left;
+    timer.cancel();
+    const auto& building = args.building;
+    const auto row = csv<BuildingRow>(building.building_id(), building.lv());
+    const int rate = row ? row->point_speed_lvup() : 0;
+    const bool upgrading = remaining > 0;
+    root->child<Text>("bg/title_img/text")
+        ->setRich(fmt::format("<w>{} {}", buildingName(args.slot),
+                              LANG(upgrading ? "FACTORY_BUILD_NAME_1_3" : "FACTORY_BUILD_NAME_1_2")));
     const auto ready = root->child("bg/panel_buttom");
     const auto speed = root->child("bg/panel_buttom_speed");
-    ready->visible(!detail && !upgrading && static_cast<bool>(next));
+    ready->visible(!upgrading);
     speed->visible(upgrading);
-    const int rate = row ? row->point_speed_lvup() : 0;
-    if (upgrading) {
+    if (!upgrading) {
+        const int seconds = row ? row->cost_time() : 0;
+        ready->child<Text>("text_time")
+            ->setRich(LANG("FACTORY_UP_TIME", {{"time", helper::time::intToCountDown(seconds)}}));
+        ready->child<Text>("text_price")->setRich(fmt::format("<*1><y>{}", diamondsFor(seconds, rate)));
+        return;
+    }
+    speed->child<Text>("text_time")
+        ->setRich(LANG("FACTORY_UP_LEFT", {{"time", helper::time::intToCountDown(remaining)}}));
+    speed->child<Text>("text_price")->setRich(fmt::format("<*1><y>{}", diamondsFor(remaining, rate)));
+    timer = runtime().scheduler.every(this, 1, [this] { onUpgradeTick(); });
+}
+
+void FactoryUpgrade::onUpgradeTick() {
+    if (remaining <= 0) {
+        timer.cancel();
+        return removeFromParent();
+    }
+    if (args.building.is_lv_up_ing()) {
+        const auto row = csv<BuildingRow>(args.building.building_id(), args.building.lv());
+        const auto speed = root->child("bg/panel_buttom_speed");
         speed->child<Text>("text_time")
             ->setRich(LANG("FACTORY_UP_LEFT", {{"time", helper::time::intToCountDown(remaining)}}));
         speed->child<Text>("text_price")
-            ->setRich(LANG("FACTORY_UP_NOW_PRICE", {{"num", diamondsFor(remaining, rate)}}));
-    } else if (row) {
-        ready->child<Text>("text_time")
-            ->setRich(LANG("FACTORY_UP_TIME", {{"time", helper::time::intToCountDown(row->cost_time())}}));
-        ready->child<Text>("text_price")
-            ->setRich(LANG("FACTORY_UP_NOW_PRICE", {{"num", diamondsFor(row->cost_time(), rate)}}));
+            ->setRich(fmt::format("<*1><y>{}", diamondsFor(remaining, row ? row->point_speed_lvup() : 0)));
     }
-    if (!detail && !upgrading && building.is_lv_up_ing() && timer.active()) {
-        // The upgrade ran out while the pop-up was open: the base asks for the record, and this view is done.
+    --remaining;
+}
+
+void FactoryUpgrade::upgrade(int tag) {
+    const int value = tag == kTagUpgrade ? 0 : 1;
+    up.send(PROTO<Base_pb::Int32IDValue>(args.building.building_id(), value), tag);
+}
+
+void FactoryUpgrade::upgrade_callback(const LogicMsg_pb::FactoryInfo&, const int& tag) {
+    if (tag == kTagAtOnce || tag == kTagFinish) {
+        // The word plays over the base once this pop-up has gone.
+        runtime().scheduler.after(Owner(parent()), kSuccessDelay, [] { helper::pop::success(SuccesWord::LEVEL_UP_2); });
+    }
+    removeFromParent();
+}
+
+void FactoryUpgrade::upgradeCancel() {
+    cancel.send(PROTO<Base_pb::Int32ID>(args.building.building_id()));
+}
+
+void FactoryUpgrade::initBox() {
+    for (const auto* part : {"bg/panel_1", "bg/panel_2", "bg/img_tips", "bg/title", "bg/img_bg", "bg/bt_sure"}) {
+        root->child(part)->hide();
+    }
+    root->child("bg/panel_box")->show();
+    root->child("bg/panel_buttom_box")->show();
+    root->child<Text>("bg/title_img/text")->setRich("<w>" + LANG("FACTORY_BUILD_NAME_1_4"));
+    const auto tips = root->child<Text>("bg/text_tips");
+    tips->setRich(LANG("BOX_LAST_TIME", {{"time", "00:00"}}));
+    tips->anchor({0.5, 0.5});
+    tips->pos(root->child("bg")->size().center() + kBoxTipPlace);
+    root->child<Bar>("bg/panel_box/load")->percent(0);
+    root->child<Text>("bg/panel_box/percent")->text("0%");
+    root->child<Text>("bg/panel_buttom_box/text_price")->setRich("<*1><y>0");
+    decorateBox();
+}
+
+void FactoryUpgrade::decorateBox() {
+    const auto box = root->child("bg/panel_box/box");
+    const auto light = clone(box);
+    light->name("box_light");
+    light->opacity(0);
+    light->additive(true);
+    light->pos(box->pos());
+    box->parent()->addChild(light);
+    light->run(act::forever(act::sequence({
+        act::spawn({act::scaleTo(0.25, 1.2), act::fadeTo(0.25, 80)}),
+        act::scaleTo(0.25, 1),
+        act::fadeIn(0.25),
+        act::delay(0.6),
+        act::delay(0.5),
+        act::fadeOut(0.5),
+        act::delay(0.5),
+    })));
+    const auto shake = act::sequence(
+        {act::rotateTo(0.05, 5), act::rotateTo(0.05, 0), act::rotateTo(0.05, -5), act::rotateTo(0.05, 0)});
+    box->run(act::forever(act::sequence({act::delay(0.75), act::repeat(shake, 3), act::delay(1.5)})));
+    helper::layout::addChildCenter(box, helper::particle::create("particle/ui/lottery_point_box_light"));
+    const auto bg = root->child("bg");
+    struct Flame {
+        const char* name;
+        Vec2 place;
+        double scale;
+        bool mirrored;
+        bool upside_down;
+    };
+    // Gears and flames at both sides of the box, mirrored on the right.
+    for (const auto& flame :
+         {Flame{"factory_chi", {55, 55}, 2, false, false}, Flame{"factory_chi", {557, 55}, 2, true, false},
+          Flame{"gun_store_fire_2", {95, 60}, 1, false, true}, Flame{"gun_store_fire_2", {515, 60}, 1, true, true}}) {
+        const auto sprite = helper::animation::createByName(flame.name);
+        sprite->pos(flame.place + Vec2{0, kDecorationLift}).scale(flame.scale);
+        sprite->flipX(flame.mirrored).flipY(flame.upside_down);
+        bg->addChild(sprite);
+    }
+}
+
+void FactoryUpgrade::onBoxInfo(const LogicMsg_pb::FactoryInfo& info) {
+    const auto& lines = info.lines().list();
+    const auto found = std::ranges::find(lines, args.line_index, &LogicMsg_pb::ProductLine::index);
+    // A line that the record does not hold fills nothing in and starts no clock.
+    if (found == lines.end()) return;
+    const auto* line = &*found;
+    remaining = line->finish_time() - state::comm().server_time;
+    box_total = line->finish_time() - line->start_time();
+    const auto row = csv<BoxRow>(line->target_item());
+    box_rate = row ? row->point_speed() : 0;
+    if (remaining > 0 && line->is_working() != 0) paintBox();
+    timer.cancel();
+    timer = runtime().scheduler.every(this, 1, [this] { onBoxTick(); });
+}
+
+void FactoryUpgrade::paintBox() {
+    // A line of no making time is all done.
+    const double done = box_total > 0 ? std::ceil(100 - 100.0 * remaining / box_total) : 100;
+    const double percent = std::clamp(done, 0.0, 100.0);
+    root->child<Text>("bg/text_tips")
+        ->setRich(LANG("BOX_LAST_TIME", {{"time", helper::time::intToCountDown(remaining)}}));
+    root->child<Bar>("bg/panel_box/load")->percent(percent);
+    root->child<Text>("bg/panel_box/percent")->text(fmt::format("{}%", static_cast<int>(percent)));
+    root->child<Text>("bg/panel_buttom_box/text_price")
+        ->setRich(fmt::format("<*1><y>{}", diamondsFor(remaining, box_rate)));
+}
+
+void FactoryUpgrade::onBoxTick() {
+    if (remaining <= 0) {
         timer.cancel();
-        removeFromParent();
+        helper::pop::message(LANG("BOX_LAST_WAN"));
+        return removeFromParent();
     }
+    paintBox();
+    --remaining;
 }
 
 FactorySpeed::FactorySpeed(FactorySpeedArgs given)

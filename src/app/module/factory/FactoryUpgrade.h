@@ -1,14 +1,20 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/helper/links/FactoryArgs.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/logic/Factory.pb.h"
 #include "app/system/PopupLayer.h"
+#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/widget/Panel.h"
 
 namespace korvane {
 
 /// A building's details, or its upgrade: what the next level brings and costs, then, while it runs, the time left
-/// and the price of finishing now, which falls as the time passes. The base sends; the pop-up closes as it asks.
+/// and the price of finishing now, which falls as the time passes. Opened by the box screen, a working line's time
+/// left with its finish now and its giving up. It sends; the screen beneath repaints itself from the same replies.
 class FactoryUpgrade : public PopupLayer {
 public:
     explicit FactoryUpgrade(FactoryUpgradeArgs args);
@@ -17,13 +23,42 @@ protected:
     void onEnter() override;
 
 private:
-    void paint();
-    void paintLine();
     bool isMain() const { return args.slot == 1; }
+    bool isBox() const { return args.mode == FactoryUpgradeArgs::Mode::Box; }
+
+    // A building.
+    void initTexts();
+    /// The first good answer of the server's clock, to this pop-up or to the session's own question.
+    void onServerTime(std::int64_t server_now);
+    /// Ready with the upgrade's time and price, or upgrading with the time left and the price of finishing now.
+    void initUpGrade(std::int64_t remaining);
+    void onUpgradeTick();
+    void upgrade(int tag);
+    void upgrade_callback(const LogicMsg_pb::FactoryInfo& info, const int& tag);
+    void upgradeCancel();
+
+    // A box line.
+    void initBox();
+    void decorateBox();
+    void onBoxInfo(const LogicMsg_pb::FactoryInfo& info);
+    void paintBox();
+    void onBoxTick();
 
     FactoryUpgradeArgs args;
     Ref<Panel> root;
+    bool timed = false;
+    std::int64_t remaining = 0;
+    /// The line's whole making time, and the seconds of it that a diamond pays off.
+    std::int64_t box_total = 0;
+    int box_rate = 0;
     Timer timer;
+
+    Request<Base_pb::Int32IDValue> clock;
+    Request<LogicMsg_pb::FactoryInfo, int> up;
+    Request<LogicMsg_pb::FactoryInfo> cancel;
+    Request<LogicMsg_pb::FactoryInfo> box_info;
+    Request<LogicMsg_pb::FactoryInfo> box_speed;
+    Request<LogicMsg_pb::FactoryInfo> box_quit;
 };
 
 /// The offer of a mine's boost: its percent and its price in diamonds, from the mine's row at its level.
