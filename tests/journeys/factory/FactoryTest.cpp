@@ -222,7 +222,8 @@ TEST_P(FactoryJourney, TheMakeLogPutsAnEarlierBoxsOresIntoTheMakePopUp) {
     player.tap("BoxLog/btn2").wait(0.5);
     snapshot("box-log-materials");
     player.tap("BoxLog/list_cost/#0/bt_use").expectGone("BoxLog").wait(0.3);
-    player.expectText("BoxMake/move_1/edit_box", "300").expectText("BoxMake/move_4/edit_box", "300");
+    player.expectText("BoxMake/move_1/num_2", "3").expectText("BoxMake/move_4/num_2", "3");
+    snapshot("box-make-reused");
     player.tap("BoxMake/bt_3").expectGone("BoxMake");
 }
 

@@ -38,11 +38,10 @@ struct FactoryUpgradeArgs {
     int line_index = 0;
 };
 
-/// The make pop-up of a box line, which sends through the box screen.
+/// The make pop-up of a box line.
 struct BoxMakeArgs {
     static constexpr auto kScreen = "BoxMake";
     int line_index = 1;
-    std::function<void(const LogicMsg_pb::FactoryMakeBoxReq&)> on_make;
 };
 
 /// The make log over the make pop-up; its use button hands the four ores of an entry back, gold first.

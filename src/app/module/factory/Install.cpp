@@ -2,6 +2,7 @@
 
 #include "app/helper/links/FactoryArgs.h"
 #include "app/module/factory/BoxLog.h"
+#include "app/module/factory/BoxMake.h"
 #include "app/module/factory/BoxOpen.h"
 #include "app/module/factory/BoxScene.h"
 #include "app/module/factory/FactoryRankLayer.h"
