@@ -120,19 +120,19 @@ FactoryMainLayer::FactoryMainLayer()
         root->child<Widget>(path)->onTouch(ClickServices::commClickHandler(this, std::move(action)));
     };
     button("battle_panel/bt_battle", [this] { onBtnBattle(); });
-    button("bt_protect", [this] {
+    button("panel_bt_main/bt_protect", [this] {
         closeMenus();
         Router::openPopup(SportProtectArgs{.target = {.kind = LineUpKind::FactoryDefence}});
     });
-    button("bt_box", [this] {
+    button("panel_bt_main/bt_box", [this] {
         closeMenus();
         Router::enterScene(BoxArgs{}, {Transition::Kind::CrossFade, kFade});
     });
-    button("bt_report", [this] {
+    button("panel_bt_main/bt_report", [this] {
         closeMenus();
         Router::openPopup(FactoryRankArgs{});
     });
-    button("bt_rule", [this] {
+    button("panel_bt_main/bt_rule", [this] {
         closeMenus();
         Router::openPopup(SportRuleArgs{.text = LANG("FACTORY_RULE_CONTENT")});
     });
@@ -224,9 +224,9 @@ void FactoryMainLayer::onGetFactoryInfor(const LogicMsg_pb::FactoryInfo& given) 
 }
 
 void FactoryMainLayer::takeRecord(const LogicMsg_pb::FactoryInfo& given, bool with_lines) {
-    auto lines = record ? record->lines() : LogicMsg_pb::ProductLineList{};
     record = given;
-    if (!with_lines) *record->mutable_lines() = lines;
+    if (with_lines) build_line = given.lines();
+    *record->mutable_lines() = build_line;
     state::factory().setData(*record);
     build_infor.fill(std::nullopt);
     if (record->has_main_building()) build_infor[kMainSlot] = record->main_building();
@@ -246,8 +246,7 @@ Ref<Node> FactoryMainLayer::slotNode(int slot) const {
 }
 
 bool FactoryMainLayer::hasBoxWaiting() const {
-    return record &&
-           std::ranges::any_of(record->lines().list(), [](const auto& line) { return line.can_collect() != 0; });
+    return std::ranges::any_of(build_line.list(), [](const auto& line) { return line.can_collect() != 0; });
 }
 
 void FactoryMainLayer::initData() {
@@ -264,8 +263,8 @@ void FactoryMainLayer::initData() {
             root->child<Text>("title_bg/title")
                 ->setRich(fmt::format("<y>{}{}<g>Lv.{}", literal(state::player().name()), LANG("FACTORY_NAME"), level));
             node->child("panel_bt/bt_submit_3/red_point")->visible(hasBoxWaiting());
-            root->child("bt_box/red_point")->visible(hasBoxWaiting());
-            const bool busy = record && std::ranges::any_of(record->lines().list(), [](const auto& line) {
+            root->child("panel_bt_main/bt_box/red_point")->visible(hasBoxWaiting());
+            const bool busy = std::ranges::any_of(build_line.list(), [](const auto& line) {
                                   return line.is_working() != 0 || line.can_collect() != 0;
                               });
             node->child("effect/factory_main")->visible(busy);

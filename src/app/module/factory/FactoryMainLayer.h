@@ -88,6 +88,8 @@ private:
     std::optional<LogicMsg_pb::FactoryInfo> record;
     /// By slot, from 1; absent where the record lacks the building.
     std::array<std::optional<Building>, kSlots + 1> build_infor;
+    /// The box-making lines of the last record that had them; a collect's answer keeps them.
+    LogicMsg_pb::ProductLineList build_line;
     /// By slot: upgrading, and the seconds left and in all of its upgrade (-1 when none runs).
     std::array<bool, kSlots + 1> is_up{};
     std::array<std::int64_t, kSlots + 1> time_dis{-1, -1, -1, -1, -1, -1};

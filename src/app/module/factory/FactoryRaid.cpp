@@ -67,7 +67,7 @@ void FactoryMainLayer::showRaidsLeft() {
 }
 
 void FactoryMainLayer::checkRed() {
-    state::red().checkRed(root->child("bt_protect"), RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF),
+    state::red().checkRed(root->child("panel_bt_main/bt_protect"), RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF),
                           {-10, -10});
 }
 
@@ -188,7 +188,7 @@ void FactoryMainLayer::initOtherData() {
     infor_other = true;
     checkGuide();
     root->child("panel_right")->hide();
-    for (const auto* name : {"battle_panel", "bt_box", "bt_protect", "bt_report", "bt_rule"}) root->child(name)->hide();
+    for (const auto* name : {"battle_panel", "panel_bt_main"}) root->child(name)->hide();
     root->child("panel_next")->show();
     paintOtherSlots(other_infor->factory_info());
     paintCard();
@@ -325,7 +325,7 @@ void FactoryMainLayer::onBtnBackHome(bool from_cover) {
     touch_btn_home = true;
     raiding = false;
     root->child("panel_next")->hide();
-    for (const auto* name : {"battle_panel", "bt_box", "bt_protect", "bt_report", "bt_rule"}) root->child(name)->show();
+    for (const auto* name : {"battle_panel", "panel_bt_main"}) root->child(name)->show();
     for (int slot = kMainSlot; slot <= kSlots; ++slot) slotNode(slot)->child<Widget>("bulid")->touchable(true);
     // The player's own base again, from the last record, until the next one comes.
     initData();
