@@ -89,6 +89,30 @@ TEST_P(FactoryJourney, CollectBoostRaiseAndFinishAnUpgrade) {
     player.expectScene("MainScene");
 }
 
+TEST_P(FactoryJourney, AMenusButtonsComeBackToTheSamePlacesHoweverOftenItOpensAndCloses) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    const auto places = [&] {
+        std::vector<engine::Vec2> found;
+        for (int button = 1; button <= 3; ++button) {
+            found.push_back(player.find(fmt::format("panel_res_1/panel_bt/bt_submit_{}", button))->pos());
+        }
+        return found;
+    };
+    player.tap("panel_res_1/bulid").wait(1).expectShown("panel_res_1/panel_bt");
+    const auto open = places();
+    snapshot("factory-main-menu");
+    // Closed by the ground, by another building and by the building itself, and opened again at once or later.
+    for (const auto* closer : {"touch_bg", "panel_res_2/bulid", "panel_res_1/bulid"}) {
+        player.tap(closer).wait(0.1).tap("panel_res_1/bulid").wait(1);
+        EXPECT_EQ(places(), open) << closer;
+    }
+    player.tap("touch_bg").wait(1).expectGone("panel_res_1/panel_bt");
+    player.tap("panel_bt_main/bt_box");
+    player.expectScene("BoxScene");
+}
+
 TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_factory");
