@@ -21,6 +21,8 @@
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/helper/ui/TipHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
@@ -176,6 +178,7 @@ FactoryMainLayer::FactoryMainLayer()
         node->child("light")->run(act::forever(act::sequence({act::fadeOut(kBlink), act::fadeIn(kBlink)})));
         const auto get = node->child<Widget>("bt_res");
         get->hide();
+        collect_rest[slot] = get->pos();
         get->tag(slot);
         get->onTouch(ClickServices::commClickHandler(this, [this, slot] { onBtnResGet(slot); }));
         if (const auto resource = resourceOf(slot)) {
@@ -261,12 +264,11 @@ void FactoryMainLayer::initData() {
         if (slot == kMainSlot) {
             const int level = held ? held->lv() : 0;
             root->child<Text>("title_bg/title")
-                ->setRich(fmt::format("<y>{}{}<g>Lv.{}", literal(state::player().name()), LANG("FACTORY_NAME"), level));
+                ->setRich(fmt::format("<j>{}{}<g>Lv.{}", literal(state::player().name()), LANG("FACTORY_NAME"), level));
             node->child("panel_bt/bt_submit_3/red_point")->visible(hasBoxWaiting());
             root->child("panel_bt_main/bt_box/red_point")->visible(hasBoxWaiting());
-            const bool busy = std::ranges::any_of(build_line.list(), [](const auto& line) {
-                                  return line.is_working() != 0 || line.can_collect() != 0;
-                              });
+            const bool busy = std::ranges::any_of(
+                build_line.list(), [](const auto& line) { return line.is_working() != 0 || line.can_collect() != 0; });
             node->child("effect/factory_main")->visible(busy);
             continue;
         }
@@ -276,10 +278,13 @@ void FactoryMainLayer::initData() {
         if (worth && !get->visible()) {
             get->show();
             get->stop();
+            // Always from its rest, wherever an earlier bob was stopped.
+            get->pos(collect_rest[slot]);
             get->run(
                 act::forever(act::sequence({act::moveBy(kBobTime, {0, -kBob}), act::moveBy(kBobTime, {0, kBob})})));
         } else if (!worth && get->visible()) {
             get->stop();
+            get->pos(collect_rest[slot]);
             get->hide();
         }
     }
@@ -295,10 +300,10 @@ void FactoryMainLayer::initRes() {
         if (icon->children().empty()) {
             if (const auto resource = resourceOf(slot)) {
                 helper::layout::addChildCenter(icon, helper::component::createItemImg(*resource)->scale(kIconScale));
-                const auto item = csv<ItemRow>(*resource);
-                entry->child<Widget>("touch")->onTouch(ClickServices::commClickHandler(this, [item] {
-                    if (item) helper::pop::message(item->name() + "\n" + item->des1());
-                }));
+                // A press tells what the resource is.
+                if (const auto item = csv<ItemRow>(*resource)) {
+                    bubble(entry->child("touch"), helper::tip::description(item));
+                }
             }
         }
         const auto* held = building(slot);

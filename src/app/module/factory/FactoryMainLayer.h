@@ -105,6 +105,8 @@ private:
     std::array<bool, kSlots + 1> asked{};
     std::optional<int> menu_open;
     bool main_menu_opened = false;
+    /// Where each mine's collect icon rests between its bobs.
+    std::array<Vec2, kSlots + 1> collect_rest;
     /// The store of the slot collected, as shown when it was collected.
     std::array<int, kSlots + 1> collected_shown{};
 

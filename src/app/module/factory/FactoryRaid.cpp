@@ -67,8 +67,8 @@ void FactoryMainLayer::showRaidsLeft() {
 }
 
 void FactoryMainLayer::checkRed() {
-    state::red().checkRed(root->child("panel_bt_main/bt_protect"), RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF),
-                          {-10, -10});
+    state::red().checkRed(root->child("panel_bt_main/bt_protect"),
+                          RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF), {-10, -10});
 }
 
 void FactoryMainLayer::startPolling(double period) {
@@ -218,6 +218,7 @@ void FactoryMainLayer::paintOtherSlots(const LogicMsg_pb::FactoryInfo& base) {
         }
         const auto get = node->child("bt_res");
         get->stop();
+        get->pos(collect_rest[slot]);
         get->hide();
     }
 }
