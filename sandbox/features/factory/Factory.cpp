@@ -278,13 +278,13 @@ MissionRewardList openBox(Role& role, const Int32ID& request) {
     return grant(role, box, 1);
 }
 
-/// A base grown for a while: the main building at 12, the mines a little below it and
-/// partly full.
+/// A base grown for a while: the main building at 16 with all four lines open, the mines below it and partly full.
+/// One line holds a finished box, one is at work and two are free, and the log holds boxes of both kinds.
 void buildVeteransBase(Role& role) {
     auto& factory = factoryOf(role);
     const int now = role.world.now();
     auto& main = *factory.mutable_main_building();
-    main.set_lv(12);
+    main.set_lv(16);
     main.set_update_time(now);
     int level = 11;
     for (auto& mine : *factory.mutable_sub_buildings()->mutable_list()) {
@@ -303,11 +303,13 @@ void buildVeteransBase(Role& role) {
     lines[1].set_target_item(kVeteransBox + 2);
     lines[1].set_start_time(now - kHour);
     lines[1].set_finish_time(now + kHour);
-    // A supply box and a material box, as the log groups them.
-    for (const auto& [amount, kind] : {std::pair(120, 1), std::pair(300, 3)}) {
+    // Supply boxes and material boxes, as the log groups them, the newest last.
+    int age = 5;
+    for (const auto& [amount, kind] : {std::pair(150, 1), std::pair(200, 1), std::pair(120, 1), std::pair(300, 3),
+                                       std::pair(250, 3)}) {
         auto& log = *role.get(kBoxLog).add_list();
         log.set_account_id(role.player().account_id());
-        log.set_time(now - 2 * kHour);
+        log.set_time(now - 2 * kHour * age--);
         log.set_name(role.player().name());
         log.set_hero_id(role.player().hero_id());
         log.set_gold(amount);
