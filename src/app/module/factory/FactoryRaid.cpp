@@ -208,6 +208,8 @@ void FactoryMainLayer::paintOtherSlots(const LogicMsg_pb::FactoryInfo& base) {
         const int level = theirs[slot] ? theirs[slot]->lv() : 0;
         node->child<Widget>("bulid")->touchable(false);
         node->child("loading")->hide();
+        // The player's own work and boosts are not the opponent's; home paints them again.
+        for (const auto& effect : node->child("effect")->children()) effect->hide();
         const auto title = fmt::format("<r>{} <g>Lv.{}", buildingName(slot), level);
         node->child<Text>("name")->setRich(title);
         node->child<Text>("panel_bt/title")->setRich(title);
