@@ -1,0 +1,83 @@
+// The upgrade pop-up's prices and shares where a row gives nothing to divide by.
+
+#include "app/global/CommManager.h"
+#include "app/helper/links/FactoryArgs.h"
+#include "app/module/factory/Install.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Router.h"
+#include "app/system/Screens.h"
+#include "tests/support/kit/KitTest.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+
+constexpr std::int64_t kNow = 1'000'000;
+
+class FactoryUpgradeTest : public support::KitTest {
+protected:
+    FactoryUpgradeTest() {
+        installFactory(screens());
+        logIn();
+        state::comm().server_time = kNow;
+    }
+
+    void answerTime() {
+        Base_pb::Int32IDValue time;
+        time.set_value(static_cast<int>(kNow));
+        receive({GET_SERVER_TIME, time.SerializeAsString()});
+        wait(0.1);
+    }
+};
+
+TEST_F(FactoryUpgradeTest, AMineWhoseRowNamesNoTimeOrRateCostsNothingToRaiseAtOnce) {
+    LogicMsg_pb::BuildingInfo mine;
+    mine.set_building_id(1000);
+    mine.set_lv(1);
+    Router::openPopup(FactoryUpgradeArgs{.building = mine, .slot = 2, .mode = FactoryUpgradeArgs::Mode::Up});
+    wait(0.1);
+    player.expectGone("FactoryUpgrade/panel_buttom");
+    answerTime();
+    player.expectShown("FactoryUpgrade/panel_buttom").expectGone("FactoryUpgrade/panel_buttom_speed");
+    player.expectText("FactoryUpgrade/panel_buttom/text_price", "0");
+    player.expectTextContaining("FactoryUpgrade/panel_buttom/text_time", "00:00:00");
+
+    // Upgrading with no rate to pay it off: still nothing to pay, and the pop-up counts down.
+    mine.set_is_lv_up_ing(true);
+    mine.set_lv_up_start(kNow - 10);
+    mine.set_lv_up_finish(kNow + 30);
+    Router::openPopup(FactoryUpgradeArgs{.building = mine, .slot = 2, .mode = FactoryUpgradeArgs::Mode::Up});
+    wait(0.1);
+    answerTime();
+    player.expectShown("FactoryUpgrade/panel_buttom_speed");
+    player.expectText("FactoryUpgrade/panel_buttom_speed/text_price", "0");
+}
+
+TEST_F(FactoryUpgradeTest, ALineOfNoMakingTimeIsAllMadeAndOneThatIsNotListedShowsNothing) {
+    Router::openPopup(FactoryUpgradeArgs{.mode = FactoryUpgradeArgs::Mode::Box, .line_index = 2});
+    wait(0.1);
+    LogicMsg_pb::FactoryInfo info;
+    auto& other = *info.mutable_lines()->add_list();
+    other.set_index(1);
+    other.set_is_working(1);
+    other.set_start_time(kNow - 50);
+    other.set_finish_time(kNow + 50);
+    receive({GET_FACTORY_INFO, info.SerializeAsString()});
+    wait(0.1);
+    player.expectText("FactoryUpgrade/panel_box/percent", "0%");
+
+    auto& line = *info.mutable_lines()->add_list();
+    line.set_index(2);
+    line.set_is_working(1);
+    line.set_target_item(1);
+    line.set_start_time(kNow + 90);
+    line.set_finish_time(kNow + 90);
+    receive({GET_FACTORY_INFO, info.SerializeAsString()});
+    wait(0.1);
+    player.expectText("FactoryUpgrade/panel_box/percent", "100%");
+    player.expectText("FactoryUpgrade/panel_buttom_box/text_price", "0");
+}
+
+}  // namespace
+}  // namespace korvane
