@@ -305,8 +305,8 @@ void buildVeteransBase(Role& role) {
     lines[1].set_finish_time(now + kHour);
     // Supply boxes and material boxes, as the log groups them, the newest last.
     int age = 5;
-    for (const auto& [amount, kind] : {std::pair(150, 1), std::pair(200, 1), std::pair(120, 1), std::pair(300, 3),
-                                       std::pair(250, 3)}) {
+    for (const auto& [amount, kind] :
+         {std::pair(150, 1), std::pair(200, 1), std::pair(120, 1), std::pair(300, 3), std::pair(250, 3)}) {
         auto& log = *role.get(kBoxLog).add_list();
         log.set_account_id(role.player().account_id());
         log.set_time(now - 2 * kHour * age--);
