@@ -65,6 +65,7 @@ constexpr double kBlink = 0.4;
 constexpr double kMenuDrop = 140;
 constexpr double kMenuSlide = 0.2;
 constexpr double kBackdropClosed = 0.01;
+constexpr int kOpenSlotZ = 1;
 constexpr double kBackdropOpen = 1.2;
 constexpr double kBackdropShrink = 0.1;
 constexpr double kBackdropShrinkTime = 0.1;
@@ -398,6 +399,8 @@ void FactoryMainLayer::putMenuClosed(int slot) {
     menu->stop();
     menu->hide();
     slotNode(slot)->child("name")->show();
+    // Setting the order puts a node in front of its equals: only a raised slot goes back.
+    if (slotNode(slot)->zOrder() != 0) slotNode(slot)->zOrder(0);
 }
 
 void FactoryMainLayer::openMenu(int slot) {
@@ -407,8 +410,9 @@ void FactoryMainLayer::openMenu(int slot) {
     putMenuClosed(slot);
     const auto menu = slotNode(slot)->child("panel_bt");
     const auto& places = menu_places[slot];
-    // The menu's own title names the building while it is open.
+    // The menu's own title names the building while it is open, over the buildings around it.
     slotNode(slot)->child("name")->hide();
+    slotNode(slot)->zOrder(kOpenSlotZ);
     menu->show();
     menu->child("img")->run(act::scaleTo(kMenuSlide, kBackdropOpen));
     for (int button = 1; button <= kResources; ++button) {
