@@ -71,8 +71,10 @@ constexpr double kBackdropShrink = 0.1;
 constexpr double kBackdropShrinkTime = 0.1;
 constexpr double kTitleDelay = 0.32;
 constexpr double kTitleFade = 0.5;
-/// When each of the four buttons starts to slide: the second first, then the first, as the menu opens and closes.
-constexpr std::array kButtonDelay{0.16, 0.08, 0.16, 0.08};
+/// When each of the four buttons starts to slide: the second before the first as the menu opens, the first before
+/// the second as it closes.
+constexpr std::array kOpenDelay{0.16, 0.08, 0.16, 0.08};
+constexpr std::array kCloseDelay{0.08, 0.16, 0.08, 0.16};
 
 /// The three miners between the buildings, and what each does for ever; the third faces the other way.
 struct Miner {
@@ -417,7 +419,7 @@ void FactoryMainLayer::openMenu(int slot) {
     menu->child("img")->run(act::scaleTo(kMenuSlide, kBackdropOpen));
     for (int button = 1; button <= kResources; ++button) {
         menu->child(fmt::format("bt_submit_{}", button))
-            ->run(act::sequence({act::delay(kButtonDelay[button - 1]),
+            ->run(act::sequence({act::delay(kOpenDelay[button - 1]),
                                  act::ease(act::moveTo(kMenuSlide, places.buttons[button - 1]), easing::backInOut)}));
     }
     menu->child("title")->run(act::sequence(
@@ -433,9 +435,9 @@ void FactoryMainLayer::closeMenu(int slot) {
         const auto node = menu->child(fmt::format("bt_submit_{}", button));
         node->stop();
         node->run(act::sequence(
-            {act::delay(kButtonDelay[button - 1]),
+            {act::delay(kCloseDelay[button - 1]),
              act::ease(act::moveTo(kMenuSlide, places.buttons[button - 1] - Vec2{0, kMenuDrop}), easing::backInOut)}));
-        longest = std::max(longest, kButtonDelay[button - 1] + kMenuSlide);
+        longest = std::max(longest, kCloseDelay[button - 1] + kMenuSlide);
     }
     const auto title = menu->child("title");
     title->stop();
