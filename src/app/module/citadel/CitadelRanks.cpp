@@ -10,6 +10,7 @@
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/PopHelper.h"
 #include "app/module/citadel/CitadelRules.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
@@ -28,6 +29,8 @@ constexpr double kRowSeconds = 0.15;
 constexpr double kRowScale = 0.95;
 constexpr int kTopMedal = 3;
 constexpr Vec2 kReportRowAt{17, 0};
+/// The report's own hold on the waiting indicator, from its reply until its last row is made.
+constexpr std::string_view kFilling = "citadel_report";
 
 std::string flagOf(int side) {
     switch (side) {
@@ -122,6 +125,12 @@ void ReportLayer::onEnter() {
     records.send();
 }
 
+void ReportLayer::onExit() {
+    feed.cancel();
+    helper::pop::waiting(false, {.reason = kFilling});
+    PopupLayer::onExit();
+}
+
 void ReportLayer::onPopClose() {
     const auto on_close = args.on_close;
     removeFromParent();
@@ -134,8 +143,14 @@ void ReportLayer::onRecords(const RemoteArenaBattleRecordList& reply) {
     auto pending = std::make_shared<std::vector<RemoteArenaBattleRecord>>(reply.list().begin(), reply.list().end());
     auto next = std::make_shared<std::size_t>(0);
     feed.cancel();
+    // The player waits until the last row is in, and the first run after it lets go.
+    helper::pop::waiting(true, {.reason = kFilling});
     feed = runtime().scheduler.every(this, kRowSeconds, [this, pending, next] {
-        if (*next >= pending->size()) return feed.cancel();
+        if (*next >= pending->size()) {
+            feed.cancel();
+            helper::pop::waiting(false, {.reason = kFilling});
+            return;
+        }
         list->pushItem(make<ReportItem>((*pending)[(*next)++]))->scale(kRowScale);
     });
 }

@@ -47,6 +47,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
     void onPopClose() override;
 
 private:
