@@ -40,12 +40,31 @@ protected:
     int holderOf(int pos) { return ask<RemoteArenaPosSimpleList>(REMOTE_ARENA_POS_SIMPLE_LIST).list(pos - 1).holder(); }
 };
 
-TEST_F(CitadelTest, TheVeteranFightsForRedWithItsFirstTeamReadyAndTheSecondWaiting) {
+TEST_F(CitadelTest, TheVeteranFightsForRedWithTwoTeamsAtHomeAndBattlesToReadOver) {
     const auto info = ask<RemoteArenaPlayerInfo>(REMOTE_ARENA_PLAYER_INFO);
     EXPECT_EQ(info.group(), RA_GROUP_RED);
-    EXPECT_EQ(team(info, 1).status(), RA_TEAM_STATUS_CAN_MARCH);
-    EXPECT_EQ(team(info, 2).status(), RA_TEAM_STATUS_EMPTY);
-    EXPECT_EQ(team(info, 1).pos_index(), 0);
+    for (const int no : {1, 2}) {
+        EXPECT_EQ(team(info, no).status(), RA_TEAM_STATUS_CAN_MARCH) << no;
+        EXPECT_EQ(team(info, no).pos_index(), 0) << no;
+    }
+    std::vector<std::int64_t> first;
+    std::vector<std::int64_t> second;
+    edit([&](Role& role) {
+        for (const auto id : role.lineUp(BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM1).id_heros().array()) first.push_back(id);
+        for (const auto id : role.lineUp(BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2).id_heros().array()) second.push_back(id);
+    });
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[2], 0) << "a place left to fill at home";
+    for (const auto id : {second[0], second[1]}) {
+        EXPECT_NE(id, 0);
+        EXPECT_EQ(std::ranges::count(first, id), 0) << "no hero stands in both teams";
+    }
+    const auto records = ask<RemoteArenaBattleRecordList>(REMOTE_ARENA_BATTLE_RECORD);
+    ASSERT_EQ(records.list_size(), 3);
+    int now = 0;
+    edit([&](Role& role) { now = role.world.now(); });
+    EXPECT_EQ(now - records.list(0).time(), 90) << "the latest first";
+    EXPECT_EQ(ask<RemoteArenaGroupInfo>(REMOTE_ARENA_GROUP_INFO).honor(), 2 * kCitadelHonorPerWin);
     const auto map = ask<RemoteArenaPosSimpleList>(REMOTE_ARENA_POS_SIMPLE_LIST);
     ASSERT_EQ(map.list_size(), 21);
     EXPECT_EQ(map.list(1).holder(), 0);
@@ -63,10 +82,80 @@ TEST_F(CitadelTest, OnlyARoadThroughTheSidesPositionsIsApproved) {
     const Case cases[] = {
         {"next to home", 2, {2}, 1, 1}, {"through a position nobody holds", 3, {2, 3}, 1, 0},
         {"a jump", 5, {5}, 1, 0},       {"not ending at the target", 2, {18}, 1, 0},
-        {"an empty road", 2, {}, 1, 0}, {"a team without a line-up", 2, {2}, 2, 0},
+        {"an empty road", 2, {}, 1, 0}, {"the second team", 18, {18}, 2, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(check(c.target, c.road, c.no).result(), c.result) << c.name;
+    edit([](Role& role) {
+        for (auto& id : *role.lineUp(BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2).mutable_id_heros()->mutable_array()) id = 0;
+    });
+    EXPECT_EQ(check(2, {2}, 2).result(), 0) << "a team without a line-up waits at home";
     EXPECT_TRUE(march(5).failed()) << "a march needs a road approved for its target";
+}
+
+TEST_F(CitadelTest, ATeamFightsOnlyWhereItsSideDoesNotHoldAndTheBattleDecidesTheHolder) {
+    enum class End { None, Server, Won, Lost };
+    struct Case {
+        const char* name;
+        int holder;
+        int no;
+        End end;
+        int holder_after;
+        RemoteArenaTeamStatus status_after;
+        int pos_after;
+    };
+    const Case cases[] = {
+        {"nobody's, left to the server", 0, 1, End::Server, RA_GROUP_RED, RA_TEAM_STATUS_PREPARE, 2},
+        {"nobody's, by the second team", 0, 2, End::Server, RA_GROUP_RED, RA_TEAM_STATUS_PREPARE, 2},
+        {"red's own: no battle", RA_GROUP_RED, 1, End::None, RA_GROUP_RED, RA_TEAM_STATUS_CAN_MARCH, 2},
+        {"green's, played and won", RA_GROUP_GREEN, 1, End::Won, RA_GROUP_RED, RA_TEAM_STATUS_PREPARE, 2},
+        {"green's, played and lost: home", RA_GROUP_GREEN, 2, End::Lost, RA_GROUP_GREEN, RA_TEAM_STATUS_PREPARE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit([&](Role& role) {
+            role.world.get(kCitadelMap).Clear();
+            role.get(kCitadelTeams).Clear();
+        });
+        holderOf(2);
+        edit([&](Role& role) { role.world.get(kCitadelMap).mutable_list(1)->set_holder(c.holder); });
+        const auto reports = ask<RemoteArenaBattleRecordList>(REMOTE_ARENA_BATTLE_RECORD).list_size();
+        const auto honor = ask<RemoteArenaGroupInfo>(REMOTE_ARENA_GROUP_INFO).honor();
+        ASSERT_EQ(check(2, {2}, c.no).result(), 1);
+        ASSERT_FALSE(march(2, c.no).failed());
+        heard.clear();
+        wait(kCitadelStepSeconds + 1);
+        const auto arrived = std::ranges::count(heardCommands(), BATTLE_BEGIN_LOAD);
+        ASSERT_EQ(arrived, c.end == End::None ? 0 : 1);
+        if (c.end != End::None) {
+            const auto table = pushed<TableTeamInfo>(BATTLE_BEGIN_LOAD);
+            EXPECT_EQ(table.type(), TABLE_TYPE_REMOTE_CHALLENGE);
+            EXPECT_EQ(table.enemy_team_id(), 8009) << "the war's own ground";
+            ASSERT_EQ(table.players().list_size(), 2);
+            EXPECT_GT(table.players().list(0).info().mercenary_list().mercenary_info_size(), 0) << "the team's heroes";
+            EXPECT_NE(table.players().list(0).info().group(), table.players().list(1).info().group());
+            if (c.end == End::Server) {
+                request(BATTLE_CLIENT_LOAD_OK_RA);
+            } else {
+                BattleSingleFinish report;
+                report.set_key(table.key());
+                report.set_win(c.end == End::Won ? 1 : 0);
+                const auto result = korvane::RESP<BattleResult>(request(TABLE_SINGLE_RESULT, report).body);
+                ASSERT_EQ(result.remote_me_array().array_size(), 1);
+                EXPECT_EQ(result.remote_me_array().array(0).value(), c.end == End::Won ? kCitadelHonorPerWin : 0);
+            }
+        }
+        const bool won = c.holder_after == RA_GROUP_RED && c.end != End::None;
+        EXPECT_EQ(holderOf(2), c.holder_after);
+        const auto after = team(ask<RemoteArenaPlayerInfo>(REMOTE_ARENA_PLAYER_INFO), c.no);
+        EXPECT_EQ(after.status(), c.status_after);
+        EXPECT_EQ(after.pos_index(), c.pos_after);
+        const auto records = ask<RemoteArenaBattleRecordList>(REMOTE_ARENA_BATTLE_RECORD);
+        EXPECT_EQ(records.list_size(), reports + (c.end == End::None ? 0 : 1));
+        if (c.end != End::None) {
+            EXPECT_EQ(records.list(0).win(), won ? 1 : 0);
+        }
+        EXPECT_EQ(ask<RemoteArenaGroupInfo>(REMOTE_ARENA_GROUP_INFO).honor(), honor + (won ? kCitadelHonorPerWin : 0));
+    }
 }
 
 TEST_F(CitadelTest, AMarchArrivesFightsAndTakesThePosition) {

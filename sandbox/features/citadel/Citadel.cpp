@@ -5,9 +5,12 @@
 
 #include "sandbox/features/citadel/Citadel.h"
 
+#include <ranges>
+
 #include "app/comm/RAMapHelper.h"
 #include "app/csv/rows/ServersWarMilitaryRankRow.h"
 #include "sandbox/Feature.h"
+#include "sandbox/rules/Battles.h"
 
 namespace sandbox {
 namespace {
@@ -31,6 +34,23 @@ constexpr int kDefenderHero = 10001;
 constexpr int kScorePerPosition = 100;
 constexpr int kRecordsKept = 20;
 constexpr std::array kSides = {RA_GROUP_RED, RA_GROUP_GREEN, RA_GROUP_BLUE};
+/// The ground of the war's battles in `enemyteam`.
+constexpr int kWarGround = 8009;
+constexpr int kGarrisonGroup = 2;
+
+/// Battles the veteran has fought before: how long ago, against whom, and whether it won.
+struct PastBattle {
+    int seconds_ago;
+    int holder;
+    bool win;
+};
+constexpr PastBattle kVeteransBattles[] = {
+    {90, RA_GROUP_GREEN, true},
+    {4 * 60 * 60 - 60, 0, true},
+    {49 * 60 * 60, RA_GROUP_BLUE, false},
+};
+/// The veteran's second team: the heroes after those of the first, with a place left for one more.
+constexpr int kSecondTeamHeroes = 2;
 
 Words sideName(int side) {
     switch (side) {
@@ -60,9 +80,12 @@ std::optional<map::Holders> holdersOf(World& world) {
     return holders;
 }
 
+BattleListTypes lineUpKind(int no) {
+    return no == 1 ? BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM1 : BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2;
+}
+
 bool fielded(Role& role, int no) {
-    const auto& line_up =
-        role.lineUp(no == 1 ? BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM1 : BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2);
+    const auto& line_up = role.lineUp(lineUpKind(no));
     return std::ranges::any_of(line_up.id_heros().array(), [](std::int64_t id) { return id != 0; });
 }
 
@@ -135,10 +158,21 @@ void arrive(Role& role, RemoteArenaTeam& team) {
         return;
     }
     team.set_status(RA_TEAM_STATUS_BATTLE);
+    // The battle is the team's line-up against the position's garrison, on the war's own ground.
     TableTeamInfo table;
     table.set_type(TABLE_TYPE_REMOTE_CHALLENGE);
+    table.set_enemy_team_id(kWarGround);
+    table.set_key(beginBattle(role, kWarGround, TABLE_TYPE_REMOTE_CHALLENGE, team.no()));
     table.set_max_players(2);
     table.set_create_time(role.world.now());
+    *table.mutable_players()->add_list() = battleSide(role, lineUpKind(team.no()), team.group());
+    auto& garrison = *table.mutable_players()->add_list()->mutable_info();
+    const int holder = mapOf(role.world).list(pos - 1).holder();
+    garrison.set_team_name(role.world.say(sideName(holder)));
+    garrison.set_team_level(kDefenderLevel);
+    garrison.set_team_power(kDefenderPower);
+    garrison.set_group(team.group() == kGarrisonGroup ? kGarrisonGroup + 1 : kGarrisonGroup);
+    garrison.set_player_head_hero_id(kDefenderHero);
     role.push(BATTLE_BEGIN_LOAD, table);
 }
 
@@ -244,12 +278,12 @@ RemoteArenaPlayerInfo cleanCd(Role& role, const Int32IDValue& request) {
     return teamsOf(role);
 }
 
-void record(Role& role, int holder, bool win) {
+void record(Role& role, int holder, bool win, int time) {
     auto& records = *role.get(kCitadelRecords).mutable_list();
     RemoteArenaBattleRecord entry;
     entry.set_id(records.size() + 1);
     entry.set_account_id(role.player().account_id());
-    entry.set_time(static_cast<int>(role.world.now()));
+    entry.set_time(time);
     entry.set_win(win ? 1 : 0);
     entry.set_vs_hero_id(kDefenderHero);
     entry.set_vs_name(role.world.say(sideName(holder)));
@@ -335,27 +369,73 @@ RemoteArenaRankInfoList rankList(Role& role) {
     return list;
 }
 
+/// A battle won takes the position for the team's side and earns merit; a battle lost sends the team home. Either
+/// way it recovers afterwards. Gives the merit earned.
+int settle(Role& role, RemoteArenaTeam& team, bool win) {
+    const int holder = mapOf(role.world).list(team.pos_index() - 1).holder();
+    record(role, holder, win, static_cast<int>(role.world.now()));
+    int merit = 0;
+    if (win) {
+        setHolder(role, team.pos_index(), team.group());
+        auto& standing = role.get(kCitadelStanding);
+        merit = kCitadelHonorPerWin;
+        standing.set_honor(standing.honor() + merit);
+    } else {
+        tellPosition(role, RA_TEAM_STATUS_DELETE, team);
+        team.set_pos_index(0);
+    }
+    team.set_status(RA_TEAM_STATUS_PREPARE);
+    team.set_cd(role.world.now() + kCitadelRecovery);
+    role.after(kCitadelRecovery, advance);
+    return merit;
+}
+
 /// Left to the server, a team with a line-up takes a position that nobody holds, and one of another side when its
-/// player is strong enough; either way it recovers afterwards, at the position won or at home.
+/// player is strong enough.
 void settleBattles(Role& role) {
     for (auto& team : *teamsOf(role).mutable_teams()->mutable_list()) {
         if (team.status() != RA_TEAM_STATUS_BATTLE) continue;
         const int holder = mapOf(role.world).list(team.pos_index() - 1).holder();
-        const bool win = fielded(role, team.no()) && (holder == 0 || role.player().power() >= kDefenderPower);
-        record(role, holder, win);
-        if (win) {
-            setHolder(role, team.pos_index(), team.group());
-            auto& standing = role.get(kCitadelStanding);
-            standing.set_honor(standing.honor() + kCitadelHonorPerWin);
-        } else {
-            tellPosition(role, RA_TEAM_STATUS_DELETE, team);
-            team.set_pos_index(0);
-        }
-        team.set_status(RA_TEAM_STATUS_PREPARE);
-        team.set_cd(role.world.now() + kCitadelRecovery);
-        role.after(kCitadelRecovery, advance);
+        settle(role, team, fielded(role, team.no()) && (holder == 0 || role.player().power() >= kDefenderPower));
     }
     role.push(REMOTE_ARENA_PLAYER_INFO, teamsOf(role));
+}
+
+/// A war battle played on the device settles its team by the battle's own outcome.
+void afterBattle(Role& role, const Battle& battle, BattleResult& result) {
+    if (battle.table_type() != TABLE_TYPE_REMOTE_CHALLENGE) return;
+    const bool win = battle.report().win() != 0;
+    if (result.result_rows_size() > 0) result.mutable_result_rows(0)->set_is_win(win);
+    for (auto& team : *teamsOf(role).mutable_teams()->mutable_list()) {
+        if (team.no() != battle.target_id() || team.status() != RA_TEAM_STATUS_BATTLE) continue;
+        auto& merit = *result.mutable_remote_me_array()->add_array();
+        merit.set_id(role.player().account_id());
+        merit.set_value(settle(role, team, win));
+    }
+}
+
+/// The veteran has fought a few battles, and its second team stands with two heroes and a carrier.
+void seasonVeteran(Role& role) {
+    std::vector<std::int64_t> unlocked;
+    for (const auto& hero : role.heroes()) {
+        if (hero.unlock() != 0) unlocked.push_back(hero.id());
+    }
+    const auto& first = role.lineUp(BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM1);
+    std::erase_if(unlocked, [&](std::int64_t id) { return std::ranges::count(first.id_heros().array(), id) > 0; });
+    auto& second = role.lineUp(BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2);
+    auto& places = *second.mutable_id_heros()->mutable_array();
+    for (int i = 0; i < places.size() && i < kSecondTeamHeroes && i < std::ssize(unlocked); ++i)
+        places[i] = unlocked[i];
+    if (role.carriers().size() > 1 && second.id_carriers().array_size() > 0) {
+        second.mutable_id_carriers()->set_array(0, role.carriers()[1].id());
+    }
+
+    auto& standing = role.get(kCitadelStanding);
+    // The oldest first, as they were fought.
+    for (const auto& past : std::views::reverse(kVeteransBattles)) {
+        record(role, past.holder, past.win, static_cast<int>(role.world.now() - past.seconds_ago));
+        if (past.win) standing.set_honor(standing.honor() + kCitadelHonorPerWin);
+    }
 }
 
 }  // namespace
@@ -379,6 +459,8 @@ void addCitadel(Rules& rules) {
     rules.on(REMOTE_ARENA_GROUP_INFO, groupInfo);
     rules.on<Int32ID>(REMOTE_ARENA_RANK_LIST, [](Role& role, const Int32ID&) { return rankList(role); });
     rules.on(REMOTE_ARENA_BATTLE_RECORD, [](Role& role) { return role.get(kCitadelRecords); });
+    rules.on_battle_end.push_back(afterBattle);
+    rules.on_veteran.push_back(seasonVeteran);
 }
 
 }  // namespace sandbox

@@ -16,6 +16,8 @@ struct Opening {
     int level;
     /// The row of `activities` in whose hours it is running; 0 for none.
     int hours_row = 0;
+    /// Runs in those hours on every day of the week, whatever days the row names.
+    bool daily = false;
 };
 
 // They come by degrees, so that a new player's screen is not crowded.
@@ -33,11 +35,12 @@ constexpr Opening kOpenings[] = {
     {Activity_WorldBoss2, 22, 4},
     {Activity_TalentLottery, 30},
     {Activity_Tour, 34, 5},
-    {Activity_RemoteArena, 45, 6},
+    // The war runs every afternoon here, so that it can be fought on any day of the week.
+    {Activity_RemoteArena, 45, 6, true},
 };
 
-bool isInHours(const ActivitiesRow& row, const std::tm& now) {
-    const auto days = row->week_day();
+bool isInHours(const ActivitiesRow& row, const std::tm& now, bool daily) {
+    const auto days = daily ? std::vector<int>{} : row->week_day();
     const int weekday = now.tm_wday == 0 ? 7 : now.tm_wday;
     if (!days.empty() && std::ranges::count(days, weekday) == 0) return false;
     const auto start = row->everyday_time();
@@ -48,10 +51,10 @@ bool isInHours(const ActivitiesRow& row, const std::tm& now) {
 Int32Array statesOf(Role& role) {
     Int32Array states;
     states.mutable_array()->Resize(ActivityType_MAX, static_cast<int>(ActivityState::Closed));
-    for (const auto& [activity, level, hours_row] : kOpenings) {
+    for (const auto& [activity, level, hours_row, daily] : kOpenings) {
         if (role.player().level() < level) continue;
         const auto hours = csv<ActivitiesRow>(hours_row);
-        const bool running = hours && isInHours(hours, role.world.calendar());
+        const bool running = hours && isInHours(hours, role.world.calendar(), daily);
         states.set_array(activity - 1, static_cast<int>(running ? ActivityState::Running : ActivityState::Open));
     }
     for (const auto& exception : role.get(kExceptions).array()) states.set_array(exception.id() - 1, exception.value());

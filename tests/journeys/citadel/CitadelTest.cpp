@@ -1,11 +1,12 @@
 // The cross-server war's map against the sandbox, as red: the home's neighbours in colour, another side's home
-// refused, a tap on 2 proposing the first team's road, the team's march there (sent as its pop-up sends it), the
-// battle on arrival left to the server, and the holder push that colours 2 and its neighbours 3 and 5.
+// refused, a hero set at home, a tap on 2 proposing the first team's road, the march there, the hurry, the battle
+// left to the server, and the holder push that colours 2 and its neighbours 3 and 5.
 
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CitadelArgs.h"
 #include "app/helper/links/HeroArgs.h"
+#include "app/module/arena/Install.h"
 #include "app/module/citadel/Install.h"
 #include "app/module/main/Install.h"
 #include "app/system/Request.h"
@@ -95,10 +96,36 @@ TEST_P(CitadelJourney, AMapWhoseFirstListFailedAsksAgainOnATap) {
     player.waitFor("the road check", [&] { return !sandbox.requests(GameCmd_pb::REMOTE_ARENA_CHECK_ROAD).empty(); });
 }
 
-TEST_P(CitadelJourney, MarchFromTheDetailHurryFightAndReadTheReports) {
+TEST_P(CitadelJourney, SetAHeroAtHomeMarchFromTheDetailHurryFightAndReadTheReports) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    screens() = {};
+    screens().misses_expected = true;
+    installMainScene(screens());
+    installCitadel(screens());
+    installArena(screens());
+    screens().add<OpenedPicker, HeroListArgs>();
     Router::enterScene(CitadelArgs{});
     player.expectScene("CitadelScene").wait(1);
+
+    // At home, the second team's empty place takes a hero.
+    player.tap("build1").expectShown("FormLayer").wait(1);
+    player.expectText("MarchItem13/march/info", LANG("CITADEL_MARCH_STATE_WAIT_BATTLE"));
+    player.expectGone("MarchItem13/item3/lv");
+    player.tap("MarchItem13/item3");
+    const auto picker = player.find<OpenedPicker>("opened");
+    const auto args = picker->args;
+    picker->removeFromParent();
+    EXPECT_EQ(args.pop_type, BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2);
+    std::int64_t hero = 0;
+    sandbox.edit(kVeteran, [&](sandbox::Role& role) { hero = role.heroes().rbegin()->id(); });
+    args.on_pick(hero);
+    player.wait(1);
+    const auto sent = RESP<HeroToBattleSingleRequest>(sandbox.requests(GameCmd_pb::HERO_TO_BATTLE_SINGLE).back().body);
+    EXPECT_EQ(sent.type(), 0);
+    EXPECT_EQ(sent.battle_list_type(), BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2);
+    EXPECT_EQ(sent.battle_pos(), 3);
+    EXPECT_TRUE(player.find<Node>("MarchItem13/item3/lv")->visible());
+    player.tapAt({20, 20}).expectGone("FormLayer").wait(1);
 
     player.tap("build2").expectShown("FactoryLayer").wait(1);
     EXPECT_TRUE(player.find<Node>("FactoryLayer/bg/RunButton")->visible());
@@ -132,39 +159,17 @@ TEST_P(CitadelJourney, MarchFromTheDetailHurryFightAndReadTheReports) {
     player.tap("FormLayer/bg/btn3").wait(1);
     snapshot("citadel-rank");
     player.tap("FormLayer/bg/btn1").wait(1);
-    player.tap("panel_form/ReportButton").expectShown("ReportLayer").wait(1);
-    EXPECT_EQ(player.find<ListView>("ReportLayer/bg/list")->itemCount(), 1);
+    player.tap("panel_form/ReportButton").expectShown("ReportLayer");
+    const auto reports = player.find<ListView>("ReportLayer/bg/list");
+    const auto waiting = [] { return bool(Router::getCurScene().scene->child("_waiting_")); };
+    player.waitFor("the first report", [&] { return reports->itemCount() > 0; });
+    EXPECT_TRUE(waiting()) << "the player waits while the rows come in";
+    player.waitFor("the last report", [&] { return reports->itemCount() == 4; });
+    EXPECT_TRUE(waiting()) << "until the run after the last row";
+    player.wait(0.2);
+    EXPECT_FALSE(waiting());
     snapshot("citadel-report");
     player.tap("ReportLayer/bg/Button_1").expectGone("ReportLayer");
-}
-
-TEST_P(CitadelJourney, AHeroSetAtHomeReadiesTheSecondTeam) {
-    player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    screens() = {};
-    screens().misses_expected = true;
-    installMainScene(screens());
-    installCitadel(screens());
-    screens().add<OpenedPicker, HeroListArgs>();
-    Router::enterScene(CitadelArgs{});
-    player.expectScene("CitadelScene").wait(1);
-    player.tap("build1").expectShown("FormLayer").wait(1);
-    player.expectText("MarchItem13/march/info", LANG("CITADEL_MARCH_STATE_WAIT"));
-
-    player.tap("MarchItem13/item1");
-    const auto picker = player.find<OpenedPicker>("opened");
-    const auto args = picker->args;
-    picker->removeFromParent();
-    EXPECT_EQ(args.pop_type, BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2);
-    std::int64_t hero = 0;
-    sandbox.edit(kVeteran, [&](sandbox::Role& role) { hero = role.heroes().rbegin()->id(); });
-    args.on_pick(hero);
-    player.wait(1);
-    const auto sent = RESP<HeroToBattleSingleRequest>(sandbox.requests(GameCmd_pb::HERO_TO_BATTLE_SINGLE).back().body);
-    EXPECT_EQ(sent.type(), 0);
-    EXPECT_EQ(sent.battle_list_type(), BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2);
-    EXPECT_EQ(sent.battle_pos(), 1);
-    EXPECT_TRUE(player.find<Node>("MarchItem13/item1/lv")->visible());
-    player.expectText("MarchItem13/march/info", LANG("CITADEL_MARCH_STATE_WAIT_BATTLE"));
 }
 
 }  // namespace
