@@ -16,8 +16,9 @@ struct Opening {
     int level;
     /// The row of `activities` in whose hours it is running; 0 for none.
     int hours_row = 0;
-    /// Runs in those hours on every day of the week, whatever days the row names.
-    bool daily = false;
+    /// From this minute of each of those hours to the hour's end, on every day of the week whatever days the row
+    /// names; below 0, for the row's days and hours whole.
+    int rounds_from = -1;
 };
 
 // They come by degrees, so that a new player's screen is not crowded.
@@ -35,12 +36,14 @@ constexpr Opening kOpenings[] = {
     {Activity_WorldBoss2, 22, 4},
     {Activity_TalentLottery, 30},
     {Activity_Tour, 34, 5},
-    // The war runs every afternoon here, so that it can be fought on any day of the week.
-    {Activity_RemoteArena, 45, 6, true},
+    // The war is fought here every afternoon, in rounds from twenty past each hour, so that it can be tried on any day
+    // and the start of each hour leaves the city's battle button to the world boss.
+    {Activity_RemoteArena, 45, 6, 20},
 };
 
-bool isInHours(const ActivitiesRow& row, const std::tm& now, bool daily) {
-    const auto days = daily ? std::vector<int>{} : row->week_day();
+bool isInHours(const ActivitiesRow& row, const std::tm& now, int rounds_from) {
+    if (rounds_from >= 0 && now.tm_min < rounds_from) return false;
+    const auto days = rounds_from >= 0 ? std::vector<int>{} : row->week_day();
     const int weekday = now.tm_wday == 0 ? 7 : now.tm_wday;
     if (!days.empty() && std::ranges::count(days, weekday) == 0) return false;
     const auto start = row->everyday_time();
@@ -51,10 +54,10 @@ bool isInHours(const ActivitiesRow& row, const std::tm& now, bool daily) {
 Int32Array statesOf(Role& role) {
     Int32Array states;
     states.mutable_array()->Resize(ActivityType_MAX, static_cast<int>(ActivityState::Closed));
-    for (const auto& [activity, level, hours_row, daily] : kOpenings) {
+    for (const auto& [activity, level, hours_row, rounds_from] : kOpenings) {
         if (role.player().level() < level) continue;
         const auto hours = csv<ActivitiesRow>(hours_row);
-        const bool running = hours && isInHours(hours, role.world.calendar(), daily);
+        const bool running = hours && isInHours(hours, role.world.calendar(), rounds_from);
         states.set_array(activity - 1, static_cast<int>(running ? ActivityState::Running : ActivityState::Open));
     }
     for (const auto& exception : role.get(kExceptions).array()) states.set_array(exception.id() - 1, exception.value());

@@ -10,6 +10,7 @@
 #include "app/module/citadel/CitadelRules.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
 #include "app/system/Router.h"
 #include "app/system/Screens.h"
@@ -108,6 +109,8 @@ FormLayer::FormLayer(CitadelFormArgs given)
     tabs->addButton(LANG("CITADEL_TABEL_EXPLOIT"), Exploit);
     tabs->addButton(LANG("CITADEL_TABEL_RANK"), Rank);
     tabs->selectButton(1);
+    // A march sent from elsewhere on the map moves the teams shown here too.
+    hear<RemoteArenaPlayerInfo>(REMOTE_ARENA_MARCH, this, [this](const RemoteArenaPlayerInfo& info) { onState(info); });
     helper::action::scalePop(bg);
 }
 
