@@ -143,6 +143,10 @@ TEST_F(CitadelTest, ATeamFightsOnlyWhereItsSideDoesNotHoldAndTheBattleDecidesThe
                 ASSERT_EQ(result.remote_me_array().array_size(), 1);
                 EXPECT_EQ(result.remote_me_array().array(0).value(), c.end == End::Won ? kCitadelHonorPerWin : 0);
             }
+            if (c.holder_after == RA_GROUP_RED) {
+                EXPECT_EQ(pushed<RemoteArenaPosInfo>(REMOTE_ARENA_TEAM_SCORE_CHANGE).holder(), RA_GROUP_RED)
+                    << "the position's detail hears its new holder";
+            }
         }
         const bool won = c.holder_after == RA_GROUP_RED && c.end != End::None;
         EXPECT_EQ(holderOf(2), c.holder_after);

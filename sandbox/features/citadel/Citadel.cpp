@@ -89,6 +89,14 @@ bool fielded(Role& role, int no) {
     return std::ranges::any_of(line_up.id_heros().array(), [](std::int64_t id) { return id != 0; });
 }
 
+int powerOf(Role& role, int no) {
+    double power = 0;
+    for (const auto id : role.lineUp(lineUpKind(no)).id_heros().array()) {
+        if (id != 0) power += role.hero(id).attrs().power();
+    }
+    return static_cast<int>(power);
+}
+
 RemoteArenaPlayerInfo& teamsOf(Role& role) {
     auto& info = role.get(kCitadelTeams);
     if (!info.has_group()) {
@@ -107,6 +115,7 @@ RemoteArenaPlayerInfo& teamsOf(Role& role) {
     }
     // A team without a line-up waits; one that gets its line-up is ready.
     for (auto& team : *info.mutable_teams()->mutable_list()) {
+        team.set_power(powerOf(role, team.no()));
         const bool has = fielded(role, team.no());
         if (!has && team.status() != RA_TEAM_STATUS_MARCHING && team.status() != RA_TEAM_STATUS_BATTLE) {
             team.set_status(RA_TEAM_STATUS_EMPTY);
@@ -124,10 +133,13 @@ RemoteArenaTeam& teamOf(Role& role, int no) {
     refuse(ERROR_TARGET_NOT_EXIST, Words{"没有这支部队", "There is no such team"});
 }
 
+RemoteArenaPosInfo positionOf(Role& role, int pos);
+
 void setHolder(Role& role, int pos, int side) {
     auto& entry = *mapOf(role.world).mutable_list(pos - 1);
     entry.set_holder(side);
     role.push(REMOTE_ARENA_POS_SIMPLE, entry);
+    role.push(REMOTE_ARENA_TEAM_SCORE_CHANGE, positionOf(role, pos));
 }
 
 void tellPosition(Role& role, int status, const RemoteArenaTeam& team) {
@@ -223,7 +235,8 @@ RemoteArenaPosCheckList checkRoad(Role& role, const RemoteArenaPosCheckList& req
         *roads.add_list() = proposal;
         *lines.Add() = role.world.say(
             {fmt::format("部队{}可行军，途经{}个据点", proposal.team_no(), proposal.array().array_size()),
-             fmt::format("Team {} can march here in {} steps", proposal.team_no(), proposal.array().array_size())});
+             fmt::format("Team {} can march here in {} step{}", proposal.team_no(), proposal.array().array_size(),
+                         proposal.array().array_size() == 1 ? "" : "s")});
     }
     reply.set_result(roads.list_size() > 0 ? 1 : 0);
     if (roads.list_size() == 0)
@@ -303,7 +316,10 @@ int heldBy(World& world, int side) {
 RemoteArenaPosInfo posInfo(Role& role, const Int32ID& request) {
     advance(role);
     require(map::isPosition(request.id()), ERROR_TARGET_NOT_EXIST);
-    const int pos = request.id();
+    return positionOf(role, request.id());
+}
+
+RemoteArenaPosInfo positionOf(Role& role, int pos) {
     const int holder = mapOf(role.world).list(pos - 1).holder();
     const int level = std::max<int>(1, map::checkPosInfo(pos));
     RemoteArenaPosInfo info;
