@@ -140,6 +140,11 @@ void setHolder(Role& role, int pos, int side) {
     entry.set_holder(side);
     role.push(REMOTE_ARENA_POS_SIMPLE, entry);
     role.push(REMOTE_ARENA_TEAM_SCORE_CHANGE, positionOf(role, pos));
+    Int32IDString news;
+    news.set_id(pos);
+    news.set_str(role.world.say({fmt::format("{}占领了{}号据点", side == RA_GROUP_RED ? "红方" : "敌方", pos),
+                                 fmt::format("{} took position {}", side == RA_GROUP_RED ? "Red" : "The enemy", pos)}));
+    role.push(REMOTE_ARENA_GLOBAL_MSG, news);
 }
 
 void tellPosition(Role& role, int status, const RemoteArenaTeam& team) {
@@ -174,7 +179,11 @@ void arrive(Role& role, RemoteArenaTeam& team) {
     TableTeamInfo table;
     table.set_type(TABLE_TYPE_REMOTE_CHALLENGE);
     table.set_enemy_team_id(kWarGround);
-    table.set_key(beginBattle(role, kWarGround, TABLE_TYPE_REMOTE_CHALLENGE, team.no()));
+    // A battle the player is fighting elsewhere keeps its record; this one is then only left to the server.
+    const auto& current = role.get(kBattle);
+    if (current.stage() == 0 || current.has_result() || current.table_type() == TABLE_TYPE_REMOTE_CHALLENGE) {
+        table.set_key(beginBattle(role, kWarGround, TABLE_TYPE_REMOTE_CHALLENGE, team.no()));
+    }
     table.set_max_players(2);
     table.set_create_time(role.world.now());
     *table.mutable_players()->add_list() = battleSide(role, lineUpKind(team.no()), team.group());

@@ -187,7 +187,7 @@ void WorldBossScene::showBuff() {
 
 void WorldBossScene::showPanel() {
     const auto& player = state::player();
-    root->child<Text>("head_frame/name")->setRich(fmt::format("{}<g>Lv.{}", literal(player.name()), player.level()));
+    root->child<Text>("head_frame/name")->setRich(fmt::format("{} <g>Lv.{}", literal(player.name()), player.level()));
     root->child<Image>("head_frame/panel/icon")->texture(helper::logic::getHeroPath(player.hero_id()));
     root->child<DigitStrip>("head_frame/AtlasLabel_3")->text(std::to_string(player.vip()));
 }
