@@ -34,6 +34,7 @@ ScreenSamples allScreenSamples() {
     addSportSamples(samples);
     addLeagueSamples(samples);
     addLeagueGameSamples(samples);
+    addCitadelSamples(samples);
     return samples;
 }
 

@@ -64,5 +64,6 @@ void addGrowthSamples(ScreenSamples& samples);
 void addLeagueSamples(ScreenSamples& samples);
 void addSportSamples(ScreenSamples& samples);
 void addLeagueGameSamples(ScreenSamples& samples);
+void addCitadelSamples(ScreenSamples& samples);
 
 }  // namespace bench
