@@ -19,8 +19,10 @@ namespace map = korvane::RAMapHelper;
 
 constexpr int kSpeedUpPeriod = 120;
 constexpr int kRecoveryPeriod = 30;
-/// The green and blue sides hold their homes' neighbours and a position of the centre when the war begins.
-constexpr std::array<std::pair<int, int>, 6> kFirstHolders = {{
+/// When the war begins, red holds one of its home's neighbours; green and blue, further on, both of theirs and a
+/// position of the centre.
+constexpr std::array<std::pair<int, int>, 7> kFirstHolders = {{
+    {18, RA_GROUP_RED},
     {11, RA_GROUP_GREEN},
     {16, RA_GROUP_GREEN},
     {14, RA_GROUP_GREEN},
