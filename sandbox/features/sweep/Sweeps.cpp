@@ -20,7 +20,7 @@ bool findsBlackMarket(Role& role) {
 
 BattleResult sweep(Role& role, const Int32IDValue& request) {
     const int runs = request.value();
-    require(runs >= 1 && runs <= kMostSweepRuns, ERROR_REQUEST_PARAM_ERROR);
+    require(runs >= 1 && runs <= good_wipe_num, ERROR_REQUEST_PARAM_ERROR);
     require(role.stage(request.id()).score() == kMostStars, ERROR_SAODANG_NEED_PASS);
     require(runs == 1 || role.player().vip() >= static_cast<int>(GameConfig::VIP::MULTIPLE_WIPE), ERROR_VIP_NOT_ENOUGH);
 

@@ -29,7 +29,7 @@ constexpr std::array kMoneyKinds{
 int SweepLimits::canWipeCount() const {
     const int paid = sweep_times_max > 0 ? sweep_times_max : diamond_times_max;
     return std::clamp(std::min({paid, energy_times_max.value_or(paid), day_times_max.value_or(paid)}), 0,
-                      kMostSweepRuns);
+                      good_wipe_num);
 }
 
 std::optional<int> moneyKindOf(int pass_type) {

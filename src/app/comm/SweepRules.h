@@ -12,7 +12,8 @@ namespace korvane {
 /// One pays for a run; without any, diamonds do.
 inline constexpr int kSweepTicket = 1001;
 inline constexpr int kDiamondsPerSweep = 1;
-inline constexpr int kMostSweepRuns = 10;
+/// The most runs that one sweep request asks for.
+inline constexpr int good_wipe_num = 10;
 
 /// How many runs each of the player's means allows.
 struct SweepLimits {

@@ -88,6 +88,9 @@ ChallengeScene::ChallengeScene(ChallengeArgs args) : position(args.position) {
     const auto placeholder = root->child("list");
     const auto model = root->child<Widget>("row_model");
     model->removeFromParent();
+    const auto group = Layouts::loadJson("ChallengeRow.csb")->child<Widget>("group");
+    group->removeFromParent();
+    model->addChild(group);
 
     rows = csvAll<ActivitiesRow>();
     std::erase_if(

@@ -83,7 +83,7 @@ PassSelect::PassSelect(PassSelectArgs given)
 
     const auto info = main_node->child("panel_info");
     info->child("recommend_vehicle_Copy")->visible(inCampaign());
-    info->child<Text>("total_battle_num")->text(std::to_string(pass_csv->power())).visible(inCampaign());
+    setTotalBattleNum();
     info->child<Text>("recommend_soldier_value")->text(pass_csv->advise_mercenary());
     info->child<Text>("recommend_vehicle_value")->text(pass_csv->advise_carrier());
 
@@ -161,9 +161,18 @@ void PassSelect::cacheInitArmatures() {
     startScenery();
     showLineUp();
     perform([this] { figures.createArmature(); }, kFigureInterval, {.count = -1});
-    if (!state::guide().isGuideNow()) {
-        perform([this] { moveHand(); }, kHandInterval, {.count = -1, .call_first = true});
-    }
+    setPerform();
+}
+
+void PassSelect::setTotalBattleNum() {
+    main_node->child<Text>("panel_info/total_battle_num")
+        ->text(std::to_string(pass_csv->power()))
+        .visible(inCampaign());
+}
+
+void PassSelect::setPerform() {
+    if (state::guide().isGuideNow()) return;
+    perform([this] { moveHand(); }, kHandInterval, {.count = -1, .call_first = true});
 }
 
 void PassSelect::startScenery() {
@@ -190,7 +199,7 @@ void PassSelect::startScenery() {
 void PassSelect::showLineUp() {
     const auto line_up = battleList();
     fillHeroSlots(line_up);
-    if (line_up.carrier != shown.carrier) fillCarrierSlot(line_up.carrier);
+    if (line_up.carrier != shown.carrier) _initCarrierImg(line_up.carrier);
     shown = line_up;
     updatePartnerAll();
     indicateSlot();
@@ -213,7 +222,7 @@ void PassSelect::fillHeroSlots(const LineUp& line_up) {
     }
 }
 
-void PassSelect::fillCarrierSlot(std::int64_t id) {
+void PassSelect::_initCarrierImg(std::int64_t id) {
     const auto panel = slot(kCarrierSlot);
     const auto label = panel->child<Text>("label_name");
     figures.clear(panel);
@@ -322,21 +331,21 @@ void PassSelect::onBack() {
 
 void PassSelect::onBtnChallenge() {
     auto weak = cheakHerosPower();
-    if (!inCampaign() || weak.empty() || !config().game.PASS_NEED_OPEN) return battleGoto();
+    if (!inCampaign() || weak.empty() || !config().game.PASS_NEED_OPEN) return gotoBattle();
     config().game.PASS_NEED_OPEN = false;
-    const auto advice = screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::battleGoto)});
+    const auto advice = screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::gotoBattle)});
     if (advice) addChild(advice, kPopupZ);
 }
 
 void PassSelect::onBtnPassNeed() {
     auto weak = cheakHerosPower();
     if (weak.empty()) return;
-    const auto advice = screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::battleGoto),
+    const auto advice = screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::gotoBattle),
                                                       handler(this, &PassSelect::updatePartnerAll)});
     if (advice) addChild(advice, kPopupZ);
 }
 
-void PassSelect::battleGoto() {
+void PassSelect::gotoBattle() {
     const auto& comm = state::comm();
     if (comm.isHeroListEmpty(battle_model)) return helper::pop::message(LANG("PASS_SELECTED_FIGHTER_SOLDIER"));
     if (pass_csv->is_carrier() == 1 && !comm.hasCarrierInHeroList(battle_model)) {

@@ -38,12 +38,13 @@ private:
 
     void initSlots();
     void showControls(bool visible);
+    void setTotalBattleNum();
     void cacheInitArmatures();
     void startScenery();
 
     void showLineUp();
     void fillHeroSlots(const LineUp& line_up);
-    void fillCarrierSlot(std::int64_t id);
+    void _initCarrierImg(std::int64_t id);
     void updatePartner(int index);
     void updatePartnerAll();
 
@@ -57,9 +58,11 @@ private:
     void onBack();
     void onBtnChallenge();
     void onBtnPassNeed();
-    void battleGoto();
+    void gotoBattle();
 
     void indicateSlot();
+    /// Starts the hand's round of the slots to fill.
+    void setPerform();
     void moveHand();
     void checkGuide();
 

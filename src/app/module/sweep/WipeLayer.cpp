@@ -120,7 +120,7 @@ WipeLayer::WipeLayer(WipeArgs given)
     PassCommon::setPassName(*bg_panel->child<Text>("title"), pass_csv, place != places.end() ? place->second : 1);
 
     childStroke(panel_right, "btn_one, btn_mul");
-    panel_right->child<Button>("btn_one")->onTouch(ClickServices::commClickHandler(this, [this] { onBtnWipe(1); }));
+    panel_right->child<Button>("btn_one")->onTouch(ClickServices::commClickHandler(this, &WipeLayer::onBtnWipeOne));
     panel_right->child<Button>("btn_mul")->onTouch(ClickServices::commClickHandler(this, &WipeLayer::onBtnWipeMul));
     showPreview();
 }
@@ -174,17 +174,21 @@ void WipeLayer::updateNumDisplay() {
         LANG("WIPEOUT_MULTIPLE", {{"times", std::max(1, limits.canWipeCount())}}));
 }
 
+void WipeLayer::onBtnWipeOne() {
+    onBtnWipe(1);
+}
+
 void WipeLayer::onBtnWipeMul() {
-    if (FeatureGates::isVIPOpen(GameConfig::VIP::MULTIPLE_WIPE, "WIPEOUT_VIP_DESC")) onBtnWipe(kMostSweepRuns);
+    if (FeatureGates::isVIPOpen(GameConfig::VIP::MULTIPLE_WIPE, "WIPEOUT_VIP_DESC")) onBtnWipe(good_wipe_num);
 }
 
 void WipeLayer::onBtnWipe(int runs) {
     // Energy recovers and tickets arrive without a word to this screen.
     calcMaxNum();
     if (limits.canWipeCount() == 0) return showPay();
-    if (limits.sweep_times_max > 0) return beginWipeOut(runs);
+    if (limits.sweep_times_max > 0) return requestWipeOut(runs);
     helper::pop::pointWarning(PointWarning::WIPE_OUT, LANG("WIPEOUT_POINT_WASTED_NOTICE", {{"num", kDiamondsPerSweep}}),
-                              owned(this, [this, runs] { beginWipeOut(runs); }));
+                              owned(this, [this, runs] { requestWipeOut(runs); }));
 }
 
 void WipeLayer::showPay() {
@@ -199,7 +203,7 @@ void WipeLayer::showPay() {
     }
 }
 
-void WipeLayer::beginWipeOut(int runs) {
+void WipeLayer::requestWipeOut(int runs) {
     // The means may have run out while the diamond warning was open.
     runs = std::min(runs, limits.canWipeCount());
     if (runs == 0) return showPay();

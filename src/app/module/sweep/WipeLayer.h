@@ -48,10 +48,11 @@ private:
     void calcMaxNum();
     void updateNumDisplay();
 
+    void onBtnWipeOne();
     void onBtnWipeMul();
     void onBtnWipe(int runs);
     void showPay();
-    void beginWipeOut(int runs);
+    void requestWipeOut(int runs);
     void enableButtons(bool on);
 
     void tableSaodangResp(const LogicMsg_pb::BattleResult& result);
