@@ -33,6 +33,22 @@ struct Kind {
     void (*on_add)() = nullptr;
 };
 
+void onBtnAddEnergy() {
+    helper::links::toEnergyBuy();
+}
+
+void onBtnAddDiamond() {
+    helper::links::toPayMent();
+}
+
+void onBtnAddCoin() {
+    helper::links::toCoin();
+}
+
+void onBtnAddHonor() {
+    helper::links::toGetResourceWays("no_meritorious", LANG("RESOURCSE_METAL"));
+}
+
 Kind kindOf(Field field) {
     using namespace GameCmd_pb;
     using namespace helper;
@@ -42,19 +58,21 @@ Kind kindOf(Field field) {
                     "#ui/public/power_small.png",
                     {PLAYER_FLAG_GET_RESP, ENERGY_CHANGE_NOTIFY},
                     logic::addEnergyLight,
-                    [] { links::toEnergyBuy(); }};
+                    onBtnAddEnergy};
         case Field::Diamond:
-            return {"img_diamond", "#ui/public/diamond_small.png", {POINT_CHANGE_NOTIFY}, logic::addDiamondLight, [] {
-                        links::toPayMent();
-                    }};
+            return {"img_diamond",
+                    "#ui/public/diamond_small.png",
+                    {POINT_CHANGE_NOTIFY},
+                    logic::addDiamondLight,
+                    onBtnAddDiamond};
         case Field::Coin:
-            return {"img_coin", "#ui/public/coin_small.png", {MONEY_CHANGE_NOTIFY}, logic::addCoinLight, [] {
-                        links::toCoin();
-                    }};
+            return {"img_coin", "#ui/public/coin_small.png", {MONEY_CHANGE_NOTIFY}, logic::addCoinLight, onBtnAddCoin};
         case Field::Honor:
-            return {"img_honor", "#ui/public/military.png", {PLAYER_INFO_CHANGE_NOTIFY}, logic::addHonorLight, [] {
-                        links::toGetResourceWays("no_meritorious", LANG("RESOURCSE_METAL"));
-                    }};
+            return {"img_honor",
+                    "#ui/public/military.png",
+                    {PLAYER_INFO_CHANGE_NOTIFY},
+                    logic::addHonorLight,
+                    onBtnAddHonor};
         case Field::Battery: break;
     }
     return {"img_battery", "#ui/public/battery_small.png", {PLAYER_INFO_CHANGE_NOTIFY}};
@@ -128,12 +146,12 @@ void TopBar::setAllFields() {
 void TopBar::refresh(Field field) {
     const auto node = counter(field);
     if (!node) return;
-    const auto label = node->child<Text>("label_num");
     const auto held = held_back.find(field);
-    label->text(amountOf(field, held == held_back.end() ? 0 : held->second))
-        .stop()
-        .scale(0.7)
-        .run(act::ease(act::scaleTo(0.2, 1), easing::backOut));
+    setNumEffect(node->child<Text>("label_num"), amountOf(field, held == held_back.end() ? 0 : held->second));
+}
+
+void TopBar::setNumEffect(Ref<Text> label, const std::string& text) {
+    label->text(text).stop().scale(0.7).run(act::ease(act::scaleTo(0.2, 1), easing::backOut));
 }
 
 void TopBar::holdBack(Field field, std::int64_t amount) {

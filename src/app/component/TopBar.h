@@ -8,6 +8,7 @@
 
 #include "app/Prelude.h"
 #include "engine/widget/Panel.h"
+#include "engine/widget/Text.h"
 
 namespace korvane {
 
@@ -41,6 +42,8 @@ private:
     void addCounter(Ref<Widget> model, int place);
     void listenToPushes();
     Ref<Node> counter(Field field) const;
+    /// Shows a counter's new text with a little pop.
+    static void setNumEffect(Ref<Text> label, const std::string& text);
     void onBtnBack(const TouchEvent& event);
 
     Fields fields;
