@@ -10,7 +10,8 @@ using result::isPlayer;
 BattleWinBoss::BattleWinBoss(const BattleWinBossArgs& args) : ResultScreen("BattleWinBoss.csb") {
     const auto& result = args.result;
     dropIn();
-    if (args.pass_type == ConfigMsg_pb::PASS_TYPE_LEAGUE_BOSS) setText(get("txt_title"), LANG("BATTLE_RES_JUNTUAN"));
+    const bool league_boss = args.pass_type == ConfigMsg_pb::PASS_TYPE_LEAGUE_BOSS;
+    setText(get("txt_title"), LANG(league_boss ? "BATTLE_RES_JUNTUAN" : "BATTLE_RES_SHIJIEBOSS"));
 
     const bool slain_by_player = isPlayer(result.finish_boss_account_id());
     if (slain_by_player) shine();
