@@ -32,9 +32,10 @@ struct WeakHero {
 struct PassNeedArgs {
     static constexpr auto kScreen = "PassNeed";
     std::vector<WeakHero> heros_list;
-    /// The pop-up stays open.
-    std::function<void()> on_fight;
-    std::function<void()> on_close;
+    /// The fight button's action; the pop-up stays open.
+    std::function<void()> battle_call_back;
+    /// Runs when the pop-up closes; may be empty.
+    std::function<void()> update_call_back;
 };
 
 /// The sweep of a mastered stage. It has no close button: its opener removes it.

@@ -147,10 +147,14 @@ void ZoneLayer::doShowZones(const std::vector<LoginZone>& list, double top) {
         const auto entry = clone<Widget>(zone_template);
         entry->child<Text>("label_name")->text(zone.zone_name);
         entry->child<Image>("img_status")->texture(zones::statusPicture(zone));
-        entry->onTouch(ClickServices::tintClickHandler(this, [this, zone] { leave(zone); }));
+        entry->onTouch(ClickServices::tintClickHandler(this, [this, zone] { onZoneClick(zone); }));
         entry->pos(place + Vec2(kSlideIn, 0)).opacity(0).addTo(scroll_zone);
         entry->run(act::sequence({act::delay(0.05 * i++), act::spawn({act::fadeIn(0.2), act::moveTo(0.1, place)})}));
     }
+}
+
+void ZoneLayer::onZoneClick(const LoginZone& zone) {
+    leave(zone);
 }
 
 void ZoneLayer::leave(const std::optional<LoginZone>& zone) {

@@ -46,6 +46,7 @@ private:
     void showZones(int page);
     void doShowZones(const std::vector<LoginZone>& list, double top);
     double rowsHeight(const Section& section) const;
+    void onZoneClick(const LoginZone& zone);
     void leave(const std::optional<LoginZone>& zone);
 
     std::string account;

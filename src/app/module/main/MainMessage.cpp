@@ -25,14 +25,21 @@ MainMessage::MainMessage(Ref<Node> main_node, Ref<MainLayout> layout)
     : main_node(main_node), layout(std::move(layout)), avator(main_node) {}
 
 void MainMessage::addListens() {
-    hear<LogicMsg_pb::ChatReceiveMsg>(GameCmd_pb::CHAT_RECEIVE_MSG, this, &MainMessage::onChatReceive);
+    hear<LogicMsg_pb::ChatReceiveMsg>(GameCmd_pb::CHAT_RECEIVE_MSG, this, &MainMessage::onChatReceiveResp);
     hear<void>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, [this] { avator.showLevelAndPower(); });
     hear<void>(GameCmd_pb::VIP_CHANGE_NOTIFY, this, [this] { avator.showVip(); });
-    hear<void>(GameCmd_pb::PLAYER_SET_AVATAR, this, [this] { avator.showAvator(); });
+    hear<void>(GameCmd_pb::PLAYER_SET_AVATAR, this, &MainMessage::changeAvatorResp);
     hear<void>(GameCmd_pb::ACTIVE_BTN_NOTIFY, this, &MainMessage::activeBtnNotify);
     hear<void>(GameCmd_pb::ACTIVE_BTN_NOTIFY_SINGLE, this, &MainMessage::activeBtnNotify);
-    hear<Base_pb::StringKey>(GameCmd_pb::PLAYER_CHANGE_NAME, this,
-                             [this](const Base_pb::StringKey& name) { avator.showName(name.key()); });
+    hear<Base_pb::StringKey>(GameCmd_pb::PLAYER_CHANGE_NAME, this, &MainMessage::changeNameResp);
+}
+
+void MainMessage::changeAvatorResp() {
+    avator.showAvator();
+}
+
+void MainMessage::changeNameResp(const Base_pb::StringKey& name) {
+    avator.showName(name.key());
 }
 
 void MainMessage::activeBtnNotify() {
@@ -41,7 +48,7 @@ void MainMessage::activeBtnNotify() {
     layout->rightLayout(true);
 }
 
-void MainMessage::onChatReceive(const LogicMsg_pb::ChatReceiveMsg& message) {
+void MainMessage::onChatReceiveResp(const LogicMsg_pb::ChatReceiveMsg& message) {
     if (state::friends().isBlack(message.from_id())) return;
     auto text = message.msg();
     if (message.has_voice_msg()) text += LANG("CHAT_VOICE_ALTERNATE");

@@ -5,6 +5,9 @@
 #include "app/net/Reply.h"
 #include "engine/scene/Node.h"
 
+namespace Base_pb {
+class StringKey;
+}
 namespace LogicMsg_pb {
 class ChatReceiveMsg;
 }
@@ -21,7 +24,9 @@ public:
     void addListens();
 
 private:
-    void onChatReceive(const LogicMsg_pb::ChatReceiveMsg& message);
+    void onChatReceiveResp(const LogicMsg_pb::ChatReceiveMsg& message);
+    void changeAvatorResp();
+    void changeNameResp(const Base_pb::StringKey& name);
     void activeBtnNotify();
     void showInTicker(Ref<Node> line) const;
 

@@ -98,9 +98,12 @@ Ref<Node> NoticeLayer::makeLinkLine(const NoticeLink& link, double room) {
         line->setRich(link.caption);
     }
     underline(line, {.color = kUnderline, .y = -1});
-    line->onTouch(
-        ClickServices::tintClickHandler(this, [address = link.address] { helper::platform::openUrl(address); }));
+    line->onTouch(ClickServices::tintClickHandler(this, [this, address = link.address] { onLink(address); }));
     return line->name("link");
+}
+
+void NoticeLayer::onLink(const std::string& address) {
+    helper::platform::openUrl(address);
 }
 
 void NoticeLayer::flagPage() const {

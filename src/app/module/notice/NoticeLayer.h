@@ -34,6 +34,7 @@ private:
     void showList(const LogicMsg_pb::NoticeInfoList& notices);
     void fillPage(Widget& page, const LogicMsg_pb::NoticeInfo& notice);
     Ref<Node> makeLinkLine(const NoticeLink& link, double room);
+    void onLink(const std::string& address);
     void flagPage() const;
     void onPageTurn(int page);
     void onBtnArrow(bool is_left);

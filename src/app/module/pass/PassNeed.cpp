@@ -52,7 +52,8 @@ PassNeed::PassNeed(PassNeedArgs given) : PopupLayer({.closable = true}), args(st
     };
     list = RecordView<Way>::inPlaceOf(bg->child<ScrollView>("Image_7/list"), bg->child<Widget>("panel_up"), show_way);
     bg->child<Button>("btn_open")
-        ->onTouch(ClickServices::commClickHandler(this, args.on_fight, {.protect = 1.5, .click_sound = "car-break"}));
+        ->onTouch(
+            ClickServices::commClickHandler(this, args.battle_call_back, {.protect = 1.5, .click_sound = "car-break"}));
     bg->child<Button>("btn_close")->onTouch(ClickServices::commClickHandler(this, &PassNeed::onPopClose));
     for (int i = 0; i < std::ssize(args.heros_list); ++i) addHeroPanel(i);
     if (!hero_panels.empty()) selectHero(0);
@@ -76,7 +77,7 @@ void PassNeed::selectHero(int index) {
 }
 
 void PassNeed::onPopClose() {
-    if (args.on_close) args.on_close();
+    if (args.update_call_back) args.update_call_back();
     removeFromParent();
 }
 
