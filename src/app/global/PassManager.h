@@ -70,9 +70,9 @@ public:
     Record<Score> getScore(int team_id) const { return battle_score_list.find(team_id); }
     /// The stages of any of these `PassTypes`, in the server's order.
     Records<Score> getScoreList(const std::vector<int>& types) const;
-    Records<Score> getStoryScores() const { return scoresOf(PassKind::Story); }
-    Records<Score> getEliteScores() const { return scoresOf(PassKind::Elite); }
-    Records<Score> getEmengScores() const { return scoresOf(PassKind::Emeng); }
+    Records<Score> getStoryScores() const { return getScoreList(story_types); }
+    Records<Score> getEliteScores() const { return getScoreList(elite_types); }
+    Records<Score> getEmengScores() const { return getScoreList(emeng_types); }
     /// Any kind but story and elite gives the nightmare campaign.
     Campaign initScores(PassKind kind) const;
 

@@ -274,7 +274,7 @@ void HeroSkill::setSkillInfo(Widget& cell, const Cell& skill) {
         return;
     }
     if (check.verdict == Verdict::Full) {
-        hint->setRich("<g>" + LANG("SKILL_LEVEL_FULL"));
+        hint->setRich("<g>" + LANG(args.is_hero ? "SKILL_LEVEL_FULL" : "CARRIER_SKILL_LEVEL_FULL"));
         return;
     }
     if (args.other) return;

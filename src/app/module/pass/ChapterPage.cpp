@@ -30,19 +30,24 @@ void ChapterPage::show(const Chapter& chapter) {
     map_id = chapter.mapId();
     name(fmt::format("chapter_{}", map_id));
 
-    const auto normal = layout->child("template_normal");
-    for (int show_index = 1; const auto& score : chapter.stages) {
-        const auto model = PassManager::isBoss(score->type()) ? layout->child("template_boss") : normal;
-        stage_nodes.push_back(make<StageNode>(score, show_index++, kind, model));
-        place(stage_nodes.back(), csv<EnemyTeamRow>(score->enemy_team_id())->index());
-    }
+    for (int show_index = 1; const auto& score : chapter.stages) createPass(score, show_index++);
     if (kind != PassKind::Story) {
         for (int position = 1; position <= kFixedPositions; ++position) {
-            if (!page_nodes.contains(position)) createPassInvalid(position, normal);
+            if (!page_nodes.contains(position)) createPassInvalid(position, layout->child("template_normal"));
         }
     }
+    fillPassTimer();
+}
 
+void ChapterPage::createPass(const Record<PassManager::Score>& score, int show_index) {
+    const auto model = layout->child(PassManager::isBoss(score->type()) ? "template_boss" : "template_normal");
+    stage_nodes.push_back(make<StageNode>(score, show_index, kind, model));
+    place(stage_nodes.back(), csv<EnemyTeamRow>(score->enemy_team_id())->index());
+}
+
+void ChapterPage::fillPassTimer() {
     // A stage's pictures are costly, and the page comes in over a few frames rather than in one.
+    stop(kFillTag);
     std::vector<Action> steps;
     for (const auto& node : stage_nodes) {
         steps.push_back(act::delay(0.01));

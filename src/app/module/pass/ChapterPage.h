@@ -44,6 +44,9 @@ public:
 private:
     Vec2 getPassPos(int position) const;
     void place(Ref<Node> node, int position);
+    /// The node of a stage, at its place on the chapter's map; its pictures come later.
+    void createPass(const Record<PassManager::Score>& score, int show_index);
+    void fillPassTimer();
     void createPassInvalid(int position, Ref<Node> model);
 
     const PassKind kind;
