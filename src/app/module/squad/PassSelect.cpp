@@ -331,26 +331,30 @@ void PassSelect::onBack() {
 
 void PassSelect::onBtnChallenge() {
     auto weak = cheakHerosPower();
-    if (!inCampaign() || weak.empty() || !config().game.PASS_NEED_OPEN) return gotoBattle();
+    if (!inCampaign() || weak.empty() || !config().game.PASS_NEED_OPEN) return battleGoto();
     config().game.PASS_NEED_OPEN = false;
-    const auto advice = screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::gotoBattle)});
+    const auto advice = screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::battleGoto)});
     if (advice) addChild(advice, kPopupZ);
 }
 
 void PassSelect::onBtnPassNeed() {
     auto weak = cheakHerosPower();
     if (weak.empty()) return;
-    const auto advice = screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::gotoBattle),
+    const auto advice = screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::battleGoto),
                                                       handler(this, &PassSelect::updatePartnerAll)});
     if (advice) addChild(advice, kPopupZ);
 }
 
-void PassSelect::gotoBattle() {
+void PassSelect::battleGoto() {
     const auto& comm = state::comm();
     if (comm.isHeroListEmpty(battle_model)) return helper::pop::message(LANG("PASS_SELECTED_FIGHTER_SOLDIER"));
     if (pass_csv->is_carrier() == 1 && !comm.hasCarrierInHeroList(battle_model)) {
         return helper::pop::message(LANG("PASS_MUST_HAS_CARRIER"));
     }
+    gotoBattle();
+}
+
+void PassSelect::gotoBattle() {
     const auto stop_map = [] {
         if (const auto map = director().scene()->child("pass_main")) map->stop();
     };

@@ -58,6 +58,8 @@ private:
     void onBack();
     void onBtnChallenge();
     void onBtnPassNeed();
+    /// Checks the line-up before it leaves.
+    void battleGoto();
     void gotoBattle();
 
     void indicateSlot();

@@ -186,9 +186,9 @@ void WipeLayer::onBtnWipe(int runs) {
     // Energy recovers and tickets arrive without a word to this screen.
     calcMaxNum();
     if (limits.canWipeCount() == 0) return showPay();
-    if (limits.sweep_times_max > 0) return requestWipeOut(runs);
+    if (limits.sweep_times_max > 0) return beginWipeOut(runs);
     helper::pop::pointWarning(PointWarning::WIPE_OUT, LANG("WIPEOUT_POINT_WASTED_NOTICE", {{"num", kDiamondsPerSweep}}),
-                              owned(this, [this, runs] { requestWipeOut(runs); }));
+                              owned(this, [this, runs] { beginWipeOut(runs); }));
 }
 
 void WipeLayer::showPay() {
@@ -203,7 +203,7 @@ void WipeLayer::showPay() {
     }
 }
 
-void WipeLayer::requestWipeOut(int runs) {
+void WipeLayer::beginWipeOut(int runs) {
     // The means may have run out while the diamond warning was open.
     runs = std::min(runs, limits.canWipeCount());
     if (runs == 0) return showPay();
@@ -214,6 +214,10 @@ void WipeLayer::requestWipeOut(int runs) {
     rewards->records({});
     bg_panel->child("panel_left")->removeChild(kBlackShopBadge);
     stop();
+    requestWipeOut(runs);
+}
+
+void WipeLayer::requestWipeOut(int runs) {
     sweep.send(PROTO<Base_pb::Int32IDValue>(args.pass_id, runs));
 }
 

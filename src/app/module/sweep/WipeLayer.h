@@ -52,6 +52,7 @@ private:
     void onBtnWipeMul();
     void onBtnWipe(int runs);
     void showPay();
+    void beginWipeOut(int runs);
     void requestWipeOut(int runs);
     void enableButtons(bool on);
 
