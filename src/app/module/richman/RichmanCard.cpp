@@ -266,10 +266,11 @@ void RichmanCard::onCardSelectResp(const ConfigMsg_pb::MissionReward& drawn) {
 void RichmanCard::onBack(std::function<void()> close) {
     if (open_num >= std::min(kCards, resp.list_size())) return close();
     helper::pop::alert(LANG("MONOPOLY_GIVE_UP"),
-                       {[this, close] {
-                            give_up.send(PROTO<Base_pb::Int32IDValue>(0, 0));
-                            close();
-                        },
+                       {owned(this,
+                              [this, close] {
+                                  give_up.send(PROTO<Base_pb::Int32IDValue>(0, 0));
+                                  close();
+                              }),
                         LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
 }

@@ -176,7 +176,8 @@ void LeagueWarVSLayer::takeSeat(Ref<Widget> button) {
     const auto left = state::player().getPlayerFlag().league_battle_cd() - serverTime();
     if (left > 0) {
         helper::pop::alert(LANG("LEAGUE_WAR_CD_FEE", {{"num", left * 1}}),
-                           {[this] { clean_request.send(); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
+                           {owned(this, [this] { clean_request.send(); }), LANG("LEAGUE_SURE")},
+                           {{}, LANG("LEAGUE_CANCEL")});
         return;
     }
     part_in_request.send(PROTO<Base_pb::Int32ID>(house_index), {}, button);
@@ -189,10 +190,11 @@ void LeagueWarVSLayer::leaveSeat(Ref<Widget> button) {
         return;
     }
     helper::pop::alert(LANG("LEAGUE_WAR_EXIT_NOTICE"),
-                       {[this] {
-                            close_after_leaving = true;
-                            cancel_request.send(PROTO<Base_pb::Int32ID>(house_index));
-                        },
+                       {owned(this,
+                              [this] {
+                                  close_after_leaving = true;
+                                  cancel_request.send(PROTO<Base_pb::Int32ID>(house_index));
+                              }),
                         LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
 }
