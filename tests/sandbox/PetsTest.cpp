@@ -147,7 +147,28 @@ TEST_F(PetsTest, AWashRollsTheUnlockedTalentsIntoASetThatWaitsAndCostsMoreForEac
     EXPECT_EQ(onHound(PET_TALENT_WASH), ERROR_TODAY_TIMES_MAX);
 }
 
+TEST_F(PetsTest, TheVeteransLastPetIsBackFromTheFarthestSpotAndItsRewardsComeOnce) {
+    const auto list = adventures();
+    ASSERT_EQ(list.list_size(), 1);
+    const auto& info = list.list(0).info();
+    EXPECT_EQ(std::tuple(info.map_id(), info.cost_time(), info.id_pet1()), std::tuple(3, 1, pet(1503).id()));
+    int now = 0;
+    edit([&](Role& role) { now = role.world.now(); });
+    EXPECT_LE(info.end_time(), now);
+    EXPECT_EQ(list.list(0).events_size(), 4) << "all of its hour's";
+    EXPECT_EQ(start(1, {1503}), ERROR_PET_ALREADY_IN_ADVENTURE);
+
+    const auto coins = sandbox.account(kVeteran).money();
+    const auto collected = end(3);
+    ASSERT_EQ(collected.error, 0);
+    EXPECT_GT(korvane::RESP<MissionRewardList>(collected.body).list_size(), 0);
+    EXPECT_GT(sandbox.account(kVeteran).money(), coins);
+    EXPECT_EQ(end(3).error, ERROR_PET_ADVENTURE_NOT_START) << "collected once";
+    EXPECT_EQ(start(1, {1503}), 0) << "the pet is home";
+}
+
 TEST_F(PetsTest, AnAdventureMeetsEventsOnTheClockAndRewardsOnceWhenItIsDue) {
+    ASSERT_EQ(end(3).error, 0) << "the veteran's own, out of the way";
     sandbox.setTime(1'000'000);
     EXPECT_EQ(start(1, {}), ERROR_PET_EMPTY);
     EXPECT_EQ(start(1, {kHound, kHound}), ERROR_PET_SAME_PLACE);
@@ -191,6 +212,7 @@ TEST_F(PetsTest, AnAdventureMeetsEventsOnTheClockAndRewardsOnceWhenItIsDue) {
 }
 
 TEST_F(PetsTest, OnTheSecondSpotThePetsMeetBotsPetsAndAStrangerWhoseNameIsMarkup) {
+    ASSERT_EQ(end(3).error, 0) << "the veteran's own, out of the way";
     sandbox.seed(7);
     sandbox.setTime(2'000'000);
     ASSERT_EQ(start(2, {kHound}, 10), 0);

@@ -188,12 +188,30 @@ MissionRewardList endAdventure(Role& role, const Int32ID& request) {
     return due ? grant(role, goods) : MissionRewardList();
 }
 
+/// The veteran's last pet went to the farthest spot for an hour, two hours ago, and waits there with its rewards.
+void bringBackFromAfar(Role& role) {
+    if (role.pets().empty()) return;
+    const auto team = csv<EnemyTeamRow>(kSpotTeams + kSpots);
+    if (!team || role.player().level() < korvane::PetGrowth::kSpotLevels.back()) return;
+    constexpr int kHours = korvane::PetGrowth::kDurations.front();
+    AdventureStartReq request;
+    request.set_index(team->index());
+    request.set_cost_time(kHours);
+    request.set_id_pet1(role.pets()[role.pets().size() - 1].id());
+    startAdventure(role, request);
+    auto& info = *role.get(kAdventures).mutable_list()->rbegin()->mutable_info();
+    const int begun = role.world.now() - 2 * kHours * kSecondsPerHour;
+    info.set_begin_time(begun);
+    info.set_end_time(begun + kHours * kSecondsPerHour);
+}
+
 }  // namespace
 
 void addPetAdventures(Rules& rules) {
     rules.on(PET_ADVENTURE_INFO_GET, adventures);
     rules.on<AdventureStartReq>(PET_ADVENTURE_START, startAdventure);
     rules.on<Int32ID>(PET_ADVENTURE_END, endAdventure);
+    rules.on_veteran.push_back(bringBackFromAfar);
 }
 
 }  // namespace sandbox
