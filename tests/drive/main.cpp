@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -5,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/helper/links/ToolArgs.h"
 #include "app/system/Screens.h"
 #include "client/LaunchOptions.h"
 #include "engine/display/Fit.h"
@@ -82,7 +84,8 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
     auto& player = game.player;
     if (!screens.empty()) player.options.screens = screens;
     if (replay.wall) game.clock.setDate(*replay.wall);
-    if (replay.welcome) sandbox::postWelcomeNotices(game.sandbox.rules());
+    // The random player meets the world of the standalone sandbox, whose board greets every login.
+    if (replay.welcome || monkey.seed) sandbox::postWelcomeNotices(game.sandbox.rules());
     std::ofstream acts;
     if (!replay.acts.empty()) {
         acts.open(replay.acts);
@@ -128,8 +131,15 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
         random_player.restarted = [&, starts = game.starts()]() mutable {
             return std::exchange(starts, game.starts()) != game.starts();
         };
+        // A scene that only a developer's setting starts in is no part of the game that a player can reach.
         std::vector<std::string> registered;
-        for (const auto name : korvane::screens().names()) registered.emplace_back(name);
+        for (const auto name : korvane::screens().names()) {
+            if (std::ranges::find(kDevelopersScenes, name) != kDevelopersScenes.end()) {
+                std::cout << "# not counted, as no player opens it: " << name << '\n';
+            } else {
+                registered.emplace_back(name);
+            }
+        }
         random_player.watch(std::move(registered));
         try {
             random_player.play(monkey.steps);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace korvane {
 
 /// The developers' scenes. No screen opens them: the desktop build starts in one through `game.FIRST_SCENE`.
@@ -23,5 +26,9 @@ struct CtrlTestArgs {
 struct NetTestArgs {
     static constexpr auto kScreen = "TestScene";
 };
+
+/// No player meets one of these, so a count of the screens that a player can reach leaves them out.
+inline constexpr std::array<std::string_view, 5> kDevelopersScenes{
+    LangArgs::kScreen, GrammarArgs::kScreen, ToolArgs::kScreen, CtrlTestArgs::kScreen, NetTestArgs::kScreen};
 
 }  // namespace korvane
