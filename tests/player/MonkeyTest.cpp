@@ -92,6 +92,25 @@ TEST_F(MonkeyTest, CountsTheScreensThatItEnteredByClassOrByName) {
     EXPECT_EQ(report.str(), "reached 2 of 3 screens\n  never reached: Nowhere\n");
 }
 
+// Its four buttons and the extra one are worn after a few dozen acts; from then on it mostly looks for a way out.
+TEST_F(MonkeyTest, PressesBackOftenOnceEveryControlOfTheScreenIsWellWorn) {
+    const auto backs = [](const std::string& transcript) {
+        int count = 0;
+        for (std::size_t at = transcript.find("\nback\n"); at != std::string::npos;
+             at = transcript.find("\nback\n", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    std::ostringstream early;
+    Monkey(script, 6, early).play(40);
+    std::ostringstream late;
+    Monkey monkey(script, 6, late);
+    monkey.play(400);
+    EXPECT_LE(backs(early.str()), 3);
+    EXPECT_GE(backs(late.str()), 30);
+}
+
 TEST_F(MonkeyTest, PlaysItsOpeningAgainWhenTheGameStartsAfresh) {
     int openings = 0;
     script.define("open", [&](const Script::Arguments&) { ++openings; });

@@ -20,6 +20,10 @@ namespace {
 constexpr double kBoredom = 5;
 constexpr int kLongestDrag = 500;
 constexpr int kMisdeeds = 1'000'000;
+/// A long run tells how far it has come this often, in steps.
+constexpr int kTally = 10'000;
+/// The novelty below which no control of a screen tempts a player any more: each has been used this often.
+constexpr double kWorn = 1.0 / (1 + 12);
 
 std::string keysLine(Random& random) {
     static const std::string kTexts[] = {
@@ -39,6 +43,10 @@ void Monkey::play(int steps) {
     unchanged_since = runtime().clock.monotonic();
     for (step = 1; step <= steps; ++step) {
         look();
+        if (step % kTally == 0 && !watched.empty()) {
+            transcript << "# by step " << step << ": ";
+            report(transcript, false);
+        }
         const double stalled = runtime().clock.monotonic() - unchanged_since;
         if (director().ending() == Director::Ending::Quit) {
             perform("restart");
@@ -105,7 +113,11 @@ void Monkey::look() {
 
 void Monkey::act() {
     if (director().input.focus() && random.chance(0.8)) return perform(keysLine(random));
-    if (random.chance(0.015)) return perform("back");
+    // A player who has tried all that a screen offers leaves it, rather than tapping it through again.
+    const bool worn = !controls.empty() && std::ranges::all_of(controls, [this](const Control& control) {
+        return novelty(control) < kWorn;
+    });
+    if (random.chance(worn ? 0.2 : 0.015)) return perform("back");
     if (random.chance(controls.empty() ? 0.5 : 0.02)) return perform(fmt::format("wait {}", random.between(1, 3)));
     if (!hidden.empty() && random.chance(0.05)) {
         // A player scrolls to what lies out of sight, such as the far buildings of a map.
@@ -146,11 +158,16 @@ Vec2 Monkey::visit(const Control& control) {
     return control.point;
 }
 
+double Monkey::novelty(const Control& control) const {
+    const auto used = visits.find(control.path);
+    return 1.0 / (1 + (used == visits.end() ? 0 : used->second));
+}
+
 // The less a control has been used, the likelier it is, which leads into the screens that lie deep.
 const Monkey::Control& Monkey::pickControl() {
     std::vector<double> bounds;
     double total = 0;
-    for (const auto& control : controls) bounds.push_back(total += 1.0 / (1 + visits[control.path]));
+    for (const auto& control : controls) bounds.push_back(total += novelty(control));
     return controls[std::ranges::lower_bound(bounds, random.real(0, total)) - bounds.begin()];
 }
 

@@ -55,6 +55,8 @@ private:
     void struggle();
     void touch(engine::Vec2 point);
     engine::Vec2 visit(const Control& control);
+    /// From 1 for a control never used, falling with each use of it.
+    double novelty(const Control& control) const;
     const Control& pickControl();
     engine::Vec2 pickSpot();
     engine::Vec2 pickGap();
