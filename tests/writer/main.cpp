@@ -17,9 +17,14 @@
 #include "client/Client.h"
 #include "sandbox/Feature.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/core/State.pb.h"
+#include "sandbox/features/auction/Auction.h"
+#include "sandbox/features/league/GuildWar.pb.h"
 #include "sandbox/features/league/Leagues.h"
 #include "sandbox/features/mail/Mail.h"
 #include "sandbox/features/shop/Shops.h"
+#include "sandbox/features/tower/Tower.pb.h"
+#include "sandbox/features/welfare/Welfare.h"
 #include "sandbox/rules/Roles.h"
 #include "tests/support/net/Polling.h"
 
@@ -95,8 +100,15 @@ using LogicMsg_pb::FriendInfo;
 using LogicMsg_pb::ItemInfo;
 using LogicMsg_pb::LeagueInfo;
 
-/// Where each write leaves its number: the bag, a hero, the mail, both sides of a friendship, a shop's stock, the
-/// ladder's ranks and the boards' scores of both roles, and a guild.
+// Records that their features keep to themselves, under the same names and kinds.
+const sandbox::Record<sandbox::Orders> kOrders{"orders"};
+const sandbox::Record<sandbox::TowerBoxes> kTowerBoxes{"tower_boxes"};
+const sandbox::Record<sandbox::GuildWars> kGuildWars{"guild_wars"};
+const sandbox::Record<Base_pb::Int32IDValueArray> kSevenDaySold{"seven_day_sale_sold"};
+
+/// Where each write leaves its number: the bag, every kind of unit, the mail, both sides of a friendship, a shop's
+/// stock, the ladder's ranks and the boards' scores of both roles, a stage, the factory, the tower, the welfare gifts,
+/// an event, an order, and in what all share a guild, its war, the auction house and the seven-day sale.
 class Marks {
 public:
     explicit Marks(sandbox::Role& veteran) : veteran(veteran), cadet(veteran.world.role(sandbox::kCadet)) {}
@@ -116,6 +128,18 @@ public:
             {"gifts sent", veteran.player().gift_send_score()},
             {"gifts received", cadet.player().gift_recv_score()},
             {"guild", guild().exp()},
+            {"gun", unit(veteran.guns()).enhance()},
+            {"carrier", unit(veteran.carriers()).exp()},
+            {"pet", unit(veteran.pets()).exp()},
+            {"stage", stage().reset_times()},
+            {"factory", veteran.get(sandbox::kFactory).main_building().res_count()},
+            {"tower", veteran.get(kTowerBoxes).waiting()},
+            {"welfare", veteran.get(sandbox::kWelfareGifts).vip_week()},
+            {"event", event().total_score()},
+            {"order", order().recharge_id()},
+            {"guild war", war().start_time()},
+            {"auction", lot().rival_cap()},
+            {"seven-day sale", sold().value()},
         };
         for (const auto& [name, number] : marks) {
             if (number != marks[0].second) {
@@ -138,10 +162,24 @@ public:
         veteran.player().set_gift_send_score(number);
         cadet.player().set_gift_recv_score(number);
         guild().set_exp(number);
+        unit(veteran.guns()).set_enhance(number);
+        unit(veteran.carriers()).set_exp(number);
+        unit(veteran.pets()).set_exp(number);
+        stage().set_reset_times(number);
+        veteran.get(sandbox::kFactory).mutable_main_building()->set_res_count(number);
+        veteran.get(kTowerBoxes).set_waiting(number);
+        veteran.get(sandbox::kWelfareGifts).set_vip_week(number);
+        event().set_total_score(number);
+        order().set_recharge_id(number);
+        war().set_start_time(number);
+        lot().set_rival_cap(number);
+        sold().set_value(number);
     }
 
 private:
     static constexpr std::int64_t kMarkId = 999'000'001;
+    /// For the records whose ids are 32 bits wide.
+    static constexpr int kMarkNumber = 999'000'001;
 
     template <class List, class Predicate>
     static auto& entry(List& list, Predicate matches) {
@@ -172,6 +210,47 @@ private:
         auto& shops = *veteran.get(sandbox::kOffers).mutable_shops();
         auto& shop = shops.empty() ? *shops.Add() : shops[0];
         return shop.list().empty() ? *shop.add_list() : *shop.mutable_list(0);
+    }
+    /// The role's first unit of a kind, which it has from the start.
+    template <class Entry>
+    static Entry& unit(google::protobuf::RepeatedPtrField<Entry>& list) {
+        if (list.empty()) fail("the veteran lacks a kind of unit");
+        return list[0];
+    }
+    LogicMsg_pb::MapBattleScore& stage() {
+        auto& found = entry(veteran.stages(), [](const auto& stage) { return stage.enemy_team_id() == kMarkNumber; });
+        found.set_enemy_team_id(kMarkNumber);
+        return found;
+    }
+    LogicMsg_pb::Promotion& event() {
+        auto& found = entry(*veteran.get(sandbox::kPromotions).mutable_list(),
+                            [](const LogicMsg_pb::Promotion& event) { return event.k() == "writer"; });
+        found.set_k("writer");
+        return found;
+    }
+    sandbox::Order& order() {
+        auto& found = entry(*veteran.get(kOrders).mutable_list(),
+                            [](const sandbox::Order& order) { return order.id() == kMarkId; });
+        found.set_id(kMarkId);
+        return found;
+    }
+    sandbox::GuildWar& war() {
+        auto& found = entry(*veteran.world.get(kGuildWars).mutable_wars(),
+                            [](const sandbox::GuildWar& war) { return war.league_id() == kMarkId; });
+        found.set_league_id(kMarkId);
+        return found;
+    }
+    sandbox::AuctionLot& lot() {
+        auto& found = entry(*veteran.world.get(sandbox::kAuctionHouse).mutable_lots(),
+                            [](const sandbox::AuctionLot& lot) { return lot.info().id() == kMarkId; });
+        found.mutable_info()->set_id(kMarkId);
+        return found;
+    }
+    Base_pb::Int32IDValue& sold() {
+        auto& found = entry(*veteran.world.get(kSevenDaySold).mutable_array(),
+                            [](const Base_pb::Int32IDValue& sold) { return sold.id() == kMarkNumber; });
+        found.set_id(kMarkNumber);
+        return found;
     }
     LeagueInfo& guild() {
         auto& found = entry(*veteran.world.get(sandbox::kLeagues).mutable_list(),
