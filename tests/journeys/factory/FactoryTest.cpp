@@ -1,7 +1,10 @@
 // The factory base against the sandbox, from the city's factory: a mine's store collected, a boost bought, a mine
 // raised at once, the main building's upgrade started and finished for diamonds.
 
+#include <limits>
+
 #include "app/global/CommManager.h"
+#include "app/net/MsgControl.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/factory/Factory.h"
 #include "tests/support/journey/Journey.h"
@@ -111,6 +114,19 @@ TEST_P(FactoryJourney, AMenusButtonsComeBackToTheSamePlacesHoweverOftenItOpensAn
     player.tap("touch_bg").wait(1).expectGone("panel_res_1/panel_bt");
     player.tap("panel_bt_main/bt_box");
     player.expectScene("BoxScene");
+}
+
+TEST_P(FactoryJourney, BuildingsOfNoSlotAreLeftOutDownToTheLowestId) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1).expectShown("panel_res_3/bt_res");
+    auto odd = factory();
+    for (const int id : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0}) {
+        odd.mutable_sub_buildings()->add_list()->set_building_id(id);
+    }
+    sandbox.push(replyCommand(GameCmd_pb::GET_FACTORY_INFO), odd);
+    player.wait(0.5);
+    player.expectScene("FactoryScene").expectShown("panel_res_3/bt_res");
 }
 
 TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {

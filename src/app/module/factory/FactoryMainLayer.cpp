@@ -1,6 +1,7 @@
 #include "app/module/factory/FactoryMainLayer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
@@ -237,9 +238,9 @@ void FactoryMainLayer::takeRecord(const LogicMsg_pb::FactoryInfo& given, bool wi
     build_infor.fill(std::nullopt);
     if (record->has_main_building()) build_infor[kMainSlot] = record->main_building();
     for (const auto& mine : record->sub_buildings().list()) {
-        const int slot = mine.building_id() - kFirstMineId + kFirstMineSlot;
-        // Ids outside the four mines have no slot.
-        if (slot >= kFirstMineSlot && slot <= kSlots) build_infor[slot] = mine;
+        // Ids outside the four mines have no slot, down to the lowest.
+        const auto slot = std::int64_t{mine.building_id()} - kFirstMineId + kFirstMineSlot;
+        if (slot >= kFirstMineSlot && slot <= kSlots) build_infor[static_cast<std::size_t>(slot)] = mine;
     }
 }
 
