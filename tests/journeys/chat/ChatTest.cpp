@@ -6,6 +6,7 @@
 #include "app/MyApp.h"
 #include "app/comm/SocialRules.h"
 #include "app/component/EditBox.h"
+#include "app/global/ChatManager.h"
 #include "app/module/chat/ChatPlayers.h"
 #include "app/module/chat/ChatScene.h"
 #include "app/protobuf/logic/Social.pb.h"
@@ -169,6 +170,26 @@ TEST_P(ChatPictures, AFriendsDetailOpensAPrivateChatWhoseBackLeadsToTheFriends) 
     EXPECT_FALSE(lastSent().target_name().empty());
     player.tap("btn_back");
     player.expectScene("FriendScene");
+}
+
+TEST_P(ChatPictures, TappingAnotherPartnerShowsHisLines) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    for (const std::string partner : {"Alpha", "Bravo"}) {
+        ChatManager::Line line;
+        line.set_channel(LogicMsg_pb::CHAT_CHANNEL_PRIVATE);
+        line.set_from_name(partner);
+        line.set_from_id(1);
+        line.set_msg("from " + partner);
+        state::chat().addMessage(line);
+    }
+    player.tap("img_chat");
+    player.expectScene("ChatScene").wait(1);
+    player.tap("btn5").wait(0.5);
+    // The newest partner stands first.
+    player.tap("target_view/#0").wait(0.3).expectShown("target_view/#0/img_select");
+    player.tap("target_view/#1").wait(0.3);
+    player.expectShown("target_view/#1/img_select").expectGone("target_view/#0/img_select");
+    player.expectText("from Alpha");
 }
 
 TEST_P(ChatPictures, LeavingWhileRecordingSendsNothing) {

@@ -82,7 +82,7 @@ void ChatContent::onTabShow() {
     if (is_private && !last_private && !partners.empty()) changePrivateTarget(partners.front().name);
 }
 
-void ChatContent::changePrivateTarget(const std::string& partner) {
+void ChatContent::changePrivateTarget(std::string partner) {
     if (last_private == partner) return;
     last_private = partner;
     hinted.erase(partner);

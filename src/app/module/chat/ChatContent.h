@@ -42,7 +42,8 @@ protected:
     void onEnter() override;
 
 private:
-    void changePrivateTarget(const std::string& name);
+    /// Takes its own copy: the list whose cell names the partner is refilled on the way.
+    void changePrivateTarget(std::string name);
     void showPartners();
     void putLine(const Line& message, bool animate);
     void fillLine(Widget& cell, const Shown& shown);
