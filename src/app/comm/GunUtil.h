@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,8 @@ struct Enhancement {
     int gun_id = 0;
     int series = 0;
     int from_level = 0;
-    int to_level = from_level + 1;
+    /// The next level; none is above the highest number that a server may send.
+    int to_level = from_level == std::numeric_limits<int>::max() ? from_level : from_level + 1;
     /// Whether the first level that the player cannot pay for is still priced. It is the last in any case.
     bool allow_short = true;
 };

@@ -119,6 +119,10 @@ TEST_F(DisplayRulesTest, AnEnhancementIsPricedUpToTheFirstShortageOrTheCap) {
     EXPECT_EQ(price(0, 3, 999, 3), (Expend{2, 300, {{70, 4, true, 3}}, false, true}));
     EXPECT_EQ(price(0, 3, 999, 3, false), (Expend{1, 100, {{70, 2, false, 3}}}));
     EXPECT_EQ(price(3, 4, 999, 9), Expend{3});
+    // A level from a server that is beyond any next one.
+    constexpr int kHighest = INT_MAX;
+    EXPECT_EQ(GunUtil::calcExpend({.gun_id = 50, .series = 1, .from_level = kHighest}, holding({{1, 999}})),
+              Expend{kHighest});
 }
 
 TEST_F(DisplayRulesTest, SegmentsLeadFromOneStarToTheNext) {
