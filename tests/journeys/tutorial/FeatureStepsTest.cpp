@@ -5,8 +5,10 @@
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/GuideRow.h"
 #include "app/csv/rows/GunRow.h"
+#include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PotentialNodeRow.h"
 #include "app/csv/rows/PotentialRow.h"
+#include "app/global/HeroManager.h"
 #include "app/system/guide/GuideManager.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/factory/Factory.h"
@@ -51,6 +53,8 @@ struct Feature {
     int follows = 0;
     /// Seconds after midnight, for a feature that opens at its hours only; else the sandbox's time.
     int time_of_day = -1;
+    /// What else holds at the end, where the last tap does more than lead on.
+    std::function<bool()> achieved;
 };
 
 void PrintTo(const Feature& feature, std::ostream* out) {
@@ -129,6 +133,20 @@ void givePotentialMaterials(Role& role) {
     const auto layer = csv<PotentialRow>(kFirstBoard);
     sandbox::grant(role, layer->item_id1(), layer->item_count1());
     raiseToTheBreak(role);
+}
+
+bool hasHero(int hero_type) {
+    return std::ranges::any_of(state::hero().getHeroList(), [=](const auto& hero) {
+        return hero->mercenary_id() == hero_type && hero->unlock() > 0;
+    });
+}
+
+/// All the pieces of a hero whom the player does not have.
+std::function<void(Role&)> heroPieces(int hero_type) {
+    return [hero_type](Role& role) {
+        const auto row = csv<MercenaryRow>(hero_type);
+        sandbox::grant(role, row->piece_id(), row->piece_count());
+    };
 }
 
 /// The quarry's store full, worth collecting.
@@ -219,6 +237,11 @@ const Feature kFeatures[] = {
     {"AuctionHouse", 33, {176}, {}, "AuctionScene"},
     // The medal auction lies over the medal screen, whose action button ends the step.
     {"TimedMedals", 35, {117}, {}, "MedalScene"},
+    // The unlock button's tap ends the step and brings the hero in.
+    {"RecruitWren", 10, {162}, heroPieces(1301), "HeroScene", false, 0, -1, [] { return hasHero(1301); }},
+    {"RecruitVolt", 10, {163}, heroPieces(1401), "HeroScene", false, 0, -1, [] { return hasHero(1401); }},
+    {"RecruitEmber", 10, {164}, heroPieces(1501), "HeroScene", false, 0, -1, [] { return hasHero(1501); }},
+    {"RecruitCorvin", 10, {179}, heroPieces(1601), "HeroScene", false, 0, -1, [] { return hasHero(1601); }},
 };
 
 const Feature& named(std::string_view name) {
@@ -290,6 +313,7 @@ TEST_P(FeatureStep, ANewPlayerIsLedIntoTheFeatureAndToTheEndOfItsSteps) {
     for (const int step : feature.steps) ASSERT_TRUE(csv<GuideRow>(step)) << step;
     follow(feature);
     player.expectScene(feature.scene);
+    if (feature.achieved) player.waitFor("the step's outcome", feature.achieved, 5);
 }
 
 TEST_P(FeatureStep, ThePlayerBelowTheLevelMeetsNone) {

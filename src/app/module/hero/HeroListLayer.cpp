@@ -51,7 +51,8 @@ constexpr double kFigureDelay = 0.4;
 constexpr double kBadgeDelay = 0.5;
 constexpr double kEnterBadgeDelay = 1;
 constexpr double kOpenSkillDelay = 0.5;
-constexpr double kGuideDelay = 0.5;
+/// Outlasts the opening scroll: a tap before its end would reach the hero that the roster passes on its way.
+constexpr double kGuideDelay = 1;
 constexpr double kRosterExtra = 0.6;
 constexpr double kPickerExtra = 0.3;
 constexpr double kPanelGap = 2;
