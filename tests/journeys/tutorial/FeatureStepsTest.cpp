@@ -235,6 +235,9 @@ const Feature kFeatures[] = {
     {"FactoryBoxes", 25, {158}, giveOres, "BoxScene"},
     {"FactoryRaids", 25, {126}, raiseFactoryToRaids, "FactoryScene"},
     {"AuctionHouse", 33, {176}, {}, "AuctionScene"},
+    // The building's tap ends these.
+    {"Guilds", 20, {140}, {}, "LeagueScene"},
+    {"MeltingWorkshop", 18, {174}, {}, "MeltShopScene"},
     // The medal auction lies over the medal screen, whose action button ends the step.
     {"TimedMedals", 35, {117}, {}, "MedalScene"},
     // The unlock button's tap ends the step and brings the hero in.
