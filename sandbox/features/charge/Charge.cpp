@@ -1,10 +1,12 @@
-// The top-up products of the server, the first-pay reward and the one-price offer. Their money comes through the web
-// service's orders (rules/Payments.cpp); what is bought here is known by the role's delivered orders.
+// The top-up products of the server, the first-pay reward, the one-price offer and the day's limited offer. Their money
+// comes through the web service's orders (rules/Payments.cpp); what is bought here is known by the role's delivered
+// orders.
 
 #include "app/comm/Bits.h"
 #include "app/comm/RechargeIds.h"
 #include "app/csv/rows/CalvineShopRow.h"
 #include "app/csv/rows/FirstChargeRow.h"
+#include "app/csv/rows/LimitShopRow.h"
 #include "app/csv/rows/RechargeRow.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Payments.h"
@@ -15,6 +17,10 @@ namespace {
 /// The rows of `firstcharge` that hold what each reward gives.
 constexpr int kFirstPayRewards = 1;
 constexpr int kOneBuyRewards = 3;
+/// The limited offers come in three series, each of three tiers, bought from the lowest up, each once.
+constexpr int kOfferTiers = 3;
+constexpr int kSeriesLevels = 20;
+constexpr int kDay = 24 * 3600;
 
 Goods rewardsOf(int type) {
     for (const auto& row : csvList<FirstChargeRow>()) {
@@ -89,6 +95,23 @@ MissionRewardList claimOneBuy(Role& role) {
     return grant(role, rewardsOf(kOneBuyRewards));
 }
 
+/// The series follows the player's level; the offer is its cheapest tier not yet bought, until the day's end.
+ConfigLimitShop limitOffer(Role& role) {
+    ConfigLimitShop offer;
+    const int series = std::clamp(1 + role.player().level() / kSeriesLevels, 1, kOfferTiers);
+    for (const auto& row : csvAll<LimitShopRow>()) {
+        if (row->gift_unit() != series || hasBought(role, row->recharge_id())) continue;
+        if (offer.recharge_id() != 0 && offer.gift_level() <= row->gift_level()) continue;
+        offer.set_recharge_id(row->recharge_id());
+        offer.set_gift_unit(row->gift_unit());
+        offer.set_gift_level(row->gift_level());
+        offer.set_item_id(row->item_id());
+        offer.set_price(row->price());
+    }
+    if (offer.recharge_id() != 0) offer.set_end_time(role.world.dayStart() + kDay);
+    return offer;
+}
+
 }  // namespace
 
 void addCharge(Rules& rules) {
@@ -97,9 +120,13 @@ void addCharge(Rules& rules) {
     rules.on<Int32ID>(FIRST_PAY_REWARD_GET, claimFirstPay);
     rules.on(ONE_YUAN_BUY_QUERY, oneBuyState);
     rules.on(ONE_YUAN_BUY_REWARD_GET, claimOneBuy);
+    rules.on(ITEM_LIMIT_SHOP_LIST, limitOffer);
     rules.on_purchase.push_back([](Role& role, int recharge_id) {
         // The offer's screen asks for its state again when it hears this.
         if (recharge_id == kOneBuyRecharge) role.push(ONE_YUAN_BUY_PAY_OK);
+        // A limited offer gives its pack on its first delivery only.
+        const auto offer = csv<LimitShopRow>(recharge_id);
+        if (offer && timesBought(role, recharge_id) == 1) grant(role, offer->item_id(), 1);
     });
 }
 

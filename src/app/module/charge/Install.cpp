@@ -3,6 +3,7 @@
 #include "app/helper/links/ShopArgs.h"
 #include "app/module/charge/ChargeMainLayer.h"
 #include "app/module/charge/FristChargeLayer.h"
+#include "app/module/charge/LimitMall.h"
 #include "app/module/charge/OneBuyLayer.h"
 #include "app/system/Screens.h"
 
@@ -12,6 +13,7 @@ void installCharge(Screens& screens) {
     screens.add<ChargeMainLayer, ChargeArgs>();
     screens.add<FristChargeLayer, FirstPayArgs>();
     screens.add<OneBuyLayer, OneBuyArgs>();
+    screens.add<LimitMall, LimitMallArgs>();
 }
 
 }  // namespace korvane
