@@ -129,6 +129,7 @@ protected:
             {"toMonthTicket", toMonthTicket, "ChargeMainLayer", Shown::Popup},
             {"toFirstPay", [] { toFirstPay(); }, "FristChargeLayer", Shown::Popup},
             {"toOneBuy", [] { toOneBuy(); }, "OneBuyLayer", Shown::Popup},
+            {"toLimitMall", [] { toLimitMall(); }, "LimitMall", Shown::Popup},
             {"toWelfare", toWelfare, "WelfareScene", Shown::Scene},
             {"toSignIn", toSignIn, "WelfareScene", Shown::Scene},
             {"toSeven", toSeven, "SevenScene", Shown::Scene},
