@@ -12,6 +12,7 @@
 #include "app/system/guide/GuideManager.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/factory/Factory.h"
+#include "sandbox/features/league/Leagues.h"
 #include "sandbox/rules/Economy.h"
 #include "sandbox/rules/Units.h"
 #include "tests/support/journey/Journey.h"
@@ -238,6 +239,15 @@ const Feature kFeatures[] = {
     // The building's tap ends these.
     {"Guilds", 20, {140}, {}, "LeagueScene"},
     {"MeltingWorkshop", 18, {174}, {}, "MeltShopScene"},
+    // The guild's activities lead to its boss's page, whose entry button ends the step.
+    {"GuildBoss",
+     20,
+     {171},
+     [](Role& role) {
+         sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_COMMON);
+         sandbox::ownGuild(role).set_league_boss_monster_id(1);
+     },
+     "LeagueActivityScene"},
     // The medal auction lies over the medal screen, whose action button ends the step.
     {"TimedMedals", 35, {117}, {}, "MedalScene"},
     // The unlock button's tap ends the step and brings the hero in.
