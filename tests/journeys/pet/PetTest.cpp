@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/config/Lang.h"
+#include "app/global/CommManager.h"
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Markup.h"
@@ -152,6 +153,25 @@ TEST_P(PetPictures, APetIsMadeRaisedFieldedWashedAndSentOnAnAdventure) {
     player.tap("ItemPop/btn_close").expectGone("ItemPop");
     player.waitFor("the spot to open", [&] { return player.text("node1/txt") == shown("PET_STATUS_UNLOCK"); });
     EXPECT_EQ(sandbox.requests(PET_ADVENTURE_END).size(), 1u);
+}
+
+TEST_F(PetJourney, ARunningAdventureWhoseEndTheClockReachesIsAskedAboutOnce) {
+    openPets();
+    player.tap("btn_find").expectShown("PetBao").wait(1);
+    player.tap("node1").expectShown("PetBaoReady");
+    player.tap("pet1").expectShown("PetFight").tap("btn_onekey").tap("PetFight/btn_ok").expectGone("PetFight");
+    player.tap("btn_go").expectGone("PetBaoReady");
+    player.waitFor("the spot to run", [&] { return player.sees("node1/txt_time"); });
+    LogicMsg_pb::AdventureInfoEventList list;
+    sandbox.edit(kVeteran, [&](Role& role) { list = role.get(sandbox::kAdventures); });
+    std::int64_t end = 0;
+    for (const auto& adventure : list.list()) end = std::max<std::int64_t>(end, adventure.info().end_time());
+    // Within the second of its end the spot still counts as running, and each list that says so would ask again.
+    state::comm().updateServerTime(end);
+    const auto before = sandbox.requests(PET_ADVENTURE_INFO_GET).size();
+    sandbox.push(PET_ADVENTURE_INFO_GET, list);
+    player.wait(0.5);
+    EXPECT_LE(sandbox.requests(PET_ADVENTURE_INFO_GET).size() - before, 2U);
 }
 
 TEST_F(PetJourney, AMadePetIsOwnedAlsoWhenTheReplyComesBeforeItsPush) {

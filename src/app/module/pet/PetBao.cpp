@@ -125,8 +125,13 @@ void PetBao::onIntervalTime() {
         const bool running = spot.state == SpotState::Running && spot.adventure;
         time->visible(running);
         if (!running) continue;
-        const auto left = spot.adventure->info().end_time() - now;
-        if (left < 1) adventure_list.send();
+        const auto end = spot.adventure->info().end_time();
+        const auto left = end - now;
+        // A reply that still says running would otherwise ask again at once, with no time passing.
+        if (left < 1 && spot.asked_at_end != end) {
+            spot.asked_at_end = end;
+            adventure_list.send();
+        }
         time->text(adventure::clock(left));
     }
 }

@@ -27,6 +27,8 @@ private:
         int map_index = 0;
         PetGrowth::SpotState state = PetGrowth::SpotState::Locked;
         std::optional<LogicMsg_pb::AdventureInfoEvent> adventure;
+        /// The end of the adventure that the spot last asked about when its clock ran out: it asks once per end.
+        std::optional<std::int64_t> asked_at_end;
     };
 
     void placeSpots();
