@@ -1,7 +1,9 @@
 #include "app/helper/links/PushArgs.h"
 #include "app/helper/links/SocialArgs.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "bench/screens/Samples.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/core/Rules.h"
 #include "sandbox/features/league/Leagues.h"
 #include "sandbox/rules/Roles.h"
 
@@ -17,12 +19,22 @@ void joinAGuild(sandbox::Sandbox& server) {
                 [](sandbox::Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
 }
 
+/// The war map shows the two sides of a war: the guild signs up, and the war begins while the map is open.
+void signUpForWar(sandbox::Sandbox& server) {
+    joinAGuild(server);
+    const auto* sign_up = server.rules().find(GameCmd_pb::LEAGUE_BATTLE_PART_IN);
+    if (sign_up == nullptr) return;
+    server.edit(sandbox::kVeteran, [sign_up](sandbox::Role& role) { (*sign_up)(role, {}); });
+}
+
 }  // namespace
 
 void addLeagueGameSamples(ScreenSamples& samples) {
     samples.scene<LeaguePlayArgs>([] { return LeaguePlayArgs{}; }, joinAGuild);
-    samples.scene<LeagueWarSceneArgs>([] { return LeagueWarSceneArgs{}; }, joinAGuild);
-    samples.scene<LeagueWarArgs>([] { return LeagueWarArgs{}; }, joinAGuild);
+    samples.scene<LeagueWarSceneArgs>([] { return LeagueWarSceneArgs{}; }, signUpForWar);
+    // The war tab is a page of the guild's activities, not a scene of its own.
+    samples.inside<LeagueActivityArgs>(LeagueWarArgs::kScreen,
+                                       [] { return LeagueActivityArgs{.tab = LeagueActivityArgs::Tab::Battle}; });
     samples.popup<LeagueWarResultArgs>([] {
         LeagueWarResultArgs args;
         args.result.set_is_win(1);

@@ -34,7 +34,9 @@ ScreenSamples allScreenSamples() {
     addSportSamples(samples);
     addLeagueSamples(samples);
     addLeagueGameSamples(samples);
+    addTowerSamples(samples);
     addCitadelSamples(samples);
+    addFactorySamples(samples);
     return samples;
 }
 

@@ -35,6 +35,13 @@ public:
         add(Args::kScreen, {[args = std::move(args)] { korvane::Router::enterScene(args()); }, std::move(prepare)});
     }
 
+    /// A screen that the game shows only inside another, which is entered with these arguments.
+    template <korvane::ScreenArgs Args>
+    void inside(std::string_view screen, std::function<Args()> args,
+                std::function<void(sandbox::Sandbox&)> prepare = {}) {
+        add(screen, {[args = std::move(args)] { korvane::Router::enterScene(args()); }, std::move(prepare)});
+    }
+
     const ScreenSample* find(std::string_view screen) const;
     /// The screens that have samples.
     std::vector<std::string_view> names() const;
@@ -64,6 +71,8 @@ void addGrowthSamples(ScreenSamples& samples);
 void addLeagueSamples(ScreenSamples& samples);
 void addSportSamples(ScreenSamples& samples);
 void addLeagueGameSamples(ScreenSamples& samples);
+void addTowerSamples(ScreenSamples& samples);
 void addCitadelSamples(ScreenSamples& samples);
+void addFactorySamples(ScreenSamples& samples);
 
 }  // namespace bench
