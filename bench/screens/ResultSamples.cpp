@@ -83,6 +83,10 @@ void addResultSamples(ScreenSamples& samples) {
                                 .row = msg(kWon + kLoot + "save_hostages_num: 3 score: 842 reward_box_id: 4208"),
                                 .is_win = true};
     });
+    samples.popup<BattleIntelligenceArgs>([] {
+        return BattleIntelligenceArgs{
+            .row = msg(kWon + kLoot + "score: 842 first_rewards { list { type_id: 2 num: 50 } }"), .pass_id = 30001};
+    });
     samples.popup<BattleFaildCommArgs>([] { return BattleFaildCommArgs{.pass_id = 1003}; });
 }
 
