@@ -19,6 +19,8 @@ void addBagSamples(ScreenSamples& samples) {
         const auto piece = korvane::state::item().getBagItems(korvane::BagTabType::EQUIP).front();
         return korvane::BagDetailArgs{*piece};
     });
+    // What the first floor of the tower gives a player of the veteran's level.
+    samples.popup<korvane::TowerRewardsArgs>([] { return korvane::TowerRewardsArgs{.tower_index = 8, .tower = 1}; });
     samples.popup<korvane::AccGetArgs>([] { return korvane::AccGetArgs{.item_id = kFragment, .num = 7}; });
 }
 

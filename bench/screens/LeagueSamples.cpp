@@ -12,6 +12,10 @@ void addLeagueSamples(ScreenSamples& samples) {
                     [](sandbox::Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_COMMON); });
     };
     samples.scene<korvane::LeagueActivityArgs>([] { return korvane::LeagueActivityArgs{}; }, member);
+    // The boss's tab is a page of the activities, not a scene of its own.
+    samples.inside<korvane::LeagueActivityArgs>(
+        korvane::LeagueBossTabArgs::kScreen,
+        [] { return korvane::LeagueActivityArgs{.tab = korvane::LeagueActivityArgs::Tab::Boss}; }, member);
 }
 
 }  // namespace bench

@@ -87,6 +87,13 @@ void addResultSamples(ScreenSamples& samples) {
         return BattleIntelligenceArgs{
             .row = msg(kWon + kLoot + "score: 842 first_rewards { list { type_id: 2 num: 50 } }"), .pass_id = 30001};
     });
+    samples.popup<BattleWinJTSYArgs>([] { return BattleWinJTSYArgs{.row = msg(kWon + kLoot + "pick_money: 320")}; });
+    samples.popup<BattleWinRemoteArenaArgs>([] {
+        BattleWinRemoteArenaArgs args;
+        args.row = msg(kWon);
+        args.military = 250;
+        return args;
+    });
     samples.popup<BattleFaildCommArgs>([] { return BattleFaildCommArgs{.pass_id = 1003}; });
 }
 

@@ -16,6 +16,11 @@ void addTowerSamples(ScreenSamples& samples) {
         }
         return args;
     });
+    samples.popup<korvane::TowerBoxArgs>([] {
+        return korvane::TowerBoxArgs{.rewards =
+                                         support::msg("list { type_id: 2 num: 20 } list { type_id: 30003 num: 3 } "
+                                                      "list { type_id: 7012 num: 1 } list { type_id: 5304 num: 1 }")};
+    });
 }
 
 }  // namespace bench
