@@ -44,6 +44,7 @@ std::vector<std::string> picture(const Look& look, const ScreenSamples& samples,
         std::string fault;
         try {
             (sample ? sample->open : openerOf(found.screen, found.popup))();
+            if (sample && sample->unfolds > 0) city.player.wait(sample->unfolds);
             city.player.snapshot(fmt::format("gallery/{}/{}", look.folder(), found.screen));
         } catch (const std::exception& error) {
             fault = error.what();

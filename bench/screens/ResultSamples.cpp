@@ -94,6 +94,10 @@ void addResultSamples(ScreenSamples& samples) {
         args.military = 250;
         return args;
     });
+    // The stars light up one by one before the loot and the buttons come.
+    for (const auto screen : {BattleWinCommArgs::kScreen, BattleWinDreamArgs::kScreen, BattleWinTeYanArgs::kScreen}) {
+        samples.unfolding(screen, 5);
+    }
     samples.popup<BattleFaildCommArgs>([] { return BattleFaildCommArgs{.pass_id = 1003}; });
 }
 

@@ -15,6 +15,12 @@ std::vector<std::string_view> ScreenSamples::names() const {
     return found;
 }
 
+void ScreenSamples::unfolding(std::string_view screen, double seconds) {
+    const auto found = samples.find(screen);
+    if (found == samples.end()) engine::fail("the screen {} has no sample", screen);
+    found->second.unfolds = seconds;
+}
+
 void ScreenSamples::add(std::string_view screen, ScreenSample sample) {
     if (!samples.emplace(screen, std::move(sample)).second) engine::fail("the screen {} has two samples", screen);
 }

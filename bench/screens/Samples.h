@@ -19,6 +19,8 @@ struct ScreenSample {
     std::function<void()> open;
     /// Prepares the sandbox before the client enters the city; may be empty.
     std::function<void(sandbox::Sandbox&)> prepare;
+    /// Seconds that its picture waits beyond the usual, for a screen that shows itself in steps.
+    double unfolds = 0;
 };
 
 /// The samples of each feature, by the name of the screen.
@@ -41,6 +43,9 @@ public:
                 std::function<void(sandbox::Sandbox&)> prepare = {}) {
         add(screen, {[args = std::move(args)] { korvane::Router::enterScene(args()); }, std::move(prepare)});
     }
+
+    /// Lets the picture of a screen that has a sample wait until it has shown all of itself.
+    void unfolding(std::string_view screen, double seconds);
 
     const ScreenSample* find(std::string_view screen) const;
     /// The screens that have samples.
