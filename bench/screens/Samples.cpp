@@ -43,6 +43,7 @@ ScreenSamples allScreenSamples() {
     addTowerSamples(samples);
     addCitadelSamples(samples);
     addFactorySamples(samples);
+    addWaysSamples(samples);
     return samples;
 }
 

@@ -79,5 +79,6 @@ void addLeagueGameSamples(ScreenSamples& samples);
 void addTowerSamples(ScreenSamples& samples);
 void addCitadelSamples(ScreenSamples& samples);
 void addFactorySamples(ScreenSamples& samples);
+void addWaysSamples(ScreenSamples& samples);
 
 }  // namespace bench
