@@ -44,6 +44,7 @@ ScreenSamples allScreenSamples() {
     addCitadelSamples(samples);
     addFactorySamples(samples);
     addWaysSamples(samples);
+    addUnfoldingSamples(samples);
     return samples;
 }
 

@@ -80,5 +80,6 @@ void addTowerSamples(ScreenSamples& samples);
 void addCitadelSamples(ScreenSamples& samples);
 void addFactorySamples(ScreenSamples& samples);
 void addWaysSamples(ScreenSamples& samples);
+void addUnfoldingSamples(ScreenSamples& samples);
 
 }  // namespace bench
