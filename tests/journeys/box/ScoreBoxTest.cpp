@@ -20,8 +20,11 @@ using sandbox::kVeteran;
 
 constexpr int kFirstChest = 100;
 
+/// On the narrowest screen, where the box has the least room.
 class ScoreBoxPictures : public BilingualJourney {
 protected:
+    ScoreBoxPictures() : BilingualJourney({.size = {960, 640}}) {}
+
     Ref<SpecailBoxScene> screen() { return player.find<SpecailBoxScene>("SpecailBoxScene"); }
     Ref<TreasureLayer> result() { return player.find<TreasureLayer>("TreasureLayer"); }
 
@@ -49,6 +52,12 @@ TEST_P(ScoreBoxPictures, TenDrawsRaiseTheScoreAndAChestIsClaimedOnce) {
     EXPECT_EQ(screen()->score(), 0);
     EXPECT_FALSE(player.sees("img_rank2/item_infor_1/item/particle")) << "no chest is reached";
     snapshot("score-box");
+    // The featured box, the ranking and the chests' bar stand whole on the screen.
+    const Rect screen_box(engine::director().screen);
+    for (const auto* panel : {"img_infor", "img_rank1", "img_rank2"}) {
+        const auto box = player.find(panel)->worldBox();
+        EXPECT_EQ(box.intersection(screen_box), box) << panel << " runs off the screen";
+    }
 
     // A chest that the score has not reached answers with a word.
     player.tap("img_rank2/item_infor_1").expectShown("BoxRewardSub").tap("BoxRewardSub/btn_ok");
