@@ -1,12 +1,23 @@
 #include "app/helper/links/AuctionArgs.h"
+#include "app/helper/links/ContestArgs.h"
+#include "app/helper/links/ShopArgs.h"
 #include "bench/screens/Samples.h"
 
 namespace bench {
 
-/// The medal room flies its boxes in: it is pictured once they have come to rest.
+/// Screens that bring their parts in over time: each is pictured once they have come to rest.
 void addUnfoldingSamples(ScreenSamples& samples) {
     samples.scene<korvane::TimedMedalArgs>([] { return korvane::TimedMedalArgs{}; });
     samples.unfolding(korvane::TimedMedalArgs::kScreen, 1.5);
+    samples.popup<korvane::SportChooseArgs>([] { return korvane::SportChooseArgs{}; });
+    samples.unfolding(korvane::SportChooseArgs::kScreen, 1);
+    // A ten-draw of the coin chest turns its cards over one by one.
+    samples.popup<korvane::DrawResultArgs>([] {
+        korvane::DrawResultArgs args{.type = 1};
+        for (int i = 0; i < 10; ++i) args.drawn.push_back({i % 2 == 0 ? 30003 : 7012, i % 2 == 0 ? 5 : 1});
+        return args;
+    });
+    samples.unfolding(korvane::DrawResultArgs::kScreen, 4);
 }
 
 }  // namespace bench
