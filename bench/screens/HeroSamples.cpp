@@ -18,6 +18,8 @@ std::int64_t firstHero() {
 void addHeroSamples(ScreenSamples& samples) {
     samples.popup<korvane::HeroSkillArgs>([] { return korvane::HeroSkillArgs{.id = firstHero()}; });
     samples.popup<korvane::HeroPropertyArgs>([] { return korvane::HeroPropertyArgs{.unit = {.id = firstHero()}}; });
+    // The title button shows what the next team title gives.
+    samples.popup<korvane::TeamTitleArgs>([] { return korvane::TeamTitleArgs{.preview = true}; });
 }
 
 }  // namespace bench
