@@ -16,6 +16,8 @@ void addTowerSamples(ScreenSamples& samples) {
         }
         return args;
     });
+    // The floors come in one by one, and the button wakes once the last has.
+    samples.unfolding(korvane::TowerSouArgs::kScreen, 2.5);
     samples.popup<korvane::TowerBoxArgs>([] {
         return korvane::TowerBoxArgs{.rewards =
                                          support::msg("list { type_id: 2 num: 20 } list { type_id: 30003 num: 3 } "
