@@ -139,6 +139,18 @@ TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves)
 
 // The activities: the meeting opened and a robot seated, the free feast battle and then one paid with diamonds, the
 // way back to the hub's activity tab.
+TEST_P(LeaguePictures, TheMemberMenuGoesWithTheGuildThatThePlayerLeavesFromIt) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(2);
+    player.tap("btn2").wait(1).expectShown("LeagueStaff/list/#0");
+    player.tap("LeagueStaff/list/" + veteran().name()).expectShown("MemberDetail/btn_quit");
+    player.tap("MemberDetail/btn_quit").expectShown("Alert").tap("Alert/btn_1").wait(1).expectShown("apply_view");
+    // The menu spoke for a list that has gone with the guild.
+    player.expectGone("MemberDetail");
+}
+
 TEST_P(LeaguePictures, AMemberMeetsWithARobotAndFightsTheFeastFreeThenPaid) {
     sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 1, LogicMsg_pb::LEAGUE_POS_COMMON); });
     player.logIn(kVeteran).expectScene("MainScene").wait(1);

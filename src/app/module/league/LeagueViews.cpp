@@ -244,6 +244,12 @@ void LeagueStaff::fillRow(Widget& row, const Member& entry, int place) {
     row.child<Text>("state")->setRich(LANG(online ? "FRIEND_ONLINE" : "LEAGUE_OFFLINE")).color(color);
 }
 
+void LeagueStaff::onExit() {
+    if (detail) detail->removeFromParent();
+    detail = nullptr;
+    Panel::onExit();
+}
+
 void LeagueStaff::closeSelect() {
     if (detail) detail->removeFromParent();
     detail = nullptr;

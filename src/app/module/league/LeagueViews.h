@@ -75,6 +75,10 @@ public:
     /// After a transfer to `new_head` by the player `self`.
     static void applyTransfer(std::vector<Member>& members, std::int64_t new_head, std::int64_t self);
 
+protected:
+    /// The member menu stands on the scene: it goes with the list that it speaks for.
+    void onExit() override;
+
 private:
     friend class MemberDetail;
 
