@@ -55,6 +55,8 @@ Action spawn(std::vector<Action> parts);
 /// Rounds shorter than a frame catch up.
 Action repeat(Action body, int times);
 Action forever(Action body);
+/// Goes by `travel` and back again, `seconds` each way, for ever: a bobbing icon or arrow.
+Action bob(double seconds, Vec2 travel);
 
 /// Maps the share of time that has passed to the share of the change that is done.
 using Easing = std::function<double(double)>;

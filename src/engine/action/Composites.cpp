@@ -103,6 +103,10 @@ Action repeat(Action body, int times) {
     return chain(seconds, {std::move(body)}, times);
 }
 
+Action bob(double seconds, Vec2 travel) {
+    return forever(sequence({moveBy(seconds, travel), moveBy(seconds, -travel)}));
+}
+
 Action forever(Action body) {
     // Endless rounds that take no time would never let the frame end.
     constexpr double kOneFrame = 1.0 / 60;

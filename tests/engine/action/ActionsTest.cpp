@@ -30,6 +30,17 @@ TEST_F(ActionsTest, RoutesPassTheirMiddleAndEndOnTheirTarget) {
     }
 }
 
+TEST_F(ActionsTest, ABobGoesOutAndBackForEverWithoutDrifting) {
+    node->pos(10, 20).run(act::bob(0.5, {0, -10}));
+    for (int round = 0; round < 30; ++round) {
+        wait(0.5);
+        EXPECT_LT((node->pos() - Vec2(10, 10)).length(), 1e-6) << round;
+        wait(0.5);
+        EXPECT_LT((node->pos() - Vec2(10, 20)).length(), 1e-6) << round;
+    }
+    EXPECT_TRUE(node->acting());
+}
+
 TEST_F(ActionsTest, EasingsRunFromZeroToOneWithoutAJump) {
     using namespace easing;
     const std::vector<act::Easing> curves{rateOut(2), rateInOut(3), sineOut,   sineInOut,    backOut,

@@ -44,7 +44,7 @@ Ref<Node> addGlow(Ref<Node> picture, double sparkle_scale) {
 }
 
 void bob(Ref<Node> node) {
-    node->run(act::forever(act::sequence({act::moveBy(1, {0, -5}), act::moveBy(1, {0, 5})})));
+    node->run(act::bob(1, {0, -5}));
 }
 
 void pollServerTime(Ref<Node> owner) {

@@ -173,9 +173,7 @@ void CitadelScene::setArmyFlag() {
 void CitadelScene::placeArmy(Ref<Node> marker, Ref<Node> node, double offset) {
     marker->stop(kBobTag);
     marker->pos(node->pos().x + offset, node->pos().y + kArmyRise);
-    marker->run(
-        act::forever(act::sequence({act::moveBy(kBobSeconds, {0, kBob}), act::moveBy(kBobSeconds, {0, -kBob})})),
-        kBobTag);
+    marker->run(act::bob(kBobSeconds, {0, kBob}), kBobTag);
 }
 
 void CitadelScene::onBtnSupremeClick(int pos) {

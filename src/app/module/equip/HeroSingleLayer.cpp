@@ -463,7 +463,7 @@ void HeroSingleLayer::setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::Gun
         panel->child<Text>("label_power")->setRich(LANG("POWER_PRE", {{"num", gun->power()}}));
         icon->texture(fmt::format("icon/gun/{}.png", row->icon()));
         icon->scale(kGunIconScale).rotation(kGunIconTurn).touchable(true);
-        icon->run(act::forever(act::sequence({act::moveBy(kBobTime, {0, -kBob}), act::moveBy(kBobTime, {0, kBob})})));
+        icon->run(act::bob(kBobTime, {0, -kBob}));
         bubble(icon, helper::tip::gun(row, {.owned_id = gun->id(), .other = options.is_other}));
     } else {
         name->setRich(LANG("NOT_EQUIPED"));

@@ -122,8 +122,7 @@ void BoxMainLayer::drawLines() {
         get->stop();
         get->visible(state == LineState::Finished);
         if (state == LineState::Finished) {
-            get->run(
-                act::forever(act::sequence({act::moveBy(kBobTime, {0, -kBob}), act::moveBy(kBobTime, {0, kBob})})));
+            get->run(act::bob(kBobTime, {0, -kBob}));
         }
         get->onTouch(ClickServices::commClickHandler(
             this, [this, index](Ref<Widget> button) { open.send(PROTO<Base_pb::Int32ID>(index), {}, button); }));

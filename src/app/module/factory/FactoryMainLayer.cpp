@@ -284,8 +284,7 @@ void FactoryMainLayer::initData() {
             get->stop();
             // Always from its rest, wherever an earlier bob was stopped.
             get->pos(collect_rest[slot]);
-            get->run(
-                act::forever(act::sequence({act::moveBy(kBobTime, {0, -kBob}), act::moveBy(kBobTime, {0, kBob})})));
+            get->run(act::bob(kBobTime, {0, -kBob}));
         } else if (!worth && get->visible()) {
             get->stop();
             get->pos(collect_rest[slot]);

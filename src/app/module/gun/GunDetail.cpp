@@ -55,10 +55,6 @@ std::string upper(std::string text) {
     return text;
 }
 
-Action bob(double distance) {
-    return act::forever(act::sequence({act::moveBy(1, {0, -distance}), act::moveBy(1, {0, distance})}));
-}
-
 }  // namespace
 
 GunDetail::GunDetail(GunDetailArgs args)
@@ -113,7 +109,7 @@ GunDetail::GunDetail(GunDetailArgs args)
     }));
     const auto gun = mid->child("pageview/img_gun");
     gun->rotation(-20).scale(0.86);
-    gun->run(bob(5));
+    gun->run(act::bob(1, {0, -5}));
     if (other) {
         for (const auto* button : {"up_star_btn", "enhance_btn", "remodel_btn"}) down->child(button)->hide();
         const auto back = add<Image>();

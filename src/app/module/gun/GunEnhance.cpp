@@ -63,10 +63,6 @@ std::string oneDecimal(double value) {
     return fmt::format("{:.1f}", value);
 }
 
-Action bob() {
-    return act::forever(act::sequence({act::moveBy(1, {0, -5}), act::moveBy(1, {0, 5})}));
-}
-
 }  // namespace
 
 GunEnhance::GunEnhance(Record<LogicMsg_pb::GunInfo> record, std::function<void()> update)
@@ -100,7 +96,7 @@ GunEnhance::GunEnhance(Record<LogicMsg_pb::GunInfo> record, std::function<void()
         const double width = std::max(1.0, icon->size().width);
         icon->scale((panel->size().width - 60) / width).rotation(-15);
         icon->pos(panel->size().width / 2, panel->size().height / 2 + 60);
-        icon->run(bob());
+        icon->run(act::bob(1, {0, -5}));
         if (const auto stars = helper::particle::create("particle/ui/gun_enhance_star", {.auto_remove = false})) {
             stars->pos(icon->pos());
             panel->addChild(stars);

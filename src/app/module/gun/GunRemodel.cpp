@@ -66,10 +66,6 @@ std::string typePicture(const GunRemodelRow& row) {
     return "#ui/gun/remodel_type_" + std::to_string(row->remodel_type()) + ".png";
 }
 
-Action bob(double distance, double seconds) {
-    return act::forever(act::sequence({act::moveBy(seconds, {0, -distance}), act::moveBy(seconds, {0, distance})}));
-}
-
 }  // namespace
 
 GunRemodel::GunRemodel(Record<LogicMsg_pb::GunInfo> record, std::function<void()> update)
@@ -90,7 +86,7 @@ GunRemodel::GunRemodel(Record<LogicMsg_pb::GunInfo> record, std::function<void()
     const auto picture = root->child<Image>("img_gun");
     if (const auto row = csv<GunRow>(gun->gun_id(), gun->star())) picture->texture("icon/gun/" + row->icon() + ".png");
     picture->scale(kGunScale);
-    picture->run(bob(5, 1));
+    picture->run(act::bob(1, {0, -5}));
     const auto rule = root->child<Widget>("img_rule");
     helper::component::addAnimation(rule, "help_light");
     rule->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
@@ -231,7 +227,7 @@ void GunRemodel::setHints() {
         hint->texture(rank == 1 ? "#ui/gun/remodel_up_hint.png" : "#ui/gun/remodel_break_hint.png");
         hint->pos(icon->size().width, icon->size().height);
         if (rank == 1) {
-            hint->run(act::forever(act::sequence({act::moveBy(0.5, {0, -10}), act::moveBy(0.5, {0, 10})})), kHintTag);
+            hint->run(act::bob(0.5, {0, -10}), kHintTag);
         } else {
             hint->run(act::forever(act::rotateBy(1, 360)), kHintTag);
         }

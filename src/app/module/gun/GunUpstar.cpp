@@ -65,10 +65,6 @@ std::string oneDecimal(double value) {
     return fmt::format("{:.1f}", value);
 }
 
-Action bob(double distance, double seconds) {
-    return act::forever(act::sequence({act::moveBy(seconds, {0, distance}), act::moveBy(seconds, {0, -distance})}));
-}
-
 }  // namespace
 
 GunUpstar::GunUpstar(Record<LogicMsg_pb::GunInfo> record, std::function<void()> update)
@@ -88,11 +84,11 @@ GunUpstar::GunUpstar(Record<LogicMsg_pb::GunInfo> record, std::function<void()> 
     root->child("panel_nodes/node_template")->hide();
     root->child("listview").as<ListView>()->itemModel(root->child("listview/panel_template"));
 
-    root->child("panel_nodes/img_indicate/label")->run(bob(5, 0.3));
+    root->child("panel_nodes/img_indicate/label")->run(act::bob(0.3, {0, 5}));
     const auto icon = root->child<Image>("left_bg/img_icon");
     if (csv_row) icon->texture("icon/gun/" + csv_row->icon() + ".png");
     icon->scale(300 / std::max(1.0, icon->size().width)).rotation(-15);
-    icon->run(bob(-5, 1));
+    icon->run(act::bob(1, {0, -5}));
     root->child<Widget>("btn_up")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) { onBtnUp(); }));
     root->child<Widget>("img_question")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         openDetail();

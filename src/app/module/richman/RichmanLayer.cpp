@@ -223,7 +223,7 @@ void RichmanLayer::onHeroArmatureEnd() {
 void RichmanLayer::resetDice() {
     if (hero_body) hero_body->play(kStand, true);
     dice->stop().scale(1).pos(dice_pos).touchable(true);
-    dice->run(act::forever(act::sequence({act::moveBy(0.25, {0, 15}), act::moveBy(0.25, {0, -15})})));
+    dice->run(act::bob(0.25, {0, 15}));
     dice_mask->hide();
 }
 

@@ -80,8 +80,7 @@ TeamPassMainLayer::TeamPassMainLayer(Ref<TeamPassScene> scene, std::optional<int
 
     for (const auto& [name, side] : {std::pair{"img_left", -1}, std::pair{"img_right", 1}}) {
         const auto arrow = root->child<Widget>(name);
-        arrow->run(act::forever(act::sequence({act::moveBy(kArrowSeconds, {side * kArrowTravel, 0}),
-                                               act::moveBy(kArrowSeconds, {-side * kArrowTravel, 0})})));
+        arrow->run(act::bob(kArrowSeconds, {side * kArrowTravel, 0}));
         arrow->onTouch(ClickServices::commClickHandler(this, [this, side] {
             if (const auto place = cards->find([this](const Card& card) { return card.stage == current; })) {
                 centre(*place + side, Cards::kScrollSeconds);
