@@ -23,6 +23,7 @@ protected:
                 clicks.push_back(index);
                 if (answering) extra->visible(!extra->visible());
                 if (broken) fail("broken");
+                if (typing) director().input.focus(typing);
             });
         }
         extra->size({100, 40}).pos({100, 100}).touchable(true).addTo(scene);
@@ -46,6 +47,8 @@ protected:
     std::vector<int> clicks;
     bool answering = true;
     bool broken = false;
+    /// A field that takes the keyboard's focus back at every tap and ignores what is typed.
+    Ref<Node> typing;
 };
 
 TEST_F(MonkeyTest, ItsSeedAndItsTranscriptBothRepeatARun) {
@@ -64,6 +67,13 @@ TEST_F(MonkeyTest, ItsSeedAndItsTranscriptBothRepeatARun) {
 TEST_F(MonkeyTest, FailsOnAScreenThatIgnoresItAndOnAHandlerThatThrows) {
     answering = false;
     EXPECT_THAT([&] { play(7); }, testing::AllOf(failsWith("monkey 7, step"), failsWith("taken no input for 30 s")));
+    // Nor does a field that keeps the keyboard's focus, whatever is typed, hold it typing for ever.
+    typing = make<Panel>();
+    typing->size({300, 40}).pos({500, 500}).addTo(scene);
+    director().input.focus(typing);
+    EXPECT_THAT([&] { play(9); }, failsWith("taken no input for 30 s"));
+    typing = nullptr;
+    director().input.focus(nullptr);
     broken = true;
     EXPECT_THAT([&] { play(8); }, testing::AllOf(failsWith("monkey 8, step"), failsWith("a handler threw")));
 }

@@ -132,8 +132,10 @@ void Monkey::act() {
 }
 
 // Never the back key: some phones have none, and the question that it raises would pass for an answer.
+// A typing player who gets nowhere puts the keyboard down now and then, or a focused field that leads nowhere would
+// hold the monkey for good.
 void Monkey::struggle() {
-    if (director().input.focus()) return perform(keysLine(random));
+    if (director().input.focus() && random.chance(0.5)) return perform(keysLine(random));
     const bool in_turn = !controls.empty() && random.chance(0.7);
     const auto point = in_turn              ? visit(controls[tried++ % controls.size()])
                        : random.chance(0.5) ? pickGap()
