@@ -210,6 +210,19 @@ TEST_F(TreasureJourney, TheChestOpensAtATouchWhileItDropsAndTheWayBackWaitsForIt
     player.expectScene("MainScene");
 }
 
+TEST_F(TreasureJourney, FreeTimesAtTheEndsOfTheirRangeShowAChestFreeAndOneFarOff) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        role.flags().set_treasure_free_time_2(std::numeric_limits<int>::min() + 1);
+        role.flags().set_treasure_free_time_3(std::numeric_limits<int>::max());
+    });
+    openChests();
+    player.wait(1.5);
+    EXPECT_THAT(player.text("img_right/time"), testing::HasSubstr("free draw is ready"));
+    EXPECT_THAT(player.text("img_middle/time"), testing::Not(testing::HasSubstr("free draw is ready")));
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
 TEST_F(TreasureJourney, ARefusedRepeatKeepsTheResultAndARefusedDrawTheChests) {
     openChests();
     sandbox.disturb(ITEM_OPEN_TREASURE, {.refuse = GameError_pb::ERROR_TODAY_TIMES_MAX});

@@ -1,5 +1,8 @@
 #include "app/module/treasure/TreasureScene.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/comm/Bits.h"
 #include "app/comm/TreasureRules.h"
 #include "app/component/GunDisplay.h"
@@ -211,9 +214,10 @@ void TreasureScene::guideHighlight() {
 
 void TreasureScene::init() {
     const auto& flags = state::player().getPlayerFlag();
-    const auto now = static_cast<int>(state::comm().server_time);
     for (auto& chest : chests) {
-        chest.seconds = freeTimeOf(flags, chest.type) - now;
+        // A free time far off or long past counts down from what an int holds, and a second more below.
+        const auto left = std::int64_t{freeTimeOf(flags, chest.type)} - state::comm().server_time;
+        chest.seconds = static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max() - 1));
         chest.panel->child<Text>("tap/img/num")->text(std::to_string(kDrawsToTenth - treasureIndex(flags, chest.type)));
     }
     const bool drawn = hasBit(flags.first_record(), kDiamondChestDrawn);
