@@ -35,21 +35,37 @@ void refresh(AllGuns& lists, const WeaponManager::GunList& owned) {
     }
 }
 
+/// A gun that the tables know neither by its id nor at its star is garbled, and every screen would trip on it.
+bool known(const Gun& gun) {
+    return gun.star() >= 0 && static_cast<bool>(csv<GunRow>(gun.gun_id(), std::max(gun.star(), 1)));
+}
+
+LogicMsg_pb::GunInfoList knownOnly(const LogicMsg_pb::GunInfoList& list) {
+    LogicMsg_pb::GunInfoList kept;
+    for (const auto& gun : list.list()) {
+        if (known(gun)) *kept.add_list() = gun;
+    }
+    return kept;
+}
+
 }  // namespace
 
 void WeaponManager::setData(const LogicMsg_pb::GunInfoList& list, bool other) {
-    if (other) return other_gun_list.replace(list);
-    gun_list.replace(list);
+    if (other) return other_gun_list.replace(knownOnly(list));
+    gun_list.replace(knownOnly(list));
     updateCache();
 }
 
 void WeaponManager::updateData(const Gun& gun) {
+    if (!known(gun)) return;
     gun_list.update(gun);
     updateCache();
 }
 
 void WeaponManager::changeGunList(const LogicMsg_pb::GunInfoList& list) {
-    for (const auto& gun : list.list()) gun_list.put(gun);
+    for (const auto& gun : list.list()) {
+        if (known(gun)) gun_list.put(gun);
+    }
     updateCache();
 }
 

@@ -238,6 +238,23 @@ TEST_F(GunState, TheListOfAllGunsIsKeptInOrderInPlace) {
     EXPECT_THAT(each(lists->main, &GunEntry::gun_id), ElementsAre(5000));
 }
 
+// A garbled reply may name a gun or a star that no table has; the screens would trip on it, so it is left out.
+TEST_F(GunState, AGunThatTheTablesDoNotKnowIsLeftOut) {
+    guns.setData(
+        msg("list { id: 1 gun_id: 5001 star: 2147483647 } list { id: 2 gun_id: 2147483647 star: 1 }"
+            "list { id: 3 gun_id: 5003 star: 0 }"));
+    EXPECT_FALSE(guns.getGun(1) || guns.getGun(2));
+    EXPECT_TRUE(guns.getGun(3));
+
+    guns.changeGunList(msg("list { id: 4 gun_id: 5000 star: 3 } list { id: 5 gun_id: 5000 star: 2 }"));
+    guns.updateData(msg("id: 3 gun_id: 5003 star: 2"));
+    guns.updateData(msg("id: 3 gun_id: 5003 star: -2147483648"));
+    guns.updateData(msg("id: 3 gun_id: 5003 star: 3"));
+    EXPECT_FALSE(guns.getGun(4));
+    EXPECT_EQ(guns.getGun(5)->star(), 2);
+    EXPECT_EQ(guns.getGun(3)->star(), 2);
+}
+
 TEST_F(GunState, KnowsWhatAHeroCarriesAndIsGoodWith) {
     state::hero().seHeroList(msg("list { id: 7 adapt_guns: '13,4,3' }"));
     EXPECT_EQ(guns.getGunsByHero(7, GunKind::Vice)->id(), 2);
