@@ -322,7 +322,7 @@ TEST_F(RedTest, EachKindOfTalentConditionMeasuresItsSubject) {
     }
     tables.add("carrier", {{"id", 1}, {"star", 1}, {"quality", 10}, {"name", "Mule"}});
     tables.add("pet", {{"id", 2}, {"star", 1}, {"quality", 10}, {"name", "Rex"}});
-    tables.add("gun", {{"id", 3}, {"star", 1}, {"name", "Pike"}});
+    for (int star = 1; star <= 5; ++star) tables.add("gun", {{"id", 3}, {"star", star}, {"name", "Pike"}});
     tables.add("skill", {{"id", 4}, {"skill_lv", 1}, {"name", "Volley"}});
     tables.add("gift", {{"id", 1}, {"lv", 2}, {"name", "Drill"}});
     start("star: 2 quality: 11 skills { array { id: 4 value: 6 } }");
