@@ -28,7 +28,7 @@ constexpr double kAnswerSeconds = 15;
 
 }  // namespace
 
-void GameLogin::start(AccountNames player, LoginZone chosen) {
+void GameLogin::checkZoneStatus(AccountNames player, LoginZone chosen) {
     names = std::move(player);
     zone = std::move(chosen);
     zones::getZoneStatus(this, names.account, zone.zone_id, handler(this, &GameLogin::onCheckZoneResp));

@@ -24,7 +24,8 @@ class GameLogin : public Object {
 public:
     explicit GameLogin(SdkLoginScene& scene);
 
-    void start(AccountNames names, LoginZone zone);
+    /// Asks the zone whether it is open, then goes in.
+    void checkZoneStatus(AccountNames names, LoginZone zone);
 
     /// The session is live. The waiting indicator is still up.
     Signal<> done;

@@ -261,7 +261,7 @@ void LoginScene::setZone(const LoginZone& chosen) {
 void LoginScene::onBtnLogin() {
     if (!zone) return helper::pop::message(LANG("SELECT_ZONE_FIRST"));
     btn_login->enabled(false);
-    game_login.start({account, original_account}, *zone);
+    game_login.checkZoneStatus({account, original_account}, *zone);
 }
 
 void LoginScene::onBtnOffline() {

@@ -39,12 +39,18 @@ FormFields registrationForm(const std::string& original_account) {
     return signedClientFields(original_account, std::move(form));
 }
 
+std::optional<std::string> accountToString(const JsonValue& value) {
+    if (!value.present()) return std::nullopt;
+    if (value.integer() || !value.number()) return value.text();
+    return fmt::format("{:.0f}", *value.number());
+}
+
 std::optional<AccountNames> registeredNames(const WebReply& reply) {
-    if (!reply["account"].present()) return std::nullopt;
-    const auto account = reply["account"].text();
-    if (reply["origin_account"].present()) return AccountNames{account, reply["origin_account"].text()};
-    const auto pieces = split(account, '_');
-    return AccountNames{account, pieces.size() > 1 ? std::string(pieces[1]) : account};
+    const auto account = accountToString(reply["account"]);
+    if (!account) return std::nullopt;
+    if (const auto origin = accountToString(reply["origin_account"])) return AccountNames{*account, *origin};
+    const auto pieces = split(*account, '_');
+    return AccountNames{*account, pieces.size() > 1 ? std::string(pieces[1]) : *account};
 }
 
 }  // namespace korvane

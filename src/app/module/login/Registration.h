@@ -21,6 +21,8 @@ struct AccountNames {
 FormFields signedClientFields(const std::string& account, FormFields fields);
 /// The form that registers an account with the web service. A guest on a phone has no account yet.
 FormFields registrationForm(const std::string& original_account);
+/// An account as the services write it, a text or a number: a number gives its digits and no fraction.
+std::optional<std::string> accountToString(const JsonValue& value);
 /// Absent when the registration's reply names no account.
 std::optional<AccountNames> registeredNames(const WebReply& reply);
 

@@ -28,6 +28,8 @@ TEST(RegistrationTest, TheOriginalAccountComesFromTheFirstSourceThatIsThere) {
         {R"({"account":"a_b_c","origin_account":42})", AccountNames{"a_b_c", "42"}},
         {R"({"account":"a_b_c"})", AccountNames{"a_b_c", "b"}},
         {R"({"account":1234567890123})", AccountNames{"1234567890123", "1234567890123"}},
+        {R"({"account":1.5e21,"origin_account":12.7})", AccountNames{"1500000000000000000000", "13"}},
+        {R"({"account":null})", std::nullopt},
         {R"({"origin_account":"b"})", std::nullopt},
     };
     for (const auto& [body, names] : cases) EXPECT_EQ(registeredNames(WebReply(body)), names) << body;
