@@ -12,7 +12,7 @@ constexpr double kFaceScale = 0.7;
 }  // namespace
 
 std::string facePicture(int face) {
-    return fmt::format("face/{:02}.png", face);
+    return fmt::format(FACE_NAME_FORMAT, face);
 }
 
 Ref<RichText> createRich(std::string_view text, std::string_view sender, const RichTextOptions& options) {

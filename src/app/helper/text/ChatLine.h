@@ -9,6 +9,8 @@
 namespace korvane::chat {
 
 inline constexpr int FACE_NUM = 33;
+/// The picture of a face, by its number.
+inline constexpr std::string_view FACE_NAME_FORMAT = "face/{:02}.png";
 /// Faces drawn in one line; those after them are left out.
 inline constexpr int MOST_FACES = 20;
 
