@@ -109,4 +109,8 @@ struct LimitMallArgs {
     static constexpr auto kScreen = "LimitMall";
 };
 
+struct CashMallArgs {
+    static constexpr auto kScreen = "CashMall";
+};
+
 }  // namespace korvane

@@ -26,6 +26,7 @@
 #include "app/system/Click.h"
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/ListView.h"
@@ -62,6 +63,9 @@ ChargeMainLayer::ChargeMainLayer(ChargeArgs args)
     bg->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     btn_view = bg->child<Button>("panel_head/btn_view");
     btn_view->onTouch(ClickServices::commClickHandler(this, &ChargeMainLayer::onBtnView));
+    bg->child<Widget>("btn_mall")->onTouch(ClickServices::commClickHandler(this, [] {
+        Router::openPopup(CashMallArgs{});
+    }));
 
     panel_charge = bg->child<Widget>("panel_charge");
     const auto placeholder = panel_charge->child<ListView>("list_charge");

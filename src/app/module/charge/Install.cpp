@@ -1,6 +1,7 @@
 #include "app/module/charge/Install.h"
 
 #include "app/helper/links/ShopArgs.h"
+#include "app/module/charge/CashMall.h"
 #include "app/module/charge/ChargeMainLayer.h"
 #include "app/module/charge/FristChargeLayer.h"
 #include "app/module/charge/LimitMall.h"
@@ -14,6 +15,7 @@ void installCharge(Screens& screens) {
     screens.add<FristChargeLayer, FirstPayArgs>();
     screens.add<OneBuyLayer, OneBuyArgs>();
     screens.add<LimitMall, LimitMallArgs>();
+    screens.add<CashMall, CashMallArgs>();
 }
 
 }  // namespace korvane
