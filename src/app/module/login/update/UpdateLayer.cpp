@@ -96,15 +96,25 @@ void UpdateLayer::installVersions(const JsonValue& versions) {
 }
 
 void UpdateLayer::installNext() {
-    const auto download_dir = helper::platform::getDownloadDir();
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(download_dir, ignored)) return onError("there is no download folder");
     progressTip();
     overlay->setPercent(0);
-    installer.emplace(update_info.front(), download_dir,
-                      PackageInstaller::Events{.on_progress = handler(this, &UpdateLayer::onProgress),
-                                               .on_success = handler(this, &UpdateLayer::onSuccess),
-                                               .on_error = handler(this, &UpdateLayer::onError)});
+    if (!getAssetsManager()) return onError("there is no download folder");
+}
+
+PackageInstaller* UpdateLayer::getAssetsManager() {
+    if (installer) return &*installer;
+    const auto download_dir = helper::platform::getDownloadDir();
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(download_dir, ignored)) return nullptr;
+    // The download starts as it is made.
+    return &installer.emplace(update_info.front(), download_dir,
+                              PackageInstaller::Events{.on_progress = handler(this, &UpdateLayer::onProgress),
+                                                       .on_success = handler(this, &UpdateLayer::onSuccess),
+                                                       .on_error = handler(this, &UpdateLayer::onError)});
+}
+
+void UpdateLayer::releaseAssetManager() {
+    installer.reset();
 }
 
 void UpdateLayer::progressTip() {
@@ -117,7 +127,7 @@ void UpdateLayer::onProgress(double percent) {
 }
 
 void UpdateLayer::onSuccess() {
-    installer.reset();
+    releaseAssetManager();
     try {
         profile().setUpdateVersion(update_info.front().version_res_no);
     } catch (const Error& error) {

@@ -29,6 +29,9 @@ private:
     void RegResponse(const WebReply& reply);
     void installVersions(const JsonValue& versions);
     void installNext();
+    /// The installer of the first package left, made when there is none; none without a download folder.
+    PackageInstaller* getAssetsManager();
+    void releaseAssetManager();
     void progressTip();
     void onProgress(double percent);
     void onSuccess();
