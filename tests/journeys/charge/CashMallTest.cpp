@@ -8,6 +8,7 @@
 #include "app/helper/text/Markup.h"
 #include "app/protobuf/logic/Promotion.pb.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
+#include "app/sdk/OverseasAdapter.h"
 #include "app/system/Router.h"
 #include "engine/widget/Button.h"
 #include "sandbox/Feature.h"
@@ -25,6 +26,7 @@ using sandbox::Role;
 constexpr int kFirstPack = 9001;
 constexpr int kOncePack = 9008;
 /// The first service: 7 days renewing, 7 paid once, 30 renewing, 30 paid once.
+constexpr int kFirstServiceWeek = 1011;
 constexpr int kFirstServiceMonthOnce = 1014;
 
 /// What a rich text shows.
@@ -112,6 +114,33 @@ TEST_F(PaymentOffJourney, WithoutTheServiceSwitchOnlyPacksShowAndNoPaymentIsOrde
     player.tap("panel_detail/btn_buy").tap("btn_1").expectText(LANG("PAY_NOT_OPEN"));
     EXPECT_TRUE(sandbox.webRequests("pay/create").empty());
     EXPECT_TRUE(sandbox.requests(GameCmd_pb::SUB_INFO_LIST).empty());
+}
+
+/// The overseas edition's kit sells the mall's goods from its store: a pack as a purchase, a renewing service as a
+/// subscription, each under its own id.
+struct OverseasMall : Journey {
+    OverseasMall()
+        : Journey({.platform = Platform::Android,
+                   .settings = {"game.CALVINE_SUBSCRIBE_OPEN=true"},
+                   .files = {{"sdk_flag/sdk.txt", OverseasAdapter::kEdition}}}) {
+        host().onCall("AppActivity.login", [this](const HostCall&) {
+            host().answerText("initCalVine", R"({"code": 0, "uin": "veteran"})", 1);
+        });
+    }
+
+    std::string productOf(const std::string& method) {
+        player.waitFor(method, [&] { return !host().calls(method).empty(); });
+        return toText(host().calls(method).back().arguments.at(1));
+    }
+};
+
+TEST_F(OverseasMall, ThePackIsBoughtFromTheStoreAndTheRenewingServiceIsSubscribed) {
+    player.enterCity(kVeteran).wait(1);
+    player.tap("img_vip_priority").tap("btn_mall").expectShown("CashMall/list_pack/#1");
+    player.tap("CashMall/list_pack/#1").tap("panel_detail/btn_buy").tap("btn_1");
+    EXPECT_EQ(productOf("purchaseCalVine"), std::to_string(kFirstPack));
+    player.tap("CashMall/btn_service").tap("list_service/#0/btn_one").tap("btn_1");
+    EXPECT_EQ(productOf("subscribe"), std::to_string(kFirstServiceWeek));
 }
 
 }  // namespace
