@@ -54,8 +54,11 @@ SubInfoList listServices(Role& role) {
 
 void startService(Role& role, const CalvineShopRow& row) {
     listServices(role);
-    // An order paid elsewhere while the service still runs is delivered and starts nothing new.
-    if (findBy(*role.get(kServices).mutable_list(), &SubInfo::sub_id, row->sub_id())) return;
+    // An order paid elsewhere while the service runs lengthens it, so that no payment goes for nothing.
+    if (auto* running = findBy(*role.get(kServices).mutable_list(), &SubInfo::sub_id, row->sub_id())) {
+        running->set_days(running->days() + row->days());
+        return;
+    }
     auto& service = *role.get(kServices).add_list();
     service.set_recharge_id(row->recharge_id());
     service.set_sub_id(row->sub_id());

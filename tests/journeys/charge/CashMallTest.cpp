@@ -93,12 +93,16 @@ TEST_P(CashMallPictures, APackIsBoughtUntilNoneIsLeftAndAServiceRunsForTheDaysPa
     snapshot("cash-mall-service-running");
     sandbox.edit(kVeteran, [](Role& role) { EXPECT_EQ(sandbox::timesBought(role, kFirstServiceMonthOnce), 1); });
 
-    // Ten days on, the service has twenty left.
+    // Ten days on, the service has twenty left; a week paid for on another phone lengthens it.
     int today = 0;
     sandbox.edit(kVeteran, [&](Role& role) { today = role.world.dayStart(); });
     sandbox.setTime(today + 10 * 24 * 3600 + 3600);
     player.tap("CashMall/btn_close").expectGone("CashMall").tap("btn_mall").tap("CashMall/btn_service");
     player.expectText("list_service/#0/label_remain", daysLeft(20));
+    sandbox.edit(kVeteran,
+                 [](Role& role) { sandbox::deliverOrder(role.world, sandbox::placeOrder(role, kFirstServiceWeek)); });
+    player.tap("CashMall/btn_close").expectGone("CashMall").tap("btn_mall").tap("CashMall/btn_service");
+    player.expectText("list_service/#0/label_remain", daysLeft(27));
 }
 
 struct PaymentOffJourney : Journey {
