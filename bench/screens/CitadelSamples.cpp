@@ -1,3 +1,4 @@
+#include "app/config/Config.h"
 #include "app/helper/links/CitadelArgs.h"
 #include "app/protobuf/logic/RemoteArena.pb.h"
 #include "bench/screens/Samples.h"
@@ -10,6 +11,9 @@ namespace bench {
 using namespace LogicMsg_pb;
 
 namespace {
+
+/// A position that green holds when the war begins.
+constexpr int kFoughtFor = 16;
 
 /// A few battles of the war, won and lost, as the server keeps them, the latest first.
 void someReports(sandbox::Sandbox& server) {
@@ -31,13 +35,51 @@ void someReports(sandbox::Sandbox& server) {
     });
 }
 
+/// The veteran's first team fights green's garrison for a position; the second waits at home.
+void fightingTeam(sandbox::Sandbox& server) {
+    server.edit(sandbox::kVeteran, [](sandbox::Role& role) {
+        auto& info = role.get(sandbox::kCitadelTeams);
+        info.Clear();
+        info.set_account_id(role.player().account_id());
+        info.set_group(RA_GROUP_RED);
+        info.mutable_teams()->set_group(RA_GROUP_RED);
+        for (int no = 1; no <= 2; ++no) {
+            auto& team = *info.mutable_teams()->add_list();
+            team.set_account_id(role.player().account_id());
+            team.set_group(RA_GROUP_RED);
+            team.set_no(no);
+            team.set_name(role.player().name());
+            team.set_lv(role.player().level());
+            team.set_pos_index(no == 1 ? kFoughtFor : 0);
+            if (no == 1) team.set_status(RA_TEAM_STATUS_BATTLE);
+        }
+    });
+}
+
+/// What the position's report said before the detail opened.
+RemoteArenaPosMsg reportsOf(int index, bool english) {
+    RemoteArenaPosMsg msg;
+    msg.set_index(index);
+    const char* lines[][2] = {{"<w>红方部队抵达据点", "<w>A red team reached the position"},
+                              {"<w>红方部队向绿方守军发起进攻", "<w>A red team attacked the green garrison"},
+                              {"<w>绿方守军击退了一次进攻", "<w>The green garrison held off an attack"}};
+    for (const auto& line : lines) msg.mutable_array()->add_array(line[english ? 1 : 0]);
+    return msg;
+}
+
 }  // namespace
 
-/// The war's pop-ups as red opens them from the map: the position next to its home, which its teams may reach; and
-/// the reports of its battles.
+/// The war's pop-ups as red opens them from the map: a position that its first team fights for, with what was
+/// reported there; and the reports of its battles.
 void addCitadelSamples(ScreenSamples& samples) {
     samples.popup<korvane::CitadelPosArgs>(
-        [] { return korvane::CitadelPosArgs{.group = RA_GROUP_RED, .index = 2, .result = 1}; });
+        [] {
+            return korvane::CitadelPosArgs{.group = RA_GROUP_RED,
+                                           .index = kFoughtFor,
+                                           .result = 1,
+                                           .msg = reportsOf(kFoughtFor, !korvane::config().game.USE_LANG.empty())};
+        },
+        fightingTeam);
     samples.popup<korvane::CitadelFormArgs>([] { return korvane::CitadelFormArgs{.group = RA_GROUP_RED}; });
     samples.popup<korvane::CitadelMarchArgs>([] { return korvane::CitadelMarchArgs{.index = 2}; });
     samples.popup<korvane::CitadelReportArgs>([] { return korvane::CitadelReportArgs{}; }, someReports);

@@ -1,11 +1,24 @@
 #include "app/helper/links/FactoryArgs.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
+#include "app/system/Screens.h"
 #include "bench/screens/Samples.h"
+#include "engine/scene/Director.h"
 #include "tests/support/state/FromText.h"
 
 namespace bench {
 
-/// What a box that has just been opened held.
+/// What a box that has just been opened held, and the make log over the first line's make pop-up on the box screen.
 void addFactorySamples(ScreenSamples& samples) {
+    samples.over(korvane::BoxLogArgs::kScreen, [] {
+        korvane::Router::enterScene(korvane::BoxArgs{});
+        // The box screen comes with the next frame; the pop-ups go onto it at once.
+        const auto scene = engine::director().pendingScene();
+        for (auto popup : {korvane::screens().create(korvane::BoxMakeArgs{}),
+                           korvane::screens().create(korvane::BoxLogArgs{.on_use = [](const auto&) {}})}) {
+            scene->addChild(popup->zOrder(korvane::kPopupZ));
+        }
+    });
     samples.popup<korvane::BoxOpenArgs>([] {
         return korvane::BoxOpenArgs{.contents =
                                         support::msg("list { type_id: 5304 num: 1 } list { type_id: 7012 num: 2 } "

@@ -1,3 +1,4 @@
+#include "app/global/PlayerManager.h"
 #include "app/helper/links/ResultArgs.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "bench/screens/Samples.h"
@@ -18,14 +19,16 @@ const std::string kStars = "star_lv: 3 star_status: 7 ";
 const std::string kUnit =
     "hero_id: 1001 unit_infos { list { quality: 20 add_exp: 40 lv_before: 1 lv_after: 2 exp_after: 20 } } ";
 
-/// Six players of two sides, each with a reward box, who fill a scoreboard or a ranking.
+/// Six players of two sides, the first the player's own, each with a reward box, who fill a scoreboard or a ranking.
 std::string sixPlayers() {
     std::string rows;
     for (int i = 0; i < 6; ++i) {
+        const auto& own = state::player();
         rows += fmt::format(
-            "result_rows {{ account_id: {} name: 'Gunner {}' league_name: 'Night Watch' group: {} "
+            "result_rows {{ account_id: {} name: '{}' league_name: '{}' group: {} "
             "is_win: {} kill_player: {} bullet_shell: 20 score: {} reward_box_id: 4208 }} ",
-            900 + i, i, i < 3 ? 1 : 2, i < 3, i, 15 * i);
+            i == 0 ? own.account_id() : 900 + i, i == 0 ? own.name() : fmt::format("Gunner {}", i),
+            i < 3 ? "Iron Brotherhood" : "Night Watch", i < 3 ? 1 : 2, i < 3, i + 2, 15 * i + 30);
     }
     return rows;
 }
@@ -73,6 +76,14 @@ void addResultSamples(ScreenSamples& samples) {
     samples.popup<BattleDuiKangSaiArgs>([] {
         BattleDuiKangSaiArgs args;
         args.result = msg(sixPlayers());
+        args.is_win = true;
+        args.group = 1;
+        args.pass_id = 8003;
+        return args;
+    });
+    samples.popup<BattleJunTuanZhanArgs>([] {
+        BattleJunTuanZhanArgs args;
+        args.result = msg(sixPlayers() + "league_score: 36");
         args.is_win = true;
         args.group = 1;
         args.pass_id = 8003;

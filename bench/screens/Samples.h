@@ -44,6 +44,12 @@ public:
         add(screen, {[args = std::move(args)] { korvane::Router::enterScene(args()); }, std::move(prepare)});
     }
 
+    /// A screen that the game opens over others, which `open` opens as the game would.
+    void over(std::string_view screen, std::function<void()> open,
+              std::function<void(sandbox::Sandbox&)> prepare = {}) {
+        add(screen, {std::move(open), std::move(prepare)});
+    }
+
     /// Lets the picture of a screen that has a sample wait until it has shown all of itself.
     void unfolding(std::string_view screen, double seconds);
 

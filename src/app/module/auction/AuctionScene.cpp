@@ -269,8 +269,8 @@ void AuctionScene::fillRow(Widget& row, const Line& line, int place) const {
         }
         panel->addChild(holder);
     } else if (const auto item = csv<ItemRow>(listing.item_id())) {
-        const std::string name =
-            listing.item_num() > 1 ? fmt::format("{}x{}", item->name(), listing.item_num()) : std::string(item->name());
+        const std::string name = listing.item_num() > 1 ? fmt::format("{} x{}", item->name(), listing.item_num())
+                                                        : std::string(item->name());
         helper::logic::setQualityName(label_name, name, item->quality());
     } else {
         label_name->text("?");

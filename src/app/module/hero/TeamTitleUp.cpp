@@ -103,7 +103,10 @@ void TeamTitleUp::addPowerRow(Ref<Node> listview, Ref<Widget> model, int needed)
     row->child<Text>("pre_name")->text(joined(LANG("HERO_TEAM_POWER_NOW_POWER") + " : ", ""));
     row->child<Text>("pre_value")->text(std::to_string(player.power()));
     row->child<Text>("now_name")->text(LANG("HERO_TEAM_POWER_NEED_POWER") + " : ");
-    row->child<Text>("now_value")->text(std::to_string(needed)).color(COLOR_RED);
+    // Red until the team has the power that the title asks.
+    row->child<Text>("now_value")
+        ->text(std::to_string(needed))
+        .color(player.power() >= needed ? COLOR_GREEN : COLOR_RED);
     listview.as<ListView>()->pushItem(row);
 }
 
