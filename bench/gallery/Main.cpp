@@ -25,6 +25,9 @@ struct Look {
     std::string folder() const { return fmt::format("{}x{}-{}", size.width, size.height, language); }
 };
 
+/// Seconds that every screen is given to come to rest, beyond the usual: bars and tabs slide in after a moment.
+constexpr double kRest = 0.5;
+
 const Look kLooks[] = {{{960, 640}, "zh"}, {{960, 640}, "en"}, {{1136, 640}, "zh"}, {{1136, 640}, "en"}};
 
 /// Pictures each screen in one look; gives what was wrong, a line for each screen.
@@ -44,7 +47,7 @@ std::vector<std::string> picture(const Look& look, const ScreenSamples& samples,
         std::string fault;
         try {
             (sample ? sample->open : openerOf(found.screen, found.popup))();
-            if (sample && sample->unfolds > 0) city.player.wait(sample->unfolds);
+            city.player.wait(sample && sample->unfolds > 0 ? sample->unfolds : kRest);
             city.player.snapshot(fmt::format("gallery/{}/{}", look.folder(), found.screen));
         } catch (const std::exception& error) {
             fault = error.what();

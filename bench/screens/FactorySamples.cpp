@@ -8,7 +8,8 @@
 
 namespace bench {
 
-/// What a box that has just been opened held, and the make log over the first line's make pop-up on the box screen.
+/// The boost and the upgrade of the veteran's buildings, what a box that has just been opened held, and the make log
+/// over the first line's make pop-up on the box screen.
 void addFactorySamples(ScreenSamples& samples) {
     samples.over(korvane::BoxLogArgs::kScreen, [] {
         korvane::Router::enterScene(korvane::BoxArgs{});
@@ -18,6 +19,14 @@ void addFactorySamples(ScreenSamples& samples) {
                            korvane::screens().create(korvane::BoxLogArgs{.on_use = [](const auto&) {}})}) {
             scene->addChild(popup->zOrder(korvane::kPopupZ));
         }
+    });
+    // The veteran's mint and command centre, as its base shows them.
+    samples.popup<korvane::FactorySpeedArgs>(
+        [] { return korvane::FactorySpeedArgs{.building = support::msg("building_id: 1000 lv: 11"), .slot = 2}; });
+    samples.popup<korvane::FactoryUpgradeArgs>([] {
+        return korvane::FactoryUpgradeArgs{.building = support::msg("building_id: 1010 lv: 16"),
+                                           .slot = 1,
+                                           .mode = korvane::FactoryUpgradeArgs::Mode::Up};
     });
     samples.popup<korvane::BoxOpenArgs>([] {
         return korvane::BoxOpenArgs{.contents =

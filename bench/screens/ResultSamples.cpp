@@ -68,8 +68,10 @@ void addResultSamples(ScreenSamples& samples) {
         return args;
     });
     samples.popup<BattleWinTeamArgs>([] {
-        return BattleWinTeamArgs{.result = msg("result_rows { account_id: 900 name: 'Badger' " + kUnit +
-                                               "} result_rows { " + kWon + kLoot + kUnit + "}")};
+        return BattleWinTeamArgs{.result = msg(fmt::format("result_rows {{ account_id: 900 name: 'Badger' {} }} "
+                                                           "result_rows {{ account_id: {} name: '{}' {} }}",
+                                                           kUnit, state::player().account_id(), state::player().name(),
+                                                           kWon + kLoot + kUnit))};
     });
     samples.popup<BattleWinBossArgs>(
         [] { return BattleWinBossArgs{.result = msg(bossRanking()), .pass_type = PASS_TYPE_GLOBAL_BOSS}; });
@@ -109,7 +111,15 @@ void addResultSamples(ScreenSamples& samples) {
     for (const auto screen : {BattleWinCommArgs::kScreen, BattleWinDreamArgs::kScreen, BattleWinTeYanArgs::kScreen}) {
         samples.unfolding(screen, 5);
     }
+    // The team's loot slides in piece by piece.
+    samples.unfolding(BattleWinTeamArgs::kScreen, 3);
     samples.popup<BattleFaildCommArgs>([] { return BattleFaildCommArgs{.pass_id = 1003}; });
+    samples.popup<BattleFaildLeiTaiSaiArgs>([] {
+        BattleFaildLeiTaiSaiArgs args;
+        args.row = msg("money: 60 military_contribution: 10");
+        args.pass_type = PASS_TYPE_ARENA;
+        return args;
+    });
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 #include "app/helper/links/AuctionArgs.h"
 #include "app/helper/links/ContestArgs.h"
+#include "app/helper/links/LoginArgs.h"
 #include "app/helper/links/ShopArgs.h"
 #include "bench/screens/Samples.h"
 
@@ -18,6 +19,9 @@ void addUnfoldingSamples(ScreenSamples& samples) {
         return args;
     });
     samples.unfolding(korvane::DrawResultArgs::kScreen, 4);
+    // The declaration before the opening film types itself out word by word.
+    samples.scene<korvane::CGArgs>([] { return korvane::CGArgs{.on_end = [] {}}; });
+    samples.unfolding(korvane::CGArgs::kScreen, 6);
 }
 
 }  // namespace bench

@@ -27,6 +27,7 @@
 #include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/ServerTime.h"
+#include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 
@@ -196,7 +197,7 @@ void MilitaryBoxScene::onServerTime(std::int64_t now) {
     if (!update_time) return;
     auto text = helper::time::intToCountDown(std::max<std::int64_t>(0, *update_time - now), {.hours_only = true});
     std::ranges::replace(text, ':', '/');
-    root->child<Text>("panel_time/time")->text(text);
+    root->child<DigitStrip>("panel_time/time")->text(text);
 }
 
 }  // namespace korvane

@@ -102,7 +102,7 @@ Ref<Widget> Difference::addTile(Ref<Widget> tile, int d) {
     const std::string a = score == kLocked ? "<gb>" : "<g>";
     const std::string b = score == kOpen && low ? "<r>" : a;
     tile->child<Text>("comm_text/txt")
-        ->setRich(fmt::format("{}{}{} ( Lv.{}{})", a,
+        ->setRich(fmt::format("{}{}{} (Lv.{}{})", a,
                               LANG("CHALLENGE_DIFFERENCE", {{"value", challenge::numeral(d + 1)}}), b, row->player_lv(),
                               LANG("CHALLENGE_OPEN_OPEN")));
     for (int star = 1; star <= 3; ++star) {

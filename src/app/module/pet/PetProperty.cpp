@@ -67,7 +67,7 @@ void PetProperty::fillDetail(PropertyView& view, const LogicMsg_pb::PetInfo& pet
     view.pushText(LANG("SKILL"), {.marker = true});
     if (const auto skill = csv<SkillRow>(row->skill1(), row->star())) {
         const auto block = Layouts::loadJson("skill_panel.csb");
-        block->child<Text>("tittle")->setRich(fmt::format("<o>{}<g>Lv.{}", skill->name(), row->star()));
+        block->child<Text>("tittle")->setRich(fmt::format("<o>{} <g>Lv.{}", skill->name(), row->star()));
         block->child<Text>("desc")->setRich(skill->des());
         const auto icon = block->child<Image>("icon");
         icon->texture(fmt::format("icon/skill/{}.png", skill->icon()));

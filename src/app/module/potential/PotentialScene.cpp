@@ -267,7 +267,7 @@ void PotentialScene::buildLayer(int layer) {
         widget->show();
         widget->name(fmt::format("node{}", place + 1)).pos(calcNodePos(cells[place].row, cells[place].col));
         const auto& state = states[place];
-        widget->child<Text>("label_open_level")->text(fmt::format("lv{}", state.open_level));
+        widget->child<Text>("label_open_level")->text(fmt::format("Lv.{}", state.open_level));
         if (state.is_last) widget->child("label_open_level")->py(widget->child("label_open_level")->py() - 8);
         widget->child<Image>("img_icon")->texture(iconOf(state, info.potential_id(), info.nodes().list(place).node()));
         const int page_index = layer - 1;
@@ -385,7 +385,7 @@ void PotentialScene::drawNode(NodeView& view, int potential_id) {
             open_level->color(state.is_done ? kFullLevel : affordable ? COLOR_GREEN : COLOR_RED);
         }
     } else {
-        open_level->text(fmt::format("lv{}", state.open_level));
+        open_level->text(fmt::format("Lv.{}", state.open_level));
         open_level->color(COLOR_WHITE);
         level->text(LANG(state.can_active ? "CAN_ACTIVE" : "NOT_ACTIVED"));
         level->show();

@@ -107,7 +107,7 @@ void SportInforLayer::addUnit(bool carrier, int unit_id, int level) {
         helper::layout::addChildCenter(cell, icon);
     }
     icon->zOrder(6);
-    const auto label = make<Text>(fmt::format("lv{}", level));
+    const auto label = make<Text>(fmt::format("Lv.{}", level));
     label->name("label_num");
     label->fontSize(20).color(kLevelGreen);
     stroke(label);
