@@ -1,4 +1,3 @@
-#include "app/config/Config.h"
 #include "app/helper/links/CitadelArgs.h"
 #include "app/protobuf/logic/RemoteArena.pb.h"
 #include "bench/screens/Samples.h"
@@ -20,7 +19,7 @@ void someReports(sandbox::Sandbox& server) {
     server.edit(sandbox::kVeteran, [](sandbox::Role& role) {
         auto& records = *role.get(sandbox::kCitadelRecords).mutable_list();
         records.Clear();
-        const char* names[] = {"Night Owl", "Thunder", "Scorpion"};
+        const sandbox::Words names[] = {{"夜枭", "Night Owl"}, {"雷鸣", "Thunder"}, {"赤蝎", "Scorpion"}};
         for (int i = 0; i < 3; ++i) {
             auto& entry = *records.Add();
             entry.set_id(3 - i);
@@ -28,7 +27,7 @@ void someReports(sandbox::Sandbox& server) {
             entry.set_time(static_cast<int>(role.world.now()) - 600 * (i + 1));
             entry.set_win(i == 1 ? 0 : 1);
             entry.set_vs_hero_id(10001);
-            entry.set_vs_name(names[i]);
+            entry.set_vs_name(role.world.say(names[i]));
             entry.set_vs_power(24000 + 1500 * i);
             entry.set_vs_level(70 + i);
         }
@@ -57,13 +56,13 @@ void fightingTeam(sandbox::Sandbox& server) {
 }
 
 /// What the position's report said before the detail opened.
-RemoteArenaPosMsg reportsOf(int index, bool english) {
+RemoteArenaPosMsg reportsOf(int index) {
     RemoteArenaPosMsg msg;
     msg.set_index(index);
     const char* lines[][2] = {{"<w>红方部队抵达据点", "<w>A red team reached the position"},
                               {"<w>红方部队向绿方守军发起进攻", "<w>A red team attacked the green garrison"},
                               {"<w>绿方守军击退了一次进攻", "<w>The green garrison held off an attack"}};
-    for (const auto& line : lines) msg.mutable_array()->add_array(line[english ? 1 : 0]);
+    for (const auto& line : lines) msg.mutable_array()->add_array(inLanguage(line[0], line[1]));
     return msg;
 }
 
@@ -74,10 +73,8 @@ RemoteArenaPosMsg reportsOf(int index, bool english) {
 void addCitadelSamples(ScreenSamples& samples) {
     samples.popup<korvane::CitadelPosArgs>(
         [] {
-            return korvane::CitadelPosArgs{.group = RA_GROUP_RED,
-                                           .index = kFoughtFor,
-                                           .result = 1,
-                                           .msg = reportsOf(kFoughtFor, !korvane::config().game.USE_LANG.empty())};
+            return korvane::CitadelPosArgs{
+                .group = RA_GROUP_RED, .index = kFoughtFor, .result = 1, .msg = reportsOf(kFoughtFor)};
         },
         fightingTeam);
     samples.popup<korvane::CitadelFormArgs>([] { return korvane::CitadelFormArgs{.group = RA_GROUP_RED}; });

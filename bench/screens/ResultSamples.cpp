@@ -19,6 +19,10 @@ const std::string kStars = "star_lv: 3 star_status: 7 ";
 const std::string kUnit =
     "hero_id: 1001 unit_infos { list { quality: 20 add_exp: 40 lv_before: 1 lv_after: 2 exp_after: 20 } } ";
 
+std::string gunner(int number) {
+    return fmt::format("{}{}", inLanguage("枪手", "Gunner "), number);
+}
+
 /// Six players of two sides, the first the player's own, each with a reward box, who fill a scoreboard or a ranking.
 std::string sixPlayers() {
     std::string rows;
@@ -27,15 +31,16 @@ std::string sixPlayers() {
         rows += fmt::format(
             "result_rows {{ account_id: {} name: '{}' league_name: '{}' group: {} "
             "is_win: {} kill_player: {} bullet_shell: 20 score: {} reward_box_id: 4208 }} ",
-            i == 0 ? own.account_id() : 900 + i, i == 0 ? own.name() : fmt::format("Gunner {}", i),
-            i < 3 ? "Iron Brotherhood" : "Night Watch", i < 3 ? 1 : 2, i < 3, i + 2, 15 * i + 30);
+            i == 0 ? own.account_id() : 900 + i, i == 0 ? own.name() : gunner(i),
+            i < 3 ? inLanguage("钢铁兄弟会", "Iron Brotherhood") : inLanguage("北风", "North Wind"), i < 3 ? 1 : 2,
+            i < 3, i + 2, 15 * i + 30);
     }
     return rows;
 }
 
 std::string bossRanking() {
     std::string list;
-    for (int i = 0; i < 10; ++i) list += fmt::format("list {{ name: 'Gunner {}' num: {} }} ", i, 990'000 - 71'300 * i);
+    for (int i = 0; i < 10; ++i) list += fmt::format("list {{ name: '{}' num: {} }} ", gunner(i), 990'000 - 71'300 * i);
     return "boss_damage: 48200 boss_money: 5000 boss_rank { self_rank { id: 50000 value: 7 } damage_list { " + list +
            "} } ";
 }
@@ -68,10 +73,11 @@ void addResultSamples(ScreenSamples& samples) {
         return args;
     });
     samples.popup<BattleWinTeamArgs>([] {
-        return BattleWinTeamArgs{.result = msg(fmt::format("result_rows {{ account_id: 900 name: 'Badger' {} }} "
-                                                           "result_rows {{ account_id: {} name: '{}' {} }}",
-                                                           kUnit, state::player().account_id(), state::player().name(),
-                                                           kWon + kLoot + kUnit))};
+        return BattleWinTeamArgs{.result =
+                                     msg(fmt::format("result_rows {{ account_id: 900 name: '{}' {} }} "
+                                                     "result_rows {{ account_id: {} name: '{}' {} }}",
+                                                     inLanguage("獾", "Badger"), kUnit, state::player().account_id(),
+                                                     state::player().name(), kWon + kLoot + kUnit))};
     });
     samples.popup<BattleWinBossArgs>(
         [] { return BattleWinBossArgs{.result = msg(bossRanking()), .pass_type = PASS_TYPE_GLOBAL_BOSS}; });

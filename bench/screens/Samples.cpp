@@ -1,5 +1,6 @@
 #include "bench/screens/Samples.h"
 
+#include "app/config/Config.h"
 #include "engine/base/Error.h"
 
 namespace bench {
@@ -23,6 +24,10 @@ void ScreenSamples::unfolding(std::string_view screen, double seconds) {
 
 void ScreenSamples::add(std::string_view screen, ScreenSample sample) {
     if (!samples.emplace(screen, std::move(sample)).second) engine::fail("the screen {} has two samples", screen);
+}
+
+std::string inLanguage(std::string_view chinese, std::string_view english) {
+    return std::string(korvane::config().game.USE_LANG.empty() ? chinese : english);
 }
 
 ScreenSamples allScreenSamples() {

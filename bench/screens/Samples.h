@@ -63,6 +63,9 @@ private:
     engine::StringMap<ScreenSample> samples;
 };
 
+/// The one of the two that the client's language reads: sample names and texts in the language pictured.
+std::string inLanguage(std::string_view chinese, std::string_view english);
+
 /// A story stage that the veteran has cleared.
 inline constexpr int kStoryStage = 1002;
 

@@ -73,6 +73,7 @@ std::vector<Ref<Node>> PurchaseBox::describeResult(int amount) const {
 
 void PurchaseBox::addResult(const std::vector<Ref<Node>>& parts) {
     ++buy_times;
+    main_node->child("img_bg/img_results/txt_no_results")->hide();
     const auto line = list_result->pushItem<ListView>();
     for (const auto& part : parts) line->pushItem(part);
     if (goods.mirrored) helper::component::rightListView(line);

@@ -121,7 +121,7 @@ void TalentScene::showHead() {
     const auto row = hero ? csv<MercenaryRow>(hero->mercenary_id()) : MercenaryRow();
     root->child<Image>("Hero_Info/Head_bg/Head")->texture(helper::logic::getHeroPath(row ? row->pic() : std::string()));
     root->child<Text>("Hero_Info/Title")->text(row ? row->name() : std::string());
-    root->child<Text>("Hero_Info/Lv")->text(hero ? fmt::format("LV{}", hero->level()) : std::string());
+    root->child<Text>("Hero_Info/Lv")->text(hero ? fmt::format("Lv.{}", hero->level()) : std::string());
 }
 
 void TalentScene::showProperty() {
