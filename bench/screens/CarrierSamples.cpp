@@ -15,6 +15,9 @@ std::int64_t firstCarrier() {
 
 /// The carrier pop-ups show one of the player's carriers.
 void addCarrierSamples(ScreenSamples& samples) {
+    // The carriers' strip is a part of the carrier scene, and is pictured there.
+    samples.inside<korvane::CarrierListArgs>(korvane::CarrierRosterArgs::kScreen,
+                                             [] { return korvane::CarrierListArgs{}; });
     using namespace korvane;
     samples.popup<CarrierPropertyArgs>([] { return CarrierPropertyArgs{{.id = firstCarrier()}}; });
     samples.popup<CarrierEnhanceArgs>([] { return CarrierEnhanceArgs{{firstCarrier()}}; });

@@ -20,6 +20,9 @@ void addHeroSamples(ScreenSamples& samples) {
     samples.popup<korvane::HeroPropertyArgs>([] { return korvane::HeroPropertyArgs{.unit = {.id = firstHero()}}; });
     // The title button shows what the next team title gives.
     samples.popup<korvane::TeamTitleArgs>([] { return korvane::TeamTitleArgs{.preview = true}; });
+    // The roster and a hero's sheet are parts of the hero and equipment scenes, and are pictured there.
+    samples.inside<korvane::HeroListArgs>(korvane::HeroRosterArgs::kScreen, [] { return korvane::HeroListArgs{}; });
+    samples.inside<korvane::HeroSheetArgs>(korvane::HeroSingleArgs::kScreen, [] { return korvane::HeroSheetArgs{}; });
 }
 
 }  // namespace bench
