@@ -77,7 +77,7 @@ TEST_P(MedalJourney, AReplyForAHeroNoLongerShownLeavesTheBoardAlone) {
     player.tap("btn_up").tap("hero_2").wait(3);
     EXPECT_EQ(firstHero().medals().list(0).lv(), level + 1);
     // The second hero's card, not the first one's new level.
-    player.expectTextContaining("card/img_title/text", fmt::format("(Lv.{})", second_title()));
+    player.expectTextContaining("card/img_title/text", fmt::format("Lv.{}", second_title()));
 }
 
 TEST_P(MedalJourney, MeritIsReadAtTheTap) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/csv/rows/MercenaryRow.h"
@@ -16,6 +17,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/system/Router.h"
 #include "engine/audio/Audio.h"
+#include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 
@@ -290,6 +292,31 @@ TEST_F(NarrowHeroJourney, TheNextHerosArrowStaysClearOfTheButtonsOnTheNarrowestS
     ASSERT_TRUE(player.sees("arrow2"));
     for (const auto* button : {"btn_potential", "btn_skill", "btn_detail", "btn_train"}) {
         EXPECT_TRUE(arrow->worldBox().intersection(player.find(button)->worldBox()).empty()) << button;
+    }
+}
+
+TEST_F(HeroJourney, ThePowerNeededForTheNextTitleIsRedOnlyWhileTheTeamLacksIt) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const int power = state::player().getPlayerInfo().power();
+    const auto neededColor = [&] {
+        Router::openPopup(TeamTitleArgs{.preview = true});
+        player.expectShown("TeamTitleUp").wait(1);
+        const auto color = player.find<engine::Text>("TeamTitleUp/listview/#0/now_value")->color();
+        player.tap("TeamTitleUp/img_bg/btn_close").expectGone("TeamTitleUp");
+        return color;
+    };
+    const auto titleBelow = [&](bool reached) {
+        for (const auto& row : csvAll<BattleEffectivenessRow>()) {
+            if ((row->power() <= power) == reached && csv<BattleEffectivenessRow>(row->lv() - 1)) return row->lv() - 1;
+        }
+        return -1;
+    };
+    for (const bool reached : {true, false}) {
+        const int level = titleBelow(reached);
+        ASSERT_GE(level, 0) << "no title whose power is " << (reached ? "reached" : "out of reach");
+        sandbox.edit(kVeteran, [&](Role& role) { role.player().set_power_level(level); });
+        state::player().getPlayerInfo().set_power_level(level);
+        EXPECT_EQ(neededColor(), reached ? COLOR_GREEN : COLOR_RED) << "at title " << level;
     }
 }
 
