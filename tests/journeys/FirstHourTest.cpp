@@ -68,9 +68,15 @@ TEST_P(FirstHour, TheFirstChapterShowsFiguresThatAgreeWithItsStars) {
     win(1);
     EXPECT_GT(secondsShown(), 180);
     player.tap("win_comm/btn_ok");
-    // The first potential node comes between, and the player goes back to the campaign alone.
+    // The first potential node comes between, then the captain whom the second stage brought joins from the roster,
+    // and the player goes back to the campaign alone.
     player.followTutorial("the first potential node's end", [] { return state::guide().isGuideEndById(107); });
-    player.tap("btn_back").wait(1).tap("btn_back");
+    player.tap("btn_back");
+    player.followTutorial("the captain's unlock", [] { return state::guide().isGuideEndById(115); });
+    player.wait(3).tap("btn_back");
+    // His place in the squad is pointed at before the tutorial goes on.
+    followTo("role_panel2/guide_hand");
+    player.tap("role_panel2").tap("btn_battle");
     for (int stage = 3; stage <= 5; ++stage) {
         followTo("panel_orders");
         win(3);

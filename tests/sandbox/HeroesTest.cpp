@@ -16,6 +16,7 @@ using testing::Property;
 constexpr int kStarter = 1201;
 constexpr int kByPieces = 1101;
 constexpr int kCadetsSpecial = 1201;
+constexpr int kNewcomersSpecial = 1001;
 constexpr int kComplete = 1501;
 constexpr int kShort = 1601;
 constexpr int kExpItem = 4000;
@@ -120,6 +121,41 @@ TEST_F(HeroesTest, ASpecialHeroIsHeldLockedAndUnlockedForFreeOthersForTheirPiece
     ASSERT_EQ(request(ITEM_BUY_USE_POINT, purchase).error, 0);
     EXPECT_EQ(unlock(kShort), 0);
     EXPECT_EQ(unlock(kShort + 1), ERROR_HERO_CONFIG_ERROR) << "no base row";
+}
+
+TEST_F(HeroesTest, TheSecondStagesFirstWinSendsTheSpecialHeroLockedAndOnlyOnce) {
+    as("ann");
+    const auto win = [&](int stage) {
+        TableStartSingleBattleReq wish;
+        wish.set_team_id(stage);
+        BattleSingleFinish report;
+        report.set_key(ask<TableStartSingleBattleResp>(TABLE_START_SINGLE_BATTLE, wish).key());
+        report.set_win(true);
+        report.set_done_wave(3);
+        ask<BattleResult>(TABLE_SINGLE_RESULT, report);
+    };
+    const auto records = [&] {
+        int count = 0;
+        sandbox.edit(me, [&](Role& role) { count = role.heroes().size(); });
+        return count;
+    };
+    win(1001);
+    EXPECT_EQ(records(), 1);
+    win(1002);
+    const auto special = hero(kNewcomersSpecial);
+    EXPECT_EQ(std::tuple(special.mercenary_id(), special.unlock()), std::tuple(kNewcomersSpecial, 0));
+    EXPECT_THAT(pushed<MercenaryInfoList>(HERO_CHANGE_NOTIFY).list(),
+                Contains(Property(&MercenaryInfo::id, special.id())))
+        << "pushed before the reply";
+    win(1002);
+    EXPECT_EQ(records(), 2);
+
+    const int coins = sandbox.account(me).money();
+    EXPECT_EQ(unlock(special.id()), 0);
+    EXPECT_EQ(hero(kNewcomersSpecial).unlock(), 1);
+    EXPECT_EQ(sandbox.account(me).money(), coins);
+    win(1002);
+    EXPECT_EQ(records(), 2);
 }
 
 TEST_F(HeroesTest, ALockedRecordOfAHeroThatIsNotSpecialCostsItsPieces) {

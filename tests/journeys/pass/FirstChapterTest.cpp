@@ -3,6 +3,7 @@
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/RoleLvRow.h"
+#include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/system/guide/GuideManager.h"
@@ -87,13 +88,24 @@ TEST_P(FirstChapter, TheTutorialLeadsToItsBoxAndSweepsBringTheNextLevel) {
     player.followTutorial("the first potential node's end", [] { return state::guide().isGuideEndById(107); });
     player.wait(1);
     snapshot("first-potential");
-    player.tap("btn_back").wait(1).tap("btn_back");
+    // Back in the roster, the captain whom the second stage brought stands locked in the second place, and the
+    // tutorial unlocks him.
+    player.tap("btn_back");
+    player.followTutorial("the captain's unlock", [] { return state::guide().isGuideEndById(115); });
+    player.waitFor("the captain in the squad", [] {
+        const auto captain = state::hero().getHeroByType(1001);
+        return captain && captain->unlock() > 0;
+    });
+    player.wait(3).tap("btn_back");
     player.expectScene("MainScene");
     followTo("chapter_101/pass_3/indicator");
     EXPECT_EQ(litStars(player, "chapter_101/pass_1"), 3);
     EXPECT_EQ(litStars(player, "chapter_101/pass_2"), 2);
     EXPECT_FALSE(player.find("chapter_101/pass_4")->touchable());
     snapshot("first-stars");
+    // The squad has room for him now, and its hand points at his place before the tutorial points on.
+    followTo("role_panel2/guide_hand");
+    player.tap("role_panel2").tap("btn_battle");
     for (const int stage : {1003, 1004, 1005}) {
         followIntoBattle(stage);
         win(3);

@@ -10,6 +10,7 @@
 #include "app/csv/rows/PotentialRow.h"
 #include "app/global/HeroManager.h"
 #include "app/system/guide/GuideManager.h"
+#include "app/system/red/RedManager.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/factory/Factory.h"
 #include "sandbox/features/league/Leagues.h"
@@ -37,6 +38,8 @@ constexpr int kPurpleHeadPiece = 7013;
 constexpr int kQualityFragment = 11001;
 constexpr int kManual = 8020;
 constexpr int kFirstBoard = 1001;
+constexpr int kCaptain = 1001;
+constexpr int kWren = 1301;
 constexpr std::pair<int, int> kStepRanges[] = {{101, 180}, {201, 202}, {300, 322}};
 
 struct Feature {
@@ -140,6 +143,20 @@ bool hasHero(int hero_type) {
     return std::ranges::any_of(state::hero().getHeroList(), [=](const auto& hero) {
         return hero->mercenary_id() == hero_type && hero->unlock() > 0;
     });
+}
+
+/// The second stage won, which has brought the special hero locked; and all the pieces of another hero.
+void captainArrived(Role& role) {
+    auto& stage = role.stage(1002);
+    if (stage.score() < 1) stage.set_score(2);
+    sandbox::addHero(role, kCaptain).set_unlock(0);
+    const auto row = csv<MercenaryRow>(kWren);
+    sandbox::grant(role, row->piece_id(), row->piece_count());
+}
+
+/// The captain has joined, and the unlock badge lights for a hero whose pieces are complete.
+bool captainJoined() {
+    return hasHero(kCaptain) && state::red().checkRed(RedTypes::HeroUnLock(kWren));
 }
 
 /// All the pieces of a hero whom the player does not have.
@@ -251,6 +268,8 @@ const Feature kFeatures[] = {
     // The medal auction lies over the medal screen, whose action button ends the step.
     {"TimedMedals", 35, {117}, {}, "MedalScene"},
     // The unlock button's tap ends the step and brings the hero in.
+    // The second stage brings the captain locked; the unlock button at his place ends the step and brings him in.
+    {"Captain", 2, {115}, captainArrived, "HeroScene", false, 0, -1, captainJoined},
     {"RecruitWren", 10, {162}, heroPieces(1301), "HeroScene", false, 0, -1, [] { return hasHero(1301); }},
     {"RecruitVolt", 10, {163}, heroPieces(1401), "HeroScene", false, 0, -1, [] { return hasHero(1401); }},
     {"RecruitEmber", 10, {164}, heroPieces(1501), "HeroScene", false, 0, -1, [] { return hasHero(1501); }},
@@ -395,6 +414,12 @@ TEST_P(FeatureStepPictures, TheWearingGearStep) {
     picture("wearing-gear", 106);
     player.expectScene("BagScene").wait(1);
     this->snapshot("tutorial-wearing-gear-bag");
+}
+
+TEST_P(FeatureStepPictures, TheCaptainsStep) {
+    arriveAt(named("Captain"));
+    picture("captain", 115);
+    player.expectScene("HeroScene");
 }
 
 TEST_P(FeatureStepPictures, TheSkillsStep) {

@@ -604,6 +604,15 @@ void HeroListLayer::checkGuide() {
     const auto battle = panel_battle->child("btn_battle");
     const auto unlock_button = panel_unlock->child("btn_unlock");
     const auto strongest = [] { return state::hero().getIndexMaxPower().index; };
+    // A step that unlocks a hero may begin while the roster is showing, on the way back from another screen: the
+    // hero's place comes into view now, so that his unlock button stands where the spotlight goes.
+    const auto focusForUnlock = [&](int place) {
+        memory.last_list_index = place;
+        if (carousel->focus() <= 0 || place < 1 || place > entries() || place == carousel->focus()) return;
+        carousel->setFocus(place);
+        updateBattlePanel();
+        carousel->scrollToItem(place, kRosterExtra);
+    };
     if (isOneOf(id, {102, 116})) {
         memory.last_list_index = 1;
         spotlight(battle);
@@ -622,19 +631,19 @@ void HeroListLayer::checkGuide() {
         memory.last_list_index = strongest();
         spotlight(view->child("btn_train"));
     } else if (id == 115) {
-        memory.last_list_index = 2;
+        focusForUnlock(2);
         spotlight(unlock_button, true);
     } else if (id == 138) {
         const auto bought = state::player().getPlayerInfo().buy_mercenary_id();
         const auto record = state::hero().getHero(bought);
         if (!record) return;
         for (int place = 1; place <= entries(); ++place) {
-            if (all_list[place - 1].id_hero == record->id()) memory.last_list_index = place;
+            if (all_list[place - 1].id_hero == record->id()) focusForUnlock(place);
         }
         spotlight(unlock_button, true);
     } else if (isOneOf(id, {162, 163, 164, 179})) {
         const int type = id == 162 ? 1301 : id == 163 ? 1401 : id == 164 ? 1501 : 1601;
-        memory.last_list_index = placeOfType(type);
+        focusForUnlock(placeOfType(type));
         spotlight(unlock_button, true);
     } else if (isOneOf(id, {111, 142})) {
         memory.last_list_index = strongest();
