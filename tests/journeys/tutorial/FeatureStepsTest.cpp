@@ -357,6 +357,23 @@ TEST_P(FeatureStep, ThePlayerBelowTheLevelMeetsNone) {
     for (const int step : feature.steps) EXPECT_FALSE(state::guide().isGuideStartById(step)) << step;
 }
 
+class FeatureStepAside : public FeatureSteps<Journey> {};
+
+// The mission screen has a step of its own to point at a claim, but not the exercises' one, which it would end there.
+TEST_F(FeatureStepAside, TheMissionScreenLeavesTheExercisesStepToTheChallengeHub) {
+    const auto& feature = named("Exercises");
+    arriveAt(feature);
+    player.readDialog();
+    player.tap("img_mission");
+    player.expectScene("MissionScene").wait(2);
+    EXPECT_FALSE(state::guide().curGuide()) << "the screen has taken up the step";
+    EXPECT_FALSE(ended(122));
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+    follow(feature);
+    player.expectScene(feature.scene);
+}
+
 class FeatureStepPictures : public FeatureSteps<BilingualJourney> {
 protected:
     /// Pictures of the step's dialogue and of each of its spotlights, up to the step's end.

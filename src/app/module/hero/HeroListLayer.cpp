@@ -605,13 +605,10 @@ void HeroListLayer::checkGuide() {
     const auto unlock_button = panel_unlock->child("btn_unlock");
     const auto strongest = [] { return state::hero().getIndexMaxPower().index; };
     // A step that unlocks a hero may begin while the roster is showing, on the way back from another screen: the
-    // hero's place comes into view now, so that his unlock button stands where the spotlight goes.
+    // hero's place comes to the front at once, so that his unlock button stands where the spotlight goes.
     const auto focusForUnlock = [&](int place) {
         memory.last_list_index = place;
-        if (carousel->focus() <= 0 || place < 1 || place > entries() || place == carousel->focus()) return;
-        carousel->setFocus(place);
-        updateBattlePanel();
-        carousel->scrollToItem(place, kRosterExtra);
+        if (carousel->focus() > 0 && place != carousel->focus()) carousel->placeExactly(place);
     };
     if (isOneOf(id, {102, 116})) {
         memory.last_list_index = 1;

@@ -10,7 +10,6 @@ namespace korvane::mission_guide {
 namespace {
 
 constexpr std::initializer_list<int> kCampaignSteps{104, 103, 150, 151, 153, 155};
-constexpr int kClaimStep = 122;
 constexpr int kGoToStep = 202;
 constexpr int kDailyStep = 157;
 /// Outlasts the growing of a card.
@@ -24,13 +23,14 @@ bool isCampaignStep(std::optional<int> step) {
 
 void pointAtAchievement(Node& screen, Node& card) {
     auto& guide = state::guide();
-    const auto step = guide.checkGuide({104, 130, kClaimStep, kGoToStep, 150, 151, 153, 155});
+    // The exercises' step is not asked for here: it leads through the challenge hub, and a claim on this screen would
+    // have ended it before the player saw the exercises.
+    const auto step = guide.checkGuide({104, 130, kGoToStep, 150, 151, 153, 155});
     if (isCampaignStep(step)) {
         const bool can_claim = !state::mission().getCompleteMission(ConfigMsg_pb::MISSION_TYPE_ACHIEVEMENT).empty();
         guide.makeMask(screen, card.child(can_claim ? "btn_receive" : "btn_goto"), {.delay = kSpotlightDelay});
-    } else if (step == kClaimStep || step == kGoToStep) {
-        guide.makeMask(screen, card.child(step == kClaimStep ? "btn_receive" : "btn_goto"),
-                       {.delay = kSpotlightDelay, .is_last = true});
+    } else if (step == kGoToStep) {
+        guide.makeMask(screen, card.child("btn_goto"), {.delay = kSpotlightDelay, .is_last = true});
     }
 }
 
