@@ -235,6 +235,7 @@ const Feature kFeatures[] = {
     {"LuckyBoard", 17, {139}, {}, "RichmanScene"},
     {"Exercises", 19, {122}, {}, "ExerciseScene"},
     {"TrialTower", 32, {144}, {}, "TowerScene"},
+    {"RelicRaid", 38, {180}, {}, "IndianaScene"},
     // The tournament's row of the challenge hub opens in the evening.
     {"Tournament", 34, {143}, {}, "ArenaScene", false, 0, 20 * 3600 + 45 * 60},
     // The world boss's row opens at eight in the evening for half an hour.

@@ -39,10 +39,8 @@ struct HubStep {
     bool is_last;
 };
 constexpr HubStep kSteps[] = {
-    {137, "WorldBossScene", true},
-    {139, "RichmanScene", false},
-    {143, "ArenaScene", true},
-    {122, "ExerciseScene", false},
+    {137, "WorldBossScene", true}, {139, "RichmanScene", false}, {143, "ArenaScene", true},
+    {122, "ExerciseScene", false}, {180, "IndianaScene", true},
 };
 
 std::optional<Module> gateOf(std::string_view scene) {
@@ -167,7 +165,7 @@ void ChallengeScene::onRowTap(const ActivitiesRow& row, int place) {
 
 void ChallengeScene::bringIntoView() {
     auto& guide = state::guide();
-    const auto step = guide.checkGuide({137, 139, 143, 122});
+    const auto step = guide.checkGuide({137, 139, 143, 122, 180});
     const auto hub_step = std::ranges::find(kSteps, step.value_or(0), &HubStep::step);
     if (hub_step == std::end(kSteps)) {
         const int lowered = position.value_or(1) - 1;
