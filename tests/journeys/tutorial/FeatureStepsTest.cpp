@@ -9,6 +9,7 @@
 #include "app/csv/rows/PotentialNodeRow.h"
 #include "app/csv/rows/PotentialRow.h"
 #include "app/global/HeroManager.h"
+#include "app/global/WeaponManager.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "sandbox/Feature.h"
@@ -99,6 +100,19 @@ void giveRiflePieces(Role& role) {
 void giveShotgunPieces(Role& role) {
     const auto first = csv<GunRow>(kShotgun, 1);
     sandbox::grant(role, first->piece_id(), first->need_exp());
+}
+
+/// The shotgun made and in no hero's hands, and a second hero who has no main gun.
+void giveShotgun(Role& role) {
+    sandbox::addGun(role, kShotgun);
+    sandbox::addHero(role, kCaptain);
+}
+
+/// The first hero wields the shotgun now, and the captain's empty hand lights the badge for the gun laid down.
+bool wieldsShotgun() {
+    const auto shotgun = state::weapon().getGun(kShotgun);
+    const auto captain = state::hero().getHeroByType(kCaptain);
+    return shotgun && shotgun->id_hero() > 0 && captain && state::red().checkRed(RedTypes::MainGunHas(captain->id()));
 }
 
 void giveSidearm(Role& role) {
@@ -199,6 +213,8 @@ const Feature kFeatures[] = {
     {"GunStars", 11, {134}, giveRiflePieces, "GunStoreScene"},
     {"GunRemodelling", 36, {173}, {}, "EquipScene"},
     {"GunMaking", 12, {172}, giveShotgunPieces, "GunStoreScene"},
+    // The gun just made goes into the hand of the hero shown, and the hero who had none lights the badge.
+    {"NewMainGun", 12, {109}, giveShotgun, "EquipScene", false, 0, -1, wieldsShotgun},
     {"TeamTitle", 13, {169}, raiseHeroes, "HeroScene"},
     {"Carriers",
      15,

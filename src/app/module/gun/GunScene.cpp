@@ -174,9 +174,19 @@ void GunScene::fillTab(Tab& tab) {
     } else if (args.mode == GunListType::SELECT) {
         const int step = args.is_main.value_or(true) ? kStepMainSlot : kStepViceSlot;
         if (state::guide().checkGuide(step) == step) {
+            // The strongest gun stands first, and most often some hero carries it: the step points at the first gun
+            // that nobody carries, since taking another hero's would leave him empty-handed.
+            const auto free = std::ranges::find_if(guns, [](const GunEntry& entry) {
+                const auto owned = state::weapon().getGun(entry.gun_id);
+                return owned && owned->id_hero() <= 0;
+            });
+            // Every gun of the kind is in a hero's hands already, which is what the step was for.
+            if (free == guns.end()) return state::guide().stopGuide(step);
+            const int place = static_cast<int>(free - guns.begin());
+            tab.cells->scrollToPlace(place);
             perform(
-                [this, first, step] {
-                    if (const auto cell = first())
+                [this, cells = tab.cells, place, step] {
+                    if (const auto cell = cells->cellAt(place))
                         state::guide().makeMask(*this, cell, {.is_last = step == kStepMainSlot});
                 },
                 0.5);
