@@ -60,6 +60,10 @@ struct Feature {
     int time_of_day = -1;
     /// What else holds at the end, where the last tap does more than lead on.
     std::function<bool()> achieved;
+    /// Where the player goes by himself, for a step that the city does not lead to.
+    const char* way_in = nullptr;
+    /// The steps end in the campaign, where the nudge towards the next stage takes over.
+    bool to_campaign = false;
 };
 
 void PrintTo(const Feature& feature, std::ostream* out) {
@@ -72,6 +76,15 @@ void giveCarrierPieces(Role& role) {
         sandbox::grant(role, row->piece_id(), row->need_exp());
         return;
     }
+}
+
+/// The first story mission claimed, so that the second one is under way.
+void secondStoryMission(Role& role) {
+    auto& held = *role.get(sandbox::kMissions).mutable_list();
+    held.erase(
+        std::remove_if(held.begin(), held.end(), [](const auto& mission) { return mission.mission_id() == 1001; }),
+        held.end());
+    role.get(sandbox::kFinishedMissions).add_array(1001);
 }
 
 /// The hero wears that piece.
@@ -251,6 +264,8 @@ const Feature kFeatures[] = {
     {"LuckyBoard", 17, {139}, {}, "RichmanScene"},
     {"Exercises", 19, {122}, {}, "ExerciseScene"},
     {"TrialTower", 32, {144}, {}, "TowerScene"},
+    // The mission screen's own step, which the player meets there by himself: its "Go" leads to the campaign.
+    {"MissionGoTo", 2, {202}, secondStoryMission, "PassScene", false, 0, -1, {}, "img_mission", true},
     {"RelicRaid", 38, {180}, {}, "IndianaScene"},
     // The tournament's row of the challenge hub opens in the evening.
     {"Tournament", 34, {143}, {}, "ArenaScene", false, 0, 20 * 3600 + 45 * 60},
@@ -325,6 +340,7 @@ protected:
             if (feature.time_of_day >= 0) sandbox.setTime(role.world.dayStart() + feature.time_of_day);
         });
         player.logIn(kAccount).expectScene("MainScene");
+        if (feature.way_in) player.wait(1).tap(feature.way_in);
     }
 
     bool ended(int step) { return state::guide().isGuideEndById(step); }
@@ -346,6 +362,8 @@ protected:
             }
         }
         player.wait(1);
+        // Below its level, the nudge towards the next stage follows wherever the campaign shows.
+        if (feature.to_campaign) return;
         EXPECT_FALSE(state::guide().isGuideNow()) << "a spotlight stays after the steps";
         EXPECT_FALSE(state::guide().curGuide());
     }
@@ -454,6 +472,24 @@ TEST_P(FeatureStepPictures, TheCaptainsStep) {
     arriveAt(named("Captain"));
     picture("captain", 115);
     player.expectScene("HeroScene");
+}
+
+TEST_P(FeatureStepPictures, TheNewMainGunStep) {
+    arriveAt(named("NewMainGun"));
+    picture("new-main-gun", 109);
+    player.expectScene("EquipScene");
+}
+
+TEST_P(FeatureStepPictures, TheMissionGoToStep) {
+    arriveAt(named("MissionGoTo"));
+    picture("mission-go-to", 202);
+    player.expectScene("PassScene");
+}
+
+TEST_P(FeatureStepPictures, TheRelicRaidStep) {
+    arriveAt(named("RelicRaid"));
+    picture("relic-raid", 180);
+    player.expectScene("IndianaScene");
 }
 
 TEST_P(FeatureStepPictures, TheSkillsStep) {
