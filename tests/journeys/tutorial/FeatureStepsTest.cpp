@@ -409,6 +409,16 @@ TEST_F(FeatureStepAside, TheMissionScreenLeavesTheExercisesStepToTheChallengeHub
     player.expectScene(feature.scene);
 }
 
+// The city finds the mission screen's own step too, but cannot show it, and the nudge towards the next stage comes all
+// the same once the player has stood idle.
+TEST_F(FeatureStepAside, TheMissionScreensStepLeavesTheCityToTheNudge) {
+    auto feature = named("MissionGoTo");
+    feature.way_in = nullptr;
+    arriveAt(feature);
+    player.wait(16).waitFor("the nudge", [] { return state::guide().curGuide() == 201; });
+    EXPECT_FALSE(ended(202));
+}
+
 class FeatureStepPictures : public FeatureSteps<BilingualJourney> {
 protected:
     /// Pictures of the step's dialogue and of each of its spotlights, up to the step's end.

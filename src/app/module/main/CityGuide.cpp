@@ -79,6 +79,10 @@ void CityGuide::checkGuide() {
     }
 }
 
+bool CityGuide::leadsTo(int step) {
+    return GuideManager::checkOnlyDialog(step) || step == kAssistantStep || GuideManager::checkNextScene(step);
+}
+
 void CityGuide::playDialog() {
     state::guide().makeMask(*scene, nullptr, {.allow_nil = true});
     state::guide().setCallBack(handler(this, &CityGuide::checkGuide));

@@ -18,6 +18,8 @@ public:
     CityGuide(Ref<Node> scene, Ref<Node> main_node, Ref<Node> main_map, Ref<Switcher> switcher);
 
     void checkGuide();
+    /// Whether the city shows the step or leads to its screen; a step of another screen alone it only finds.
+    static bool leadsTo(int step);
 
 private:
     void playDialog();

@@ -164,7 +164,9 @@ void MainScene::checkGuide() {
 
 void MainScene::onIdle() {
     state<GuideIdleMark>().is_5 = true;
-    if (!isNamed() || state::guide().curGuide() || state::dialog().is_dialoging) return;
+    // A step that the city found but cannot lead to, such as one of the mission screen's alone, holds up nothing here.
+    const auto current = state::guide().curGuide();
+    if (!isNamed() || (current && CityGuide::leadsTo(*current)) || state::dialog().is_dialoging) return;
     state::guide().startGuideById(CityGuide::kNextStageNudge);
     checkGuide();
 }
