@@ -128,6 +128,18 @@ Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, s
 /// Asks before diamonds are spent in that way, until the player has once agreed in this session.
 void pointWarning(PointWarning key, const std::string& text, std::function<void()> on_ok);
 
+// The same boxes for handlers that reach a screen: `owner`, the screen or node whose life bounds them, is given first,
+// and an answer that comes after it has gone closes the box and calls nothing.
+// `alert(this, LANG("SELL_SURE"), {[this] { sell(); }}, {})`. The forms above are for handlers that reach no node.
+
+Ref<Node> alert(Owner owner, const std::string& text, AlertButton ok = {});
+Ref<Node> alert(Owner owner, const std::string& text, AlertButton ok, BoxButton<> cancel);
+Ref<Node> input(Owner owner, const std::string& text, InputButton ok, InputButton cancel = {},
+                std::string_view default_text = {});
+Ref<Node> once(Owner owner, const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
+               std::function<void()> on_cancel = {});
+void pointWarning(Owner owner, PointWarning key, const std::string& text, std::function<void()> on_ok);
+
 // The pop-ups that tell of a gain. A tap on the mask closes them.
 
 /// The rewards of a reply, or of `rewardList`.

@@ -13,6 +13,29 @@
 #include "app/system/Router.h"
 
 namespace korvane::helper::pop {
+namespace {
+
+/// `handler`, called only while `owner` lives; empty stays empty, so the box still only closes.
+template <class... Args>
+std::function<void(Args...)> whileAlive(const Owner& owner, std::function<void(Args...)> handler) {
+    if (!handler) return {};
+    return [owner, handler = std::move(handler)](Args... args) {
+        if (owner.alive()) handler(std::forward<Args>(args)...);
+    };
+}
+
+template <class... Args>
+BoxButton<Args...> whileAlive(const Owner& owner, BoxButton<Args...> button) {
+    button.handler = whileAlive(owner, std::move(button.handler));
+    return button;
+}
+
+AlertButton whileAlive(const Owner& owner, AlertButton button) {
+    button.handler = whileAlive(owner, std::move(button.handler));
+    return button;
+}
+
+}  // namespace
 
 Ref<Node> alert(const std::string& text, AlertButton ok) {
     return Router::showPopup(make<Alert>(text, std::move(ok), std::nullopt));
@@ -43,6 +66,28 @@ void pointWarning(PointWarning key, const std::string& text, std::function<void(
         on_ok();
     };
     alert(text, {agree}, {})->zOrder(kAbovePopups);
+}
+
+Ref<Node> alert(Owner owner, const std::string& text, AlertButton ok) {
+    return alert(text, whileAlive(owner, std::move(ok)));
+}
+
+Ref<Node> alert(Owner owner, const std::string& text, AlertButton ok, BoxButton<> cancel) {
+    return alert(text, whileAlive(owner, std::move(ok)), whileAlive(owner, std::move(cancel)));
+}
+
+Ref<Node> input(Owner owner, const std::string& text, InputButton ok, InputButton cancel,
+                std::string_view default_text) {
+    return input(text, whileAlive(owner, std::move(ok)), whileAlive(owner, std::move(cancel)), default_text);
+}
+
+Ref<Node> once(Owner owner, const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
+               std::function<void()> on_cancel) {
+    return once(title, text, key, whileAlive(owner, std::move(on_ok)), whileAlive(owner, std::move(on_cancel)));
+}
+
+void pointWarning(Owner owner, PointWarning key, const std::string& text, std::function<void()> on_ok) {
+    pointWarning(key, text, whileAlive(owner, std::move(on_ok)));
 }
 
 Ref<Node> item(const ConfigMsg_pb::MissionRewardList& rewards, ItemPopOptions options) {

@@ -281,8 +281,8 @@ void ArenaScene::showHoldingNotice(const Seat& own) {
 
 void ArenaScene::onAdd() {
     const int price = 20 * (state::player().flag_tour_buy_times() + 1);
-    helper::pop::alert(LANG("ARENA_RESET_NAME", {{"num", price}}),
-                       {owned(this, [this] { buy_request.send(); }), LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
+    helper::pop::alert(this, LANG("ARENA_RESET_NAME", {{"num", price}}),
+                       {[this] { buy_request.send(); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
 }
 
 ArenaScene::Seat* ArenaScene::findSeat(int pos) {

@@ -106,9 +106,8 @@ void LeagueScene::askImpeachVote() {
     const auto& league = state::league();
     if (league.member_info.impeach_vote() != 0 || league.league_info.impeach_end() <= 0) return;
     runtime().scheduler.after(this, kImpeachDelay, [this] {
-        helper::pop::alert(LANG("LEAGUE_ACCUSE_DIALOG"),
-                           {owned(this, [this] { impeach(1); }), LANG("LEAGUE_ACCUSE_SURE")},
-                           {owned(this, [this] { impeach(-1); }), LANG("LEAGUE_ACCUSE_CANCEL")});
+        helper::pop::alert(this, LANG("LEAGUE_ACCUSE_DIALOG"), {[this] { impeach(1); }, LANG("LEAGUE_ACCUSE_SURE")},
+                           {[this] { impeach(-1); }, LANG("LEAGUE_ACCUSE_CANCEL")});
     });
 }
 
@@ -152,8 +151,7 @@ void LeagueScene::buildApplyView() {
                      })->zOrder(kPopZ));
     }));
     bg->child<Widget>("btn_quick")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
-        helper::pop::alert(LANG("LEAGUE_AUTO_SURE"),
-                           {owned(this, [this] { auto_join_request.send(); }), LANG("LEAGUE_SURE")},
+        helper::pop::alert(this, LANG("LEAGUE_AUTO_SURE"), {[this] { auto_join_request.send(); }, LANG("LEAGUE_SURE")},
                            {{}, LANG("LEAGUE_CANCEL")});
     }));
     bg->child<Widget>("btn_search")->onTouch(ClickServices::commClickHandler(this, &LeagueScene::onBtnSearch));

@@ -222,7 +222,7 @@ void RichmanCard::onCardClick(int slot) {
         price = fmt::format("<*1>{}", cost * kDiamondsPerCoin);
     }
     // Each alert knows its own slot and payment, so that a second one cannot send a stale one.
-    helper::pop::alert(text,
+    helper::pop::alert(this, text,
                        {.handler = [this, slot, diamonds] { doCardSelect(slot, diamonds); },
                         .style =
                             [price, price_size](Button& button) {
@@ -265,12 +265,11 @@ void RichmanCard::onCardSelectResp(const ConfigMsg_pb::MissionReward& drawn) {
 
 void RichmanCard::onBack(std::function<void()> close) {
     if (open_num >= std::min(kCards, resp.list_size())) return close();
-    helper::pop::alert(LANG("MONOPOLY_GIVE_UP"),
-                       {owned(this,
-                              [this, close] {
-                                  give_up.send(PROTO<Base_pb::Int32IDValue>(0, 0));
-                                  close();
-                              }),
+    helper::pop::alert(this, LANG("MONOPOLY_GIVE_UP"),
+                       {[this, close] {
+                            give_up.send(PROTO<Base_pb::Int32IDValue>(0, 0));
+                            close();
+                        },
                         LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
 }

@@ -240,8 +240,8 @@ void RichmanLayer::onDiceClick() {
         return;
     }
     const int price = Comm_MonopolyBuyPoint(player.monopoly_buy_times() + 1);
-    helper::pop::alert(LANG("MONOPOLY_BUY_DICE", {{"num", price}}),
-                       {owned(this, [this] { buy.send(); }), LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
+    helper::pop::alert(this, LANG("MONOPOLY_BUY_DICE", {{"num", price}}), {[this] { buy.send(); }, LANG("LEAGUE_SURE")},
+                       {{}, LANG("LEAGUE_CANCEL")});
 }
 
 void RichmanLayer::onMonopolyBuyResp() {

@@ -122,7 +122,7 @@ void SportInforLayer::addUnit(bool carrier, int unit_id, int level) {
 void SportInforLayer::onBattle() {
     const auto& player = state::player();
     if (player.flag_arena_challenge_cd() - state::comm().server_time > 0) {
-        helper::pop::alert(LANG("SPORT_CLEAR_CD"), {owned(this, [this] { clear_cd.send(); }), LANG("LEAGUE_SURE")},
+        helper::pop::alert(this, LANG("SPORT_CLEAR_CD"), {[this] { clear_cd.send(); }, LANG("LEAGUE_SURE")},
                            {{}, LANG("LEAGUE_CANCEL")});
         return;
     }

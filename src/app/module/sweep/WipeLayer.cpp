@@ -187,8 +187,9 @@ void WipeLayer::onBtnWipe(int runs) {
     calcMaxNum();
     if (limits.canWipeCount() == 0) return showPay();
     if (limits.sweep_times_max > 0) return beginWipeOut(runs);
-    helper::pop::pointWarning(PointWarning::WIPE_OUT, LANG("WIPEOUT_POINT_WASTED_NOTICE", {{"num", kDiamondsPerSweep}}),
-                              owned(this, [this, runs] { beginWipeOut(runs); }));
+    helper::pop::pointWarning(this, PointWarning::WIPE_OUT,
+                              LANG("WIPEOUT_POINT_WASTED_NOTICE", {{"num", kDiamondsPerSweep}}),
+                              [this, runs] { beginWipeOut(runs); });
 }
 
 void WipeLayer::showPay() {
@@ -199,7 +200,7 @@ void WipeLayer::showPay() {
     } else if (limits.diamond_times_max == 0) {
         helper::pop::message(LANG("WIPEOUT_NOT_ENOUGH_DIAMOND"));
     } else if (isElite()) {
-        PassCommon::alertEliteResetTimes(*score(), handler(this, &WipeLayer::doEliteResetTimes));
+        PassCommon::alertEliteResetTimes(this, *score(), [this] { doEliteResetTimes(); });
     }
 }
 

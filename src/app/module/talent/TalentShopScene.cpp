@@ -54,7 +54,7 @@ void TalentShopScene::buy(int store_id, int item_id, int price) {
     }
     const auto item = csv<ItemRow>(item_id);
     if (!item || item->name().empty()) return;
-    helper::pop::alert(LANG("TALENT_SHOP_CONFIRM", {{"score", price}, {"name", item->name()}}),
+    helper::pop::alert(this, LANG("TALENT_SHOP_CONFIRM", {{"score", price}, {"name", item->name()}}),
                        {.handler = [this, store_id] { request.send(PROTO<Base_pb::Int32ID>(store_id)); }}, {});
 }
 

@@ -259,7 +259,7 @@ void AccGet::buy() {
         purchase.send(body);
         return;
     }
-    helper::pop::once(LANG("EQUIP_HECHEN_5"), LANG("EQUIP_HECHEN_6"), OnceKey::DIAMOND_ONCE,
+    helper::pop::once(this, LANG("EQUIP_HECHEN_5"), LANG("EQUIP_HECHEN_6"), OnceKey::DIAMOND_ONCE,
                       [this, body] { purchase.send(body); });
 }
 

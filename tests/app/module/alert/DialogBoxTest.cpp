@@ -73,6 +73,35 @@ TEST_P(DialogBoxTest, TheTickHoldsWhicheverButtonIsPressed) {
     EXPECT_EQ(calls, "ok");
 }
 
+TEST_P(DialogBoxTest, AnAnswerAfterTheOwnerHasGoneCallsNothing) {
+    using Open = std::function<void(Owner, std::function<void()>)>;
+    const auto text = [](const std::function<void()>& call) { return [call](const std::string&) { call(); }; };
+    const struct {
+        const char* box;
+        const char* button;
+        Open open;
+    } cases[] = {
+        {"Alert", "btn_1", [](Owner owner, auto call) { alert(owner, "?", {call}); }},
+        {"Alert", "btn_1", [](Owner owner, auto call) { alert(owner, "?", {call}, {}); }},
+        {"Alert", "btn_2", [](Owner owner, auto call) { alert(owner, "?", {}, {call}); }},
+        {"InputBox", "btn_1", [=](Owner owner, auto call) { input(owner, "?", {text(call)}); }},
+        {"InputBox", "btn_2", [=](Owner owner, auto call) { input(owner, "?", {}, {text(call)}); }},
+        {"EquipOnce", "bt_1", [](Owner owner, auto call) { once(owner, "?", "?", OnceKey::DIAMOND_ONCE, call); }},
+        {"EquipOnce", "bt_2", [](Owner owner, auto call) { once(owner, "?", "?", OnceKey::DIAMOND_ONCE, {}, call); }},
+    };
+    for (const auto& [box, button, open] : cases) {
+        SCOPED_TRACE(std::string(box) + " " + button);
+        int answers = 0;
+        for (const bool leave : {false, true}) {
+            const auto screen = scene->add<Node>();
+            open(screen, [&answers, screen] { answers += screen ? 1 : 100; });
+            if (leave) screen->removeFromParent();
+            player.wait(0.5).tap(button).expectGone(box);
+        }
+        EXPECT_EQ(answers, 1);
+    }
+}
+
 TEST_P(DialogBoxTest, APurchaseSendsOnlyASoundCountAndWaitsForTheServer) {
     support::RawServer server;
     server.listen();

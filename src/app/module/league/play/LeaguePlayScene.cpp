@@ -197,8 +197,8 @@ void LeaguePlayScene::onBtnGo() {
         const int max = flags().slot_machine_max();
         text += LANG("LEAGUE_PLAY_ALERT_T", {{"left_times", max - flags().slot_machine_times()}, {"total_times", max}});
     }
-    if (const auto alert = helper::pop::alert(text, {owned(this, [this] { spin(); }), LANG("LEAGUE_SURE")},
-                                              {{}, LANG("LEAGUE_CANCEL")}))
+    if (const auto alert =
+            helper::pop::alert(this, text, {[this] { spin(); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")}))
         alert->zOrder(kPopZ);
 }
 
