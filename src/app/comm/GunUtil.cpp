@@ -82,8 +82,11 @@ int property_order(int type) {
 }
 
 Expend calcExpend(const Enhancement& enhancement, const Holdings& holdings) {
-    const int group_type = csv<GunRow>(enhancement.gun_id, 1)->gun_group_type();
     Expend expend{enhancement.from_level};
+    // A gun that the tables do not know, as a garbled reply may name, has no level to buy.
+    const auto first_star = csv<GunRow>(enhancement.gun_id, 1);
+    if (!first_star) return expend;
+    const int group_type = first_star->gun_group_type();
     while (expend.level < enhancement.to_level) {
         const auto level = csv<GunIncreaseRow>(expend.level + 1, enhancement.series, group_type);
         if (!level) break;

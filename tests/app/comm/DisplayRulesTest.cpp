@@ -123,6 +123,11 @@ TEST_F(DisplayRulesTest, AnEnhancementIsPricedUpToTheFirstShortageOrTheCap) {
     constexpr int kHighest = INT_MAX;
     EXPECT_EQ(GunUtil::calcExpend({.gun_id = 50, .series = 1, .from_level = kHighest}, holding({{1, 999}})),
               Expend{kHighest});
+    // A gun that no row knows is priced at nothing, as at its cap.
+    for (const int unknown : {51, 0, -1, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(GunUtil::calcExpend({.gun_id = unknown, .series = 1, .from_level = 2}, holding({{1, 999}})),
+                  Expend{2});
+    }
 }
 
 TEST_F(DisplayRulesTest, SegmentsLeadFromOneStarToTheNext) {
