@@ -122,4 +122,9 @@ std::vector<RewardPreview> getTreasureRewards(int treasure_id) {
     return gathering.previews();
 }
 
+std::string countText(const RewardPreview& reward) {
+    if (reward.item_num == reward.item_max) return std::to_string(reward.item_num);
+    return fmt::format("{}~{}", reward.item_num, reward.item_max);
+}
+
 }  // namespace korvane::helper::logic

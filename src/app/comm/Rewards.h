@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/csv/Cells.h"
@@ -28,6 +29,9 @@ struct RewardPreview {
     int item_num = 0;
     int item_max = 0;
 };
+
+/// The count that its icon shows: "3", or "2~5" for a range.
+std::string countText(const RewardPreview& reward);
 
 struct PassRewardOptions {
     /// Previews the first victory's rewards, where the stage has any.

@@ -77,6 +77,8 @@ TEST_F(DisplayRulesTest, AStagePreviewsItsItemsAndOutsideTheStoryItsPools) {
     EXPECT_EQ(getPassRewards(2, {.hidden_group = 5}), (Previews{{7, 2, 2}, {12, 5, 7}, {11, 0, 6}}));
     EXPECT_EQ(getPassRewards(2, {.first_kill = true}), (Previews{{2, 50, 50}}));
     EXPECT_EQ(getTreasureRewards(900), (Previews{{14, 1, 1}, {12, 5, 7}, {11, 0, 6}, {13, 1, 1}}));
+    EXPECT_EQ(countText({14, 1, 1}), "1");
+    EXPECT_EQ(countText({11, 0, 6}), "0~6");
 }
 
 TEST(RewardListTest, MergingKeepsFirstPlacesAndNeverWrapsAround) {

@@ -35,11 +35,6 @@ constexpr double kBlink = 0.5;
 constexpr int kPopupZ = 9999;
 constexpr double kRewardScale = 0.8;
 
-std::string countText(const helper::logic::RewardPreview& reward) {
-    if (reward.item_num == reward.item_max) return std::to_string(reward.item_num);
-    return fmt::format("{}~{}", reward.item_num, reward.item_max);
-}
-
 }  // namespace
 
 IndianaMyTeamLayer::IndianaMyTeamLayer(Ref<IndianaScene> scene, LogicMsg_pb::TableTeamInfo room)
@@ -72,8 +67,9 @@ IndianaMyTeamLayer::IndianaMyTeamLayer(Ref<IndianaScene> scene, LogicMsg_pb::Tab
     root->child<Text>("img_bg/label_title")->text(stage ? stage->name() : "");
     const auto strip = root->child<ListView>("img_bg/reward_listView");
     for (const auto& reward : helper::logic::getPassRewards(record.enemy_team_id())) {
-        strip->pushItem(helper::component::createItemIcon(reward.item_id, {.count = countText(reward), .tip = true})
-                            ->scale(kRewardScale));
+        strip->pushItem(
+            helper::component::createItemIcon(reward.item_id, {.count = helper::logic::countText(reward), .tip = true})
+                ->scale(kRewardScale));
     }
     for (const int cmd : {TABLE_JOIN_NOTIFY, TABLE_LEAVE_NOTIFY, TABLE_KICK}) {
         hear<LogicMsg_pb::TableTeamInfo>(cmd, this, &IndianaMyTeamLayer::onRecord);

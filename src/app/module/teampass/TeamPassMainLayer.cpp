@@ -41,11 +41,6 @@ constexpr int kBadgeZ = 999;
 /// Brightness falls with the fifth power of the scale.
 constexpr int kFade = 5;
 
-std::string countText(const helper::logic::RewardPreview& reward) {
-    if (reward.item_num == reward.item_max) return std::to_string(reward.item_num);
-    return fmt::format("{}~{}", reward.item_num, reward.item_max);
-}
-
 /// The co-op stages' records, by stage id.
 std::vector<Record<PassManager::Score>> coopScores() {
     auto scores = state::pass().getScoreList({ConfigMsg_pb::PASS_TYPE_NIGHTMARE});
@@ -214,7 +209,8 @@ void TeamPassMainLayer::showRewards() {
     strip->removeAllItems();
     if (!current) return;
     for (const auto& reward : helper::logic::getPassRewards(*current)) {
-        const auto icon = helper::component::createItemIcon(reward.item_id, {.count = countText(reward), .tip = true});
+        const auto icon =
+            helper::component::createItemIcon(reward.item_id, {.count = helper::logic::countText(reward), .tip = true});
         strip->pushItem(icon->scale(kRewardScale));
     }
     strip->jumpToPercent(0);

@@ -33,11 +33,6 @@ constexpr int kGuildChannel = 2;
 constexpr int kCostSize = 23;
 constexpr double kRewardScale = 0.8;
 
-std::string countText(const helper::logic::RewardPreview& reward) {
-    if (reward.item_num == reward.item_max) return std::to_string(reward.item_num);
-    return fmt::format("{}~{}", reward.item_num, reward.item_max);
-}
-
 }  // namespace
 
 TeamPassMyTeamLayer::TeamPassMyTeamLayer(Ref<TeamPassScene> scene, LogicMsg_pb::TableTeamInfo room)
@@ -125,8 +120,9 @@ void TeamPassMyTeamLayer::showRewards() {
     const auto strip = root->child<ListView>("img_bg/reward_listView");
     strip->removeAllItems();
     for (const auto& reward : helper::logic::getPassRewards(record.enemy_team_id())) {
-        strip->pushItem(helper::component::createItemIcon(reward.item_id, {.count = countText(reward), .tip = true})
-                            ->scale(kRewardScale));
+        strip->pushItem(
+            helper::component::createItemIcon(reward.item_id, {.count = helper::logic::countText(reward), .tip = true})
+                ->scale(kRewardScale));
     }
 }
 
