@@ -11,16 +11,22 @@ namespace sandbox {
 
 enum class Language { Chinese, English };
 
-/// The web payment's merchant account, which only the web service knows. These are the sandbox's own.
+/// The web payment's merchant account, which only the web service knows. Its keys are settings of the sandbox's
+/// own, in "merchant.json" beside the programs, which the client never reads.
 struct WebPaymentMerchant {
-    std::int64_t merchant_id = 270001;
-    std::int64_t project_id = 93001;
+    /// Throws an error that names the file and the setting when one is missing or of the wrong kind.
+    static WebPaymentMerchant load(const engine::Path& file = shippedFile());
+    /// The file that the build puts beside the programs.
+    static engine::Path shippedFile();
+
+    std::int64_t merchant_id = 0;
+    std::int64_t project_id = 0;
     /// The password of the token request.
-    std::string api_key = "SandboxKey0Merch";
+    std::string api_key;
     /// What the merchant signs its payment notices with.
-    std::string notice_key = "SandboxNoticeKey";
+    std::string notice_key;
     /// A real merchant takes money only outside "sandbox".
-    std::string mode = "sandbox";
+    std::string mode;
 };
 
 struct Options {
@@ -28,7 +34,7 @@ struct Options {
     engine::Path data_folder;
     /// The client's settings, for the seeds and keys that both sides share.
     korvane::Settings settings;
-    WebPaymentMerchant merchant;
+    WebPaymentMerchant merchant = WebPaymentMerchant::load();
     /// 0 picks a free port.
     int game_port = 0;
     int web_port = 0;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -23,6 +24,7 @@ constexpr timespec kPollTick{.tv_nsec = 4'000'000};
 struct Arguments {
     sandbox::Options options{.web_port = kWebPort, .zone = TimeZone::system(), .seed = Random::freshSeed()};
     korvane::SettingSources sources;
+    std::optional<Path> merchant;
     std::string language;
     int queue = 0;
     std::vector<Path> updates;
@@ -37,6 +39,7 @@ void declare(CLI::App& command, Arguments& arguments) {
     command.add_option("--web-port", options.web_port, "The web service's port; 0 picks a free one")->check(port);
     command.add_option("--lang", arguments.language, "The client's language")->check(CLI::IsMember({"zh", "en"}));
     command.add_option("--settings", arguments.sources.file, "A file of settings that differ from the shipped ones");
+    command.add_option("--merchant", arguments.merchant, "The web payment merchant's account, for the shipped one");
     command.add_option("--seed", options.seed, "Repeats a run's luck");
     command.add_option("--queue", arguments.queue, "The players ahead of each login")->check(CLI::NonNegativeNumber);
     command.add_option("--update", arguments.updates, "Zip archives to offer as updates, oldest first");
@@ -57,6 +60,7 @@ void serve(Arguments arguments) {
     if (arguments.verbose) log::level(log::Level::Debug);
     if (options.data_folder.empty()) options.data_folder = userDataFolder("korvane-sandbox");
     options.settings = korvane::Settings::load(arguments.sources);
+    if (arguments.merchant) options.merchant = sandbox::WebPaymentMerchant::load(*arguments.merchant);
     if (arguments.language.empty()) arguments.language = options.settings.language;
     if (arguments.language.empty()) arguments.language = korvane::localeLanguage();
     options.language = arguments.language == "zh" ? sandbox::Language::Chinese : sandbox::Language::English;

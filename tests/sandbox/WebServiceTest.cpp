@@ -7,6 +7,7 @@
 #include "sandbox/rules/Roles.h"
 #include "sandbox/web/Voices.h"
 #include "sandbox/web/WebService.h"
+#include "tests/support/base/TempFolder.h"
 #include "tests/support/sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -193,6 +194,21 @@ TEST_F(WebServiceTest, AWebPaymentIsAskedForWithTheOrdersAmountAndCreditedOnceBy
     EXPECT_EQ(sandbox.account("ann").point(), credited);
     // A paid order has no token any more.
     EXPECT_EQ(post("pay/webtoken", withSign({{"account", "ann"}, {"order_id", id}}))["code"], 1);
+}
+
+TEST(WebPaymentMerchant, ItsAccountIsReadFromASettingsFileThatMustHoldEveryKey) {
+    const support::TempFolder folder;
+    const auto account = [&](const std::string& fields) {
+        return WebPaymentMerchant::load(folder.write("merchant.json", "{" + fields + "}"));
+    };
+    const auto given = account(R"("merchant_id": 5, "project_id": 6, "api_key": "a", "notice_key": "n", "mode": "m")");
+    EXPECT_EQ(std::tie(given.merchant_id, given.api_key, given.notice_key), std::tuple(5, "a", "n"));
+    for (const auto* fields :
+         {R"("merchant_id": 5, "project_id": 6, "api_key": "a", "mode": "m")",
+          R"("merchant_id": "5", "project_id": 6, "api_key": "a", "notice_key": "n", "mode": "m")"}) {
+        EXPECT_THAT([&] { account(fields); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr("merchant.json: the setting")));
+    }
 }
 
 TEST_F(WebServiceTest, KeepsALongErrorReport) {
