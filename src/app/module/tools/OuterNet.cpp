@@ -29,9 +29,8 @@ OuterNetManager* installed = nullptr;
 
 }  // namespace
 
-OuterNetManager& net_new() {
-    static FakeOuterNet fake;
-    return installed ? *installed : fake;
+OuterNetManager& net_new(FakeOuterNet& stand_in) {
+    return installed ? *installed : stand_in;
 }
 
 void install(OuterNetManager* stack) {

@@ -52,9 +52,12 @@ public:
     virtual void toast(const Ref<Node>& over, const std::string& text) = 0;
 };
 
-/// The stack in use: the fake, unless another is installed.
-OuterNetManager& net_new();
-/// Installs a stack, or puts the fake back with null.
+class FakeOuterNet;
+
+/// The stack in use: the installed one, or else `stand_in`, which its caller owns, so that what was left on it
+/// ends with the caller.
+OuterNetManager& net_new(FakeOuterNet& stand_in);
+/// Installs a stack, or with null leaves each caller its stand-in.
 void install(OuterNetManager* stack);
 
 /// Keeps what is written and shown, and answers an action with what a test gives it.

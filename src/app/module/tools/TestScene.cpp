@@ -12,8 +12,8 @@ constexpr int kTestLevel = 1001;
 }  // namespace
 
 TestScene::TestScene()
-    : check_has_player(this, GameCmd_pb::CHECK_HAS_PLAYER, &TestScene::onCheckHasPlayerResp, {.silent = "a bench"}) {
-    auto& stack = outer::net_new();
+    : stack(outer::net_new(stand_in)),
+      check_has_player(this, GameCmd_pb::CHECK_HAS_PLAYER, &TestScene::onCheckHasPlayerResp, {.silent = "a bench"}) {
     stack.writer().put("ActionId", kAction);
     stack.setCallback(kAction,
                       [owner = Owner(this), this](outer::OuterReader& reader) -> std::optional<outer::ActionRecord> {
@@ -28,7 +28,7 @@ TestScene::TestScene()
 
 std::optional<outer::ActionRecord> TestScene::onAction(outer::OuterReader& reader) {
     if (reader.result() != 0) {
-        outer::net_new().toast(Ref<Node>(this), reader.errorMessage());
+        stack.toast(Ref<Node>(this), reader.errorMessage());
         return std::nullopt;
     }
     auto text = reader.readText();

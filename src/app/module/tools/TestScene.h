@@ -24,6 +24,9 @@ private:
     std::optional<outer::ActionRecord> onAction(outer::OuterReader& reader);
     void onCheckHasPlayerResp(const Base_pb::Int32IDValue& reply);
 
+    /// What the bench talks to while no real stack is installed; it ends with the bench.
+    outer::FakeOuterNet stand_in;
+    outer::OuterNetManager& stack;
     Request<Base_pb::Int32IDValue> check_has_player;
 };
 
