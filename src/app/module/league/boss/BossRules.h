@@ -13,6 +13,8 @@ inline constexpr int kLastValidFloor = 10;
 inline constexpr int kBossTech = 2;
 inline constexpr int kMostHired = 2;
 inline constexpr int kMostPut = 2;
+/// The line-up's slot of the first hired hero, after the heroes' and the carrier's.
+inline constexpr int kFirstHiredSlot = 5;
 
 /// Today's floor, or tomorrow's while today's is 0.
 int effectiveFloor(int today, int tomorrow);

@@ -5,19 +5,13 @@
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
-#include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/ItemTreasureRow.h"
 #include "app/csv/rows/LeagueBossRow.h"
-#include "app/csv/rows/MercenaryRow.h"
-#include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
-#include "app/global/HeroManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
-#include "app/helper/links/ArsenalArgs.h"
-#include "app/helper/links/HeroArgs.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -33,7 +27,6 @@
 #include "app/system/Layouts.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Router.h"
-#include "app/system/Screens.h"
 #include "engine/animation/Armature.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Button.h"
@@ -52,20 +45,12 @@ constexpr double kFade = 0.3;
 constexpr double kDamageEvery = 5;
 constexpr int kPanelZ = 99999;
 constexpr int kMaskZ = 99998;
-constexpr int kPickerZ = 99999;
 constexpr double kPreviewScale = 0.4;
 constexpr double kDropScale = 0.6;
 constexpr double kFigureRise = 5;
-constexpr int kHeroSlots = 3;
-constexpr int kCarrierSlot = 4;
-constexpr int kFirstHiredSlot = 5;
-constexpr int kCarrierStar = 1;
-constexpr int kCarrierQuality = 10;
-constexpr int kBuyKind = 2;
 constexpr int kTopBadges = 3;
 /// The one figure that stands off its centre.
 constexpr auto kOffCentreFigure = "enemy_gunship";
-const std::string kEmptySlot = "#ui/public/equip_plus.png";
 
 Transition fade() {
     return {Transition::Kind::CrossFade, kFade};
@@ -99,11 +84,6 @@ std::string floorPicture(const EnemyTeamRow& stage) {
 
 std::string floorName(std::string_view key, int floor, const EnemyTeamRow& stage) {
     return LANG(key, {{"index", floor}, {"name", stage.name()}});
-}
-
-int kindOf(int mercenary_id) {
-    const auto row = csv<MercenaryRow>(mercenary_id);
-    return row ? row->hero_type() : 0;
 }
 
 }  // namespace
@@ -446,145 +426,6 @@ void LeagueBossScene::drawBadge(Widget& row, int rank) {
     if (rank <= kTopBadges) return void(badge->texture(fmt::format("#ui/public/rank{}.png", rank)));
     badge->texture("#ui/leagueboss/comm_rank.png");
     number->text(std::to_string(rank));
-}
-
-// The line-up.
-
-void LeagueBossScene::setSlot(int slot, const std::string& picture, std::optional<int> level,
-                              std::optional<std::int64_t> power) {
-    const auto cell = comm_bg->child<Widget>(fmt::format("icon_{}", slot));
-    cell->child<Image>("icon_hero/icon")->texture(picture);
-    cell->child("label_lv")->visible(level.has_value());
-    cell->child("label_power")->visible(power.has_value());
-    if (level) cell->child<Text>("label_lv")->text(fmt::format("Lv.{}", *level));
-    if (power) cell->child<Text>("label_power")->setRich(LANG("LEAGUE_BOSS_POWER", {{"num", *power}}));
-}
-
-void LeagueBossScene::setBattle() {
-    std::int64_t total = 0;
-    const auto line_up = state::comm().getBattleList(BATTLE_LIST_TYPE_LEAGUE_BOSS);
-    for (int slot = 1; slot <= kHeroSlots; ++slot) {
-        const auto id = line_up && slot <= line_up->id_heros().array_size() ? line_up->id_heros().array(slot - 1) : 0;
-        const auto hero = id != 0 ? state::hero().getHero(id) : Record<LogicMsg_pb::MercenaryInfo>();
-        if (!hero) {
-            setSlot(slot, kEmptySlot, {}, {});
-            continue;
-        }
-        const auto power = static_cast<std::int64_t>(hero->attrs().power());
-        total += power;
-        setSlot(slot, helper::logic::getHeroPath(hero->mercenary_id()), hero->level(), power);
-    }
-    const auto carrier_id = line_up && line_up->id_carriers().array_size() > 0 ? line_up->id_carriers().array(0) : 0;
-    const auto carrier =
-        carrier_id != 0 ? state::carrier().getCarrierInfo(carrier_id) : Record<LogicMsg_pb::CarrierInfo>();
-    const auto carrier_row =
-        carrier ? csv<CarrierRow>(carrier->carrier_id(), kCarrierStar, kCarrierQuality) : CarrierRow();
-    if (carrier && carrier_row) {
-        const auto power = static_cast<std::int64_t>(carrier->attrs().power());
-        total += power;
-        setSlot(kCarrierSlot, fmt::format("icon/carrier/{}.png", carrier_row->pic()), carrier->level(), power);
-    } else {
-        setSlot(kCarrierSlot, kEmptySlot, {}, {});
-    }
-    for (int place = 0; place < kMostHired; ++place) {
-        const int slot = kFirstHiredSlot + place;
-        if (!hired || place >= hired->list_size()) {
-            setSlot(slot, kEmptySlot, {}, {});
-            continue;
-        }
-        const auto& info = hired->list(place).info();
-        const auto power = static_cast<std::int64_t>(info.attrs().power());
-        total += power;
-        setSlot(slot, helper::logic::getHeroPath(info.mercenary_id()), info.level(), power);
-    }
-    comm_bg->child<Text>("num_power")->text(std::to_string(total));
-}
-
-void LeagueBossScene::onSlot(int slot) {
-    if (slot <= kHeroSlots) {
-        const auto line_up = state::comm().getBattleList(BATTLE_LIST_TYPE_LEAGUE_BOSS);
-        const auto current =
-            line_up && slot <= line_up->id_heros().array_size() ? line_up->id_heros().array(slot - 1) : 0;
-        HeroListArgs args{
-            .pop_type = BATTLE_LIST_TYPE_ARENA,
-            .start_hero = current != 0 ? std::optional(current) : std::nullopt,
-            .on_pick = owned(this,
-                             [this, slot](std::int64_t hero_id) {
-                                 setBattle();
-                                 LogicMsg_pb::HeroToBattleSingleRequest request;
-                                 request.set_type(0);
-                                 request.set_battle_list_type(BATTLE_LIST_TYPE_LEAGUE_BOSS);
-                                 request.set_id_hero(hero_id);
-                                 request.set_battle_pos(slot);
-                                 line_request.send(request);
-                             }),
-            .on_back = owned(this, [this] { setBattle(); }),
-        };
-        if (const auto picker = screens().create(std::move(args))) addChild(picker, kPickerZ);
-        return;
-    }
-    if (slot == kCarrierSlot) {
-        CarrierListArgs args{.on_pick = owned(this, [this](std::int64_t carrier_id) {
-                                 LogicMsg_pb::HeroToBattleSingleRequest request;
-                                 request.set_type(1);
-                                 request.set_battle_list_type(BATTLE_LIST_TYPE_LEAGUE_BOSS);
-                                 request.set_id_hero(carrier_id);
-                                 request.set_battle_pos(1);
-                                 line_request.send(request);
-                             })};
-        if (const auto picker = screens().create(std::move(args))) addChild(picker, kPickerZ);
-        return;
-    }
-    if (hired && slot - kFirstHiredSlot < hired->list_size()) return;
-    LeagueHireArgs args{.hire_mode = true, .on_close = owned(this, [this] {
-                                               if (hire_layer) hire_layer->removeFromParent();
-                                               hire_request.send();
-                                           })};
-    hire_layer = screens().create(std::move(args));
-    if (hire_layer) addChild(hire_layer, kPickerZ);
-}
-
-bool LeagueBossScene::isEquipHero() const {
-    if (!hired) return false;
-    const auto line_up = state::comm().getBattleList(BATTLE_LIST_TYPE_LEAGUE_BOSS);
-    if (!line_up) return false;
-    for (const auto id : line_up->id_heros().array()) {
-        if (id <= 0) continue;
-        const auto hero = state::hero().getHero(id);
-        if (!hero) continue;
-        for (const auto& entry : hired->list()) {
-            if (kindOf(entry.info().mercenary_id()) == kindOf(hero->mercenary_id())) return true;
-        }
-    }
-    return false;
-}
-
-void LeagueBossScene::onStartOk() {
-    closePanels();
-    const auto& flags = state::player().getPlayerFlag();
-    const auto count = hired ? std::optional(hired->list_size()) : std::nullopt;
-    switch (attackStep(flags.league_boss_times(), count, isEquipHero())) {
-        case AttackStep::BuyAttempt:
-            helper::pop::alert(this,
-                               LANG("LEAGUE_BOSS_NO_COUNT", {{"num", attemptPrice(flags.league_boss_buy_times())}}),
-                               {[this] { buy_request.send(PROTO<Base_pb::Int32ID>(kBuyKind)); }, LANG("LEAGUE_SURE")},
-                               {{}, LANG("LEAGUE_CANCEL")});
-            return;
-        case AttackStep::FewHired:
-            helper::pop::alert(this, LANG("LEAGUE_BOSS_NO_MAX"), {[this] { enterBoss(); }, LANG("LEAGUE_SURE")},
-                               {{}, LANG("LEAGUE_CANCEL")});
-            return;
-        case AttackStep::KindClash:
-            helper::pop::alert(this, LANG("LEAGUE_BOSS_NO_INFOR"), {[this] { enterBoss(); }, LANG("LEAGUE_SURE")},
-                               {{}, LANG("LEAGUE_CANCEL")});
-            return;
-        case AttackStep::Enter: return enterBoss();
-    }
-}
-
-void LeagueBossScene::enterBoss() {
-    // The battle starts with the server's push, which the session hands to the battle engine.
-    enter_request.send();
 }
 
 // Replies and pushes.
