@@ -1,0 +1,172 @@
+#include "app/component/TurnTableLayer.h"
+#include "app/config/Lang.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/ui/AnimationHelper.h"
+#include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/helper/ui/Shortcuts.h"
+#include "app/module/welfare/SignInDraw.h"
+#include "app/module/welfare/WelfareLayer.h"
+#include "app/module/welfare/WelfareParts.h"
+#include "app/system/Router.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Runtime.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using welfare::addGlow;
+using welfare::kColumns;
+using welfare::kOnlineIconScale;
+constexpr double kWaveStep = 0.08;
+constexpr double kPopIn = 0.15;
+constexpr double kWaveSeconds = 1.5;
+constexpr double kPulse = 1.05;
+constexpr Color kClaimedTint{155, 155, 155};
+constexpr double kDrawRise = 10;
+constexpr double kFullDrop = 32;
+
+void tint(Ref<Node> icon, Color color) {
+    icon->color(color);
+    for (const auto& part : icon->children()) part->color(color);
+}
+
+void removeGlow(Ref<Node> button) {
+    while (const auto glow = button->child("glow")) glow->removeFromParent();
+}
+
+}  // namespace
+
+// The monthly sign-in.
+
+void WelfareLayer::onSignRewardQueryResp(const LogicMsg_pb::SignRewardList& list) {
+    showSignList(list);
+}
+
+void WelfareLayer::showSignList(const LogicMsg_pb::SignRewardList& list) {
+    const auto& player = state::player();
+    sign_state = {player.sign_days_of_month(), player.is_sign_today() == 1, player.flag_extra_login_reward() > 0};
+    sign_resp = list;
+    const auto page = panels[SignIn - 1];
+    const auto month = runtime().zone.calendar(runtime().clock.wallSeconds()).tm_mon + 1;
+    page->child<Text>("titile")->setRich(
+        LANG("WELFARE_SIGN_IN_REWARD_TITLE", {{"month", fmt::format("{:02}", month)}}));
+
+    wave_until = runtime().clock.monotonic() + kWaveSeconds;
+    sign_list->records({list.list().begin(), list.list().end()});
+    sign_list->scrollToPlace(0);
+    const int today = welfare::todayEntry(sign_state);
+    if (today <= list.list_size()) {
+        runtime().scheduler.after(this, 0.1, [this, today] {
+            if (today <= std::ssize(sign_list->records())) sign_list->scrollToPlace(today - 1, 0.3);
+        });
+    }
+    checkGuide(sign_list->cellAt(0));
+    page->child<Text>("sign_days")->text(std::to_string(sign_state.signed_days));
+    showDrawPanel(list);
+}
+
+void WelfareLayer::fillSignEntry(Widget& cell, const LogicMsg_pb::SignReward& entry, int place) {
+    const auto look = welfare::signEntryLook(place + 1, entry.is_double(), sign_state);
+    const auto holder = cell.child("icon");
+    holder->removeAllChildren();
+    if (const auto icon = helper::component::createItemIcon(entry.type_id(), {.count = std::int64_t{entry.num()}})) {
+        helper::layout::addChildCenter(holder, icon);
+        if (look.claimed) tint(icon, kClaimedTint);
+    }
+    cell.child("img_tick")->visible(look.claimed);
+    const auto frame = cell.child("img_frame");
+    frame->stop();
+    frame->scale(1).visible(look.framed);
+    if (look.framed) {
+        frame->run(act::forever(act::sequence({act::scaleTo(1, kPulse), act::scaleTo(1, 1)})));
+    }
+    const auto badge = cell.child("panel_double");
+    badge->visible(look.double_badge);
+    if (look.double_badge && !badge->child("shine")) {
+        const auto shine = helper::animation::createByName("pay_double");
+        helper::layout::addChildCenter(badge, shine->name("shine"));
+    }
+    cell.stop();
+    cell.scale(1);
+    if (const double wait = wave_until - runtime().clock.monotonic(); wait > 0) {
+        const int row = place / kColumns;
+        const int column = place % kColumns;
+        cell.scale(0).run(act::sequence({act::delay((row + column) * kWaveStep), act::scaleTo(kPopIn, 1)}));
+    }
+}
+
+void WelfareLayer::showDrawPanel(const LogicMsg_pb::SignRewardList& list) {
+    const auto panel = panels[SignIn - 1]->child("panel_draw");
+    panel->show();
+    const auto times = panel->child<Text>("label_times");
+    const auto button = panel->child<Button>("btn_draw");
+    times->pos(label_times_pos).show();
+    button->pos(btn_draw_pos).show();
+    removeGlow(button);
+    const auto state = welfare::drawPanel(list.next_treasure_day(), sign_state.signed_days);
+    switch (state.kind) {
+        case welfare::DrawPanel::Kind::Open:
+            times->hide();
+            gray(button, false, {.touch = true});
+            button->pos(btn_draw_pos + Vec2(0, kDrawRise));
+            runtime().scheduler.after(button.get(), 0.5, [button] { addGlow(button); });
+            break;
+        case welfare::DrawPanel::Kind::Waiting:
+            times->setRich(LANG("WELFARE_SIGN_DRAW_LEFT", {{"num", state.left}}));
+            gray(button, true, {.touch = false});
+            break;
+        case welfare::DrawPanel::Kind::Full:
+            times->pos(label_times_pos - Vec2(0, kFullDrop));
+            times->setRich(LANG("WELFARE_SIGN_DRAW_FULL"));
+            button->hide();
+            break;
+    }
+    const auto prizes = panel->child<ListView>("listview");
+    prizes->removeAllItems();
+    for (const auto& prize : list.treasure().list()) {
+        if (prize.send() != 1) continue;
+        const auto icon =
+            helper::component::createItemIcon(prize.type_id(), {.count = std::int64_t{prize.num()}, .tip = true});
+        if (icon) prizes->pushItem(icon->scale(kOnlineIconScale));
+    }
+    prizes->refreshView();
+}
+
+void WelfareLayer::onSignInClick(const LogicMsg_pb::SignReward&, int place) {
+    if (!welfare::signEntryLook(place + 1, sign_list->record(place).is_double(), sign_state).tappable) return;
+    sign_in.send();
+}
+
+void WelfareLayer::onSignInResp() {
+    if (cur_tab) onBtnClick(cur_tab->type);
+    redrawBadge(SignIn);
+}
+
+void WelfareLayer::onSignInDraw() {
+    if (!sign_resp || draw_popup) return;
+    draw_popup = make<SignInDraw>(sign_resp->treasure(), sign_draw.through(), [this] {
+        if (page() == SignIn) sign_query.send();
+    });
+    ADD_TO_SCENE(draw_popup->zOrder(kPopupZ));
+}
+
+void WelfareLayer::onSignDrawResp(const ConfigMsg_pb::MissionReward& prize, const Ref<SignInDraw>& wheel) {
+    ConfigMsg_pb::MissionRewardList won;
+    *won.add_list() = prize;
+    // On the running scene, so that a wheel closed during its turn still shows what it gave.
+    const bool turning = static_cast<bool>(wheel);
+    if (turning) wheel->onSignResp(prize);
+    const auto scene = Router::getCurScene().scene;
+    runtime().scheduler.after(scene ? Owner(scene) : Owner(this), turning ? TurnTableLayer::kSpinSeconds : 0,
+                              [won] { helper::pop::item(won); });
+    if (!turning && page() == SignIn) sign_query.send();
+}
+
+void WelfareLayer::pointChangeNotify() {
+    if (page() == SignIn) onBtnClick(SignIn);
+}
+
+}  // namespace korvane
