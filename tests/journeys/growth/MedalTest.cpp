@@ -92,6 +92,22 @@ TEST_P(MedalJourney, MeritIsReadAtTheTap) {
     EXPECT_EQ(sandbox.requests(GameCmd_pb::HERO_MEDAL_LV_UP).size(), sent);
 }
 
+TEST_P(MedalJourney, AMedalAtALevelBeyondItsRangeIsLeftOut) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        for (auto& hero : *role.get(sandbox::kHeroes).mutable_list()) {
+            for (auto& medal : *hero.mutable_medals()->mutable_list()) medal.set_lv(std::numeric_limits<int>::max());
+        }
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_medal").expectShown("NewMetalScene").wait(1);
+    player.tap("btn2").wait(0.5);
+    // Every medal is garbled, so the board shows none rather than one at that level.
+    EXPECT_FALSE(player.sees("card/img_title/text") &&
+                 player.text("card/img_title/text").find("2147483647") != std::string::npos);
+    player.tap("btn3").wait(0.5);
+    player.expectShown("NewMetalScene");
+}
+
 INSTANTIATE_TEST_SUITE_P(, MedalJourney, support::kBothLanguages, support::languageName);
 
 }  // namespace

@@ -212,7 +212,9 @@ std::vector<LogicMsg_pb::MedalInfo> NewMetalScene::openMedals() const {
     std::vector<LogicMsg_pb::MedalInfo> open;
     for (const auto& medal : hero.medals().list()) {
         const auto row = csv<MedalRow>(medal.item_id());
-        if (row && row->whether_open() > 0) open.push_back(medal);
+        // A level beyond the medal's range comes only of a garbled reply, and the board looks one level ahead.
+        const bool in_range = medal.lv() >= 0 && medal.lv() <= MedalRules::kTopLevel;
+        if (row && row->whether_open() > 0 && in_range) open.push_back(medal);
     }
     return open;
 }
