@@ -121,6 +121,26 @@ TEST_F(MonkeyTest, PressesBackOftenOnceEveryControlOfTheScreenIsWellWorn) {
     EXPECT_GE(backs(late.str()), 30);
 }
 
+// Here the back key asks whether to quit; once it has seen that, the monkey leaves the key alone.
+TEST_F(MonkeyTest, SeldomPressesBackOnceBackHasAskedItSomething) {
+    const auto question = make<Panel>();
+    question->size({300, 200}).pos({330, 220}).touchable(true).visible(false).addTo(scene);
+    const auto answer = make<Button>();
+    answer->size({100, 40}).pos({100, 80}).addTo(*question);
+    answer->onTouch([&](const TouchEvent& event) {
+        if (event.phase == TouchPhase::Ended) question->visible(false);
+    });
+    int asked = 0;
+    director().input.back_pressed.connect(scene.get(), [&] {
+        ++asked;
+        question->visible(true);
+    });
+    std::ostringstream transcript;
+    Monkey(script, 6, transcript).play(400);
+    EXPECT_GE(asked, 1);
+    EXPECT_LE(asked, 8);
+}
+
 TEST_F(MonkeyTest, PlaysItsOpeningAgainWhenTheGameStartsAfresh) {
     int openings = 0;
     script.define("open", [&](const Script::Arguments&) { ++openings; });

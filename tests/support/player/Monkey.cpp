@@ -104,20 +104,31 @@ void Monkey::look() {
         if (aim.point && aim.receiver == node) reachable.push_back({node->path(), *aim.point});
         if (!aim.point) hidden.push_back(node);
     }
-    if (!std::ranges::equal(reachable, controls, {}, &Control::path, &Control::path)) {
+    const bool changed = !std::ranges::equal(reachable, controls, {}, &Control::path, &Control::path);
+    if (changed) {
         unchanged_since = runtime().clock.monotonic();
         tried = 0;
+    }
+    if (const auto before = std::exchange(before_back, std::nullopt); before && changed) {
+        back_asks = std::ranges::any_of(reachable, [&](const Control& control) {
+            return std::ranges::find(*before, control.path) == before->end();
+        });
     }
     controls = std::move(reachable);
 }
 
 void Monkey::act() {
     if (director().input.focus() && random.chance(0.8)) return perform(keysLine(random));
-    // A player who has tried all that a screen offers leaves it, rather than tapping it through again.
+    // A player who has tried all that a screen offers leaves it, rather than tapping it through again. One who has
+    // found that the back key asks him something, such as whether to quit, rather than leading back, seldom uses it.
     const bool worn = !controls.empty() && std::ranges::all_of(controls, [this](const Control& control) {
         return novelty(control) < kWorn;
     });
-    if (random.chance(worn ? 0.2 : 0.015)) return perform("back");
+    if (random.chance((worn ? 0.2 : 0.015) * (back_asks ? 0.1 : 1))) {
+        before_back.emplace();
+        for (const auto& control : controls) before_back->push_back(control.path);
+        return perform("back");
+    }
     if (random.chance(controls.empty() ? 0.5 : 0.02)) return perform(fmt::format("wait {}", random.between(1, 3)));
     if (!hidden.empty() && random.chance(0.05)) {
         // A player scrolls to what lies out of sight, such as the far buildings of a map.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -78,6 +79,11 @@ private:
     /// How many of the controls `struggle` has tapped since then.
     std::size_t tried = 0;
     std::map<std::string, int> visits;
+    /// The controls before the last press of the back key, until the next look tells what it did.
+    std::optional<std::vector<std::string>> before_back;
+    /// Whether the back key, when last pressed, raised something new, such as the question whether to quit, rather
+    /// than leading back.
+    bool back_asks = false;
 
     std::set<std::string> watched;
     std::set<std::string> entered;
