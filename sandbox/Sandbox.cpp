@@ -8,7 +8,7 @@ namespace sandbox {
 
 struct Sandbox::Servers {
     Servers(const Clock& clock, const Options& options) : realm(clock, options) {
-        if (!realm.store.accounts().contains(kVeteran)) transact(createVeteran);
+        if (!realm.store.accounts().contains(kVeteran)) transact([](World& world) { createVeteran(world); });
         if (!realm.store.accounts().contains(kCadet)) transact(createCadet);
     }
 
@@ -79,6 +79,12 @@ void Sandbox::edit(std::string_view name, const std::function<void(Role&)>& acti
 
 void Sandbox::createRole(const std::string& name, int hero_type) {
     servers->transact([&](World& world) { sandbox::createRole(world, name, hero_type); });
+}
+
+void Sandbox::createLoner() {
+    servers->transact([](World& world) {
+        if (!world.hasRole(kLoner)) createVeteran(world, kLoner);
+    });
 }
 
 Rules& Sandbox::rules() {

@@ -46,6 +46,8 @@ public:
     void edit(std::string_view name, const std::function<void(Role&)>& action);
     /// Makes a new role, as the first-hero choice does.
     void createRole(const std::string& name, int hero_type = 1201);
+    /// Makes the role `kLoner`, unless it is there.
+    void createLoner();
     Rules& rules();
     /// Sets the server's date; the client's clock stays as it is.
     void setTime(std::int64_t moment);

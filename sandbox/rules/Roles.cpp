@@ -209,11 +209,12 @@ Role& createRole(World& world, const std::string& account, int hero_type) {
     return role;
 }
 
-Role& createVeteran(World& world) {
-    auto& role = createRole(world, kVeteran, GameConfig::THREE_OPENS.front());
+Role& createVeteran(World& world, const std::string& account) {
+    auto& role = createRole(world, account, GameConfig::THREE_OPENS.front());
     collectUnits(role);
     collectItems(role);
-    season(role, {"老兵", "Veteran"}, kVeteranLevel, kVeteranHeroLevel);
+    season(role, account == kLoner ? Words{"独行客", "Loner"} : Words{"老兵", "Veteran"}, kVeteranLevel,
+           kVeteranHeroLevel);
     grant(role, kVeteranPurse);
     grant(role, REWARD_TYPE_VIP_EXP, csv<VipRow>(kVeteranVip)->fee());
     for (const auto& hook : world.rules().on_veteran) hook(role);

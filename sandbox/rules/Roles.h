@@ -9,6 +9,9 @@
 namespace sandbox {
 
 inline constexpr auto kVeteran = "veteran";
+/// The veteran's like in all but his name and his guild: he belongs to none, for what a player outside every guild
+/// meets. Only those who ask for him have him.
+inline constexpr auto kLoner = "loner";
 /// The veteran's seat on the ladder, which his sample mail reports from yesterday.
 inline constexpr int kVeteranLadderRank = 12;
 /// A second account, some way into the game: its special hero is a locked record, and of two heroes it has no
@@ -18,7 +21,8 @@ inline constexpr int kBotCount = 24;
 
 /// A nameless role at level 1, with its first hero armed and in every line-up, and the opening battle still due.
 Role& createRole(World& world, const std::string& account, int hero_type);
-Role& createVeteran(World& world);
+/// The veteran, or with `kLoner` his guildless like.
+Role& createVeteran(World& world, const std::string& account = kVeteran);
 Role& createCadet(World& world);
 
 /// A role that no client plays, to fill a seat. `number` runs from 1, the strongest, to `kBotCount`.

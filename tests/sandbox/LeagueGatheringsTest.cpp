@@ -43,7 +43,8 @@ TEST_F(LeagueGatheringsTest, AFeastIsPaidOnlyWhenOneIsDueAndOnlyOnceForEachBattl
 }
 
 TEST_F(LeagueGatheringsTest, OutsideAGuildThereIsNeitherFeastNorMeeting) {
-    logIn(kVeteran);
+    sandbox.createLoner();
+    logIn(kLoner);
     EXPECT_EQ(error(LEAGUE_EAT_COIN_PAY, PROTO<Int32ID>(1)), ERROR_LEAGUE_NOT_IN);
     EXPECT_EQ(error(LEAGUE_CHUEWUJIN_MEMBERS), ERROR_LEAGUE_NOT_IN);
     EXPECT_EQ(error(LEAGUE_CHUEWUJIN), ERROR_LEAGUE_NOT_IN);

@@ -35,8 +35,12 @@ protected:
     }
 };
 
-TEST_F(LeaguesTest, TheVeteranHasNoGuildAndTheBotsGuildsHaveMembersAndAnApplicant) {
+TEST_F(LeaguesTest, TheVeteranIsADeputyTheLonerHasNoGuildAndTheBotsGuildsHaveMembersAndAnApplicant) {
     logIn(kVeteran);
+    EXPECT_EQ(ask<LeagueInfo>(LEAGUE_INFO, PROTO<Int64ID>(0)).league_id(), guild(0).league_id());
+    EXPECT_EQ(sandbox.account(kVeteran).league_pos(), LEAGUE_POS_VICE_HEAD);
+    sandbox.createLoner();
+    logIn(kLoner);
     EXPECT_EQ(ask<LeagueInfo>(LEAGUE_INFO, PROTO<Int64ID>(0)).league_id(), 0);
     PageRequest page;
     page.set_count(10);

@@ -115,18 +115,19 @@ TEST_F(SocialTest, ApplyingKnowsWhomItMayAskAndApprovingMakesFriendsOnBothSides)
 }
 
 TEST_F(SocialTest, AMemberInvitesAPlayerWithoutAGuildOnce) {
-    logIn(kVeteran);
+    sandbox.createLoner();
+    logIn(kLoner);
     const auto guildless = botId(20);
     EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(guildless)), ERROR_LEAGUE_NOT_IN);
     std::int64_t guild = 0;
-    sandbox.edit(kVeteran, [&](Role& role) { guild = guildsOf(role.world).list(0).league_id(); });
+    sandbox.edit(kLoner, [&](Role& role) { guild = guildsOf(role.world).list(0).league_id(); });
     ASSERT_EQ(error(LEAGUE_APPLY, PROTO<Int64ID>(guild)), 0);
 
     EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(botId(2))), ERROR_LEAGUE_ALREADY_HAS) << "a head of another";
     EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(987654321)), ERROR_PLAYER_NOT_EXIST);
     EXPECT_EQ(ask<Int64ID>(LEAGUE_INVITE, PROTO<Int64ID>(guildless)).id(), guildless);
     EXPECT_EQ(error(LEAGUE_INVITE, PROTO<Int64ID>(guildless)), 0) << "asking again is no fault";
-    sandbox.edit(kVeteran, [&](Role& role) {
+    sandbox.edit(kLoner, [&](Role& role) {
         const auto& invitations = guildsOf(role.world).invitations();
         ASSERT_EQ(invitations.size(), 1);
         EXPECT_EQ(invitations[0].league_id(), guild);
@@ -247,7 +248,6 @@ TEST_F(ChatTest, OwnLinesComeBackFirstAndTheWorldWaitsBetweenLines) {
     for (const auto& [channel, refusal] : std::vector<std::pair<int, int>>{
              {CHAT_CHANNEL_SYSTEM, ERROR_REQUEST_PARAM_ERROR},
              {CHAT_CHANNEL_SERVER, ERROR_REQUEST_PARAM_ERROR},
-             {CHAT_CHANNEL_GUILD, ERROR_LEAGUE_NOT_IN},
          }) {
         EXPECT_EQ(say(channel, "x").error, refusal) << channel;
     }
@@ -265,6 +265,9 @@ TEST_F(ChatTest, OwnLinesComeBackFirstAndTheWorldWaitsBetweenLines) {
     EXPECT_EQ(lines().at(0).target_name(), botName(2));
     wait(korvane::kChatInterval);
     EXPECT_EQ(say(CHAT_CHANNEL_WORLD, "now").error, 0);
+    sandbox.createLoner();
+    logIn(kLoner);
+    EXPECT_EQ(say(CHAT_CHANNEL_GUILD, "x").error, ERROR_LEAGUE_NOT_IN) << "outside every guild";
 }
 
 // Words past a line's length are cut, and the item link's name is the stack's own, whatever the sender wrote.

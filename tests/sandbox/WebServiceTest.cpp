@@ -266,7 +266,8 @@ TEST_F(VoiceTest, KeepsEachVoiceInAFileOfItsOwnAndPlaysItBackAfterARestart) {
     const auto url = kept["url"].get<std::string>();
     EXPECT_EQ(url, sandbox.webHost() + "/voices/1.wav");
     EXPECT_EQ(readFile(sandbox.dataFolder() / "voices" / "1.wav"), recording);
-    EXPECT_LT(std::filesystem::file_size(sandbox.dataFolder() / "world.save"), 1000u) << "not in the shared record";
+    EXPECT_EQ(readFile(sandbox.dataFolder() / "world.save").find(recording), std::string::npos)
+        << "not in the shared record";
     sandbox.restart();
     EXPECT_EQ(fetch({.url = url}).value().body, recording);
     for (const auto* missing : {"9", "01", "+1", "-1", "1.wav/..", "../world"}) {

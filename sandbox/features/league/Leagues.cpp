@@ -602,7 +602,15 @@ void announceGuild(Role& role, const LeagueInfo& info) {
     announce(role, info);
 }
 
+void leaveAnyGuild(Role& role) {
+    const auto left = role.player().league_id();
+    if (left == 0) return;
+    release(role);
+    guildRecord(role.world, left).set_member_count(guildState(role.world, left).members_size());
+}
+
 void joinGuild(Role& role, int place, LeaguePosTypes pos) {
+    leaveAnyGuild(role);
     auto& guild = guildsOf(role.world).mutable_list()->at(place);
     enrol(role, guild, pos);
 }
@@ -642,6 +650,10 @@ void addLeagues(Rules& rules) {
     rules.on_new_role.push_back([](Role& role) {
         role.flags().set_tech_up_times_max(kDonationsPerDay);
         role.flags().set_tech_up_type(1);
+    });
+    // A deputy of the first guild, whose boss and war are open to him.
+    rules.on_veteran.push_back([](Role& role) {
+        if (role.account != kLoner) joinGuild(role, 0, LEAGUE_POS_VICE_HEAD);
     });
 }
 

@@ -25,7 +25,9 @@ std::vector<std::int64_t> guildMembers(World& world, std::int64_t league_id);
 /// Tells every member's client but the role's own of the changed record.
 void announceGuild(Role& role, const LeagueInfo& info);
 
-/// Makes a role without a guild a member of the world's guild at that place, from 0, in that position.
+/// Takes the role, not its head, out of its guild if it has one, as a member who leaves it.
+void leaveAnyGuild(Role& role);
+/// Makes a role a member of the world's guild at that place, from 0, in that position; it leaves its own first.
 void joinGuild(Role& role, int place, LeaguePosTypes pos);
 
 /// What the guild keeps beside its record: members, applicants, log, technology and the meeting's seats.

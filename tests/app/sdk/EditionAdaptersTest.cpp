@@ -7,6 +7,7 @@
 #include "app/sdk/IosAdapters.h"
 #include "app/sdk/OverseasAdapter.h"
 #include "engine/scene/Director.h"
+#include "sandbox/rules/Roles.h"
 #include "tests/support/kit/ChargeProbe.h"
 #include "tests/support/kit/WebKitTest.h"
 
@@ -163,6 +164,8 @@ protected:
 };
 
 TEST_F(AggregatorTest, TheKitsCodesAreOneAboveTheClientsAndAGuildlessPlayerPaysAsNone) {
+    sandbox.createLoner();
+    state.player().setPlayerInfo(sandbox.account(sandbox::kLoner));
     host.onCall("ryPay", {});
     const auto screen = openScreen(false);
     aggregator.chargeOrderBack({"7", "601"});

@@ -34,8 +34,8 @@ protected:
         return request;
     }
     Ref<ChatScene> scene() { return player.find<ChatScene>("ChatScene"); }
-    void openChat() {
-        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    void openChat(const char* account = kVeteran) {
+        player.logIn(account).expectScene("MainScene").wait(1);
         player.tap("img_chat");
         player.expectScene("ChatScene").wait(1);
     }
@@ -109,7 +109,9 @@ TEST_P(ChatPictures, AVoiceRecordedInPrivateReachesThePartnerThoughTheWorldTabIs
 // a full room, an open room, a guild's invitation to one and to all, and a set of guns.
 // The open room's link, which leads into the co-op scene, has a journey of its own there.
 TEST_P(ChatPictures, TheBotsLinksAskTheServerAndAFullRoomIsNotJoined) {
-    openChat();
+    // The guild's invitation is for a player outside every guild.
+    sandbox.createLoner();
+    openChat(sandbox::kLoner);
     player.tap("btn2");
     for (int line = 0; line < 10; ++line) {
         player.type("input_msg", fmt::format("line {}", line)).tap("btn_send").wait(korvane::kChatInterval + 1);
@@ -128,7 +130,7 @@ TEST_P(ChatPictures, TheBotsLinksAskTheServerAndAFullRoomIsNotJoined) {
     EXPECT_EQ(sandbox.requests(LEAGUE_APPLY).size(), 1u);
     std::int64_t guild = 0;
     std::int64_t joined = 0;
-    sandbox.edit(kVeteran, [&](Role& role) {
+    sandbox.edit(sandbox::kLoner, [&](Role& role) {
         guild = sandbox::invitingGuild(role.world);
         joined = role.player().league_id();
     });

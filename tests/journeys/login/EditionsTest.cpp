@@ -17,6 +17,8 @@
 #include "engine/base/Digest.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/league/Leagues.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/kit/ChargeProbe.h"
 
@@ -283,6 +285,8 @@ const EditionCase kCases[] = {
 class Editions : public testing::WithParamInterface<EditionCase>, public support::Journey {
 protected:
     Editions() : Journey({.platform = GetParam().platform, .files = {{"sdk_flag/sdk.txt", GetParam().edition}}}) {
+        // The kits are told of a player outside every guild.
+        sandbox.edit(sandbox::kVeteran, sandbox::leaveAnyGuild);
         signsIn(host(), GetParam().edition);
         if (GetParam().script) GetParam().script(host());
     }
