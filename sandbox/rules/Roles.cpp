@@ -33,7 +33,8 @@ const Goods kVeteranPurse{
     {REWARD_TYPE_MONEY, 50'000'000},
     {REWARD_TYPE_POINT, 500'000},
     {REWARD_TYPE_ENERGY, 900},
-    {REWARD_TYPE_PRESITGE, 100'000},
+    // Short of the dearest lot at the auction.
+    {REWARD_TYPE_PRESITGE, 4'000},
     {REWARD_TYPE_BULLET_SHELL, 100'000},
     {REWARD_TYPE_TALENT_SCORE, 100'000},
     {REWARD_TYPE_TOWER_STAR, 100'000},

@@ -110,7 +110,8 @@ TEST_F(LoginTest, EveryFirstListIsAnsweredAndPushesWaitUntilTheyAreThrough) {
         EXPECT_EQ(request(cmd).error, 0) << cmd;
         EXPECT_EQ(heard.size(), 1u) << cmd;
     }
-    EXPECT_EQ(ask<TopTenMsg>(TOPTEN_GET_LIST, PROTO<Int32ID>(TopTenType_Honor)).my_index(), 1);
+    EXPECT_EQ(ask<TopTenMsg>(TOPTEN_GET_LIST, PROTO<Int32ID>(TopTenType_Honor)).my_index(), 2)
+        << "behind the strongest bot";
     EXPECT_EQ(ask<TopTenMsg>(TOPTEN_GET_LIST, PROTO<Int32ID>(TopTenType_GiftSend)).my_index(), 0);
     const auto pieces = ask<ItemInfoList>(PET_PIECE_LIST);
     EXPECT_THAT(pieces.list(), testing::AllOf(testing::Not(testing::IsEmpty()),

@@ -69,6 +69,15 @@ void addBag(Rules& rules) {
     rules.on<Int64IDValue>(ITEM_USE, useItem);
     rules.on<ItemSellReq>(ITEM_SELL, sellItem);
     rules.on<Int32IDValue>(ITEM_COMBO, composeItem);
+    // The veteran's hero box came last, so that it lies among the newest of his bag.
+    rules.on_veteran.push_back([](Role& role) {
+        constexpr int kHeroBox = 4102;
+        const auto* box = findBy(role.items(), &ItemInfo::item_id, kHeroBox);
+        if (!box) return;
+        const auto count = box->item_num();
+        takeFromStack(role, box->id(), count);
+        grant(role, kHeroBox, static_cast<int>(count));
+    });
 }
 
 }  // namespace sandbox
