@@ -110,9 +110,10 @@ TEST_F(PlayerTest, ASnapshotIsWrittenAndFailsOnWhatAPlayerWouldFrownAt) {
 TEST_F(PlayerTest, AScriptIsFollowedUpToItsFirstFailure) {
     show("<TextField name='input' text='old' y='100'/><Button name='ok' tag='1' text='Go on'/>");
     const auto printed =
-        run("# A comment\n\ntype input \"two words\"\n expect input \"two words\"\ntap ok\ntap 480 320\ntree");
+        run("# A comment\n\ntype input \"two words\"\n expect input \"two words\"\ntap ok\ntap 480 320\ntree\n"
+            "tap-if ok\ntap-if prize");
     EXPECT_THAT(printed, HasSubstr("ok<Button> 430,300 100x40 touchable \"Go on\""));
-    EXPECT_THAT(clicks, ElementsAre(1, 1));
+    EXPECT_THAT(clicks, ElementsAre(1, 1, 1));
 
     const std::pair<const char*, const char*> cases[] = {
         {"expect ok Go", "ok says \"Go on\", not \"Go\""}, {"gone ok", "ok is still shown"},

@@ -40,6 +40,10 @@ void typeIntoFocus(Player& player, const std::string& text) {
 Script::Script(Player& player, std::ostream& out) {
     const auto point = [](const Arguments& args, int at) { return Vec2(number(args[at]), number(args[at + 1])); };
     define("tap TARGET", [&](const Arguments& args) { player.tap(args[0]); });
+    // For what chance decides, such as the prize of a lucky draw: nothing when the target is not shown.
+    define("tap-if TARGET", [&](const Arguments& args) {
+        if (player.sees(args[0])) player.tap(args[0]);
+    });
     define("tap X Y", [&, point](const Arguments& args) { player.tapAt(point(args, 0)); });
     define("hold TARGET SECONDS", [&](const Arguments& args) { player.hold(args[0], number(args[1])); });
     define("hold X Y SECONDS",
