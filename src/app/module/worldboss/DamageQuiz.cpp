@@ -78,7 +78,8 @@ void DamageQuiz::onSupport(const Base_pb::Int64ID& backed) {
 
 bool DamageQuiz::closed() const {
     if (!boss || !clock_offset) return !boss;
-    return worldboss::supportClosed(boss->appear_time() + boss->prepare_seconds(), deviceNow() + *clock_offset);
+    return worldboss::supportClosed(std::int64_t{boss->appear_time()} + boss->prepare_seconds(),
+                                    deviceNow() + *clock_offset);
 }
 
 void DamageQuiz::draw() {

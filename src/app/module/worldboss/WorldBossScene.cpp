@@ -213,7 +213,7 @@ void WorldBossScene::tick() {
         end_time->hide();
         return;
     }
-    const auto phase = phaseOf(boss->appear_time() + boss->seconds() - now);
+    const auto phase = phaseOf(std::int64_t{boss->appear_time()} + boss->seconds() - now);
     end_time->visible(phase.phase != Phase::None);
     if (phase.phase == Phase::None) return;
     end_time->child("worldboss_start")->visible(phase.phase == Phase::Prepare);
