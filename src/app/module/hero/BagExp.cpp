@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/comm/PicturePaths.h"
 #include "app/config/Config.h"
@@ -223,7 +224,10 @@ void BagExp::updateBlockLevelExp(Widget& block, const Unit& unit, bool first_fil
     }
     state.power = unit.power;
     const auto bar = block.child("loading");
-    const int gained = first_fill ? 0 : std::max(0, level - state.level);
+    // Reckoned wide, as a garbled level may lie at either end of an int's range.
+    const int gained = first_fill ? 0
+                                  : static_cast<int>(std::clamp<std::int64_t>(std::int64_t{level} - state.level, 0,
+                                                                              std::numeric_limits<int>::max()));
     helper::component::progressTo(bar, gained, percent);
     const auto label = block.child<Text>("label_percent");
     if (full) {
