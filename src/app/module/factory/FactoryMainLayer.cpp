@@ -339,7 +339,7 @@ void FactoryMainLayer::onTimeLast() {
         if (slot != kMainSlot) node->child("light")->visible(!is_up[slot]);
         if (is_up[slot]) {
             time_dis[slot] = remaining;
-            time_all[slot] = held->lv_up_finish() - held->lv_up_start();
+            time_all[slot] = std::int64_t{held->lv_up_finish()} - held->lv_up_start();
             loading->show();
             // An upgrade of no length, as a row may give, shows an empty bar.
             loading->child<Bar>("load")->percent(time_all[slot] > 0 ? 100.0 * remaining / time_all[slot] : 0);
