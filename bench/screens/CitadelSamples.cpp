@@ -37,21 +37,10 @@ void someReports(sandbox::Sandbox& server) {
 /// The veteran's first team fights green's garrison for a position; the second waits at home.
 void fightingTeam(sandbox::Sandbox& server) {
     server.edit(sandbox::kVeteran, [](sandbox::Role& role) {
-        auto& info = role.get(sandbox::kCitadelTeams);
-        info.Clear();
-        info.set_account_id(role.player().account_id());
-        info.set_group(RA_GROUP_RED);
-        info.mutable_teams()->set_group(RA_GROUP_RED);
-        for (int no = 1; no <= 2; ++no) {
-            auto& team = *info.mutable_teams()->add_list();
-            team.set_account_id(role.player().account_id());
-            team.set_group(RA_GROUP_RED);
-            team.set_no(no);
-            team.set_name(role.player().name());
-            team.set_lv(role.player().level());
-            team.set_pos_index(no == 1 ? kFoughtFor : 0);
-            if (no == 1) team.set_status(RA_TEAM_STATUS_BATTLE);
-        }
+        role.get(sandbox::kCitadelTeams).Clear();
+        auto& first = *sandbox::citadelTeams(role).mutable_teams()->mutable_list(0);
+        first.set_pos_index(kFoughtFor);
+        first.set_status(RA_TEAM_STATUS_BATTLE);
     });
 }
 

@@ -467,6 +467,10 @@ void seasonVeteran(Role& role) {
 
 }  // namespace
 
+RemoteArenaPlayerInfo& citadelTeams(Role& role) {
+    return teamsOf(role);
+}
+
 void addCitadel(Rules& rules) {
     rules.on(REMOTE_ARENA_BATTLE_ENTER_UI, [](Role& role) { advance(role); });
     rules.on(REMOTE_ARENA_BATTLE_LEAVE_UI, [](Role&) {});

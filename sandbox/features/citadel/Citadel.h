@@ -4,6 +4,7 @@
 
 namespace sandbox {
 
+class Role;
 class World;
 
 /// The war map's holders, which every role shares.
@@ -17,6 +18,10 @@ inline const Record<RemoteArenaPosCheckList> kCitadelRoads{"citadel_roads"};
 inline const Record<RemoteArenaBattleRecordList> kCitadelRecords{"citadel_records"};
 /// A role's merit in the war.
 inline const Record<RemoteArenaGroupInfo> kCitadelStanding{"citadel_standing"};
+
+/// A role's side and its two war teams, made at home on first need, their power and readiness following the
+/// line-ups.
+RemoteArenaPlayerInfo& citadelTeams(Role& role);
 
 /// Merit for a position taken.
 inline constexpr int kCitadelHonorPerWin = 250;
