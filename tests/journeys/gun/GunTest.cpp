@@ -2,6 +2,8 @@
 // caps and past them, its sets shared and opened from chat; and the star-up pop-up of heroes and carriers. The
 // holdings are compared with the sandbox's.
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "app/comm/GunGrowth.h"
@@ -341,6 +343,18 @@ TEST_F(GunJourney, AutoEnhanceWaitsForVipTwoAndStopsAtThePlayersLevel) {
     EXPECT_EQ(sandboxGun(gun_id).enhance(), 20);
     player.expectText("auto_enhance", LANG("GUN_AUTO_ENHANCE"));
     EXPECT_EQ(sandbox.requests(GUN_ENHANCE).size(), 2u);
+}
+
+TEST_F(GunJourney, AnEnhanceAtTheTopOfItsRangeAsksForTheNextLevelAndSendsNothing) {
+    const int gun_id = ownedGun();
+    constexpr int kTop = std::numeric_limits<int>::max();
+    editGun(gun_id, [](GunInfo& gun) { gun.set_enhance(kTop); });
+    openStore();
+    openDetail(gun_id);
+    player.tap("enhance_btn").expectShown("GunEnhance").wait(1);
+    player.tap("GunEnhance/enhance").wait(1);
+    EXPECT_TRUE(sandbox.requests(GUN_ENHANCE).empty());
+    player.expectShown("GunEnhance");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/module/gun/GunEnhance.h"
 
 #include <array>
+#include <cstdint>
 
 #include "app/component/PropertyView.h"
 #include "app/config/Lang.h"
@@ -186,7 +187,7 @@ void GunEnhance::drawAttributes() {
 
 void GunEnhance::enhanceOnce() {
     if (gun->enhance() >= state::player().level()) {
-        helper::pop::message(LANG("GUN_NEED_PLAYER_LEVEL", {{"level", gun->enhance() + 1}}));
+        helper::pop::message(LANG("GUN_NEED_PLAYER_LEVEL", {{"level", std::int64_t{gun->enhance()} + 1}}));
         return stopAuto();
     }
     enhance.send(PROTO<Base_pb::Int64ID>(gun->id()), {}, is_in_auto ? Ref<Widget>() : root->child<Widget>("enhance"));
