@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "app/config/Lang.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/module/bag/BagDetail.h"
 #include "app/module/box/SpecailBoxScene.h"
 #include "app/module/treasure/TreasureLayer.h"
 #include "engine/widget/Bar.h"
@@ -124,6 +127,22 @@ TEST_F(Journey, AScoreBoxRankShowsAPlayersNameAsItIs) {
     player.tap("img_time_box");
     player.expectScene("SpecailBoxScene").wait(1.5);
     player.expectText("img_rank1/list_2/#0/panel_2/num_1", "<r>Raven");
+}
+
+TEST_F(Journey, ARewardNameInTheRankingOpensItsDetailWithThePiecesHeldAndItsPrice) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_time_box");
+    player.expectScene("SpecailBoxScene").wait(1.5);
+    player.tap("img_rank1/list_1/#0/name").expectShown("ItemDetail").wait(0.5);
+    const auto& shown = player.find<BagDetail>("ItemDetail/BagDetail")->shown();
+    ASSERT_TRUE(shown);
+    const auto row = csv<ItemRow>(shown->item_id());
+    ASSERT_TRUE(row) << "the first line's reward is a known item";
+    EXPECT_EQ(shown->item_num(), state::item().getItemNum(shown->item_id()));
+    EXPECT_EQ(shown->price(), row->price());
+    // The panel sits on a mask that a tap closes, as a gun reward has no actions of the bag to show.
+    player.tapAt({20, 20}).expectGone("ItemDetail");
+    EXPECT_TRUE(player.sees("SpecailBoxScene")) << "the box stays";
 }
 
 TEST(ScoreBoxRules, ChestsSortByThresholdAndTheBarEndsAtTheLastReached) {

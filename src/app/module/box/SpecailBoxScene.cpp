@@ -9,7 +9,9 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/helper/links/ItemArgs.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/text/Time.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -64,6 +66,15 @@ constexpr int kRulesZ = 1001;
 std::string qualityTag(int item_id) {
     const auto item = csv<ItemRow>(item_id);
     return std::string(helper::logic::getQualityRichTag(item ? item->quality() : 0));
+}
+
+/// What the detail panel of a reward shows: the item, the pieces that the player holds, its price.
+LogicMsg_pb::ItemInfo rewardDetail(int item_id) {
+    LogicMsg_pb::ItemInfo shown;
+    shown.set_item_id(item_id);
+    shown.set_item_num(state::item().getItemNum(item_id));
+    if (const auto item = csv<ItemRow>(item_id)) shown.set_price(item->price());
+    return shown;
 }
 
 std::string itemName(int item_id) {
@@ -298,6 +309,7 @@ Ref<Widget> SpecailBoxScene::doCreateLink(const std::string& range, const Config
     }
     name += itemName(item_id);
     const auto title = make<RichText>(name, font);
+    title->name("name");
     const auto count = make<RichText>(fmt::format("<{}-2>*{}", qualityTag(item_id), reward.num()), font);
     const auto row = make<Widget>();
     const double height = head->size().height + 10;
@@ -309,7 +321,7 @@ Ref<Widget> SpecailBoxScene::doCreateLink(const std::string& range, const Config
     row->addChild(head);
     row->addChild(title);
     row->addChild(count);
-    bubble(title, helper::tip::item(item_id));
+    title->onTouch(ClickServices::commClickHandler(this, [this, item_id] { open_touch_infor(item_id); }));
     const auto item = csv<ItemRow>(item_id);
     const auto line_color = helper::logic::getQualityColor(item ? item->quality() : 0);
     underline(title, {.color = line_color, .inset = 10})->opacity(0.7 * 255);
@@ -317,6 +329,10 @@ Ref<Widget> SpecailBoxScene::doCreateLink(const std::string& range, const Config
     separator->anchor(0, 0.5).pos(0, 0).size(width, 2);
     row->addChild(separator);
     return row;
+}
+
+void SpecailBoxScene::open_touch_infor(int item_id) {
+    if (const auto detail = Router::openPopup(BagDetailArgs{rewardDetail(item_id)})) detail->zOrder(kPopupZ);
 }
 
 void SpecailBoxScene::updateMyReward(const std::vector<MissionRewardList>& shown) {

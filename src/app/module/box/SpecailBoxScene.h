@@ -65,6 +65,8 @@ private:
     void updateHexinReward(const ConfigMsg_pb::MissionRewardList& core);
     void updateCountReward(const ConfigMsg_pb::MissionRewardList& each);
     void updateJiFenReward(const std::vector<ConfigMsg_pb::MissionRewardList>& bands);
+    /// The detail panel of a reward whose name was tapped in the ranking's lines.
+    void open_touch_infor(int item_id);
     void updateMyReward(const std::vector<ConfigMsg_pb::MissionRewardList>& chests);
     void updateTimePrice(const LogicMsg_pb::RewardQueryList& terms);
     void onServerBuyBack(const LogicMsg_pb::RewardQueryList& terms);
