@@ -129,11 +129,12 @@ TEST_F(Journey, AScoreBoxRankShowsAPlayersNameAsItIs) {
     player.expectText("img_rank1/list_2/#0/panel_2/num_1", "<r>Raven");
 }
 
-TEST_F(Journey, ARewardNameInTheRankingOpensItsDetailWithThePiecesHeldAndItsPrice) {
+TEST_P(ScoreBoxPictures, ARewardNameInTheRankingOpensItsDetailWithThePiecesHeldAndItsPrice) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_time_box");
     player.expectScene("SpecailBoxScene").wait(1.5);
     player.tap("img_rank1/list_1/#0/name").expectShown("ItemDetail").wait(0.5);
+    snapshot("score-box-reward-detail");
     const auto& shown = player.find<BagDetail>("ItemDetail/BagDetail")->shown();
     ASSERT_TRUE(shown);
     const auto row = csv<ItemRow>(shown->item_id());
