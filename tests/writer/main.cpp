@@ -12,6 +12,7 @@
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
+#include "app/protobuf/logic/Promotion.pb.h"
 #include "app/system/Profile.h"
 #include "app/system/order/OrderManager.h"
 #include "client/Client.h"
@@ -105,6 +106,7 @@ const sandbox::Record<sandbox::Orders> kOrders{"orders"};
 const sandbox::Record<sandbox::TowerBoxes> kTowerBoxes{"tower_boxes"};
 const sandbox::Record<sandbox::GuildWars> kGuildWars{"guild_wars"};
 const sandbox::Record<Base_pb::Int32IDValueArray> kSevenDaySold{"seven_day_sale_sold"};
+const sandbox::Record<LogicMsg_pb::SubInfoList> kCashServices{"cash_services"};
 
 /// Where each write leaves its number: the bag, every kind of unit, the mail, both sides of a friendship, a shop's
 /// stock, the ladder's ranks and the boards' scores of both roles, a stage, the factory, the tower, the welfare gifts,
@@ -140,6 +142,7 @@ public:
             {"guild war", war().start_time()},
             {"auction", lot().rival_cap()},
             {"seven-day sale", sold().value()},
+            {"cash service", service().pay_time()},
         };
         for (const auto& [name, number] : marks) {
             if (number != marks[0].second) {
@@ -174,6 +177,7 @@ public:
         war().set_start_time(number);
         lot().set_rival_cap(number);
         sold().set_value(number);
+        service().set_pay_time(number);
     }
 
 private:
@@ -250,6 +254,12 @@ private:
         auto& found = entry(*veteran.world.get(kSevenDaySold).mutable_array(),
                             [](const Base_pb::Int32IDValue& sold) { return sold.id() == kMarkNumber; });
         found.set_id(kMarkNumber);
+        return found;
+    }
+    LogicMsg_pb::SubInfo& service() {
+        auto& found = entry(*veteran.get(kCashServices).mutable_list(),
+                            [](const LogicMsg_pb::SubInfo& service) { return service.recharge_id() == kMarkNumber; });
+        found.set_recharge_id(kMarkNumber);
         return found;
     }
     LeagueInfo& guild() {
