@@ -11,6 +11,7 @@
 #include "app/global/WeaponManager.h"
 #include "app/module/treasure/TreasureLayer.h"
 #include "app/module/treasure/TreasurePre.h"
+#include "app/system/Router.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/treasure/Treasures.h"
@@ -239,6 +240,19 @@ TEST_F(TreasureJourney, ARefusedRepeatKeepsTheResultAndARefusedDrawTheChests) {
     player.tap("treasure_layer/panel_bg/bt_more").wait(1);
     EXPECT_EQ(result()->shown().size(), shown);
     player.tap("treasure_layer/panel_bg/bt_sure").expectGone("treasure_layer");
+}
+
+TEST_F(TreasureJourney, ALuckyWheelAnswerOfMoreThanTenPrizesShowsTheFirstTenAndItsButtons) {
+    openChests();
+    Router::openPopup(DrawResultArgs{
+        .type = DrawResultArgs::LuckyWheel, .drawn = std::vector<DrawnItem>(40, {kPlainItem, 1}), .call_back = [] {}});
+    player.waitFor(
+        "the reveal",
+        [&] { return player.sees("TreasureLayer") && player.find<TreasureLayer>("TreasureLayer")->revealed(); }, 30);
+    EXPECT_EQ(player.find<TreasureLayer>("TreasureLayer")->shown().size(), 10u);
+    player.wait(0.5);
+    EXPECT_GE(player.find<Node>("TreasureLayer/panel_bg/bt_sure")->worldBox().y, 0);
+    player.tap("TreasureLayer/panel_bg/bt_sure").expectGone("TreasureLayer");
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ constexpr double kGunOnShow = 3;
 constexpr double kToSlot = 0.5;
 constexpr int kPremiumRow = 6;
 constexpr int kRow = 5;
+/// Two rows of five: the most a draw gives, and all the slots above the buttons.
+constexpr std::size_t kMostSlots = 10;
 constexpr double kColumnStep = 150;
 constexpr double kRowStep = 160;
 constexpr double kNameFont = 17;
@@ -201,6 +203,9 @@ void TreasureLayer::showFreeDraw() {
 }
 
 void TreasureLayer::init() {
+    // A longer answer would put its icons beneath the buttons and off the screen; the premium box's rows of six
+    // take the same slots one after the other.
+    if (type != DrawResultArgs::PremiumBox && drawn.size() > kMostSlots) drawn.resize(kMostSlots);
     ++serial;
     lock = false;
     close_animation = false;
