@@ -1,0 +1,125 @@
+// The roster's steps of the tutorial: which hero each one centres and which button it lights.
+
+#include <algorithm>
+
+#include "app/csv/rows/EquipRow.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/module/hero/HeroListLayer.h"
+#include "app/module/hero/RosterRules.h"
+#include "app/protobuf/logic/Item.pb.h"
+#include "app/system/guide/GuideManager.h"
+
+namespace korvane {
+namespace {
+
+using roster::HeroListMemory;
+
+/// Outlasts the opening scroll: a tap before its end would reach the hero that the roster passes on its way.
+constexpr double kGuideDelay = 1;
+/// Of the first hero's ordering: guide 141 asks for a piece of purple quality.
+constexpr int kGuide141Quality = 30;
+constexpr int kMaxPowerGuides[] = {106, 109, 128, 136, 145, 152, 154};
+
+bool isOneOf(int id, std::initializer_list<int> ids) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+}  // namespace
+
+int HeroListLayer::placeOfType(int mercenary_id) const {
+    for (int place = 1; place <= entries(); ++place) {
+        if (all_list[place - 1].id == mercenary_id) return place;
+    }
+    return 1;
+}
+
+int HeroListLayer::guidePlace141() const {
+    for (int place = 1; place <= entries(); ++place) {
+        const auto record = recordOf(all_list[place - 1]);
+        if (!record || record->unlock() == 0) continue;
+        for (const auto& piece : record->equip_list().list()) {
+            const auto item = csv<ItemRow>(piece.item_id());
+            const auto equip = csv<EquipRow>(piece.item_id());
+            if (!item || !equip || item->quality() != kGuide141Quality) continue;
+            const auto pieces = equip->need_piece_id();
+            const auto counts = equip->need_piece_count();
+            const bool held = std::ranges::equal(
+                pieces, counts, [](int piece, int count) { return state::item().getItemNum(piece) >= count; });
+            if (!pieces.empty() && pieces[0] > 0 && held) return place;
+        }
+    }
+    return 1;
+}
+
+void HeroListLayer::spotlight(Ref<Node> target, bool is_last) {
+    if (!target) return;
+    state::guide().makeMask(*this, target, {.delay = kGuideDelay, .is_last = is_last});
+}
+
+void HeroListLayer::checkGuide() {
+    if (args.other) return;
+    auto& guide = state::guide();
+    const auto step = guide.checkGuide({169, 102, 106, 109, 128, 136, 145, 116, 107, 132, 131, 133,
+                                        115, 138, 111, 141, 142, 152, 154, 117, 162, 163, 164, 179});
+    if (!step) return;
+    auto& memory = state::comm().memory<HeroListMemory>();
+    const int id = *step;
+    const auto view = panel_battle->child("panel_view");
+    const auto battle = panel_battle->child("btn_battle");
+    const auto unlock_button = panel_unlock->child("btn_unlock");
+    const auto strongest = [] { return state::hero().getIndexMaxPower().index; };
+    // A step that unlocks a hero may begin while the roster is showing, on the way back from another screen: the
+    // hero's place comes to the front at once, so that his unlock button stands where the spotlight goes.
+    const auto focusForUnlock = [&](int place) {
+        memory.last_list_index = place;
+        if (carousel->focus() > 0 && place != carousel->focus()) carousel->placeExactly(place);
+    };
+    if (isOneOf(id, {102, 116})) {
+        memory.last_list_index = 1;
+        spotlight(battle);
+    } else if (std::ranges::find(kMaxPowerGuides, id) != std::end(kMaxPowerGuides)) {
+        memory.last_list_index = strongest();
+        spotlight(battle);
+    } else if (id == 169) {
+        spotlight(title->view()->child("img_update"), true);
+    } else if (isOneOf(id, {107, 131, 132})) {
+        if (isPicker()) return;
+        memory.last_list_index = strongest();
+        spotlight(view->child("btn_potential"));
+    } else if (id == 133) {
+        if (isPicker()) return;
+        // The strongest hero, who is surely unlocked and can be trained; a second one may still be locked.
+        memory.last_list_index = strongest();
+        spotlight(view->child("btn_train"));
+    } else if (id == 115) {
+        focusForUnlock(2);
+        spotlight(unlock_button, true);
+    } else if (id == 138) {
+        const auto bought = state::player().getPlayerInfo().buy_mercenary_id();
+        const auto record = state::hero().getHero(bought);
+        if (!record) return;
+        for (int place = 1; place <= entries(); ++place) {
+            if (all_list[place - 1].id_hero == record->id()) focusForUnlock(place);
+        }
+        spotlight(unlock_button, true);
+    } else if (isOneOf(id, {162, 163, 164, 179})) {
+        const int type = id == 162 ? 1301 : id == 163 ? 1401 : id == 164 ? 1501 : 1601;
+        focusForUnlock(placeOfType(type));
+        spotlight(unlock_button, true);
+    } else if (isOneOf(id, {111, 142})) {
+        memory.last_list_index = strongest();
+        spotlight(view->child("btn_skill"));
+    } else if (id == 141) {
+        memory.last_list_index = guidePlace141();
+        spotlight(battle);
+    } else if (id == 117) {
+        if (isPicker()) return;
+        spotlight(panel_battle->child("btn_medals"));
+    }
+}
+
+}  // namespace korvane
