@@ -14,6 +14,7 @@
 #include "app/sdk/SdkHelper.h"
 #include "app/system/ClockLog.h"
 #include "app/system/ExitServices.h"
+#include "app/system/LoginAccount.h"
 #include "app/system/Net.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Profile.h"
@@ -200,6 +201,15 @@ Screens& screens() {
 
 GameProfile& profile() {
     return app().profile();
+}
+
+LoginAccount loginAccount() {
+    auto& application = app();
+    return {application.is_guest, application.original_account, application.zone_name};
+}
+
+Owner applicationOwner() {
+    return Owner(&app());
 }
 
 void ADD_TO_SCENE(Ref<Node> node) {

@@ -7,7 +7,7 @@
 #include "app/component/GunDisplay.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
-#include "app/global/GlobalObj.h"
+#include "app/global/State.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/RichText.h"
@@ -29,7 +29,7 @@ constexpr int kSetSlots = 3;
 constexpr double kTextSize = 18;
 
 Gun ownedGun(std::int64_t key, bool other) {
-    return hasGlobal() ? state::weapon().getGun(key, other) : Gun();
+    return state::loggedIn() ? state::weapon().getGun(key, other) : Gun();
 }
 
 Ref<Node> makeHeader(const GunRow& row, const Gun& owned) {

@@ -17,6 +17,7 @@
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/SkillManager.h"
+#include "app/global/State.h"
 #include "app/global/WeaponManager.h"
 
 namespace korvane {
@@ -58,6 +59,10 @@ void GlobalObj::failMissing(const char* key) {
 
 bool hasGlobal() {
     return static_cast<bool>(newest);
+}
+
+bool state::loggedIn() {
+    return hasGlobal();
 }
 
 GlobalObj& global() {

@@ -8,8 +8,8 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/EquipSuitRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
+#include "app/global/State.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
@@ -78,7 +78,7 @@ std::string suitBlock(int suit_id) {
 }
 
 std::string randomBlock(int item_id) {
-    const auto owned = hasGlobal() ? state::item().getItem(item_id) : Record<ItemManager::Stack>();
+    const auto owned = state::loggedIn() ? state::item().getItem(item_id) : Record<ItemManager::Stack>();
     if (!owned) return "";
     const auto& info = owned->equip_info();
     if (info.attrs().list().empty() && info.attrs_close().list().empty()) return "";

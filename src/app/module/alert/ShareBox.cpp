@@ -1,6 +1,5 @@
 #include "app/module/alert/ShareBox.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/PartakeRewardsRow.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -12,6 +11,7 @@
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/LoginAccount.h"
 
 namespace korvane {
 
@@ -44,7 +44,7 @@ void ShareBox::onExit() {
 }
 
 void ShareBox::onBtnShare() {
-    if (app().is_guest) {
+    if (loginAccount().is_guest) {
         helper::pop::alert(LANG("ACCOUNT_BIND_FIRST"), {checkSDKAccountBind}, {});
     } else {
         helper::sdk::share(share_type);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MyApp.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -21,8 +20,11 @@
 #include "app/net/MsgHelper.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/FeatureGates.h"
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
+#include "app/system/LoginAccount.h"
+#include "app/system/Router.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Button.h"
 
@@ -41,7 +43,7 @@ void open() {
 }
 
 void onBtnAccount() {
-    if (config().game.SWITCH_ACCOUNT_TO_BIND_FACEBOOK && app().is_guest) {
+    if (config().game.SWITCH_ACCOUNT_TO_BIND_FACEBOOK && loginAccount().is_guest) {
         checkSDKAccountBind();
     } else {
         helper::sdk::switchAccount();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/comm/RechargeIds.h"
 #include "app/component/PageArrow.h"
@@ -26,6 +25,7 @@
 #include "app/system/Click.h"
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
+#include "app/system/LoginAccount.h"
 #include "app/system/Router.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/widget/Bar.h"
@@ -169,7 +169,7 @@ void ChargeMainLayer::onProduct(const ConfigMsg_pb::ConfigRecharge& product) {
         return helper::pop::message(LANG("PAY_NOT_OPEN"));
     }
     value = Product{product.recharge_id(), static_cast<double>(product.price())};
-    if (config().platform == Platform::Android && app().is_guest) {
+    if (config().platform == Platform::Android && loginAccount().is_guest) {
         helper::pop::alert(LANG("ACCOUNT_BIND_FIRST"), {[] { checkSDKAccountBind(); }}, {});
         return;
     }

@@ -1,6 +1,5 @@
 #include "app/module/login/LoginScene.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/config/Config.h"
 #include "app/config/Url.h"
@@ -15,8 +14,10 @@
 #include "app/net/MsgCenter.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/Layouts.h"
+#include "app/system/LoginAccount.h"
 #include "app/system/Net.h"
 #include "app/system/Profile.h"
+#include "app/system/Router.h"
 #include "app/system/session/Session.h"
 #include "engine/widget/TextField.h"
 #include "host/Host.h"
@@ -123,13 +124,13 @@ void LoginScene::hidePanel(std::string_view name) {
 void LoginScene::onBtnSDKLogin() {
     hidePanel("panel_guest");
     // After a guest's account switch the kit's answer would otherwise be taken for a binding, and log nobody in.
-    app().is_guest = false;
+    loginAccount().is_guest = false;
     helper::sdk::login(this);
 }
 
 void LoginScene::onBtnGuestLogin() {
     hidePanel("panel_guest");
-    app().is_guest = true;
+    loginAccount().is_guest = true;
     if (onDesktop() || helper::sdk::getSDKName() == "win32") {
         showPanel("panel_account", 0.3);
     } else {
@@ -147,7 +148,7 @@ void LoginScene::onBtnAccountOk() {
 
 void LoginScene::setOriginalAccount(const std::string& name) {
     original_account = name;
-    app().original_account = name;
+    loginAccount().original_account = name;
 }
 
 void LoginScene::loginWebServer() {
@@ -161,7 +162,7 @@ void LoginScene::loginWebServer() {
         if (const auto live = helper::sdkInterface::shared().selo_login_scene.as<LoginScene>())
             live->onRegResponse(reply);
     };
-    helper::http::getURL(&app(), url::POST_USER_REG, deliver, {.form = registrationForm(original_account)});
+    helper::http::getURL(applicationOwner(), url::POST_USER_REG, deliver, {.form = registrationForm(original_account)});
 }
 
 void LoginScene::onRegResponse(const WebReply& reply) {
@@ -188,7 +189,7 @@ void LoginScene::onRegistered(const WebReply& reply) {
     if (reply["is_bind"].present()) {
         const bool bound = reply["is_bind"].integer() == 1;
         profile().setAccountBound(bound);
-        if (bound && std::exchange(app().is_guest, false)) return helper::sdk::login(this);
+        if (bound && std::exchange(loginAccount().is_guest, false)) return helper::sdk::login(this);
     }
     net().login_token = reply["token"].text();
     afterLogin();
@@ -255,7 +256,7 @@ void LoginScene::setZone(const LoginZone& chosen) {
     zone = chosen;
     panel_login->child<Image>("img_state")->texture(zones::statusPicture(chosen)).show();
     panel_login->child<Text>("label_zone")->text(chosen.zone_name);
-    app().zone_name = chosen.zone_name;
+    loginAccount().zone_name = chosen.zone_name;
 }
 
 void LoginScene::onBtnLogin() {

@@ -1,10 +1,10 @@
 #include "app/module/login/Registration.h"
 
-#include "app/MyApp.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/system/LoginAccount.h"
 #include "app/system/Net.h"
 #include "app/system/Profile.h"
 #include "engine/base/Strings.h"
@@ -31,7 +31,7 @@ FormFields registrationForm(const std::string& original_account) {
          {"nickname", "os_type", "os_version", "manufacturer", "model", "resolution", "provider"}) {
         form.emplace_back(unknown, "");
     }
-    const auto login_type = app().is_guest ? "guest" : helper::sdk::getSDKName();
+    const auto login_type = loginAccount().is_guest ? "guest" : helper::sdk::getSDKName();
     if (!login_type.empty()) form.emplace_back("login_type", login_type);
     if (helper::sdk::getMainChannel() == kMarloChannel) {
         form.emplace_back("marlo_channel", helper::platform::getMarloChannelID());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/component/TabControl.h"
 #include "app/component/TopBar.h"
 #include "app/config/Config.h"
@@ -23,7 +22,10 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/FeatureGates.h"
 #include "app/system/Layouts.h"
+#include "app/system/LoginAccount.h"
+#include "app/system/Router.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
 
@@ -180,7 +182,7 @@ const MissionScene::Rewards& MissionScene::extraRewards(int mission_id) const {
 }
 
 void MissionScene::onBtnReceive(Ref<Widget> button) {
-    if (app().is_guest && button->tag() == kBindAccountMission) return checkSDKAccountBind();
+    if (loginAccount().is_guest && button->tag() == kBindAccountMission) return checkSDKAccountBind();
     raiseGuard();
     claim.send(PROTO<Base_pb::Int32IDValue>(button->tag(), 0), button->tag());
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/MyApp.h"
 #include "app/component/loading/ReleaseLoading.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -156,7 +155,7 @@ void UpdateLayer::restartGame() {
     profile().setUpdateAccount(original_account);
     profile().setUpdateToken(net().login_token);
     director().replaceScene(make<Layer>());
-    app().removeNotifyLayer();
+    director().overlay(nullptr);
     native().cpp_cleanUpRes();
 }
 

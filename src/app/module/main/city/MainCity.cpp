@@ -4,8 +4,8 @@
 
 #include "app/config/Config.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/State.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
@@ -196,7 +196,7 @@ void MainCity::onEnter() {
 }
 
 void MainCity::onExit() {
-    if (hasGlobal()) memory().map_pos = scroll_view->contentPos();
+    if (state::loggedIn()) memory().map_pos = scroll_view->contentPos();
 }
 
 std::vector<Ref<Node>> MainCity::getHeros() const {
