@@ -1,0 +1,164 @@
+// The slot's growth tabs: the enhancement of the slot, by hand or automatic, the refinement and the rise of the
+// piece, and an accessory's stars.
+
+#include <algorithm>
+
+#include "app/comm/EquipRules.h"
+#include "app/config/Constants.h"
+#include "app/config/GameConfig.h"
+#include "app/config/Lang.h"
+#include "app/csv/CSVTables.h"
+#include "app/csv/rows/EquipRow.h"
+#include "app/global/EquipManager.h"
+#include "app/global/HeroManager.h"
+#include "app/global/ItemManager.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/module/equip/AccUpgrade.h"
+#include "app/module/equip/BagCompise.h"
+#include "app/module/equip/EquipAll.h"
+#include "app/module/equip/EquipMain.h"
+#include "app/module/equip/EquipScene.h"
+#include "app/module/equip/HeroSingleLayer.h"
+#include "app/module/equip/WorkshopParts.h"
+#include "app/net/MsgHelper.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/FeatureGates.h"
+#include "app/system/Router.h"
+#include "app/system/red/RedManager.h"
+
+namespace korvane {
+namespace {
+
+using namespace GameCmd_pb;
+using LogicMsg_pb::ItemInfo;
+using namespace workshop;
+
+constexpr int kStarUpZ = 99998;
+constexpr int kPanelZ = 99997;
+constexpr double kAutoPause = 0.5;
+constexpr int kTopAccessoryStar = 20;
+constexpr Vec2 kBadgeOffset{-10, -10};
+
+std::optional<int> stateStar(int item_id) {
+    const auto row = csv<EquipRow>(item_id);
+    return row ? std::optional(row->star()) : std::nullopt;
+}
+
+}  // namespace
+
+void EquipAll::onEquipQiang() {
+    if (!FeatureGates::isModuleOpen(Module::EQUIPPOS_ENHANCE)) return;
+    panelShow(Tab::Enhance);
+    checkGuide();
+}
+
+void EquipAll::onEquipJin() {
+    if (!FeatureGates::isModuleOpen(Module::EQUIP_JINGGONG)) return;
+    panelShow(Tab::Refine);
+    checkGuide();
+}
+
+void EquipAll::onEquipJing() {
+    // Only a piece of exactly that quality rises: 31 to 33 are past it, and 21 to 23 short of it.
+    const int quality = EquipRules::qualityOf(options.item.item_id());
+    if (quality > EquipRules::kRisingQuality) return helper::pop::message(LANG("EQUIP_WASH_TITLE_3"));
+    if (quality < EquipRules::kRisingQuality) return helper::pop::message(LANG("EQUIP_WASH_TITLE"));
+    const auto scene = EquipScene::current();
+    if (!scene) return;
+    stopAutoEnhance();
+    const auto popup =
+        make<EquipMain>(EquipMain::Options{.item = options.item, .index = options.index, .hero_id = options.hero_id});
+    popup->zOrder(kPanelZ);
+    scene->sheet()->addChild(popup);
+    scene->sheet()->equip_all = popup;
+    scene->setState(EquipState::EquipJin);
+    removeFromParent();
+}
+
+void EquipAll::onStarUp() {
+    if (!choose_item_info) return;
+    if (stateStar(choose_item_info->item_id()).value_or(0) >= kTopAccessoryStar)
+        return helper::pop::message(LANG("EQUIP_TITLE_LAST"));
+    const auto popup = make<AccUpgrade>(
+        AccUpgrade::Options{.item = *choose_item_info, .index = options.index, .hero_id = options.hero_id});
+    ADD_TO_SCENE(popup->zOrder(kStarUpZ));
+}
+
+void EquipAll::onUpgradeStarRespond(const Base_pb::Int32IDValue& grown) {
+    if (!accessory()) return;
+    options.item.set_item_id(grown.id());
+    initShiPin();
+}
+
+int EquipAll::slotLevel() const {
+    if (!hero) return 0;
+    for (const auto& pos : hero->equip_pos_list().list()) {
+        if (pos.pos() == options.index) return pos.lv();
+    }
+    return 0;
+}
+
+void EquipAll::initEquipRight(bool after_reply) {
+    hero = state::hero().getHero(options.hero_id);
+    const int level = slotLevel();
+    // At the slot's last level the automatic mode ends, and the panel then greys both buttons.
+    if (!EquipRules::enhanceCost(options.index, level)) stopAutoEnhance();
+    enhance_panel.draw(options.item, options.index, level, after_reply, is_in_auto);
+}
+
+void EquipAll::onUpgrade() {
+    enhance.send(PROTO<Base_pb::Int64IDValue>(options.hero_id, options.index), options.index);
+}
+
+void EquipAll::onAutoUpgrade() {
+    if (!FeatureGates::isVIPOpen(GameConfig::VIP::AUTO_EQUIP_ENHANCE, "EQUIP_AUTO_ENHANCE_VIP")) return;
+    if (is_in_auto) return stopAutoEnhance();
+    is_in_auto = true;
+    enhance_panel.showAutomatic(true);
+    onUpgrade();
+}
+
+void EquipAll::stopAutoEnhance() {
+    next_auto.cancel();
+    if (!is_in_auto) return;
+    is_in_auto = false;
+    enhance_panel.showAutomatic(false);
+}
+
+void EquipAll::onPosUpRespond(const int& pos) {
+    // A step of a slot that the panel has left since.
+    if (pos != options.index || shown_panel != Tab::Enhance) return;
+    if (!is_in_auto) {
+        helper::music::playSound("enhance_succ");
+        helper::pop::success(SuccesWord::ENHANCE);
+    }
+    initEquipRight(true);
+    checkGuide();
+    if (is_in_auto) {
+        next_auto = runtime().scheduler.after(this, kAutoPause, [this] {
+            if (is_in_auto && shown_panel == Tab::Enhance) onUpgrade();
+        });
+    }
+    state::red().checkRed(bg->child("img_left/equip/equip_qiang"), RedTypes::BodyUp(options.hero_id, options.index),
+                          kBadgeOffset, kGrowthArrow);
+}
+
+void EquipAll::initEquipJin() {
+    refine_panel.draw(options.item);
+}
+
+void EquipAll::onUpgradeJin() {
+    refine.send(PROTO<Base_pb::Int64ID>(options.item.id()), options.item);
+}
+
+void EquipAll::onPosUpRespondJin(const ItemInfo& refined, const ItemInfo& before) {
+    helper::pop::equip_jin(before);
+    if (refined.id() != options.item.id()) return;
+    options.item = refined;
+    if (shown_panel == Tab::Refine) initEquipJin();
+    state::red().checkRed(bg->child("img_left/equip/equip_up"), RedTypes::EquipJin(std::optional(options.item)),
+                          kBadgeOffset, kGrowthArrow);
+}
+
+}  // namespace korvane
