@@ -33,7 +33,6 @@
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Bar.h"
-#include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -62,27 +61,13 @@ constexpr int kTopBarZ = 1000;
 constexpr double kFade = 0.3;
 constexpr double kBlink = 0.4;
 
-// The menu of a building: its buttons and title stand this far below their places while it is closed.
-constexpr double kMenuDrop = 140;
-constexpr double kMenuSlide = 0.2;
-constexpr double kBackdropClosed = 0.01;
-constexpr int kOpenSlotZ = 1;
-constexpr double kBackdropOpen = 1.2;
-constexpr double kBackdropShrink = 0.1;
-constexpr double kBackdropShrinkTime = 0.1;
-constexpr double kTitleDelay = 0.32;
-constexpr double kTitleFade = 0.5;
-/// When each of the four buttons starts to slide: the second before the first as the menu opens, the first before
-/// the second as it closes.
-constexpr std::array kOpenDelay{0.16, 0.08, 0.16, 0.08};
-constexpr std::array kCloseDelay{0.08, 0.16, 0.08, 0.16};
-
 /// The three miners between the buildings, and what each does for ever; the third faces the other way.
 struct Miner {
     const char* place;
     const char* movement;
     bool mirrored;
 };
+
 constexpr std::array kMiners{Miner{"hero_1", "attack_090_01", false}, Miner{"hero_2", "stand_090_01", false},
                              Miner{"hero_3", "attack_090_01", true}};
 
@@ -360,140 +345,6 @@ void FactoryMainLayer::onTimeLast() {
         const auto label = node->child<Text>("panel_bt/bt_submit_1/time");
         label->setRich(boost_left > 0 ? "<g>" + helper::time::intToCountDown(boost_left) : "");
     }
-}
-
-void FactoryMainLayer::onBtnBuild(int slot) {
-    index_tag = slot;
-    const auto* held = building(slot);
-    if (held && held->is_lv_up_ing() && held->lv_up_finish() > now()) return openUp(slot, false);
-    if (slot == kMainSlot) main_menu_opened = true;
-    if (menu_open == slot) {
-        closeMenus();
-    } else {
-        openMenu(slot);
-    }
-    if (slot == kMainSlot) checkGuide();
-}
-
-void FactoryMainLayer::keepMenuPlaces(int slot) {
-    const auto menu = slotNode(slot)->child("panel_bt");
-    for (int button = 1; button <= kResources; ++button) {
-        menu_places[slot].buttons[button - 1] = menu->child(fmt::format("bt_submit_{}", button))->pos();
-    }
-    menu_places[slot].title = menu->child("title")->pos();
-    putMenuClosed(slot);
-}
-
-void FactoryMainLayer::putMenuClosed(int slot) {
-    const auto menu = slotNode(slot)->child("panel_bt");
-    const auto& places = menu_places[slot];
-    for (int button = 1; button <= kResources; ++button) {
-        const auto node = menu->child(fmt::format("bt_submit_{}", button));
-        node->stop();
-        node->pos(places.buttons[button - 1] - Vec2{0, kMenuDrop});
-    }
-    const auto title = menu->child("title");
-    title->stop();
-    title->pos(places.title - Vec2{0, kMenuDrop}).opacity(0);
-    const auto backdrop = menu->child("img");
-    backdrop->stop();
-    backdrop->scale(kBackdropClosed);
-    menu->stop();
-    menu->hide();
-    slotNode(slot)->child("name")->show();
-    // Setting the order puts a node in front of its equals: only a raised slot goes back.
-    if (slotNode(slot)->zOrder() != 0) slotNode(slot)->zOrder(0);
-}
-
-void FactoryMainLayer::openMenu(int slot) {
-    closeMenus();
-    menu_open = slot;
-    // Every part starts from its closed place, wherever an earlier slide left it, and ends at its open place.
-    putMenuClosed(slot);
-    const auto menu = slotNode(slot)->child("panel_bt");
-    const auto& places = menu_places[slot];
-    // The menu's own title names the building while it is open, over the buildings around it.
-    slotNode(slot)->child("name")->hide();
-    slotNode(slot)->zOrder(kOpenSlotZ);
-    menu->show();
-    menu->child("img")->run(act::scaleTo(kMenuSlide, kBackdropOpen));
-    for (int button = 1; button <= kResources; ++button) {
-        menu->child(fmt::format("bt_submit_{}", button))
-            ->run(act::sequence({act::delay(kOpenDelay[button - 1]),
-                                 act::ease(act::moveTo(kMenuSlide, places.buttons[button - 1]), easing::backInOut)}));
-    }
-    menu->child("title")->run(act::sequence(
-        {act::delay(kTitleDelay), act::spawn({act::moveTo(kTitleFade, places.title), act::fadeIn(kTitleFade)})}));
-}
-
-void FactoryMainLayer::closeMenu(int slot) {
-    const auto menu = slotNode(slot)->child("panel_bt");
-    if (!menu->visible()) return;
-    const auto& places = menu_places[slot];
-    double longest = 0;
-    for (int button = 1; button <= kResources; ++button) {
-        const auto node = menu->child(fmt::format("bt_submit_{}", button));
-        node->stop();
-        node->run(act::sequence(
-            {act::delay(kCloseDelay[button - 1]),
-             act::ease(act::moveTo(kMenuSlide, places.buttons[button - 1] - Vec2{0, kMenuDrop}), easing::backInOut)}));
-        longest = std::max(longest, kCloseDelay[button - 1] + kMenuSlide);
-    }
-    const auto title = menu->child("title");
-    title->stop();
-    title->run(act::spawn({act::moveTo(kMenuSlide, places.title - Vec2{0, kMenuDrop}), act::fadeOut(kMenuSlide)}));
-    const auto backdrop = menu->child("img");
-    backdrop->stop();
-    backdrop->run(
-        act::sequence({act::delay(longest - kBackdropShrinkTime), act::scaleBy(kBackdropShrinkTime, kBackdropShrink)}));
-    menu->stop();
-    menu->run(act::sequence({act::delay(longest), act::call([this, slot] { putMenuClosed(slot); })}));
-}
-
-void FactoryMainLayer::closeMenus() {
-    menu_open.reset();
-    for (int slot = kMainSlot; slot <= kSlots; ++slot) closeMenu(slot);
-}
-
-void FactoryMainLayer::onButton(int slot, int button) {
-    closeMenus();
-    const auto* held = building(slot);
-    if (!held) return;
-    if (slot == kMainSlot) {
-        switch (button) {
-            case 1: return openUp(slot, true);
-            case 2:
-                if (hasBoxWaiting()) return helper::pop::message(LANG("FACTORY_MAIN_BUILD"));
-                return openUp(slot, false);
-            case 3: Router::enterScene(BoxArgs{}, {Transition::Kind::CrossFade, kFade}); return;
-            default: return;
-        }
-    }
-    switch (button) {
-        case 1:
-            if (held->speed_yield() != 0 && held->speed_yield_end() > now()) {
-                return helper::pop::message(LANG("FACTORY_SPEED", {{"value", held->speed_yield()}}));
-            }
-            Router::openPopup(
-                FactorySpeedArgs{.building = *held, .slot = slot, .on_sure = [this, id = held->building_id()] {
-                                     boost.send(PROTO<Base_pb::Int32ID>(id));
-                                 }});
-            return;
-        case 2: return openUp(slot, true);
-        case 3: return openUp(slot, false);
-        case 4: return onBtnResGet(slot);
-        default: return;
-    }
-}
-
-void FactoryMainLayer::openUp(int slot, bool detail) {
-    const auto* held = building(slot);
-    if (!held) return;
-    Router::openPopup(FactoryUpgradeArgs{
-        .building = *held,
-        .slot = slot,
-        .mode = detail ? FactoryUpgradeArgs::Mode::Detail : FactoryUpgradeArgs::Mode::Up,
-    });
 }
 
 void FactoryMainLayer::onBtnResGet(int slot) {
