@@ -16,15 +16,7 @@ using sandbox::Role;
 
 class MedalJourney : public BilingualJourney {
 protected:
-    LogicMsg_pb::MercenaryInfo firstHero() {
-        LogicMsg_pb::MercenaryInfo found;
-        sandbox.edit(kVeteran, [&](Role& role) {
-            for (const auto& hero : role.get(sandbox::kHeroes).list()) {
-                if (hero.unlock() == 1 && found.id() == 0) found = hero;
-            }
-        });
-        return found;
-    }
+    LogicMsg_pb::MercenaryInfo firstHero() { return sandbox.firstUnlockedHero(kVeteran); }
 
     std::int64_t merit() {
         std::int64_t held = 0;

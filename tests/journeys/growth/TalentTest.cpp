@@ -21,15 +21,7 @@ using sandbox::Role;
 class TalentJourney : public BilingualJourney {
 protected:
     /// The first unlocked hero, with its talents.
-    LogicMsg_pb::MercenaryInfo firstHero() {
-        LogicMsg_pb::MercenaryInfo found;
-        sandbox.edit(kVeteran, [&](Role& role) {
-            for (const auto& hero : role.get(sandbox::kHeroes).list()) {
-                if (hero.unlock() == 1 && found.id() == 0) found = hero;
-            }
-        });
-        return found;
-    }
+    LogicMsg_pb::MercenaryInfo firstHero() { return sandbox.firstUnlockedHero(kVeteran); }
 
     int talentLevel(std::int64_t hero_id, int talent_id) {
         int level = -1;

@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include "sandbox/core/Role.h"
 #include "tests/support/net/Polling.h"
 
 namespace support {
@@ -16,6 +17,16 @@ TestSandbox::TestSandbox(const engine::Clock& clock, sandbox::Language language)
 
 void TestSandbox::direct(korvane::Settings& settings) const {
     settings.web_hosts = settings.ios_web_hosts = {webHost()};
+}
+
+LogicMsg_pb::MercenaryInfo TestSandbox::firstUnlockedHero(std::string_view account) {
+    LogicMsg_pb::MercenaryInfo found;
+    edit(account, [&](sandbox::Role& role) {
+        for (const auto& hero : role.get(sandbox::kHeroes).list()) {
+            if (hero.unlock() == 1 && found.id() == 0) found = hero;
+        }
+    });
+    return found;
 }
 
 void TestSandbox::settle() {

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
+#include "app/protobuf/logic/Hero.pb.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/base/TempFolder.h"
 
@@ -20,6 +22,9 @@ public:
 
     /// Polls the sandbox and every network link until all requests, replies and whatever those set off have arrived.
     void settle();
+
+    /// A copy of the account's first unlocked hero, in the order of its records; empty when it has none.
+    LogicMsg_pb::MercenaryInfo firstUnlockedHero(std::string_view account);
 };
 
 /// A zip archive of these names and contents, for an update package. The names are taken as they are.
