@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "app/config/GameConfig.h"
@@ -21,9 +22,9 @@ constexpr auto kGrey = "<gr>";
 constexpr int kMostSingleStars = 5;
 constexpr double kStarStep = 29.5;
 
-std::string levelTag(int refine_level) {
+std::string levelTag(std::int64_t refine_level) {
     constexpr std::array kTags{"<w>", "<g>", "<b>", "<p>", "<j>"};
-    return kTags[std::clamp<int>((refine_level - 1) / 2, 0, kTags.size() - 1)];
+    return kTags[std::clamp<std::int64_t>((refine_level - 1) / 2, 0, std::ssize(kTags) - 1)];
 }
 
 std::optional<int> valueOf(const Base_pb::AttributeAddList& attributes, int type) {
@@ -31,11 +32,11 @@ std::optional<int> valueOf(const Base_pb::AttributeAddList& attributes, int type
     return found == attributes.list().end() ? std::nullopt : std::optional(found->value());
 }
 
-void showLevel(Ref<Node> stars, int level) {
+void showLevel(Ref<Node> stars, std::int64_t level) {
     const bool counted = level > kMostSingleStars;
     stars->child("icon")->visible(counted);
     stars->child<Text>("num")->setRich(counted ? "<p>" + J(" ", "x", level) : "");
-    for (int i = 0; !counted && i < level; ++i) {
+    for (std::int64_t i = 0; !counted && i < level; ++i) {
         const auto star = make<Sprite>("#ui/public/zi_star.png");
         helper::layout::addChildCenter(stars, star->name("small_star").scale(0.5),
                                        {kStarStep * (i - (level - 1) / 2.0), 0});
@@ -56,7 +57,8 @@ EquipPop::EquipPop() : ShiningPop("EquipPop.csb") {
 
 EquipPop::EquipPop(const Item& before) : EquipPop() {
     const auto& info = before.equip_info();
-    const int level = info.refine_lv();
+    // Wide, as the next level is shown too.
+    const std::int64_t level = info.refine_lv();
     showLevel(showItem("equip_1", before.item_id())->child("star"), level);
     showLevel(showItem("equip_2", before.item_id())->child("star"), level + 1);
     for (const auto& next : info.attrs_next().list()) {

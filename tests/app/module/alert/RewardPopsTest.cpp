@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "app/MyApp.h"
@@ -75,6 +77,16 @@ TEST_P(RewardPopsTest, EquipmentIsShownBeforeAndAfter) {
     player.expectText("list/#2/text2", "+60");
     EXPECT_EQ(rows("list"), 5);
     snapshot("equip-pop-advance");
+}
+
+TEST_P(RewardPopsTest, EquipmentAtTheEndsOfTheRefineRangeIsShown) {
+    for (const int refine : {std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::max()}) {
+        LogicMsg_pb::ItemInfo before = support::msg(R"(item_id: 7007 equip_info {
+            attrs { list { type: 1 value: 40 } } attrs_next { list { type: 1 value: 48 } } })");
+        before.mutable_equip_info()->set_refine_lv(refine);
+        equip_jin(before);
+        player.expectShown("EquipPop").tap("btn_close").expectGone("EquipPop");
+    }
 }
 
 TEST_P(RewardPopsTest, SharingIsOfferedUntilItsRewardIsTaken) {
