@@ -267,6 +267,29 @@ TEST_P(FactoryJourney, TheMakeLogPutsAnEarlierBoxsOresIntoTheMakePopUp) {
     player.tap("BoxMake/bt_3").expectGone("BoxMake");
 }
 
+TEST_P(FactoryJourney, BuildingsAtTheTopOfTheLevelRangeShowTheirDetailAndUpgrade) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        auto& held = sandbox::factoryOf(role);
+        held.mutable_main_building()->set_lv(std::numeric_limits<int>::max());
+        for (auto& building : *held.mutable_sub_buildings()->mutable_list()) {
+            if (building.building_id() == kStoneMine) building.set_lv(std::numeric_limits<int>::max());
+        }
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    // The main building's detail, and the quarry's detail and upgrade.
+    const std::pair<const char*, const char*> menus[] = {
+        {"panel_res_1", "bt_submit_1"}, {"panel_res_3", "bt_submit_2"}, {"panel_res_3", "bt_submit_3"}};
+    for (const auto& [panel, button] : menus) {
+        player.tap(fmt::format("{}/bulid", panel)).tap(fmt::format("{}/panel_bt/{}", panel, button));
+        player.expectShown("FactoryUpgrade").wait(0.3);
+        player.tap("FactoryUpgrade/bt_close").expectGone("FactoryUpgrade");
+    }
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+}
+
 TEST_P(FactoryJourney, ALostDefenceIsAvengedFromTheRecords) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     // A doubling event: its tip stands beside the stores.

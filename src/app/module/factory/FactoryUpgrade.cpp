@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
@@ -146,8 +148,10 @@ void FactoryUpgrade::initTexts() {
     const auto& building = args.building;
     const bool detail = args.mode == FactoryUpgradeArgs::Mode::Detail;
     const auto row = csv<BuildingRow>(building.building_id(), building.lv());
-    // At the top level the current row stands for the next.
-    auto next = csv<BuildingRow>(building.building_id(), building.lv() + 1);
+    // At the top level, and past every row, the current row stands for the next.
+    auto next = building.lv() < std::numeric_limits<int>::max()
+                    ? csv<BuildingRow>(building.building_id(), building.lv() + 1)
+                    : BuildingRow{};
     if (!next) next = row;
     const auto name = buildingName(args.slot);
     root->child<Text>("bg/title_img/text")
@@ -186,7 +190,7 @@ void FactoryUpgrade::initTexts() {
         second->setRich(fmt::format("{}<y>{} <*10> <g>{}", LANG("FACTORY_DETAIL_TITLE_6"), row->max_capacity(),
                                     next->max_capacity()));
         tip = LANG("FACTORY_UP_TITLE", {{"num", row->cost_money()}}) +
-              LANG("FACTORY_UP_TITLE_2", {{"level", building.lv() + 1}});
+              LANG("FACTORY_UP_TITLE_2", {{"level", std::int64_t{building.lv()} + 1}});
     }
     root->child<Text>("bg/text_tips")->setRich(tip);
     root->child("bg/bt_sure")->visible(detail);
