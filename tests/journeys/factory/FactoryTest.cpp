@@ -129,6 +129,25 @@ TEST_P(FactoryJourney, BuildingsOfNoSlotAreLeftOutDownToTheLowestId) {
     player.expectScene("FactoryScene").expectShown("panel_res_3/bt_res");
 }
 
+TEST_P(FactoryJourney, BoxLinesOfNoPlaceOnTheScreenAreLeftOut) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_3");
+    player.expectScene("BoxScene").wait(1);
+    auto odd = factory();
+    for (const int index : {std::numeric_limits<int>::min(), -1, 0, 5, std::numeric_limits<int>::max()}) {
+        auto& line = *odd.mutable_lines()->add_list();
+        line.set_index(index);
+        // At work, so that each second's countdown would look for its node.
+        line.set_is_working(1);
+        line.set_finish_time(static_cast<int>(state::comm().server_time) + 600);
+    }
+    sandbox.push(replyCommand(GameCmd_pb::FACTORY_MAKE_BOX), odd);
+    player.wait(2.5);
+    player.expectScene("BoxScene").expectShown("item1/panel_content").expectShown("item4/panel_content");
+}
+
 TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_factory");

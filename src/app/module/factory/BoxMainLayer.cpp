@@ -89,7 +89,10 @@ void BoxMainLayer::onFactoryInfo(const LogicMsg_pb::FactoryInfo& given) {
 
 void BoxMainLayer::onLinesChanged(const LogicMsg_pb::FactoryInfo& given) {
     lines.clear();
-    for (const auto& line : given.lines().list()) lines[line.index()] = line;
+    // A line that has no place on the screen is left out, so that nothing looks for its node.
+    for (const auto& line : given.lines().list()) {
+        if (line.index() >= 1 && line.index() <= kLines) lines[line.index()] = line;
+    }
     drawLines();
     showOres();
 }
