@@ -63,5 +63,18 @@ TEST_P(ChallengeJourney, ClosedRowsAreGreyAndTheExerciseIsWonAndSwept) {
     player.tap("Difference/btn_back").expectGone("Difference").expectText("bg/times", none);
 }
 
+TEST_P(ChallengeJourney, ThePickerOpensOnTheHardestDifficultyThatThePlayersLevelReaches) {
+    openHub();
+    player.tap("list/#0/group/bg/des");
+    player.expectScene("ExerciseScene").wait(1);
+    player.tap("btn_goto").expectShown("Difference").wait(0.5);
+    // Every difficulty is open to the veteran, but the sixth asks for a level that it has not reached.
+    const int level = sandbox.account(kVeteran).level();
+    ASSERT_LT(level, csv<EnemyTeamRow>(challenge::baseTeam(1) + 5)->player_lv());
+    ASSERT_GE(level, csv<EnemyTeamRow>(challenge::baseTeam(1) + 4)->player_lv());
+    player.expectShown("difference5/select").expectGone("difference6/select");
+    player.tap("Difference/btn_start").expectShown("PassSelect");
+}
+
 }  // namespace
 }  // namespace korvane

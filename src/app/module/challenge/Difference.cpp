@@ -90,9 +90,12 @@ void Difference::buildPages() {
     bg->addChild(arrows, kPagesZ);
     pages->turned.connect(this, [this](int) { refreshArrows(); });
     pages->refreshView();
-    pages->jumpToPage(last_open / challenge::kDifficultiesPerPage);
+    // The hardest difficulty that the player can enter comes first; one whose level is still ahead would only be
+    // refused.
+    const int first = last_enterable.value_or(last_open);
+    pages->jumpToPage(first / challenge::kDifficultiesPerPage);
     refreshArrows();
-    if (!tiles.empty()) select(last_open);
+    if (!tiles.empty()) select(first);
 }
 
 Ref<Widget> Difference::addTile(Ref<Widget> tile, int d) {
@@ -119,6 +122,7 @@ Ref<Widget> Difference::addTile(Ref<Widget> tile, int d) {
     } else {
         picture->texture(fmt::format("ui/challenge/dif_{}.png", d % challenge::kDifficultiesPerPage));
         last_open = d;
+        if (!low) last_enterable = d;
         tile->onTouch(ClickServices::commClickHandler(this, [this, d] { select(d); }));
     }
     return tile;
