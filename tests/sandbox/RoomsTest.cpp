@@ -86,6 +86,7 @@ TEST_F(RoomsTest, ACoopRoomTakesABotIsKickedAndStartsOnTheDeviceAloneOrByTheServ
     // With a bot in the room, the server starts it, and the won battle pays and uses a rewarded run.
     ask<TableTeamInfo>(TABLE_CREATE, creation(TABLE_TYPE_GROUP_HERO, kCoopStage));
     wait(3.5);
+    const auto mate = pushed<TableTeamInfo>(TABLE_JOIN_NOTIFY).players().list(1).info();
     const auto runs = flags().pass_group();
     EXPECT_EQ(ask<Int32Value>(TABLE_START_GAME).value(), 0);
     const auto begun = pushed<TableTeamInfo>(BATTLE_BEGIN_LOAD);
@@ -96,6 +97,15 @@ TEST_F(RoomsTest, ACoopRoomTakesABotIsKickedAndStartsOnTheDeviceAloneOrByTheServ
     EXPECT_TRUE(result.result_rows(0).is_win());
     EXPECT_GT(result.result_rows(0).money(), 0);
     EXPECT_EQ(flags().pass_group(), runs + 1);
+    // The result names the bot that fought beside the role, with its line-up, after the role's own row.
+    ASSERT_EQ(result.result_rows_size(), 2);
+    EXPECT_EQ(result.result_rows(0).account_id(), me());
+    const auto& beside = result.result_rows(1);
+    EXPECT_EQ(beside.account_id(), mate.account_id());
+    EXPECT_EQ(beside.name(), mate.team_name());
+    EXPECT_TRUE(beside.is_win());
+    ASSERT_GT(beside.unit_infos().list_size(), 0);
+    EXPECT_EQ(beside.unit_infos().list(0).lv_after(), mate.mercenary_list().mercenary_info(0).level());
 }
 
 TEST_F(RoomsTest, JoiningChecksPasswordsFullnessAndFastJoinByStage) {

@@ -174,6 +174,8 @@ void startByServer(World& world, TableTeamInfo& room) {
         auto started = shown(room);
         started.set_status(TABLE_STATUS_BATTLE);
         started.set_key(beginBattle(*player, room.enemy_team_id(), TABLE_TYPE_GROUP_HERO));
+        auto& seats = *player->get(kBattle).mutable_seats();
+        for (const auto& member : room.players().list()) seats.Add(member.info().account_id());
         player->push(BATTLE_BEGIN_LOAD, started);
     }
 }

@@ -101,6 +101,34 @@ void settleCoop(Role& role, const Battle& battle, BattleResult& result) {
     }
 }
 
+/// A team-mate's row of a co-op battle: who fought beside the role, and its line-up as it stands, for the sandbox
+/// lets no bot grow.
+BattleResultRow mateRow(Role& mate, bool win) {
+    auto row = plainRow(mate);
+    row.set_is_win(win);
+    for (const auto id : mate.lineUp(BATTLE_LIST_TYPE_NIGHTMARE).id_heros().array()) {
+        if (id == 0) continue;
+        const auto& hero = mate.hero(id);
+        auto& unit = *row.mutable_unit_infos()->add_list();
+        unit.set_id_unit(id);
+        unit.set_mercenary_id(hero.mercenary_id());
+        unit.set_quality(hero.quality());
+        unit.set_lv_before(hero.level());
+        unit.set_exp_before(hero.exp());
+        unit.set_lv_after(hero.level());
+        unit.set_exp_after(hero.exp());
+    }
+    return row;
+}
+
+/// The result of a battle that a room went into names the role's team-mates too, after the role's own row.
+void addMates(Role& role, const Battle& battle, BattleResult& result) {
+    for (const auto id : battle.seats()) {
+        if (id != role.player().account_id())
+            *result.add_result_rows() = mateRow(role.world.role(id), battle.report().win());
+    }
+}
+
 void settleApart(Role& role, const Battle& battle, BattleResult& result) {
     if (battle.stage() != rooms::kApartStage) return;
     const auto team = apartRunIsTeam(role);
@@ -127,6 +155,7 @@ void addTeamStages(Rules& rules) {
     rules.on_refresh.push_back(refreshFees);
     rules.on_new_role.push_back(refreshFees);
     rules.on_battle_end.push_back(settleCoop);
+    rules.on_battle_end.push_back(addMates);
     rules.on_battle_end.push_back(settleApart);
 }
 

@@ -110,8 +110,16 @@ TEST_P(TeamPassPictures, WithABotInTheRoomTheServerStartsTheBattle) {
     player.wait(3.5);
     const auto local_starts = sandbox.requests(TABLE_START_SINGLE_BATTLE).size();
     const auto runs = flags().pass_group();
+    const auto mate = room()->players().list(1).info().team_name();
     player.tap("btn_start").wait(1);
-    winAndReturn("TeamPassScene");
+    // The victory names the bot that fought beside the player, and leaves only the third seat empty.
+    player.winBattle().waitFor(
+        "the result", [&] { return player.sees("btn_ok"); }, 10);
+    player.expectText("panel_hero0/txt_name", state::player().name()).expectText("panel_hero1/txt_name", mate);
+    player.expectText("panel_hero2/txt_name", LANG("BATTLE_FAILED_ZANWUDUIYUAN")).expectShown("panel_hero1/btn_friend");
+    snapshot("team-pass-victory");
+    player.tap("btn_ok");
+    player.expectScene("TeamPassScene").wait(1);
     EXPECT_EQ(sandbox.requests(TABLE_START_SINGLE_BATTLE).size(), local_starts) << "the server began it";
     EXPECT_EQ(flags().pass_group(), runs + 1);
 }
