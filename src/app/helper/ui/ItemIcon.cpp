@@ -134,6 +134,10 @@ Ref<Image> addItemIcon(Ref<Node> cell, int item_id, const ItemIconOptions& optio
 Ref<Image> createItemImg(int item_id, const ItemImgOptions& options) {
     const auto item = csv<ItemRow>(item_id);
     const auto image = options.image ? options.image : make<Image>();
+    if (!item) {
+        log::error("there is no item {}", item_id);
+        return image;
+    }
     image->texture(logic::getItemPath(item));
     if (options.tip) bubble(image, tip::description(item));
     return image;

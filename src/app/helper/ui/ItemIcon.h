@@ -46,7 +46,7 @@ struct ItemImgOptions {
     Ref<Image> image;
 };
 
-/// The bare picture of an item.
+/// The bare picture of an item; logged and without a picture for an id without a row.
 Ref<Image> createItemImg(int item_id, const ItemImgOptions& options = {});
 /// The frame that is laid over a chosen cell.
 Ref<Node> createItemSelect();

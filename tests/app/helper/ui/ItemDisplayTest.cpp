@@ -80,6 +80,12 @@ TEST_P(ItemDisplayTest, AnUnknownItemIsLoggedAndCostsOnlyItsPicture) {
     EXPECT_FALSE(player.sees("addItemIcon: item config lose.987654")) << "words for developers";
     EXPECT_FALSE(component::addItemIcon(cell, 987654));
     player.expectText(LANG("ITEM_CONFIG_MISSING"));
+
+    // The bare picture stays, empty, where its caller puts it.
+    const auto picture = component::createItemImg(987654);
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->picture());
+    EXPECT_THAT(log.lines, Contains(HasSubstr("there is no item 987654")));
 }
 
 TEST_P(ItemDisplayTest, EquipmentTellsOfItsSetAndOfThePlayersOwnCopy) {
