@@ -32,12 +32,12 @@ TEST_F(UnknownHeroJourney, TheOpeningWordsLeadToTheCity) {
     expectReported();
 }
 
-TEST_F(UnknownHeroJourney, TheSquadCanBeLeft) {
+TEST_F(UnknownHeroJourney, TheSquadShowsTheirPlacesEmptyAndCanBeLeft) {
     player.logIn("veteran").expectScene("MainScene");
     spoilHeroes();
     Router::openPopup(PassSelectArgs{.pass_id = 1001});
-    player.wait(1).tap("PassSelect/btn_back").expectGone("PassSelect");
-    expectReported();
+    player.wait(1).expectShown("role_panel1/slot").expectGone("role_panel1/label_name");
+    player.tap("PassSelect/btn_back").expectGone("PassSelect");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/module/main/Install.h"
@@ -162,6 +163,28 @@ TEST_F(SquadJourney, AHeroOrCarrierNoLongerHeldLeavesHisSlotEmpty) {
     open({kFirstStage});
     player.expectShown("role_panel2/slot").expectGone("role_panel2/label_name").expectShown("role_panel1/label_name");
     player.expectShown("carrier/img_plus");
+    EXPECT_TRUE(errors.take().empty());
+}
+
+TEST_F(SquadJourney, AHeroWhoGoesOrLosesHisRowWhileTheSquadIsOpenLeavesHisSlotEmpty) {
+    enter();
+    open({kFirstStage});
+    const auto line_up = state::comm().getBattleList()->id_heros();
+    // As a garbled push could leave them: the first hero of an unknown row, the third no longer held.
+    LogicMsg_pb::MercenaryInfoList list;
+    for (const auto& held : state::hero().getHeroList()) {
+        if (held->id() == line_up.array(2)) continue;
+        auto& hero = *list.add_list() = *held;
+        if (hero.id() == line_up.array(0)) hero.set_mercenary_id(0);
+    }
+    state::hero().seHeroList(list);
+    tapToOpen<HeroListArgs>("role_panel2").on_back();
+    player.wait(0.5);
+    for (const int slot : {1, 3}) {
+        player.expectShown(fmt::format("role_panel{}/slot", slot))
+            .expectGone(fmt::format("role_panel{}/label_name", slot));
+    }
+    player.expectShown("role_panel2/label_name");
     EXPECT_TRUE(errors.take().empty());
 }
 

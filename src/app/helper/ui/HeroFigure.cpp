@@ -21,14 +21,18 @@ constexpr Look kLooks[] = {
     {"wren", "zhucheng_nvzhu2"},    {"ember", "zhucheng_nvzhu3"},    {"iris", "zhucheng_nvzhu4"},
 };
 
+/// Tests false for a hero that is not held, or whose row the tables do not know.
 MercenaryRow rowOf(std::int64_t hero_id) {
-    return csv<MercenaryRow>(state::hero().getHero(hero_id)->mercenary_id());
+    const auto hero = state::hero().getHero(hero_id);
+    return hero ? csv<MercenaryRow>(hero->mercenary_id()) : MercenaryRow();
 }
 
 }  // namespace
 
 Ref<Armature> createHero(std::int64_t hero_id, const Options& options) {
-    const auto pic = rowOf(hero_id)->pic();
+    const auto row = rowOf(hero_id);
+    if (!row) return Ref<Armature>::absent(fmt::format("the hero {} is not held, or of no known row", hero_id));
+    const auto pic = row->pic();
     const auto* look = std::ranges::find(kLooks, pic, &Look::pic);
     if (look == std::end(kLooks)) return Ref<Armature>::absent(fmt::format("the hero {} has no figure", pic));
     const auto figure = createByName(look->armature, options);
@@ -39,7 +43,11 @@ Ref<Armature> createHero(std::int64_t hero_id, const Options& options) {
 
 void updatePartnerWeapon(Ref<Armature> figure, std::int64_t hero_id) {
     const auto gun = state::weapon().getGunsByHero(hero_id, GunKind::Main);
-    changeWeapon(figure, gun ? gun->gun_id() : rowOf(hero_id)->gun_lord());
+    if (gun) {
+        changeWeapon(figure, gun->gun_id());
+    } else if (const auto row = rowOf(hero_id)) {
+        changeWeapon(figure, row->gun_lord());
+    }
 }
 
 }  // namespace korvane::helper::armature

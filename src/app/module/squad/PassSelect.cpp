@@ -57,6 +57,12 @@ helper::layout::LinkMode rowAlignment(int index, bool has_mark) {
     return index == 1 ? Left : Right;
 }
 
+/// A hero that is held and whose row the tables know: any other leaves his place empty.
+bool isKnownHero(std::int64_t id) {
+    const auto hero = state::hero().getHero(id);
+    return hero && csv<MercenaryRow>(hero->mercenary_id());
+}
+
 }  // namespace
 
 PassSelect::PassSelect(PassSelectArgs given)
@@ -102,7 +108,7 @@ PassSelect::LineUp PassSelect::battleList() const {
     if (saved->id_carriers().array_size() > 0) line_up.carrier = saved->id_carriers().array(0);
     // A saved line-up may name a hero or carrier that is no longer held: his slot shows empty.
     for (auto& id : line_up.heroes) {
-        if (id > 0 && !state::hero().getHero(id)) id = 0;
+        if (id > 0 && !isKnownHero(id)) id = 0;
     }
     if (line_up.carrier > 0 && !state::carrier().getCarrierInfo(line_up.carrier)) line_up.carrier = 0;
     return line_up;
@@ -238,10 +244,11 @@ void PassSelect::_initCarrierImg(std::int64_t id) {
 void PassSelect::updatePartner(int index) {
     const auto panel = slot(index);
     const auto id = shown.heroes[index - 1];
-    for (const auto* name : {"fight_name", "battle_num", "label_name", "label_ok"})
-        panel->child(name)->visible(id != 0);
-    for (const auto* name : {"slot", "slot_light", "label_empty"}) panel->child(name)->visible(id == 0);
-    if (id == 0) return;
+    // The hero shown may have gone since the line-up was drawn.
+    const bool filled = id != 0 && isKnownHero(id);
+    for (const auto* name : {"fight_name", "battle_num", "label_name", "label_ok"}) panel->child(name)->visible(filled);
+    for (const auto* name : {"slot", "slot_light", "label_empty"}) panel->child(name)->visible(!filled);
+    if (!filled) return;
 
     const auto hero = state::hero().getHero(id);
     helper::logic::setQualityName(panel->child<Text>("label_name"), csv<MercenaryRow>(hero->mercenary_id())->name(),

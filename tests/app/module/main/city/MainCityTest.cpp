@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <limits>
 
 #include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/helper/links/SocialArgs.h"
@@ -183,6 +185,22 @@ TEST_F(CityMapTest, AHerosBubbleStaysUntilItsClaimIsGranted) {
     EXPECT_FALSE(carriers[1]->touchable());
     EXPECT_TRUE(carriers[0]->child("pop"));
     EXPECT_EQ(state::player().flag_city_point(), 1);
+}
+
+TEST_F(CityMapTest, AHeroWhoGoesOrLosesHisRowBeforeComingOutStaysIndoors) {
+    enterCity();
+    // As a garbled push could leave them, after the city has listed its heroes.
+    LogicMsg_pb::MercenaryInfoList list;
+    int unlocked = 0;
+    for (const auto& held : state::hero().getHeroList()) {
+        if (held->unlock() == 1 && ++unlocked == 1) continue;
+        auto& hero = *list.add_list() = *held;
+        if (held->unlock() == 1 && unlocked == 2) hero.set_mercenary_id(std::numeric_limits<int>::min());
+    }
+    ASSERT_GT(unlocked, 3);
+    state::hero().seHeroList(list);
+    wait(10 + 0.5 * unlocked + 1);
+    EXPECT_FALSE(city->getHeros().empty()) << "the others come out";
 }
 
 TEST_F(CityMapTest, APigeonHopsAwayAndCountsOneTap) {

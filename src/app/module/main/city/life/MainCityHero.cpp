@@ -74,16 +74,20 @@ void MainCityHero::createNext() {
     if (indoors.empty() || !findPicture(kBubbleFrame)) return;
     const auto hero = indoors.front();
     indoors.pop_front();
-    const auto row = csv<MercenaryRow>(hero.mercenary_id);
+    // The list was taken a while ago: a hero that has gone since, or whose record now names no row, stays indoors.
+    const auto held = state::hero().getHero(hero.id);
+    const auto row = held ? csv<MercenaryRow>(held->mercenary_id()) : MercenaryRow();
+    if (!row) return;
     const auto* look = std::ranges::find(kFigures, row->pic(), &CityFigure::pic);
     if (look == std::end(kFigures)) return;
 
     const auto body = helper::armature::createHero(hero.id, {handler(this, &MainCityHero::heroArmatureEvent)});
+    if (!body) return;
     const auto figure = addFigure(body->data().name, {row->resource_width(), row->resource_height()});
     body->anchor(0.1, 0).addTo(figure);
 
     figure->pos(draw(0, panel_run->size().width), draw(0, panel_run->size().height));
-    figure->state<Walker>() = {.mercenary_id = hero.mercenary_id, .stand_count = draw(0, 2)};
+    figure->state<Walker>() = {.mercenary_id = held->mercenary_id(), .stand_count = draw(0, 2)};
     figure->perform([figure] { objZorder(*figure); }, 0.01, {.count = -1});
     heros.push_back(figure);
 
