@@ -9,7 +9,8 @@
 namespace korvane {
 namespace {
 
-/// The server has sent heroes that the client's tables do not have. That is reported, but must not trap the player.
+/// The server has sent heroes that the client's tables do not have. They stay out of the squad, and a battle that has
+/// no other is reported rather than begun; neither traps the player.
 struct UnknownHeroJourney : Journey {
     void spoilHeroes() {
         stop_at_error = false;
@@ -20,8 +21,6 @@ struct UnknownHeroJourney : Journey {
         }
         state::hero().seHeroList(list);
     }
-
-    void expectReported() { EXPECT_THAT(errors.take(), testing::Contains(testing::HasSubstr("no row 987654"))); }
 };
 
 TEST_F(UnknownHeroJourney, TheOpeningWordsLeadToTheCity) {
@@ -29,7 +28,8 @@ TEST_F(UnknownHeroJourney, TheOpeningWordsLeadToTheCity) {
     spoilHeroes();
     player.tap("StartWords");
     player.expectScene("MainScene");
-    expectReported();
+    // The opening battle has no hero to fight with.
+    EXPECT_THAT(errors.take(), testing::Contains(testing::HasSubstr("can go into battle")));
 }
 
 TEST_F(UnknownHeroJourney, TheSquadShowsTheirPlacesEmptyAndCanBeLeft) {

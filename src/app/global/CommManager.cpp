@@ -41,16 +41,19 @@ Record<CommManager::LineUp> CommManager::getBattleList(LineUpType type) const {
 std::vector<int> CommManager::getBattleListMonsters(LineUpType type) const {
     const auto line_up = getBattleList(type);
     if (!line_up) return {};
+    // A unit that is not held, or whose row is unknown, goes into no battle.
     std::vector<int> monsters;
     for (const auto id : line_up->id_heros().array()) {
-        if (const auto hero = state.hero().getHero(id)) {
-            monsters.push_back(csv<MercenaryRow>(hero->mercenary_id())->monster_id());
+        const auto hero = state.hero().getHero(id);
+        if (const auto row = hero ? csv<MercenaryRow>(hero->mercenary_id()) : MercenaryRow()) {
+            monsters.push_back(row->monster_id());
         }
     }
     for (const auto id : line_up->id_carriers().array()) {
-        if (const auto carrier = state.carrier().getCarrierInfo(id)) {
-            monsters.push_back(
-                csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality())->monster_id());
+        const auto carrier = state.carrier().getCarrierInfo(id);
+        if (const auto row =
+                carrier ? csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality()) : CarrierRow()) {
+            monsters.push_back(row->monster_id());
         }
     }
     return monsters;

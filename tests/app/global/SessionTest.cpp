@@ -124,7 +124,7 @@ TEST_F(PlayerState, LoginDaysTurnAtMidnight) {
     EXPECT_EQ(player.getLoginDays(), 2);
 }
 
-TEST_F(CommState, LineUpsCountOnlyHeldUnitsAndAreReplacedWhole) {
+TEST_F(CommState, LineUpsCountOnlyHeldUnitsOfKnownRowsAndAreReplacedWhole) {
     using namespace LogicMsg_pb;
     for (const int id : {11, 12, 13, 5001}) tables.add("monster", {{"id", id}});
     tables.add("mercenary", {{"id", 1001}, {"monster_id", 11}});
@@ -133,13 +133,15 @@ TEST_F(CommState, LineUpsCountOnlyHeldUnitsAndAreReplacedWhole) {
     tables.load();
     state::hero().seHeroList(
         msg("list { id: 1 mercenary_id: 1001 attrs { power: 10.5 } }"
-            "list { id: 2 mercenary_id: 1101 attrs { power: 20 } }"));
-    state::carrier().setCarrierList(msg("list { id: 3 carrier_id: 5001 star: 2 quality: 20 }"));
+            "list { id: 2 mercenary_id: 1101 attrs { power: 20 } }"
+            "list { id: 4 mercenary_id: 7777 }"));
+    state::carrier().setCarrierList(
+        msg("list { id: 3 carrier_id: 5001 star: 2 quality: 20 } list { id: 6 carrier_id: 7777 }"));
     auto& comm = state::comm();
-    comm.setBattleHerosList(
-        msg("list { battle_list_type: BATTLE_LIST_TYPE_TOWER id_heros { array: [0, 0] } id_carriers { array: 0 } }"
-            "list { battle_list_type: BATTLE_LIST_TYPE_COMMON id_heros { array: [2, 0, 99, 1] } id_carriers { array: 3 "
-            "} }"));
+    comm.setBattleHerosList(msg(
+        "list { battle_list_type: BATTLE_LIST_TYPE_TOWER id_heros { array: [0, 0] } id_carriers { array: 0 } }"
+        "list { battle_list_type: BATTLE_LIST_TYPE_COMMON id_heros { array: [2, 0, 99, 1, 4] } id_carriers { array: "
+        "[3, 6] } }"));
     EXPECT_THAT(comm.getBattleListMonsters(), ElementsAre(12, 11, 13));
     EXPECT_EQ(comm.getPower(), 30.5);
     EXPECT_TRUE(comm.hasCarrierInHeroList(BATTLE_LIST_TYPE_COMMON) && !comm.isHeroListEmpty(BATTLE_LIST_TYPE_COMMON));

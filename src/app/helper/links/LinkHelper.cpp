@@ -32,6 +32,7 @@
 #include "app/system/FeatureGates.h"
 #include "app/system/Net.h"
 #include "app/system/Router.h"
+#include "engine/base/Error.h"
 #include "native/BattleEngine.h"
 
 namespace korvane::helper::links {
@@ -103,6 +104,10 @@ void toBattleCallBack(int stage, const BattleOptions& options) {
     if (!BattleEngine::exists()) return refuse("MODULE_NOT_OPEN");
     if (options.before) options.before();
     const auto monsters = state::comm().getBattleListMonsters(options.list_type);
+    // Heroes that the tables do not know stay out; a line-up of nothing else is a fault, and no battle.
+    if (monsters.empty() && !state::comm().isHeroListEmpty(options.list_type)) {
+        engine::fail("no unit of the line-up {} can go into battle", static_cast<int>(options.list_type));
+    }
     battleEngine().cpp_StartBattle(stage, stageGroup(stage, row->pass_group()), options.return_scene,
                                    fmt::format("{}", fmt::join(monsters, ",")));
 }
