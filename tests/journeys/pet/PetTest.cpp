@@ -200,6 +200,19 @@ TEST_F(PetJourney, OkWaitsForTheServersSlotsAndARefusedListIsShown) {
     });
 }
 
+TEST_F(PetJourney, APetOfAGarbledStarKeepsItsKindsNameWhenThePagesAreDrawnAgain) {
+    openPets();
+    LogicMsg_pb::PetInfoList pushed;
+    *pushed.add_list() = *state::pet().getPetInfo(firstPet());
+    pushed.mutable_list(0)->set_star(0);
+    sandbox.push(PET_CHANGE_NOTIFY, pushed);
+    player.waitFor("the push", [&] { return state::pet().getPetInfo(firstPet())->star() == 0; });
+    player.tap("btn_talent").expectShown("PetTalent").wait(0.5);
+    player.tap("PetTalent/btn_back").expectGone("PetTalent").wait(0.5);
+    const auto kind = PetManager::Roster::firstRow(pushed.list(0).pet_id());
+    EXPECT_THAT(player.text("img_name/text_name"), testing::HasSubstr(kind->name()));
+}
+
 TEST_F(PetJourney, APetWonAwayFromThePetScreensIsThereWhenThePlayerComes) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     sandbox.edit(kVeteran, [&](Role& role) {

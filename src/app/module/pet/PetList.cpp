@@ -158,8 +158,10 @@ void PetList::syncCurrentItem() {
 
 void PetList::syncOwned(const PetElement& page) {
     const auto& pet = *page.pet_server_info;
+    // A star or quality of no row still leaves the kind's own name.
     const auto row = pet_frame::rowOf(pet);
-    const auto name = row ? row->name() : page.pet_csv_info->name();
+    const auto first = row ? row : PetManager::Roster::firstRow(pet.pet_id());
+    const auto name = first ? first->name() : std::string();
     roster->showName(pet.quality(), name, pet.level());
     roster->showPower(pet.attrs().power());
     root->child("btn_ok")->visible(false);
