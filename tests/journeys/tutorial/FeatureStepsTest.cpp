@@ -419,6 +419,23 @@ TEST_F(FeatureStepAside, TheMissionScreensStepLeavesTheCityToTheNudge) {
     EXPECT_FALSE(ended(202));
 }
 
+// Training ends in the roster, where the gear enhancement falls due: the roster leaves that step to the city, which
+// leads into the equipment, rather than talk of gear while pointing at the skills.
+TEST_F(FeatureStepAside, TheGearEnhancementAfterTrainingBeginsInTheCity) {
+    Feature feature{"TrainingThenGear", 8, {133, 142}, [](Role& role) {
+                        sandbox::grant(role, kExperienceBook, 1);
+                        wearFirstPiece(role);
+                    }};
+    arriveAt(feature);
+    player.followTutorial("the end of step 133", [&] { return ended(133); });
+    player.tap("btn_close").wait(2);
+    EXPECT_FALSE(state::guide().isGuideNow()) << "a spotlight in the roster, for step " << state::guide().lastGuide();
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+    player.followTutorial("the end of step 142", [&] { return ended(142); });
+    player.expectScene("EquipScene");
+}
+
 class FeatureStepPictures : public FeatureSteps<BilingualJourney> {
 protected:
     /// Pictures of the step's dialogue and of each of its spotlights, up to the step's end.

@@ -63,8 +63,10 @@ void HeroListLayer::spotlight(Ref<Node> target, bool is_last) {
 void HeroListLayer::checkGuide() {
     if (args.other) return;
     auto& guide = state::guide();
+    // The gear enhancement's step is not among them: it leads from the city into the equipment, and begun here it
+    // would talk of gear while the spotlight went to the skills.
     const auto step = guide.checkGuide({169, 102, 106, 109, 128, 136, 145, 116, 107, 132, 131, 133,
-                                        115, 138, 111, 141, 142, 152, 154, 117, 162, 163, 164, 179});
+                                        115, 138, 111, 141, 152, 154, 117, 162, 163, 164, 179});
     if (!step) return;
     auto& memory = state::comm().memory<HeroListMemory>();
     const int id = *step;
@@ -110,7 +112,7 @@ void HeroListLayer::checkGuide() {
         const int type = id == 162 ? 1301 : id == 163 ? 1401 : id == 164 ? 1501 : 1601;
         focusForUnlock(placeOfType(type));
         spotlight(unlock_button, true);
-    } else if (isOneOf(id, {111, 142})) {
+    } else if (id == 111) {
         memory.last_list_index = strongest();
         spotlight(view->child("btn_skill"));
     } else if (id == 141) {
