@@ -436,6 +436,20 @@ TEST_F(FeatureStepAside, TheGearEnhancementAfterTrainingBeginsInTheCity) {
     player.expectScene("EquipScene");
 }
 
+// The assistant's step ends with its pop-up open. A player who reads it for long is not lingering in the city: no
+// spotlight goes to the city beneath, and the next step comes once he is back.
+TEST_F(FeatureStepAside, APopupOverTheCityHoldsBackTheNextStep) {
+    arriveAt({"AssistantThenShop", 9, {178, 118}});
+    player.followTutorial("the end of step 178", [&] { return ended(178); });
+    player.expectShown("AssistantLayer").wait(20);
+    EXPECT_FALSE(state::guide().isGuideNow())
+        << "a spotlight beneath the pop-up, for step " << state::guide().lastGuide();
+    // Its mask closes it: the top left corner, beside the panel.
+    player.tapAt({100, 600}).expectGone("AssistantLayer");
+    player.followTutorial("the end of step 118", [&] { return ended(118); });
+    player.expectScene("ShopScene");
+}
+
 class FeatureStepPictures : public FeatureSteps<BilingualJourney> {
 protected:
     /// Pictures of the step's dialogue and of each of its spotlights, up to the step's end.

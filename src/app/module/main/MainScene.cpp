@@ -23,6 +23,7 @@
 #include "app/system/FeatureGates.h"
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
+#include "app/system/PopupLayer.h"
 #include "app/system/Router.h"
 #include "app/system/guide/DialogManager.h"
 #include "app/system/guide/GuideManager.h"
@@ -57,6 +58,12 @@ auto& memory() {
 
 bool isNamed() {
     return !state::player().name().empty();
+}
+
+bool showsPopup(const Node& scene) {
+    const auto children = scene.children();
+    return std::ranges::any_of(children,
+                               [](const Ref<Node>& child) { return static_cast<bool>(child.as<PopupLayer>()); });
 }
 
 /// Whether the notice board may open by itself, which it must not do over a compulsory step.
@@ -163,6 +170,11 @@ void MainScene::checkGuide() {
 }
 
 void MainScene::onIdle() {
+    // Reading a pop-up is no lingering in the city, and a spotlight on the city would lie beneath it.
+    if (showsPopup(*this)) {
+        perform([this] { onIdle(); }, kIdleSeconds);
+        return;
+    }
     state<GuideIdleMark>().is_5 = true;
     // A step that the city found but cannot lead to, such as one of the mission screen's alone, holds up nothing here.
     const auto current = state::guide().curGuide();
