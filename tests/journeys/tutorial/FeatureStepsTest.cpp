@@ -450,7 +450,59 @@ TEST_F(FeatureStepAside, APopupOverTheCityHoldsBackTheNextStep) {
     player.expectScene("ShopScene");
 }
 
-class FeatureStepPictures : public FeatureSteps<BilingualJourney> {
+/// What a feature's steps look like: the dialogue and each spotlight of every step, up to the screen where they lead.
+struct PicturedSteps {
+    const char* feature;
+    /// Each step with the name of its pictures.
+    std::vector<std::pair<const char*, int>> pictures;
+    std::string_view scene;
+    /// Followed to its end after them, without pictures.
+    int then = 0;
+    /// A picture of the screen where the steps have led.
+    const char* end_picture = nullptr;
+};
+
+const PicturedSteps kPicturedSteps[] = {
+    {"GunEnhancement", {{"gun-enhancement", 152}}, "MainScene"},
+    {"CoinChest", {{"coin-chest", 105}, {"chest-reward", 165}}, "MainScene"},
+    {"SevenDays", {{"seven-days", 112}}, "SevenScene"},
+    {"SelectShop", {{"select-shop", 118}}, "ShopScene"},
+    {"Potential",
+     {{"potential-first-node", 107}, {"potential-second-node", 131}, {"potential-break", 132}},
+     "MainScene",
+     111},
+    {"WearingGear", {{"wearing-gear", 106}}, "BagScene", 0, "tutorial-wearing-gear-bag"},
+    {"Captain", {{"captain", 115}}, "HeroScene"},
+    {"NewMainGun", {{"new-main-gun", 109}}, "EquipScene"},
+    {"MissionGoTo", {{"mission-go-to", 202}}, "PassScene"},
+    {"RelicRaid", {{"relic-raid", 180}}, "IndianaScene"},
+    {"Skills", {{"skills", 111}}, "MainScene"},
+    {"Ladder", {{"ladder", 116}}, "BattleScene"},
+    {"HonorBattles", {{"honor-battles", 120}}, "HonorBattleScene"},
+};
+
+void PrintTo(const PicturedSteps& pictured, std::ostream* out) {
+    *out << pictured.feature;
+}
+
+using PicturedCase = std::tuple<PicturedSteps, const char*>;
+
+/// A journey in the language of its case.
+class PicturedJourney : public Journey, public testing::WithParamInterface<PicturedCase> {
+protected:
+    PicturedJourney() : Journey(inLanguage()) {}
+
+    void snapshot(std::string_view name) { player.snapshot(fmt::format("{}-{}", name, std::get<1>(GetParam()))); }
+
+private:
+    static support::GameOptions inLanguage() {
+        support::GameOptions options;
+        options.language = std::get<1>(GetParam());
+        return options;
+    }
+};
+
+class FeatureStepPictures : public FeatureSteps<PicturedJourney> {
 protected:
     /// Pictures of the step's dialogue and of each of its spotlights, up to the step's end.
     void picture(std::string_view name, int step) {
@@ -458,7 +510,7 @@ protected:
             player.waitFor("the tutorial", [&] { return ended(step) || player.sees("DialogLayer/bg") || lit(); });
             if (ended(step)) break;
             player.wait(1);
-            this->snapshot(fmt::format("tutorial-{}-{}", name, spot));
+            snapshot(fmt::format("tutorial-{}-{}", name, spot));
             player.sees("DialogLayer/bg") ? player.readDialog() : player.tapSpotlit();
         }
     }
@@ -466,89 +518,24 @@ protected:
     bool lit() { return state::guide().isGuideNow(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(, FeatureStepPictures, support::kBothLanguages, support::languageName);
+INSTANTIATE_TEST_SUITE_P(, FeatureStepPictures,
+                         testing::Combine(testing::ValuesIn(kPicturedSteps), support::kBothLanguages),
+                         [](const testing::TestParamInfo<PicturedCase>& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param).feature, std::get<1>(info.param));
+                         });
 
-TEST_P(FeatureStepPictures, TheGunEnhancementStep) {
-    arriveAt(named("GunEnhancement"));
-    picture("gun-enhancement", 152);
-    player.expectScene("MainScene");
-}
-
-TEST_P(FeatureStepPictures, TheCoinChestSteps) {
-    arriveAt(named("CoinChest"));
-    picture("coin-chest", 105);
-    picture("chest-reward", 165);
-    player.expectScene("MainScene");
-}
-
-TEST_P(FeatureStepPictures, TheSevenDayStep) {
-    arriveAt(named("SevenDays"));
-    picture("seven-days", 112);
-    player.expectScene("SevenScene");
-}
-
-TEST_P(FeatureStepPictures, TheSelectShopStep) {
-    arriveAt(named("SelectShop"));
-    picture("select-shop", 118);
-    player.expectScene("ShopScene");
-}
-
-TEST_P(FeatureStepPictures, ThePotentialSteps) {
-    arriveAt(named("Potential"));
-    picture("potential-first-node", 107);
-    picture("potential-second-node", 131);
-    picture("potential-break", 132);
-    player.followTutorial("the end of step 111", [&] { return ended(111); });
-    player.expectScene("MainScene");
-}
-
-TEST_P(FeatureStepPictures, TheWearingGearStep) {
-    arriveAt(named("WearingGear"));
-    picture("wearing-gear", 106);
-    player.expectScene("BagScene").wait(1);
-    this->snapshot("tutorial-wearing-gear-bag");
-}
-
-TEST_P(FeatureStepPictures, TheCaptainsStep) {
-    arriveAt(named("Captain"));
-    picture("captain", 115);
-    player.expectScene("HeroScene");
-}
-
-TEST_P(FeatureStepPictures, TheNewMainGunStep) {
-    arriveAt(named("NewMainGun"));
-    picture("new-main-gun", 109);
-    player.expectScene("EquipScene");
-}
-
-TEST_P(FeatureStepPictures, TheMissionGoToStep) {
-    arriveAt(named("MissionGoTo"));
-    picture("mission-go-to", 202);
-    player.expectScene("PassScene");
-}
-
-TEST_P(FeatureStepPictures, TheRelicRaidStep) {
-    arriveAt(named("RelicRaid"));
-    picture("relic-raid", 180);
-    player.expectScene("IndianaScene");
-}
-
-TEST_P(FeatureStepPictures, TheSkillsStep) {
-    arriveAt(named("Skills"));
-    picture("skills", 111);
-    player.expectScene("MainScene");
-}
-
-TEST_P(FeatureStepPictures, TheLadderStep) {
-    arriveAt(named("Ladder"));
-    picture("ladder", 116);
-    player.expectScene("BattleScene");
-}
-
-TEST_P(FeatureStepPictures, TheHonorBattleStep) {
-    arriveAt(named("HonorBattles"));
-    picture("honor-battles", 120);
-    player.expectScene("HonorBattleScene");
+TEST_P(FeatureStepPictures, EachSpotlightIsPicturedUpToTheScreenWhereTheStepsLead) {
+    const auto& pictured = std::get<0>(GetParam());
+    arriveAt(named(pictured.feature));
+    for (const auto& [name, step] : pictured.pictures) picture(name, step);
+    if (pictured.then) {
+        player.followTutorial(fmt::format("the end of step {}", pictured.then), [&] { return ended(pictured.then); });
+    }
+    player.expectScene(pictured.scene);
+    if (pictured.end_picture) {
+        player.wait(1);
+        snapshot(pictured.end_picture);
+    }
 }
 
 }  // namespace
