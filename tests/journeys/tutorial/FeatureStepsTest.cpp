@@ -222,6 +222,8 @@ const Feature kFeatures[] = {
     {"Training", 8, {133}, [](Role& role) { sandbox::grant(role, kExperienceBook, 1); }, "HeroScene"},
     {"GearEnhancement", 8, {142}, wearFirstPiece, "EquipScene"},
     {"SelectShop", 9, {118}, {}, "ShopScene"},
+    // The shells of the arena buy the honour store's first good.
+    {"HonourShop", 14, {138}, [](Role& role) { role.player().set_bullet_shell(600); }, "ShopScene"},
     {"Sidearm", 10, {128, 154}, giveSidearm, "MainScene"},
     {"GunStars", 11, {134}, giveRiflePieces, "GunStoreScene"},
     {"GunRemodelling", 36, {173}, {}, "EquipScene"},
@@ -467,6 +469,7 @@ const PicturedSteps kPicturedSteps[] = {
     {"CoinChest", {{"coin-chest", 105}, {"chest-reward", 165}}, "MainScene"},
     {"SevenDays", {{"seven-days", 112}}, "SevenScene"},
     {"SelectShop", {{"select-shop", 118}}, "ShopScene"},
+    {"HonourShop", {{"honour-shop", 138}}, "ShopScene"},
     {"Potential",
      {{"potential-first-node", 107}, {"potential-second-node", 131}, {"potential-break", 132}},
      "MainScene",

@@ -24,7 +24,7 @@ const Route GuideScenes[] = {
     {{kCity, "WelfareScene"}, {110, 175}},
     {{kCity, "HeroScene"}, {111, 115, 133, 162, 163, 164, 169, 179}},
     {{kCity, "SevenScene"}, {112}},
-    {{kCity, "ShopScene"}, {114, 118}},
+    {{kCity, "ShopScene"}, {114, 118, 138}},
     {{kCity, "SportScene"}, {116}},
     {{kCity, "HeroScene", "MedalScene", "AuctionScene"}, {117}},
     {{kCity, "SportScene", "HonorBattleScene"}, {120}},

@@ -120,7 +120,8 @@ TEST_F(GuideTest, EveryShippedStepHasItsScenesAndFollowsOnlyShippedSteps) {
         }
     }
     EXPECT_EQ(guide().checkNextScene(104), "MissionScene");
-    for (const int step : {178, 165, 138}) EXPECT_EQ(guide().checkNextScene(step), std::nullopt) << step;
+    EXPECT_EQ(guide().checkNextScene(138), "ShopScene");
+    for (const int step : {178, 165}) EXPECT_EQ(guide().checkNextScene(step), std::nullopt) << step;
 }
 
 TEST_F(GuideTest, ARunningStepIsKeptInItsScenesAndClosedOutside) {
