@@ -78,7 +78,10 @@ Player& Player::type(std::string_view target, std::string_view text) {
     if (!field) fail("\"{}\" takes no text", target);
     told({.kind = Act::Kind::Key, .text = "End"});
     input().type({TextInput::Kind::End});
-    for (auto left = screen::textOf(field).size(); left > 0; --left) {
+    // The real window may hold another text than this run does (a suggested name is drawn at random there): the
+    // acts clear more than this field holds, which takes nothing away here.
+    constexpr std::size_t kCleared = 32;
+    for (auto left = std::max(screen::textOf(field).size(), kCleared); left > 0; --left) {
         told({.kind = Act::Kind::Key, .text = "BackSpace"});
         input().type({TextInput::Kind::Backspace});
     }
