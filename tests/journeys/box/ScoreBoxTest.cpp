@@ -141,8 +141,9 @@ TEST_P(ScoreBoxPictures, ARewardNameInTheRankingOpensItsDetailWithThePiecesHeldA
     ASSERT_TRUE(row) << "the first line's reward is a known item";
     EXPECT_EQ(shown->item_num(), state::item().getItemNum(shown->item_id()));
     EXPECT_EQ(shown->price(), row->price());
-    // The panel sits on a mask that a tap closes, as a gun reward has no actions of the bag to show.
-    player.tapAt({20, 20}).expectGone("ItemDetail");
+    // A unit given as a reward lies in no tab of the bag; the stand-alone view shows it all the same, with its OK.
+    EXPECT_TRUE(player.find<Node>("toasts")->children().empty()) << "no message over the panel";
+    player.tap("ItemDetail/panel_ok/btn_ok").expectGone("ItemDetail");
     EXPECT_TRUE(player.sees("SpecailBoxScene")) << "the box stays";
 }
 

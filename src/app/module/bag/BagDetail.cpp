@@ -188,7 +188,9 @@ void BagDetail::showItem(const LogicMsg_pb::ItemInfo& item, bool single_view, bo
         base_panel->child<Text>("label_price")->text(std::to_string(item.price()));
     }
     const int tab = row->tab_type();
-    if (tab < 1 || tab > static_cast<int>(kButtonPanels.size())) {
+    // The stand-alone view offers no action of a tab, so an item that no tab lists (a unit given as a reward) is
+    // shown there like any other.
+    if (!single && (tab < 1 || tab > static_cast<int>(kButtonPanels.size()))) {
         for (const auto* panel : kButtonPanels) img_bg->child(panel)->hide();
         base_panel->show();
         equip_panel->hide();
