@@ -40,10 +40,7 @@ namespace {
 
 using namespace GameCmd_pb;
 
-constexpr int kMainSlot = 1;
 constexpr int kFirstMineSlot = 2;
-constexpr int kFirstMineId = 1000;
-constexpr int kResources = 4;
 constexpr double kPollPeriod = 5;
 constexpr double kBob = 10;
 constexpr double kBobTime = 0.5;
@@ -58,7 +55,6 @@ constexpr double kTipGap = 12;
 constexpr int kGuideBoxes = 158;
 constexpr int kGuideCollect = 161;
 constexpr int kTopBarZ = 1000;
-constexpr double kFade = 0.3;
 constexpr double kBlink = 0.4;
 
 /// The three miners between the buildings, and what each does for ever; the third faces the other way.
@@ -72,7 +68,7 @@ constexpr std::array kMiners{Miner{"hero_1", "attack_090_01", false}, Miner{"her
                              Miner{"hero_3", "attack_090_01", true}};
 
 int mineId(int slot) {
-    return kFirstMineId + slot - kFirstMineSlot;
+    return FactoryMainLayer::kFirstMineId + slot - kFirstMineSlot;
 }
 
 /// The resource that a mine makes: the product of its building's first level.

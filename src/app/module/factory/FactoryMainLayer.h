@@ -23,6 +23,13 @@ namespace korvane {
 class FactoryMainLayer : public Layer {
 public:
     static constexpr int kSlots = 5;
+    /// Slot 1 holds the main building; the mines, from slot 2 on, are the buildings from id 1000 on.
+    static constexpr int kMainSlot = 1;
+    static constexpr int kFirstMineId = 1000;
+    /// The kinds of resource that the mines make.
+    static constexpr int kResources = 4;
+    /// The cross-fade into the box screen.
+    static constexpr double kFade = 0.3;
 
     FactoryMainLayer();
 

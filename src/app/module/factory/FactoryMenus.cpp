@@ -20,10 +20,6 @@ namespace {
 
 using namespace GameCmd_pb;
 
-constexpr int kMainSlot = 1;
-constexpr int kResources = 4;
-constexpr double kFade = 0.3;
-
 // The menu of a building: its buttons and title stand this far below their places while it is closed.
 constexpr double kMenuDrop = 140;
 constexpr double kMenuSlide = 0.2;

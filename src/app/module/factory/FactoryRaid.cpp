@@ -34,8 +34,6 @@
 namespace korvane {
 namespace {
 
-constexpr int kMainSlot = 1;
-constexpr int kFirstMineId = 1000;
 constexpr int kRaidLevel = 5;
 constexpr int kLootShown = 4;
 constexpr double kCloudTime = 0.5;
