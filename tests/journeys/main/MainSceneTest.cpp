@@ -207,6 +207,7 @@ TEST_P(NarrowMainScene, EveryButtonHasRoomAndLeadsToItsScreen) {
         {"img_activity", "ActivityScene"},
         {"img_treasure", "TreasureScene"},
         {"img_welfare", "WelfareScene"},
+        {"img_arms", "GunScene"},
         {"img_day7", "SevenScene"},
         {"img_vip_priority", "ChargeMainLayer"},
         {"img_first_pay", "FristChargeLayer"},

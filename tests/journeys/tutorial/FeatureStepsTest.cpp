@@ -224,10 +224,14 @@ const Feature kFeatures[] = {
     {"SelectShop", 9, {118}, {}, "ShopScene"},
     // The shells of the arena buy the honour store's first good.
     {"HonourShop", 14, {138}, [](Role& role) { role.player().set_bullet_shell(600); }, "ShopScene"},
+    {"GearShop", 18, {114}, {}, "ShopScene"},
     {"Sidearm", 10, {128, 154}, giveSidearm, "MainScene"},
     {"GunStars", 11, {134}, giveRiflePieces, "GunStoreScene"},
     {"GunRemodelling", 36, {173}, {}, "EquipScene"},
     {"GunMaking", 12, {172}, giveShotgunPieces, "GunStoreScene"},
+    // Once the sidearm is enhanced, the city's gun list and then the armory's sidearms, each ended by a gun's detail.
+    {"GunList", 10, {125}, giveSidearm, "GunScene", false, 154},
+    {"ArmorySidearms", 10, {147}, giveSidearm, "GunStoreScene", false, 125},
     // The gun just made goes into the hand of the hero shown, and the hero who had none lights the badge.
     {"NewMainGun", 12, {109}, giveShotgun, "EquipScene", false, 0, -1, wieldsShotgun},
     {"TeamTitle", 13, {169}, raiseHeroes, "HeroScene"},
@@ -470,6 +474,9 @@ const PicturedSteps kPicturedSteps[] = {
     {"SevenDays", {{"seven-days", 112}}, "SevenScene"},
     {"SelectShop", {{"select-shop", 118}}, "ShopScene"},
     {"HonourShop", {{"honour-shop", 138}}, "ShopScene"},
+    {"GearShop", {{"gear-shop", 114}}, "ShopScene"},
+    {"GunList", {{"gun-list", 125}}, "GunScene"},
+    {"ArmorySidearms", {{"armory-sidearms", 147}}, "GunStoreScene"},
     {"Potential",
      {{"potential-first-node", 107}, {"potential-second-node", 131}, {"potential-break", 132}},
      "MainScene",

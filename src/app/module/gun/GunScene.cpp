@@ -39,6 +39,7 @@ using engine::act::sequence;
 constexpr int kStepStrongGuns = 134;
 constexpr int kStepMainSlot = 109;
 constexpr int kStepViceSlot = 128;
+constexpr int kStepGunList = 125;
 constexpr int kRifleGroup = 1;
 constexpr double kStagger = 0.05;
 constexpr int kStaggeredCells = 12;
@@ -171,6 +172,9 @@ void GunScene::fillTab(Tab& tab) {
                 if (const auto cell = first()) state::guide().makeMask(*this, cell);
             },
             0.3);
+    } else if (tab.is_main && !picking() && !isOverlay() && state::guide().checkGuide(kStepGunList) == kStepGunList) {
+        // The strongest gun stands first: its detail ends the step.
+        state::guide().makeMask(*this, first(), {.delay = 0.5, .is_last = true});
     } else if (args.mode == GunListType::SELECT) {
         const int step = args.is_main.value_or(true) ? kStepMainSlot : kStepViceSlot;
         if (state::guide().checkGuide(step) == step) {

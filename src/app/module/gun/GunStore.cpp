@@ -46,6 +46,10 @@ namespace act = engine::act;
 
 constexpr int kStepStrongGuns = 134;
 constexpr int kStepMake = 172;
+constexpr int kStepSidearms = 147;
+/// The sidearms' racks come into view before the spotlight finds the first of them.
+constexpr double kSidearmScroll = 1;
+constexpr double kSidearmDelay = 1.5;
 constexpr int kMakeGroup = 5;
 constexpr int kMakeGun = 5015;
 constexpr int kRifleGroup = 1;
@@ -91,6 +95,7 @@ void GunStore::onEnter() {
     if (!entries.empty()) return;
     guide_strong_guns = state::guide().checkGuide({kStepStrongGuns, kStepMake}) == kStepStrongGuns;
     if (state::guide().checkGuide(kStepMake) == kStepMake) start_group = kMakeGroup;
+    guide_sidearms = state::guide().checkGuide(kStepSidearms) == kStepSidearms;
     for (const auto& entry : state::weapon().getAllGunList()->all) entries.push_back(*entry);
     std::ranges::stable_sort(entries, [](const GunEntry& a, const GunEntry& b) {
         if (a.is_main != b.is_main) return a.is_main;
@@ -308,6 +313,24 @@ void GunStore::guideCell(Ref<Widget> cell, const GunEntry& entry) {
     if (entry.gun_id == kMakeGun && state::guide().checkGuide(kStepMake) == kStepMake) {
         perform([this, cell] { state::guide().makeMask(*this, cell); }, 1);
     }
+    if (guide_sidearms && isFirstSidearm(entry)) guideSidearm(cell, entry.group_type);
+}
+
+bool GunStore::isFirstSidearm(const GunEntry& entry) const {
+    const auto first = std::ranges::find(entries, false, &GunEntry::is_main);
+    return first != entries.end() && first->gun_id == entry.gun_id;
+}
+
+// The list scrolls down to the first sidearms' board; the spotlight follows the sidearm if the player scrolls on.
+void GunStore::guideSidearm(Ref<Widget> cell, int group) {
+    const auto board = std::ranges::find(boards, group, &Board::group);
+    if (board == boards.end()) return;
+    if (const auto place = list->indexOf(board->item)) {
+        const double pitch = board->item->size().height + list->margin();
+        const double end = std::max(0.0, list->contentSize().height - list->size().height);
+        list->scrollToOffset({0, std::min(*place * pitch, end)}, kSidearmScroll, true);
+    }
+    state::guide().makeMask(*this, cell, {.delay = kSidearmDelay, .is_last = true});
 }
 
 void GunStore::addScrollArrows() {

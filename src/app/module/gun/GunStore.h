@@ -53,6 +53,9 @@ private:
     void drawCell(Ref<Widget> cell, const GunEntry& entry);
     void drawStarPanel(Ref<Widget> cell, const GunEntry& entry);
     void guideCell(Ref<Widget> cell, const GunEntry& entry);
+    /// The first gun of the first sidearms' board, as the store sorts them.
+    bool isFirstSidearm(const GunEntry& entry) const;
+    void guideSidearm(Ref<Widget> cell, int group);
     void buildChains();
     void addScrollArrows();
     void scrollHalf(bool further_down);
@@ -77,6 +80,7 @@ private:
     std::optional<double> last_inner_y;
     Ref<Node> last_scroll_item;
     bool guide_strong_guns = false;
+    bool guide_sidearms = false;
     Ref<Widget> guide_cell;
     Ref<PageArrow> scroll_arrows;
 };

@@ -31,7 +31,7 @@ constexpr ButtonWay kButtonWays[] = {
     {"MissionScene", "img_mission", 1, true}, {"HeroScene", "img_hero", 1, true},
     {"EquipScene", "img_gun", 1, true},       {"CarrierScene", "img_carrier", 0.5, true},
     {"TreasureScene", "img_treasure", 1.5},   {"WelfareScene", "img_welfare", 1.5},
-    {"SevenScene", "img_day7", 1.5},
+    {"SevenScene", "img_day7", 1.5},          {"GunScene", "img_arms", 1, true},
 };
 
 struct BuildingWay {

@@ -83,6 +83,7 @@ constexpr Handler kHandlers[] = {
     {"onBtnActivity", enter<ActivityArgs>},
     {"onBtnTreasure", [](Widget&) { toTreasure(); }},
     {"onBtnWelfare", enter<WelfareArgs>},
+    {"onBtnArms", [](Widget&) { toGun(); }},
     {"onBtnBattleActivity", onBtnBattleActivity},
     {"onBtnPassDesign", [](Widget&) { battleEngine().cpp_StartDesigner(); }},
     {"onBtnGunDesign", [](Widget&) { battleEngine().cpp_StartGunDesigner(); }},

@@ -73,7 +73,7 @@ void flyIn(Node& button, Vec2 from, int turn) {
 MainLayout::MainLayout(Ref<Node> main_node)
     : main_node(std::move(main_node)),
       main_buttons(buttons({"img_hero", "img_gun", "img_carrier", "img_medal", "img_pet", "img_bag", "img_mission"})),
-      left_buttons(buttons({"img_chat", "img_mail", "img_friend", "img_assist"})),
+      left_buttons(buttons({"img_chat", "img_mail", "img_friend", "img_assist", "img_arms"})),
       right_buttons(buttons(
           {"img_activity", "img_treasure", "img_welfare", "img_battle_activity", "img_pass_design", "img_gun_design"})),
       top_buttons(buttons({"img_day7", "img_vip_priority", "img_first_pay", "img_one_yuan", "img_military_box",

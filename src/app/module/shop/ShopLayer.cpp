@@ -47,6 +47,7 @@ constexpr double kPriceGap = 10;
 constexpr double kBuyGuard = 0.5;
 constexpr int kTickTag = 72;
 constexpr int kGuideNice = 118;
+constexpr int kGuideEquip = 114;
 constexpr int kGuideHonor = 138;
 constexpr int kGuideShells = 600;
 
@@ -308,13 +309,14 @@ void ShopLayer::onItemBuyResp(const LogicMsg_pb::ItemBuyReq& bought) {
 
 void ShopLayer::runGuide() {
     if (!cur_panel || cur_panel->records().empty()) return;
-    const auto step = state::guide().checkGuide({kGuideNice, kGuideHonor});
+    const auto step = state::guide().checkGuide({kGuideNice, kGuideEquip, kGuideHonor});
     if (!step) return;
-    const bool nice = *step == kGuideNice && shop_type == SHOP_TYPE_NICE;
+    const bool opening =
+        (*step == kGuideNice && shop_type == SHOP_TYPE_NICE) || (*step == kGuideEquip && shop_type == SHOP_TYPE_EQUIP);
     const bool honor = *step == kGuideHonor && shop_type == SHOP_TYPE_HONOR &&
                        state::player().bullet_shell() >= kGuideShells &&
                        !state::hero().getHero(state::player().buy_mercenary_id());
-    if (!nice && !honor) return;
+    if (!opening && !honor) return;
     const auto first = cur_panel->cellAt(0);
     if (first) state::guide().makeMask(*this, first->child("btn"), {.delay = 0.5, .is_last = true});
 }

@@ -27,6 +27,7 @@ constexpr Choice kChoices[] = {
 };
 
 constexpr int kGuideNice = 118;
+constexpr int kGuideEquip = 114;
 constexpr int kGuideHonor = 138;
 constexpr int kGuideShells = 600;
 
@@ -46,9 +47,11 @@ ShopListLayer::ShopListLayer(std::function<void(int)> chosen) : on_chosen(std::m
 
 void ShopListLayer::onEnter() {
     Layer::onEnter();
-    const auto step = state::guide().checkGuide({kGuideNice, kGuideHonor});
+    const auto step = state::guide().checkGuide({kGuideNice, kGuideEquip, kGuideHonor});
     if (step == kGuideNice) {
         state::guide().makeMask(*this, root->child("nice_shop"), {.delay = 0.5});
+    } else if (step == kGuideEquip) {
+        state::guide().makeMask(*this, root->child("equip_shop"), {.delay = 0.5});
     } else if (step == kGuideHonor && state::player().bullet_shell() >= kGuideShells &&
                !state::hero().getHero(state::player().buy_mercenary_id())) {
         state::guide().makeMask(*this, root->child("honor_shop"), {.delay = 0.5});
