@@ -10,8 +10,10 @@
 #include "app/csv/rows/PotentialRow.h"
 #include "app/global/HeroManager.h"
 #include "app/global/WeaponManager.h"
+#include "app/system/guide/GuideLayer.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
+#include "engine/scene/Director.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/factory/Factory.h"
 #include "sandbox/features/league/Leagues.h"
@@ -454,6 +456,25 @@ TEST_F(FeatureStepAside, APopupOverTheCityHoldsBackTheNextStep) {
     player.tapAt({100, 600}).expectGone("AssistantLayer");
     player.followTutorial("the end of step 118", [&] { return ended(118); });
     player.expectScene("ShopScene");
+}
+
+// The first sidearm stands far down the gun store. When the player scrolls the store on by himself, the spotlight goes
+// with the gun, and a tap on the gun where it now stands still ends the step.
+TEST_F(FeatureStepAside, TheSidearmsSpotlightFollowsItsGunAsThePlayerScrolls) {
+    arriveAt(named("ArmorySidearms"));
+    const auto lit = [] { return state::guide().getGuideLayer()->spotlit(); };
+    player.expectScene("MainScene");
+    player.followTutorial("the first sidearm's spotlight", [&] {
+        return director().scene()->name() == "GunStoreScene" && state::guide().isGuideNow() && lit();
+    });
+    const auto before = lit()->worldBox();
+    // On the board's empty side, clear of the gun.
+    player.dragAt({before.center().x + 400, before.center().y}, {0, -before.height * 1.5}).wait(1);
+    ASSERT_TRUE(lit()->worldBox().intersection(before).empty()) << "the store did not scroll the gun out of its place";
+    EXPECT_FALSE(ended(147)) << "the drag ended the step";
+    player.tapSpotlit();
+    player.waitFor("the end of step 147", [&] { return ended(147); });
+    player.expectScene("GunStoreScene").expectShown("gun_detail");
 }
 
 /// What a feature's steps look like: the dialogue and each spotlight of every step, up to the screen where they lead.
