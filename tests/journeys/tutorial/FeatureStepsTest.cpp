@@ -444,6 +444,30 @@ TEST_F(FeatureStepAside, TheGearEnhancementAfterTrainingBeginsInTheCity) {
     player.expectScene("EquipScene");
 }
 
+// The hero's empty head slot is a step of the equipment. A player who goes to the roster instead, before the city's
+// spotlight has come or after, meets no spotlight there, where the to-battle button that it would light stands only in
+// the squad picker, and the city leads him again.
+class RosterInsteadOfEquipment : public FeatureSteps<Journey>, public testing::WithParamInterface<double> {};
+
+INSTANTIATE_TEST_SUITE_P(, RosterInsteadOfEquipment, testing::Values(0.0, 2.0),
+                         [](const auto& info) { return info.param > 0 ? "OnceLit" : "AtOnce"; });
+
+TEST_P(RosterInsteadOfEquipment, LeavesTheStepToTheCity) {
+    const auto& feature = named("GearSlots");
+    arriveAt(feature);
+    player.readDialog();
+    player.wait(GetParam());
+    EXPECT_EQ(state::guide().isGuideNow(), GetParam() > 0);
+    player.tap("img_hero");
+    player.expectScene("HeroScene").wait(2);
+    EXPECT_FALSE(state::guide().isGuideNow()) << "a spotlight in the roster, for step " << state::guide().lastGuide();
+    EXPECT_FALSE(state::guide().curGuide());
+    player.tap("btn_back");
+    player.expectScene("MainScene");
+    follow(feature);
+    player.expectScene(feature.scene);
+}
+
 // The assistant's step ends with its pop-up open. A player who reads it for long is not lingering in the city: no
 // spotlight goes to the city beneath, and the next step comes once he is back.
 TEST_F(FeatureStepAside, APopupOverTheCityHoldsBackTheNextStep) {

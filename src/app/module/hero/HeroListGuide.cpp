@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "app/csv/rows/EquipRow.h"
-#include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
-#include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/hero/HeroListLayer.h"
 #include "app/module/hero/RosterRules.h"
-#include "app/protobuf/logic/Item.pb.h"
 #include "app/system/guide/GuideManager.h"
 
 namespace korvane {
@@ -20,9 +16,6 @@ using roster::HeroListMemory;
 
 /// Outlasts the opening scroll: a tap before its end would reach the hero that the roster passes on its way.
 constexpr double kGuideDelay = 1;
-/// Of the first hero's ordering: guide 141 asks for a piece of purple quality.
-constexpr int kGuide141Quality = 30;
-constexpr int kMaxPowerGuides[] = {106, 109, 128, 136, 145, 152, 154};
 
 bool isOneOf(int id, std::initializer_list<int> ids) {
     return std::ranges::find(ids, id) != ids.end();
@@ -37,24 +30,6 @@ int HeroListLayer::placeOfType(int mercenary_id) const {
     return 1;
 }
 
-int HeroListLayer::guidePlace141() const {
-    for (int place = 1; place <= entries(); ++place) {
-        const auto record = recordOf(all_list[place - 1]);
-        if (!record || record->unlock() == 0) continue;
-        for (const auto& piece : record->equip_list().list()) {
-            const auto item = csv<ItemRow>(piece.item_id());
-            const auto equip = csv<EquipRow>(piece.item_id());
-            if (!item || !equip || item->quality() != kGuide141Quality) continue;
-            const auto pieces = equip->need_piece_id();
-            const auto counts = equip->need_piece_count();
-            const bool held = std::ranges::equal(
-                pieces, counts, [](int piece, int count) { return state::item().getItemNum(piece) >= count; });
-            if (!pieces.empty() && pieces[0] > 0 && held) return place;
-        }
-    }
-    return 1;
-}
-
 void HeroListLayer::spotlight(Ref<Node> target, bool is_last) {
     if (!target) return;
     state::guide().makeMask(*this, target, {.delay = kGuideDelay, .is_last = is_last});
@@ -63,10 +38,10 @@ void HeroListLayer::spotlight(Ref<Node> target, bool is_last) {
 void HeroListLayer::checkGuide() {
     if (args.other) return;
     auto& guide = state::guide();
-    // The gear enhancement's step is not among them: it leads from the city into the equipment, and begun here it
-    // would talk of gear while the spotlight went to the skills.
-    const auto step = guide.checkGuide({169, 102, 106, 109, 128, 136, 145, 116, 107, 132, 131, 133,
-                                        115, 138, 111, 141, 152, 154, 117, 162, 163, 164, 179});
+    // The equipment's steps are not among them: they lead from the city into the equipment and end there, so begun
+    // here they would be closed again at once, after pointing at a to-battle button that only the squad picker shows,
+    // or in the picker at one that leads into a battle instead.
+    const auto step = guide.checkGuide({169, 102, 116, 107, 132, 131, 133, 115, 138, 111, 117, 162, 163, 164, 179});
     if (!step) return;
     auto& memory = state::comm().memory<HeroListMemory>();
     const int id = *step;
@@ -82,9 +57,6 @@ void HeroListLayer::checkGuide() {
     };
     if (isOneOf(id, {102, 116})) {
         memory.last_list_index = 1;
-        spotlight(battle);
-    } else if (std::ranges::find(kMaxPowerGuides, id) != std::end(kMaxPowerGuides)) {
-        memory.last_list_index = strongest();
         spotlight(battle);
     } else if (id == 169) {
         spotlight(title->view()->child("img_update"), true);
@@ -115,9 +87,6 @@ void HeroListLayer::checkGuide() {
     } else if (id == 111) {
         memory.last_list_index = strongest();
         spotlight(view->child("btn_skill"));
-    } else if (id == 141) {
-        memory.last_list_index = guidePlace141();
-        spotlight(battle);
     } else if (id == 117) {
         if (isPicker()) return;
         spotlight(panel_battle->child("btn_medals"));

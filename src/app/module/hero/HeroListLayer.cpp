@@ -56,7 +56,6 @@ HeroListLayer::HeroListLayer(HeroRosterArgs given)
         std::vector<bool> badged;
         for (int place = 1; place <= entries(); ++place) badged.push_back(!isPicker() && hasBadge(place));
         roster::choosePlaceToOpen(memory, badged);
-        checkGuide();
     }
 
     hear<void>(GameCmd_pb::GUN_PUT, this, &HeroListLayer::onGunPutResp);
@@ -208,6 +207,9 @@ void HeroListLayer::onEnter() {
     title->setup(!isPicker() && FeatureGates::isModuleOpen(Module::TEAM_TITLE, true));
     updates(true);
     perform(handler(this, &HeroListLayer::redBadges), kEnterBadgeDelay);
+    // Asked once the roster's scene is the current one, so that a step that the player has left the city's way of is
+    // closed rather than kept. It chooses the place that the opening scroll takes.
+    if (!args.other) checkGuide();
     perform(handler(this, &HeroListLayer::openingPosition), 0.001);
     if (args.open_skill) perform(handler(this, &HeroListLayer::onBtnSkill), kOpenSkillDelay);
 }

@@ -86,7 +86,6 @@ private:
 
     // The tutorial.
     void checkGuide();
-    int guidePlace141() const;
     void spotlight(Ref<Node> target, bool is_last = false);
 
     HeroRosterArgs args;

@@ -56,8 +56,12 @@ void GuideLayer::makeMask(Node& parent, Ref<Node> control, const MaskOptions& op
     if (options.delay <= 0) return place(control, options);
 
     if (isCompulsory()) makeFullMask(control);
-    control->perform(owned(this, [this, control, options] { place(control, options); }), options.delay,
-                     {.tag = GUIDE_SPECIAL_ACTION_TAG});
+    // A screen that the player has left lives on through the change of scene, and its spotlight would then stand over
+    // the next one.
+    const auto placeIfShown = [this, control, options] {
+        if (rootOf(control) == Router::getCurScene().scene) place(control, options);
+    };
+    control->perform(owned(this, placeIfShown), options.delay, {.tag = GUIDE_SPECIAL_ACTION_TAG});
 }
 
 void GuideLayer::scheduleDialog(Node& parent) const {

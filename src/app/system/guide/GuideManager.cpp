@@ -98,6 +98,8 @@ void GuideManager::closeCurrentStepIfOver() {
     if (row->is_repeat() != 1 && checkGuideSceneById(*cur_guide)) return;
     sendGuide(*cur_guide, row->is_compulsory() == 1 ? GuideStatusCode::End : GuideStatusCode::UnOpen);
     cur_guide.reset();
+    // Its spotlight came along with the overlay from a screen that the player has left, and points at nothing here.
+    if (const auto layer = guide_layer.as<GuideLayer>()) layer->removeMask();
 }
 
 bool GuideManager::checkGuideById(int id) {
