@@ -353,17 +353,20 @@ protected:
 
     bool ended(int step) { return state::guide().isGuideEndById(step); }
 
+    bool toldEnded(int step) {
+        bool told = false;
+        sandbox.edit(kAccount, [&](Role& role) {
+            told = std::ranges::any_of(role.get(kGuides).list(), [&](const auto& entry) {
+                return entry.guide_id() == step && entry.guide_status() == kEnded;
+            });
+        });
+        return told;
+    }
+
     void follow(const Feature& feature) {
         for (const int step : feature.steps) {
             player.followTutorial(fmt::format("the end of step {}", step), [&] { return ended(step); });
-            bool told = false;
-            sandbox.edit(kAccount, [&](Role& role) {
-                const auto& list = role.get(kGuides).list();
-                told = std::ranges::any_of(list, [&](const auto& entry) {
-                    return entry.guide_id() == step && entry.guide_status() == kEnded;
-                });
-            });
-            EXPECT_TRUE(told) << "the server was not told that step " << step << " ended";
+            EXPECT_TRUE(toldEnded(step)) << "the server was not told that step " << step << " ended";
             if (feature.back_between && step != feature.steps.back()) {
                 player.tap("btn_back");
                 player.expectScene("MainScene");
@@ -466,6 +469,19 @@ TEST_P(RosterInsteadOfEquipment, LeavesTheStepToTheCity) {
     player.expectScene("MainScene");
     follow(feature);
     player.expectScene(feature.scene);
+}
+
+// The honour store's step leads to the hero bought there. A player who has him already is not sent to the store, where
+// nothing would be lit for him, at every visit to the city: the step ends, and the ones after it can come.
+TEST_F(FeatureStepAside, TheHonourStoresStepEndsForAPlayerWhoHasItsHero) {
+    arriveAt({"HonourShopHeroOwned", 14, {138}, [](Role& role) {
+                  sandbox::addHero(role, kCaptain);
+                  role.player().set_buy_mercenary_id(kCaptain);
+              }});
+    player.wait(2);
+    EXPECT_FALSE(state::guide().isGuideNow()) << "a spotlight in the city, for step " << state::guide().lastGuide();
+    EXPECT_TRUE(ended(138));
+    EXPECT_TRUE(toldEnded(138));
 }
 
 // The assistant's step ends with its pop-up open. A player who reads it for long is not lingering in the city: no

@@ -4,7 +4,6 @@
 
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
-#include "app/global/PlayerManager.h"
 #include "app/module/hero/HeroListLayer.h"
 #include "app/module/hero/RosterRules.h"
 #include "app/system/guide/GuideManager.h"
@@ -40,8 +39,9 @@ void HeroListLayer::checkGuide() {
     auto& guide = state::guide();
     // The equipment's steps are not among them: they lead from the city into the equipment and end there, so begun
     // here they would be closed again at once, after pointing at a to-battle button that only the squad picker shows,
-    // or in the picker at one that leads into a battle instead.
-    const auto step = guide.checkGuide({169, 102, 116, 107, 132, 131, 133, 115, 138, 111, 117, 162, 163, 164, 179});
+    // or in the picker at one that leads into a battle instead. Nor is the honour store's, which ends for a player who
+    // has its hero already.
+    const auto step = guide.checkGuide({169, 102, 116, 107, 132, 131, 133, 115, 111, 117, 162, 163, 164, 179});
     if (!step) return;
     auto& memory = state::comm().memory<HeroListMemory>();
     const int id = *step;
@@ -71,14 +71,6 @@ void HeroListLayer::checkGuide() {
         spotlight(view->child("btn_train"));
     } else if (id == 115) {
         focusForUnlock(2);
-        spotlight(unlock_button, true);
-    } else if (id == 138) {
-        const auto bought = state::player().getPlayerInfo().buy_mercenary_id();
-        const auto record = state::hero().getHero(bought);
-        if (!record) return;
-        for (int place = 1; place <= entries(); ++place) {
-            if (all_list[place - 1].id_hero == record->id()) focusForUnlock(place);
-        }
         spotlight(unlock_button, true);
     } else if (isOneOf(id, {162, 163, 164, 179})) {
         const int type = id == 162 ? 1301 : id == 163 ? 1401 : id == 164 ? 1501 : 1601;

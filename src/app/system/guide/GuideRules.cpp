@@ -212,6 +212,15 @@ bool canMakeGun(int step) {
     return false;
 }
 
+/// The honour store's step leads to the hero bought there: a player who has him already has nothing to buy, and the
+/// store would light nothing for him, so that ends the step rather than lead him there at every visit to the city.
+bool canBuyHero(int step) {
+    const auto& player = state::player();
+    if (!state::hero().getHero(player.buy_mercenary_id())) return player.bullet_shell() >= kShellPrice;
+    state::guide().stopGuide(step);
+    return false;
+}
+
 bool bestHeroHasMainGun() {
     const auto hero = bestHero();
     return hero && any_of(state::weapon().getGunsByHero(hero->id()), [](const auto& gun) {
@@ -269,7 +278,7 @@ bool ruleHolds(const GuideRow& step) {
         case 135: return anyHeroWears(canWash);
         case 136: return canWearAccessory(&Hero::equip_special_1, step->trigger_condition());
         case 137: return isActivityOn(4);
-        case 138: return player.bullet_shell() >= kShellPrice || state::hero().getHero(player.buy_mercenary_id());
+        case 138: return canBuyHero(step->guide_id());
         case 141: return anyHeroWears(canPromote);
         case 142: return canRaiseSlot();
         case 143: return isActivityOn(5);

@@ -82,8 +82,7 @@ const Case kCases[] = {
     {145, {.items = spare("item_id: 16"), .heroes = hero("equip_special_1: 15 equip_special_2: <0|16>")}, Special, 6},
     {137, {.time = "<20 0|19 59|20 31>"}},
     {143, {.time = "<21 30|21 31|20 29>"}},
-    {138, {.player = "bullet_shell: <600|599>"}},
-    {138, {.player = "buy_mercenary_id: <1001|1301>", .heroes = hero()}},
+    {138, {.player = "bullet_shell: <600|599>", .heroes = hero()}},
     {141, {.items = stones("<4|3>"), .heroes = hero("equip_list { list { item_id: <11|12> } }")}},
     {142,
      {.player = "money: <100|99>",
@@ -237,10 +236,18 @@ TEST_F(GuideRulesTest, MissingRowsAndRecordsFailARule) {
     }
 }
 
-TEST_F(GuideRulesTest, OwningTheGunEndsTheStepThatMakesIt) {
-    logIn({.guns = "list { id: 1 gun_id: 5015 star: 1 }"});
-    EXPECT_EQ(state::guide().checkGuide(172), std::nullopt);
-    EXPECT_TRUE(state::guide().isGuideEndById(172));
+// The gun that a step makes, or the hero whom it buys, is had already: the step ends instead of starting.
+TEST_F(GuideRulesTest, OwningWhatAStepLeadsToEndsIt) {
+    const std::pair<int, support::SessionRecords> cases[] = {
+        {172, {.guns = "list { id: 1 gun_id: 5015 star: 1 }"}},
+        {138, {.player = "bullet_shell: 600 buy_mercenary_id: 1001", .heroes = hero()}},
+        {138, {.player = "buy_mercenary_id: 1001", .heroes = hero("", "0")}},
+    };
+    for (const auto& [step, records] : cases) {
+        logIn(records);
+        EXPECT_EQ(state::guide().checkGuide(step), std::nullopt) << step;
+        EXPECT_TRUE(state::guide().isGuideEndById(step)) << step;
+    }
 }
 
 }  // namespace
