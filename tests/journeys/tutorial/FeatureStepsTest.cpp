@@ -40,6 +40,8 @@ constexpr int kRefiningStone = 9000;
 constexpr int kPurpleHeadPiece = 7013;
 constexpr int kQualityFragment = 11001;
 constexpr int kManual = 8020;
+/// The purple head piece of level 45.
+constexpr int kIronHelmet = 7021;
 constexpr int kFirstBoard = 1001;
 constexpr int kCaptain = 1001;
 constexpr int kWren = 1301;
@@ -103,6 +105,15 @@ void wear(Role& role, int item_id) {
 
 void wearFirstPiece(Role& role) {
     wear(role, kHeadPiece);
+}
+
+/// The hero, of the player's level, wears a piece that can be washed, and a second one lies in the bag.
+void giveSpareHelmet(Role& role) {
+    for (auto& hero : role.heroes()) {
+        if (hero.unlock() > 0) hero.set_level(role.player().level());
+    }
+    wear(role, kIronHelmet);
+    sandbox::grant(role, kIronHelmet, 1);
 }
 
 /// A rifle of one star, and the parts for its second.
@@ -265,6 +276,8 @@ const Feature kFeatures[] = {
          sandbox::grant(role, kQualityFragment, 10);
      },
      "EquipScene"},
+    // The slot panel's detail tab ends the step, with the spare listed beside the piece.
+    {"GearWash", 45, {135}, giveSpareHelmet, "EquipScene"},
     {"Potential", 3, {107, 131, 132, 111}, givePotentialMaterials, "MainScene"},
     {"Ladder", 14, {116}, {}, "BattleScene"},
     {"HonorBattles", 27, {120}, {}, "HonorBattleScene"},
@@ -545,6 +558,7 @@ const PicturedSteps kPicturedSteps[] = {
     {"WearingGear", {{"wearing-gear", 106}}, "BagScene", 0, "tutorial-wearing-gear-bag"},
     {"Captain", {{"captain", 115}}, "HeroScene"},
     {"NewMainGun", {{"new-main-gun", 109}}, "EquipScene"},
+    {"GearWash", {{"gear-wash", 135}}, "EquipScene", 0, "tutorial-gear-wash-detail"},
     {"MissionGoTo", {{"mission-go-to", 202}}, "PassScene"},
     {"RelicRaid", {{"relic-raid", 180}}, "IndianaScene"},
     {"Skills", {{"skills", 111}}, "MainScene"},

@@ -205,7 +205,8 @@ void EquipAll::checkGuide() {
     if (!step) return;
     const auto left = bg->child("img_left/equip");
     switch (*step) {
-        case 135: guide.makeMask(*this, left->child("equip_wash"), {.delay = 0.2}); break;
+        // The detail lists the spare that the piece can be washed with.
+        case 135: guide.makeMask(*this, left->child("equip_wash"), {.delay = 0.2, .is_last = true}); break;
         case 141: guide.makeMask(*this, left->child("equip_up"), {.delay = 0.2, .is_last = true}); break;
         case 142:
             if (frist_pos == 0) {

@@ -11,6 +11,7 @@
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/guide/GuideManager.h"
+#include "app/system/guide/GuideRules.h"
 #include "app/system/red/RedManager.h"
 
 namespace korvane {
@@ -25,7 +26,7 @@ constexpr double kSpotlightDelay = 0.6;
 void HeroSingleLayer::checkGuide() {
     if (options.is_other) return;
     auto& guide = state::guide();
-    const auto step = guide.checkGuide({106, 109, 128, 136, 145, 152, 170, 173, 142});
+    const auto step = guide.checkGuide({106, 109, 128, 136, 145, 152, 170, 173, 142, 135});
     if (!step) return;
     auto& heroes = state::hero();
     const auto strongest = heroes.getIndexMaxPower().hero;
@@ -62,6 +63,13 @@ void HeroSingleLayer::checkGuide() {
         case 173:
             if (*step == 173) options.hero_id = strongestId();
             spot(weapon->child("panel_main/btn_enhance"), false);
+            break;
+        case 135:
+            // The hero who wears the piece, and its slot, whose panel's detail tab ends the step.
+            if (const auto piece = guide::pieceToWash()) {
+                options.hero_id = piece->hero_id;
+                spot(slotPanel(piece->slot), false);
+            }
             break;
         case 141:
             // A purple piece whose quality-up pieces are at hand.

@@ -275,7 +275,7 @@ bool ruleHolds(const GuideRow& step) {
         case 131: return canRaiseNode(2);
         case 132: return canBreakThrough();
         case 134: return canRaiseGunStar(step->trigger_condition());
-        case 135: return anyHeroWears(canWash);
+        case 135: return pieceToWash().has_value();
         case 136: return canWearAccessory(&Hero::equip_special_1, step->trigger_condition());
         case 137: return isActivityOn(4);
         case 138: return canBuyHero(step->guide_id());
@@ -302,6 +302,16 @@ bool ruleHolds(const GuideRow& step) {
         case 201: return step->end_level() > player.level() && isIdle();
         default: return true;
     }
+}
+
+std::optional<WornPiece> pieceToWash() {
+    for (const auto& hero : state::hero().getHeroList()) {
+        if (hero->unlock() <= 0) continue;
+        for (const auto& worn : hero->equip_list().list()) {
+            if (canWash(worn)) return WornPiece{hero->id(), slotOf(worn).value_or(0)};
+        }
+    }
+    return std::nullopt;
 }
 
 bool isFulfilled(const GuideRow& step) {

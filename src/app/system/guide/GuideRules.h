@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace korvane {
 class GuideRow;
 }
@@ -13,5 +16,15 @@ bool isTriggered(const GuideRow& step);
 bool isFulfilled(const GuideRow& step);
 /// The rule of a step whose trigger is `Special`. A step without one passes; a missing row or record fails it.
 bool ruleHolds(const GuideRow& step);
+
+/// A piece that a hero wears, by the hero and the slot.
+struct WornPiece {
+    std::int64_t hero_id = 0;
+    int slot = 0;
+};
+
+/// The first piece of level 45 or more, worn by an unlocked hero, that can be washed: its last wash waits to be kept,
+/// or the bag holds a spare for its slot of level 45 up to its own. The gear wash's step is due while there is one.
+std::optional<WornPiece> pieceToWash();
 
 }  // namespace korvane::guide
