@@ -595,12 +595,22 @@ protected:
             player.waitFor("the tutorial", [&] { return ended(step) || player.sees("DialogLayer/bg") || lit(); });
             if (ended(step)) break;
             player.wait(1);
+            if (player.sees("DialogLayer/bg")) waitForTheWords();
             snapshot(fmt::format("tutorial-{}-{}", name, spot));
             player.sees("DialogLayer/bg") ? player.readDialog() : player.tapSpotlit();
         }
     }
 
     bool lit() { return state::guide().isGuideNow(); }
+
+    /// A long line is still being typed out a second after it began.
+    void waitForTheWords() {
+        constexpr auto content = "DialogLayer/panel_say/content";
+        for (std::string before; before != player.text(content);) {
+            before = player.text(content);
+            player.wait(0.1);
+        }
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, FeatureStepPictures,
