@@ -8,7 +8,6 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
-#include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Time.h"
@@ -28,6 +27,7 @@
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
+#include "app/system/guide/GuideRules.h"
 #include "engine/base/Log.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
@@ -49,7 +49,6 @@ constexpr int kTickTag = 72;
 constexpr int kGuideNice = 118;
 constexpr int kGuideEquip = 114;
 constexpr int kGuideHonor = 138;
-constexpr int kGuideShells = 600;
 
 }  // namespace
 
@@ -313,9 +312,7 @@ void ShopLayer::runGuide() {
     if (!step) return;
     const bool opening =
         (*step == kGuideNice && shop_type == SHOP_TYPE_NICE) || (*step == kGuideEquip && shop_type == SHOP_TYPE_EQUIP);
-    const bool honor = *step == kGuideHonor && shop_type == SHOP_TYPE_HONOR &&
-                       state::player().bullet_shell() >= kGuideShells &&
-                       !state::hero().getHero(state::player().buy_mercenary_id());
+    const bool honor = *step == kGuideHonor && shop_type == SHOP_TYPE_HONOR && guide::honourHeroToBuy();
     if (!opening && !honor) return;
     const auto first = cur_panel->cellAt(0);
     if (first) state::guide().makeMask(*this, first->child("btn"), {.delay = 0.5, .is_last = true});

@@ -1,13 +1,12 @@
 #include "app/module/shop/ShopListLayer.h"
 
-#include "app/global/HeroManager.h"
-#include "app/global/PlayerManager.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/module/shop/ShopTabs.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
+#include "app/system/guide/GuideRules.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {
@@ -29,7 +28,6 @@ constexpr Choice kChoices[] = {
 constexpr int kGuideNice = 118;
 constexpr int kGuideEquip = 114;
 constexpr int kGuideHonor = 138;
-constexpr int kGuideShells = 600;
 
 }  // namespace
 
@@ -52,8 +50,7 @@ void ShopListLayer::onEnter() {
         state::guide().makeMask(*this, root->child("nice_shop"), {.delay = 0.5});
     } else if (step == kGuideEquip) {
         state::guide().makeMask(*this, root->child("equip_shop"), {.delay = 0.5});
-    } else if (step == kGuideHonor && state::player().bullet_shell() >= kGuideShells &&
-               !state::hero().getHero(state::player().buy_mercenary_id())) {
+    } else if (step == kGuideHonor && guide::honourHeroToBuy()) {
         state::guide().makeMask(*this, root->child("honor_shop"), {.delay = 0.5});
     }
 }

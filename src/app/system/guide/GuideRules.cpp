@@ -215,8 +215,7 @@ bool canMakeGun(int step) {
 /// The honour store's step leads to the hero bought there: a player who has him already has nothing to buy, and the
 /// store would light nothing for him, so that ends the step rather than lead him there at every visit to the city.
 bool canBuyHero(int step) {
-    const auto& player = state::player();
-    if (!state::hero().getHero(player.buy_mercenary_id())) return player.bullet_shell() >= kShellPrice;
+    if (!state::hero().getHero(state::player().buy_mercenary_id())) return honourHeroToBuy();
     state::guide().stopGuide(step);
     return false;
 }
@@ -302,6 +301,11 @@ bool ruleHolds(const GuideRow& step) {
         case 201: return step->end_level() > player.level() && isIdle();
         default: return true;
     }
+}
+
+bool honourHeroToBuy() {
+    const auto& player = state::player();
+    return player.bullet_shell() >= kShellPrice && !state::hero().getHero(player.buy_mercenary_id());
 }
 
 std::optional<WornPiece> pieceToWash() {

@@ -17,6 +17,9 @@ bool isFulfilled(const GuideRow& step);
 /// The rule of a step whose trigger is `Special`. A step without one passes; a missing row or record fails it.
 bool ruleHolds(const GuideRow& step);
 
+/// The honour store's step has a hero to buy: the shells for him, and not him yet.
+bool honourHeroToBuy();
+
 /// A piece that a hero wears, by the hero and the slot.
 struct WornPiece {
     std::int64_t hero_id = 0;
