@@ -58,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         korvane::unpackPackage(package, inside);
     } catch (const std::runtime_error&) {
-        // Refused, perhaps part way: what was written still lies inside.
-    } catch (const fs::filesystem_error&) {
+        // Refused, perhaps part way, or a file that could not be written: what was written still lies inside.
     }
     require(filesBelow(root()) == filesBelow(inside) + 1);
     return 0;

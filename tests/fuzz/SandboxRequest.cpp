@@ -23,7 +23,7 @@ constexpr std::size_t kPrefix = 3;
 
 struct Server {
     Server() : realm(clock, options()) {
-        realm.transact(createVeteran);
+        realm.transact([](World& world) { createVeteran(world); });
         for (int cmd = korvane::kLowestCommand; cmd <= korvane::kHighestCommand; ++cmd) {
             if (realm.rules.find(cmd)) commands.push_back(cmd);
         }
