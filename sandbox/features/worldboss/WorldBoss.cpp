@@ -121,6 +121,11 @@ Base_pb::Position at(float x, float y) {
     return pos;
 }
 
+/// Where the role comes onto the map: on the portal's line and a moment's walk short of it, so that the portal, which
+/// lies near the map's right end, is in sight from the start rather than a screen's width away.
+constexpr float kArrivalX = 1250;
+constexpr float kArrivalY = 125;
+
 /// While the role stays on the map, a bot or two walk somewhere else every few seconds.
 void wander(Role& role, int visit, int times_left) {
     const auto& seen = role.get(kVisit);
@@ -142,8 +147,7 @@ LogicMsg_pb::MapObjects enterMap(Role& role, const Int32ID& request) {
     need(request.id() == kMapId, ERROR_BOSS_NOT_EXIST);
     LogicMsg_pb::MapObjects objects;
     auto& list = *objects.mutable_player_list();
-    // On the portal's line, so that walking straight right leads into it.
-    *list.add_list() = unitOf(role, at(300, 125), at(300, 125));
+    *list.add_list() = unitOf(role, at(kArrivalX, kArrivalY), at(kArrivalX, kArrivalY));
     for (int i = 1; i <= kMapBots; ++i) {
         const float x = 500.0F + 220.0F * static_cast<float>(i);
         const float y = i % 2 == 0 ? 90.0F : 180.0F;

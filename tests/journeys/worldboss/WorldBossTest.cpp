@@ -3,6 +3,7 @@
 
 #include "app/config/Lang.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/Bar.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/worldboss/WorldBoss.h"
@@ -72,6 +73,22 @@ TEST_P(WorldBossJourney, InspireWalkIntoThePortalFightAndClearTheWait) {
     player.tap("revive_pop/bg/btn_inspire").expectGone("revive_pop");
     EXPECT_EQ(flags().boss_next_time(), 0);
     player.wait(1.5).expectGone("time_bg");
+}
+
+// The portal starts the fight, so a player who comes onto the map sees it at once and reaches it in a moment; it lies
+// near the map's far end, a screen's width from where the map begins.
+TEST_P(WorldBossJourney, ThePortalIsInSightOnArrivalAndAMomentAway) {
+    openBoss();
+    const auto map = player.find<Node>("HeroMoveLayer")->children().front();
+    const auto portal = map->children().front()->worldBox();
+    const Rect screen(screenSize());
+    EXPECT_TRUE(screen.contains(portal.origin()) && screen.contains({portal.right(), portal.top()}))
+        << "the portal spans " << portal.x << " to " << portal.right() << " across a screen of " << screen.width;
+
+    player.pressAt(kSteerRight);
+    player.waitFor(
+        "the battle", [&] { return player.sees("BattleScene"); }, 1.5);
+    player.release();
 }
 
 TEST_P(WorldBossJourney, TheRankingsAndTheRewardBands) {
