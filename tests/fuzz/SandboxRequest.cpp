@@ -30,10 +30,12 @@ struct Server {
     }
 
     static Options options() {
-        // Every request is synced to the disk: a temporary folder in memory makes for many more runs.
-        Options options{
-            .data_folder = std::filesystem::temp_directory_path() / fmt::format("sandbox-request-{}", ::getpid()),
-            .settings = korvane::Settings::load()};
+        // Every request is synced to the disk: a folder in memory makes for many more runs, and keeps a busy disk from
+        // holding up a run beyond the time-out.
+        const std::filesystem::path memory = "/dev/shm";
+        const auto temporary = std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+        Options options{.data_folder = temporary / fmt::format("sandbox-request-{}", ::getpid()),
+                        .settings = korvane::Settings::load()};
         std::filesystem::remove_all(options.data_folder);
         return options;
     }
