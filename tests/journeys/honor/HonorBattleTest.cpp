@@ -1,13 +1,17 @@
 // The honour hub: joining and cancelling, a wait that outlasts its display and is cancelled on leaving, a battle
 // that raises the grade, and the score, rank and weekly pop-ups.
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/honor/HonorBattleScene.h"
+#include "app/net/MsgControl.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/Arena.pb.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/honor/Honor.h"
 #include "tests/support/journey/Journey.h"
@@ -106,6 +110,23 @@ TEST_P(HonorPictures, AWaitIsCancelledEvenPastItsDisplayAndABattleRaisesTheGrade
 }
 
 struct HonorQueueJourney : Journey {};
+
+// The hub, its ranking and its grades' pop-up take any grade that the server names: the ranking's row shows no grade's
+// name where no row has it, and the pop-up the highest grade of the table.
+TEST_F(HonorQueueJourney, TheHubTakesAGradeOfNoRowUpToTheHighest) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        role.flags().set_honor_battle_times(1);
+        role.player().set_honorbattle_rank(std::numeric_limits<int>::max());
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(2);
+    helper::links::toHonor();
+    player.expectShown("HonorBattleScene/btn_rank").wait(1).tap("btn_rank").expectShown("HonorBattleRank").wait(1);
+    player.tap("HonorBattleRank/tab2").wait(1);
+    player.expectShown("HonorBattleRank/panel2/list/#0").expectText("HonorBattleRank/panel2/list/#0/label_grade", "");
+    player.tap("HonorBattleRank/btn_back").expectGone("HonorBattleRank");
+    player.tap("img_rank_bg/img_icon").expectShown("HonorBattleScore").wait(1);
+    EXPECT_NE(player.text("HonorBattleScore/bg/img_cur_rank/label_rank"), "");
+}
 
 TEST_F(HonorQueueJourney, LeavingAtOnceCancelsOnceAndTheShopCancelsWhateverTheState) {
     sandbox.edit(kVeteran, [](Role& role) { sandbox::holdHonorMatches(role.world, true); });

@@ -12,6 +12,7 @@
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/module/honor/Grades.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
@@ -101,7 +102,7 @@ void HonorBattleRank::showRewards() {
     list->margin(kRowGap);
     list->records(rows);
 
-    const auto grade = csv<Grade3v3Row>(state::player().honorbattle_rank() + 1);
+    const auto grade = csv<Grade3v3Row>(honor::gradeNumber(state::player().honorbattle_rank()));
     if (!grade) return;
     const auto box = root->child("panel1/img_grade");
     box->child<Text>("label_name")->text(grade->name());
@@ -133,7 +134,7 @@ void HonorBattleRank::createRankRow(Widget& row, int place, const LogicMsg_pb::T
     }
     row.child<Text>("label_name")->setRich("<w>" + literal(record.player_name()));
     row.child<Text>("label_level")->text(fmt::format("Lv.{}", record.level()));
-    const auto grade = csv<Grade3v3Row>(record.value_1() + 1);
+    const auto grade = csv<Grade3v3Row>(honor::gradeNumber(record.value_1()));
     row.child<Text>("label_grade")->text(grade ? grade->name() : std::string());
     row.child<Text>("label_score")->text(std::to_string(record.value_2()));
     const auto half = row.child<Image>("clip/img_half");

@@ -19,6 +19,7 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/module/honor/Grades.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
@@ -137,7 +138,7 @@ void HonorBattleScene::onEnter() {
     auto& player = state::player();
     if (std::exchange(player.isHonorRankUp, false)) {
         rankUpEffect();
-        if (const auto share = shareOf(player.honorbattle_rank() + 1)) {
+        if (const auto share = shareOf(honor::gradeNumber(player.honorbattle_rank()))) {
             runtime().scheduler.after(this, kShareDelay, [type = *share] { helper::pop::share(type); });
         }
     }
@@ -153,7 +154,7 @@ void HonorBattleScene::onExit() {
 
 void HonorBattleScene::updateRank() {
     const auto& player = state::player();
-    if (const auto grade = csv<Grade3v3Row>(player.honorbattle_rank() + 1)) {
+    if (const auto grade = csv<Grade3v3Row>(honor::gradeNumber(player.honorbattle_rank()))) {
         root->child<Image>("img_rank_bg/img_icon")->texture(helper::logic::getHonorRankPath(grade->icon()));
         root->child<Text>("label_rank")->text(grade->name());
         const int score = player.honorbattle_score();

@@ -5,6 +5,7 @@
 #include "app/csv/rows/Grade3v3Row.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/module/honor/Grades.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
@@ -20,13 +21,6 @@ using namespace GameCmd_pb;
 constexpr double kPopStart = 0.7;
 
 /// A grade's row, or the highest that exists below it.
-Grade3v3Row gradeAtMost(int grade) {
-    for (int at = grade; at > 0; --at) {
-        if (const auto row = csv<Grade3v3Row>(at)) return row;
-    }
-    return {};
-}
-
 void popIn(Ref<Node> node) {
     node->scale(kPopStart).run(act::scaleTo(0.2, 1));
 }
@@ -35,15 +29,15 @@ void popIn(Ref<Node> node) {
 
 HonorBattleScore::HonorBattleScore(HonorScoreArgs) {
     const auto root = Layouts::loadJson(*this, "HonorBattleScore.csb");
-    const int grade = state::player().honorbattle_rank() + 1;
-    initRank(root->child("bg/img_cur_rank"), grade);
-    initRank(root->child("bg/img_next_rank"), grade + 1);
+    const int rank = state::player().honorbattle_rank();
+    initRank(root->child("bg/img_cur_rank"), honor::gradeNumber(rank));
+    initRank(root->child("bg/img_next_rank"), honor::gradeNumber(rank, 2));
     root->child<Widget>("bg/btn_back")->onTouch(ClickServices::commCloseHandler(this));
     popIn(root->child("bg"));
 }
 
 void HonorBattleScore::initRank(Ref<Node> card, int grade) {
-    const auto row = gradeAtMost(grade);
+    const auto row = honor::gradeAtMost(grade);
     if (!row) return;
     card->child<Image>("rank_icon_bg/rank_icon")->texture(helper::logic::getHonorRankPath(row->icon()));
     card->child<Text>("label_rank")->text(row->name());
