@@ -15,6 +15,8 @@ public:
     /// Does nothing while the node is off stage or paused.
     void advance(double seconds);
     void stop() { run.stopped = true; }
+    /// See `Node::prefetch`: the action's node, before `advance` reads it.
+    void prefetchNode() const;
     bool active() const { return !run.stopped; }
 
     const std::optional<int> tag;

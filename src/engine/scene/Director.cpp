@@ -86,8 +86,16 @@ void Director::retire(Kept<Node>& root) {
 }
 
 void Director::advanceActions(double seconds) {
-    // Actions that start meanwhile lie beyond this count and wait for the next frame.
-    for (std::size_t i = 0, count = actions.size(); i < count; ++i) actions[i]->advance(seconds);
+    // Actions that start meanwhile lie beyond this count and wait for the next frame. Each action, and then its node,
+    // is asked of the memory a few turns ahead (see `Node::prefetch`).
+    constexpr std::size_t kActionsAhead = 8;
+    constexpr std::size_t kNodesAhead = 4;
+    const std::size_t count = actions.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kActionsAhead < count) __builtin_prefetch(actions[i + kActionsAhead].get());
+        if (i + kNodesAhead < count) actions[i + kNodesAhead]->prefetchNode();
+        actions[i]->advance(seconds);
+    }
     std::erase_if(actions, [](const auto& action) { return !action->active(); });
 }
 

@@ -179,6 +179,10 @@ public:
     void removeAllChildren();
 
     bool onStage() const { return on_stage; }
+    /// Has the memory bring in the first `bytes` of this node while the frame is busy with others. The frame reaches
+    /// nodes and actions through pointers, and without this it would wait for each in turn once the scene outgrows the
+    /// caches.
+    void prefetch(std::size_t bytes) const;
     /// For others who must know when the node enters, exits or is cleaned up.
     Signal<NodeEvent>& events() { return state<Signal<NodeEvent>>(); }
 
@@ -313,11 +317,12 @@ private:
     void collectLifted(std::vector<Node*>& lifted);
     void collectTouchable(std::vector<Ref<Node>>& back_to_front);
 
-    Properties props;
+    // What an action's every step reads of its node lies in the first line of the node's memory, with the position.
     bool on_stage = false;
     bool actions_paused = false;
     int keepers = 0;
     Node* parent_node = nullptr;
+    Properties props;
     /// Always sorted by z-order.
     std::vector<Node*> child_nodes;
     Ref<Node> inner_container;

@@ -1,11 +1,28 @@
 // The half of Node that maps spaces, draws, and finds what is in front.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kLine = 64;
+/// How far ahead of its turn a child is asked of the memory: far enough for the memory to answer meanwhile.
+constexpr std::size_t kNodesAhead = 2;
+/// What drawing a node reads: its own members and, after them, those of its kind, as a sprite's picture.
+constexpr std::size_t kDrawnBytes = sizeof(Node) + 2 * kLine;
+
+}  // namespace
+
+void Node::prefetch(std::size_t bytes) const {
+    const auto start = reinterpret_cast<std::uintptr_t>(this);
+    for (auto line = start & ~(kLine - 1); line < start + bytes; line += kLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
 
 Transform Node::toParent() const {
     auto factor = props.scale;
@@ -59,6 +76,7 @@ void Node::drawTree(Canvas& canvas, const Paint& paint) {
     bool self_drawn = false;
     // By index, because a node may lay out its children as it is drawn.
     for (std::size_t i = 0; i < child_nodes.size(); ++i) {
+        if (i + kNodesAhead < child_nodes.size()) child_nodes[i + kNodesAhead]->prefetch(kDrawnBytes);
         Node& child = *child_nodes[i];
         if (child.props.z_order >= 0 && !std::exchange(self_drawn, true)) drawSelf(canvas, paint);
         if (child.props.global_z == 0) child.render(canvas, paint.transform, passed);
