@@ -1,7 +1,9 @@
 #include "app/global/ItemManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "app/comm/Bounds.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/LeagueManager.h"
@@ -69,15 +71,17 @@ std::optional<int> ItemManager::getSpecialItemNum(int item_id) const {
 }
 
 int ItemManager::getItemNum(int item_id, std::optional<Page> page) const {
-    if (const auto amount = getSpecialItemNum(item_id)) return *amount;
-    int count = 0;
+    // The server's counts may make no sense. A count below nothing is none, and the sum stops at the largest int, so
+    // that what is still missing, a need less this, is always a number.
+    if (const auto amount = getSpecialItemNum(item_id)) return std::max(*amount, 0);
+    std::int64_t count = 0;
     for (const auto& [number, stacks] : page_list) {
         if (holds(page) ? number != page : number == ITEM_PAGE_BUY_BACK) continue;
         for (const auto& stack : stacks) {
-            if (stack->item_id() == item_id) count += stack->item_num();
+            if (stack->item_id() == item_id) count += std::max(stack->item_num(), 0);
         }
     }
-    return count;
+    return clampToInt(count);
 }
 
 Record<ItemManager::Stack> ItemManager::getItem(int item_id, std::optional<Page> page) const {

@@ -37,7 +37,7 @@ public:
 
     /// The amount of a currency; absent for any other item.
     std::optional<int> getSpecialItemNum(int item_id) const;
-    /// The amount of an item or currency. A page that is not held counts as none given.
+    /// The amount of an item or currency, from 0 to the largest int. A page that is not held counts as none given.
     int getItemNum(int item_id, std::optional<Page> page = {}) const;
     /// `getItemNum`, for the shared rules.
     Holdings holdings() const {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
 #include "app/global/EquipManager.h"
@@ -177,6 +179,20 @@ TEST_F(ItemState, CountsLeaveOutWhatWasSoldAndCurrenciesComeFromTheRecords) {
     EXPECT_TRUE(items.getItem(60000) && items.getItemNum(60000) == 0 && !items.getItem(60000, ITEM_PAGE_BAG));
     EXPECT_THAT(each(items.getChatItems(), &ItemInfo::id), ElementsAre(1, 2, 5));
     EXPECT_THAT(items.getBagItems(BagTabType::COST), IsEmpty());
+}
+
+TEST_F(ItemState, CountsThatMakeNoSenseStopAtNoneAndAtTheLargestInt) {
+    auto& items = state::item();
+    state::player().setPlayerInfo(msg("money: -5"));
+    items.setPageData(ITEM_PAGE_BAG,
+                      msg("list { id: 1 item_id: 7 item_num: -2147483648 } "
+                          "list { id: 2 item_id: 8 item_num: 2147483647 } "
+                          "list { id: 3 item_id: 8 item_num: 2147483647 } "
+                          "list { id: 4 item_id: 9 item_num: 4 } list { id: 5 item_id: 9 item_num: -1 }"));
+    EXPECT_EQ(items.getItemNum(REWARD_TYPE_MONEY), 0);
+    EXPECT_EQ(items.getItemNum(7), 0);
+    EXPECT_EQ(items.getItemNum(8), std::numeric_limits<int>::max());
+    EXPECT_EQ(items.getItemNum(9), 4);
 }
 
 TEST_F(ItemState, PushesSetCountsAndRemoveAndAddStacks) {
