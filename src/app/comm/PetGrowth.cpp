@@ -1,6 +1,7 @@
 #include "app/comm/PetGrowth.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/protobuf/config/ConfigEnums.pb.h"
 
@@ -33,7 +34,9 @@ Step starStep(const PetRow& present) {
 }
 
 int workingTalents(int quality) {
-    return std::clamp(kTalentsAtLowest + (quality - kLowestQuality) / kQualityStep, 0, kTalentSlots);
+    // Wider, as the quality comes from the server.
+    const std::int64_t steps = (std::int64_t{quality} - kLowestQuality) / kQualityStep;
+    return static_cast<int>(std::clamp<std::int64_t>(kTalentsAtLowest + steps, 0, kTalentSlots));
 }
 
 int washPrice(const PetRow& row, int locked) {

@@ -162,7 +162,8 @@ TEST(PetGrowth, StepsArePricedByThePresentRowAndStopWhereTheTableEnds) {
 
     for (const auto& [locked, price] : {std::pair{0, 20}, {2, 60}, {4, 100}})
         EXPECT_EQ(PetGrowth::washPrice(csv<PetRow>(1501, 1, 10), locked), price);
-    for (const auto& [quality_code, working] : {std::pair{10, 2}, {20, 3}, {30, 4}, {40, 5}, {50, 5}})
+    for (const auto& [quality_code, working] :
+         {std::pair{10, 2}, {20, 3}, {30, 4}, {40, 5}, {50, 5}, {0, 1}, {-2147483648, 0}, {2147483647, 5}})
         EXPECT_EQ(PetGrowth::workingTalents(quality_code), working);
 
     Base_pb::Int64Array two;
