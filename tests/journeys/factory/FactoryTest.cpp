@@ -129,6 +129,23 @@ TEST_P(FactoryJourney, BuildingsOfNoSlotAreLeftOutDownToTheLowestId) {
     player.expectScene("FactoryScene").expectShown("panel_res_3/bt_res");
 }
 
+TEST_P(FactoryJourney, AnOpponentsBuildingsOfNoSlotAreLeftOutDownToTheLowestId) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    sandbox.edit(kVeteran, [](sandbox::Role& role) {
+        for (const auto& account : role.world.accounts()) {
+            auto& mines = *sandbox::factoryOf(role.world.role(account)).mutable_sub_buildings();
+            for (const int id : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0}) {
+                mines.add_list()->set_building_id(id);
+            }
+        }
+    });
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    player.tap("battle_panel/bt_battle").wait(4.5).expectShown("panel_next");
+    player.tap("panel_next/bt_next").wait(4.5).expectShown("panel_next");
+    player.expectScene("FactoryScene").expectShown("panel_res_3/bulid");
+}
+
 TEST_P(FactoryJourney, BoxLinesOfNoPlaceOnTheScreenAreLeftOut) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_factory");

@@ -219,10 +219,14 @@ void FactoryMainLayer::takeRecord(const LogicMsg_pb::FactoryInfo& given, bool wi
     build_infor.fill(std::nullopt);
     if (record->has_main_building()) build_infor[kMainSlot] = record->main_building();
     for (const auto& mine : record->sub_buildings().list()) {
-        // Ids outside the four mines have no slot, down to the lowest.
-        const auto slot = std::int64_t{mine.building_id()} - kFirstMineId + kFirstMineSlot;
-        if (slot >= kFirstMineSlot && slot <= kSlots) build_infor[static_cast<std::size_t>(slot)] = mine;
+        if (const auto slot = mineSlot(mine.building_id())) build_infor[*slot] = mine;
     }
+}
+
+std::optional<int> FactoryMainLayer::mineSlot(int building_id) {
+    const auto slot = std::int64_t{building_id} - kFirstMineId + kFirstMineSlot;
+    if (slot < kFirstMineSlot || slot > kSlots) return std::nullopt;
+    return static_cast<int>(slot);
 }
 
 const LogicMsg_pb::BuildingInfo* FactoryMainLayer::building(int slot) const {

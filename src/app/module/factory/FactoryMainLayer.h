@@ -26,6 +26,8 @@ public:
     /// Slot 1 holds the main building; the mines, from slot 2 on, are the buildings from id 1000 on.
     static constexpr int kMainSlot = 1;
     static constexpr int kFirstMineId = 1000;
+    /// The slot of a mine's building; none for an id outside the four mines, however far outside.
+    static std::optional<int> mineSlot(int building_id);
     /// The kinds of resource that the mines make.
     static constexpr int kResources = 4;
     /// The cross-fade into the box screen.

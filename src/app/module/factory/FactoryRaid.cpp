@@ -197,8 +197,7 @@ void FactoryMainLayer::paintOtherSlots(const LogicMsg_pb::FactoryInfo& base) {
     std::array<const LogicMsg_pb::BuildingInfo*, kSlots + 1> theirs{};
     if (base.has_main_building()) theirs[kMainSlot] = &base.main_building();
     for (const auto& mine : base.sub_buildings().list()) {
-        const int slot = mine.building_id() - kFirstMineId + 2;
-        if (slot > kMainSlot && slot <= kSlots) theirs[slot] = &mine;
+        if (const auto slot = mineSlot(mine.building_id())) theirs[*slot] = &mine;
     }
     const auto& simple = other_infor->simple_info();
     for (int slot = kMainSlot; slot <= kSlots; ++slot) {
