@@ -1,7 +1,9 @@
 #include "app/comm/Quality.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "app/comm/Bounds.h"
 #include "app/config/GameConfig.h"
 #include "app/csv/Cells.h"
 
@@ -26,6 +28,11 @@ std::string_view getQualityRichTag(int quality) {
 
 std::string inQualityColor(int quality, std::string_view text) {
     return fmt::format("<{}>{}", getQualityRichTag(quality), text);
+}
+
+int qualityColoursOn(int quality, int colours) {
+    constexpr std::int64_t kColourStep = 10;
+    return clampToInt(std::int64_t{quality} + colours * kColourStep);
 }
 
 int getPreQuality(int quality) {

@@ -16,5 +16,8 @@ std::string_view getQualityRichTag(int quality);
 std::string inQualityColor(int quality, std::string_view text = {});
 /// The step before a quality code; 0 for the first, and for what is no step.
 int getPreQuality(int quality);
+/// The code `colours` colours on from `quality`, or back for a negative count: the codes step by ten. A code from the
+/// server may be any number, so the result stops at the bounds of an int.
+int qualityColoursOn(int quality, int colours);
 
 }  // namespace korvane::helper::logic

@@ -1,4 +1,6 @@
 #include <climits>
+#include <limits>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -38,6 +40,12 @@ TEST(QualityTest, GradedCodesAnswerWithTheirColour) {
     EXPECT_EQ(getQualityColor(7), COLOR_PURE_WHITE);
     for (const auto& [quality, before] : std::map<int, int>{{20, 12}, {0, 0}, {13, 0}, {50, 42}}) {
         EXPECT_EQ(getPreQuality(quality), before) << quality;
+    }
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    for (const auto& [quality, colours, code] :
+         {std::tuple{20, 1, 30}, {30, -1, 20}, {kHighest - 3, 1, kHighest}, {kLowest + 3, -1, kLowest}}) {
+        EXPECT_EQ(qualityColoursOn(quality, colours), code) << quality << " " << colours;
     }
 }
 

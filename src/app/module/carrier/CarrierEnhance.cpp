@@ -207,7 +207,8 @@ void CarrierEnhance::drawQuality() {
     }
     const auto [threshold, ratio] = calcQualityLevel(carrier->level(), carrier->quality());
     level->setRich(fmt::format("<{}>Lv.{}<{}>/Lv.{}", tag, carrier->level(),
-                               helper::logic::getQualityRichTag(carrier->quality() + 10), threshold));
+                               helper::logic::getQualityRichTag(helper::logic::qualityColoursOn(carrier->quality(), 1)),
+                               threshold));
     helper::component::progressTo(bar, 0, ratio * 100, kFill);
     bar->color(helper::logic::getQualityColor(carrier->quality()));
     const bool open = ratio >= 1;

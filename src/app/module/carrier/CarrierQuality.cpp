@@ -1,5 +1,6 @@
 #include "app/module/carrier/CarrierQuality.h"
 
+#include "app/comm/Quality.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/PassiveRow.h"
@@ -63,7 +64,8 @@ CarrierQuality::CarrierQuality(Record<LogicMsg_pb::CarrierInfo> record, std::fun
 }
 
 void CarrierQuality::initUI() {
-    target = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality() + 10);
+    target =
+        csv<CarrierRow>(carrier->carrier_id(), carrier->star(), helper::logic::qualityColoursOn(carrier->quality(), 1));
     if (!target) return;
     for (const auto* name : {"img_skill_bg", "label_skill", "exclamation_mark"}) root->child(name)->visible(false);
     if (const int skill = passiveAt(target, target->quality())) {

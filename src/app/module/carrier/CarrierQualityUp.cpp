@@ -37,7 +37,7 @@ CarrierQualityUp::CarrierQualityUp(const LogicMsg_pb::CarrierInfo& carrier, doub
     root->child("back_light")->run(act::forever(act::rotateBy(kTurn, 360)));
     helper::component::addCommonArrow(root->child("panel_quality/arrow"));
     const auto row = csv<CarrierRow>(carrier.carrier_id(), carrier.star(), carrier.quality());
-    const int before = carrier.quality() - 10;
+    const int before = helper::logic::qualityColoursOn(carrier.quality(), -1);
     const auto name = row ? row->name() : std::string();
     const auto quality = root->child("panel_quality");
     quality->child<Text>("label_color_before")

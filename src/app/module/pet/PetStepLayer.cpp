@@ -83,7 +83,7 @@ void PetStepLayer::drawLevels(const PetRow& present, const PetRow& next) {
         root->child<Text>("lbl_color1")->setRich(name(present->quality()));
         root->child("lbl_color2")->visible(bool(next));
         if (next) root->child<Text>("lbl_color2")->setRich(name(next->quality()));
-        const int reached = pet.quality() + 10;
+        const int reached = helper::logic::qualityColoursOn(pet.quality(), 1);
         const auto unlock = root->child<Text>("unlock_txt");
         if (reached > kTopQuality) {
             unlock->setRich(LANG("PET_UNLOCK_FULL"));
