@@ -166,7 +166,7 @@ void CarrierEnhance::updateUI() {
 void CarrierEnhance::drawAttributes(bool full) {
     const auto list = root->child<ListView>("listview");
     list->removeAllItems();
-    const auto grow = full ? CarrierGrowRow() : csv<CarrierGrowRow>(carrier->carrier_id(), carrier->level() + 1);
+    const auto grow = full ? CarrierGrowRow() : csv<CarrierGrowRow>(carrier->carrier_id(), nextKey(carrier->level()));
     std::map<int, double> shown_gains;
     int index = 0;
     for (const auto& attribute : kAttributes) {

@@ -150,7 +150,7 @@ void FactoryUpgrade::initTexts() {
     const auto row = csv<BuildingRow>(building.building_id(), building.lv());
     // At the top level, and past every row, the current row stands for the next.
     auto next = building.lv() < std::numeric_limits<int>::max()
-                    ? csv<BuildingRow>(building.building_id(), building.lv() + 1)
+                    ? csv<BuildingRow>(building.building_id(), nextKey(building.lv()))
                     : BuildingRow{};
     if (!next) next = row;
     const auto name = buildingName(args.slot);

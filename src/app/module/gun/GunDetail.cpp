@@ -270,7 +270,7 @@ void GunDetail::drawBadges() {
     state::red().checkRed(down->child("remodel_btn"), RedTypes::GunGai(gun_id), kBadgeOffset);
     if (state::guide().checkGuide(kStepStrongGuns) == kStepStrongGuns) {
         const auto gun = state::weapon().getGun(gun_id);
-        const auto next = gun ? csv<GunRow>(gun_id, gun->star() + 1) : GunRow{};
+        const auto next = gun ? csv<GunRow>(gun_id, nextKey(gun->star())) : GunRow{};
         if (next && state::item().getItemNum(next->piece_id()) >= next->need_exp()) {
             state::guide().makeMask(*this, down->child("up_star_btn"));
         }

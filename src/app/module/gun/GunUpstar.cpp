@@ -108,7 +108,7 @@ void GunUpstar::onExit() {
 
 void GunUpstar::readRows() {
     csv_row = csv<GunRow>(gun->gun_id(), gun->star());
-    next_csv = csv<GunRow>(gun->gun_id(), gun->star() + 1);
+    next_csv = csv<GunRow>(gun->gun_id(), nextKey(gun->star()));
 }
 
 std::string GunUpstar::getSegStar(int k) const {
@@ -138,7 +138,7 @@ void GunUpstar::drawBigStars(bool star_risen) {
     const double step = row->size().width / GunUtil::ui_star_max;
     for (int i = 1; i <= GunUtil::ui_star_max; ++i) {
         std::string picture = i <= gun->star() ? kFullStar : kEmptyStar;
-        if (gun->segment() > 0 && i == gun->star() + 1) picture = getSegStar(gun->segment());
+        if (gun->segment() > 0 && i == nextKey(gun->star())) picture = getSegStar(gun->segment());
         const auto star = row->add<Image>();
         star->texture(picture);
         const int place = GunUtil::ui_star_max + 1 - i;

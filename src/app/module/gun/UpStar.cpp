@@ -113,7 +113,7 @@ bool UpStar::readUnit() {
         const auto mercenary = csv<MercenaryRow>(hero->mercenary_id());
         const int type = mercenary ? mercenary->hero_type() : 0;
         const auto now = csv<MercenaryStarRow>(type, hero->star());
-        const auto next = csv<MercenaryStarRow>(type, hero->star() + 1);
+        const auto next = csv<MercenaryStarRow>(type, nextKey(hero->star()));
         std::array<double, 7> own{};
         if (mercenary) {
             own = seven(mercenary->growth_phy_atk(), mercenary->growth_phy_def(), mercenary->growth_eng_atk(),
@@ -140,7 +140,7 @@ bool UpStar::readUnit() {
     const auto carrier = state::carrier().getCarrierInfo(args.id);
     if (!carrier) return false;
     const auto now = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
-    const auto next = csv<CarrierRow>(carrier->carrier_id(), carrier->star() + 1, carrier->quality());
+    const auto next = csv<CarrierRow>(carrier->carrier_id(), nextKey(carrier->star()), carrier->quality());
     unit.star = carrier->star();
     unit.power_now = carrier->total_attrs().power();
     const auto piece_row = next ? next : now;

@@ -342,9 +342,9 @@ void NewMetalScene::showLevelPanel() {
         for (const auto& [type, value] : levelBonuses(first)) pushBonus(*level_attrs, shading, type, "+0");
     }
     level_attrs->pushSpace();
-    const auto next = csv<MedalUpgradeRow>(row->medal_type(), medal.lv() + 1);
+    const auto next = csv<MedalUpgradeRow>(row->medal_type(), nextKey(medal.lv()));
     level_attrs->pushText(
-        RowText(next ? fmt::format("{}<g>(Lv.{})", LANG("NEWMETAL_SCORE_TITLE5"), medal.lv() + 1)
+        RowText(next ? fmt::format("{}<g>(Lv.{})", LANG("NEWMETAL_SCORE_TITLE5"), nextKey(medal.lv()))
                      : fmt::format("{}{}", LANG("NEWMETAL_SCORE_TITLE5"), LANG("NEWMETAL_SCORE_TITLE12")),
                 18),
         {.marker = true});

@@ -94,7 +94,7 @@ void PetStepLayer::drawLevels(const PetRow& present, const PetRow& next) {
     }
     for (int k = 1; k <= kStars; ++k) {
         root->child(fmt::format("star{}", kStars + 1 - k))->visible(k <= pet.star());
-        root->child(fmt::format("star{}{}", k, k))->visible(next && k <= pet.star() + 1);
+        root->child(fmt::format("star{}{}", k, k))->visible(next && k <= nextKey(pet.star()));
     }
 }
 
@@ -116,7 +116,7 @@ void PetStepLayer::drawRows(const PetRow& present, const PetRow& next) {
     if (axis == Axis::Star) {
         const auto skill = csv<SkillRow>(present->skill1(), present->star());
         const auto name = skill ? skill->name() : std::string();
-        push(LANG("PET_SKILL_UP"), J(name, " Lv.", pet.star()), J(name, " Lv.", pet.star() + 1), std::nullopt);
+        push(LANG("PET_SKILL_UP"), J(name, " Lv.", pet.star()), J(name, " Lv.", nextKey(pet.star())), std::nullopt);
     }
     const auto growth = [&](const char* key, auto column) {
         const double now = (present.*column)();

@@ -201,7 +201,7 @@ bool hasPiecesFor(int gun_id, int star) {
 bool canRaiseGunStar(int group) {
     return ownsGun([=](const GunRow& gun) {
         return isOfKind(gun, GunKind::Main) && gun->star() < kTopGunStar && gun->gun_group_type() == group &&
-               hasPiecesFor(gun->id(), gun->star() + 1);
+               hasPiecesFor(gun->id(), nextKey(gun->star()));
     });
 }
 

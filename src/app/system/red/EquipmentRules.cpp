@@ -28,7 +28,7 @@ bool BodyUpCheck(std::int64_t hero_id, int slot) {
     if (!hero || slot < 1 || slot > hero->equip_pos_list().list_size()) return false;
     const auto& place = hero->equip_pos_list().list(slot - 1);
     if (!place.has_lv() || place.lv() >= player().level()) return false;
-    const auto next = csv<EquipPosUpRow>(place.pos(), place.lv() + 1);
+    const auto next = csv<EquipPosUpRow>(place.pos(), nextKey(place.lv()));
     return next && state::hero().onGetEquip(hero_id, place.pos()) && holds(next->stone_id(), next->stone_count()) &&
            player().money() >= next->money();
 }
