@@ -379,7 +379,8 @@ void RichmanLayer::onMonopolyInfoResp(const Base_pb::Int32IDValueArray& list) {
         boss_hps = boss_origin_hps;
     } else {
         for (const auto& entry : list.array()) {
-            if (boss_hps.contains(entry.id() - 1)) boss_hps[entry.id() - 1] = entry.value();
+            // The grids count from 1; the server's id may be any number.
+            if (entry.id() >= 1 && boss_hps.contains(entry.id() - 1)) boss_hps[entry.id() - 1] = entry.value();
         }
     }
     showHearts();
