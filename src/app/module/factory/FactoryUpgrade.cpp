@@ -326,7 +326,7 @@ void FactoryUpgrade::onBoxInfo(const LogicMsg_pb::FactoryInfo& info) {
     if (found == lines.end()) return;
     const auto* line = &*found;
     remaining = line->finish_time() - state::comm().server_time;
-    box_total = line->finish_time() - line->start_time();
+    box_total = std::int64_t{line->finish_time()} - line->start_time();
     const auto row = csv<BoxRow>(line->target_item());
     box_rate = row ? row->point_speed() : 0;
     if (remaining > 0 && line->is_working() != 0) paintBox();
