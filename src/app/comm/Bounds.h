@@ -20,4 +20,9 @@ constexpr int clampToInt(double value) {
         std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+/// What is left of `most` once `used` is spent, as the server counts both: never below nothing.
+constexpr int timesLeft(std::int64_t most, std::int64_t used) {
+    return clampToInt(std::max<std::int64_t>(most - used, 0));
+}
+
 }  // namespace korvane

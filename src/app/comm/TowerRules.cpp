@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "app/Prelude.h"
+#include "app/comm/Bounds.h"
 #include "app/csv/rows/TowerRewardsRow.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
@@ -72,7 +74,7 @@ std::optional<int> floorEntry(const Base_pb::Int32Array& array, int floor) {
 }
 
 int resetsLeft(const LogicMsg_pb::PlayerFlag& flags) {
-    return std::max(flags.tower_reset_max() - flags.tower_resets() + flags.tower_free_reset(), 0);
+    return timesLeft(std::int64_t{flags.tower_reset_max()} + flags.tower_free_reset(), flags.tower_resets());
 }
 
 int boxPrice(int opened) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/comm/Bounds.h"
 #include "app/comm/Quality.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ActivityConfigRow.h"
@@ -162,7 +163,8 @@ void SalePage::fillEntry(Widget& cell, const Entry& shown) {
     cell.child<Text>("txt_name")->setRich(name);
     cell.child<Text>("price_before")->setRich(LANG("ACTIVITY_TIME_BEFORE", {{"price", entry->price_pre()}}));
     cell.child<Text>("price_now")->setRich(LANG("ACTIVITY_TIME_NOW", {{"price", entry->price()}}));
-    cell.child<Text>("txt_num")->setRich(LANG("ACTIVITY_TIME_NUM", {{"num", entry->num_max() - entry->num_cur()}}));
+    cell.child<Text>("txt_num")->setRich(
+        LANG("ACTIVITY_TIME_NUM", {{"num", timesLeft(entry->num_max(), entry->num_cur())}}));
     const auto button = cell.child<Button>("btn_buy");
     stroke(button);
     button->onTouch(ClickServices::commClickHandler(this, [this, item_id = shown.item_id](Ref<Widget> pressed) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/comm/Bounds.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/CarrierRow.h"
@@ -60,7 +61,7 @@ std::string buildingName(int slot) {
 
 void FactoryMainLayer::showRaidsLeft() {
     auto& player = state::player();
-    const int left = std::max(0, player.flag_factory_battle_times_max() - player.flag_factory_battle_times());
+    const int left = timesLeft(player.flag_factory_battle_times_max(), player.flag_factory_battle_times());
     root->child<Text>("battle_panel/Text_23")->setRich(LANG("FACTORY_BATTLE_TIMES", {{"times", left}}));
 }
 
@@ -80,7 +81,7 @@ void FactoryMainLayer::onBtnBattle() {
     if (!main) return;
     if (main->lv() < kRaidLevel) return helper::pop::message(LANG("FACTORY_OPEN_HINT"));
     auto& player = state::player();
-    if (player.flag_factory_battle_times_max() - player.flag_factory_battle_times() <= 0) {
+    if (timesLeft(player.flag_factory_battle_times_max(), player.flag_factory_battle_times()) == 0) {
         return helper::pop::message(LANG("FACTORY_BUILD_NAME2"));
     }
     poll_timer.cancel();

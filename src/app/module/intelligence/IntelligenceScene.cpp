@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/comm/Bounds.h"
 #include "app/comm/Rewards.h"
 #include "app/component/TopBar.h"
 #include "app/config/Config.h"
@@ -82,7 +83,7 @@ IntelligenceScene::IntelligenceScene(IntelligenceArgs)
     pass_id = flags.intelligence_pass_id();
     has_get_item = flags.intelligence_day_get() == 1;
     week_score = flags.intelligence_week_high_score();
-    challenge_times = std::max(flags.intelligence_times_max() - flags.intelligence_times(), 0);
+    challenge_times = timesLeft(flags.intelligence_times_max(), flags.intelligence_times());
 
     root = Layouts::loadJson(*this, "Intelligence.csb");
     root->hide();

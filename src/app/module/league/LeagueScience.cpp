@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/comm/Bounds.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Markup.h"
@@ -148,8 +149,9 @@ void LeagueScienceUp::draw() {
     bg->child<Text>("label_info")->setRich(literal((*current)->des()));
     const auto& flags = state::player().getPlayerFlag();
     bg->child<Text>("label_count")
-        ->setRich(LANG("LEAGUE_TECH_TIMES", {{"done_times", flags.tech_up_times_max() - flags.tech_up_times()},
-                                             {"max_times", flags.tech_up_times_max()}}));
+        ->setRich(
+            LANG("LEAGUE_TECH_TIMES", {{"done_times", timesLeft(flags.tech_up_times_max(), flags.tech_up_times())},
+                                       {"max_times", flags.tech_up_times_max()}}));
     const auto bar = bg->child<Bar>("LoadingBar_1");
     if (next && (*next)->next_exp() > 0) {
         bar->percent(std::min(100.0, 100.0 * tech.exp() / (*next)->next_exp()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/comm/Bounds.h"
 #include "app/comm/Rewards.h"
 #include "app/comm/TeamRooms.h"
 #include "app/config/Lang.h"
@@ -220,12 +221,12 @@ void TeamPassMainLayer::showCounters() {
     auto& player = state::player();
     const auto rewarded = root->child<Text>("challenge_times_bg/label");
     rewarded->fontSize(kRichSize);
-    rewarded->setRich(
-        LANG("TEAM_PASS_REWARDS_TIMES", {{"times", player.flag_pass_group_max() - player.flag_pass_group()}}));
+    rewarded->setRich(LANG("TEAM_PASS_REWARDS_TIMES",
+                           {{"times", timesLeft(player.flag_pass_group_max(), player.flag_pass_group())}}));
     const auto help = root->child<Text>("help_times_bg/label");
     help->fontSize(kRichSize);
-    help->setRich(
-        LANG("TEAM_PASS_HELP_TIMES", {{"times", player.flag_pass_group_help_max() - player.flag_pass_group_help()}}));
+    help->setRich(LANG("TEAM_PASS_HELP_TIMES",
+                       {{"times", timesLeft(player.flag_pass_group_help_max(), player.flag_pass_group_help())}}));
 }
 
 void TeamPassMainLayer::showDoubleBadge(std::int64_t server_time) {
