@@ -96,8 +96,8 @@ private:
     Request<Base_pb::Int32IDValue> set_request{this, GameCmd_pb::LEAGUE_BOSS_SET_BOSS_ID,
                                                &LeagueBossScene::onSetBossId};
     Request<void> buff_request{this, GameCmd_pb::LEAGUE_BOSS_BUFF};
-    Request<LogicMsg_pb::HireMercenaryList> hire_request{
-        this, GameCmd_pb::LEAGUE_BOSS_MY_HIRE, &LeagueBossScene::onMyHire, {.block = true}};
+    Request<LogicMsg_pb::HireMercenaryList> hire_request{this, GameCmd_pb::LEAGUE_BOSS_MY_HIRE,
+                                                         &LeagueBossScene::onMyHire};
     Request<void> line_request{this, GameCmd_pb::HERO_TO_BATTLE_SINGLE, &LeagueBossScene::setBattle, {.block = true}};
     Request<void> buy_request{this, GameCmd_pb::LEAGUE_BOSS_BUY_TIMES};
     Request<void> enter_request{this, GameCmd_pb::LEAGUE_BOSS_ENTER_BOSS};
