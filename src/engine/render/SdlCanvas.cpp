@@ -124,6 +124,23 @@ void cropAxis(double& source, double& source_length, double& target, double& tar
     target_length = source_length * texel;
 }
 
+/// Narrows a stretch along one axis to the whole texels that reach into the clip, and the target to the clip itself.
+/// False when nothing of it is inside.
+bool cropStretchAxis(int& source, int& source_length, int& target, int& target_length, int low, int high) {
+    if (target >= low && target + target_length <= high) return true;
+    const int from = std::max(target, low);
+    const int to = std::min(target + target_length, high);
+    if (to <= from || source_length <= 0) return false;
+    const double texel = static_cast<double>(target_length) / source_length;
+    const int first = std::clamp(static_cast<int>(std::floor((from - target) / texel)), 0, source_length - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil((to - target) / texel)), first + 1, source_length);
+    source += first;
+    source_length = last - first;
+    target = from;
+    target_length = to - from;
+    return true;
+}
+
 }  // namespace
 
 /// A rectangle in pixels: where its top left corner has gone, and its upper and left edges from there.
@@ -377,10 +394,21 @@ void SdlCanvas::drawUpright(const Texture& texture, Rect source, const Quad& qua
     auto key = tileKey(texture, source, paint);
     key.mirror_x = mirror_x;
     key.mirror_y = mirror_y;
-    const auto area = sdl::toRect(box);
+    auto area = sdl::toRect(box);
     const auto* tile = tiles->get(key, area.w, area.h);
     if (!tile) return;
-    SDL_RenderCopy(renderer, styled(*tile->texture, paint.color, blendMode(paint, tile->opaque)), nullptr, &area);
+    SDL_Rect part{};
+    SDL_QueryTexture(tile->texture.get(), nullptr, nullptr, &part.w, &part.h);
+    // The software renderer stretches a picture that reaches past its target's edge into a copy of its whole size
+    // first, which for a logo zooming in from three times its size costs more than the rest of the frame. Only the
+    // whole texels within the clip are stretched instead, onto the clip: they may be drawn less than a texel wider.
+    if (software && (part.w != area.w || part.h != area.h)) {
+        const auto clip = sdl::toRect(destination.clip);
+        if (!cropStretchAxis(part.x, part.w, area.x, area.w, clip.x, clip.x + clip.w) ||
+            !cropStretchAxis(part.y, part.h, area.y, area.h, clip.y, clip.y + clip.h))
+            return;
+    }
+    SDL_RenderCopy(renderer, styled(*tile->texture, paint.color, blendMode(paint, tile->opaque)), &part, &area);
 }
 
 void SdlCanvas::drawTurned(const Texture& texture, const Rect& source, const Quad& quad, const Paint& paint) {

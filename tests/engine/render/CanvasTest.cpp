@@ -153,6 +153,39 @@ TEST_F(CanvasTest, ScalingIsSmoothAndLeavesNoDarkFringe) {
     EXPECT_THAT(pixel(100, 100), LooksLike(Color{255, 128, 128}));
 }
 
+TEST_F(CanvasTest, AStretchReachingPastTheEdgeShowsEachPartWhereItBelongs) {
+    // Four stripes of ten texels at three times their size, in the first frame, before the size has a tile of its own.
+    constexpr Color kStripes[] = {kRed, kGreen, kBlue, kWhite};
+    Bitmap stripes(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) stripes.at(x, y) = kStripes[x / 10];
+    }
+    const auto picture = pictureOf(std::move(stripes));
+    const struct {
+        const char* name;
+        Vec2 centre;
+        bool flipped;
+        /// Points at the middle of the stripes that show, from the left.
+        std::vector<int> middles;
+        std::vector<Color> seen;
+    } cases[] = {
+        {"past the left and top", {20.5, 630}, false, {5, 35, 65}, {kGreen, kBlue, kWhite}},
+        {"mirrored past the left", {20.5, 630}, true, {5, 35, 65}, {kBlue, kGreen, kRed}},
+        {"past the right and bottom", {940.5, 10}, false, {895, 925, 952}, {kRed, kGreen, kBlue}},
+    };
+    for (const auto& [name, centre, flipped, middles, seen] : cases) {
+        scene->removeAllChildren();
+        scene->add<Sprite>(picture)->scale(3).flipX(flipped).pos(centre);
+        SdlCanvas canvas(screenSize());
+        canvas.frame([&] { director().draw(canvas); });
+        const auto frame = canvas.pixels();
+        const int row = frame.height() - 1 - static_cast<int>(centre.y < 320 ? 5 : 635);
+        for (std::size_t i = 0; i < middles.size(); ++i) {
+            EXPECT_THAT(frame.at(middles[i], row), LooksLike(seen[i])) << name << " at " << middles[i];
+        }
+    }
+}
+
 TEST_F(CanvasTest, ClipsNestAndTurn) {
     const auto outer = scene->add<Node>();
     const auto inner = outer->pos(100, 100).size(100, 100).clips(true).add<Node>();
