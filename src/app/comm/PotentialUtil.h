@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "app/comm/Bounds.h"
 #include "app/comm/CostEntry.h"
 #include "app/csv/rows/PotentialNodeRow.h"
 #include "app/csv/rows/PotentialRow.h"
@@ -21,14 +23,16 @@ struct Cost {
     std::vector<CostEntry> items;
 };
 
-/// The price of reaching a level; level 1 is the activation.
+/// The price of reaching a level; level 1 is the activation. The level is the server's, so the price is worked out
+/// wider and stops at the bounds of an int.
 constexpr int caclCostGrow(int base, int grow, int level) {
-    return base + grow * (level - 1);
+    return clampToInt(std::int64_t{base} + std::int64_t{grow} * (std::int64_t{level} - 1));
 }
 
-/// The whole bonus of a node at a level.
+/// The whole bonus of a node at a level, worked out in the same way.
 constexpr int caclValueGrow(int base, int grow, int level) {
-    return base * level + grow * ((level - 1) * level / 2);
+    const double at = level;
+    return clampToInt(base * at + grow * ((at - 1) * at / 2));
 }
 
 /// The price of taking a node to `level`.

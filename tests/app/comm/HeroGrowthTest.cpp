@@ -1,3 +1,6 @@
+#include <limits>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "app/comm/PotentialUtil.h"
@@ -17,6 +20,13 @@ TEST(PotentialUtil, BonusesAddUpAndEachPartOfAPriceIsJudged) {
     using namespace PotentialUtil;
     for (const auto& [level, bonus] : {std::pair{0, 0}, {1, 309}, {2, 722}, {3, 1239}})
         EXPECT_EQ(caclValueGrow(309, 104, level), bonus);
+    // A level that the server garbled stops at the bounds of an int.
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const auto& [level, price, bonus] : {std::tuple{kLeast, kLeast, kMost}, {kMost, kMost, kMost}}) {
+        EXPECT_EQ(caclCostGrow(4, 250, level), price) << level;
+        EXPECT_EQ(caclValueGrow(309, 104, level), bonus) << level;
+    }
 
     support::TableFixture tables;
     tables.add("potential_node",
