@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/comm/Bounds.h"
 #include "app/csv/rows/GunActivationRow.h"
 
 namespace korvane::GunGrowth {
@@ -29,15 +30,16 @@ int segmentOf(int star_exp, const GunRow& next_row) {
 }
 
 Deposit starUp(const Progress& now, const GunRow& next_row, std::int64_t own_held, std::int64_t common_held) {
-    const std::int64_t missing = std::max(0, next_row->need_exp() - now.star_exp);
+    // The progress is the server's: what is missing and what it comes to are worked out wider.
+    const std::int64_t missing = std::max<std::int64_t>(0, std::int64_t{next_row->need_exp()} - now.star_exp);
     Deposit deposit{.after = now};
-    deposit.own = static_cast<int>(std::clamp<std::int64_t>(own_held, 0, missing));
-    deposit.common = static_cast<int>(std::clamp<std::int64_t>(common_held, 0, missing - deposit.own));
-    const int star_exp = now.star_exp + deposit.own + deposit.common;
+    deposit.own = clampToInt(std::clamp<std::int64_t>(own_held, 0, missing));
+    deposit.common = clampToInt(std::clamp<std::int64_t>(common_held, 0, missing - deposit.own));
+    const std::int64_t star_exp = std::int64_t{now.star_exp} + deposit.own + deposit.common;
     if (star_exp >= next_row->need_exp()) {
         deposit.after = {next_row->star(), 0, 0};
     } else {
-        deposit.after = {now.star, star_exp, segmentOf(star_exp, next_row)};
+        deposit.after = {now.star, clampToInt(star_exp), segmentOf(clampToInt(star_exp), next_row)};
     }
     return deposit;
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "app/comm/CarrierGrowth.h"
@@ -21,6 +23,8 @@ TEST(GunGrowth, PiecesGoInOwnFirstUpToTheStarAndReachSegmentsOnTheWay) {
         EXPECT_EQ(GunGrowth::segmentOf(star_exp, next), segment) << star_exp;
 
     using P = GunGrowth::Progress;
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
     struct Case {
         P now;
         std::int64_t own, common;
@@ -32,6 +36,8 @@ TEST(GunGrowth, PiecesGoInOwnFirstUpToTheStarAndReachSegmentsOnTheWay) {
              Case{{2, 10, 0}, 0, 40, {0, 40, {3, 0, 0}}},
              Case{{2, 10, 0}, 0, 0, {0, 0, {2, 10, 0}}},
              Case{{2, 0, 0}, -3, 2, {0, 2, {2, 2, 0}}},
+             // The smallest progress and more pieces than an int holds: what is put in stops at the largest int.
+             Case{{2, kLeast, 0}, 1'000'000'000'000, 1'000'000'000'000, {kMost, 51, {3, 0, 0}}},
          }) {
         EXPECT_EQ(GunGrowth::starUp(now, next, own, common), deposit) << now.star_exp << " " << own << " " << common;
     }

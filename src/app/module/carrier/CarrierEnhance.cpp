@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "app/comm/Bounds.h"
 #include "app/comm/CarrierGrowth.h"
 #include "app/comm/Quality.h"
 #include "app/component/LongToucher.h"
@@ -232,7 +234,9 @@ void CarrierEnhance::drawExperience(bool full) {
     } else {
         label->setRich(fmt::format("<g>{}/<=>{}", carrier->exp(), carrier->next_exp()));
     }
-    const int gained = drawn_level ? std::max(0, carrier->level() - *drawn_level) : 0;
+    // Both levels are the server's: the gain is worked out wider.
+    const int gained =
+        drawn_level ? clampToInt(std::max<std::int64_t>(0, std::int64_t{carrier->level()} - *drawn_level)) : 0;
     drawn_level = carrier->level();
     const double percent = full                      ? 100
                            : carrier->next_exp() > 0 ? std::min(100.0, carrier->exp() * 100.0 / carrier->next_exp())

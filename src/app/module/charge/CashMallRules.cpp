@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/comm/Bounds.h"
 #include "app/csv/rows/CalvineShopRow.h"
 #include "app/protobuf/logic/Promotion.pb.h"
 
@@ -35,7 +36,7 @@ std::vector<Service> services(const std::vector<ShopRow>& rows, const LogicMsg_p
     }
     for (auto& service : shown) {
         const auto entry = std::ranges::find(running.list(), service.sub_id, &LogicMsg_pb::SubInfo::sub_id);
-        if (entry != running.list().end()) service.days_left = std::max(0, entry->days() - entry->day_index());
+        if (entry != running.list().end()) service.days_left = timesLeft(entry->days(), entry->day_index());
     }
     return shown;
 }

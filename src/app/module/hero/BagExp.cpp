@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
+#include "app/comm/Bounds.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -277,13 +279,14 @@ bool BagExp::useProcess(Ref<Widget> block, double held_ms) {
     held_unit = unit_id;
     const int stack = static_cast<int>(item_info->item_num());
     const int step = 1 << static_cast<int>(std::min(20.0, std::floor(held_ms / kBatchDoubling)));
-    const int pending = std::min(long_touch_num + step, stack);
+    // The stack and the unit's experience are the server's: what they add up to is worked out wider.
+    const int pending = clampToInt(std::min<std::int64_t>(std::int64_t{long_touch_num} + step, stack));
     const int added = pending - long_touch_num;
     long_touch_num = pending;
 
     auto& state = shown[unit_id];
     int level = state.level;
-    int exp = state.exp + containNum() * added;
+    int exp = clampToInt(std::int64_t{state.exp} + std::int64_t{containNum()} * added);
     while (const int need = levelNeed(level)) {
         if (need > exp) break;
         exp -= need;

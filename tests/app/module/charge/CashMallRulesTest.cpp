@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "app/module/charge/CashMallRules.h"
@@ -49,12 +51,16 @@ TEST(CashMallRulesTest, ServicesAreGroupedByServiceThenPeriodThenPrice) {
 
 TEST(CashMallRulesTest, ARunningServiceShowsTheDaysItHasLeftAndNeverFewerThanNone) {
     const std::vector<ShopRow> rows{{.recharge_id = 11, .sub_id = 1, .days = 7, .sub_type = kSubscription}};
+    // The server's counts at their extremes, which passed the bounds of an int.
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
     struct Case {
         int days;
         int used;
         int left;
     };
-    for (const auto& [days, used, left] : {Case{30, 0, 30}, Case{30, 12, 18}, Case{7, 7, 0}, Case{7, 9, 0}}) {
+    for (const auto& [days, used, left] : {Case{30, 0, 30}, Case{30, 12, 18}, Case{7, 7, 0}, Case{7, 9, 0},
+                                           Case{kMost, kLeast, kMost}, Case{kLeast, kMost, 0}}) {
         EXPECT_EQ(cashmall::services(rows, running(1, days, used))[0].days_left, left) << days << " " << used;
     }
     EXPECT_FALSE(cashmall::services(rows, running(2, 30, 0))[0].days_left);
