@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/comm/Bounds.h"
 #include "app/config/Lang.h"
 #include "app/helper/text/Time.h"
 
@@ -44,7 +45,7 @@ double healthPercent(std::int64_t health, std::int64_t max_hp) {
 }
 
 int inspiresLeft(int buff) {
-    return std::max(0, (kFullBuff - buff) / kBuffPerInspire);
+    return timesLeft(kFullBuff, buff) / kBuffPerInspire;
 }
 
 bool inPortal(Vec2 map_pos) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "app/module/worldboss/WorldBossRules.h"
@@ -24,7 +26,9 @@ TEST(WorldBossRules, HealthAndInspiresNeverDivideByNothing) {
     EXPECT_DOUBLE_EQ(healthPercent(250, 1000), 25);
     EXPECT_DOUBLE_EQ(healthPercent(250, 0), 0);
     EXPECT_DOUBLE_EQ(healthPercent(2000, 1000), 100);
-    const std::pair<int, int> inspires[] = {{0, 5}, {60, 2}, {100, 0}, {120, 0}};
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max() / 20;
+    const std::pair<int, int> inspires[] = {{0, 5}, {60, 2}, {100, 0}, {120, 0}, {kLowest, kMost}};
     for (const auto& [buff, left] : inspires) EXPECT_EQ(inspiresLeft(buff), left) << buff;
 }
 
