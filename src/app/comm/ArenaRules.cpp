@@ -1,8 +1,10 @@
 #include "app/comm/ArenaRules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/comm/Bits.h"
+#include "app/comm/Bounds.h"
 
 namespace korvane {
 namespace {
@@ -14,11 +16,11 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 }  // namespace
 
 int Comm_ArenaChallengeFee(int bought) {
-    return std::min(kFeeStep * (std::max(bought, 0) + 1), kHighestFee);
+    return clampToInt(std::min<std::int64_t>(kFeeStep * (std::int64_t{std::max(bought, 0)} + 1), kHighestFee));
 }
 
 int Comm_ArenaClearCooldownFee(int seconds_left) {
-    return seconds_left <= 0 ? 0 : (seconds_left + 59) / 60;
+    return seconds_left <= 0 ? 0 : clampToInt((std::int64_t{seconds_left} + 59) / 60);
 }
 
 int Comm_ArenaRewardCountdown(int seconds_of_day) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <span>
+
+#include "app/comm/Bounds.h"
 
 namespace korvane {
 namespace {
@@ -51,7 +54,7 @@ std::optional<int> Comm_EquipStarUpFee(int star) {
 }
 
 int Comm_MonopolyBuyPoint(int purchase) {
-    return 100 + (purchase - 1) * 30;
+    return clampToInt(100 + (std::int64_t{purchase} - 1) * 30);
 }
 
 int Comm_MonopolyMaxBuy(int rank) {

@@ -61,7 +61,7 @@ std::optional<int> ItemManager::getSpecialItemNum(int item_id) const {
     switch (item_id) {
         case REWARD_TYPE_MONEY: return player.money();
         case REWARD_TYPE_POINT: return player.point();
-        case REWARD_TYPE_CONTRIBUTION: return member.contribution() - member.contr_used();
+        case REWARD_TYPE_CONTRIBUTION: return clampToInt(std::int64_t{member.contribution()} - member.contr_used());
         case REWARD_TYPE_BULLET_SHELL: return player.bullet_shell();
         case REWARD_TYPE_TOWER_STAR: return player.tower_star();
         case REWARD_TYPE_CARRIER_ENERGY: return player.carrier_energy();

@@ -1,6 +1,7 @@
 #include "app/global/PlayerManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/comm/Bits.h"
 #include "app/csv/rows/GunRow.h"
@@ -38,7 +39,7 @@ bool PlayerManager::isShared(ShareType type) const {
 }
 
 bool PlayerManager::canShare(ShareType type) const {
-    const int honor_grade = honorbattle_rank() + 1;
+    const auto honor_grade = std::int64_t{honorbattle_rank()} + 1;
     const auto has_hero = [&](int hero_type) { return static_cast<bool>(state.hero().getHeroByType(hero_type)); };
     const auto has_carrier = [&](int id) {
         return std::ranges::any_of(state.carrier().carrier_list, [id](auto& held) { return held->carrier_id() == id; });

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "app/comm/ArenaRules.h"
@@ -6,9 +8,11 @@ namespace korvane {
 namespace {
 
 TEST(ArenaRules, PricesGrowWithEachPurchaseUpToTheirCeiling) {
-    const std::pair<int, int> cases[] = {{-1, 20}, {0, 20}, {1, 40}, {3, 80}, {4, 100}, {9, 100}};
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[] = {{-1, 20}, {0, 20}, {1, 40}, {3, 80}, {4, 100}, {9, 100}, {kMost, 100}};
     for (const auto& [bought, fee] : cases) EXPECT_EQ(Comm_ArenaChallengeFee(bought), fee) << bought;
-    const std::pair<int, int> cooldowns[] = {{-5, 0}, {0, 0}, {1, 1}, {60, 1}, {61, 2}, {600, 10}};
+    const std::pair<int, int> cooldowns[] = {
+        {-5, 0}, {0, 0}, {1, 1}, {60, 1}, {61, 2}, {600, 10}, {kMost, kMost / 60 + 1}};
     for (const auto& [left, fee] : cooldowns) EXPECT_EQ(Comm_ArenaClearCooldownFee(left), fee) << left;
 }
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -29,7 +30,8 @@ void expectValues(Result (*formula)(int), const std::map<int, std::type_identity
 TEST(Fees, ListsAndStepsHoldAtTheirEnds) {
     expectValues(Comm_HeroComposeFee, {{0, {}}, {1, 75'000}, {9, 15'000'000}, {10, {}}});
     expectValues(Comm_EquipStarUpFee, {{0, 1000}, {10, 100'000}, {19, 250'000}, {20, {}}, {99, {}}});
-    expectValues(Comm_MonopolyBuyPoint, {{1, 100}, {3, 160}});
+    constexpr int kMost = std::numeric_limits<int>::max();
+    expectValues(Comm_MonopolyBuyPoint, {{1, 100}, {3, 160}, {kMost, kMost}});
     expectValues(Comm_MonopolyMaxBuy, {{-1, 5}, {0, 5}, {1, 8}, {10, 100}, {11, 5}});
     expectValues(Comm_EscortMaxBuy, {{10, 100}, {11, 5}});
     expectValues(Comm_MonopolyLuckCoinCost, {{0, -1}, {1, 0}, {9, 128}, {10, -1}});

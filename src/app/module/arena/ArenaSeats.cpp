@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "app/comm/Bounds.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/PlayerManager.h"
@@ -43,7 +45,7 @@ constexpr int kGroupFigures[] = {1101, 1201, 1301, 1401, 1501, 1601, 1102, 1202}
 }  // namespace
 
 void ArenaScene::onAdd() {
-    const int price = 20 * (state::player().flag_tour_buy_times() + 1);
+    const int price = clampToInt(20 * (std::int64_t{state::player().flag_tour_buy_times()} + 1));
     helper::pop::alert(this, LANG("ARENA_RESET_NAME", {{"num", price}}),
                        {[this] { buy_request.send(); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
 }

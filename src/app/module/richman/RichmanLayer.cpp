@@ -1,5 +1,8 @@
 #include "app/module/richman/RichmanLayer.h"
 
+#include <cstdint>
+
+#include "app/comm/Bounds.h"
 #include "app/comm/Fees.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -239,7 +242,7 @@ void RichmanLayer::onDiceClick() {
         start.send();
         return;
     }
-    const int price = Comm_MonopolyBuyPoint(player.monopoly_buy_times() + 1);
+    const int price = Comm_MonopolyBuyPoint(clampToInt(std::int64_t{player.monopoly_buy_times()} + 1));
     helper::pop::alert(this, LANG("MONOPOLY_BUY_DICE", {{"num", price}}), {[this] { buy.send(); }, LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
 }

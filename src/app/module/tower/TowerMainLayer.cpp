@@ -303,7 +303,7 @@ bool TowerMainLayer::vipGate() {
 }
 
 void TowerMainLayer::onBtnNeed() {
-    if (flags().tower_finish() + 1 > kFloors) return helper::pop::message(LANG("TOWER_MAX"));
+    if (flags().tower_finish() >= kFloors) return helper::pop::message(LANG("TOWER_MAX"));
     if (vipGate()) return;
     // A floor without its team opens nothing.
     const auto team = floorEntry(player().tower_enemy_teams(), current_floor);

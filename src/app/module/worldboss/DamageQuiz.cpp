@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
+#include "app/comm/Bounds.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
@@ -70,7 +72,7 @@ void DamageQuiz::onSupport(const Base_pb::Int64ID& backed) {
     state::player().getPlayerFlag().set_boss_guess(backed.id());
     if (candidates) {
         for (auto& candidate : *candidates) {
-            if (candidate.account_id() == backed.id()) candidate.set_num(candidate.num() + 1);
+            if (candidate.account_id() == backed.id()) candidate.set_num(clampToInt(std::int64_t{candidate.num()} + 1));
         }
     }
     draw();
