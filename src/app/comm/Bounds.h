@@ -20,6 +20,11 @@ constexpr int clampToInt(double value) {
         std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+/// The count after one that the server sent, within the bounds of an int: a garbled last count has none after it.
+constexpr int nextOf(int count) {
+    return clampToInt(std::int64_t{count} + 1);
+}
+
 /// What is left of `most` once `used` is spent, as the server counts both: never below nothing.
 constexpr int timesLeft(std::int64_t most, std::int64_t used) {
     return clampToInt(std::max<std::int64_t>(most - used, 0));

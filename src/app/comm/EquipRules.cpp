@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "app/comm/Bounds.h"
 #include "app/csv/rows/EquipPosUpRow.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/EquipSuitRow.h"
@@ -62,7 +63,7 @@ int slotBonus(int pos, int level, int attribute, int quality) {
 }
 
 std::optional<EnhanceCost> enhanceCost(int pos, int level) {
-    const auto next = csv<EquipPosUpRow>(pos, level + 1);
+    const auto next = csv<EquipPosUpRow>(pos, nextOf(level));
     if (!next) return std::nullopt;
     return EnhanceCost{next->stone_id(), next->stone_count(), next->money()};
 }

@@ -1,5 +1,6 @@
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,14 @@ TEST(Bounds, WhatIsLeftIsNeverBelowNothingNorBeyondAnInt) {
                                            {kLowest, kHighest, 0},
                                            {kHighest, -1LL, int(kHighest)}}) {
         EXPECT_EQ(timesLeft(most, used), left) << most << " " << used;
+    }
+}
+
+TEST(Bounds, TheCountAfterTheLastThatAnIntHoldsIsThatOne) {
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    for (const auto& [count, next] : {std::pair{0, 1}, {-1, 0}, {kLowest, kLowest + 1}, {kHighest, kHighest}}) {
+        EXPECT_EQ(nextOf(count), next) << count;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/comm/Bounds.h"
 #include "app/comm/GunUtil.h"
 #include "app/comm/PicturePaths.h"
 #include "app/component/GunDisplay.h"
@@ -52,7 +53,7 @@ std::vector<GunEntry> rifleOrder(std::vector<GunEntry> guns) {
         return !row || row->gun_group_type() != kRifleGroup;
     });
     const auto payable = [](const GunEntry& gun) {
-        const auto next = csv<GunRow>(gun.gun_id, gun.star + 1);
+        const auto next = csv<GunRow>(gun.gun_id, nextOf(gun.star));
         return next && state::item().getItemNum(next->piece_id()) >= next->need_exp();
     };
     const auto series = [](const GunEntry& gun) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/comm/Bounds.h"
 #include "app/comm/Quality.h"
 #include "app/comm/SkillLevels.h"
 #include "app/config/Colors.h"
@@ -340,7 +341,7 @@ void HeroSkill::popGain(int skill_id, int old_level) {
     const auto place = std::ranges::find(skill_items, skill_id, &Cell::skill_id);
     if (place == skill_items.end()) return;
     const auto cell = list->cellAt(static_cast<int>(place - skill_items.begin()));
-    const auto row = SkillLevels::levelRow(skill_id, old_level + 1);
+    const auto row = SkillLevels::levelRow(skill_id, nextOf(old_level));
     if (!cell || !row) return;
     const auto frame = cell->child("img_icon_bg");
     helper::component::addAnimation(frame, "potential_cost", {.z = 100});

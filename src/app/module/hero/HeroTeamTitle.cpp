@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/comm/Bounds.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/global/PlayerManager.h"
@@ -35,7 +36,7 @@ void HeroTeamTitle::update() {
     const auto& player = state::player().getPlayerInfo();
     const int level = player.power_level();
     const auto now = csv<BattleEffectivenessRow>(level);
-    const auto next = csv<BattleEffectivenessRow>(level + 1);
+    const auto next = csv<BattleEffectivenessRow>(nextOf(level));
     const auto title = panel->child<Text>("label_title");
     title->setRich(now ? LANG("HERO_TEAM_POWER_TITLE", {{"name", now->title()}}) : LANG("HERO_TEAM_POWER_NO_TITLE"));
     const auto power = panel->child<Text>("label_power");

@@ -1,7 +1,5 @@
 #include "app/module/richman/RichmanLayer.h"
 
-#include <cstdint>
-
 #include "app/comm/Bounds.h"
 #include "app/comm/Fees.h"
 #include "app/config/Config.h"
@@ -242,7 +240,7 @@ void RichmanLayer::onDiceClick() {
         start.send();
         return;
     }
-    const int price = Comm_MonopolyBuyPoint(clampToInt(std::int64_t{player.monopoly_buy_times()} + 1));
+    const int price = Comm_MonopolyBuyPoint(nextOf(player.monopoly_buy_times()));
     helper::pop::alert(this, LANG("MONOPOLY_BUY_DICE", {{"num", price}}), {[this] { buy.send(); }, LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
 }

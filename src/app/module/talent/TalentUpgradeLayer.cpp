@@ -1,5 +1,6 @@
 #include "app/module/talent/TalentUpgradeLayer.h"
 
+#include "app/comm/Bounds.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
@@ -54,9 +55,10 @@ TalentUpgradeLayer::TalentUpgradeLayer(Callback callback, std::int64_t hero_id, 
 
 void TalentUpgradeLayer::refresh() {
     bg->child<Text>("InfoPanel/UpgradePanel/Name_Old")->setRich(levelName(talent_id, level));
-    bg->child<Text>("InfoPanel/UpgradePanel/Name_New")->setRich(levelName(talent_id, std::min(level + 1, max_level)));
+    bg->child<Text>("InfoPanel/UpgradePanel/Name_New")
+        ->setRich(levelName(talent_id, std::min(nextOf(level), max_level)));
     talent_parts::fillBonusList(*texts, talent_id, max_level, level);
-    talent_parts::fillCostRow(bg->child("ItemPanel"), bg->child("ItemPanel"), talent_id, level + 1);
+    talent_parts::fillCostRow(bg->child("ItemPanel"), bg->child("ItemPanel"), talent_id, nextOf(level));
 }
 
 void TalentUpgradeLayer::onBtnUp(Ref<Widget> button) {

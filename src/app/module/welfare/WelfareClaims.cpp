@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "app/comm/Bits.h"
+#include "app/comm/Bounds.h"
 #include "app/comm/FreeEnergy.h"
 #include "app/component/EditBox.h"
 #include "app/config/Lang.h"
@@ -168,8 +170,8 @@ void WelfareLayer::showVipGiftPanel(int level) {
     const auto page = panels[Vip - 1];
     const auto name = LANG("WELFARE_TYPE_NAME_VIP");
     const auto neighbour = [&](int other) { return name + std::to_string(csv<VipRow>(other) ? other : level); };
-    page->child<Button>("vip_1")->title(neighbour(level - 1));
-    page->child<Button>("vip2")->title(neighbour(level + 1));
+    page->child<Button>("vip_1")->title(neighbour(clampToInt(std::int64_t{level} - 1)));
+    page->child<Button>("vip2")->title(neighbour(nextOf(level)));
     page->child<Text>("vip")->text(name + std::to_string(level));
 
     const auto list = page->child<ListView>("list");

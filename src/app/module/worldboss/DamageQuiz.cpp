@@ -72,7 +72,7 @@ void DamageQuiz::onSupport(const Base_pb::Int64ID& backed) {
     state::player().getPlayerFlag().set_boss_guess(backed.id());
     if (candidates) {
         for (auto& candidate : *candidates) {
-            if (candidate.account_id() == backed.id()) candidate.set_num(clampToInt(std::int64_t{candidate.num()} + 1));
+            if (candidate.account_id() == backed.id()) candidate.set_num(nextOf(candidate.num()));
         }
     }
     draw();
