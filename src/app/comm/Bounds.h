@@ -20,9 +20,14 @@ constexpr int clampToInt(double value) {
         std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-/// The count after one that the server sent, within the bounds of an int: a garbled last count has none after it.
+/// The count after one that the server sent, and the one before it, within the bounds of an int: a garbled count at
+/// a bound has none beyond it.
 constexpr int nextOf(int count) {
     return clampToInt(std::int64_t{count} + 1);
+}
+
+constexpr int previousOf(int count) {
+    return clampToInt(std::int64_t{count} - 1);
 }
 
 /// What is left of `most` once `used` is spent, as the server counts both: never below nothing.

@@ -1,6 +1,5 @@
 #include <limits>
 #include <tuple>
-#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -21,11 +20,13 @@ TEST(Bounds, WhatIsLeftIsNeverBelowNothingNorBeyondAnInt) {
     }
 }
 
-TEST(Bounds, TheCountAfterTheLastThatAnIntHoldsIsThatOne) {
+TEST(Bounds, TheCountsBeyondTheBoundsOfAnIntAreTheBounds) {
     constexpr int kLowest = std::numeric_limits<int>::min();
     constexpr int kHighest = std::numeric_limits<int>::max();
-    for (const auto& [count, next] : {std::pair{0, 1}, {-1, 0}, {kLowest, kLowest + 1}, {kHighest, kHighest}}) {
+    for (const auto& [count, previous, next] :
+         {std::tuple{0, -1, 1}, {kLowest, kLowest, kLowest + 1}, {kHighest, kHighest - 1, kHighest}}) {
         EXPECT_EQ(nextOf(count), next) << count;
+        EXPECT_EQ(previousOf(count), previous) << count;
     }
 }
 

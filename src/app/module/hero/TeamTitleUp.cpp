@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/comm/Bounds.h"
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -48,8 +49,8 @@ TeamTitleUp::TeamTitleUp(TeamTitleArgs args) : PopupLayer({.opacity = kMaskOpaci
     const auto layout = Layouts::loadJson(*this, "TeamTitleUp.csb");
     const auto root = layout->child("img_bg");
     const auto& player = state::player().getPlayerInfo();
-    const int level = player.power_level() + (args.preview ? 1 : 0);
-    const auto before = csv<BattleEffectivenessRow>(level - 1);
+    const int level = args.preview ? nextOf(player.power_level()) : player.power_level();
+    const auto before = csv<BattleEffectivenessRow>(previousOf(level));
     const auto after = csv<BattleEffectivenessRow>(level);
 
     root->child("panel_comm")->visible(args.preview);

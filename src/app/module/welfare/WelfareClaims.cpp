@@ -158,11 +158,13 @@ void WelfareLayer::onGetGiftBtnClick(Ref<Widget> button) {
 // The VIP gifts.
 
 void WelfareLayer::onLastVipBtn() {
-    if (csv<VipRow>(cur_vip - 1)) showVipGiftPanel(cur_vip - 1);
+    const int previous = previousOf(cur_vip);
+    if (csv<VipRow>(previous)) showVipGiftPanel(previous);
 }
 
 void WelfareLayer::onNextVipBtn() {
-    if (csv<VipRow>(cur_vip + 1)) showVipGiftPanel(cur_vip + 1);
+    const int next = nextOf(cur_vip);
+    if (csv<VipRow>(next)) showVipGiftPanel(next);
 }
 
 void WelfareLayer::showVipGiftPanel(int level) {
@@ -170,7 +172,7 @@ void WelfareLayer::showVipGiftPanel(int level) {
     const auto page = panels[Vip - 1];
     const auto name = LANG("WELFARE_TYPE_NAME_VIP");
     const auto neighbour = [&](int other) { return name + std::to_string(csv<VipRow>(other) ? other : level); };
-    page->child<Button>("vip_1")->title(neighbour(clampToInt(std::int64_t{level} - 1)));
+    page->child<Button>("vip_1")->title(neighbour(previousOf(level)));
     page->child<Button>("vip2")->title(neighbour(nextOf(level)));
     page->child<Text>("vip")->text(name + std::to_string(level));
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/comm/Bits.h"
+#include "app/comm/Bounds.h"
 #include "app/comm/PotentialUtil.h"
 #include "app/config/Module.h"
 #include "app/csv/rows/ActivitiesRow.h"
@@ -89,7 +90,8 @@ bool canRaiseNode(int node) {
         if (!previous || board->nodes().list(node - 2).level() < previous->max_up()) return false;
     }
     const int level = board->nodes().list(node - 1).level();
-    return level < row->max_up() && holds(row->item_id1(), row->item_count1() + level * row->count_grow1());
+    return level < row->max_up() &&
+           holds(row->item_id1(), PotentialUtil::caclCostGrow(row->item_count1(), row->count_grow1(), nextOf(level)));
 }
 
 // The break, the layer's last node, is refused until the nodes before it are full. A player who left the game during a
