@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/comm/Bounds.h"
 #include "app/component/MiddleView.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -92,7 +93,7 @@ void UnitCarousel::showStars(int place, std::optional<int> star, bool rising) {
     if (!rising) return helper::unit::fillStars(stars, *star);
     std::vector<Ref<Node>> row;
     for (int k = 1; k <= helper::unit::kStars; ++k) row.push_back(stars->child(fmt::format("star{}", k)));
-    helper::unit::fillStars(stars, *star - 1);
+    helper::unit::fillStars(stars, previousOf(*star));
     helper::logic::starUpEffect(row, *star, helper::logic::StarOwner::Carrier);
 }
 

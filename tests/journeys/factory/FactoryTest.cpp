@@ -303,6 +303,23 @@ TEST_P(FactoryJourney, TheMakeLogPutsAnEarlierBoxsOresIntoTheMakePopUp) {
     player.tap("BoxMake/bt_3").expectGone("BoxMake");
 }
 
+// The make's answer closes the make pop-up behind the log, whose rows then have nothing to fill.
+TEST_P(FactoryJourney, ALogOpenedWhileTheMakeIsAnsweredOutlivesTheMakePopUp) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_3");
+    player.expectScene("BoxScene").wait(1);
+    player.tap("item3/panel_content/panel_2/bt_open").expectShown("BoxMake");
+    player.type("BoxMake/move_1/edit_box", "250").wait(0.3);
+    sandbox.disturb(GameCmd_pb::FACTORY_MAKE_BOX, {.delay = 2});
+    player.tap("BoxMake/bt_2").tap("BoxMake/bt_1").expectShown("BoxLog").wait(2.5);
+    player.expectGone("BoxMake");
+    EXPECT_EQ(factory().lines().list(2).is_working(), 1);
+    player.tap("BoxLog/list/#0/bt_use").expectGone("BoxLog").wait(0.3);
+    player.expectShown("item3/panel_content/panel_1");
+}
+
 TEST_P(FactoryJourney, BuildingsAtTheTopOfTheLevelRangeShowTheirDetailAndUpgrade) {
     sandbox.edit(kVeteran, [](Role& role) {
         auto& held = sandbox::factoryOf(role);

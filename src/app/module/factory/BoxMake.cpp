@@ -57,7 +57,7 @@ BoxMake::BoxMake(BoxMakeArgs given)
     }
     root->child<Widget>("bg/bt_1")->onTouch(ClickServices::commClickHandler(this, [this] {
         readInputs();
-        Router::openPopup(BoxLogArgs{.on_use = [this](const std::array<int, 4>& wish) { setNeedNum(wish); }});
+        Router::openPopup(BoxLogArgs{.on_use = handler(this, &BoxMake::setNeedNum)});
     }));
     root->child<Widget>("bg/bt_3")->onTouch(ClickServices::commCloseHandler(this));
     root->child<Widget>("bg/bt_2")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> pressed) {

@@ -153,10 +153,10 @@ void FactoryMainLayer::onButton(int slot, int button) {
             if (held->speed_yield() != 0 && held->speed_yield_end() > now()) {
                 return helper::pop::message(LANG("FACTORY_SPEED", {{"value", held->speed_yield()}}));
             }
-            Router::openPopup(
-                FactorySpeedArgs{.building = *held, .slot = slot, .on_sure = [this, id = held->building_id()] {
-                                     boost.send(PROTO<Base_pb::Int32ID>(id));
-                                 }});
+            Router::openPopup(FactorySpeedArgs{
+                .building = *held, .slot = slot, .on_sure = owned(this, [this, id = held->building_id()] {
+                                                     boost.send(PROTO<Base_pb::Int32ID>(id));
+                                                 })});
             return;
         case 2: return openUp(slot, true);
         case 3: return openUp(slot, false);

@@ -250,8 +250,8 @@ void GunEnhance::onEnhanceFailure(RequestEnd end) {
         case GameError_pb::ERROR_ITEM_NOT_ENOUGH: {
             const auto [item_id, missing] = GunGrowth::shortOf(cost);
             if (item_id > 0) {
-                helper::logic::showItemLink(
-                    item_id, {.needed = static_cast<int>(missing), .on_close = [this] { afterShortage(); }});
+                helper::logic::showItemLink(item_id, {.needed = static_cast<int>(missing),
+                                                      .on_close = handler(this, &GunEnhance::afterShortage)});
             }
             return;
         }

@@ -324,8 +324,8 @@ void GunUpstar::onStarUpFailure(RequestEnd end) {
     if (scene && scene->child(ResourceWaysPopup::kOfShortage)) return;
     const int piece = next_csv->piece_id();
     const auto missing = next_csv->need_exp() - state::item().getItemNum(piece);
-    helper::logic::showItemLink(
-        piece, {.needed = static_cast<int>(std::max<std::int64_t>(1, missing)), .on_close = [this] { drawPieces(); }});
+    helper::logic::showItemLink(piece, {.needed = static_cast<int>(std::max<std::int64_t>(1, missing)),
+                                        .on_close = handler(this, &GunUpstar::drawPieces)});
 }
 
 void GunUpstar::openDetail() {
