@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "app/Prelude.h"
+#include "app/comm/Bounds.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
 
@@ -39,12 +41,12 @@ std::optional<int> moneyKindOf(int pass_type) {
 }
 
 int moneyRunsLeft(const Flags& flags, int money_kind) {
-    return flags.pass_money_max() - (flags.*checkedAt(kMoneyKinds, money_kind - 1).used)();
+    return clampToInt(std::int64_t{flags.pass_money_max()} - (flags.*checkedAt(kMoneyKinds, money_kind - 1).used)());
 }
 
 void countMoneyRun(Flags& flags, int money_kind) {
     const auto& kind = checkedAt(kMoneyKinds, money_kind - 1);
-    (flags.*kind.set_used)((flags.*kind.used)() + 1);
+    (flags.*kind.set_used)(nextOf((flags.*kind.used)()));
 }
 
 }  // namespace korvane
