@@ -255,7 +255,9 @@ void GunEnhance::onEnhanceFailure(RequestEnd end) {
             }
             return;
         }
-        case GameError_pb::ERROR_MONEY_NOT_ENOUGH: helper::links::toCoin([this] { afterShortage(); }); return;
+        case GameError_pb::ERROR_MONEY_NOT_ENOUGH:
+            helper::links::toCoin(handler(this, &GunEnhance::afterShortage));
+            return;
         default: return;
     }
 }

@@ -332,11 +332,11 @@ void GunRemodel::onRemodelFailure(RequestEnd end, int error) {
     if (!current_cost_item) return;
     const auto [item, missing] = *current_cost_item;
     Router::openPopup(AccGetArgs{.item_id = item,
-                                 .call_back =
-                                     [this] {
-                                         drawEffect(false);
-                                         drawCost();
-                                     },
+                                 .call_back = owned(this,
+                                                    [this] {
+                                                        drawEffect(false);
+                                                        drawCost();
+                                                    }),
                                  .num = missing});
 }
 
