@@ -34,6 +34,13 @@ protected:
         return {};
     }
     std::int64_t owned(int item) { return sandbox.amountOwned(kVeteran, item); }
+    void enterBoxLines() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_factory");
+        player.expectScene("FactoryScene").wait(1);
+        player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_3");
+        player.expectScene("BoxScene").wait(1);
+    }
 };
 INSTANTIATE_TEST_SUITE_P(, FactoryJourney, support::kBothLanguages, support::languageName);
 
@@ -147,11 +154,7 @@ TEST_P(FactoryJourney, AnOpponentsBuildingsOfNoSlotAreLeftOutDownToTheLowestId) 
 }
 
 TEST_P(FactoryJourney, BoxLinesOfNoPlaceOnTheScreenAreLeftOut) {
-    player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    player.tap("img_factory");
-    player.expectScene("FactoryScene").wait(1);
-    player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_3");
-    player.expectScene("BoxScene").wait(1);
+    enterBoxLines();
     auto odd = factory();
     for (const int index : {std::numeric_limits<int>::min(), -1, 0, 5, std::numeric_limits<int>::max()}) {
         auto& line = *odd.mutable_lines()->add_list();
@@ -286,11 +289,7 @@ TEST_P(FactoryJourney, ARefusedOrEmptySearchLeavesAWayHome) {
 }
 
 TEST_P(FactoryJourney, TheMakeLogPutsAnEarlierBoxsOresIntoTheMakePopUp) {
-    player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    player.tap("img_factory");
-    player.expectScene("FactoryScene").wait(1);
-    player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_3");
-    player.expectScene("BoxScene").wait(1);
+    enterBoxLines();
     // The third line is idle.
     player.tap("item3/panel_content/panel_2/bt_open").expectShown("BoxMake");
     player.tap("BoxMake/bt_1").expectShown("BoxLog").wait(1);
@@ -305,11 +304,7 @@ TEST_P(FactoryJourney, TheMakeLogPutsAnEarlierBoxsOresIntoTheMakePopUp) {
 
 // The make's answer closes the make pop-up behind the log, whose rows then have nothing to fill.
 TEST_P(FactoryJourney, ALogOpenedWhileTheMakeIsAnsweredOutlivesTheMakePopUp) {
-    player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    player.tap("img_factory");
-    player.expectScene("FactoryScene").wait(1);
-    player.tap("panel_res_1/bulid").tap("panel_res_1/panel_bt/bt_submit_3");
-    player.expectScene("BoxScene").wait(1);
+    enterBoxLines();
     player.tap("item3/panel_content/panel_2/bt_open").expectShown("BoxMake");
     player.type("BoxMake/move_1/edit_box", "250").wait(0.3);
     sandbox.disturb(GameCmd_pb::FACTORY_MAKE_BOX, {.delay = 2});
