@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "app/comm/GunUtil.h"
 #include "app/comm/Quality.h"
@@ -281,17 +282,18 @@ void GunDetail::openStrengthen(GunTab tab) {
     const auto gun = state::weapon().getGun(page().gun_id);
     if (!gun) return;
     const int gun_id = page().gun_id;
-    Router::openPopup(GunStrengthenArgs{.id = gun->id(), .tab = tab, .on_close = engine::owned(this, [this, gun_id] {
-                                                                         const auto at = std::ranges::find(
-                                                                             guns, gun_id, &GunPage::gun_id);
-                                                                         if (at == guns.end()) return;
-                                                                         if (page().gun_id != gun_id) return;
-                                                                         refreshPage();
-                                                                         drawName();
-                                                                         drawAttributes();
-                                                                         drawPanels();
-                                                                         drawBadges();
-                                                                     })});
+    // The pop-up lies on the scene and may outlive this detail.
+    auto refresh = engine::owned(this, [this, gun_id] {
+        const auto at = std::ranges::find(guns, gun_id, &GunPage::gun_id);
+        if (at == guns.end()) return;
+        if (page().gun_id != gun_id) return;
+        refreshPage();
+        drawName();
+        drawAttributes();
+        drawPanels();
+        drawBadges();
+    });
+    Router::openPopup(GunStrengthenArgs{.id = gun->id(), .tab = tab, .on_close = std::move(refresh)});
 }
 
 void GunDetail::onUpStar() {
@@ -323,10 +325,11 @@ void GunDetail::onGunMakeFailure(const int& gun_id) {
     const auto row = csv<GunRow>(gun_id, 1);
     if (!row) return;
     const int missing = static_cast<int>(row->need_exp() - state::item().getItemNum(row->piece_id()));
-    helper::logic::showItemLink(
-        row->piece_id(), {.needed = std::max(1, missing), .parent = parent(), .on_close = engine::owned(this, [this] {
-                                                                                  if (!owned()) drawMake();
-                                                                              })});
+    auto redraw = engine::owned(this, [this] {
+        if (!owned()) drawMake();
+    });
+    helper::logic::showItemLink(row->piece_id(),
+                                {.needed = std::max(1, missing), .parent = parent(), .on_close = std::move(redraw)});
 }
 
 void GunDetail::onGunMakeResp(const LogicMsg_pb::GunInfo& gun, const int& gun_id) {
