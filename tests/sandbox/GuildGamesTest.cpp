@@ -55,6 +55,34 @@ TEST_F(GuildGamesTest, TheSlotMachineHoldsAtMostThreeReelsChargesItsPriceAndPays
     EXPECT_EQ(ask<MissionRewardList>(ITEM_SLOT_MACHINE_FINISH).list_size(), 0) << "claimed once";
 }
 
+TEST_F(GuildGamesTest, WhereNoPlayerHoldsAnOfficeTheBotsHeadOpensTheHighestFloorEachDay) {
+    const auto boss = [&] { return ask<BossDamageTopResp>(LEAGUE_BOSS_DAMAGE_LIST); };
+    const auto floor = [&] {
+        int id = 0;
+        edit([&](Role& role) { id = ownGuild(role).league_boss_id(); });
+        return id;
+    };
+    logInTo(LEAGUE_POS_VICE_HEAD);
+    EXPECT_EQ(boss().boss_max_hp(), 0) << "a deputy who plays chooses the floor";
+    EXPECT_EQ(floor(), 0);
+
+    edit([](Role& role) { joinGuild(role, 1, LEAGUE_POS_COMMON); });
+    const auto opened = boss();
+    ASSERT_GT(opened.boss_max_hp(), 0);
+    EXPECT_LT(opened.boss_hp(), opened.boss_max_hp()) << "the bots strike at once";
+    EXPECT_EQ(opened.damage_list().list_size(), 2);
+    const int today = floor();
+    EXPECT_GT(today, 1) << "the highest that the guild's technology unlocks";
+    EXPECT_EQ(error(LEAGUE_BOSS_SET_BOSS_ID, PROTO<Int32IDValue>(1, 1)), ERROR_LEAGUE_NO_PRIVILEGE);
+
+    // The next day's floor is opened afresh, whole but for the bots' blows.
+    clock.advance(24 * 3600);
+    const auto next_day = boss();
+    EXPECT_EQ(floor(), today);
+    EXPECT_EQ(next_day.boss_max_hp(), opened.boss_max_hp());
+    EXPECT_EQ(next_day.boss_hp(), opened.boss_hp());
+}
+
 TEST_F(GuildGamesTest, OnlyOfficersSignUpAndTheWarSeatsCoolsDownAndEnds) {
     logInTo(LEAGUE_POS_COMMON);
     EXPECT_EQ(error(LEAGUE_BATTLE_PART_IN), ERROR_LEAGUE_NO_PRIVILEGE);

@@ -90,7 +90,27 @@ void openFloor(World& world, LeagueInfo& info, GuildBoss& boss, int floor) {
     info.set_league_boss_left_hp(static_cast<int>(boss.hp()));
 }
 
-/// A new day makes tomorrow's floor today's and ends the inspiration.
+bool unlocked(World& world, const LeagueInfo& info, int floor) {
+    const auto stage = csv<EnemyTeamRow>(kFloorBase + floor);
+    return stage && stage->player_lv() <= guildTechLevel(world, info.league_id(), kBossTech);
+}
+
+/// Where no player holds an office, the bots run the guild, and its head opens a floor each day as a player's would.
+bool ledByBots(World& world, const LeagueInfo& info) {
+    return std::ranges::none_of(guildMembers(world, info.league_id()), [&](std::int64_t member) {
+        auto& other = world.role(member);
+        return !isBot(other.account) && other.player().league_pos() != LEAGUE_POS_COMMON;
+    });
+}
+
+int highestUnlocked(World& world, const LeagueInfo& info) {
+    for (int floor = kLastFloor; floor >= 1; --floor) {
+        if (unlocked(world, info, floor)) return floor;
+    }
+    return 0;
+}
+
+/// A new day makes tomorrow's floor today's, or the bots' head opens one, and ends the inspiration.
 GuildBoss& currentBoss(Role& role, LeagueInfo& info) {
     auto& boss = bossOf(role.world, info.league_id());
     if (boss.day() != role.world.dayStart()) {
@@ -102,7 +122,11 @@ GuildBoss& currentBoss(Role& role, LeagueInfo& info) {
         boss.clear_damage();
         boss.set_hp(0);
         boss.set_max_hp(0);
-        if (validFloor(next)) openFloor(role.world, info, boss, next);
+        if (validFloor(next)) {
+            openFloor(role.world, info, boss, next);
+        } else if (const int floor = highestUnlocked(role.world, info); floor > 0 && ledByBots(role.world, info)) {
+            openFloor(role.world, info, boss, floor);
+        }
         removeIf(*boss.mutable_offers(), [](const LogicMsg_pb::HireMercenary& offer) { return offer.to_cancel() > 0; });
         for (auto& offer : *boss.mutable_offers()) offer.set_hire_time(0);
     }
@@ -128,11 +152,6 @@ GuildBoss& currentBoss(Role& role, LeagueInfo& info) {
 void tellEveryone(Role& role, const LeagueInfo& info) {
     role.push(LEAGUE_INFO_CHANGE_NOTIFY, info);
     announceGuild(role, info);
-}
-
-bool unlocked(World& world, const LeagueInfo& info, int floor) {
-    const auto stage = csv<EnemyTeamRow>(kFloorBase + floor);
-    return stage && stage->player_lv() <= guildTechLevel(world, info.league_id(), kBossTech);
 }
 
 Int32IDValue setFloor(Role& role, const Int32IDValue& request) {
