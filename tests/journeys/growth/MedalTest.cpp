@@ -100,6 +100,27 @@ TEST_P(MedalJourney, AMedalAtALevelBeyondItsRangeIsLeftOut) {
     player.expectShown("NewMetalScene");
 }
 
+TEST_P(MedalJourney, AStarReplyThatLeavesFewerMedalsOpenKeepsThePageWithinThem) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_medal").expectShown("NewMetalScene").wait(1);
+    player.tap("btn3").wait(0.5);
+    const auto medals = firstHero().medals();
+    const auto open = std::ranges::count_if(medals.list(), [](const LogicMsg_pb::MedalInfo& medal) {
+        const auto row = csv<MedalRow>(medal.item_id());
+        return row && row->whether_open() > 0;
+    });
+    ASSERT_GE(open, 2);
+    for (int page = 1; page < open; ++page) player.tap("panel_pin/_page_arrow_/arrow2").wait(0.3);
+    // The reply to lighting the last medal carries the first at a level beyond its range.
+    const auto first_hero = firstHero().id();
+    sandbox.edit(kVeteran, [&](Role& role) {
+        role.hero(first_hero).mutable_medals()->mutable_list(0)->set_lv(std::numeric_limits<int>::max());
+    });
+    player.tap("btn_pin").wait(1);
+    player.expectShown("panel_pin/panel_item/panel_left");
+    player.tap("btn2").wait(0.5).tap("btn3").wait(0.5).expectShown("panel_pin/panel_item/panel_left");
+}
+
 INSTANTIATE_TEST_SUITE_P(, MedalJourney, support::kBothLanguages, support::languageName);
 
 }  // namespace

@@ -225,7 +225,7 @@ void NewMetalScene::selectTab(int chosen_tab) {
     switch (tab) {
         case Overview: buildOverview(); break;
         case Level: buildLevels(); break;
-        case Star: buildStars(); break;
+        case Star: showStarPage(); break;
         default: break;
     }
     checkBadges();
@@ -359,14 +359,10 @@ void NewMetalScene::showLevelPanel() {
     level_attrs->refreshView();
 }
 
-void NewMetalScene::buildStars() {
-    const auto medals = openMedals();
-    star_page = std::clamp(star_page, 0, std::max(0, static_cast<int>(medals.size()) - 1));
-    showStarPage();
-}
-
 void NewMetalScene::showStarPage() {
     const auto medals = openMedals();
+    // A reply can leave fewer medals open than the page that was shown.
+    star_page = std::clamp(star_page, 0, std::max(0, static_cast<int>(medals.size()) - 1));
     const auto page = pages[Star]->child("panel_item");
     page->visible(!medals.empty());
     star_arrows->setArrowVisible(star_page > 0, star_page + 1 < static_cast<int>(medals.size()));

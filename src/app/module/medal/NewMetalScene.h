@@ -44,7 +44,6 @@ private:
     void selectTab(int tab);
     void buildOverview();
     void buildLevels();
-    void buildStars();
     void fillCard(Widget& card, const LogicMsg_pb::MedalInfo& medal, bool level_tab);
     void fillOverviewAttributes(PropertyView& view, const LogicMsg_pb::MedalInfo& medal) const;
     void showLevelPanel();
