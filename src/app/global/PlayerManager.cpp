@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/comm/Bits.h"
+#include "app/comm/Bounds.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
@@ -39,7 +40,7 @@ bool PlayerManager::isShared(ShareType type) const {
 }
 
 bool PlayerManager::canShare(ShareType type) const {
-    const auto honor_grade = std::int64_t{honorbattle_rank()} + 1;
+    const int honor_grade = nextOf(honorbattle_rank());
     const auto has_hero = [&](int hero_type) { return static_cast<bool>(state.hero().getHeroByType(hero_type)); };
     const auto has_carrier = [&](int id) {
         return std::ranges::any_of(state.carrier().carrier_list, [id](auto& held) { return held->carrier_id() == id; });
