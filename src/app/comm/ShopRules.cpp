@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/comm/Bounds.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
 
@@ -36,7 +37,7 @@ constexpr std::array kRenewalCosts{20, 50, 100, 200};
 }  // namespace
 
 int ShopRenewals::left(const F& flags) const {
-    return std::max((flags.*allowed)() - (flags.*done)(), 0);
+    return timesLeft((flags.*allowed)(), (flags.*done)());
 }
 
 const ShopRenewals* shopRenewalsOf(int shop_type) {

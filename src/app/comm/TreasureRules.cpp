@@ -1,7 +1,6 @@
 #include "app/comm/TreasureRules.h"
 
-#include <algorithm>
-
+#include "app/comm/Bounds.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
 
@@ -65,11 +64,11 @@ int treasureFreeInterval(int type) {
 std::optional<int> treasureDrawsLeft(const F& flags, int type, int draws) {
     const auto counter = counterOf(type, draws);
     if (!counter) return std::nullopt;
-    return std::max((flags.*counter->most)() - (flags.*counter->done)(), 0);
+    return timesLeft((flags.*counter->most)(), (flags.*counter->done)());
 }
 
 void countTreasureDraws(F& flags, int type, int draws) {
-    if (const auto counter = counterOf(type, draws)) (flags.*counter->set_done)((flags.*counter->done)() + 1);
+    if (const auto counter = counterOf(type, draws)) (flags.*counter->set_done)(nextOf((flags.*counter->done)()));
 }
 
 bool treasureFreeDue(const F& flags, int type, int now) {

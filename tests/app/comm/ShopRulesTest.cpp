@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -31,6 +32,13 @@ TEST(ShopRules, FourShopsCountTheirOwnRenewals) {
     for (const int type : {SHOP_TYPE_TOWER, SHOP_TYPE_REMOTE_ARENA, SHOP_TYPE_BLACK, SHOP_TYPE_VIP}) {
         EXPECT_EQ(shopRenewalsOf(type), nullptr) << type;
     }
+    // Counts that a garbled reply carried to the bounds of an int.
+    flags.set_honor_shop_refresh_max(std::numeric_limits<int>::max());
+    flags.set_honor_shop_refresh_times(std::numeric_limits<int>::min());
+    EXPECT_EQ(shopRenewalsOf(SHOP_TYPE_HONOR)->left(flags), std::numeric_limits<int>::max());
+    flags.set_honor_shop_refresh_max(std::numeric_limits<int>::min());
+    flags.set_honor_shop_refresh_times(std::numeric_limits<int>::max());
+    EXPECT_EQ(shopRenewalsOf(SHOP_TYPE_HONOR)->left(flags), 0);
 }
 
 TEST(ShopRules, CurrenciesAndQuantityCaps) {

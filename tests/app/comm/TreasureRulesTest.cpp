@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "app/comm/TreasureRules.h"
@@ -51,6 +53,16 @@ TEST(TreasureRules, FreeDrawsLimitsAndTheRunOfTen) {
     EXPECT_EQ(treasureDrawsLeft(flags, kDiamondChest, 1), 0);
     EXPECT_EQ(treasureDrawsLeft(flags, kEquipChest, 10), 2);
     EXPECT_EQ(treasureDrawsLeft(flags, kCoinChest, 1), std::nullopt);
+    // Counts that a garbled reply carried to the bounds of an int.
+    flags.set_point_treasure_max(std::numeric_limits<int>::min());
+    flags.set_point_treasure_times(13);
+    EXPECT_EQ(treasureDrawsLeft(flags, kDiamondChest, 1), 0);
+    flags.set_point_treasure_max(std::numeric_limits<int>::max());
+    flags.set_point_treasure_times(std::numeric_limits<int>::min());
+    EXPECT_EQ(treasureDrawsLeft(flags, kDiamondChest, 1), std::numeric_limits<int>::max());
+    flags.set_point_treasure_times(std::numeric_limits<int>::max());
+    countTreasureDraws(flags, kDiamondChest, 1);
+    EXPECT_EQ(flags.point_treasure_times(), std::numeric_limits<int>::max());
 
     setTreasureIndex(flags, kEquipChest, 7);
     EXPECT_EQ(treasureIndex(flags, kEquipChest), 7);
