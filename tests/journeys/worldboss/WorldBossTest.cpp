@@ -2,12 +2,15 @@
 // into the portal that starts one battle, and the wait after it cleared for diamonds.
 
 #include "app/config/Lang.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/GameError.pb.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Bar.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/worldboss/WorldBoss.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/player/Screen.h"
 
 namespace korvane {
 namespace {
@@ -156,6 +159,27 @@ TEST_P(WorldBossJourney, BackACandidateWhileTheBossPrepares) {
     player.pressAt(kSteerRight).wait(3);
     player.expectTextContaining("toast", GetParam() == std::string("en") ? "still preparing" : "尚在准备").release();
     EXPECT_FALSE(player.sees("BattleScene"));
+}
+
+// The boss is asked for again at every answer of the server's clock, about every 6 s: a refusal is told once a visit,
+// and the map stays usable and says that it has no boss to show.
+TEST_P(WorldBossJourney, ARefusedBossIsToldOnceAVisit) {
+    sandbox.disturb(GameCmd_pb::WORLD_BOSS_INFO, {.refuse = GameError_pb::ERROR_LOGIC, .times = sandbox::kAlways});
+    sandbox.setTime(kFightOpen);
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_battle_activity");
+    player.expectScene("WorldBossScene");
+    const std::string refusal = GetParam() == std::string("en") ? "The server cannot do that" : "服务器无法处理该请求";
+    std::vector<Ref<Node>> told;
+    for (int poll = 0; poll < 80; ++poll) {
+        for (const auto& toast : player.find<Node>("toasts")->children()) {
+            if (support::screen::textOf(toast).find(refusal) != std::string::npos && !std::ranges::count(told, toast))
+                told.push_back(toast);
+        }
+        player.wait(0.25);
+    }
+    EXPECT_EQ(told.size(), 1u);
+    player.expectGone("end_time").tap("btn_rank").expectText(LANG("WORLD_BOSS_ERROR")).expectGone("DamageRank");
 }
 
 TEST_P(WorldBossJourney, TheQuizOnceTheFightHasOpenedIsDecided) {

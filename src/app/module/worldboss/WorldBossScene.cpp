@@ -57,8 +57,9 @@ std::int64_t deviceNow() {
 }  // namespace
 
 WorldBossScene::WorldBossScene(WorldBossArgs)
-    : info_request(this, WORLD_BOSS_INFO, &WorldBossScene::onBossInfo,
-                   {.silent = "the boss is asked again with every clock answer"}),
+    : info_request(this, WORLD_BOSS_INFO, &WorldBossScene::onBossInfo),
+      info_again(this, WORLD_BOSS_INFO, &WorldBossScene::onBossInfo,
+                 {.silent = "the boss is asked again with every clock answer, and its refusal has been told"}),
       health_request(this, WORLD_BOSS_HP, &WorldBossScene::onHealth),
       enter_battle(this, WORLD_BOSS_ENTER_BATTLE),
       buff_request(this, WORLD_BOSS_GET_BUFF),
@@ -67,6 +68,8 @@ WorldBossScene::WorldBossScene(WorldBossArgs)
           health_request.send();
       }) {
     name("WorldBossScene");
+    info_request.onFailure(
+        [this](RequestEnd end) { boss_refusal_told = boss_refusal_told || end == RequestEnd::Refused; });
     const auto portal = helper::animation::createByName("transfer");
     const auto map = make<Sprite>("ui/asset/worldboss.jpg");
     const auto strip = make<Sprite>("ui/asset/worldbosspg_1.png");
@@ -139,7 +142,8 @@ void WorldBossScene::onExit() {
 void WorldBossScene::onServerTime(std::int64_t server_now) {
     clock_offset = server_now - deviceNow();
     const int hour = runtime().zone.calendar(server_now).tm_hour;
-    info_request.send(PROTO<Base_pb::Int32ID>(bossNumber(hour)));
+    // The clock answers about every 6 s: a refusal is told once a visit.
+    (boss_refusal_told ? info_again : info_request).send(PROTO<Base_pb::Int32ID>(bossNumber(hour)));
 }
 
 void WorldBossScene::onBossInfo(const LogicMsg_pb::BossInfo& info) {

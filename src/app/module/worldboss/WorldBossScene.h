@@ -55,7 +55,10 @@ private:
     bool in_portal = false;
     Timer ticker;
     Timer health_poll;
+    /// Asks for the boss until it is refused; after that, the same without a word.
     Request<LogicMsg_pb::BossInfo> info_request;
+    Request<LogicMsg_pb::BossInfo> info_again;
+    bool boss_refusal_told = false;
     Request<Base_pb::Int64ID> health_request;
     Request<> enter_battle;
     Request<> buff_request;
