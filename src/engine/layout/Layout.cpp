@@ -32,6 +32,8 @@ struct Place {
     Size room;
     /// In a row the position is only a nudge.
     bool in_row = false;
+    /// The names from the layout's top down to the parent, joined by "/"; empty for the top and its children.
+    std::string path;
 };
 
 Vec2 readPosition(Reader& reader, const Place& place, Vec2 anchor) {
@@ -82,11 +84,15 @@ Block lineUp(const std::vector<Block>& cells, int columns, Vec2 gap, Vec2 step) 
 
 class Builder {
 public:
-    explicit Builder(const Translator& translate) : translate(translate) {}
+    explicit Builder(const PlacedTranslator& translate) : translate(translate) {}
 
     Block build(const Element& element, const Place& place) const {
-        Reader reader(element, translate);
-        auto block = element.arranges() ? buildRow(element, reader, place) : buildNode(element, reader, place);
+        const auto path = element.arranges() || !place.parent ? place.path : pathOf(element, place);
+        Translator here;
+        if (translate) here = [&](const std::string& text) { return translate(text, path); };
+        Reader reader(element, here);
+        auto block = element.arranges() ? buildRow(element, reader, place)
+                                        : buildNode(element, reader, place, place.parent ? path : "");
         block.move(readPosition(reader, place, block.anchor));
         reader.finish();
         return block;
@@ -95,7 +101,8 @@ public:
 private:
     Block buildRow(const Element& element, Reader& reader, const Place& place) const {
         std::vector<Block> cells;
-        for (const auto& child : element.children) cells.push_back(build(child, {place.parent, place.room, true}));
+        for (const auto& child : element.children)
+            cells.push_back(build(child, {place.parent, place.room, true, place.path}));
 
         int columns = 1;
         auto step = reader.pair("step").value_or(Vec2());
@@ -114,7 +121,13 @@ private:
         return block;
     }
 
-    Block buildNode(const Element& element, Reader& reader, const Place& place) const {
+    static std::string pathOf(const Element& element, const Place& place) {
+        const auto* name = element.find("name");
+        const auto own = name ? name->value : element.tag;
+        return place.path.empty() ? own : place.path + "/" + own;
+    }
+
+    Block buildNode(const Element& element, Reader& reader, const Place& place, const std::string& path) const {
         const bool root = !place.parent;
         const auto* kind = findElementKind(root ? "Panel" : element.tag);
         if (!kind) element.source.fail("unknown element " + element.tag);
@@ -126,7 +139,7 @@ private:
 
         // A list takes its content's size from its items, so theirs refer to the view.
         const auto view = node.as<ScrollView>();
-        const Place inside{node, view && !node.as<ListView>() ? view->contentSize() : node->size()};
+        const Place inside{node, view && !node.as<ListView>() ? view->contentSize() : node->size(), false, path};
         for (const auto& child : element.children) build(child, inside);
 
         if (const auto list = node.as<ListView>()) list->refreshView();
@@ -151,13 +164,19 @@ private:
         if (width || height) node.size(width.value_or(node.size().width), height.value_or(node.size().height));
     }
 
-    const Translator& translate;
+    const PlacedTranslator& translate;
 };
 
 }  // namespace
 }  // namespace layout
 
 Ref<Panel> loadLayout(std::string_view name, const Translator& translate) {
+    PlacedTranslator placed;
+    if (translate) placed = [&](const std::string& text, const std::string&) { return translate(text); };
+    return loadLayout(name, placed);
+}
+
+Ref<Panel> loadLayout(std::string_view name, const PlacedTranslator& translate) {
     const auto& root = director().service<layout::Library>().layout(name);
     return layout::Builder(translate).build(root, {.room = layout::kDesignSize}).nodes.front().as<Panel>();
 }

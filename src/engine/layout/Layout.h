@@ -10,10 +10,14 @@ namespace engine {
 
 /// Gives the text to show in place of one that a layout holds.
 using Translator = std::function<std::string(const std::string&)>;
+/// The same, told where the text stands: the names of the nodes from the layout's top down to the text's own, joined
+/// by "/". A node without a name stands in it as its element, such as "Text".
+using PlacedTranslator = std::function<std::string(const std::string& text, const std::string& path)>;
 
 /// Builds the nodes of a layout file, as docs/layouts.md describes them; "TopBar.csb" reads `TopBar.xml`.
 /// A missing or faulty file throws, with the file's name and the line.
 Ref<Panel> loadLayout(std::string_view name, const Translator& translate = {});
+Ref<Panel> loadLayout(std::string_view name, const PlacedTranslator& translate);
 
 bool layoutExists(std::string_view name);
 

@@ -145,7 +145,7 @@ TEST_P(BattlePictures, TheSceneItsOverlaysAndTheReviveOffer) {
     spendAll(kReliveItem);
     player.tap("btn_die");
     snapshot("battle-fallen");
-    player.tap("btn_relive").expectText("label_price", "¥1").expectText("label_num", "x5");
+    player.tap("btn_relive").expectText("label_price", LANG("MONEY_CHAR") + "1").expectText("label_num", "x5");
     snapshot("battle-relive-buy");
     battleEngine().cpp_ExitScene();
     expectLeft();

@@ -54,16 +54,27 @@ TEST_F(LangJourney, ATranslationGoesOutAndComesBackIntoTheGame) {
         EXPECT_TRUE(std::filesystem::is_directory(fr() / sub)) << sub;
     }
 
+    // Every text of the game's own fits the spreadsheet, so each export ends clean.
     player.tap("check_use");
-    run("ui_lang", "btn_export");
-    // The credits' sign is no GBK character.
-    player.expectText("GBK cannot hold the text © Korvane");
-    EXPECT_EQ(lastLog(), support::screen::withoutBlanks("1 texts are left out"));
+    for (const auto* kind : {"code_lang", "csv_lang", "ui_lang"}) {
+        run(kind, "btn_export");
+        EXPECT_EQ(lastLog(), "done!") << kind;
+    }
     const auto exported = fromGbk(readFile(fr() / "export/ui_lang.xls"));
     const auto sign_in = md5Hex("账号登录");
     const auto log_in = md5Hex("登录");
-    EXPECT_THAT(exported, testing::HasSubstr(sign_in + "\t账号登录\t\tLoginScene.xml"));
+    // One text in two places of a layout: each place is named down to its node.
+    EXPECT_THAT(exported, testing::HasSubstr(sign_in + "\t账号登录\t\tLoginScene.xml/panel_account/img_bg\t"
+                                                       "LoginScene.xml/panel_guest/img_bg/btn_sdk"));
     EXPECT_THAT(exported, testing::Not(testing::HasSubstr("Language")));
+    EXPECT_THAT(fromGbk(readFile(fr() / "export/code_lang.xls")), testing::HasSubstr("MONEY_CHAR\t￥\t\t\n"));
+
+    // A text that GBK cannot hold is named, and no file is written short of it.
+    writeFileAtomically(fr() / "external/string_data.json", R"({"ODD": "一", "SIGN": "版权©"})");
+    run("c_lang", "btn_export");
+    player.expectText("GBK cannot hold the text 版权©");
+    EXPECT_EQ(lastLog(), support::screen::withoutBlanks("1 texts cannot be written in GBK, and nothing is written"));
+    EXPECT_FALSE(std::filesystem::exists(fr() / "export/c_lang.xls"));
 
     // The translator fills one line and leaves another.
     writeFileAtomically(fr() / "translate/ui_lang.txt", sign_in + "\t账号登录\tSe connecter\n" + log_in + "\t登录\t\n");

@@ -179,8 +179,8 @@ translations::Items LangScene::collect(const Kind& kind) const {
     if (kind.name == "ui_lang") {
         for (const auto& file : layoutFiles()) {
             const auto layout = Path(file).replace_extension(".csb").string();
-            loadLayout(layout, [&](const std::string& text) {
-                items.add(text, file);
+            loadLayout(layout, [&](const std::string& text, const std::string& path) {
+                items.add(text, fmt::format("{}/{}", file, path));
                 return text;
             });
         }
@@ -223,22 +223,22 @@ void LangScene::saveFile(const Path& file, const std::string& utf8) {
 }
 
 void LangScene::runExport(const Kind& kind) {
-    // A text that GBK cannot hold would be lost in the translators' spreadsheet: it is named and left out, and the
-    // export ends as failed.
-    std::vector<translations::Items::Item> items;
+    // A text that GBK cannot hold would be lost in the translators' spreadsheet, and a file short of it would pass
+    // for whole: each such text is named, and nothing is written.
+    const auto items = collect(kind).list(kind.sorted);
     std::vector<std::string> unfit;
-    for (auto& item : collect(kind).list(kind.sorted)) {
+    for (const auto& item : items) {
         try {
             translations::toGbk(item.text);
-            items.push_back(std::move(item));
         } catch (const Error& error) {
             unfit.push_back(error.what());
         }
     }
+    if (!unfit.empty()) {
+        for (const auto& problem : unfit) log(fmt::format("<r>{}<=>", literal(problem)));
+        fail("{} texts cannot be written in GBK, and nothing is written", unfit.size());
+    }
     saveToTranslate(kind, items);
-    if (unfit.empty()) return;
-    for (const auto& problem : unfit) log(fmt::format("<r>{}<=>", literal(problem)));
-    fail("{} texts are left out", unfit.size());
 }
 
 void LangScene::saveToTranslate(const Kind& kind, const std::vector<translations::Items::Item>& items) {

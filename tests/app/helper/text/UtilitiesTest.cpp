@@ -36,8 +36,8 @@ TEST_F(Texts, AbbreviatedCountsAreTrueInBothLanguages) {
 
 TEST_F(Texts, APriceKeepsItsFraction) {
     edition("language=zh");
-    EXPECT_EQ(mystring::formatPrice(98), "¥98");
-    EXPECT_EQ(mystring::formatPrice(0.3), "¥0.30");
+    EXPECT_EQ(mystring::formatPrice(98), "￥98");
+    EXPECT_EQ(mystring::formatPrice(0.3), "￥0.30");
 }
 
 TEST_F(Texts, TheRightToLeftEditionJoinsBackwardsAndKeepsWordsWhole) {
