@@ -86,6 +86,20 @@ TEST_P(AuctionPictures, MedalsShowOneInUseAndOnePausedAndLeadIntoTheMedalAuction
     EXPECT_EQ(player.text("item_2/label_status"), LANG("MEDAL_UNUSING"));
     EXPECT_TRUE(player.sees("item_2/label_time"));
     EXPECT_FALSE(player.sees("item_4/label_time"));
+    // Box k's left edge stands 180 + (k - 1) x (width + 16) from the panel's, the special box 70 further left; the
+    // row lies on the screen, clear of the panels below it.
+    const Rect screen(screenSize());
+    const auto below = player.find<Node>("left_bg")->worldBox();
+    int k = 1;
+    for (const auto* name : {"item_0", "item_5", "item_4", "item_3", "item_2", "item_1"}) {
+        const auto box = player.find<Node>(fmt::format("panel_medals/{}", name));
+        const double left = 180 + (k - 1) * (box->size().width + 16) - (k == 1 ? 70 : 0);
+        EXPECT_DOUBLE_EQ(box->box().x, left) << name;
+        const auto seen = box->worldBox();
+        EXPECT_TRUE(screen.contains(seen.origin()) && screen.contains({seen.right(), seen.top()})) << name;
+        EXPECT_GE(seen.y, below.top()) << name;
+        ++k;
+    }
     snapshot("medals");
     player.tap("panel_auction").expectShown("AuctionScene").wait(1.5);
     snapshot("auction-medal");

@@ -43,6 +43,9 @@ constexpr int kBarZ = 1000;
 constexpr int kAuctionZ = 99999;
 constexpr int kGuideMedal = 117;
 constexpr double kBoxGap = 16;
+/// The first box's left edge from the panel's, and how much further left the special box stands, apart from the rest.
+constexpr double kFirstBox = 180;
+constexpr double kSpecialApart = 70;
 constexpr double kImgScale = 0.45;
 constexpr int kFaint = 100;
 constexpr int kDots = 3;
@@ -111,8 +114,9 @@ MedalScene::MedalScene() : list_request(this, GameCmd_pb::MEDAL_LIST, &MedalScen
     for (int box = 0; box < kBoxes; ++box) {
         const auto made = clone(model);
         made->name(fmt::format("item_{}", starOfBox(box)));
-        double x = 180 + box * (width + kBoxGap) - width / 2;
-        if (box == 0) x -= 70;
+        // From the panel's left edge to the box's, plus its anchor's offset.
+        double x = kFirstBox + box * (width + kBoxGap) + width / 2;
+        if (box == 0) x -= kSpecialApart;
         made->anchor(0.5, 1).pos(x, panel->size().height - 25);
         made->child<Image>("img_icon")->texture(fmt::format("#ui/medal/medal_box_{}.png", imageOfBox(box)));
         for (const char* label : {"label_status", "label_time"}) {
