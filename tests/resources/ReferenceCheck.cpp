@@ -73,6 +73,13 @@ std::vector<Token> firstArgumentLiterals(const std::vector<Token>& tokens, std::
     return literals;
 }
 
+/// Where the sounds that a function plays by name lie; empty for any other function.
+std::string_view soundFolderOf(std::string_view function) {
+    if (function == "playSound" || function == "playMusic") return "music";
+    if (function == "playSpeech") return "speech";
+    return {};
+}
+
 std::set<std::string> keysOf(const engine::Path& file) {
     std::set<std::string> keys;
     const auto table = nlohmann::json::parse(engine::readFile(file));
@@ -106,7 +113,15 @@ void ReferenceCheck::checkCode(const bake::SourceFile& file) {
             const bool whole = !added && (name.ends_with(".csb") || name.find('/') != std::string::npos);
             if (name.find_first_of("%{ ") == std::string::npos) checkFileName(name, whole, file.origin(tokens[i].line));
         }
-        if (tokens[i].text != "LANG" || tokens[i + 1].text != "(") continue;
+        if (tokens[i + 1].text != "(") continue;
+        if (const auto folder = soundFolderOf(tokens[i].text); !folder.empty()) {
+            for (const auto& sound : firstArgumentLiterals(tokens, i + 1)) {
+                const auto name = fmt::format("{}/{}.mp3", folder, sound.value());
+                if (!files.contains(name))
+                    problems.insert(fmt::format("{}: there is no {}", file.origin(sound.line).text(), name));
+            }
+        }
+        if (tokens[i].text != "LANG") continue;
         for (const auto& key : firstArgumentLiterals(tokens, i + 1)) {
             if (!text_keys.contains(key.value()))
                 problems.insert(fmt::format("{}: there is no text {}", file.origin(key.line).text(), key.value()));

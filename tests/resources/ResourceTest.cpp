@@ -38,6 +38,7 @@ TEST_F(ResourceTest, TheCheckFindsWhatIsMissingAndPassesOverTheRest) {
         load(stem + ".png", stem + "2.png", "a1.png", "c.png", format("ui/{}.png", 1'000, '"'));  // "ui/d.png"
         LANG(kind == "x" ? "YES" : "NO", {{"num", 1}}), LANG("RANK_" + rank), LANG(keyOf("z")), LANG("MAYBE");
         save("shot.png");  // not a resource
+        playSound("gone"), playSound(name), playSpeech(good ? "hello" : "bye");
     )cpp");
     const auto baked = folder.path() / "baked";
     ASSERT_THAT(bake::bakeResources({.sources = {folder.path() / "res"}, .output = baked}).errors, testing::IsEmpty());
@@ -48,13 +49,15 @@ TEST_F(ResourceTest, TheCheckFindsWhatIsMissingAndPassesOverTheRest) {
     check.checkLayout("Shop.xml");
     check.checkLayout("Broken.xml");
     using testing::EndsWith;
-    EXPECT_THAT(check.problems,
-                testing::UnorderedElementsAre(
-                    EndsWith("Shop.cpp:2: there is no Gone.xml"), EndsWith("Shop.cpp:2: no sheet holds ui/a2.png"),
-                    EndsWith("Shop.cpp:2: there is no ui/b.png"), EndsWith("Shop.cpp:3: there is no c.png"),
-                    EndsWith("Shop.cpp:4: there is no text NO"), EndsWith("Shop.cpp:4: there is no text MAYBE"),
-                    "Shop.xml:2: there is no ui/a3.png", "Shop.xml:2: no english.tsv has 卖",
-                    "Broken.xml:1: unknown element Txet"));
+    EXPECT_THAT(
+        check.problems,
+        testing::UnorderedElementsAre(
+            EndsWith("Shop.cpp:2: there is no Gone.xml"), EndsWith("Shop.cpp:2: no sheet holds ui/a2.png"),
+            EndsWith("Shop.cpp:2: there is no ui/b.png"), EndsWith("Shop.cpp:3: there is no c.png"),
+            EndsWith("Shop.cpp:4: there is no text NO"), EndsWith("Shop.cpp:4: there is no text MAYBE"),
+            EndsWith("Shop.cpp:6: there is no music/gone.mp3"), EndsWith("Shop.cpp:6: there is no speech/hello.mp3"),
+            EndsWith("Shop.cpp:6: there is no speech/bye.mp3"), "Shop.xml:2: there is no ui/a3.png",
+            "Shop.xml:2: no english.tsv has 卖", "Broken.xml:1: unknown element Txet"));
 }
 
 /// Loading fails when a style has an attribute that its element lacks. The picture is the catalogue of the styles.
