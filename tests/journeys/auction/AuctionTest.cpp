@@ -12,9 +12,11 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
+#include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/auction/Auction.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/player/Screen.h"
 
 namespace korvane {
 namespace {
@@ -55,6 +57,8 @@ TEST_P(AuctionPictures, AListingIsBidOnOutbidAndAFixedPriceOneBought) {
     player.tap(rowOf(kTicketAuction)).wait(0.5).tap("btn_auction").expectShown("AuctionLayer").wait(1);
     player.tap("AuctionLayer/img_bg/btn_auction").wait(0.5);
     EXPECT_EQ(rows()->records().front().listing->id(), kTicketAuction) << "an own bid stands on top";
+    player.expectText("AuctionLayer/img_bg/label_who",
+                      (GetParam() == std::string("en") ? "Bidder: " : "出价者：") + state::player().name());
     player.tap("AuctionLayer/img_bg/my_price/price2/img_plus").tap("AuctionLayer/img_bg/btn_auction").wait(0.5);
     snapshot("auction-bid");
     EXPECT_EQ(diamonds(), keptDiamonds());
@@ -86,6 +90,13 @@ TEST_P(AuctionPictures, MedalsShowOneInUseAndOnePausedAndLeadIntoTheMedalAuction
     EXPECT_EQ(player.text("item_2/label_status"), LANG("MEDAL_UNUSING"));
     EXPECT_TRUE(player.sees("item_2/label_time"));
     EXPECT_FALSE(player.sees("item_4/label_time"));
+    EXPECT_EQ(player.text("item_4/label_status"), player.text("panel_use/title")) << "one word for a medal in use";
+    const auto bonuses = player.find<ListView>("listview_add");
+    ASSERT_GT(bonuses->itemCount(), 0);
+    for (const auto& line : bonuses->items()) {
+        EXPECT_THAT(support::screen::textOf(line), testing::MatchesRegex(".*[^ ] \\+[0-9.]+%?"))
+            << "a blank between the attribute and its bonus";
+    }
     // Box k's left edge stands 180 + (k - 1) x (width + 16) from the panel's, the special box 70 further left; the
     // row lies on the screen, clear of the panels below it.
     const Rect screen(screenSize());

@@ -37,7 +37,8 @@ std::string medalLineText(int type, double value, bool percent) {
     if (type >= 1 && type <= static_cast<int>(GameConfig::ATTR_NAME.size()))
         name = LANG(GameConfig::ATTR_NAME[type - 1]);
     const auto amount = percent ? fmt::format("{:.2f}%", value / 100) : fmt::format("{}", std::lround(value));
-    return fmt::format("<w>{}<g>+{}", name, amount);
+    // A blank keeps the name from running into the amount.
+    return fmt::format("<w>{}{}<g>+{}", name, name.empty() ? "" : " ", amount);
 }
 
 void addMedalAdd(Ref<ListView> list, const Base_pb::AttributeAddList& adds, const Base_pb::AttributeAddList& percents) {
