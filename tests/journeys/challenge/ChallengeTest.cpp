@@ -2,7 +2,10 @@
 // why when tapped; the resource stages, their second line, its first difficulty won and then swept.
 
 #include "app/comm/ChallengeRules.h"
+#include "app/config/Colors.h"
 #include "app/csv/rows/EnemyTeamRow.h"
+#include "engine/widget/RichFlow.h"
+#include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 
@@ -73,7 +76,17 @@ TEST_P(ChallengeJourney, ThePickerOpensOnTheHardestDifficultyThatThePlayersLevel
     ASSERT_LT(level, csv<EnemyTeamRow>(challenge::baseTeam(1) + 5)->player_lv());
     ASSERT_GE(level, csv<EnemyTeamRow>(challenge::baseTeam(1) + 4)->player_lv());
     player.expectShown("difference5/select").expectGone("difference6/select");
-    player.tap("Difference/btn_start").expectShown("PassSelect");
+    // The chosen difficulty's name is golden, and turns back to its state's green when another is chosen.
+    const auto nameColor = [&](const std::string& tile) {
+        const auto label = player.find<engine::Text>(tile + "/comm_text/txt");
+        return label->rich().as<engine::RichFlow>()->pieces().front()->color();
+    };
+    EXPECT_EQ(nameColor("difference5"), COLOR_GOLDEN);
+    EXPECT_EQ(nameColor("difference1"), COLOR_GREEN);
+    player.tap("difference1").expectShown("difference1/select").expectGone("difference5/select");
+    EXPECT_EQ(nameColor("difference1"), COLOR_GOLDEN);
+    EXPECT_EQ(nameColor("difference5"), COLOR_GREEN);
+    player.tap("difference5").tap("Difference/btn_start").expectShown("PassSelect");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The seven-day event as a role on its third day: the login and top-up rewards, the sale, a target and a challenge
 // mission, a later day without buttons and the eighth day's gun, with the sandbox's holdings to match.
 
+#include <gmock/gmock.h>
+
 #include "app/comm/Bits.h"
+#include "app/component/RecordView.h"
 #include "app/config/Lang.h"
+#include "app/global/MissionManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/seven/SevenDayPreview.h"
 #include "app/module/seven/SevenScene.h"
@@ -23,6 +27,7 @@ const sandbox::Record<LogicMsg_pb::GuideStatusList> kGuides{"guides"};
 constexpr int kEnded = 2;
 constexpr int kDiamonds = 1000;
 constexpr int kThirdDaySalePrice = 100;
+constexpr int kThirdDayStock = 2000;
 constexpr int kPickedGun = 5003;
 
 template <class Base>
@@ -91,6 +96,9 @@ TEST_P(SevenPictures, ARoleOnItsThirdDayTakesItsRewardsBuysItsSaleAndPicksItsGun
 
     // The sale, bought once.
     player.tap("tab/tab_2").expectShown("btn_buy");
+    player.expectText("txt_info", this->GetParam() == std::string("en")
+                                      ? fmt::format("{} of {} left", kThirdDayStock, kThirdDayStock)
+                                      : fmt::format("限量{}份，剩余{}份", kThirdDayStock, kThirdDayStock));
     this->snapshot("seven-sale");
     player.tap("btn_buy").expectText(LANG("SEVEN_SALE_SUCCESS")).expectText("btn_buy", LANG("SEVEN_SALE_ISBUY"));
     EXPECT_EQ(sandbox.amountOwned(kAccount, ConfigMsg_pb::REWARD_TYPE_POINT), kDiamonds - kThirdDaySalePrice);
@@ -101,10 +109,17 @@ TEST_P(SevenPictures, ARoleOnItsThirdDayTakesItsRewardsBuysItsSaleAndPicksItsGun
     // A target mission that the role's level has met, and a challenge that its rifle has.
     player.tap("tab/tab_3").expectText("list/#0/btn_get", LANG("SEVEN_GET")).wait(2);
     this->snapshot("seven-targets");
+    // The progress follows the target's words, set off by a blank in English.
+    const std::string opening = this->GetParam() == std::string("en") ? " (" : "(";
+    const auto& row = player.find<RecordView<SevenRowData>>("list")->records().at(0);
+    const auto& target = state::mission().getMissionInfoById(row.mission->mission_id())->complete_list().list(0);
+    EXPECT_THAT(player.text("list/#0/txt_title"),
+                testing::EndsWith(fmt::format("{}{}/{})", opening, target.current(), target.num())));
+    EXPECT_THAT(player.text("list/#0/txt_title"), testing::Not(testing::StartsWith("(")));
     player.tap("list/#0/btn_get");
     closeRewards();
     player.expectText("list/#0/btn_get", LANG("SEVEN_MISSION_COMPLETE"))
-        .expectTextContaining("list/#0/txt_title", LANG("SEVEN_MISSION_COMPLETE"))
+        .expectTextContaining("list/#0/txt_title", opening + LANG("SEVEN_MISSION_COMPLETE") + ")")
         .expectText("list/#1/btn_get", LANG("SEVEN_GOTO"));
     player.tap("tab/tab_4").expectText("list/#0/btn_get", LANG("SEVEN_GET")).tap("list/#0/btn_get");
     closeRewards();

@@ -75,6 +75,7 @@ TEST_P(TeamPassPictures, ARoomTakesABotThatIsSentOutInvitesAndStartsOnTheDevice)
     EXPECT_GE(sandbox.requests(TABLE_LIST).size(), 2u) << "the list asks again every second";
     snapshot("teampass-rooms");
     player.tap("btn_create").expectShown("TeamPassCreateLayer").wait(0.5);
+    player.expectText("TeamPassCreateLayer/img_bg/btn_yes", GetParam() == std::string("en") ? "Create" : "创建");
     player.type("text_3/input", "-5").tap("btn_yes").wait(0.5);
     EXPECT_TRUE(sandbox.requests(TABLE_CREATE).empty()) << "a power that is no whole number is not sent";
     player.expectShown("TeamPassCreateLayer");

@@ -102,12 +102,7 @@ Ref<Widget> Difference::addTile(Ref<Widget> tile, int d) {
     const auto row = rowOf(args.line, d);
     const int score = scoreOf(d);
     const bool low = state::player().level() < row->player_lv();
-    const std::string a = score == kLocked ? "<gb>" : "<g>";
-    const std::string b = score == kOpen && low ? "<r>" : a;
-    tile->child<Text>("comm_text/txt")
-        ->setRich(fmt::format("{}{}{} (Lv.{}{})", a,
-                              LANG("CHALLENGE_DIFFERENCE", {{"value", challenge::numeral(d + 1)}}), b, row->player_lv(),
-                              LANG("CHALLENGE_OPEN_OPEN")));
+    showName(tile, d, false);
     for (int star = 1; star <= 3; ++star) {
         const auto image = tile->child<Image>(fmt::format("star{}", star));
         image->visible(star <= score);
@@ -128,16 +123,29 @@ Ref<Widget> Difference::addTile(Ref<Widget> tile, int d) {
     return tile;
 }
 
+void Difference::showName(const Ref<Widget>& tile, int d, bool chosen) const {
+    const auto row = rowOf(args.line, d);
+    const int score = scoreOf(d);
+    const bool low = state::player().level() < row->player_lv();
+    // The markup's colours are the label's, so the chosen one's gold is written into it.
+    const std::string a = chosen ? "<j>" : score == kLocked ? "<gb>" : "<g>";
+    const std::string b = score == kOpen && low ? "<r>" : a;
+    tile->child<Text>("comm_text/txt")
+        ->setRich(fmt::format("{}{}{} (Lv.{}{})", a,
+                              LANG("CHALLENGE_DIFFERENCE", {{"value", challenge::numeral(d + 1)}}), b, row->player_lv(),
+                              LANG("CHALLENGE_OPEN_OPEN")));
+}
+
 void Difference::select(int d) {
     if (selected && *selected < static_cast<int>(tiles.size())) {
         const auto previous = tiles[*selected];
         previous->child("select")->hide();
-        previous->child<Text>("comm_text/txt")->color(kWhite);
+        showName(previous, *selected, false);
     }
     selected = d;
     const auto tile = checkedAt(tiles, d);
     tile->child("select")->show();
-    tile->child<Text>("comm_text/txt")->color(COLOR_GOLDEN);
+    showName(tile, d, true);
     root->child<Text>("bg/percent")->setRich(LANG("CHALLENGE_REWARD", {{"num", challenge::rewardFactor(d)}}));
 }
 

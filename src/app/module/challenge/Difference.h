@@ -22,6 +22,8 @@ public:
 private:
     void buildPages();
     Ref<Widget> addTile(Ref<Widget> page, int d);
+    /// The difficulty's name and level on its tile: golden when chosen, else by its state.
+    void showName(const Ref<Widget>& tile, int d, bool chosen) const;
     void select(int d);
     void refreshArrows();
     void setTimes();

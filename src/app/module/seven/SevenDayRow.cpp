@@ -87,11 +87,12 @@ void SevenDayRow::checkGetBtn() {
         if (accepted && accepted->complete_list().list_size() > 0) {
             const auto& condition = accepted->complete_list().list(0);
             canGet = condition.current() >= condition.num();
-            title->text(fmt::format("{}({}/{})", notice, condition.current(), condition.num()));
+            title->text(LANG("SEVEN_MISSION_PROGRESS",
+                             {{"notice", notice}, {"current", condition.current()}, {"num", condition.num()}}));
         } else if (accepted) {
             title->text(notice);
         } else {
-            title->text(fmt::format("{}({})", notice, LANG("SEVEN_MISSION_COMPLETE")));
+            title->text(LANG("SEVEN_MISSION_DONE", {{"notice", notice}, {"done", LANG("SEVEN_MISSION_COMPLETE")}}));
         }
     }
 
