@@ -89,6 +89,13 @@ protected:
 TEST_P(PotentialJourney, HoldANodeToFullThenBreakIntoTheNextLayer) {
     const auto hero = openBoard();
     ASSERT_NE(hero, 0);
+    // The board's wave runs out over the whole board: a ring the size of a hex would read as the tutorial's mark.
+    const auto board = player.find<Node>("panel_board")->worldBox();
+    ASSERT_FALSE(player.find<Node>("panel_wave")->children().empty());
+    for (const auto& wave : player.find<Node>("panel_wave")->children()) {
+        EXPECT_GE(wave->worldBox().width, board.width * 0.9);
+        EXPECT_GE(wave->worldBox().height, board.height * 0.9);
+    }
     snapshot("potential-board");
     player.tap("btn_detail").expectShown("PotentialDetail");
     snapshot("potential-detail");
