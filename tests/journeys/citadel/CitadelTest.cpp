@@ -172,5 +172,51 @@ TEST_P(CitadelJourney, SetAHeroAtHomeMarchFromTheDetailHurryFightAndReadTheRepor
     player.tap("ReportLayer/bg/Button_1").expectGone("ReportLayer");
 }
 
+TEST_P(CitadelJourney, AHeroPickedFromTheMarchPopUpStandsInItsPlace) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    Router::enterScene(CitadelArgs{});
+    player.expectScene("CitadelScene").wait(1);
+    player.tap("build2").expectShown("FactoryLayer").wait(1);
+    player.tap("FactoryLayer/bg/RunButton").expectShown("MarchLayer").wait(1);
+    player.expectGone("MarchLayer/MarchItem13/item3/lv");
+
+    // The picker stands above the pop-up that opened it, which waits beneath for the hero.
+    player.tap("MarchLayer/MarchItem13/item3").expectShown("HeroScene").wait(1);
+    player.tap("btn_battle").expectGone("HeroScene").wait(1);
+    const auto sent = RESP<HeroToBattleSingleRequest>(sandbox.requests(GameCmd_pb::HERO_TO_BATTLE_SINGLE).back().body);
+    EXPECT_EQ(sent.battle_list_type(), BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2);
+    EXPECT_EQ(sent.battle_pos(), 3);
+    int level = 0;
+    sandbox.edit(kVeteran, [&](sandbox::Role& role) {
+        const auto& line_up = role.lineUp(BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2).id_heros();
+        ASSERT_GE(line_up.array_size(), 3);
+        EXPECT_EQ(line_up.array(2), sent.id_hero());
+        level = role.hero(sent.id_hero()).level();
+    });
+    player.expectText("MarchLayer/MarchItem13/item3/lv", fmt::format("Lv.{}", level));
+    snapshot("citadel-march-picked");
+}
+
+TEST_P(CitadelJourney, AFinishedRecoveryOffersNoPaidEnd) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    sandbox.edit(kVeteran, [](sandbox::Role& role) {
+        auto& team = *sandbox::citadelTeams(role).mutable_teams()->mutable_list(0);
+        team.set_status(RA_TEAM_STATUS_PREPARE);
+        team.set_cd(role.world.now() + 3);
+    });
+    Router::enterScene(CitadelArgs{});
+    player.expectScene("CitadelScene").wait(1);
+    player.tap("build1").expectShown("FormLayer").wait(1);
+    player.expectShown("MarchItem12/Button_1").expectShown("MarchItem12/cost_text");
+    const auto diamonds = state::player().point();
+
+    // The recovery runs out: no button charges for its end, and the row shows the team ready, as the server has it.
+    player.wait(4);
+    player.expectGone("MarchItem12/Button_1").expectGone("MarchItem12/cost_text");
+    player.expectText("MarchItem12/march/info", LANG("CITADEL_MARCH_STATE_WAIT_BATTLE"));
+    EXPECT_EQ(state::player().point(), diamonds);
+    EXPECT_EQ(sandbox.account(kVeteran).point(), diamonds);
+}
+
 }  // namespace
 }  // namespace korvane

@@ -16,7 +16,6 @@
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
 #include "app/system/Router.h"
-#include "app/system/Screens.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -260,11 +259,9 @@ void FactoryLayer::onFastButtonClick() {
 }
 
 void FactoryLayer::onRunButtonClick() {
-    const auto layer = screens().create(CitadelMarchArgs{
+    // Through the router, so that it and the pickers that it opens stand above this detail, in that order.
+    Router::openPopup(CitadelMarchArgs{
         .index = args.index, .on_done = owned(this, [this](const RemoteArenaPlayerInfo*) { player_info.send(); })});
-    if (!layer) return;
-    layer->zOrder(zOrder() + 1);
-    ADD_TO_SCENE(layer);
 }
 
 }  // namespace korvane

@@ -16,9 +16,7 @@
 #include "app/module/citadel/CitadelRules.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
-#include "app/system/PopupLayer.h"
 #include "app/system/Router.h"
-#include "app/system/Screens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
 
@@ -176,18 +174,26 @@ void MarchItem::startCountdown(std::int64_t end, int period, const char* key) {
     countdown_end = end;
     countdown_period = period;
     countdown_key = key;
-    paintCountdown();
+    if (!paintCountdown()) return;
     timer = runtime().scheduler.every(this, 1, [this] {
-        if (countdown_end < state::comm().server_time) return timer.cancel();
-        paintCountdown();
+        if (paintCountdown()) return;
+        timer.cancel();
+        if (callbacks.ended) callbacks.ended();
     });
 }
 
-void MarchItem::paintCountdown() {
+bool MarchItem::paintCountdown() {
     const std::int64_t left = std::max<std::int64_t>(0, countdown_end - state::comm().server_time);
     info->setRich(LANG(countdown_key, {{"time", helper::time::intToCountDown(left)}}));
+    if (left == 0) {
+        // Nothing is left to hurry or to end, so no button charges for it.
+        button->hide();
+        cost->hide();
+        return false;
+    }
     // The label was made from its key with an icon in front; only the number behind it changes.
     cost->setRich(std::to_string(citadel::costOf(left, countdown_period)));
+    return true;
 }
 
 void MarchItem::onBtnClickSpace() {
@@ -207,15 +213,14 @@ void MarchItem::onBtnClickSpace() {
 void MarchItem::onSlot(int slot) {
     if (!team_status || (*team_status != RA_TEAM_STATUS_EMPTY && *team_status != RA_TEAM_STATUS_CAN_MARCH)) return;
     if (slot == kCarrierSlot) {
-        const auto picker = screens().create(CarrierListArgs{.on_pick = owned(this, [this](std::int64_t id) {
-                                                                 if (callbacks.select_carrier)
-                                                                     callbacks.select_carrier(battle_list_type, id, 1);
-                                                             })});
-        if (picker) ADD_TO_SCENE(picker->zOrder(kPopupZ));
+        Router::openPopup(CarrierListArgs{.on_pick = owned(this, [this](std::int64_t id) {
+                                              if (callbacks.select_carrier)
+                                                  callbacks.select_carrier(battle_list_type, id, 1);
+                                          })});
         return;
     }
     const auto current = heroes[static_cast<std::size_t>(slot - 1)];
-    const auto picker = screens().create(HeroListArgs{
+    Router::openPopup(HeroListArgs{
         .pop_type = static_cast<BattleListTypes>(battle_list_type),
         .start_hero = current != 0 ? std::optional(current) : std::nullopt,
         .on_pick = owned(this,
@@ -224,7 +229,6 @@ void MarchItem::onSlot(int slot) {
                          }),
         .on_back = [] {},
     });
-    if (picker) ADD_TO_SCENE(picker->zOrder(kPopupZ));
 }
 
 }  // namespace korvane

@@ -28,6 +28,8 @@ public:
         TeamCall speed_up;
         std::function<void(int kind, int no, int pos)> recover;
         TeamCall battle_to_march;
+        /// A march has arrived or a recovery has ended by the clock: the team's new state is the server's to tell.
+        std::function<void()> ended;
     };
 
     static constexpr Size kSize{700, 125};
@@ -55,7 +57,8 @@ private:
     void timeTicker(std::int64_t arrive_time);
     void timeRecoverTicker(std::int64_t cd);
     void startCountdown(std::int64_t end, int period, const char* key);
-    void paintCountdown();
+    /// False once nothing is left.
+    bool paintCountdown();
 
     int battle_list_type;
     Callbacks callbacks;

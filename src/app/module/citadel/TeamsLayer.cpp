@@ -43,6 +43,7 @@ Ref<MarchItem> TeamsLayer::makeRow(int no, MarchItem::Callbacks extra) {
         ask.set_value(no);
         clean_cd.send(ask);
     };
+    extra.ended = [this] { player_info.send(); };
     const int kind = no == 1 ? BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM1 : BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2;
     auto row = make<MarchItem>(kind, std::move(extra));
     rows[static_cast<std::size_t>(no - 1)] = row;
