@@ -5,9 +5,12 @@
 
 #include "app/component/RecordView.h"
 #include "app/config/Lang.h"
+#include "app/csv/CSVTables.h"
+#include "app/csv/rows/MedalRow.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/helper/text/Time.h"
 #include "app/module/auction/AuctionScene.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
@@ -29,6 +32,9 @@ constexpr int kDiamond = 2;
 constexpr int kHeroBox = 4102;
 constexpr std::int64_t kTicketAuction = 4;
 constexpr std::int64_t kBoxFixed = 5;
+constexpr std::int64_t kMedalAuction = 1;
+constexpr std::int64_t kMedalFixed = 2;
+constexpr int kMedalBought = 30103;
 
 class AuctionPictures : public BilingualJourney {
 protected:
@@ -200,6 +206,72 @@ TEST_F(AuctionHouse, PushesCloseAddOrAreIgnoredAndTheLastClosingLeavesTheEmptyNo
     player.wait(0.5);
     EXPECT_EQ(listed(), std::vector<std::int64_t>{before[0]}) << "a push for an unlisted listing adds it";
     EXPECT_FALSE(player.sees("label_none"));
+}
+
+/// The price that a lot's row shows is the lot's own, after the player's bid and after the rival's, in either kind.
+TEST_F(AuctionHouse, TheRowOfALotBidOnReadsItsPriceAfterTheBidAndTheRivals) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto priceOf = [&](std::int64_t id) {
+        int price = 0;
+        sandbox.edit(kVeteran, [&](sandbox::Role& role) {
+            for (const auto& lot : sandbox::auctionHouse(role.world).lots()) {
+                if (lot.info().id() == id) price = lot.info().price();
+            }
+        });
+        return std::to_string(price);
+    };
+    // Read once the row's flash is over, without waiting for it to come right.
+    const auto expectPriceRead = [&](std::int64_t id) {
+        player.wait(1);
+        const auto label = rowOf(id) + "/label_price";
+        EXPECT_TRUE(player.sees(label)) << label << " after the price " << priceOf(id);
+        EXPECT_EQ(player.text(label), priceOf(id));
+    };
+    const auto bidAndRead = [&](std::int64_t id) {
+        player.tap(rowOf(id)).wait(0.5).tap("btn_auction").expectShown("AuctionLayer").wait(1);
+        const auto before = priceOf(id);
+        player.tap("AuctionLayer/img_bg/btn_auction");
+        player.waitFor("the bid", [&] { return priceOf(id) != before; });
+        const auto bid = priceOf(id);
+        expectPriceRead(id);
+        player.tap("AuctionLayer/img_bg/btn_close").expectGone("AuctionLayer");
+        player.waitFor(
+            "the rival's bid", [&] { return priceOf(id) != bid; }, sandbox::kRivalSeconds + 2);
+        expectPriceRead(id);
+    };
+
+    player.tap("img_auction");
+    player.expectScene("AuctionScene").wait(1.5);
+    bidAndRead(kTicketAuction);
+    player.tap("btn_back");
+    player.expectScene("MainScene").wait(1);
+
+    helper::links::toTimedMedal();
+    player.expectScene("MedalScene").wait(1.5);
+    player.tap("panel_auction").expectShown("AuctionScene").wait(1.5);
+    bidAndRead(kMedalAuction);
+}
+
+/// A medal bought outright in the medal auction stands in its box as soon as the auction is left.
+TEST_F(AuctionHouse, AMedalBoughtShowsOnTheMedalScreenWithItsTime) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    helper::links::toTimedMedal();
+    player.expectScene("MedalScene").wait(1.5);
+    const auto box = fmt::format("item_{}", csv<MedalRow>(kMedalBought)->star());
+    EXPECT_FALSE(player.sees(box + "/label_status")) << "not owned yet";
+
+    player.tap("panel_auction").expectShown("AuctionScene").wait(1.5);
+    player.tap(rowOf(kMedalFixed)).wait(0.5).tap("btn_auction").wait(1);
+    player.tap("AuctionScene/btn_back").expectGone("AuctionScene");
+    int paused = 0;
+    sandbox.edit(kVeteran, [&](sandbox::Role& role) {
+        for (const auto& medal : role.get(sandbox::kMedals).list()) {
+            if (medal.item_id() == kMedalBought) paused = medal.pause_seconds();
+        }
+    });
+    ASSERT_GT(paused, 0);
+    player.expectText(box + "/label_status", LANG("MEDAL_UNUSING"));
+    player.expectText(box + "/label_time", helper::time::intToCountDown(paused));
 }
 
 TEST_F(AuctionHouse, ARefusedMedalListKeepsTheTopBarAndItsWayBack) {

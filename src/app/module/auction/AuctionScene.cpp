@@ -12,7 +12,6 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/text/Time.h"
-#include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -54,6 +53,8 @@ constexpr double kIconScale = 0.4;
 constexpr double kStarGap = 2;
 constexpr int kStarsInRow = 5;
 constexpr Color kChosenRow{88, 72, 40};
+constexpr double kFlashSeconds = 0.5;
+constexpr int kFlashes = 2;
 
 int starOf(const AuctionListing& listing) {
     const auto row = csv<MedalRow>(listing.item_id());
@@ -228,9 +229,8 @@ void AuctionScene::rebuild(std::optional<Flash> flashing) {
         const auto place =
             list->find([&](const Line& line) { return line.listing && line.listing->id() == flashing->id; });
         if (const auto cell = place ? list->cellAt(*place) : Ref<Node>()) {
-            const auto target = flashing->whole_row ? cell : cell->child("label_price");
-            helper::action::runBlink(target, 0.125, 0.125);
-            runtime().scheduler.after(target, 0.25, [target] { helper::action::runBlink(target, 0.125, 0.125); });
+            // Twice on and off, and shown again at the end, so that the new price stays to be read.
+            (flashing->whole_row ? cell : cell->child("label_price"))->run(act::blink(kFlashSeconds, kFlashes));
         }
     }
 }

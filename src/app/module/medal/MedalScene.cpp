@@ -10,6 +10,7 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MedalRow.h"
 #include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/text/Time.h"
@@ -25,6 +26,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "app/system/CommProperty.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
 #include "app/system/Router.h"
 #include "app/system/Screens.h"
@@ -90,8 +92,11 @@ std::optional<int> MedalScene::boxOf(int item_id) {
     return kBoxes - row->star();
 }
 
-MedalScene::MedalScene() : list_request(this, GameCmd_pb::MEDAL_LIST, &MedalScene::onList, {.block = true}) {
+MedalScene::MedalScene() : list_request(this, GameCmd_pb::MEDAL_LIST, {}, {.block = true}) {
     name("MedalScene");
+    // The reply to the screen's own request, and each list that the server sends after a medal is bought, used or
+    // runs out, once the hero manager holds it.
+    hear<void>(GameCmd_pb::MEDAL_LIST, this, [this] { onList(state::hero().medal_list); });
     helper::logic::addMapSprite(this, "honor_room_bg.jpg", {.full_screen = true});
     root = Layouts::loadJson(*this, "MedalScene.csb");
     add<TopBar>(
