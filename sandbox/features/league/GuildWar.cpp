@@ -129,6 +129,18 @@ void tellScores(World& world, GuildWar& war) {
     tellWatchers(world, war, LEAGUE_BATTLE_SCORE_NOTIFY, push);
 }
 
+LeagueInfo* recordOf(World& world, std::int64_t league_id) {
+    for (auto& guild : *guildsOf(world).mutable_list()) {
+        if (guild.league_id() == league_id) return &guild;
+    }
+    return nullptr;
+}
+
+/// The guild's record says whether it is at war, for its hub to list the war first.
+void markAtWar(World& world, std::int64_t league_id, bool at_war) {
+    if (auto* record = recordOf(world, league_id)) record->set_in_league_battle(at_war);
+}
+
 void tellLine(World& world, GuildWar& war, int house, const std::string& line) {
     LeagueBattleMsg msg;
     msg.set_pos(house);
@@ -143,6 +155,8 @@ void settle(World& world, std::int64_t league_id) {
     if (at == wars.end()) return;
     const GuildWar war = *at;
     wars.erase(at);
+    markAtWar(world, war.league_id(), false);
+    markAtWar(world, war.enemy_id(), false);
     if (war.sides().list_size() < 2) return;
     for (const auto& guild : guildsOf(world).guilds()) {
         const auto* mine = &war.sides().list(0);
@@ -150,6 +164,11 @@ void settle(World& world, std::int64_t league_id) {
         if (guild.league_id() == theirs->league_id()) std::swap(mine, theirs);
         if (guild.league_id() != mine->league_id()) continue;
         const int outcome = mine->score() > theirs->score() ? 1 : mine->score() < theirs->score() ? 0 : 2;
+        // The war's points join the guild's own, by which the war ranking orders the guilds.
+        auto* record = recordOf(world, guild.league_id());
+        if (!record) continue;
+        record->set_total_score(record->total_score() + mine->score());
+        record->set_continuous_win(outcome == 1 ? record->continuous_win() + 1 : 0);
         for (const auto id : guild.members()) {
             auto& member = world.role(id);
             LeagueBattleResult result;
@@ -157,8 +176,8 @@ void settle(World& world, std::int64_t league_id) {
             result.set_league_id(mine->league_id());
             result.set_league_name(mine->league_name());
             result.set_score(mine->score());
-            result.set_total_score(mine->score());
-            result.set_continuous_win(outcome == 1 ? 1 : 0);
+            result.set_total_score(record->total_score());
+            result.set_continuous_win(record->continuous_win());
             result.set_continuous_score(0);
             for (const auto& entry : mine->member_scores().array()) {
                 if (entry.id() == id) result.set_self_score(entry.value());
@@ -227,9 +246,15 @@ void afterBattle(Role& role, const Battle& battle, BattleResult& result) {
     const auto enemy_id = battle.target_id();
     if (house == 0) return;
     const int points = kPointsPerWin * kSecScore[house - 1];
-    const auto& enemy = world.role(enemy_id).player();
+    auto& enemy_role = world.role(enemy_id);
+    const auto& enemy = enemy_role.player();
     result.set_league_score(win ? points : 0);
     result.mutable_result_rows(0)->set_league_name(mine->league_name());
+    // The scoreboard has the other group's half too: the enemy met in the house.
+    auto& enemy_row = *result.add_result_rows() = plainRow(enemy_role);
+    enemy_row.set_group(2);
+    enemy_row.set_is_win(!win);
+    enemy_row.set_league_name(theirs->league_name());
     const auto name = role.player().name();
     if (win) {
         addScore(*mine, account_id, points);
@@ -292,6 +317,8 @@ LeagueBattleOpenConfig signUp(Role& role) {
     war.set_end_time(war.start_time() + kWarSeconds);
     *war.mutable_sides()->add_list() = sideFor(world, *own, war);
     *war.mutable_sides()->add_list() = sideFor(world, *enemy, war);
+    markAtWar(world, league_id, true);
+    markAtWar(world, enemy->league_id(), true);
     // The enemy's members take their seats at once, the head last.
     for (const auto& guild : leagues.guilds()) {
         if (guild.league_id() != enemy->league_id()) continue;
@@ -370,6 +397,10 @@ void cleanCooldown(Role& role) {
 }
 
 }  // namespace
+
+void settleGuildWarIfOver(World& world, std::int64_t league_id) {
+    settleIfOver(world, league_id);
+}
 
 void endGuildWar(World& world, std::int64_t league_id) {
     if (auto* war = warOf(world, league_id)) settle(world, war->league_id());

@@ -13,6 +13,8 @@ inline constexpr int kWarSeats = 6;
 inline constexpr int kWarReadySeconds = 30;
 inline constexpr int kWarSeconds = 300;
 
+/// Ends the war of that guild, with its result to every member, once its time is up.
+void settleGuildWarIfOver(World& world, std::int64_t league_id);
 /// Ends the war of that guild at once, with its result to every member.
 void endGuildWar(World& world, std::int64_t league_id);
 

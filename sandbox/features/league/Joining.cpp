@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "sandbox/features/league/GuildRules.h"
+#include "sandbox/features/league/GuildWar.h"
 
 namespace sandbox::guild_rules {
 namespace {
@@ -13,6 +14,8 @@ constexpr int kFoundingCost = 300;  // diamonds
 LeagueInfo leagueInfo(Role& role, const Int64ID& request) {
     const auto id = request.id() != 0 ? request.id() : role.player().league_id();
     if (id == 0) return {};
+    // A war whose time is up ends before its guild's record tells whether it is at war.
+    settleGuildWarIfOver(role.world, id);
     return *require(findBy(guildsOf(role.world).list(), &LeagueInfo::league_id, id), ERROR_LEAGUE_NOT_EXIST);
 }
 

@@ -2,11 +2,14 @@
 // before the start and taken again, the server's battle is won, the war's result is shown and left; a member who is
 // expelled while on the map leaves it for the guild list.
 
+#include "app/config/Lang.h"
+#include "app/global/CommManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/GuildWar.h"
 #include "sandbox/features/league/Leagues.h"
+#include "sandbox/rules/Battles.h"
 #include "sandbox/rules/Roles.h"
 #include "tests/support/journey/Journey.h"
 
@@ -66,6 +69,19 @@ TEST_P(GuildWarPictures, ADeputySignsUpSitsInAHouseWinsABattleAndSeesTheResult) 
     player.waitFor(
         "the war battle", [&] { return player.sees("BattleScene"); }, sandbox::kWarReadySeconds + 20);
     player.winBattle().wait(3);
+    // Both halves of the scoreboard: the player's row, and the enemy that he met in the house.
+    LogicMsg_pb::PlayerInfo enemy;
+    std::string enemy_guild;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        enemy = role.world.role(role.get(sandbox::kBattle).target_id()).player();
+        for (const auto& guild : sandbox::guildsOf(role.world).list()) {
+            if (guild.league_id() == enemy.league_id()) enemy_guild = guild.name();
+        }
+    });
+    for (const auto& name : {enemy.name(), enemy_guild}) player.accept(name);
+    player.expectText("win0/name", state::player().getPlayerInfo().name());
+    player.expectText("failed0/name", enemy.name());
+    player.expectText("failed0/league_name", enemy_guild).expectText("failed0/result", LANG("BATTLE_RES_SHIBAI"));
     snapshot("league-war-battle-result");
     player.tap("btn_ok");
     player.waitFor(
@@ -80,6 +96,58 @@ TEST_P(GuildWarPictures, ADeputySignsUpSitsInAHouseWinsABattleAndSeesTheResult) 
     player.expectGone("LeagueWarResultLayer");
     player.expectScene("LeagueActivityScene").wait(1).expectShown("LeagueWar");
     snapshot("league-war-tab-entry");
+
+    // The war ranking has the points just won in the guild's total, as the result said.
+    const auto total = state::league().league_battle_result.total_score();
+    EXPECT_GT(total, 0);
+    LogicMsg_pb::LeagueInfo guild;
+    sandbox.edit(kVeteran, [&](Role& role) { guild = sandbox::ownGuild(role); });
+    EXPECT_EQ(guild.total_score(), total);
+    player.tap("LeagueWar/img_rank").wait(1);
+    player.expectText("listView/#0/label_1", guild.name()).expectText("listView/#0/label_2", std::to_string(total));
+    snapshot("league-war-ranking");
+}
+
+TEST_P(GuildWarPictures, TheCooldownFeeQuotedIsTheFeeTakenAfterFramesThatHeldTheGameBack) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+    evening();
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    openWarTab();
+    player.tap("LeagueWar/btn_enter").wait(3).expectShown("Alert").tap("Alert/btn_1").wait(1);
+    player.expectScene("LeagueWarScene").wait(1);
+    player.tap("img_house_1").wait(1).expectShown("LeagueWarVSLayer").wait(1);
+    sandbox.edit(kVeteran, [](Role& role) { role.flags().set_league_battle_cd(role.world.now() + 60); });
+    player.wait(1);
+
+    // Frames of a slow machine, which the game counts as shorter than they are: each second that it counts, the
+    // server's clock is as far on as the sandbox's.
+    const auto serverNow = [&] {
+        int now = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { now = role.world.now(); });
+        return now;
+    };
+    auto counted = state::comm().server_time;
+    std::int64_t behind = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        clock.advance(0.5);
+        player.wait(0.25);
+        if (std::exchange(counted, state::comm().server_time) == counted) continue;
+        behind = std::max<std::int64_t>(behind, serverNow() - counted);
+    }
+    EXPECT_LE(behind, 1);
+    player.wait(1.1);
+    int left = 0;
+    sandbox.edit(kVeteran, [&](Role& role) { left = role.flags().league_battle_cd() - role.world.now(); });
+    const auto diamonds = sandbox.account(kVeteran).point();
+    player.tap("LeagueWarVSLayer/btn_oper").expectShown("Alert");
+    // The fee is a diamond a second; a second may pass between the quote, the tap and the payment.
+    const auto text = player.text("Alert/label_content");
+    const auto digits = text.find_first_of("0123456789");
+    ASSERT_NE(digits, std::string::npos) << text;
+    const int quoted = std::stoi(text.substr(digits));
+    EXPECT_NEAR(quoted, left, 1) << text;
+    player.tap("Alert/btn_1").wait(1);
+    EXPECT_NEAR(static_cast<double>(diamonds - sandbox.account(kVeteran).point()), quoted, 1);
 }
 
 TEST_P(GuildWarPictures, AMemberExpelledWhileOnTheMapLeavesItForTheGuildList) {

@@ -1,5 +1,7 @@
 #include "app/system/session/GlobalListen.h"
 
+#include <cmath>
+
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
@@ -29,6 +31,7 @@ void GlobalListen::startListen() {
     for (const auto listenTo : {pushes::player, pushes::belongings, pushes::news, pushes::battles}) listenTo({this});
 
     server_time_count = 0;
+    counted_until = runtime().clock.monotonic();
     runtime().scheduler.every(this, 1, [this] { getServerTime(); });
     net.heartBeat(true);
     askServerTime();
@@ -48,7 +51,11 @@ void GlobalListen::globalListen(const Reply& reply) {
 
 void GlobalListen::getServerTime() {
     auto& comm = state::comm();
-    comm.updateServerTime(comm.server_time + 1);
+    // By the seconds that the clock has seen, not by the ticks: a slow frame holds back the game's time, but not the
+    // server's, whose fees and countdowns the screens work out from this.
+    const auto passed = std::llround(runtime().clock.monotonic() - counted_until);
+    counted_until += static_cast<double>(passed);
+    comm.updateServerTime(comm.server_time + passed);
     if (++server_time_count < GameConfig::HEARTBEAT_INTERVAL) return;
     server_time_count = 0;
 

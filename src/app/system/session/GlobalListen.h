@@ -34,6 +34,8 @@ private:
 
     bool listening = false;
     int server_time_count = 0;
+    /// The clock's time up to which the server's clock has been moved on.
+    double counted_until = 0;
 };
 
 namespace state {
