@@ -178,17 +178,20 @@ CommonBattle_pb::BattleHPlayerInfo battleSide(Role& role, BattleListTypes type, 
     team.set_player_head_hero_id(player.hero_id());
     team.set_team_power(player.arena_power());
     for (const auto id : role.lineUp(type).id_heros().array()) {
-        if (id == 0) continue;
-        const auto& hero = role.hero(id);
-        const auto row = csv<MercenaryRow>(hero.mercenary_id());
-        auto& unit = *team.mutable_mercenary_list()->add_mercenary_info();
-        unit.set_name(row->name());
-        unit.set_level(hero.level());
-        unit.set_hero_id(hero.mercenary_id());
-        unit.set_monster_id(row->monster_id());
-        unit.set_power(hero.attrs().power());
+        if (id != 0) addBattleUnit(side, role.hero(id));
     }
     return side;
+}
+
+void addBattleUnit(CommonBattle_pb::BattleHPlayerInfo& side, const MercenaryInfo& hero) {
+    const auto row = csv<MercenaryRow>(hero.mercenary_id());
+    if (!row) return;
+    auto& unit = *side.mutable_info()->mutable_mercenary_list()->add_mercenary_info();
+    unit.set_name(row->name());
+    unit.set_level(hero.level());
+    unit.set_hero_id(hero.mercenary_id());
+    unit.set_monster_id(row->monster_id());
+    unit.set_power(hero.attrs().power());
 }
 
 }  // namespace sandbox

@@ -26,5 +26,7 @@ bool isEliteStage(int pass_type);
 
 /// A role's side of a fight between players, from one of its line-ups, for the versus screen and the battle engine.
 CommonBattle_pb::BattleHPlayerInfo battleSide(Role& role, BattleListTypes type, int group);
+/// Adds a hero to a side, as one of its line-up or one hired for it.
+void addBattleUnit(CommonBattle_pb::BattleHPlayerInfo& side, const MercenaryInfo& hero);
 
 }  // namespace sandbox

@@ -77,6 +77,8 @@ void strike(GuildBoss& boss, Role& role, std::int64_t damage) {
 /// A floor that opens has its hit points whole, and the first bot members strike at once.
 void openFloor(World& world, LeagueInfo& info, GuildBoss& boss, int floor) {
     info.set_league_boss_id(floor);
+    // The floor's foe, which marks the boss as open in the guild's record.
+    info.set_league_boss_monster_id(kFloorBase + floor);
     boss.set_day(world.dayStart());
     boss.set_max_hp(maxHpOf(floor));
     boss.set_hp(boss.max_hp());
@@ -119,6 +121,7 @@ GuildBoss& currentBoss(Role& role, LeagueInfo& info) {
         const int next = info.next_league_boss_id();
         info.set_next_league_boss_id(0);
         info.set_league_boss_id(0);
+        info.set_league_boss_monster_id(0);
         boss.clear_damage();
         boss.set_hp(0);
         boss.set_max_hp(0);
@@ -223,6 +226,10 @@ void enterBoss(Role& role) {
     table.set_max_players(1);
     table.set_create_time(role.world.now());
     table.set_key(beginBattle(role, table.enemy_team_id(), TABLE_TYPE_LEAGUE_BOSS));
+    // The battle shows the line-up that strikes: the player's heroes and those hired for the boss.
+    auto side = battleSide(role, BATTLE_LIST_TYPE_LEAGUE_BOSS, 1);
+    for (const auto& hired : role.get(kBossHires).hired()) addBattleUnit(side, hired.info());
+    *table.mutable_players()->add_list() = side;
     role.push(BATTLE_BEGIN_LOAD, table);
 }
 

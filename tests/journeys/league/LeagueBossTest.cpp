@@ -75,6 +75,12 @@ TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTh
 
     // One hired hero asks first; then the server starts the battle, and its result leads back to the floors.
     player.tap("comm_bg/btn_start").expectShown("Alert").tap("Alert/btn_1");
+    // The battle shows whom the line-up sends: its own heroes and the hired one.
+    player.waitFor("the boss battle", [&] { return player.sees("BattleScene"); });
+    int heroes = 0;
+    for (const auto id : lineUp().id_heros().array()) heroes += id != 0 ? 1 : 0;
+    ASSERT_GT(heroes, 0);
+    EXPECT_EQ(player.find<Node>("BattleScene/squad")->children().size(), heroes + 1);
     player.winBattle();
     player.expectShown("win_boss").wait(1);
     snapshot("league-boss-result");
