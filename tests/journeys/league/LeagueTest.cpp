@@ -1,8 +1,16 @@
 // The guild hub from the city: a deputy's five tabs, a notice edited, a donation, an applicant approved, the log;
 // leaving, joining a guild found by name, founding one and dissolving it, with the sandbox's records to match.
 
+#include "app/component/RecordDock.h"
+#include "app/component/RecordView.h"
+#include "app/config/Colors.h"
+#include "app/config/Lang.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/helper/links/SocialArgs.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Router.h"
+#include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/Leagues.h"
 #include "sandbox/rules/Roles.h"
@@ -135,6 +143,88 @@ TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves)
     const auto founded = veteran().league_id();
     leave();
     EXPECT_EQ(guildOf(founded).league_id(), 0) << "the guild is gone";
+}
+
+TEST_P(LeaguePictures, TheMemberListDrawsOwnRowGoldenAndOfflineMatesGreyBrown) {
+    std::map<std::int64_t, bool> online;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD);
+        bool next = true;
+        for (const auto id : sandbox::guildMembers(role.world, role.player().league_id())) {
+            if (id == role.player().account_id()) continue;
+            auto& mate = role.world.role(id).player();
+            mate.set_login_time(role.world.now() - (next ? 10 : 100));
+            mate.set_logout_time(role.world.now() - (next ? 100 : 10));
+            online[id] = next;
+            next = !next;
+        }
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(2);
+    player.tap("btn2").wait(1).expectShown("LeagueStaff/list/#0");
+    snapshot("league-staff-colours");
+    const auto own_id = veteran().account_id();
+    const auto& rows = player.find<RecordView<LogicMsg_pb::LeagueMember>>("LeagueStaff/list")->records();
+    ASSERT_EQ(rows.size(), online.size() + 1);
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        const auto id = rows[place].member().account_id();
+        const bool own = id == own_id;
+        const auto colour = own ? COLOR_GOLDEN : online.at(id) ? COLOR_PURE_WHITE : COLOR_GRAY_BROWN;
+        const auto row = fmt::format("LeagueStaff/list/#{}/", place);
+        for (const char* part : {"name", "level", "power", "position", "week", "total"}) {
+            EXPECT_EQ(player.find<Text>(row + part)->color(), colour) << row << part;
+        }
+        player.expectText(row + "state", LANG(own || online.at(id) ? "FRIEND_ONLINE" : "LEAGUE_OFFLINE"));
+        player.expectText(row + "name", rows[place].info().name());
+    }
+}
+
+TEST_P(LeaguePictures, AfterLeavingTheGuildListWaitsForTheServersListsAndApplications) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::leaveAnyGuild(role); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(2).expectShown("apply_view");
+    // An application to a guild that asks, then a guild that takes everyone, which ends that application.
+    player.tap("apply_view/bg/list/#1/btn_apply").wait(1);
+    player.expectText("apply_view/bg/list/#1/btn_apply", LANG("LEAGUE_READY_APPLY"));
+    player.tap("apply_view/bg/list/#0/btn_apply").wait(1).expectShown("league_tabs");
+
+    sandbox.disturb(GameCmd_pb::LEAGUE_MY_APPLY, {.delay = 2});
+    player.tap("btn/manage").expectShown("Alert").tap("Alert/btn_1").wait(1);
+    EXPECT_FALSE(player.sees("apply_view")) << "the lists from before the guild wait for the new ones";
+    player.wait(2).expectShown("apply_view");
+    for (const char* row : {"apply_view/bg/list/#0/btn_apply", "apply_view/bg/list/#1/btn_apply"}) {
+        player.expectText(row, LANG("LEAGUE_APPLY_BTN"));
+    }
+}
+
+TEST_P(LeaguePictures, AGuildAtWarWithItsBossOpenListsTheWarAndTheBossFirst) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+    int evening = 0;
+    sandbox.edit(kVeteran, [&](Role& role) { evening = role.world.dayStart() + 20 * 3600; });
+    sandbox.setTime(evening);
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(2);
+    player.tap("btn3").wait(1);
+    EXPECT_EQ(player.find<RecordDock<int>>("dockview")->records(), (std::vector{1, 2, 5, 3, 4}));
+
+    // The war signed up for, and today's boss floor opened.
+    player.tap("act_3");
+    player.expectScene("LeagueActivityScene").wait(1).tap("LeagueWar/btn_enter").wait(3);
+    player.expectShown("Alert").tap("Alert/btn_2").expectGone("Alert");
+    player.tap("activity_tabs/btn4").expectShown("LeagueBoss/btn_buy").wait(1).tap("LeagueBoss/btn_buy");
+    player.expectScene("LeagueBossScene").wait(2).tap("list_floor/#0/btn").wait(1);
+    EXPECT_GT(state::league().league_info.league_boss_monster_id(), 0);
+
+    Router::enterScene(LeagueArgs{.tab = LeagueArgs::Tab::Activity});
+    player.expectScene("LeagueScene").wait(2);
+    EXPECT_EQ(player.find<RecordDock<int>>("dockview")->records(), (std::vector{3, 4, 1, 2, 5}));
+    for (const char* open : {"act_3/open", "act_4/open"}) player.expectShown(open);
+    snapshot("league-activity-war-boss");
+    player.tap("act_4");
+    player.expectScene("LeagueActivityScene").wait(1).expectShown("LeagueBoss");
 }
 
 // The activities: the meeting opened and a robot seated, the free feast battle and then one paid with diamonds, the

@@ -116,6 +116,15 @@ void LeagueScene::impeach(int value) {
 }
 
 void LeagueScene::initScene() {
+    clearFace();
+    if (have_league) {
+        buildGuildView();
+    } else {
+        buildApplyView();
+    }
+}
+
+void LeagueScene::clearFace() {
     if (face) face->removeFromParent();
     face = nullptr;
     tabs = nullptr;
@@ -129,11 +138,6 @@ void LeagueScene::initScene() {
     tech_rows = nullptr;
     select_row.reset();
     search.reset();
-    if (have_league) {
-        buildGuildView();
-    } else {
-        buildApplyView();
-    }
 }
 
 // The guild list.
@@ -434,7 +438,12 @@ void LeagueScene::onLeave() {
     player().set_league_pos(LogicMsg_pb::LEAGUE_POS_COMMON);
     info.Clear();
     have_league = false;
-    if (get_league_list && get_apply_list) initScene();
+    // The guilds and the applications known from before the player joined are out of date: nothing is shown until
+    // both lists have come again, and only the server's list says where the player has applied.
+    clearFace();
+    get_league_list = false;
+    get_apply_list = false;
+    my_apply_local.clear();
     askLists(kCountAfterLeaving);
 }
 

@@ -56,6 +56,8 @@ protected:
 
 private:
     void initScene();
+    /// Takes the present face away, with everything that it showed.
+    void clearFace();
     void buildApplyView();
     void buildGuildView();
     void buildTab(int tab);

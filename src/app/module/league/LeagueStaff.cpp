@@ -1,12 +1,12 @@
 // The guild hub's members tab, and the menu of what the player may do to a member.
 
+#include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/OtherArgs.h"
 #include "app/helper/links/SocialArgs.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/league/LeaguePops.h"
 #include "app/module/league/LeagueScene.h"
@@ -31,9 +31,6 @@ using LogicMsg_pb::LEAGUE_POS_HEAD;
 using LogicMsg_pb::LEAGUE_POS_VICE_HEAD;
 
 constexpr int kPopZ = 99999;
-constexpr Color kGolden{255, 215, 94};
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kGreyBrown{150, 130, 110};
 constexpr Vec2 kDetailOffset{500, 21};
 constexpr int kFriendType = 1;
 constexpr double kMenuSeconds = 0.2;
@@ -96,17 +93,18 @@ void LeagueStaff::fillRow(Widget& row, const Member& entry, int place) {
     const bool online = own || card.is_online() == 1;
     row.child("bg")->opacity(place % 2 == 1 ? 0 : 255);
     row.child("select")->visible(selected == entry.member().account_id());
-    const auto color = own ? kGolden : online ? kWhite : kGreyBrown;
+    const auto color = own ? COLOR_GOLDEN : online ? COLOR_PURE_WHITE : COLOR_GRAY_BROWN;
     const std::pair<const char*, std::string> texts[] = {
-        {"name", literal(card.name())},
+        {"name", card.name()},
         {"level", std::to_string(card.level())},
         {"power", std::to_string(card.power())},
         {"position", LANG("LEAGUE_POS" + std::to_string(entry.member().pos()))},
         {"week", std::to_string(entry.member().donation_week())},
         {"total", std::to_string(entry.member().contribution())},
     };
-    for (const auto& [part, text] : texts) row.child<Text>(part)->setRich(text).color(color);
-    row.child<Text>("state")->setRich(LANG(online ? "FRIEND_ONLINE" : "LEAGUE_OFFLINE")).color(color);
+    // Plain labels, whose letters take the row's colour; a name is shown as it stands.
+    for (const auto& [part, text] : texts) row.child<Text>(part)->text(text).color(color);
+    row.child<Text>("state")->text(LANG(online ? "FRIEND_ONLINE" : "LEAGUE_OFFLINE")).color(color);
 }
 
 void LeagueStaff::onExit() {
