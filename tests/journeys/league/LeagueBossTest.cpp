@@ -2,6 +2,7 @@
 // hired, a hero of one's own put up and recalled, the attack with its warning, the battle, the result and the lower
 // health, with the sandbox's records to match.
 
+#include "app/global/CarrierManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/SocialArgs.h"
@@ -86,6 +87,32 @@ TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTh
     snapshot("league-boss-result");
     EXPECT_LT(guild().league_boss_left_hp(), hp_before);
     EXPECT_EQ(state::player().getPlayerFlag().league_boss_times(), 0);
+}
+
+// The carrier's slot shows its level and power as every other line-up does, and the sum counts it.
+TEST_P(LeagueBossPictures, TheCarrierShowsItsLevelAndPower) {
+    LogicMsg_pb::CarrierInfo carrier;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        // A level of its own, which no default could show.
+        role.carriers().Mutable(0)->set_level(7);
+        carrier = role.carriers().Get(0);
+        auto& line_up = role.lineUp(LogicMsg_pb::BATTLE_LIST_TYPE_LEAGUE_BOSS);
+        line_up.clear_id_heros();
+        line_up.mutable_id_carriers()->Clear();
+        line_up.mutable_id_carriers()->add_array(carrier.id());
+    });
+    enterAsDeputy();
+    // The sandbox works out the power of the new level as the role logs in.
+    sandbox.edit(kVeteran, [&](Role& role) { carrier = role.carrier(carrier.id()); });
+    const auto power = static_cast<std::int64_t>(carrier.total_attrs().power());
+    ASSERT_GT(power, 0);
+    player.tap("list_floor/#0/btn").wait(1);
+    player.tap("list_floor/#0/btn").expectShown("boss_hp").wait(1);
+    player.tap("_leaguebossscene.csb_/btn_start").expectShown("comm_bg").wait(1);
+    player.expectText("comm_bg/icon_4/label_lv", "Lv." + std::to_string(carrier.level()));
+    player.expectTextContaining("comm_bg/icon_4/label_power", std::to_string(power));
+    player.expectText("comm_bg/num_power", std::to_string(power));
+    snapshot("league-boss-carrier");
 }
 
 TEST_P(LeagueBossPictures, OwnHeroesArePutUpAndRecalledAndTheRankingShowsTheBotsDamage) {
