@@ -109,6 +109,7 @@ Int64ID kick(Role& role, const Int64ID& request) {
     info.set_member_count(guild.members_size());
     addLog(role, guild, {"<y>" + name + "<w>被请离了军团", "<y>" + name + "<w> was expelled"});
     announce(role, info);
+    role.push(LEAGUE_INFO_CHANGE_NOTIFY, info);
     return request;
 }
 
@@ -159,6 +160,7 @@ Int64IDValue approve(Role& role, const Int64IDValue& request) {
         if (request.id() == kEveryApplicant || apply.account_id() == request.id()) chosen.push_back(apply.account_id());
     }
     require(!chosen.empty() || request.id() == kEveryApplicant, ERROR_REQUEST_PARAM_ERROR);
+    bool admitted = false;
     for (const auto id : chosen) {
         auto& applicant = role.world.role(id);
         removeIf(*guild.mutable_applicants(), [&](const LeagueApply& apply) { return apply.account_id() == id; });
@@ -166,8 +168,11 @@ Int64IDValue approve(Role& role, const Int64IDValue& request) {
         require(hasRoom(info), ERROR_LEAGUE_MEMBER_MAX);
         enrol(applicant, info, LEAGUE_POS_COMMON);
         applicant.push(LEAGUE_INFO_CHANGE_NOTIFY, info);
+        admitted = true;
     }
     announce(role, info);
+    // The officer's own record counts the new members too.
+    if (admitted) role.push(LEAGUE_INFO_CHANGE_NOTIFY, info);
     return request;
 }
 

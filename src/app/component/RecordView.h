@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Prelude.h"
+#include "app/global/Changed.h"
 #include "app/system/Click.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/Scheduler.h"
@@ -67,6 +68,13 @@ public:
         filler.cancel();
         shown_records = std::move(records);
         this->count(static_cast<int>(shown_records.size()));
+        return self();
+    }
+    /// Shows what `source` gives, now and again after each change of the manager's records, where the list stands:
+    /// the view follows its records, and the screen sets them no more.
+    Self& records(Changed& changed, std::function<std::vector<Record>()> source) {
+        records(source());
+        follow(changed, Owner(this), [this, source = std::move(source)] { records(source()); });
         return self();
     }
     /// The same, one record more at each frame, as the long lists of pop-ups fill: the first shows in the next frame

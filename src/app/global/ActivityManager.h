@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Prelude.h"
+#include "app/global/Changed.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Promotion.pb.h"
 
@@ -16,6 +17,9 @@ public:
     using Event = LogicMsg_pb::Promotion;
 
     explicit ActivityManager(GlobalObj& state) : state(state) {}
+
+    /// Raised after a push has been merged into the events.
+    Changed changed;
 
     void setData(const LogicMsg_pb::PromotionList& list) { promotion_infor.replace(list); }
     /// Applies a push to an event that is held.

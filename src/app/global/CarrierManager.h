@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/csv/rows/CarrierRow.h"
+#include "app/global/Changed.h"
 #include "app/global/UnitRoster.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 
@@ -9,6 +10,9 @@ namespace korvane {
 /// The player's carriers and, with `other`, those of the player being viewed.
 class CarrierManager {
 public:
+    /// Raised after a reply or a push has been merged into the player's carriers.
+    Changed changed;
+
     using Info = LogicMsg_pb::CarrierInfo;
     using Roster = UnitRoster<Info, &Info::carrier_id, CarrierRow>;
 

@@ -8,6 +8,7 @@
 
 #include "app/Prelude.h"
 #include "app/config/Constants.h"
+#include "app/global/Changed.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Hero.pb.h"
 #include "engine/base/TypeMap.h"
@@ -22,6 +23,11 @@ class CommManager {
 public:
     using LineUp = LogicMsg_pb::BattleHeros;
     using LineUpType = LogicMsg_pb::BattleListTypes;
+
+    /// Raised after the saved line-ups have been replaced from the server's list.
+    Changed line_ups_changed;
+    /// Raised after the city's activity buttons have been merged from a push.
+    Changed buttons_changed;
 
     explicit CommManager(GlobalObj& state);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/global/Changed.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Social.pb.h"
 
@@ -10,6 +11,9 @@ namespace korvane {
 /// The player's friends and blocked players, in one list.
 class FriendManager {
 public:
+    /// Raised after a reply or a push has been merged into the friends and the blocked players.
+    Changed changed;
+
     using Entry = LogicMsg_pb::FriendInfo;
 
     void setData(const LogicMsg_pb::FriendInfoList& list);

@@ -6,6 +6,7 @@
 
 #include "app/Prelude.h"
 #include "app/csv/rows/MercenaryRow.h"
+#include "app/global/Changed.h"
 #include "app/global/RecordList.h"
 #include "app/global/StateHooks.h"
 #include "app/protobuf/logic/Hero.pb.h"
@@ -35,6 +36,9 @@ class HeroManager {
 public:
     using Hero = LogicMsg_pb::MercenaryInfo;
     using HeroList = RecordList<Hero, &Hero::id>;
+
+    /// Raised after a reply or a push has been merged into the player's heroes or medals.
+    Changed changed;
 
     /// Slots 1 to 4 hold stacks; the two after them hold accessories, by item id.
     static constexpr int kRegularSlots = 4;

@@ -7,6 +7,7 @@
 #include "app/Prelude.h"
 #include "app/comm/Holdings.h"
 #include "app/config/Constants.h"
+#include "app/global/Changed.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Item.pb.h"
 
@@ -20,6 +21,9 @@ public:
     using Stack = LogicMsg_pb::ItemInfo;
     using Page = ConfigMsg_pb::ItemPageTypes;
     using StackList = RecordList<Stack, &Stack::id>;
+
+    /// Raised after a push has been merged into the player's items.
+    Changed changed;
 
     explicit ItemManager(GlobalObj& state);
 

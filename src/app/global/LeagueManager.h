@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <string>
 
+#include "app/global/Changed.h"
 #include "app/global/MessageLog.h"
 #include "app/protobuf/logic/League.pb.h"
 
@@ -10,7 +12,20 @@ namespace korvane {
 /// The player's guild and membership, and the news of the guild war. Pushes are merged straight into the records.
 class LeagueManager {
 public:
+    /// Raised after a reply or a push has been merged into the guild record or the membership.
+    Changed changed;
+
     void setLeagueInfo(const LogicMsg_pb::LeagueInfo& info) { league_info = info; }
+    /// Takes the notice that the server has accepted, and says so.
+    void setNotice(const std::string& notice) {
+        league_info.set_notice(notice);
+        changed.emit();
+    }
+    /// Takes a reply that carries the player's own guild, and says so.
+    void takeLeagueInfo(const LogicMsg_pb::LeagueInfo& info) {
+        league_info = info;
+        changed.emit();
+    }
     void setMemberInfo(const LogicMsg_pb::LeagueMemberInfo& info) { member_info = info; }
 
     void clearLeagueWarMsg() { league_war_msg.clear(); }

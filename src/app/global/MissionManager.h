@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/global/Changed.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Mission.pb.h"
 
@@ -10,6 +11,9 @@ namespace korvane {
 /// The missions that the player holds, and the ids of those that are finished for good.
 class MissionManager {
 public:
+    /// Raised after a push has been merged into the accepted and finished missions.
+    Changed changed;
+
     using Mission = LogicMsg_pb::MissionInfo;
 
     /// Whether its first condition is met. A mission without a condition is not complete.

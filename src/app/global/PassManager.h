@@ -11,6 +11,7 @@
 #include "app/comm/PassKind.h"
 #include "app/config/Module.h"
 #include "app/csv/rows/EnemyTeamRow.h"
+#include "app/global/Changed.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Mission.pb.h"
 
@@ -24,6 +25,9 @@ public:
     using Score = LogicMsg_pb::MapBattleScore;
     /// The stages that can drop something, by item or by equipment slot.
     using DropIndex = std::map<int, std::vector<int>>;
+
+    /// Raised after the stages' scores have been merged from a push or a reply.
+    Changed changed;
 
     /// Below this score a stage is locked; above 0 the score is its stars.
     static constexpr int kOpenScore = -1;

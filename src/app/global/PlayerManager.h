@@ -6,6 +6,7 @@
 #include "app/Prelude.h"
 #include "app/comm/PassKind.h"
 #include "app/config/Constants.h"
+#include "app/global/Changed.h"
 #include "app/global/PlayerFields.h"
 
 namespace korvane {
@@ -17,6 +18,11 @@ class GlobalObj;
 class PlayerManager : public PlayerFields {
 public:
     explicit PlayerManager(GlobalObj& state) : state(state) {}
+
+    /// Raised after a push or a reply has been merged into the player's record (level, power, currencies, VIP,
+    /// avatar) and after one has been merged into the flags.
+    Changed changed;
+    Changed flags_changed;
 
     void setPlayerInfo(const LogicMsg_pb::PlayerInfo& info) { player_info = info; }
     /// Applies a push: the fields that it carries replace the held ones, lists included, and the others stay.

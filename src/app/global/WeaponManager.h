@@ -7,6 +7,7 @@
 #include "app/Prelude.h"
 #include "app/csv/rows/GunGroupRow.h"
 #include "app/csv/rows/GunRow.h"
+#include "app/global/Changed.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 
@@ -44,6 +45,9 @@ class WeaponManager {
 public:
     using Gun = LogicMsg_pb::GunInfo;
     using GunList = RecordList<Gun, &Gun::id>;
+
+    /// Raised after a push has been merged into the player's guns.
+    Changed changed;
 
     explicit WeaponManager(GlobalObj& state) : state(state) {}
 

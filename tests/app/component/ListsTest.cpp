@@ -1,3 +1,4 @@
+#include "app/component/BoundText.h"
 #include "app/component/DockView.h"
 #include "app/component/MiddleView.h"
 #include "app/component/RecordDock.h"
@@ -141,6 +142,38 @@ TEST_F(Lists, ARecordViewShowsItsRecordsInCopiesOfTheTemplateAndTellsWhichOneWas
     EXPECT_EQ(tapped, (std::vector<std::string>{"Ann", "Bo", "Eve"}));
     EXPECT_EQ(list->offset(), Vec2(0, 50));
     EXPECT_LE(list->cellsMade(), 5);
+}
+
+// A view and a label bound to a manager's records follow each change of them until they go, and then hear no more.
+TEST_F(Lists, AViewAndALabelBoundToRecordsRedrawWhenTheyChangeUntilTheyGo) {
+    Changed changed;
+    std::vector<std::string> names{"Ann"};
+    const auto placeholder = scene->add<ListView>();
+    placeholder->name("list_names").size(300, 200).pos(480, 320);
+    const auto model = scene->add<Text>("");
+    model->size(300, 50);
+    const auto list = RecordView<std::string>::inPlaceOf(
+        placeholder, model, [](Widget& cell, const std::string& name, int) { static_cast<Text&>(cell).text(name); });
+    list->records(changed, [&] { return names; });
+    const auto label = scene->add<Text>("");
+    label->name("label_count").pos(480, 500);
+    int counted = 0;
+    bindText(label, changed, [&] {
+        ++counted;
+        return std::to_string(names.size());
+    });
+    player.expectText("list_names/#0", "Ann").expectText("label_count", "1");
+
+    names = {"Bo", "Cy"};
+    changed.emit();
+    player.expectText("list_names/#1", "Cy").expectText("label_count", "2");
+
+    list->removeFromParent();
+    label->removeFromParent();
+    player.wait(0.1);
+    names.clear();
+    changed.emit();
+    EXPECT_EQ(counted, 2);
 }
 
 TEST_F(Lists, ARecordViewFilledOneAFrameGrowsByOneRecordEachFrameAndStopsWhenSetAgain) {

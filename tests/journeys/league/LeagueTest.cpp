@@ -227,6 +227,24 @@ TEST_P(LeaguePictures, AGuildAtWarWithItsBossOpenListsTheWarAndTheBossFirst) {
     player.expectScene("LeagueActivityScene").wait(1).expectShown("LeagueBoss");
 }
 
+// The information tab, opened first, counts the member that the management tab admits, as the member list does.
+TEST_P(LeaguePictures, TheInformationTabCountsAnApplicantApprovedFromTheManagementTab) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(2);
+    const auto guild = guildOf(veteran().league_id());
+    const auto count = [&](int members) { return fmt::format("{}/{}", members, guild.member_max()); };
+    player.expectTextContaining("info_bg/info/txt_count", count(guild.member_count()));
+
+    player.tap("btn5").wait(1).tap("LeagueManage/list/#0/btn_ok").wait(1);
+    ASSERT_EQ(guildOf(guild.league_id()).member_count(), guild.member_count() + 1);
+    player.tap("btn1").wait(0.5);
+    player.expectTextContaining("info_bg/info/txt_count", count(guild.member_count() + 1));
+    snapshot("league-info-approved");
+    player.tap("btn2").wait(1).expectShown(fmt::format("LeagueStaff/list/#{}", guild.member_count()));
+}
+
 // The activities: the meeting opened and a robot seated, the free feast battle and then one paid with diamonds, the
 // way back to the hub's activity tab.
 TEST_P(LeaguePictures, TheMemberMenuGoesWithTheGuildThatThePlayerLeavesFromIt) {

@@ -267,6 +267,7 @@ void LeagueScene::onApplyResp(const Base_pb::Int64ID& reply) {
 
 void LeagueScene::onCreateResp(const LogicMsg_pb::LeagueInfo& reply) {
     info = reply;
+    state::league().takeLeagueInfo(reply);
     have_league = true;
     initScene();
     runtime().scheduler.after(this, kShareDelay, [] { helper::pop::share(ShareType::CREATE_LEAGUE); });
@@ -274,6 +275,7 @@ void LeagueScene::onCreateResp(const LogicMsg_pb::LeagueInfo& reply) {
 
 void LeagueScene::onAutoJoinResp(const LogicMsg_pb::LeagueInfo& reply) {
     info = reply;
+    state::league().takeLeagueInfo(reply);
     player().set_league_id(reply.league_id());
     have_league = true;
     initScene();
@@ -284,6 +286,7 @@ void LeagueScene::onAutoJoinResp(const LogicMsg_pb::LeagueInfo& reply) {
 void LeagueScene::onInfoResp(const LogicMsg_pb::LeagueInfo& reply) {
     if (!have_league) return;
     info = reply;
+    state::league().takeLeagueInfo(reply);
     initScene();
 }
 
@@ -333,7 +336,7 @@ void LeagueScene::onTabChanged(int tab) {
 void LeagueScene::buildTab(int tab) {
     Ref<Node> page;
     switch (tab) {
-        case tab_info: page = info_view = make<LeagueInfo>(*this, info); break;
+        case tab_info: page = info_view = make<LeagueInfo>(*this); break;
         case tab_staff: page = staff_view = make<LeagueStaff>(*this); break;
         case tab_activity: {
             const auto root = Layouts::loadJson("LeagueActivity.csb");
@@ -424,7 +427,7 @@ void LeagueScene::setNotice(const std::string& notice) {
 
 void LeagueScene::onNoticeResp(const LogicMsg_pb::LeagueSetNotice& reply) {
     info.set_notice(reply.notice());
-    if (info_view) info_view->setNotice(reply.notice());
+    state::league().setNotice(reply.notice());
 }
 
 void LeagueScene::leave() {

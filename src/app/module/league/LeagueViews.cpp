@@ -2,7 +2,9 @@
 
 #include <ctime>
 
+#include "app/component/BoundText.h"
 #include "app/config/Lang.h"
+#include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/LinkHelper.h"
@@ -79,12 +81,11 @@ void confirmLeave(LeagueScene& hub, bool head) {
 
 // The information tab.
 
-LeagueInfo::LeagueInfo(LeagueScene& owner, LogicMsg_pb::LeagueInfo record)
-    : hub(owner),
-      info(std::move(record)),
-      invite_all(this, LEAGUE_INVITE_ALL, [] { helper::pop::message(LANG("FRIEND_RECRUIT_SUCC")); }) {
+LeagueInfo::LeagueInfo(LeagueScene& owner)
+    : hub(owner), invite_all(this, LEAGUE_INVITE_ALL, [] { helper::pop::message(LANG("FRIEND_RECRUIT_SUCC")); }) {
     name("LeagueInfo");
     root = place(*this, "LeagueInfo.csb");
+    bindLabels();
     enter();
 }
 
@@ -96,39 +97,35 @@ void LeagueInfo::enter() {
     // The editor starts with the notice as it stands, so that confirming it unchanged keeps it.
     bind(bg->child("btn_change"), Owner(this), [this] {
         const Ref<LeagueScene> scene(&hub);
-        ADD_TO_SCENE(make<LeagueChange>(info.notice(), [scene](const std::string& notice) {
+        ADD_TO_SCENE(make<LeagueChange>(state::league().league_info.notice(), [scene](const std::string& notice) {
                          if (scene) scene->setNotice(notice);
                      })->zOrder(kPopZ));
     });
     bind(bg->child("btn_recruit"), Owner(this), [this] { invite_all.send(); });
-    const bool head = isHead(info);
+    const bool head = isHead(state::league().league_info);
     root->child<Text>("btn/manage/txt")->setRich(LANG(head ? "LEAGUE_BTN_QUIT2" : "LEAGUE_BTN_QUIT"));
     bind(root->child("btn/manage"), Owner(this), [this, head] { confirmLeave(hub, head); });
     bind(root->child("btn/store"), Owner(this), [] { helper::links::toShopLeague(); });
     bind(root->child("btn/rank"), Owner(this),
          [] { Router::enterScene(RankArgs{.back_scene = LeagueArgs::kScreen}, fade()); });
     bind(root->child("btn/log"), Owner(this), [] { ADD_TO_SCENE(make<LeagueLog>()->zOrder(kLogZ)); });
-    showInfo();
 }
 
-void LeagueInfo::setInfo(const LogicMsg_pb::LeagueInfo& record, bool redraw) {
-    info = record;
-    if (redraw) showInfo();
-}
-
-void LeagueInfo::showInfo() {
+void LeagueInfo::bindLabels() {
+    auto& league = state::league();
+    const auto& guild = league.league_info;
     const auto bg = root->child("info_bg");
-    bg->child<Text>("txt_name")->setRich(literal(info.name()));
-    bg->child<Text>("txt_level")->setRich(LANG("LEAGUE_LEVEL", {{"level", info.level()}}));
-    bg->child<Text>("info/txt_name")->setRich(LANG("LEAGUE_LEADER", {{"name", literal(info.head_name())}}));
-    bg->child<Text>("info/txt_count")
-        ->setRich(LANG("LEAGUE_COUNT_2", {{"now", info.member_count()}, {"max", info.member_max()}}));
-    setNotice(info.notice());
-}
-
-void LeagueInfo::setNotice(const std::string& notice) {
-    info.set_notice(notice);
-    root->child<Text>("info_bg/txt_notice")->setRich(literal(notice));
+    bindText(bg->child<Text>("txt_name"), league.changed, [&guild] { return literal(guild.name()); });
+    bindText(bg->child<Text>("txt_level"), league.changed, [&guild] {
+        return LANG("LEAGUE_LEVEL", {{"level", guild.level()}});
+    });
+    bindText(bg->child<Text>("info/txt_name"), league.changed, [&guild] {
+        return LANG("LEAGUE_LEADER", {{"name", literal(guild.head_name())}});
+    });
+    bindText(bg->child<Text>("info/txt_count"), league.changed, [&guild] {
+        return LANG("LEAGUE_COUNT_2", {{"now", guild.member_count()}, {"max", guild.member_max()}});
+    });
+    bindText(bg->child<Text>("txt_notice"), league.changed, [&guild] { return literal(guild.notice()); });
 }
 
 // The log.

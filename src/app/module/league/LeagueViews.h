@@ -22,21 +22,19 @@ bool isHead(const LogicMsg_pb::LeagueInfo& info);
 /// Asks to leave, or to dissolve for the head, and leaves through the hub.
 void confirmLeave(LeagueScene& hub, bool head);
 
-/// The information tab: the guild's name, level, head, members and notice, and the guild-wide buttons.
+/// The information tab: the guild's name, level, head, members and notice, bound to the guild record, and the
+/// guild-wide buttons.
 class LeagueInfo : public Panel {
 public:
-    LeagueInfo(LeagueScene& hub, LogicMsg_pb::LeagueInfo info);
+    explicit LeagueInfo(LeagueScene& hub);
 
     /// Runs again each time the tab is shown.
     void enter();
-    void setInfo(const LogicMsg_pb::LeagueInfo& info, bool redraw);
-    void setNotice(const std::string& notice);
 
 private:
-    void showInfo();
+    void bindLabels();
 
     LeagueScene& hub;
-    LogicMsg_pb::LeagueInfo info;
     Ref<Node> root;
     Request<void> invite_all;
 };

@@ -5,6 +5,7 @@
 #include "app/csv/rows/GuideRow.h"
 #include "app/global/CommManager.h"
 #include "app/global/FactoryManager.h"
+#include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/MusicHelper.h"
@@ -128,9 +129,9 @@ void MainScene::addListens() {
             if (Router::getCurScene().scene.get() == this) action();
         });
     };
-    whileCurrent(pushes.flags_changed, [this] { checkRed(); });
+    whileCurrent(state::player().flags_changed, [this] { checkRed(); });
     whileCurrent(pushes.level_rose, [this] { onLevelRose(); });
-    whileCurrent(pushes.passes_changed, [] { state::guide().checkPassGuide(); });
+    whileCurrent(state::pass().changed, [] { state::guide().checkPassGuide(); });
 }
 
 void MainScene::onTransitionEnd() {

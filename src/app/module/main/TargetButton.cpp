@@ -6,7 +6,6 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/guide/GuideManager.h"
-#include "app/system/session/GlobalListen.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -21,7 +20,7 @@ bool isReached(const ShortrunContentRow& target) {
 }  // namespace
 
 TargetButton::TargetButton(Ref<Node> img_target) : img_target(std::move(img_target)) {
-    state::global_listen().flags_changed.connect(this, [this] { shortTargetCheck(); });
+    follow(state::player().flags_changed, Owner(this), [this] { shortTargetCheck(); });
 }
 
 void TargetButton::shortTargetCheck() {

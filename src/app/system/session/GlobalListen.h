@@ -14,13 +14,9 @@ public:
     void stopListen();
     bool isListening() const { return listening; }
 
-    // Each is raised after the managers have changed.
-    /// The main city then checks the tutorial of stages.
-    Signal<> passes_changed;
-    /// The main city then checks the tutorial of levels, and its own.
+    /// Raised after the player's record has been merged with a higher level: the main city then checks the tutorial of
+    /// levels, and its own. What changed in the records the managers' own signals say.
     Signal<> level_rose;
-    /// The main city and the friends' scene then draw their badges again.
-    Signal<> flags_changed;
 
     /// Every second, except on iOS: the moment to retry the undelivered orders.
     Signal<> order_timer;

@@ -35,8 +35,11 @@ protected:
 };
 
 TEST_F(Pushes, PartialRecordsKeepTheOtherFieldsAndListsDoNotGrow) {
+    // Each merged push raises its record's signal once, and a refused one none.
+    int record_changes = 0;
     int flag_changes = 0;
-    state::global_listen().flags_changed.connect(&application, [&] { ++flag_changes; });
+    state::player().changed.connect(&application, [&] { ++record_changes; });
+    state::player().flags_changed.connect(&application, [&] { ++flag_changes; });
     push<PlayerInfo>(PLAYER_INFO_CHANGE_NOTIFY, "tower_rewards { array: [1, 2, 3] }");
     push<PlayerInfo>(PLAYER_INFO_CHANGE_NOTIFY, "tower_rewards { array: 4 }");
     push(MONEY_CHANGE_NOTIFY, PROTO<Int32ValueChange>(50, -7));
@@ -50,8 +53,8 @@ TEST_F(Pushes, PartialRecordsKeepTheOtherFieldsAndListsDoNotGrow) {
     EXPECT_EQ(me.account(), "ann");
     EXPECT_THAT(me.tower_rewards().array(), ElementsAre(4));
     EXPECT_THAT((std::vector<int>{me.money(), me.point(), me.point_pay(), me.vip(), me.vip_score(), me.next_vip_exp(),
-                                  me.flag_energy(), me.flag_client_flag(), flag_changes}),
-                ElementsAre(50, 8, 9, 2, 30, 70, 11, 5, 1));
+                                  me.flag_energy(), me.flag_client_flag(), record_changes, flag_changes}),
+                ElementsAre(50, 8, 9, 2, 30, 70, 11, 5, 5, 2));
 
     push<HonorScoreChange>(HONOR_SCORE_CHANGE_NOTIFY, "honorbattle_rank: 0 honorbattle_score: 10");
     EXPECT_FALSE(me.isHonorRankUp);
@@ -85,7 +88,7 @@ TEST_F(Pushes, ItemsHeroesAndStagesFollowTheServer) {
     const auto stage = *state::pass().battle_score_list.begin();
     const int chapter = stage->map_id();
     int stars_seen = 0;
-    state::global_listen().passes_changed.connect(&application, [&] { stars_seen = stage->score(); });
+    state::pass().changed.connect(&application, [&] { stars_seen = stage->score(); });
     push<MapBattleScoreList>(PASS_ENEMY_TEAM_CHANGE,
                              fmt::format("list {{ enemy_team_id: {} score: 3 }}", stage->enemy_team_id()));
     EXPECT_EQ(stars_seen, 3);
@@ -133,6 +136,8 @@ TEST_F(Pushes, ABlockedPlayersLinesAreDroppedUntilTheEntryIsDeleted) {
 TEST_F(Pushes, GuildNewsIsKeptAndOpensNothingDuringABattle) {
     offer<LeagueWarResultArgs>();
     const auto& league = state::league();
+    std::vector<std::string> seen;
+    state::league().changed.connect(&application, [&] { seen.push_back(league.league_info.name()); });
     push<LeagueInfo>(LEAGUE_INFO_CHANGE_NOTIFY, "name: 'Owls'");
     push<LeagueInfo>(LEAGUE_INFO_CHANGE_NOTIFY, "level: 4");
     push(CONTRIBUTION_CHANGE_NOTIFY, PROTO<Int32ValueChange>(60, 15));
@@ -140,6 +145,8 @@ TEST_F(Pushes, GuildNewsIsKeptAndOpensNothingDuringABattle) {
     EXPECT_EQ(league.league_info.name(), "Owls");
     EXPECT_EQ(league.member_info.contribution(), 60);
     EXPECT_EQ(state::player().league_id(), 12);
+    // Raised once the record holds what each push brought.
+    EXPECT_THAT(seen, ElementsAre("Owls", "Owls", "Owls", "Owls"));
 
     for (const bool in_battle : {true, false}) {
         state::comm().is_in_battle = in_battle;

@@ -16,7 +16,6 @@
 #include "app/protobuf/logic/Item.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
-#include "app/system/session/GlobalListen.h"
 #include "app/system/session/pushes/Pushes.h"
 
 namespace korvane::pushes {
@@ -65,7 +64,6 @@ void itemAddNotify(const ItemInfoList& stacks) {
 
 void passEnemyTeamChangeNotify(const MapBattleScoreList& list) {
     state::pass().changeData(list);
-    state::global_listen().passes_changed.emit();
 }
 
 void missionChangeNotify(const MissionInfo& mission) {
@@ -102,26 +100,34 @@ void onSingleActiveBtnNotify(const Int32IDValue& state) {
 }  // namespace
 
 void belongings(const Table& table) {
-    table.quiet(HERO_CHANGE_NOTIFY, heroListNotify);
-    table.quiet(HERO_LIST, onHeroListResp);
-    table.quiet(MEDAL_LIST, onHeroMedalListResp);
-    table.quiet(HERO_BATTLE_LIST, battleHerosListResp);
-    table.quiet(GUN_CHANGE_NOTIFY, gunListNotify);
-    table.quiet(CARRIER_CHANGE_NOTIFY, carrierChangeNotify);
-    table.quiet(PET_CHANGE_NOTIFY, petChangeNotify);
-    table.reporting(ITEM_REMOVE_NOTIFY, itemRemoveNotify);
-    table.quiet(ITEM_ADD_NOTIFY, itemAddNotify);
+    const auto heroes = table.raising([]() -> Changed& { return state::hero().changed; });
+    heroes.quiet(HERO_CHANGE_NOTIFY, heroListNotify);
+    heroes.quiet(HERO_LIST, onHeroListResp);
+    heroes.quiet(MEDAL_LIST, onHeroMedalListResp);
+    table.raising([]() -> Changed& { return state::comm().line_ups_changed; })
+        .quiet(HERO_BATTLE_LIST, battleHerosListResp);
+    table.raising([]() -> Changed& { return state::weapon().changed; }).quiet(GUN_CHANGE_NOTIFY, gunListNotify);
+    table.raising([]() -> Changed& { return state::carrier().changed; })
+        .quiet(CARRIER_CHANGE_NOTIFY, carrierChangeNotify);
+    table.raising([]() -> Changed& { return state::pet().changed; }).quiet(PET_CHANGE_NOTIFY, petChangeNotify);
+    const auto items = table.raising([]() -> Changed& { return state::item().changed; });
+    items.reporting(ITEM_REMOVE_NOTIFY, itemRemoveNotify);
+    items.quiet(ITEM_ADD_NOTIFY, itemAddNotify);
 
-    table.quiet(PASS_ENEMY_TEAM_CHANGE, passEnemyTeamChangeNotify);
-    table.quiet(PASS_ENEMY_TEAM_LIST, passEnemyTeamChangeNotify);
-    table.quiet(MISSION_CHANGE_NOTIFY, missionChangeNotify);
-    table.quiet(MISSION_LIST_CHANGE_NOTIFY, missionListChangeNotify);
-    table.quiet(MISSION_REMOVE_NOTIFY, missionRemoveNotify);
-    table.quiet(MISSION_COMPLETE, missioCompleteNotify);
+    const auto passes = table.raising([]() -> Changed& { return state::pass().changed; });
+    passes.quiet(PASS_ENEMY_TEAM_CHANGE, passEnemyTeamChangeNotify);
+    passes.quiet(PASS_ENEMY_TEAM_LIST, passEnemyTeamChangeNotify);
+    const auto missions = table.raising([]() -> Changed& { return state::mission().changed; });
+    missions.quiet(MISSION_CHANGE_NOTIFY, missionChangeNotify);
+    missions.quiet(MISSION_LIST_CHANGE_NOTIFY, missionListChangeNotify);
+    missions.quiet(MISSION_REMOVE_NOTIFY, missionRemoveNotify);
+    missions.quiet(MISSION_COMPLETE, missioCompleteNotify);
 
-    table.reporting(PROMOTION_CHANGE_NOTIFY, onActivityChangeNotify);
-    table.reporting(ACTIVE_BTN_NOTIFY, onActiveBtnNotify);
-    table.reporting(ACTIVE_BTN_NOTIFY_SINGLE, onSingleActiveBtnNotify);
+    table.raising([]() -> Changed& { return state::activity().changed; })
+        .reporting(PROMOTION_CHANGE_NOTIFY, onActivityChangeNotify);
+    const auto buttons = table.raising([]() -> Changed& { return state::comm().buttons_changed; });
+    buttons.reporting(ACTIVE_BTN_NOTIFY, onActiveBtnNotify);
+    buttons.reporting(ACTIVE_BTN_NOTIFY_SINGLE, onSingleActiveBtnNotify);
 }
 
 }  // namespace korvane::pushes

@@ -101,16 +101,18 @@ void news(const Table& table) {
     table.quiet(REMOTE_ARENA_GLOBAL_MSG, remoteArenaRollMsgNotify);
 
     table.quiet(CHAT_RECEIVE_MSG, chatReceiveResp);
-    table.reporting(FRIEND_LIST_CHANGE_NOTIFY, onFriendAddNotify);
-    table.quiet(FRIEND_BLACKLIST_SET, onFriendBlacklistResp);
-    table.quiet(FRIEND_DELETE, onFriendDeleteResp);
+    const auto friends = table.raising([]() -> Changed& { return state::friends().changed; });
+    friends.reporting(FRIEND_LIST_CHANGE_NOTIFY, onFriendAddNotify);
+    friends.quiet(FRIEND_BLACKLIST_SET, onFriendBlacklistResp);
+    friends.quiet(FRIEND_DELETE, onFriendDeleteResp);
 
-    table.quiet(LEAGUE_MEMBER_SELF, leagueMemberNotify);
-    table.quiet(LEAGUE_INFO_CHANGE_NOTIFY, leagueInfoChangeNotify);
-    table.quiet(CONTRIBUTION_CHANGE_NOTIFY, contributionChangeNotify);
+    const auto guild = table.raising([]() -> Changed& { return state::league().changed; });
+    guild.quiet(LEAGUE_MEMBER_SELF, leagueMemberNotify);
+    guild.quiet(LEAGUE_INFO_CHANGE_NOTIFY, leagueInfoChangeNotify);
+    guild.quiet(CONTRIBUTION_CHANGE_NOTIFY, contributionChangeNotify);
     table.quiet(LEAGUE_CHUEWUJIN_FINISH_NOTIFY, onMeetFinishNotify);
-    table.reporting(LEAGUE_BATTLE_RESULT, onLeagueBattleListResultNotify);
-    table.reporting(LEAGUE_BATTLE_MSG, onLeagueBattleMsgNotify);
+    guild.reporting(LEAGUE_BATTLE_RESULT, onLeagueBattleListResultNotify);
+    guild.reporting(LEAGUE_BATTLE_MSG, onLeagueBattleMsgNotify);
     table.raw(LEAGUE_BATTLE_MATCH_NOTIFY, onLeagueBattleMatchNotify);
 }
 

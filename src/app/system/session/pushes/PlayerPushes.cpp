@@ -64,7 +64,6 @@ void playerInfoNotify(const PlayerInfo& push) {
 
 void playerFlagNotify(const PlayerFlag& push) {
     state::player().mergePlayerFlag(push);
-    state::global_listen().flags_changed.emit();
 }
 
 void moneyChangeNotify(const Int32ValueChange& push) {
@@ -95,13 +94,16 @@ void onHonorScoreChangeNotify(const HonorScoreChange& push) {
 }  // namespace
 
 void player(const Table& table) {
-    table.quiet(PLAYER_INFO_CHANGE_NOTIFY, playerInfoNotify);
-    table.quiet(PLAYER_FLAG_GET_RESP, playerFlagNotify);
-    table.quiet(MONEY_CHANGE_NOTIFY, moneyChangeNotify);
-    table.quiet(POINT_CHANGE_NOTIFY, pointChangeNotify);
-    table.quiet(ENERGY_CHANGE_NOTIFY, energyChangeNotify);
-    table.quiet(VIP_CHANGE_NOTIFY, vipChangeNotify);
-    table.quiet(HONOR_SCORE_CHANGE_NOTIFY, onHonorScoreChangeNotify);
+    const auto record = table.raising([]() -> Changed& { return state::player().changed; });
+    record.quiet(PLAYER_INFO_CHANGE_NOTIFY, playerInfoNotify);
+    record.quiet(MONEY_CHANGE_NOTIFY, moneyChangeNotify);
+    record.quiet(POINT_CHANGE_NOTIFY, pointChangeNotify);
+    record.quiet(VIP_CHANGE_NOTIFY, vipChangeNotify);
+    record.quiet(HONOR_SCORE_CHANGE_NOTIFY, onHonorScoreChangeNotify);
+
+    const auto flags = table.raising([]() -> Changed& { return state::player().flags_changed; });
+    flags.quiet(PLAYER_FLAG_GET_RESP, playerFlagNotify);
+    flags.quiet(ENERGY_CHANGE_NOTIFY, energyChangeNotify);
 }
 
 }  // namespace korvane::pushes

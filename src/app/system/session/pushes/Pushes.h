@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/global/Changed.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/system/Net.h"
@@ -24,12 +25,20 @@ struct Table {
 
     template <class Body>
     void add(int cmd, void (*apply)(const Body&), OnError on_error) const {
-        raw(cmd, [apply, on_error](const Reply& reply) {
-            if (const auto body = RESP<Body>(reply, on_error)) apply(*body);
+        raw(cmd, [apply, on_error, records = records](const Reply& reply) {
+            const auto body = RESP<Body>(reply, on_error);
+            if (!body) return;
+            apply(*body);
+            if (records) records().emit();
         });
     }
 
+    /// The same table, whose handlers raise the change signal of the records that they merge into.
+    Table raising(Changed& (*changed)()) const { return {owner, changed}; }
+
     Owner owner;
+    /// Finds the signal when a handler has run, as each login has managers of its own.
+    Changed& (*records)() = nullptr;
 };
 
 /// The player's record, flags and currencies, and what a new level brings.

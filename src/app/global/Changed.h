@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "app/Prelude.h"
+#include "engine/base/Signal.h"
+
+namespace korvane {
+
+/// Raised by a manager once a reply or a push has been merged into its kind of records, in place. What shows those
+/// records follows it and reads them again: a screen repaints because its records changed, never because it heard a
+/// command.
+using Changed = Signal<>;
+
+/// Calls `redraw` after each change of the records, until `owner` ends.
+inline void follow(Changed& records, Owner owner, std::function<void()> redraw) {
+    records.connect(std::move(owner), std::move(redraw));
+}
+
+/// With one of the owner's methods.
+template <class T, class Method>
+void follow(Changed& records, T* owner, Method method) requires std::is_member_function_pointer_v<Method> {
+    follow(records, Owner(owner), [owner, method] { (owner->*method)(); });
+}
+
+}  // namespace korvane
