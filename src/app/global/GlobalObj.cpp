@@ -11,6 +11,7 @@
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/LeagueManager.h"
+#include "app/global/MailManager.h"
 #include "app/global/MissionManager.h"
 #include "app/global/NotifyManager.h"
 #include "app/global/PassManager.h"
@@ -34,6 +35,7 @@ GlobalObj::GlobalObj(StateHooks hooks) : hooks(std::move(hooks)) {
     fashion.create();
     item.create(*this);
     league.create();
+    mail.create();
     mission.create();
     notify.create();
     hero.create(*this);
@@ -136,6 +138,10 @@ FactoryManager& state::factory() {
 
 ActivityManager& state::activity() {
     return global().activity();
+}
+
+MailManager& state::mail() {
+    return global().mail();
 }
 
 FriendManager& state::friends() {

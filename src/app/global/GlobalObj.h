@@ -22,6 +22,7 @@ class GuideManager;
 class HeroManager;
 class ItemManager;
 class LeagueManager;
+class MailManager;
 class MissionManager;
 class NotifyManager;
 class OrderManager;
@@ -78,6 +79,7 @@ public:
     Member<RedManager> red{"red"};
     Member<ItemManager> item{"item"};
     Member<LeagueManager> league{"league"};
+    Member<MailManager> mail{"mail"};
     Member<MissionManager> mission{"mission"};
     Member<NotifyManager> notify{"notify"};
     Member<HeroManager> hero{"hero"};

@@ -38,6 +38,7 @@ MailLayer::MailLayer(MailArgs)
     const auto model = placeholder->child<Widget>("panel_mail");
     title_color = model->child("text_theme")->color();
     list_mail = Rows::inPlaceOf(placeholder, model, [this](Widget& row, const Mail& mail, int) { fillRow(row, mail); });
+    list_mail->records(state::mail().changed, [this] { return rows(); });
     list_mail->onTap([this](const Mail& mail, int) { onRow(mail); });
     root->child<Widget>("img_bg/btn_receiveall")
         ->onTouch(ClickServices::commClickHandler(this, &MailLayer::onBtnReceiveAll));
@@ -49,15 +50,16 @@ void MailLayer::onEnter() {
 }
 
 void MailLayer::onRewardsQueryResp(const LogicMsg_pb::RewardQueryList& mails) {
-    resp = mails;
-    showRows();
+    answered = true;
+    state::mail().setMails(mails);
     list_mail->jumpToPercent(0);
 }
 
-void MailLayer::showRows() {
-    std::vector<Mail> rows;
-    for (const auto* mail : sortedMails(resp->list())) rows.push_back(*mail);
-    list_mail->records(std::move(rows));
+std::vector<Mail> MailLayer::rows() const {
+    std::vector<Mail> shown;
+    if (!answered) return shown;
+    for (const auto* mail : sortedMails(state::mail().mails())) shown.push_back(*mail);
+    return shown;
 }
 
 void MailLayer::fillRow(Widget& row, const Mail& mail) const {
@@ -82,52 +84,43 @@ void MailLayer::fillRow(Widget& row, const Mail& mail) const {
     if (claimed) gray(icon);
 }
 
-Mail* MailLayer::findMail(std::int64_t id) {
-    const auto found = std::ranges::find(*resp->mutable_list(), id, &Mail::id);
-    return found == resp->mutable_list()->end() ? nullptr : &*found;
-}
-
 void MailLayer::onRow(const Mail& mail) {
     content = make<MailContent>(mail, claim_request.through(), remove_request.through());
     ADD_TO_SCENE(content->zOrder(MailContent::kZ));
 }
 
 void MailLayer::onBtnReceiveAll(Ref<Widget> button) {
-    if (!resp) return;
-    if (std::ranges::none_of(resp->list(), [](const Mail& mail) { return !isClaimed(mail); })) {
+    if (!answered) return;
+    if (std::ranges::none_of(state::mail().mails(), [](const Record<Mail>& mail) { return !isClaimed(*mail); })) {
         return helper::pop::message(LANG("MAIL_NIL"));
     }
     claim_request.send(PROTO<Base_pb::Int64IDValue>(kEveryMail, 0), kEveryMail, button);
 }
 
 void MailLayer::onRewardGetResp(const std::int64_t& id) {
-    if (!resp) return;
+    if (!answered) return;
     if (id == kEveryMail) return creditAll();
-    auto* mail = findMail(id);
+    const auto mail = state::mail().mails().find(id);
     if (!mail || isClaimed(*mail)) return;
-    mail->set_is_delete(1);
-    showRows();
+    state::mail().markClaimed(id);
     if (content && content->mailId() == id) content->onClaimed();
 }
 
 void MailLayer::creditAll() {
     Mail rewards;
-    for (const auto* mail : sortedMails(resp->list())) {
+    for (const auto* mail : sortedMails(state::mail().mails())) {
         if (!isClaimed(*mail)) rewards.mutable_list()->MergeFrom(mail->list());
     }
-    for (auto& mail : *resp->mutable_list()) mail.set_is_delete(1);
+    state::mail().markClaimed(kEveryMail);
     if (rewards.list_size() > 0) helper::pop::item(rewards);
-    showRows();
     // Opened while the claim was on its way.
     if (content) content->onClaimed(true);
 }
 
 void MailLayer::onRewardLogRemoveResp(const std::int64_t& id) {
-    if (!resp || !findMail(id)) return;
-    auto& mails = *resp->mutable_list();
-    mails.erase(std::ranges::find(mails, id, &Mail::id));
+    if (!answered || !state::mail().mails().find(id)) return;
+    state::mail().remove(id);
     helper::pop::message(LANG("MAIL_ALREADY_DELETE"));
-    showRows();
     if (content && content->mailId() == id) content->onRemoved();
 }
 

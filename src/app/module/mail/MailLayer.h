@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "app/component/RecordView.h"
+#include "app/global/MailManager.h"
 #include "app/helper/links/MailArgs.h"
 #include "app/module/mail/MailOrder.h"
 #include "app/protobuf/logic/Mission.pb.h"
@@ -14,15 +14,16 @@ namespace korvane {
 
 class MailContent;
 
-/// The mail box: one query when it opens, then only its own claims and removals change what it shows. The mail
-/// pop-up sends through the box's requests, so that each reply is credited to the mail of the request that it
-/// answers, and the box tells the pop-up when that is its mail. One claim and one removal wait at a time.
+/// The mail box: one query when it opens, whose mails, and the claims and removals answered since, the session's mail
+/// box keeps; the list follows them. The mail pop-up sends through the box's requests, so that each reply is credited
+/// to the mail of the request that it answers, and the box tells the pop-up when that is its mail. One claim and one
+/// removal wait at a time.
 class MailLayer : public PopupLayer {
 public:
     explicit MailLayer(MailArgs args);
 
     /// The id of a claim of all the mails that wait.
-    static constexpr std::int64_t kEveryMail = -1;
+    static constexpr std::int64_t kEveryMail = MailManager::kEveryMail;
 
 protected:
     void onEnter() override;
@@ -31,10 +32,9 @@ private:
     using Rows = RecordView<Mail>;
 
     void onRewardsQueryResp(const LogicMsg_pb::RewardQueryList& mails);
-    /// Shows the kept mails in the order of the box, where the list stands.
-    void showRows();
+    /// The kept mails in the order of the box, once this visit's query has been answered.
+    std::vector<Mail> rows() const;
     void fillRow(Widget& row, const Mail& mail) const;
-    Mail* findMail(std::int64_t id);
 
     void onRow(const Mail& mail);
     void onBtnReceiveAll(Ref<Widget> button);
@@ -45,8 +45,8 @@ private:
     Ref<Rows> list_mail;
     /// The layout's colour of a waiting mail's title.
     Color title_color;
-    /// Absent until the query is answered.
-    std::optional<LogicMsg_pb::RewardQueryList> resp;
+    /// Whether this visit's query has been answered.
+    bool answered = false;
     Request<LogicMsg_pb::RewardQueryList> query;
     /// Each keeps the mail that it names, to which its reply is credited and to nothing else.
     Request<void, std::int64_t> claim_request;

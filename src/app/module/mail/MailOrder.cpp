@@ -10,11 +10,25 @@ bool sortfunction(const Mail& a, const Mail& b) {
            std::tuple(isClaimed(b), -std::int64_t{b.reward_time()});
 }
 
+namespace {
+
+std::vector<const Mail*> sortedAll(std::vector<const Mail*> mails) {
+    std::ranges::stable_sort(mails, [](const Mail* a, const Mail* b) { return sortfunction(*a, *b); });
+    return mails;
+}
+
+}  // namespace
+
 std::vector<const Mail*> sortedMails(const google::protobuf::RepeatedPtrField<Mail>& mails) {
-    std::vector<const Mail*> sorted;
-    for (const auto& mail : mails) sorted.push_back(&mail);
-    std::ranges::stable_sort(sorted, [](const Mail* a, const Mail* b) { return sortfunction(*a, *b); });
-    return sorted;
+    std::vector<const Mail*> all;
+    for (const auto& mail : mails) all.push_back(&mail);
+    return sortedAll(std::move(all));
+}
+
+std::vector<const Mail*> sortedMails(const RecordList<Mail, &Mail::id>& mails) {
+    std::vector<const Mail*> all;
+    for (const auto& mail : mails) all.push_back(&*mail);
+    return sortedAll(std::move(all));
 }
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/global/RecordList.h"
 #include "app/protobuf/config/Reward.pb.h"
 
 namespace korvane {
@@ -18,5 +19,6 @@ inline bool isClaimed(const Mail& mail) {
 
 /// The mails in the order of the box.
 std::vector<const Mail*> sortedMails(const google::protobuf::RepeatedPtrField<Mail>& mails);
+std::vector<const Mail*> sortedMails(const RecordList<Mail, &Mail::id>& mails);
 
 }  // namespace korvane

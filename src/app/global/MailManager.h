@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/global/Changed.h"
+#include "app/global/RecordList.h"
+#include "app/protobuf/logic/Mission.pb.h"
+
+namespace korvane {
+
+/// The player's mail box as its last query gave it, with the claims and removals answered since.
+class MailManager {
+public:
+    using Mail = ConfigMsg_pb::MissionRewardList;
+    /// The id of a claim of every mail that waits.
+    static constexpr std::int64_t kEveryMail = -1;
+
+    /// Raised after a query, a claim or a removal has been merged.
+    Changed changed;
+
+    /// False until the box has been asked for.
+    bool known() const { return asked; }
+    const RecordList<Mail, &Mail::id>& mails() const { return box; }
+
+    void setMails(const LogicMsg_pb::RewardQueryList& list);
+    /// Marks the mail claimed, or every mail with `kEveryMail`.
+    void markClaimed(std::int64_t id);
+    void remove(std::int64_t id);
+
+private:
+    RecordList<Mail, &Mail::id> box;
+    bool asked = false;
+};
+
+namespace state {
+
+/// The session's mail box. Throws before the first login.
+MailManager& mail();
+
+}  // namespace state
+
+}  // namespace korvane
