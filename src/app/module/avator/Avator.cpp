@@ -71,7 +71,7 @@ Avator::Avator() : PopupLayer({.closable = true}) {
 }
 
 void Avator::onEnter() {
-    hear<void>(GameCmd_pb::PLAYER_SET_AVATAR, this, [this] { showAvator(); });
+    follow(state::player().changed, Owner(this), [this] { showAvator(); });
     hear<Base_pb::StringKey>(GameCmd_pb::PLAYER_CHANGE_NAME, this,
                              [this](const Base_pb::StringKey& accepted) { showName(accepted.key()); });
 }

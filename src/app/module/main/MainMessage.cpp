@@ -2,7 +2,9 @@
 
 #include "app/component/ChatText.h"
 #include "app/config/Lang.h"
+#include "app/global/CommManager.h"
 #include "app/global/FriendManager.h"
+#include "app/global/PlayerManager.h"
 #include "app/module/main/EventButtons.h"
 #include "app/module/main/MainLayout.h"
 #include "app/net/MsgCenter.h"
@@ -26,16 +28,15 @@ MainMessage::MainMessage(Ref<Node> main_node, Ref<MainLayout> layout)
 
 void MainMessage::addListens() {
     hear<LogicMsg_pb::ChatReceiveMsg>(GameCmd_pb::CHAT_RECEIVE_MSG, this, &MainMessage::onChatReceiveResp);
-    hear<void>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, [this] { avator.showLevelAndPower(); });
-    hear<void>(GameCmd_pb::VIP_CHANGE_NOTIFY, this, [this] { avator.showVip(); });
-    hear<void>(GameCmd_pb::PLAYER_SET_AVATAR, this, &MainMessage::changeAvatorResp);
-    hear<void>(GameCmd_pb::ACTIVE_BTN_NOTIFY, this, &MainMessage::activeBtnNotify);
-    hear<void>(GameCmd_pb::ACTIVE_BTN_NOTIFY_SINGLE, this, &MainMessage::activeBtnNotify);
+    follow(state::player().changed, this, &MainMessage::playerChanged);
+    follow(state::comm().buttons_changed, this, &MainMessage::activeBtnNotify);
     hear<Base_pb::StringKey>(GameCmd_pb::PLAYER_CHANGE_NAME, this, &MainMessage::changeNameResp);
 }
 
-void MainMessage::changeAvatorResp() {
+void MainMessage::playerChanged() {
     avator.showAvator();
+    avator.showLevelAndPower();
+    avator.showVip();
 }
 
 void MainMessage::changeNameResp(const Base_pb::StringKey& name) {

@@ -25,7 +25,8 @@ public:
 
 private:
     void onChatReceiveResp(const LogicMsg_pb::ChatReceiveMsg& message);
-    void changeAvatorResp();
+    /// The avatar, level, power and VIP of the player's record, after each change of it.
+    void playerChanged();
     void changeNameResp(const Base_pb::StringKey& name);
     void activeBtnNotify();
     void showInTicker(Ref<Node> line) const;
