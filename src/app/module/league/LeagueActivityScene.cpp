@@ -8,6 +8,7 @@
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
 #include "app/global/LeagueManager.h"
+#include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -87,7 +88,10 @@ void LeagueActivityScene::onEnter() {
     // The tabs show their first one as they enter, so the meeting asks for its seats on every entry; the tab asked
     // for follows at once.
     helper::layout::addChildCenter(this, tabs, kTabsOffset);
-    hear<void>(LEAGUE_LEAVE_NOTIFY, this, &toActivityTab);
+    // An expelled member goes back to the hub, which shows him the guilds.
+    follow(state::league().changed, Owner(this), [] {
+        if (state::player().league_id() == 0) toActivityTab();
+    });
 }
 
 void LeagueActivityScene::onTabChanged(int tab) {

@@ -83,7 +83,10 @@ void LeagueScene::onEnter() {
     helper::logic::addMapSprite(this, "league_full_bg.jpg");
     have_league = player().league_id() != 0;
     hear<LogicMsg_pb::LeagueInfo>(LEAGUE_INFO_CHANGE_NOTIFY, this, &LeagueScene::onInfoChange);
-    net().addListen(LEAGUE_LEAVE_NOTIFY, Owner(this), [this](const Reply&) { onLeave(); });
+    // Leaving, or being expelled, clears the membership in the record before any reply.
+    follow(state::league().changed, Owner(this), [this] {
+        if (have_league && player().league_id() == 0) onLeave();
+    });
     hear<Tech>(LEAGUE_TECH_UP, this, &LeagueScene::onTechUp);
     if (have_league) {
         info_request.send(PROTO<Base_pb::Int64ID>(player().league_id()));
@@ -448,6 +451,10 @@ void LeagueScene::onLeave() {
     get_apply_list = false;
     my_apply_local.clear();
     askLists(kCountAfterLeaving);
+}
+
+void LeagueScene::onLeaveResp() {
+    if (have_league) onLeave();
 }
 
 void LeagueScene::onTechList(const LogicMsg_pb::LeagueTechList& list) {

@@ -84,6 +84,8 @@ private:
     void onNoticeResp(const LogicMsg_pb::LeagueSetNotice& reply);
     void onInfoChange(const LogicMsg_pb::LeagueInfo& push);
     void onLeave();
+    /// The membership's push has usually done this before the reply.
+    void onLeaveResp();
     void onTechList(const LogicMsg_pb::LeagueTechList& list);
     void onTechUp(const Tech& tech);
     void showTechs();
@@ -133,7 +135,7 @@ private:
                                                        &LeagueScene::onAutoJoinResp};
     Request<LogicMsg_pb::LeagueSetNotice> notice_request{this, GameCmd_pb::LEAGUE_SET_NOTICE,
                                                          &LeagueScene::onNoticeResp};
-    Request<void> leave_request{this, GameCmd_pb::LEAGUE_LEAVE, &LeagueScene::onLeave};
+    Request<void> leave_request{this, GameCmd_pb::LEAGUE_LEAVE, &LeagueScene::onLeaveResp};
     Request<LogicMsg_pb::LeagueTechList> tech_request{this, GameCmd_pb::LEAGUE_TECH_LIST, &LeagueScene::onTechList};
     Request<Base_pb::Int32Value> impeach_request{this, GameCmd_pb::LEAGUE_IMPEACH};
 };

@@ -118,7 +118,7 @@ LeagueScienceUp::LeagueScienceUp(LogicMsg_pb::LeagueTech given)
             ->onTouch(ClickServices::commClickHandler(this, donate_kind));
         bg->child<Widget>("Panel_" + suffix)->onTouch(ClickServices::commClickHandler(this, donate_kind));
     }
-    net().addListen(GameCmd_pb::PLAYER_FLAG_GET_RESP, Owner(this), [this](const Reply&) { drawButtons(); });
+    follow(state::player().flags_changed, Owner(this), [this] { drawButtons(); });
     draw();
     helper::action::scalePop(bg);
 }

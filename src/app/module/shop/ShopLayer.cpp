@@ -9,6 +9,7 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
 #include "app/global/ItemManager.h"
+#include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Time.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -80,7 +81,7 @@ ShopLayer::ShopLayer(ShopArgs args)
     for (const auto& hidden : {token_icon, token_label.as<Node>(), time_label.as<Node>()}) hidden->hide();
     img_refresh->onTouch(ClickServices::commClickHandler(this, &ShopLayer::onHandRefresh));
     list_request.onFailure([this](RequestEnd end, const int& type) { onListFailed(end, type); });
-    hear<void>(GameCmd_pb::CONTRIBUTION_CHANGE_NOTIFY, this, &ShopLayer::contributionChangeNotify);
+    follow(state::league().changed, this, &ShopLayer::contributionChangeNotify);
     hear<LogicMsg_pb::PlayerInfo>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::bulletChangeNotify);
     hear<LogicMsg_pb::PlayerInfo>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::towerStarChangeNotify);
     hear<LogicMsg_pb::PlayerInfo>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::remoteArenaChangeNotify);

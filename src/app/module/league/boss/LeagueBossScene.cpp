@@ -165,12 +165,14 @@ LeagueBossScene::LeagueBossScene(LeagueBossArgs) {
     setCount();
 }
 
+void LeagueBossScene::onBuffResp() {
+    helper::pop::message(LANG("LEAGUE_BOSS_JILI_SUCCESS"));
+}
+
 void LeagueBossScene::onEnter() {
     Layer::onEnter();
     hear<LogicMsg_pb::LeagueInfo>(GameCmd_pb::LEAGUE_INFO_CHANGE_NOTIFY, this, &LeagueBossScene::onLeagueInfo);
     hear<LogicMsg_pb::PlayerFlag>(GameCmd_pb::PLAYER_FLAG_GET_RESP, this, &LeagueBossScene::onFlags);
-    hear<void>(GameCmd_pb::LEAGUE_BOSS_BUFF, Owner(this),
-               [] { helper::pop::message(LANG("LEAGUE_BOSS_JILI_SUCCESS")); });
     tech_request.send();
     hire_request.send();
     damage_request.send();

@@ -30,6 +30,7 @@ protected:
     void onEnter() override;
 
 private:
+    void onBuffResp();
     using Ranked = LogicMsg_pb::AccountIDNameNum;
 
     void buildFloors();
@@ -95,7 +96,7 @@ private:
         this, GameCmd_pb::LEAGUE_BOSS_DAMAGE_LIST, &LeagueBossScene::onDamageList, {.block = true}};
     Request<Base_pb::Int32IDValue> set_request{this, GameCmd_pb::LEAGUE_BOSS_SET_BOSS_ID,
                                                &LeagueBossScene::onSetBossId};
-    Request<void> buff_request{this, GameCmd_pb::LEAGUE_BOSS_BUFF};
+    Request<void> buff_request{this, GameCmd_pb::LEAGUE_BOSS_BUFF, &LeagueBossScene::onBuffResp};
     Request<LogicMsg_pb::HireMercenaryList> hire_request{this, GameCmd_pb::LEAGUE_BOSS_MY_HIRE,
                                                          &LeagueBossScene::onMyHire};
     Request<void> line_request{this, GameCmd_pb::HERO_TO_BATTLE_SINGLE, &LeagueBossScene::setBattle, {.block = true}};

@@ -102,11 +102,8 @@ void LeagueWarScene::onEnter() {
     Layer::onEnter();
     hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_LIST_CHANGE_NOTIFY, this, &LeagueWarScene::onListChange);
     hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_SCORE_NOTIFY, this, &LeagueWarScene::onScore);
-    for (const int cmd : {LEAGUE_BATTLE_CANCEL_PLAYER, LEAGUE_BATTLE_CLEAN_CD}) {
-        net().addListen(cmd, Owner(this), [this](const Reply& reply) {
-            if (!reply.failed()) countdownStep();
-        });
-    }
+    // Leaving a seat and paying off the cooldown change the cooldown's flag.
+    follow(state::player().flags_changed, this, &LeagueWarScene::countdownStep);
     auto& league = state::league();
     if (league.is_need_show_league_war_result) {
         if (const auto popup = screens().create(LeagueWarResultArgs{league.league_battle_result})) {

@@ -61,6 +61,15 @@ void leagueMemberNotify(const LeagueMemberInfo& member) {
     state::league().member_info.MergeFrom(member);
 }
 
+/// Expelled: a former member holds no position in the guild that he left.
+void leagueLeaveNotify(const Reply& reply) {
+    if (reply.failed()) return;
+    auto& record = state::player().getPlayerInfo();
+    record.set_league_id(0);
+    record.set_league_pos(LEAGUE_POS_COMMON);
+    state::league().changed.emit();
+}
+
 void leagueInfoChangeNotify(const LeagueInfo& push) {
     state::league().league_info.MergeFrom(push);
 }
@@ -109,6 +118,7 @@ void news(const Table& table) {
     const auto guild = table.raising([]() -> Changed& { return state::league().changed; });
     guild.quiet(LEAGUE_MEMBER_SELF, leagueMemberNotify);
     guild.quiet(LEAGUE_INFO_CHANGE_NOTIFY, leagueInfoChangeNotify);
+    table.raw(LEAGUE_LEAVE_NOTIFY, leagueLeaveNotify);
     guild.quiet(CONTRIBUTION_CHANGE_NOTIFY, contributionChangeNotify);
     table.quiet(LEAGUE_CHUEWUJIN_FINISH_NOTIFY, onMeetFinishNotify);
     guild.reporting(LEAGUE_BATTLE_RESULT, onLeagueBattleListResultNotify);
