@@ -45,9 +45,12 @@ constexpr double kWarnTime = 0.3;
 
 }  // namespace
 
-void HeroSingleLayer::onGunPutResp() {
+void HeroSingleLayer::showGuns() {
     initWeaponPanel();
     updatePower();
+}
+
+void HeroSingleLayer::onGunPutResp() {
     auto& guide = state::guide();
     const auto step = guide.checkGuide({128, 152});
     const auto weapon = root->child("panel_weapon");

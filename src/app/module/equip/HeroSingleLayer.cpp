@@ -19,6 +19,7 @@
 #include "app/module/equip/AccUpgrade.h"
 #include "app/module/equip/EquipAll.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
@@ -128,11 +129,13 @@ void HeroSingleLayer::onEnter() {
 
     for (const int cmd : {ITEM_PUT_ON, ITEM_EQUIP_SPECIAL_PUT_OPN})
         hear<LogicMsg_pb::MercenaryInfo>(cmd, this, &HeroSingleLayer::showHeroFromReply);
-    for (const int cmd :
-         {ITEM_EQUIP_QUALITY_UP, ITEM_EQUIP_STAR_UP, ITEM_EQUIP_COMB_INSTANT, HERO_EQUIP_POS_UP, ITEM_EQUIP_REFINE})
-        hear<void>(cmd, this, &HeroSingleLayer::refreshFromManager);
+    // The equipment is the hero's and the bag's.
+    follow(state::hero().changed, this, &HeroSingleLayer::refreshFromManager);
+    follow(state::item().changed, this, &HeroSingleLayer::refreshFromManager);
+    // The guns' panels follow the guns; a gun just put on or raised a star, which no record tells, moves the tutorial.
+    follow(state::weapon().changed, this, &HeroSingleLayer::showGuns);
     hear<void>(GUN_PUT, this, &HeroSingleLayer::onGunPutResp);
-    hear<void>(GUN_STAR_UP, this, &HeroSingleLayer::onRedRelash);
+    hear<LogicMsg_pb::GunInfo>(GUN_STAR_UP, this, [this](const LogicMsg_pb::GunInfo&) { checkEnhanceGuide(); });
 
     // The portraits, and then the hero, come a frame apart, so that no frame of the opening carries it all.
     heads_entering = true;

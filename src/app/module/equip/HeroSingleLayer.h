@@ -88,7 +88,9 @@ private:
     void checkGuide();
     void showHeroFromReply(const LogicMsg_pb::MercenaryInfo& changed);
     void refreshFromManager();
+    /// The tutorial's step after a gun has been put on.
     void onGunPutResp();
+    void showGuns();
 
     Options options;
     std::vector<HeroListRow> all_hero_list;

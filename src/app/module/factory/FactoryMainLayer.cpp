@@ -130,7 +130,7 @@ FactoryMainLayer::FactoryMainLayer()
     button("panel_next/panel_hero/panel_touch", [this] { onBtnBattleInfor(); });
     match.onFailure([this](RequestEnd) { onSearchFailed(); });
     other.onFailure([this](RequestEnd) { onSearchFailed(); });
-    for (const int cmd : {HERO_TO_BATTLE, HERO_TO_BATTLE_SINGLE}) hear<void>(cmd, this, [this] { checkRed(); });
+    follow(state::comm().line_ups_changed, this, &FactoryMainLayer::checkRed);
     // The upgrade pop-up asks; the base repaints from the same answers.
     for (const int cmd : {FACTORY_BUILDING_UP, FACTORY_BUILDING_UP_QUIT}) {
         hear<LogicMsg_pb::FactoryInfo>(cmd, this, &FactoryMainLayer::onGetFactoryInfor);

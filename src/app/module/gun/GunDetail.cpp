@@ -123,8 +123,7 @@ GunDetail::GunDetail(GunDetailArgs args)
 
 void GunDetail::onEnter() {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
-    hear<void>(GameCmd_pb::GUN_ENHANCE, this, &GunDetail::onGunRedResp);
-    hear<void>(GameCmd_pb::GUN_ENHANCE_TOP, this, &GunDetail::onGunRedResp);
+    follow(state::weapon().changed, this, &GunDetail::onGunRedResp);
     refreshPage();
     turnTo(gun_index);
 }

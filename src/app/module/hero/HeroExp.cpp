@@ -47,7 +47,7 @@ HeroExp::HeroExp(HeroExpArgs given) : PopupLayer({.closable = true}), args(std::
     select_box = make<Image>("ui/public/comm_item_bg_s.png");
     addAllItems(args.default_item);
     hear<Base_pb::Int64IDValueArray>(GameCmd_pb::ITEM_REMOVE_NOTIFY, this, &HeroExp::onItemRemoveNotify);
-    hear<void>(GameCmd_pb::ITEM_ADD_NOTIFY, this, &HeroExp::onItemAddNotify);
+    follow(state::item().changed, this, &HeroExp::onItemAddNotify);
 }
 
 void HeroExp::addAllItems(std::optional<int> default_item) {

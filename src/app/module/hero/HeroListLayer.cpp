@@ -6,6 +6,7 @@
 #include "app/config/Config.h"
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
+#include "app/global/WeaponManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/module/hero/RosterRules.h"
@@ -58,11 +59,9 @@ HeroListLayer::HeroListLayer(HeroRosterArgs given)
         roster::choosePlaceToOpen(memory, badged);
     }
 
-    hear<void>(GameCmd_pb::GUN_PUT, this, &HeroListLayer::onGunPutResp);
+    follow(state::weapon().changed, this, &HeroListLayer::onGunPutResp);
     hear<Base_pb::Int32IDValueArray>(GameCmd_pb::ITEM_BUY_USE_POINT, this, &HeroListLayer::onBuyPieceResp);
-    for (const auto cmd : {GameCmd_pb::ITEM_PUT_ON, GameCmd_pb::ITEM_EQUIP_SPECIAL_PUT_OPN}) {
-        hear<void>(cmd, Owner(this), [this] { redBadges(); });
-    }
+    follow(state::hero().changed, this, &HeroListLayer::redBadges);
 }
 
 Record<LogicMsg_pb::MercenaryInfo> HeroListLayer::recordOf(const HeroListRow& entry) const {

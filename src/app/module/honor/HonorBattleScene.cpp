@@ -9,6 +9,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/Grade3v3Row.h"
 #include "app/global/CommManager.h"
+#include "app/global/MissionManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/HonorArgs.h"
@@ -23,6 +24,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
+#include "app/protobuf/logic/Table.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
@@ -98,11 +100,9 @@ HonorBattleScene::HonorBattleScene(HonorBattleArgs)
     top_bar = add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); },
                           TopBar::Fields{TopBar::Field::Diamond, TopBar::Field::Coin});
 
-    auto& net = korvane::net();
-    net.addListen(BATTLE_BEGIN_LOAD, this, &HonorBattleScene::onBeginResp);
-    for (const int cmd : {MISSION_COMPLETE, HERO_TO_BATTLE_SINGLE, HERO_TO_BATTLE}) {
-        hear<void>(cmd, this, [this] { redCheck(); });
-    }
+    hear<LogicMsg_pb::TableTeamInfo>(BATTLE_BEGIN_LOAD, this, &HonorBattleScene::onBeginResp);
+    follow(state::mission().changed, this, &HonorBattleScene::redCheck);
+    follow(state::comm().line_ups_changed, this, &HonorBattleScene::redCheck);
 }
 
 void HonorBattleScene::onBtnTeamSet() {
@@ -260,7 +260,7 @@ void HonorBattleScene::showSeconds(int value) {
     }
 }
 
-void HonorBattleScene::onBeginResp(const Reply&) {
+void HonorBattleScene::onBeginResp(const LogicMsg_pb::TableTeamInfo&) {
     // The battle takes the player from the queue.
     stopWait();
     state = Queue::Idle;

@@ -8,6 +8,10 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
 
+namespace LogicMsg_pb {
+class TableTeamInfo;
+}
+
 namespace korvane {
 
 class TopBar;
@@ -42,7 +46,7 @@ private:
     /// One of the four lights that carry the new grade from the centre to its icon, each on a way of its own.
     void lightFlyEffect(int motion);
     void iconDownEffect();
-    void onBeginResp(const Reply& push);
+    void onBeginResp(const LogicMsg_pb::TableTeamInfo& table);
     void onBtnTeamSet();
     void onBtnScore();
     void onBtnShop();

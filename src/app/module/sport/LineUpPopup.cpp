@@ -66,10 +66,8 @@ LineUpPopup::LineUpPopup(LineUpTarget given, std::optional<LogicMsg_pb::BattleLi
             target.kind == LineUpKind::FactoryRaid ? GameCmd_pb::FACTORY_BATTLE_START
                                                    : GameCmd_pb::ARENA_BATTLE_CHALLENGE,
             &LineUpPopup::onPlayerBattleResp, {.block = true}) {
-    // Every good line-up reply redraws, whoever sent the request; the list has been pushed before it.
-    for (const int cmd : {GameCmd_pb::HERO_TO_BATTLE_SINGLE, GameCmd_pb::HERO_TO_BATTLE}) {
-        hear<void>(cmd, this, [this] { heroToBattleResp(); });
-    }
+    // Every change of the saved line-ups redraws, whoever asked for it.
+    follow(state::comm().line_ups_changed, this, &LineUpPopup::heroToBattleResp);
 }
 
 LineUpPopup::LineUp LineUpPopup::lineUp() const {

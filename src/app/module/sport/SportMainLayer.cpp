@@ -7,6 +7,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MercenaryRow.h"
+#include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/LinkHelper.h"
@@ -150,14 +151,9 @@ SportMainLayer::SportMainLayer()
         kAircraftDelay);
 
     server_time::hear(this, [this](std::int64_t seconds) { onServerTime(seconds); });
-    hear<void>(GameCmd_pb::ARENA_BATTLE_CLEAR_CD, this, [this] {
-        distance_battle = 0;
-        showCooldown();
-    });
-    for (const int cmd : {GameCmd_pb::ARENA_BEST_REWARD_GET, GameCmd_pb::ARENA_SCORE_REWARD_GET,
-                          GameCmd_pb::HERO_TO_BATTLE, GameCmd_pb::HERO_TO_BATTLE_SINGLE}) {
-        hear<void>(cmd, this, [this] { checkRed(); });
-    }
+    // The cooldown and the rewards taken are flags; the badges follow them and the line-ups.
+    follow(state::player().flags_changed, this, &SportMainLayer::onFlags);
+    follow(state::comm().line_ups_changed, this, &SportMainLayer::checkRed);
 }
 
 void SportMainLayer::onEnter() {
@@ -305,6 +301,16 @@ void SportMainLayer::onServerTime(std::int64_t seconds) {
     distance_battle = state::player().flag_arena_challenge_cd() - second;
     showCooldown();
     countdown = runtime().scheduler.every(this, 1, [this] { tick(); });
+}
+
+void SportMainLayer::onFlags() {
+    // A cooldown cleared or begun counts from the server's clock as it stands now.
+    if (second != 0) {
+        const std::int64_t left = state::player().flag_arena_challenge_cd() - state::comm().server_time;
+        distance_battle = std::max<std::int64_t>(left, 0);
+        showCooldown();
+    }
+    checkRed();
 }
 
 void SportMainLayer::tick() {

@@ -32,6 +32,8 @@ private:
     void onCard(int card);
     void onRankBadge(int card);
     void checkRed();
+    /// The cooldown and the badges, after each change of the flags.
+    void onFlags();
     void onRewards(const LogicMsg_pb::RewardQueryList& bands);
     void onServerTime(std::int64_t seconds);
     void tick();

@@ -110,7 +110,7 @@ WorldBossScene::WorldBossScene(WorldBossArgs)
         state::player().getPlayerFlag().set_boss_buff(buff.value());
         showBuff();
     });
-    for (const int cmd : {HERO_TO_BATTLE_SINGLE, HERO_TO_BATTLE}) hear<void>(cmd, this, [this] { checkBadge(); });
+    follow(state::comm().line_ups_changed, this, &WorldBossScene::checkBadge);
     server_time::hear(this, [this](std::int64_t now) { onServerTime(now); });
 }
 
