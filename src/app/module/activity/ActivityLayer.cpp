@@ -16,6 +16,7 @@
 #include "app/module/activity/LuckyWheelPage.h"
 #include "app/module/activity/WealthPage.h"
 #include "app/net/MsgHelper.h"
+#include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/system/Hear.h"
@@ -80,9 +81,10 @@ ActivityLayer::ActivityLayer(Ref<TopBar> top_bar)
 void ActivityLayer::onEnter() {
     Layer::onEnter();
     hear<Promotion>(PROMOTION_CHANGE_NOTIFY, this, &ActivityLayer::getActivityChangeResp);
-    hear<void>(PLAYER_INFO_CHANGE_NOTIFY, this, &ActivityLayer::playerInfoNotify);
-    hear<void>(BUY_ENERGY, this, &ActivityLayer::pointToEnergyResp);
-    hear<void>(POINT_TO_MONEY, this, &ActivityLayer::pointToMoneyResp);
+    follow(state::player().changed, this, &ActivityLayer::playerInfoNotify);
+    // A purchase made, which the event's record counts only with its next change.
+    hear<Base_pb::Int32Value>(BUY_ENERGY, this, [this](const Base_pb::Int32Value&) { pointToEnergyResp(); });
+    hear<Base_pb::Int32IDValue>(POINT_TO_MONEY, this, [this](const Base_pb::Int32IDValue&) { pointToMoneyResp(); });
     list_query.send();
 }
 

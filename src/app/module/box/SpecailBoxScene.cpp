@@ -33,6 +33,7 @@
 #include "app/protobuf/logic/Promotion.pb.h"
 #include "app/system/Click.h"
 #include "app/system/CommProperty.h"
+#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
 #include "app/system/Net.h"
 #include "app/system/PopupLayer.h"
@@ -96,8 +97,11 @@ SpecailBoxScene::SpecailBoxScene(TimeBoxArgs)
     })->zOrder(kTopBarZ);
     initView();
     server_time::hear(this, [this](std::int64_t now) { onServerTime(now); });
-    // Score, rank, chests and prices follow every draw, the pop-up's repeats and refusals among them.
-    net().addListen(GameCmd_pb::PRO_SCORE_TREASURE_OPEN, Owner(this), [this](const Reply&) { askAgain(); });
+    // Score, rank, chests and prices, which no record keeps, follow every draw, the pop-up's repeats among them.
+    hear<ConfigMsg_pb::MissionRewardList>(GameCmd_pb::PRO_SCORE_TREASURE_OPEN, Owner(this),
+                                          [this](const ConfigMsg_pb::MissionRewardList&) { askAgain(); });
+    // A refusal may come of figures that have moved on.
+    draw.onFailure([this](RequestEnd) { askAgain(); });
 }
 
 void SpecailBoxScene::initView() {

@@ -12,6 +12,7 @@
 #include "app/module/lottery/TicketRankLayer.h"
 #include "app/module/lottery/TicketRulsLayer.h"
 #include "app/module/lottery/TicketText.h"
+#include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Hear.h"
@@ -62,7 +63,9 @@ LottoryTicket::LottoryTicket()
         is_lottory = false;
         setButtons(true);
     });
-    for (const auto cmd : {POINT_TO_MONEY, BUY_ENERGY}) hear<void>(cmd, this, &LottoryTicket::onBuyResp);
+    // A purchase made counts towards the tickets, which the query tells.
+    hear<Base_pb::Int32IDValue>(POINT_TO_MONEY, this, [this](const Base_pb::Int32IDValue&) { onBuyResp(); });
+    hear<Base_pb::Int32Value>(BUY_ENERGY, this, [this](const Base_pb::Int32Value&) { onBuyResp(); });
     baginHide();
     hideRank();
     runtime().scheduler.after(this, kFigureDelay, [this] {

@@ -63,7 +63,7 @@ PassOne::PassOne(Stage argu, std::function<void(Ref<Node>)> wipe_callback, std::
     showConditions();
     showCost();
     showTimes();
-    hear<void>(GameCmd_pb::BUY_ENERGY, this, [this] { showCost(); });
+    follow(state::player().flags_changed, Owner(this), [this] { showCost(); });
     this->argu.pass_type == PassKind::Emeng ? showEmengRewards() : showRewards();
 }
 

@@ -108,7 +108,7 @@ void SevenScene::onEnter() {
     reward_query.send();
     sale_query.send();
     mission_query.send();
-    hear<void>(VIP_CHANGE_NOTIFY, this, &SevenScene::vipChangeNotify);
+    follow(state::player().changed, this, &SevenScene::vipChangeNotify);
     time_query.send(PROTO<Base_pb::Int32ID>(static_cast<std::int32_t>(runtime().clock.wallSeconds())));
 
     const auto hero = tab->child("img_hero");

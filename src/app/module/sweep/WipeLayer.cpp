@@ -126,8 +126,9 @@ WipeLayer::WipeLayer(WipeArgs given)
 }
 
 void WipeLayer::onEnter() {
-    hear<void>(GameCmd_pb::POINT_CHANGE_NOTIFY, this, [this] { calcMaxNum(); });
-    hear<void>(GameCmd_pb::BUY_ENERGY, this, [this] { calcMaxNum(); });
+    // The diamonds and the energy bound the sweeps.
+    follow(state::player().changed, this, &WipeLayer::calcMaxNum);
+    follow(state::player().flags_changed, this, &WipeLayer::calcMaxNum);
 }
 
 Record<PassManager::Score> WipeLayer::score() const {

@@ -111,7 +111,9 @@ TreasureScene::TreasureScene(TreasureArgs args)
         for (const auto& line : day_lines) line->hide();
     }
     GuideCheck();
-    net().addListen(GameCmd_pb::ITEM_OPEN_TREASURE, this, &TreasureScene::onAnyDrawReply);
+    // The tickets are items and the day's draws flags, whoever drew.
+    follow(state::item().changed, this, &TreasureScene::showCounts);
+    follow(state::player().flags_changed, this, &TreasureScene::showCounts);
     draw.onFailure([this](RequestEnd) {
         gray_treasure(false);
         if (check_guide) helper::pop::waiting(false, {.reason = "treasure"});
@@ -311,7 +313,7 @@ void TreasureScene::gray_treasure(bool on) {
     }
 }
 
-void TreasureScene::onAnyDrawReply(const Reply&) {
+void TreasureScene::showCounts() {
     setTickets();
     setDayTimes();
 }

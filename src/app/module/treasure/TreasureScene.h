@@ -64,7 +64,7 @@ private:
     void onBtState();
     void gray_treasure(bool on);
     void onOpenTreasure(const Base_pb::Int32IDValueArray& reply);
-    void onAnyDrawReply(const Reply& reply);
+    void showCounts();
     void openTreasureAnimation();
     /// Gives the draw buttons back and starts the drop, once the chests are away.
     void playAnimation();

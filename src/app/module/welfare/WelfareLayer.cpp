@@ -138,7 +138,7 @@ WelfareLayer::WelfareLayer(Ref<Widget> back)
 
 void WelfareLayer::onEnter() {
     Layer::onEnter();
-    hear<void>(POINT_CHANGE_NOTIFY, Owner(this), [this] { pointChangeNotify(); });
+    follow(state::player().changed, this, &WelfareLayer::pointChangeNotify);
     input_text = EditBox::convertTextField(panels[Gift - 1]->child<TextField>("input_text"));
     server_time::ask();
     runtime().scheduler.after(this, 1, [this] { showGetGiftPanel(); });
