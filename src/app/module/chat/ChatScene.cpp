@@ -115,7 +115,7 @@ void ChatScene::onEnter() {
     Layer::onEnter();
     helper::logic::addMapSprite(this, "office_bg.jpg");
     hear<ChatReceiveMsg>(CHAT_RECEIVE_MSG, this, &ChatScene::onReceiveMsg);
-    hear<void>(FRIEND_LIST_CHANGE_NOTIFY, this, [this] { dropPlayerPickers(); });
+    follow(state::friends().changed, this, &ChatScene::dropPlayerPickers);
     voiceChat().CppSetChatScene(this);
     tabs->selectTab(chat::system_tab);
     if (args.partner) onAddPrivate(args.partner->hero_id, args.partner->name);
@@ -253,7 +253,9 @@ void ChatScene::onBtnLeague() {
 }
 
 void ChatScene::dropPlayerPickers() {
+    // One in use keeps its rows by its own requests; a closed one asks afresh when it opens again.
     for (auto* picker : {&chat_friends, &chat_blacklist}) {
+        if (*picker && (*picker)->visible()) continue;
         if (*picker) (*picker)->removeFromParent();
         *picker = nullptr;
     }

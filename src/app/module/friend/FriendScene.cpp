@@ -9,6 +9,7 @@
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
+#include "app/global/PlayerManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ComponentHelper.h"
@@ -77,10 +78,9 @@ void FriendScene::addTabs() {
 
 void FriendScene::onEnter() {
     helper::logic::addMapSprite(this, "office_bg.jpg");
-    net().addListen(FRIEND_APPLY_REMOVE_NOTIFY, this, &FriendScene::onApplyRemoveNotify);
+    hear<Base_pb::Int64ID>(FRIEND_APPLY_REMOVE_NOTIFY, this, &FriendScene::onApplyRemoveNotify);
     hear<LogicMsg_pb::FriendInfoList>(FRIEND_LIST_CHANGE_NOTIFY, this, &FriendScene::onFriendListChangeNotify);
-    // The session's listener has set the flags by now.
-    net().addListen(PLAYER_FLAG_GET_RESP, Owner(this), [this](const Reply&) { checkRed(); });
+    follow(state::player().flags_changed, this, &FriendScene::checkRed);
     server_time::ask();
     refresh.send();
     checkRed();
@@ -403,7 +403,7 @@ void FriendScene::onDeleteResp(const Base_pb::Int64ID& reply) {
     showFriends();
 }
 
-void FriendScene::onApplyRemoveNotify(const Reply&) {
+void FriendScene::onApplyRemoveNotify(const Base_pb::Int64ID&) {
     checkRed();
 }
 

@@ -79,7 +79,8 @@ private:
     void onBtnTakeAll(Ref<Widget> button);
     void onEnergyResp(const LogicMsg_pb::FriendInfoList& changed, const char* tip);
     void onDeleteResp(const Base_pb::Int64ID& reply);
-    void onApplyRemoveNotify(const Reply& push);
+    /// An applicant has taken his application back.
+    void onApplyRemoveNotify(const Base_pb::Int64ID& applicant);
     void onFriendListChangeNotify(const LogicMsg_pb::FriendInfoList& changed);
     /// Merges changed entries into the friends list, by their order.
     void updateMyFriend(const LogicMsg_pb::FriendInfoList& changed);

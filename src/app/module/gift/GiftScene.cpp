@@ -87,7 +87,7 @@ GiftScene::GiftScene(GiftArgs args)
 }
 
 void GiftScene::onEnter() {
-    net().addListen(GameCmd_pb::FRIEND_LIST, this, &GiftScene::onFriendList);
+    follow(state::friends().changed, this, &GiftScene::showFriends);
     tabs->addButton(LANG("GIFTSYSTEM_RANK_1"), Friends);
     tabs->addButton(LANG("GIFTSYSTEM_RANK_2"), TOPTENTYPE_GIFTSEND);
     tabs->addButton(LANG("GIFTSYSTEM_RANK_3"), TOPTENTYPE_GIFTRECV);
@@ -115,10 +115,6 @@ void GiftScene::hideExtras() {
     own_row->hide();
     no_friend->hide();
     rank_panel->hide();
-}
-
-void GiftScene::onFriendList(const Reply&) {
-    showFriends();
 }
 
 void GiftScene::showFriends() {

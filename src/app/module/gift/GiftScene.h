@@ -37,7 +37,6 @@ private:
     void hideExtras();
 
     void showFriends();
-    void onFriendList(const Reply&);
     void onTopTenResp(const LogicMsg_pb::TopTenMsg& ranking);
     Ref<Ranking> rankingOf(int tab) const;
     void showOwnRow(const LogicMsg_pb::TopTenMsg& ranking);
