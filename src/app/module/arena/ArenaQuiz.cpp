@@ -76,7 +76,10 @@ StakeCheck checkStake(std::string_view text, int level, std::int64_t coins) {
 }
 
 ArenaQuiz::ArenaQuiz(ArenaQuizArgs given)
-    : args(std::move(given)), guess_request(this, TOURNAMENT_GUESS, [this](const auto&) { removeFromParent(); }) {
+    : args(std::move(given)), guess_request(this, TOURNAMENT_GUESS, [this](const auto&) {
+          helper::pop::message(LANG("ARENA_QUIZ_SUCCESS"));
+          removeFromParent();
+      }) {
     root = Layouts::loadJson(*this, "ArenaQuiz.csb");
     root->child("bg/Panel_2")->touchable(false);
     root->child<Widget>("bg/btn_normal")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {

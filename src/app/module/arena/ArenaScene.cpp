@@ -106,9 +106,8 @@ ArenaScene::ArenaScene(TournamentArgs)
 
     hear<Seat>(TOURNAMENT_PLAYER_CHANGE, this, &ArenaScene::onLeizhuChangeResp);
     hear<Base_pb::StringMsg>(TOURNAMENT_OCCUPIED_NOTIFY, this, &ArenaScene::onLeizhuGoneChangeResp);
-    hear<void>(TOURNAMENT_TAKE_POS, this, &ArenaScene::setLeizhuDockview);
-    hear<void>(TOURNAMENT_GUESS, this, &ArenaScene::onQuizResp);
-    hear<void>(PLAYER_FLAG_GET_RESP, this, &ArenaScene::setCount);
+    // A seat taken comes as the seat's own push; a bet and the tries left are flags.
+    follow(state::player().flags_changed, this, &ArenaScene::onFlags);
 }
 
 void ArenaScene::onEnter() {

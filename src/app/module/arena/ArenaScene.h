@@ -52,7 +52,8 @@ private:
     void onChampionResp(const LogicMsg_pb::TourPlayerInfo& champion);
     void onLeizhuChangeResp(const Seat& record);
     void onLeizhuGoneChangeResp(const Base_pb::StringMsg& notice);
-    void onQuizResp();
+    /// The tries left, and the seats' betting while it runs, after each change of the flags.
+    void onFlags();
     void addTimesResp();
     void onGetGift(const ConfigMsg_pb::MissionRewardList& rewards);
 

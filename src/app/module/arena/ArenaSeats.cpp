@@ -230,12 +230,13 @@ void ArenaScene::onLeizhuGoneChangeResp(const Base_pb::StringMsg& notice) {
     setStateNotice(2, notice.msg());
 }
 
-void ArenaScene::onQuizResp() {
+void ArenaScene::onFlags() {
+    setCount();
+    // A bet placed closes the betting on every seat.
     if (current_phase == TOURMENT_PHASE_GUESS) {
         setGroupDockview();
         setLeizhuDockview();
     }
-    helper::pop::message(LANG("ARENA_QUIZ_SUCCESS"));
 }
 
 void ArenaScene::onDrawResp(const TourPlayerInfoList& list) {
