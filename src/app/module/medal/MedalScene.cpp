@@ -26,7 +26,6 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "app/system/CommProperty.h"
-#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
 #include "app/system/Router.h"
 #include "app/system/Screens.h"
@@ -94,9 +93,9 @@ std::optional<int> MedalScene::boxOf(int item_id) {
 
 MedalScene::MedalScene() : list_request(this, GameCmd_pb::MEDAL_LIST, {}, {.block = true}) {
     name("MedalScene");
-    // The reply to the screen's own request, and each list that the server sends after a medal is bought, used or
-    // runs out, once the hero manager holds it.
-    hear<void>(GameCmd_pb::MEDAL_LIST, this, [this] { onList(state::hero().medal_list); });
+    // The medals are the hero manager's: the reply to the screen's own request, and each list that the server sends
+    // after a medal is bought, used or runs out, redraw them once the manager holds it.
+    follow(state::hero().changed, Owner(this), [this] { onList(state::hero().medal_list); });
     helper::logic::addMapSprite(this, "honor_room_bg.jpg", {.full_screen = true});
     root = Layouts::loadJson(*this, "MedalScene.csb");
     add<TopBar>(
