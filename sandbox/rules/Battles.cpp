@@ -65,6 +65,23 @@ void grantRewards(Role& role, const EnemyTeamRow& stage, BattleResultRow& row) {
     if (row.is_first_pass()) grantDrops(role, stage->first_kill_reward_text(), *row.mutable_rewards());
 }
 
+/// A resource stage's result says what its goods are made of: the stage's coins are the base and what it dropped the
+/// drop bonus, or, on a stage that pays in another resource, what it dropped is the base.
+void noteResourceBonuses(const EnemyTeamRow& stage, BattleResultRow& row) {
+    std::int64_t dropped = 0;
+    for (const auto& reward : row.rewards().list()) dropped += reward.num();
+    auto& bonuses = *row.mutable_reward_ups();
+    const auto add = [&](BattleRewardUps kind, std::int64_t value) {
+        *bonuses.add_array() = PROTO<Int32IDValue>(kind, static_cast<int>(value));
+    };
+    if (stage->money() > 0) {
+        add(BATTLE_REWARD_UP_BASE, stage->money());
+        add(BATTLE_REWARD_UP_DROP, dropped);
+    } else {
+        add(BATTLE_REWARD_UP_BASE, dropped);
+    }
+}
+
 void trainHeroes(Role& role, const EnemyTeamRow& stage, BattleResultRow& row) {
     row.set_team_exp(stage->hero_exp());
     for (const auto id : role.lineUp(lineUpFor(stage->type())).id_heros().array()) {
@@ -148,6 +165,7 @@ BattleResultRow winStage(Role& role, int stage_id, int stars) {
     row.set_exp(stage->team_exp());
     grant(role, {{REWARD_TYPE_MONEY, stage->money()}, {REWARD_TYPE_EXP, stage->team_exp()}});
     grantRewards(role, stage, row);
+    if (moneyKindOf(stage->type())) noteResourceBonuses(stage, row);
     trainHeroes(role, stage, row);
     if (stage_id != GameConfig::GUIDE_PASS_ID) reportWin(role, stage);
     noteLevelAfter(role.refreshed(role.player()), row);

@@ -89,5 +89,28 @@ TEST_P(ChallengeJourney, ThePickerOpensOnTheHardestDifficultyThatThePlayersLevel
     player.tap("difference5").tap("Difference/btn_start").expectShown("PassSelect");
 }
 
+TEST_P(ChallengeJourney, TheCoinLinesResultAddsUpToTheCoinsWon) {
+    openHub();
+    player.tap("list/#0/group/bg/des");
+    player.expectScene("ExerciseScene").wait(1);
+    player.tap("btn_goto").expectShown("Difference").wait(0.5);
+    const auto coins = sandbox.amountOwned(kVeteran, ConfigMsg_pb::REWARD_TYPE_MONEY);
+    player.tap("Difference/btn_start").expectShown("PassSelect").tap("PassSelect/btn_challenge");
+    player.winBattle(3).expectShown("pn_jinbi").wait(2);
+    snapshot("exercise-result");
+    const auto won = sandbox.amountOwned(kVeteran, ConfigMsg_pb::REWARD_TYPE_MONEY) - coins;
+    // The hardest open difficulty of the coin line pays its coins and drops as many again.
+    const auto stage = csv<EnemyTeamRow>(challenge::baseTeam(1) + 4);
+    ASSERT_GT(stage->money(), 0);
+    EXPECT_EQ(won, 2 * stage->money());
+    const auto sheet = std::string("pn_jinbi/");
+    player.expectText(sheet + "txt_jichu", std::to_string(stage->money()));
+    player.expectText(sheet + "txt_diaoluo", std::to_string(stage->money()));
+    player.expectText(sheet + "txt_shadi", "0").expectText(sheet + "txt_keji", "0");
+    player.expectText(sheet + "txt_zongji", std::to_string(won));
+    player.tap("btn_ok");
+    player.expectScene("ExerciseScene");
+}
+
 }  // namespace
 }  // namespace korvane
