@@ -138,12 +138,33 @@ TEST_F(RoomsTest, TheApartGroupBattleRunsAloneOrInARoomThatCountsDown) {
     ask<TableTeamInfo>(TABLE_CREATE, creation(TABLE_TYPE_APART_GROUP, rooms::kApartStage));
     EXPECT_EQ(ask<Int32Value>(TABLE_START_GAME, PROTO<Int32ID>(1)).value(), 1);
     const int key = startOnDevice(rooms::kApartStage);
-    EXPECT_EQ(finish(key, true).error, 0);
+    // Each objective scores: 3 hostages 900, 100 of the raid's 180 seconds left 500, 60 enemies 1200, 3 supplies 150.
+    BattleSingleFinish report;
+    report.set_key(key);
+    report.set_win(1);
+    report.set_done_wave(3);
+    report.set_save_hostages_num(3);
+    report.set_cost_time(80'000);
+    report.set_kill_count(60);
+    report.set_pick_item(3);
+    report.set_score(3000);
+    const auto result = ask<BattleResult>(TABLE_SINGLE_RESULT, report);
+    ASSERT_GT(result.result_rows_size(), 0);
+    const auto& row = result.result_rows(0);
+    EXPECT_EQ(row.save_hostages_score(), 900);
+    EXPECT_EQ(row.left_time(), 100'000);
+    EXPECT_EQ(row.left_time_score(), 500);
+    EXPECT_EQ(row.kill_enemy_score(), 1200);
+    EXPECT_EQ(row.pick_item_score(), 150);
+    EXPECT_EQ(row.score(), 2750) << "the objectives make the score, whatever the device reports";
     EXPECT_EQ(flags().pass_apart_group_single(), 1);
-    EXPECT_EQ(flags().apart_group_score(), 300);
-    EXPECT_GT(ask<RewardQueryList>(APART_GROUP_REWARD_QUERY).p1(), 0);
+    EXPECT_EQ(flags().apart_group_score(), 2750);
+    // The second bot has the same score and had it first: the role ranks third, in the list and in its rank alike.
     const auto ranking = ask<AccountIDNameNumList>(APART_GROUP_SCORE_LIST);
-    EXPECT_TRUE(std::ranges::any_of(ranking.list(), [&](const auto& entry) { return entry.account_id() == me(); }));
+    ASSERT_GE(ranking.list_size(), 3);
+    EXPECT_EQ(ranking.list(2).account_id(), me());
+    EXPECT_EQ(ranking.list(1).num(), 2750);
+    EXPECT_EQ(ask<RewardQueryList>(APART_GROUP_REWARD_QUERY).p1(), 3);
 
     // Team rooms keep the evening's hours; a room counts down, and its start comes no sooner.
     EXPECT_EQ(join(-rooms::kApartStage).error, ERROR_ACTIVE_CLOSED);

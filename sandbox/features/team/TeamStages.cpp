@@ -19,8 +19,13 @@ constexpr int kRunsToBuy = 5;
 constexpr int kRankedBots = 10;
 constexpr int kBestBotScore = 3000;
 constexpr int kBotScoreStep = 250;
-/// A won apart-group battle scores so much for each star, unless its report gives a score.
-constexpr int kScorePerStar = 100;
+/// What each objective of an apart-group battle scores, and how long the raid lasts.
+constexpr int kPointsPerHostage = 300;
+constexpr int kPointsPerSecondLeft = 5;
+constexpr int kPointsPerKill = 20;
+constexpr int kPointsPerSupply = 50;
+constexpr int kApartRaidMilliseconds = 180'000;
+constexpr int kMillisecondsPerSecond = 1000;
 
 void refreshFees(Role& role) {
     auto& flags = role.flags();
@@ -38,6 +43,8 @@ Int32ID buyRun(Role& role, const Int32ID& request) {
     return request;
 }
 
+/// The ranking as the server keeps it: the best first, and of equal scores the one that reached it first, so the
+/// bots before the role.
 AccountIDNameNumList scoreList(Role& role) {
     AccountIDNameNumList reply;
     for (int number = 1; number <= kRankedBots; ++number) {
@@ -53,18 +60,16 @@ AccountIDNameNumList scoreList(Role& role) {
         entry.set_name(role.player().name());
         entry.set_num(score);
     }
+    std::ranges::stable_sort(*reply.mutable_list(), std::greater{}, &AccountIDNameNum::num);
     return reply;
 }
 
-/// The role's place among the bots, from 1; 0 without a score.
+/// The role's place in that ranking, from 1; 0 without a score.
 int rankOf(Role& role) {
-    const int score = role.flags().apart_group_score();
-    if (score <= 0) return 0;
-    int better = 0;
-    for (int number = 1; number <= kRankedBots; ++number) {
-        if (kBestBotScore - kBotScoreStep * (number - 1) > score) ++better;
-    }
-    return better + 1;
+    const auto ranking = scoreList(role);
+    const auto& list = ranking.list();
+    const auto mine = std::ranges::find(list, role.player().account_id(), &AccountIDNameNum::account_id);
+    return mine == list.end() ? 0 : static_cast<int>(mine - list.begin()) + 1;
 }
 
 RewardQueryList rewardBands(Role& role) {
@@ -129,6 +134,21 @@ void addMates(Role& role, const Battle& battle, BattleResult& result) {
     }
 }
 
+/// An apart-group battle scores its objectives: hostages saved, seconds left of the raid, enemies killed and supplies
+/// picked up.
+void scoreApartObjectives(const BattleSingleFinish& report, BattleResultRow& row) {
+    row.set_save_hostages_num(report.save_hostages_num());
+    row.set_save_hostages_score(kPointsPerHostage * report.save_hostages_num());
+    const int left = std::max(kApartRaidMilliseconds - report.cost_time(), 0);
+    row.set_left_time(left);
+    row.set_left_time_score(kPointsPerSecondLeft * (left / kMillisecondsPerSecond));
+    row.set_kill_enemy(report.kill_count());
+    row.set_kill_enemy_score(kPointsPerKill * report.kill_count());
+    row.set_pick_item(report.pick_item());
+    row.set_pick_item_score(kPointsPerSupply * report.pick_item());
+    row.set_score(row.save_hostages_score() + row.left_time_score() + row.kill_enemy_score() + row.pick_item_score());
+}
+
 void settleApart(Role& role, const Battle& battle, BattleResult& result) {
     if (battle.stage() != rooms::kApartStage) return;
     const auto team = apartRunIsTeam(role);
@@ -140,10 +160,9 @@ void settleApart(Role& role, const Battle& battle, BattleResult& result) {
         flags.set_pass_apart_group_single(flags.pass_apart_group_single() + 1);
     }
     if (!battle.report().win()) return;
-    const int stars = std::clamp(battle.report().done_wave(), 1, kMostStars);
-    const int points = battle.report().score() > 0 ? battle.report().score() : kScorePerStar * stars;
-    role.flags().set_apart_group_score(role.flags().apart_group_score() + points);
-    result.mutable_result_rows(0)->set_score(points);
+    auto& row = *result.mutable_result_rows(0);
+    scoreApartObjectives(battle.report(), row);
+    role.flags().set_apart_group_score(role.flags().apart_group_score() + row.score());
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ LogicMsg_pb::BattleSingleFinish finishWith(int stars, std::span<const StarGoal> 
     finish.set_hurt_sum(20'000 * (stars + 1));
     finish.set_pick_money(100 * stars);
     finish.set_save_hostages_num(stars);
+    finish.set_pick_item(stars);
     finish.set_score(1000 * stars);
     finish.set_dead_times(deaths);
     if (stars == 0) return finish;
