@@ -196,12 +196,12 @@ MissionReward selectBox(Role& role, const Int32ID& request) {
 
 BattleResult sweep(Role& role) {
     auto& flags = role.flags();
-    const int floors = floorsSwept(flags.last_tower_finish());
+    const int floors = floorsLeftToSweep(flags);
     require(floors > 0, ERROR_SAODANG_CANNOT);
-    require(flags.tower_finish() < floors, ERROR_SAODANG_CANNOT);
-    pay(role, kSweepTicket, static_cast<std::int64_t>(floors - flags.tower_finish()) * flags.tower_saodang_fee());
+    pay(role, kSweepTicket, static_cast<std::int64_t>(floors) * flags.tower_saodang_fee());
     BattleResult result;
-    for (int floor = flags.tower_finish() + 1; floor <= floors; ++floor) {
+    const int last = flags.tower_finish() + floors;
+    for (int floor = flags.tower_finish() + 1; floor <= last; ++floor) {
         auto& row = *result.add_result_rows() = plainRow(role);
         bool box = false;
         *row.mutable_rewards() = clearFloor(role, floor, box);

@@ -85,6 +85,10 @@ int floorsSwept(int last_finished) {
     return last_finished <= kSweepKept ? 0 : std::min(last_finished - kSweepKept, kSweepMost);
 }
 
+int floorsLeftToSweep(const LogicMsg_pb::PlayerFlag& flags) {
+    return std::max(floorsSwept(flags.last_tower_finish()) - std::max(flags.tower_finish(), 0), 0);
+}
+
 int buffOffer(const LogicMsg_pb::PlayerFlag& flags, int slot) {
     switch (slot) {
         case 1: return flags.tower_buff_id_1();

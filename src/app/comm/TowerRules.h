@@ -55,6 +55,8 @@ int resetsLeft(const LogicMsg_pb::PlayerFlag& flags);
 int boxPrice(int opened);
 /// How many floors a sweep passes from the previous climb's floor.
 int floorsSwept(int last_finished);
+/// The floors that a sweep now passes and pays for: those of `floorsSwept` that this climb has not yet passed.
+int floorsLeftToSweep(const LogicMsg_pb::PlayerFlag& flags);
 
 /// The slot, from 1, whose offer is the buff chosen; absent while none is.
 std::optional<int> chosenBuffSlot(const LogicMsg_pb::PlayerFlag& flags);

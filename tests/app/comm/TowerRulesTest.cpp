@@ -59,6 +59,13 @@ TEST(TowerRules, PricesAndSweeps) {
     for (const auto& [last, floors] : {std::pair{0, 0}, {3, 0}, {4, 1}, {13, 10}, {14, 10}, {15, 10}}) {
         EXPECT_EQ(floorsSwept(last), floors) << last;
     }
+    // A climb under way has passed some of those floors already, and a sweep passes only the rest.
+    for (const auto& [last, climbed, left] : {std::tuple{12, 0, 9}, {12, 2, 7}, {12, 9, 0}, {12, 11, 0}, {3, 0, 0}}) {
+        LogicMsg_pb::PlayerFlag flags;
+        flags.set_last_tower_finish(last);
+        flags.set_tower_finish(climbed);
+        EXPECT_EQ(floorsLeftToSweep(flags), left) << last << " " << climbed;
+    }
 }
 
 TEST(TowerRules, ShortFloorArraysAndUnknownBuffsReadNothing) {

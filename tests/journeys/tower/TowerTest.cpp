@@ -76,6 +76,32 @@ TEST_P(TowerJourney, ABoxABuffAFloorWonAResetAndASweep) {
     player.expectText("img_bg/title", LANG("TOWER_TITLE", {{"index", 11}}));
 }
 
+TEST_P(TowerJourney, TheSweepQuoteNamesTheFloorsAndTicketsThatTheSweepTakes) {
+    openTower();
+    player.expectShown("TowerBoxLayer").wait(0.5);
+    leaveBox();
+    player.wait(2).expectGone("TowerBoxLayer");
+    const auto before = flags();
+    ASSERT_GT(before.tower_finish(), 0) << "the veteran is part way up a climb";
+    const int floors = tower::floorsSwept(before.last_tower_finish()) - before.tower_finish();
+    ASSERT_GT(floors, 0);
+    player.tap("bt_sou").expectShown("TowerSpeed").wait(0.5);
+    player.expectText("TowerSpeed/bg/Text_2",
+                      LANG("TOWER_SOU_TITLE", {{"last_layer", before.last_tower_finish()}, {"can_layer", floors}}));
+    const int price = floors * before.tower_saodang_fee();
+    player.expectTextContaining("TowerSpeed/bg/price", std::to_string(price));
+    const auto tickets = owned(tower::kSweepTicket);
+    player.tap("TowerSpeed/bt_sure").expectShown("TowerSou").wait(floors * 0.3 + 1.5);
+    EXPECT_EQ(owned(tower::kSweepTicket), tickets - price);
+    EXPECT_EQ(flags().tower_finish(), before.tower_finish() + floors);
+    // A row for each floor swept, from the one after the climb's floor.
+    for (int row = 0; row < floors; ++row) {
+        player.expectText(fmt::format("TowerSou/list/#{}/img_title/text", row),
+                          LANG("TOWER_SOU_TEXT2", {{"index", before.tower_finish() + 1 + row}}));
+    }
+    EXPECT_FALSE(player.sees(fmt::format("TowerSou/list/#{}", floors)));
+}
+
 TEST_P(TowerJourney, TheUpperFloorsAskToBeOpenedAndTheTopSaysSo) {
     sandbox.edit(kVeteran, [](Role& role) {
         role.flags().set_tower_finish(10);

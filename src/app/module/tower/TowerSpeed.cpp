@@ -22,7 +22,7 @@ TowerSpeed::TowerSpeed(TowerSpeedArgs given)
     name("TowerSpeed");
     root = Layouts::loadJson(*this, "TowerSpeed.csb");
     const auto& flags = state::player().getPlayerFlag();
-    const int floors = tower::floorsSwept(flags.last_tower_finish());
+    const int floors = tower::floorsLeftToSweep(flags);
     const auto price = static_cast<std::int64_t>(floors) * flags.tower_saodang_fee();
     const auto shortfall = price - state::item().getItemNum(tower::kSweepTicket);
     root->child<Text>("bg/Text_2")
