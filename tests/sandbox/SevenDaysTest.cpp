@@ -93,7 +93,7 @@ TEST_F(SevenDaysTest, LoginAndTopUpRewardsAreClaimedOnceFromTheirDayOn) {
     EXPECT_GT(owned(REWARD_TYPE_MONEY), 0);
     EXPECT_EQ(owned(REWARD_TYPE_POINT), diamonds);
     EXPECT_EQ(claim(3, 1).error, ERROR_REWARD_GOT);
-    EXPECT_EQ(claim(4, 1).error, ERROR_REQUEST_PARAM_ERROR) << "the fourth day has not come";
+    EXPECT_EQ(claim(4, 1).error, ERROR_REWARD_CANNOT_GET) << "the fourth day has not come";
 
     EXPECT_EQ(claim(3, 2).error, ERROR_VIP_NOT_ENOUGH);
     edit([](Role& role) { role.player().set_vip_score(500); });
@@ -105,7 +105,7 @@ TEST_F(SevenDaysTest, LoginAndTopUpRewardsAreClaimedOnceFromTheirDayOn) {
 
 TEST_F(SevenDaysTest, TheGunIsPickedOnceFromTheEighthDay) {
     logInOnDay(6);
-    EXPECT_EQ(claim(8, 12).error, ERROR_REQUEST_PARAM_ERROR);
+    EXPECT_EQ(claim(8, 12).error, ERROR_REWARD_CANNOT_GET) << "the eighth day has not come";
     sandbox.setTime(kMidnight + 7 * kDay);
     EXPECT_EQ(claim(8, 14).error, ERROR_REQUEST_PARAM_ERROR) << "there are three choices";
     const auto picked = claim(8, 12);

@@ -123,12 +123,14 @@ MissionRewardList claimReward(Role& role, const Int32IDValue& request) {
         const auto& choices = gift->login_reward_text();
         const int choice = kind - kGiftChoice;
         require(choice >= 1 && choice <= static_cast<int>(choices.size()), ERROR_REQUEST_PARAM_ERROR);
-        require(sevenDayOf(role) >= kSevenGiftDay, ERROR_REQUEST_PARAM_ERROR);
+        // The gift's pop-up leaves the day to the server, which says why it is too soon.
+        require(sevenDayOf(role) >= kSevenGiftDay, ERROR_REWARD_CANNOT_GET);
         require(!hasBit(flags.seven_day_reward_login(), kSevenGiftDay), ERROR_REWARD_GOT);
         flags.set_seven_day_reward_login(flags.seven_day_reward_login() | 1 << kSevenGiftDay);
         goods.push_back(choices[choice - 1]);
     } else {
-        require(day >= 1 && day <= kSevenDays && day <= sevenDayOf(role), ERROR_REQUEST_PARAM_ERROR);
+        require(day >= 1 && day <= kSevenDays, ERROR_REQUEST_PARAM_ERROR);
+        require(day <= sevenDayOf(role), ERROR_REWARD_CANNOT_GET);
         const auto row = rewardRow(day);
         if (kind == kLoginClaim) {
             require(!hasBit(flags.seven_day_reward_login(), day), ERROR_REWARD_GOT);
