@@ -77,9 +77,18 @@ void payEnergy(Role& role, int price) {
     flags.set_tower_energy(std::max(flags.tower_energy() - price, 0));
 }
 
-/// What a floor's row gives: its certain items, a roll for the others, its coins and diamonds.
+/// What a floor's row gives: its certain items, a roll for the others, its coins and diamonds; each good once, as
+/// the victory lists them.
 Goods floorRewards(Role& role, int floor) {
     Goods goods;
+    const auto add = [&goods](int item, int count) {
+        const auto same = std::ranges::find(goods, item, &korvane::cells::Reward::item_id);
+        if (same == goods.end()) {
+            goods.push_back({item, count});
+        } else {
+            same->count += count;
+        }
+    };
     const auto row = csv<TowerRewardsRow>(rewardRowOf(role, floor));
     if (!row) return goods;
     for (int slot = 1; slot <= 10; ++slot) {
@@ -88,11 +97,10 @@ Goods floorRewards(Role& role, int floor) {
         const int rate = row->cell("rate{}", slot).integerOr(0);
         if (item == 0 || count <= 0 || role.world.random().between(1, korvane::cells::kCertain) > rate) continue;
         // Item 8 stands for coins by the role's level.
-        goods.push_back(item == 8 ? korvane::cells::Reward{REWARD_TYPE_MONEY, count * role.player().level()}
-                                  : korvane::cells::Reward{item, count});
+        item == 8 ? add(REWARD_TYPE_MONEY, count * role.player().level()) : add(item, count);
     }
-    if (row->money() > 0) goods.push_back({REWARD_TYPE_MONEY, row->money()});
-    if (row->point() > 0) goods.push_back({REWARD_TYPE_POINT, row->point()});
+    if (row->money() > 0) add(REWARD_TYPE_MONEY, row->money());
+    if (row->point() > 0) add(REWARD_TYPE_POINT, row->point());
     return goods;
 }
 

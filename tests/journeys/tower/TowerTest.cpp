@@ -1,8 +1,12 @@
 // The trial tower against the sandbox, from the city's tower: the box waiting for the veteran opened and left, a buff
 // bought, a floor won through the squad screen and the box it found declined, a reset and a sweep of the last climb.
 
+#include <set>
+
 #include "app/comm/TowerRules.h"
+#include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
+#include "sandbox/rules/Battles.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -24,6 +28,22 @@ protected:
         player.logIn(kVeteran).expectScene("MainScene").wait(1);
         player.tap("img_tower");
         player.expectScene("TowerScene");
+    }
+    /// The victory's list names each good that the floor gave once, with all of it, as the sandbox granted it.
+    void expectEachGoodOnce() {
+        LogicMsg_pb::BattleResultRow row;
+        sandbox.edit(kVeteran, [&](Role& role) { row = role.get(sandbox::kBattle).result().result_rows(0); });
+        std::set<int> goods;
+        for (const auto& reward : row.rewards().list()) {
+            EXPECT_TRUE(goods.insert(reward.type_id()).second) << "item " << reward.type_id() << " is listed twice";
+        }
+        const auto list = player.find<ListView>("lv_item");
+        // The list starts with a spacer.
+        EXPECT_EQ(list->items().size(), static_cast<std::size_t>(row.rewards().list_size()) + 1);
+        for (int place = 0; place < row.rewards().list_size(); ++place) {
+            player.expectText(fmt::format("lv_item/#{}/label_num", place + 1),
+                              std::to_string(row.rewards().list(place).num()));
+        }
     }
     void leaveBox() { player.tap("TowerBoxLayer/btn_1").expectGone("TowerBoxLayer"); }
 };
@@ -52,7 +72,10 @@ TEST_P(TowerJourney, ABoxABuffAFloorWonAResetAndASweep) {
 
     // Floor 3, a floor with a box.
     player.tap("bt_need").expectShown("PassSelect").tap("PassSelect/btn_challenge");
-    player.winBattle().tap("btn_ok");
+    player.winBattle().expectShown("btn_ok").wait(2);
+    snapshot("tower-win");
+    expectEachGoodOnce();
+    player.tap("btn_ok");
     player.expectScene("TowerScene");
     EXPECT_EQ(flags().tower_finish(), 3);
     player.expectShown("TowerBoxLayer");
