@@ -95,14 +95,19 @@ TEST_P(ActivityJourney, TheWheelTurnsOnceToItsPrizeAndShowsTenSpinsInTheDrawResu
     player.wait(5);
     EXPECT_EQ(feed->itemCount(), 1);
     const auto before = sandboxDiamonds();
+    const auto shown = shownDiamonds();
     player.tap("btn_one").wait(1);
     EXPECT_FALSE(player.find<Button>("btn_one")->touchable()) << "the buttons rest while the wheel turns";
+    EXPECT_NE(sandboxDiamonds(), before) << "the spin is paid at once";
+    EXPECT_EQ(shownDiamonds(), shown) << "the top bar keeps the spin's price and prize until the wheel stops";
     player.wait(3);
     snapshot("activity-wheel-turning");
+    EXPECT_EQ(shownDiamonds(), shown);
     player.wait(4);
     closeRewards();
     EXPECT_TRUE(player.find<Button>("btn_one")->touchable());
     EXPECT_LT(sandboxDiamonds(), before + 100000) << "one spin paid";
+    EXPECT_EQ(shownDiamonds(), sandboxDiamonds());
 
     player.tap("btn_ten");
     player.waitFor(

@@ -226,16 +226,23 @@ void ActivityLayer::spin(int times, Ref<Widget> button) {
         // The draw's pop-up tells new guns from owned ones by what was owned before it.
         if (const auto page = activity_layer.as<LuckyWheelPage>()) page->keepOwnedGuns(GunUtil::ownedGunKinds());
     }
-    wheel.send(PROTO<Base_pb::Int32Value>(times), times, std::move(button));
+    const auto& player = state::player();
+    wheel.send(PROTO<Base_pb::Int32Value>(times), Spin{times, player.point(), player.money()}, std::move(button));
 }
 
-void ActivityLayer::turnTableResp(const Base_pb::Int32IDValueArray& drawn, const int& times) {
+void ActivityLayer::turnTableResp(const Base_pb::Int32IDValueArray& drawn, const Spin& asked) {
     if (drawn.array_size() == 0) return;
     const auto page = activity_layer.as<LuckyWheelPage>();
-    if (times == 1) {
+    if (asked.times == 1) {
+        // The top bar shows what the spin paid and won when the wheel stops, as the prize shows.
+        const auto& player = state::player();
+        top_bar->holdBack(TopBar::Field::Diamond, player.point() - asked.diamonds);
+        top_bar->holdBack(TopBar::Field::Coin, player.money() - asked.coins);
         const auto& first = drawn.array(0);
         if (page) page->onOneSpin(first.id(), first.value());
         later(kSpinSeconds, [this, page, prize = oneReward(first.id(), first.value())] {
+            top_bar->holdBack(TopBar::Field::Diamond, 0);
+            top_bar->holdBack(TopBar::Field::Coin, 0);
             if (page) page->onSpinEnd();
             helper::pop::item(prize);
         });

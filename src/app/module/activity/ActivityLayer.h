@@ -68,6 +68,12 @@ private:
         std::string key;
         int item_id = 0;
     };
+    /// A spin, and the currencies that the top bar showed when it was asked for.
+    struct Spin {
+        int times = 1;
+        std::int64_t diamonds = 0;
+        std::int64_t coins = 0;
+    };
 
     Promotion* mutablePromotion(std::string_view key);
     void getActivityListResp(const LogicMsg_pb::PromotionList& list);
@@ -80,7 +86,7 @@ private:
     void getActivityChangeResp(const Promotion& event);
     void getParamRewardResp(const Claim& claim);
     void buyFundResp(const Base_pb::StringKey& key, const std::string& asked);
-    void turnTableResp(const Base_pb::Int32IDValueArray& drawn, const int& times);
+    void turnTableResp(const Base_pb::Int32IDValueArray& drawn, const Spin& asked);
     void godOfWealthResp(const Base_pb::Int32Value& win);
     void onTimeLimitResp(const LogicMsg_pb::PromotionShop& entry, const SaleBuy& asked);
     void onMonthTicketResp(const ConfigMsg_pb::MissionRewardList& given, const int& card);
@@ -108,7 +114,7 @@ private:
     Request<LogicMsg_pb::PromotionList> list_query;
     Request<void, Claim> claim;
     Request<Base_pb::StringKey, std::string> fund;
-    Request<Base_pb::Int32IDValueArray, int> wheel;
+    Request<Base_pb::Int32IDValueArray, Spin> wheel;
     Request<Base_pb::Int32Value> wealth;
     Request<LogicMsg_pb::PromotionShop, SaleBuy> sale;
     Request<ConfigMsg_pb::MissionRewardList, int> card;
