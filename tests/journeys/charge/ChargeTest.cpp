@@ -1,5 +1,7 @@
 // Top-up, VIP gifts, the first-pay reward and the one-price offer on a phone, with the sandbox's holdings to match.
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "app/MyApp.h"
@@ -89,6 +91,51 @@ TEST_P(ChargePictures, TheVipPageSellsItsGiftAndAProductRaisesDiamondsAndVipOnce
     EXPECT_EQ(confirmations(), 1U);
     // The header shows the pushed record.
     player.expectTextContaining("text_need", std::to_string(after.next_vip_exp() - after.vip_score()));
+}
+
+TEST_P(ChargePictures, AfterAGiftTheProductsShowEachOnceAndTheArrowsStepThroughTheirRows) {
+    player.enterCity(kVeteran).wait(1);
+    player.tap("img_vip_priority").expectShown("ChargeMainLayer").wait(1);
+    player.tap("panel_gift/btn_buy");
+    player.waitFor("the gift sold out", [&] { return !player.template find<Button>("panel_gift/btn_buy")->bright(); });
+    player.tap("btn_view").expectShown("list_charge/#0").wait(1);
+    const auto list = player.template find<RecordView<ConfigRecharge>>("list_charge");
+    const auto& products = list->records();
+    ASSERT_GT(products.size(), 6U) << "three rows of products, two in view";
+    // Every cell on screen shows the diamonds of its own product, and no product shows twice.
+    const auto expectCellsTrue = [&] {
+        std::set<int> shown;
+        for (int place = 0; place < static_cast<int>(products.size()); ++place) {
+            const auto cell = list->cellAt(place);
+            if (!cell || !cell->visible()) continue;
+            const auto diamonds = csv<RechargeRow>(products.at(place).recharge_id())->diamond();
+            EXPECT_EQ(player.text(fmt::format("list_charge/#{}/label_diamond", place)),
+                      LANG("CHARGE_DIAMONDS", {{"num", diamonds}}));
+            EXPECT_TRUE(shown.insert(diamonds).second) << diamonds << " diamonds show twice";
+        }
+    };
+    expectCellsTrue();
+    player.expectShown("node_arrows/arrow1");
+    EXPECT_FALSE(player.sees("node_arrows/arrow2"));
+
+    const int last_line = (static_cast<int>(products.size()) - 1) / 3;
+    for (int line = 2; line <= last_line; ++line) player.tap("node_arrows/arrow1").wait(0.5);
+    this->snapshot("charge-products-end");
+    expectCellsTrue();
+    player.expectShown(fmt::format("list_charge/#{}", products.size() - 1));
+    EXPECT_FALSE(player.sees("node_arrows/arrow1")) << "the last row is in view";
+    player.expectShown("node_arrows/arrow2");
+
+    for (int line = 2; line <= last_line; ++line) player.tap("node_arrows/arrow2").wait(0.5);
+    expectCellsTrue();
+    EXPECT_EQ(list->offset().y, 0);
+    EXPECT_FALSE(player.sees("node_arrows/arrow2"));
+    player.expectShown("node_arrows/arrow1");
+
+    // A flick past the end bounces back onto the last rows, each cell still its own product's.
+    player.flick("list_charge", {0, 600}).wait(2);
+    expectCellsTrue();
+    EXPECT_FALSE(player.sees("node_arrows/arrow1"));
 }
 
 TEST_F(ChargeJourney, AConfirmationLostWithTheClientIsSentAgainAfterARestartAndCreditedOnce) {

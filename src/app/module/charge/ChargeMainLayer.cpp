@@ -76,8 +76,9 @@ ChargeMainLayer::ChargeMainLayer(ChargeArgs args)
     // A drag moves the list as the arrows do.
     list_charge->scrolled.connect(this, [this] { showProductArrows(); });
     product_arrows = make<PageArrow>(
-        kProductArrowsApart, [this](bool is_left) { stepProducts(!is_left); }, PageArrowOptions{.vertical = true});
+        kProductArrowsApart, [this](bool is_first) { stepProducts(is_first); }, PageArrowOptions{.vertical = true});
     panel_charge->child("node_arrows")->addChild(product_arrows);
+    // The first arrow is the lower one, which steps down.
     product_arrows->setArrowVisible(false, false);
 
     panel_vip = bg->child<Widget>("panel_vip");
@@ -176,20 +177,27 @@ void ChargeMainLayer::onProduct(const ConfigMsg_pb::ConfigRecharge& product) {
     state::order().createWebOrder(value->recharge_id, value->price);
 }
 
+int ChargeMainLayer::topLine() const {
+    // At its end the view stands a margin short of the last line but one, which counts as at the top.
+    const double pitch = list_charge->cellSize().height + list_charge->margin();
+    return pitch > 0 ? static_cast<int>(std::lround(list_charge->offset().y / pitch)) : 0;
+}
+
 void ChargeMainLayer::stepProducts(bool down) {
-    const int first = list_charge->firstPlace();
     const int lines = lineCount(list_charge->count());
-    const int top_line = first / kPerLine;
+    const int top_line = topLine();
     if (down && top_line + kLinesShown < lines) list_charge->scrollToPlace((top_line + 1) * kPerLine);
     if (!down && top_line > 0) list_charge->scrollToPlace((top_line - 1) * kPerLine);
     showProductArrows();
 }
 
 void ChargeMainLayer::showProductArrows() {
+    constexpr double kAtRest = 0.5;
     const int lines = lineCount(list_charge->count());
-    const int top_line = list_charge->count() > 0 ? list_charge->firstPlace() / kPerLine : 0;
+    const double offset = list_charge->offset().y;
+    const bool last_in_view = offset >= list_charge->range().y - kAtRest;
     // The first arrow is the lower one.
-    product_arrows->setArrowVisible(lines > kLinesShown && top_line + kLinesShown<lines, top_line> 0);
+    product_arrows->setArrowVisible(lines > kLinesShown && !last_in_view, offset > kAtRest);
 }
 
 void ChargeMainLayer::showVipSpecial(int level) {

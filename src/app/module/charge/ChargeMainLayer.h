@@ -42,7 +42,9 @@ private:
     void onRechargeList(const ConfigMsg_pb::ConfigRechargeList& list);
     void fillProduct(Widget& cell, const ConfigMsg_pb::ConfigRecharge& product) const;
     void onProduct(const ConfigMsg_pb::ConfigRecharge& product);
-    void stepProducts(bool up);
+    /// The line of products at the top of the list.
+    int topLine() const;
+    void stepProducts(bool down);
     void showProductArrows();
 
     void showVipSpecial(int level);
