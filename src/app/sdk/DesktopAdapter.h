@@ -9,6 +9,7 @@ class DesktopAdapter final : public SdkAdapter {
 public:
     void setSdkPlatform() override;
     std::string getSDKName() override { return "win32"; }
+    bool pays() const override { return false; }
     std::string getMainChannel() override;
     void login(SdkLoginScene* scene) override;
     void sdkLoginBack(const std::string& answer) override;

@@ -54,6 +54,8 @@ public:
     virtual void loginBackgroundProcess() {}
     virtual void initFailedResp() {}
     virtual void onLog(AppEvent, const std::optional<PurchaseRecord>&) {}
+    /// Whether the kit takes payments at all; the edition without a kit takes none.
+    virtual bool pays() const { return true; }
     virtual void initCharge(ChargeScreen&) {}
     /// Starts the payment of an order that the web service has created.
     virtual void chargeOrderBack(const ChargeOrder&) {}

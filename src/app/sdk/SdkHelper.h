@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/config/Config.h"
 #include "app/sdk/SdkInterface.h"
 
 /// The game's way to the publisher's kit, whatever the edition. `SdkAdapter` says what each operation means.
@@ -43,6 +44,11 @@ inline void initFailedResp() {
 }
 inline void onLog(AppEvent event, const std::optional<PurchaseRecord>& purchase = {}) {
     sdkInterface::adapter().onLog(event, purchase);
+}
+/// Whether the build can take a payment: not on the desktop, nor with an edition whose kit takes none, whatever the
+/// host. The game's switch for payments is asked apart.
+inline bool takesPayments() {
+    return config().platform != Platform::Desktop && sdkInterface::adapter().pays();
 }
 inline void initCharge(ChargeScreen& screen) {
     sdkInterface::adapter().initCharge(screen);

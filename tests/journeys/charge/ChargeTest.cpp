@@ -210,6 +210,30 @@ TEST_P(ChargePictures, TheOnePriceOfferIsPaidHeardOfClaimedAndDone) {
     EXPECT_EQ(sandbox.requests(ONE_YUAN_BUY_REWARD_GET).size(), 1U);
 }
 
+/// A phone whose build names no publisher's kit: the edition without one, which takes no payments.
+class DefaultEditionPhone : public BilingualJourney {
+protected:
+    DefaultEditionPhone()
+        : BilingualJourney([] {
+              support::GameOptions options;
+              options.platform = Platform::Android;
+              return options;
+          }()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, DefaultEditionPhone, support::kBothLanguages, support::languageName);
+
+TEST_P(DefaultEditionPhone, AProductAndTheOnePriceOfferSayThatTopUpsAreNotAvailable) {
+    player.enterCity(kVeteran).wait(1);
+    player.tap("img_vip_priority").expectShown("ChargeMainLayer").tap("btn_view").expectShown("list_charge/#0");
+    const auto before = sandbox.account(kVeteran).point();
+    player.tap("list_charge/#0").expectText(LANG("PAY_NOT_OPEN"));
+    player.wait(2).tap("list_charge/#1").expectText(LANG("PAY_NOT_OPEN"));
+    player.tap("ChargeMainLayer/btn_close").expectGone("ChargeMainLayer").wait(1);
+    player.tap("img_one_yuan").expectShown("OneBuyLayer").tap("OneBuyLayer/btn_buy").expectText(LANG("PAY_NOT_OPEN"));
+    EXPECT_TRUE(sandbox.webRequests("pay/create").empty()) << "no order for a payment that cannot be made";
+    EXPECT_EQ(sandbox.account(kVeteran).point(), before);
+}
+
 TEST_F(Journey, OnTheDesktopNothingIsPaidAndTheVipPageStaysWithinItsLevels) {
     sandbox.edit(kVeteran, [](Role& role) { role.player().set_vip(0); });
     player.enterCity(kVeteran).wait(1);

@@ -104,8 +104,9 @@ void LimitMall::tick() {
 }
 
 void LimitMall::buy() {
-    if (!config().game.CAN_PAY || recharge_id == 0) return helper::pop::message(LANG("PAY_NOT_OPEN"));
-    if (config().platform == Platform::Desktop) return helper::pop::message(LANG("PAY_NOT_OPEN"));
+    if (!config().game.CAN_PAY || recharge_id == 0 || !helper::sdk::takesPayments()) {
+        return helper::pop::message(LANG("PAY_NOT_OPEN"));
+    }
     btn_buy->enabled(false);
     state::order().createWebOrder(recharge_id, price);
 }

@@ -89,7 +89,7 @@ void OneBuyLayer::buy() {
     const auto product = csv<RechargeRow>(kOneBuyRecharge);
     if (!product) return helper::pop::message(LANG("PAY_NOT_OPEN"));
     value = Product{product->recharge_id(), static_cast<double>(product->price())};
-    if (config().platform == Platform::Desktop) return helper::pop::message(LANG("PAY_NOT_OPEN"));
+    if (!helper::sdk::takesPayments()) return helper::pop::message(LANG("PAY_NOT_OPEN"));
     state::order().createWebOrder(value->recharge_id, value->price);
 }
 
