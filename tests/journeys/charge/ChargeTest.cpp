@@ -138,6 +138,28 @@ TEST_P(ChargePictures, AfterAGiftTheProductsShowEachOnceAndTheArrowsStepThroughT
     EXPECT_FALSE(player.sees("node_arrows/arrow1"));
 }
 
+TEST_P(ChargePictures, AProductTakesTapsInItsBandOfTheRowAndTheGapsBetweenBuyNothing) {
+    player.enterCity(kVeteran).wait(1);
+    this->openProducts();
+    player.wait(1);
+    const auto list = player.template find<RecordView<ConfigRecharge>>("list_charge");
+    // A point of the first row, from its bottom left; the rows are as tall as the list's half.
+    const auto inFirstRow = [&](double x, double y) { return list->toWorld(Vec2(x, list->size().height / 2 + y)); };
+    for (const auto& [x, y] : {std::pair{279.0, 100.0}, {560, 100}, {100, 12}, {100, 170}}) {
+        player.tapAt(inFirstRow(x, y)).wait(0.6);
+        EXPECT_TRUE(sandbox.webRequests("pay/create").empty()) << "a tap at " << x << "," << y << " buys nothing";
+    }
+    // The edges of the bands, a little within them.
+    const auto& products = list->records();
+    for (const auto& [x, y, place] : {std::tuple{286.0, 100.0, 1}, {6, 17, 0}, {833, 167, 2}}) {
+        const auto before = diamonds();
+        const auto orders = sandbox.webRequests("pay/create").size();
+        player.tapAt(inFirstRow(x, y)).expectText(LANG("CHARGE_RESULT")).wait(1);
+        EXPECT_EQ(sandbox.webRequests("pay/create").size(), orders + 1) << x << "," << y;
+        EXPECT_EQ(diamonds() - before, firstPurchaseOf(products.at(place).recharge_id())) << x << "," << y;
+    }
+}
+
 TEST_F(ChargeJourney, AConfirmationLostWithTheClientIsSentAgainAfterARestartAndCreditedOnce) {
     player.enterCity(kVeteran).wait(1);
     openProducts();

@@ -40,6 +40,8 @@ constexpr int kLinesShown = 2;
 constexpr double kListRequestDelay = 0.2;
 constexpr double kResultDelay = 1;
 constexpr double kDownArrowDelay = 0.1;
+/// After a tap a product takes no other for so long.
+constexpr double kRowGuard = 0.5;
 constexpr double kProductArrowsApart = 372;
 constexpr double kVipArrowsApart = 860;
 /// The inline icon in front of each privilege.
@@ -69,10 +71,12 @@ ChargeMainLayer::ChargeMainLayer(ChargeArgs args)
 
     panel_charge = bg->child<Widget>("panel_charge");
     const auto placeholder = panel_charge->child<ListView>("list_charge");
-    list_charge = Products::inPlaceOf(placeholder, [this](Widget& cell, const ConfigMsg_pb::ConfigRecharge& product,
-                                                          int) { fillProduct(cell, product); });
+    list_charge =
+        Products::inPlaceOf(placeholder, [this](Widget& cell, const ConfigMsg_pb::ConfigRecharge& product, int place) {
+            placeBand(cell, place);
+            fillProduct(cell, product);
+        });
     list_charge->columns(kPerLine);
-    list_charge->onTap([this](const ConfigMsg_pb::ConfigRecharge& product, int) { onProduct(product); });
     // A drag moves the list as the arrows do.
     list_charge->scrolled.connect(this, [this] { showProductArrows(); });
     product_arrows = make<PageArrow>(
@@ -148,21 +152,43 @@ void ChargeMainLayer::onRechargeList(const ConfigMsg_pb::ConfigRechargeList& lis
     showProductArrows();
 }
 
+void ChargeMainLayer::placeBand(Widget& cell, int place) {
+    const int column = place % kPerLine;
+    const auto& across = charge::kProductBands.at(column);
+    const auto& heights = charge::kProductHeights;
+    // The cell spans its share of the row, which it stands in from bottom to top.
+    const double cell_left = cell.pos().x - cell.size().width * cell.anchor().x;
+    const auto band = cell.child<Widget>("btn_product");
+    band->size(Size(across.to - across.from, heights.to - heights.from)).pos(across.from - cell_left, heights.from);
+    // The card is drawn in the middle of its share, below the row's top, whatever its band.
+    const auto card = band->child("img_card");
+    const double share = list_charge->size().width / kPerLine;
+    const double card_left = (column + 0.5) * share - card->size().width / 2;
+    card->pos(card_left - across.from, cell.size().height - card->size().height - heights.from);
+    band->onTouch(ClickServices::commClickHandler(this,
+                                                  [this](Ref<Widget> tapped) {
+                                                      if (const auto shown = list_charge->placeOf(tapped))
+                                                          onProduct(list_charge->record(*shown));
+                                                  },
+                                                  {.protect = kRowGuard}));
+}
+
 void ChargeMainLayer::fillProduct(Widget& cell, const ConfigMsg_pb::ConfigRecharge& product) const {
     const auto row = csv<RechargeRow>(product.recharge_id());
     const bool doubled = product.is_double() != 0;
-    cell.child<Text>("img_price/label_price")->text(helper::mystring::formatPrice(product.price()));
-    cell.child<Text>("label_diamond")->text(LANG("CHARGE_DIAMONDS", {{"num", row->diamond()}}));
-    const auto icon = cell.child<Image>("img_icon");
+    const auto card = cell.child("btn_product/img_card");
+    card->child<Text>("img_price/label_price")->text(helper::mystring::formatPrice(product.price()));
+    card->child<Text>("label_diamond")->text(LANG("CHARGE_DIAMONDS", {{"num", row->diamond()}}));
+    const auto icon = card->child<Image>("img_icon");
     icon->texture("icon/charge/" + std::string(row->icon()) + ".png");
     icon->removeAllChildren();
     helper::layout::addChildCenter(icon, helper::particle::create("particle/ui/point_light", {.auto_remove = false}));
 
-    const auto mark = cell.child<Image>("img_mark");
+    const auto mark = card->child<Image>("img_mark");
     mark->visible(doubled || row->diamond_ex() > 0);
     mark->texture(doubled ? "#ui/font/diamond_double.png" : "#ui/font/diamond_more.png");
-    cell.child<Text>("text_bonus")->setRich(doubled ? row->desc2() : row->desc3());
-    cell.child<Text>("text_extra")->setRich(doubled ? product.desc4() : "");
+    card->child<Text>("text_bonus")->setRich(doubled ? row->desc2() : row->desc3());
+    card->child<Text>("text_extra")->setRich(doubled ? product.desc4() : "");
 }
 
 void ChargeMainLayer::onProduct(const ConfigMsg_pb::ConfigRecharge& product) {

@@ -40,6 +40,8 @@ private:
     void onBtnView();
 
     void onRechargeList(const ConfigMsg_pb::ConfigRechargeList& list);
+    /// Lays the cell's band, where its product takes taps, and its card within it.
+    void placeBand(Widget& cell, int place);
     void fillProduct(Widget& cell, const ConfigMsg_pb::ConfigRecharge& product) const;
     void onProduct(const ConfigMsg_pb::ConfigRecharge& product);
     /// The line of products at the top of the list.

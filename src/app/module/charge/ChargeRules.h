@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,15 @@ struct Storefront {
     /// The publisher channel's id, which names a column of `recharge`.
     std::string main_channel;
 };
+
+/// Where a product takes a tap in its row of the list, from the row's bottom left: the band of its place in the row
+/// across, and the band of heights that all three share. Between the bands a tap buys nothing.
+struct Band {
+    double from = 0;
+    double to = 0;
+};
+inline constexpr std::array<Band, 3> kProductBands{{{5, 273}, {285, 555}, {565, 834}}};
+inline constexpr Band kProductHeights{16, 168};
 
 /// Ids from this one on are orders of the server's own, never products.
 inline constexpr int kFirstHiddenRecharge = 10000;
