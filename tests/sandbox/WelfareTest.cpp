@@ -39,6 +39,20 @@ TEST_F(WelfareTest, FreeEnergyIsGivenOnceInEachWindowAndAgainTheNextDay) {
     EXPECT_EQ(ask<Int32Value>(ENERGY_FREE_GET).value(), 50) << "a new day";
 }
 
+TEST_F(WelfareTest, FreeEnergyIsGivenInTheEventsHubsHoursToo) {
+    // The hub offers it until 14:00 and from 19:00 to 22:00, in windows marked by the first two bits.
+    atHour(13);
+    EXPECT_EQ(ask<Int32Value>(ENERGY_FREE_GET).value(), 50);
+    EXPECT_EQ(ask<PlayerFlag>(PLAYER_FLAG_GET).energy_free_status(), 2);
+    atHour(19);
+    ask<Int32Value>(ENERGY_FREE_GET);
+    EXPECT_EQ(request(ENERGY_FREE_GET).error, ERROR_REWARD_GOT);
+    atHour(21);
+    ask<Int32Value>(ENERGY_FREE_GET);
+    EXPECT_EQ(ask<PlayerFlag>(PLAYER_FLAG_GET).energy_free_status(), 2 | 4 | 8) << "the welfare's third window";
+    EXPECT_EQ(request(ENERGY_FREE_GET).error, ERROR_REWARD_GOT);
+}
+
 TEST_F(WelfareTest, ASignInPaysTheDaysEntryOnceAndADoubleOneTwiceFromItsVipLevel) {
     auto list = ask<SignRewardList>(SIGN_REWARD_QUERY);
     EXPECT_EQ(list.list_size(), 30) << "June";

@@ -2,7 +2,6 @@
 
 #include "app/comm/FreeEnergy.h"
 
-#include "app/comm/Bits.h"
 #include "sandbox/Feature.h"
 
 namespace sandbox {
@@ -10,12 +9,14 @@ namespace {
 
 const Words kNotNow{"现在不是领取体力的时间", "Free energy cannot be taken at this hour"};
 
+/// The welfare screen and the events hub offer it by schedules of their own; the request says not which, so each
+/// screen's offer is kept.
 Int32Value takeFreeEnergy(Role& role) {
-    const auto window = freeEnergyWindowAt(role.world.calendar().tm_hour);
-    if (!window) refuse(ERROR_ENERGY_FREE_TIME, kNotNow);
     auto& flags = role.flags();
-    require(!hasBit(flags.energy_free_status(), window->number), ERROR_REWARD_GOT);
-    flags.set_energy_free_status(flags.energy_free_status() | 1 << window->number);
+    const auto take = freeEnergyTakeAt(role.world.calendar().tm_hour, flags.energy_free_status());
+    if (!take.in_time) refuse(ERROR_ENERGY_FREE_TIME, kNotNow);
+    require(take.window.has_value(), ERROR_REWARD_GOT);
+    flags.set_energy_free_status(flags.energy_free_status() | 1 << take.window->number);
     grant(role, REWARD_TYPE_ENERGY, kFreeEnergy);
     return PROTO<Int32Value>(kFreeEnergy);
 }

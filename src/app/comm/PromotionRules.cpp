@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/comm/Bits.h"
+#include "app/comm/FreeEnergy.h"
 
 namespace korvane {
 namespace {
@@ -141,14 +142,12 @@ int daysLeft(std::int64_t end, std::int64_t now) {
 }
 
 FreeEnergyButton freeEnergyButton(int hour, int flag) {
-    // The noon window is bit 1 of the flag and the evening one bit 2; other bits say nothing of them.
-    constexpr int kNoonBit = 1;
-    constexpr int kEveningBit = 2;
-    const auto window = [&](int bit) {
-        return FreeEnergyButton{.enabled = !hasBit(flag, bit), .taken = hasBit(flag, bit)};
-    };
-    if (hour >= 11 && hour <= 13) return window(kNoonBit);
-    if (hour >= 19 && hour <= 21) return window(kEveningBit);
+    // Each window reads its own bit of the flag; other bits say nothing of it.
+    for (const auto& window : kHubFreeEnergyWindows) {
+        if (!holds(window, hour)) continue;
+        const bool taken = hasBit(flag, window.number);
+        return {.enabled = !taken, .taken = taken};
+    }
     return {};
 }
 

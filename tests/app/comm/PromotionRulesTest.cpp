@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/comm/FreeEnergy.h"
 #include "app/comm/PromotionRules.h"
 
 namespace korvane {
@@ -88,6 +89,36 @@ TEST(PromotionRules, ABegunDayOfACardCountsWhole) {
     EXPECT_EQ(daysLeft(1000 + kDay + 1, 1000), 2);
     EXPECT_EQ(daysLeft(1000 + kDay, 1000), 1);
     EXPECT_EQ(daysLeft(1000, 2000), 0);
+}
+
+TEST(PromotionRules, FreeEnergyIsTakenInAWindowOfEitherScreenThatIsNotYetTaken) {
+    struct Case {
+        int hour;
+        int taken;
+        std::optional<int> window;
+        bool in_time;
+    };
+    const Case cases[] = {
+        {11, 0, 1, true},
+        {12, 2, std::nullopt, true},
+        // The hub's noon runs an hour longer than the welfare's first window.
+        {13, 0, 1, true},
+        {14, 0, std::nullopt, false},
+        {17, 0, 2, true},
+        // The hub's evening is the welfare's second bit, and overlaps its third window.
+        {19, 0, 2, true},
+        {20, 4, std::nullopt, true},
+        {21, 0, 3, true},
+        {21, 8, 2, true},
+        {22, 4 | 8, std::nullopt, true},
+        {23, 0, std::nullopt, false},
+        {10, 0, std::nullopt, false},
+    };
+    for (const auto& [hour, taken, window, in_time] : cases) {
+        const auto take = freeEnergyTakeAt(hour, taken);
+        EXPECT_EQ(take.window ? std::optional(take.window->number) : std::nullopt, window) << hour << " " << taken;
+        EXPECT_EQ(take.in_time, in_time) << hour << " " << taken;
+    }
 }
 
 TEST(PromotionRules, FreeEnergyOpensAtNoonAndInTheEveningByItsOwnBit) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/comm/FreeEnergy.h"
 #include "app/component/RecordView.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
@@ -181,6 +182,28 @@ TEST_P(ActivityJourney, TheMonthCardIsClaimedAndStaysClaimedThroughPushes) {
     sandbox.edit(kVeteran, [](Role& role) { role.player().set_vip_score(role.player().vip_score() + 1); });
     player.wait(1).expectText("btn_go_f", LANG("ACTIVITY_ALREADY_RECEIVE"));
     expectDiamondsAgree();
+}
+
+TEST_P(ActivityJourney, TheFreeEnergyPageGivesItInItsOwnHours) {
+    // 13:30 is in the page's noon, which runs an hour past the welfare screen's first window.
+    int start = 0;
+    sandbox.edit(kVeteran, [&](Role& role) { start = role.world.dayStart(); });
+    sandbox.setTime(start + 13 * 3600 + 1800);
+    openHub();
+    openTab("ENERGY_FREE");
+    const auto button = player.find<Button>("btn_goshop");
+    ASSERT_TRUE(button->bright() && button->touchable());
+    const auto energyNow = [&] {
+        int energy = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { energy = role.flags().energy(); });
+        return energy;
+    };
+    const int energy = energyNow();
+    player.tap("btn_goshop").expectShown("ItemPop");
+    EXPECT_EQ(energyNow(), energy + kFreeEnergy);
+    closeRewards();
+    player.expectText("btn_goshop", LANG("ACTIVITY_ALREADY_RECEIVE"));
+    EXPECT_FALSE(button->bright() || button->touchable());
 }
 
 TEST_P(ActivityJourney, EveryOtherPageShowsItsEvent) {
