@@ -2,8 +2,11 @@
 // joins and is sent out, an invitation, both ways of starting and the battle; a room joined from the chat; a solo
 // run and a counting-down room of the evening; and starts that fail and leave a way out.
 
+#include <regex>
+
 #include "app/comm/SocialRules.h"
 #include "app/comm/TeamRooms.h"
+#include "app/component/RecordView.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
@@ -14,6 +17,7 @@
 #include "sandbox/Faults.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/chat/Rooms.h"
+#include "sandbox/rules/Battles.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -174,6 +178,51 @@ TEST_P(TeamPassPictures, ARoomJoinedFromTheChatShowsInTheCoopSceneAndItsLeaderSt
     // The bots' leader starts it through the server.
     player.wait(6);
     winAndReturn("TeamPassScene");
+}
+
+TEST_P(TeamPassPictures, ARaidScoresItsObjectivesAndTheRankIsTheRankingsPlace) {
+    // The raid brings the score level with the best bot's, who reached it first.
+    constexpr int kBestBotScore = 3000;
+    sandbox.edit(kVeteran, [](Role& role) { role.flags().set_apart_group_score(610); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(2);
+    helper::links::toBattleScore();
+    player.expectScene("IndianaScene").wait(1.5);
+    player.tap("btn_singer").wait(1);
+    player.winBattle().waitFor(
+        "the result", [&] { return player.sees("btn_ok"); }, 10);
+    LogicMsg_pb::BattleResultRow row;
+    sandbox.edit(kVeteran, [&](Role& role) { row = role.get(sandbox::kBattle).result().result_rows(0); });
+    const std::pair<std::string_view, int> figures[] = {
+        {"txt_score_fulu", row.save_hostages_score()}, {"txt_score_time", row.left_time_score()},
+        {"txt_score_kill", row.kill_enemy_score()},    {"txt_score_getobj", row.pick_item_score()},
+        {"txt_kill_count", row.kill_enemy()},          {"txt_get_obj_count", row.pick_item()},
+    };
+    int sum = 0;
+    for (const auto& [label, figure] : figures) {
+        EXPECT_GT(figure, 0) << label;
+        player.expectText(label, std::to_string(figure));
+    }
+    for (const int score :
+         {row.save_hostages_score(), row.left_time_score(), row.kill_enemy_score(), row.pick_item_score()}) {
+        sum += score;
+    }
+    player.expectText("txt_left_time", fmt::format("{}s", row.left_time() / 1000));
+    player.expectText("txt_score", std::to_string(sum));
+    EXPECT_EQ(flags().apart_group_score(), kBestBotScore);
+    snapshot("indiana-result");
+    player.tap("btn_ok");
+    player.expectScene("IndianaScene").wait(1.5);
+
+    const auto ranking = player.find<RecordView<LogicMsg_pb::AccountIDNameNum>>("listview");
+    const auto mine =
+        ranking->find([&](const auto& entry) { return entry.account_id() == state::player().account_id(); });
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(*mine, 1) << "second, after the bot that scored as much first";
+    player.expectText(fmt::format("listview/#{}/label_score", *mine), std::to_string(kBestBotScore));
+    // The line as it reads, without its colours.
+    const auto line =
+        std::regex_replace(LANG("INDIANA_SCORE_TITLE1", {{"rank", *mine + 1}}), std::regex("<[^>]*>"), "");
+    player.expectText("label_score_1", line);
 }
 
 TEST_P(TeamPassPictures, TheApartGroupBattleAloneAndInAnEveningRoom) {
