@@ -141,7 +141,11 @@ TEST_P(SevenPictures, ARoleOnItsThirdDayTakesItsRewardsBuysItsSaleAndPicksItsGun
     this->snapshot("seven-gun-card");
     player.tapAt({40, 40}).wait(1);
     EXPECT_EQ(player.template find<SevenDayPreview>("SevenDayPreview")->selected(), 2);
-    player.tap("SevenDayPreview/btn_ok").wait(1).expectShown("SevenDayPreview");
+    // The confirm leaves the day to the server, which says why it is too soon.
+    const auto too_soon = sandbox::errorText(GameError_pb::ERROR_REWARD_CANNOT_GET);
+    player.tap("SevenDayPreview/btn_ok")
+        .expectText(this->GetParam() == std::string("en") ? too_soon.english : too_soon.chinese);
+    player.wait(1).expectShown("SevenDayPreview");
     EXPECT_FALSE(hasBit(flags().seven_day_reward_login(), 8));
     sandbox.edit(kAccount, [](Role& role) { role.player().set_create_time(role.world.now() - 7 * kDay); });
     player.tap("SevenDayPreview/btn_ok").expectGone("SevenDayPreview");
