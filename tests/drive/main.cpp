@@ -10,6 +10,7 @@
 #include "app/system/Screens.h"
 #include "client/LaunchOptions.h"
 #include "engine/display/Fit.h"
+#include "engine/scene/Director.h"
 #include "sandbox/Hostility.h"
 #include "sandbox/features/notice/Notices.h"
 #include "tests/support/journey/Game.h"
@@ -84,8 +85,6 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
     auto& player = game.player;
     if (!screens.empty()) player.options.screens = screens;
     if (replay.wall) game.clock.setDate(*replay.wall);
-    // The random player meets the world of the standalone sandbox, whose board greets every login.
-    if (replay.welcome || monkey.seed) sandbox::postWelcomeNotices(game.sandbox.rules());
     std::ofstream acts;
     if (!replay.acts.empty()) {
         acts.open(replay.acts);
@@ -115,6 +114,11 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
         hostility.strike(static_cast<std::uint64_t>(Script::number(args[0])));
     });
     script.define("calm", [&](const Script::Arguments&) { hostility.calm(); });
+    script.define("welcome", [&](const Script::Arguments&) { sandbox::postWelcomeNotices(game.sandbox.rules()); });
+    // The random player meets the world of the standalone sandbox, whose board greets every login; its transcript
+    // says so first, so that it replays as printed.
+    if (monkey.seed) std::cout << "welcome" << std::endl;
+    if (replay.welcome || monkey.seed) script.runLine("welcome");
     if (!script_name.empty()) {
         opening = readFile(script_name);
         std::istringstream lines(opening);
@@ -148,6 +152,11 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
             throw;
         }
         random_player.report(std::cout, monkey.unreached);
+        // A replay that strays from the run fails on its last line.
+        if (const auto scene = director().scene();
+            scene && !director().changingScene() && !director().pendingScene() && !director().ending()) {
+            std::cout << "scene " << scene->name() << std::endl;
+        }
     }
     player.wait(support::Player::kFrame);
 }

@@ -99,7 +99,7 @@ TEST_F(MonkeyTest, CountsTheScreensThatItEnteredByClassOrByName) {
     monkey.play(50);
     std::ostringstream report;
     monkey.report(report, true);
-    EXPECT_EQ(report.str(), "reached 2 of 3 screens\n  never reached: Nowhere\n");
+    EXPECT_EQ(report.str(), "# reached 2 of 3 screens\n#   never reached: Nowhere\n");
 }
 
 // Its four buttons and the extra one are worn after a few dozen acts; from then on it mostly looks for a way out.

@@ -43,10 +43,7 @@ void Monkey::play(int steps) {
     unchanged_since = runtime().clock.monotonic();
     for (step = 1; step <= steps; ++step) {
         look();
-        if (step % kTally == 0 && !watched.empty()) {
-            transcript << "# by step " << step << ": ";
-            report(transcript, false);
-        }
+        if (step % kTally == 0 && !watched.empty()) transcript << "# by step " << step << ": " << tally() << '\n';
         const double stalled = runtime().clock.monotonic() - unchanged_since;
         if (director().ending() == Director::Ending::Quit) {
             perform("restart");
@@ -76,11 +73,15 @@ void Monkey::watch(std::vector<std::string> screens) {
     std::erase_if(entered, [this](const auto& name) { return !watched.contains(name); });
 }
 
+std::string Monkey::tally() const {
+    return fmt::format("reached {} of {} screens", entered.size(), watched.size());
+}
+
 void Monkey::report(std::ostream& out, bool unreached) const {
-    out << "reached " << entered.size() << " of " << watched.size() << " screens\n";
+    out << "# " << tally() << '\n';
     if (!unreached) return;
     for (const auto& name : watched) {
-        if (!entered.contains(name)) out << "  never reached: " << name << '\n';
+        if (!entered.contains(name)) out << "#   never reached: " << name << '\n';
     }
 }
 

@@ -41,7 +41,10 @@ public:
 
     /// The names of the screens to watch for. A showing node of one of these names counts as that screen entered.
     void watch(std::vector<std::string> screens);
-    /// "reached N of M screens", and with `unreached` the names of the others, one a line.
+    /// "reached N of M screens": the watched screens entered, of all watched.
+    std::string tally() const;
+    /// The tally, and with `unreached` the names of the others, one a line; in comments, so that a transcript that
+    /// ends with it still plays as a script.
     void report(std::ostream& out, bool unreached) const;
     const std::set<std::string>& reached() const { return entered; }
 
