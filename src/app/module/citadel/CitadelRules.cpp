@@ -58,8 +58,9 @@ std::optional<std::size_t> leavingRow(const std::vector<Occupant>& rows, const R
     return std::nullopt;
 }
 
-std::pair<int, int> exploitRanks(int military_rank, const std::function<bool(int rank)>& has_row) {
-    int rank = military_rank;
+std::pair<int, int> exploitRanks(int military_rank, int highest, const std::function<bool(int rank)>& has_row) {
+    // The server's rank may be any int: the walk down starts within the table.
+    int rank = std::min(military_rank, highest);
     while (rank > 1 && !has_row(rank)) --rank;
     if (rank < 1 || !has_row(rank)) rank = 1;
     return {rank, has_row(rank + 1) ? rank + 1 : rank};

@@ -41,8 +41,8 @@ struct Occupant {
 std::optional<std::size_t> leavingRow(const std::vector<Occupant>& rows, const LogicMsg_pb::RemoteArenaTeam& team);
 
 /// The ranks that the exploit cards show: the player's and the next, or the player's twice at the top. A rank that
-/// the table lacks falls to the nearest one below it, or to the first.
-std::pair<int, int> exploitRanks(int military_rank, const std::function<bool(int rank)>& has_row);
+/// the table lacks falls to the nearest one below it, or to the first; one beyond `highest`, the table's top, to it.
+std::pair<int, int> exploitRanks(int military_rank, int highest, const std::function<bool(int rank)>& has_row);
 
 /// A table's hundredths of a percent as "102%" or "102.5%".
 std::string percentOf(int hundredths);

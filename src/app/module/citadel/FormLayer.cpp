@@ -1,5 +1,7 @@
 #include "app/module/citadel/FormLayer.h"
 
+#include <algorithm>
+
 #include "app/component/RankButtonManager.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ServersWarMilitaryRankRow.h"
@@ -148,8 +150,11 @@ void FormLayer::onState(const RemoteArenaPlayerInfo& info) {
 }
 
 void FormLayer::onGroupInfo(const RemoteArenaGroupInfo& info) {
-    const auto [mine, next] = citadel::exploitRanks(
-        info.military_rank(), [](int rank) { return static_cast<bool>(csv<ServersWarMilitaryRankRow>(rank)); });
+    int highest = 1;
+    for (const auto& row : csvAll<ServersWarMilitaryRankRow>()) highest = std::max(highest, row->rank());
+    const auto [mine, next] = citadel::exploitRanks(info.military_rank(), highest, [](int rank) {
+        return static_cast<bool>(csv<ServersWarMilitaryRankRow>(rank));
+    });
     cards[0]->loadInfo(mine);
     cards[1]->loadInfo(next);
     bg->child<Text>("panel_military_exploit/militart_value")

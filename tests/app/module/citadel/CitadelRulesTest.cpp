@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "app/module/citadel/CitadelRules.h"
@@ -88,11 +90,19 @@ TEST(CitadelRules, ALeavingTeamTakesItsOwnRowNotItsPlayersFirst) {
 }
 
 TEST(CitadelRules, ExploitCardsShowTheRankAndTheNextOrTheTopTwice) {
-    const auto has = [](int rank) { return rank >= 1 && rank <= 10; };
-    EXPECT_EQ(exploitRanks(3, has), std::pair(3, 4));
-    EXPECT_EQ(exploitRanks(10, has), std::pair(10, 10));
-    EXPECT_EQ(exploitRanks(0, has), std::pair(1, 2));
-    EXPECT_EQ(exploitRanks(14, has), std::pair(10, 10));
+    int asked = 0;
+    const auto has = [&asked](int rank) {
+        ++asked;
+        return rank >= 1 && rank <= 10;
+    };
+    EXPECT_EQ(exploitRanks(3, 10, has), std::pair(3, 4));
+    EXPECT_EQ(exploitRanks(10, 10, has), std::pair(10, 10));
+    EXPECT_EQ(exploitRanks(0, 10, has), std::pair(1, 2));
+    EXPECT_EQ(exploitRanks(14, 10, has), std::pair(10, 10));
+    // A garbled rank at the top of an int walks down from the table's top, not through two thousand million ranks.
+    asked = 0;
+    EXPECT_EQ(exploitRanks(std::numeric_limits<int>::max(), 10, has), std::pair(10, 10));
+    EXPECT_LE(asked, 3);
     EXPECT_EQ(percentOf(10200), "102%");
     EXPECT_EQ(percentOf(12000), "120%");
     EXPECT_EQ(percentOf(10250), "102.5%");
