@@ -1,0 +1,273 @@
+// Each screen's main action, done once as "veteran": what a player comes to the screen for. Afterwards every figure
+// that the screen and its result show must read what the sandbox's record or the table row it comes from says, and so
+// must the counters of every top bar in sight.
+
+#include <map>
+#include <sstream>
+
+#include "app/comm/PicturePaths.h"
+#include "app/component/RecordView.h"
+#include "app/csv/rows/ItemRow.h"
+#include "app/helper/text/MyString.h"
+#include "engine/widget/Image.h"
+#include "sandbox/Feature.h"
+#include "sandbox/rules/Economy.h"
+#include "tests/support/journey/Journey.h"
+#include "tests/support/player/Screen.h"
+#include "tests/support/player/Script.h"
+
+namespace korvane {
+namespace {
+
+using sandbox::kVeteran;
+using sandbox::Role;
+
+class MainActions;
+
+/// A figure that the screen shows after the act, and what it must read then.
+struct Figure {
+    std::string target;
+    std::function<std::string()> reads;
+};
+using Figures = std::vector<Figure>;
+
+struct MainAction {
+    /// The registered screen that the act is done on.
+    std::string_view screen;
+    /// Script lines from the city to the screen, and those of the act with the result that it shows.
+    std::string_view way;
+    std::string_view act;
+    /// Called before the act, with what the record holds then: the figures to read after it.
+    std::function<Figures(MainActions&)> figures = [](MainActions&) { return Figures{}; };
+    /// Where the result lists what was won, an icon and a count for each item.
+    std::string_view rewards;
+};
+
+class MainActions : public testing::WithParamInterface<std::tuple<const char*, const MainAction*>>,
+                    public support::Journey {
+public:
+    MainActions() : Journey({.language = std::get<0>(GetParam())}) {
+        script.define("leave", [this](const support::Script::Arguments&) { player.leave(); });
+        script.define("scene NAME", [this](const support::Script::Arguments& args) { player.expectScene(args[0]); });
+    }
+
+    LogicMsg_pb::PlayerInfo record() { return sandbox.account(kVeteran); }
+    std::int64_t owned(int item) { return sandbox.amountOwned(kVeteran, item); }
+    /// Reads or works out from the role as it stands.
+    template <class T>
+    T fromRole(const std::function<T(Role&)>& read) {
+        T value{};
+        sandbox.edit(kVeteran, [&](Role& role) { value = read(role); });
+        return value;
+    }
+
+    void play(std::string_view lines, std::string_view name) {
+        std::istringstream in{std::string(lines)};
+        script.run(in, name);
+    }
+
+    /// What the player holds of every item, the currencies included.
+    std::map<int, std::int64_t> holdings() {
+        std::map<int, std::int64_t> held;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            for (const auto& row : csvAll<ItemRow>()) held[row->item_id()] = sandbox::amountOwned(role, row->item_id());
+        });
+        return held;
+    }
+
+    /// What a pop-up in sight says was given is what the record gained.
+    void expectGiftsGained(const std::map<int, std::int64_t>& before) {
+        const auto after = holdings();
+        for (const auto& list : support::screen::find("ItemPop/listview")) {
+            const auto view = list.as<RecordView<ConfigMsg_pb::MissionReward>>();
+            ASSERT_TRUE(view) << list->path();
+            ASSERT_FALSE(view->records().empty()) << list->path();
+            std::map<int, std::int64_t> given;
+            for (const auto& reward : view->records()) given[reward.type_id()] += reward.num();
+            for (const auto& [item, count] : given) {
+                const auto held = [item](const auto& amounts) {
+                    const auto found = amounts.find(item);
+                    return found == amounts.end() ? 0 : found->second;
+                };
+                EXPECT_EQ(held(after) - held(before), count) << "item " << item << " in " << list->path();
+            }
+        }
+    }
+
+    /// Each item of the list at `target` shows once, with what the record gained of it.
+    void expectRewardsGained(std::string_view target, const std::map<int, std::int64_t>& before) {
+        const auto after = holdings();
+        std::map<std::string, std::vector<int>> items_by_picture;
+        for (const auto& row : csvAll<ItemRow>())
+            items_by_picture[helper::logic::getItemPath(row)].push_back(row->item_id());
+        const auto lists = support::screen::find(target);
+        ASSERT_FALSE(lists.empty()) << "no " << target << " in sight";
+        std::map<std::string, std::vector<std::string>> shown;
+        for (const auto& node : support::screen::nodes()) {
+            const auto icon = node.as<engine::Image>();
+            if (!icon || icon->name() != "img_icon" || !icon->path().starts_with(lists.front()->path() + "/")) continue;
+            const auto count = icon->parent()->child("label_num");
+            shown[icon->picture().name].push_back(count ? support::screen::textOf(count) : "");
+        }
+        ASSERT_FALSE(shown.empty()) << "no item in " << target;
+        for (const auto& [picture, counts] : shown) {
+            const auto items = items_by_picture.find(picture);
+            ASSERT_NE(items, items_by_picture.end()) << picture << " is no item's picture";
+            std::int64_t gained = 0;
+            for (const int item : items->second) gained += after.at(item) - before.at(item);
+            const bool coins = std::ranges::find(items->second, ConfigMsg_pb::REWARD_TYPE_MONEY) != items->second.end();
+            EXPECT_THAT(counts, testing::ElementsAre(coins ? helper::mystring::numberToWrodZore(gained)
+                                                           : std::to_string(gained)))
+                << picture << " in " << target;
+        }
+    }
+
+    /// The counters of every top bar in sight follow the record.
+    void expectTopBarsHold() {
+        const auto held = record();
+        const std::pair<std::string_view, std::int64_t> counters[] = {
+            {"img_diamond/label_num", held.point()},
+            {"img_coin/label_num", held.money()},
+            {"img_honor/label_num", held.military_contribution()},
+            {"img_battery/label_num", held.carrier_energy()},
+        };
+        for (const auto& [counter, amount] : counters) {
+            for (const auto& label : support::screen::find(fmt::format("_top_bar_/{}", counter))) {
+                EXPECT_EQ(support::screen::textOf(label), std::to_string(amount)) << label->path();
+            }
+        }
+    }
+
+private:
+    std::ostringstream printed;
+    support::Script script{player, printed};
+};
+
+/// The city's buttons and buildings.
+const MainAction kCity[] = {
+    {.screen = "HeroSkill",
+     .way = "tap img_hero\nwait 1\ntap btn_skill\nwait 1",
+     .act = "tap listview/#0/img_upgrade\nwait 1"},
+    {.screen = "EquipScene",
+     .way = "tap img_gun\nwait 1\ntap equip_head_bg\nwait 1\ntap equip_qiang\nwait 1",
+     .act = "tap panel_up/panel_buttom/Button_10\nwait 1"},
+    {.screen = "CarrierEnhance",
+     .way = "tap img_carrier\nwait 1\ntap btn_enhance\nwait 1",
+     .act = "tap btn_advance\nwait 1"},
+    {.screen = "NewMetalScene", .way = "tap img_medal\nwait 1\ntap btn2\nwait 1", .act = "tap btn_up\nwait 1"},
+    {.screen = "PetFight",
+     .way = "tap img_pet\nwait 1\ntap btn_fight\nwait 1",
+     .act = "tap btn_onekey\nwait 1\ntap PetFight/btn_ok\nwait 1"},
+    {.screen = "BagChose",
+     .way = "tap img_bag\nwait 1\ntap btn_use\nwait 1",
+     .act = "tap BagChose/list_content/#1\nwait 1\ntap BagChose/btn_ok\nwait 1"},
+    {.screen = "MissionScene",
+     .way = "tap img_mission\nwait 1\ntap btn2\nwait 1",
+     .act = "tap list_achieve_mission/#0/btn_receive\nwait 1"},
+    {.screen = "ChatScene",
+     .way = "tap img_chat\nwait 1\ntap btn2\nwait 1",
+     .act = "type input_msg Hello\ntap btn_send\nwait 2"},
+    {.screen = "MailLayer", .way = "tap img_mail\nwait 1", .act = "tap btn_receiveall\nwait 1"},
+    {.screen = "FriendScene", .way = "tap img_friend\nwait 1\ntap btn4\nwait 1", .act = "tap page_power/btn_1\nwait 1"},
+    {.screen = "ActivityScene",
+     .way = "tap img_activity\nwait 1\ntap img_buy/btn_buy\nwait 1",
+     .act = "tap list_reward/#0/btn_function\nwait 1"},
+    {.screen = "TreasureScene", .way = "tap img_treasure\nwait 1", .act = "tap img_left/buy_one\nwait 5"},
+    {.screen = "WelfareScene",
+     .way = "tap img_welfare\nwait 1\ntap btn_tab6\nwait 2",
+     .act = "tap panel6/listview/#2/btn\nwait 1"},
+    {.screen = "SevenScene", .way = "tap img_day7\nwait 1", .act = "tap list/#0/btn_get\nwait 1"},
+    {.screen = "ChargeMainLayer", .way = "tap img_vip_priority\nwait 1", .act = "tap panel_gift/btn_buy\nwait 1"},
+    {.screen = "FristChargeLayer",
+     .way = "tap img_first_pay\nwait 1\ntap btn_charge\nwait 1",
+     .act = "tap list_charge/#0\nwait 2"},
+    {.screen = "OneBuyLayer", .way = "tap img_one_yuan\nwait 1", .act = "tap btn_buy\nwait 2"},
+    {.screen = "MilitaryBoxScene", .way = "tap img_military_box\nwait 1", .act = "tap btn_one\nwait 2"},
+    {.screen = "SpecailBoxScene", .way = "tap img_time_box\nwait 1", .act = "tap btn_one\nwait 2"},
+    {.screen = "TicketScene", .way = "tap img_ticket\nwait 1", .act = "tap img_board/btn_lottery\nwait 8"},
+    {.screen = "GiftScene",
+     .way = "tap img_gift\nwait 1\ntap list_view1/#0/img_bg/button\nwait 1",
+     .act = "tap GiftSelectLayer/GiftLayer/ListView/#0/Button\nwait 1"},
+    {.screen = "TalentBoxScene", .way = "tap img_talent_box\nwait 1", .act = "tap btn_one\nwait 2"},
+    {.screen = "LeagueScienceUp",
+     .way = "tap img_league\nwait 1\ntap btn4\nwait 1\ntap tech_1/btn\nwait 1",
+     .act = "tap LeagueScienceUp/btn_1\nwait 1"},
+    {.screen = "ShopBuy",
+     .way = "tap img_shop\nwait 1\ntap nice_shop\nwait 2\ntap ShopLayer/#0/btn\nwait 1",
+     .act = "tap ShopBuy/btn_buy\nwait 1"},
+    {.screen = "FactoryScene", .way = "tap img_factory\nwait 1", .act = "tap panel_res_3/bt_res\nwait 1"},
+    {.screen = "MeltShopScene",
+     .way = "tap img_workshop\nwait 1\ntap bt_buttom_right_2\nwait 1",
+     .act = "tap bt_buttom_right2\nwait 1"},
+    {.screen = "AuctionLayer",
+     .way = "tap img_auction\nwait 1\ntap btn_auction\nwait 1",
+     .act = "tap AuctionLayer/img_bg/btn_auction\nwait 1"},
+    {.screen = "GunStrengthen",
+     .way = "tap img_gunstore\nwait 1\ntap gun_5000\nwait 1\ntap enhance_btn\nwait 1",
+     .act = "tap GunEnhance/enhance\nwait 1"},
+    {.screen = "SportScene",
+     .way = "tap img_trial\nwait 1\ntap btn_sport\nscene SportScene\nwait 2",
+     .act = "tap hero_item_4/panel_hero\nwait 1\ntap btn_close\nwait 1\ntap bt_battle\nscene BattleScene\nwait 1\n"
+            "tap panel_orders/btn_win3\nwait 3\ntap win_activity/btn_ok\nscene SportScene\nwait 2",
+     .figures =
+         [](MainActions& game) {
+             return Figures{
+                 {"panel_data/text_yihsu_rank", [&game] { return std::to_string(game.record().rank()); }},
+                 {"panel_data/text_yihsu_daibi", [&game] { return std::to_string(game.record().bullet_shell()); }},
+             };
+         }},
+    {.screen = "BattleWinComm",
+     .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_challenge\nwait 1\n"
+            "tap PassSelect/btn_challenge\nwait 1\ntap PassNeed/btn_open\nscene BattleScene\nwait 1",
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .figures =
+         [](MainActions& game) {
+             const auto coins = game.record().money();
+             return Figures{{"win_comm/battle_res_down/txt_coin",
+                             [&game, coins] { return fmt::format("{}+0%", game.record().money() - coins); }}};
+         },
+     .rewards = "win_comm/lv_item"},
+    {.screen = "BattleWinTeam",
+     .way = "tap img_nightmare\nwait 1\ntap btn_challenge\nwait 2\ntap btn_create\nwait 1\ntap btn_yes\nwait 4\n"
+            "tap btn_start\nscene BattleScene\nwait 1",
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .figures =
+         [](MainActions& game) {
+             const auto coins = game.record().money();
+             return Figures{{"rst2/battle_res_down/txt_coin",
+                             [&game, coins] { return std::to_string(game.record().money() - coins); }}};
+         }},
+    {.screen = "BattleIntelligence",
+     .way = "tap img_intelligence\nwait 1\ntap envelope\nwait 1\ntap box/btn\nwait 1\ntap btn_challenge\n"
+            "scene BattleScene\nwait 1",
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .rewards = "win_comm/lv_item"},
+};
+
+TEST_P(MainActions, ShowWhatTheRecordHolds) {
+    const auto& action = *std::get<1>(GetParam());
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    play(action.way, "the way");
+    const auto figures = action.figures(*this);
+    const auto before = holdings();
+    play(action.act, "the act");
+    for (const auto& [target, reads] : figures) player.expectText(target, reads());
+    expectGiftsGained(before);
+    if (!action.rewards.empty()) expectRewardsGained(action.rewards, before);
+    expectTopBarsHold();
+}
+
+std::vector<const MainAction*> casesOf(std::span<const MainAction> table) {
+    std::vector<const MainAction*> cases;
+    for (const auto& action : table) cases.push_back(&action);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(City, MainActions,
+                         testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kCity))),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<1>(info.param)->screen, std::get<0>(info.param));
+                         });
+
+}  // namespace
+}  // namespace korvane
