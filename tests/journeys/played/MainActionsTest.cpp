@@ -7,10 +7,12 @@
 
 #include "app/comm/PicturePaths.h"
 #include "app/component/RecordView.h"
+#include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/helper/text/MyString.h"
 #include "engine/widget/Image.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/factory/Factory.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/player/Screen.h"
@@ -24,10 +26,14 @@ using sandbox::Role;
 
 class MainActions;
 
+constexpr int kStoneMine = 1001;
+
 /// A figure that the screen shows after the act, and what it must read then.
 struct Figure {
     std::string target;
     std::function<std::string()> reads;
+    /// Script lines played before it is read, such as closing the pop-up that covers it.
+    std::string_view first = {};
 };
 using Figures = std::vector<Figure>;
 
@@ -153,7 +159,25 @@ const MainAction kCity[] = {
      .act = "tap panel_up/panel_buttom/Button_10\nwait 1"},
     {.screen = "CarrierEnhance",
      .way = "tap img_carrier\nwait 1\ntap btn_enhance\nwait 1",
-     .act = "tap btn_advance\nwait 1"},
+     .act = "tap btn_advance\nwait 1",
+     .figures =
+         [](MainActions& game) {
+             const auto carrier = [&game] {
+                 return game.fromRole<LogicMsg_pb::CarrierInfo>([](Role& role) { return role.carriers().at(0); });
+             };
+             return Figures{
+                 {"CarrierEnhance/label_exp",
+                  [carrier] { return fmt::format("{}/{}", carrier().exp(), carrier().next_exp()); }},
+                 {"CarrierScene/img_name/text_name",
+                  [carrier] {
+                      const auto held = carrier();
+                      return fmt::format("{} Lv.{}",
+                                         csv<CarrierRow>(held.carrier_id(), held.star(), held.quality())->name(),
+                                         held.level());
+                  },
+                  "tap CarrierEnhance/btn_back\nwait 1"},
+             };
+         }},
     {.screen = "NewMetalScene", .way = "tap img_medal\nwait 1\ntap btn2\nwait 1", .act = "tap btn_up\nwait 1"},
     {.screen = "PetFight",
      .way = "tap img_pet\nwait 1\ntap btn_fight\nwait 1",
@@ -172,7 +196,10 @@ const MainAction kCity[] = {
     {.screen = "ActivityScene",
      .way = "tap img_activity\nwait 1\ntap img_buy/btn_buy\nwait 1",
      .act = "tap list_reward/#0/btn_function\nwait 1"},
-    {.screen = "TreasureScene", .way = "tap img_treasure\nwait 1", .act = "tap img_left/buy_one\nwait 5"},
+    {.screen = "TreasureScene",
+     .way = "tap img_treasure\nwait 1",
+     .act = "tap img_left/buy_one\nwait 5",
+     .rewards = "treasure_layer"},
     {.screen = "WelfareScene",
      .way = "tap img_welfare\nwait 1\ntap btn_tab6\nwait 2",
      .act = "tap panel6/listview/#2/btn\nwait 1"},
@@ -182,9 +209,18 @@ const MainAction kCity[] = {
      .way = "tap img_first_pay\nwait 1\ntap btn_charge\nwait 1",
      .act = "tap list_charge/#0\nwait 2"},
     {.screen = "OneBuyLayer", .way = "tap img_one_yuan\nwait 1", .act = "tap btn_buy\nwait 2"},
-    {.screen = "MilitaryBoxScene", .way = "tap img_military_box\nwait 1", .act = "tap btn_one\nwait 2"},
-    {.screen = "SpecailBoxScene", .way = "tap img_time_box\nwait 1", .act = "tap btn_one\nwait 2"},
-    {.screen = "TicketScene", .way = "tap img_ticket\nwait 1", .act = "tap img_board/btn_lottery\nwait 8"},
+    {.screen = "MilitaryBoxScene",
+     .way = "tap img_military_box\nwait 1",
+     .act = "tap btn_one\nwait 2",
+     .rewards = "TreasureLayer"},
+    {.screen = "SpecailBoxScene",
+     .way = "tap img_time_box\nwait 1",
+     .act = "tap btn_one\nwait 2",
+     .rewards = "TreasureLayer"},
+    {.screen = "TicketScene",
+     .way = "tap img_ticket\nwait 1",
+     .act = "tap img_board/btn_lottery\nwait 8",
+     .rewards = "LuckyRewardLayer/list_reward"},
     {.screen = "GiftScene",
      .way = "tap img_gift\nwait 1\ntap list_view1/#0/img_bg/button\nwait 1",
      .act = "tap GiftSelectLayer/GiftLayer/ListView/#0/Button\nwait 1"},
@@ -195,7 +231,20 @@ const MainAction kCity[] = {
     {.screen = "ShopBuy",
      .way = "tap img_shop\nwait 1\ntap nice_shop\nwait 2\ntap ShopLayer/#0/btn\nwait 1",
      .act = "tap ShopBuy/btn_buy\nwait 1"},
-    {.screen = "FactoryScene", .way = "tap img_factory\nwait 1", .act = "tap panel_res_3/bt_res\nwait 1"},
+    {.screen = "FactoryScene",
+     .way = "tap img_factory\nwait 1",
+     .act = "tap panel_res_3/bt_res\nwait 1",
+     .figures =
+         [](MainActions& game) {
+             return Figures{{"panel_right/img_bg_2/text", [&game] {
+                                 return std::to_string(game.fromRole<int>([](Role& role) {
+                                     for (const auto& mine : sandbox::factoryOf(role).sub_buildings().list()) {
+                                         if (mine.building_id() == kStoneMine) return mine.res_count();
+                                     }
+                                     return -1;
+                                 }));
+                             }}};
+         }},
     {.screen = "MeltShopScene",
      .way = "tap img_workshop\nwait 1\ntap bt_buttom_right_2\nwait 1",
      .act = "tap bt_buttom_right2\nwait 1"},
@@ -251,7 +300,10 @@ TEST_P(MainActions, ShowWhatTheRecordHolds) {
     const auto figures = action.figures(*this);
     const auto before = holdings();
     play(action.act, "the act");
-    for (const auto& [target, reads] : figures) player.expectText(target, reads());
+    for (const auto& [target, reads, first] : figures) {
+        play(first, target);
+        player.expectText(target, reads());
+    }
     expectGiftsGained(before);
     if (!action.rewards.empty()) expectRewardsGained(action.rewards, before);
     expectTopBarsHold();
