@@ -14,6 +14,7 @@
 #include "sandbox/Hostility.h"
 #include "sandbox/features/notice/Notices.h"
 #include "tests/support/journey/Game.h"
+#include "tests/support/journey/Ledger.h"
 #include "tests/support/player/Monkey.h"
 #include "tests/support/player/Script.h"
 
@@ -106,6 +107,14 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
         player.followTutorial(args[0], [&] { return player.sees(args[0]); });
     });
     script.define("restart", [&](const Script::Arguments&) { game.restartClient(); });
+    // What the screens say after an act, against the sandbox's record.
+    support::Ledger ledger(game.sandbox);
+    script.define("mark", [&](const Script::Arguments&) { ledger.mark(); });
+    script.define("holds", [&](const Script::Arguments&) {
+        ledger.expectTopBars();
+        ledger.expectGifts();
+    });
+    script.define("gained TARGET", [&](const Script::Arguments& args) { ledger.expectGained(args[0]); });
     std::string opening;
     sandbox::Hostility hostility(game.sandbox);
     script.define("harass SEED", [&](const Script::Arguments& args) {

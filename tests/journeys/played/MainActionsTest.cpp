@@ -2,20 +2,13 @@
 // that the screen and its result show must read what the sandbox's record or the table row it comes from says, and so
 // must the counters of every top bar in sight.
 
-#include <map>
 #include <sstream>
 
-#include "app/comm/PicturePaths.h"
-#include "app/component/RecordView.h"
 #include "app/csv/rows/CarrierRow.h"
-#include "app/csv/rows/ItemRow.h"
-#include "app/helper/text/MyString.h"
-#include "engine/widget/Image.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/factory/Factory.h"
-#include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
-#include "tests/support/player/Screen.h"
+#include "tests/support/journey/Ledger.h"
 #include "tests/support/player/Script.h"
 
 namespace korvane {
@@ -58,7 +51,6 @@ public:
     }
 
     LogicMsg_pb::PlayerInfo record() { return sandbox.account(kVeteran); }
-    std::int64_t owned(int item) { return sandbox.amountOwned(kVeteran, item); }
     /// Reads or works out from the role as it stands.
     template <class T>
     T fromRole(const std::function<T(Role&)>& read) {
@@ -72,77 +64,7 @@ public:
         script.run(in, name);
     }
 
-    /// What the player holds of every item, the currencies included.
-    std::map<int, std::int64_t> holdings() {
-        std::map<int, std::int64_t> held;
-        sandbox.edit(kVeteran, [&](Role& role) {
-            for (const auto& row : csvAll<ItemRow>()) held[row->item_id()] = sandbox::amountOwned(role, row->item_id());
-        });
-        return held;
-    }
-
-    /// What a pop-up in sight says was given is what the record gained.
-    void expectGiftsGained(const std::map<int, std::int64_t>& before) {
-        const auto after = holdings();
-        for (const auto& list : support::screen::find("ItemPop/listview")) {
-            const auto view = list.as<RecordView<ConfigMsg_pb::MissionReward>>();
-            ASSERT_TRUE(view) << list->path();
-            ASSERT_FALSE(view->records().empty()) << list->path();
-            std::map<int, std::int64_t> given;
-            for (const auto& reward : view->records()) given[reward.type_id()] += reward.num();
-            for (const auto& [item, count] : given) {
-                const auto held = [item](const auto& amounts) {
-                    const auto found = amounts.find(item);
-                    return found == amounts.end() ? 0 : found->second;
-                };
-                EXPECT_EQ(held(after) - held(before), count) << "item " << item << " in " << list->path();
-            }
-        }
-    }
-
-    /// Each item of the list at `target` shows once, with what the record gained of it.
-    void expectRewardsGained(std::string_view target, const std::map<int, std::int64_t>& before) {
-        const auto after = holdings();
-        std::map<std::string, std::vector<int>> items_by_picture;
-        for (const auto& row : csvAll<ItemRow>())
-            items_by_picture[helper::logic::getItemPath(row)].push_back(row->item_id());
-        const auto lists = support::screen::find(target);
-        ASSERT_FALSE(lists.empty()) << "no " << target << " in sight";
-        std::map<std::string, std::vector<std::string>> shown;
-        for (const auto& node : support::screen::nodes()) {
-            const auto icon = node.as<engine::Image>();
-            if (!icon || icon->name() != "img_icon" || !icon->path().starts_with(lists.front()->path() + "/")) continue;
-            const auto count = icon->parent()->child("label_num");
-            shown[icon->picture().name].push_back(count ? support::screen::textOf(count) : "");
-        }
-        ASSERT_FALSE(shown.empty()) << "no item in " << target;
-        for (const auto& [picture, counts] : shown) {
-            const auto items = items_by_picture.find(picture);
-            ASSERT_NE(items, items_by_picture.end()) << picture << " is no item's picture";
-            std::int64_t gained = 0;
-            for (const int item : items->second) gained += after.at(item) - before.at(item);
-            const bool coins = std::ranges::find(items->second, ConfigMsg_pb::REWARD_TYPE_MONEY) != items->second.end();
-            EXPECT_THAT(counts, testing::ElementsAre(coins ? helper::mystring::numberToWrodZore(gained)
-                                                           : std::to_string(gained)))
-                << picture << " in " << target;
-        }
-    }
-
-    /// The counters of every top bar in sight follow the record.
-    void expectTopBarsHold() {
-        const auto held = record();
-        const std::pair<std::string_view, std::int64_t> counters[] = {
-            {"img_diamond/label_num", held.point()},
-            {"img_coin/label_num", held.money()},
-            {"img_honor/label_num", held.military_contribution()},
-            {"img_battery/label_num", held.carrier_energy()},
-        };
-        for (const auto& [counter, amount] : counters) {
-            for (const auto& label : support::screen::find(fmt::format("_top_bar_/{}", counter))) {
-                EXPECT_EQ(support::screen::textOf(label), std::to_string(amount)) << label->path();
-            }
-        }
-    }
+    support::Ledger ledger{sandbox};
 
 private:
     std::ostringstream printed;
@@ -298,15 +220,15 @@ TEST_P(MainActions, ShowWhatTheRecordHolds) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     play(action.way, "the way");
     const auto figures = action.figures(*this);
-    const auto before = holdings();
+    ledger.mark();
     play(action.act, "the act");
     for (const auto& [target, reads, first] : figures) {
         play(first, target);
         player.expectText(target, reads());
     }
-    expectGiftsGained(before);
-    if (!action.rewards.empty()) expectRewardsGained(action.rewards, before);
-    expectTopBarsHold();
+    ledger.expectGifts();
+    if (!action.rewards.empty()) ledger.expectGained(action.rewards);
+    ledger.expectTopBars();
 }
 
 std::vector<const MainAction*> casesOf(std::span<const MainAction> table) {
