@@ -78,7 +78,21 @@ const MainAction kCity[] = {
      .act = "tap listview/#0/img_upgrade\nwait 1"},
     {.screen = "EquipScene",
      .way = "tap img_gun\nwait 1\ntap equip_head_bg\nwait 1\ntap equip_qiang\nwait 1",
-     .act = "tap panel_up/panel_buttom/Button_10\nwait 1"},
+     .act = "tap panel_up/panel_buttom/Button_10\nwait 1",
+     .figures =
+         [](MainActions& game) {
+             Figures figures;
+             for (const auto& [slot, name] : {std::pair(1, "head"), {2, "body"}, {3, "leg"}, {4, "foot"}}) {
+                 figures.push_back({fmt::format("equip_{}_bg/pos_lv", name), [&game, slot] {
+                                        const auto hero = game.sandbox.firstUnlockedHero(kVeteran);
+                                        for (const auto& held : hero.equip_pos_list().list()) {
+                                            if (held.pos() == slot) return fmt::format("Lv.{}", held.lv());
+                                        }
+                                        return std::string("no level");
+                                    }});
+             }
+             return figures;
+         }},
     {.screen = "CarrierEnhance",
      .way = "tap img_carrier\nwait 1\ntap btn_enhance\nwait 1",
      .act = "tap btn_advance\nwait 1",
