@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/csv/rows/CarrierRow.h"
+#include "app/csv/rows/MedalRow.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/factory/Factory.h"
 #include "tests/support/journey/Journey.h"
@@ -114,7 +115,17 @@ const MainAction kCity[] = {
                   "tap CarrierEnhance/btn_back\nwait 1"},
              };
          }},
-    {.screen = "NewMetalScene", .way = "tap img_medal\nwait 1\ntap btn2\nwait 1", .act = "tap btn_up\nwait 1"},
+    {.screen = "NewMetalScene",
+     .way = "tap img_medal\nwait 1\ntap btn2\nwait 1",
+     .act = "tap btn_up\nwait 1",
+     .figures =
+         [](MainActions& game) {
+             return Figures{{"panel_up/#0/img_title/text", [&game] {
+                                 const auto medal = game.sandbox.firstUnlockedHero(kVeteran).medals().list(0);
+                                 return fmt::format("{} Lv.{}", csv<MedalRow>(medal.item_id())->medal_name(),
+                                                    medal.lv());
+                             }}};
+         }},
     {.screen = "PetFight",
      .way = "tap img_pet\nwait 1\ntap btn_fight\nwait 1",
      .act = "tap btn_onekey\nwait 1\ntap PetFight/btn_ok\nwait 1"},
@@ -229,6 +240,14 @@ const MainAction kCity[] = {
      .rewards = "win_comm/lv_item"},
 };
 
+/// The screens that lie behind those of the city.
+const MainAction kFurther[] = {
+    {.screen = "WipeLayer",
+     .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_saodang\nwait 1",
+     .act = "tap btn_one\nwait 4",
+     .rewards = "WipeLayer/panel_right/listview"},
+};
+
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
     const auto& action = *std::get<1>(GetParam());
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
@@ -251,11 +270,14 @@ std::vector<const MainAction*> casesOf(std::span<const MainAction> table) {
     return cases;
 }
 
+std::string caseName(const testing::TestParamInfo<MainActions::ParamType>& info) {
+    return fmt::format("{}_{}", std::get<1>(info.param)->screen, std::get<0>(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(City, MainActions,
-                         testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kCity))),
-                         [](const auto& info) {
-                             return fmt::format("{}_{}", std::get<1>(info.param)->screen, std::get<0>(info.param));
-                         });
+                         testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kCity))), caseName);
+INSTANTIATE_TEST_SUITE_P(Further, MainActions,
+                         testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kFurther))), caseName);
 
 }  // namespace
 }  // namespace korvane

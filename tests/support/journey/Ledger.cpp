@@ -92,7 +92,7 @@ void Ledger::expectGained(std::string_view target) {
         const auto count = icon->parent()->child("label_num");
         shown[icon->picture().name].push_back(count ? screen::textOf(count) : "");
     }
-    if (shown.empty()) engine::fail("{} shows no item", target);
+    if (shown.empty()) engine::fail("{} shows no item: {}", target, lists.front()->path());
     for (const auto& [picture, counts] : shown) {
         const auto items = items_by_picture.find(picture);
         if (items == items_by_picture.end()) engine::fail("{} in {} is no item's picture", picture, target);
