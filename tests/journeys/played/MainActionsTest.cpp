@@ -21,6 +21,7 @@ using sandbox::Role;
 class MainActions;
 
 constexpr int kStoneMine = 1001;
+constexpr int kGreenExpItem = 4000;
 
 /// A figure that the screen shows after the act, and what it must read then.
 struct Figure {
@@ -242,6 +243,14 @@ const MainAction kCity[] = {
 
 /// The screens that lie behind those of the city.
 const MainAction kFurther[] = {
+    {.screen = "HeroExp",
+     .way = "tap img_hero\nwait 1\ntap btn_train\nwait 1",
+     .act = "tap scrollview/#0\nwait 1",
+     .figures =
+         [](MainActions& game) {
+             return Figures{{"listview_items/#0/item/label_num",
+                             [&game] { return std::to_string(game.sandbox.amountOwned(kVeteran, kGreenExpItem)); }}};
+         }},
     {.screen = "WipeLayer",
      .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_saodang\nwait 1",
      .act = "tap btn_one\nwait 4",
