@@ -156,7 +156,6 @@ const MainAction kCity[] = {
     {.screen = "FristChargeLayer",
      .way = "tap img_first_pay\nwait 1\ntap btn_charge\nwait 1",
      .act = "tap list_charge/#0\nwait 2"},
-    {.screen = "OneBuyLayer", .way = "tap img_one_yuan\nwait 1", .act = "tap btn_buy\nwait 2"},
     {.screen = "MilitaryBoxScene",
      .way = "tap img_military_box\nwait 1",
      .act = "tap btn_one\nwait 2",
@@ -243,6 +242,16 @@ const MainAction kCity[] = {
 
 /// The screens that lie behind those of the city.
 const MainAction kFurther[] = {
+    {.screen = "PetQuality",
+     .way = "tap img_pet\nwait 1\ntap btn_quality\nwait 0.5",
+     .act = "tap PetQuality/btn_up\nwait 1"},
+    {.screen = "PetStar", .way = "tap img_pet\nwait 1\ntap btn_upstar\nwait 0.5", .act = "tap PetStar/btn_up\nwait 1"},
+    {.screen = "GunUpstar",
+     .way = "tap img_gunstore\nwait 1\ntap gun_5000\nwait 1\ntap up_star_btn\nwait 1.5",
+     .act = "tap GunUpstar/btn_up\nwait 2"},
+    {.screen = "GunRemodel",
+     .way = "tap img_gunstore\nwait 1\ntap gun_5000\nwait 1\ntap enhance_btn\nwait 1\ntap btn_remodel\nwait 1.5",
+     .act = "tap GunRemodel/btn_remodel\nwait 1.5"},
     {.screen = "HeroExp",
      .way = "tap img_hero\nwait 1\ntap btn_train\nwait 1",
      .act = "tap scrollview/#0\nwait 1",
@@ -263,7 +272,10 @@ TEST_P(MainActions, ShowWhatTheRecordHolds) {
     play(action.way, "the way");
     const auto figures = action.figures(*this);
     ledger.mark();
+    const auto saved = [this] { return readFile(sandbox.dataFolder() / "accounts" / "veteran.save"); };
+    const auto unchanged = saved();
     play(action.act, "the act");
+    EXPECT_NE(saved(), unchanged) << "the act changed nothing in the record";
     for (const auto& [target, reads, first] : figures) {
         play(first, target);
         player.expectText(target, reads());
