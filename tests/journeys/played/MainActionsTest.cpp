@@ -242,6 +242,20 @@ const MainAction kCity[] = {
 
 /// The screens that lie behind those of the city.
 const MainAction kFurther[] = {
+    {.screen = "PotentialNode",
+     .way = "tap img_hero\nwait 1\ntap btn_potential\nwait 2.5\ntap node1\nwait 0.5",
+     .act = "tap btn_up\nwait 1"},
+    {.screen = "BoxOpen",
+     .way =
+         "tap img_factory\nwait 1\ntap panel_res_1/bulid\ntap panel_res_1/panel_bt/bt_submit_3\nscene BoxScene\nwait 1",
+     .act = "tap item1/panel_content/get\nwait 0.5",
+     .rewards = "BoxOpen"},
+    {.screen = "BoxMake",
+     .way = "tap img_factory\nwait 1\ntap panel_res_1/bulid\ntap panel_res_1/panel_bt/bt_submit_3\nscene "
+            "BoxScene\nwait 1\n"
+            "tap item1/panel_content/get\nwait 0.5\ntap BoxOpen/bt\nwait 0.5\ntap item1/panel_content/panel_2/bt_open\n"
+            "wait 0.5",
+     .act = "type BoxMake/move_1/edit_box 250\ntap BoxMake/bt_2\nwait 0.5"},
     {.screen = "PetQuality",
      .way = "tap img_pet\nwait 1\ntap btn_quality\nwait 0.5",
      .act = "tap PetQuality/btn_up\nwait 1"},
