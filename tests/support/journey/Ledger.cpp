@@ -54,13 +54,19 @@ void Ledger::expectTopBars() {
         {"img_honor/label_num", held.military_contribution()},
         {"img_battery/label_num", held.carrier_energy()},
     };
-    for (const auto& [counter, amount] : counters) {
+    std::string energy;
+    sandbox.edit(account(), [&](sandbox::Role& role) {
+        energy = fmt::format("{}/{}", role.flags().energy(), role.flags().max_energy_recover());
+    });
+    const auto expect = [](std::string_view counter, const std::string& held) {
         for (const auto& label : screen::find(fmt::format("_top_bar_/{}", counter))) {
-            if (const auto shown = screen::textOf(label); shown != std::to_string(amount)) {
-                engine::fail("{} says \"{}\", where the record holds {}", label->path(), shown, amount);
+            if (const auto shown = screen::textOf(label); shown != held) {
+                engine::fail("{} says \"{}\", where the record holds {}", label->path(), shown, held);
             }
         }
-    }
+    };
+    for (const auto& [counter, amount] : counters) expect(counter, std::to_string(amount));
+    expect("img_energy/label_num", energy);
 }
 
 void Ledger::expectGifts() {
