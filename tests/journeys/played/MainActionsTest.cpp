@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "app/config/Lang.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/MedalRow.h"
 #include "sandbox/Feature.h"
@@ -151,7 +152,13 @@ const MainAction kCity[] = {
     {.screen = "WelfareScene",
      .way = "tap img_welfare\nwait 1\ntap btn_tab6\nwait 2",
      .act = "tap panel6/listview/#2/btn\nwait 1"},
-    {.screen = "SevenScene", .way = "tap img_day7\nwait 1", .act = "tap list/#0/btn_get\nwait 1"},
+    {.screen = "SevenScene",
+     .way = "tap img_day7\nwait 1",
+     .act = "tap list/#0/btn_get\nwait 1",
+     .figures =
+         [](MainActions&) {
+             return Figures{{"list/#0/btn_get", [] { return LANG("SEVEN_ISGET"); }, "tap ItemPop/btn_close\nwait 1"}};
+         }},
     {.screen = "ChargeMainLayer", .way = "tap img_vip_priority\nwait 1", .act = "tap panel_gift/btn_buy\nwait 1"},
     {.screen = "FristChargeLayer",
      .way = "tap img_first_pay\nwait 1\ntap btn_charge\nwait 1",
@@ -290,12 +297,12 @@ TEST_P(MainActions, ShowWhatTheRecordHolds) {
     const auto unchanged = saved();
     play(action.act, "the act");
     EXPECT_NE(saved(), unchanged) << "the act changed nothing in the record";
+    ledger.expectGifts();
+    if (!action.rewards.empty()) ledger.expectGained(action.rewards);
     for (const auto& [target, reads, first] : figures) {
         play(first, target);
         player.expectText(target, reads());
     }
-    ledger.expectGifts();
-    if (!action.rewards.empty()) ledger.expectGained(action.rewards);
     ledger.expectTopBars();
 }
 
