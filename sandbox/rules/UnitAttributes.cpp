@@ -208,11 +208,6 @@ std::pair<Attributes, Attributes> medalsAndTalentsOf(const MercenaryInfo& hero) 
     return {flat, percents};
 }
 
-int slotLevel(const MercenaryInfo& hero, int pos) {
-    const auto* slot = findBy(hero.equip_pos_list().list(), &EquipPos::pos, pos);
-    return slot ? slot->lv() : 0;
-}
-
 /// The pieces worn, with what their slots add to their base attributes and their refined ones; the accessories; and
 /// the suits. Shares are in percent.
 std::pair<Attributes, Attributes> gearOf(const MercenaryInfo& hero) {
@@ -222,7 +217,7 @@ std::pair<Attributes, Attributes> gearOf(const MercenaryInfo& hero) {
         const auto row = csv<EquipRow>(worn.item_id());
         if (!row) continue;
         const int quality = csv<ItemRow>(worn.item_id())->quality();
-        const int level = slotLevel(hero, row->equip_pos());
+        const int level = EquipRules::slotLevel(hero, row->equip_pos());
         for (const auto& [type, value] : {std::pair(row->base_attr(), row->base_attr_value()),
                                           std::pair(row->base_attr_2(), row->base_attr_value_2())}) {
             flat.add(type, value + EquipRules::slotBonus(row->equip_pos(), level, type, quality));

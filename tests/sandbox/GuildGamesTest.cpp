@@ -95,8 +95,8 @@ TEST_F(GuildGamesTest, OnlyOfficersSignUpAndTheWarSeatsCoolsDownAndEnds) {
     const auto list = ask<BattleLeagueInfoList>(LEAGUE_BATTLE_LIST_GET);
     ASSERT_EQ(list.list_size(), 2);
     EXPECT_EQ(list.list(0).open_pos(), 5);
-    EXPECT_EQ(list.list(0).pos_list().list(0).max_num(), kWarSeats1);
-    EXPECT_EQ(list.list(0).pos_list().list(1).max_num(), kWarSeats);
+    EXPECT_EQ(list.list(0).pos_list().list(0).max_num(), 12);
+    EXPECT_EQ(list.list(0).pos_list().list(1).max_num(), 6);
     EXPECT_GT(list.list(1).pos_list().list(0).player_list().list_size(), 0) << "the bots sit down at once";
 
     request(LEAGUE_BATTLE_ENTER_UI);

@@ -8,6 +8,7 @@
 #include <ranges>
 
 #include "app/comm/RAMapHelper.h"
+#include "app/comm/SpeedUps.h"
 #include "app/csv/rows/ServersWarMilitaryRankRow.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Battles.h"
@@ -17,8 +18,6 @@ namespace {
 
 namespace map = korvane::RAMapHelper;
 
-constexpr int kSpeedUpPeriod = 120;
-constexpr int kRecoveryPeriod = 30;
 /// When the war begins, red holds one of its home's neighbours; green and blue, further on, both of theirs and a
 /// position of the centre.
 constexpr std::array<std::pair<int, int>, 7> kFirstHolders = {{
@@ -278,15 +277,12 @@ RemoteArenaPlayerInfo march(Role& role, const RemoteArenaFastInfo& request, Remo
     return teamsOf(role);
 }
 
-int costOf(int left, int period) {
-    return std::max(1, (left + period - 1) / period);
-}
-
 RemoteArenaPlayerInfo speedUp(Role& role, const RemoteArenaFastInfo& request) {
     advance(role);
     auto& team = teamOf(role, request.no());
     require(team.status() == RA_TEAM_STATUS_MARCHING, ERROR_LOGIC);
-    pay(role, REWARD_TYPE_POINT, costOf(team.arrive_time() - role.world.now(), kSpeedUpPeriod));
+    pay(role, REWARD_TYPE_POINT,
+        korvane::SpeedUps::positionCost(team.arrive_time() - role.world.now(), korvane::SpeedUps::kMarchPeriod));
     team.set_arrive_time(role.world.now());
     arrive(role, team);
     return teamsOf(role);
@@ -296,7 +292,8 @@ RemoteArenaPlayerInfo cleanCd(Role& role, const Int32IDValue& request) {
     advance(role);
     auto& team = teamOf(role, request.value());
     require(team.status() == RA_TEAM_STATUS_PREPARE, ERROR_LOGIC);
-    pay(role, REWARD_TYPE_POINT, costOf(team.cd() - role.world.now(), kRecoveryPeriod));
+    pay(role, REWARD_TYPE_POINT,
+        korvane::SpeedUps::positionCost(team.cd() - role.world.now(), korvane::SpeedUps::kRecoverPeriod));
     team.clear_cd();
     team.set_status(RA_TEAM_STATUS_CAN_MARCH);
     return teamsOf(role);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/comm/SpeedUps.h"
 #include "app/csv/rows/BoxRow.h"
 #include "app/csv/rows/BuildingRow.h"
 #include "sandbox/Feature.h"
@@ -31,12 +32,6 @@ const Record<MakeBoxLogList> kBoxLog{"factory_box_log"};
 
 bool isMine(int building_id) {
     return building_id >= kFirstMine && building_id < kFirstMine + kMines;
-}
-
-/// Rounded up; nothing to pay when the row names no rate.
-int diamondsFor(int seconds, int seconds_per_diamond) {
-    if (seconds <= 0 || seconds_per_diamond <= 0) return 0;
-    return (seconds + seconds_per_diamond - 1) / seconds_per_diamond;
 }
 
 BuildingInfo newBuilding(int id, int now) {
@@ -118,7 +113,8 @@ FactoryInfo upgrade(Role& role, const Int32IDValue& request) {
     const auto row = require(csv<BuildingRow>(building.building_id(), building.lv()), ERROR_BUILD_CONFIG);
     if (building.is_lv_up_ing()) {
         require(request.value() == kUpgradeNow, ERROR_BUILD_LV_UP_ING);
-        pay(role, REWARD_TYPE_POINT, diamondsFor(building.lv_up_finish() - now, row->point_speed_lvup()));
+        pay(role, REWARD_TYPE_POINT,
+            korvane::SpeedUps::factoryDiamonds(building.lv_up_finish() - now, row->point_speed_lvup()));
         finishUpgrade(building);
         openLines(factory);
         return factory;
@@ -130,7 +126,7 @@ FactoryInfo upgrade(Role& role, const Int32IDValue& request) {
     pay(role, REWARD_TYPE_MONEY, row->cost_money());
     if (request.value() == kUpgradeNow || row->cost_time() <= 0) {
         if (request.value() == kUpgradeNow) {
-            pay(role, REWARD_TYPE_POINT, diamondsFor(row->cost_time(), row->point_speed_lvup()));
+            pay(role, REWARD_TYPE_POINT, korvane::SpeedUps::factoryDiamonds(row->cost_time(), row->point_speed_lvup()));
         }
         finishUpgrade(building);
         openLines(factory);
@@ -249,7 +245,8 @@ FactoryInfo speedBox(Role& role, const Int32ID& request) {
     auto& line = lineOf(factory, request.id());
     require(line.is_working() != 0, ERROR_LINE_NOT_WORKING);
     const auto row = require(csv<BoxRow>(line.target_item()), ERROR_BOX_CONFIG);
-    pay(role, REWARD_TYPE_POINT, diamondsFor(line.finish_time() - role.world.now(), row->point_speed()));
+    pay(role, REWARD_TYPE_POINT,
+        korvane::SpeedUps::factoryDiamonds(line.finish_time() - role.world.now(), row->point_speed()));
     line.set_is_working(0);
     line.set_can_collect(1);
     return factory;

@@ -1,23 +1,16 @@
 // Raising the skills of heroes and of carriers, a level at a time.
 
 #include "app/comm/SkillLevels.h"
-#include "app/csv/rows/RoleLvRow.h"
 #include "sandbox/features/hero/Heroes.h"
 
 namespace sandbox {
 namespace {
 
-int topPlayerLevel() {
-    int top = 0;
-    for (const auto& row : csvAll<RoleLvRow>()) top = std::max(top, row->lv());
-    return top;
-}
-
 /// Raises the level in `skill`, and pays for it.
 void raiseSkill(Role& role, Int32IDValue& skill, const korvane::SkillLevels::Owner& owner) {
     using enum korvane::SkillLevels::Verdict;
-    const auto check =
-        korvane::SkillLevels::checkLevelUp(skill.id(), skill.value(), owner, topPlayerLevel(), holdingsOf(role));
+    const auto check = korvane::SkillLevels::checkLevelUp(skill.id(), skill.value(), owner,
+                                                          korvane::SkillLevels::topPlayerLevel(), holdingsOf(role));
     switch (check.verdict) {
         case Locked:
         case Unknown: refuse(ERROR_SKILL_NOT_GET);

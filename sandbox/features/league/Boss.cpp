@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/comm/GuildGames.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "sandbox/Feature.h"
@@ -19,13 +20,10 @@ inline const Record<GuildBosses> kGuildBosses{"guild_bosses"};
 inline const Record<BossHires> kBossHires{"boss_hires"};
 
 constexpr int kFloorBase = 12'000;
-constexpr int kLastFloor = 10;
 constexpr int kBossTech = 2;
 constexpr int kHpPerPower = 40;
 constexpr int kAttacksPerDay = 1;
-constexpr int kFirstAttemptPrice = 100;  // diamonds, and as much more for each one bought before
 constexpr int kMostPut = 2;
-constexpr int kMostHired = 2;
 constexpr int kPricePerLevel = 100;  // coins
 constexpr int kOwnersShare = 10;     // the owner earns a tenth of the price as contribution
 constexpr double kInspiration = 1.2;
@@ -42,10 +40,6 @@ GuildBoss& bossOf(World& world, std::int64_t league_id) {
     auto& boss = *bosses.add_list();
     boss.set_league_id(league_id);
     return boss;
-}
-
-bool validFloor(int floor) {
-    return floor >= 1 && floor <= kLastFloor;
 }
 
 std::int64_t maxHpOf(int floor) {
@@ -106,7 +100,7 @@ bool ledByBots(World& world, const LeagueInfo& info) {
 }
 
 int highestUnlocked(World& world, const LeagueInfo& info) {
-    for (int floor = kLastFloor; floor >= 1; --floor) {
+    for (int floor = korvane::GuildGames::kLastFloor; floor >= 1; --floor) {
         if (unlocked(world, info, floor)) return floor;
     }
     return 0;
@@ -125,7 +119,7 @@ GuildBoss& currentBoss(Role& role, LeagueInfo& info) {
         boss.clear_damage();
         boss.set_hp(0);
         boss.set_max_hp(0);
-        if (validFloor(next)) {
+        if (korvane::GuildGames::validFloor(next)) {
             openFloor(role.world, info, boss, next);
         } else if (const int floor = highestUnlocked(role.world, info); floor > 0 && ledByBots(role.world, info)) {
             openFloor(role.world, info, boss, floor);
@@ -162,10 +156,10 @@ Int32IDValue setFloor(Role& role, const Int32IDValue& request) {
     auto& boss = currentBoss(role, info);
     require(role.player().league_pos() != LEAGUE_POS_COMMON, ERROR_LEAGUE_NO_PRIVILEGE);
     require(request.id() == 1 || request.id() == 2, ERROR_REQUEST_PARAM_ERROR);
-    need(validFloor(request.value()) && unlocked(role.world, info, request.value()), ERROR_LEAGUE_BOSS_NOT_OPEN,
-         {"这一层首领还没有解锁", "That floor is not unlocked yet"});
+    need(korvane::GuildGames::validFloor(request.value()) && unlocked(role.world, info, request.value()),
+         ERROR_LEAGUE_BOSS_NOT_OPEN, {"这一层首领还没有解锁", "That floor is not unlocked yet"});
     if (request.id() == 1) {
-        need(!validFloor(info.league_boss_id()), ERROR_LEAGUE_BOSS_SAME_DAY,
+        need(!korvane::GuildGames::validFloor(info.league_boss_id()), ERROR_LEAGUE_BOSS_SAME_DAY,
              {"今天的首领已经开启", "Today's boss has been opened already"});
         openFloor(role.world, info, boss, request.value());
     } else {
@@ -199,14 +193,14 @@ void inspire(Role& role) {
     currentBoss(role, info);
     need(info.league_boss_buff() == 0, ERROR_LEAGUE_BOSS_BUFF_MAX,
          {"今天已经鼓舞过了", "The guild has been inspired today"});
-    pay(role, REWARD_TYPE_POINT, kFirstAttemptPrice);
+    pay(role, REWARD_TYPE_POINT, korvane::GuildGames::kFirstAttemptPrice);
     info.set_league_boss_buff(1);
     tellEveryone(role, info);
 }
 
 void buyAttempt(Role& role, const Int32ID&) {
     auto& flags = role.flags();
-    pay(role, REWARD_TYPE_POINT, kFirstAttemptPrice * (flags.league_boss_buy_times() + 1));
+    pay(role, REWARD_TYPE_POINT, korvane::GuildGames::attemptPrice(flags.league_boss_buy_times()));
     flags.set_league_boss_buy_times(flags.league_boss_buy_times() + 1);
     flags.set_league_boss_times(flags.league_boss_times() + 1);
 }
@@ -214,7 +208,7 @@ void buyAttempt(Role& role, const Int32ID&) {
 void enterBoss(Role& role) {
     auto& info = ownGuild(role);
     auto& boss = currentBoss(role, info);
-    need(validFloor(info.league_boss_id()), ERROR_LEAGUE_BOSS_NOT_OPEN,
+    need(korvane::GuildGames::validFloor(info.league_boss_id()), ERROR_LEAGUE_BOSS_NOT_OPEN,
          {"今天的首领还没有开启", "Today's boss has not been opened"});
     need(boss.hp() > 0, ERROR_LEAGUE_BOSS_NOT_OPEN, {"首领已被击杀", "The boss has been killed"});
     need(role.flags().league_boss_times() > 0, ERROR_LEAGUE_BOSS_TIMES_MAX,
@@ -324,7 +318,7 @@ HireMercenary hireHero(Role& role, const Int64ID& request) {
     require(offer, ERROR_TARGET_NOT_EXIST);
     require(offer->account_id() != role.player().account_id(), ERROR_REQUEST_PARAM_ERROR);
     auto& hired = *role.get(kBossHires).mutable_hired();
-    need(hired.size() < kMostHired, ERROR_LEAGUE_BOSS_HIRE_MAX,
+    need(hired.size() < korvane::GuildGames::kMostHired, ERROR_LEAGUE_BOSS_HIRE_MAX,
          {"最多雇佣两名英雄", "At most two heroes can be hired"});
     const int kind = kindOf(offer->info());
     need(std::ranges::none_of(hired, [&](const HireMercenary& each) { return kindOf(each.info()) == kind; }),

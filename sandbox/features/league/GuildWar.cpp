@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/comm/GuildGames.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/GuildWar.pb.h"
 #include "sandbox/features/league/Leagues.h"
@@ -16,7 +17,7 @@ inline const Record<GuildWars> kGuildWars{"guild_wars"};
 constexpr int kBeginHour = 10;
 constexpr int kEndHour = 23;
 constexpr int kEndMinute = 30;
-constexpr int kHouses = 5;
+using korvane::GuildGames::kHouses;
 constexpr int kWarGround = 8005;
 constexpr int kMatchSeconds = 2;
 constexpr int kPairSeconds = 5;
@@ -25,10 +26,6 @@ constexpr int kPointsPerWin = 10;
 constexpr int kSecScore[kHouses] = {3, 2, 2, 1, 1};
 /// How many of the enemy's bots sit in each house when the war is matched.
 constexpr int kEnemySeats[kHouses] = {1, 1, 2, 1, 1};
-
-int seatsOf(int house) {
-    return house == 1 ? kWarSeats1 : kWarSeats;
-}
 
 GuildWar* warOf(World& world, std::int64_t league_id) {
     if (league_id == 0) return nullptr;
@@ -101,7 +98,7 @@ BattleLeagueInfo sideFor(World& world, const LeagueInfo& guild, const GuildWar& 
         auto& pos = *side.mutable_pos_list()->add_list();
         pos.set_league_id(guild.league_id());
         pos.set_index(house);
-        pos.set_max_num(seatsOf(house));
+        pos.set_max_num(korvane::GuildGames::seatsOf(house));
         pos.set_sec_score(kSecScore[house - 1]);
     }
     (void)world;
@@ -373,7 +370,7 @@ void takeSeat(Role& role, const Int32ID& request) {
     const auto account_id = role.player().account_id();
     require(seatedIn(side, account_id) == 0, ERROR_LEAGUE_BATTLE_ALREADY_IN_1);
     auto& players = *houseOf(side, house).mutable_player_list();
-    require(players.list_size() < seatsOf(house), ERROR_LEAGUE_BATTLE_POS_FULL);
+    require(players.list_size() < korvane::GuildGames::seatsOf(house), ERROR_LEAGUE_BATTLE_POS_FULL);
     *players.add_list() = seatOf(role);
     tellSide(role.world, war, side);
     pairLater(role.world, war, account_id);

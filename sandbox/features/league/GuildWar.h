@@ -6,9 +6,6 @@
 
 namespace sandbox {
 
-/// Seats of the first house and of each of the others.
-inline constexpr int kWarSeats1 = 12;
-inline constexpr int kWarSeats = 6;
 /// A war begins this long after the sign-up and lasts this long.
 inline constexpr int kWarReadySeconds = 30;
 inline constexpr int kWarSeconds = 300;

@@ -42,6 +42,13 @@ EquipRow refinable(int item_id) {
 
 }  // namespace
 
+int slotLevel(const LogicMsg_pb::MercenaryInfo& hero, int slot) {
+    for (const auto& pos : hero.equip_pos_list().list()) {
+        if (pos.pos() == slot) return pos.lv();
+    }
+    return 0;
+}
+
 int slotOf(int item_id) {
     const auto row = csv<EquipRow>(item_id);
     return row ? row->equip_pos() : 0;

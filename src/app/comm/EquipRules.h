@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/protobuf/Base.pb.h"
+#include "app/protobuf/logic/Hero.pb.h"
 
 /// What equipment costs and gives: slot enhance, refine, quality-up, accessory stars, suits, splits, gun resets,
 /// sales and composing. The client previews by these rules, and the sandbox applies them.
@@ -15,6 +16,9 @@ inline constexpr int kRegularSlots = 4;
 inline constexpr int kLastSlot = 6;
 /// The only quality that a piece can be raised from.
 inline constexpr int kRisingQuality = 30;
+
+/// The enhance level of a hero's slot; 0 for a slot that the hero's record does not name.
+int slotLevel(const LogicMsg_pb::MercenaryInfo& hero, int slot);
 
 /// The slot that a piece is worn in; 0 for an item that is no piece.
 int slotOf(int item_id);

@@ -1,9 +1,18 @@
 #include "app/comm/SkillLevels.h"
 
+#include <algorithm>
+
 #include "app/csv/rows/PassiveRow.h"
+#include "app/csv/rows/RoleLvRow.h"
 #include "app/csv/rows/SkillRow.h"
 
 namespace korvane::SkillLevels {
+
+int topPlayerLevel() {
+    int top = 1;
+    for (const auto& row : csvAll<RoleLvRow>()) top = std::max(top, row->lv());
+    return top;
+}
 
 Row levelRow(int skill_id, int level) {
     if (const auto active = csv<SkillRow>(skill_id, level)) return active;

@@ -41,6 +41,9 @@ struct Check {
     helper::logic::SkillCost cost;
 };
 
+/// The highest level of `rolelv`, at least 1: a skill at or above it has no next level.
+int topPlayerLevel();
+
 /// Of a skill at `level`. `top_player_level` is the highest level of `rolelv`.
 Check checkLevelUp(int skill_id, int level, const Owner& owner, int top_player_level, const Holdings& holdings);
 

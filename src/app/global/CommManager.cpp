@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/csv/rows/RoleLvRow.h"
+#include "app/comm/SkillLevels.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
@@ -84,9 +84,7 @@ bool CommManager::isBlackShopOpen() const {
 }
 
 int CommManager::getTopPlayerLevel() {
-    int top = 1;
-    for (const auto& row : csvAll<RoleLvRow>()) top = std::max(top, row->lv());
-    return top;
+    return SkillLevels::topPlayerLevel();
 }
 
 }  // namespace korvane

@@ -1,17 +1,10 @@
 #include "app/module/citadel/CitadelRules.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 namespace korvane::citadel {
 
 using namespace LogicMsg_pb;
-
-std::int64_t costOf(std::int64_t left, int period) {
-    if (left <= 0) return 1;
-    return std::max<std::int64_t>(1, (left + period - 1) / period);
-}
 
 Chosen chooseTeam(const RemoteArenaTeamList& teams, int pos) {
     Chosen chosen;

@@ -10,13 +10,6 @@
 
 namespace korvane::citadel {
 
-/// A march is sped up for one diamond per 120 s begun, a recovery ended for one per 30 s begun.
-inline constexpr int kMarchPeriod = 120;
-inline constexpr int kRecoverPeriod = 30;
-
-/// What finishing now costs with `left` seconds to go: never below 1.
-std::int64_t costOf(std::int64_t left, int period);
-
 /// The team that the position detail's action panel stands for, and its state; no team and 0 when none counts.
 struct Chosen {
     int status = 0;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/comm/RAMapHelper.h"
+#include "app/comm/SpeedUps.h"
 #include "app/component/IconText.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Lang.h"
@@ -246,7 +247,7 @@ void FactoryLayer::paintMarch() {
     march->child<Text>("text")->setRich(
         LANG("CITADEL_DETAIL_MARCH_TIME", {{"team", arenaTeam->no()}, {"time", helper::time::intToCountDown(left)}}));
     // The label was made from the price's own key with its icon in front; only the number behind it changes.
-    march->child<IconText>("cost_text")->setRich(std::to_string(citadel::costOf(left, citadel::kMarchPeriod)));
+    march->child<IconText>("cost_text")->setRich(std::to_string(SpeedUps::positionCost(left, SpeedUps::kMarchPeriod)));
 }
 
 void FactoryLayer::onFastButtonClick() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/comm/PicturePaths.h"
+#include "app/comm/SpeedUps.h"
 #include "app/component/IconText.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -13,7 +14,6 @@
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/text/Time.h"
-#include "app/module/citadel/CitadelRules.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
 #include "app/system/Router.h"
@@ -163,11 +163,11 @@ void MarchItem::onLoadMatchData(const RemoteArenaTeam& team, bool in_panel) {
 }
 
 void MarchItem::timeTicker(std::int64_t arrive_time) {
-    startCountdown(arrive_time, citadel::kMarchPeriod, "CITADEL_MARCH_STATE_RUN");
+    startCountdown(arrive_time, SpeedUps::kMarchPeriod, "CITADEL_MARCH_STATE_RUN");
 }
 
 void MarchItem::timeRecoverTicker(std::int64_t cd) {
-    startCountdown(cd, citadel::kRecoverPeriod, "CITADEL_MARCH_STATE_RECOVER");
+    startCountdown(cd, SpeedUps::kRecoverPeriod, "CITADEL_MARCH_STATE_RECOVER");
 }
 
 void MarchItem::startCountdown(std::int64_t end, int period, const char* key) {
@@ -192,7 +192,7 @@ bool MarchItem::paintCountdown() {
         return false;
     }
     // The label was made from its key with an icon in front; only the number behind it changes.
-    cost->setRich(std::to_string(citadel::costOf(left, countdown_period)));
+    cost->setRich(std::to_string(SpeedUps::positionCost(left, countdown_period)));
     return true;
 }
 

@@ -37,13 +37,6 @@ std::string exact(double value) {
     return text;
 }
 
-int slotLevel(const LogicMsg_pb::MercenaryInfo& hero, int slot) {
-    for (const auto& pos : hero.equip_pos_list().list()) {
-        if (pos.pos() == slot) return pos.lv();
-    }
-    return 0;
-}
-
 void setTitle(Ref<Node> side, int item_id) {
     const auto item = csv<ItemRow>(item_id);
     side->child<Text>("bg/title/text")
@@ -73,7 +66,7 @@ void BagCompise::onEnter() {
     const auto row = csv<EquipRow>(options.left.item_id());
     const int slot = row ? row->equip_pos() : 0;
     const bool regular = slot >= 1 && slot <= EquipRules::kRegularSlots;
-    const int level = hero && regular ? slotLevel(*hero, slot) : 0;
+    const int level = hero && regular ? EquipRules::slotLevel(*hero, slot) : 0;
     const auto result = equip_display::compare(options.left, options.right, level);
 
     const auto left_side = root->child("panel_left");

@@ -176,10 +176,7 @@ void fillPiece(PropertyView& list, const ItemInfo& piece, const MercenaryInfo& h
     const auto item = csv<ItemRow>(piece.item_id());
     const auto row = csv<EquipRow>(piece.item_id());
     if (!item || !row) return;
-    int level = 0;
-    for (const auto& pos : hero.equip_pos_list().list()) {
-        if (pos.pos() == slot) level = pos.lv();
-    }
+    const int level = EquipRules::slotLevel(hero, slot);
     const auto& info = piece.equip_info();
     list.pushText(LANG("EQUIP_TITLE_1"), {.marker = true});
     if (info.refine_lv() > 0 && templates.star_row) {

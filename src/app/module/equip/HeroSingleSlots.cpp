@@ -45,13 +45,6 @@ bool accessorySlot(int slot) {
     return slot > EquipRules::kRegularSlots;
 }
 
-int slotLevel(const LogicMsg_pb::MercenaryInfo& hero, int slot) {
-    for (const auto& pos : hero.equip_pos_list().list()) {
-        if (pos.pos() == slot) return pos.lv();
-    }
-    return 0;
-}
-
 /// A piece lights when a suit of it has more than one member worn.
 bool inWornSuit(const LogicMsg_pb::MercenaryInfo& hero, int item_id) {
     for (const auto& suit : hero.suit_list().array()) {
@@ -89,7 +82,8 @@ void HeroSingleLayer::drawSlot(int slot) {
         icon->name("icon").touchable(false);
         helper::layout::addChildCenter(panel, icon);
         level->visible(!accessorySlot(slot));
-        level->setRich(fmt::format("<{}>Lv.{}", helper::logic::getQualityRichTag(quality), slotLevel(*hero, slot)));
+        level->setRich(
+            fmt::format("<{}>Lv.{}", helper::logic::getQualityRichTag(quality), EquipRules::slotLevel(*hero, slot)));
         plus->hide();
     } else {
         level->hide();

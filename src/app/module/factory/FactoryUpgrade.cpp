@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/comm/SpeedUps.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BoxRow.h"
@@ -55,12 +56,6 @@ constexpr double kDecorationLift = 215;
 
 std::string buildingName(int slot) {
     return LANG(fmt::format("FACTORY_BUILD_NAME_{}", slot));
-}
-
-/// Rounded up; nothing when the row names no rate.
-std::int64_t diamondsFor(std::int64_t seconds, int seconds_per_diamond) {
-    if (seconds <= 0 || seconds_per_diamond <= 0) return 0;
-    return (seconds + seconds_per_diamond - 1) / seconds_per_diamond;
 }
 
 std::string oneDecimal(double value) {
@@ -220,12 +215,12 @@ void FactoryUpgrade::initUpGrade(std::int64_t left) {
         const int seconds = row ? row->cost_time() : 0;
         ready->child<Text>("text_time")
             ->setRich(LANG("FACTORY_UP_TIME", {{"time", helper::time::intToCountDown(seconds)}}));
-        ready->child<Text>("text_price")->setRich(fmt::format("<*1><y>{}", diamondsFor(seconds, rate)));
+        ready->child<Text>("text_price")->setRich(fmt::format("<*1><y>{}", SpeedUps::factoryDiamonds(seconds, rate)));
         return;
     }
     speed->child<Text>("text_time")
         ->setRich(LANG("FACTORY_UP_LEFT", {{"time", helper::time::intToCountDown(remaining)}}));
-    speed->child<Text>("text_price")->setRich(fmt::format("<*1><y>{}", diamondsFor(remaining, rate)));
+    speed->child<Text>("text_price")->setRich(fmt::format("<*1><y>{}", SpeedUps::factoryDiamonds(remaining, rate)));
     timer = runtime().scheduler.every(this, 1, [this] { onUpgradeTick(); });
 }
 
@@ -240,7 +235,8 @@ void FactoryUpgrade::onUpgradeTick() {
         speed->child<Text>("text_time")
             ->setRich(LANG("FACTORY_UP_LEFT", {{"time", helper::time::intToCountDown(remaining)}}));
         speed->child<Text>("text_price")
-            ->setRich(fmt::format("<*1><y>{}", diamondsFor(remaining, row ? row->point_speed_lvup() : 0)));
+            ->setRich(
+                fmt::format("<*1><y>{}", SpeedUps::factoryDiamonds(remaining, row ? row->point_speed_lvup() : 0)));
     }
     --remaining;
 }
@@ -343,7 +339,7 @@ void FactoryUpgrade::paintBox() {
     root->child<Bar>("bg/panel_box/load")->percent(percent);
     root->child<Text>("bg/panel_box/percent")->text(fmt::format("{}%", static_cast<int>(percent)));
     root->child<Text>("bg/panel_buttom_box/text_price")
-        ->setRich(fmt::format("<*1><y>{}", diamondsFor(remaining, box_rate)));
+        ->setRich(fmt::format("<*1><y>{}", SpeedUps::factoryDiamonds(remaining, box_rate)));
 }
 
 void FactoryUpgrade::onBoxTick() {

@@ -12,7 +12,6 @@
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PassiveRow.h"
 #include "app/csv/rows/PotentialRow.h"
-#include "app/csv/rows/RoleLvRow.h"
 #include "app/csv/rows/SkillRow.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
@@ -53,12 +52,6 @@ constexpr double kGuideDelay = 0.3;
 constexpr int kRibbonType = 15;
 constexpr int kGuideSkill = 111;
 constexpr int kBatchVip = 4;
-
-int topPlayerLevel() {
-    int top = 0;
-    for (const auto& row : csvAll<RoleLvRow>()) top = std::max(top, row->lv());
-    return top;
-}
 
 }  // namespace
 
@@ -200,7 +193,7 @@ bool HeroSkill::checkCanUpgrade(const Cell& skill) const {
     if (args.other) return false;
     const auto check = SkillLevels::checkLevelUp(
         skill.skill_id, skill.level, {.is_hero = args.is_hero, .level = subjectLevel(), .star = subjectStar()},
-        topPlayerLevel(), state::item().holdings());
+        SkillLevels::topPlayerLevel(), state::item().holdings());
     return check.verdict == Verdict::Ready;
 }
 
@@ -232,7 +225,7 @@ void HeroSkill::setSkillInfo(Widget& cell, const Cell& skill) {
     }
     const auto check = SkillLevels::checkLevelUp(
         skill.skill_id, skill.level, {.is_hero = args.is_hero, .level = subjectLevel(), .star = subjectStar()},
-        topPlayerLevel(), state::item().holdings());
+        SkillLevels::topPlayerLevel(), state::item().holdings());
     const auto next = SkillLevels::levelRow(skill.skill_id, shown_level + 1);
     const std::string key = args.is_hero ? "HERO_SKILL_DESC" : "CARRIER_SKILL_DESC";
     const auto des = row.cell("des").text();

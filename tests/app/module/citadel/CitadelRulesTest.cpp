@@ -25,25 +25,6 @@ RemoteArenaTeamList teams(std::initializer_list<RemoteArenaTeam> list) {
     return result;
 }
 
-TEST(CitadelRules, CostsCountEveryPeriodBegunAndNeverFallBelowOne) {
-    struct Case {
-        std::int64_t left;
-        int period;
-        std::int64_t cost;
-    };
-    for (const auto& [left, period, cost] : std::vector<Case>{{241, kMarchPeriod, 3},
-                                                              {120, kMarchPeriod, 1},
-                                                              {600, kMarchPeriod, 5},
-                                                              {601, kMarchPeriod, 6},
-                                                              {30, kMarchPeriod, 1},
-                                                              {61, kRecoverPeriod, 3},
-                                                              {1, kRecoverPeriod, 1},
-                                                              {0, kRecoverPeriod, 1},
-                                                              {-5, kMarchPeriod, 1}}) {
-        EXPECT_EQ(costOf(left, period), cost) << left << "/" << period;
-    }
-}
-
 TEST(CitadelRules, TheActionPanelFollowsTheTeamThatCounts) {
     constexpr int here = 5;
     struct Case {

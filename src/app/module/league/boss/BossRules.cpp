@@ -7,7 +7,6 @@
 namespace korvane::league_boss {
 namespace {
 
-constexpr int kPriceStep = 100;
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kMinute = 60;
 
@@ -19,10 +18,6 @@ std::int64_t ceilDiv(std::int64_t value, std::int64_t by) {
 
 int effectiveFloor(int today, int tomorrow) {
     return today != 0 ? today : tomorrow;
-}
-
-bool validFloor(int floor) {
-    return floor >= 1 && floor <= kLastValidFloor;
 }
 
 FloorState floorState(int required_level, int tech_level) {
@@ -40,10 +35,6 @@ std::string hpText(std::int64_t hp, std::int64_t max_hp) {
     // Rounded up from a hair below, so that an exact share is not lifted by the error of the division.
     const auto percent = std::ceil(hpPercent(hp, max_hp) - 1e-9);
     return fmt::format("{}%", static_cast<std::int64_t>(percent));
-}
-
-int attemptPrice(int bought) {
-    return kPriceStep * bought + kPriceStep;
 }
 
 AttackStep attackStep(int attacks_left, std::optional<int> hired, bool kind_clash) {

@@ -4,21 +4,22 @@
 #include <optional>
 #include <string>
 
+#include "app/comm/GuildGames.h"
+
 /// The guild boss's rules that its screens show: floors, hit points, attempts and the time a hero has been offered.
 namespace korvane::league_boss {
 
 inline constexpr int kFloorBase = 12'000;
 inline constexpr int kMostFloors = 900;
-inline constexpr int kLastValidFloor = 10;
 inline constexpr int kBossTech = 2;
-inline constexpr int kMostHired = 2;
+using GuildGames::kMostHired;
 inline constexpr int kMostPut = 2;
 /// The line-up's slot of the first hired hero, after the heroes' and the carrier's.
 inline constexpr int kFirstHiredSlot = 5;
 
 /// Today's floor, or tomorrow's while today's is 0.
 int effectiveFloor(int today, int tomorrow);
-bool validFloor(int floor);
+using GuildGames::validFloor;
 
 enum class FloorState { Unlocked, Next, Locked };
 /// By the floor's technology requirement against the guild's boss technology.
@@ -30,7 +31,7 @@ double hpPercent(std::int64_t hp, std::int64_t max_hp);
 std::string hpText(std::int64_t hp, std::int64_t max_hp);
 
 /// Diamonds for the next attempt, after so many bought today.
-int attemptPrice(int bought);
+using GuildGames::attemptPrice;
 
 /// What the attack asks first.
 enum class AttackStep { BuyAttempt, FewHired, KindClash, Enter };

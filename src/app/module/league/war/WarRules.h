@@ -4,17 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "app/comm/GuildGames.h"
 #include "app/protobuf/logic/League.pb.h"
 
 /// The guild war's rules that the tab, the map and the house layer share.
 namespace korvane::league_war {
 
-inline constexpr int kHouses = 5;
-
+using GuildGames::kHouses;
 /// Seats of a house: twelve in the first, six in the others.
-inline int seatsOf(int house) {
-    return house == 1 ? 12 : 6;
-}
+using GuildGames::seatsOf;
 
 /// Whether the daily window is open at that hour and minute: its first and last minute belong to it.
 bool windowOpen(const LogicMsg_pb::LeagueBattleOpenConfig& config, int hour, int minute);
