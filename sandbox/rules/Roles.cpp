@@ -1,5 +1,6 @@
 #include "sandbox/rules/Roles.h"
 
+#include "app/comm/PlayerTexts.h"
 #include "app/config/GameConfig.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/GunRow.h"
@@ -7,7 +8,6 @@
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PetRow.h"
 #include "app/csv/rows/VipRow.h"
-#include "engine/base/Strings.h"
 #include "sandbox/core/Refusal.h"
 #include "sandbox/core/Rules.h"
 #include "sandbox/core/State.pb.h"
@@ -273,23 +273,11 @@ void catchUp(Role& role) {
     for (const auto& hook : rules.on_request) hook(role);
 }
 
-namespace {
-
-/// In characters; room for the longest of the random names.
-constexpr std::size_t kLongestName = 28;
-
-bool isPresentable(const std::string& name) {
-    if (trim(name).empty()) return false;
-    const auto letters = decodeUtf8(name);
-    return letters.size() <= kLongestName && std::ranges::none_of(letters, [](char32_t c) { return c < U' '; });
-}
-
-}  // namespace
-
 void giveName(Role& role, const std::string& name) {
-    require(isPresentable(name), ERROR_NAME_INVALID);
+    require(player_texts::isValidName(name, player_texts::kLongestPlayerName), ERROR_NAME_INVALID);
+    const auto key = player_texts::nameKey(name);
     for (const auto& account : role.world.accounts()) {
-        require(role.world.role(account).player().name() != name, ERROR_NAME_EXISTS);
+        require(player_texts::nameKey(role.world.role(account).player().name()) != key, ERROR_NAME_EXISTS);
     }
     role.player().set_name(name);
 }

@@ -131,6 +131,41 @@ TEST_F(LeaguesTest, LeavingJoiningFoundingAndDissolvingKeepMembersAndRecordsToge
     EXPECT_EQ(error(LEAGUE_SEARCH, PROTO<StringKey>(std::string("Falcons"))), ERROR_LEAGUE_NOT_EXIST);
 }
 
+TEST_F(LeaguesTest, AGuildsNameCopiesNoOtherAndItsNoticeHoldsNoControlCharacters) {
+    logInAsDeputy();
+    ASSERT_EQ(guild(0).name(), "Iron Brotherhood");
+    ASSERT_EQ(error(LEAGUE_LEAVE), 0);
+    for (const auto& copy : {"IRON BROTHERHOOD", "ｉｒｏｎ brotherhood", "iron brotherhood"}) {
+        EXPECT_EQ(error(LEAGUE_CREATE, PROTO<StringKey>(std::string(copy))), ERROR_LEAGUE_CREATE_NAME_EXIST) << copy;
+    }
+    for (const auto& hidden :
+         {"Night\u200bHawks", "Night\u00a0Hawks", "\u202eskwaH thgiN", "Night\nHawks", "Hawks\x07", "Hawks\xff"}) {
+        EXPECT_EQ(error(LEAGUE_CREATE, PROTO<StringKey>(std::string(hidden))), ERROR_LEAGUE_CREATE_NAME) << hidden;
+    }
+    ASSERT_EQ(error(LEAGUE_CREATE, PROTO<StringKey>(std::string("Falcons"))), 0);
+    for (const auto& bad : {std::string("raid\0at nine", 12), std::string("raid\a"), std::string("raid\nat nine"),
+                            std::string("raid\xe6\x97")}) {
+        LeagueSetNotice notice;
+        notice.set_notice(bad);
+        EXPECT_EQ(error(LEAGUE_SET_NOTICE, notice), ERROR_REQUEST_PARAM_ERROR) << bad;
+    }
+}
+
+TEST_F(LeaguesTest, APageOfGuildsStaysWithinTheListAtTheBoundsOfAnInt) {
+    logIn(kVeteran);
+    const auto page = [&](int begin, int count) {
+        PageRequest request;
+        request.set_begin(begin);
+        request.set_count(count);
+        return ask<LeagueSimpleInfoList>(LEAGUE_LIST, request).list_size();
+    };
+    EXPECT_EQ(page(0, 2'147'483'647), 3);
+    EXPECT_EQ(page(1, 2'147'483'647), 2);
+    EXPECT_EQ(page(2'147'483'600, 2'147'483'647), 0);
+    EXPECT_EQ(page(-2'147'483'647 - 1, 2), 2);
+    EXPECT_EQ(page(1, -2'147'483'647 - 1), 0);
+}
+
 TEST_F(LeaguesTest, TheHeadPromotesUpToTwoDeputiesHandsOverAndExpels) {
     logInAsDeputy();
     ASSERT_EQ(error(LEAGUE_LEAVE), 0);

@@ -24,6 +24,20 @@ TEST_F(OnceOnlyTest, AFirstNameIsGivenOnceAndEveryLaterTryLearnsIt) {
     EXPECT_THAT(heardCommands(), testing::ElementsAre(PLAYER_SET_NAME));
 }
 
+TEST_F(OnceOnlyTest, ANameCopiesNoOtherByCaseOrWidthAndHidesNothing) {
+    const auto veteran = sandbox.account(kVeteran).name();
+    for (const auto& copy : {std::string("veteran"), std::string("VETERAN"), std::string("ｖｅｔｅｒａｎ")}) {
+        EXPECT_EQ(request(PLAYER_SET_NAME, PROTO<StringKey>(copy)).error, ERROR_NAME_EXISTS)
+            << copy << " of " << veteran;
+    }
+    for (const auto* hidden : {"Vet\u200beran", "\u202enaretev", "Vet\neran", "Vet\x01", "Vet\xc3"}) {
+        EXPECT_EQ(request(PLAYER_SET_NAME, PROTO<StringKey>(std::string(hidden))).error, ERROR_NAME_INVALID) << hidden;
+    }
+    ASSERT_EQ(request(PLAYER_SET_NAME, PROTO<StringKey>(std::string("Falcon"))).error, 0);
+    EXPECT_EQ(request(PLAYER_CHANGE_NAME, PROTO<StringKey>(std::string("veteran"))).error, ERROR_NAME_EXISTS);
+    EXPECT_EQ(sandbox.account("ann").name(), "Falcon");
+}
+
 TEST_F(OnceOnlyTest, AnOccasionToSharePaysItsDiamondsOnceAndIsMarkedBeforeTheReply) {
     const auto diamonds = sandbox.account("ann").point();
     const auto reply = share(static_cast<int>(ShareType::PLAYER50));

@@ -1,13 +1,12 @@
 // Finding a guild, founding one, applying, being invited, joining at once and leaving.
 
-#include "engine/base/Strings.h"
+#include "app/comm/PlayerTexts.h"
 #include "sandbox/features/league/GuildRules.h"
 #include "sandbox/features/league/GuildWar.h"
 
 namespace sandbox::guild_rules {
 namespace {
 
-constexpr int kNameLength = 16;
 constexpr int kFoundingCost = 300;  // diamonds
 
 /// The id 0 asks for the role's own guild, and gets an empty record when it has none.
@@ -44,8 +43,9 @@ LeagueSimpleInfoList listGuilds(Role& role, const PageRequest& request) {
     LeagueSimpleInfoList list;
     const auto& guilds = guildsOf(role.world).list();
     list.set_total_num(guilds.size());
-    const int begin = std::max(request.begin(), 0);
-    const int end = std::min<int>(guilds.size(), begin + std::max(request.count(), 0));
+    // Within the list before the two are added, so that no bound of an int overflows.
+    const int begin = std::clamp(request.begin(), 0, guilds.size());
+    const int end = begin + std::clamp(request.count(), 0, guilds.size() - begin);
     for (int i = begin; i < end; ++i) *list.add_list() = simpleInfo(guilds[i]);
     return list;
 }
@@ -103,9 +103,11 @@ Int64ID applyToGuild(Role& role, const Int64ID& request) {
 LeagueInfo createGuild(Role& role, const StringKey& request) {
     require(role.player().league_id() == 0, ERROR_LEAGUE_ALREADY_HAS);
     const auto& name = request.key();
-    require(!trim(name).empty() && decodeUtf8(name).size() <= kNameLength, ERROR_LEAGUE_CREATE_NAME);
+    require(player_texts::isValidName(name, player_texts::kLongestGuildName), ERROR_LEAGUE_CREATE_NAME);
     auto& leagues = guildsOf(role.world);
-    require(!findBy(leagues.list(), &LeagueInfo::name, name), ERROR_LEAGUE_CREATE_NAME_EXIST);
+    const auto key = player_texts::nameKey(name);
+    const auto same = [&](const LeagueInfo& guild) { return player_texts::nameKey(guild.name()) == key; };
+    require(std::ranges::none_of(leagues.list(), same), ERROR_LEAGUE_CREATE_NAME_EXIST);
     pay(role, REWARD_TYPE_POINT, kFoundingCost);
     std::int64_t id = 0;
     for (const auto& guild : leagues.list()) id = std::max(id, guild.league_id());

@@ -1,7 +1,7 @@
 // What the officers of a guild do: its notice and log, its members' ranks, expelling, the vote against the head and
 // the applicants.
 
-#include "engine/base/Strings.h"
+#include "app/comm/PlayerTexts.h"
 #include "sandbox/features/friend/Friends.h"
 #include "sandbox/features/league/GuildRules.h"
 
@@ -9,14 +9,13 @@ namespace sandbox::guild_rules {
 namespace {
 
 constexpr int kMostDeputies = 2;
-constexpr int kNoticeLength = 120;
 constexpr int kImpeachSeconds = 24 * 3600;
 constexpr std::int64_t kEveryApplicant = -1;
 
 LeagueSetNotice setNotice(Role& role, const LeagueSetNotice& request) {
     auto& info = ownGuild(role);
     requireOfficer(role);
-    require(decodeUtf8(request.notice()).size() <= kNoticeLength, ERROR_REQUEST_PARAM_ERROR);
+    require(player_texts::isValidNotice(request.notice(), player_texts::kLongestNotice), ERROR_REQUEST_PARAM_ERROR);
     info.set_notice(request.notice());
     announce(role, info);
     LeagueSetNotice reply;

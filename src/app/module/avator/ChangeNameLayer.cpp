@@ -1,5 +1,6 @@
 #include "app/module/avator/ChangeNameLayer.h"
 
+#include "app/comm/PlayerTexts.h"
 #include "app/comm/Renaming.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
@@ -12,7 +13,6 @@
 #include "app/sdk/SdkHelper.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
-#include "engine/base/Strings.h"
 
 namespace korvane {
 
@@ -41,7 +41,7 @@ void ChangeNameLayer::showPrice(Ref<Node> root) {
 
 void ChangeNameLayer::onBtnOk(Ref<Widget> button) {
     const auto name = input_name->getString();
-    if (trim(name).empty() || name == state::player().name()) {
+    if (!player_texts::isValidName(name, player_texts::kLongestPlayerName) || name == state::player().name()) {
         helper::pop::message(LANG("AVATOR_CHANGE_NAME_HINT"));
         return;
     }
