@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/comm/StoreReceipt.h"
 #include "app/config/Settings.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -35,6 +36,8 @@ struct Options {
     /// The client's settings, for the seeds and keys that both sides share.
     korvane::Settings settings;
     WebPaymentMerchant merchant = WebPaymentMerchant::load();
+    /// What the simulated phone's store signs its receipts with.
+    std::string store_key = korvane::store_receipt::storeKey();
     /// 0 picks a free port.
     int game_port = 0;
     int web_port = 0;

@@ -9,11 +9,15 @@
 
 namespace sandbox {
 
-/// The new order's id.
+/// What the product costs: a row of `recharge`, or an offer of `limit_shop`. Nothing for a product that does not exist.
+std::optional<int> priceOf(int recharge_id);
+/// The new order's id, unique in the world. A product that does not exist is refused.
 std::int64_t placeOrder(Role& role, int recharge_id);
 /// Gives the buyer what was ordered, once: a second delivery succeeds and gives nothing.
 void deliverOrder(World& world, std::int64_t order_id);
 int timesBought(Role& role, int recharge_id);
+/// The recharge id of any role's order of that id, delivered or not.
+std::optional<int> orderedProduct(World& world, std::int64_t order_id);
 /// The recharge id of the buyer's order, when it has one of that id that has not been delivered.
 std::optional<int> openOrder(Role& role, std::int64_t order_id);
 /// After that, a product's first-purchase doubling is used up.

@@ -8,6 +8,7 @@
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
+#include "app/comm/StoreReceipt.h"
 #include "app/config/Url.h"
 #include "app/csv/rows/RechargeRow.h"
 #include "engine/base/Digest.h"
@@ -380,21 +381,39 @@ Json WebService::webPaymentNotice(World& world, const WebRequest& request) {
         refuse(kRefused, Words{"通知的签名错误", "The notice's sign is wrong"});
     }
     const auto order_id = numberField<std::int64_t>(request, "order_id");
-    for (const auto& account : world.accounts()) {
-        const auto recharge_id = openOrder(world.role(account), order_id);
-        const auto row = recharge_id ? csv<RechargeRow>(*recharge_id) : RechargeRow();
-        if (row && parseNumber<double>(amount) != row->price()) {
-            refuse(kRefused, Words{"金额与订单不符", "The amount is not the order's"});
-        }
-    }
+    const auto product = orderedProduct(world, order_id);
+    const auto price = product ? priceOf(*product) : std::nullopt;
+    if (!price) refuse(kRefused, Words{"没有这个订单", "There is no such order"});
+    if (parseNumber<double>(amount) != *price)
+        refuse(kRefused, Words{"金额与订单不符", "The amount is not the order's"});
     deliverOrder(world, order_id);
     return good();
 }
 
+bool WebService::sellsAs(int recharge_id, const std::string& product_id) const {
+    if (product_id == std::to_string(recharge_id)) return true;
+    const auto row = csv<RechargeRow>(recharge_id);
+    return row && std::ranges::any_of(realm.options.settings.channels, [&](const auto& channel) {
+               const auto cell = row->cell("channel_" + channel.first);
+               return cell && cell.text() == product_id;
+           });
+}
+
+// The client's hash proves only that the client sent it, since its word ships with the client; the store's signature
+// proves the purchase, and the purchase must be of this order's product at its price.
 Json WebService::confirmOrder(World& world, const WebRequest& request) {
+    const Words invalid{"收据无效", "The receipt is not valid"};
     const auto proof = request.field("orderId") + request.field("receipt") + realm.options.settings.receipt_hash_word;
-    if (md5Hex(proof) != request.field("hash")) refuse(kRefused, Words{"收据无效", "The receipt is not valid"});
-    deliverOrder(world, numberField<std::int64_t>(request, "orderId"));
+    if (md5Hex(proof) != request.field("hash")) refuse(kRefused, invalid);
+    const auto order_id = numberField<std::int64_t>(request, "orderId");
+    const auto purchase = store_receipt::read(request.field("receipt"), realm.options.store_key);
+    const auto product = orderedProduct(world, order_id);
+    if (!purchase || purchase->order_id != order_id || !product || !sellsAs(*product, purchase->product_id) ||
+        priceOf(*product) != purchase->amount) {
+        log::warning("sandbox: a receipt for order {} was turned away", order_id);
+        refuse(kRefused, invalid);
+    }
+    deliverOrder(world, order_id);
     return good();
 }
 

@@ -47,6 +47,8 @@ private:
     Json zoneStatus(World& world, const WebRequest& request);
     Json versions(World& world, const WebRequest& request);
     std::string storeProductId(const WebRequest& request, int recharge_id) const;
+    /// Whether some channel's store, or the game itself, sells the product under that id.
+    bool sellsAs(int recharge_id, const std::string& product_id) const;
     Json createOrder(World& world, const WebRequest& request);
     Json confirmOrder(World& world, const WebRequest& request);
     Json webPaymentToken(World& world, const WebRequest& request);

@@ -1,9 +1,12 @@
 #include "client/Client.h"
 
 #include "app/MyApp.h"
+#include "app/comm/StoreReceipt.h"
+#include "app/csv/rows/RechargeRow.h"
 #include "app/helper/web/HttpHelper.h"
 #include "app/module/Features.h"
 #include "app/system/native/VoiceChat.h"
+#include "app/system/order/OrderManager.h"
 #include "engine/demo/TestScene.h"
 
 namespace korvane {
@@ -16,6 +19,14 @@ Client::Client(Settings settings, const Surroundings& surroundings)
                 helper::http::withAppSign),
       application(std::make_unique<MyApp>()) {
     installFeatures(*application);
+    simulated_host.store = signedReceipt;
+}
+
+// The phone's store knows its products' prices, and keeps its key from the client.
+std::string Client::signedReceipt(std::int64_t order_id, const std::string& product_id) {
+    const auto product = OrderManager::getCsvByChannelRechargeID(product_id);
+    const int amount = product ? product->price() : 0;
+    return store_receipt::sign({order_id, product_id, amount}, store_receipt::storeKey());
 }
 
 Client::~Client() = default;

@@ -41,6 +41,8 @@ public:
     BattleCallbacks& bridge() { return battle_bridge; }
 
 private:
+    static std::string signedReceipt(std::int64_t order_id, const std::string& product_id);
+
     Runtime runtime;
     Config config;
     Director director;

@@ -1,9 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/comm/SocialRules.h"
+#include "app/comm/StoreReceipt.h"
 #include "app/csv/rows/RechargeRow.h"
 #include "engine/base/Digest.h"
 #include "engine/net/HttpClient.h"
+#include "sandbox/core/State.pb.h"
+#include "sandbox/rules/Payments.h"
 #include "sandbox/rules/Roles.h"
 #include "sandbox/web/Voices.h"
 #include "sandbox/web/WebService.h"
@@ -49,6 +52,22 @@ protected:
             if (each.cmd == CHAT_RECEIVE_MSG) heard_lines.push_back(korvane::RESP<ChatReceiveMsg>(each.body));
         }
         return heard_lines;
+    }
+
+    /// A confirmation of the order with a receipt that the store signed for its product, recharge 2, at its price.
+    FormFields receipt(const Json& id, const std::optional<std::string>& word = {}) {
+        const auto text =
+            store_receipt::sign({id.get<std::int64_t>(), "2", price(2)}, sandbox.givenOptions().store_key);
+        return {{"orderId", id.dump()},
+                {"receipt", text},
+                {"hash", md5Hex(id.dump() + text + word.value_or(settings.receipt_hash_word))}};
+    }
+
+    /// Read where the sandbox has its tables, with an account logged in.
+    int price(int recharge_id) {
+        int found = 0;
+        edit([&](Role&) { found = csv<RechargeRow>(recharge_id)->price(); });
+        return found;
     }
 
     const Settings settings = Settings::load();
@@ -122,26 +141,102 @@ TEST_F(WebServiceTest, AnOrderIsDeliveredExactlyOnceAndOnlyTheFirstIsDoubled) {
     const auto order = [&] {
         return post("pay/create", withSign({{"account", "ann"}, {"recharge", "2"}}))["order_id"];
     };
-    const auto receipt = [&](const Json& id, const std::string& word) {
-        return FormFields{{"orderId", id.dump()}, {"receipt", "paid"}, {"hash", md5Hex(id.dump() + "paid" + word)}};
-    };
     const int before = sandbox.account("ann").point();
 
     const auto first = order();
     const auto refused = post("pay/googleplay", receipt(first, "guessed"));
     EXPECT_EQ(std::pair(refused["code"], refused["order_id"]), std::pair(Json(1), first));
-    EXPECT_EQ(post("pay/googleplay", receipt(77, settings.receipt_hash_word))["code"], 1);
+    EXPECT_EQ(post("pay/googleplay", receipt(77))["code"], 1);
     EXPECT_EQ(sandbox.account("ann").point(), before);
 
     sandbox.disturbWeb("pay/googleplay", {.lose_answer = true});
-    EXPECT_FALSE(fetch({.url = "pay/googleplay", .form = receipt(first, settings.receipt_hash_word)})->ok());
+    EXPECT_FALSE(fetch({.url = "pay/googleplay", .form = receipt(first)})->ok());
     EXPECT_EQ(pushed<VipChange>(VIP_CHANGE_NOTIFY).vip(), 1);
     sandbox.restart();
-    EXPECT_EQ(post("pay/googleplay", receipt(first, settings.receipt_hash_word))["code"], 0);
+    EXPECT_EQ(post("pay/googleplay", receipt(first))["code"], 0);
     EXPECT_EQ(sandbox.account("ann").point(), before + 2 * price + extra);
 
-    post("pay/googleplay", receipt(order(), settings.receipt_hash_word));
+    post("pay/googleplay", receipt(order()));
     EXPECT_EQ(sandbox.account("ann").point(), before + 3 * price + 2 * extra);
+}
+
+// The client's hash word ships with the client, so only the store's signature shows that this order was paid.
+TEST_F(WebServiceTest, AReceiptCreditsOnlyTheOrderProductAndAmountThatTheStoreSigned) {
+    logIn("ann");
+    logIn("bob");
+    const auto order = [&](const char* account, const char* recharge) {
+        return post("pay/create", withSign({{"account", account}, {"recharge", recharge}}))["order_id"];
+    };
+    const auto anns = order("ann", "2");
+    const auto bobs = order("bob", "2");
+    const auto dearer = order("ann", "3");
+    const int price = this->price(2);
+    const auto& key = sandbox.givenOptions().store_key;
+    const auto forged = [&](const Json& id, const std::string& text) {
+        return FormFields{
+            {"orderId", id.dump()}, {"receipt", text}, {"hash", md5Hex(id.dump() + text + settings.receipt_hash_word)}};
+    };
+    const auto signedBy = [&](std::int64_t id, const std::string& product, int amount, const std::string& with) {
+        return store_receipt::sign({id, product, amount}, with);
+    };
+    const int before = sandbox.account("bob").point();
+    for (const auto& [id, text] : std::vector<std::pair<Json, std::string>>{
+             {bobs, "anything-at-all"},
+             {bobs, signedBy(anns, "2", price, key)},
+             {bobs, signedBy(bobs, "2", price, settings.receipt_hash_word)},
+             {bobs, signedBy(bobs, "3", this->price(3), key)},
+             {dearer, signedBy(dearer, "3", price, key)},
+             {bobs, signedBy(bobs, "2", price, key).replace(0, 1, "[")},
+         }) {
+        EXPECT_EQ(post("pay/googleplay", forged(id, text))["code"], 1) << text;
+    }
+    EXPECT_EQ(sandbox.account("bob").point(), before);
+    EXPECT_EQ(post("pay/googleplay", forged(bobs, signedBy(bobs, "601", price, key)))["code"], 0) << "the store's id";
+    EXPECT_GT(sandbox.account("bob").point(), before);
+}
+
+TEST_F(WebServiceTest, AnOrderNamesAProductThatExistsAndOnlyACreditedTopUpCountsAsTheFirst) {
+    logIn("ann");
+    for (const auto* missing : {"1", "99999", "-1", "0", "2147483647"}) {
+        EXPECT_EQ(post("pay/create", withSign({{"account", "ann"}, {"recharge", missing}}))["code"], 1) << missing;
+    }
+    // An order of old for a product that does not exist credits nothing, and so unlocks nothing.
+    std::int64_t old = 0;
+    sandbox.edit("ann", [&](Role& role) {
+        old = placeOrder(role, 2);
+        role.get(Record<Orders>{"orders"}).mutable_list(0)->set_recharge_id(99999);
+    });
+    const auto& notice_key = sandbox.givenOptions().merchant.notice_key;
+    const auto id = std::to_string(old);
+    for (const auto* amount : {"-1", "nan", "inf", ""}) {
+        const FormFields notice{
+            {"order_id", id}, {"amount", amount}, {"sign", WebService::noticeSign(id, amount, notice_key)}};
+        EXPECT_EQ(post("pay/webnotice", notice)["code"], 1) << amount;
+    }
+    sandbox.edit("ann", [&](Role& role) { deliverOrder(role.world, old); });
+    EXPECT_EQ(sandbox.account("ann").first_pay_time(), 0);
+}
+
+TEST_F(WebServiceTest, OrderIdsAreUniqueInTheWorldAndAnAccountKeepsOnlyItsNewestOpenOrders) {
+    logIn("ann");
+    const auto order = [&] {
+        return post("pay/create", withSign({{"account", "ann"}, {"recharge", "2"}}))["order_id"].get<std::int64_t>();
+    };
+    const auto delivered = order();
+    ASSERT_EQ(post("pay/googleplay", receipt(delivered))["code"], 0);
+    const auto file = sandbox.dataFolder() / "accounts/ann.save";
+    writeFileAtomically(file, readFile(file).substr(0, 32));
+    sandbox.restart();
+    logIn("ann");
+    const auto anew = order();
+    EXPECT_NE(anew, delivered);
+    EXPECT_EQ(post("pay/googleplay", receipt(delivered))["code"], 1) << "the kept receipt credits no new order";
+
+    const auto size = std::filesystem::file_size(file);
+    for (int i = 0; i < 200; ++i) order();
+    EXPECT_LT(std::filesystem::file_size(file), size + 2'000);
+    EXPECT_EQ(post("pay/googleplay", receipt(anew))["code"], 1) << "the oldest open order went first";
+    EXPECT_EQ(post("pay/googleplay", receipt(order()))["code"], 0);
 }
 
 TEST_F(WebServiceTest, AnOrderNamesTheProductAsTheRequestsChannelSellsIt) {

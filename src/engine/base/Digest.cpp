@@ -1,8 +1,10 @@
 #include "engine/base/Digest.h"
 
 #include <array>
+#include <span>
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <zlib.h>
 
 #include "engine/base/Error.h"
@@ -27,6 +29,16 @@ std::string md5Hex(std::string_view bytes) {
         fail("the crypto library offers no MD5");
     }
     return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string hmacHex(std::string_view key, std::string_view bytes) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), bytesOf(key), static_cast<int>(key.size()), bytesOf(bytes), bytes.size(), digest.data(),
+              &length)) {
+        fail("the crypto library offers no HMAC-SHA256");
+    }
+    return fmt::format("{:02x}", fmt::join(std::span(digest.data(), length), ""));
 }
 
 std::uint32_t adler32(std::uint32_t seed, std::string_view bytes) {

@@ -9,6 +9,8 @@ namespace engine {
 
 /// 32 lower-case hexadecimal digits.
 std::string md5Hex(std::string_view bytes);
+/// The HMAC-SHA256 of the bytes under the key, in 64 lower-case hexadecimal digits.
+std::string hmacHex(std::string_view key, std::string_view bytes);
 std::uint32_t adler32(std::uint32_t seed, std::string_view bytes);
 std::string base64Encode(std::string_view bytes);
 /// Absent when the text is not Base64.

@@ -34,13 +34,6 @@ std::string argumentText(const HostCall& call, std::size_t place) {
     return toText(checkedAt(call.arguments, place));
 }
 
-/// What the store answers to a call of `purchase` that is paid.
-std::string receiptFor(const HostCall& purchase) {
-    const nlohmann::json signed_data{{"productId", toText(checkedAt(purchase.arguments, 1))}};
-    const auto order_id = std::get<std::int64_t>(checkedAt(purchase.arguments, 0));
-    return nlohmann::json{{"orderid", order_id}, {"signdata", signed_data.dump()}}.dump();
-}
-
 }  // namespace
 
 SimulatedHost::SimulatedHost(Platform platform) : facts{platform, "linux", "desktop"} {
@@ -69,6 +62,14 @@ void SimulatedHost::actAsAndroid() {
     onCall("purchase", [this](const HostCall& call) { answerText("googlePayInit", receiptFor(call)); });
     actAsOverseasKit();
     actAsAggregator();
+}
+
+std::string SimulatedHost::receiptFor(const HostCall& purchase) const {
+    const auto order_id = std::get<std::int64_t>(checkedAt(purchase.arguments, 0));
+    const auto product_id = toText(checkedAt(purchase.arguments, 1));
+    if (store) return store(order_id, product_id);
+    const nlohmann::json signed_data{{"productId", product_id}};
+    return nlohmann::json{{"orderid", order_id}, {"signdata", signed_data.dump()}}.dump();
 }
 
 void SimulatedHost::actAsOverseasKit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "host/CrashKit.h"
 #include "host/Host.h"
 #include "host/simulated/CallBook.h"
@@ -28,12 +30,15 @@ public:
     void setInternet(bool reachable) { facts.has_internet = reachable; }
 
     SimulatedAgent agent{*this};
+    /// What the store answers to the paid purchase of an order and a product. Without it, a receipt that no key signed.
+    std::function<std::string(std::int64_t order_id, const std::string& product_id)> store;
 
 private:
     void actAsAndroid();
     void actAsOverseasKit();
     void actAsAggregator();
     void actAsIos();
+    std::string receiptFor(const HostCall& purchase) const;
     void setUserId(const std::string& user_id) override;
     void reportException(const std::string& message, const std::string& stack_trace) override;
 
