@@ -1,25 +1,37 @@
 #include "sandbox/web/WebPort.h"
 
+#include <algorithm>
+#include <array>
+#include <condition_variable>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include <httplib.h>
+#include <poll.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/Strings.h"
 #include "sandbox/server/GamePort.h"
 
 namespace sandbox {
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::string_view kApiRoot = "/api/v1/";
 constexpr int kUnavailable = 503;
 constexpr int kTooLarge = 413;
 /// The largest request body: an upload of the longest voice message, in Base64, and room to spare.
 constexpr std::size_t kLongestBody = 4'000'000;
-/// Connections served at once. Those past them wait to be accepted.
-constexpr std::size_t kMostConnections = 64;
+/// Connections served at once. Those past them wait to be accepted, each of them at most a deadline.
+constexpr std::size_t kMostConnections = 256;
+/// A body is kept twice while it is read: as it came, and decoded.
+constexpr std::size_t kCopiesOfABody = 2;
+constexpr std::size_t kReadAhead = 4096;
+constexpr int kHexBase = 16;
 
 /// A thread for each connection, so that no number of unanswered requests holds up another; past
 /// `kMostConnections`, the next is taken once one of them has ended.
@@ -42,19 +54,172 @@ private:
     std::list<std::future<void>> tasks;
 };
 
-WebRequest translate(const httplib::Request& request, const std::string& form) {
-    auto fields = request.params;
-    httplib::detail::parse_query_text(form, fields);
-    return {.host = request.get_header_value("Host"),
-            .path = request.path.substr(request.path.starts_with(kApiRoot) ? kApiRoot.size() : 0),
-            .is_post = request.method == "POST",
-            .fields = {fields.begin(), fields.end()}};
+/// A connection that ends at its deadline, however the client trickles its bytes. The answer has a deadline of its
+/// own, from its first byte.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(int socket, std::chrono::milliseconds deadline)
+        : descriptor(socket), allowed(deadline), read_until(SteadyClock::now() + deadline) {}
+
+    bool is_readable() const override { return buffered < filled || ready(POLLIN, read_until); }
+    bool is_writable() const override { return ready(POLLOUT, writeDeadline()); }
+
+    ssize_t read(char* bytes, std::size_t size) override {
+        if (buffered == filled) {
+            if (!ready(POLLIN, read_until)) return -1;
+            const auto got = ::recv(descriptor, ahead.data(), ahead.size(), 0);
+            if (got <= 0) return got;
+            buffered = 0;
+            filled = static_cast<std::size_t>(got);
+        }
+        const auto count = std::min(size, filled - buffered);
+        std::copy_n(ahead.data() + buffered, count, bytes);
+        buffered += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        if (!ready(POLLOUT, writeDeadline())) return -1;
+        return ::send(descriptor, bytes, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(::getsockname, ip, port); }
+    socket_t socket() const override { return descriptor; }
+
+    SteadyClock::time_point readDeadline() const { return read_until; }
+
+private:
+    /// From the first byte of the answer, or of "100 Continue".
+    SteadyClock::time_point writeDeadline() const {
+        if (!write_until) write_until = SteadyClock::now() + allowed;
+        return *write_until;
+    }
+
+    /// Whether the socket is ready before the deadline.
+    bool ready(short event, SteadyClock::time_point until) const {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - SteadyClock::now()).count();
+        if (left <= 0) return false;
+        pollfd watched{descriptor, event, 0};
+        return ::poll(&watched, 1, static_cast<int>(left)) > 0 && (watched.revents & (event | POLLHUP | POLLERR));
+    }
+
+    void addressOf(int (*ask)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        if (ask(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        ip = ::inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()) ? text.data() : "";
+        port = ntohs(address.sin_port);
+    }
+
+    int descriptor;
+    std::chrono::milliseconds allowed;
+    SteadyClock::time_point read_until;
+    mutable std::optional<SteadyClock::time_point> write_until;
+    std::array<char, kReadAhead> ahead{};
+    std::size_t buffered = 0;
+    std::size_t filled = 0;
+};
+
+/// The room that the bodies in flight share. A body waits for its share until its connection's deadline.
+class BodyRoom {
+public:
+    explicit BodyRoom(std::size_t size) : size(size) {}
+
+    /// How much was taken, or nothing when the deadline came first.
+    std::optional<std::size_t> take(std::size_t wanted, SteadyClock::time_point deadline) {
+        wanted = std::min(wanted, size);
+        std::unique_lock lock(mutex);
+        if (!freed.wait_until(lock, deadline, [&] { return used + wanted <= size; })) return std::nullopt;
+        used += wanted;
+        return wanted;
+    }
+
+    void give(std::size_t taken) {
+        {
+            const std::scoped_lock lock(mutex);
+            used -= taken;
+        }
+        freed.notify_all();
+    }
+
+private:
+    const std::size_t size;
+    std::size_t used = 0;
+    std::mutex mutex;
+    std::condition_variable freed;
+};
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
+
+/// "+" is a space and "%XX" a byte; anything else stands for itself.
+std::string decodeFormText(std::string_view text) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? hexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? hexDigit(text[i + 2]) : -1;
+        if (low >= 0) {
+            decoded += static_cast<char>(high * kHexBase + low);
+            i += 2;
+        } else {
+            decoded += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return decoded;
+}
+
+/// Into the fields of the query string: the first of a name stands.
+void addForm(std::map<std::string, std::string>& fields, std::string_view form) {
+    for (const auto pair : engine::split(form, '&')) {
+        if (pair.empty()) continue;
+        const auto equals = pair.find('=');
+        const auto name = pair.substr(0, equals);
+        fields.try_emplace(decodeFormText(name),
+                           equals == pair.npos ? std::string() : decodeFormText(pair.substr(equals + 1)));
+    }
+}
+
+WebRequest translate(const httplib::Request& request, std::string_view form) {
+    WebRequest translated{.host = request.get_header_value("Host"),
+                          .path = request.path.substr(request.path.starts_with(kApiRoot) ? kApiRoot.size() : 0),
+                          .is_post = request.method == "POST",
+                          .fields = {request.params.begin(), request.params.end()}};
+    addForm(translated.fields, form);
+    return translated;
+}
+
+thread_local SteadyClock::time_point connection_deadline;
+
+/// Each connection reads its request, and writes its answer, within its deadlines.
+class DeadlineServer final : public httplib::Server {
+public:
+    explicit DeadlineServer(std::chrono::milliseconds deadline) : deadline(deadline) {}
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        DeadlineStream stream(socket, deadline);
+        connection_deadline = stream.readDeadline();
+        bool closed = false;
+        const bool served = process_request(stream, true, closed, nullptr);
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return served;
+    }
+
+    std::chrono::milliseconds deadline;
+};
 
 }  // namespace
 
 struct WebPort::Server {
-    Server() {
+    explicit Server(const WebPortLimits& limits) : http(limits.deadline), room(limits.bytes_in_flight) {
         http.new_task_queue = [] { return std::make_unique<ThreadEach>().release(); };
         http.set_keep_alive_max_count(1);
         http.set_payload_max_length(kLongestBody);
@@ -65,11 +230,24 @@ struct WebPort::Server {
             ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
             listener = descriptor;
         });
-        http.Get(".*", [this](const auto& request, auto& response) { handOver(request, {}, response); });
-        // Read here, because the library would refuse a form as long as an error report.
+        http.Get(".*", [this](const auto& request, auto& response) {
+            handOver(translate(request, {}), request.remote_port, response);
+        });
+        // Read here, once, because the library would refuse a form as long as an error report, and copy it.
         http.Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& read) {
-            std::string form;
             // A body without a length is counted as it comes.
+            const auto length = engine::parseNumber<std::size_t>(request.get_header_value("Content-Length"));
+            if (length && *length > kLongestBody) {
+                response.status = kTooLarge;
+                return;
+            }
+            const auto taken = room.take(kCopiesOfABody * length.value_or(kLongestBody), connection_deadline);
+            if (!taken) {
+                response.status = kUnavailable;
+                return;
+            }
+            std::string form;
+            if (length) form.reserve(*length);
             const bool whole = read([&](const char* bytes, std::size_t count) {
                 form.append(bytes, std::min(count, kLongestBody + 1 - form.size()));
                 return form.size() <= kLongestBody;
@@ -77,29 +255,34 @@ struct WebPort::Server {
             if (form.size() > kLongestBody) {
                 response.status = kTooLarge;
             } else if (whole) {
-                handOver(request, form, response);
+                auto call = translate(request, form);
+                std::string().swap(form);
+                handOver(std::move(call), request.remote_port, response);
             }
+            room.give(*taken);
         });
     }
 
-    void handOver(const httplib::Request& request, const std::string& form, httplib::Response& response) {
+    void handOver(WebRequest request, int client_port, httplib::Response& response) {
         std::future<WebAnswer> coming;
         {
             const std::scoped_lock lock(mutex);
-            WebCall call{translate(request, form), request.remote_port};
+            WebCall call{std::move(request), client_port};
             coming = call.answer.get_future();
             if (!stopping) calls.push_back(std::move(call));
         }
         try {
-            const auto answer = coming.get();
+            auto answer = coming.get();
             response.status = answer.status;
-            response.set_content(answer.body, answer.content_type);
+            response.body = std::move(answer.body);
+            response.set_header("Content-Type", answer.content_type);
         } catch (const std::future_error&) {
             response.status = kUnavailable;
         }
     }
 
-    httplib::Server http;
+    DeadlineServer http;
+    BodyRoom room;
     int listener = -1;
     std::mutex mutex;
     std::vector<WebCall> calls;
@@ -107,7 +290,7 @@ struct WebPort::Server {
     std::jthread thread;
 };
 
-WebPort::WebPort(int wanted_port) : server(std::make_unique<Server>()), port(wanted_port) {
+WebPort::WebPort(int wanted_port, WebPortLimits limits) : server(std::make_unique<Server>(limits)), port(wanted_port) {
     auto& http = server->http;
     if (port == 0) port = http.bind_to_any_port(kLoopback);
     if (port <= 0 || (wanted_port != 0 && !http.bind_to_port(kLoopback, port))) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <future>
 #include <memory>
 #include <vector>
@@ -15,11 +17,19 @@ struct WebCall {
     std::promise<WebAnswer> answer;
 };
 
+/// What a client may take of the web port, so that a slow or greedy one cannot hold the others out.
+struct WebPortLimits {
+    /// From the connection to the whole request read, and again from the first byte of the answer to its last.
+    std::chrono::milliseconds deadline{15'000};
+    /// Of the bodies that are being read or wait for their answer, all together.
+    std::size_t bytes_in_flight = 64'000'000;
+};
+
 /// The loopback port of the web service. Its threads only carry requests to the main thread and answers back.
 class WebPort {
 public:
     /// 0 picks a free port. Throws when the port is taken.
-    explicit WebPort(int port);
+    explicit WebPort(int port, WebPortLimits limits = {});
     /// Waits for its threads, so every call that was taken must have been answered or destroyed.
     ~WebPort();
 

@@ -1,0 +1,144 @@
+#include <chrono>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "sandbox/web/WebPort.h"
+
+namespace sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+/// Far beyond what any of these waits takes, so that a loaded machine does not fail them.
+constexpr auto kPatience = 20s;
+
+/// A client that writes what it is told, when it is told, on a connection of its own.
+class RawClient {
+public:
+    explicit RawClient(int port) : descriptor(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ADD_FAILURE() << "no connection";
+        }
+    }
+    RawClient(RawClient&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    ~RawClient() {
+        if (descriptor >= 0) ::close(descriptor);
+    }
+
+    bool send(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const auto sent = ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    /// Whether the other side has closed, by the time given.
+    bool closedWithin(std::chrono::milliseconds wait) const {
+        pollfd watched{descriptor, POLLIN, 0};
+        if (::poll(&watched, 1, static_cast<int>(wait.count())) <= 0) return false;
+        char byte = 0;
+        return ::recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+    }
+
+    /// What arrives until the other side closes.
+    std::string answer() const {
+        std::string text;
+        std::array<char, 4096> bytes{};
+        pollfd watched{descriptor, POLLIN, 0};
+        while (::poll(&watched, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) > 0) {
+            const auto got = ::recv(descriptor, bytes.data(), bytes.size(), 0);
+            if (got <= 0) break;
+            text.append(bytes.data(), static_cast<std::size_t>(got));
+        }
+        return text;
+    }
+
+private:
+    int descriptor;
+};
+
+/// The calls that reach the main thread, waited for as long as it takes.
+std::vector<WebCall> callsOf(WebPort& port, std::size_t count) {
+    std::vector<WebCall> calls;
+    for (const auto until = SteadyClock::now() + kPatience; calls.size() < count && SteadyClock::now() < until;) {
+        for (auto& call : port.takeCalls()) calls.push_back(std::move(call));
+        std::this_thread::sleep_for(5ms);
+    }
+    return calls;
+}
+
+std::string post(std::string_view form) {
+    return fmt::format(
+        "POST /api/v1/bug/upload HTTP/1.1\r\nHost: sandbox\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        form.size(), form);
+}
+
+TEST(WebPortTest, ATricklingClientIsCutAtItsDeadlineAndHoldsNoOtherOut) {
+    constexpr auto kDeadline = 1500ms;
+    WebPort port(0, {.deadline = kDeadline});
+    // More than the connections that the port once served at once, each sending a byte now and then.
+    std::vector<RawClient> tricklers;
+    for (int i = 0; i < 66; ++i) tricklers.emplace_back(port.number());
+    const auto start = SteadyClock::now();
+    const std::jthread trickle([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const auto& trickler : tricklers) trickler.send("P");
+            std::this_thread::sleep_for(200ms);
+        }
+    });
+
+    const RawClient ordinary(port.number());
+    ordinary.send("GET /api/v1/test?a=1 HTTP/1.1\r\nHost: sandbox\r\n\r\n");
+    auto calls = callsOf(port, 1);
+    ASSERT_EQ(calls.size(), 1U) << "the ordinary request waits behind the slow ones";
+    EXPECT_EQ(calls[0].request.path, "test");
+    calls[0].answer.set_value({.body = "ok"});
+    EXPECT_THAT(ordinary.answer(), testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("ok")));
+
+    const auto cut = [&] {
+        return std::ranges::count_if(tricklers, [](const auto& one) { return one.closedWithin(0ms); });
+    };
+    if (SteadyClock::now() < start + kDeadline / 2) {
+        EXPECT_EQ(cut(), 0) << "cut before the deadline";
+    }
+    while (cut() < std::ssize(tricklers) && SteadyClock::now() < start + kPatience) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(cut(), std::ssize(tricklers));
+    EXPECT_TRUE(port.takeCalls().empty()) << "half a request went on";
+}
+
+TEST(WebPortTest, BodiesInFlightShareABoundedRoomAndAreReadOnce) {
+    // Room for one body of these at a time: each is kept as it came and decoded.
+    WebPort port(0, {.bytes_in_flight = 1'000'000});
+    const auto form = "voice=" + std::string(400'000, 'v') + "&note=a+b%26c%3D&voice=second";
+    std::vector<RawClient> clients;
+    for (int i = 0; i < 3; ++i) clients.emplace_back(port.number()).send(post(form));
+
+    for (std::size_t answered = 0; answered < clients.size(); ++answered) {
+        auto calls = callsOf(port, 1);
+        ASSERT_EQ(calls.size(), 1U);
+        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(port.takeCalls().empty()) << "another body was read while the room was full";
+        const auto& fields = calls[0].request.fields;
+        EXPECT_EQ(fields.at("voice"), std::string(400'000, 'v')) << "the first of a name stands";
+        EXPECT_EQ(fields.at("note"), "a b&c=");
+        calls[0].answer.set_value({});
+    }
+    for (const auto& client : clients) EXPECT_THAT(client.answer(), testing::StartsWith("HTTP/1.1 200"));
+}
+
+}  // namespace
+}  // namespace sandbox
