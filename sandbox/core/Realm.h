@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/base/Scheduler.h"
@@ -34,6 +35,8 @@ public:
     Scheduler scheduler;
     /// The web service's address, such as "http://127.0.0.1:18080", once it listens.
     std::string web_address;
+    /// The token that the newest login of each account carried since the start, which its web requests carry too.
+    std::map<std::string, std::string> login_tokens;
     /// A message for the clients of an account.
     Signal<const std::string&, const Reply&> on_push;
 

@@ -1,6 +1,6 @@
 #include "sandbox/rules/Payments.h"
 
-#include "app/csv/rows/LimitShopRow.h"
+#include "app/comm/StoreReceipt.h"
 #include "app/csv/rows/RechargeRow.h"
 #include "sandbox/core/Rules.h"
 #include "sandbox/core/State.pb.h"
@@ -26,14 +26,9 @@ void grantDiamonds(Role& role, const RechargeRow& product) {
 
 }  // namespace
 
-std::optional<int> priceOf(int recharge_id) {
-    if (const auto product = csv<RechargeRow>(recharge_id)) return product->price();
-    if (const auto offer = csv<LimitShopRow>(recharge_id)) return offer->price();
-    return std::nullopt;
-}
-
 std::int64_t placeOrder(Role& role, int recharge_id) {
-    if (!priceOf(recharge_id)) refuse(ERROR_TARGET_NOT_EXIST, Words{"没有这个商品", "There is no such product"});
+    if (!store_receipt::priceOf(recharge_id))
+        refuse(ERROR_TARGET_NOT_EXIST, Words{"没有这个商品", "There is no such product"});
     auto& orders = *role.get(kOrders).mutable_list();
     const auto open = [](const Order& order) { return !order.delivered(); };
     if (std::ranges::count_if(orders, open) >= kMostOpenOrders) orders.erase(std::ranges::find_if(orders, open));
@@ -54,7 +49,7 @@ void deliverOrder(World& world, std::int64_t order_id) {
         // Offers have ids of their own and no diamonds; their features deliver them. An order of old for a product
         // that does not exist pays for nothing, and so is no first top-up.
         if (const auto product = csv<RechargeRow>(order->recharge_id())) grantDiamonds(role, product);
-        if (priceOf(order->recharge_id()) && role.player().first_pay_time() <= 0) {
+        if (store_receipt::priceOf(order->recharge_id()) && role.player().first_pay_time() <= 0) {
             role.player().set_first_pay_time(world.now());
         }
         order->set_delivered(true);

@@ -9,8 +9,6 @@
 
 namespace sandbox {
 
-/// What the product costs: a row of `recharge`, or an offer of `limit_shop`. Nothing for a product that does not exist.
-std::optional<int> priceOf(int recharge_id);
 /// The new order's id, unique in the world. A product that does not exist is refused.
 std::int64_t placeOrder(Role& role, int recharge_id);
 /// Gives the buyer what was ordered, once: a second delivery succeeds and gives nothing.

@@ -80,6 +80,7 @@ LoginResp Gate::admit(Session& session, const Login& request) {
         noteLogin(role, request);
         *reply.mutable_player() = role.refreshed(role.player());
     });
+    realm.login_tokens[session.account] = request.token();
     reply.set_is_reconnect(request.is_reconnect());
     session.stage = request.is_reconnect() ? Session::Stage::Listening : Session::Stage::Loading;
     if (request.is_reconnect()) realm.scheduler.after(&session, 0, [this, &session] { makeUpForLostPushes(session); });

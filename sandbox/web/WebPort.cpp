@@ -10,6 +10,7 @@
 #include <utility>
 
 #include <httplib.h>
+#include <malloc.h>
 #include <poll.h>
 
 #include "engine/base/Error.h"
@@ -31,6 +32,8 @@ constexpr std::size_t kMostConnections = 256;
 /// A body is kept twice while it is read: as it came, and decoded.
 constexpr std::size_t kCopiesOfABody = 2;
 constexpr std::size_t kReadAhead = 4096;
+/// From this size on, memory comes straight from the system and goes back to it when freed.
+constexpr int kMappedFrom = 256 * 1024;
 constexpr int kHexBase = 16;
 
 /// A thread for each connection, so that no number of unanswered requests holds up another; past
@@ -220,6 +223,9 @@ private:
 
 struct WebPort::Server {
     explicit Server(const WebPortLimits& limits) : http(limits.deadline), room(limits.bytes_in_flight) {
+        // Else the allocator raises that size as large blocks are freed, and every connection's thread would keep
+        // the last bodies that it read long after they went.
+        ::mallopt(M_MMAP_THRESHOLD, kMappedFrom);
         http.new_task_queue = [] { return std::make_unique<ThreadEach>().release(); };
         http.set_keep_alive_max_count(1);
         http.set_payload_max_length(kLongestBody);

@@ -213,12 +213,16 @@ void WebService::checkSign(World& world, const WebRequest& request) const {
     refuse(kRefused, Words{"签名错误", "The request's sign is wrong"});
 }
 
-/// The field `voice` holds the recording in Base64, and `account_id` names the role that speaks; the answer's `url`
-/// is where it can be played.
+/// The field `voice` holds the recording in Base64, and `account_id` names the role that speaks, whose login's `token`
+/// the upload carries; the answer's `url` is where it can be played.
 Json WebService::keepVoice(World& world, const WebRequest& request) {
+    const auto& speaker = world.role(numberField<std::int64_t>(request, "account_id"));
+    const auto login = realm.login_tokens.find(speaker.account);
+    if (login == realm.login_tokens.end() || login->second != request.field("token")) {
+        refuse(kRefused, Words{"只有登录的角色能发语音", "Only the role that is logged in can send its voice"});
+    }
     const auto bytes = base64Decode(request.field("voice"));
     if (!bytes) refuse(kRefused, Words{"语音无法保存", "The voice message cannot be kept"});
-    const auto& speaker = world.role(numberField<std::int64_t>(request, "account_id"));
     return good({{"url", sandbox::keepVoice(world, voiceFolder(), speaker.account, *bytes)}});
 }
 
@@ -257,7 +261,8 @@ Json WebService::registerUser(World& world, const WebRequest& request) {
     return good({{"account", account},
                  {"origin_account", origin},
                  {"is_bind", is_bound ? 1 : 0},
-                 {"token", md5Hex(fmt::format("{}{}", account, world.now()))}},
+                 // Unguessable, since the login and the voice uploads that carry it speak for the account.
+                 {"token", md5Hex(fmt::format("{}{}{}", account, world.now(), world.random().real()))}},
                 new_app_url ? kNewApplication
                 : outdated  ? kNewResources
                             : kOk);
@@ -382,7 +387,7 @@ Json WebService::webPaymentNotice(World& world, const WebRequest& request) {
     }
     const auto order_id = numberField<std::int64_t>(request, "order_id");
     const auto product = orderedProduct(world, order_id);
-    const auto price = product ? priceOf(*product) : std::nullopt;
+    const auto price = product ? store_receipt::priceOf(*product) : std::nullopt;
     if (!price) refuse(kRefused, Words{"没有这个订单", "There is no such order"});
     if (parseNumber<double>(amount) != *price)
         refuse(kRefused, Words{"金额与订单不符", "The amount is not the order's"});
@@ -409,7 +414,7 @@ Json WebService::confirmOrder(World& world, const WebRequest& request) {
     const auto purchase = store_receipt::read(request.field("receipt"), realm.options.store_key);
     const auto product = orderedProduct(world, order_id);
     if (!purchase || purchase->order_id != order_id || !product || !sellsAs(*product, purchase->product_id) ||
-        priceOf(*product) != purchase->amount) {
+        store_receipt::priceOf(*product) != purchase->amount) {
         log::warning("sandbox: a receipt for order {} was turned away", order_id);
         refuse(kRefused, invalid);
     }

@@ -41,6 +41,7 @@ public:
     BattleCallbacks& bridge() { return battle_bridge; }
 
 private:
+    static engine::FormFields withLoginToken(engine::FormFields fields);
     static std::string signedReceipt(std::int64_t order_id, const std::string& product_id);
 
     Runtime runtime;

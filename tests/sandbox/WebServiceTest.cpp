@@ -332,16 +332,27 @@ TEST_F(WebServiceTest, ABodyOfMoreThanAFewMegabytesIsRefusedUnread) {
 
 class VoiceTest : public WebServiceTest {
 protected:
-    std::int64_t speaker() {
+    std::int64_t accountId(const std::string& account) {
         std::int64_t id = 0;
-        sandbox.edit(kVeteran, [&](Role& role) { id = role.player().account_id(); });
+        sandbox.edit(account, [&](Role& role) { id = role.player().account_id(); });
         return id;
     }
+    std::int64_t speaker() { return accountId(kVeteran); }
 
-    Json upload(const std::string& recording, std::optional<std::int64_t> account_id = {}) {
+    /// As the veteran's client, whose login carried `kToken`.
+    Json upload(const std::string& recording, std::optional<std::int64_t> account_id = {},
+                const std::string& token = kToken) {
         return post("voice/upload", withSign({{"voice", base64Encode(recording)},
-                                              {"account_id", std::to_string(account_id.value_or(speaker()))}}));
+                                              {"account_id", std::to_string(account_id.value_or(speaker()))},
+                                              {"token", token}}));
     }
+
+    void logIn(const std::string& account) {
+        net.login_token = kToken;
+        WebServiceTest::logIn(account);
+    }
+
+    static constexpr auto kToken = "the token of the veteran's login";
 
     Reply speak(const std::string& url, int milliseconds = 2000) {
         ChatSendMsg line;
@@ -377,6 +388,8 @@ TEST_F(VoiceTest, AnUploadNeedsTheSignARoleAndARestAfterAFew) {
                     .value("msg", ""),
                 HasSubstr("sign"));
     EXPECT_EQ(upload("RIFF", 424242)["code"], 1) << "no such role";
+    EXPECT_EQ(upload("RIFF", {}, "guessed")["code"], 1) << "not the token of his login";
+    EXPECT_EQ(upload("RIFF", accountId("cadet"))["code"], 1) << "a role that is not logged in with it";
     for (const auto& refused : {std::string(), std::string(2'000'001, 'x')}) EXPECT_EQ(upload(refused)["code"], 1);
     EXPECT_EQ(post("voice/upload", withSign({{"voice", "not base64!"}, {"account_id", std::to_string(speaker())}}))
                   .value("code", 0),

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/csv/rows/LimitShopRow.h"
+#include "app/csv/rows/RechargeRow.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Error.h"
 
@@ -24,6 +26,12 @@ std::optional<Value> fieldOf(const Json& object, const char* name) {
 }
 
 }  // namespace
+
+std::optional<int> priceOf(int recharge_id) {
+    if (const auto product = csv<RechargeRow>(recharge_id)) return product->price();
+    if (const auto offer = csv<LimitShopRow>(recharge_id)) return offer->price();
+    return std::nullopt;
+}
 
 std::string sign(const Purchase& purchase, std::string_view store_key) {
     const auto signed_data =

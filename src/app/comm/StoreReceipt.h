@@ -19,6 +19,9 @@ struct Purchase {
     int amount = 0;
 };
 
+/// What the product costs: a row of `recharge`, or an offer of `limit_shop`. Nothing for a product that does not exist.
+std::optional<int> priceOf(int recharge_id);
+
 /// The store's answer to a paid purchase: `orderid`, `signdata` (a JSON text of `orderId`, `productId` and `amount`)
 /// and `signature`, over `signdata`.
 std::string sign(const Purchase& purchase, std::string_view store_key);
