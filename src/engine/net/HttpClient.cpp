@@ -15,6 +15,7 @@ constexpr long kMostRedirects = 5;
 constexpr long kReceiveBuffer = 256 * 1024;
 constexpr const char* kProtocols = "http,https";
 static_assert(HttpResponse::kTimedOut == CURLE_OPERATION_TIMEDOUT);
+static_assert(HttpResponse::kTooLarge == CURLE_FILESIZE_EXCEEDED);
 
 template <auto release>
 struct Release {
@@ -68,11 +69,14 @@ public:
                 .remote_port = static_cast<int>(info<long>(CURLINFO_PRIMARY_PORT))};
     }
 
-    void checkSilence() {
+    /// Ends the request when the server has been silent too long, or the whole request has taken too long.
+    void checkTime() {
         const auto moved = info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) + info<long>(CURLINFO_HEADER_SIZE) + received;
         const double now = runtime().clock.monotonic();
+        if (!started_at) started_at = now;
         if (std::exchange(bytes_moved, moved) != moved) heard_at = now;
-        if (!result && now - heard_at >= request.timeout) result = CURLE_OPERATION_TIMEDOUT;
+        const bool late = now - heard_at >= request.timeout || now - *started_at >= request.deadline;
+        if (!result && late) result = CURLE_OPERATION_TIMEDOUT;
     }
 
     void reportProgress() {
@@ -82,7 +86,8 @@ public:
 
     void complete() {
         response.status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE));
-        response.error = result.value();
+        response.error = too_large ? CURLE_FILESIZE_EXCEEDED : result.value();
+        if (response.error) response.body.clear();
         if (downloads() && !closeDraft(response.ok())) response.error = CURLE_WRITE_ERROR;
         if (response.error) response.error_text = curl_easy_strerror(static_cast<CURLcode>(response.error));
         if (on_done) on_done(response);
@@ -115,6 +120,8 @@ private:
         // Abandoning a request must not wait for its name look-up.
         set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_BUFFERSIZE, kReceiveBuffer);
+        // A reply that says beforehand that it is too large is not begun.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.most_bytes));
         if (isLoopback(request.url)) set(CURLOPT_PROXY, "");
         if (!request.trusted_certificates.empty()) set(CURLOPT_CAINFO, request.trusted_certificates.c_str());
     }
@@ -137,6 +144,10 @@ private:
     static std::size_t onBytes(char* bytes, std::size_t, std::size_t count, void* transfer) noexcept {
         auto& self = *static_cast<Transfer*>(transfer);
         self.received += static_cast<std::int64_t>(count);
+        if (self.received > self.request.most_bytes) {
+            self.too_large = true;
+            return 0;
+        }
         if (self.downloads()) return self.draft.write(bytes, static_cast<std::streamsize>(count)) ? count : 0;
         self.response.body.append(bytes, count);
         return count;
@@ -171,6 +182,8 @@ private:
     std::unique_ptr<CURL, Release<curl_easy_cleanup>> easy{curl_easy_init()};
     std::int64_t received = 0;
     std::int64_t reported = 0;
+    bool too_large = false;
+    std::optional<double> started_at;
     /// Starts below any count, so that the silence is measured from the first poll.
     std::int64_t bytes_moved = -1;
     double heard_at = 0;
@@ -200,7 +213,7 @@ void HttpClient::poll() {
     const Owner self(this);
     for (const auto& transfer : std::vector(transfers)) {
         const auto wanted = [&] { return self.alive() && transfer->owner.alive(); };
-        transfer->checkSilence();
+        transfer->checkTime();
         if (wanted()) guarded([&] { transfer->reportProgress(); });
         if (!wanted() || !transfer->result) continue;
         std::erase(transfers, transfer);

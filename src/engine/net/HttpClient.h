@@ -15,6 +15,10 @@ namespace engine {
 
 /// A GET, or a POST when it has a form or a body.
 struct HttpRequest {
+    static constexpr double kUsualDeadline = 60;
+    /// What a web service's answer carries: a little JSON.
+    static constexpr std::int64_t kMostReplyBytes = 1 << 20;
+
     /// Only http and https are followed.
     std::string url;
     std::optional<FormFields> form;
@@ -30,6 +34,10 @@ struct HttpRequest {
     std::function<void(std::int64_t received, std::int64_t total)> on_progress;
     /// The seconds for which the server may stay silent.
     double timeout = 15;
+    /// The seconds that the whole request may take, however steadily the server sends.
+    double deadline = kUsualDeadline;
+    /// The most bytes that the reply's body may have; past them the request fails, and a download leaves no file.
+    std::int64_t most_bytes = kMostReplyBytes;
     /// Certificates to trust in place of the system's.
     Path trusted_certificates;
 };
@@ -37,6 +45,7 @@ struct HttpRequest {
 struct HttpResponse {
     static constexpr int kStatusOk = 200;
     static constexpr int kTimedOut = 28;
+    static constexpr int kTooLarge = 63;
 
     bool ok() const { return error == 0 && status == kStatusOk; }
 

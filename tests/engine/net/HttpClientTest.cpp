@@ -95,6 +95,46 @@ TEST_F(HttpClientTest, OnlySilenceCountsTowardsTheTimeOut) {
     EXPECT_EQ(response.value().error, HttpResponse::kTimedOut);
 }
 
+TEST_F(HttpClientTest, AStreamThatNeverEndsIsCutAtTheDeadline) {
+    arrive({.timeout = 5, .deadline = 12});
+    server.write("HTTP/1.1 200 X\r\nConnection: close\r\n\r\n");
+    for (int second = 0; second < 11; ++second) {
+        server.write("x");
+        wait(1);
+    }
+    EXPECT_FALSE(response);
+    wait(1.1);
+    EXPECT_EQ(response.value().error, HttpResponse::kTimedOut);
+}
+
+TEST_F(HttpClientTest, AReplyPastItsLimitFailsAndLeavesNothing) {
+    const auto file = folder.path() / "voice/play_1.wav";
+    const struct {
+        HttpRequest request;
+        std::string reply;
+        const char* what;
+    } cases[] = {
+        {{.most_bytes = 4}, head(200, 5) + "large", "a reply that says it is too large"},
+        {{.most_bytes = 4}, "HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + std::string(300'000, 'x'), "an untold one"},
+        {{.download_to = file, .most_bytes = 4}, head(200, 5) + "large", "a download"},
+        {{.download_to = file, .most_bytes = 1000},
+         "HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + std::string(300'000, 'x'),
+         "an untold download"},
+    };
+    for (const auto& each : cases) {
+        arrive(each.request);
+        server.write(each.reply);
+        EXPECT_EQ(await().error, HttpResponse::kTooLarge) << each.what;
+        server.hangUp();
+        EXPECT_EQ(response->body, "") << each.what;
+        EXPECT_FALSE(std::filesystem::exists(file)) << each.what;
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".part")) << each.what;
+    }
+    arrive({.most_bytes = 4});
+    server.write(head(200, 4) + "just");
+    EXPECT_EQ(await().body, "just");
+}
+
 TEST_F(HttpClientTest, ADownloadAppearsOnlyWhenItIsWholeAndGood) {
     const auto file = folder.path() / "packages/1.zip";
     for (const auto& bad_reply : {head(404, 4) + "gone", head(200, 10) + "half"}) {

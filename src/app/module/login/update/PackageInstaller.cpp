@@ -13,6 +13,8 @@ namespace korvane {
 namespace {
 
 constexpr double kConnectionTimeout = 10;
+/// A package may be large and the line slow, but a download does not go on for ever.
+constexpr double kDownloadDeadline = 30 * 60;
 
 void verify(const Path& file, const ResourcePackage& package) {
     const auto bytes = readFile(file);
@@ -53,7 +55,9 @@ PackageInstaller::PackageInstaller(const ResourcePackage& package, const Path& d
                                 {.url = package.game_url,
                                  .download_to = updates.packageFile(),
                                  .on_progress = on_progress,
-                                 .timeout = kConnectionTimeout},
+                                 .timeout = kConnectionTimeout,
+                                 .deadline = kDownloadDeadline,
+                                 .most_bytes = std::max<std::int64_t>(package.size, 0)},
                                 on_done);
 }
 
