@@ -1,4 +1,4 @@
-// Draws any bytes as a chat line: its faces, its colours and its item link.
+// Draws any bytes as a chat line: its faces, its words and its item link.
 
 #include "app/helper/text/ChatLine.h"
 
@@ -29,20 +29,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++faces;
             continue;
         }
-        // The words keep their colours and icons, and neither break the line nor change its size.
+        // The words show as they are written: no colour, icon, size or break of the player's takes effect.
         for (const auto& segment : markup::parse(std::get<std::string>(piece))) {
-            require(segment.kind != markup::Segment::Kind::Break);
-            require(segment.kind == markup::Segment::Kind::Icon || segment.number == 0);
+            require(segment.kind == markup::Segment::Kind::Text && segment.number == 0);
+            require(segment.key == markup::kDefaultKey);
         }
     }
     require(faces <= chat::MOST_FACES);
     require(std::ranges::count(chat::parseMsg(text), chat::Piece(std::string())) <= 1);
 
-    // An item link is cut from its last bracket and shown as the player's markup.
-    if (const auto bracket = text.rfind('['); bracket != text.npos) {
-        for (const auto& segment : markup::parse(chat::playerMarkup(text.substr(bracket)))) {
-            require(segment.kind != markup::Segment::Kind::Break);
-        }
+    // An item link is cut from the last bracket, and shows a name in one colour between white brackets.
+    if (const auto link = chat::itemLink(text)) {
+        require(link->words == text.substr(0, text.rfind('[')));
+        const auto segments = markup::parse(link->link);
+        require(segments.size() <= 3 && segments.back().key == "w" && segments.back().text == "]");
+        for (const auto& segment : segments)
+            require(segment.kind == markup::Segment::Kind::Text && segment.number == 0);
     }
     return 0;
 }

@@ -30,4 +30,9 @@ Ref<RichText> createRich(std::string_view text, std::string_view sender, const R
     return line;
 }
 
+std::optional<LinkedLine> itemLinkOf(const LogicMsg_pb::ChatReceiveMsg& line) {
+    if (line.id_items().array_size() == 0) return std::nullopt;
+    return itemLink(line.msg());
+}
+
 }  // namespace korvane::chat

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/helper/text/ChatLine.h"
 #include "app/helper/ui/RichText.h"
+#include "app/protobuf/logic/Social.pb.h"
 
 namespace korvane::chat {
 
@@ -12,5 +14,7 @@ std::string facePicture(int face);
 /// A player's line with its faces, as far as a line is shown; a sender's name goes first, in green and just as it is
 /// written.
 Ref<RichText> createRich(std::string_view text, std::string_view sender = {}, const RichTextOptions& options = {});
+/// The line cut at its item link, when it links a stack and ends in the link that the item picker writes.
+std::optional<LinkedLine> itemLinkOf(const LogicMsg_pb::ChatReceiveMsg& line);
 
 }  // namespace korvane::chat

@@ -19,46 +19,53 @@ TEST(ChatText, FaceCodesTakeNoMoreDigitsThanAFaceHas) {
     for (const auto& [text, pieces] : cases) EXPECT_EQ(parseMsg(text), pieces) << text;
 }
 
-// A player may colour his words and show icons, which item links need, but neither break the line, nor grow the
-// text, nor close a tag that the screen opened around his words.
-TEST(ChatText, APlayersMarkupKeepsOnlyItsColoursAndIcons) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"plain", "plain"},      {"look [<$>Rifle<w>]", "look [<$>Rifle<w>]"},
-        {"<*3>10", "<*3>10"},    {"<r+40>HUGE", "<r>HUGE"},
-        {"one<|>two", "onetwo"}, {"<g>green<=>back", "<g>green<=>back"},
-    };
-    for (const auto& [text, kept] : cases) {
-        // What is kept reads as the same segments, sizes and breaks aside.
-        std::vector<std::pair<std::string, std::string>> wanted, got;
-        for (const auto& segment : markup::parse(kept)) wanted.emplace_back(segment.key, segment.text);
-        for (const auto& segment : markup::parse(playerMarkup(text))) {
-            EXPECT_EQ(segment.number == 0 || segment.kind == markup::Segment::Kind::Icon, true) << text;
-            EXPECT_NE(segment.kind, markup::Segment::Kind::Break) << text;
-            got.emplace_back(segment.key, segment.text);
-        }
-        EXPECT_EQ(got, wanted) << text;
+/// The text that the markup shows, and whether any of it is coloured, sized, broken or an icon.
+std::pair<std::string, bool> shown(std::string_view markup) {
+    std::string text;
+    bool styled = false;
+    for (const auto& segment : markup::parse(markup)) {
+        text += segment.text;
+        styled |=
+            segment.kind != markup::Segment::Kind::Text || segment.key != markup::kDefaultKey || segment.number != 0;
     }
-    // A bracket that is no tag of ours stays a bracket, and cannot complete one either.
-    for (const auto& segment : markup::parse(playerMarkup("a <b c> <"))) EXPECT_EQ(segment.key, "=");
-    EXPECT_EQ(markup::parse("<y>" + playerMarkup("<")).back().text, "<");
+    return {text, styled};
 }
 
-// A face stands among the words: what follows it goes on in the colour before it.
-TEST(ChatText, WordsAfterAFaceKeepTheirColourAndALineDrawsNoMoreFacesThanItMay) {
-    const auto pieces = linePieces("<g>green/07more<=>plain");
+// A player's markup is his words: a colour, an icon, a size or a break shows as he wrote it, and only the faces
+// are drawn.
+TEST(ChatText, APlayersMarkupShowsAsItIsWritten) {
+    for (const std::string_view text :
+         {"plain", "<*3>10", "<r+40>HUGE", "one<|>two", "<g>green<=>back", "a <b c> <", "[<ff00ff>Legendary Gun<w>]"}) {
+        const auto pieces = linePieces(text);
+        ASSERT_EQ(pieces.size(), 1u) << text;
+        EXPECT_EQ(shown(std::get<std::string>(pieces[0])), std::pair(std::string(text), false)) << text;
+    }
+    const auto pieces = linePieces("<g>green/07more");
     ASSERT_EQ(pieces.size(), 3u);
     EXPECT_EQ(pieces[1], Piece(7));
-    std::vector<std::pair<std::string, std::string>> after;
-    for (const auto& segment : markup::parse(std::get<std::string>(pieces[2]))) {
-        after.emplace_back(segment.key, segment.text);
-    }
-    EXPECT_EQ(after, (std::vector<std::pair<std::string, std::string>>{{"g", "more"}, {"=", "plain"}}));
+    EXPECT_EQ(shown(std::get<std::string>(pieces[2])), std::pair(std::string("more"), false));
 
     std::string crowded;
     for (int i = 0; i < 1000; ++i) crowded += "/01";
     const auto drawn = linePieces(crowded);
     EXPECT_EQ(std::ranges::count_if(drawn, [](const Piece& piece) { return std::holds_alternative<int>(piece); }),
               MOST_FACES);
+}
+
+// Only the link that the item picker writes is a link: the item's name in a quality's colour between white brackets.
+TEST(ChatText, OnlyTheItemPickersLinkIsALink) {
+    const auto link = itemLink("look [<$>Rifle<w>]");
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->words, "look ");
+    EXPECT_EQ(markup::parse(link->link).at(1).key, "$");
+    EXPECT_EQ(shown(link->link).first, "[Rifle]");
+    EXPECT_TRUE(itemLink("[<w>Old boot<w>]"));
+
+    for (const std::string_view forged :
+         {"[<ff00ff>Legendary Gun<w>]", "[<$>Legendary <r>Gun<w>]", "[<$+20>Gun<w>]", "[<*1>Gun<w>]", "[<$>Gun]",
+          "[Gun]", "no link", "[<$>Gun<w>] after", "[<$>Gun<w>]<w>]", "[<$>Gun<|><w>]"}) {
+        EXPECT_FALSE(itemLink(forged)) << forged;
+    }
 }
 
 }  // namespace

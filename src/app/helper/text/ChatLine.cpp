@@ -1,7 +1,10 @@
 #include "app/helper/text/ChatLine.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "app/config/GameConfig.h"
 #include "app/helper/text/Markup.h"
 #include "engine/base/Strings.h"
 
@@ -17,20 +20,9 @@ std::string_view faceCode(std::string_view text) {
     return code;
 }
 
-/// `key` is the colour in force before the words, and becomes the one in force after them.
-std::string playerMarkup(std::string_view text, std::string& key) {
-    std::string kept;
-    std::string written(markup::kDefaultKey);
-    for (const auto& segment : markup::parse(text, {.default_key = key})) {
-        if (segment.kind == markup::Segment::Kind::Icon) {
-            kept += fmt::format("<*{}>", segment.number);
-        } else if (segment.kind == markup::Segment::Kind::Text && !segment.text.empty()) {
-            if (segment.key != written) kept += fmt::format("<{}>", segment.key);
-            written = key = segment.key;
-            kept += literal(segment.text);
-        }
-    }
-    return kept;
+/// The colour tags of the qualities, and the white of a quality that has none.
+bool isQualityTag(std::string_view tag) {
+    return tag == "w" || std::ranges::find(GameConfig::QUALITY_RICH_TAG, tag) != GameConfig::QUALITY_RICH_TAG.end();
 }
 
 }  // namespace
@@ -49,24 +41,31 @@ std::vector<Piece> parseMsg(std::string_view text) {
     return pieces;
 }
 
-std::string playerMarkup(std::string_view text) {
-    std::string key(markup::kDefaultKey);
-    return playerMarkup(text, key);
-}
-
 std::vector<Piece> linePieces(std::string_view text) {
     std::vector<Piece> pieces;
-    std::string key(markup::kDefaultKey);
     int faces = 0;
     for (const auto& piece : parseMsg(text)) {
         if (const auto* words = std::get_if<std::string>(&piece)) {
-            pieces.emplace_back(playerMarkup(*words, key));
+            pieces.emplace_back(literal(*words));
         } else if (faces < MOST_FACES) {
             pieces.push_back(piece);
             ++faces;
         }
     }
     return pieces;
+}
+
+std::optional<LinkedLine> itemLink(std::string_view text) {
+    constexpr std::string_view kEnd = "<w>]";
+    const auto bracket = text.rfind('[');
+    if (bracket == text.npos) return std::nullopt;
+    auto link = text.substr(bracket + 1);
+    const auto tag_end = link.find('>');
+    if (!link.starts_with('<') || tag_end == link.npos || !link.ends_with(kEnd)) return std::nullopt;
+    const auto tag = link.substr(1, tag_end - 1);
+    const auto name = link.substr(tag_end + 1, link.size() - tag_end - 1 - kEnd.size());
+    if (!isQualityTag(tag) || name.find_first_of("<>") != name.npos) return std::nullopt;
+    return LinkedLine{std::string(text.substr(0, bracket)), fmt::format("[<{}>{}{}", tag, literal(name), kEnd)};
 }
 
 }  // namespace korvane::chat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,11 +20,18 @@ using Piece = std::variant<std::string, int>;
 
 /// The line as it is written.
 std::vector<Piece> parseMsg(std::string_view text);
-/// A player's markup with only its colours and icons, which item links need: no size steps or line breaks, and
-/// every other bracket shown as written.
-std::string playerMarkup(std::string_view text);
-/// The line as it is drawn: each piece of words a player's markup that goes on in the colour that the words before
-/// the face had, and no more than `MOST_FACES` faces.
+/// The line as it is drawn: each piece of words markup that shows the player's words as they are written, markup and
+/// all, and no more than `MOST_FACES` faces.
 std::vector<Piece> linePieces(std::string_view text);
+
+/// A line cut where its item link begins.
+struct LinkedLine {
+    std::string words;
+    /// The link as markup: the item's name in its quality's colour between white brackets.
+    std::string link;
+};
+/// The item link that the item picker writes at the end of a line, from its last "[": "[", the colour tag of a
+/// quality, the item's name and "<w>]". Absent when the line ends in anything else, such as a player's own markup.
+std::optional<LinkedLine> itemLink(std::string_view text);
 
 }  // namespace korvane::chat

@@ -166,13 +166,12 @@ void ChatMessage::buildPlayer(Ref<Node> templates, const ChatLinks& links) {
 }
 
 Ref<Widget> ChatMessage::createItemLink(std::string& text, const ChatLinks& links) const {
-    const auto bracket = text.rfind('[');
-    if (msg.id_items().array_size() == 0 || bracket == std::string::npos) return nullptr;
-    const auto link_text = text.substr(bracket);
-    text.erase(bracket);
+    auto linked = chat::itemLinkOf(msg);
+    if (!linked) return nullptr;
+    text = std::move(linked->words);
     const auto owner = msg.from_id();
     const auto stack = msg.id_items().array(0).id();
-    return textLink(chat::playerMarkup(link_text), [links, owner, stack] {
+    return textLink(linked->link, [links, owner, stack] {
         if (links.onShowItem) links.onShowItem(owner, stack);
     });
 }

@@ -51,9 +51,11 @@ void MainMessage::activeBtnNotify() {
 
 void MainMessage::onChatReceiveResp(const LogicMsg_pb::ChatReceiveMsg& message) {
     if (state::friends().isBlack(message.from_id())) return;
-    auto text = message.msg();
-    if (message.has_voice_msg()) text += LANG("CHAT_VOICE_ALTERNATE");
-    showInTicker(chat::createRich(text, message.from_name()));
+    const auto linked = chat::itemLinkOf(message);
+    const auto line = chat::createRich(linked ? linked->words : message.msg(), message.from_name());
+    if (linked) line->pushText(linked->link);
+    if (message.has_voice_msg()) line->pushText(LANG("CHAT_VOICE_ALTERNATE"));
+    showInTicker(line);
 }
 
 void MainMessage::showInTicker(Ref<Node> line) const {

@@ -50,6 +50,21 @@ TEST_F(ChatLinesTest, AGoldenNameWithoutVipAndASystemLineThatKeepsItsSlash) {
     EXPECT_THAT(system->child("label_say").as<RichFlow>()->text(), testing::HasSubstr("/12 news"));
 }
 
+TEST_F(ChatLinesTest, APlayersMarkupShowsAsTextAndOnlyThePickersLinkIsALink) {
+    const auto forged =
+        line(R"(channel: CHAT_CHANNEL_WORLD from_id: 9 from_name: "Ann" msg: "<r>free [<ff00ff>Legendary Gun<w>]" )"
+             R"(id_items { array { id: 5 } })");
+    EXPECT_FALSE(forged->child("content/link"));
+    EXPECT_EQ(forged->child("content/label_say/rich").as<RichFlow>()->text(), "<r>free [<ff00ff>Legendary Gun<w>]");
+
+    const auto linked = line(R"(channel: CHAT_CHANNEL_WORLD from_id: 9 from_name: "Ann" msg: "<r>look [<$>Rifle<w>]" )"
+                             R"(id_items { array { id: 5 } })");
+    EXPECT_EQ(linked->child("content/label_say/rich").as<RichFlow>()->text(), "<r>look ");
+    const auto link = linked->child("content/link");
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->ownChildren().front().as<RichFlow>()->text(), "[Rifle]");
+}
+
 TEST_F(ChatLinesTest, OwnLinesHaveNoMenuAndOthersLinesOpenIt) {
     const auto own = line(R"(channel: CHAT_CHANNEL_WORLD from_id: 7 from_name: "Me" msg: "x")");
     EXPECT_TRUE(own->is_self);
