@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 #include "host/voice/WaveSound.h"
@@ -24,5 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What a cut file holds, the whole file holds too, and it plays no shorter.
     const auto cut = wave::milliseconds(file.substr(0, size / 2));
     require(!cut || (length && *cut <= *length));
+
+    // What is played is a recording of the same length, no larger than a voice's file may be.
+    const auto played = wave::playable(file);
+    require(played.has_value() == length.has_value());
+    if (played) {
+        require(std::ssize(*played) <= wave::kLargestFile);
+        require(wave::milliseconds(*played) == length);
+    }
     return 0;
 }

@@ -31,6 +31,7 @@ bool Audio::openDevice() {
     }
     effects.clear();
     mixer->volumes(music_volume, effects_volume);
+    runtime().scheduler.eachFrame(&frames, [this](double) { mixer->update(); });
     return true;
 }
 
@@ -77,15 +78,26 @@ SoundId Audio::playEffect(std::string_view file, bool loop) {
     if (!request(file, start)) return 0;
     // The channel may have served an earlier effect, whose id must not reach the new one.
     std::erase_if(effects, [&](const auto& entry) {
-        return ended(entry.second) || (mixer && entry.second.channel == effect.channel);
+        return ended(entry.second) || (mixer && !entry.second.once && entry.second.channel == effect.channel);
     });
     effects[++last_id] = effect;
     return last_id;
 }
 
+SoundId Audio::playOnce(std::string file) {
+    std::erase_if(effects, [&](const auto& entry) { return ended(entry.second); });
+    effects[++last_id] = Playback{.channel = mixer ? mixer->playOnce(std::move(file)) : 0, .once = true};
+    return last_id;
+}
+
+std::size_t Audio::heldSounds() const {
+    return mixer ? mixer->heldOnce() : 0;
+}
+
 void Audio::stopEffect(SoundId id) {
     const auto effect = effects.extract(id);
-    if (effect && mixer) mixer->stop(effect.mapped().channel);
+    if (!effect || !mixer) return;
+    effect.mapped().once ? mixer->stopOnce(effect.mapped().channel) : mixer->stop(effect.mapped().channel);
 }
 
 bool Audio::effectPlaying(SoundId id) const {
@@ -109,10 +121,12 @@ void Audio::holdEffect(SoundId id, bool paused) {
     const auto effect = effects.find(id);
     if (effect == effects.end()) return;
     effect->second.paused = paused;
-    if (mixer) mixer->hold(effect->second.channel, paused);
+    if (!mixer) return;
+    effect->second.once ? mixer->holdOnce(effect->second.channel, paused) : mixer->hold(effect->second.channel, paused);
 }
 
 bool Audio::ended(const Playback& effect) const {
+    if (effect.once) return !mixer || !mixer->busyOnce(effect.channel);
     return !(mixer ? mixer->busy(effect.channel) : effect.loop);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/base/Files.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 
@@ -35,8 +36,13 @@ public:
     /// Paused music is not playing.
     bool musicPlaying() const;
 
-    /// 0 when nothing could be played.
+    /// 0 when nothing could be played. The device keeps the file's sound for the next time.
     SoundId playEffect(std::string_view file, bool loop = false);
+    /// Plays a sound file held in memory once, such as a message that has just arrived. It is decoded away from the
+    /// main thread and starts when it is; nothing of it is kept once it has ended, and nothing is kept by name.
+    SoundId playOnce(std::string file);
+    /// The sounds played once that the device still holds.
+    std::size_t heldSounds() const;
     // These do nothing for an effect that has ended.
     void stopEffect(SoundId id);
     void pauseEffect(SoundId id) { holdEffect(id, true); }
@@ -59,7 +65,9 @@ private:
     struct Playback {
         bool loop = false;
         bool paused = false;
+        /// For a sound played once, the mixer's number of it.
         int channel = 0;
+        bool once = false;
     };
 
     /// Notes the request and hands the file, if it exists, to the device, if there is one.
@@ -77,6 +85,8 @@ private:
     double effects_volume = 1;
     std::deque<std::string> requests;
     std::set<std::string> reported;
+    /// Owns the device's turn in each frame.
+    Object frames;
 };
 
 /// The stage's player. All sound ends with the stage.

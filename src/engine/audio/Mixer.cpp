@@ -1,5 +1,8 @@
 #include "engine/audio/Mixer.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/base/Error.h"
 
 namespace engine {
@@ -22,6 +25,7 @@ Mixer::Mixer() {
 Mixer::~Mixer() {
     music.reset();
     chunks.clear();
+    once.clear();
     Mix_CloseAudio();
     Mix_Quit();
 }
@@ -42,6 +46,59 @@ int Mixer::playEffect(const Path& file, bool loop) {
     if (!chunk) chunk.reset(Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE));
     if (!chunk) fail("{}: {}", file.string(), Mix_GetError());
     return Mix_PlayChannel(kAnyChannel, chunk.get(), loop ? kForEver : 0);
+}
+
+int Mixer::playOnce(std::string file) {
+    auto& sound = once.emplace_back();
+    sound.number = ++last_once;
+    // Decoding takes a while, since the device's rate is far higher than a recording's.
+    sound.decoding = std::async(std::launch::async, [file = std::move(file)] {
+        return Chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    });
+    return sound.number;
+}
+
+Mixer::Once* Mixer::findOnce(int sound) {
+    const auto found = std::ranges::find(once, sound, &Once::number);
+    return found == once.end() ? nullptr : &*found;
+}
+
+bool Mixer::Once::playing() const {
+    // A channel that has ended may play another sound by now.
+    return !stopped && chunk && channel >= 0 && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk.get();
+}
+
+void Mixer::stopOnce(int sound) {
+    auto* found = findOnce(sound);
+    if (!found) return;
+    if (found->playing()) Mix_HaltChannel(found->channel);
+    found->stopped = true;
+    update();
+}
+
+void Mixer::holdOnce(int sound, bool paused) {
+    auto* found = findOnce(sound);
+    if (!found) return;
+    if (found->playing()) paused ? Mix_Pause(found->channel) : Mix_Resume(found->channel);
+    found->paused = paused;
+}
+
+bool Mixer::busyOnce(int sound) const {
+    const auto found = std::ranges::find(once, sound, &Once::number);
+    return found != once.end() && !found->stopped && (found->decoding.valid() || found->playing());
+}
+
+void Mixer::update() {
+    for (auto& sound : once) {
+        if (!sound.decoding.valid() || sound.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            continue;
+        sound.chunk = sound.decoding.get();
+        if (sound.stopped || !sound.chunk) continue;
+        sound.channel = Mix_PlayChannel(kAnyChannel, sound.chunk.get(), 0);
+        if (sound.channel >= 0 && sound.paused) Mix_Pause(sound.channel);
+    }
+    // A sound that is still decoded is kept even when it is stopped: dropping it would wait for its thread.
+    std::erase_if(once, [](const Once& sound) { return !sound.decoding.valid() && !sound.playing(); });
 }
 
 }  // namespace engine

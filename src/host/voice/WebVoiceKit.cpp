@@ -22,6 +22,8 @@ constexpr std::string_view kUploadPath = "/api/v1/voice/upload";
 constexpr std::string_view kVoiceFolder = "/voices/";
 constexpr std::string_view kVoiceEnding = ".wav";
 constexpr double kMillisecondsInASecond = 1000;
+/// A voice's file is small: even a slow line brings it in this time.
+constexpr double kDownloadDeadline = 30;
 
 Path voiceFolder() {
     return runtime().data_folder / "voice";
@@ -118,7 +120,9 @@ void WebVoiceKit::SDKRegister_playRecord(std::string_view given) {
         return;
     }
     const auto file = voiceFolder() / fmt::format("play_{}", url.substr(url.rfind('/') + 1));
-    web().send(&*playback, {.url = url, .download_to = file}, [this, url, file](const HttpResponse& response) {
+    const HttpRequest request{
+        .url = url, .download_to = file, .deadline = kDownloadDeadline, .most_bytes = wave::kLargestFile};
+    web().send(&*playback, request, [this, url, file](const HttpResponse& response) {
         if (!response.ok()) {
             log::warning("voice: {} cannot be fetched ({} {})", url, response.status, response.error_text);
             return finish(url);
@@ -142,18 +146,20 @@ void WebVoiceKit::keepNewestPlays() {
 }
 
 void WebVoiceKit::start(const std::string& url, const std::string& file) {
-    std::optional<int> length;
+    std::optional<std::string> sound;
     try {
-        length = wave::milliseconds(readFile(file));
+        sound = wave::playable(readFile(file));
     } catch (const Error& error) {
         log::warning("voice: {}", error.what());
     }
-    if (!length) {
+    if (!sound) {
         log::warning("voice: {} is no sound that can be played", url);
         return finish(url);
     }
-    playback->sound = audio().playEffect(file);
-    runtime().scheduler.after(&*playback, *length / kMillisecondsInASecond, [this, url] { finish(url); });
+    const auto length = wave::milliseconds(*sound).value_or(0);
+    // Played from its bytes, not by its file's name: the next voice downloaded to that name is another.
+    playback->sound = audio().playOnce(std::move(*sound));
+    runtime().scheduler.after(&*playback, length / kMillisecondsInASecond, [this, url] { finish(url); });
 }
 
 void WebVoiceKit::SDKRegister_stopPlay() {

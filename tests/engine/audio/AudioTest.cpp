@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -75,6 +78,70 @@ TEST_P(AudioTest, BadFilesAreLoggedOnceAndPlayNothing) {
     folder.write("junk.mp3", "this is not a sound at all");
     EXPECT_EQ(audio().playEffect("junk.mp3"), 0);
     EXPECT_THAT(log.lines.back(), HasSubstr("junk.mp3"));
+}
+
+/// A sound file of that many samples of 8-bit mono at 8 kHz.
+std::string sound(std::uint32_t samples) {
+    std::string bytes = "RIFF";
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    put(36 + samples, 4);
+    bytes += "WAVEfmt ";
+    for (const auto& [value, size] : {std::pair(16, 4), {1, 2}, {1, 2}, {8000, 4}, {8000, 4}, {1, 2}, {8, 2}}) {
+        put(value, size);
+    }
+    bytes += "data";
+    put(samples, 4);
+    return bytes + std::string(samples, '\x40');
+}
+
+/// The sound that a channel plays now, and its length in the device's bytes; 0 when none plays.
+std::uint32_t playingLength() {
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel)) return Mix_GetChunk(channel)->alen;
+    }
+    return 0;
+}
+
+// Voices arrive one after another, each of its own: each plays the bytes it was given, and once it is over the
+// device lets go of it.
+TEST_P(AudioTest, ASoundPlayedOnceIsItsOwnAndLeavesTheDevice) {
+    std::vector<std::uint32_t> lengths;
+    SoundId last = 0;
+    for (std::uint32_t seconds = 1; seconds <= 10; ++seconds) {
+        audio().stopEffect(last);
+        last = audio().playOnce(sound(seconds * 8000));
+        EXPECT_NE(last, 0);
+        if (!hasDevice()) continue;
+        EXPECT_TRUE(audio().effectPlaying(last)) << "while it is decoded";
+        // Decoding takes its own thread a moment, in real time.
+        for (int tries = 0; tries < 1000 && playingLength() == 0; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            wait(kFrame);
+        }
+        lengths.push_back(playingLength());
+        EXPECT_LE(audio().heldSounds(), 1u);
+    }
+    if (!hasDevice()) {
+        EXPECT_FALSE(audio().effectPlaying(last));
+        EXPECT_EQ(audio().heldSounds(), 0u);
+        return;
+    }
+    ASSERT_EQ(lengths.size(), 10u);
+    for (std::size_t i = 1; i < lengths.size(); ++i) EXPECT_GT(lengths[i], lengths[i - 1]) << i;
+    EXPECT_TRUE(audio().effectPlaying(last));
+    audio().stopEffect(last);
+    wait(kFrame);
+    EXPECT_EQ(audio().heldSounds(), 0u);
+    EXPECT_EQ(playingLength(), 0u);
+
+    audio().playOnce("this is not a sound at all");
+    for (int tries = 0; tries < 1000 && audio().heldSounds() > 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        wait(kFrame);
+    }
+    EXPECT_EQ(audio().heldSounds(), 0u) << "a broken sound goes as well";
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutDevice, AudioTest, testing::Bool());

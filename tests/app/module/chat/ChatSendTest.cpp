@@ -4,6 +4,7 @@
 #include "engine/base/Digest.h"
 #include "host/voice/WaveSound.h"
 #include "host/voice/WebVoiceKit.h"
+#include "tests/support/base/HostileVoice.h"
 #include "tests/support/base/RuntimeTest.h"
 #include "tests/support/tables/TableFixture.h"
 
@@ -98,10 +99,27 @@ TEST(WaveSound, AFileWhoseChunksDoNotFitItOrWhoseFormatLiesHasNoLength) {
         {wave(0xFFFFFFF8, 1, 8000, 16'000, 16, data), {}, "a format that wraps to its start"},
         {wave(16, 1, 8000, 1, 16, data), {}, "a byte rate that does not match the format"},
         {wave(16, 1, 8000, 16'000, 16, chunk("LIST", 3, 4) + data), 1000, "an odd chunk and its pad byte"},
-        {wave(16, 2, 8000, 32'000, 16, data), 500, "two channels"},
-        {wave(16, 1, 1000, 1000, 8, chunk("data", 1'000'000, 1'000'000)), wave::kLongestVoice, "a thousand seconds"},
+        {wave(16, 2, 8000, 32'000, 16, data), {}, "two channels"},
+        {wave(16, 1, 8000, 8000, 8, data), {}, "eight bits"},
+        {wave(16, 1, 44'100, 88'200, 16, data), {}, "another rate"},
+        {wave(16, 1, 1000, 1000, 8, chunk("data", 1'000'000, 1'000'000)), {}, "a thousand seconds at 1 kHz"},
     };
-    for (const auto& [file, length, what] : cases) EXPECT_EQ(wave::milliseconds(file), length) << what;
+    for (const auto& [file, length, what] : cases) {
+        EXPECT_EQ(wave::milliseconds(file), length) << what;
+        EXPECT_EQ(wave::playable(file).has_value(), length.has_value()) << what;
+    }
+}
+
+TEST(WaveSound, OnlyTheRecordersFormatIsPlayedAndNoLongerThanAVoiceMayLast) {
+    EXPECT_EQ(wave::playable(support::hostileVoice()), std::nullopt);
+
+    const auto long_one = wave(16, 1, 8000, 16'000, 16, chunk("data", 1'600'000, 1'600'000));
+    EXPECT_EQ(wave::milliseconds(long_one), wave::kLongestVoice);
+    const auto played = wave::playable(long_one);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->size(), wave::tone(wave::kLongestVoice).size());
+    EXPECT_LE(std::ssize(*played), wave::kLargestFile);
+    EXPECT_EQ(wave::playable(wave::tone(2500)), wave::tone(2500));
 }
 
 struct SilentClient : VoiceCallbacks {
