@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/Audio.h"
+#include "tests/support/stage/PlayingSound.h"
 #include "tests/support/stage/StageTest.h"
 
 namespace engine {
@@ -96,14 +97,6 @@ std::string sound(std::uint32_t samples) {
     return bytes + std::string(samples, '\x40');
 }
 
-/// The sound that a channel plays now, and its length in the device's bytes; 0 when none plays.
-std::uint32_t playingLength() {
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
-        if (Mix_Playing(channel)) return Mix_GetChunk(channel)->alen;
-    }
-    return 0;
-}
-
 // Voices arrive one after another, each of its own: each plays the bytes it was given, and once it is over the
 // device lets go of it.
 TEST_P(AudioTest, ASoundPlayedOnceIsItsOwnAndLeavesTheDevice) {
@@ -115,12 +108,8 @@ TEST_P(AudioTest, ASoundPlayedOnceIsItsOwnAndLeavesTheDevice) {
         EXPECT_NE(last, 0);
         if (!hasDevice()) continue;
         EXPECT_TRUE(audio().effectPlaying(last)) << "while it is decoded";
-        // Decoding takes its own thread a moment, in real time.
-        for (int tries = 0; tries < 1000 && playingLength() == 0; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            wait(kFrame);
-        }
-        lengths.push_back(playingLength());
+        support::awaitSound([this] { wait(kFrame); });
+        lengths.push_back(support::playingLength());
         EXPECT_LE(audio().heldSounds(), 1u);
     }
     if (!hasDevice()) {
@@ -134,7 +123,7 @@ TEST_P(AudioTest, ASoundPlayedOnceIsItsOwnAndLeavesTheDevice) {
     audio().stopEffect(last);
     wait(kFrame);
     EXPECT_EQ(audio().heldSounds(), 0u);
-    EXPECT_EQ(playingLength(), 0u);
+    EXPECT_EQ(support::playingLength(), 0u);
 
     audio().playOnce("this is not a sound at all");
     for (int tries = 0; tries < 1000 && audio().heldSounds() > 0; ++tries) {

@@ -1,11 +1,16 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "app/module/chat/ChatSend.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Digest.h"
 #include "host/voice/WaveSound.h"
 #include "host/voice/WebVoiceKit.h"
 #include "tests/support/base/HostileVoice.h"
 #include "tests/support/base/RuntimeTest.h"
+#include "tests/support/net/RawServer.h"
+#include "tests/support/stage/PlayingSound.h"
+#include "tests/support/stage/StageTest.h"
 #include "tests/support/tables/TableFixture.h"
 
 namespace korvane::chat {
@@ -149,6 +154,43 @@ TEST(WebVoiceKit, PlaysOnlyTheServicesOwnRecordings) {
         {"", false},
     };
     for (const auto& [url, plays] : cases) EXPECT_EQ(kit.plays(url), plays) << url;
+}
+
+/// A listener's kit with a sound device that plays to nowhere, and a service that the test plays.
+class VoicePlayback : public support::StageTest, public SilentClient {
+protected:
+    VoicePlayback() {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        EXPECT_TRUE(engine::audio().openDevice());
+        server.listen();
+    }
+
+    /// Plays the voice at that address with what the service gives for it, and the length of the sound played.
+    std::uint32_t play(const std::string& path, const std::string& voice) {
+        kit.SDKRegister_playRecord(service + path);
+        server.accept();
+        server.readThrough("\r\n\r\n");
+        server.write(fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n", voice.size()));
+        server.write(voice);
+        server.hangUp();
+        support::awaitSound([this] { wait(kFrame); });
+        return support::playingLength();
+    }
+
+    support::RawServer server;
+    std::string service = fmt::format("http://127.0.0.1:{}", server.port());
+    WebVoiceKit kit{*this, {service}, {}};
+};
+
+// Each download of a voice lands in the file named after its address, and the sound is the one just downloaded.
+TEST_F(VoicePlayback, ALaterVoiceUnderTheSameNamePlaysItsOwnSound) {
+    const auto first = play("/voices/7.wav", wave::tone(1000));
+    const auto second = play("/voices/7.wav", wave::tone(3000));
+    EXPECT_GT(first, 0u);
+    EXPECT_GT(second, 2 * first);
+    kit.SDKRegister_stopPlay();
+    wait(kFrame);
+    EXPECT_EQ(engine::audio().heldSounds(), 0u);
 }
 
 class PlayedVoices : public support::RuntimeTest {};
