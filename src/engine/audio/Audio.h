@@ -38,7 +38,7 @@ public:
 
     /// 0 when nothing could be played. The device keeps the file's sound for the next time.
     SoundId playEffect(std::string_view file, bool loop = false);
-    /// Plays a sound file held in memory once, such as a message that has just arrived. It is decoded away from the
+    /// Plays a WAVE file held in memory once, such as a message that has just arrived. It is decoded away from the
     /// main thread and starts when it is; nothing of it is kept once it has ended, and nothing is kept by name.
     SoundId playOnce(std::string file);
     /// The sounds played once that the device still holds.

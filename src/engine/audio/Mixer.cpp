@@ -53,6 +53,8 @@ int Mixer::playOnce(std::string file) {
     sound.number = ++last_once;
     // Decoding takes a while, since the device's rate is far higher than a recording's.
     sound.decoding = std::async(std::launch::async, [file = std::move(file)] {
+        // Other formats would go through the music decoders, which the main thread uses at the same time.
+        if (!file.starts_with("RIFF")) return Chunk();
         return Chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
     });
     return sound.number;

@@ -33,7 +33,7 @@ public:
     void hold(int channel, bool paused) { paused ? Mix_Pause(channel) : Mix_Resume(channel); }
     bool busy(int channel) const { return Mix_Playing(channel); }
 
-    /// Decodes a sound file held in memory on a thread of its own, and plays it once as soon as `update` finds it
+    /// Decodes a WAVE file held in memory on a thread of its own, and plays it once as soon as `update` finds it
     /// ready. The mixer holds it only until it has ended. The number names it, and is no channel.
     int playOnce(std::string file);
     void stopOnce(int sound);
