@@ -1,6 +1,7 @@
 #include "tests/support/net/RawServer.h"
 
 #include <array>
+#include <cerrno>
 #include <utility>
 
 #include <netinet/in.h>
@@ -85,6 +86,18 @@ void RawServer::write(std::string_view bytes) {
         if (count > 0) bytes.remove_prefix(count);
         return bytes.empty();
     });
+}
+
+std::size_t RawServer::offer(std::string_view bytes) {
+    const auto size = bytes.size();
+    bool closed = false;
+    pollUntil("room to write or a closed connection", [&] {
+        const auto count = ::send(sockets->peer, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count > 0) bytes.remove_prefix(count);
+        closed = count < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
+        return bytes.empty() || closed;
+    });
+    return size - bytes.size();
 }
 
 void RawServer::hangUp() {

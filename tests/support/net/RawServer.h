@@ -24,6 +24,8 @@ public:
     /// Whatever comes until the client closes the connection.
     std::string readToEnd();
     void write(std::string_view bytes);
+    /// Writes as much as the client takes before it closes the connection, and says how much that was.
+    std::size_t offer(std::string_view bytes);
     void hangUp();
 
 private:

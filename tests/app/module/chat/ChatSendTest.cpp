@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/module/chat/ChatSend.h"
 #include "engine/audio/Audio.h"
@@ -191,6 +194,33 @@ TEST_F(VoicePlayback, ALaterVoiceUnderTheSameNamePlaysItsOwnSound) {
     kit.SDKRegister_stopPlay();
     wait(kFrame);
     EXPECT_EQ(engine::audio().heldSounds(), 0u);
+}
+
+/// The memory that the process holds now.
+std::int64_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t pages = 0;
+    std::int64_t resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// A voice of legal size at 1 kHz and 8 bits once cost each listener some 350 MB, decoded in the download's callback
+// and kept for good. Now its download stops at what a voice may weigh and none of it is played.
+TEST_F(VoicePlayback, AHostileVoiceCostsTheListenerNoMemory) {
+    constexpr std::int64_t kMostGrowth = 20 << 20;
+    const auto voice = support::hostileVoice();
+    const auto before = residentBytes();
+    kit.SDKRegister_playRecord(service + "/voices/9.wav");
+    server.accept();
+    server.readThrough("\r\n\r\n");
+    server.write(fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n", voice.size()));
+    EXPECT_LT(server.offer(voice), voice.size());
+    server.hangUp();
+    wait(1);
+    EXPECT_EQ(support::playingLength(), 0u);
+    EXPECT_EQ(engine::audio().heldSounds(), 0u);
+    EXPECT_LT(residentBytes() - before, kMostGrowth);
 }
 
 class PlayedVoices : public support::RuntimeTest {};
