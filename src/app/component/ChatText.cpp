@@ -15,10 +15,11 @@ std::string facePicture(int face) {
     return fmt::format(FACE_NAME_FORMAT, face);
 }
 
-Ref<RichText> createRich(std::string_view text, std::string_view sender, const RichTextOptions& options) {
+Ref<RichText> createRich(std::string_view text, std::string_view sender, const RichTextOptions& options,
+                         Writer writer) {
     const auto line = make<RichText>();
     if (!sender.empty()) line->pushText(fmt::format("<g>{}:", literal(sender)), options);
-    for (const auto& piece : linePieces(chatTextShown(text))) {
+    for (const auto& piece : linePieces(chatTextShown(text), writer)) {
         if (const auto* words = std::get_if<std::string>(&piece)) {
             line->pushText(*words, options);
         } else if (const auto picture = facePicture(std::get<int>(piece)); helper::file::isExist(picture)) {
@@ -28,6 +29,10 @@ Ref<RichText> createRich(std::string_view text, std::string_view sender, const R
         }
     }
     return line;
+}
+
+Writer writerOf(const LogicMsg_pb::ChatReceiveMsg& line) {
+    return line.channel() == LogicMsg_pb::CHAT_CHANNEL_SYSTEM ? Writer::Server : Writer::Player;
 }
 
 std::optional<LinkedLine> itemLinkOf(const LogicMsg_pb::ChatReceiveMsg& line) {

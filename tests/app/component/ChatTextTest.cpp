@@ -52,6 +52,17 @@ TEST(ChatText, APlayersMarkupShowsAsItIsWritten) {
               MOST_FACES);
 }
 
+// The server's news on the system channel keeps its colours and icons, on both sides of a face, but no size step or
+// break, which the ticker cannot hold.
+TEST(ChatText, TheServersLineKeepsItsColours) {
+    const auto pieces = linePieces("<y>armoury<=> open<|>now/07<y>go", Writer::Server);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(shown(std::get<std::string>(pieces[0])), std::pair(std::string("armoury opennow"), true));
+    EXPECT_EQ(pieces[1], Piece(7));
+    EXPECT_EQ(shown(std::get<std::string>(pieces[2])), std::pair(std::string("go"), true));
+    EXPECT_EQ(shown(std::get<std::string>(linePieces("<r+40>big", Writer::Server)[0])).first, "big");
+}
+
 // Only the link that the item picker writes is a link: the item's name in a quality's colour between white brackets.
 TEST(ChatText, OnlyTheItemPickersLinkIsALink) {
     const auto link = itemLink("look [<$>Rifle<w>]");

@@ -166,7 +166,7 @@ TEST_P(MainScenePictures, TheCityAndANewLevel) {
     enterAs("ann");
     player.waitFor(
         "heroes in the street", [] { return heroesInSight() >= 3; }, 60);
-    say("Anvil", "Who joins the <y>boss raid<=> tonight? /8/23");
+    say("Anvil", "Who joins the boss raid tonight? /8/23");
     snapshot("main-city");
 
     sandbox.edit("ann", [](Role& role) { role.player().set_level(17); });
@@ -292,8 +292,9 @@ TEST_F(ReviewBuildMainScene, ShowsNoOffersAndLeavesNoGaps) {
 TEST_F(MainSceneJourney, TheTickerShowsTheLatestLineForAWhile) {
     enterAs("veteran");
     const auto line = [] { return button("img_chat_bg")->children().at(0).as<RichText>(); };
+    // A player's markup shows as he wrote it; his faces are drawn.
     say("<r>a/1", "hi<y>/12/0!");
-    EXPECT_EQ(line()->text(), "<r>a/1:hi!");
+    EXPECT_EQ(line()->text(), "<r>a/1:hi<y>!");
     EXPECT_EQ(std::ranges::count_if(line()->pieces(), [](auto& piece) { return !!piece.template as<Sprite>(); }), 1);
 
     player.wait(4);
@@ -305,7 +306,7 @@ TEST_F(MainSceneJourney, TheTickerShowsTheLatestLineForAWhile) {
     blocked.set_type(ConfigMsg_pb::FRIEND_TYPE_BLACKLIST);
     state::friends().change(blocked);
     say("Pest", "buy coins", 9);
-    EXPECT_THAT(line()->text(), testing::StartsWith("one"));
+    EXPECT_THAT(line()->text(), testing::StartsWith("<w+40>one"));
     player.wait(4);
     EXPECT_EQ(button("img_chat_bg")->opacity(), 255);
     player.wait(1.5);

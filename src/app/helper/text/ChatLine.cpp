@@ -25,6 +25,23 @@ bool isQualityTag(std::string_view tag) {
     return tag == "w" || std::ranges::find(GameConfig::QUALITY_RICH_TAG, tag) != GameConfig::QUALITY_RICH_TAG.end();
 }
 
+/// The server's markup with only its colours and icons: no size steps or line breaks, which the ticker cannot hold.
+/// `key` is the colour in force before the words, and becomes the one in force after them.
+std::string serverMarkup(std::string_view text, std::string& key) {
+    std::string kept;
+    std::string written(markup::kDefaultKey);
+    for (const auto& segment : markup::parse(text, {.default_key = key})) {
+        if (segment.kind == markup::Segment::Kind::Icon) {
+            kept += fmt::format("<*{}>", segment.number);
+        } else if (segment.kind == markup::Segment::Kind::Text && !segment.text.empty()) {
+            if (segment.key != written) kept += fmt::format("<{}>", segment.key);
+            written = key = segment.key;
+            kept += literal(segment.text);
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 std::vector<Piece> parseMsg(std::string_view text) {
@@ -41,12 +58,13 @@ std::vector<Piece> parseMsg(std::string_view text) {
     return pieces;
 }
 
-std::vector<Piece> linePieces(std::string_view text) {
+std::vector<Piece> linePieces(std::string_view text, Writer writer) {
     std::vector<Piece> pieces;
+    std::string key(markup::kDefaultKey);
     int faces = 0;
     for (const auto& piece : parseMsg(text)) {
         if (const auto* words = std::get_if<std::string>(&piece)) {
-            pieces.emplace_back(literal(*words));
+            pieces.emplace_back(writer == Writer::Server ? serverMarkup(*words, key) : literal(*words));
         } else if (faces < MOST_FACES) {
             pieces.push_back(piece);
             ++faces;

@@ -20,9 +20,12 @@ using Piece = std::variant<std::string, int>;
 
 /// The line as it is written.
 std::vector<Piece> parseMsg(std::string_view text);
-/// The line as it is drawn: each piece of words markup that shows the player's words as they are written, markup and
-/// all, and no more than `MOST_FACES` faces.
-std::vector<Piece> linePieces(std::string_view text);
+/// Who wrote a line: a player, whose markup shows as he wrote it, or the server on the system channel, whose colours
+/// and icons are drawn.
+enum class Writer { Player, Server };
+/// The line as it is drawn: a player's words as they are written, markup and all, or the server's words in their
+/// colours, going on in the colour that the words before a face had; and no more than `MOST_FACES` faces.
+std::vector<Piece> linePieces(std::string_view text, Writer writer = Writer::Player);
 
 /// A line cut where its item link begins.
 struct LinkedLine {

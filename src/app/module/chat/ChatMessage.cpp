@@ -132,9 +132,10 @@ void ChatMessage::buildPlayer(Ref<Node> templates, const ChatLinks& links) {
     if (!link) link = createOtherLink(links);
     const auto say = panel->child<Text>("label_say");
     const double room = say->size().width - (link ? link->size().width + kLinkGap : 0);
-    auto rich = chat::createRich(text, {}, {.font_size = say->fontSize()});
+    auto rich = chat::createRich(text, {}, {.font_size = say->fontSize()}, chat::writerOf(msg));
     if (rich->size().width > room) {
-        rich = chat::createRich(text, {}, {.font_size = say->fontSize(), .content_size = Size(std::max(room, 1.0), 0)});
+        rich = chat::createRich(text, {}, {.font_size = say->fontSize(), .content_size = Size(std::max(room, 1.0), 0)},
+                                chat::writerOf(msg));
     }
     rich->name("rich");
     say->setRich(rich);

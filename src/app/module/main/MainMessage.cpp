@@ -52,7 +52,8 @@ void MainMessage::activeBtnNotify() {
 void MainMessage::onChatReceiveResp(const LogicMsg_pb::ChatReceiveMsg& message) {
     if (state::friends().isBlack(message.from_id())) return;
     const auto linked = chat::itemLinkOf(message);
-    const auto line = chat::createRich(linked ? linked->words : message.msg(), message.from_name());
+    const auto line =
+        chat::createRich(linked ? linked->words : message.msg(), message.from_name(), {}, chat::writerOf(message));
     if (linked) line->pushText(linked->link);
     if (message.has_voice_msg()) line->pushText(LANG("CHAT_VOICE_ALTERNATE"));
     showInTicker(line);
