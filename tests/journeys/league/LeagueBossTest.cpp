@@ -79,7 +79,8 @@ TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTh
     // The battle shows whom the line-up sends: its own heroes and the hired one.
     player.waitFor("the boss battle", [&] { return player.sees("BattleScene"); });
     int heroes = 0;
-    for (const auto id : lineUp().id_heros().array()) heroes += id != 0 ? 1 : 0;
+    const auto sent = lineUp();
+    for (const auto id : sent.id_heros().array()) heroes += id != 0 ? 1 : 0;
     ASSERT_GT(heroes, 0);
     EXPECT_EQ(player.find<Node>("BattleScene/squad")->children().size(), heroes + 1);
     player.winBattle();
