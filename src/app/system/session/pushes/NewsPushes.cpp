@@ -42,14 +42,6 @@ void chatReceiveResp(const ChatReceiveMsg& line) {
     if (!state::friends().isBlack(line.from_id())) state::chat().addMessage(line);
 }
 
-void onFriendAddNotify(const FriendInfoList& list) {
-    state::friends().changeList(list);
-}
-
-void onFriendBlacklistResp(const FriendInfo& entry) {
-    state::friends().change(entry);
-}
-
 void onFriendDeleteResp(const Int64ID& target) {
     state::friends().remove(target.id());
 }
@@ -91,10 +83,6 @@ void onLeagueBattleListResultNotify(const LeagueBattleResult& result) {
     if (const auto popup = Router::openPopup(LeagueWarResultArgs{result})) popup->zOrder(kWarResultZ);
 }
 
-void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {
-    state::league().addLeagueWarMsg(line);
-}
-
 void onLeagueBattleMatchNotify(const Reply& reply) {
     if (!helper::msg::errorCheck(reply) || state::comm().is_in_battle) return;
     const auto join = [] { Router::moduleOpen(Module::LEAGUE, "LeagueWarScene"); };
@@ -105,24 +93,27 @@ void onLeagueBattleMatchNotify(const Reply& reply) {
 }  // namespace
 
 void news(const Table& table) {
-    table.quiet(SYSTEM_NOTIFY, systemNotify);
-    table.quiet(SYSTEM_ROLL_MSG, systemRollMsgNotify);
-    table.quiet(REMOTE_ARENA_GLOBAL_MSG, remoteArenaRollMsgNotify);
-
-    table.quiet(CHAT_RECEIVE_MSG, chatReceiveResp);
-    const auto friends = table.raising([]() -> Changed& { return state::friends().changed; });
-    friends.reporting(FRIEND_LIST_CHANGE_NOTIFY, onFriendAddNotify);
-    friends.quiet(FRIEND_BLACKLIST_SET, onFriendBlacklistResp);
-    friends.quiet(FRIEND_DELETE, onFriendDeleteResp);
-
-    const auto guild = table.raising([]() -> Changed& { return state::league().changed; });
-    guild.quiet(LEAGUE_MEMBER_SELF, leagueMemberNotify);
-    guild.quiet(LEAGUE_INFO_CHANGE_NOTIFY, leagueInfoChangeNotify);
+    using namespace state;
+    table.merge({
+        {{{SYSTEM_NOTIFY, systemNotify},
+          {SYSTEM_ROLL_MSG, systemRollMsgNotify},
+          {REMOTE_ARENA_GLOBAL_MSG, remoteArenaRollMsgNotify},
+          {CHAT_RECEIVE_MSG, chatReceiveResp},
+          {LEAGUE_CHUEWUJIN_FINISH_NOTIFY, onMeetFinishNotify}}},
+        {friends,
+         &FriendManager::changed,
+         {{FRIEND_LIST_CHANGE_NOTIFY, friends, &FriendManager::changeList, OnError::Show},
+          {FRIEND_BLACKLIST_SET, friends, &FriendManager::change},
+          {FRIEND_DELETE, onFriendDeleteResp}}},
+        {league,
+         &LeagueManager::changed,
+         {{LEAGUE_MEMBER_SELF, leagueMemberNotify},
+          {LEAGUE_INFO_CHANGE_NOTIFY, leagueInfoChangeNotify},
+          {CONTRIBUTION_CHANGE_NOTIFY, contributionChangeNotify},
+          {LEAGUE_BATTLE_RESULT, onLeagueBattleListResultNotify, OnError::Show},
+          {LEAGUE_BATTLE_MSG, league, &LeagueManager::addLeagueWarMsg, OnError::Show}}},
+    });
     table.raw(LEAGUE_LEAVE_NOTIFY, leagueLeaveNotify);
-    guild.quiet(CONTRIBUTION_CHANGE_NOTIFY, contributionChangeNotify);
-    table.quiet(LEAGUE_CHUEWUJIN_FINISH_NOTIFY, onMeetFinishNotify);
-    guild.reporting(LEAGUE_BATTLE_RESULT, onLeagueBattleListResultNotify);
-    guild.reporting(LEAGUE_BATTLE_MSG, onLeagueBattleMsgNotify);
     table.raw(LEAGUE_BATTLE_MATCH_NOTIFY, onLeagueBattleMatchNotify);
 }
 

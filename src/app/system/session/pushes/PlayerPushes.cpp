@@ -62,10 +62,6 @@ void playerInfoNotify(const PlayerInfo& push) {
     helper::sdk::onLog(AppEvent::UPGRADE);
 }
 
-void playerFlagNotify(const PlayerFlag& push) {
-    state::player().mergePlayerFlag(push);
-}
-
 void moneyChangeNotify(const Int32ValueChange& push) {
     record().set_money(push.current());
 }
@@ -94,16 +90,19 @@ void onHonorScoreChangeNotify(const HonorScoreChange& push) {
 }  // namespace
 
 void player(const Table& table) {
-    const auto record = table.raising([]() -> Changed& { return state::player().changed; });
-    record.quiet(PLAYER_INFO_CHANGE_NOTIFY, playerInfoNotify);
-    record.quiet(MONEY_CHANGE_NOTIFY, moneyChangeNotify);
-    record.quiet(POINT_CHANGE_NOTIFY, pointChangeNotify);
-    record.quiet(VIP_CHANGE_NOTIFY, vipChangeNotify);
-    record.quiet(HONOR_SCORE_CHANGE_NOTIFY, onHonorScoreChangeNotify);
-
-    const auto flags = table.raising([]() -> Changed& { return state::player().flags_changed; });
-    flags.quiet(PLAYER_FLAG_GET_RESP, playerFlagNotify);
-    flags.quiet(ENERGY_CHANGE_NOTIFY, energyChangeNotify);
+    using state::player;
+    table.merge({
+        {player,
+         &PlayerManager::changed,
+         {{PLAYER_INFO_CHANGE_NOTIFY, playerInfoNotify},
+          {MONEY_CHANGE_NOTIFY, moneyChangeNotify},
+          {POINT_CHANGE_NOTIFY, pointChangeNotify},
+          {VIP_CHANGE_NOTIFY, vipChangeNotify},
+          {HONOR_SCORE_CHANGE_NOTIFY, onHonorScoreChangeNotify}}},
+        {player,
+         &PlayerManager::flags_changed,
+         {{PLAYER_FLAG_GET_RESP, player, &PlayerManager::mergePlayerFlag}, {ENERGY_CHANGE_NOTIFY, energyChangeNotify}}},
+    });
 }
 
 }  // namespace korvane::pushes

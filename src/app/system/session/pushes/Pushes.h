@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
 #include "app/global/Changed.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
@@ -8,37 +12,60 @@
 /// The handlers of the global listener, a file to each subject.
 namespace korvane::pushes {
 
-/// Registers handlers of parsed bodies for one owner.
+/// One command of a table: the body that it parses and what it merges, and whether a packet with an error code shows
+/// its text or is dropped without a word.
+struct Entry {
+    template <class Body>
+    Entry(int cmd, void (*apply)(const Body&), OnError on_error = OnError::Ignore)
+        : cmd(cmd), merge([apply, on_error](const Reply& reply) {
+              const auto body = RESP<Body>(reply, on_error);
+              if (body) apply(*body);
+              return body.has_value();
+          }) {}
+
+    /// Straight into a manager's method, the manager found when the push comes, as each login has managers of its own.
+    template <class Manager, class Body>
+    Entry(int cmd, Manager& (*manager)(), void (Manager::*method)(const Body&), OnError on_error = OnError::Ignore)
+        : cmd(cmd), merge([manager, method, on_error](const Reply& reply) {
+              const auto body = RESP<Body>(reply, on_error);
+              if (body) (manager().*method)(*body);
+              return body.has_value();
+          }) {}
+
+    int cmd;
+    /// Parses and merges; false when the packet brought nothing to merge.
+    std::function<bool(const Reply&)> merge;
+};
+
+/// The commands whose pushes merge into one kind of records, and the change signal that those records raise after.
+struct Group {
+    /// Records that no screen follows.
+    Group(std::vector<Entry> entries) : entries(std::move(entries)) {}
+
+    template <class Manager>
+    Group(Manager& (*manager)(), Changed Manager::*signal, std::vector<Entry> entries)
+        : records([manager, signal]() -> Changed& { return manager().*signal; }), entries(std::move(entries)) {}
+
+    std::function<Changed&()> records;
+    std::vector<Entry> entries;
+};
+
+/// Registers the handlers of one owner.
 struct Table {
-    /// A packet with an error code is dropped without a word.
-    template <class Body>
-    void quiet(int cmd, void (*apply)(const Body&)) const {
-        add(cmd, apply, OnError::Ignore);
-    }
-    /// A packet with an error code shows its text.
-    template <class Body>
-    void reporting(int cmd, void (*apply)(const Body&)) const {
-        add(cmd, apply, OnError::Show);
+    /// Each group's commands, each merged and then followed by its records' change signal.
+    void merge(std::initializer_list<Group> groups) const {
+        for (const auto& group : groups) {
+            for (const auto& entry : group.entries) {
+                raw(entry.cmd, [merge = entry.merge, records = group.records](const Reply& reply) {
+                    if (merge(reply) && records) records().emit();
+                });
+            }
+        }
     }
     /// For a handler that needs the packet as it came.
     void raw(int cmd, Listener::Function handle) const { net().addListen(cmd, owner, std::move(handle)); }
 
-    template <class Body>
-    void add(int cmd, void (*apply)(const Body&), OnError on_error) const {
-        raw(cmd, [apply, on_error, records = records](const Reply& reply) {
-            const auto body = RESP<Body>(reply, on_error);
-            if (!body) return;
-            apply(*body);
-            if (records) records().emit();
-        });
-    }
-
-    /// The same table, whose handlers raise the change signal of the records that they merge into.
-    Table raising(Changed& (*changed)()) const { return {owner, changed}; }
-
     Owner owner;
-    /// Finds the signal when a handler has run, as each login has managers of its own.
-    Changed& (*records)() = nullptr;
 };
 
 /// The player's record, flags and currencies, and what a new level brings.
