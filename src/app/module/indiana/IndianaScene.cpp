@@ -1,10 +1,13 @@
 #include "app/module/indiana/IndianaScene.h"
 
+#include "app/comm/TeamRooms.h"
+#include "app/component/TeamRoom.h"
 #include "app/component/TopBar.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/indiana/IndianaMainLayer.h"
-#include "app/module/indiana/IndianaMyTeamLayer.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Hear.h"
 #include "app/system/Router.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Panel.h"
@@ -14,6 +17,7 @@ namespace {
 
 constexpr int kTopBarZ = 99;
 constexpr int kRoomZ = 10;
+constexpr int kChatZ = 9999;
 /// The event's screen sits a little below the origin.
 constexpr double kMainOffset = -15;
 
@@ -31,7 +35,19 @@ IndianaScene::IndianaScene(IndianaArgs) {
 
 void IndianaScene::openRoom(const LogicMsg_pb::TableTeamInfo& room) {
     if (team_layer) team_layer->removeFromParent();
-    team_layer = make<IndianaMyTeamLayer>(Ref<IndianaScene>(this), room);
+    const auto view = make<TeamRoom>(TeamRoomArgs{.seats = team_rooms::kApartSeats,
+                                                  .start = RoomStart::AtCountdown,
+                                                  .return_scene = IndianaArgs::kScreen,
+                                                  .chat_z = kChatZ,
+                                                  .go_back = handler(this, &IndianaScene::goBack),
+                                                  .back_enabled = handler(this, &IndianaScene::setBackEnabled)},
+                                     room);
+    for (const int cmd : {GameCmd_pb::TABLE_JOIN_NOTIFY, GameCmd_pb::TABLE_LEAVE_NOTIFY, GameCmd_pb::TABLE_KICK}) {
+        hear<LogicMsg_pb::TableTeamInfo>(cmd, view.get(), &TeamRoom::onRecord);
+    }
+    // The leader's own answer and the server's word to the others alike.
+    hear<Base_pb::Int32Value>(GameCmd_pb::TABLE_START_GAME, view.get(), &TeamRoom::onStart);
+    team_layer = view;
     team_layer->name(kRoomName);
     addChild(team_layer, kRoomZ);
 }

@@ -1,18 +1,25 @@
 #include "app/module/teampass/TeamPassScene.h"
 
+#include "app/comm/TeamRooms.h"
+#include "app/component/TeamRoom.h"
 #include "app/component/TopBar.h"
+#include "app/global/PlayerManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/module/teampass/TeamPassMainLayer.h"
-#include "app/module/teampass/TeamPassMyTeamLayer.h"
 #include "app/module/teampass/TeamPassTeamLayer.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Hear.h"
 #include "app/system/Router.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
 
 namespace korvane {
 namespace {
 
 constexpr int kTopBarZ = 99;
+constexpr int kGuideStep = 159;
+constexpr double kGuideDelay = 0.1;
 
 }  // namespace
 
@@ -47,7 +54,23 @@ void TeamPassScene::openRoomList(int stage) {
 void TeamPassScene::openRoom(const LogicMsg_pb::TableTeamInfo& room) {
     target_enemy_team_id = room.enemy_team_id();
     is_need_leave_team = true;
-    showRoomScreen(make<TeamPassMyTeamLayer>(Ref<TeamPassScene>(this), room));
+    const auto view = make<TeamRoom>(TeamRoomArgs{.seats = team_rooms::kCoopSeats,
+                                                  .start = RoomStart::ByLeader,
+                                                  .return_scene = TeamPassArgs::kScreen,
+                                                  .list_type = LogicMsg_pb::BATTLE_LIST_TYPE_NIGHTMARE,
+                                                  .chat_z = kPopupZ,
+                                                  .go_back = handler(this, &TeamPassScene::goBack)},
+                                     room);
+    view->name(kRoomName);
+    for (const int cmd : {GameCmd_pb::TABLE_JOIN_NOTIFY, GameCmd_pb::TABLE_LEAVE_NOTIFY}) {
+        hear<LogicMsg_pb::TableTeamInfo>(cmd, view.get(), &TeamRoom::onRecord);
+    }
+    showRoomScreen(view);
+    // The step ends on the start, which only the leader can touch.
+    if (team_rooms::isLeader(view->room(), state::player().account_id()) &&
+        state::guide().checkGuide({kGuideStep}) == kGuideStep) {
+        state::guide().makeMask(*view, view->startButton(), {.delay = kGuideDelay, .is_last = true});
+    }
 }
 
 void TeamPassScene::goBack() {

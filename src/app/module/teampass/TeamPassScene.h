@@ -19,6 +19,7 @@ public:
 
     static constexpr int kRoomZ = 10;
     static constexpr int kPopupZ = 9999;
+    static constexpr auto kRoomName = "TeamPassMyTeamLayer";
 
     /// In place of the room screen that is open.
     void openRoomList(int stage);
