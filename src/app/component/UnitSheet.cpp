@@ -22,6 +22,15 @@ std::string cell(std::string_view colour, std::string_view key, double value) {
 
 }  // namespace
 
+void showUnit(Owner owner, Node& root, const Figure& figure, const Heading& heading) {
+    const auto half = root.child("panel_half");
+    helper::unit::figureLater(std::move(owner), figure.resource_name, [half, figure](Ref<Node> body) {
+        body->scale(figure.scale).pos(figure.at(half->size()));
+        half->addChild(body);
+    });
+    showHeading(root, heading);
+}
+
 void showHeading(Node& root, const Heading& heading) {
     const bool owned = heading.level.has_value();
     const auto power = root.child("panel_power");

@@ -28,6 +28,14 @@ struct PetElement {
     int piece_cnt = 0;
 };
 
+/// The owned unit of a type; empty while it is not owned.
+inline const Record<LogicMsg_pb::CarrierInfo>& ownedUnit(const CarrierElement& element) {
+    return element.car_server_info;
+}
+inline const Record<LogicMsg_pb::PetInfo>& ownedUnit(const PetElement& element) {
+    return element.pet_server_info;
+}
+
 CarrierElement carrierElement(int carrier_id);
 PetElement petElement(int pet_id);
 /// Every type of carrier, by falling `total_piece` and then by id.

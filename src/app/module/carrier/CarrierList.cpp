@@ -4,6 +4,7 @@
 
 #include "app/comm/Quality.h"
 #include "app/component/MiddleView.h"
+#include "app/component/UnitRoster.h"
 #include "app/config/Config.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
@@ -126,18 +127,11 @@ void CarrierList::updatePageItem(int place, bool animate) {
 }
 
 const CarrierElement* CarrierList::current() const {
-    const int place = roster->focus();
-    return place > 0 ? &pages[place - 1] : nullptr;
+    return unit_roster::focused(*roster, pages);
 }
 
 void CarrierList::syncCurrentItem() {
-    const auto* page = current();
-    if (!page) return;
-    if (page->car_server_info) {
-        syncOwned(*page);
-    } else {
-        syncUnowned(*page);
-    }
+    if (const auto* page = current()) ownedUnit(*page) ? syncOwned(*page) : syncUnowned(*page);
 }
 
 void CarrierList::syncOwned(const CarrierElement& page) {
@@ -165,14 +159,8 @@ void CarrierList::syncUnowned(const CarrierElement& page) {
     ok->visible(!is_other);
     ok->title(LANG("UNLOCK"));
     // Judged against the player's own carriers, also when another's are shown.
-    UnitCarousel::Making making{.ready = state::carrier().isPreposingOK(row)};
-    if (!making.ready) {
-        const auto before = CarrierManager::Roster::firstRow(row->preposing_id());
-        making.preposing =
-            LANG("CARRIER_PREPOSING", {{"tag", before ? helper::logic::getQualityRichTag(before->quality()) : "w"},
-                                       {"name", before ? before->name() : ""},
-                                       {"level", row->preposing_lv()}});
-    } else if (!is_other) {
+    auto making = unit_roster::making(state::carrier(), row, "CARRIER_PREPOSING");
+    if (making.ready && !is_other) {
         making.pieces = {.item_id = CarrierManager::Roster::firstRow(page.monster_info.id)->piece_id(),
                          .held = page.piece_cnt,
                          .need = row->need_exp(),
@@ -184,14 +172,9 @@ void CarrierList::syncUnowned(const CarrierElement& page) {
 }
 
 void CarrierList::updatePages(std::optional<std::int64_t> key, bool animate) {
-    for (int place = 1; place <= std::ssize(pages); ++place) {
-        auto& page = pages[place - 1];
-        const auto& carrier = page.car_server_info;
-        const bool matches = !key || page.monster_info.id == *key || (carrier && carrier->id() == *key);
-        if (!matches) continue;
-        page = elementOf(page.monster_info.id);
-        updatePageItem(place, animate);
-    }
+    unit_roster::remake(
+        pages, key, [this](int carrier_id) { return elementOf(carrier_id); },
+        [this, animate](int place) { updatePageItem(place, animate); });
     syncCurrentItem();
 }
 

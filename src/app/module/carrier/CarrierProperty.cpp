@@ -18,37 +18,28 @@
 namespace korvane {
 namespace {
 
-constexpr int kFirstStar = 1;
-constexpr int kFirstQuality = 10;
+using unit_sheet::kFirstQuality;
+using unit_sheet::kFirstStar;
 constexpr int kTopQuality = 40;
 constexpr double kFigureScale = 0.9;
 
 }  // namespace
 
 CarrierProperty::CarrierProperty(CarrierPropertyArgs args) : PopupLayer({.closable = true}) {
-    const bool owned = !args.unit.preview;
-    LogicMsg_pb::CarrierInfo carrier;
-    if (owned) {
-        if (const auto found = state::carrier().getCarrierInfo(args.unit.id, args.unit.other)) carrier = *found;
-    } else {
-        carrier.set_carrier_id(static_cast<int>(args.unit.id));
-        carrier.set_star(kFirstStar);
-        carrier.set_quality(kFirstQuality);
-    }
+    const auto carrier = unit_sheet::shownUnit(
+        args.unit, [](std::int64_t id, bool other) { return state::carrier().getCarrierInfo(id, other); },
+        &LogicMsg_pb::CarrierInfo::set_carrier_id);
     const auto row = csv<CarrierRow>(carrier.carrier_id(), carrier.star(), carrier.quality());
     const auto root = Layouts::loadJson(*this, "CarrierProperty.csb");
     if (!row) return;
-
-    const auto half = root->child("panel_half");
-    helper::unit::figureLater(this, row->resource_name(), [half](Ref<Node> body) {
-        body->scale(kFigureScale).pos(half->size().width / 2, half->size().height / 4);
-        half->addChild(body);
-    });
-    unit_sheet::showHeading(*root, {.name = row->name(),
-                                    .quality = row->quality(),
-                                    .level = owned ? std::optional(carrier.level()) : std::nullopt,
-                                    .power = carrier.total_attrs().power(),
-                                    .star = carrier.star()});
+    const bool owned = !args.unit.preview;
+    const auto at = [](Size half) { return Vec2{half.width / 2, half.height / 4}; };
+    unit_sheet::showUnit(this, *root, {row->resource_name(), kFigureScale, at},
+                         {.name = row->name(),
+                          .quality = row->quality(),
+                          .level = owned ? std::optional(carrier.level()) : std::nullopt,
+                          .power = carrier.total_attrs().power(),
+                          .star = carrier.star()});
     fillDetail(*PropertyView::replace(root->child("panel_detail")), carrier, row, owned);
 }
 

@@ -6,6 +6,7 @@
 #include "app/comm/PicturePaths.h"
 #include "app/comm/Quality.h"
 #include "app/component/MiddleView.h"
+#include "app/component/UnitRoster.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
@@ -132,8 +133,7 @@ void PetList::updatePageItem(int place) {
 }
 
 const PetElement* PetList::current() const {
-    const int place = roster->focus();
-    return place > 0 ? &pages[place - 1] : nullptr;
+    return unit_roster::focused(*roster, pages);
 }
 
 UnitGrowth PetList::growthOfCurrent() {
@@ -149,11 +149,7 @@ void PetList::syncCurrentItem() {
     if (!page) return;
     battle_list.send();
     adventure_list.send();
-    if (page->pet_server_info) {
-        syncOwned(*page);
-    } else {
-        syncUnowned(*page);
-    }
+    ownedUnit(*page) ? syncOwned(*page) : syncUnowned(*page);
 }
 
 void PetList::syncOwned(const PetElement& page) {
@@ -175,14 +171,8 @@ void PetList::syncUnowned(const PetElement& page) {
     const auto& row = page.pet_csv_info;
     if (!row) return;
     roster->showName(row->quality(), row->name(), std::nullopt);
-    UnitCarousel::Making making{.ready = state::pet().isPreposingOK(row)};
-    if (!making.ready) {
-        const auto before = PetManager::Roster::firstRow(row->preposing_id());
-        making.preposing =
-            LANG("PET_PREPOSING", {{"tag", before ? helper::logic::getQualityRichTag(before->quality()) : "w"},
-                                   {"name", before ? before->name() : ""},
-                                   {"level", row->preposing_lv()}});
-    } else {
+    auto making = unit_roster::making(state::pet(), row, "PET_PREPOSING");
+    if (making.ready) {
         making.pieces = {.item_id = page.piece_id,
                          .held = page.piece_cnt,
                          .need = row->need_exp(),
@@ -196,14 +186,7 @@ void PetList::syncUnowned(const PetElement& page) {
 }
 
 void PetList::updatePages(std::optional<std::int64_t> key) {
-    for (int place = 1; place <= std::ssize(pages); ++place) {
-        auto& page = pages[place - 1];
-        const auto& pet = page.pet_server_info;
-        const bool matches = !key || page.monster_info.id == *key || (pet && pet->id() == *key);
-        if (!matches) continue;
-        page = petElement(page.monster_info.id);
-        updatePageItem(place);
-    }
+    unit_roster::remake(pages, key, petElement, [this](int place) { updatePageItem(place); });
     syncCurrentItem();
 }
 

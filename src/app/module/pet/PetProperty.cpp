@@ -21,39 +21,27 @@
 namespace korvane {
 namespace {
 
-constexpr int kFirstStar = 1;
-constexpr int kFirstQuality = 10;
 constexpr double kFigureScale = 1.5;
 constexpr Vec2 kFigureAt{-10, 130};
 
 }  // namespace
 
 PetProperty::PetProperty(PetPropertyArgs args) : PopupLayer({.closable = true}) {
-    const bool owned = !args.unit.preview;
-    LogicMsg_pb::PetInfo pet;
-    if (owned) {
-        if (const auto found = state::pet().getPetInfo(args.unit.id, args.unit.other)) pet = *found;
-    } else {
-        pet.set_pet_id(static_cast<int>(args.unit.id));
-        pet.set_star(kFirstStar);
-        pet.set_quality(kFirstQuality);
-    }
+    const auto pet = unit_sheet::shownUnit(
+        args.unit, [](std::int64_t id, bool other) { return state::pet().getPetInfo(id, other); },
+        &LogicMsg_pb::PetInfo::set_pet_id);
     const auto row = pet_frame::rowOf(pet);
     const auto root = Layouts::loadJson(*this, "PetProperty.csb");
     if (!row) return;
-
-    const auto half = root->child("panel_half");
-    helper::unit::figureLater(this, row->resource_name(), [half](Ref<Node> body) {
-        body->scale(kFigureScale).pos(half->size().width / 2 + kFigureAt.x, kFigureAt.y);
-        half->addChild(body);
-    });
-    unit_sheet::showHeading(*root, {.name = row->name(),
-                                    .quality = row->quality(),
-                                    .level = owned ? std::optional(pet.level()) : std::nullopt,
-                                    .power = pet.attrs().power(),
-                                    .star = pet.star()});
-    const auto view = PropertyView::replace(root->child("panel_detail"));
-    fillDetail(*view, pet, row, owned);
+    const bool owned = !args.unit.preview;
+    const auto at = [](Size half) { return Vec2{half.width / 2 + kFigureAt.x, kFigureAt.y}; };
+    const unit_sheet::Heading heading{.name = row->name(),
+                                      .quality = row->quality(),
+                                      .level = owned ? std::optional(pet.level()) : std::nullopt,
+                                      .power = pet.attrs().power(),
+                                      .star = pet.star()};
+    unit_sheet::showUnit(this, *root, {row->resource_name(), kFigureScale, at}, heading);
+    fillDetail(*PropertyView::replace(root->child("panel_detail")), pet, row, owned);
 }
 
 void PetProperty::fillDetail(PropertyView& view, const LogicMsg_pb::PetInfo& pet, const PetRow& row, bool owned) {
