@@ -1,8 +1,16 @@
 #include "app/module/box/BoxCommon.h"
 
+#include "app/component/GunDisplay.h"
+#include "app/component/TopBar.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "app/system/Layouts.h"
+#include "app/system/PopupLayer.h"
+#include "app/system/Router.h"
+#include "app/system/Screens.h"
 #include "app/system/ServerTime.h"
 #include "engine/base/Runtime.h"
 
@@ -49,6 +57,36 @@ void bob(Ref<Node> node) {
 
 void pollServerTime(Ref<Node> owner) {
     owner->run(act::forever(act::sequence({act::delay(kPoll), act::call([] { server_time::ask(); })})), kPollTag);
+}
+
+Ref<Node> openOn(Node& scene, const char* layout) {
+    constexpr int kTopBarZ = 1000;
+    constexpr double kLeaving = 0.3;
+    helper::logic::addMapSprite(&scene, "treasure_bg.jpg");
+    auto root = Layouts::loadJson(scene, layout);
+    scene
+        .add<TopBar>([] {
+            Router::enterScene("MainScene",
+                               {.kind = Transition::Kind::CrossFade, .seconds = kLeaving, .color = kBlack});
+        })
+        ->zOrder(kTopBarZ);
+    return root;
+}
+
+Stake stake(int draws, std::string price) {
+    return {.draws = draws, .price = std::move(price), .owned_guns = GunUtil::ownedGunKinds()};
+}
+
+void showResult(Node& host, DrawResultArgs args, Stake stake, const ConfigMsg_pb::MissionRewardList& drawn, int first) {
+    if (host.child(kResultName)) return;
+    args.need_price = std::move(stake.price);
+    args.draws = stake.draws;
+    args.owned_guns = std::move(stake.owned_guns);
+    for (int place = first; place < drawn.list_size(); ++place) {
+        const auto& entry = drawn.list(place);
+        args.drawn.push_back({entry.type_id(), static_cast<int>(entry.num())});
+    }
+    if (const auto result = screens().create(std::move(args))) host.addChild(result, kPopupZ);
 }
 
 }  // namespace korvane::box

@@ -5,7 +5,6 @@
 
 #include "app/comm/Quality.h"
 #include "app/component/GunDisplay.h"
-#include "app/component/TopBar.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/global/PlayerManager.h"
@@ -34,7 +33,6 @@
 namespace korvane {
 namespace {
 
-constexpr int kTopBarZ = 1000;
 constexpr double kRewardScale = 0.8;
 constexpr double kWipeWidth = 200;
 constexpr double kWipeStep = 5;
@@ -46,19 +44,15 @@ constexpr double kWipeEvery = 3;
 MilitaryBoxScene::MilitaryBoxScene(MilitaryBoxArgs)
     : query(this, GameCmd_pb::PRO_MULTI_TREASURE_QUERY, &MilitaryBoxScene::onServerTreasureQuery, {.block = true}),
       draw(this, GameCmd_pb::PRO_MULTI_TREASURE_OPEN, &MilitaryBoxScene::onServerBuyBack) {
-    helper::logic::addMapSprite(this, "treasure_bg.jpg");
-    root = Layouts::loadJson(*this, "MilitaryBox.csb");
-    add<TopBar>([] {
-        Router::enterScene("MainScene", {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
-    })->zOrder(kTopBarZ);
+    root = box::openOn(*this, "MilitaryBox.csb");
     initView();
     initAnimationClipping();
     server_time::hear(this, [this](std::int64_t now) { onServerTime(now); });
 }
 
 void MilitaryBoxScene::initView() {
-    root->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, &MilitaryBoxScene::btnBuyOne));
-    root->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, &MilitaryBoxScene::btnBuyTen));
+    root->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, [this] { buy(1, one_price); }));
+    root->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, [this] { buy(10, ten_price); }));
     root->child("img_gun")->hide();
     const auto help = root->child<Widget>("img_help");
     help->onTouch(ClickServices::commClickHandler(this, &MilitaryBoxScene::btnHelp));
@@ -159,38 +153,19 @@ void MilitaryBoxScene::btnHelp() {
     CommProperty::open(LANG("MIlITARYBOX_RULE"))->pushText(LANG("MIlITARYBOX_TEXT"));
 }
 
-void MilitaryBoxScene::btnBuyOne() {
-    buy(1, one_price);
-}
-
-void MilitaryBoxScene::btnBuyTen() {
-    buy(10, ten_price);
-}
-
 void MilitaryBoxScene::buy(int draws, const std::string& price) {
     if (state::player().vip() < need_vip) {
         return helper::pop::message(LANG("MIlITARYBOX_VIP", {{"vip", need_vip}}));
     }
-    updateSceneGunlist();
-    if (!draw.send(PROTO<Base_pb::Int32ID>(draws))) return;
-    need_price = price;
-    drawn_size = draws;
+    draw.send(PROTO<Base_pb::Int32ID>(draws), box::stake(draws, price));
 }
 
-void MilitaryBoxScene::updateSceneGunlist() {
-    owned_guns = GunUtil::ownedGunKinds();
-}
-
-void MilitaryBoxScene::onServerBuyBack(const ConfigMsg_pb::MissionRewardList& drawn) {
-    if (child(box::kResultName)) return;
-    DrawResultArgs args{.type = DrawResultArgs::PremiumBox,
-                        .title = LANG("MIlITARYBOX_TITLE"),
-                        .call_back = [this] { restInforPanel(); },
-                        .need_price = need_price,
-                        .draws = drawn_size,
-                        .owned_guns = owned_guns};
-    for (const auto& entry : drawn.list()) args.drawn.push_back({entry.type_id(), static_cast<int>(entry.num())});
-    if (const auto result = screens().create(std::move(args))) addChild(result, kPopupZ);
+void MilitaryBoxScene::onServerBuyBack(const ConfigMsg_pb::MissionRewardList& drawn, const box::Stake& stake) {
+    box::showResult(*this,
+                    {.type = DrawResultArgs::PremiumBox,
+                     .title = LANG("MIlITARYBOX_TITLE"),
+                     .call_back = [this] { restInforPanel(); }},
+                    stake, drawn);
 }
 
 void MilitaryBoxScene::onServerTime(std::int64_t now) {

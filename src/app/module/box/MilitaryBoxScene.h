@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/helper/links/ShopArgs.h"
+#include "app/module/box/BoxCommon.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/system/Request.h"
 #include "engine/scene/Layer.h"
@@ -33,28 +34,20 @@ private:
     void restInforPanel();
     /// The rules; their button stays hidden while the box runs.
     void btnHelp();
-    void btnBuyOne();
-    void btnBuyTen();
     void buy(int draws, const std::string& price);
-    /// Keeps the kinds of guns owned before a draw, which the result pop-up marks among the guns drawn.
-    void updateSceneGunlist();
     void updateMainReward(const ConfigMsg_pb::MissionReward& gun);
     void insertSecondReward(const ConfigMsg_pb::MissionReward& reward);
     void onServerTreasureQuery(const ConfigMsg_pb::MissionRewardList& pool);
-    void onServerBuyBack(const ConfigMsg_pb::MissionRewardList& drawn);
+    void onServerBuyBack(const ConfigMsg_pb::MissionRewardList& drawn, const box::Stake& stake);
     void onServerTime(std::int64_t now);
 
     Ref<Node> root;
     std::string one_price;
     std::string ten_price;
-    std::string need_price;
-    /// The size of the last draw asked for.
-    int drawn_size = 1;
     std::optional<std::int64_t> update_time;
     int need_vip = kNeedVipUnknown;
-    std::set<int> owned_guns;
     Request<ConfigMsg_pb::MissionRewardList> query;
-    Request<ConfigMsg_pb::MissionRewardList> draw;
+    Request<ConfigMsg_pb::MissionRewardList, box::Stake> draw;
 };
 
 }  // namespace korvane

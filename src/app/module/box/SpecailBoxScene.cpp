@@ -5,7 +5,6 @@
 
 #include "app/comm/Quality.h"
 #include "app/component/GunDisplay.h"
-#include "app/component/TopBar.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
@@ -49,7 +48,6 @@ namespace {
 
 using ConfigMsg_pb::MissionRewardList;
 
-constexpr int kTopBarZ = 1000;
 constexpr int kCoreGroup = 1;
 constexpr int kEachDrawGroup = 2;
 constexpr int kDrawsShown = 10;
@@ -90,24 +88,20 @@ SpecailBoxScene::SpecailBoxScene(TimeBoxArgs)
                       {.block = true}),
       terms_request(this, GameCmd_pb::PRO_SCORE_TREASURE_QUERY, &SpecailBoxScene::onServerBuyBack),
       draw(this, GameCmd_pb::PRO_SCORE_TREASURE_OPEN, &SpecailBoxScene::onOpenRewardResp) {
-    helper::logic::addMapSprite(this, "treasure_bg.jpg");
-    root = Layouts::loadJson(*this, "SpecialBox.csb");
-    add<TopBar>([] {
-        Router::enterScene("MainScene", {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
-    })->zOrder(kTopBarZ);
+    root = box::openOn(*this, "SpecialBox.csb");
     initView();
     server_time::hear(this, [this](std::int64_t now) { onServerTime(now); });
     // Score, rank, chests and prices, which no record keeps, follow every draw, the pop-up's repeats among them.
     hear<ConfigMsg_pb::MissionRewardList>(GameCmd_pb::PRO_SCORE_TREASURE_OPEN, Owner(this),
                                           [this](const ConfigMsg_pb::MissionRewardList&) { askAgain(); });
     // A refusal may come of figures that have moved on.
-    draw.onFailure([this](RequestEnd) { askAgain(); });
+    draw.onFailure([this](RequestEnd, const box::Stake&) { askAgain(); });
 }
 
 void SpecailBoxScene::initView() {
     const auto infor = root->child("img_infor");
-    infor->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnBuyOne));
-    infor->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnBuyTen));
+    infor->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, [this] { buy(1, one_price); }));
+    infor->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, [this] { buy(10, ten_price); }));
     infor->child<Widget>("img_search")->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnOpenView));
     root->child<Widget>("btn_help")->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnHelper));
     infor->child<Text>("infor_bg/score1")->setRich(LANG("SPECIALBOX_SCORE1", {{"score", 0}}));
@@ -399,45 +393,21 @@ void SpecailBoxScene::onServerTime(std::int64_t now) {
     }
 }
 
-void SpecailBoxScene::btnBuyOne() {
-    buy(1, one_price);
-}
-
-void SpecailBoxScene::btnBuyTen() {
-    buy(10, ten_price);
-}
-
 void SpecailBoxScene::buy(int draws, int price) {
-    updateSceneGunlist();
-    if (!draw.send(PROTO<Base_pb::Int32ID>(draws))) return;
-    need_price = price;
-    drawn_size = draws;
+    draw.send(PROTO<Base_pb::Int32ID>(draws), box::stake(draws, fmt::format("<*1>{}", price)));
 }
 
-void SpecailBoxScene::updateSceneGunlist() {
-    owned_guns = GunUtil::ownedGunKinds();
-}
-
-void SpecailBoxScene::onOpenRewardResp(const MissionRewardList& reply) {
-    if (child(box::kResultName)) return;
-    const int n = reply.list_size();
-    const int extras = std::max(0, n - kDrawsShown);
+void SpecailBoxScene::onOpenRewardResp(const MissionRewardList& drawn, const box::Stake& stake) {
+    // What the pop-up has no room for is named in its title.
+    const int extras = std::max(0, drawn.list_size() - kDrawsShown);
     std::string extra_text;
-    DrawResultArgs args{.type = DrawResultArgs::ScoreBox,
-                        .need_price = fmt::format("<*1>{}", need_price),
-                        .draws = drawn_size,
-                        .owned_guns = owned_guns};
-    for (int i = 0; i < n; ++i) {
-        const auto& entry = reply.list(i);
-        if (i < extras) {
-            extra_text +=
-                fmt::format("<{}>{}*{} ", qualityTag(entry.type_id()), itemName(entry.type_id()), entry.num());
-        } else {
-            args.drawn.push_back({entry.type_id(), static_cast<int>(entry.num())});
-        }
+    for (int place = 0; place < extras; ++place) {
+        const auto& entry = drawn.list(place);
+        extra_text += fmt::format("<{}>{}*{} ", qualityTag(entry.type_id()), itemName(entry.type_id()), entry.num());
     }
-    args.title = LANG("SPECIALBOX_TITLE", {{"name", extra_text}});
-    if (const auto result = screens().create(std::move(args))) addChild(result, kPopupZ);
+    box::showResult(*this,
+                    {.type = DrawResultArgs::ScoreBox, .title = LANG("SPECIALBOX_TITLE", {{"name", extra_text}})},
+                    stake, drawn, extras);
 }
 
 }  // namespace korvane

@@ -8,6 +8,7 @@
 
 #include "app/component/RecordView.h"
 #include "app/helper/links/ShopArgs.h"
+#include "app/module/box/BoxCommon.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
 #include "app/system/Request.h"
@@ -53,11 +54,7 @@ private:
     void btnOpenView();
     /// Asks for the ranking again.
     void btnReflash();
-    void btnBuyOne();
-    void btnBuyTen();
     void buy(int draws, int price);
-    /// Keeps the kinds of guns owned before a draw, which the result pop-up marks among the guns drawn.
-    void updateSceneGunlist();
     /// A line of the rank rewards: the range's label (shown on its first line only), the reward's name with its
     /// details on a touch, and its count.
     Ref<Widget> doCreateLink(const std::string& range, const ConfigMsg_pb::MissionReward& reward, bool labelled,
@@ -73,7 +70,7 @@ private:
     void onServerTreasureQuery(const LogicMsg_pb::PromotionTopTenList& ranking);
     void fillRankRow(Widget& row, const LogicMsg_pb::PromotionTopTen& entry);
     void onServerTime(std::int64_t now);
-    void onOpenRewardResp(const ConfigMsg_pb::MissionRewardList& drawn);
+    void onOpenRewardResp(const ConfigMsg_pb::MissionRewardList& drawn, const box::Stake& stake);
     void onRewardResp(const ConfigMsg_pb::MissionRewardList& got);
     void btnReward(const ConfigMsg_pb::MissionRewardList& chest, bool can_get);
 
@@ -89,15 +86,11 @@ private:
     std::optional<std::int64_t> end_time;
     std::string rules;
     ConfigMsg_pb::MissionRewardList heXinReward;
-    int need_price = 0;
-    /// The size of the last draw asked for.
-    int drawn_size = 1;
     bool init = false;
-    std::set<int> owned_guns;
     std::vector<ConfigMsg_pb::MissionRewardList> chests;
     Request<LogicMsg_pb::PromotionTopTenList> ranking_request;
     Request<LogicMsg_pb::RewardQueryList> terms_request;
-    Request<ConfigMsg_pb::MissionRewardList> draw;
+    Request<ConfigMsg_pb::MissionRewardList, box::Stake> draw;
 };
 
 }  // namespace korvane
