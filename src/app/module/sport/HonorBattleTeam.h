@@ -2,7 +2,6 @@
 
 #include "app/helper/links/SportArgs.h"
 #include "app/module/sport/LineUpPopup.h"
-#include "engine/widget/Panel.h"
 
 namespace korvane {
 
@@ -13,13 +12,8 @@ public:
     explicit HonorBattleTeam(HonorBattleTeamArgs args);
 
 protected:
-    void onEnter() override;
     void draw() override;
-    Ref<Widget> confirmButton() const override { return root->child<Widget>("img_bg/btn_yes"); }
     Ref<Widget> heroSlot(int slot) const override;
-
-private:
-    Ref<Panel> root;
 };
 
 }  // namespace korvane

@@ -13,13 +13,16 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/HeroArgs.h"
+#include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/sport/LineUpRules.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Factory.pb.h"
+#include "app/system/Click.h"
 #include "app/system/FeatureGates.h"
 #include "app/system/Hear.h"
+#include "app/system/Layouts.h"
 #include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
@@ -55,6 +58,33 @@ BattleListTypes LineUpPopup::listOf(LineUpKind kind) {
         case LineUpKind::ApartGroup: return LogicMsg_pb::BATTLE_LIST_TYPE_COMMON;
     }
     return LogicMsg_pb::BATTLE_LIST_TYPE_COMMON;
+}
+
+void LineUpPopup::openLayout(const char* layout, const std::string& carrier_slot, Buttons buttons) {
+    root = Layouts::loadJson(*this, layout);
+    helper::action::scalePop(root->child("img_bg"));
+    if (buttons.confirm) {
+        confirm = root->child<Widget>(buttons.confirm);
+        confirm->onTouch(ClickServices::commClickHandler(this, [this] { onBtnSure(); }));
+    }
+    root->child<Widget>(buttons.cancel)->onTouch(ClickServices::commClickHandler(this, [this] { onBtnCancel(); }));
+    for (int slot = 1; slot <= kHeroSlots; ++slot) {
+        heroSlot(slot)->onTouch(ClickServices::commClickHandler(this, [this, slot] { onClickHero(slot); }));
+    }
+    root->child<Widget>(carrier_slot)->onTouch(ClickServices::commClickHandler(this, [this] { onClickCar(); }));
+}
+
+double LineUpPopup::drawLineUp(Ref<Widget> carrier_slot, double hero_scale) const {
+    const auto line_up = lineUp();
+    drawCarrier(std::move(carrier_slot), line_up.carrier, true);
+    double power = 0;
+    for (int slot = 1; slot <= kHeroSlots; ++slot)
+        power += drawHero(heroSlot(slot), line_up.heroes[slot - 1], hero_scale);
+    return power;
+}
+
+void LineUpPopup::onEnter() {
+    draw();
 }
 
 LineUpPopup::LineUpPopup(LineUpTarget given, std::optional<LogicMsg_pb::BattleListTypes> list)
@@ -157,7 +187,7 @@ void LineUpPopup::autoFill() {
 void LineUpPopup::heroToBattleResp() {
     draw();
     if (target.kind == LineUpKind::ArenaChallenge && state::guide().checkGuide(kArenaGuideStep) == kArenaGuideStep) {
-        state::guide().makeMask(*this, confirmButton(), {.delay = kGuideDelay, .is_last = true});
+        state::guide().makeMask(*this, confirm, {.delay = kGuideDelay, .is_last = true});
     }
 }
 
@@ -168,7 +198,7 @@ void LineUpPopup::guide() {
     const auto heroes = lineUp().heroes;
     const auto count = std::ranges::count_if(heroes, [](std::int64_t id) { return id != 0; });
     if (count <= 1) return state::guide().makeMask(*this, heroSlot(2), {.delay = kGuideDelay});
-    state::guide().makeMask(*this, confirmButton(), {.delay = kGuideDelay, .is_last = true});
+    state::guide().makeMask(*this, confirm, {.delay = kGuideDelay, .is_last = true});
 }
 
 void LineUpPopup::onBtnSure() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/helper/links/SportArgs.h"
 #include "app/net/Reply.h"
@@ -11,6 +12,7 @@
 #include "app/system/PopupLayer.h"
 #include "app/system/Request.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/Widget.h"
 
@@ -39,9 +41,17 @@ protected:
 
     /// Draws everything again; the subclasses draw their own layouts.
     virtual void draw() = 0;
-    /// The button that the tutorial spotlights once a hero stands in the list.
-    virtual Ref<Widget> confirmButton() const = 0;
     virtual Ref<Widget> heroSlot(int slot) const = 0;
+
+    struct Buttons {
+        /// Starts the fight; none where the pop-up only closes.
+        const char* confirm = nullptr;
+        const char* cancel = nullptr;
+    };
+    /// Loads the pop-up's layout into `root` and pops its "img_bg" in; the hero slots, the carrier's at `carrier_slot`
+    /// and the buttons take taps.
+    void openLayout(const char* layout, const std::string& carrier_slot, Buttons buttons);
+    void onEnter() override;
 
     void onClickHero(int slot);
     void onClickCar();
@@ -53,6 +63,8 @@ protected:
     static double drawHero(Ref<Widget> slot, std::int64_t hero_id, double scale);
     /// The carrier's picture, of its own quality or at the first; the plus when the player has no such carrier.
     static double drawCarrier(Ref<Widget> slot, std::int64_t carrier_id, bool own_quality);
+    /// The line-up's carrier, of its own quality, and its heroes in their slots; gives the heroes' power.
+    double drawLineUp(Ref<Widget> carrier_slot, double hero_scale) const;
     /// A unit of another player or of the computer, by type: a hero's portrait or a carrier's picture.
     static void drawUnit(Ref<Widget> slot, bool carrier, int unit_id, int level);
 
@@ -61,6 +73,9 @@ protected:
 
     LineUpTarget target;
     LogicMsg_pb::BattleListTypes battle_list;
+    Ref<Panel> root;
+    /// The button that the tutorial spotlights once a hero stands in the list.
+    Ref<Widget> confirm;
 
 private:
     void place(int type, std::int64_t id, int position);

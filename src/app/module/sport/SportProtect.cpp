@@ -2,9 +2,6 @@
 
 #include "app/config/Lang.h"
 #include "app/helper/text/MyString.h"
-#include "app/helper/ui/ActionHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {
@@ -15,16 +12,10 @@ constexpr Vec2 kLoneCloseButton{283.5, 57};
 }  // namespace
 
 SportProtect::SportProtect(SportProtectArgs args) : LineUpPopup(args.target) {
-    root = Layouts::loadJson(*this, "SportProtect.csb");
-    helper::action::scalePop(root->child("img_bg"));
-    confirm = root->child<Widget>("img_bg/bt_1");
-    confirm->onTouch(ClickServices::commClickHandler(this, [this] { onBtnSure(); }));
-    root->child<Widget>("img_bg/bt_2")->onTouch(ClickServices::commClickHandler(this, [this] { onBtnCancel(); }));
+    openLayout("SportProtect.csb", "img_bg/icon_4", {.confirm = "img_bg/bt_1", .cancel = "img_bg/bt_2"});
     for (int slot = 1; slot <= kHeroSlots; ++slot) {
-        heroSlot(slot)->onTouch(ClickServices::commClickHandler(this, [this, slot] { onClickHero(slot); }));
         root->child("img_bg/icon_" + std::to_string(slot) + "/text")->visible(target.kind == LineUpKind::ApartGroup);
     }
-    root->child<Widget>("img_bg/icon_4")->onTouch(ClickServices::commClickHandler(this, [this] { onClickCar(); }));
     if (defending() || target.kind == LineUpKind::WorldBoss) {
         confirm->hide();
         root->child("img_bg/bt_2")->pos(kLoneCloseButton);
@@ -39,10 +30,6 @@ Ref<Widget> SportProtect::heroSlot(int slot) const {
     return root->child<Widget>("img_bg/icon_" + std::to_string(slot));
 }
 
-void SportProtect::onEnter() {
-    draw();
-}
-
 void SportProtect::draw() {
     const auto [title, label] = defending() ? std::pair("SPORT_PROTECT_TITLE", "SPORT_PROTECT_TITLE_2")
                                 : target.kind == LineUpKind::ApartGroup
@@ -51,11 +38,7 @@ void SportProtect::draw() {
     root->child<Text>("img_bg/img_title/Text_1")->text(LANG(title));
     root->child<Text>("img_bg/bt_1/bt_text_1")->text(LANG(label));
 
-    const auto line_up = lineUp();
-    drawCarrier(root->child<Widget>("img_bg/icon_4"), line_up.carrier, true);
-    double power = 0;
-    for (int slot = 1; slot <= kHeroSlots; ++slot)
-        power += drawHero(heroSlot(slot), line_up.heroes[slot - 1], kHeroScale);
+    const double power = drawLineUp(root->child<Widget>("img_bg/icon_4"), kHeroScale);
     root->child<Text>("img_bg/power_num")->text(numberText(power));
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/helper/links/SportArgs.h"
 #include "app/module/sport/LineUpPopup.h"
-#include "engine/widget/Panel.h"
 
 namespace korvane {
 
@@ -13,16 +12,11 @@ public:
     explicit SportProtect(SportProtectArgs args);
 
 protected:
-    void onEnter() override;
     void draw() override;
-    Ref<Widget> confirmButton() const override { return confirm; }
     Ref<Widget> heroSlot(int slot) const override;
 
 private:
     bool defending() const;
-
-    Ref<Panel> root;
-    Ref<Widget> confirm;
 };
 
 }  // namespace korvane

@@ -1,10 +1,7 @@
 #include "app/module/sport/SportProtectNew.h"
 
-#include "app/helper/ui/ActionHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {
@@ -24,15 +21,7 @@ SportProtectNew::SportProtectNew(SportProtectNewArgs args)
       npc_list(std::move(args.npc_list)),
       factory(std::move(args.factory)),
       battle_info(this, GameCmd_pb::GET_PLAYER_BATTLE_INFO, &SportProtectNew::onPlayerInforResp) {
-    root = Layouts::loadJson(*this, "SportProtectNew.csb");
-    helper::action::scalePop(root->child("img_bg"));
-    confirm = root->child<Widget>("bt_battle");
-    confirm->onTouch(ClickServices::commClickHandler(this, [this] { onBtnSure(); }));
-    root->child<Widget>("bt_back")->onTouch(ClickServices::commClickHandler(this, [this] { onBtnCancel(); }));
-    for (int slot = 1; slot <= kHeroSlots; ++slot) {
-        heroSlot(slot)->onTouch(ClickServices::commClickHandler(this, [this, slot] { onClickHero(slot); }));
-    }
-    heroSlot(kCarrierSlot)->onTouch(ClickServices::commClickHandler(this, [this] { onClickCar(); }));
+    openLayout("SportProtectNew.csb", "line_4/icon", {.confirm = "bt_battle", .cancel = "bt_back"});
 }
 
 Ref<Widget> SportProtectNew::line(int slot) const {
@@ -41,10 +30,6 @@ Ref<Widget> SportProtectNew::line(int slot) const {
 
 Ref<Widget> SportProtectNew::heroSlot(int slot) const {
     return line(slot)->child<Widget>("icon");
-}
-
-void SportProtectNew::onEnter() {
-    draw();
 }
 
 void SportProtectNew::draw() {

@@ -6,7 +6,6 @@
 #include "app/module/sport/LineUpPopup.h"
 #include "app/protobuf/logic/Arena.pb.h"
 #include "app/protobuf/logic/Factory.pb.h"
-#include "engine/widget/Panel.h"
 
 namespace korvane {
 
@@ -17,9 +16,7 @@ public:
     explicit SportProtectNew(SportProtectNewArgs args);
 
 protected:
-    void onEnter() override;
     void draw() override;
-    Ref<Widget> confirmButton() const override { return confirm; }
     Ref<Widget> heroSlot(int slot) const override;
 
 private:
@@ -32,8 +29,6 @@ private:
 
     LogicMsg_pb::NPCUnitList npc_list;
     std::optional<LogicMsg_pb::PlayerAndFactoryInfo> factory;
-    Ref<Panel> root;
-    Ref<Widget> confirm;
     Request<LogicMsg_pb::PlayerBattleInfo> battle_info;
 };
 
