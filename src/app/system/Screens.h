@@ -24,8 +24,9 @@ concept IgnoresArgs = ScreenArgs<Args> && std::derived_from<Screen, Node> && std
 /// The registry of screens: from a screen's name to its factory. A feature registers its own from its `install`
 /// function:
 ///
-///     screens.add<RenameBox, RenameArgs>();              // RenameBox(RenameArgs args)
-///     screens.addWithoutArgs<NoticeLayer, NoticeArgs>();  // NoticeLayer()
+///     screens.add<RenameBox, RenameArgs>();                // RenameBox(RenameArgs args)
+///     screens.addWithoutArgs<NoticeLayer, NoticeArgs>();    // NoticeLayer()
+///     screens.addChosen<DrawResultArgs, makeDrawResult>();  // one of several, as the arguments say
 class Screens {
 public:
     /// A screen whose constructor does not take `Args` fails to compile, so that what its opener sends is not lost.
@@ -46,6 +47,14 @@ public:
             IgnoresArgs<Screen, Args>,
             "the screen's constructor takes its arguments, or it has none without them: register it with add");
         add(Args::kScreen, {&typeid(Args), [](void*) -> Ref<Node> { return make<Screen>(); }});
+    }
+
+    /// For arguments that choose among several screens: `Make` builds the one that they name.
+    template <ScreenArgs Args, Ref<Node> (*Make)(Args)>
+    void addChosen() {
+        add(Args::kScreen, {&typeid(Args), [](void* given) -> Ref<Node> {
+                                return Make(given ? std::move(*static_cast<Args*>(given)) : Args{});
+                            }});
     }
 
     bool has(std::string_view name) const { return entries.contains(name); }

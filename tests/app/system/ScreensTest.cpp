@@ -44,6 +44,12 @@ static_assert(!IgnoresArgs<Renamer, RenameArgs>);
 static_assert(!IgnoresArgs<Either, RenameArgs>);
 static_assert(!IgnoresArgs<TakesOtherArgs, RenameArgs>);
 
+/// Builds a `Renamer` for a name and a `Mistyped` for none.
+Ref<Node> makeRenamerOrNot(RenameArgs args) {
+    if (args.name.empty()) return make<Mistyped>();
+    return make<Renamer>(std::move(args));
+}
+
 using ScreensTest = support::KitTest;
 
 TEST_F(ScreensTest, AScreenGetsWhatItsOpenerSentOrTheDefaultsForANameAlone) {
@@ -60,6 +66,15 @@ TEST_F(ScreensTest, AScreenWithoutArgumentsIsBuiltForEitherWayOfOpening) {
     screens.addWithoutArgs<Mistyped, RenameArgs>();
     EXPECT_TRUE(screens.create(RenameArgs{.name = "Vega"}).as<Mistyped>());
     EXPECT_TRUE(screens.create("RenameBox").as<Mistyped>());
+}
+
+TEST_F(ScreensTest, ArgumentsThatChooseAScreenBuildTheOneThatTheyNameUnderTheRegisteredName) {
+    Screens screens;
+    screens.addChosen<RenameArgs, makeRenamerOrNot>();
+    const auto named = screens.create(RenameArgs{.name = "Vega"});
+    EXPECT_EQ(named.as<Renamer>()->name, "Vega");
+    EXPECT_EQ(named->name(), "RenameBox");
+    EXPECT_TRUE(screens.create("RenameBox").as<Mistyped>()) << "the defaults choose too";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/activity/ActivityLayer.h"
-#include "app/module/treasure/TreasureLayer.h"
+#include "app/module/treasure/DrawResult.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
 #include "sandbox/Faults.h"
@@ -116,13 +116,13 @@ TEST_P(ActivityJourney, TheWheelTurnsOnceToItsPrizeAndShowsTenSpinsInTheDrawResu
     player.waitFor(
         "the reveal",
         [&] {
-            if (player.find<TreasureLayer>("TreasureLayer")->revealed()) return true;
+            if (player.find<DrawResult>("TreasureLayer")->revealed()) return true;
             if (player.sees("TreasureLayer/panel_bg/Text_16")) player.tapAt({480, 300});
             return false;
         },
         60);
     player.wait(0.5);
-    EXPECT_EQ(player.find<TreasureLayer>("TreasureLayer")->shown().size(), 10u);
+    EXPECT_EQ(player.find<DrawResult>("TreasureLayer")->shown().size(), 10u);
     snapshot("activity-wheel-ten");
     player.tap("TreasureLayer/bt_sure").expectGone("TreasureLayer");
     EXPECT_EQ(sandbox.requests(ITEM_PROMOTION_TREASURE).size(), 2u);

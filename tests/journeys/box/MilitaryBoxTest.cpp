@@ -6,7 +6,7 @@
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/box/MilitaryBoxScene.h"
-#include "app/module/treasure/TreasureLayer.h"
+#include "app/module/treasure/DrawResult.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 
@@ -22,7 +22,7 @@ constexpr int kTenPrice = 2588;
 
 class MilitaryBoxPictures : public BilingualJourney {
 protected:
-    Ref<TreasureLayer> result() { return player.find<TreasureLayer>("TreasureLayer"); }
+    Ref<DrawResult> result() { return player.find<DrawResult>("TreasureLayer"); }
 };
 INSTANTIATE_TEST_SUITE_P(, MilitaryBoxPictures, support::kBothLanguages, support::languageName);
 

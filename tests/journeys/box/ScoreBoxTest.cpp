@@ -9,7 +9,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/module/bag/BagDetail.h"
 #include "app/module/box/SpecailBoxScene.h"
-#include "app/module/treasure/TreasureLayer.h"
+#include "app/module/treasure/DrawResult.h"
 #include "engine/widget/Bar.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Roles.h"
@@ -29,7 +29,7 @@ protected:
     ScoreBoxPictures() : BilingualJourney({.size = {960, 640}}) {}
 
     Ref<SpecailBoxScene> screen() { return player.find<SpecailBoxScene>("SpecailBoxScene"); }
-    Ref<TreasureLayer> result() { return player.find<TreasureLayer>("TreasureLayer"); }
+    Ref<DrawResult> result() { return player.find<DrawResult>("TreasureLayer"); }
 
     void drawTen() {
         player.tap("btn_ten");
@@ -100,12 +100,12 @@ TEST_F(Journey, AgainAfterASingleDrawBuysOneAtThePriceShown) {
         if (round == 0) {
             player.tap("btn_one");
         } else {
-            player.find<TreasureLayer>("TreasureLayer")->again();
+            player.find<DrawResult>("TreasureLayer")->again();
         }
         player.waitFor(
             "the reveal",
             [&] {
-                const auto result = player.find<TreasureLayer>("TreasureLayer");
+                const auto result = player.find<DrawResult>("TreasureLayer");
                 if (!player.sees("TreasureLayer") || !result->revealed()) {
                     if (player.sees("TreasureLayer/panel_bg/Text_16")) player.tapAt({480, 300});
                     return false;

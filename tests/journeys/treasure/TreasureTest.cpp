@@ -9,7 +9,7 @@
 #include "app/csv/rows/GunRow.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
-#include "app/module/treasure/TreasureLayer.h"
+#include "app/module/treasure/DrawResult.h"
 #include "app/module/treasure/TreasurePre.h"
 #include "app/system/Router.h"
 #include "engine/widget/Text.h"
@@ -79,7 +79,7 @@ protected:
         });
     }
 
-    Ref<TreasureLayer> result() { return player.template find<TreasureLayer>("treasure_layer"); }
+    Ref<DrawResult> result() { return player.template find<DrawResult>("treasure_layer"); }
 
     void awaitReveal() {
         player.waitFor(
@@ -248,8 +248,8 @@ TEST_F(TreasureJourney, ALuckyWheelAnswerOfMoreThanTenPrizesShowsTheFirstTenAndI
         .type = DrawResultArgs::LuckyWheel, .drawn = std::vector<DrawnItem>(40, {kPlainItem, 1}), .call_back = [] {}});
     player.waitFor(
         "the reveal",
-        [&] { return player.sees("TreasureLayer") && player.find<TreasureLayer>("TreasureLayer")->revealed(); }, 30);
-    EXPECT_EQ(player.find<TreasureLayer>("TreasureLayer")->shown().size(), 10u);
+        [&] { return player.sees("TreasureLayer") && player.find<DrawResult>("TreasureLayer")->revealed(); }, 30);
+    EXPECT_EQ(player.find<DrawResult>("TreasureLayer")->shown().size(), 10u);
     player.wait(0.5);
     EXPECT_GE(player.find<Node>("TreasureLayer/panel_bg/bt_sure")->worldBox().y, 0);
     player.tap("TreasureLayer/panel_bg/bt_sure").expectGone("TreasureLayer");

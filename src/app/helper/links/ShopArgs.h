@@ -42,7 +42,7 @@ struct DrawnItem {
     int count = 0;
 };
 
-/// The draw-result pop-up, which four features share; `type` says whose draw it shows and repeats.
+/// The result of a draw, for four features, each with its own; `type` says whose draw it shows and repeats.
 struct DrawResultArgs {
     static constexpr auto kScreen = "TreasureLayer";
     /// The weapon chest's type, 1 to 3.

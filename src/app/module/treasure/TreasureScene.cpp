@@ -25,8 +25,8 @@
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/module/treasure/ChestResult.h"
 #include "app/module/treasure/DrawReveal.h"
-#include "app/module/treasure/TreasureLayer.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
@@ -440,7 +440,7 @@ void TreasureScene::openAnimation() {
         onBtnSure();
     };
     args.on_guide_back = [this] { onGuideBack(); };
-    treasure_layer = make<TreasureLayer>(std::move(args));
+    treasure_layer = make<ChestResult>(std::move(args));
     addChild(treasure_layer, kPopupZ);
     open_next = true;
 }

@@ -19,7 +19,7 @@ class Int32IDValueArray;
 
 namespace korvane {
 
-class TreasureLayer;
+class ChestResult;
 
 /// The weapon chests: the coin, diamond and equipment chest side by side, each with its single and ten draws, its
 /// countdown to a free draw, the draws left to its tenth and its preview. A draw drops the chest from a plane and
@@ -100,7 +100,7 @@ private:
     Ref<Text> ticket_one;
     Ref<Text> ticket_ten;
     std::vector<Ref<Text>> day_lines;
-    Ref<TreasureLayer> treasure_layer;
+    Ref<ChestResult> treasure_layer;
     Request<Base_pb::Int32IDValueArray> draw;
 };
 

@@ -6,8 +6,9 @@
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/TreasureRow.h"
 #include "app/global/WeaponManager.h"
+#include "app/module/treasure/DrawResult.h"
 #include "app/module/treasure/DrawReveal.h"
-#include "app/module/treasure/TreasureLayer.h"
+#include "app/module/treasure/Install.h"
 #include "app/module/treasure/TreasurePre.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "tests/support/kit/KitTest.h"
@@ -23,19 +24,19 @@ GunRow gun(int gun_id) {
     return csv<GunRow>(gun_id, 1);
 }
 
-class TreasureLayerTest : public support::KitTest {
+class DrawResultTest : public support::KitTest {
 protected:
-    TreasureLayerTest() { logIn({.guns = "list { id: 1 gun_id: 5015 star: 1 }"}); }
+    DrawResultTest() { logIn({.guns = "list { id: 1 gun_id: 5015 star: 1 }"}); }
 
-    Ref<TreasureLayer> open(DrawResultArgs args) {
+    Ref<DrawResult> open(DrawResultArgs args) {
         args.owned_guns = GunUtil::ownedGunKinds();
-        const auto layer = make<TreasureLayer>(std::move(args));
+        const auto layer = makeDrawResult(std::move(args)).as<DrawResult>();
         scene->addChild(layer);
         return layer;
     }
 
     /// Taps past every gun on show until the last icon stands.
-    void revealAll(const Ref<TreasureLayer>& layer) {
+    void revealAll(const Ref<DrawResult>& layer) {
         player.waitFor(
             "the reveal",
             [&] {
@@ -46,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(TreasureLayerTest, AGunOwnedBeforeOrEarlierInTheDrawComesAsItsPiecesAndANewOneOnce) {
+TEST_F(DrawResultTest, AGunOwnedBeforeOrEarlierInTheDrawComesAsItsPiecesAndANewOneOnce) {
     const auto fresh = gun(kNewGun);
     const auto owned = gun(kOwnedGun);
     std::vector<DrawnItem> drawn(10, {kPlain, 1});
@@ -79,7 +80,7 @@ TEST_F(TreasureLayerTest, AGunOwnedBeforeOrEarlierInTheDrawComesAsItsPiecesAndAN
     for (int slot = 1; slot <= 10; ++slot) EXPECT_TRUE(player.sees(fmt::format("panel_bg/icon_item{}", slot))) << slot;
 }
 
-TEST_F(TreasureLayerTest, ThePremiumBoxShowsTenAsARowOfSixAndThenOfFour) {
+TEST_F(DrawResultTest, ThePremiumBoxShowsTenAsARowOfSixAndThenOfFour) {
     const auto layer = open({.type = DrawResultArgs::PremiumBox, .drawn = std::vector<DrawnItem>(10, {kPlain, 1})});
     player
         .waitFor(
@@ -92,7 +93,7 @@ TEST_F(TreasureLayerTest, ThePremiumBoxShowsTenAsARowOfSixAndThenOfFour) {
     player.expectText("panel_bg/bt_more", LANG("MIlITARYBOX_MORE"));
 }
 
-TEST_F(TreasureLayerTest, AScoreBoxSingleHidesItsTitleAndASingleGunSpinsInAtTheCentre) {
+TEST_F(DrawResultTest, AScoreBoxSingleHidesItsTitleAndASingleGunSpinsInAtTheCentre) {
     const auto fresh = gun(kNewGun);
     const auto layer = open({.type = DrawResultArgs::ScoreBox, .drawn = {{fresh->item_id(), 1}}, .title = "title"});
     revealAll(layer);
@@ -101,7 +102,7 @@ TEST_F(TreasureLayerTest, AScoreBoxSingleHidesItsTitleAndASingleGunSpinsInAtTheC
     EXPECT_THAT(layer->newGuns(), testing::ElementsAre(kNewGun));
 }
 
-TEST_F(TreasureLayerTest, AnItemThatIsNoGunOrAGunWithoutARowShowsAsItIs) {
+TEST_F(DrawResultTest, AnItemThatIsNoGunOrAGunWithoutARowShowsAsItIs) {
     EXPECT_FALSE(revealGun({{kPlain, 1}}, 0, {}));
     EXPECT_FALSE(revealGun({{kPlain, 1}}, 3, {})) << "past the end";
     const auto owned = gun(kOwnedGun);
@@ -111,7 +112,7 @@ TEST_F(TreasureLayerTest, AnItemThatIsNoGunOrAGunWithoutARowShowsAsItIs) {
     EXPECT_FALSE(revealGun({{owned->piece_id(), 8}, {owned->item_id(), 1}}, 1, {})->owned);
 }
 
-TEST_F(TreasureLayerTest, ThePriceLineSaysFreeTicketsOrThePrice) {
+TEST_F(DrawResultTest, ThePriceLineSaysFreeTicketsOrThePrice) {
     struct Case {
         ChestPriceState state;
         std::string line;
@@ -132,7 +133,7 @@ TEST_F(TreasureLayerTest, ThePriceLineSaysFreeTicketsOrThePrice) {
     }
 }
 
-TEST_F(TreasureLayerTest, APreviewListsTheChestsItemsForTheLevelInTheirOrder) {
+TEST_F(DrawResultTest, APreviewListsTheChestsItemsForTheLevelInTheirOrder) {
     const auto rows = csvList<TreasureRow>();
     for (const int type : {kCoinChest, kDiamondChest, kEquipChest}) {
         const auto items = chestPreviewItems(type, 1);
@@ -152,7 +153,7 @@ TEST_F(TreasureLayerTest, APreviewListsTheChestsItemsForTheLevelInTheirOrder) {
     EXPECT_TRUE(chestPreviewItems(kDiamondChest, 0).empty()) << "below every row's level";
 }
 
-TEST_F(TreasureLayerTest, APreviewOfAGivenListLeavesOutItsFirstEntryAndPagesByTen) {
+TEST_F(DrawResultTest, APreviewOfAGivenListLeavesOutItsFirstEntryAndPagesByTen) {
     std::vector<DrawnItem> list(23, {kPlain, 1});
     const auto preview = make<TreasurePre>(TreasurePreArgs{.type = TreasurePreArgs::kGivenList, .reward_list = list});
     scene->addChild(preview);
