@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/comm/Bounds.h"
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BuildingRow.h"
@@ -24,6 +25,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
+#include "app/module/factory/FactoryRaidView.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
@@ -31,6 +33,8 @@
 #include "app/system/Layouts.h"
 #include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
+#include "app/system/red/RedManager.h"
+#include "app/system/red/RedTypes.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Text.h"
@@ -41,6 +45,7 @@ namespace {
 using namespace GameCmd_pb;
 
 constexpr int kFirstMineSlot = 2;
+static_assert(FactoryRaidView::kSlots == FactoryMainLayer::kSlots, "the raid paints the same slots");
 constexpr double kPollPeriod = 5;
 constexpr double kBob = 10;
 constexpr double kBobTime = 0.5;
@@ -56,6 +61,8 @@ constexpr int kGuideBoxes = 158;
 constexpr int kGuideCollect = 161;
 constexpr int kTopBarZ = 1000;
 constexpr double kBlink = 0.4;
+constexpr int kRaidLevel = 5;
+constexpr double kPollAfterRaid = 2;
 
 /// The three miners between the buildings, and what each does for ever; the third faces the other way.
 struct Miner {
@@ -93,9 +100,7 @@ FactoryMainLayer::FactoryMainLayer()
       poll(this, GET_FACTORY_INFO, &FactoryMainLayer::onGetFactoryInfor,
            {.silent = "the base asks again every few seconds"}),
       collect(this, FACTORY_RES_COLLECT, &FactoryMainLayer::onGetResInfor),
-      boost(this, FACTORY_BUILDING_SPEED_YIELD, &FactoryMainLayer::onGetSpeedInfor),
-      match(this, FACTORY_BATTLE_MATCH, &FactoryMainLayer::onBtnBattleBack),
-      other(this, GET_PLAYER_AND_FACTORY_INFO, &FactoryMainLayer::onBtnCheakBack) {
+      boost(this, FACTORY_BUILDING_SPEED_YIELD, &FactoryMainLayer::onGetSpeedInfor) {
     name("FactoryMainLayer");
     root = Layouts::loadJson(*this, "FactoryMain.csb");
     add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade}); })->zOrder(kTopBarZ);
@@ -123,13 +128,6 @@ FactoryMainLayer::FactoryMainLayer()
         closeMenus();
         Router::openPopup(SportRuleArgs{.text = LANG("FACTORY_RULE_CONTENT")});
     });
-    button("panel_yun/back_home", [this] { onBtnBackHome(true); });
-    button("panel_next/bt_home", [this] { onBtnBackHome(false); });
-    button("panel_next/bt_next", [this] { onBtnBattleNext(); });
-    button("panel_next/bt_battle", [this] { onBtnBattleGet(); });
-    button("panel_next/panel_hero/panel_touch", [this] { onBtnBattleInfor(); });
-    match.onFailure([this](RequestEnd) { onSearchFailed(); });
-    other.onFailure([this](RequestEnd) { onSearchFailed(); });
     follow(state::comm().line_ups_changed, this, &FactoryMainLayer::checkRed);
     // The upgrade pop-up asks; the base repaints from the same answers.
     for (const int cmd : {FACTORY_BUILDING_UP, FACTORY_BUILDING_UP_QUIT}) {
@@ -171,6 +169,13 @@ FactoryMainLayer::FactoryMainLayer()
                                            helper::component::createItemImg(*resource)->scale(kIconScale));
         }
     }
+    raid = std::make_unique<FactoryRaidView>(FactoryRaidView::Home{
+        .root = root,
+        .collect_rest = collect_rest,
+        .close_menus = [this] { closeMenus(); },
+        .on_opponent = [this] { checkGuide(); },
+        .on_home = [this] { onHomeAgain(); },
+    });
     for (const auto& miner : kMiners) {
         const auto place = root->child(miner.place);
         const auto figure = helper::armature::createByName("kuanggong");
@@ -182,6 +187,8 @@ FactoryMainLayer::FactoryMainLayer()
         figure->play(miner.movement, true);
     }
 }
+
+FactoryMainLayer::~FactoryMainLayer() = default;
 
 void FactoryMainLayer::onEnter() {
     Layer::onEnter();
@@ -205,7 +212,7 @@ void FactoryMainLayer::onEnter() {
 void FactoryMainLayer::onGetFactoryInfor(const LogicMsg_pb::FactoryInfo& given) {
     takeRecord(given);
     // Another base stands in the slots while raiding.
-    if (raiding) return;
+    if (raid->active()) return;
     initData();
     initRes();
     upRule();
@@ -301,7 +308,7 @@ void FactoryMainLayer::initRes() {
 
 void FactoryMainLayer::upRule() {
     onTimeLast();
-    if (!raiding) {
+    if (!raid->active()) {
         for (int slot = kFirstMineSlot; slot <= kSlots; ++slot) {
             const auto* held = building(slot);
             const bool boosted = held && held->speed_yield_end() > now();
@@ -313,7 +320,7 @@ void FactoryMainLayer::upRule() {
 }
 
 void FactoryMainLayer::onTimeLast() {
-    if (raiding) return;
+    if (raid->active()) return;
     const auto time = now();
     for (int slot = kMainSlot; slot <= kSlots; ++slot) {
         const auto node = slotNode(slot);
@@ -384,14 +391,52 @@ void FactoryMainLayer::onGetSpeedInfor(const LogicMsg_pb::FactoryInfo& given) {
     upRule();
 }
 
+void FactoryMainLayer::showRaidsLeft() {
+    auto& player = state::player();
+    const int left = timesLeft(player.flag_factory_battle_times_max(), player.flag_factory_battle_times());
+    root->child<Text>("battle_panel/Text_23")->setRich(LANG("FACTORY_BATTLE_TIMES", {{"times", left}}));
+}
+
+void FactoryMainLayer::checkRed() {
+    state::red().checkRed(root->child("panel_bt_main/bt_protect"),
+                          RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF), {-10, -10});
+}
+
+void FactoryMainLayer::startPolling(double period) {
+    poll_timer = runtime().scheduler.every(this, period, [this] { poll.send(); });
+}
+
+void FactoryMainLayer::onBtnBattle() {
+    closeMenus();
+    // Before the first record the level is not known, and nothing is sent.
+    const auto* main = building(kMainSlot);
+    if (!main) return;
+    if (main->lv() < kRaidLevel) return helper::pop::message(LANG("FACTORY_OPEN_HINT"));
+    auto& player = state::player();
+    if (timesLeft(player.flag_factory_battle_times_max(), player.flag_factory_battle_times()) == 0) {
+        return helper::pop::message(LANG("FACTORY_BUILD_NAME2"));
+    }
+    poll_timer.cancel();
+    raid->search();
+}
+
+void FactoryMainLayer::onHomeAgain() {
+    initData();
+    initRes();
+    upRule();
+    startPolling(kPollAfterRaid);
+    checkGuide();
+}
+
 void FactoryMainLayer::checkGuide() {
     auto& guide = state::guide();
     const auto step = guide.checkGuide({kGuideUpgrade, kGuideRaid, kGuideBoxes, kGuideCollect});
     if (!step) return;
     const auto main = slotNode(kMainSlot);
     if (*step == kGuideRaid) {
-        const auto target = infor_other ? root->child("panel_next/bt_battle") : root->child("battle_panel/bt_battle");
-        guide.makeMask(*this, target, {.delay = kSpotDelay, .is_last = infor_other});
+        const auto target =
+            raid->opponentShown() ? root->child("panel_next/bt_battle") : root->child("battle_panel/bt_battle");
+        guide.makeMask(*this, target, {.delay = kSpotDelay, .is_last = raid->opponentShown()});
         return;
     }
     if (*step == kGuideUpgrade || *step == kGuideBoxes) {

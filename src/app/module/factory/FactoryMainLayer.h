@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/Factory.pb.h"
@@ -13,13 +13,13 @@
 
 namespace korvane {
 
+class FactoryRaidView;
+
 /// The factory base's home view: the main building and the four mines in their five slots, each with a menu that
 /// opens over it, its upgrade countdown and, for a mine, the collect icon over a full store and the boost's
 /// countdown; the mines' stores at the top left. It computes no production: everything shown comes from the last
-/// factory record, asked again every 5 s while the home view shows.
-///
-/// The same slots show another player's base in the raid view: the search under the clouds, the opponent's card,
-/// moving on to the next candidate, the attack through the line-up pop-up, and the way home.
+/// factory record, asked again every 5 s while the home view shows. The raid's view of another base stands on the
+/// same slots, and the home view waits while it is up.
 class FactoryMainLayer : public Layer {
 public:
     static constexpr int kSlots = 5;
@@ -34,6 +34,7 @@ public:
     static constexpr double kFade = 0.3;
 
     FactoryMainLayer();
+    ~FactoryMainLayer() override;
 
 protected:
     void onEnter() override;
@@ -66,28 +67,13 @@ private:
     void onGetResInfor(const LogicMsg_pb::FactoryInfo& info, const int& slot);
     void onGetSpeedInfor(const LogicMsg_pb::FactoryInfo& info);
 
-    // The raids.
+    // The raids, from the home view.
     void showRaidsLeft();
     void checkRed();
     void startPolling(double period);
     void onBtnBattle();
-    /// The clouds close over the screen, with the home button unless `no_home`, and the searching icon unless
-    /// `no_home` alone is given.
-    void onBtnBattleAnimation(bool no_home = false, bool keep_icon = false);
-    void onBtnBackAnimation();
-    void onBtnBattleBack(const Base_pb::Int64Array& list);
-    void onBtnCheakBack(const LogicMsg_pb::PlayerAndFactoryInfo& other);
-    /// A refused search keeps the clouds, and always a way home under them.
-    void onSearchFailed();
-    void initOtherData();
-    void paintOtherSlots(const LogicMsg_pb::FactoryInfo& base);
-    void paintCard();
-    void createHeroIcon(Widget& item, bool carrier, int id, int level);
-    void onBtnBattleInfor();
-    void onBtnBattleNext();
-    void onBtnBattleGet();
-    void onBtnBackHome(bool from_cover);
-    void askOther();
+    /// The player's own base again, from the last record, until the next one comes.
+    void onHomeAgain();
 
     bool hasBoxWaiting() const;
     const Building* building(int slot) const;
@@ -126,24 +112,7 @@ private:
     Timer poll_timer;
     Timer tick_timer;
 
-    /// The candidates of the last search, and the position from 1 of the one shown.
-    std::vector<std::int64_t> battle_array;
-    int battle_index = 0;
-    std::optional<LogicMsg_pb::PlayerAndFactoryInfo> other_infor;
-    /// The player went home: an opponent that arrives later is not painted.
-    bool touch_btn_home = false;
-    /// An opponent has been shown in this visit.
-    bool infor_other = false;
-    bool is_open_hero = true;
-    /// The search or the opponent is up; the home view's polling waits.
-    bool raiding = false;
-    double search_angle = 0;
-    Vec2 search_place;
-    Request<Base_pb::Int64Array> match;
-    Request<LogicMsg_pb::PlayerAndFactoryInfo> other;
-    Timer circling;
-    Timer painting;
-    Timer parting;
+    std::unique_ptr<FactoryRaidView> raid;
 };
 
 }  // namespace korvane

@@ -1,18 +1,14 @@
-// The raid view of the factory base: searching under the clouds, another player's base in the five slots with its
-// card, the next candidate, the attack and the way home; and the home view's buttons that belong to raids.
+#include "app/module/factory/FactoryRaidView.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "app/comm/Bounds.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/CommManager.h"
-#include "app/global/PlayerManager.h"
-#include "app/helper/links/FactoryArgs.h"
 #include "app/helper/links/SportArgs.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/text/Time.h"
@@ -24,9 +20,6 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Router.h"
-#include "app/system/guide/GuideManager.h"
-#include "app/system/red/RedManager.h"
-#include "app/system/red/RedTypes.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
@@ -35,7 +28,7 @@
 namespace korvane {
 namespace {
 
-constexpr int kRaidLevel = 5;
+constexpr int kBaseSlot = FactoryMainLayer::kMainSlot;
 constexpr int kLootShown = 4;
 constexpr double kCloudTime = 0.5;
 constexpr double kHomeSlide = 0.2;
@@ -47,7 +40,6 @@ constexpr double kCircleRadius = 20;
 constexpr double kCircleShift = 50;
 constexpr double kDegreesAFrame = 6;
 constexpr double kFrame = 1.0 / 60;
-constexpr double kPollAfterRaid = 2;
 constexpr double kHeroIconScale = 0.6;
 constexpr int kIconZ = 6;
 constexpr int kFirstStar = 1;
@@ -59,40 +51,36 @@ std::string buildingName(int slot) {
 
 }  // namespace
 
-void FactoryMainLayer::showRaidsLeft() {
-    auto& player = state::player();
-    const int left = timesLeft(player.flag_factory_battle_times_max(), player.flag_factory_battle_times());
-    root->child<Text>("battle_panel/Text_23")->setRich(LANG("FACTORY_BATTLE_TIMES", {{"times", left}}));
+FactoryRaidView::FactoryRaidView(Home given)
+    : home(std::move(given)),
+      root(home.root),
+      match(this, GameCmd_pb::FACTORY_BATTLE_MATCH, &FactoryRaidView::onBtnBattleBack),
+      other(this, GameCmd_pb::GET_PLAYER_AND_FACTORY_INFO, &FactoryRaidView::onBtnCheakBack) {
+    const auto button = [this](std::string_view path, std::function<void()> action) {
+        root->child<Widget>(path)->onTouch(ClickServices::commClickHandler(this, std::move(action)));
+    };
+    button("panel_yun/back_home", [this] { onBtnBackHome(true); });
+    button("panel_next/bt_home", [this] { onBtnBackHome(false); });
+    button("panel_next/bt_next", [this] { onBtnBattleNext(); });
+    button("panel_next/bt_battle", [this] { onBtnBattleGet(); });
+    button("panel_next/panel_hero/panel_touch", [this] { onBtnBattleInfor(); });
+    match.onFailure([this](RequestEnd) { onSearchFailed(); });
+    other.onFailure([this](RequestEnd) { onSearchFailed(); });
 }
 
-void FactoryMainLayer::checkRed() {
-    state::red().checkRed(root->child("panel_bt_main/bt_protect"),
-                          RedTypes::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF), {-10, -10});
-}
-
-void FactoryMainLayer::startPolling(double period) {
-    poll_timer = runtime().scheduler.every(this, period, [this] { poll.send(); });
-}
-
-void FactoryMainLayer::onBtnBattle() {
-    closeMenus();
-    // Before the first record the level is not known, and nothing is sent.
-    const auto* main = building(kMainSlot);
-    if (!main) return;
-    if (main->lv() < kRaidLevel) return helper::pop::message(LANG("FACTORY_OPEN_HINT"));
-    auto& player = state::player();
-    if (timesLeft(player.flag_factory_battle_times_max(), player.flag_factory_battle_times()) == 0) {
-        return helper::pop::message(LANG("FACTORY_BUILD_NAME2"));
-    }
-    poll_timer.cancel();
+void FactoryRaidView::search() {
     raiding = true;
     touch_btn_home = false;
     match.send();
     onBtnBattleAnimation();
 }
 
-void FactoryMainLayer::onBtnBattleAnimation(bool no_home, bool keep_icon) {
-    closeMenus();
+Ref<Node> FactoryRaidView::slotNode(int slot) const {
+    return root->child(fmt::format("panel_res_{}", slot));
+}
+
+void FactoryRaidView::onBtnBattleAnimation(bool no_home, bool keep_icon) {
+    home.close_menus();
     parting.cancel();
     const auto cover = root->child("panel_yun");
     const auto size = root->size();
@@ -132,7 +120,7 @@ void FactoryMainLayer::onBtnBattleAnimation(bool no_home, bool keep_icon) {
                               })}));
 }
 
-void FactoryMainLayer::onBtnBackAnimation() {
+void FactoryRaidView::onBtnBackAnimation() {
     const auto cover = root->child("panel_yun");
     const auto size = root->size();
     circling.cancel();
@@ -148,7 +136,7 @@ void FactoryMainLayer::onBtnBackAnimation() {
         act::sequence({act::moveTo(kCloudTime, {size.width, size.height / 2}), act::call([cover] { cover->hide(); })}));
 }
 
-void FactoryMainLayer::onBtnBattleBack(const Base_pb::Int64Array& list) {
+void FactoryRaidView::onBtnBattleBack(const Base_pb::Int64Array& list) {
     battle_array.assign(list.array().begin(), list.array().end());
     battle_index = 1;
     if (battle_array.empty()) {
@@ -159,11 +147,11 @@ void FactoryMainLayer::onBtnBattleBack(const Base_pb::Int64Array& list) {
     askOther();
 }
 
-void FactoryMainLayer::askOther() {
+void FactoryRaidView::askOther() {
     other.send(PROTO<Base_pb::Int64ID>(battle_array[battle_index - 1]));
 }
 
-void FactoryMainLayer::onSearchFailed() {
+void FactoryRaidView::onSearchFailed() {
     if (touch_btn_home) return;
     const auto home = root->child("panel_yun/back_home");
     const auto size = root->size();
@@ -172,7 +160,7 @@ void FactoryMainLayer::onSearchFailed() {
     home->pos(size.width - kHomeMargin, size.height * 0.2);
 }
 
-void FactoryMainLayer::onBtnCheakBack(const LogicMsg_pb::PlayerAndFactoryInfo& given) {
+void FactoryRaidView::onBtnCheakBack(const LogicMsg_pb::PlayerAndFactoryInfo& given) {
     other_infor = given;
     // Only the latest opponent is painted.
     painting.cancel();
@@ -182,10 +170,10 @@ void FactoryMainLayer::onBtnCheakBack(const LogicMsg_pb::PlayerAndFactoryInfo& g
     });
 }
 
-void FactoryMainLayer::initOtherData() {
+void FactoryRaidView::initOtherData() {
     if (touch_btn_home || !other_infor) return;
     infor_other = true;
-    checkGuide();
+    home.on_opponent();
     root->child("panel_right")->hide();
     for (const auto* name : {"battle_panel", "panel_bt_main"}) root->child(name)->hide();
     root->child("panel_next")->show();
@@ -193,15 +181,15 @@ void FactoryMainLayer::initOtherData() {
     paintCard();
 }
 
-void FactoryMainLayer::paintOtherSlots(const LogicMsg_pb::FactoryInfo& base) {
-    closeMenus();
+void FactoryRaidView::paintOtherSlots(const LogicMsg_pb::FactoryInfo& base) {
+    home.close_menus();
     std::array<const LogicMsg_pb::BuildingInfo*, kSlots + 1> theirs{};
-    if (base.has_main_building()) theirs[kMainSlot] = &base.main_building();
+    if (base.has_main_building()) theirs[kBaseSlot] = &base.main_building();
     for (const auto& mine : base.sub_buildings().list()) {
-        if (const auto slot = mineSlot(mine.building_id())) theirs[*slot] = &mine;
+        if (const auto slot = FactoryMainLayer::mineSlot(mine.building_id())) theirs[*slot] = &mine;
     }
     const auto& simple = other_infor->simple_info();
-    for (int slot = kMainSlot; slot <= kSlots; ++slot) {
+    for (int slot = kBaseSlot; slot <= kSlots; ++slot) {
         const auto node = slotNode(slot);
         const int level = theirs[slot] ? theirs[slot]->lv() : 0;
         node->child<Widget>("bulid")->touchable(false);
@@ -211,19 +199,19 @@ void FactoryMainLayer::paintOtherSlots(const LogicMsg_pb::FactoryInfo& base) {
         const auto title = fmt::format("<r>{} <g>Lv.{}", buildingName(slot), level);
         node->child<Text>("name")->setRich(title);
         node->child<Text>("panel_bt/title")->setRich(title);
-        if (slot == kMainSlot) {
+        if (slot == kBaseSlot) {
             root->child<Text>("title_bg/title")
                 ->setRich(fmt::format("<j>{}{}<g>Lv.{}", literal(simple.name()), LANG("FACTORY_NAME"), level));
             continue;
         }
         const auto get = node->child("bt_res");
         get->stop();
-        get->pos(collect_rest[slot]);
+        get->pos(home.collect_rest[slot]);
         get->hide();
     }
 }
 
-void FactoryMainLayer::paintCard() {
+void FactoryRaidView::paintCard() {
     const auto& record = *other_infor;
     const auto& simple = record.simple_info();
     const auto card = root->child("panel_next/panel_hero/panel_hero");
@@ -262,7 +250,7 @@ void FactoryMainLayer::paintCard() {
     }
 }
 
-void FactoryMainLayer::createHeroIcon(Widget& item, bool carrier, int id, int level) {
+void FactoryRaidView::createHeroIcon(Widget& item, bool carrier, int id, int level) {
     item.child<Text>("lv")->setRich(fmt::format("<g>Lv.{}", level));
     const auto frame = item.child("frame");
     if (carrier) {
@@ -287,7 +275,7 @@ void FactoryMainLayer::createHeroIcon(Widget& item, bool carrier, int id, int le
     picture->scale(kHeroIconScale);
 }
 
-void FactoryMainLayer::onBtnBattleInfor() {
+void FactoryRaidView::onBtnBattleInfor() {
     const auto card = root->child("panel_next/panel_hero");
     const auto arrow = root->child("panel_next/panel_hero/panel_touch/img_close");
     is_open_hero = !is_open_hero;
@@ -296,7 +284,7 @@ void FactoryMainLayer::onBtnBattleInfor() {
     arrow->flipX(!is_open_hero);
 }
 
-void FactoryMainLayer::onBtnBattleNext() {
+void FactoryRaidView::onBtnBattleNext() {
     ++battle_index;
     if (battle_index > static_cast<int>(battle_array.size())) {
         match.send();
@@ -306,7 +294,7 @@ void FactoryMainLayer::onBtnBattleNext() {
     onBtnBattleAnimation(true, true);
 }
 
-void FactoryMainLayer::onBtnBattleGet() {
+void FactoryRaidView::onBtnBattleGet() {
     if (!other_infor) return;
     const auto target = other_infor->simple_info().account_id();
     Router::openPopup(SportProtectNewArgs{
@@ -315,7 +303,7 @@ void FactoryMainLayer::onBtnBattleGet() {
     });
 }
 
-void FactoryMainLayer::onBtnBackHome(bool from_cover) {
+void FactoryRaidView::onBtnBackHome(bool from_cover) {
     painting.cancel();
     if (from_cover) {
         onBtnBackAnimation();
@@ -327,13 +315,8 @@ void FactoryMainLayer::onBtnBackHome(bool from_cover) {
     raiding = false;
     root->child("panel_next")->hide();
     for (const auto* name : {"battle_panel", "panel_bt_main"}) root->child(name)->show();
-    for (int slot = kMainSlot; slot <= kSlots; ++slot) slotNode(slot)->child<Widget>("bulid")->touchable(true);
-    // The player's own base again, from the last record, until the next one comes.
-    initData();
-    initRes();
-    upRule();
-    startPolling(kPollAfterRaid);
-    checkGuide();
+    for (int slot = kBaseSlot; slot <= kSlots; ++slot) slotNode(slot)->child<Widget>("bulid")->touchable(true);
+    home.on_home();
 }
 
 }  // namespace korvane
