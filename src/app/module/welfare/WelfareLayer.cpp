@@ -2,34 +2,31 @@
 
 #include <algorithm>
 
-#include "app/comm/FreeEnergy.h"
-#include "app/component/EditBox.h"
 #include "app/config/Lang.h"
-#include "app/global/PlayerManager.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
-#include "app/module/welfare/SignInDraw.h"
+#include "app/module/welfare/EnergyPage.h"
+#include "app/module/welfare/GiftPage.h"
+#include "app/module/welfare/LevelPage.h"
+#include "app/module/welfare/OnlinePage.h"
+#include "app/module/welfare/SignInPage.h"
+#include "app/module/welfare/VipPage.h"
+#include "app/module/welfare/WelfarePage.h"
 #include "app/module/welfare/WelfareParts.h"
-#include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "app/system/CommProperty.h"
 #include "app/system/FeatureGates.h"
-#include "app/system/Hear.h"
 #include "app/system/Layouts.h"
 #include "app/system/ServerTime.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
-#include "engine/base/Runtime.h"
 
 namespace korvane {
 namespace {
 
-using welfare::kColumns;
 using welfare::kGuideLevel;
-using namespace GameCmd_pb;
 
-constexpr int kGuideSignIn = 110;
 constexpr Color kTabText{160, 140, 110};
 constexpr Vec2 kBadgeOffset{-152, -10};
 constexpr double kGlowScale = 2.4;
@@ -74,17 +71,7 @@ void welfare::addGlow(Ref<Node> button) {
     }
 }
 
-WelfareLayer::WelfareLayer(Ref<Widget> back)
-    : back_button(std::move(back)),
-      sign_query(this, SIGN_REWARD_QUERY, &WelfareLayer::onSignRewardQueryResp, {.block = true}),
-      sign_in(this, SIGN_IN, &WelfareLayer::onSignInResp, {.block = true}),
-      sign_draw(this, SIGN_IN_TREASURE_OPEN, &WelfareLayer::onSignDrawResp),
-      online_query(this, ONLINE_REWARD_QUERY, &WelfareLayer::onOnlineRewardQueryResp, {.block = true}),
-      online_claim(this, ONLINE_REWARD_GET, &WelfareLayer::onOnlineRewardGetResp, {.block = true}),
-      gift_code(this, CARD_REARD_GET, &WelfareLayer::onCardReardGetResp, {.block = true}),
-      vip_claim(this, VIP_DAILY_REWARD_GET, &WelfareLayer::vipRewardNotify),
-      energy_claim(this, ENERGY_FREE_GET, &WelfareLayer::getFreeEnergyResp),
-      level_claim(this, LEVEL_REWARD_GET, &WelfareLayer::onLevelRewardResp, {.block = true}) {
+WelfareLayer::WelfareLayer(Ref<Widget> back) : back_button(std::move(back)) {
     name("WelfareLayer");
     main_node = Layouts::loadJson(*this, "Welfare.csb");
     main_node->child("btn_template")->hide();
@@ -96,54 +83,23 @@ WelfareLayer::WelfareLayer(Ref<Widget> back)
         ->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::onBtnQuestion));
     addTabs();
 
-    const auto sign_page = panels[SignIn - 1];
-    sign_list = RecordView<LogicMsg_pb::SignReward>::inPlaceOf(
-        sign_page->child<ListView>("list_view"),
-        [this](Widget& cell, const LogicMsg_pb::SignReward& entry, int place) { fillSignEntry(cell, entry, place); });
-    sign_list->columns(kColumns);
-    sign_list->onTap([this](const LogicMsg_pb::SignReward& entry, int place) { onSignInClick(entry, place); });
-    const auto draw_panel = sign_page->child("panel_draw");
-    label_times_pos = draw_panel->child("label_times")->pos();
-    btn_draw_pos = draw_panel->child("btn_draw")->pos();
-    draw_panel->child<Widget>("btn_draw")->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::onSignInDraw));
-
-    const auto online_page = panels[Online - 1];
-    online_time = online_page->child<Text>("online_time");
-    online_list = RecordView<LogicMsg_pb::OnlineRewards>::inPlaceOf(
-        online_page->child<ListView>("list_view"), online_page->child<Widget>("list_view/online_reward_template"),
-        [this](Widget& row, const LogicMsg_pb::OnlineRewards& entry, int) { fillOnlineRow(row, entry); });
-    runtime().scheduler.every(this, 1, [this] { showOnlineMinutes(); });
-
-    const auto gift_page = panels[Gift - 1];
-    gift_page->child<Widget>("btn")->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::onGetGiftBtnClick));
-
-    const auto vip_page = panels[Vip - 1];
-    vip_page->child<Widget>("vip_1")->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::onLastVipBtn));
-    vip_page->child<Widget>("vip2")->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::onNextVipBtn));
-    vip_page->child<Widget>("bt_charge")
-        ->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::onChargeBtnClick));
-    vip_page->child<Widget>("btn_get")->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::onGetVipBtnClick));
-
-    for (int card = 1; card <= std::ssize(kFreeEnergyWindows); ++card) {
-        panels[Energy - 1]
-            ->child<Widget>(fmt::format("img_panel{}/btn_recive", card))
-            ->onTouch(ClickServices::commClickHandler(this, &WelfareLayer::btnFreeEnegry));
-    }
-
-    const auto level_page = panels[Level - 1];
-    level_list = RecordView<LevelRewardsRow>::inPlaceOf(
-        level_page->child<ListView>("listview"), level_page->child<Widget>("listview/template"),
-        [this](Widget& row, const LevelRewardsRow& reward, int place) { fillLevelRow(row, reward, place); });
+    const Ref<WelfareLayer> self(this);
+    pages.push_back(std::make_unique<SignInPage>(self, panels[SignIn - 1]));
+    pages.push_back(std::make_unique<OnlinePage>(self, panels[Online - 1]));
+    pages.push_back(std::make_unique<GiftPage>(self, panels[Gift - 1]));
+    pages.push_back(std::make_unique<VipPage>(self, panels[Vip - 1]));
+    pages.push_back(std::make_unique<EnergyPage>(self, panels[Energy - 1]));
+    pages.push_back(std::make_unique<LevelPage>(self, panels[Level - 1]));
 }
+
+WelfareLayer::~WelfareLayer() = default;
 
 void WelfareLayer::onEnter() {
     Layer::onEnter();
-    follow(state::player().changed, this, &WelfareLayer::pointChangeNotify);
-    input_text = EditBox::convertTextField(panels[Gift - 1]->child<TextField>("input_text"));
+    for (const auto& each : pages) each->enter();
     server_time::ask();
-    runtime().scheduler.after(this, 1, [this] { showGetGiftPanel(); });
     checkGuideLevel();
-    if (first_btn) onBtnClick(first_btn->type);
+    if (first_btn) showPage(first_btn->type);
 }
 
 // The frame.
@@ -162,7 +118,7 @@ void WelfareLayer::addTabs() {
         markTab(tab, false);
         redrawBadge(tab);
         button->visible(!closed);
-        button->onTouch(ClickServices::commClickHandler(this, [this, type = row.type] { onBtnClick(type); }));
+        button->onTouch(ClickServices::commClickHandler(this, [this, type = row.type] { showPage(type); }));
         // The first tab that shows: a closed sign-in must not open the screen on its hidden page.
         if (!first_btn && !closed) first_btn = &tab;
         if (row.type == Level) btn_player_level = &tab;
@@ -190,7 +146,7 @@ void WelfareLayer::redrawBadge(int type) {
     if (const auto* tab = tabOf(type)) redrawBadge(*tab);
 }
 
-void WelfareLayer::onBtnClick(int type) {
+void WelfareLayer::showPage(int type) {
     const auto* tab = tabOf(type);
     if (!tab) return;
     if (tab != cur_tab) {
@@ -201,31 +157,13 @@ void WelfareLayer::onBtnClick(int type) {
         markTab(*tab, true);
         cur_tab = tab;
     }
-    if (type == SignIn) {
-        sign_list->records({});
-        panels[SignIn - 1]->child("panel_draw")->hide();
-    }
     panels[type - 1]->show();
     main_node->child("sign_bg")->visible(type != Vip);
-    switch (type) {
-        case SignIn: sign_query.send(); break;
-        case Online: online_query.send(); break;
-        case Vip: showVipGiftPanel(state::player().vip()); break;
-        case Energy: shwoEnery(); break;
-        case Level: showLevelRewards(); break;
-        default: break;
-    }
+    pages[type - 1]->open();
 }
 
 void WelfareLayer::onBtnQuestion() {
     CommProperty::open(LANG("HELP"))->pushText(LANG("WELFARE_HELP"));
-}
-
-void WelfareLayer::checkGuide(Ref<Node> node) {
-    auto& guide = state::guide();
-    if (node && guide.checkGuide(kGuideSignIn) == kGuideSignIn) {
-        guide.makeMask(*this, node, {.delay = 0.5, .is_last = true});
-    }
 }
 
 void WelfareLayer::checkGuideLevel(Ref<Widget> button, Ref<Widget> back) {

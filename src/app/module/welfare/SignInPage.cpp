@@ -1,3 +1,5 @@
+#include "app/module/welfare/SignInPage.h"
+
 #include "app/component/TurnTableLayer.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
@@ -9,7 +11,10 @@
 #include "app/module/welfare/SignInDraw.h"
 #include "app/module/welfare/WelfareLayer.h"
 #include "app/module/welfare/WelfareParts.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/system/Click.h"
 #include "app/system/Router.h"
+#include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 
@@ -20,6 +25,7 @@ using namespace GameCmd_pb;
 using welfare::addGlow;
 using welfare::kColumns;
 using welfare::kOnlineIconScale;
+constexpr int kGuideSignIn = 110;
 constexpr double kWaveStep = 0.08;
 constexpr double kPopIn = 0.15;
 constexpr double kWaveSeconds = 1.5;
@@ -39,19 +45,49 @@ void removeGlow(Ref<Node> button) {
 
 }  // namespace
 
-// The monthly sign-in.
+SignInPage::SignInPage(Ref<WelfareLayer> frame, Ref<Node> page)
+    : WelfarePage(std::move(frame), std::move(page)),
+      sign_query(this, SIGN_REWARD_QUERY, &SignInPage::onSignRewardQueryResp, {.block = true}),
+      sign_in(this, SIGN_IN, &SignInPage::onSignInResp, {.block = true}),
+      sign_draw(this, SIGN_IN_TREASURE_OPEN, &SignInPage::onSignDrawResp) {
+    sign_list = RecordView<LogicMsg_pb::SignReward>::inPlaceOf(
+        panel->child<ListView>("list_view"),
+        [this](Widget& cell, const LogicMsg_pb::SignReward& entry, int place) { fillSignEntry(cell, entry, place); });
+    sign_list->columns(kColumns);
+    sign_list->onTap([this](const LogicMsg_pb::SignReward& entry, int place) { onSignInClick(entry, place); });
+    const auto draw_panel = panel->child("panel_draw");
+    label_times_pos = draw_panel->child("label_times")->pos();
+    btn_draw_pos = draw_panel->child("btn_draw")->pos();
+    draw_panel->child<Widget>("btn_draw")->onTouch(ClickServices::commClickHandler(this, &SignInPage::onSignInDraw));
+}
 
-void WelfareLayer::onSignRewardQueryResp(const LogicMsg_pb::SignRewardList& list) {
+void SignInPage::enter() {
+    follow(state::player().changed, this, &SignInPage::pointChangeNotify);
+}
+
+void SignInPage::open() {
+    sign_list->records({});
+    panel->child("panel_draw")->hide();
+    sign_query.send();
+}
+
+void SignInPage::checkGuide(Ref<Node> node) {
+    auto& guide = state::guide();
+    if (node && guide.checkGuide(kGuideSignIn) == kGuideSignIn) {
+        guide.makeMask(*frame, node, {.delay = 0.5, .is_last = true});
+    }
+}
+
+void SignInPage::onSignRewardQueryResp(const LogicMsg_pb::SignRewardList& list) {
     showSignList(list);
 }
 
-void WelfareLayer::showSignList(const LogicMsg_pb::SignRewardList& list) {
+void SignInPage::showSignList(const LogicMsg_pb::SignRewardList& list) {
     const auto& player = state::player();
     sign_state = {player.sign_days_of_month(), player.is_sign_today() == 1, player.flag_extra_login_reward() > 0};
     sign_resp = list;
-    const auto page = panels[SignIn - 1];
     const auto month = runtime().zone.calendar(runtime().clock.wallSeconds()).tm_mon + 1;
-    page->child<Text>("titile")->setRich(
+    panel->child<Text>("titile")->setRich(
         LANG("WELFARE_SIGN_IN_REWARD_TITLE", {{"month", fmt::format("{:02}", month)}}));
 
     wave_until = runtime().clock.monotonic() + kWaveSeconds;
@@ -64,11 +100,11 @@ void WelfareLayer::showSignList(const LogicMsg_pb::SignRewardList& list) {
         });
     }
     checkGuide(sign_list->cellAt(0));
-    page->child<Text>("sign_days")->text(std::to_string(sign_state.signed_days));
+    panel->child<Text>("sign_days")->text(std::to_string(sign_state.signed_days));
     showDrawPanel(list);
 }
 
-void WelfareLayer::fillSignEntry(Widget& cell, const LogicMsg_pb::SignReward& entry, int place) {
+void SignInPage::fillSignEntry(Widget& cell, const LogicMsg_pb::SignReward& entry, int place) {
     const auto look = welfare::signEntryLook(place + 1, entry.is_double(), sign_state);
     const auto holder = cell.child("icon");
     holder->removeAllChildren();
@@ -98,11 +134,11 @@ void WelfareLayer::fillSignEntry(Widget& cell, const LogicMsg_pb::SignReward& en
     }
 }
 
-void WelfareLayer::showDrawPanel(const LogicMsg_pb::SignRewardList& list) {
-    const auto panel = panels[SignIn - 1]->child("panel_draw");
-    panel->show();
-    const auto times = panel->child<Text>("label_times");
-    const auto button = panel->child<Button>("btn_draw");
+void SignInPage::showDrawPanel(const LogicMsg_pb::SignRewardList& list) {
+    const auto draw = panel->child("panel_draw");
+    draw->show();
+    const auto times = draw->child<Text>("label_times");
+    const auto button = draw->child<Button>("btn_draw");
     times->pos(label_times_pos).show();
     button->pos(btn_draw_pos).show();
     removeGlow(button);
@@ -124,7 +160,7 @@ void WelfareLayer::showDrawPanel(const LogicMsg_pb::SignRewardList& list) {
             button->hide();
             break;
     }
-    const auto prizes = panel->child<ListView>("listview");
+    const auto prizes = draw->child<ListView>("listview");
     prizes->removeAllItems();
     for (const auto& prize : list.treasure().list()) {
         if (prize.send() != 1) continue;
@@ -135,25 +171,25 @@ void WelfareLayer::showDrawPanel(const LogicMsg_pb::SignRewardList& list) {
     prizes->refreshView();
 }
 
-void WelfareLayer::onSignInClick(const LogicMsg_pb::SignReward&, int place) {
+void SignInPage::onSignInClick(const LogicMsg_pb::SignReward&, int place) {
     if (!welfare::signEntryLook(place + 1, sign_list->record(place).is_double(), sign_state).tappable) return;
     sign_in.send();
 }
 
-void WelfareLayer::onSignInResp() {
-    if (cur_tab) onBtnClick(cur_tab->type);
-    redrawBadge(SignIn);
+void SignInPage::onSignInResp() {
+    if (frame->page() != 0) frame->showPage(frame->page());
+    frame->redrawBadge(WelfareLayer::SignIn);
 }
 
-void WelfareLayer::onSignInDraw() {
+void SignInPage::onSignInDraw() {
     if (!sign_resp || draw_popup) return;
     draw_popup = make<SignInDraw>(sign_resp->treasure(), sign_draw.through(), [this] {
-        if (page() == SignIn) sign_query.send();
+        if (shown(WelfareLayer::SignIn)) sign_query.send();
     });
     ADD_TO_SCENE(draw_popup->zOrder(kPopupZ));
 }
 
-void WelfareLayer::onSignDrawResp(const ConfigMsg_pb::MissionReward& prize, const Ref<SignInDraw>& wheel) {
+void SignInPage::onSignDrawResp(const ConfigMsg_pb::MissionReward& prize, const Ref<SignInDraw>& wheel) {
     ConfigMsg_pb::MissionRewardList won;
     *won.add_list() = prize;
     // On the running scene, so that a wheel closed during its turn still shows what it gave.
@@ -162,11 +198,11 @@ void WelfareLayer::onSignDrawResp(const ConfigMsg_pb::MissionReward& prize, cons
     const auto scene = Router::getCurScene().scene;
     runtime().scheduler.after(scene ? Owner(scene) : Owner(this), turning ? TurnTableLayer::kSpinSeconds : 0,
                               [won] { helper::pop::item(won); });
-    if (!turning && page() == SignIn) sign_query.send();
+    if (!turning && shown(WelfareLayer::SignIn)) sign_query.send();
 }
 
-void WelfareLayer::pointChangeNotify() {
-    if (page() == SignIn) onBtnClick(SignIn);
+void SignInPage::pointChangeNotify() {
+    if (shown(WelfareLayer::SignIn)) frame->showPage(WelfareLayer::SignIn);
 }
 
 }  // namespace korvane
