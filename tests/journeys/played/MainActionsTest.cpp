@@ -24,12 +24,19 @@ class MainActions;
 constexpr int kStoneMine = 1001;
 constexpr int kGreenExpItem = 4000;
 
-/// A figure that the screen shows after the act, and what it must read then.
+/// A figure that the screen shows after the act, and the query of the record that it must then read.
 struct Figure {
+    /// The query's answer, whatever its type, is compared as it is written.
+    template <class Query>
+    Figure(std::string target, Query query, std::string_view first = {})
+        : target(std::move(target)),
+          reads([query](MainActions& game) { return fmt::format("{}", query(game)); }),
+          first(first) {}
+
     std::string target;
-    std::function<std::string()> reads;
+    std::function<std::string(MainActions&)> reads;
     /// Script lines played before it is read, such as closing the pop-up that covers it.
-    std::string_view first = {};
+    std::string_view first;
 };
 using Figures = std::vector<Figure>;
 
@@ -37,10 +44,10 @@ struct MainAction {
     /// The registered screen that the act is done on.
     std::string_view screen;
     /// Script lines from the city to the screen, and those of the act with the result that it shows.
-    std::string_view way;
-    std::string_view act;
-    /// Called before the act, with what the record holds then: the figures to read after it.
-    std::function<Figures(MainActions&)> figures = [](MainActions&) { return Figures{}; };
+    std::string way;
+    std::string act;
+    /// What the screen shows after the act. A query sees the record as it is then, and as it was before the act.
+    Figures figures = {};
     /// Where the result lists what was won, an icon and a count for each item.
     std::string_view rewards;
 };
@@ -54,6 +61,7 @@ public:
     }
 
     LogicMsg_pb::PlayerInfo record() { return sandbox.account(kVeteran); }
+    LogicMsg_pb::MercenaryInfo hero() { return sandbox.firstUnlockedHero(kVeteran); }
     /// Reads or works out from the role as it stands.
     template <class T>
     T fromRole(const std::function<T(Role&)>& read) {
@@ -68,11 +76,37 @@ public:
     }
 
     support::Ledger ledger{sandbox};
+    /// The record as it stood before the act.
+    LogicMsg_pb::PlayerInfo before;
 
 private:
     std::ostringstream printed;
     support::Script script{player, printed};
 };
+
+/// The level of the first hero's gear in its slot.
+Figure slotLevel(int slot, std::string_view name) {
+    return {fmt::format("equip_{}_bg/pos_lv", name), [slot](MainActions& game) {
+                const auto hero = game.hero();
+                for (const auto& held : hero.equip_pos_list().list()) {
+                    if (held.pos() == slot) return fmt::format("Lv.{}", held.lv());
+                }
+                return std::string("no level");
+            }};
+}
+
+LogicMsg_pb::CarrierInfo carrierOf(MainActions& game) {
+    return game.fromRole<LogicMsg_pb::CarrierInfo>([](Role& role) { return role.carriers().at(0); });
+}
+
+std::int64_t coinsWon(MainActions& game) {
+    return game.record().money() - game.before.money();
+}
+
+/// From the city to the battle of the trial tower's next floor.
+const std::string kTowerBattle =
+    "tap img_tower\nwait 1\ntap-if TowerBoxLayer/btn_1\nwait 1\ntap bt_need\nwait 1\ntap "
+    "PassSelect/btn_challenge\nscene BattleScene\nwait 1";
 
 /// The city's buttons and buildings.
 const MainAction kCity[] = {
@@ -82,52 +116,31 @@ const MainAction kCity[] = {
     {.screen = "EquipScene",
      .way = "tap img_gun\nwait 1\ntap equip_head_bg\nwait 1\ntap equip_qiang\nwait 1",
      .act = "tap panel_up/panel_buttom/Button_10\nwait 1",
-     .figures =
-         [](MainActions& game) {
-             Figures figures;
-             for (const auto& [slot, name] : {std::pair(1, "head"), {2, "body"}, {3, "leg"}, {4, "foot"}}) {
-                 figures.push_back({fmt::format("equip_{}_bg/pos_lv", name), [&game, slot] {
-                                        const auto hero = game.sandbox.firstUnlockedHero(kVeteran);
-                                        for (const auto& held : hero.equip_pos_list().list()) {
-                                            if (held.pos() == slot) return fmt::format("Lv.{}", held.lv());
-                                        }
-                                        return std::string("no level");
-                                    }});
-             }
-             return figures;
-         }},
+     .figures = {slotLevel(1, "head"), slotLevel(2, "body"), slotLevel(3, "leg"), slotLevel(4, "foot")}},
     {.screen = "CarrierEnhance",
      .way = "tap img_carrier\nwait 1\ntap btn_enhance\nwait 1",
      .act = "tap btn_advance\nwait 1",
-     .figures =
-         [](MainActions& game) {
-             const auto carrier = [&game] {
-                 return game.fromRole<LogicMsg_pb::CarrierInfo>([](Role& role) { return role.carriers().at(0); });
-             };
-             return Figures{
-                 {"CarrierEnhance/label_exp",
-                  [carrier] { return fmt::format("{}/{}", carrier().exp(), carrier().next_exp()); }},
+     .figures = {{"CarrierEnhance/label_exp",
+                  [](MainActions& game) {
+                      const auto held = carrierOf(game);
+                      return fmt::format("{}/{}", held.exp(), held.next_exp());
+                  }},
                  {"CarrierScene/img_name/text_name",
-                  [carrier] {
-                      const auto held = carrier();
+                  [](MainActions& game) {
+                      const auto held = carrierOf(game);
                       return fmt::format("{} Lv.{}",
                                          csv<CarrierRow>(held.carrier_id(), held.star(), held.quality())->name(),
                                          held.level());
                   },
-                  "tap CarrierEnhance/btn_back\nwait 1"},
-             };
-         }},
+                  "tap CarrierEnhance/btn_back\nwait 1"}}},
     {.screen = "NewMetalScene",
      .way = "tap img_medal\nwait 1\ntap btn2\nwait 1",
      .act = "tap btn_up\nwait 1",
-     .figures =
-         [](MainActions& game) {
-             return Figures{{"panel_up/#0/img_title/text", [&game] {
-                                 const auto medal = game.sandbox.firstUnlockedHero(kVeteran).medals().list(0);
-                                 return fmt::format("{} Lv.{}", csv<MedalRow>(medal.item_id())->medal_name(),
-                                                    medal.lv());
-                             }}};
-         }},
+     .figures = {{"panel_up/#0/img_title/text",
+                  [](MainActions& game) {
+                      const auto medal = game.hero().medals().list(0);
+                      return fmt::format("{} Lv.{}", csv<MedalRow>(medal.item_id())->medal_name(), medal.lv());
+                  }}}},
     {.screen = "PetFight",
      .way = "tap img_pet\nwait 1\ntap btn_fight\nwait 1",
      .act = "tap btn_onekey\nwait 1\ntap PetFight/btn_ok\nwait 1"},
@@ -155,10 +168,8 @@ const MainAction kCity[] = {
     {.screen = "SevenScene",
      .way = "tap img_day7\nwait 1",
      .act = "tap list/#0/btn_get\nwait 1",
-     .figures =
-         [](MainActions&) {
-             return Figures{{"list/#0/btn_get", [] { return LANG("SEVEN_ISGET"); }, "tap ItemPop/btn_close\nwait 1"}};
-         }},
+     .figures = {{"list/#0/btn_get", [](MainActions&) { return LANG("SEVEN_ISGET"); },
+                  "tap ItemPop/btn_close\nwait 1"}}},
     {.screen = "ChargeMainLayer", .way = "tap img_vip_priority\nwait 1", .act = "tap panel_gift/btn_buy\nwait 1"},
     {.screen = "FristChargeLayer",
      .way = "tap img_first_pay\nwait 1\ntap btn_charge\nwait 1",
@@ -188,17 +199,15 @@ const MainAction kCity[] = {
     {.screen = "FactoryScene",
      .way = "tap img_factory\nwait 1",
      .act = "tap panel_res_3/bt_res\nwait 1",
-     .figures =
-         [](MainActions& game) {
-             return Figures{{"panel_right/img_bg_2/text", [&game] {
-                                 return std::to_string(game.fromRole<int>([](Role& role) {
-                                     for (const auto& mine : sandbox::factoryOf(role).sub_buildings().list()) {
-                                         if (mine.building_id() == kStoneMine) return mine.res_count();
-                                     }
-                                     return -1;
-                                 }));
-                             }}};
-         }},
+     .figures = {{"panel_right/img_bg_2/text",
+                  [](MainActions& game) {
+                      return game.fromRole<int>([](Role& role) {
+                          for (const auto& mine : sandbox::factoryOf(role).sub_buildings().list()) {
+                              if (mine.building_id() == kStoneMine) return mine.res_count();
+                          }
+                          return -1;
+                      });
+                  }}}},
     {.screen = "MeltShopScene",
      .way = "tap img_workshop\nwait 1\ntap bt_buttom_right_2\nwait 1",
      .act = "tap bt_buttom_right2\nwait 1"},
@@ -212,39 +221,44 @@ const MainAction kCity[] = {
      .way = "tap img_trial\nwait 1\ntap btn_sport\nscene SportScene\nwait 2",
      .act = "tap hero_item_4/panel_hero\nwait 1\ntap btn_close\nwait 1\ntap bt_battle\nscene BattleScene\nwait 1\n"
             "tap panel_orders/btn_win3\nwait 3\ntap win_activity/btn_ok\nscene SportScene\nwait 2",
-     .figures =
-         [](MainActions& game) {
-             return Figures{
-                 {"panel_data/text_yihsu_rank", [&game] { return std::to_string(game.record().rank()); }},
-                 {"panel_data/text_yihsu_daibi", [&game] { return std::to_string(game.record().bullet_shell()); }},
-             };
-         }},
+     .figures = {{"panel_data/text_yihsu_rank", [](MainActions& game) { return game.record().rank(); }},
+                 {"panel_data/text_yihsu_daibi", [](MainActions& game) { return game.record().bullet_shell(); }}}},
     {.screen = "BattleWinComm",
      .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_challenge\nwait 1\n"
             "tap PassSelect/btn_challenge\nwait 1\ntap PassNeed/btn_open\nscene BattleScene\nwait 1",
      .act = "tap panel_orders/btn_win3\nwait 3",
-     .figures =
-         [](MainActions& game) {
-             const auto coins = game.record().money();
-             return Figures{{"win_comm/battle_res_down/txt_coin",
-                             [&game, coins] { return fmt::format("{}+0%", game.record().money() - coins); }}};
-         },
+     .figures = {{"win_comm/battle_res_down/txt_coin",
+                  [](MainActions& game) { return fmt::format("{}+0%", coinsWon(game)); }}},
      .rewards = "win_comm/lv_item"},
     {.screen = "BattleWinTeam",
      .way = "tap img_nightmare\nwait 1\ntap btn_challenge\nwait 2\ntap btn_create\nwait 1\ntap btn_yes\nwait 4\n"
             "tap btn_start\nscene BattleScene\nwait 1",
      .act = "tap panel_orders/btn_win3\nwait 3",
-     .figures =
-         [](MainActions& game) {
-             const auto coins = game.record().money();
-             return Figures{{"rst2/battle_res_down/txt_coin",
-                             [&game, coins] { return std::to_string(game.record().money() - coins); }}};
-         }},
+     .figures = {{"rst2/battle_res_down/txt_coin", coinsWon}}},
     {.screen = "BattleIntelligence",
      .way = "tap img_intelligence\nwait 1\ntap envelope\nwait 1\ntap box/btn\nwait 1\ntap btn_challenge\n"
             "scene BattleScene\nwait 1",
      .act = "tap panel_orders/btn_win3\nwait 3",
      .rewards = "win_comm/lv_item"},
+    {.screen = "Avator",
+     .way = "tap img_avator\nwait 1",
+     .act = "tap Avator/img_avator\nwait 1\ntap listview/#3\nwait 1\ntap ChangeAvator/btn_ok\nwait 1"},
+    {.screen = "AddCoin", .way = "tap img_coin/btn_add\nwait 1", .act = "tap btn_use\nwait 1.5"},
+    {.screen = "AddEnergy", .way = "tap img_energy/btn_add\nwait 1", .act = "tap btn_use\nwait 1"},
+    {.screen = "OneBuyLayer", .way = "tap img_one_yuan\nwait 1", .act = "tap btn_buy\nwait 4"},
+    {.screen = "BattleWinTeYan",
+     .way =
+         "tap img_challenge\nwait 1\ntap list/#0/group/bg/des\nwait 1\ntap btn_goto\nwait 1\ntap difference1\nwait 1\n"
+         "tap Difference/btn_start\nwait 1\ntap PassSelect/btn_challenge\nscene BattleScene\nwait 1",
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .figures = {{"pn_jinbi/txt_zongji", coinsWon}}},
+    {.screen = "BattleWinBaiCengTa",
+     .way = kTowerBattle,
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .rewards = "win_activity/lv_item"},
+    {.screen = "TowerBoxLayer",
+     .way = kTowerBattle + "\ntap panel_orders/btn_win3\nwait 3\ntap btn_ok\nscene TowerScene\nwait 2",
+     .act = "tap TowerBoxLayer/btn_2\nwait 1"},
 };
 
 /// The screens that lie behind those of the city.
@@ -276,11 +290,8 @@ const MainAction kFurther[] = {
     {.screen = "HeroExp",
      .way = "tap img_hero\nwait 1\ntap btn_train\nwait 1",
      .act = "tap scrollview/#0\nwait 1",
-     .figures =
-         [](MainActions& game) {
-             return Figures{{"listview_items/#0/item/label_num",
-                             [&game] { return std::to_string(game.sandbox.amountOwned(kVeteran, kGreenExpItem)); }}};
-         }},
+     .figures = {{"listview_items/#0/item/label_num",
+                  [](MainActions& game) { return game.sandbox.amountOwned(kVeteran, kGreenExpItem); }}}},
     {.screen = "WipeLayer",
      .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_saodang\nwait 1",
      .act = "tap btn_one\nwait 4",
@@ -291,7 +302,7 @@ TEST_P(MainActions, ShowWhatTheRecordHolds) {
     const auto& action = *std::get<1>(GetParam());
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     play(action.way, "the way");
-    const auto figures = action.figures(*this);
+    before = record();
     ledger.mark();
     const auto saved = [this] { return readFile(sandbox.dataFolder() / "accounts" / "veteran.save"); };
     const auto unchanged = saved();
@@ -299,9 +310,9 @@ TEST_P(MainActions, ShowWhatTheRecordHolds) {
     EXPECT_NE(saved(), unchanged) << "the act changed nothing in the record";
     ledger.expectGifts();
     if (!action.rewards.empty()) ledger.expectGained(action.rewards);
-    for (const auto& [target, reads, first] : figures) {
+    for (const auto& [target, reads, first] : action.figures) {
         play(first, target);
-        player.expectText(target, reads());
+        player.expectText(target, reads(*this));
     }
     ledger.expectTopBars();
 }
