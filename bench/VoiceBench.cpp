@@ -15,8 +15,11 @@
 #include "bench/Stage.h"
 #include "engine/audio/Audio.h"
 #include "engine/net/HttpClient.h"
+#include "host/VoiceKit.h"
 #include "host/voice/WaveSound.h"
 #include "host/voice/WebVoiceKit.h"
+#include "sandbox/core/Role.h"
+#include "sandbox/web/Voices.h"
 #include "tests/support/base/HostileVoice.h"
 #include "tests/support/net/RawServer.h"
 
@@ -128,6 +131,83 @@ void tenVoicesLeaveTheNewest(benchmark::State& state) {
     }
 }
 BENCHMARK(tenVoicesLeaveTheNewest)->Iterations(1);
+
+/// The longest frames, in seconds: on the wall's clock, and of this thread's work.
+struct Frames {
+    double wall = 0;
+    double work = 0;
+};
+
+/// The whole client in the veteran's city, whose voice the sandbox keeps and serves as any player's.
+class CityListener : public City {
+public:
+    CityListener() {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        audio().openDevice();
+    }
+
+    /// Plays the voice as a chat bubble does, in the game's own frames, until it has played for a while, or for ten
+    /// seconds when it never plays.
+    Frames play(const std::string& voice) {
+        std::string url;
+        sandbox.edit("veteran", [&](sandbox::Role& role) {
+            url = sandbox::keepVoice(role.world, sandbox.dataFolder() / "voices", role.account, voice);
+        });
+        voiceKit().SDKRegister_playRecord(url);
+        const auto longest = run(kMostFrames, [] { return Mix_Playing(-1) > 0; });
+        voiceKit().SDKRegister_stopPlay();
+        step();
+        return longest;
+    }
+
+    /// The city at rest, as long as a voice that never plays is given, so that what the city itself still loads is
+    /// not counted against the voice.
+    void rest() {
+        run(kMostFrames, [] { return false; });
+    }
+
+private:
+    /// Runs frames at their pace on the wall's clock until `playing` has held for two seconds of them. A frame is
+    /// the client's step, its picture, and its network's turn with the sandbox's answers.
+    template <class Playing>
+    Frames run(int most, Playing playing) {
+        Frames longest;
+        int played = 0;
+        for (int frame = 0; frame < most && played < kPlayedFrames; ++frame) {
+            const auto begun = std::chrono::steady_clock::now();
+            longest.work = std::max(longest.work, cpuSecondsOf([&] {
+                                        step();
+                                        paint();
+                                        sandbox.settle();
+                                    }));
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+            longest.wall = std::max(longest.wall, took.count());
+            if (playing()) ++played;
+            std::this_thread::sleep_for(std::chrono::duration<double>(std::max(0.0, kCityFrame - took.count())));
+        }
+        return longest;
+    }
+
+    static constexpr int kPlayedFrames = 120;
+};
+
+/// The voice of legal size that no recorder makes, and the longest that one makes, each played by a listener in the
+/// city: no frame of the game may take longer than 50 ms.
+void voiceInTheCityKeepsTheFramesShort(benchmark::State& state) {
+    for (auto _ : state) {
+        CityListener listener;
+        listener.rest();
+        const double before = residentMegabytes();
+        const auto hostile = listener.play(support::hostileVoice());
+        within(state, "hostile_grown_mb", residentMegabytes() - before, 20);
+        within(state, "hostile_longest_frame_ms", hostile.wall * 1000, 50);
+        state.counters["hostile_longest_work_ms"] = hostile.work * 1000;
+        const auto longest = listener.play(wave::tone(wave::kLongestVoice));
+        within(state, "longest_voice_frame_ms", longest.wall * 1000, 50);
+        state.counters["longest_voice_work_ms"] = longest.work * 1000;
+    }
+}
+BENCHMARK(voiceInTheCityKeepsTheFramesShort)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench
