@@ -9,6 +9,7 @@
 #include "app/csv/rows/MedalRow.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/factory/Factory.h"
+#include "sandbox/rules/Battles.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/Ledger.h"
 #include "tests/support/player/Script.h"
@@ -23,6 +24,8 @@ class MainActions;
 
 constexpr int kStoneMine = 1001;
 constexpr int kGreenExpItem = 4000;
+/// Ten minutes into the world boss's fight.
+constexpr std::int64_t kBossFightOpen = static_cast<std::int64_t>(engine::ManualClock::kDefaultStart) + 600;
 
 /// A figure that the screen shows after the act, and the query of the record that it must then read.
 struct Figure {
@@ -43,6 +46,8 @@ using Figures = std::vector<Figure>;
 struct MainAction {
     /// The registered screen that the act is done on.
     std::string_view screen;
+    /// What the sandbox is given before the player logs in, such as the hour at which the screen is open.
+    std::function<void(sandbox::Sandbox&)> prepare = [](sandbox::Sandbox&) {};
     /// Script lines from the city to the screen, and those of the act with the result that it shows.
     std::string way;
     std::string act;
@@ -101,6 +106,17 @@ LogicMsg_pb::CarrierInfo carrierOf(MainActions& game) {
 
 std::int64_t coinsWon(MainActions& game) {
     return game.record().money() - game.before.money();
+}
+
+/// The first row of the last battle's result, as the sandbox gave it.
+LogicMsg_pb::BattleResultRow lastResult(MainActions& game) {
+    return game.fromRole<LogicMsg_pb::BattleResultRow>(
+        [](Role& role) { return role.get(sandbox::kBattle).result().result_rows(0); });
+}
+
+/// The figure of a relic raid's result read off the result's row.
+Figure raidScore(std::string target, int (LogicMsg_pb::BattleResultRow::*figure)() const) {
+    return {std::move(target), [figure](MainActions& game) { return (lastResult(game).*figure)(); }};
 }
 
 /// From the city to the battle of the trial tower's next floor.
@@ -259,6 +275,32 @@ const MainAction kCity[] = {
     {.screen = "TowerBoxLayer",
      .way = kTowerBattle + "\ntap panel_orders/btn_win3\nwait 3\ntap btn_ok\nscene TowerScene\nwait 2",
      .act = "tap TowerBoxLayer/btn_2\nwait 1"},
+    {.screen = "BattleDuoBao",
+     .way = "tap img_challenge\nwait 1\ntap list/#2/group/bg/des\nwait 1.5\nscene IndianaScene\ntap btn_singer\nwait 1",
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .figures = {raidScore("txt_score_fulu", &LogicMsg_pb::BattleResultRow::save_hostages_score),
+                 raidScore("txt_score_time", &LogicMsg_pb::BattleResultRow::left_time_score),
+                 raidScore("txt_score_kill", &LogicMsg_pb::BattleResultRow::kill_enemy_score),
+                 raidScore("txt_score_getobj", &LogicMsg_pb::BattleResultRow::pick_item_score),
+                 raidScore("txt_kill_count", &LogicMsg_pb::BattleResultRow::kill_enemy),
+                 raidScore("txt_get_obj_count", &LogicMsg_pb::BattleResultRow::pick_item),
+                 {"txt_left_time",
+                  [](MainActions& game) { return fmt::format("{}s", lastResult(game).left_time() / 1000); }},
+                 {"txt_score",
+                  [](MainActions& game) {
+                      const auto row = lastResult(game);
+                      return row.save_hostages_score() + row.left_time_score() + row.kill_enemy_score() +
+                             row.pick_item_score();
+                  }}}},
+    {.screen = "WorldBossScene",
+     .prepare = [](sandbox::Sandbox& sandbox) { sandbox.setTime(kBossFightOpen); },
+     .way = "tap img_battle_activity\nscene WorldBossScene\nwait 1.5\ntap btn_inspire\nwait 0.5",
+     .act = "tap BossInspire/bg/btn_inspire\nwait 0.5",
+     .figures = {{"btn_inspire/buff",
+                  [](MainActions& game) {
+                      return LANG("WORLD_BOSS_BUFF",
+                                  {{"num", game.fromRole<int>([](Role& role) { return role.flags().boss_buff(); })}});
+                  }}}},
 };
 
 /// The screens that lie behind those of the city.
@@ -292,6 +334,9 @@ const MainAction kFurther[] = {
      .act = "tap scrollview/#0\nwait 1",
      .figures = {{"listview_items/#0/item/label_num",
                   [](MainActions& game) { return game.sandbox.amountOwned(kVeteran, kGreenExpItem); }}}},
+    {.screen = "TalentShopScene",
+     .way = "tap img_talent_box\nwait 1\ntap btn_shop\nwait 1",
+     .act = "tap listview/#0/img_icon\nwait 0.5\ntap Alert/btn_1\nwait 0.5"},
     {.screen = "WipeLayer",
      .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_saodang\nwait 1",
      .act = "tap btn_one\nwait 4",
@@ -300,6 +345,7 @@ const MainAction kFurther[] = {
 
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
     const auto& action = *std::get<1>(GetParam());
+    action.prepare(sandbox);
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     play(action.way, "the way");
     before = record();
