@@ -104,6 +104,17 @@ LogicMsg_pb::CarrierInfo carrierOf(MainActions& game) {
     return game.fromRole<LogicMsg_pb::CarrierInfo>([](Role& role) { return role.carriers().at(0); });
 }
 
+/// The first carrier's name at its star and quality, and its level, on the carrier screen.
+Figure carrierName(std::string_view first = {}) {
+    return {"CarrierScene/img_name/text_name",
+            [](MainActions& game) {
+                const auto held = carrierOf(game);
+                return fmt::format("{} Lv.{}", csv<CarrierRow>(held.carrier_id(), held.star(), held.quality())->name(),
+                                   held.level());
+            },
+            first};
+}
+
 std::int64_t coinsWon(MainActions& game) {
     return game.record().money() - game.before.money();
 }
@@ -141,14 +152,7 @@ const MainAction kCity[] = {
                       const auto held = carrierOf(game);
                       return fmt::format("{}/{}", held.exp(), held.next_exp());
                   }},
-                 {"CarrierScene/img_name/text_name",
-                  [](MainActions& game) {
-                      const auto held = carrierOf(game);
-                      return fmt::format("{} Lv.{}",
-                                         csv<CarrierRow>(held.carrier_id(), held.star(), held.quality())->name(),
-                                         held.level());
-                  },
-                  "tap CarrierEnhance/btn_back\nwait 1"}}},
+                 carrierName("tap CarrierEnhance/btn_back\nwait 1")}},
     {.screen = "NewMetalScene",
      .way = "tap img_medal\nwait 1\ntap btn2\nwait 1",
      .act = "tap btn_up\nwait 1",
@@ -337,6 +341,13 @@ const MainAction kFurther[] = {
     {.screen = "TalentShopScene",
      .way = "tap img_talent_box\nwait 1\ntap btn_shop\nwait 1",
      .act = "tap listview/#0/img_icon\nwait 0.5\ntap Alert/btn_1\nwait 0.5"},
+    {.screen = "UpStar",
+     .way = "tap img_carrier\nscene CarrierScene\nwait 1.5\ntap btn_upstar\nwait 0.5",
+     .act = "tap UpStar/btn_up\nwait 2",
+     .figures = {carrierName()}},
+    {.screen = "PetTalent",
+     .way = "tap img_pet\nwait 1\ntap btn_talent\nwait 0.5",
+     .act = "tap btn_wash\nwait 1\ntap panel_query/btn_ok\nwait 1"},
     {.screen = "WipeLayer",
      .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_saodang\nwait 1",
      .act = "tap btn_one\nwait 4",
