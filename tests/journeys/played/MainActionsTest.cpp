@@ -2,9 +2,11 @@
 // that the screen and its result show must read what the sandbox's record or the table row it comes from says, and so
 // must the counters of every top bar in sight.
 
+#include <regex>
 #include <sstream>
 
 #include "app/config/Lang.h"
+#include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/MedalRow.h"
 #include "sandbox/Feature.h"
@@ -117,6 +119,11 @@ Figure carrierName(std::string_view first = {}) {
 
 std::int64_t coinsWon(MainActions& game) {
     return game.record().money() - game.before.money();
+}
+
+/// A text as it reads, without its colours.
+std::string withoutColours(const std::string& text) {
+    return std::regex_replace(text, std::regex("<[^>]*>"), "");
 }
 
 /// The first row of the last battle's result, as the sandbox gave it.
@@ -357,6 +364,20 @@ const MainAction kFurther[] = {
     {.screen = "RichmanScene",
      .way = "tap img_challenge\nwait 1\ntap list/#1/group/bg/des\nwait 1\nscene RichmanScene\nwait 3",
      .act = "tap dice\nwait 4.3"},
+    {.screen = "TeamTitleUp",
+     .way = "tap img_hero\nscene HeroScene\nwait 2",
+     .act = "tap panel_title\nwait 1.5",
+     .figures = {{"TeamTitleUp/label_now_name",
+                  [](MainActions& game) {
+                      return withoutColours(csv<BattleEffectivenessRow>(game.record().power_level())->title());
+                  }},
+                 {"panel_title/label_power",
+                  [](MainActions& game) {
+                      const auto held = game.record();
+                      const auto next = csv<BattleEffectivenessRow>(held.power_level() + 1);
+                      return next ? fmt::format("{}/{}", held.power(), next->power()) : LANG("HERO_TEAM_POWER_FULL");
+                  },
+                  "tap TeamTitleUp/img_bg/btn_close\nwait 1"}}},
     {.screen = "WipeLayer",
      .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_saodang\nwait 1",
      .act = "tap btn_one\nwait 4",
