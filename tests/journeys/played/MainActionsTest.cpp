@@ -26,6 +26,8 @@ class MainActions;
 
 constexpr int kStoneMine = 1001;
 constexpr int kGreenExpItem = 4000;
+/// The floor that the tower's last climb reached.
+constexpr int kLastClimb = 13;
 /// Ten minutes into the world boss's fight.
 constexpr std::int64_t kBossFightOpen = static_cast<std::int64_t>(engine::ManualClock::kDefaultStart) + 600;
 
@@ -378,6 +380,29 @@ const MainAction kFurther[] = {
                       return next ? fmt::format("{}/{}", held.power(), next->power()) : LANG("HERO_TEAM_POWER_FULL");
                   },
                   "tap TeamTitleUp/img_bg/btn_close\nwait 1"}}},
+    {.screen = "TowerScene",
+     .way = "tap img_tower\nwait 1\ntap-if TowerBoxLayer/btn_1\nwait 2",
+     .act = "tap img_buff2\nwait 0.5\ntap Alert/btn_1\nwait 0.5"},
+    {.screen = "TowerSou",
+     .prepare =
+         [](sandbox::Sandbox& sandbox) {
+             sandbox.edit(std::string(kVeteran), [](Role& role) {
+                 role.flags().set_tower_finish(0);
+                 role.flags().set_last_tower_finish(kLastClimb);
+             });
+         },
+     .way = "tap img_tower\nwait 1\ntap-if TowerBoxLayer/btn_1\nwait 2\ntap bt_sou\nwait 0.5",
+     .act = "tap TowerSpeed/bt_sure\nwait 4.5",
+     .figures = {{"img_bg/list/#0/img_title/text",
+                  [](MainActions&) {
+                      return LANG("TOWER_SOU_TEXT2", {{"index", 1}});
+                  }},
+                 {"TowerSou/img_bg/list/#9/img_title/text",
+                  [](MainActions& game) {
+                      return LANG(
+                          "TOWER_SOU_TEXT2",
+                          {{"index", game.fromRole<int>([](Role& role) { return role.flags().tower_finish(); })}});
+                  }}}},
     {.screen = "WipeLayer",
      .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_saodang\nwait 1",
      .act = "tap btn_one\nwait 4",
