@@ -403,6 +403,12 @@ const MainAction kFurther[] = {
                           "TOWER_SOU_TEXT2",
                           {{"index", game.fromRole<int>([](Role& role) { return role.flags().tower_finish(); })}});
                   }}}},
+    {.screen = "PetBaoReady",
+     .way = "tap img_pet\nwait 1\ntap btn_find\nwait 1\ntap node1\nwait 0.5\ntap pet1\nwait 0.5\ntap btn_onekey\nwait "
+            "0.5\n"
+            "tap PetFight/btn_ok\nwait 0.5",
+     .act = "tap btn_go\nwait 1",
+     .figures = {{"node1/txt", [](MainActions&) { return withoutColours(LANG("PET_STATUS_ING")); }}}},
     {.screen = "WipeLayer",
      .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_saodang\nwait 1",
      .act = "tap btn_one\nwait 4",
