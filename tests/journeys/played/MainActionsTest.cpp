@@ -409,6 +409,20 @@ const MainAction kFurther[] = {
             "tap PetFight/btn_ok\nwait 0.5",
      .act = "tap btn_go\nwait 1",
      .figures = {{"node1/txt", [](MainActions&) { return withoutColours(LANG("PET_STATUS_ING")); }}}},
+    {.screen = "HonorBattleTeam",
+     .way = "tap img_trial\nwait 1\ntap image_pvp_bg/btn_pvp\nwait 1\ntap btn_team\nwait 1",
+     .act = "tap HonorBattleTeam/btn_atuo_set\nwait 1\ntap HonorBattleTeam/btn_yes\nwait 1"},
+    {.screen = "HonorBattleWeek",
+     .prepare =
+         [](sandbox::Sandbox& sandbox) {
+             sandbox.edit(std::string(kVeteran), [](Role& role) {
+                 for (int battle = 0; battle < 3; ++battle) role.report({"honor_battle_times", 0});
+             });
+         },
+     .way = "tap img_trial\nwait 1\ntap image_pvp_bg/btn_pvp\nwait 1\ntap btn_week\nwait 1",
+     .act = "tap HonorBattleWeek/row_1/btn\nwait 0.5",
+     .figures = {{"HonorBattleWeek/row_1/btn", [](MainActions&) { return LANG("ACTIVITY_ALREADY_RECEIVE"); },
+                  "tap ItemPop/btn_close\nwait 0.5"}}},
     {.screen = "WipeLayer",
      .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_saodang\nwait 1",
      .act = "tap btn_one\nwait 4",
