@@ -128,6 +128,21 @@ std::string withoutColours(const std::string& text) {
     return std::regex_replace(text, std::regex("<[^>]*>"), "");
 }
 
+using Flag = int (LogicMsg_pb::PlayerFlag::*)() const;
+
+/// A purchase box's purchases left of the day's and the price of the next, as the role's flags have them.
+Figures purchaseTerms(const std::string& box, std::string_view price, Flag used, Flag most, Flag fee) {
+    const auto flag = [](MainActions& game, Flag read) {
+        return game.fromRole<int>([read](Role& role) { return (role.flags().*read)(); });
+    };
+    return {{box + "/img_bg/text_times",
+             [=](MainActions& game) {
+                 const int left = std::max(0, flag(game, most) - flag(game, used));
+                 return withoutColours(LANG("BUY_COIN_TIMES", {{"left_times", left}, {"max_times", flag(game, most)}}));
+             }},
+            {fmt::format("{}/{}", box, price), [=](MainActions& game) { return flag(game, fee); }}};
+}
+
 /// The first row of the last battle's result, as the sandbox gave it.
 LogicMsg_pb::BattleResultRow lastResult(MainActions& game) {
     return game.fromRole<LogicMsg_pb::BattleResultRow>(
@@ -272,8 +287,17 @@ const MainAction kCity[] = {
     {.screen = "Avator",
      .way = "tap img_avator\nwait 1",
      .act = "tap Avator/img_avator\nwait 1\ntap listview/#3\nwait 1\ntap ChangeAvator/btn_ok\nwait 1"},
-    {.screen = "AddCoin", .way = "tap img_coin/btn_add\nwait 1", .act = "tap btn_use\nwait 1.5"},
-    {.screen = "AddEnergy", .way = "tap img_energy/btn_add\nwait 1", .act = "tap btn_use\nwait 1"},
+    {.screen = "AddCoin",
+     .way = "tap img_coin/btn_add\nwait 1",
+     .act = "tap btn_use\nwait 1.5",
+     .figures = purchaseTerms("AddCoin", "img_bg/text_diamond", &LogicMsg_pb::PlayerFlag::point_to_money_times,
+                              &LogicMsg_pb::PlayerFlag::max_point_to_money_times,
+                              &LogicMsg_pb::PlayerFlag::point_to_money_fee)},
+    {.screen = "AddEnergy",
+     .way = "tap img_energy/btn_add\nwait 1",
+     .act = "tap btn_use\nwait 1",
+     .figures = purchaseTerms("AddEnergy", "img_bg/text_point", &LogicMsg_pb::PlayerFlag::buy_energy_times,
+                              &LogicMsg_pb::PlayerFlag::max_buy_energy_times, &LogicMsg_pb::PlayerFlag::buy_energy_fee)},
     {.screen = "OneBuyLayer", .way = "tap img_one_yuan\nwait 1", .act = "tap btn_buy\nwait 4"},
     {.screen = "BattleWinTeYan",
      .way =
