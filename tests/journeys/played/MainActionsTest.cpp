@@ -14,6 +14,7 @@
 #include "sandbox/rules/Battles.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/Ledger.h"
+#include "tests/support/player/Screen.h"
 #include "tests/support/player/Script.h"
 
 namespace korvane {
@@ -77,6 +78,13 @@ public:
         T value{};
         sandbox.edit(kVeteran, [&](Role& role) { value = read(role); });
         return value;
+    }
+
+    /// Whether a screen of that name, or of that class, is in sight.
+    static bool inSight(std::string_view screen) {
+        return std::ranges::any_of(support::screen::nodes(), [&](const auto& node) {
+            return node->name() == screen || node->className() == screen;
+        });
     }
 
     void play(std::string_view lines, std::string_view name) {
@@ -215,9 +223,11 @@ const MainAction kCity[] = {
      .figures = {{"list/#0/btn_get", [](MainActions&) { return LANG("SEVEN_ISGET"); },
                   "tap ItemPop/btn_close\nwait 1"}}},
     {.screen = "ChargeMainLayer", .way = "tap img_vip_priority\nwait 1", .act = "tap panel_gift/btn_buy\nwait 1"},
+    // The first top-up, through the first-pay offer; then the offer's own reward, which it unlocks.
     {.screen = "FristChargeLayer",
-     .way = "tap img_first_pay\nwait 1\ntap btn_charge\nwait 1",
-     .act = "tap list_charge/#0\nwait 2"},
+     .way = "tap img_first_pay\nwait 1\ntap btn_charge\nwait 1\ntap list_charge/#0\nwait 2\ntap ChargeMainLayer/btn_close\n"
+            "wait 1\ntap img_first_pay\nwait 1",
+     .act = "tap btn_charge\nwait 1"},
     {.screen = "MilitaryBoxScene",
      .way = "tap img_military_box\nwait 1",
      .act = "tap btn_one\nwait 2",
@@ -274,6 +284,10 @@ const MainAction kCity[] = {
      .figures = {{"win_comm/battle_res_down/txt_coin",
                   [](MainActions& game) { return fmt::format("{}+0%", coinsWon(game)); }}},
      .rewards = "win_comm/lv_item"},
+    {.screen = "BattleFaildComm",
+     .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_challenge\nwait 1\n"
+            "tap PassSelect/btn_challenge\nwait 1\ntap PassNeed/btn_open\nscene BattleScene\nwait 1",
+     .act = "tap panel_orders/btn_lose\nwait 3"},
     {.screen = "BattleWinTeam",
      .way = "tap img_nightmare\nwait 1\ntap btn_challenge\nwait 2\ntap btn_create\nwait 1\ntap btn_yes\nwait 4\n"
             "tap btn_start\nscene BattleScene\nwait 1",
@@ -465,7 +479,9 @@ TEST_P(MainActions, ShowWhatTheRecordHolds) {
     ledger.mark();
     const auto saved = [this] { return readFile(sandbox.dataFolder() / "accounts" / "veteran.save"); };
     const auto unchanged = saved();
+    const bool reached = inSight(action.screen);
     play(action.act, "the act");
+    EXPECT_TRUE(reached || inSight(action.screen)) << action.screen << " was not in sight before the act nor after it";
     EXPECT_NE(saved(), unchanged) << "the act changed nothing in the record";
     ledger.expectGifts();
     if (!action.rewards.empty()) ledger.expectGained(action.rewards);
