@@ -1,11 +1,14 @@
 // The gallery: every registered screen opened over the veteran's city, on the narrowest and the widest screen and in
 // both languages, pictured in build/screens/gallery/<size>-<language>/, with what the pictures show wrong. The
 // contact sheets beside those folders are made from them by scripts/gallery. KORVANE_SCREENS=MailLayer,BagScene
-// pictures only those.
+// pictures only those. With --check it also reads each screen's tree, and each pop-up's over its screen, for what a
+// player would call a fault of the layout (see tests/support/player/LayoutCheck.h).
 
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -14,6 +17,7 @@
 #include "bench/Openings.h"
 #include "bench/screens/Samples.h"
 #include "engine/base/Files.h"
+#include "tests/support/player/LayoutCheck.h"
 
 namespace bench {
 namespace {
@@ -30,8 +34,45 @@ constexpr double kRest = 0.5;
 
 const Look kLooks[] = {{{960, 640}, "zh"}, {{960, 640}, "en"}, {{1136, 640}, "zh"}, {{1136, 640}, "en"}};
 
-/// Pictures each screen in one look; gives what was wrong, a line for each screen.
-std::vector<std::string> picture(const Look& look, const ScreenSamples& samples, const std::vector<Probe>& probes) {
+/// What the layout check found over all looks.
+struct Checked {
+    bool wanted = false;
+    long labels_and_controls = 0;
+    std::map<std::string, int> by_rule;
+};
+
+/// 41203 as "41,203".
+std::string withThousands(long number) {
+    auto digits = std::to_string(number);
+    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
+/// The pop-up that opened over `beneath`, or else the scene.
+engine::Ref<engine::Node> openedScreen(const std::vector<engine::Ref<engine::Node>>& beneath) {
+    const auto now = popups();
+    for (const auto& popup : now) {
+        if (std::ranges::count(beneath, popup) == 0) return popup;
+    }
+    return engine::director().scene();
+}
+
+/// Reads the tree of the screen just opened, and adds a line for each fault of its layout.
+void checkLayout(const std::string& where, const std::vector<engine::Ref<engine::Node>>& beneath, Checked& checked,
+                 std::vector<std::string>& faults) {
+    const auto screen = openedScreen(beneath);
+    const auto behind = support::layout::captureBehindTexts(screen);
+    const auto report = support::layout::check(screen, &behind);
+    checked.labels_and_controls += report.checked;
+    for (const auto& fault : report.faults) {
+        ++checked.by_rule[fault.rule];
+        faults.push_back(fmt::format("{}: {}: {}", where, fault.rule, fault.what));
+    }
+}
+
+/// Pictures each screen in one look; gives what was wrong, a line for each screen, or for each fault of its layout.
+std::vector<std::string> picture(const Look& look, const ScreenSamples& samples, const std::vector<Probe>& probes,
+                                 Checked& checked) {
     std::vector<std::string> faults;
     City city(preparationOfAll(samples, probes), {.language = look.language, .size = look.size});
     city.stop_at_error = false;
@@ -52,6 +93,13 @@ std::vector<std::string> picture(const Look& look, const ScreenSamples& samples,
         } catch (const std::exception& error) {
             fault = error.what();
         }
+        if (checked.wanted && (engine::director().scene() != scene || popups() != beneath)) {
+            try {
+                checkLayout(where, beneath, checked, faults);
+            } catch (const std::exception& error) {
+                faults.push_back(fmt::format("{}: the layout check failed: {}", where, error.what()));
+            }
+        }
         if (const auto errors = city.errors.take(); fault.empty() && !errors.empty()) fault = errors.front();
         if (fault.empty() && engine::director().scene() == scene && popups() == beneath) fault = "nothing opened";
         if (!fault.empty()) faults.push_back(fmt::format("{}: {}", where, fault));
@@ -63,17 +111,31 @@ std::vector<std::string> picture(const Look& look, const ScreenSamples& samples,
 }  // namespace
 }  // namespace bench
 
-int main() try {
+int main(int argc, char** argv) try {
+    bench::Checked checked;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) != "--check")
+            throw std::invalid_argument(fmt::format("unknown option {}", argv[i]));
+        checked.wanted = true;
+    }
     bench::workInScratchFolder();
     const auto samples = bench::allScreenSamples();
     const auto probes = bench::probe(samples);
     std::vector<std::string> faults;
     for (const auto& look : bench::kLooks) {
         std::fprintf(stderr, "Picturing %zu screens in %s\n", probes.size(), look.folder().c_str());
-        for (auto& fault : bench::picture(look, samples, probes)) faults.push_back(std::move(fault));
+        for (auto& fault : bench::picture(look, samples, probes, checked)) faults.push_back(std::move(fault));
     }
     for (const auto& fault : faults) std::printf("%s\n", fault.c_str());
-    std::printf("%zu screens in %zu looks, %zu faults\n", probes.size(), std::size(bench::kLooks), faults.size());
+    if (checked.wanted) {
+        std::string rules;
+        for (const auto* rule : support::layout::kRules) rules += fmt::format(", {} {}", rule, checked.by_rule[rule]);
+        std::printf("Layout faults by rule: %s\n", rules.c_str() + 2);
+        std::printf("%zu screens in %zu looks, %s labels and controls checked, %zu faults\n", probes.size(),
+                    std::size(bench::kLooks), bench::withThousands(checked.labels_and_controls).c_str(), faults.size());
+    } else {
+        std::printf("%zu screens in %zu looks, %zu faults\n", probes.size(), std::size(bench::kLooks), faults.size());
+    }
     return faults.empty() ? 0 : 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

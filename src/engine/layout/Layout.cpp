@@ -57,6 +57,7 @@ void readAppearance(Node& node, Reader& reader) {
     if (const auto on = reader.flag("additive")) node.additive(*on);
     if (const auto on = reader.flag("clip")) node.clips(*on);
     if (const auto on = reader.flag("touchable")) node.touchable(*on);
+    if (const auto reason = reader.string("overlaps")) node.state<DeliberateOverlap>().reason = *reason;
 }
 
 /// Places blocks in lines of `columns` from the top left, each at its anchor's point of its cell.

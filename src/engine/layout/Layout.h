@@ -14,6 +14,11 @@ using Translator = std::function<std::string(const std::string&)>;
 /// by "/". A node without a name stands in it as its element, such as "Text".
 using PlacedTranslator = std::function<std::string(const std::string& text, const std::string& path)>;
 
+/// A layout's word that a node lies over others on purpose, with the reason; tools that look for overlaps pass it by.
+struct DeliberateOverlap {
+    std::string reason;
+};
+
 /// Builds the nodes of a layout file, as docs/layouts.md describes them; "TopBar.csb" reads `TopBar.xml`.
 /// A missing or faulty file throws, with the file's name and the line.
 Ref<Panel> loadLayout(std::string_view name, const Translator& translate = {});

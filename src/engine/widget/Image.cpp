@@ -65,6 +65,17 @@ void Image::fitTitle() {
     title_block.style(style);
 }
 
+Vec2 Image::titleMiddle() const {
+    auto middle = size().center() + title_place.offset;
+    if (title_place.top) middle.y += size().height / 2 - *title_place.top;
+    return middle;
+}
+
+Rect Image::titleBox() const {
+    if (title().empty()) return {};
+    return Rect::around(titleMiddle(), title_block.textSize());
+}
+
 void Image::inspect(Inspection& inspection) const {
     shown.inspect(inspection);
     if (!title().empty()) inspection.texts.push_back({title(), title_block.cutOff()});
@@ -78,8 +89,7 @@ void Image::drawWith(const Picture& picture, Canvas& canvas, const Paint& paint)
     picture.draw(canvas, Rect::around(size().center(), extent), paint);
     if (title().empty()) return;
 
-    auto middle = size().center() + title_place.offset;
-    if (title_place.top) middle.y += size().height / 2 - *title_place.top;
+    const auto middle = titleMiddle();
     // Flipping once more keeps the title readable on a flipped picture.
     const auto unflip = Transform::scaling({flipX() ? -1 : 1, flipY() ? -1 : 1}, size().center());
     const auto shift = Transform::translation(middle - title_block.size().center());

@@ -41,6 +41,10 @@ public:
     const TextStyle& titleStyle() const { return title_block.style(); }
     Image& titleStyle(TextStyle style);
     Image& titlePlace(TitlePlace place);
+    /// Where the title's lines stand in the node's own space; empty without a title.
+    Rect titleBox() const;
+    /// The title style's size, or less when the title had to shrink.
+    double titleFontSize() const { return title_block.fontSize(); }
 
     void inspect(Inspection& inspection) const override;
 
@@ -52,6 +56,7 @@ protected:
 
 private:
     void fitTitle();
+    Vec2 titleMiddle() const;
 
     Picture shown;
     bool fits_inside = false;

@@ -61,6 +61,12 @@ Size Text::textSize() const {
     return rich() ? rich()->size() : block.textSize();
 }
 
+Rect Text::linesBox() const {
+    const auto lines = textSize();
+    const Vec2 free(size().width - lines.width, size().height - lines.height);
+    return {{free.x * shareBefore(style().align), free.y * shareBelow(style().vertical_align)}, lines};
+}
+
 Text& Text::setRich(const std::string& markup) {
     const auto base_color = origin_color.value_or(color());
     const auto& build = director().service<Markup>().build;

@@ -42,6 +42,10 @@ public:
     Text& selfSizing(bool on);
     /// What the lines take up, which in a box may be less than `size()`.
     Size textSize() const;
+    /// Where the lines stand in the node's own space, as its alignment puts them in its box.
+    Rect linesBox() const;
+    /// The style's size, or less when the text had to shrink to fit its box.
+    double shownFontSize() const { return block.fontSize(); }
 
     /// Replaces the text and all children by a flow named "rich". Its default colour is the one that the label had
     /// at the first call; the label itself turns white.

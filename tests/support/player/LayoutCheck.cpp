@@ -1,0 +1,407 @@
+#include "tests/support/player/LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/display/Snapshot.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/CheckBox.h"
+#include "engine/widget/DigitStrip.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
+#include "engine/widget/TextField.h"
+#include "tests/support/player/Screen.h"
+
+namespace support::layout {
+
+using namespace engine;
+
+namespace {
+
+/// Points by which a box may stray over another, or over an edge, before a player sees it.
+constexpr double kSlack = 2;
+/// A text may cross no more than this of another thing before they are said to overlap.
+constexpr double kTouch = 3;
+/// The share of a line's height above and below the letters, which may touch what lies there.
+constexpr double kLeading = 0.12;
+/// Parts of one widget, such as a count on its icon, lie in a node no larger than this both ways.
+constexpr double kWidgetSide = 128;
+/// Letters are read against what lies behind them when at least this ratio of luminance stands between them.
+constexpr double kLeastContrast = 3;
+/// A text may shrink to this share of its style's size.
+constexpr double kLeastShrink = 0.75;
+/// A box smaller than this both ways is too small to be a list that a player looks into.
+constexpr Size kSmallestBox{80, 60};
+
+/// Words as they are drawn, by a label or as the title of a picture.
+struct Words {
+    Ref<Node> node;
+    std::string text;
+    /// Where the letters stand on the screen.
+    Rect ink;
+    Color color;
+    double size = 0;
+    double style_size = 0;
+    std::optional<Outline> outline;
+    bool cut_off = false;
+    /// Rich content and digits from pictures have no one colour or style.
+    bool plain = true;
+    /// The place in the drawing, from the front.
+    std::size_t order = 0;
+};
+
+/// A picture or a button, which words must not run over unless it lies behind them whole.
+struct Shape {
+    Ref<Node> node;
+    Rect box;
+    std::size_t order = 0;
+};
+
+bool isWithin(Ref<Node> node, const Ref<Node>& ancestor) {
+    while (node && node != ancestor) node = node->parent();
+    return bool(node);
+}
+
+bool related(const Ref<Node>& one, const Ref<Node>& other) {
+    return isWithin(one, other) || isWithin(other, one);
+}
+
+Ref<Node> commonAncestor(const Ref<Node>& one, const Ref<Node>& other) {
+    for (auto node = one; node; node = node->parent()) {
+        if (isWithin(other, node)) return node;
+    }
+    return nullptr;
+}
+
+/// The reason that the layout gives for the node, or one around it, lying over others.
+const DeliberateOverlap* deliberate(Ref<Node> node, const Ref<Node>& root) {
+    for (; node; node = node == root ? nullptr : node->parent()) {
+        if (const auto* word = node->findState<DeliberateOverlap>()) return word;
+    }
+    return nullptr;
+}
+
+Ref<ScrollView> scrollerAround(Ref<Node> node, const Ref<Node>& root) {
+    while (node && node != root && (node = node->parent())) {
+        if (const auto view = node.as<ScrollView>()) return view;
+    }
+    return nullptr;
+}
+
+/// The part of the screen that a node may show itself in, and the clipping node that narrows it, if any. Scrolling
+/// views are passed over: their contents are meant to be cut at their edges.
+struct Window {
+    Rect box;
+    Ref<Node> clipper;
+};
+
+Window windowOf(Ref<Node> node) {
+    Window window{Rect(screenSize()), nullptr};
+    while (node->globalZOrder() == 0 && (node = node->parent())) {
+        if (!node->clips() || node.as<ScrollView>()) continue;
+        const auto cut = window.box.intersection(node->worldBox());
+        if (cut != window.box && !window.clipper) window.clipper = node;
+        window.box = cut;
+    }
+    return window;
+}
+
+bool holds(const Rect& outer, const Rect& inner, double slack = kSlack) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.right() <= outer.right() + slack &&
+           inner.top() <= outer.top() + slack;
+}
+
+bool crosses(const Rect& one, const Rect& other) {
+    const auto both = one.intersection(other);
+    return both.width >= kTouch && both.height >= kTouch;
+}
+
+/// The letters of a block of lines in a node's space, without the room above and below them.
+Rect inkOf(const Node& node, Rect lines, double font_size) {
+    const double leading = std::min(kLeading * font_size, lines.height / 4);
+    lines.y += leading;
+    lines.height -= 2 * leading;
+    return node.toScreen().bounds(lines);
+}
+
+std::optional<Words> wordsOf(const Ref<Node>& node) {
+    if (const auto label = node.as<Text>()) {
+        if (label->text().empty() && !label->rich()) return std::nullopt;
+        const bool plain = !label->rich();
+        Inspection seen;
+        label->inspect(seen);
+        return Words{.node = node,
+                     .text = plain ? label->text() : screen::textOf(node),
+                     .ink = inkOf(*label, label->linesBox(), label->shownFontSize()),
+                     .color = label->shownColor(),
+                     .size = label->shownFontSize(),
+                     .style_size = label->fontSize(),
+                     .outline = label->style().outline,
+                     .cut_off = !seen.texts.empty() && seen.texts.front().cut_off,
+                     .plain = plain};
+    }
+    if (const auto strip = node.as<DigitStrip>()) {
+        Inspection seen;
+        strip->inspect(seen);
+        if (seen.texts.empty() || seen.texts.front().text.empty()) return std::nullopt;
+        return Words{.node = node, .text = seen.texts.front().text, .ink = node->worldBox(), .plain = false};
+    }
+    const auto image = node.as<Image>();
+    if (!image || image->title().empty()) return std::nullopt;
+    Inspection seen;
+    image->inspect(seen);
+    return Words{.node = node,
+                 .text = image->title(),
+                 .ink = inkOf(*image, image->titleBox(), image->titleFontSize()),
+                 .color = image->shownColor() * image->titleColor(),
+                 .size = image->titleFontSize(),
+                 .style_size = image->titleStyle().size,
+                 .outline = image->titleStyle().outline,
+                 .cut_off = !seen.texts.empty() && seen.texts.back().cut_off};
+}
+
+bool isControl(const Ref<Node>& node) {
+    if (!node->touchable() || node.as<ScrollView>() || node.as<TextField>()) return false;
+    const auto widget = node.as<Widget>();
+    return node.as<Button>() || node.as<CheckBox>() || (widget && widget->hasTouchHandler());
+}
+
+/// A control as large as much of the screen is a shield against taps elsewhere, not something to aim at.
+bool isShield(const Ref<Node>& node) {
+    const auto box = node->worldBox();
+    const auto screen = screenSize();
+    return box.width * box.height >= 0.6 * screen.width * screen.height;
+}
+
+std::string quoted(const Words& words) {
+    constexpr std::size_t kLongest = 40;
+    auto text = words.text;
+    std::ranges::replace(text, '\n', ' ');
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+    return fmt::format("{} \"{}\"", words.node->path(), text);
+}
+
+double luminance(Color color) {
+    const auto linear = [](std::uint8_t channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+double contrast(Color one, Color other) {
+    const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+/// The middle of the contrasts between the letters and the pixels behind them; absent when none are on the picture.
+std::optional<double> contrastBehind(const Words& words, const Bitmap& behind) {
+    const auto area = words.ink.intersection(Rect(0, 0, behind.width(), behind.height()));
+    if (area.empty()) return std::nullopt;
+    constexpr int kSamples = 16;
+    std::vector<double> ratios;
+    for (int i = 0; i < kSamples; ++i) {
+        for (int j = 0; j < kSamples / 2; ++j) {
+            const int x = static_cast<int>(area.x + area.width * (i + 0.5) / kSamples);
+            const int y = static_cast<int>(area.y + area.height * (j + 0.5) / (kSamples / 2));
+            ratios.push_back(contrast(words.color, behind.at(x, behind.height() - 1 - y)));
+        }
+    }
+    const auto middle = ratios.begin() + std::ssize(ratios) / 2;
+    std::ranges::nth_element(ratios, middle);
+    return *middle;
+}
+
+class Checker {
+public:
+    Checker(const Ref<Node>& root, const Bitmap* behind) : root(root), behind(behind) {
+        const auto all = screen::nodes();
+        for (std::size_t order = 0; order < all.size(); ++order) {
+            const auto& node = all[order];
+            if (!isWithin(node, root) || node->shownColor().a == 0) continue;
+            if (auto found = wordsOf(node)) {
+                found->order = order;
+                words.push_back(std::move(*found));
+            }
+            Inspection seen;
+            node->inspect(seen);
+            const bool picture = !seen.pictures.empty() && !node.as<DigitStrip>() && !node.as<Text>();
+            if ((picture || node.as<Button>()) && !node->worldBox().empty())
+                shapes.push_back({node, node->worldBox(), order});
+            if (isControl(node) && !isShield(node)) controls.push_back(node);
+            if (const auto view = node.as<ScrollView>()) views.push_back(view);
+        }
+        report.checked = static_cast<int>(words.size() + controls.size() + views.size());
+    }
+
+    Report run() {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            overlaps(i);
+            cut(words[i]);
+            legible(words[i]);
+        }
+        for (const auto& control : controls) {
+            offScreen(control);
+            reached(control);
+        }
+        for (const auto& view : views) {
+            empty(view);
+            if (const auto list = view.as<ListView>()) scrollsToEnd(list);
+        }
+        return std::move(report);
+    }
+
+private:
+    void fault(const char* rule, std::string what) { report.faults.push_back({rule, std::move(what)}); }
+
+    bool partOfOneWidget(const Ref<Node>& one, const Ref<Node>& other) const {
+        if (related(one, other) || deliberate(one, root) || deliberate(other, root)) return true;
+        const auto common = commonAncestor(one, other);
+        if (!common || common == root) return false;
+        const auto box = common->worldBox();
+        return common.as<Button>() || (box.width <= kWidgetSide && box.height <= kWidgetSide);
+    }
+
+    void overlaps(std::size_t index) {
+        const auto& text = words[index];
+        // Words against words once for each pair, the later against the earlier.
+        for (std::size_t other = index + 1; other < words.size(); ++other) {
+            const auto& next = words[other];
+            if (next.node == text.node || !crosses(text.ink, next.ink) || partOfOneWidget(text.node, next.node))
+                continue;
+            fault("overlap", fmt::format("{} runs into {}", quoted(text), quoted(next)));
+        }
+        for (const auto& shape : shapes) {
+            if (shape.node == text.node || !crosses(text.ink, shape.box)) continue;
+            if (partOfOneWidget(text.node, shape.node) || isBehindWhole(shape, text)) continue;
+            fault("overlap", fmt::format("{} crosses {}", quoted(text), shape.node->path()));
+        }
+    }
+
+    /// A picture that the words lie on whole, drawn before them, is their background.
+    bool isBehindWhole(const Shape& shape, const Words& text) const {
+        return holds(shape.box, text.ink) && shape.order > text.order;
+    }
+
+    void cut(const Words& text) {
+        if (text.cut_off) fault("cut", fmt::format("{} is cut off by its box", quoted(text)));
+        if (scrollerAround(text.node, root)) return;
+        const auto window = windowOf(text.node);
+        if (holds(window.box, text.ink) || !crosses(window.box, text.ink)) return;
+        const auto by = window.clipper ? window.clipper->path() : std::string("the screen's edge");
+        fault("cut", fmt::format("{} is cut by {}", quoted(text), by));
+    }
+
+    void legible(const Words& text) {
+        if (!text.plain) return;
+        if (text.size < kLeastShrink * text.style_size - 0.01) {
+            fault("shrunk",
+                  fmt::format("{} is shrunk to {:.0f} of its {:.0f} points", quoted(text), text.size, text.style_size));
+        }
+        if (!behind || text.color.a < 128) return;
+        if (text.outline && text.outline->width >= 1 && contrast(text.color, text.outline->color) >= kLeastContrast)
+            return;
+        const auto ratio = contrastBehind(text, *behind);
+        if (ratio && *ratio < kLeastContrast) {
+            fault("contrast", fmt::format("{} stands at {:.1f}:1 against what lies behind it", quoted(text), *ratio));
+        }
+    }
+
+    void offScreen(const Ref<Node>& control) {
+        if (scrollerAround(control, root)) return;
+        const auto box = control->worldBox();
+        const Rect screen(screenSize());
+        if (holds(screen, box, kTouch) || !crosses(screen, box)) return;
+        fault("cut", fmt::format("{} is partly off the screen", control->path()));
+    }
+
+    void reached(const Ref<Node>& control) {
+        auto box = control->worldBox().intersection(windowOf(control).box);
+        if (const auto view = scrollerAround(control, root)) box = box.intersection(view->worldBox());
+        if (box.empty()) return;
+        const auto centre = box.center();
+        for (const auto& candidate : director().touchOrder()) {
+            if (isWithin(candidate, control)) return;
+            if (!candidate->blocksTouch(centre) || isWithin(control, candidate)) continue;
+            if (!deliberate(candidate, root) && !deliberate(control, root)) {
+                fault("covered",
+                      fmt::format("a tap at the centre of {} reaches {}", control->path(), candidate->path()));
+            }
+            return;
+        }
+    }
+
+    void scrollsToEnd(const Ref<ListView>& list) {
+        auto items = list->items();
+        std::erase_if(items, [](const auto& item) { return !item->visible(); });
+        if (items.empty()) return;
+        const auto window = list->worldBox().intersection(windowOf(list).box);
+        const auto was = list->offset();
+        list->jumpToOffset(list->range());
+        const auto last = items.back()->worldBox();
+        list->jumpToOffset(was);
+        if (holds(window, last)) return;
+        fault("scroll", fmt::format("the last item of {} cannot be brought fully into view", list->path()));
+    }
+
+    void empty(const Ref<ScrollView>& view) {
+        const auto box = view->worldBox();
+        if (box.width < kSmallestBox.width || box.height < kSmallestBox.height || !crosses(Rect(screenSize()), box))
+            return;
+        const auto content = view->children();
+        if (std::ranges::any_of(content, [](const auto& child) { return child->visible(); })) return;
+        if (std::ranges::any_of(words, [&](const auto& text) { return box.contains(text.ink.center()); })) return;
+        fault("empty", fmt::format("{} is an empty box that says nothing of being empty", view->path()));
+    }
+
+    Ref<Node> root;
+    const Bitmap* behind;
+    std::vector<Words> words;
+    std::vector<Shape> shapes;
+    std::vector<Ref<Node>> controls;
+    std::vector<Ref<ScrollView>> views;
+    Report report;
+};
+
+void collectWords(const Ref<Node>& node, std::vector<Ref<Node>>& out) {
+    if (!node->visible()) return;
+    if (node.as<Text>() || node.as<DigitStrip>() || node.as<Image>()) out.push_back(node);
+    for (const auto& child : node->ownChildren()) collectWords(child, out);
+}
+
+}  // namespace
+
+Bitmap captureBehindTexts(const Ref<Node>& root) {
+    std::vector<Ref<Node>> nodes;
+    collectWords(root, nodes);
+    std::vector<std::pair<int, Color>> kept;
+    for (const auto& node : nodes) {
+        const auto image = node.as<Image>();
+        kept.emplace_back(node->opacity(), image ? image->titleColor() : Color());
+        if (image) {
+            image->titleColor(image->titleColor().withAlpha(0));
+        } else {
+            node->opacity(0);
+        }
+    }
+    auto picture = captureStage();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (const auto image = nodes[i].as<Image>()) {
+            image->titleColor(kept[i].second);
+        } else {
+            nodes[i]->opacity(kept[i].first);
+        }
+    }
+    return picture;
+}
+
+Report check(const Ref<Node>& root, const Bitmap* behind) {
+    return Checker(root, behind).run();
+}
+
+}  // namespace support::layout
