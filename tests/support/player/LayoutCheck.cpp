@@ -195,7 +195,8 @@ double luminance(Color color) {
 }
 
 double contrast(Color one, Color other) {
-    const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+    // By value: the two-argument form would hand back references to the temporaries.
+    const auto [dark, light] = std::minmax({luminance(one), luminance(other)});
     return (light + 0.05) / (dark + 0.05);
 }
 
