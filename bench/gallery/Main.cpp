@@ -2,7 +2,8 @@
 // both languages, pictured in build/screens/gallery/<size>-<language>/, with what the pictures show wrong. The
 // contact sheets beside those folders are made from them by scripts/gallery. KORVANE_SCREENS=MailLayer,BagScene
 // pictures only those. With --check it also reads each screen's tree, and each pop-up's over its screen, for what a
-// player would call a fault of the layout (see tests/support/player/LayoutCheck.h).
+// player would call a fault of the layout (see tests/support/player/LayoutCheck.h), and fails on any; with
+// --check-report it lists them and fails only on what the pictures show wrong.
 
 #include <cstdio>
 #include <exception>
@@ -37,7 +38,10 @@ const Look kLooks[] = {{{960, 640}, "zh"}, {{960, 640}, "en"}, {{1136, 640}, "zh
 /// What the layout check found over all looks.
 struct Checked {
     bool wanted = false;
+    /// Whether a fault of the layout fails the gallery, or is only reported.
+    bool failing = true;
     long labels_and_controls = 0;
+    long faults = 0;
     std::map<std::string, int> by_rule;
 };
 
@@ -66,6 +70,7 @@ void checkLayout(const std::string& where, const std::vector<engine::Ref<engine:
     checked.labels_and_controls += report.checked;
     for (const auto& fault : report.faults) {
         ++checked.by_rule[fault.rule];
+        ++checked.faults;
         faults.push_back(fmt::format("{}: {}: {}", where, fault.rule, fault.what));
     }
 }
@@ -114,9 +119,11 @@ std::vector<std::string> picture(const Look& look, const ScreenSamples& samples,
 int main(int argc, char** argv) try {
     bench::Checked checked;
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) != "--check")
+        const std::string_view option(argv[i]);
+        if (option != "--check" && option != "--check-report")
             throw std::invalid_argument(fmt::format("unknown option {}", argv[i]));
         checked.wanted = true;
+        checked.failing = option == "--check";
     }
     bench::workInScratchFolder();
     const auto samples = bench::allScreenSamples();
@@ -136,7 +143,8 @@ int main(int argc, char** argv) try {
     } else {
         std::printf("%zu screens in %zu looks, %zu faults\n", probes.size(), std::size(bench::kLooks), faults.size());
     }
-    return faults.empty() ? 0 : 1;
+    const auto failing = std::ssize(faults) - (checked.failing ? 0 : checked.faults);
+    return failing == 0 ? 0 : 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

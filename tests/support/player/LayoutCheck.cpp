@@ -13,6 +13,7 @@
 #include "engine/widget/CheckBox.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/ListView.h"
+#include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/TextField.h"
 #include "tests/support/player/Screen.h"
@@ -31,6 +32,9 @@ constexpr double kTouch = 3;
 constexpr double kLeading = 0.12;
 /// Parts of one widget, such as a count on its icon, lie in a node no larger than this both ways.
 constexpr double kWidgetSide = 128;
+/// A picture behind words that is larger than this either way is a backdrop, a light or a frame, not an icon that
+/// the words would hide.
+constexpr double kIconSide = 160;
 /// Letters are read against what lies behind them when at least this ratio of luminance stands between them.
 constexpr double kLeastContrast = 3;
 /// A text may shrink to this share of its style's size.
@@ -60,11 +64,20 @@ struct Shape {
     Ref<Node> node;
     Rect box;
     std::size_t order = 0;
+    bool button = false;
 };
 
 bool isWithin(Ref<Node> node, const Ref<Node>& ancestor) {
     while (node && node != ancestor) node = node->parent();
     return bool(node);
+}
+
+/// The pieces of a label's rich content are read with the label.
+bool isInsideText(Ref<Node> node) {
+    while ((node = node->parent())) {
+        if (node.as<Text>()) return true;
+    }
+    return false;
 }
 
 bool related(const Ref<Node>& one, const Ref<Node>& other) {
@@ -171,6 +184,15 @@ bool isControl(const Ref<Node>& node) {
     return node.as<Button>() || node.as<CheckBox>() || (widget && widget->hasTouchHandler());
 }
 
+/// A touchable node that draws nothing of its own.
+bool isTapArea(const Ref<Node>& node) {
+    if (node.as<Button>() || node.as<ScrollView>()) return false;
+    Inspection seen;
+    node->inspect(seen);
+    const auto panel = node.as<Panel>();
+    return seen.pictures.empty() && seen.texts.empty() && (!panel || panel->fill().a == 0);
+}
+
 /// A control as large as much of the screen is a shield against taps elsewhere, not something to aim at.
 bool isShield(const Ref<Node>& node) {
     const auto box = node->worldBox();
@@ -224,7 +246,7 @@ public:
         const auto all = screen::nodes();
         for (std::size_t order = 0; order < all.size(); ++order) {
             const auto& node = all[order];
-            if (!isWithin(node, root) || node->shownColor().a == 0) continue;
+            if (!isWithin(node, root) || node->shownColor().a == 0 || isInsideText(node)) continue;
             if (auto found = wordsOf(node)) {
                 found->order = order;
                 words.push_back(std::move(*found));
@@ -233,7 +255,7 @@ public:
             node->inspect(seen);
             const bool picture = !seen.pictures.empty() && !node.as<DigitStrip>() && !node.as<Text>();
             if ((picture || node.as<Button>()) && !node->worldBox().empty())
-                shapes.push_back({node, node->worldBox(), order});
+                shapes.push_back({node, node->worldBox(), order, bool(node.as<Button>())});
             if (isControl(node) && !isShield(node)) controls.push_back(node);
             if (const auto view = node.as<ScrollView>()) views.push_back(view);
         }
@@ -279,14 +301,17 @@ private:
         }
         for (const auto& shape : shapes) {
             if (shape.node == text.node || !crosses(text.ink, shape.box)) continue;
-            if (partOfOneWidget(text.node, shape.node) || isBehindWhole(shape, text)) continue;
+            if (partOfOneWidget(text.node, shape.node) || isBehind(shape, text)) continue;
             fault("overlap", fmt::format("{} crosses {}", quoted(text), shape.node->path()));
         }
     }
 
-    /// A picture that the words lie on whole, drawn before them, is their background.
-    bool isBehindWhole(const Shape& shape, const Words& text) const {
-        return holds(shape.box, text.ink) && shape.order > text.order;
+    /// A picture drawn before the words is their background when they lie on it whole, or when it is too large to be
+    /// an icon that they hide part of. A button or a picture drawn over the words always hides them.
+    bool isBehind(const Shape& shape, const Words& text) const {
+        if (shape.order < text.order) return false;
+        if (holds(shape.box, text.ink)) return true;
+        return !shape.button && (shape.box.width > kIconSide || shape.box.height > kIconSide);
     }
 
     void cut(const Words& text) {
@@ -315,7 +340,9 @@ private:
 
     void offScreen(const Ref<Node>& control) {
         if (scrollerAround(control, root)) return;
-        const auto box = control->worldBox();
+        // What a clipping parent cuts away is not shown at all, on the screen or off it.
+        const auto box = control->worldBox().intersection(clipsOf(control));
+        if (box.empty()) return;
         const Rect screen(screenSize());
         if (holds(screen, box, kTouch) || !crosses(screen, box)) return;
         fault("cut", fmt::format("{} is partly off the screen", control->path()));
@@ -329,6 +356,8 @@ private:
         for (const auto& candidate : director().touchOrder()) {
             if (isWithin(candidate, control)) return;
             if (!candidate->blocksTouch(centre) || isWithin(control, candidate)) continue;
+            // A bare tap area over an icon takes its taps for the whole card: the icon is not a button to aim at.
+            if (isTapArea(candidate) && !control.as<Button>() && !control.as<CheckBox>()) return;
             if (!deliberate(candidate, root) && !deliberate(control, root)) {
                 fault("covered",
                       fmt::format("a tap at the centre of {} reaches {}", control->path(), candidate->path()));
@@ -337,16 +366,45 @@ private:
         }
     }
 
+    /// The part of the stage that the clipping nodes around `node` let it show in, the screen aside.
+    Rect clipsOf(Ref<Node> node) const {
+        Rect window(-1e6, -1e6, 2e6, 2e6);
+        while (node->globalZOrder() == 0 && (node = node->parent())) {
+            if (node->clips() && !node.as<ScrollView>()) window = window.intersection(node->worldBox());
+        }
+        return window;
+    }
+
+    /// The room that a list gives an item: its size where it was placed, whatever its scale of the moment, such as a
+    /// button that springs up as it appears.
+    static Rect slotOf(const Ref<Node>& item) {
+        const auto size = item->size();
+        const Vec2 corner(item->pos().x - item->anchor().x * size.width,
+                          item->pos().y - item->anchor().y * size.height);
+        return item->parent()->toScreen().bounds(Rect(corner, size));
+    }
+
     void scrollsToEnd(const Ref<ListView>& list) {
         auto items = list->items();
         std::erase_if(items, [](const auto& item) { return !item->visible(); });
         if (items.empty()) return;
-        const auto window = list->worldBox().intersection(windowOf(list).box);
+        // A list inside another scroller, such as a row's own list, is measured against its own view: the outer one
+        // brings it into view.
+        const auto window =
+            scrollerAround(list, root) ? list->worldBox() : list->worldBox().intersection(windowOf(list).box);
         const auto was = list->offset();
         list->jumpToOffset(list->range());
-        const auto last = items.back()->worldBox();
+        const auto last = slotOf(items.back());
         list->jumpToOffset(was);
-        if (holds(window, last)) return;
+        // Along the list alone: what sticks out across it is not for scrolling to mend.
+        const bool across_free = list->direction() != ScrollView::Direction::Both;
+        const bool vertical = list->direction() == ScrollView::Direction::Vertical;
+        const auto along = [&](Rect box) {
+            if (!across_free) return box;
+            return vertical ? Rect(window.x, box.y, window.width, box.height)
+                            : Rect(box.x, window.y, box.width, window.height);
+        };
+        if (holds(window, along(last))) return;
         fault("scroll", fmt::format("the last item of {} cannot be brought fully into view", list->path()));
     }
 

@@ -1,0 +1,187 @@
+#include <string>
+#include <vector>
+
+#include "engine/layout/Layout.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/Panel.h"
+#include "tests/support/player/LayoutCheck.h"
+#include "tests/support/stage/PixelTest.h"
+
+namespace support {
+namespace {
+
+using namespace engine;
+
+struct Case {
+    const char* what;
+    const char* xml;
+    std::vector<std::string> rules;
+};
+
+/// Small trees with one fault each, or with what looks like one and is not.
+class LayoutCheckTest : public PixelTest {
+protected:
+    LayoutCheckTest() {
+        writePicture("green.png", 8, 8, {40, 160, 60});
+        writePicture("grey.png", 8, 8, {90, 90, 90});
+    }
+
+    /// Shows the layout's body on the stage and gives the rule of each fault that the check finds in it.
+    std::vector<std::string> rulesOf(const std::string& body) {
+        const auto name = fmt::format("Case{}.xml", ++files);
+        writeFileAtomically(folder.path() / name, "<Layout>" + body + "</Layout>");
+        scene->removeAllChildren();
+        shown = loadLayout(name);
+        shown->addTo(scene);
+        frame();
+        const auto behind = layout::captureBehindTexts(scene);
+        std::vector<std::string> rules;
+        for (const auto& fault : layout::check(scene, &behind).faults) rules.push_back(fault.rule);
+        return rules;
+    }
+
+    void expectRules(const std::vector<Case>& cases) {
+        for (const auto& [what, xml, rules] : cases) {
+            SCOPED_TRACE(what);
+            EXPECT_EQ(rulesOf(xml), rules);
+        }
+    }
+
+    Ref<Panel> shown;
+    int files = 0;
+};
+
+TEST_F(LayoutCheckTest, FindsWordsThatRunIntoOthersButNotTheirOwnWidgetsParts) {
+    const std::vector<Case> cases = {
+        {"two labels on one line",
+         R"(<Text text="Ends in 10:00" x="300" y="300"/><Text text="Rankings" x="330" y="300"/>)",
+         {"overlap"}},
+        {"a label across a picture that it does not lie on whole",
+         R"(<Image picture="grey.png" size="60,60" pos="300,300"/><Text text="Rankings Rankings" pos="330,300"/>)",
+         {"overlap"}},
+        {"a label over the edge of a large backdrop drawn before it",
+         R"(<Image picture="grey.png" size="400,300" pos="300,300"/><Text text="Rewards of my rank" anchor="left" pos="450,300"/>)",
+         {}},
+        {"a picture drawn over a label",
+         R"(<Text text="Rankings" pos="300,300"/><Image picture="grey.png" size="400,300" pos="500,300"/>)",
+         {"overlap"}},
+        {"a label on its background",
+         R"(<Image picture="grey.png" size="300,60" pos="300,300"/><Text text="Ends in" pos="300,300"/>)",
+         {}},
+        {"a count on its icon",
+         R"(<Panel size="80,80" pos="300,300"><Image picture="grey.png" size="80,80"/><Text text="10" pos="70,10"/></Panel>)",
+         {}},
+        {"a button's own text", R"(<Button picture="grey.png" size="120,40" pos="300,300" text="Draw"/>)", {}},
+        {"names of two figures in one wide group",
+         R"(<Panel size="600,200" pos="480,320"><Text text="Thunder Lord" pos="300,100"/><Text text="Iron Wolf" pos="330,100"/></Panel>)",
+         {"overlap"}},
+        {"an overlap that the layout declares",
+         R"(<Text text="Ends in 10:00" x="300" y="300"/><Text text="NEW" x="330" y="300" overlaps="a flag on the timer"/>)",
+         {}},
+    };
+    expectRules(cases);
+}
+
+TEST_F(LayoutCheckTest, FindsWordsAndControlsThatAreCut) {
+    const std::vector<Case> cases = {
+        {"a label past the screen's edge", R"(<Text text="God of Wealth" x="955" y="300"/>)", {"cut"}},
+        {"a label past a clipping panel",
+         R"(<Panel size="100,100" pos="300,300" clip="true"><Text text="Open upper floors" pos="90,50"/></Panel>)",
+         {"cut"}},
+        {"a label that its own box cuts after shrinking it all it may",
+         R"(<Text text="Elite Blueprint x2 and more" size="40,20" wrap="false" pos="300,300"/>)",
+         {"cut", "shrunk"}},
+        {"a button half off the screen", R"(<Button picture="grey.png" size="80,80" pos="950,300"/>)", {"cut"}},
+        {"a button off the screen that its clipping panel hides",
+         R"(<Panel size="200,100" pos="860,300" clip="true"><Button picture="grey.png" size="80,80" pos="40,50"/>
+              <Button picture="grey.png" size="80,80" pos="250,50"/></Panel>)",
+         {}},
+        {"a label inside its clipping panel",
+         R"(<Panel size="300,100" pos="300,300" clip="true"><Text text="Floor 10" pos="150,50"/></Panel>)",
+         {}},
+        {"a label scrolled out of its list",
+         R"(<ListView size="200,100" pos="300,300"><Text text="Row 1" size="200,80" repeat="4"/></ListView>)",
+         {}},
+    };
+    expectRules(cases);
+}
+
+TEST_F(LayoutCheckTest, FindsButtonsThatATapAtTheirCentreDoesNotReach) {
+    const std::vector<Case> cases = {
+        {"a button under a touchable panel",
+         R"(<Button picture="grey.png" size="80,40" pos="300,300"/><Panel size="60,60" pos="300,300" touchable="true"/>)",
+         {"covered"}},
+        {"a button under a declared cover",
+         R"(<Button picture="grey.png" size="80,40" pos="300,300"/>
+            <Panel size="60,60" pos="300,300" touchable="true" overlaps="a tap area larger than the button"/>)",
+         {}},
+        {"a button beside a touchable panel",
+         R"(<Button picture="grey.png" size="80,40" pos="300,300"/><Panel size="60,60" pos="400,300" touchable="true"/>)",
+         {}},
+    };
+    expectRules(cases);
+}
+
+TEST_F(LayoutCheckTest, LetsABareTapAreaTakeTheTapsOfTheIconUnderIt) {
+    const auto icon_under = [this](const char* cover) {
+        rulesOf(fmt::format(R"(<Image name="icon" picture="grey.png" size="60,60" pos="300,300"/>{})", cover));
+        shown->child<Widget>("icon")->onTouch([](const TouchEvent&) {});
+        const auto behind = layout::captureBehindTexts(scene);
+        return layout::check(scene, &behind).faults.size();
+    };
+    EXPECT_EQ(icon_under(R"(<Panel size="200,100" pos="300,300" touchable="true"/>)"), 0u);
+    EXPECT_EQ(icon_under(R"(<Button picture="grey.png" size="200,100" pos="300,300"/>)"), 1u);
+}
+
+TEST_F(LayoutCheckTest, FindsListsWhoseEndCannotBeShown) {
+    const std::vector<Case> cases = {
+        {"a list that runs past the screen's edge",
+         R"(<ListView size="200,300" anchor="top-left" pos="100,100"><Panel size="200,80" repeat="6"/></ListView>)",
+         {"scroll"}},
+        {"a list whose last item is still springing up past its room",
+         R"(<ListView size="200,300" pos="300,300"><Panel size="200,80" repeat="3"/><Panel size="200,80" scale="1.2"/></ListView>)",
+         {}},
+        {"a list that shows its end",
+         R"(<ListView size="200,300" pos="300,300"><Panel size="200,80" repeat="6"/></ListView>)",
+         {}},
+        {"a list nested in a row of another, that row scrolled out of view",
+         R"(<ListView size="400,200" pos="300,300"><Panel size="400,150" repeat="4"/>
+              <Panel size="400,150"><ListView size="400,150" direction="horizontal" pos="200,75">
+                <Panel size="150,150" repeat="5"/></ListView></Panel></ListView>)",
+         {}},
+    };
+    expectRules(cases);
+}
+
+TEST_F(LayoutCheckTest, FindsFaintAndShrunkWords) {
+    const std::vector<Case> cases = {
+        {"green words on a green picture",
+         R"(<Image picture="green.png" size="200,60" pos="300,300"/><Text text="x50" text-color="#30c040" font-size="24" pos="300,300"/>)",
+         {"contrast"}},
+        {"green words with a dark outline",
+         R"(<Image picture="green.png" size="200,60" pos="300,300"/>
+            <Text text="x50" text-color="#30c040" outline="#000000" outline-width="2" font-size="24" pos="300,300"/>)",
+         {}},
+        {"white words on the green picture",
+         R"(<Image picture="green.png" size="200,60" pos="300,300"/><Text text="x50" text-color="#ffffff" font-size="24" pos="300,300"/>)",
+         {}},
+        {"words shrunk to half their size",
+         R"(<Text text="Battle Reports and Squad Down" size="200,24" font-size="24" pos="300,300"/>)",
+         {"shrunk"}},
+    };
+    expectRules(cases);
+}
+
+TEST_F(LayoutCheckTest, FindsBoxesLeftBare) {
+    const std::vector<Case> cases = {
+        {"an empty list", R"(<ListView size="300,200" pos="300,300"/>)", {"empty"}},
+        {"an empty list that says so",
+         R"(<ListView size="300,200" pos="300,300"/><Text text="No rooms yet" pos="300,300"/>)",
+         {}},
+        {"a small empty list", R"(<ListView size="60,40" pos="300,300"/>)", {}},
+    };
+    expectRules(cases);
+}
+
+}  // namespace
+}  // namespace support
