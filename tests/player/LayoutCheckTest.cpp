@@ -65,6 +65,14 @@ TEST_F(LayoutCheckTest, FindsWordsThatRunIntoOthersButNotTheirOwnWidgetsParts) {
         {"a picture drawn over a label",
          R"(<Text text="Rankings" pos="300,300"/><Image picture="grey.png" size="400,300" pos="500,300"/>)",
          {"overlap"}},
+        {"a list's label scrolled out of its view, under a label beside the list",
+         R"(<ListView size="200,100" anchor="top-left" pos="100,400"><Text text="Reward 20000" size="200,60" repeat="4"/></ListView>
+            <Text text="Sign-ins before the draw" anchor="top-left" pos="100,290"/>)",
+         {}},
+        {"a button's label over a world that scrolls under it",
+         R"(<ScrollView size="960,640" anchor="bottom-left" content-size="2000,640">
+              <Image picture="grey.png" size="100,100" pos="330,300"/></ScrollView><Text text="Missions" pos="300,300"/>)",
+         {}},
         {"a label on its background",
          R"(<Image picture="grey.png" size="300,60" pos="300,300"/><Text text="Ends in" pos="300,300"/>)",
          {}},

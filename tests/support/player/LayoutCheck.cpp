@@ -57,6 +57,8 @@ struct Words {
     bool plain = true;
     /// The place in the drawing, from the front.
     std::size_t order = 0;
+    /// The part of the letters that the screen and the clipping nodes around them let show.
+    Rect shown;
 };
 
 /// A picture or a button, which words must not run over unless it lies behind them whole.
@@ -65,6 +67,8 @@ struct Shape {
     Rect box;
     std::size_t order = 0;
     bool button = false;
+    /// The view that scrolls it, if any.
+    Ref<ScrollView> scroller;
 };
 
 bool isWithin(Ref<Node> node, const Ref<Node>& ancestor) {
@@ -120,6 +124,15 @@ Window windowOf(Ref<Node> node) {
         const auto cut = window.box.intersection(node->worldBox());
         if (cut != window.box && !window.clipper) window.clipper = node;
         window.box = cut;
+    }
+    return window;
+}
+
+/// The part of the screen that a node shows in, scrolling views included: what they scroll out is not seen.
+Rect shownWindow(Ref<Node> node) {
+    Rect window(screenSize());
+    while (node->globalZOrder() == 0 && (node = node->parent())) {
+        if (node->clips()) window = window.intersection(node->worldBox());
     }
     return window;
 }
@@ -224,7 +237,7 @@ double contrast(Color one, Color other) {
 
 /// The middle of the contrasts between the letters and the pixels behind them; absent when none are on the picture.
 std::optional<double> contrastBehind(const Words& words, const Bitmap& behind) {
-    const auto area = words.ink.intersection(Rect(0, 0, behind.width(), behind.height()));
+    const auto area = words.shown.intersection(Rect(0, 0, behind.width(), behind.height()));
     if (area.empty()) return std::nullopt;
     constexpr int kSamples = 16;
     std::vector<double> ratios;
@@ -247,15 +260,18 @@ public:
         for (std::size_t order = 0; order < all.size(); ++order) {
             const auto& node = all[order];
             if (!isWithin(node, root) || node->shownColor().a == 0 || isInsideText(node)) continue;
+            const auto window = shownWindow(node);
             if (auto found = wordsOf(node)) {
                 found->order = order;
+                found->shown = found->ink.intersection(window);
                 words.push_back(std::move(*found));
             }
             Inspection seen;
             node->inspect(seen);
             const bool picture = !seen.pictures.empty() && !node.as<DigitStrip>() && !node.as<Text>();
-            if ((picture || node.as<Button>()) && !node->worldBox().empty())
-                shapes.push_back({node, node->worldBox(), order, bool(node.as<Button>())});
+            if ((picture || node.as<Button>()) && !node->worldBox().intersection(window).empty())
+                shapes.push_back({node, node->worldBox().intersection(window), order, bool(node.as<Button>()),
+                                  scrollerAround(node, root)});
             if (isControl(node) && !isShield(node)) controls.push_back(node);
             if (const auto view = node.as<ScrollView>()) views.push_back(view);
         }
@@ -295,12 +311,12 @@ private:
         // Words against words once for each pair, the later against the earlier.
         for (std::size_t other = index + 1; other < words.size(); ++other) {
             const auto& next = words[other];
-            if (next.node == text.node || !crosses(text.ink, next.ink) || partOfOneWidget(text.node, next.node))
+            if (next.node == text.node || !crosses(text.shown, next.shown) || partOfOneWidget(text.node, next.node))
                 continue;
             fault("overlap", fmt::format("{} runs into {}", quoted(text), quoted(next)));
         }
         for (const auto& shape : shapes) {
-            if (shape.node == text.node || !crosses(text.ink, shape.box)) continue;
+            if (shape.node == text.node || !crosses(text.shown, shape.box)) continue;
             if (partOfOneWidget(text.node, shape.node) || isBehind(shape, text)) continue;
             fault("overlap", fmt::format("{} crosses {}", quoted(text), shape.node->path()));
         }
@@ -310,7 +326,9 @@ private:
     /// an icon that they hide part of. A button or a picture drawn over the words always hides them.
     bool isBehind(const Shape& shape, const Words& text) const {
         if (shape.order < text.order) return false;
-        if (holds(shape.box, text.ink)) return true;
+        if (holds(shape.box, text.shown)) return true;
+        // A world that scrolls under the words, as a city under its buttons, is no icon of theirs.
+        if (shape.scroller && !isWithin(text.node, shape.scroller)) return true;
         return !shape.button && (shape.box.width > kIconSide || shape.box.height > kIconSide);
     }
 
