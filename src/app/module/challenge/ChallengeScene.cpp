@@ -26,7 +26,7 @@ namespace {
 constexpr int kBarZ = 1000;
 constexpr int kDockZ = 500;
 constexpr double kFade = 0.3;
-constexpr double kArrowSpread = 960;
+constexpr double kArrowSpread = 860;
 constexpr double kViewDelay = 0.3;
 constexpr double kSpotDelay = 0.6;
 constexpr int kInView = 3;
