@@ -44,6 +44,8 @@ TowerBoxLayer::TowerBoxLayer(TowerBoxArgs given)
         icon->pos(slot->size().width / 2, slot->size().height / 2);
         slot->addChild(icon);
     }
+    // A box of one row leaves no empty second row under it.
+    second->visible(second->itemCount() > 0);
     showPrice();
 }
 
