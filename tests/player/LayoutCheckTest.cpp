@@ -73,6 +73,9 @@ TEST_F(LayoutCheckTest, FindsWordsThatRunIntoOthersButNotTheirOwnWidgetsParts) {
          R"(<ScrollView size="960,640" anchor="bottom-left" content-size="2000,640">
               <Image picture="grey.png" size="100,100" pos="330,300"/></ScrollView><Text text="Missions" pos="300,300"/>)",
          {}},
+        {"a label hidden whole under a panel drawn over it",
+         R"(<Text text="Rewards of my rank" pos="300,300"/><Image picture="grey.png" size="400,300" pos="300,300"/>)",
+         {}},
         {"a label on its background",
          R"(<Image picture="grey.png" size="300,60" pos="300,300"/><Text text="Ends in" pos="300,300"/>)",
          {}},
@@ -103,6 +106,9 @@ TEST_F(LayoutCheckTest, FindsWordsAndControlsThatAreCut) {
         {"a button off the screen that its clipping panel hides",
          R"(<Panel size="200,100" pos="860,300" clip="true"><Button picture="grey.png" size="80,80" pos="40,50"/>
               <Button picture="grey.png" size="80,80" pos="250,50"/></Panel>)",
+         {}},
+        {"a drawer slid off the screen with its edge peeking in",
+         R"(<Panel size="400,400" anchor="right" pos="40,300"><Text text="Rewards of my rank" anchor="right" pos="420,200"/></Panel>)",
          {}},
         {"a label inside its clipping panel",
          R"(<Panel size="300,100" pos="300,300" clip="true"><Text text="Floor 10" pos="150,50"/></Panel>)",

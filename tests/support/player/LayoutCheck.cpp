@@ -39,6 +39,8 @@ constexpr double kIconSide = 160;
 constexpr double kLeastContrast = 3;
 /// A text may shrink to this share of its style's size.
 constexpr double kLeastShrink = 0.75;
+/// A panel with less than this share of itself on the screen is parked off it, as a drawer slid away.
+constexpr double kLeastOnScreen = 0.25;
 /// A box smaller than this both ways is too small to be a list that a player looks into.
 constexpr Size kSmallestBox{80, 60};
 
@@ -135,6 +137,18 @@ Rect shownWindow(Ref<Node> node) {
         if (node->clips()) window = window.intersection(node->worldBox());
     }
     return window;
+}
+
+/// Whether a node lies in a large panel that is parked almost wholly off the screen, where a player sees none of it.
+bool isParkedOff(Ref<Node> node, const Ref<Node>& root) {
+    const Rect screen(screenSize());
+    for (; node && node != root; node = node->parent()) {
+        const auto box = node->worldBox();
+        if (box.width < kSmallestBox.width || box.height < kSmallestBox.height) continue;
+        const auto seen = box.intersection(screen);
+        if (seen.width * seen.height < kLeastOnScreen * box.width * box.height) return true;
+    }
+    return false;
 }
 
 bool holds(const Rect& outer, const Rect& inner, double slack = kSlack) {
@@ -259,7 +273,8 @@ public:
         const auto all = screen::nodes();
         for (std::size_t order = 0; order < all.size(); ++order) {
             const auto& node = all[order];
-            if (!isWithin(node, root) || node->shownColor().a == 0 || isInsideText(node)) continue;
+            if (!isWithin(node, root) || node->shownColor().a == 0 || isInsideText(node) || isParkedOff(node, root))
+                continue;
             const auto window = shownWindow(node);
             if (auto found = wordsOf(node)) {
                 found->order = order;
@@ -275,6 +290,13 @@ public:
             if (isControl(node) && !isShield(node)) controls.push_back(node);
             if (const auto view = node.as<ScrollView>()) views.push_back(view);
         }
+        // Words that a panel drawn over them hides whole, as a drawer slid under another, are not seen at all.
+        std::erase_if(words, [this](const Words& text) {
+            return std::ranges::any_of(shapes, [&](const Shape& shape) {
+                return shape.order < text.order && !shape.button && !related(shape.node, text.node) &&
+                       (shape.box.width > kIconSide || shape.box.height > kIconSide) && holds(shape.box, text.shown, 0);
+            });
+        });
         report.checked = static_cast<int>(words.size() + controls.size() + views.size());
     }
 

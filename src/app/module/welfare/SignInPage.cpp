@@ -166,7 +166,13 @@ void SignInPage::showDrawPanel(const LogicMsg_pb::SignRewardList& list) {
         if (prize.send() != 1) continue;
         const auto icon =
             helper::component::createItemIcon(prize.type_id(), {.count = std::int64_t{prize.num()}, .tip = true});
-        if (icon) prizes->pushItem(icon->scale(kOnlineIconScale));
+        if (!icon) continue;
+        // The list gives an item the room of its size, not of its scale: a cell of the shrunk size keeps the three
+        // prizes within the list's width.
+        const auto cell = make<Panel>();
+        cell->size(icon->size().width * kOnlineIconScale, icon->size().height * kOnlineIconScale);
+        helper::layout::addChildCenter(cell, icon->scale(kOnlineIconScale));
+        prizes->pushItem(cell);
     }
     prizes->refreshView();
 }
