@@ -73,6 +73,9 @@ TEST_F(LayoutCheckTest, FindsWordsThatRunIntoOthersButNotTheirOwnWidgetsParts) {
          R"(<ScrollView size="960,640" anchor="bottom-left" content-size="2000,640">
               <Image picture="grey.png" size="100,100" pos="330,300"/></ScrollView><Text text="Missions" pos="300,300"/>)",
          {}},
+        {"a number beside a turned road drawn before it",
+         R"(<Image picture="grey.png" size="200,8" pos="300,300" rotation="45"/><Text text="21" pos="340,230"/>)",
+         {}},
         {"a label hidden whole under a panel drawn over it",
          R"(<Text text="Rewards of my rank" pos="300,300"/><Image picture="grey.png" size="400,300" pos="300,300"/>)",
          {}},

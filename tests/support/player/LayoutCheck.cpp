@@ -151,6 +151,13 @@ bool isParkedOff(Ref<Node> node, const Ref<Node>& root) {
     return false;
 }
 
+/// Whether a node is drawn turned, so that its box on the screen is larger than what it draws, as a road or a ray.
+bool isTurned(const Node& node) {
+    const auto transform = node.toScreen();
+    const auto across = transform.apply({1, 0}) - transform.apply({0, 0});
+    return std::abs(across.y) > 0.01 * std::abs(across.x) + 1e-9;
+}
+
 bool holds(const Rect& outer, const Rect& inner, double slack = kSlack) {
     return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.right() <= outer.right() + slack &&
            inner.top() <= outer.top() + slack;
@@ -349,8 +356,10 @@ private:
     bool isBehind(const Shape& shape, const Words& text) const {
         if (shape.order < text.order) return false;
         if (holds(shape.box, text.shown)) return true;
-        // A world that scrolls under the words, as a city under its buttons, is no icon of theirs.
+        // A world that scrolls under the words, as a city under its buttons, is no icon of theirs; nor is a turned
+        // picture, such as a road, whose box is mostly empty.
         if (shape.scroller && !isWithin(text.node, shape.scroller)) return true;
+        if (isTurned(*shape.node)) return true;
         return !shape.button && (shape.box.width > kIconSide || shape.box.height > kIconSide);
     }
 
