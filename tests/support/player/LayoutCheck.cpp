@@ -325,7 +325,11 @@ public:
     }
 
 private:
-    void fault(const char* rule, std::string what) { report.faults.push_back({rule, std::move(what)}); }
+    void fault(const char* rule, std::string what) {
+        // Unnamed siblings share a path: the same words twice would tell nothing more.
+        const auto same = [&](const Fault& seen) { return seen.rule == rule && seen.what == what; };
+        if (std::ranges::none_of(report.faults, same)) report.faults.push_back({rule, std::move(what)});
+    }
 
     bool partOfOneWidget(const Ref<Node>& one, const Ref<Node>& other) const {
         if (related(one, other) || deliberate(one, root) || deliberate(other, root)) return true;
