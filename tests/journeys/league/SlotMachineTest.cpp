@@ -38,7 +38,7 @@ TEST_P(SlotMachinePictures, AMemberHoldsTwoReelsSpinsAndClaimsTheScoreReward) {
     player.tap("btn3").wait(1).tap("act_5");
     player.wait(1);
     player.expectScene("LeaguePlayScene");
-    player.expectText("bg/price", GetParam() == std::string("en") ? "Free spin:3/5" : "本次免费：3/5");
+    player.expectText("bg/price", GetParam() == std::string("en") ? "Free spin: 3/5" : "本次免费：3/5");
     snapshot("league-play");
 
     player.tap("lock_1").wait(0.5).tap("lock_2").wait(0.5);
