@@ -53,6 +53,10 @@ protected:
 
 TEST_F(LayoutCheckTest, FindsWordsThatRunIntoOthersButNotTheirOwnWidgetsParts) {
     const std::vector<Case> cases = {
+        {"two labels on one line in a world far wider than the screen",
+         R"(<ScrollView size="960,640" anchor="bottom-left" content-size="5000,640" direction="horizontal">
+              <Text text="Factory Lv.10" pos="300,300"/><Text text="Mint" pos="330,300"/></ScrollView>)",
+         {"overlap"}},
         {"two labels on one line",
          R"(<Text text="Ends in 10:00" x="300" y="300"/><Text text="Rankings" x="330" y="300"/>)",
          {"overlap"}},

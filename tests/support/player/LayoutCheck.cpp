@@ -143,6 +143,8 @@ Rect shownWindow(Ref<Node> node) {
 bool isParkedOff(Ref<Node> node, const Ref<Node>& root) {
     const Rect screen(screenSize());
     for (; node && node != root; node = node->parent()) {
+        // A scroller's content may be far larger than the screen on purpose.
+        if (node.as<ScrollView>() || (node->parent() && node->parent().as<ScrollView>())) continue;
         const auto box = node->worldBox();
         if (box.width < kSmallestBox.width || box.height < kSmallestBox.height) continue;
         const auto seen = box.intersection(screen);
