@@ -98,7 +98,7 @@ void PlayerManager::setPassChapter(PassKind kind, int chapter) const {
     Base_pb::Int32IDValue request;
     request.set_id(kind == PassKind::Story ? 1 : kind == PassKind::Elite ? 2 : 3);
     request.set_value(chapter);
-    state.hooks.send(GameCmd_pb::PLAYER_SET_PASS_CHAPTER, request);
+    state.hooks.tell(GameCmd_pb::PLAYER_SET_PASS_CHAPTER, request);
 }
 
 int PlayerManager::getLoginDays(std::optional<std::int64_t> now) const {

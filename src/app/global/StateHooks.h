@@ -19,7 +19,8 @@ enum class HeroBadge { BodyUp, Potential, SkillUp, MainGunHas, ViceGunHas, MainG
 
 /// What the managers need of the layers above them. The defaults are those of a client without screens or a server.
 struct StateHooks {
-    std::function<void(int cmd, const google::protobuf::MessageLite& body)> send = [](auto&&...) {};
+    /// Tells the server what no screen waits on, as `tell` does: a chapter opened, a step of the tutorial done.
+    std::function<void(int cmd, const google::protobuf::MessageLite& body)> tell = [](auto&&...) {};
     /// Shows a floating message.
     std::function<void(const std::string& rich_text)> message = [](auto&&...) {};
     /// Shows a power toast of the current group.

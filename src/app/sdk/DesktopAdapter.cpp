@@ -3,12 +3,11 @@
 #include "app/MyApp.h"
 #include "app/global/GlobalObj.h"
 #include "app/helper/ui/MusicHelper.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/sdk/SdkInterface.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
-#include "app/system/Net.h"
+#include "app/system/Request.h"
 #include "engine/scene/Director.h"
 
 namespace korvane {
@@ -48,7 +47,7 @@ void DesktopAdapter::switchAccount() {
 
 void DesktopAdapter::share(ShareType type) {
     if (const auto box = helper::sdkInterface::shared().selo_share_box) return box->claimReward();
-    net().send(GameCmd_pb::SHARE_REWARD_GET, PROTO<Base_pb::Int32ID>(static_cast<int>(type)));
+    tell(GameCmd_pb::SHARE_REWARD_GET, PROTO<Base_pb::Int32ID>(static_cast<int>(type)));
 }
 
 void DesktopAdapter::onEnterForeground() {

@@ -106,7 +106,7 @@ TEST_F(PlayerState, TwelveChaptersAreAnOccasionOnceTheThirteenthOpens) {
 
 TEST_F(PlayerState, ASeenChapterIsReportedAndWaitsForThePush) {
     std::vector<std::pair<int, std::string>> sent;
-    global().hooks.send = [&](int cmd, const auto& body) { sent.emplace_back(cmd, body.SerializeAsString()); };
+    global().hooks.tell = [&](int cmd, const auto& body) { sent.emplace_back(cmd, body.SerializeAsString()); };
     state::player().setPlayerFlag(msg("pass_chapter_normal: 7 pass_chapter_hero: 3"));
     state::player().setPassChapter(PassKind::Elite, 4);
     EXPECT_THAT(sent, ElementsAre(testing::Pair(GameCmd_pb::PLAYER_SET_PASS_CHAPTER, "\x08\x02\x10\x04")));

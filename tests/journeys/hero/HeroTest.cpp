@@ -19,6 +19,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
+#include "sandbox/core/Refusal.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -186,6 +187,22 @@ TEST_P(HeroPictures, ATitleOutOfReachIsPreviewedAndALockedHeroIsUnlockedByItsPie
     player.tap("btn_1").wait(2);
     EXPECT_LT(sandbox.account(kCadet).point(), diamonds);
     EXPECT_EQ(heroOf(kShort).unlock(), 1);
+    expectHoldingsAgree();
+}
+
+TEST_P(HeroPictures, PiecesBoughtWithDiamondsGreyTheUnlockWhileTheyWaitAndARefusalIsShown) {
+    openRoster(kCadet);
+    focus(kShort);
+    const auto diamonds = sandbox.account(kCadet).point();
+    sandbox.disturb(ITEM_BUY_USE_POINT, {.refuse = GameError_pb::ERROR_POINT_NOT_ENOUGH, .delay = 2});
+    player.tap("btn_unlock").tap("btn_1");
+    EXPECT_FALSE(player.find<Widget>("btn_unlock")->touchable()) << "the purchase waits";
+    const auto refusal = sandbox::errorText(GameError_pb::ERROR_POINT_NOT_ENOUGH);
+    player.expectText(std::string_view(GetParam()) == "en" ? refusal.english : refusal.chinese);
+    this->snapshot("hero-pieces-refused");
+    EXPECT_TRUE(player.find<Widget>("btn_unlock")->touchable());
+    EXPECT_EQ(sandbox.account(kCadet).point(), diamonds);
+    EXPECT_EQ(heroOf(kShort).unlock(), 0);
     expectHoldingsAgree();
 }
 

@@ -10,10 +10,8 @@
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Net.h"
 #include "app/system/Router.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
@@ -94,14 +92,13 @@ Ref<Node> showItemLink(int item_id, ItemLinkOptions options) {
     return popup;
 }
 
-void popDiamondAlternate(int item_id, int count) {
+void popDiamondAlternate(Owner owner, int item_id, int count, SendThrough<Base_pb::Int32IDValueArray> buy,
+                         Ref<Widget> button) {
     const auto item = csv<ItemRow>(item_id);
-    pop::alert(LANG("DIAMOND_ALTERNATE", {{"num", pointBuyPrice(item_id, count)}, {"name", item->name()}}),
-               {[item_id, count] { buyWithDiamonds(item_id, count); }}, {});
-}
-
-void buyWithDiamonds(int item_id, int count) {
-    net().send(GameCmd_pb::ITEM_BUY_USE_POINT, diamondPurchase(item_id, count));
+    pop::alert(
+        std::move(owner), LANG("DIAMOND_ALTERNATE", {{"num", pointBuyPrice(item_id, count)}, {"name", item->name()}}),
+        {[item_id, count, buy = std::move(buy), button] { buy.send(diamondPurchase(item_id, count), {}, button); }},
+        {});
 }
 
 Base_pb::Int32IDValueArray diamondPurchase(int item_id, int count) {

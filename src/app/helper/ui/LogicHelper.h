@@ -11,6 +11,8 @@
 #include "app/comm/Rewards.h"
 #include "app/comm/SkillCost.h"
 #include "app/helper/ui/GameTip.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/system/Request.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"
@@ -64,11 +66,11 @@ struct ItemLinkOptions {
 
 /// Opens the ways to obtain an item.
 Ref<Node> showItemLink(int item_id, ItemLinkOptions options = {});
-/// Offers to buy missing items for diamonds. The caller listens for the reply to `ITEM_BUY_USE_POINT`.
-void popDiamondAlternate(int item_id, int count);
-/// Sends that request.
-void buyWithDiamonds(int item_id, int count);
-/// Its body, for a screen that waits for the reply through a `Request`.
+/// Offers `owner` to buy missing items for diamonds: the purchase goes through the owner's request, which greys
+/// `button` while it waits and shows a refusal.
+void popDiamondAlternate(Owner owner, int item_id, int count, SendThrough<Base_pb::Int32IDValueArray> buy,
+                         Ref<Widget> button = {});
+/// The purchase's body.
 Base_pb::Int32IDValueArray diamondPurchase(int item_id, int count);
 
 }  // namespace korvane::helper::logic

@@ -120,7 +120,10 @@ void HeroListLayer::onBtnUnlock() {
     std::int64_t id = row->id();
     if (!unlock_panel->isSpecial(*entry)) {
         const int lacking = unlock_panel->lackPieces();
-        if (lacking > 0) return helper::logic::popDiamondAlternate(row->piece_id(), lacking);
+        if (lacking > 0) {
+            return helper::logic::popDiamondAlternate(this, row->piece_id(), lacking, buy_pieces.through(),
+                                                      panel_unlock->child<Widget>("btn_unlock"));
+        }
     } else {
         if (entry->id_hero == 0) return;
         id = entry->id_hero;

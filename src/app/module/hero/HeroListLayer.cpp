@@ -34,6 +34,7 @@ constexpr double kPickerExtra = 0.3;
 HeroListLayer::HeroListLayer(HeroRosterArgs given)
     : args(std::move(given)),
       unlock(this, GameCmd_pb::HERO_UNLOCK, &HeroListLayer::onUnlockResp),
+      buy_pieces(this, GameCmd_pb::ITEM_BUY_USE_POINT, &HeroListLayer::onBuyPieceResp),
       title_up(this, GameCmd_pb::POWER_LEVEL_UP, &HeroListLayer::onTitleResp) {
     name("HeroListLayer");
     // The special heroes stay what they were when the roster was made.
@@ -60,7 +61,6 @@ HeroListLayer::HeroListLayer(HeroRosterArgs given)
     }
 
     follow(state::weapon().changed, this, &HeroListLayer::onGunPutResp);
-    hear<Base_pb::Int32IDValueArray>(GameCmd_pb::ITEM_BUY_USE_POINT, this, &HeroListLayer::onBuyPieceResp);
     follow(state::hero().changed, this, &HeroListLayer::redBadges);
 }
 

@@ -102,6 +102,8 @@ private:
     std::optional<HeroUnlockPanel> unlock_panel;
     std::optional<HeroTeamTitle> title;
     Request<LogicMsg_pb::MercenaryInfo> unlock;
+    /// The pieces that a locked hero lacks, bought with diamonds.
+    Request<Base_pb::Int32IDValueArray> buy_pieces;
     Request<> title_up;
 };
 

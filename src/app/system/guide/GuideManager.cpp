@@ -51,7 +51,7 @@ void GuideManager::sendGuide(int id, GuideStatusCode status) {
     LogicMsg_pb::GuideStatus request;
     request.set_guide_id(id);
     request.set_guide_status(static_cast<int>(status));
-    global().hooks.send(GameCmd_pb::GUIDE_SET, request);
+    global().hooks.tell(GameCmd_pb::GUIDE_SET, request);
 }
 
 GuideStatusCode GuideManager::statusOf(int id) const {

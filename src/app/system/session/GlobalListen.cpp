@@ -13,6 +13,7 @@
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/Net.h"
+#include "app/system/Request.h"
 #include "app/system/ServerTime.h"
 #include "app/system/session/NetStatus.h"
 #include "app/system/session/pushes/Pushes.h"
@@ -86,9 +87,7 @@ void GlobalListen::onLoginResp(const Reply& reply) {
         return;
     }
     state::player().setPlayerInfo(login.player());
-    for (const int cmd : std::initializer_list<int>{PASS_ENEMY_TEAM_LIST, HERO_LIST, CLIENT_LOGIN_OK}) {
-        net().send(cmd);
-    }
+    for (const int cmd : std::initializer_list<int>{PASS_ENEMY_TEAM_LIST, HERO_LIST, CLIENT_LOGIN_OK}) tell(cmd);
     log::info("Client login ok sent!");
 }
 

@@ -11,6 +11,7 @@
 #include "app/net/MsgMonitor.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/Net.h"
+#include "app/system/Request.h"
 #include "app/system/guide/DialogManager.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/order/OrderManager.h"
@@ -26,7 +27,7 @@ namespace {
 
 StateHooks stateHooks() {
     return {
-        .send = [](int cmd, const google::protobuf::MessageLite& body) { net().send(cmd, body); },
+        .tell = [](int cmd, const google::protobuf::MessageLite& body) { korvane::tell(cmd, body); },
         .message = [](const std::string& text) { helper::pop::message(text); },
         .power = [](const std::string& text, double from,
                     double to) { helper::pop::power(text, std::llround(from), std::llround(to), true); },

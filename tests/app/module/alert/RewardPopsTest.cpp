@@ -121,7 +121,7 @@ TEST_P(RewardPopsTest, ThePointWarningIsAskedUntilOnceAgreedTo) {
     pointWarning(PointWarning::WIPE_OUT, "?", count_call);
     EXPECT_EQ(calls, 2);
 
-    logic::popDiamondAlternate(12006, 3);
+    logic::popDiamondAlternate(scene, 12006, 3, {});
     player.expectTextContaining("label_content", "18");
     snapshot("diamond-alternate");
 }

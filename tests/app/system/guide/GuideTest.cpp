@@ -39,7 +39,7 @@ protected:
     City() {
         screens().addWithoutArgs<Layer, CityArgs>();
         screens().addWithoutArgs<Layer, ElsewhereArgs>();
-        this->logIn({.player = "level: 1"}).hooks.send = [this](int, const google::protobuf::MessageLite& body) {
+        this->logIn({.player = "level: 1"}).hooks.tell = [this](int, const google::protobuf::MessageLite& body) {
             const auto& status = static_cast<const LogicMsg_pb::GuideStatus&>(body);
             sent.emplace_back(status.guide_id(), status.guide_status());
         };

@@ -3,7 +3,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
-#include "app/system/Net.h"
+#include "app/system/Request.h"
 #include "app/system/Router.h"
 #include "app/system/session/pushes/Pushes.h"
 #include "native/BattleEngine.h"
@@ -41,7 +41,7 @@ void onBeginResp(const Reply& reply) {
         case TABLE_TYPE_REMOTE_CHALLENGE:
             if (in_battle) return;
             if (inCitadel()) return offerBattle(reply.body, kCitadel);
-            net().send(BATTLE_CLIENT_LOAD_OK_RA);
+            tell(BATTLE_CLIENT_LOAD_OK_RA);
             return;
         case TABLE_TYPE_HONOR_BATTLE:
         case TABLE_TYPE_REMOTE_HONOR:
