@@ -61,6 +61,12 @@ CellView& CellView::takePlaceOf(ScrollView& placeholder) {
     return *this;
 }
 
+CellView& CellView::fromRight(bool on) {
+    from_right = on;
+    laid_out = false;
+    return *this;
+}
+
 CellView& CellView::allCells(bool on) {
     all_cells = on;
     laid_out = false;
@@ -182,7 +188,7 @@ Ref<Node> CellView::takeCell() {
 void CellView::placeCell(Node& cell, int place) const {
     const auto whole = contentNode()->size();
     const int line = place / across;
-    const int column = place % across;
+    const int column = acrossLine(place % across);
     // How far the lines stand from the start.
     const double lead = from_end ? std::max(0.0, (vertical() ? whole.height : whole.width) - linesLength()) : 0;
     const double start = lead + lineStart(line);
@@ -222,8 +228,8 @@ std::optional<int> CellView::placeAt(Vec2 world) {
     const double from_start = (vertical() ? size().height - local.y + offset().y : local.x + offset().x) - lead;
     const double across_from_start = vertical() ? local.x : size().height - local.y;
     const int line = lineAt(from_start);
-    const int column =
-        static_cast<int>(std::floor(across_from_start / (vertical() ? whole.width : whole.height) * across));
+    const int column = acrossLine(
+        static_cast<int>(std::floor(across_from_start / (vertical() ? whole.width : whole.height) * across)));
     if (line < 0 || line >= lines() || column < 0 || column >= across) return std::nullopt;
     if (from_start - lineStart(line) >= lineLength(line)) return std::nullopt;
     const int place = line * across + column;

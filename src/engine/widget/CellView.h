@@ -36,6 +36,9 @@ public:
     CellView& allCells(bool on);
     /// Whether lines too few to fill the view stand at its far end, the right or the bottom, rather than its start.
     CellView& fromEnd(bool on);
+    /// Whether the cells of a line run from the right, as a grid reads in the right-to-left edition. A view that
+    /// scrolls sideways has its lines as columns and is not changed by it.
+    CellView& fromRight(bool on);
     /// Stands where the placeholder stood, with its name, place, size, direction, bounce, inertia and a list's margin,
     /// and takes it away. Layouts declare a list view where the code puts cells.
     CellView& takePlaceOf(ScrollView& placeholder);
@@ -77,6 +80,8 @@ private:
     };
 
     int lines() const { return (places + across - 1) / across; }
+    /// A cell's slot across its line from its column, and back: the same but from the right.
+    int acrossLine(int column) const { return from_right && vertical() ? across - 1 - column : column; }
     bool vertical() const { return direction() != Direction::Horizontal; }
     double pitch() const;
     /// Where the line starts along the view, from the first line's start, and how long it is.
@@ -110,6 +115,7 @@ private:
     Direction laid_for = Direction::Vertical;
     bool refill_all = false;
     bool from_end = false;
+    bool from_right = false;
     bool all_cells = false;
 };
 

@@ -1,5 +1,7 @@
+#include <numeric>
+#include <tuple>
+
 #include "app/component/BoundText.h"
-#include "app/component/DockView.h"
 #include "app/component/MiddleView.h"
 #include "app/component/RecordDock.h"
 #include "app/component/RecordPages.h"
@@ -19,57 +21,49 @@ Ref<Widget> card(Size size) {
     return panel;
 }
 
-struct DockViewTest : support::KitTest {
-    /// Three items of 100 points are in view, around (480, 320).
-    Ref<DockView> makeView(int count, bool vertical = false) {
-        const auto view = scene->add<DockView>(
-            card({100, 100}),
-            DockViewOptions{.item_click_func = [this](Ref<Widget>, int index) { clicks.push_back(index); },
-                            .item_adapt_func = [this](int first) { rests.push_back(first); },
-                            .vertical = vertical});
-        view->size(vertical ? Size(100, 300) : Size(300, 100)).pos(480, 320);
-        view->makeArrows(400)->pos(view->pos()).addTo(scene);
-        for (int i = 0; i < count; ++i) view->pushItem();
-        return view;
+struct DockTest : support::KitTest {
+    /// Three cells of 100 points are in view, around (480, 320).
+    Ref<RecordDock<int>> makeDock(int count, bool vertical = false) {
+        const auto dock = scene->add<RecordDock<int>>(card({100, 100}), [](Widget&, const int&, int) {});
+        if (vertical) dock->direction(ScrollView::Direction::Vertical);
+        dock->name("dock").size(vertical ? Size(100, 300) : Size(300, 100)).pos(480, 320);
+        dock->onTap([this](const int& record, int) { taps.push_back(record); });
+        dock->onRest([this](int first) { rests.push_back(first); });
+        dock->makeArrows(400)->pos(dock->pos()).addTo(scene);
+        std::vector<int> records(count);
+        std::iota(records.begin(), records.end(), 0);
+        dock->records(std::move(records));
+        player.wait(0.1);
+        return dock;
     }
 
-    std::vector<int> clicks;
+    std::vector<int> taps;
     std::vector<int> rests;
 };
 
-TEST_F(DockViewTest, ADragComesToRestOnTheNearestItem) {
-    const auto view = makeView(6);
+TEST_F(DockTest, ADragComesToRestOnTheNearestCellAndIsNoTap) {
+    const auto dock = makeDock(6);
     for (const auto& [travel, first] : {std::pair(-149, 1), {-50, 2}, {-400, 3}, {60, 2}, {450, 0}}) {
         rests.clear();
         player.dragAt({480, 320}, {travel, 0}).wait(1);
         EXPECT_EQ(rests, std::vector{first}) << travel;
-        EXPECT_EQ(view->offset(), Vec2(first * 100, 0));
+        EXPECT_EQ(dock->offset(), Vec2(first * 100, 0));
     }
-    EXPECT_TRUE(clicks.empty());
+    EXPECT_TRUE(taps.empty());
 }
 
-TEST_F(DockViewTest, OnlyAShortTouchOnALiveItemIsAClick) {
-    const auto view = makeView(3);
-    DockView::index(view->item(2)) = 0;
-    player.dragAt({380, 320}, {9, 0}).tapAt({380, 320}).dragAt({480, 320}, {0, 20}).tapAt({580, 320});
-    player.wait(0.5).tapAt({480, 320}).dragAt({480, 320}, {-80, 0});
-    view->scrollToItem(1);
-    player.wait(1);
-    EXPECT_EQ(clicks, (std::vector{1, 2}));
-    EXPECT_TRUE(rests.empty());
-    EXPECT_EQ(view->offset(), Vec2());
-}
-
-TEST_F(DockViewTest, ArrowsAndWheelStepAVerticalList) {
-    const auto view = makeView(8, true);
+TEST_F(DockTest, ArrowsAndWheelStepAVerticalDock) {
+    const auto dock = makeDock(8, true);
     player.expectGone("arrow2").hold("arrow1", 1).wait(1).expectShown("arrow2");
-    EXPECT_EQ(view->offset(), Vec2(0, 300));
-    player.wheel("#4", 1).wait(1);
+    EXPECT_EQ(dock->offset(), Vec2(0, 300));
+    player.wheel("dock/#4", 1).wait(1);
     EXPECT_EQ(rests.back(), 2);
-    view->scrollToItem(99, 0);
+    dock->scrollToItem(99, 0);
     player.expectGone("arrow1").wait(1);
-    EXPECT_EQ(view->getFirstIndex(), 5);
+    EXPECT_EQ(dock->getFirstIndex(), 5);
     EXPECT_EQ(rests.back(), 2);
+    player.tap("dock/#6");
+    EXPECT_EQ(taps, std::vector{6});
 }
 
 using Lists = support::KitTest;
@@ -366,26 +360,50 @@ TEST_F(Lists, SnappingStripsInAVerticalRecordViewTakeTheSidewaysDrags) {
     const auto make_strip = [&]() -> Ref<Widget> {
         const auto cell = make<Widget>();
         cell->size(300, 100);
-        const auto strip = cell->add<DockView>(card({100, 100}), DockViewOptions{});
+        const auto strip = cell->add<RecordDock<int>>(card({100, 100}), [](Widget&, const int&, int) {});
         strip->name("strip").size(300, 100).pos(150, 50);
         return cell;
     };
     const auto fill = [&](Widget& cell, const int& row, int) {
-        const auto strip = cell.child<DockView>("strip");
-        strip->removeAllItems();
-        for (int i = 0; i < 6; ++i) DockView::index(strip->pushItem()) = row * 10 + i;
+        const auto strip = cell.child<RecordDock<int>>("strip");
+        std::vector<int> records(6);
+        std::iota(records.begin(), records.end(), row * 10);
+        strip->records(std::move(records));
         strip->jumpToOffset({});
     };
     const auto list = scene->add<RecordView<int>>(Size(300, 100), make_strip, fill);
     list->size(300, 300).pos(480, 320);
     list->records({0, 1, 2, 3, 4, 5});
     player.wait(0.1).dragAt({480, 420}, {-160, 0}).wait(1);
-    EXPECT_EQ(list->cellAt(0)->child<DockView>("strip")->getFirstIndex(), 2);
+    EXPECT_EQ(list->cellAt(0)->child<RecordDock<int>>("strip")->getFirstIndex(), 2);
     EXPECT_EQ(list->offset(), Vec2());
     // The cell of the first row goes on to show another, from its start.
     player.dragAt({480, 320}, {0, 120}).wait(1);
     EXPECT_GT(list->offset().y, 100);
-    for (const int place : {3, 4}) EXPECT_EQ(list->cellAt(place)->child<DockView>("strip")->offset(), Vec2());
+    for (const int place : {3, 4}) EXPECT_EQ(list->cellAt(place)->child<RecordDock<int>>("strip")->offset(), Vec2());
+}
+
+TEST_F(Lists, AGridFillsItsLinesFromTheRightWhenAskedAndTellsTheTappedRecordFromThere) {
+    UnitCells shown;
+    const auto grid = scene->add<RecordView<Unit>>(
+        UnitCells::model({100, 50}), [&](Widget& cell, const Unit& unit, int place) { shown.fill(cell, unit, place); });
+    grid->columns(3).margin(10);
+    grid->name("grid").size(300, 200).anchor(0, 0).pos(330, 220);
+    std::vector<int> taps;
+    grid->onTap([&](const Unit& unit, int) { taps.push_back(unit.id); });
+    grid->records({{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}});
+    player.wait(0.1);
+    // From the left: the lines run 1 2 3, then 4 under the 1.
+    for (const auto& [place, x, y] : {std::tuple(0, 380, 395), {2, 580, 395}, {3, 380, 335}})
+        EXPECT_EQ(grid->cellAt(place)->worldBox().center(), Vec2(x, y)) << place;
+    grid->fromRight(true);
+    player.wait(0.1);
+    for (const auto& [place, x, y] : {std::tuple(0, 580, 395), {2, 380, 395}, {3, 580, 335}})
+        EXPECT_EQ(grid->cellAt(place)->worldBox().center(), Vec2(x, y)) << place;
+    player.tapAt({580, 335}).wait(0.6).tapAt({480, 395});
+    EXPECT_EQ(taps, (std::vector{4, 2}));
+    EXPECT_EQ(grid->placeAt({380, 395}), 2);
+    EXPECT_EQ(grid->placeAt({480, 335}), std::nullopt);
 }
 
 }  // namespace

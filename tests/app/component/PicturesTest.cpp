@@ -1,10 +1,10 @@
 #include "app/component/BubbleButton.h"
-#include "app/component/DockView.h"
 #include "app/component/EditBox.h"
 #include "app/component/IconText.h"
 #include "app/component/JumpText.h"
 #include "app/component/MiddleView.h"
 #include "app/component/RankButtonManager.h"
+#include "app/component/RecordDock.h"
 #include "app/component/SlideSwitch.h"
 #include "app/component/TabControl.h"
 #include "app/system/CommProperty.h"
@@ -64,15 +64,13 @@ TEST_P(ComponentPictures, Lists) {
         card->add<Image>("ui/public/rank1.png")->pos(card->size().center());
         return card;
     };
-    const auto dock = scene->add<DockView>(makeCard());
+    const auto dock = scene->add<RecordDock<int>>(makeCard(), [](Widget&, const int&, int) {});
     const auto carousel = scene->add<MiddleView>(makeCard());
     dock->size(680, 230).pos(480, 480);
     dock->makeArrows(740)->pos(dock->pos()).addTo(scene);
     carousel->size(900, 230).pos(480, 170);
-    for (int i = 0; i < 7; ++i) {
-        dock->pushItem();
-        carousel->pushItem();
-    }
+    dock->records(std::vector<int>(7));
+    for (int i = 0; i < 7; ++i) carousel->pushItem();
     dock->scrollToItem(1);
     carousel->scrollToItem(4);
     snapshot("components-lists");
