@@ -1,6 +1,7 @@
 #include "app/module/arena/ArenaRank.h"
 
 #include "app/comm/PicturePaths.h"
+#include "app/component/RecordView.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ComponentHelper.h"
@@ -11,6 +12,7 @@
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
+#include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -36,21 +38,23 @@ void ArenaRank::onLeizhuRankResp(const LogicMsg_pb::TourPlayerInfoList& list) {
 }
 
 void ArenaRank::setListInfor(const LogicMsg_pb::TourPlayerInfoList& list) {
-    const auto model = root->child<Widget>("item");
-    model->hide();
-    const auto rows = root->child<ListView>("bg_2/list");
-    rows->removeAllItems();
-    for (int place = 1; place <= list.list_size(); ++place) {
-        const auto& entry = list.list(place - 1);
-        const auto row = clone(model);
-        row->child<Text>("name_lv")->setRich("<w>" + literal(entry.name()));
-        row->child<Text>("img_rank/text")->setRich(fmt::format("<y>{}", place));
-        if (csv<MercenaryRow>(entry.hero_id())) {
-            row->child<Image>("hero")->texture(helper::logic::getHeroPath(entry.hero_id()));
-        }
-        row->show();
-        rows->pushItem(row);
+    if (!rows) {
+        const auto model = root->child<Widget>("item");
+        const auto no_hero = model->child<Image>("hero")->picture();
+        const auto show = [no_hero](Widget& row, const LogicMsg_pb::TourPlayerInfo& entry, int place) {
+            row.child<Text>("name_lv")->setRich("<w>" + literal(entry.name()));
+            row.child<Text>("img_rank/text")->setRich(fmt::format("<y>{}", place + 1));
+            const auto hero = row.child<Image>("hero");
+            // A row shows another player as the list scrolls.
+            if (csv<MercenaryRow>(entry.hero_id())) {
+                hero->texture(helper::logic::getHeroPath(entry.hero_id()));
+            } else {
+                hero->picture(no_hero);
+            }
+        };
+        rows = Rows::inPlaceOf(root->child<ScrollView>("bg_2/list"), model, show);
     }
+    rows->records({list.list().begin(), list.list().end()});
 }
 
 }  // namespace korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/component/RecordView.h"
 #include "app/helper/links/TournamentArgs.h"
 #include "app/protobuf/logic/Arena.pb.h"
 #include "app/system/PopupLayer.h"
@@ -16,10 +17,13 @@ protected:
     void onEnter() override;
 
 private:
+    using Rows = RecordView<LogicMsg_pb::TourPlayerInfo>;
+
     void onLeizhuRankResp(const LogicMsg_pb::TourPlayerInfoList& list);
     void setListInfor(const LogicMsg_pb::TourPlayerInfoList& list);
 
     Ref<Panel> root;
+    Ref<Rows> rows;
     Request<LogicMsg_pb::TourPlayerInfoList> rank_request;
 };
 
