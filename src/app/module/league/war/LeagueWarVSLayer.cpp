@@ -1,5 +1,7 @@
 #include "app/module/league/war/LeagueWarVSLayer.h"
 
+#include <algorithm>
+
 #include "app/comm/PicturePaths.h"
 #include "app/component/JumpText.h"
 #include "app/config/Lang.h"
@@ -20,6 +22,7 @@
 #include "app/system/Router.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/ScrollView.h"
 
 namespace korvane {
 namespace {
@@ -62,13 +65,29 @@ LeagueWarVSLayer::LeagueWarVSLayer(Args args)
         if (chat) chat->zOrder(kChatZ);
     }));
     const auto demo = bg->child<Widget>("panel_member_demo");
-    member_demo = demo;
-    demo->removeFromParent();
+    const auto no_hero = demo->child<Image>("img_icon")->picture();
+    const auto show = [no_hero](Widget& row, const LogicMsg_pb::LeagueBattlePlayer& player, int) {
+        const auto name = row.child<Text>("label_name");
+        name->text(player.name());
+        const auto level = row.child<Text>("label_level");
+        level->text("lv." + std::to_string(player.lv()));
+        level->pos({name->pos().x + name->textSize().width * (1 - name->anchor().x) + kNameGap, name->pos().y});
+        row.child<Text>("label_power")->setRich(LANG("LEAGUE_WAR_MEMBER_POWER", {{"num", player.power()}}));
+        const auto hero = player.hero_id() > 0 ? csv<MercenaryRow>(player.hero_id()) : MercenaryRow();
+        const auto icon = row.child<Image>("img_icon");
+        // A row shows another member as the list scrolls.
+        if (hero) {
+            icon->texture(helper::logic::getHeroPath(hero->pic()));
+        } else {
+            icon->picture(no_hero);
+        }
+    };
     for (int side = 1; side <= 2; ++side) {
         const auto* entry = side <= list.list_size() ? &list.list(side - 1) : nullptr;
-        bg->child(side == 1 ? "img_left_bg" : "img_right_bg")
-            ->child<Text>("label_group")
-            ->setRich(entry ? literal(entry->league_name()) : "-");
+        const auto panel = bg->child(side == 1 ? "img_left_bg" : "img_right_bg");
+        panel->child<Text>("label_group")->setRich(entry ? literal(entry->league_name()) : "-");
+        members[side - 1] =
+            Members::inPlaceOf(panel->child<ScrollView>("listView_member"), side == 1 ? demo : clone(demo), show);
     }
     bg->child("img_title_bg")
         ->child<Text>("label_title")
@@ -90,7 +109,6 @@ void LeagueWarVSLayer::onEnter() {
 
 void LeagueWarVSLayer::onExit() {
     PopupLayer::onExit();
-    member_demo = Kept<Widget>();
     // The map that opened the layer forgets it and zooms out, if it still runs.
     if (map && map->onStage()) map->onHouseClosed(*this);
 }
@@ -114,8 +132,6 @@ void LeagueWarVSLayer::initInfoList(const LogicMsg_pb::BattleLeagueInfoList& kep
 
 void LeagueWarVSLayer::drawSide(int side) {
     const auto panel = bg->child(side == 1 ? "img_left_bg" : "img_right_bg");
-    const auto members = panel->child<ListView>("listView_member");
-    members->removeAllItems();
     const auto* entry = side <= list.list_size() ? &list.list(side - 1) : nullptr;
     const auto* pos = entry ? league_war::houseOf(*entry, house_index) : nullptr;
     const int count = pos ? pos->player_list().list_size() : 0;
@@ -124,23 +140,15 @@ void LeagueWarVSLayer::drawSide(int side) {
         ->text(std::to_string(count) + "/" + std::to_string(league_war::seatsOf(house_index)));
     const bool mine = entry && entry->league_id() == me().league_id();
     if (mine) is_part_in = false;
-    if (pos && member_demo) {
-        for (const auto& player : pos->player_list().list()) {
-            if (mine && player.account_id() == me().account_id()) is_part_in = true;
-            const auto row = members->pushItem(clone(member_demo));
-            const auto name = row->child<Text>("label_name");
-            name->text(player.name());
-            const auto level = row->child<Text>("label_level");
-            level->text("lv." + std::to_string(player.lv()));
-            level->pos({name->pos().x + name->textSize().width * (1 - name->anchor().x) + kNameGap, name->pos().y});
-            row->child<Text>("label_power")->setRich(LANG("LEAGUE_WAR_MEMBER_POWER", {{"num", player.power()}}));
-            if (player.hero_id() > 0) {
-                if (const auto hero = csv<MercenaryRow>(player.hero_id())) {
-                    row->child<Image>("img_icon")->texture(helper::logic::getHeroPath(hero->pic()));
-                }
-            }
-        }
+    std::vector<LogicMsg_pb::LeagueBattlePlayer> seated;
+    if (pos) {
+        const auto& players = pos->player_list().list();
+        seated.assign(players.begin(), players.end());
+        if (mine &&
+            std::ranges::any_of(seated, [](const auto& player) { return player.account_id() == me().account_id(); }))
+            is_part_in = true;
     }
+    members[side - 1]->records(std::move(seated));
     setOperation();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "app/component/RecordView.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
 #include "app/system/PopupLayer.h"
@@ -38,6 +41,8 @@ protected:
     void onExit() override;
 
 private:
+    using Members = RecordView<LogicMsg_pb::LeagueBattlePlayer>;
+
     void drawSide(int side);
     void setOperation();
     void addFeedLine(const std::string& markup);
@@ -58,7 +63,8 @@ private:
     Ref<Node> root;
     Ref<Node> bg;
     Ref<Button> oper;
-    Kept<Widget> member_demo;
+    /// Each side's members, the left first.
+    std::array<Ref<Members>, 2> members;
     Ref<Node> wait_notice;
     Ref<ListView> feed;
 
