@@ -4,6 +4,7 @@
 
 #include "app/comm/Bounds.h"
 #include "app/comm/Rewards.h"
+#include "app/component/RecordView.h"
 #include "app/component/TopBar.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -191,41 +192,36 @@ void IntelligenceScene::showUI() {
 }
 
 void IntelligenceScene::initDropReward() {
-    const auto list = root->child<ListView>("list_rewards");
-    const auto model = root->child<Widget>("item_template");
-    for (const auto& reward : helper::logic::getPassRewards(pass_id)) {
-        const auto cell = clone(model);
-        cell->show();
+    const auto show = [](Widget& cell, const helper::logic::RewardPreview& reward, int) {
+        cell.removeAllChildren();
         const auto picture = helper::component::createItemIcon(reward.item_id, {.tip = true});
-        picture->pos(cell->size().width / 2, cell->size().height / 2);
-        cell->addChild(picture);
-        list->pushItem(cell);
-    }
-    model->removeFromParent();
-    helper::component::rightListView(list);
+        picture->pos(cell.size().width / 2, cell.size().height / 2);
+        cell.addChild(picture);
+    };
+    const auto list = RecordView<helper::logic::RewardPreview>::inPlaceOf(root->child<ScrollView>("list_rewards"),
+                                                                          root->child<Widget>("item_template"), show);
+    list->records(helper::logic::getPassRewards(pass_id));
+    helper::component::rightListView(Ref<CellView>(list));
 }
 
 void IntelligenceScene::initScoreReward() {
-    const auto list = root->child<ListView>("list_scores");
-    const auto model = root->child<Widget>("score_template");
     auto rows = csvAll<IntelligenceRewardRow>();
     std::erase_if(rows, [this](const IntelligenceRewardRow& row) { return row->pass_id() != pass_id; });
     std::ranges::sort(rows, {}, [](const IntelligenceRewardRow& row) { return row->id(); });
-    Ref<Node> last;
-    for (const auto& row : rows) {
-        const auto cell = clone(model);
-        cell->show();
-        const auto bg = cell->child("bg");
+    const int last = static_cast<int>(rows.size()) - 1;
+    const auto show = [last](Widget& cell, const IntelligenceRewardRow& row, int place) {
+        const auto bg = cell.child("bg");
+        bg->removeAllChildren();
         const auto picture = helper::component::createItemIcon(row->item_id(), {.tip = true});
         picture->pos(bg->size().width / 2, bg->size().height / 2);
         bg->addChild(picture);
-        cell->child<Text>("label_score")->setRich(LANG("INTELLIGENCE_SCORE_RWD", {{"score", row->score()}}));
-        cell->child<Text>("label_num")->setRich(LANG("INTELLIGENCE_SCORE_NUM", {{"num", row->item_num()}}));
-        list->pushItem(cell);
-        last = cell;
-    }
-    if (last) last->child("line")->hide();
-    model->removeFromParent();
+        cell.child<Text>("label_score")->setRich(LANG("INTELLIGENCE_SCORE_RWD", {{"score", row->score()}}));
+        cell.child<Text>("label_num")->setRich(LANG("INTELLIGENCE_SCORE_NUM", {{"num", row->item_num()}}));
+        cell.child("line")->visible(place != last);
+    };
+    RecordView<IntelligenceRewardRow>::inPlaceOf(root->child<ScrollView>("list_scores"),
+                                                 root->child<Widget>("score_template"), show)
+        ->records(std::move(rows));
 }
 
 void IntelligenceScene::onBtnRule() {
