@@ -15,8 +15,8 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/system/Click.h"
-#include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
+#include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -57,22 +57,24 @@ void TalentBoxScene::showGoods(const Head& head) {
         if (row->hero_type() == head.hero_type && row->display() > 0) shown.push_back(row);
     }
     std::ranges::sort(shown, [](const auto& a, const auto& b) { return a->display() < b->display(); });
-    const auto list = root->child<ListView>("img_board/listview");
-    list->removeAllItems();
-    for (const auto& row : shown) {
-        const auto icon = helper::component::createItemIcon(row->item_id(), {.tip = true});
-        const auto cell = make<Widget>();
-        cell->size(icon->size() * kPrizeScale);
-        icon->scale(kPrizeScale).pos(cell->size().width / 2, cell->size().height / 2);
-        cell->addChild(icon);
-        list->pushItem(cell);
+    if (!prizes && !shown.empty()) {
+        const auto show = [](Widget& cell, const TalentLotteryRow& row, int) {
+            cell.removeAllChildren();
+            const auto icon = helper::component::createItemIcon(row->item_id(), {.tip = true});
+            icon->scale(kPrizeScale).pos(cell.size().width / 2, cell.size().height / 2);
+            cell.addChild(icon);
+        };
+        // Every prize stands in a frame of one size.
+        const auto cell = helper::component::createItemIcon(shown.front()->item_id())->size() * kPrizeScale;
+        prizes = make<Prizes>(
+            cell, [] { return make<Widget>(); }, show);
+        prizes->takePlaceOf(*root->child<ScrollView>("img_board/listview"));
     }
-    list->refreshView();
+    if (prizes) prizes->records(std::move(shown));
 }
 
 void TalentBoxScene::draw(int draws, Ref<Widget> button) {
-    if (selected < 0) return;
-    request.send(PROTO<Base_pb::Int32IDValue>(heads[selected].hero_type, draws), {}, button);
+    if (const auto* head = chosen()) request.send(PROTO<Base_pb::Int32IDValue>(head->hero_type, draws), {}, button);
 }
 
 void TalentBoxScene::onLotteryResp(const ConfigMsg_pb::MissionRewardList& prizes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/component/RecordView.h"
+#include "app/csv/rows/TalentLotteryRow.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/module/talent/TalentMarket.h"
 #include "app/system/Request.h"
@@ -17,11 +19,14 @@ public:
     explicit TalentBoxScene(TalentBoxArgs args);
 
 private:
+    using Prizes = RecordView<TalentLotteryRow>;
+
     void showGoods(const Head& head) override;
     void draw(int draws, Ref<Widget> button);
     void onLotteryResp(const ConfigMsg_pb::MissionRewardList& prizes);
 
     Request<ConfigMsg_pb::MissionRewardList> request;
+    Ref<Prizes> prizes;
 };
 
 }  // namespace korvane

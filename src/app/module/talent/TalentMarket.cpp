@@ -1,5 +1,7 @@
 #include "app/module/talent/TalentMarket.h"
 
+#include <algorithm>
+
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/global/HeroManager.h"
@@ -32,26 +34,38 @@ TalentMarket::TalentMarket(std::string_view layout, std::string_view rules) {
     root->child<Text>("img_board/label_desc")->setRich(LANG(rules));
     showScore();
 
+    // Two heads to a line, with a gap between them but none at the sides of the panel.
     const auto panel = root->child("panel_hero");
-    const Size cell = model->size();
+    heads = make<Heads>(model, [this](Widget& image, const Head& head, int place) { showHead(image, head, place); });
+    heads->columns(kColumns).margin(kHeadGap.y).bounce(false);
+    heads->size(kColumns * (model->size().width + kHeadGap.x), panel->size().height)
+        .anchor(0, 0)
+        .pos(-kHeadGap.x / 2, 0)
+        .addTo(panel);
+    heads->onTap([this](const Head&, int place) { select(place); });
+    heads->records(state::hero().changed, [this] {
+        auto shown = headsOfHeroes();
+        // The chosen head stays chosen, and the goods shown with it, as the heroes change.
+        if (selected && std::ranges::none_of(shown, [this](const Head& head) { return head.hero_id == *selected; }))
+            selected.reset();
+        return shown;
+    });
+}
+
+std::vector<TalentMarket::Head> TalentMarket::headsOfHeroes() {
+    std::vector<Head> shown;
     for (const auto& row : state::hero().createListData()) {
-        if (!row.csv) continue;
-        const int index = static_cast<int>(heads.size());
-        const auto image = clone(model);
-        image->show();
-        image->name(fmt::format("head_{}", index + 1));
-        image->texture(headPicture(row.csv->pic(), false));
-        image->anchor(0.5, 0.5).pos(
-            (index % kColumns) * (cell.width + kHeadGap.x) + cell.width / 2,
-            panel->size().height - (index / kColumns) * (cell.height + kHeadGap.y) - cell.height / 2);
-        panel->addChild(image);
-        if (row.lock) {
-            gray(image);
-        } else {
-            image->onTouch(ClickServices::tintClickHandler(this, [this, index] { select(index); }));
-        }
-        heads.push_back({row.id, row.csv->hero_type(), row.csv->pic(), row.lock, image});
+        if (row.csv) shown.push_back({row.id, row.csv->hero_type(), row.csv->pic(), row.lock});
     }
+    return shown;
+}
+
+void TalentMarket::showHead(Widget& image, const Head& head, int place) const {
+    image.name(fmt::format("head_{}", place + 1));
+    Ref<Widget>(image).as<Image>()->texture(headPicture(head.pic, selected == head.hero_id));
+    // A locked head takes no touch, so it neither darkens nor sounds.
+    image.touchable(!head.lock);
+    gray(Ref<Node>(&image), head.lock);
 }
 
 void TalentMarket::showScore() {
@@ -60,17 +74,22 @@ void TalentMarket::showScore() {
 }
 
 void TalentMarket::selectFirst(bool unlocked_only) {
-    for (int index = 0; index < static_cast<int>(heads.size()); ++index) {
-        if (!unlocked_only || !heads[index].lock) return select(index);
-    }
+    const auto& shown = heads->records();
+    const auto first = std::ranges::find_if(shown, [&](const Head& head) { return !unlocked_only || !head.lock; });
+    if (first != shown.end()) select(static_cast<int>(first - shown.begin()));
 }
 
-void TalentMarket::select(int index) {
-    if (index == selected || index < 0 || index >= static_cast<int>(heads.size())) return;
-    if (selected >= 0) heads[selected].image->texture(headPicture(heads[selected].pic, false));
-    selected = index;
-    const auto& head = heads[index];
-    head.image->texture(headPicture(head.pic, true));
+const TalentMarket::Head* TalentMarket::chosen() const {
+    if (!selected) return nullptr;
+    const auto place = heads->find([this](const Head& head) { return head.hero_id == *selected; });
+    return place ? &heads->record(*place) : nullptr;
+}
+
+void TalentMarket::select(int place) {
+    const auto& head = heads->record(place);
+    if (selected == head.hero_id) return;
+    selected = head.hero_id;
+    heads->refill();
     root->child<Image>("panel_half/pic")->texture(helper::logic::getHeroHalf(head.pic));
     showGoods(head);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Prelude.h"
+#include "app/component/RecordView.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -22,7 +24,6 @@ protected:
         int hero_type = 0;
         std::string pic;
         bool lock = true;
-        Ref<Image> image;
     };
 
     TalentMarket(std::string_view layout, std::string_view rules);
@@ -33,12 +34,21 @@ protected:
     /// The goods of the chosen head's hero type.
     virtual void showGoods(const Head& head) = 0;
 
+    /// The chosen head, if any.
+    const Head* chosen() const;
+
     Ref<Panel> root;
-    std::vector<Head> heads;
-    int selected = -1;
 
 private:
-    void select(int index);
+    using Heads = RecordView<Head>;
+
+    static std::vector<Head> headsOfHeroes();
+    void showHead(Widget& image, const Head& head, int place) const;
+    void select(int place);
+
+    Ref<Heads> heads;
+    /// The hero of the chosen head, which it keeps while the heroes change.
+    std::optional<int> selected;
 };
 
 }  // namespace korvane
