@@ -1,6 +1,8 @@
 #include "app/module/citadel/FormLayer.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "app/component/RankButtonManager.h"
 #include "app/config/Lang.h"
@@ -18,6 +20,7 @@
 #include "app/system/Screens.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -35,6 +38,7 @@ constexpr Vec2 kCardAt{30, 100};
 constexpr Vec2 kNextCardAt{390, 100};
 constexpr Vec2 kRankRowAt{6, 8};
 constexpr Size kRankCell{662, 103};
+constexpr int kRankRows = 3;
 
 std::string bannerOf(int side) {
     switch (side) {
@@ -96,14 +100,17 @@ FormLayer::FormLayer(CitadelFormArgs given)
         cards[i]->setTitle(i == 1);
     }
     exploit->child<Image>("military")->texture("ui/BattleResult/zhangong.png");
-    const auto list = rank->child<ListView>("list");
-    for (auto& row : ranks) {
-        const auto cell = make<Panel>();
-        cell->size(kRankCell);
-        row = cell->add<RankItem>();
+    // A row waits blank for its side's standing.
+    const auto show = [](Widget& cell, const std::optional<RemoteArenaRankInfo>& entry, int) {
+        cell.removeAllChildren();
+        const auto row = cell.add<RankItem>();
         row->pos(kRankRowAt);
-        list->pushItem(cell);
-    }
+        if (entry) row->loadInfo(*entry);
+    };
+    ranks = make<Ranks>(
+        kRankCell, [] { return make<Panel>(); }, show);
+    ranks->takePlaceOf(*rank->child<ScrollView>("list"));
+    ranks->records(std::vector<std::optional<RemoteArenaRankInfo>>(kRankRows));
 
     bg->child<Text>("Text_32")->setRich(LANG("CITADEL_BATTLE_INFO"));
     bg->child<Sprite>("citadel_red")->texture(bannerOf(args.group));
@@ -162,11 +169,13 @@ void FormLayer::onGroupInfo(const RemoteArenaGroupInfo& info) {
 }
 
 void FormLayer::onRankList(const RemoteArenaRankInfoList& list) {
+    auto shown = ranks->records();
     for (const auto& entry : list.list()) {
         // Three rows: an entry for none of them is left out.
-        if (entry.lv() < 1 || entry.lv() > static_cast<int>(ranks.size())) continue;
-        ranks[static_cast<std::size_t>(entry.lv() - 1)]->loadInfo(entry);
+        if (entry.lv() < 1 || entry.lv() > kRankRows) continue;
+        shown[static_cast<std::size_t>(entry.lv() - 1)] = entry;
     }
+    ranks->records(std::move(shown));
 }
 
 }  // namespace korvane

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "app/component/RecordView.h"
 #include "app/helper/links/CitadelArgs.h"
 #include "app/module/citadel/TeamsLayer.h"
 
 namespace korvane {
 
 class ExploitItem;
-class RankItem;
 class RankButtonManager;
 struct RankButton;
 
@@ -23,6 +24,7 @@ protected:
 
 private:
     enum Tab { Formation = 1, Exploit, Rank };
+    using Ranks = RecordView<std::optional<LogicMsg_pb::RemoteArenaRankInfo>>;
 
     void onTab(const RankButton& button);
     void onGroupInfo(const LogicMsg_pb::RemoteArenaGroupInfo& info);
@@ -35,7 +37,8 @@ private:
     Ref<RankButtonManager> tabs;
     int current = 0;
     std::array<Ref<ExploitItem>, 2> cards;
-    std::array<Ref<RankItem>, 3> ranks;
+    /// The sides' standing, by place, each blank until it comes.
+    Ref<Ranks> ranks;
     Request<LogicMsg_pb::RemoteArenaGroupInfo> group_info;
     Request<LogicMsg_pb::RemoteArenaRankInfoList> rank_list;
 };
