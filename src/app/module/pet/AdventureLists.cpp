@@ -1,15 +1,19 @@
 #include "app/module/pet/AdventureLists.h"
 
+#include <string>
+#include <vector>
+
 #include "app/comm/PetGrowth.h"
-#include "app/config/Config.h"
+#include "app/component/RecordView.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/pet/AdventureText.h"
 #include "engine/widget/Image.h"
-#include "engine/widget/ListView.h"
+#include "engine/widget/ScrollView.h"
 
 namespace korvane::adventure {
 namespace {
@@ -17,36 +21,57 @@ namespace {
 constexpr double kCellScale = 0.8;
 constexpr int kExtraZ = 999;
 
-}  // namespace
+struct Event {
+    PetEventRow row;
+    std::string text;
+};
 
-int fillEvents(Ref<ListView> list, const LogicMsg_pb::AdventureInfoEvent& adventure, bool first_slot_only) {
-    list->removeAllItems();
-    if (!ISLEFT()) list->gravity(ListView::Gravity::End);
-    const auto common = commonSlots(adventure.info(), first_slot_only);
-    int shown = 0;
-    for (const auto& event : adventure.events()) {
-        const auto row = csv<PetEventRow>(event.id(), event.result_id());
-        if (!row) continue;
-        const auto frame = helper::logic::createQualityBg(row->quality());
-        frame->scale(kCellScale);
-        const auto picture = make<Image>(row->icon());
-        helper::layout::addChildCenter(frame, picture);
-        bubble(picture, {.text = eventText(row, event, common)});
-        const auto holder = make<Widget>();
-        holder->size(frame->size().width * kCellScale, frame->size().height * kCellScale);
-        helper::layout::addChildCenter(holder, frame);
-        list->pushItem(holder);
-        ++shown;
-    }
-    return shown;
+/// A strip in the placeholder's place, of cells the size of `first` scaled down, which every record's frame shares.
+/// In the right-to-left edition it begins at the right.
+template <class Record>
+int showStrip(Ref<ScrollView> placeholder, Ref<Node> first, std::vector<Record> records,
+              typename RecordView<Record>::Fill fill) {
+    const int count = static_cast<int>(records.size());
+    if (count == 0) return 0;
+    const auto strip = make<RecordView<Record>>(
+        first->size() * kCellScale, [] { return make<Widget>(); }, std::move(fill));
+    strip->takePlaceOf(*placeholder);
+    strip->records(std::move(records));
+    helper::component::rightListView(Ref<CellView>(strip));
+    return count;
 }
 
-int fillRewards(Ref<ListView> list, const LogicMsg_pb::AdventureInfoEvent& adventure) {
-    list->removeAllItems();
-    if (!ISLEFT()) list->gravity(ListView::Gravity::End);
-    int shown = 0;
+}  // namespace
+
+int fillEvents(Ref<ScrollView> list, const LogicMsg_pb::AdventureInfoEvent& adventure, bool first_slot_only) {
+    const auto common = commonSlots(adventure.info(), first_slot_only);
+    std::vector<Event> shown;
+    for (const auto& event : adventure.events()) {
+        if (const auto row = csv<PetEventRow>(event.id(), event.result_id()))
+            shown.push_back({row, eventText(row, event, common)});
+    }
+    if (shown.empty()) return 0;
+    const auto show = [](Widget& holder, const Event& event, int) {
+        holder.removeAllChildren();
+        const auto frame = helper::logic::createQualityBg(event.row->quality());
+        frame->scale(kCellScale);
+        const auto picture = make<Image>(event.row->icon());
+        helper::layout::addChildCenter(frame, picture);
+        bubble(picture, {.text = event.text});
+        helper::layout::addChildCenter(Ref<Node>(&holder), frame);
+    };
+    const auto first = helper::logic::createQualityBg(shown.front().row->quality());
+    return showStrip<Event>(list, first, std::move(shown), show);
+}
+
+int fillRewards(Ref<ScrollView> list, const LogicMsg_pb::AdventureInfoEvent& adventure) {
+    std::vector<PetGrowth::Reward> shown;
     for (const auto& reward : PetGrowth::rewardsOf(adventure)) {
-        if (!csv<ItemRow>(reward.item_id)) continue;
+        if (csv<ItemRow>(reward.item_id)) shown.push_back(reward);
+    }
+    if (shown.empty()) return 0;
+    const auto show = [](Widget& holder, const PetGrowth::Reward& reward, int) {
+        holder.removeAllChildren();
         const auto icon = helper::component::createItemIcon(
             reward.item_id, {.count = reward.count, .tip = true, .light = ItemIconOptions::Light::Normal});
         icon->scale(kCellScale);
@@ -55,13 +80,10 @@ int fillRewards(Ref<ListView> list, const LogicMsg_pb::AdventureInfoEvent& adven
             mark->anchor(0, 0).pos(0, 0);
             icon->addChild(mark, kExtraZ);
         }
-        const auto holder = make<Widget>();
-        holder->size(icon->size().width * kCellScale, icon->size().height * kCellScale);
-        helper::layout::addChildCenter(holder, icon);
-        list->pushItem(holder);
-        ++shown;
-    }
-    return shown;
+        helper::layout::addChildCenter(Ref<Node>(&holder), icon);
+    };
+    const auto first = helper::component::createItemIcon(shown.front().item_id);
+    return showStrip<PetGrowth::Reward>(list, first, std::move(shown), show);
 }
 
 }  // namespace korvane::adventure

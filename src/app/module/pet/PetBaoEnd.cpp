@@ -17,8 +17,8 @@ PetBaoEnd::PetBaoEnd(PetBaoEndArgs args)
     const auto root = Layouts::loadJson(*this, "PetBaoEnd.csb");
     pet_frame::dress(*this, root, [this] { removeFromParent(); });
     root->child("event")->visible(false);
-    adventure::fillEvents(root->child<ListView>("event_list"), args.event, false);
-    adventure::fillRewards(root->child<ListView>("reward_list"), args.event);
+    adventure::fillEvents(root->child<ScrollView>("event_list"), args.event, false);
+    adventure::fillRewards(root->child<ScrollView>("reward_list"), args.event);
     root->child<Widget>("btn_get")->onTouch(ClickServices::commClickHandler(this, &PetBaoEnd::onBtnGet));
 }
 

@@ -33,11 +33,11 @@ PetBaoIng::PetBaoIng(PetBaoIngArgs args)
     pet_frame::dress(*this, root, [this] { onBtnClose(); });
     root->child("event")->visible(false);
     root->child("reward")->visible(false);
-    const int events = adventure::fillEvents(root->child<ListView>("event_list"), adventure.event, true);
+    const int events = adventure::fillEvents(root->child<ScrollView>("event_list"), adventure.event, true);
     root->child("txt_evt_no")->visible(events == 0);
     root->child("event_l")->visible(events > 0);
     root->child("event_r")->visible(events > 0);
-    const int rewards = adventure::fillRewards(root->child<ListView>("reward_list"), adventure.event);
+    const int rewards = adventure::fillRewards(root->child<ScrollView>("reward_list"), adventure.event);
     rewards_wait = rewards > 0;
     root->child("txt_reward_no")->visible(!rewards_wait);
     root->child("reward_l")->visible(rewards_wait);
