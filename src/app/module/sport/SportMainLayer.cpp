@@ -63,6 +63,7 @@ constexpr double kFigureGap = 0.1;
 constexpr double kCardGap = 0.02;
 constexpr int kFillTag = 7;
 constexpr double kRewardX = 52, kRewardColumn = 120, kRewardTop = 222, kRewardRow = 30;
+constexpr int kRewardColumns = 2;
 
 std::string itemIconPath(int item_id) {
     const auto row = item_id != 0 ? csv<ItemRow>(item_id) : ItemRow();
@@ -116,7 +117,6 @@ SportMainLayer::SportMainLayer()
     root->child<Widget>("panel_bottom/panel_data/btn_re")->onTouch(ClickServices::commClickHandler(this, [this] {
         onBtnBuy();
     }));
-    root->child("panel_center_bg/reward_item")->hide();
     for (int card = 1; card <= kCards; ++card) {
         const auto item = root->child<Widget>(fmt::format("hero_item_{}", card));
         item->pos(kCardsCentre + (card - 2.5) * kCardSpacing, kCardsY);
@@ -270,25 +270,44 @@ void SportMainLayer::checkRed() {
 
 void SportMainLayer::onRewards(const LogicMsg_pb::RewardQueryList& bands) {
     if (config().game.SPORT_CONTENT_VIEW) return;
-    const int rank = state::player().rank();
+    reward_bands = bands;
+    if (band_rewards) {
+        band_rewards->records(rewardsOfRank());
+    } else {
+        makeRewardGrid();
+    }
+}
+
+// Two rewards to a line, from the right in the right-to-left edition, under the time left.
+void SportMainLayer::makeRewardGrid() {
     const auto panel = root->child("panel_center_bg");
     const auto model = panel->child<Widget>("reward_item");
-    for (const auto& old : panel->children()) {
-        if (old->name() == "reward_copy") old->removeFromParent();
+    const auto show = [](Widget& copy, const ConfigMsg_pb::MissionReward& reward, int) {
+        copy.child<Image>("img_price")->texture(itemIconPath(reward.type_id())).scale(kGuardScale);
+        copy.child<Text>("text_num")->text(J("x", std::to_string(reward.num())));
+    };
+    band_rewards = make<RewardGrid>(model, show);
+    band_rewards->columns(kRewardColumns).margin(kRewardRow - model->size().height).bounce(false);
+    // It lies over the panel as its rewards did, which took no touch, and leaves the panel's touches to the panel.
+    band_rewards->fromRight(!ISLEFT()).touchable(false);
+    const double width = kRewardColumns * kRewardColumn;
+    const double left = kRewardX - kRewardColumn / 2;
+    band_rewards->anchor(0, 1)
+        .pos(ISLEFT() ? left : panel->size().width - left - width, kRewardTop + model->size().height / 2)
+        .addTo(panel);
+    band_rewards->size(width, kRewardTop + model->size().height / 2);
+    // The band follows the player's rank.
+    band_rewards->records(state::player().changed, [this] { return rewardsOfRank(); });
+}
+
+std::vector<ConfigMsg_pb::MissionReward> SportMainLayer::rewardsOfRank() const {
+    const int rank = state::player().rank();
+    std::vector<ConfigMsg_pb::MissionReward> shown;
+    for (const auto& band : reward_bands.list()) {
+        if (band.type() <= rank && rank <= band.temp_item_type())
+            shown.insert(shown.end(), band.list().begin(), band.list().end());
     }
-    for (const auto& band : bands.list()) {
-        if (band.type() > rank || rank > band.temp_item_type()) continue;
-        for (int k = 1; k <= band.list_size(); ++k) {
-            const auto& reward = band.list(k - 1);
-            const auto copy = clone(model);
-            copy->name("reward_copy").show();
-            const double x = kRewardX + ((k - 1) % 2) * kRewardColumn;
-            copy->pos(ISLEFT() ? x : panel->size().width - x, kRewardTop - ((k + 1) / 2 - 1) * kRewardRow);
-            copy->child<Image>("img_price")->texture(itemIconPath(reward.type_id())).scale(kGuardScale);
-            copy->child<Text>("text_num")->text(J("x", std::to_string(reward.num())));
-            panel->addChild(copy);
-        }
-    }
+    return shown;
 }
 
 void SportMainLayer::onServerTime(std::int64_t seconds) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/component/RecordView.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/logic/Arena.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
@@ -23,6 +24,8 @@ protected:
     void onEnter() override;
 
 private:
+    using RewardGrid = RecordView<ConfigMsg_pb::MissionReward>;
+
     static constexpr int kCards = 4;
 
     void drawOwn();
@@ -40,9 +43,14 @@ private:
     void showCooldown();
     void onBtnBuy();
     void onPanelTouch();
+    void makeRewardGrid();
+    std::vector<ConfigMsg_pb::MissionReward> rewardsOfRank() const;
 
     Ref<Panel> root;
     Ref<Widget> btn_reflesh;
+    /// The rewards of every band, of which the grid shows the player's.
+    LogicMsg_pb::RewardQueryList reward_bands;
+    Ref<RewardGrid> band_rewards;
     std::vector<LogicMsg_pb::NPCAndPlayerSimpleInfo> army_infor;
     /// The server's clock as last told, and the seconds left of both countdowns.
     std::int64_t second = 0;
