@@ -30,7 +30,6 @@ using namespace GameCmd_pb;
 
 constexpr int kLuckCoin = 999;
 constexpr int kMultiplier = 30;
-constexpr int kColumns = 3;
 constexpr int kMiddleSlot = 5;
 constexpr double kFaceFont = 30;
 constexpr int kOpacity = 200;

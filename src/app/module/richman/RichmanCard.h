@@ -17,6 +17,8 @@ namespace korvane {
 class RichmanCard : public PopupLayer {
 public:
     static constexpr int kCards = 9;
+    /// The cards lie in three lines of three.
+    static constexpr int kColumns = 3;
     static constexpr double kGapX = 24;
     static constexpr double kGapY = 30;
 

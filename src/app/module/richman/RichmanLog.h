@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/system/PopupLayer.h"
+#include "engine/widget/Widget.h"
 
 namespace korvane {
 
@@ -12,6 +14,10 @@ namespace korvane {
 class RichmanLog : public PopupLayer {
 public:
     RichmanLog(const ConfigMsg_pb::MissionRewardList& cards, std::shared_ptr<std::vector<int>> rwd_orders);
+
+private:
+    /// A card is filled once, as the log shows all nine and never scrolls.
+    static void showCard(Widget& card, const std::optional<ConfigMsg_pb::MissionReward>& entry, int place);
 };
 
 }  // namespace korvane
