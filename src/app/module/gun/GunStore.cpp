@@ -5,9 +5,9 @@
 
 #include "app/comm/GunUtil.h"
 #include "app/comm/Quality.h"
-#include "app/component/DockView.h"
 #include "app/component/GunDisplay.h"
 #include "app/component/PageArrow.h"
+#include "app/component/RecordDock.h"
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -138,7 +138,16 @@ void GunStore::buildList() {
         if (a.is_main != b.is_main) return a.is_main;
         return a.gun_id < b.gun_id;
     });
-    fillNext(std::move(order), 0);
+    for (const auto& board : boards) {
+        std::vector<int> shown;
+        for (const auto& entry : order) {
+            if (entry.group_type == board.group) shown.push_back(entry.gun_id);
+        }
+        board.strip->records(std::move(shown));
+        if (board.strip->count() <= kCellsInView)
+            board.strip->size(board.strip->cellSize().width * kCellsInView, board.strip->size().height);
+    }
+    guideNext(std::move(order), 0);
     if (state::guide().checkGuide(kStepMake) == kStepMake) {
         perform([this] { list->scrollToPercent(55, 2.5); }, 0.5);
     }
@@ -160,15 +169,15 @@ void GunStore::buildBoard(const GunEntry& first) {
     helper::component::addAnimation(flag, first.is_main ? "gun_main_light" : "gun_vice_light",
                                     {.play = {.pause = pause}});
 
-    const auto placeholder = item->child("dockview");
-    const auto model = placeholder->child<Widget>("dockview_item");
-    model->removeFromParent();
-    const auto strip =
-        make<DockView>(model, DockViewOptions{.item_click_func = [this](Ref<Widget> cell, int) { onItemClick(cell); }});
-    strip->name("dockview").size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos());
+    const auto placeholder = item->child<ScrollView>("dockview");
+    const auto show = [this](Widget& cell, const int& gun_id, int) {
+        cell.name("gun_" + std::to_string(gun_id)).tag(gun_id);
+        if (const auto* entry = entryOf(gun_id)) drawCell(cell, *entry);
+    };
+    const auto strip = Strip::inPlaceOf(placeholder, placeholder->child<Widget>("dockview_item"), show);
+    strip->direction(ScrollView::Direction::Horizontal);
     strip->bounce(false);
-    placeholder->removeFromParent();
-    item->addChild(strip);
+    strip->onTap([this](const int& gun_id, int) { onItemClick(gun_id); });
     const auto arrows = strip->makeArrows(placeholder->size().width + 20);
     arrows->name("page_arrow").pos(strip->pos());
     item->addChild(arrows, 5);
@@ -198,41 +207,27 @@ void GunStore::scrollToStart() {
         0.05);
 }
 
-void GunStore::fillNext(std::vector<GunEntry> order, std::size_t next) {
-    if (next >= order.size()) return finishBoards();
-    const auto& entry = order[next];
-    const auto board = std::ranges::find(boards, entry.group_type, &Board::group);
-    if (board != boards.end()) {
-        const auto cell = board->strip->pushItem();
-        cell->name("gun_" + std::to_string(entry.gun_id)).tag(entry.gun_id);
-        drawCell(cell, entry);
-        guideCell(cell, entry);
-    }
-    perform([this, order = std::move(order), next]() mutable { fillNext(std::move(order), next + 1); }, kFillStep);
+// The guide finds its gun once the cells stand, in the order in which they once came in.
+void GunStore::guideNext(std::vector<GunEntry> order, std::size_t next) {
+    if (next >= order.size()) return;
+    if (const auto cell = cellOf(order[next].gun_id)) guideCell(cell, order[next]);
+    perform([this, order = std::move(order), next]() mutable { guideNext(std::move(order), next + 1); }, kFillStep);
 }
 
-void GunStore::finishBoards() {
-    for (const auto& board : boards) {
-        if (board.strip->itemCount() <= kCellsInView) {
-            const auto model = board.strip->itemModel();
-            board.strip->size(model->size().width * kCellsInView, board.strip->size().height);
-        }
-    }
-}
-
-void GunStore::drawCell(Ref<Widget> cell, const GunEntry& entry) {
+void GunStore::drawCell(Widget& cell, const GunEntry& entry) {
     const auto row = rowOf(entry);
     if (!row) return;
-    if (const auto shelf = shelfOf(row->series()); !shelf.empty()) cell->child<Image>("shelf")->texture(shelf);
-    const auto icon = cell->child<Image>("icon");
+    // A strip's guns stay in their places, so a cell only ever shows its own gun again.
+    if (const auto shelf = shelfOf(row->series()); !shelf.empty()) cell.child<Image>("shelf")->texture(shelf);
+    const auto icon = cell.child<Image>("icon");
     icon->texture("icon/gun/" + row->icon() + ".png");
-    icon->scale(cell->size().width / std::max(1.0, icon->picture().size().width)).rotation(-12);
+    icon->scale(cell.size().width / std::max(1.0, icon->picture().size().width)).rotation(-12);
     const bool owned = entry.star > 0;
     gray(icon, !owned);
-    cell->child("lock")->visible(!owned);
-    helper::logic::setQualityName(cell->child<Text>("name"), row->name(), row->series(),
+    cell.child("lock")->visible(!owned);
+    helper::logic::setQualityName(cell.child<Text>("name"), row->name(), row->series(),
                                   {.level = entry.enhance > 0 ? std::optional(entry.enhance) : std::nullopt});
-    const auto bonus = cell->child("add_bg");
+    const auto bonus = cell.child("add_bg");
     if (const auto activation = csv<GunActivationRow>(entry.gun_id)) {
         bonus->show();
         const auto label = bonus->child<Text>("label_add");
@@ -243,7 +238,7 @@ void GunStore::drawCell(Ref<Widget> cell, const GunEntry& entry) {
     } else {
         bonus->hide();
     }
-    drawStarPanel(cell, entry);
+    drawStarPanel(Ref<Widget>(cell), entry);
 }
 
 void GunStore::drawStarPanel(Ref<Widget> cell, const GunEntry& entry) {
@@ -284,8 +279,8 @@ void GunStore::drawStarPanel(Ref<Widget> cell, const GunEntry& entry) {
         } else {
             text->text(std::to_string(count) + "/" + std::to_string(first->need_exp()));
         }
-        const auto owner = cell;
-        bar->onTouch(ClickServices::commClickHandler(this, [this, owner](Ref<Widget>) { onItemClick(owner); }));
+        const int gun_id = entry.gun_id;
+        bar->onTouch(ClickServices::commClickHandler(this, [this, gun_id](Ref<Widget>) { onItemClick(gun_id); }));
         return;
     }
     const auto locked = panel->add<Text>();
@@ -408,11 +403,10 @@ void GunStore::update(double) {
     }
 }
 
-void GunStore::onItemClick(Ref<Widget> cell) {
-    const int gun_id = cell->tag();
+void GunStore::onItemClick(int gun_id) {
     const auto* entry = entryOf(gun_id);
     if (!entry) return;
-    gun_click_info = Click{gun_id, entry->star, cell};
+    gun_click_info = Click{gun_id, entry->star};
     on_click({{entry->gun_id, entry->star, entry->enhance, entry->group_type}}, gun_id);
 }
 
@@ -423,9 +417,8 @@ GunEntry* GunStore::entryOf(int gun_id) {
 
 Ref<Widget> GunStore::cellOf(int gun_id) const {
     for (const auto& board : boards) {
-        for (const auto& item : board.strip->items()) {
-            if (item->tag() == gun_id) return item.as<Widget>();
-        }
+        if (const auto place = board.strip->find([gun_id](int shown) { return shown == gun_id; }))
+            return board.strip->cellAt(*place).as<Widget>();
     }
     return {};
 }
@@ -436,16 +429,14 @@ void GunStore::onGunMakeResp(const LogicMsg_pb::GunInfo& gun) {
     if (!entry) return;
     entry->star = gun.star();
     entry->enhance = gun.enhance();
-    const auto cell = cellOf(gun.gun_id());
-    if (!gun_click_info || gun_click_info->gun_id == gun.gun_id())
-        gun_click_info = Click{gun.gun_id(), gun.star(), cell};
-    if (cell) drawCell(cell, *entry);
+    if (!gun_click_info || gun_click_info->gun_id == gun.gun_id()) gun_click_info = Click{gun.gun_id(), gun.star()};
+    if (const auto cell = cellOf(gun.gun_id())) drawCell(*cell, *entry);
     showOwnedCount();
 }
 
 void GunStore::updateGunStore() {
     if (!gun_click_info || gun_click_info->star == 0) return;
-    const auto cell = gun_click_info->gun_panel;
+    const auto cell = cellOf(gun_click_info->gun_id);
     auto* entry = entryOf(gun_click_info->gun_id);
     if (!cell || !entry) return;
     if (state::guide().isGuideEndById(kStepStrongGuns)) {

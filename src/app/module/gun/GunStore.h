@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/component/RecordDock.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/net/Reply.h"
@@ -13,7 +14,6 @@
 
 namespace korvane {
 
-class DockView;
 class PageArrow;
 
 /// The arsenal itself: every gun of the table on the board of its family, owned ones with their stars and the others
@@ -33,24 +33,25 @@ protected:
     void update(double seconds) override;
 
 private:
+    /// A family's guns, by id.
+    using Strip = RecordDock<int>;
+
     struct Board {
         int group = 0;
         Ref<Node> item;
-        Ref<DockView> strip;
+        Ref<Strip> strip;
     };
     struct Click {
         int gun_id = 0;
         int star = 0;
-        Ref<Widget> gun_panel;
     };
 
     void showOwnedCount();
     void buildList();
     void buildBoard(const GunEntry& first);
     void scrollToStart();
-    void fillNext(std::vector<GunEntry> order, std::size_t next);
-    void finishBoards();
-    void drawCell(Ref<Widget> cell, const GunEntry& entry);
+    void guideNext(std::vector<GunEntry> order, std::size_t next);
+    void drawCell(Widget& cell, const GunEntry& entry);
     void drawStarPanel(Ref<Widget> cell, const GunEntry& entry);
     void guideCell(Ref<Widget> cell, const GunEntry& entry);
     /// The first gun of the first sidearms' board, as the store sorts them.
@@ -59,7 +60,7 @@ private:
     void buildChains();
     void addScrollArrows();
     void scrollHalf(bool further_down);
-    void onItemClick(Ref<Widget> cell);
+    void onItemClick(int gun_id);
     void onGunMakeResp(const LogicMsg_pb::GunInfo& gun);
     GunEntry* entryOf(int gun_id);
     Ref<Widget> cellOf(int gun_id) const;
