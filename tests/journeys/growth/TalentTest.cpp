@@ -1,13 +1,19 @@
 // Talents: a locked hint, an activation and raising to the maximum; the talent lottery's ten draws and a shop purchase.
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GiftActiveRow.h"
 #include "app/csv/rows/MercenaryRow.h"
+#include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/talent/TalentScene.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/Image.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
@@ -129,6 +135,31 @@ TEST_P(TalentJourney, ATalentWithoutRowsIsLeftOutOfTheTree) {
     player.expectShown("TalentScene").wait(1);
     player.expectGone(fmt::format("talent_item_{}", kUnknownTalent));
     player.expectShown(fmt::format("talent_item_{}", hero.gifts().list(0).nodes().list(0).id()));
+}
+
+TEST_P(TalentJourney, AHeroUnlockedWhileTheLotteryIsOpenCanBeChosenAtOnce) {
+    auto hero = firstHero();
+    sandbox.edit(kVeteran, [&](Role& role) { role.hero(hero.id()).set_unlock(0); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_talent_box").expectShown("TalentBoxScene").wait(1);
+    // The heads stand in the hero list's order, where a locked hero comes after the others.
+    const auto head_of = [&] {
+        const auto heads = state::hero().createListData();
+        return fmt::format("head_{}", std::ranges::find(heads, hero.id(), &HeroListRow::id_hero) - heads.begin() + 1);
+    };
+    const auto half = helper::logic::getHeroHalf(csv<MercenaryRow>(hero.mercenary_id())->pic());
+    const auto shown_half = [&] { return player.find<Image>("panel_half/pic")->picture().name; };
+    // A locked head takes no touch of its own, and a tap on it chooses nothing.
+    player.tapAt(player.find<Node>(head_of())->worldBox().center()).wait(0.3);
+    EXPECT_THAT(half, testing::Not(testing::EndsWith(shown_half())));
+
+    // An unlock elsewhere reaches the heads without the lottery being opened again.
+    hero.set_unlock(1);
+    LogicMsg_pb::MercenaryInfoList pushed;
+    *pushed.add_list() = hero;
+    sandbox.push(GameCmd_pb::HERO_CHANGE_NOTIFY, pushed);
+    player.wait(0.5).tap(head_of()).wait(0.3);
+    EXPECT_THAT(half, testing::EndsWith(shown_half()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TalentJourney, support::kBothLanguages, support::languageName);

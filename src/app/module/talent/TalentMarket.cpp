@@ -38,7 +38,8 @@ TalentMarket::TalentMarket(std::string_view layout, std::string_view rules) {
     const auto panel = root->child("panel_hero");
     heads = make<Heads>(model, [this](Widget& image, const Head& head, int place) { showHead(image, head, place); });
     heads->columns(kColumns).margin(kHeadGap.y).bounce(false);
-    heads->size(kColumns * (model->size().width + kHeadGap.x), panel->size().height)
+    heads->name("heads")
+        .size(kColumns * (model->size().width + kHeadGap.x), panel->size().height)
         .anchor(0, 0)
         .pos(-kHeadGap.x / 2, 0)
         .addTo(panel);
