@@ -15,8 +15,8 @@ void addFactorySamples(ScreenSamples& samples) {
         korvane::Router::enterScene(korvane::BoxArgs{});
         // The box screen comes with the next frame; the pop-ups go onto it at once.
         const auto scene = engine::director().pendingScene();
-        for (auto popup : {korvane::screens().create(korvane::BoxMakeArgs{}),
-                           korvane::screens().create(korvane::BoxLogArgs{.on_use = [](const auto&) {}})}) {
+        for (auto popup :
+             {korvane::screens().create(korvane::BoxMakeArgs{}), korvane::screens().create(korvane::BoxLogArgs{})}) {
             scene->addChild(popup->zOrder(korvane::kPopupZ));
         }
     });

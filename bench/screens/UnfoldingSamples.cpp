@@ -20,7 +20,7 @@ void addUnfoldingSamples(ScreenSamples& samples) {
     });
     samples.unfolding(korvane::DrawResultArgs::kScreen, 4);
     // The declaration before the opening film types itself out word by word.
-    samples.scene<korvane::CGArgs>([] { return korvane::CGArgs{.on_end = [] {}}; });
+    samples.scene<korvane::CGArgs>([] { return korvane::CGArgs{}; });
     samples.unfolding(korvane::CGArgs::kScreen, 6);
 }
 

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -124,21 +125,72 @@ private:
     Owner watch;
 };
 
-/// A callback that calls `method` while `object` lives and does nothing afterwards.
-template <class T, class Base, class... Args>
-auto handler(T* object, void (Base::*method)(Args...)) {
-    return [ref = Ref<T>(object), method](Args... args) {
-        if (ref) (ref.get()->*method)(std::forward<Args>(args)...);
-    };
-}
+template <class Function>
+class Owned;
+template <class Function>
+Owned<Function> owned(Owner owner, Function function);
+
+/// A callback that calls its function while its owner lives and does nothing afterwards. Only `owned` and `handler`
+/// make one, so a type that takes only these, such as `Answer`, takes no callback that could outlive its owner.
+template <class Function>
+class Owned {
+public:
+    template <class... Args>
+    requires std::invocable<Function&, Args...>
+    void operator()(Args&&... args) {
+        if (owner.alive()) function(std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    requires std::invocable<const Function&, Args...>
+    void operator()(Args&&... args) const {
+        if (owner.alive()) function(std::forward<Args>(args)...);
+    }
+
+private:
+    template <class F>
+    friend Owned<F> owned(Owner owner, F function);
+    Owned(Owner owner, Function function) : owner(std::move(owner)), function(std::move(function)) {}
+
+    Owner owner;
+    Function function;
+};
 
 /// A callback that calls `function` while `owner` lives: the safe way to hand out a lambda that captures `this`.
 template <class Function>
-auto owned(Owner owner, Function function) {
-    return [ owner = std::move(owner), function = std::move(function) ]<class... Args>(
-        Args && ... args) mutable requires std::invocable<Function&, Args...> {
-        if (owner.alive()) function(std::forward<Args>(args)...);
-    };
+Owned<Function> owned(Owner owner, Function function) {
+    return {std::move(owner), std::move(function)};
 }
+
+/// A callback that calls `method` while `object` lives and does nothing afterwards.
+template <class T, class Base, class... Args>
+auto handler(T* object, void (Base::*method)(Args...)) {
+    return owned(Owner(object), [object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); });
+}
+
+/// What a pop-up or a screen answers the one that opened it: made only from `owned(this, ...)` or
+/// `handler(this, ...)`, so that it ends with its owner and a raw `[this]` lambda does not compile, or from a free
+/// function. Calling an empty one does nothing.
+template <class Signature>
+class Answer;
+
+template <class... Args>
+class Answer<void(Args...)> {
+public:
+    Answer() = default;
+    Answer(std::nullptr_t) {}
+    template <class Function>
+    requires std::invocable < Owned<Function>
+    &, Args... > Answer(Owned<Function> function) : call(std::move(function)) {}
+    /// A function of no object, which has nothing to outlive.
+    Answer(void (*function)(Args...)) : call(function) {}
+
+    explicit operator bool() const { return static_cast<bool>(call); }
+    void operator()(Args... args) const {
+        if (call) call(std::forward<Args>(args)...);
+    }
+
+private:
+    std::function<void(Args...)> call;
+};
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include "app/module/melt/MeltShopLayer.h"
 #include "app/module/melt/MeltShopScene.h"
 #include "app/protobuf/Base.pb.h"
+#include "app/system/LoginAccount.h"
 #include "app/system/Router.h"
 #include "engine/widget/CellView.h"
 #include "sandbox/Feature.h"
@@ -165,7 +166,10 @@ TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
 TEST_P(BagPictures, TheWaysToObtainBuyWithDiamondsAskingOnlyOnce) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     int called = 0;
-    const auto open = [&] { helper::logic::showItemLink(kSteel, {.needed = 7, .on_close = [&] { ++called; }}); };
+    const auto open = [&] {
+        helper::logic::showItemLink(kSteel,
+                                    {.needed = 7, .on_close = engine::owned(applicationOwner(), [&] { ++called; })});
+    };
     open();
     player.expectShown("AccGet").wait(1);
     snapshot("ways-buy");

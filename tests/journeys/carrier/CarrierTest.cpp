@@ -7,6 +7,7 @@
 #include "app/global/CarrierManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
+#include "app/system/LoginAccount.h"
 #include "app/system/Router.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
@@ -118,12 +119,14 @@ TEST_F(CarrierJourney, AnEnhancementShowsTheLevelOfItsReplyBeforeThePushComes) {
 TEST_F(CarrierJourney, APickerHandsTheChosenCarrierToItsOpenerAndCloses) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     std::vector<std::int64_t> picked;
-    Router::openPopup(CarrierListArgs{.on_pick = [&](std::int64_t id) { picked.push_back(id); }});
+    Router::openPopup(
+        CarrierListArgs{.on_pick = owned(applicationOwner(), [&](std::int64_t id) { picked.push_back(id); })});
     player.expectShown("CarrierScene").wait(1.5);
     player.expectShown("btn_ok").tap("btn_ok").expectGone("CarrierScene");
     EXPECT_THAT(picked, testing::ElementsAre((*state::carrier().getCarrierList().begin())->id()));
 
-    Router::openPopup(CarrierListArgs{.on_pick = [&](std::int64_t id) { picked.push_back(id); }});
+    Router::openPopup(
+        CarrierListArgs{.on_pick = owned(applicationOwner(), [&](std::int64_t id) { picked.push_back(id); })});
     player.expectShown("CarrierScene").wait(1.5).tap("CarrierScene/btn_back").expectGone("CarrierScene");
     EXPECT_EQ(picked.size(), 1u) << "back picks nothing";
 }

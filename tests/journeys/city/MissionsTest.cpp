@@ -8,6 +8,7 @@
 #include "app/helper/links/ResourceWaysPopup.h"
 #include "app/module/mission/MissionScene.h"
 #include "app/net/MsgCenter.h"
+#include "app/system/LoginAccount.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
@@ -155,7 +156,7 @@ TEST_P(MissionPictures, AShortageOpensTheWaysToGetMoreWhichLeadOn) {
     const auto ways = toGetResourceWays("no_factory", LANG("RESOURCSE_FACTORY")).as<ResourceWaysPopup>();
     bool called_while_open = false;
     ways->addPointBuy({{sandbox::kOreGold, 17}, {sandbox::kOreCopper, 300}, {sandbox::kOreIron, 700}},
-                      [&] { called_while_open = ways->onStage(); });
+                      owned(applicationOwner(), [&] { called_while_open = ways->onStage(); }));
     player.expectTextContaining("panel_point_buy/txt_name", "102").wait(1);
     snapshot("ways-point-buy");
     sandbox.disturb(ITEM_BUY_USE_POINT, {.refuse = ERROR_REQUEST_PARAM_ERROR});

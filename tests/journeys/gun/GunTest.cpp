@@ -19,6 +19,7 @@
 #include "app/global/WeaponManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/module/gun/GunScene.h"
+#include "app/system/LoginAccount.h"
 #include "app/system/Router.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
@@ -184,8 +185,9 @@ TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
     const auto carrier = *state::carrier().getCarrierList().begin();
     const int star = carrier->star();
     int raised = 0;
-    Router::openPopup(
-        UpStarArgs{.id = carrier->id(), .kind = UpStarKind::Carrier, .on_star_up = [&](std::int64_t) { ++raised; }});
+    Router::openPopup(UpStarArgs{.id = carrier->id(),
+                                 .kind = UpStarKind::Carrier,
+                                 .on_star_up = owned(applicationOwner(), [&](std::int64_t) { ++raised; })});
     player.expectShown("UpStar").wait(1);
     this->snapshot("upstar-carrier");
     player.tap("UpStar/btn_up").expectGone("UpStar");
@@ -211,10 +213,10 @@ TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
 
     const auto hero = **state::hero().getHeroList().begin();
     std::int64_t picked = 0;
-    Router::openPopup(GunListArgs{
-        .mode = GunListType::SELECT, .is_main = true, .id_hero = hero.id(), .on_pick = [&](std::int64_t id) {
-            picked = id;
-        }});
+    Router::openPopup(GunListArgs{.mode = GunListType::SELECT,
+                                  .is_main = true,
+                                  .id_hero = hero.id(),
+                                  .on_pick = owned(applicationOwner(), [&](std::int64_t id) { picked = id; })});
     player.wait(1).tap("GunScene/page_main/listview/#0");
     EXPECT_EQ(picked, state::weapon().getGun(mains.front()->gun_id)->id());
 }
@@ -226,7 +228,8 @@ TEST_F(GunJourney, MeltingListsOnlyEnhancedGunsAndBackPicksNothing) {
     });
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     std::int64_t picked = 0;
-    Router::openPopup(GunListArgs{.mode = GunListType::FEN, .on_pick = [&](std::int64_t id) { picked = id; }});
+    Router::openPopup(GunListArgs{.mode = GunListType::FEN,
+                                  .on_pick = owned(applicationOwner(), [&](std::int64_t id) { picked = id; })});
     player.wait(1);
     const auto cells = player.find<GunScene::Cells>("listview");
     ASSERT_EQ(cells->records().size(), 1u);
@@ -239,10 +242,11 @@ TEST_F(GunJourney, AHandsGunOpensStraightOnItsDetailAndBackClosesTheWholeList) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     const auto gun = *state::weapon().gun_list.begin();
     int back_with = 0;
-    Router::openPopup(GunListArgs{.is_main = csv<GunRow>(gun->gun_id(), gun->star())->is_main() == 1,
-                                  .id_gun = gun->id(),
-                                  .to_detail_now = true,
-                                  .on_detail_back = [&](int gun_id) { back_with = gun_id; }});
+    Router::openPopup(
+        GunListArgs{.is_main = csv<GunRow>(gun->gun_id(), gun->star())->is_main() == 1,
+                    .id_gun = gun->id(),
+                    .to_detail_now = true,
+                    .on_detail_back = owned(applicationOwner(), [&](int gun_id) { back_with = gun_id; })});
     player.expectShown("GunScene/gun_detail").wait(1).expectGone("to_right").expectGone("to_left");
     player.tap("GunScene/btn_back").expectGone("GunScene");
     EXPECT_EQ(back_with, gun->gun_id());

@@ -7,6 +7,7 @@
 #include "app/helper/links/StageArgs.h"
 #include "app/module/pass/PassMain.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/system/LoginAccount.h"
 #include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "sandbox/Feature.h"
@@ -75,7 +76,9 @@ TEST_P(CampaignPictures, EliteNightmareAndWeakHeroes) {
     int fights = 0;
     bool closed = false;
     const auto heroes = state::hero().getHeroList().filter([](const auto& hero) { return hero.unlock() == 1; });
-    Router::openPopup(PassNeedArgs{{{heroes.at(0), 1}, {heroes.at(1), 3}}, [&] { ++fights; }, [&] { closed = true; }});
+    Router::openPopup(PassNeedArgs{{{heroes.at(0), 1}, {heroes.at(1), 3}},
+                                   owned(applicationOwner(), [&] { ++fights; }),
+                                   owned(applicationOwner(), [&] { closed = true; })});
     player.tap("panel_infor2/bg").expectShown("panel_infor2/choosw_bg").expectGone("panel_infor1/choosw_bg");
     snapshot("pass-need");
     player.tap("btn_open").tap("btn_open").tap("PassNeed/btn_close").expectGone("PassNeed");
@@ -185,7 +188,7 @@ TEST_F(Campaign, AnEliteResetCostsMoreEachTimeUntilNoneIsLeft) {
 TEST_F(Campaign, AsAnOverlayItOpensItsStageAndClosesThroughItsCallback) {
     player.enterCity("veteran");
     bool closed = false;
-    Router::openPopup(PassArgs{.stage = 1007, .on_close = [&] { closed = true; }});
+    Router::openPopup(PassArgs{.stage = 1007, .on_close = owned(applicationOwner(), [&] { closed = true; })});
     player.expectTextContaining("PassOne/title", "2-2").tap("btn_back").expectGone("PassOne");
     EXPECT_FALSE(closed);
     player.tap("btn_back").expectGone("PassScene");

@@ -8,6 +8,7 @@
 #include "app/module/main/Install.h"
 #include "app/module/squad/Install.h"
 #include "app/net/MsgCenter.h"
+#include "app/system/LoginAccount.h"
 #include "app/system/Net.h"
 #include "app/system/Router.h"
 #include "app/system/Screens.h"
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(, SquadPictures, support::kBothLanguages, support::lang
 TEST_P(SquadPictures, AFullSquadAndOneWithGaps) {
     enter();
     bool backed_out = false;
-    open({kFirstStage, [&] { backed_out = true; }});
+    open({kFirstStage, owned(applicationOwner(), [&] { backed_out = true; })});
     snapshot("squad-full");
     EXPECT_FALSE(player.sees("guide_hand"));
     EXPECT_FALSE(player.sees("panel_need"));

@@ -245,7 +245,7 @@ TEST_F(TreasureJourney, ARefusedRepeatKeepsTheResultAndARefusedDrawTheChests) {
 TEST_F(TreasureJourney, ALuckyWheelAnswerOfMoreThanTenPrizesShowsTheFirstTenAndItsButtons) {
     openChests();
     Router::openPopup(DrawResultArgs{
-        .type = DrawResultArgs::LuckyWheel, .drawn = std::vector<DrawnItem>(40, {kPlainItem, 1}), .call_back = [] {}});
+        .type = DrawResultArgs::LuckyWheel, .drawn = std::vector<DrawnItem>(40, {kPlainItem, 1}), .call_back = +[] {}});
     player.waitFor(
         "the reveal",
         [&] { return player.sees("TreasureLayer") && player.find<DrawResult>("TreasureLayer")->revealed(); }, 30);

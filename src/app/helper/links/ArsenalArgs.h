@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
+#include "app/Prelude.h"
 #include "app/config/Constants.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
@@ -15,7 +15,7 @@ namespace korvane {
 /// The carrier or pet that a growth pop-up works on. The pop-up looks its list entry up by the id.
 struct UnitGrowth {
     std::int64_t id = 0;
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 using PetSlots = std::vector<std::int64_t>;
@@ -32,9 +32,9 @@ struct GunListArgs {
     /// Opens on the detail of `id_gun`, without the list; back then closes the screen.
     bool to_detail_now = false;
     /// With a pick (`SELECT`, and `FEN`), the list closes itself after it: the gun's instance id.
-    std::function<void(std::int64_t id_gun)> on_pick;
+    Answer<void(std::int64_t id_gun)> on_pick;
     /// With `to_detail_now`, on back from the detail: the gun's `gun_id`.
-    std::function<void(int gun_id)> on_detail_back;
+    Answer<void(int gun_id)> on_detail_back;
 };
 
 struct GunStoreArgs {
@@ -42,7 +42,7 @@ struct GunStoreArgs {
     /// The gun group that is shown first.
     std::optional<int> group;
     /// Makes the store an overlay, which back removes after calling it.
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 /// One gun of the table, as a page of the gun detail: owned when `star` is above 0.
@@ -69,8 +69,8 @@ struct GunStrengthenArgs {
     std::int64_t id = 0;
     GunTab tab = GunTab::Enhance;
     /// Both run, in this order, when it closes.
-    std::function<void()> on_close;
-    std::function<void()> on_badges;
+    Answer<void()> on_close;
+    Answer<void()> on_badges;
 };
 
 struct GunGroupArgs {
@@ -89,13 +89,13 @@ struct UpStarArgs {
     std::int64_t id = 0;
     UpStarKind kind = UpStarKind::Hero;
     /// After a good reply, just before the pop-up closes; the unit's manager holds the reply by then.
-    std::function<void(std::int64_t id)> on_star_up;
+    Answer<void(std::int64_t id)> on_star_up;
 };
 
 struct CarrierListArgs {
     static constexpr auto kScreen = "CarrierScene";
     /// Makes the list a picker for a line-up, which closes itself after the pick.
-    std::function<void(std::int64_t carrier_id)> on_pick;
+    Answer<void(std::int64_t carrier_id)> on_pick;
 };
 
 /// The carrier carousel alone, for a host of its own: the view of another player shows that player's carriers on it.
@@ -143,7 +143,7 @@ struct PetFightArgs {
     static constexpr auto kScreen = "PetFight";
     std::optional<PetSlots> fight_list;
     /// Gets the slots on OK, and nothing on Back.
-    std::function<void(const std::optional<PetSlots>&)> on_close;
+    Answer<void(const std::optional<PetSlots>&)> on_close;
     /// The pets are picked for an adventure.
     bool to_hunt = false;
     /// The pets that are out on adventures already.

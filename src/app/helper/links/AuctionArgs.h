@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "app/Prelude.h"
 
 namespace korvane {
 
@@ -10,7 +10,7 @@ struct AuctionArgs {
     enum class Kind { Common, Medal };
     Kind auction_type = Kind::Common;
     /// Called by Back before the scene leaves.
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 /// The time-limited medals bought in the medal auction, apart from the hero medals.

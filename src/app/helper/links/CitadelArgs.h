@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "app/Prelude.h"
 #include "app/protobuf/logic/RemoteArena.pb.h"
 
 namespace korvane {
@@ -23,7 +23,7 @@ struct CitadelPosArgs {
     int result = 0;
     LogicMsg_pb::RemoteArenaPosMsg msg;
     /// Runs as the detail closes.
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 /// The player's two war teams, opened from the own home.
@@ -37,13 +37,13 @@ struct CitadelMarchArgs {
     static constexpr auto kScreen = "MarchLayer";
     int index = 0;
     /// With the player's war state after a march or a speed-up; with none when the pop-up is dismissed.
-    std::function<void(const LogicMsg_pb::RemoteArenaPlayerInfo* state)> on_done;
+    Answer<void(const LogicMsg_pb::RemoteArenaPlayerInfo* state)> on_done;
 };
 
 /// The player's latest war battles.
 struct CitadelReportArgs {
     static constexpr auto kScreen = "ReportLayer";
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 }  // namespace korvane

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
+#include "app/Prelude.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Factory.pb.h"
 
@@ -47,7 +47,7 @@ struct BoxMakeArgs {
 /// The make log over the make pop-up; its use button hands the four ores of an entry back, gold first.
 struct BoxLogArgs {
     static constexpr auto kScreen = "BoxLog";
-    std::function<void(const std::array<int, 4>& amounts)> on_use;
+    Answer<void(const std::array<int, 4>& amounts)> on_use;
 };
 
 /// What an opened box held.
@@ -62,7 +62,7 @@ struct FactorySpeedArgs {
 
     LogicMsg_pb::BuildingInfo building;
     int slot = 2;
-    std::function<void()> on_sure;
+    Answer<void()> on_sure;
 };
 
 }  // namespace korvane

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
+#include "app/Prelude.h"
 #include "app/global/HeroManager.h"
 #include "app/global/Record.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
@@ -34,8 +34,8 @@ struct HeroListArgs {
     std::optional<std::vector<HeroListRow>> pick_list;
     /// The hero who is shown first.
     std::optional<std::int64_t> start_hero;
-    std::function<void(std::int64_t hero_id)> on_pick;
-    std::function<void()> on_back;
+    Answer<void(std::int64_t hero_id)> on_pick;
+    Answer<void()> on_back;
 };
 
 /// The roster carousel alone, for a host of its own: the hero scene, or the view of another player.
@@ -46,11 +46,11 @@ struct HeroRosterArgs {
     /// Makes it a picker of exactly these entries.
     std::optional<std::vector<HeroListRow>> pick_list;
     /// A tap on the centred unlocked hero.
-    std::function<void(std::int64_t hero_id, Ref<Node> figure)> on_hero;
+    Answer<void(std::int64_t hero_id, Ref<Node> figure)> on_hero;
     /// The picker's battle button.
-    std::function<void(std::int64_t hero_id)> on_ok;
+    Answer<void(std::int64_t hero_id)> on_ok;
     /// A gun slot of the picker; the gun is absent for an empty one.
-    std::function<void(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main)> on_change_gun;
+    Answer<void(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main)> on_change_gun;
     std::optional<std::int64_t> start_hero;
     /// Centres the start hero at once and taps him.
     bool go_at_once = false;
@@ -95,13 +95,13 @@ struct HeroSheetArgs {
 struct PotentialArgs {
     static constexpr auto kScreen = "PotentialScene";
     Record<LogicMsg_pb::MercenaryInfo> hero;
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 struct TalentArgs {
     static constexpr auto kScreen = "TalentScene";
     Record<LogicMsg_pb::MercenaryInfo> hero;
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 struct TalentBoxArgs {
@@ -120,7 +120,7 @@ struct HeroExpArgs {
     static constexpr auto kScreen = "HeroExp";
     /// The kind of experience item, which says whether heroes, carriers or pets are fed.
     ConfigMsg_pb::ItemTypes item_type = ConfigMsg_pb::ITEM_TYPE_HERO_EXP;
-    std::function<void()> on_close;
+    Answer<void()> on_close;
     std::optional<int> default_item;
 };
 
@@ -135,7 +135,7 @@ struct HeroSkillArgs {
     /// Otherwise the id is that of a carrier.
     bool is_hero = true;
     bool other = false;
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 }  // namespace korvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "app/Prelude.h"
 
 /// The pop-ups of the honour battles' hub.
 namespace korvane {
@@ -14,7 +14,7 @@ struct HonorScoreArgs {
 struct HonorRankArgs {
     static constexpr auto kScreen = "HonorBattleRank";
     /// When it closes.
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 /// The three weekly missions.

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/Prelude.h"
 #include "app/global/Record.h"
 #include "app/protobuf/logic/Item.pb.h"
 
@@ -52,7 +52,7 @@ struct BagArgs {
     /// The chooser of pieces to split, laid over the workshop, which hears `on_split` with the list as it leaves.
     bool is_fenjie = false;
     std::shared_ptr<SplitChoice> item_list;
-    std::function<void(std::shared_ptr<SplitChoice>)> on_split;
+    Answer<void(std::shared_ptr<SplitChoice>)> on_split;
 };
 
 struct BagChoseArgs {
@@ -68,7 +68,7 @@ struct AccGetArgs {
     /// The hero to whose equipment the shops lead back.
     std::optional<std::int64_t> hero_id;
     /// Runs when the close button is pressed, and after a purchase.
-    std::function<void()> call_back;
+    Answer<void()> call_back;
     /// How many are missing.
     int num = 0;
     bool is_potential = false;

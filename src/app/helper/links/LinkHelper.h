@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "app/Prelude.h"
 #include "app/config/Module.h"
 #include "app/global/Record.h"
 #include "app/helper/links/AuctionArgs.h"
@@ -34,7 +34,7 @@ struct UnitView;
 /// running one. Where it returns the pop-up, that is empty after a refusal.
 namespace korvane::helper::links {
 
-using Callback = std::function<void()>;
+using Callback = Answer<void()>;
 
 struct BattleOptions {
     std::string return_scene = MainSceneArgs::kScreen;

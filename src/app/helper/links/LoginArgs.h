@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "app/Prelude.h"
 
 /// The scenes on the way into the game.
 namespace korvane {
@@ -16,7 +17,7 @@ struct CGArgs {
     /// The film's full path.
     std::string path;
     /// To be called once, when the film is over or skipped.
-    std::function<void()> on_end;
+    Answer<void()> on_end;
 };
 
 /// The dead end for a kit that could not start.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "app/Prelude.h"
 #include "app/csv/Cells.h"
 #include "app/system/PopupLayer.h"
 
@@ -17,7 +17,7 @@ public:
 
     /// Puts first an offer to buy the missing items for diamonds. `on_bought` runs before the pop-up closes; pass
     /// `handler(this, &X::refresh)`.
-    virtual void addPointBuy(const std::vector<cells::Reward>& missing, std::function<void()> on_bought) = 0;
+    virtual void addPointBuy(const std::vector<cells::Reward>& missing, Answer<void()> on_bought) = 0;
 
 protected:
     using PopupLayer::PopupLayer;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
+#include "app/Prelude.h"
 #include "app/protobuf/logic/Table.pb.h"
 
 // The screens that end a battle. `row` is the player's own, `pass_id` the stage's key in `enemyteam`, and `pass_type`
@@ -110,7 +110,7 @@ struct BattleDuoBaoArgs {
 /// The revive offer in the middle of a battle; `on_close` runs as it leaves.
 struct ReliveBuyArgs {
     static constexpr auto kScreen = "ReliveBuy";
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 }  // namespace korvane

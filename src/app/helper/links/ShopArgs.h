@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/Prelude.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 
 namespace korvane {
@@ -53,7 +53,7 @@ struct DrawResultArgs {
     /// Markup; the chests make their own.
     std::string title;
     /// The lucky wheel's ten-spin, the premium box's refresh.
-    std::function<void()> call_back;
+    Answer<void()> call_back;
     /// Markup of the boxes' price line.
     std::string need_price;
     /// The boxes: how many draws were bought, which again buys once more at the price shown. A draw can give more
@@ -62,9 +62,9 @@ struct DrawResultArgs {
     /// The kinds of gun that the player had when the draw was asked for, which tell new guns from pieces.
     std::set<int> owned_guns;
     /// The chest screen's: after each reply, on OK, and on OK during its tutorial steps.
-    std::function<void()> on_redraw;
-    std::function<void()> on_sure;
-    std::function<void()> on_guide_back;
+    Answer<void()> on_redraw;
+    Answer<void()> on_sure;
+    Answer<void()> on_guide_back;
 };
 
 /// What a chest can give: the chest's type, 1 to 3, or 4 with a list of its own whose first entry is left out.
@@ -97,12 +97,12 @@ struct ChargeArgs {
 
 struct FirstPayArgs {
     static constexpr auto kScreen = "FristChargeLayer";
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 struct OneBuyArgs {
     static constexpr auto kScreen = "OneBuyLayer";
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 struct LimitMallArgs {

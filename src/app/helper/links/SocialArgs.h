@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
+
+#include "app/Prelude.h"
 
 namespace korvane {
 
@@ -44,7 +45,7 @@ struct LeagueHireArgs {
     static constexpr auto kScreen = "LeagueHireScene";
     /// Laid over the boss's line-up with the tab of heroes to hire alone; back then calls `on_close`.
     bool hire_mode = false;
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 struct FriendArgs {

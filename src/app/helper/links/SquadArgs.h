@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Prelude.h"
 #include "app/global/Record.h"
 #include "app/protobuf/logic/Hero.pb.h"
 
@@ -16,7 +16,7 @@ struct PassSelectArgs {
     /// The `team_id` of an `enemyteam` row.
     int pass_id = 0;
     /// Runs when the player backs out, before the screen removes itself.
-    std::function<void()> back_callback;
+    Answer<void()> back_callback;
     /// The scene that the battle returns to, which also chooses the line-up. None in the campaign.
     std::optional<std::string> scene_name;
 };
@@ -33,9 +33,9 @@ struct PassNeedArgs {
     static constexpr auto kScreen = "PassNeed";
     std::vector<WeakHero> heros_list;
     /// The fight button's action; the pop-up stays open.
-    std::function<void()> battle_call_back;
+    Answer<void()> battle_call_back;
     /// Runs when the pop-up closes; may be empty.
-    std::function<void()> update_call_back;
+    Answer<void()> update_call_back;
 };
 
 /// The sweep of a mastered stage. It has no close button: its opener removes it.

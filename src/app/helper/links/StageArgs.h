@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/Prelude.h"
 #include "app/comm/PassKind.h"
 
 namespace LogicMsg_pb {
@@ -19,7 +19,7 @@ struct PassArgs {
     std::optional<PassKind> kind;
     std::optional<int> stage;
     /// Makes the scene a pop-up over another one.
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 struct TeamPassArgs {
@@ -48,7 +48,7 @@ struct DifferenceArgs {
     /// From 1 to 3.
     int line = 1;
     /// Runs as the picker closes.
-    std::function<void()> on_back;
+    Answer<void()> on_back;
 };
 
 struct IndianaArgs {

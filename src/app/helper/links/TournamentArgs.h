@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "app/Prelude.h"
 #include "app/protobuf/logic/Arena.pb.h"
 #include "app/system/Request.h"
 
@@ -15,7 +14,7 @@ struct ArenaSelectArgs {
     /// The tournament's request, which shows the challenge's outcome after the pop-up has closed.
     SendThrough<> challenge;
     /// After a challenge has been sent.
-    std::function<void()> on_challenge;
+    Answer<void()> on_challenge;
 };
 
 /// A bet on a seat's holder.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "app/Prelude.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
 
@@ -14,13 +14,13 @@ struct TowerBoxArgs {
     /// What the box may hold.
     ConfigMsg_pb::MissionRewardList rewards;
     /// Leaves the box: the tower tells the server and asks for the next box.
-    std::function<void()> on_leave;
+    Answer<void()> on_leave;
 };
 
 /// The confirmation of a tower sweep, with its floors and its price in sweep tickets.
 struct TowerSpeedArgs {
     static constexpr auto kScreen = "TowerSpeed";
-    std::function<void()> on_sure;
+    Answer<void()> on_sure;
 };
 
 /// The floors that a tower sweep has passed, one after another.
@@ -29,7 +29,7 @@ struct TowerSouArgs {
     /// By floor.
     std::vector<LogicMsg_pb::BattleResultRow> rows;
     /// Asks for the boxes that the sweep found.
-    std::function<void()> on_sure;
+    Answer<void()> on_sure;
 };
 
 }  // namespace korvane

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/Prelude.h"
 #include "app/comm/PicturePaths.h"
 #include "app/comm/Quality.h"
 #include "app/comm/Rewards.h"
@@ -61,7 +61,7 @@ struct ItemLinkOptions {
     int needed = 0;
     /// The running scene unless given.
     Ref<Node> parent;
-    std::function<void()> on_close;
+    Answer<void()> on_close;
 };
 
 /// Opens the ways to obtain an item.

@@ -254,7 +254,7 @@ void ActivityLayer::turnTableResp(const Base_pb::Int32IDValueArray& drawn, const
         page->queryJackpot();
         args.owned_guns = page->ownedGuns();
     }
-    args.call_back = [this] { spin(10, {}); };
+    args.call_back = owned(this, [this] { spin(10, {}); });
     // Over the top bar, which stands above the hub on the scene.
     if (const auto result = screens().create(std::move(args))) ADD_TO_SCENE(result->zOrder(kPopupZ));
 }

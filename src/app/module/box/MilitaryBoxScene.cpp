@@ -164,7 +164,7 @@ void MilitaryBoxScene::onServerBuyBack(const ConfigMsg_pb::MissionRewardList& dr
     box::showResult(*this,
                     {.type = DrawResultArgs::PremiumBox,
                      .title = LANG("MIlITARYBOX_TITLE"),
-                     .call_back = [this] { restInforPanel(); }},
+                     .call_back = handler(this, &MilitaryBoxScene::restInforPanel)},
                     stake, drawn);
 }
 

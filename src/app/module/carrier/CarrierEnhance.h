@@ -43,7 +43,7 @@ private:
     void checkGuide();
 
     std::int64_t carrier_id;
-    std::function<void()> on_close;
+    Answer<void()> on_close;
     Record<LogicMsg_pb::CarrierInfo> carrier;
     CarrierRow row;
     Ref<Node> root;

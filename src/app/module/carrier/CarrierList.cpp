@@ -205,9 +205,7 @@ void CarrierList::onBtnStarUp() {
     const auto* page = current();
     if (!page || !page->car_server_info) return;
     Router::openPopup(
-        UpStarArgs{page->car_server_info->id(), UpStarKind::Carrier, [owner = Ref<CarrierList>(this)](std::int64_t id) {
-                       if (owner) owner->onStarUpCallback(id);
-                   }});
+        UpStarArgs{page->car_server_info->id(), UpStarKind::Carrier, handler(this, &CarrierList::onStarUpCallback)});
 }
 
 void CarrierList::onStarUpCallback(std::int64_t carrier_id) {
@@ -218,9 +216,7 @@ void CarrierList::onStarUpCallback(std::int64_t carrier_id) {
 void CarrierList::onBtnEnhance() {
     const auto* page = current();
     if (!page || !page->car_server_info) return;
-    helper::links::toCarrierEnhance({page->car_server_info->id(), [owner = Ref<CarrierList>(this)] {
-                                         if (owner) owner->updatePages();
-                                     }});
+    helper::links::toCarrierEnhance({page->car_server_info->id(), owned(this, [this] { updatePages(); })});
 }
 
 void CarrierList::onBtnDetail() {
@@ -233,9 +229,7 @@ void CarrierList::onBtnSkill() {
     const auto* page = current();
     if (!page || !page->car_server_info) return;
     const auto id = page->car_server_info->id();
-    helper::links::toCarrierSkill(id, is_other, [owner = Ref<CarrierList>(this), id] {
-        if (owner) owner->updatePages(id);
-    });
+    helper::links::toCarrierSkill(id, is_other, owned(this, [this, id] { updatePages(id); }));
 }
 
 void CarrierList::onCarrierMakeResp(const LogicMsg_pb::CarrierInfo& carrier, const int& carrier_id) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace korvane {
 /// shows another player's carriers without offering anything.
 class CarrierList : public Layer {
 public:
-    using Pick = std::function<void(std::int64_t carrier_id)>;
+    using Pick = Answer<void(std::int64_t carrier_id)>;
 
     CarrierList(Pick on_pick, bool is_other);
     /// For a host outside the carrier screen.

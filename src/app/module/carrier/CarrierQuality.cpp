@@ -120,9 +120,7 @@ void CarrierQuality::onQualityUpFailure(RequestEnd end) {
     const int held = state::item().getItemNum(target->up_quality_id());
     const auto ways = helper::links::toGetResourceWays("carrier_up", LANG("RESOURCSE_ENERRY"));
     if (const auto offer = ways.as<ResourceWaysPopup>(); offer && needed > held) {
-        offer->addPointBuy({{target->up_quality_id(), needed - held}}, [owner = Ref<CarrierQuality>(this)] {
-            if (owner) owner->updateCost();
-        });
+        offer->addPointBuy({{target->up_quality_id(), needed - held}}, handler(this, &CarrierQuality::updateCost));
     }
 }
 

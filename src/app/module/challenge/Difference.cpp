@@ -167,7 +167,7 @@ void Difference::onBtnStart() {
     if (challenge::attemptsLeft(state::player().getPlayerFlag(), args.line) <= 0) {
         return helper::pop::message(LANG("CHALLENGE_TIME_2"));
     }
-    const auto squad = screens().create(PassSelectArgs{row->team_id(), [] {}, "ExerciseScene"});
+    const auto squad = screens().create(PassSelectArgs{row->team_id(), owned(this, [] {}), "ExerciseScene"});
     if (!squad) return;
     director().scene()->addChild(squad, kSquadZ);
     removeFromParent();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "app/helper/links/ShopArgs.h"
 #include "app/system/PopupLayer.h"
 #include "app/system/Request.h"
@@ -29,7 +27,7 @@ private:
     void onRewardsResp(const LogicMsg_pb::RewardQueryList& rewards);
     void onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards);
 
-    std::function<void()> call_back;
+    Answer<void()> call_back;
     Ref<Node> root;
     Ref<Button> btn_charge;
     Request<LogicMsg_pb::RewardQueryList> rewards_query;

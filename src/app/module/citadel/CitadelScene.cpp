@@ -222,10 +222,11 @@ void CitadelScene::remoteArenaFactoryLayerOutCallBack() {
 void CitadelScene::onRoadChecked(const RemoteArenaPosCheckList& reply) {
     // An answer about a position the map does not have opens nothing.
     if (!RAMapHelper::isPosition(reply.index())) return;
-    Router::openPopup(CitadelPosArgs{
-        .group = group, .index = reply.index(), .result = reply.result(), .msg = reply.msg(), .on_close = [this] {
-            remoteArenaFactoryLayerOutCallBack();
-        }});
+    Router::openPopup(CitadelPosArgs{.group = group,
+                                     .index = reply.index(),
+                                     .result = reply.result(),
+                                     .msg = reply.msg(),
+                                     .on_close = handler(this, &CitadelScene::remoteArenaFactoryLayerOutCallBack)});
 }
 
 }  // namespace korvane

@@ -227,7 +227,7 @@ void MarchItem::onSlot(int slot) {
                          [this, slot](std::int64_t hero_id) {
                              if (callbacks.select_hero) callbacks.select_hero(battle_list_type, hero_id, slot);
                          }),
-        .on_back = [] {},
+        .on_back = owned(this, [] {}),
     });
 }
 

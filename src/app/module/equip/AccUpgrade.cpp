@@ -166,8 +166,8 @@ void AccUpgrade::onAddSpecial(int cell) {
 }
 
 void AccUpgrade::showWays() {
-    if (const auto ways =
-            Router::openPopup(AccGetArgs{.pos = options.index, .hero_id = options.hero_id, .call_back = [] {}}))
+    if (const auto ways = Router::openPopup(
+            AccGetArgs{.pos = options.index, .hero_id = options.hero_id, .call_back = owned(this, [] {})}))
         ways->zOrder(kWaysZ);
 }
 

@@ -64,7 +64,7 @@ void EquipScene::showGunScene(std::int64_t hero_id, std::optional<std::int64_t> 
         .id_hero = hero_id,
         .id_gun = gun_id.value_or(0),
         // The list closes itself after the pick.
-        .on_pick = [this, hero_id](std::int64_t picked) { onChangeGunBack(hero_id, picked); },
+        .on_pick = owned(this, [this, hero_id](std::int64_t picked) { onChangeGunBack(hero_id, picked); }),
     });
     if (list) addChild(list, kGunListZ);
 }

@@ -190,14 +190,10 @@ void HeroSingleLayer::checkTwoWeaponAttack() {
 
 void HeroSingleLayer::onBtnEnhanceGun(std::optional<std::int64_t> gun_id) {
     if (!gun_id || !FeatureGates::isModuleOpen(Module::GUN_ENHANCE)) return;
-    const auto on_close = [self = Ref(this), id = *gun_id] {
-        if (self) self->onGunGrown(id);
-    };
-    const auto on_badges = [self = Ref(this)] {
-        if (self) self->onRedRelash();
-    };
-    Router::openPopup(
-        GunStrengthenArgs{.id = *gun_id, .tab = GunTab::Enhance, .on_close = on_close, .on_badges = on_badges});
+    Router::openPopup(GunStrengthenArgs{.id = *gun_id,
+                                        .tab = GunTab::Enhance,
+                                        .on_close = owned(this, [this, id = *gun_id] { onGunGrown(id); }),
+                                        .on_badges = handler(this, &HeroSingleLayer::onRedRelash)});
 }
 
 void HeroSingleLayer::onGunGrown(std::int64_t gun_id) {

@@ -128,9 +128,8 @@ void HeroSingleLayer::onBtnEquipItem(int slot) {
         return;
     }
     if (!accessorySlot(slot)) {
-        Router::openPopup(AccGetArgs{.pos = slot, .hero_id = id_hero, .call_back = [self = Ref(this)] {
-                                         if (self) self->initEquip();
-                                     }});
+        Router::openPopup(
+            AccGetArgs{.pos = slot, .hero_id = id_hero, .call_back = handler(this, &HeroSingleLayer::initEquip)});
     } else if (slot == EquipRules::kRegularSlots + 1) {
         helper::links::toGetResourceWays("no_watch", LANG("RESOURCSE_WATCH"));
     } else {

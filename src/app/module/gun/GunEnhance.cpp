@@ -243,7 +243,7 @@ void GunEnhance::onEnhanceFailure(RequestEnd end) {
                         if (item.is_short)
                             missing.push_back({item.item_id, static_cast<int>(item.needed - item.owned)});
                     }
-                    ways->addPointBuy(missing, [this] { afterShortage(); });
+                    ways->addPointBuy(missing, handler(this, &GunEnhance::afterShortage));
                 },
                 0.2);
             return;

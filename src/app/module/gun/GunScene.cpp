@@ -323,10 +323,10 @@ void GunScene::close() {
 void GunScene::openStore() {
     if (!FeatureGates::isModuleOpen(Module::GUN_STORE)) return;
     if (store) return;
-    store = make<GunStoreScene>(GunStoreArgs{.on_close = [this] {
-        store = {};
-        updateListView();
-    }});
+    store = make<GunStoreScene>(GunStoreArgs{.on_close = owned(this, [this] {
+                                                 store = {};
+                                                 updateListView();
+                                             })});
     addChild(store, 2000);
 }
 

@@ -28,7 +28,7 @@ HeroScene::HeroScene(HeroListArgs given)
     HeroRosterArgs roster{
         .pop_type = args.pop_type,
         .pick_list = args.pick_list,
-        .on_hero = [](std::int64_t, Ref<Node>) {},
+        .on_hero = owned(this, [](std::int64_t, Ref<Node>) {}),
         .on_ok = handler(this, &HeroScene::onHeroOkClick),
         .on_change_gun = handler(this, &HeroScene::showGunScene),
         .start_hero = skills ? args.skills_of : args.start_hero,
@@ -70,7 +70,7 @@ void HeroScene::showGunScene(std::int64_t hero_id, std::optional<std::int64_t> g
         gun_args.to_detail_now = true;
         gun_args.id_gun = *gun_id;
         // Leaving the detail changes nothing.
-        gun_args.on_detail_back = [](int) {};
+        gun_args.on_detail_back = owned(this, [](int) {});
     } else {
         gun_args.mode = GunListType::SELECT;
         gun_args.on_pick = handler(this, &HeroScene::onChangeGunBack);

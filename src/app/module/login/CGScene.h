@@ -28,7 +28,7 @@ private:
     void showSkipHint();
 
     std::string path;
-    std::function<void()> callback;
+    Answer<void()> callback;
     Ref<Panel> ctrl_panel;
     Ref<Video> open_cg;
     Ref<Node> label_hint;

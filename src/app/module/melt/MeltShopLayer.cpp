@@ -138,7 +138,7 @@ void MeltShopLayer::onBtnAdd() {
         .selected_item = pieces.front()->item_id(),
         .is_fenjie = true,
         .item_list = item_list,
-        .on_split = [this](std::shared_ptr<SplitChoice> list) { initMeltFen(std::move(list)); },
+        .on_split = owned(this, [this](std::shared_ptr<SplitChoice> list) { initMeltFen(std::move(list)); }),
     });
     if (!bag) return;
     chooser = bag;
@@ -161,7 +161,7 @@ void MeltShopLayer::onBtnQiang() {
     if (!any) return helper::pop::message(LANG("MELTSHOP_FEN_TITLE2"));
     const auto list = screens().create(GunListArgs{
         .mode = GunListType::FEN,
-        .on_pick = [this](std::int64_t id_gun) { initMeltQiang(state::weapon().getGun(id_gun)); },
+        .on_pick = owned(this, [this](std::int64_t id_gun) { initMeltQiang(state::weapon().getGun(id_gun)); }),
     });
     if (!list) return;
     chooser = list;

@@ -169,7 +169,8 @@ void PassOne::onBtnWipeOut() {
 
 void PassOne::onBtnChallenge() {
     if (!checkEnergy() || !checkTimes()) return;
-    const auto squad = screens().create(PassSelectArgs{stageId(), [show_map = battle_callback] { show_map(true); }});
+    const auto squad =
+        screens().create(PassSelectArgs{stageId(), owned(parent(), [show_map = battle_callback] { show_map(true); })});
     if (!squad) return;
     const auto scene = parent()->parent();
     scene->addChild(squad, kPopupZ);

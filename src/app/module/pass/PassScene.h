@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "app/Prelude.h"
 #include "app/helper/links/StageArgs.h"
 #include "engine/scene/Layer.h"
@@ -26,7 +24,7 @@ private:
     void onWipeShow(Ref<Node> layer);
 
     Status status = Status::List;
-    std::function<void()> popup_callback;
+    Answer<void()> popup_callback;
     Ref<TopBar> top_bar;
     Ref<Node> pass_one;
     Ref<Node> wipe_layer;

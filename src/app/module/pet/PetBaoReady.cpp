@@ -72,10 +72,7 @@ void PetBaoReady::choose(Ref<Node> marker, Ref<Node> node) {
 
 void PetBaoReady::onPetSlot() {
     helper::links::toPetFight({.fight_list = chosen.empty() ? std::nullopt : std::optional(chosen),
-                               .on_close =
-                                   [owner = Ref<PetBaoReady>(this)](const std::optional<PetSlots>& slots) {
-                                       if (owner) owner->freshFight(slots);
-                                   },
+                               .on_close = handler(this, &PetBaoReady::freshFight),
                                .to_hunt = true,
                                .hunting = hunting});
 }

@@ -84,19 +84,16 @@ PetList::PetList()
         helper::links::toPetUpStar(growthOfCurrent());
     }));
     view->child<Widget>("btn_levelup")->onTouch(ClickServices::commClickHandler(this, [this] {
-        helper::links::toPetUpgrade([owner = Ref<PetList>(this)] {
-            if (owner) owner->updatePages();
-        });
+        helper::links::toPetUpgrade(owned(this, [this] { updatePages(); }));
     }));
     view->child<Widget>("btn_detail")->onTouch(ClickServices::commClickHandler(this, [this] {
         if (current()) onPetClick(roster->focus());
     }));
     view->child<Widget>("btn_fight")->onTouch(ClickServices::commClickHandler(this, [this] {
-        helper::links::toPetFight({.on_close = [owner = Ref<PetList>(this)](const std::optional<PetSlots>& slots) {
-            if (!owner) return;
-            if (slots) owner->to_battle.send(PROTO<Base_pb::Int64Array>(*slots));
-            owner->syncCurrentItem();
-        }});
+        helper::links::toPetFight({.on_close = owned(this, [this](const std::optional<PetSlots>& slots) {
+                                       if (slots) to_battle.send(PROTO<Base_pb::Int64Array>(*slots));
+                                       syncCurrentItem();
+                                   })});
     }));
     view->child<Widget>("btn_find")->onTouch(ClickServices::commClickHandler(this, [] { helper::links::toPetBao(); }));
     root->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, &PetList::onBtnOk));
@@ -139,9 +136,7 @@ const PetElement* PetList::current() const {
 UnitGrowth PetList::growthOfCurrent() {
     const auto* page = current();
     const std::int64_t id = page && page->pet_server_info ? page->pet_server_info->id() : 0;
-    return {id, [owner = Ref<PetList>(this)] {
-                if (owner) owner->updatePages();
-            }};
+    return {id, owned(this, [this] { updatePages(); })};
 }
 
 void PetList::syncCurrentItem() {

@@ -32,7 +32,7 @@ private:
     void onBack();
 
     Axis axis;
-    std::function<void()> on_close;
+    Answer<void()> on_close;
     LogicMsg_pb::PetInfo pet;
     Ref<Node> root;
     Request<LogicMsg_pb::PetInfo> step;

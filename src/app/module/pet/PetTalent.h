@@ -34,7 +34,7 @@ private:
     void onKeptResp(const LogicMsg_pb::PetInfo& pet);
     void onBack();
 
-    std::function<void()> on_close;
+    Answer<void()> on_close;
     LogicMsg_pb::PetInfo pet;
     int wash_item_id = 0;
     int wash_item_num = 0;

@@ -80,8 +80,10 @@ void PotentialPayLayer::openWays(const CostEntry& item, bool always) {
         at = acc_popup->pos();
         acc_popup->removeFromParent();
     }
-    const auto made = screens().create(AccGetArgs{
-        .item_id = item.item_id, .call_back = [] {}, .num = static_cast<int>(missing), .is_potential = true});
+    const auto made = screens().create(AccGetArgs{.item_id = item.item_id,
+                                                  .call_back = owned(this, [] {}),
+                                                  .num = static_cast<int>(missing),
+                                                  .is_potential = true});
     if (!made) return;
     acc_popup = made;
     acc_popup->name("acc_popup");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "app/Prelude.h"
@@ -76,7 +75,7 @@ private:
     /// Spotlights a node of the first layer when the tutorial's step is the one that asks for it.
     void guideNode(Ref<Node> page, int node_id);
 
-    std::function<void()> on_close;
+    Answer<void()> on_close;
     Record<LogicMsg_pb::MercenaryInfo> hero;
     Records<LogicMsg_pb::MercenaryInfo> heroes;
     std::vector<Ref<Image>> hero_icons;

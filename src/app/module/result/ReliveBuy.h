@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "app/csv/rows/RechargeRow.h"
 #include "app/helper/links/ResultArgs.h"
 #include "app/sdk/SdkScreens.h"
@@ -29,7 +27,7 @@ private:
     void onPackageListResp(const ConfigMsg_pb::ConfigCalVineShopList& shop);
     void onBtnBuy();
 
-    std::function<void()> on_close;
+    Answer<void()> on_close;
     RechargeRow product;
     Ref<Node> main_node;
     Request<ConfigMsg_pb::ConfigCalVineShopList> shop_list;

@@ -362,9 +362,9 @@ void PassSelect::battleGoto() {
 }
 
 void PassSelect::gotoBattle() {
-    const auto stop_map = [] {
+    const auto stop_map = owned(this, [] {
         if (const auto map = director().scene()->child("pass_main")) map->stop();
-    };
+    });
     helper::links::toBattle(pass_csv->team_id(),
                             {args.scene_name.value_or(MainSceneArgs::kScreen), battle_model, stop_map});
 }

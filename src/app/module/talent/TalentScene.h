@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "app/Prelude.h"
@@ -66,7 +65,7 @@ private:
     void onBack();
     Node* findNode(int talent_id);
 
-    std::function<void()> callback;
+    Answer<void()> callback;
     Record<LogicMsg_pb::MercenaryInfo> hero;
     Records<LogicMsg_pb::MercenaryInfo> heroes;
     int head_index = 1;

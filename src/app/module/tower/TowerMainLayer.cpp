@@ -308,7 +308,7 @@ void TowerMainLayer::onBtnNeed() {
     // A floor without its team opens nothing.
     const auto team = floorEntry(player().tower_enemy_teams(), current_floor);
     if (!team || !csv<EnemyTeamRow>(*team)) return;
-    const auto squad = screens().create(PassSelectArgs{*team, [] {}, "TowerScene"});
+    const auto squad = screens().create(PassSelectArgs{*team, owned(this, [] {}), "TowerScene"});
     if (squad) director().scene()->addChild(squad, kSquadZ);
 }
 

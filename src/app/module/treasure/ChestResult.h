@@ -28,9 +28,9 @@ private:
 
     /// The chest's type, 1 to 3.
     int type;
-    std::function<void()> on_redraw;
-    std::function<void()> on_sure;
-    std::function<void()> on_guide_back;
+    Answer<void()> on_redraw;
+    Answer<void()> on_sure;
+    Answer<void()> on_guide_back;
     Request<Base_pb::Int32IDValueArray> chest_draw;
 };
 

@@ -19,7 +19,7 @@ private:
     void runAnimation();
     void endStartAnimation();
 
-    std::function<void()> refresh;
+    Answer<void()> refresh;
     /// The opening chest.
     Ref<Node> start_chest;
     Request<ConfigMsg_pb::MissionRewardList> premium_draw;

@@ -434,12 +434,12 @@ void TreasureScene::openAnimation() {
     if (sprite_fenji) sprite_fenji->removeFromParent();
 
     DrawResultArgs args{.type = id, .drawn = id_list, .owned_guns = owned_guns};
-    args.on_redraw = [this] { init(); };
-    args.on_sure = [this] {
+    args.on_redraw = owned(this, [this] { init(); });
+    args.on_sure = owned(this, [this] {
         open_next = false;
         onBtnSure();
-    };
-    args.on_guide_back = [this] { onGuideBack(); };
+    });
+    args.on_guide_back = handler(this, &TreasureScene::onGuideBack);
     treasure_layer = make<ChestResult>(std::move(args));
     addChild(treasure_layer, kPopupZ);
     open_next = true;

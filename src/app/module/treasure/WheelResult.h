@@ -17,7 +17,7 @@ private:
     void buyAgain() override;
 
     std::string title_name;
-    std::function<void()> spin_again;
+    Answer<void()> spin_again;
 };
 
 }  // namespace korvane

@@ -280,7 +280,8 @@ void AccGet::onBtnOpen(int index) {
     const bool open = kind == 3 ? stage && state::player().level() >= stage->player_lv() : candidate.open();
     if (!open) return helper::pop::message(LANG("EQUIP_BASE_PROPERTY_5"));
     if (kind == 3) return helper::links::toNightmare(candidate.id);
-    Router::openPopup(PassArgs{.stage = candidate.id, .on_close = args.call_back ? args.call_back : [] {}});
+    Router::openPopup(PassArgs{.stage = candidate.id,
+                               .on_close = args.call_back ? args.call_back : Answer<void()>(owned(this, [] {}))});
     if (!args.is_potential) removeFromParent();
 }
 

@@ -78,7 +78,7 @@ void GetResourcseWays::addWay(const FunctionGuideRow& way) {
     if (way->is_main() > 0) helper::layout::addChildCenter(icon, helper::component::createItemSelect());
 }
 
-void GetResourcseWays::addPointBuy(const std::vector<cells::Reward>& missing, std::function<void()> callback) {
+void GetResourcseWays::addPointBuy(const std::vector<cells::Reward>& missing, Answer<void()> callback) {
     on_bought = std::move(callback);
     const auto card = clone(list_ways->itemModel()).as<Widget>();
     card->onTouch(ClickServices::tintClickHandler(this, &GetResourcseWays::onBtnPointBuy))

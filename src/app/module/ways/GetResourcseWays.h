@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
+#include "app/Prelude.h"
 #include "app/helper/links/ResourceWaysPopup.h"
 #include "app/helper/links/WaysArgs.h"
 #include "app/protobuf/Base.pb.h"
@@ -19,7 +19,7 @@ class GetResourcseWays : public ResourceWaysPopup {
 public:
     explicit GetResourcseWays(const ResourceWaysArgs& args);
 
-    void addPointBuy(const std::vector<cells::Reward>& missing, std::function<void()> callback) override;
+    void addPointBuy(const std::vector<cells::Reward>& missing, Answer<void()> callback) override;
 
 private:
     void addWay(const FunctionGuideRow& way);
@@ -29,7 +29,7 @@ private:
     Ref<ListView> list_ways;
     Base_pb::Int32IDValueArray request;
     Request<> point_buy{this, GameCmd_pb::ITEM_BUY_USE_POINT, &GetResourcseWays::onPointBuyResp};
-    std::function<void()> on_bought;
+    Answer<void()> on_bought;
 };
 
 }  // namespace korvane

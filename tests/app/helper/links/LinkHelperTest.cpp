@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/MyApp.h"
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
@@ -28,10 +30,10 @@ TEST_F(LinksTest, AnOpenerReachesItsScreenOnlyWhenItsChecksPass) {
     auto& flags = state.player().getPlayerFlag();
     const auto level_up = [&] { info.set_level(100); };
     struct Case {
-        Callback open;
+        std::function<void()> open;
         /// Empty for a refusal without a word.
         std::string refusal;
-        Callback remedy;
+        std::function<void()> remedy;
         std::string screen;
     };
     flags.set_once_reward_flag(1);
@@ -71,7 +73,7 @@ TEST_F(LinksTest, TheReviewBuildOpensNoOffers) {
 
 TEST_F(LinksTest, ABattleIsQuestionedDuringTheTournamentAndRefusedInItsFights) {
     auto& flags = state.player().getPlayerFlag();
-    const BattleOptions never{.before = [] { FAIL() << "the battle was started"; }};
+    const BattleOptions never{.before = +[] { FAIL() << "the battle was started"; }};
     flags.set_is_on_tour(1);
     toBattle(1001, never);
     player.expectText(LANG("CANNOT_BATTLE_SOON"));

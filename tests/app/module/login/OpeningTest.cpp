@@ -20,7 +20,7 @@ struct FilmTest : support::KitTest {
     FilmTest() : KitTest({"platform=android"}) {}
 
     int ends = 0;
-    Ref<Node> film = scene->add<CGScene>(CGArgs{"assets/opencg.mp4", [this] { ++ends; }});
+    Ref<Node> film = scene->add<CGScene>(CGArgs{"assets/opencg.mp4", owned(scene, [this] { ++ends; })});
 };
 
 TEST(RegistrationTest, TheOriginalAccountComesFromTheFirstSourceThatIsThere) {
@@ -107,7 +107,7 @@ TEST_F(FilmTest, APauseShowsTheHintAndGoesOnButASecondOneEndsTheFilm) {
 
 TEST_P(OpeningPictures, TheDeclarationIsFollowedByNoFilmOnADesktop) {
     bool ended = false;
-    scene->add<CGScene>(CGArgs{"opencg.mp4", [&] { ended = true; }});
+    scene->add<CGScene>(CGArgs{"opencg.mp4", owned(scene, [&] { ended = true; })});
     wait(player.options.english ? 5 : 3);
     snapshot("declaration");
     player.tap("ctrl_panel");

@@ -221,7 +221,7 @@ void LeagueHireScene::addHero() {
     HeroListArgs picker{
         .pick_list = std::move(candidates),
         .on_pick = owned(this, [this](std::int64_t hero_id) { put_request.send(PROTO<Base_pb::Int64ID>(hero_id)); }),
-        .on_back = [] {},
+        .on_back = owned(this, [] {}),
     };
     if (const auto screen = screens().create(std::move(picker))) addChild(screen, kPickerZ);
 }
