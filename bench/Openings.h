@@ -46,7 +46,7 @@ inline void close(Launch& city, const std::vector<engine::Ref<engine::Node>>& be
 
 /// Pop-ups are put on the city; anything else is entered as a scene.
 inline std::function<void()> openerOf(std::string_view screen, bool popup) {
-    if (popup) return [name = std::string(screen)] { korvane::Router::showPopup(korvane::screens().create(name)); };
+    if (popup) return [name = std::string(screen)] { korvane::Router::openPopup(name); };
     return [name = std::string(screen)] { korvane::Router::enterScene(name); };
 }
 

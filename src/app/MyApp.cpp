@@ -160,8 +160,13 @@ const Router::NamedScene& Router::getCurScene() {
     return app().cur_scene;
 }
 
-Ref<Node> Router::showPopup(Ref<Node> popup) {
-    if (popup) ADD_TO_SCENE(popup->zOrder(kPopupZ));
+Ref<Node> Router::openPopup(std::string_view name) {
+    return place(app().parts->screens.create(name));
+}
+
+Ref<Node> Router::place(Ref<Node> popup) {
+    // Equals stand in the order of arrival, so the newest pop-up is the frontmost.
+    if (const auto scene = director().scene(); popup && scene) scene->addChild(popup->zOrder(kPopupZ));
     return popup;
 }
 
@@ -210,10 +215,6 @@ LoginAccount loginAccount() {
 
 Owner applicationOwner() {
     return Owner(&app());
-}
-
-void ADD_TO_SCENE(Ref<Node> node) {
-    if (const auto scene = director().scene()) scene->addChild(std::move(node));
 }
 
 }  // namespace korvane

@@ -55,8 +55,7 @@ TeamRoom::TeamRoom(TeamRoomArgs room_args, LogicMsg_pb::TableTeamInfo room)
     root = Layouts::loadJson(*this, "TeamPassMyTeamLayer.csb");
     placeSeats();
     root->child<Widget>("img_bg/img_chat")->onTouch(ClickServices::commClickHandler(this, [this] {
-        const auto chat = Router::openPopup(ChatArgs{.return_scene = args.return_scene, .no_links = true});
-        if (chat) chat->zOrder(args.chat_z);
+        Router::openPopup(ChatArgs{.return_scene = args.return_scene, .no_links = true});
     }));
     const auto stage = csv<EnemyTeamRow>(record.enemy_team_id());
     root->child<Text>("img_bg/label_title")->text(stage ? stage->name() : "");

@@ -29,7 +29,6 @@ struct TeamRoomArgs {
     /// Where the chat and the battle come back to.
     std::string return_scene;
     LogicMsg_pb::BattleListTypes list_type = LogicMsg_pb::BATTLE_LIST_TYPE_COMMON;
-    int chat_z = 0;
     /// Asked once the player is no longer among the members.
     std::function<void()> go_back;
     /// Opens or closes the scene's way back; empty where the way back stays open.

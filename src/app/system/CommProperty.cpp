@@ -8,16 +8,9 @@
 
 namespace korvane {
 
-namespace {
-
-/// Rules are also opened from other pop-ups.
-constexpr int kAbovePopupsZ = 999999;
-
-}  // namespace
-
 CommProperty::CommProperty(const std::string& title, const CommPropertyOptions& options)
     : PopupLayer({.closable = true}) {
-    name("CommProperty").zOrder(kAbovePopupsZ);
+    name("CommProperty");
     const auto root = Layouts::loadJson(*this, options.layout + ".csb");
     const auto label = root->child<Text>("label_name");
     stroke(label);
@@ -29,9 +22,7 @@ CommProperty::CommProperty(const std::string& title, const CommPropertyOptions& 
 }
 
 Ref<CommProperty> CommProperty::open(const std::string& title, const CommPropertyOptions& options) {
-    const auto popup = make<CommProperty>(title, options);
-    ADD_TO_SCENE(popup);
-    return popup;
+    return Router::openPopup<CommProperty>(title, options);
 }
 
 }  // namespace korvane

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include "app/Prelude.h"
 #include "app/config/Module.h"
@@ -38,21 +40,28 @@ public:
     /// The last scene that was entered, other than the login scene.
     static const NamedScene& getCurScene();
 
-    /// Puts a pop-up on the running scene and returns it; empty when there is no such screen.
+    /// Puts a pop-up on the running scene, above every pop-up there, and returns it; empty when there is no such
+    /// screen. This is the one way onto the screen, so the router alone decides a pop-up's z-order.
     template <ScreenArgs Args>
     static Ref<Node> openPopup(Args args) {
-        return showPopup(createScreen(Args::kScreen, typeid(Args), &args));
+        return place(createScreen(Args::kScreen, typeid(Args), &args));
     }
-    /// The same for a pop-up that is built already.
-    static Ref<Node> showPopup(Ref<Node> popup);
+    /// The same with default arguments, for a name that arrives at run time.
+    static Ref<Node> openPopup(std::string_view name);
+    /// The same for a pop-up that a feature keeps to itself, made here from what its constructor takes:
+    /// `Router::openPopup<BagSale>(item)`.
+    template <std::derived_from<Node> Popup, class... Params>
+    static Ref<Popup> openPopup(Params&&... params) {
+        const auto popup = make<Popup>(std::forward<Params>(params)...);
+        place(popup);
+        return popup;
+    }
 
 private:
+    static Ref<Node> place(Ref<Node> popup);
     static bool switchTo(std::string_view name, Ref<Node> scene, Transition transition);
     /// The registry's `create`, out of line, so that a change to the registry rebuilds only those who register.
     static Ref<Node> createScreen(std::string_view name, const std::type_info& args_type, void* args);
 };
-
-/// Adds the node to the running scene, if there is one.
-void ADD_TO_SCENE(Ref<Node> node);
 
 }  // namespace korvane

@@ -332,10 +332,10 @@ TEST_P(Editions, StartSignInBuyShareSwitchAndLeave) {
         screen->removeFromParent();
         if (!edition.seen.empty()) player.expectText(edition.seen);
 
-        Router::showPopup(make<ShareBox>(ShareType::PLAYER30));
+        Router::openPopup<ShareBox>(ShareType::PLAYER30);
         player.tap("ShareBox/btn_share").wait(1.5);
         // Only a kit with a user centre shows its button among the settings.
-        Router::showPopup(make<SettingLayer>());
+        Router::openPopup<SettingLayer>();
         if (player.sees("SettingLayer/btn_my")) player.tap("SettingLayer/btn_my");
         player.tap("SettingLayer/btn_close").expectGone("SettingLayer");
         helper::sdk::switchAccount();

@@ -67,10 +67,10 @@ TEST_F(FacebookEdition, APlayerSharesIsSwitchedByTheKitAndLeaves) {
     EXPECT_EQ(toText(host().calls("dataUpload").at(0).arguments.at(0)), "af_login");
     EXPECT_EQ(host().calls("biSDKLogin").size(), 1U);
 
-    Router::showPopup(make<ShareBox>(ShareType::PLAYER30));
+    Router::openPopup<ShareBox>(ShareType::PLAYER30);
     player.tap("ShareBox/btn_share").expectGone("ShareBox");
     host().onCall("fbShareLink", [&](const HostCall&) { host().answerText("fbInit", "1", 2); });
-    Router::showPopup(make<ShareBox>(ShareType::PLAYER30));
+    Router::openPopup<ShareBox>(ShareType::PLAYER30);
     player.tap("ShareBox/btn_share").expectText(LANG("SHARE_FAIL")).expectGone("ShareBox");
     EXPECT_EQ(sandbox.requests(GameCmd_pb::SHARE_REWARD_GET).size(), 1U);
 

@@ -73,7 +73,8 @@ protected:
     template <class Args>
     Args tapToOpen(std::string_view target) {
         this->player.tap(target);
-        const auto screen = squad->template child<Opened<Args>>("opened");
+        // A picker opens among the squad's children, any other pop-up on the scene.
+        const auto screen = this->player.template find<Opened<Args>>("opened");
         screen->removeFromParent();
         return screen->args;
     }

@@ -183,7 +183,9 @@ TEST_F(SweepJourney, TheSandboxRefusesASweepAsAWhole) {
 
 TEST_F(SweepJourney, TheProgressStripsMarkersHopAwayAndBack) {
     player.awaitStart().expectScene("LoginScene");
-    const auto marker = Router::showPopup(make<WipingLayer>()->pos(400, 300))->children()[0]->child("wipe_layer/wipe1");
+    const auto wiping = Router::openPopup<WipingLayer>();
+    wiping->pos(400, 300);
+    const auto marker = wiping->children()[0]->child("wipe_layer/wipe1");
     const double home = marker->px();
     player.wait(1);
     EXPECT_NEAR(marker->px(), home - 20, 0.01);

@@ -55,7 +55,7 @@ void landStar(Ref<Node> star) {
 /// The flying star belongs to the blocking layer, so the block ends whatever becomes of the screen's own nodes.
 void flyStar(Ref<Node> star, double delay, Ref<Node> shaken) {
     constexpr double kFlight = 0.5;
-    const auto block = Router::showPopup(make<PopupLayer>(PopupOptions{.opacity = 0}));
+    const auto block = Router::openPopup<PopupLayer>(PopupOptions{.opacity = 0});
     const auto flying = block->add<Sprite>(kStarPicture);
     flying->scale(5).opacity(0).pos(screenSize().width + 200, screenSize().height + 50);
     const auto jump = act::ease(act::jumpTo(kFlight, star->worldBox().center(), -360, 1), easing::rateIn(2));
@@ -134,7 +134,9 @@ void popSkillUp(Ref<Node> node, std::string_view text) {
     for (const auto& part : mystring::split(text, "|")) {
         const auto gain = make<RichText>("<g>" + part, RichTextOptions{.font_size = 18});
         gain->hide().anchor(kCenter).pos(start).zOrder(kPopupZ);
-        ADD_TO_SCENE(gain->run(act::sequence({act::delay(delay), act::show(), rise, act::remove()})));
+        if (const auto scene = director().scene()) {
+            scene->addChild(gain->run(act::sequence({act::delay(delay), act::show(), rise, act::remove()})));
+        }
         delay += 0.5;
     }
 }

@@ -255,8 +255,7 @@ void ActivityLayer::turnTableResp(const Base_pb::Int32IDValueArray& drawn, const
         args.owned_guns = page->ownedGuns();
     }
     args.call_back = owned(this, [this] { spin(10, {}); });
-    // Over the top bar, which stands above the hub on the scene.
-    if (const auto result = screens().create(std::move(args))) ADD_TO_SCENE(result->zOrder(kPopupZ));
+    Router::openPopup(std::move(args));
 }
 
 void ActivityLayer::playWealth(Ref<Widget> button) {

@@ -38,24 +38,24 @@ AlertButton whileAlive(const Owner& owner, AlertButton button) {
 }  // namespace
 
 Ref<Node> alert(const std::string& text, AlertButton ok) {
-    return Router::showPopup(make<Alert>(text, std::move(ok), std::nullopt));
+    return Router::openPopup<Alert>(text, std::move(ok), std::nullopt);
 }
 
 Ref<Node> alert(const std::string& text, AlertButton ok, BoxButton<> cancel) {
-    return Router::showPopup(make<Alert>(text, std::move(ok), std::move(cancel)));
+    return Router::openPopup<Alert>(text, std::move(ok), std::move(cancel));
 }
 
 Ref<Node> input(const std::string& text, InputButton ok, InputButton cancel, std::string_view default_text) {
-    return Router::showPopup(make<InputBox>(text, std::move(ok), std::move(cancel), default_text));
+    return Router::openPopup<InputBox>(text, std::move(ok), std::move(cancel), default_text);
 }
 
 Ref<Node> itemBuy(int item_id, ItemBuyOptions options) {
-    return Router::showPopup(make<ItemBuyBox>(item_id, std::move(options)));
+    return Router::openPopup<ItemBuyBox>(item_id, std::move(options));
 }
 
 Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
                std::function<void()> on_cancel) {
-    return Router::showPopup(make<EquipOnce>(title, text, key, std::move(on_ok), std::move(on_cancel)));
+    return Router::openPopup<EquipOnce>(title, text, key, std::move(on_ok), std::move(on_cancel));
 }
 
 void pointWarning(PointWarning key, const std::string& text, std::function<void()> on_ok) {
@@ -91,22 +91,22 @@ void pointWarning(Owner owner, PointWarning key, const std::string& text, std::f
 }
 
 Ref<Node> item(const ConfigMsg_pb::MissionRewardList& rewards, ItemPopOptions options) {
-    return Router::showPopup(make<ItemPop>(rewards, std::move(options)));
+    return Router::openPopup<ItemPop>(rewards, std::move(options));
 }
 
 Ref<Node> equip_jin(const LogicMsg_pb::ItemInfo& before) {
-    return Router::showPopup(make<EquipPop>(before));
+    return Router::openPopup<EquipPop>(before);
 }
 
 Ref<Node> equip_jin(const LogicMsg_pb::ItemInfo& before, const LogicMsg_pb::ItemInfo& after,
                     const EquipPosUpRow& slot_level) {
-    return Router::showPopup(make<EquipPop>(before, after, slot_level));
+    return Router::openPopup<EquipPop>(before, after, slot_level);
 }
 
 Ref<Node> share(ShareType type, ShareOffer offer) {
     const auto& player = state::player();
     if (player.flag_is_share_open() == 0 || (offer != ShareOffer::Always && player.isShared(type))) return nullptr;
-    return Router::showPopup(make<ShareBox>(type));
+    return Router::openPopup<ShareBox>(type);
 }
 
 Ref<Node> singleRankLayer(const SingleRankArgs& args) {

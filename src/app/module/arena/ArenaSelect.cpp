@@ -181,11 +181,10 @@ void ArenaSelect::onSelectHero(int position) {
         setHeroPower();
         sendSingle(kHeroPlace, hero_id, cur_select_pos);
     };
-    const auto picker = screens().create(HeroListArgs{
+    Router::openPopup(HeroListArgs{
         .pop_type = kKind, .start_hero = current, .on_pick = owned(this, on_pick), .on_back = owned(this, [this] {
                                                                                        setHeroPower();
                                                                                    })});
-    if (picker) ADD_TO_SCENE(picker->zOrder(kPickerZ));
 }
 
 void ArenaSelect::onSelectCar() {

@@ -39,7 +39,7 @@ constexpr double kEntryGap = 12;
 
 template <class Popup>
 void open() {
-    Router::showPopup(make<Popup>());
+    Router::openPopup<Popup>();
 }
 
 void onBtnAccount() {

@@ -357,7 +357,7 @@ void BagDetail::onBtnSale(Ref<Widget>) {
         if (options.on_back) options.on_back();
         return;
     }
-    Router::showPopup(make<BagSale>(*item_info));
+    Router::openPopup<BagSale>(*item_info);
 }
 
 void BagDetail::onBtnUse() {
@@ -374,14 +374,14 @@ void BagDetail::onBtnUse() {
             helper::links::toBagChose(stack ? stack : Record<LogicMsg_pb::ItemInfo>(*item_info));
             return;
         }
-        default: Router::showPopup(make<BagUse>(*item_info));
+        default: Router::openPopup<BagUse>(*item_info);
     }
 }
 
 void BagDetail::onBtnComposite() {
     if (!item_info) return;
     if (csv<ItemRow>(item_info->item_id())->mixture_id() == 0) return helper::pop::message(LANG("BAG_COMPOSITE_3"));
-    Router::showPopup(make<BagComposite>(*item_info));
+    Router::openPopup<BagComposite>(*item_info);
 }
 
 void BagDetail::onBtnFen() {

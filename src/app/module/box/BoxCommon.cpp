@@ -77,8 +77,8 @@ Stake stake(int draws, std::string price) {
     return {.draws = draws, .price = std::move(price), .owned_guns = GunUtil::ownedGunKinds()};
 }
 
-void showResult(Node& host, DrawResultArgs args, Stake stake, const ConfigMsg_pb::MissionRewardList& drawn, int first) {
-    if (host.child(kResultName)) return;
+void showResult(DrawResultArgs args, Stake stake, const ConfigMsg_pb::MissionRewardList& drawn, int first) {
+    if (director().scene()->child(kResultName)) return;
     args.need_price = std::move(stake.price);
     args.draws = stake.draws;
     args.owned_guns = std::move(stake.owned_guns);
@@ -86,7 +86,7 @@ void showResult(Node& host, DrawResultArgs args, Stake stake, const ConfigMsg_pb
         const auto& entry = drawn.list(place);
         args.drawn.push_back({entry.type_id(), static_cast<int>(entry.num())});
     }
-    if (const auto result = screens().create(std::move(args))) host.addChild(result, kPopupZ);
+    Router::openPopup(std::move(args));
 }
 
 }  // namespace korvane::box

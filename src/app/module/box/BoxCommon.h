@@ -35,9 +35,9 @@ struct Stake {
 
 /// The stake of a draw about to be asked for, with the guns owned now.
 Stake stake(int draws, std::string price);
-/// Shows over `host` the result of a draw, unless one shows already: the box's own type, title and call-back in
+/// Opens the result of a draw above the screen, unless one shows already: the box's own type, title and call-back in
 /// `args`, and of the entries drawn those from `first` on.
-void showResult(Node& host, DrawResultArgs args, Stake stake, const ConfigMsg_pb::MissionRewardList& drawn,
+void showResult(DrawResultArgs args, Stake stake, const ConfigMsg_pb::MissionRewardList& drawn,
                 int first = 0);
 /// Asks the server for its time every half second while the owner lives.
 void pollServerTime(Ref<Node> owner);

@@ -161,8 +161,7 @@ void MilitaryBoxScene::buy(int draws, const std::string& price) {
 }
 
 void MilitaryBoxScene::onServerBuyBack(const ConfigMsg_pb::MissionRewardList& drawn, const box::Stake& stake) {
-    box::showResult(*this,
-                    {.type = DrawResultArgs::PremiumBox,
+    box::showResult({.type = DrawResultArgs::PremiumBox,
                      .title = LANG("MIlITARYBOX_TITLE"),
                      .call_back = handler(this, &MilitaryBoxScene::restInforPanel)},
                     stake, drawn);

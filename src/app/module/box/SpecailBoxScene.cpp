@@ -127,7 +127,7 @@ void SpecailBoxScene::btnHelper() {
 void SpecailBoxScene::btnOpenView() {
     TreasurePreArgs args{.type = TreasurePreArgs::kGivenList};
     for (const auto& entry : heXinReward.list()) args.reward_list.push_back({entry.type_id(), int(entry.num())});
-    if (const auto pre = Router::openPopup(std::move(args))) pre->zOrder(kPopupZ);
+    Router::openPopup(std::move(args));
 }
 
 void SpecailBoxScene::btnReflash() {
@@ -330,7 +330,7 @@ Ref<Widget> SpecailBoxScene::doCreateLink(const std::string& range, const Config
 }
 
 void SpecailBoxScene::open_touch_infor(int item_id) {
-    if (const auto detail = Router::openPopup(BagDetailArgs{rewardDetail(item_id)})) detail->zOrder(kPopupZ);
+    Router::openPopup(BagDetailArgs{rewardDetail(item_id)});
 }
 
 void SpecailBoxScene::updateMyReward(const std::vector<MissionRewardList>& shown) {
@@ -363,9 +363,8 @@ void SpecailBoxScene::updateMyReward(const std::vector<MissionRewardList>& shown
 }
 
 void SpecailBoxScene::btnReward(const MissionRewardList& chest, bool can_get) {
-    const auto pop = make<BoxRewardSub>(can_get, chest, chest.reward_time(), chest.reward_time(),
-                                        [this](const MissionRewardList& got) { onRewardResp(got); });
-    addChild(pop, kPopupZ);
+    Router::openPopup<BoxRewardSub>(can_get, chest, chest.reward_time(), chest.reward_time(),
+                                    owned(this, [this](const MissionRewardList& got) { onRewardResp(got); }));
 }
 
 void SpecailBoxScene::onRewardResp(const MissionRewardList& got) {
@@ -405,8 +404,7 @@ void SpecailBoxScene::onOpenRewardResp(const MissionRewardList& drawn, const box
         const auto& entry = drawn.list(place);
         extra_text += fmt::format("<{}>{}*{} ", qualityTag(entry.type_id()), itemName(entry.type_id()), entry.num());
     }
-    box::showResult(*this,
-                    {.type = DrawResultArgs::ScoreBox, .title = LANG("SPECIALBOX_TITLE", {{"name", extra_text}})},
+    box::showResult({.type = DrawResultArgs::ScoreBox, .title = LANG("SPECIALBOX_TITLE", {{"name", extra_text}})},
                     stake, drawn, extras);
 }
 

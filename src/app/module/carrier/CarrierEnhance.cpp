@@ -31,6 +31,7 @@
 #include "app/system/Click.h"
 #include "app/system/CommProperty.h"
 #include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "app/system/red/RedTypes.h"
@@ -290,12 +291,13 @@ void CarrierEnhance::onBtnQualityUp() {
     if (!carrier) return;
     stopRepeaters();
     state::comm().memory<SceneMemory>().carrier.is_enhancing = false;
-    const auto popup = make<CarrierQuality>(carrier, [owner = Ref<CarrierEnhance>(this)] {
-        if (!owner) return;
-        owner->row = csv<CarrierRow>(owner->carrier->carrier_id(), owner->carrier->star(), owner->carrier->quality());
-        owner->updateUI();
-    });
-    addChild(popup->name("CarrierQuality"), kPopupZ);
+    Router::openPopup<CarrierQuality>(carrier, owned(this,
+                                                     [this] {
+                                                         row = csv<CarrierRow>(carrier->carrier_id(), carrier->star(),
+                                                                               carrier->quality());
+                                                         updateUI();
+                                                     }))
+        ->name("CarrierQuality");
 }
 
 void CarrierEnhance::stopRepeaters() {

@@ -19,6 +19,7 @@
 #include "app/protobuf/GameError.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -128,8 +129,7 @@ void CarrierQuality::onQualityUpResp(const LogicMsg_pb::CarrierInfo& after) {
     state::carrier().updateCarrierList(after);
     *carrier = after;
     if (on_done) on_done();
-    if (const auto holder = parent())
-        holder->addChild(make<CarrierQualityUp>(after, power_before)->name("CarrierQualityUp"), kPopupZ);
+    Router::openPopup<CarrierQualityUp>(after, power_before)->name("CarrierQualityUp");
     removeFromParent();
 }
 

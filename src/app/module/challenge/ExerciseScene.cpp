@@ -25,7 +25,6 @@ namespace korvane {
 namespace {
 
 constexpr int kBarZ = 1000;
-constexpr int kPickerZ = 99999;
 constexpr double kFade = 0.3;
 constexpr double kLower = 40;
 constexpr int kTutorialStep = 122;
@@ -109,8 +108,7 @@ void ExerciseScene::setTimes() {
 void ExerciseScene::onBtnGoto() {
     const auto base = csv<EnemyTeamRow>(challenge::baseTeam(selected));
     if (base && !reachesLevel(base)) return helper::pop::message(LANG("CHALLENGE_OPEN_LVLOCK"));
-    const auto picker = Router::openPopup(DifferenceArgs{selected, owned(this, [this] { setTimes(); })});
-    if (picker) picker->zOrder(kPickerZ);
+    Router::openPopup(DifferenceArgs{selected, owned(this, [this] { setTimes(); })});
 }
 
 }  // namespace korvane

@@ -69,19 +69,13 @@ FormLayer::FormLayer(CitadelFormArgs given)
 
     const auto form = bg->child("panel_form");
     form->child<Widget>("ReportButton")->onTouch(ClickServices::commClickHandler(this, [this] {
-        if (const auto report = screens().create(CitadelReportArgs{})) {
-            report->zOrder(zOrder() + 1);
-            ADD_TO_SCENE(report);
-        }
+        Router::openPopup(CitadelReportArgs{});
     }));
     form->child<Widget>("ShopButton")->onTouch(ClickServices::commClickHandler(this, [] {
         helper::links::toShopRemoteArena();
     }));
-    form->child<Widget>("RuleButton")->onTouch(ClickServices::commClickHandler(this, [this] {
-        if (const auto rules = screens().create(SportRuleArgs{.text = LANG("CITADEL_RULE")})) {
-            rules->zOrder(kPopupZ);
-            addChild(rules);
-        }
+    form->child<Widget>("RuleButton")->onTouch(ClickServices::commClickHandler(this, [] {
+        Router::openPopup(SportRuleArgs{.text = LANG("CITADEL_RULE")});
     }));
     bg->child("panel_military_exploit")->hide();
     const auto rank = bg->child("panel_rank");

@@ -30,7 +30,6 @@ namespace {
 
 using LogicMsg_pb::ItemInfo;
 
-constexpr int kWaysZ = 99999;
 constexpr std::array kBandStars{"ui/public/green_star.png", "ui/public/blue_star.png", "ui/public/zi_star.png",
                                 "ui/public/hex_star.png"};
 
@@ -166,9 +165,7 @@ void AccUpgrade::onAddSpecial(int cell) {
 }
 
 void AccUpgrade::showWays() {
-    if (const auto ways = Router::openPopup(
-            AccGetArgs{.pos = options.index, .hero_id = options.hero_id, .call_back = owned(this, [] {})}))
-        ways->zOrder(kWaysZ);
+    Router::openPopup(AccGetArgs{.pos = options.index, .hero_id = options.hero_id, .call_back = owned(this, [] {})});
 }
 
 void AccUpgrade::onBtnAll() {

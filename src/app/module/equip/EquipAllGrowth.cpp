@@ -34,7 +34,6 @@ using namespace GameCmd_pb;
 using LogicMsg_pb::ItemInfo;
 using namespace workshop;
 
-constexpr int kStarUpZ = 99998;
 constexpr int kPanelZ = 99997;
 constexpr double kAutoPause = 0.5;
 constexpr int kTopAccessoryStar = 20;
@@ -80,9 +79,8 @@ void EquipAll::onStarUp() {
     if (!choose_item_info) return;
     if (stateStar(choose_item_info->item_id()).value_or(0) >= kTopAccessoryStar)
         return helper::pop::message(LANG("EQUIP_TITLE_LAST"));
-    const auto popup = make<AccUpgrade>(
+    Router::openPopup<AccUpgrade>(
         AccUpgrade::Options{.item = *choose_item_info, .index = options.index, .hero_id = options.hero_id});
-    ADD_TO_SCENE(popup->zOrder(kStarUpZ));
 }
 
 void EquipAll::onUpgradeStarRespond(const Base_pb::Int32IDValue& grown) {

@@ -33,6 +33,7 @@
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -225,7 +226,8 @@ void EquipAll::onBtnCompare() {
     if (panel_Compise) panel_Compise->removeFromParent();
     panel_Compise = make<BagCompise>(
         BagCompise::Options{.left = options.item, .right = *choose_item_info, .hero_id = options.hero_id});
-    ADD_TO_SCENE(panel_Compise->zOrder(kCompareZ));
+    // Below the scene's top bar, which stays in reach while the two are compared.
+    if (const auto scene = director().scene()) scene->addChild(panel_Compise, kCompareZ);
     if (const auto scene = EquipScene::current()) scene->setState(EquipState::Compise);
 }
 

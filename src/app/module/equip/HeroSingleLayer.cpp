@@ -39,7 +39,6 @@ using LogicMsg_pb::ItemInfo;
 constexpr std::array kSlotPanels{"equip_head_bg", "equip_body_bg",  "equip_leg_bg",
                                  "equip_foot_bg", "equip_medal_bg", "equip_book_bg"};
 
-constexpr int kStarUpZ = 99998;
 constexpr double kRise = 600;
 constexpr double kRiseTime = 0.3;
 constexpr double kRiseRate = 5;
@@ -158,13 +157,12 @@ void HeroSingleLayer::showStartHero() {
             [this] {
                 if (!hero) return;
                 const int slot = *select_pos;
-                auto popup = make<AccUpgrade>(AccUpgrade::Options{
+                Router::openPopup<AccUpgrade>(AccUpgrade::Options{
                     .item = onGetEquip(*hero, slot).value_or(ItemInfo{}),
                     .index = slot,
                     .hero_id = id_hero,
                     .star_select = options.star_select,
                 });
-                ADD_TO_SCENE(popup->zOrder(kStarUpZ));
             },
             kStarUpDelay);
     }

@@ -41,7 +41,6 @@ using namespace GameCmd_pb;
 constexpr std::int64_t kEveryone = -1;
 constexpr int kTabCount = 4;
 constexpr Vec2 kDetailOffset{600, 50};
-constexpr int kDetailZ = 99999;
 constexpr int kFriendType = 1;
 
 void setButton(Ref<Widget> button, ButtonState state) {
@@ -280,7 +279,7 @@ void FriendScene::onFriendRow(const Friend& entry, int place) {
     const auto row = friend_list->cellAt(place);
     if (!row) return;
     const auto point = row->toWorld({0, 0}) + kDetailOffset;
-    ADD_TO_SCENE(make<FriendDetail>(entry.info(), point, Ref<FriendScene>(this))->zOrder(kDetailZ));
+    Router::openPopup<FriendDetail>(entry.info(), point, Ref<FriendScene>(this));
 }
 
 void FriendScene::onBtnApply(const Player& card, Ref<Widget> button) {

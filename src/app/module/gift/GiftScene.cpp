@@ -213,7 +213,7 @@ void GiftScene::onSend(const LogicMsg_pb::PlayerSimpleInfo& info, int gift_send_
 
 void GiftScene::onGiftListResp(const LogicMsg_pb::FriendGiftInfoList& gifts) {
     const auto redraw = owned(this, [this] { showFriends(); });
-    ADD_TO_SCENE(make<GiftSelectLayer>(redraw, target_sends, target, gifts)->zOrder(kPopupZ));
+    Router::openPopup<GiftSelectLayer>(redraw, target_sends, target, gifts);
 }
 
 }  // namespace korvane

@@ -451,7 +451,7 @@ void GunStore::updateGunStore() {
 }
 
 void GunStore::openUnlockAdd() {
-    ADD_TO_SCENE(make<GunUnlockAdd>()->zOrder(kPopupZ));
+    Router::openPopup<GunUnlockAdd>();
 }
 
 void GunStore::openHelp() {

@@ -329,7 +329,7 @@ void GunUpstar::onStarUpFailure(RequestEnd end) {
 }
 
 void GunUpstar::openDetail() {
-    ADD_TO_SCENE(make<GunUpstarDetail>(Ref<GunUpstar>(this), gun)->zOrder(kPopupZ));
+    Router::openPopup<GunUpstarDetail>(Ref<GunUpstar>(this), gun);
 }
 
 }  // namespace korvane

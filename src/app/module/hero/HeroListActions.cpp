@@ -79,9 +79,7 @@ void HeroListLayer::onBtnUpStar() {
             stars.push_back(cell->child(fmt::format("listview_star/star{}", star)));
         helper::logic::starUpEffect(stars, record->star(), helper::logic::StarOwner::Hero);
     };
-    const auto popup = screens().create(
-        UpStarArgs{.id = entry->id_hero, .kind = UpStarKind::Hero, .on_star_up = owned(this, on_done)});
-    if (popup && parent()) parent()->addChild(popup, kPopupZ);
+    Router::openPopup(UpStarArgs{.id = entry->id_hero, .kind = UpStarKind::Hero, .on_star_up = owned(this, on_done)});
 }
 
 void HeroListLayer::onBtnTalent() {

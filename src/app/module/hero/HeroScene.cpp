@@ -75,7 +75,7 @@ void HeroScene::showGunScene(std::int64_t hero_id, std::optional<std::int64_t> g
         gun_args.mode = GunListType::SELECT;
         gun_args.on_pick = handler(this, &HeroScene::onChangeGunBack);
     }
-    if (const auto gun_scene = screens().create(std::move(gun_args))) addChild(gun_scene, kPopupZ);
+    Router::openPopup(std::move(gun_args));
 }
 
 void HeroScene::onChangeGunBack(std::int64_t gun_id) {

@@ -47,7 +47,6 @@ namespace {
 
 using namespace GameCmd_pb;
 
-constexpr int kPopupZ = 9999;
 constexpr int kWaitSeconds = 30;
 constexpr int kDay = 24 * 60 * 60;
 constexpr double kShareDelay = 2.5;
@@ -75,7 +74,7 @@ std::optional<ShareType> shareOf(int grade) {
 
 template <class Args>
 void popUp(Args args) {
-    if (const auto popup = Router::openPopup(std::move(args))) popup->zOrder(kPopupZ);
+    Router::openPopup(std::move(args));
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ namespace {
 using namespace GameCmd_pb;
 namespace rooms = team_rooms;
 
-constexpr int kIndianaPopupZ = 99999;
 constexpr int kRulesZ = 1001;
 constexpr int kMedals = 3;
 constexpr double kMedalScale = 0.5;
@@ -66,12 +65,10 @@ IndianaMainLayer::IndianaMainLayer(Ref<IndianaScene> scene)
     root->child<Widget>("img_bg/score_bg/btn_singer")
         ->onTouch(ClickServices::commClickHandler(this, &IndianaMainLayer::onBtnSinger));
     root->child<Widget>("img_bg/score_bg/btn_apply")->onTouch(ClickServices::commClickHandler(this, [] {
-        const auto popup = Router::openPopup(SportProtectArgs{.target = {.kind = LineUpKind::ApartGroup}});
-        if (popup) popup->zOrder(kIndianaPopupZ);
+        Router::openPopup(SportProtectArgs{.target = {.kind = LineUpKind::ApartGroup}});
     }));
     root->child<Widget>("img_bg/score_bg/btn_rank")->onTouch(ClickServices::commClickHandler(this, [] {
-        if (const auto popup = Router::openPopup(SportRankRewardArgs{.apart_group = true}))
-            popup->zOrder(kIndianaPopupZ);
+        Router::openPopup(SportRankRewardArgs{.apart_group = true});
     }));
     root->child<Widget>("img_bg/img_helper")->onTouch(ClickServices::commClickHandler(this, [] {
         const auto rules = CommProperty::open(LANG("INDIANA_TITLE"));

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kTopBarZ = 99;
 constexpr int kRoomZ = 10;
-constexpr int kChatZ = 9999;
 /// The event's screen sits a little below the origin.
 constexpr double kMainOffset = -15;
 
@@ -38,7 +37,6 @@ void IndianaScene::openRoom(const LogicMsg_pb::TableTeamInfo& room) {
     const auto view = make<TeamRoom>(TeamRoomArgs{.seats = team_rooms::kApartSeats,
                                                   .start = RoomStart::AtCountdown,
                                                   .return_scene = IndianaArgs::kScreen,
-                                                  .chat_z = kChatZ,
                                                   .go_back = handler(this, &IndianaScene::goBack),
                                                   .back_enabled = handler(this, &IndianaScene::setBackEnabled)},
                                      room);

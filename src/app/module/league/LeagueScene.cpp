@@ -40,7 +40,6 @@ using namespace GameCmd_pb;
 
 constexpr int kFirstCount = 10;
 constexpr int kCountAfterLeaving = 1000;
-constexpr int kPopZ = 99999;
 constexpr int kTutorialStep = 171;
 constexpr double kFade = 0.3;
 constexpr double kImpeachDelay = 1;
@@ -153,9 +152,9 @@ void LeagueScene::buildApplyView() {
     const auto bg = root->child("bg");
     bg->child<Widget>("btn_create")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         const Ref<LeagueScene> self(this);
-        ADD_TO_SCENE(make<LeagueCreate>([self](const std::string& name) {
-                         if (self) self->create_request.send(PROTO<Base_pb::StringKey>(name));
-                     })->zOrder(kPopZ));
+        Router::openPopup<LeagueCreate>([self](const std::string& name) {
+            if (self) self->create_request.send(PROTO<Base_pb::StringKey>(name));
+        });
     }));
     bg->child<Widget>("btn_quick")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         helper::pop::alert(this, LANG("LEAGUE_AUTO_SURE"), {[this] { auto_join_request.send(); }, LANG("LEAGUE_SURE")},

@@ -25,7 +25,6 @@
 namespace korvane {
 namespace {
 
-constexpr int kPopZ = 99999;
 constexpr int kGuildLevel = 1;
 constexpr int kBossTech = 2;
 constexpr int kWordedEffect = 2;
@@ -99,7 +98,7 @@ void LeagueScienceRow::fill(Widget& row, const LogicMsg_pb::LeagueTech& tech, in
         if (tech.tech_id() != kGuildLevel && guild_level < (*target)->need_lv()) {
             return helper::pop::message(LANG("LEAGUE_NEED_LEVEL"));
         }
-        ADD_TO_SCENE(make<LeagueScienceUp>(tech)->zOrder(kPopZ));
+        Router::openPopup<LeagueScienceUp>(tech);
     }));
 }
 

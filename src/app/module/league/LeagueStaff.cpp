@@ -30,7 +30,6 @@ using LogicMsg_pb::LEAGUE_POS_COMMON;
 using LogicMsg_pb::LEAGUE_POS_HEAD;
 using LogicMsg_pb::LEAGUE_POS_VICE_HEAD;
 
-constexpr int kPopZ = 99999;
 constexpr Vec2 kDetailOffset{500, 21};
 constexpr int kFriendType = 1;
 constexpr double kMenuSeconds = 0.2;
@@ -130,10 +129,9 @@ void LeagueStaff::onRow(Member entry, int place) {
     if (!row) return;
     const auto point = row->toWorld({0, 0}) + kDetailOffset;
     const bool lower = point.y <= screenSize().height / 2;
-    const auto menu = make<MemberDetail>(*this, entry, lower);
+    const auto menu = Router::openPopup<MemberDetail>(*this, entry, lower);
     detail = menu;
     menu->pos(point);
-    ADD_TO_SCENE(menu->zOrder(kPopZ));
 }
 
 void LeagueStaff::onPosition(const LogicMsg_pb::LeagueMemberInfo& record) {
@@ -260,9 +258,9 @@ void openAccuse(LeagueScene& hub) {
                                                                 {"against_num", record.impeach_vote_no()}}));
     }
     const Ref<LeagueScene> scene(&hub);
-    ADD_TO_SCENE(make<LeagueAccuse>(record.head_name(), [scene] {
-                     if (scene) scene->impeach(0);
-                 })->zOrder(kPopZ));
+    Router::openPopup<LeagueAccuse>(record.head_name(), [scene] {
+        if (scene) scene->impeach(0);
+    });
 }
 
 }  // namespace korvane

@@ -30,9 +30,7 @@ using namespace GameCmd_pb;
 using namespace league_tabs;
 using LogicMsg_pb::LEAGUE_POS_COMMON;
 
-constexpr int kPopZ = 99999;
 constexpr double kFade = 0.3;
-constexpr int kLogZ = 10000;
 constexpr double kLogFont = 20;
 
 }  // namespace
@@ -97,9 +95,9 @@ void LeagueInfo::enter() {
     // The editor starts with the notice as it stands, so that confirming it unchanged keeps it.
     bind(bg->child("btn_change"), Owner(this), [this] {
         const Ref<LeagueScene> scene(&hub);
-        ADD_TO_SCENE(make<LeagueChange>(state::league().league_info.notice(), [scene](const std::string& notice) {
-                         if (scene) scene->setNotice(notice);
-                     })->zOrder(kPopZ));
+        Router::openPopup<LeagueChange>(state::league().league_info.notice(), [scene](const std::string& notice) {
+            if (scene) scene->setNotice(notice);
+        });
     });
     bind(bg->child("btn_recruit"), Owner(this), [this] { invite_all.send(); });
     const bool head = isHead(state::league().league_info);
@@ -108,7 +106,7 @@ void LeagueInfo::enter() {
     bind(root->child("btn/store"), Owner(this), [] { helper::links::toShopLeague(); });
     bind(root->child("btn/rank"), Owner(this),
          [] { Router::enterScene(RankArgs{.back_scene = LeagueArgs::kScreen}, fade()); });
-    bind(root->child("btn/log"), Owner(this), [] { ADD_TO_SCENE(make<LeagueLog>()->zOrder(kLogZ)); });
+    bind(root->child("btn/log"), Owner(this), [] { Router::openPopup<LeagueLog>(); });
 }
 
 void LeagueInfo::bindLabels() {

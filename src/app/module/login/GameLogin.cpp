@@ -88,8 +88,7 @@ void GameLogin::onLoginQueueNotify(const Reply& reply) {
     if (queue) {
         queue->updateNum(place->value());
     } else {
-        queue = make<LoginQueue>(place->value(), handler(this, &GameLogin::reset));
-        scene.addChild(queue, kPopupZ);
+        queue = Router::openPopup<LoginQueue>(place->value(), handler(this, &GameLogin::reset));
     }
 }
 
@@ -116,9 +115,8 @@ void GameLogin::onLoginResp(const Reply& reply) {
 
 void GameLogin::doCreatePlayer() {
     awaitServer(false);
-    role_select = make<RoleSelect>(names.account, zone.zone_id);
+    role_select = Router::openPopup<RoleSelect>(names.account, zone.zone_id);
     role_select->awaiting_server.connect(this, handler(this, &GameLogin::awaitServer));
-    Router::showPopup(role_select);
 }
 
 void GameLogin::startSession(const LogicMsg_pb::LoginResp& reply) {

@@ -217,7 +217,7 @@ void LottoryTicket::TicketRankResp(const LogicMsg_pb::AccountIDNameNumList& list
 // The lucky rewards that the draw won, once the balls have stopped; then they are forgotten.
 void LottoryTicket::onLuckyReward() {
     if (lucky_reward.list_size() > 0 && resp) {
-        ADD_TO_SCENE(make<LuckyRewardLayer>(lucky_reward, *resp, new_num)->zOrder(kPopupZ));
+        Router::openPopup<LuckyRewardLayer>(lucky_reward, *resp, new_num);
     }
     lucky_reward.Clear();
 }
@@ -249,11 +249,11 @@ void LottoryTicket::onBuyResp() {
 }
 
 void LottoryTicket::onBtnRank() {
-    ADD_TO_SCENE(make<TicketRankLayer>(resp ? std::optional(resp->my_rank()) : std::nullopt)->zOrder(kPopupZ));
+    Router::openPopup<TicketRankLayer>(resp ? std::optional(resp->my_rank()) : std::nullopt);
 }
 
 void LottoryTicket::onBtnRuls() {
-    ADD_TO_SCENE(make<TicketRulsLayer>()->zOrder(kPopupZ));
+    Router::openPopup<TicketRulsLayer>();
 }
 
 }  // namespace korvane

@@ -14,7 +14,6 @@ namespace korvane {
 /// claimed. It sends through the box's requests, each with the mail's id, and the box tells it when they are answered.
 class MailContent : public PopupLayer {
 public:
-    static constexpr int kZ = 999999;
     /// A claim or a removal of the box, sent with the id of the mail that it names.
     using Through = SendThrough<void, std::int64_t>;
 

@@ -85,8 +85,7 @@ void MailLayer::fillRow(Widget& row, const Mail& mail) const {
 }
 
 void MailLayer::onRow(const Mail& mail) {
-    content = make<MailContent>(mail, claim_request.through(), remove_request.through());
-    ADD_TO_SCENE(content->zOrder(MailContent::kZ));
+    content = Router::openPopup<MailContent>(mail, claim_request.through(), remove_request.through());
 }
 
 void MailLayer::onBtnReceiveAll(Ref<Widget> button) {

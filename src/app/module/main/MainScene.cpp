@@ -156,7 +156,7 @@ void MainScene::greet() {
 }
 
 void MainScene::askForName() {
-    addChild(make<IntitleLayer>(handler(this, &MainScene::onNamed)), kPopupZ);
+    Router::openPopup<IntitleLayer>(handler(this, &MainScene::onNamed));
 }
 
 void MainScene::onNamed(const std::string& name) {

@@ -186,14 +186,15 @@ void MeltShopLayer::initMeltQiang(Record<LogicMsg_pb::GunInfo> gun) {
 void MeltShopLayer::onBtnSubmit() {
     if (tap == kSplit) {
         if (item_list->count() == 0) return helper::pop::message(LANG("MELTSHOP_BAG_TITLE_2"));
-        addChild(make<MeltResult>(MeltResult::Preview{.split = *item_list}, [this] { onAnimation(); }), kPopupZ);
+        Router::openPopup<MeltResult>(MeltResult::Preview{.split = *item_list},
+                                      handler(this, &MeltShopLayer::onAnimation));
         return;
     }
     if (!gun_info) return helper::pop::message(LANG("MELTSHOP_QIANG_TITLE2"));
     if (enhance <= 0) return helper::pop::message(LANG("MELTSHOP_QIANG_BTN"));
     auto preview = MeltResult::Preview{.gun = *gun_info};
     preview.gun->set_enhance(enhance);
-    addChild(make<MeltResult>(std::move(preview), [this] { onAnimation(); }), kPopupZ);
+    Router::openPopup<MeltResult>(std::move(preview), handler(this, &MeltShopLayer::onAnimation));
 }
 
 void MeltShopLayer::onAnimation() {
@@ -264,7 +265,7 @@ void MeltShopLayer::openFen(const LogicMsg_pb::GunInfo* gun, int level, const Co
     if (gun) result.gun = *gun;
     result.level = level;
     if (reply) result.reply = *reply;
-    Router::showPopup(make<BagFen>(std::move(result)));
+    Router::openPopup<BagFen>(std::move(result));
 }
 
 void MeltShopLayer::onBtnChange(int chosen) {
@@ -276,8 +277,7 @@ void MeltShopLayer::onBtnChange(int chosen) {
 }
 
 void MeltShopLayer::onBtnHelp() {
-    if (const auto rules = screens().create(SportRuleArgs{.text = LANG("MELTSHOP_RULE_CONTENT")}))
-        addChild(rules, kPopupZ);
+    Router::openPopup(SportRuleArgs{.text = LANG("MELTSHOP_RULE_CONTENT")});
 }
 
 void MeltShopLayer::onChildrenChanged() {

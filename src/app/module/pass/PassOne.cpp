@@ -20,6 +20,7 @@
 #include "app/system/Click.h"
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
@@ -170,10 +171,8 @@ void PassOne::onBtnWipeOut() {
 void PassOne::onBtnChallenge() {
     if (!checkEnergy() || !checkTimes()) return;
     const auto squad =
-        screens().create(PassSelectArgs{stageId(), owned(parent(), [show_map = battle_callback] { show_map(true); })});
+        Router::openPopup(PassSelectArgs{stageId(), owned(parent(), [show_map = battle_callback] { show_map(true); })});
     if (!squad) return;
-    const auto scene = parent()->parent();
-    scene->addChild(squad, kPopupZ);
     battle_callback(false);
     removeFromParent();
 }

@@ -73,14 +73,14 @@ void PassReward::onBtnBox(int index) {
     const auto send = [this, chapter = score, index](Ref<Widget> button, Ref<Node> popup) {
         claim.send(PROTO<Base_pb::Int32IDValue>(chapter->map_id(), index), {chapter, index, popup}, button);
     };
-    Router::showPopup(make<PassRewardSub>(PassRewardSub::Box{
+    Router::openPopup<PassRewardSub>(PassRewardSub::Box{
         .pass_id = score->enemy_team_id(),
         .map_id = score->map_id(),
         .index = index,
         .stars = starsForBox(full_stars, index),
         .not_good = boxStatus(*score, index) == BoxStatus::NotEarned,
         .claim = owned(this, send),
-    }));
+    });
 }
 
 void PassReward::onRewardResp(const ConfigMsg_pb::MissionRewardList& rewards, const Claim& claimed) {

@@ -33,9 +33,7 @@ PotentialDetail::PotentialDetail(const LogicMsg_pb::MercenaryInfo& hero) : CommP
 }
 
 Ref<PotentialDetail> PotentialDetail::open(const Record<LogicMsg_pb::MercenaryInfo>& hero) {
-    const auto detail = make<PotentialDetail>(*hero);
-    ADD_TO_SCENE(detail->zOrder(kPopupZ));
-    return detail;
+    return Router::openPopup<PotentialDetail>(*hero);
 }
 
 }  // namespace korvane

@@ -442,54 +442,52 @@ void PotentialScene::onNodeTap(int page_index, int place) {
         return helper::pop::message(
             LANG(state.is_last ? "CANNOT_ACTIVE_HINT_SUPER" : "CANNOT_ACTIVE_HINT", {{"level", state.open_level}}));
     }
-    Ref<Node> popup;
     if (!state.is_last) {
         if (state.level >= state.max_up) {
-            popup = make<PotentialNodeOpen>(page.potential_id, view.node, state.level);
+            Router::openPopup<PotentialNodeOpen>(page.potential_id, view.node, state.level);
         } else {
-            popup = make<PotentialNode>(PotentialNode::Args{.on_level =
-                                                                [self](int node, int level) {
-                                                                    if (self) self->onNodeUp(node, level);
-                                                                },
-                                                            .on_close =
-                                                                [self] {
-                                                                    if (self) self->updateNowLayer();
-                                                                },
-                                                            .hero_id = hero->id(),
-                                                            .potential_id = page.potential_id,
-                                                            .node_id = node_id,
-                                                            .node = view.node,
-                                                            .level = state.level,
-                                                            .check_guide =
-                                                                [self](int node) {
-                                                                    if (self) self->checkGuide2(node);
-                                                                },
-                                                            .on_guide_back =
-                                                                [self] {
-                                                                    if (self) self->onNodeGuide();
-                                                                }});
+            Router::openPopup<PotentialNode>(PotentialNode::Args{.on_level =
+                                                                     [self](int node, int level) {
+                                                                         if (self) self->onNodeUp(node, level);
+                                                                     },
+                                                                 .on_close =
+                                                                     [self] {
+                                                                         if (self) self->updateNowLayer();
+                                                                     },
+                                                                 .hero_id = hero->id(),
+                                                                 .potential_id = page.potential_id,
+                                                                 .node_id = node_id,
+                                                                 .node = view.node,
+                                                                 .level = state.level,
+                                                                 .check_guide =
+                                                                     [self](int node) {
+                                                                         if (self) self->checkGuide2(node);
+                                                                     },
+                                                                 .on_guide_back =
+                                                                     [self] {
+                                                                         if (self) self->onNodeGuide();
+                                                                     }});
         }
     } else if (state.is_active) {
-        popup = make<PotentialSuperOpen>(hero->id(), page.potential_id);
+        Router::openPopup<PotentialSuperOpen>(hero->id(), page.potential_id);
     } else {
-        popup = make<PotentialSuper>(PotentialSuper::Args{.on_level =
-                                                              [self](int node, int level) {
-                                                                  if (self) self->onNodeUp(node, level);
-                                                              },
-                                                          .on_close =
-                                                              [self] {
-                                                                  if (self) self->updateNowLayer();
-                                                              },
-                                                          .on_break =
-                                                              [self] {
-                                                                  if (self) self->onSuperActive();
-                                                              },
-                                                          .hero_id = hero->id(),
-                                                          .potential_id = page.potential_id,
-                                                          .node_id = node_id,
-                                                          .back_button = top_bar->main_node->child("btn_back")});
+        Router::openPopup<PotentialSuper>(PotentialSuper::Args{.on_level =
+                                                                   [self](int node, int level) {
+                                                                       if (self) self->onNodeUp(node, level);
+                                                                   },
+                                                               .on_close =
+                                                                   [self] {
+                                                                       if (self) self->updateNowLayer();
+                                                                   },
+                                                               .on_break =
+                                                                   [self] {
+                                                                       if (self) self->onSuperActive();
+                                                                   },
+                                                               .hero_id = hero->id(),
+                                                               .potential_id = page.potential_id,
+                                                               .node_id = node_id,
+                                                               .back_button = top_bar->main_node->child("btn_back")});
     }
-    ADD_TO_SCENE(popup->zOrder(kPopupZ));
 }
 
 void PotentialScene::onSuperActive() {

@@ -152,7 +152,7 @@ void RankLayer::onBtnClickPanel(const LogicMsg_pb::TopTenSingleRcd& entry, int i
     const auto cell = rows->cellAt(index);
     const auto point = cell ? cell->toWorld(Vec2(cell->size().width / 2, cell->size().height / 2)) + kMenuOffset
                             : Vec2(screenSize().center());
-    ADD_TO_SCENE(make<RankChoose>(entry.account_id(), point)->zOrder(kPopupZ));
+    Router::openPopup<RankChoose>(entry.account_id(), point);
 }
 
 void RankLayer::onBtnZanClick(std::int64_t account_id) {

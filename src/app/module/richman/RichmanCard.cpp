@@ -274,9 +274,7 @@ void RichmanCard::onBack(std::function<void()> close) {
 }
 
 void RichmanCard::onBtnLog() {
-    const auto log = make<RichmanLog>(resp, log_orders);
-    log->zOrder(kPopupZ);
-    ADD_TO_SCENE(log);
+    Router::openPopup<RichmanLog>(resp, log_orders);
 }
 
 }  // namespace korvane

@@ -84,9 +84,7 @@ RichmanDialog::RichmanDialog(ConfigMsg_pb::MissionRewardList rewards, std::optio
 
 void RichmanDialog::onBtnClose() {
     if (rest) {
-        const auto next = make<RichmanDialog>(*rest, full_hearts, hearts_before, std::move(on_close), ask_hearts);
-        next->zOrder(kPopupZ);
-        ADD_TO_SCENE(next);
+        Router::openPopup<RichmanDialog>(*rest, full_hearts, hearts_before, std::move(on_close), ask_hearts);
     } else if (on_close) {
         on_close();
     }

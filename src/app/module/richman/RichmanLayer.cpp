@@ -27,6 +27,7 @@
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -356,22 +357,19 @@ void RichmanLayer::showTreasure(ConfigMsg_pb::MissionRewardList rewards) {
         ConfigMsg_pb::MissionRewardList cards;
         for (const auto& entry : rewards.list()) *(entry.rate() == kStartReward ? passed : cards).add_list() = entry;
         if (passed.list_size() == 0) return showCard(cards, false);
-        const auto dialog = make<RichmanDialog>(passed, std::nullopt, 0, [this, cards] { showCard(cards, false); });
-        dialog->zOrder(kPopupZ);
-        ADD_TO_SCENE(dialog);
+        Router::openPopup<RichmanDialog>(passed, std::nullopt, 0,
+                                         owned(this, [this, cards] { showCard(cards, false); }));
         return;
     }
     const auto full = boss ? std::optional(boss_origin_hps.at(p)) : std::nullopt;
     const int before = boss ? boss_hps.at(p) : 0;
-    const auto dialog = make<RichmanDialog>(rewards, full, before, std::function<void()>{}, hearts.through());
-    dialog->zOrder(kPopupZ);
-    ADD_TO_SCENE(dialog);
+    Router::openPopup<RichmanDialog>(rewards, full, before, std::function<void()>{}, hearts.through());
 }
 
 void RichmanLayer::showCard(const ConfigMsg_pb::MissionRewardList& cards, bool restore) {
     const auto card = make<RichmanCard>(cards, restore, give_up.through());
-    card->zOrder(kCardZ);
-    ADD_TO_SCENE(card);
+    // Below the scene's top bar, which stays in reach while the cards are dealt.
+    if (const auto scene = director().scene()) scene->addChild(card, kCardZ);
     if (card_callback) card_callback(card);
 }
 

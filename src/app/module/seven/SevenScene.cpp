@@ -335,9 +335,8 @@ void SevenScene::onPreview() {
     if (!reward_good) return;
     const auto gift = reward.contains(kSevenGiftDay) ? reward.find(kSevenGiftDay) : reward.find(kSevenDays);
     if (gift == reward.end()) return;
-    preview = make<SevenDayPreview>(
-        gift->second.login_reward, event_day, [this] { has_get_eight = true; }, reward_get.through());
-    ADD_TO_SCENE(preview->zOrder(kPopupZ));
+    preview = Router::openPopup<SevenDayPreview>(gift->second.login_reward, event_day,
+                                                 owned(this, [this] { has_get_eight = true; }), reward_get.through());
 }
 
 void SevenScene::onServerTimeResp(std::int64_t server_time) {

@@ -27,6 +27,7 @@
 #include "app/system/Click.h"
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/guide/GuideRules.h"
 #include "engine/base/Log.h"
@@ -296,8 +297,8 @@ void ShopLayer::onHandRefresh() {
 }
 
 void ShopLayer::onBtnBuy(const ConfigShop& good) {
-    const auto buy = make<ShopBuy>(good, [this](const LogicMsg_pb::ItemBuyReq& bought) { onItemBuyResp(bought); });
-    addChild(buy, kPopupZ);
+    Router::openPopup<ShopBuy>(good,
+                               owned(this, [this](const LogicMsg_pb::ItemBuyReq& bought) { onItemBuyResp(bought); }));
 }
 
 void ShopLayer::onItemBuyResp(const LogicMsg_pb::ItemBuyReq& bought) {

@@ -154,21 +154,18 @@ void LineUpPopup::drawUnit(Ref<Widget> slot, bool carrier, int unit_id, int leve
 void LineUpPopup::onClickHero(int slot) {
     cur_select_pos = slot;
     const auto current = lineUp().heroes[slot - 1];
-    const auto picker = screens().create(HeroListArgs{
+    Router::openPopup(HeroListArgs{
         .pop_type = battle_list,
         .start_hero = current != 0 ? std::optional(current) : std::nullopt,
         .on_pick = owned(this, [this](std::int64_t hero_id) { place(kHeroType, hero_id, cur_select_pos); }),
         .on_back = owned(this, [this] { draw(); }),
     });
-    if (picker) ADD_TO_SCENE(picker->zOrder(kPopupZ));
 }
 
 void LineUpPopup::onClickCar() {
     if (!FeatureGates::isModuleOpen(Module::CARRIER)) return;
     // The picker hands over the carrier's instance id, which the list keeps.
-    const auto picker = screens().create(
-        CarrierListArgs{.on_pick = owned(this, [this](std::int64_t id) { place(kCarrierType, id, 1); })});
-    if (picker) ADD_TO_SCENE(picker->zOrder(kPopupZ));
+    Router::openPopup(CarrierListArgs{.on_pick = owned(this, [this](std::int64_t id) { place(kCarrierType, id, 1); })});
 }
 
 void LineUpPopup::place(int type, std::int64_t id, int position) {

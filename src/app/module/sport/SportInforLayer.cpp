@@ -17,6 +17,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
@@ -130,7 +131,7 @@ void SportInforLayer::onBattle() {
         if (player.flag_challenge_buy() >= player.flag_arena_challenge_buy_max()) {
             return helper::pop::message(LANG("SPORT_RANK_TIME_GONE"));
         }
-        addChild(make<SportMoreChanceLayer>(buy), kPopupZ);
+        Router::openPopup<SportMoreChanceLayer>(buy);
         return;
     }
     const auto& info = opponent.player_simple_info();

@@ -93,18 +93,18 @@ SportMainLayer::SportMainLayer()
     root->child<Widget>("img_left_bg/bt_infor_3")->onTouch(ClickServices::commClickHandler(this, [] {
         Router::enterScene(RankArgs{.back_scene = SportArgs::kScreen, .type = 4}, {Transition::Kind::CrossFade});
     }));
-    root->child<Widget>("img_left_bg/bt_infor_4")->onTouch(ClickServices::commClickHandler(this, [this] {
-        addChild(make<SportRankLayer>(), kPopupZ);
+    root->child<Widget>("img_left_bg/bt_infor_4")->onTouch(ClickServices::commClickHandler(this, [] {
+        Router::openPopup<SportRankLayer>();
     }));
-    root->child<Widget>("img_left_bg/bt_infor_5")->onTouch(ClickServices::commClickHandler(this, [this] {
-        addChild(make<SportRankReward>(), kPopupZ);
+    root->child<Widget>("img_left_bg/bt_infor_5")->onTouch(ClickServices::commClickHandler(this, [] {
+        Router::openPopup<SportRankReward>();
     }));
-    root->child<Widget>("img_left_bg/bt_infor_6")->onTouch(ClickServices::commClickHandler(this, [this] {
-        addChild(make<SportRankScore>(), kPopupZ);
+    root->child<Widget>("img_left_bg/bt_infor_6")->onTouch(ClickServices::commClickHandler(this, [] {
+        Router::openPopup<SportRankScore>();
     }));
-    root->child<Widget>("panel_center_bg/btn_detail")->onTouch(ClickServices::commClickHandler(this, [this] {
+    root->child<Widget>("panel_center_bg/btn_detail")->onTouch(ClickServices::commClickHandler(this, [] {
         config().game.SPORT_CONTENT_VIEW = true;
-        if (const auto popup = screens().create(SportRankRewardArgs{})) addChild(popup, kPopupZ);
+        Router::openPopup(SportRankRewardArgs{});
     }));
     root->child<Widget>("img_help")->onTouch(ClickServices::commClickHandler(this, [] {
         Router::openPopup(SportRuleArgs{});
@@ -248,15 +248,15 @@ void SportMainLayer::fillCard(int card, const LogicMsg_pb::NPCAndPlayerSimpleInf
 
 void SportMainLayer::onCard(int card) {
     if (card > static_cast<int>(army_infor.size())) return;
-    addChild(make<SportInforLayer>(army_infor[card - 1], buy_challenges.through()), kPopupZ);
+    Router::openPopup<SportInforLayer>(army_infor[card - 1], buy_challenges.through());
 }
 
 void SportMainLayer::onRankBadge(int card) {
     if (card > static_cast<int>(army_infor.size())) return;
     const auto& entry = army_infor[card - 1];
     config().game.SPORT_CONTENT_VIEW = true;
-    addChild(make<SportRewardLayer>(entry.is_npc() == 1 ? entry.npc_info().rank() : entry.player_simple_info().rank()),
-             kPopupZ);
+    Router::openPopup<SportRewardLayer>(entry.is_npc() == 1 ? entry.npc_info().rank()
+                                                            : entry.player_simple_info().rank());
 }
 
 void SportMainLayer::checkRed() {
@@ -356,7 +356,7 @@ void SportMainLayer::onBtnBuy() {
     if (player.flag_challenge_buy() >= player.flag_arena_challenge_buy_max()) {
         return helper::pop::message(LANG("SPORT_SPEND_COUNT"));
     }
-    addChild(make<SportMoreChanceLayer>(buy_challenges.through()), kPopupZ);
+    Router::openPopup<SportMoreChanceLayer>(buy_challenges.through());
 }
 
 void SportMainLayer::onPanelTouch() {

@@ -27,6 +27,7 @@
 #include "app/system/Click.h"
 #include "app/system/FeatureGates.h"
 #include "app/system/Layouts.h"
+#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
@@ -340,16 +341,14 @@ void PassSelect::onBtnChallenge() {
     auto weak = cheakHerosPower();
     if (!inCampaign() || weak.empty() || !config().game.PASS_NEED_OPEN) return battleGoto();
     config().game.PASS_NEED_OPEN = false;
-    const auto advice = screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::battleGoto)});
-    if (advice) addChild(advice, kPopupZ);
+    Router::openPopup(PassNeedArgs{std::move(weak), handler(this, &PassSelect::battleGoto)});
 }
 
 void PassSelect::onBtnPassNeed() {
     auto weak = cheakHerosPower();
     if (weak.empty()) return;
-    const auto advice = screens().create(PassNeedArgs{std::move(weak), handler(this, &PassSelect::battleGoto),
-                                                      handler(this, &PassSelect::updatePartnerAll)});
-    if (advice) addChild(advice, kPopupZ);
+    Router::openPopup(PassNeedArgs{std::move(weak), handler(this, &PassSelect::battleGoto),
+                                   handler(this, &PassSelect::updatePartnerAll)});
 }
 
 void PassSelect::battleGoto() {

@@ -275,26 +275,24 @@ void TalentScene::onItemClick(int talent_id) {
     const auto* node = findNode(talent_id);
     if (!node || !hero) return;
     const Ref<TalentScene> self(this);
-    Ref<korvane::Node> popup;
     switch (node->state) {
         case State::CanActive:
-            popup = make<TalentActiveLayer>(
+            Router::openPopup<TalentActiveLayer>(
                 [self](int id, int level) {
                     if (self) self->onNodeActive(id, level);
                 },
                 hero->id(), talent_id, node->level, node->max_lv);
             break;
         case State::CanUpgrade:
-            popup = make<TalentUpgradeLayer>(
+            Router::openPopup<TalentUpgradeLayer>(
                 [self](int id, int level, int max_level) {
                     if (self) self->onNodeUp(id, level, max_level);
                 },
                 hero->id(), talent_id, node->level, node->max_lv);
             break;
-        case State::Finished: popup = make<TalentFinishLayer>(talent_id, node->max_lv); break;
+        case State::Finished: Router::openPopup<TalentFinishLayer>(talent_id, node->max_lv); break;
         case State::Locked: return helper::pop::message(LANG("TALENT_CANNOT_ACTIVE_HINT"));
     }
-    ADD_TO_SCENE(popup->zOrder(kPopupZ));
 }
 
 void TalentScene::onNodeActive(int talent_id, int level) {

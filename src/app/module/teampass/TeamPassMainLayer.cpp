@@ -88,9 +88,7 @@ TeamPassMainLayer::TeamPassMainLayer(Ref<TeamPassScene> scene, std::optional<int
     root->child<Widget>("btn_challenge")
         ->onTouch(ClickServices::commClickHandler(this, &TeamPassMainLayer::onBtnChallenge));
     root->child<Widget>("btn_help")->onTouch(ClickServices::commClickHandler(this, [] {
-        if (const auto rules = Router::openPopup(SportRuleArgs{LANG("TEAM_RULE_CONTENT")})) {
-            rules->zOrder(TeamPassScene::kPopupZ);
-        }
+        Router::openPopup(SportRuleArgs{LANG("TEAM_RULE_CONTENT")});
     }));
     root->child("double")->zOrder(kBadgeZ);
     showCounters();

@@ -58,7 +58,6 @@ void TeamPassScene::openRoom(const LogicMsg_pb::TableTeamInfo& room) {
                                                   .start = RoomStart::ByLeader,
                                                   .return_scene = TeamPassArgs::kScreen,
                                                   .list_type = LogicMsg_pb::BATTLE_LIST_TYPE_NIGHTMARE,
-                                                  .chat_z = kPopupZ,
                                                   .go_back = handler(this, &TeamPassScene::goBack)},
                                      room);
     view->name(kRoomName);

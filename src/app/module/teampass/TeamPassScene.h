@@ -18,7 +18,6 @@ public:
     explicit TeamPassScene(TeamPassArgs args);
 
     static constexpr int kRoomZ = 10;
-    static constexpr int kPopupZ = 9999;
     static constexpr auto kRoomName = "TeamPassMyTeamLayer";
 
     /// In place of the room screen that is open.

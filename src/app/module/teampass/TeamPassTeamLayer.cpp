@@ -53,12 +53,11 @@ TeamPassTeamLayer::TeamPassTeamLayer(Ref<TeamPassScene> scene, int stage)
                            [this](Widget& row, const LogicMsg_pb::TableSimpleInfo& room, int) { fillRow(row, room); });
     rows->onTap([this](const LogicMsg_pb::TableSimpleInfo& room, int) { onRow(room); });
     root->child<Widget>("img_bg/btn_my")->onTouch(ClickServices::commClickHandler(this, [] {
-        const auto popup = Router::openPopup(HonorBattleTeamArgs{
-            .battle_list_type = LogicMsg_pb::BATTLE_LIST_TYPE_NIGHTMARE, .title = LANG("TEAM_PASS_TITLE")});
-        if (popup) popup->zOrder(TeamPassScene::kPopupZ);
+        Router::openPopup(HonorBattleTeamArgs{.battle_list_type = LogicMsg_pb::BATTLE_LIST_TYPE_NIGHTMARE,
+                                              .title = LANG("TEAM_PASS_TITLE")});
     }));
     root->child<Widget>("img_bg/btn_create")->onTouch(ClickServices::commClickHandler(this, [this] {
-        ADD_TO_SCENE(make<TeamPassCreateLayer>(this->stage, create.through())->zOrder(TeamPassScene::kPopupZ));
+        Router::openPopup<TeamPassCreateLayer>(this->stage, create.through());
     }));
     root->child<Widget>("img_bg/btn_join")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> button) {
         join(-this->stage, "", button);

@@ -44,7 +44,6 @@ using namespace tower;
 constexpr int kTiles = (kFloors + 1) / 2;
 constexpr double kTileHeight = 242;
 constexpr Vec2 kFirstTile{150, 95};
-constexpr int kPopupZ = 99999;
 constexpr int kSquadZ = 11111;
 constexpr int kTutorialStep = 144;
 constexpr double kSpotDelay = 0.5;
@@ -284,7 +283,7 @@ void TowerMainLayer::onBtnClose() {
 }
 
 void TowerMainLayer::onBtnRule() {
-    if (const auto rules = Router::openPopup(SportRuleArgs{LANG("TOWER_TITLE_HEPLER")})) rules->zOrder(kPopupZ);
+    Router::openPopup(SportRuleArgs{LANG("TOWER_TITLE_HEPLER")});
 }
 
 void TowerMainLayer::onBtnReset() {
@@ -318,8 +317,7 @@ void TowerMainLayer::onBtnShop() {
 }
 
 void TowerMainLayer::onBtnSweep() {
-    const auto speed = Router::openPopup(TowerSpeedArgs{owned(this, [this] { sweep.send(); })});
-    if (speed) speed->zOrder(kPopupZ);
+    Router::openPopup(TowerSpeedArgs{owned(this, [this] { sweep.send(); })});
 }
 
 void TowerMainLayer::onBuff(int slot) {
@@ -331,7 +329,7 @@ void TowerMainLayer::onBuff(int slot) {
 }
 
 void TowerMainLayer::onFloor(int floor, int reward_id) {
-    if (const auto preview = Router::openPopup(TowerRewardsArgs{reward_id, floor})) preview->zOrder(kPopupZ);
+    Router::openPopup(TowerRewardsArgs{reward_id, floor});
 }
 
 void TowerMainLayer::onCheakBox() {
@@ -345,7 +343,7 @@ void TowerMainLayer::onTreasureList(const ConfigMsg_pb::MissionRewardList& list)
             leave_box.send(PROTO<Base_pb::Int32ID>(0));
             onCheakBox();
         });
-        if (const auto box = Router::openPopup(TowerBoxArgs{list, leave})) box->zOrder(kPopupZ);
+        Router::openPopup(TowerBoxArgs{list, leave});
     });
 }
 
@@ -353,8 +351,7 @@ void TowerMainLayer::onSweep(const LogicMsg_pb::BattleResult& result) {
     std::vector<LogicMsg_pb::BattleResultRow> rows(result.result_rows().begin(), result.result_rows().end());
     std::ranges::stable_sort(rows, {}, &LogicMsg_pb::BattleResultRow::level);
     refresh();
-    const auto sou = Router::openPopup(TowerSouArgs{std::move(rows), owned(this, [this] { treasure_list.send(); })});
-    if (sou) sou->zOrder(kPopupZ);
+    Router::openPopup(TowerSouArgs{std::move(rows), owned(this, [this] { treasure_list.send(); })});
 }
 
 }  // namespace korvane

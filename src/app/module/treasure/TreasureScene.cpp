@@ -132,9 +132,8 @@ void TreasureScene::wireChest(int type, const char* panel_name, const char* prev
     chest.buy_ten->onTouch(ClickServices::commClickHandler(this, [this, type] { onBtnDraw(type, 10); }));
     stroke(chest.buy_one);
     stroke(chest.buy_ten);
-    chest.panel->child<Widget>(preview)->onTouch(ClickServices::commClickHandler(this, [this, type] {
-        if (const auto pre = Router::openPopup(TreasurePreArgs{.type = type})) pre->zOrder(kPopupZ);
-    }));
+    chest.panel->child<Widget>(preview)->onTouch(
+        ClickServices::commClickHandler(this, [this, type] { Router::openPopup(TreasurePreArgs{.type = type}); }));
 }
 
 void TreasureScene::initRightEffect(Ref<Node> picture) {
@@ -440,8 +439,7 @@ void TreasureScene::openAnimation() {
         onBtnSure();
     });
     args.on_guide_back = handler(this, &TreasureScene::onGuideBack);
-    treasure_layer = make<ChestResult>(std::move(args));
-    addChild(treasure_layer, kPopupZ);
+    treasure_layer = Router::openPopup<ChestResult>(std::move(args));
     open_next = true;
 }
 

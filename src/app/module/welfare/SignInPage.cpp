@@ -189,10 +189,9 @@ void SignInPage::onSignInResp() {
 
 void SignInPage::onSignInDraw() {
     if (!sign_resp || draw_popup) return;
-    draw_popup = make<SignInDraw>(sign_resp->treasure(), sign_draw.through(), [this] {
-        if (shown(WelfareLayer::SignIn)) sign_query.send();
-    });
-    ADD_TO_SCENE(draw_popup->zOrder(kPopupZ));
+    draw_popup = Router::openPopup<SignInDraw>(sign_resp->treasure(), sign_draw.through(), owned(this, [this] {
+                                                   if (shown(WelfareLayer::SignIn)) sign_query.send();
+                                               }));
 }
 
 void SignInPage::onSignDrawResp(const ConfigMsg_pb::MissionReward& prize, const Ref<SignInDraw>& wheel) {

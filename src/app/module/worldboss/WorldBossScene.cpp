@@ -83,21 +83,17 @@ WorldBossScene::WorldBossScene(WorldBossArgs)
     root->child<Widget>("time_bg/btn_quick")->onTouch(click([this] { onQuick(); }));
     root->child<Widget>("btn_rank")->onTouch(click([this] {
         if (!boss) return helper::pop::message(LANG("WORLD_BOSS_ERROR"));
-        openPopup(make<DamageRank>(*boss));
+        Router::openPopup<DamageRank>(*boss);
     }));
-    root->child<Widget>("btn_reward")->onTouch(click([this] { openPopup(make<RankRewardLayer>()); }));
+    root->child<Widget>("btn_reward")->onTouch(click([] { Router::openPopup<RankRewardLayer>(); }));
     root->child<Widget>("btn_quiz")->onTouch(click([this] {
         if (const auto open = director().scene()->child(DamageQuiz::kName)) open->removeFromParent();
         if (!boss) helper::pop::message(LANG("WORLD_BOSS_ERROR"));
-        openPopup(make<DamageQuiz>(boss));
+        Router::openPopup<DamageQuiz>(boss);
     }));
-    root->child<Widget>("btn_rule")->onTouch(click([] {
-        if (const auto rules = Router::openPopup(SportRuleArgs{LANG("WORLD_BOSS_RULE")})) rules->zOrder(kPopupZ);
-    }));
+    root->child<Widget>("btn_rule")->onTouch(click([] { Router::openPopup(SportRuleArgs{LANG("WORLD_BOSS_RULE")}); }));
     root->child<Widget>("btn_battle")->onTouch(click([] {
-        if (const auto line_up = Router::openPopup(SportProtectArgs{{.kind = LineUpKind::WorldBoss}})) {
-            line_up->zOrder(kPopupZ);
-        }
+        Router::openPopup(SportProtectArgs{{.kind = LineUpKind::WorldBoss}});
     }));
     root->child<Widget>("btn_chat")->onTouch(click([] {
         helper::links::toChat(ChatArgs{.return_scene = "WorldBossScene"});
@@ -250,21 +246,17 @@ void WorldBossScene::checkBadge() {
 
 void WorldBossScene::onInspire() {
     if (boss && boss->appear_time() == 0) return helper::pop::message(LANG("WORLD_BOSS_FAIL"));
-    openPopup(make<BossInspire>(BossInspire::Kind::Inspire, buff_request.through()));
+    Router::openPopup<BossInspire>(BossInspire::Kind::Inspire, buff_request.through());
 }
 
 void WorldBossScene::onReply() {
     if (boss && boss->appear_time() == 0) return helper::pop::message(LANG("WORLD_BOSS_FAIL"));
-    openPopup(make<BossInspire>(BossInspire::Kind::Recover, recover_request.through()));
+    Router::openPopup<BossInspire>(BossInspire::Kind::Recover, recover_request.through());
 }
 
 void WorldBossScene::onQuick() {
     if (const auto open = director().scene()->child(BossRevive::kName)) open->removeFromParent();
-    openPopup(make<BossRevive>());
-}
-
-void WorldBossScene::openPopup(Ref<Node> popup) {
-    ADD_TO_SCENE(popup->zOrder(kPopupZ));
+    Router::openPopup<BossRevive>();
 }
 
 }  // namespace korvane

@@ -43,7 +43,6 @@ private:
     void onInspire();
     void onReply();
     void onQuick();
-    void openPopup(Ref<Node> popup);
 
     Ref<Node> root;
     Ref<HeroMoveLayer> map_layer;

@@ -42,7 +42,7 @@ void NetStatus::show(std::optional<NetState> status) {
     if (!status) return director().scene()->removeChild(kName);
     if (!shown()) {
         ExitServices::pauseBattle();
-        ADD_TO_SCENE(make<NetStatus>()->name(kName).zOrder(kZ));
+        if (const auto scene = director().scene()) scene->addChild(make<NetStatus>()->name(kName).zOrder(kZ));
     }
     shown()->setStatus(*status);
 }

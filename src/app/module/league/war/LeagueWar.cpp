@@ -16,11 +16,6 @@
 #include "engine/widget/Text.h"
 
 namespace korvane {
-namespace {
-
-constexpr int kPopZ = 99999;
-
-}  // namespace
 
 std::string LeagueWar::signUpRefusal(const Config& config, LogicMsg_pb::LeaguePosTypes pos, int weekday) {
     if (pos == LogicMsg_pb::LEAGUE_POS_COMMON) return "LEAGUE_WAR_APPLY_POWER_NOTICE";
@@ -46,10 +41,7 @@ LeagueWar::LeagueWar() {
         helper::pop::singleRankLayer(SingleRankArgs{SingleRankArgs::Type::Battle});
     }));
     root->child<Widget>("btn_help")->onTouch(ClickServices::commClickHandler(this, [this] {
-        if (const auto rules = screens().create(SportRuleArgs{.text = LANG("LEAGUE_WAR_RULE_CONTENT")})) {
-            rules->zOrder(kPopZ);
-            ADD_TO_SCENE(rules);
-        }
+        Router::openPopup(SportRuleArgs{.text = LANG("LEAGUE_WAR_RULE_CONTENT")});
     }));
     // Until the calendar arrives the main button does nothing.
     root->child<Widget>("btn_enter")->onTouch(ClickServices::commClickHandler(this, [] {}));

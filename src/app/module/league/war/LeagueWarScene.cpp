@@ -31,7 +31,6 @@ namespace act = engine::act;
 
 using namespace GameCmd_pb;
 
-constexpr int kTeamZ = 9999;
 constexpr int kResultZ = 999;
 constexpr int kHouseLayerZ = 100;
 constexpr double kZoomPeriod = 0.01;
@@ -78,9 +77,8 @@ LeagueWarScene::LeagueWarScene() {
         tell(LEAGUE_BATTLE_LEAVE_UI);
     }));
     root->child<Widget>("btn_my_team")->onTouch(ClickServices::commClickHandler(this, [] {
-        const auto team = Router::openPopup(HonorBattleTeamArgs{
-            .battle_list_type = LogicMsg_pb::BATTLE_LIST_TYPE_LEAGUE_BATTLE, .title = LANG("LEAGUE_WAR_TITLE")});
-        if (team) team->zOrder(kTeamZ);
+        Router::openPopup(HonorBattleTeamArgs{.battle_list_type = LogicMsg_pb::BATTLE_LIST_TYPE_LEAGUE_BATTLE,
+                                              .title = LANG("LEAGUE_WAR_TITLE")});
     }));
     for (int which = 0; which < 2; ++which) {
         const auto panel = root->child(which == 0 ? "panel_left" : "panel_right");

@@ -31,7 +31,6 @@ namespace act = engine::act;
 
 using namespace GameCmd_pb;
 
-constexpr int kChatZ = 9999;
 constexpr double kFeedWidth = 240;
 constexpr double kFeedSize = 20;
 constexpr Color kWaitColor{230, 60, 50};
@@ -61,8 +60,7 @@ LeagueWarVSLayer::LeagueWarVSLayer(Args args)
     const auto info = bg->child("img_info_bg");
     feed = info->child<ListView>("listView_info");
     info->child<Widget>("btn_chat")->onTouch(ClickServices::commClickHandler(this, [] {
-        const auto chat = Router::openPopup(ChatArgs{.return_scene = "TeamPassScene", .no_links = true});
-        if (chat) chat->zOrder(kChatZ);
+        Router::openPopup(ChatArgs{.return_scene = "TeamPassScene", .no_links = true});
     }));
     const auto demo = bg->child<Widget>("panel_member_demo");
     const auto no_hero = demo->child<Image>("img_icon")->picture();

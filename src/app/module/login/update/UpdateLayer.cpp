@@ -53,7 +53,7 @@ void offerNewApplication(const WebReply& reply) {
 
 UpdateLayer::UpdateLayer(std::string account, std::string original_account)
     : account(std::move(account)), original_account(std::move(original_account)) {
-    name("updateLayer").zOrder(kPopupZ);
+    name("updateLayer");
     overlay = add<ReleaseLoading>(LANG("RESOURCE_UPDATE"));
 }
 
