@@ -104,5 +104,24 @@ TEST_F(BoxesTest, TheScoreBoxCountsDrawsTowardsChestsClaimedOnceAndARankAmongThe
               0);
 }
 
+TEST_F(BoxesTest, TheScoreBoxPaysTheWeeksRankByMailWhenItEnds) {
+    const auto mails = [&] { return ask<RewardQueryList>(REWARDS_QUERY).list_size(); };
+    const int before = mails();
+    for (int ten = 0; ten < 5; ++ten) ask<MissionRewardList>(PRO_SCORE_TREASURE_OPEN, PROTO<Int32ID>(10));
+    EXPECT_EQ(own(ask<PromotionTopTenList>(PRO_SCORE_TREASURE_TOPTEN)).rank(), 9) << "500 passes all bots but 8";
+    const auto end = ask<RewardQueryList>(PRO_SCORE_TREASURE_QUERY).p4();
+
+    sandbox.setTime(end);
+    const auto box = ask<RewardQueryList>(REWARDS_QUERY);
+    ASSERT_EQ(box.list_size(), before + 1);
+    const auto& paid = *std::ranges::max_element(box.list(), {}, &MissionRewardList::id);
+    EXPECT_THAT(paid.description(), testing::HasSubstr("<y>9<w>"));
+    ASSERT_EQ(paid.list_size(), 2);
+    EXPECT_EQ(std::tuple(paid.list(0).type_id(), paid.list(0).num()), std::tuple(5630, 10)) << "the band of 4 to 10";
+    EXPECT_EQ(own(ask<PromotionTopTenList>(PRO_SCORE_TREASURE_TOPTEN)).score(), 0);
+    sandbox.setTime(ask<RewardQueryList>(PRO_SCORE_TREASURE_QUERY).p4());
+    EXPECT_EQ(mails(), before + 1) << "a week without a score pays nothing";
+}
+
 }  // namespace
 }  // namespace sandbox

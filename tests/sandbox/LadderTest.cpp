@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/comm/ArenaRules.h"
 #include "sandbox/rules/Units.h"
 #include "tests/support/sandbox/SandboxTest.h"
@@ -207,6 +209,31 @@ TEST_F(LadderTest, TheDefenceLineUpIsSetWholeAndIsWhatOpponentsSee) {
     EXPECT_GT(seen.power(), 0);
     asked.set_id(12345);
     EXPECT_NE(request(GET_PLAYER_BATTLE_INFO, asked).error, 0);
+}
+
+TEST_F(LadderTest, EachRankIsPaidItsBandByMailOnceAt2100) {
+    int day = 0;
+    sandbox.edit("ann", [&](Role& role) {
+        day = role.world.dayStart();
+        role.player().set_rank(2);
+    });
+    const auto mails = [&] { return ask<RewardQueryList>(REWARDS_QUERY).list_size(); };
+    sandbox.setTime(day + 20 * 3600);
+    const int before = mails();
+    sandbox.setTime(day + 21 * 3600 - 1);
+    EXPECT_EQ(mails(), before) << "not before 21:00";
+
+    sandbox.setTime(day + 21 * 3600);
+    const auto box = ask<RewardQueryList>(REWARDS_QUERY);
+    ASSERT_EQ(box.list_size(), before + 1);
+    const auto& paid = *std::ranges::max_element(box.list(), {}, &MissionRewardList::id);
+    EXPECT_THAT(paid.description(), testing::HasSubstr("<y>2<w>"));
+    EXPECT_EQ(paid.list(0).type_id(), REWARD_TYPE_POINT);
+    EXPECT_EQ(paid.list(0).num(), 400) << "the band of ranks 2 to 3";
+    sandbox.setTime(day + 23 * 3600);
+    EXPECT_EQ(mails(), before + 1) << "once a day";
+    sandbox.setTime(day + 3 * 24 * 3600 + 22 * 3600);
+    EXPECT_EQ(mails(), before + 2) << "days missed pay once";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/comm/LotteryRules.h"
 #include "tests/support/sandbox/SandboxTest.h"
 
@@ -95,6 +97,26 @@ TEST_F(LotteryTest, TheRulesListRankBandsAndLuckyGroupsAndANewRoleWaitsForItsLev
 
     logIn("ann");
     EXPECT_EQ(request(LOTTERY_QUERY).error, ERROR_ACTIVE_CLOSED);
+}
+
+TEST_F(LotteryTest, TheWeeksRankIsPaidByMailWhenItEndsToThoseWhoDrew) {
+    const auto mails = [&] { return ask<RewardQueryList>(REWARDS_QUERY).list_size(); };
+    const int before = mails();
+    const int number = ask<MissionRewardList>(LOTTERY_BUY).type();
+    const auto week = info();
+    const int rank = week.my_rank();
+    sandbox.setTime(week.total_end_time() - 1);
+    EXPECT_EQ(mails(), before);
+
+    sandbox.setTime(week.total_end_time() + 60);
+    const auto box = ask<RewardQueryList>(REWARDS_QUERY);
+    ASSERT_EQ(box.list_size(), before + 1) << "paid on the first request of the new week";
+    const auto& paid = *std::ranges::max_element(box.list(), {}, &MissionRewardList::id);
+    EXPECT_THAT(paid.description(), testing::HasSubstr(fmt::format("<y>{}<w>", rank))) << number;
+    EXPECT_EQ(info().no(), 0) << "the new week starts anew";
+
+    sandbox.setTime(info().total_end_time() + 60);
+    EXPECT_EQ(mails(), before + 1) << "a week without a draw pays nothing";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/comm/PromotionRules.h"
 #include "app/comm/Wealth.h"
 #include "sandbox/features/activity/Promotions.h"
+#include "sandbox/rules/Payments.h"
 #include "tests/support/sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -105,6 +106,80 @@ TEST_F(PromotionsTest, TheGodOfWealthPaysMoreThanItsPriceEightTimes) {
         EXPECT_EQ(owned(REWARD_TYPE_POINT), diamonds - *korvane::Comm_WealthPoint(play) + win);
     }
     EXPECT_EQ(request(GOD_OF_WEALTH).error, ERROR_REWARD_GOT);
+}
+
+TEST_F(PromotionsTest, PurchasesCountTowardsTheirRowsAndSharingIsOpen) {
+    EXPECT_EQ(claim("BUY_ENERGY_TIMES", 0), ERROR_REWARD_CANNOT_GET) << "no purchase yet";
+    ask<Int32Value>(BUY_ENERGY);
+    EXPECT_THAT(heardCommands(), testing::Contains(PROMOTION_CHANGE_NOTIFY)) << "before the reply";
+    EXPECT_EQ(event("BUY_ENERGY_TIMES").total_score(), 1);
+    EXPECT_EQ(claim("BUY_ENERGY_TIMES", 0), 0);
+    EXPECT_EQ(claim("BUY_ENERGY_TIMES", 1), ERROR_REWARD_CANNOT_GET) << "three purchases needed";
+    ask<Int32IDValue>(POINT_TO_MONEY);
+    EXPECT_EQ(event("BUY_MONEY_TIMES").total_score(), 1);
+    EXPECT_EQ(event("BUY_ENERGY_TIMES").total_score(), 1);
+
+    event("SHARE_REWARD");
+    int open = 0;
+    edit([&](Role& role) { open = role.flags().is_share_open(); });
+    EXPECT_EQ(open, 1);
+}
+
+/// A new role, who holds no card.
+class CardsTest : public PromotionsTest {
+protected:
+    void SetUp() override { logIn("ann"); }
+
+    static constexpr int kSix = 2, kThirty = 3, kNinetyEight = 5;
+
+    /// As the web service does once the store has been paid.
+    void deliver(int recharge_id) {
+        heard.clear();
+        edit([&](Role& role) { deliverOrder(role.world, placeOrder(role, recharge_id)); });
+        sandbox.settle();
+    }
+
+    std::vector<int> scores() {
+        std::vector<int> each;
+        const auto cards = event("MONTH_TICKET");
+        for (const auto& row : cards.config_list().list()) each.push_back(row.score());
+        return each;
+    }
+};
+
+TEST_F(CardsTest, TheTopUpThatReachesACardsSumGivesItWithAPushAndItsDiamondsWaitAtOnce) {
+    deliver(kSix);
+    EXPECT_EQ(sandbox.account("ann").month_ticket(), 0) << "6 of the day's 25";
+    EXPECT_EQ(request(MONTH_TICKET_REWARD_GET, PROTO<Int32ID>(1)).error, ERROR_REWARD_CANNOT_GET);
+
+    deliver(kThirty);
+    EXPECT_EQ(pushed<PlayerInfo>(PLAYER_INFO_CHANGE_NOTIFY).month_ticket(), 1);
+    EXPECT_THAT(heardCommands(), testing::Contains(PROMOTION_CHANGE_NOTIFY));
+    const auto held = sandbox.account("ann");
+    int now = 0;
+    edit([&](Role& role) { now = role.world.now(); });
+    EXPECT_EQ(held.month_ticket_time(), now + 30 * 24 * 3600);
+    EXPECT_EQ(held.forever_ticket(), 0) << "36 of 98 in all";
+    EXPECT_EQ(scores(), (std::vector{1, 0}));
+    EXPECT_EQ(ask<MissionRewardList>(MONTH_TICKET_REWARD_GET, PROTO<Int32ID>(1)).list(0).num(), kCardDiamonds);
+
+    deliver(kNinetyEight);
+    EXPECT_EQ(pushed<PlayerInfo>(PLAYER_INFO_CHANGE_NOTIFY).forever_ticket(), 1);
+    EXPECT_EQ(sandbox.account("ann").month_ticket_time(), held.month_ticket_time()) << "the day's sum was reached";
+    EXPECT_EQ(scores(), (std::vector{2, 1})) << "the month card's claim stands";
+    EXPECT_EQ(ask<MissionRewardList>(MONTH_TICKET_REWARD_GET, PROTO<Int32ID>(2)).list(0).num(), kCardDiamonds);
+}
+
+TEST_F(CardsTest, AMonthCardRunsOutAndABoughtOneRunsOnFromItsEnd) {
+    deliver(kThirty);
+    const auto first_end = sandbox.account("ann").month_ticket_time();
+    sandbox.setTime(first_end - 24 * 3600);
+    deliver(kThirty);
+    EXPECT_EQ(sandbox.account("ann").month_ticket_time(), first_end + 30 * 24 * 3600);
+
+    sandbox.setTime(first_end + 30 * 24 * 3600 + 2 * 24 * 3600);
+    EXPECT_EQ(scores(), (std::vector{0, 0}));
+    EXPECT_EQ(sandbox.account("ann").month_ticket(), 0);
 }
 
 }  // namespace

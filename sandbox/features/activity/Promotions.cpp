@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/comm/PromotionRules.h"
+#include "app/comm/StoreReceipt.h"
 #include "app/comm/Wealth.h"
 #include "app/csv/rows/ActivityConfigRow.h"
 #include "app/csv/rows/ItemRow.h"
@@ -38,6 +39,13 @@ const Record<Int32Value> kJackpot{"wheel_jackpot"};
 const Record<StringArray> kWheelFeed{"wheel_feed"};
 /// 1 while the role's client shows the wheel and hears its wins.
 const Record<Int32Value> kWheelWatched{"wheel_watched"};
+/// What the role has topped up, in yuan: `value` on the day that starts at `id`, and in all.
+const Record<Int64IDValue> kPaidToday{"paid_today"};
+const Record<Int32Value> kPaidInAll{"paid_in_all"};
+/// A day's top-ups from this sum on hold the month card for its days; top-ups in all from this, the lifetime card.
+constexpr int kMonthCardYuan = 25;
+constexpr int kMonthCardDays = 30;
+constexpr int kLifetimeCardYuan = 98;
 
 struct Prize {
     int item;
@@ -189,6 +197,58 @@ void addSale(World& world, PromotionList& list) {
     }
 }
 
+/// The rows are the share occasions of `partake_rewards`, which the page reads itself.
+void addShareRewards(World& world, PromotionList& list) {
+    addEvent(world, list, "SHARE_REWARD", {"分享有礼", "Share Rewards"}, "share",
+             {"分享精彩时刻，每次分享都有钻石奖励。", "Share your great moments, each for diamonds."});
+}
+
+/// Rows that pay at a number of the day's energy or coin purchases, which `total_score` counts.
+void addPurchaseCounters(World& world, PromotionList& list) {
+    struct Counter {
+        std::string_view key;
+        Words name;
+        std::string_view icon;
+        Words desc;
+        int item;
+        std::array<int, 3> steps;
+    };
+    const Counter counters[] = {
+        {"BUY_ENERGY_TIMES",
+         {"体力补给", "Energy Supply"},
+         "energy",
+         {"活动期间购买体力达到次数即可领奖。", "Buy energy a number of times for these rewards."},
+         kSweepTicket,
+         {1, 3, 5}},
+        {"BUY_MONEY_TIMES",
+         {"点石成金", "Midas Touch"},
+         "money",
+         {"活动期间购买金币达到次数即可领奖。", "Buy coins a number of times for these rewards."},
+         kEnhanceStone,
+         {2, 5, 8}},
+    };
+    for (const auto& counter : counters) {
+        auto& event = addEvent(world, list, counter.key, counter.name, counter.icon, counter.desc);
+        for (const int times : counter.steps) {
+            auto& row =
+                addRow(event, world.say({fmt::format("购买<y>{}次", times), fmt::format("Buy <y>{} times", times)}));
+            row.set_param(times);
+            addReward(*row.mutable_rewards(), REWARD_TYPE_POINT, 20 * times);
+            addReward(*row.mutable_rewards(), counter.item, times);
+        }
+    }
+}
+
+void countPurchase(Role& role, const Deed& deed) {
+    const std::string_view key = deed.kind == "buy_energy"       ? "BUY_ENERGY_TIMES"
+                                 : deed.kind == "point_to_money" ? "BUY_MONEY_TIMES"
+                                                                 : "";
+    auto* event = key.empty() ? nullptr : promotionOf(role, key);
+    if (!event) return;
+    event->set_total_score(event->total_score() + deed.count);
+    announcePromotion(role, key);
+}
+
 void addMonthCard(World& world, PromotionList& list) {
     auto& cards = addEvent(world, list, "MONTH_TICKET", {"月卡", "Month Card"}, "card",
                            {"激活月卡或终身卡，每天领取钻石。", "Hold a card and take diamonds every day."});
@@ -200,18 +260,53 @@ bool holdsCard(Role& role, int param) {
     return param == 1 ? role.player().month_ticket() == 1 : role.player().forever_ticket() == 1;
 }
 
-/// A held card's diamonds wait again each day.
+/// A held card's diamonds wait again each day; a month card that has run out is held no more.
 void renewCards(Role& role) {
+    auto& player = role.player();
+    if (player.month_ticket() == 1 && player.month_ticket_time() <= role.world.now()) player.set_month_ticket(0);
     auto* cards = promotionOf(role, "MONTH_TICKET");
     if (!cards) return;
     for (auto& row : *cards->mutable_config_list()->mutable_list()) row.set_score(holdsCard(role, row.param()) ? 1 : 0);
 }
 
+/// A top-up that brings the day's sum to the month card's, or the whole to the lifetime card's, gives that card; its
+/// diamonds wait at once. A month card bought again runs on from its end.
+void activateCards(Role& role, int recharge_id) {
+    const auto price = store_receipt::priceOf(recharge_id);
+    if (!price) return;
+    auto& today = role.get(kPaidToday);
+    if (today.id() != role.world.dayStart()) {
+        today.set_id(role.world.dayStart());
+        today.set_value(0);
+    }
+    const bool month_reached = today.value() < kMonthCardYuan && today.value() + *price >= kMonthCardYuan;
+    today.set_value(today.value() + *price);
+    auto& in_all = role.get(kPaidInAll);
+    in_all.set_value(in_all.value() + *price);
+
+    auto& player = role.player();
+    const bool month_new = month_reached;
+    if (month_reached) {
+        const auto from =
+            std::max<std::int64_t>(role.world.now(), player.month_ticket() == 1 ? player.month_ticket_time() : 0);
+        player.set_month_ticket(1);
+        player.set_month_ticket_time(static_cast<int>(from + kMonthCardDays * kDay));
+    }
+    const bool lifetime_new = player.forever_ticket() != 1 && in_all.value() >= kLifetimeCardYuan;
+    if (lifetime_new) player.set_forever_ticket(1);
+    auto* cards = promotionOf(role, "MONTH_TICKET");
+    if (!cards || !(month_new || lifetime_new)) return;
+    for (auto& row : *cards->mutable_config_list()->mutable_list()) {
+        if (row.score() == 0 && holdsCard(role, row.param())) row.set_score(1);
+    }
+    announcePromotion(role, cards->k());
+}
+
 void fillPromotions(Role& role) {
     auto& list = role.get(kPromotions);
     list.Clear();
-    for (const auto add : {addLevelFund, addWheel, addPowerRanking, addLoginGift, addWealth, addNotice, addTopUps,
-                           addExchange, addSale, addMonthCard}) {
+    for (const auto add : {addLevelFund, addShareRewards, addPurchaseCounters, addWheel, addPowerRanking, addLoginGift,
+                           addWealth, addNotice, addTopUps, addExchange, addSale, addMonthCard}) {
         add(role.world, list);
     }
     renewCards(role);
@@ -424,6 +519,8 @@ void addPromotions(Rules& rules) {
     rules.on(GOD_OF_WEALTH, playWealth);
     rules.on<PromotionSaleBuy>(GAME_PARAM_BUY, buyOnSale);
     rules.on<Int32ID>(MONTH_TICKET_REWARD_GET, claimCard);
+    rules.on_purchase.push_back(activateCards);
+    rules.on_deed.push_back(countPurchase);
 }
 
 }  // namespace sandbox

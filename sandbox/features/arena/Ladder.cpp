@@ -13,6 +13,7 @@
 #include "app/csv/rows/MercenaryRow.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/arena/Ladder.pb.h"
+#include "sandbox/features/mail/Mail.h"
 #include "sandbox/rules/Battles.h"
 
 namespace sandbox {
@@ -22,6 +23,8 @@ using namespace korvane;
 
 const Record<ArenaLog> kArenaLog{"arena_log"};
 const Record<LadderFight> kLadderFight{"ladder_fight"};
+/// The last 21:00 that the role's rank has been paid for.
+const Record<Int32Value> kLadderPaid{"ladder_paid"};
 
 /// The ground that every ladder fight is fought on.
 constexpr int kLadderGround = 8001;
@@ -35,6 +38,9 @@ constexpr int kBotFootRank = kArenaLadderSize - 100;
 constexpr int kBotSpacing = 3;
 constexpr int kWinPoints = 2;
 constexpr int kLossPoints = 1;
+/// The ladder pays each rank its band's rewards at 21:00, by mail.
+constexpr int kPayHour = 21;
+constexpr int kDay = 24 * 3600;
 constexpr int kOwnGroup = 1;
 constexpr int kRivalGroup = 2;
 
@@ -379,6 +385,34 @@ MissionRewardList claimScore(Role& role, const Int32ID& request) {
     return reply;
 }
 
+/// The newest 21:00 that has passed.
+int lastPayMoment(const World& world) {
+    const int today = world.dayStart() + kPayHour * 3600;
+    return world.now() >= today ? today : today - kDay;
+}
+
+/// Mails the band's rewards of the rank held once a 21:00 has passed since the last; one mail however many have.
+/// A role first seen starts counting from the last 21:00.
+void payRank(Role& role) {
+    auto& paid = role.get(kLadderPaid);
+    const int moment = lastPayMoment(role.world);
+    if (paid.value() >= moment) return;
+    const bool first = paid.value() == 0;
+    paid.set_value(moment);
+    const int rank = role.player().rank();
+    if (first || rank <= 0) return;
+    for (const auto& row : csvList<ArenaRankRewardsRow>()) {
+        if (rank < row->rank_min() || rank > row->rank_max()) continue;
+        postMail(role,
+                 {{"竞技场", "Arena"},
+                  {"竞技场排名奖励", "Arena Rank Rewards"},
+                  {fmt::format("指挥官，您在今日21:00的竞技场排名为第<y>{}<w>名，这是您的奖励。", rank),
+                   fmt::format("Commander, you held rank <y>{}<w> of the arena at 21:00. Here is your reward.", rank)},
+                  row->reward_text()});
+        return;
+    }
+}
+
 /// The defence line-up's heroes make the power that others see on the ladder.
 void refreshLadder(Role& role) {
     double power = 0;
@@ -406,6 +440,7 @@ void addLadder(Rules& rules) {
     rules.on<Int32ID>(ARENA_SCORE_REWARD_GET, claimScore);
     rules.on_battle_end.push_back(settle);
     rules.on_refresh.push_back(refreshLadder);
+    rules.on_request.push_back(payRank);
 }
 
 }  // namespace sandbox

@@ -4,6 +4,7 @@
 #include "app/csv/rows/ItemTreasureRow.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/box/Boxes.pb.h"
+#include "sandbox/features/mail/Mail.h"
 #include "sandbox/features/main/Activities.h"
 
 namespace sandbox {
@@ -83,11 +84,31 @@ MissionRewardList openPremium(Role& role, const Int32ID& request) {
     return grant(role, drawFrom(role, kPremiumPool, draws));
 }
 
+/// Pays a week that has ended its rank's band by mail, if the role scored, on its first request after it or its next
+/// look at the box.
+void closeScoreWeek(Role& role) {
+    auto& box = role.get(kScoreBox);
+    if (box.end_time() == 0 || box.end_time() > role.world.now()) return;
+    int rank = 1;
+    for (int number = 1; number <= kBotCount; ++number) rank += botScore(number) > box.score() ? 1 : 0;
+    for (const auto& [first, last, rewards] : kRankBands) {
+        if (box.score() <= 0 || rank < first || rank > last) continue;
+        postMail(role,
+                 {{"积分宝箱", "Score Box"},
+                  {"积分排名奖励", "Score Ranking Rewards"},
+                  {fmt::format("指挥官，本周积分宝箱您排名第<y>{}<w>名，这是您的奖励。", rank),
+                   fmt::format("Commander, you ranked <y>{}<w> in this week's score box. Here is your reward.", rank)},
+                  rewards});
+    }
+    box.Clear();
+}
+
 /// The role's score box, begun anew each week.
 ScoreBox& scoreBoxOf(Role& role) {
     requireActivity(role, Activity_ProScoreTreasure);
     auto& box = role.get(kScoreBox);
     if (box.end_time() != promotionEnd(role.world)) {
+        closeScoreWeek(role);
         box.Clear();
         box.set_end_time(promotionEnd(role.world));
     }
@@ -198,6 +219,7 @@ void addBoxes(Rules& rules) {
     rules.on<Int32ID>(PRO_MULTI_TREASURE_OPEN, openPremium);
     rules.on(PRO_SCORE_TREASURE_QUERY, scoreTerms);
     rules.on(PRO_SCORE_TREASURE_TOPTEN, scoreRanking);
+    rules.on_new_day.push_back(closeScoreWeek);
     rules.on<Int32ID>(PRO_SCORE_TREASURE_OPEN, openScoreBox);
     rules.on<Int32ID>(PRO_SCORE_TREASURE_REWARD_GET, claimScoreChest);
 }

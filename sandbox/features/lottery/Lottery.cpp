@@ -6,6 +6,7 @@
 
 #include "app/comm/LotteryRules.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/mail/Mail.h"
 #include "sandbox/features/main/Activities.h"
 
 namespace sandbox {
@@ -34,11 +35,44 @@ const Goods kLuckyRewards[] = {
     {{5008, 1}},
 };
 
+int botNumber(int number);
+
+/// The place of a number among the bots': a player goes before the bots of the same number.
+int rankAmongBots(int number) {
+    int rank = 1;
+    for (int bot = 1; bot <= kBotCount; ++bot) rank += botNumber(bot) > number ? 1 : 0;
+    return rank;
+}
+
+/// At the week's end a role that drew is paid its rank's band, by mail.
+void payWeek(Role& role, const Lottery& week) {
+    if (week.drawn() != 1) return;
+    const int rank = rankAmongBots(week.no());
+    for (const auto& [first, last, rewards] : kRankBands) {
+        if (rank < first || rank > last) continue;
+        postMail(role, {{"幸运彩票", "Lucky Lottery"},
+                        {"彩票排名奖励", "Lottery Rank Rewards"},
+                        {fmt::format("指挥官，本周彩票您排名第<y>{}<w>名，这是您的奖励。", rank),
+                         fmt::format("Commander, your number ranked <y>{}<w> this week. Here is your reward.", rank)},
+                        rewards});
+        return;
+    }
+}
+
+/// Pays a week that has ended, on the role's first request after it or its next look at the lottery.
+void closeWeek(Role& role) {
+    auto& lottery = role.get(kLottery);
+    if (lottery.end_time() == 0 || lottery.end_time() > role.world.now()) return;
+    payWeek(role, lottery);
+    lottery.Clear();
+}
+
 /// The role's lottery, begun anew each week at 0.
 Lottery& lotteryOf(Role& role) {
     requireActivity(role, Activity_Lottery);
     auto& lottery = role.get(kLottery);
     if (lottery.end_time() != promotionEnd(role.world)) {
+        closeWeek(role);
         lottery.Clear();
         lottery.set_end_time(promotionEnd(role.world));
     }
@@ -105,6 +139,7 @@ MissionRewardList draw(Role& role) {
     const int number = role.world.random().between(0, kLotteryHighest);
     const int lucky = luckyDigit(role.world);
     lottery.set_no(number);
+    lottery.set_drawn(1);
     lottery.set_no_max(std::max(lottery.no_max(), number));
     lottery.set_score(lottery.score() + lotteryPoints(number, lucky));
     const int lucky_count = lotteryLuckyCount(number, lucky);
@@ -149,6 +184,7 @@ void addLottery(Rules& rules) {
     rules.on(LOTTERY_RESET_MAX, backToBest);
     rules.on(LOTTERY_RANK_LIST, ranking);
     rules.on(LOTTERY_REWARD_QUERY, rewardTables);
+    rules.on_new_day.push_back(closeWeek);
 }
 
 }  // namespace sandbox

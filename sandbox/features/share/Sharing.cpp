@@ -27,6 +27,8 @@ MissionRewardList claimShareReward(Role& role, const Int32ID& occasion) {
 
 void addSharing(Rules& rules) {
     rules.on<Int32ID>(SHARE_REWARD_GET, claimShareReward);
+    // Sharing is open on this server, so the share box and its rewards can be reached.
+    rules.on_new_role.push_back([](Role& role) { role.flags().set_is_share_open(1); });
 }
 
 }  // namespace sandbox

@@ -15,6 +15,7 @@
 #include "sandbox/Faults.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/activity/Promotions.h"
+#include "sandbox/rules/Payments.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -168,14 +169,11 @@ TEST_P(ActivityJourney, TheMonthCardIsClaimedAndStaysClaimedThroughPushes) {
     player.wait(1).expectText("btn_go_m", LANG("ACTIVITY_ALREADY_RECEIVE"));
     EXPECT_FALSE(player.find<Button>("btn_go_m")->bright());
 
-    // Bought while the hub is open: the lifetime card turns claimable without a rebuild, once.
-    sandbox.edit(kVeteran, [](Role& role) {
-        role.player().set_forever_ticket(1);
-        auto& rows = *sandbox::promotionOf(role, "MONTH_TICKET")->mutable_config_list()->mutable_list();
-        for (auto& row : rows) {
-            if (row.param() != 1) row.set_score(1);
-        }
-    });
+    // Bought while the hub is open, by a top-up of 98 yuan as the store pays it: the lifetime card turns claimable
+    // without a rebuild, once.
+    constexpr int kNinetyEightYuan = 5;
+    sandbox.edit(kVeteran,
+                 [](Role& role) { sandbox::deliverOrder(role.world, sandbox::placeOrder(role, kNinetyEightYuan)); });
     player.wait(1).expectText("btn_go_f", LANG("ACTIVITY_RECEIVE"));
     player.tap("btn_go_f");
     closeRewards();
@@ -219,6 +217,21 @@ TEST_P(ActivityJourney, EveryOtherPageShowsItsEvent) {
         player.wait(0.5);
         snapshot(picture);
     }
+}
+
+TEST_P(ActivityJourney, ThePurchaseCounterAndTheShareRewardsAreReached) {
+    openHub();
+    openTab("BUY_ENERGY_TIMES");
+    EXPECT_FALSE(player.find<Button>("list_reward/#0/btn_function")->bright()) << "no purchase yet";
+    sandbox.edit(kVeteran, [](Role& role) { role.report({"buy_energy"}); });
+    openTab("SHARE_REWARD");
+    snapshot("activity-share");
+    openTab("BUY_ENERGY_TIMES");
+    snapshot("activity-energy-purchases");
+    player.tap("list_reward/#0/btn_function");
+    closeRewards();
+    player.expectText("list_reward/#0/btn_function", LANG("ACTIVITY_ALREADY_RECEIVE"));
+    expectDiamondsAgree();
 }
 
 TEST_P(ActivityJourney, AClaimAnsweredAfterItsPageWasLeftIsCreditedToItsOwnEvent) {

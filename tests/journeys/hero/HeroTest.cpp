@@ -171,6 +171,10 @@ TEST_P(HeroPictures, ATitleOutOfReachIsPreviewedAndALockedHeroIsUnlockedByItsPie
     player.tap("btn_unlock").wait(1.5);
     EXPECT_EQ(heroOf(kComplete).unlock(), 1);
     EXPECT_TRUE(state::hero().getHeroByType(kComplete));
+    // Sharing is open on the server: the new hero is offered to share, and a tap beside the box closes it.
+    player.expectShown("ShareBox").wait(1);
+    this->snapshot("hero-share");
+    player.tapAt({20, 20}).expectGone("ShareBox");
 
     // Five pieces short: a tap on the centred hero shows what he would be, and diamonds buy the pieces.
     focus(kShort);

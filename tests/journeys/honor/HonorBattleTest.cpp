@@ -84,6 +84,8 @@ TEST_P(HonorPictures, AWaitIsCancelledEvenPastItsDisplayAndABattleRaisesTheGrade
     EXPECT_EQ(player.find("img_rank_bg/img_icon")->opacity(), 255);
     EXPECT_EQ(state::player().honorbattle_rank(), 4);
 
+    // The new grade is offered to share; a tap beside the box closes it.
+    if (player.sees("ShareBox")) player.tapAt({20, 20}).expectGone("ShareBox");
     player.tap("img_rank_bg/img_icon").expectShown("HonorBattleScore").wait(1);
     snapshot("honor-score");
     player.tap("HonorBattleScore/btn_back").expectGone("HonorBattleScore");

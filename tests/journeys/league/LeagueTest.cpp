@@ -134,7 +134,7 @@ TEST_P(LeaguePictures, ADeputyEditsDonatesApprovesLeavesJoinsFoundsAndDissolves)
     player.wait(1);
     if (player.sees("ShareBox")) {
         snapshot("league-share");
-        player.back().expectGone("ShareBox");
+        player.wait(1).tapAt({20, 20}).expectGone("ShareBox");
     }
     EXPECT_EQ(state::player().point(), diamonds - 300);
     expectHoldingsAgree();

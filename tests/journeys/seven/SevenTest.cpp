@@ -149,8 +149,9 @@ TEST_P(SevenPictures, ARoleOnItsThirdDayTakesItsRewardsBuysItsSaleAndPicksItsGun
     EXPECT_FALSE(hasBit(flags().seven_day_reward_login(), 8));
     sandbox.edit(kAccount, [](Role& role) { role.player().set_create_time(role.world.now() - 7 * kDay); });
     player.tap("SevenDayPreview/btn_ok").expectGone("SevenDayPreview");
+    // The gun is offered to share over the rewards; a tap beside the box closes it.
+    player.expectShown("ShareBox").wait(1).tapAt({20, 20}).expectGone("ShareBox");
     closeRewards();
-    if (player.sees("ShareBox")) player.tap("ShareBox/btn_close");
     EXPECT_TRUE(hasBit(flags().seven_day_reward_login(), 8));
     bool owned = false;
     sandbox.edit(kAccount, [&](Role& role) {

@@ -168,7 +168,7 @@ TEST_P(TreasurePictures, ChestsArePreviewedDrawnFreeAndTenTimesWithANewGunTwice)
     EXPECT_EQ(result()->shown()[1].id, fresh->item_id());
     if (player.sees("ShareBox")) {
         this->snapshot("chest-share");
-        player.tap("ShareBox/btn_close");
+        player.wait(1).tapAt({20, 20}).expectGone("ShareBox");
     }
     this->snapshot("chest-ten-draw");
     EXPECT_EQ(sandbox.amountOwned(kVeteran, kTenDrawTicket), tickets - 1) << "a ticket before diamonds";
