@@ -3,6 +3,7 @@
 #include "app/comm/SocialRules.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/friend/FriendScene.h"
+#include "sandbox/Faults.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/friend/Friends.h"
 #include "sandbox/rules/Roles.h"
@@ -120,6 +121,23 @@ TEST_P(FriendPictures, AFriendIsFoundAskedApprovedGivenEnergyAndDeleted) {
     EXPECT_EQ(entry(bot).type(), 0);
     player.tap("btn_back");
     player.expectScene("MainScene");
+}
+
+TEST_P(FriendPictures, ApprovingAllAnswersEveryRequestAtOnce) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_friend");
+    player.expectScene("FriendScene").wait(2);
+    player.tap("btn2").wait(1);
+    const auto applicants = list<FriendScene::Applicants>("page_apply")->records();
+    ASSERT_EQ(applicants.size(), 3u);
+    // Each answer lies a second at the server: one after the other, they would take three.
+    sandbox.disturb(FRIEND_APPLY_APPROVE, {.delay = 1, .times = sandbox::kAlways});
+    player.tap("page_apply/btn_2").wait(1.5);
+    EXPECT_TRUE(list<FriendScene::Applicants>("page_apply")->records().empty());
+    for (const auto& applicant : applicants) {
+        EXPECT_EQ(entry(applicant.from_id()).type(), ConfigMsg_pb::FRIEND_TYPE_FRIEND) << applicant.from_id();
+    }
+    snapshot("friends-all-approved");
 }
 
 using FriendJourney = FriendPictures;

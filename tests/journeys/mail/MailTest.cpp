@@ -133,17 +133,35 @@ TEST_P(MailPictures, MailIsReadClaimedRemovedAndClaimedAllTillNoneIsLeft) {
     EXPECT_EQ(sandbox.amountOwned(kVeteran, kSweepTicket), tickets + 10);
     expectHoldingsAgree();
 
-    // Claimed, it can be removed.
+    // Claimed, it can be removed: its row slides out to the right while the claimed rows below rise, and the list
+    // takes no taps until they have stopped.
     EXPECT_EQ(shown()[2], "(" + veteran + ")");
+    const auto rest = rows()->cellAt(2)->pos();
+    const auto below = rows()->cellAt(3)->pos();
     player.tap(row(2)).expectText("MailContent/btn_receive", LANG("MAIL_DELETE"));
     player.expectShown("list_annex/#0/text_received");
     this->snapshot("mail-content-claimed");
-    player.tap("MailContent/btn_receive").expectGone("MailContent").expectText(LANG("MAIL_ALREADY_DELETE"));
+    player.tap("MailContent/btn_receive");
+    player.waitFor("the row to slide out while the one below rises", [&] {
+        return rows()->records().size() == 5 && rows()->cellAt(2)->pos().x > rest.x + 100 &&
+               rows()->cellAt(3)->pos().y > below.y + 20;
+    });
+    EXPECT_FALSE(rows()->touchable()) << "no taps while the rows move";
+    this->snapshot("mail-removing");
+    player.expectText(LANG("MAIL_ALREADY_DELETE")).waitFor("the list built again", [&] {
+        return rows()->records().size() == 4;
+    });
+    EXPECT_TRUE(rows()->touchable());
     EXPECT_THAT(shown(), testing::ElementsAre(arena, "(" + maintenance + ")", opening, welcome));
     this->expectRowsShowTheirMails();
 
     const auto refresh_tickets = sandbox.amountOwned(kVeteran, kRefreshTicket);
-    player.tap("btn_receiveall").expectShown("ItemPop");
+    // The reply comes after the tap has ended, so that the rows are seen growing.
+    sandbox.disturb(REWARD_GET, {.delay = 0.5});
+    player.tap("btn_receiveall").waitFor("the rows to grow one by one as the list is built again", [&] {
+        return rows()->cellAt(0)->scaleX() > 0 && rows()->cellAt(3)->scaleX() == 0;
+    });
+    player.expectShown("ItemPop");
     EXPECT_EQ(player.find<CellView>("ItemPop/listview")->count(), 2) << "only the arena's rewards";
     player.tap("ItemPop/btn_close").wait(0.5);
     EXPECT_EQ(sandbox.amountOwned(kVeteran, kRefreshTicket), refresh_tickets + 2);

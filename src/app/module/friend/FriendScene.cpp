@@ -354,11 +354,16 @@ void FriendScene::answer(std::int64_t applicant, int value, Ref<Widget> button) 
     approve.send(PROTO<Base_pb::Int64IDValue>(applicant, value), {}, button);
 }
 
-// One request after the other, each on the reply to the one before.
+// One answer to each request, sent together; each reply takes its request out of the list.
 void FriendScene::answerAll(int value) {
-    if (applies.empty() || approve.pending()) return;
-    answering_all = value;
-    answer(applies.front().from_id(), value);
+    const auto waiting = [](const auto& each) { return each->pending(); };
+    if (applies.empty() || approve.pending() || std::ranges::any_of(answers, waiting)) return;
+    answers.clear();
+    for (const auto& applicant : applies) {
+        auto& each = *answers.emplace_back(std::make_unique<Request<Base_pb::Int64IDValue>>(
+            this, GameCmd_pb::FRIEND_APPLY_APPROVE, &FriendScene::onApproveResp));
+        each.send(PROTO<Base_pb::Int64IDValue>(applicant.from_id(), value));
+    }
 }
 
 void FriendScene::onApproveResp(const Base_pb::Int64IDValue& reply) {
@@ -367,13 +372,6 @@ void FriendScene::onApproveResp(const Base_pb::Int64IDValue& reply) {
     std::erase_if(applies, [&](const Applicant& applicant) { return applicant.from_id() == reply.id(); });
     showTabItems(friend_apply);
     showHeaders();
-    if (answering_all) {
-        if (applies.empty()) {
-            answering_all.reset();
-        } else {
-            answer(applies.front().from_id(), *answering_all);
-        }
-    }
 }
 
 void FriendScene::onBtnGiveAll(Ref<Widget> button) {

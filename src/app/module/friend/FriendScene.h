@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -97,8 +98,6 @@ private:
     std::vector<Applicant> applies;
     std::vector<Player> recommended;
     std::optional<Player> found;
-    /// Refusing or approving every request, one after the other: 0 or 1 while on its way.
-    std::optional<int> answering_all;
 
     Ref<TabControl> tabs;
     std::array<Ref<Panel>, 5> pages{};
@@ -118,6 +117,8 @@ private:
     Request<void> apply_multi{this, GameCmd_pb::FRIEND_APPLY_MULTI, &FriendScene::onApplyMultiResp};
     Request<Player> search{this, GameCmd_pb::GET_PLAYER_SIMPLE_INFO, &FriendScene::onSearchResp};
     Request<Base_pb::Int64IDValue> approve{this, GameCmd_pb::FRIEND_APPLY_APPROVE, &FriendScene::onApproveResp};
+    /// Refusing or approving every request: an answer to each, all on their way at once, as the command may be.
+    std::vector<std::unique_ptr<Request<Base_pb::Int64IDValue>>> answers;
     Request<Base_pb::Int64ID> remove{this, GameCmd_pb::FRIEND_DELETE, &FriendScene::onDeleteResp};
     Request<LogicMsg_pb::FriendInfoList> give;
     Request<LogicMsg_pb::FriendInfoList> take;

@@ -16,6 +16,7 @@
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
 #include "app/system/Router.h"
+#include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -25,6 +26,14 @@ constexpr double kIconScale = 0.7;
 constexpr Color kClaimedTitle{184, 165, 141};
 /// The icon of a mail without attachments is item 1's cell with an envelope in it.
 constexpr int kEnvelopeCell = 1;
+/// Rows grow one after another as the list is built, from their top centre.
+constexpr double kRowDelay = 0.03;
+constexpr double kRowGrowth = 0.1;
+constexpr Vec2 kRowAnchor{0.5, 1};
+/// A removed row slides out to the right while the claimed rows below it rise; the list is built again after.
+constexpr double kSlide = 0.5;
+constexpr Vec2 kSlideOut{520, 0};
+constexpr Vec2 kRise{0, 110};
 
 }  // namespace
 
@@ -37,9 +46,12 @@ MailLayer::MailLayer(MailArgs)
     const auto placeholder = root->child<ListView>("list_mail");
     const auto model = placeholder->child<Widget>("panel_mail");
     title_color = model->child("text_theme")->color();
+    model->anchor(kRowAnchor);
     list_mail = Rows::inPlaceOf(placeholder, model, [this](Widget& row, const Mail& mail, int) { fillRow(row, mail); });
     list_mail->records(state::mail().changed, [this] { return rows(); });
     list_mail->onTap([this](const Mail& mail, int) { onRow(mail); });
+    // After the list, which has its new cells by then.
+    follow(state::mail().changed, this, &MailLayer::growRows);
     root->child<Widget>("img_bg/btn_receiveall")
         ->onTouch(ClickServices::commClickHandler(this, &MailLayer::onBtnReceiveAll));
     root->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
@@ -47,6 +59,23 @@ MailLayer::MailLayer(MailArgs)
 
 void MailLayer::onEnter() {
     query.send();
+}
+
+void MailLayer::onExit() {
+    // A mail still sliding out is gone all the same.
+    if (leaving) state::mail().remove(*std::exchange(leaving, std::nullopt));
+    PopupLayer::onExit();
+}
+
+void MailLayer::growRows() {
+    if (leaving) return;
+    for (int place = 0; place < static_cast<int>(list_mail->records().size()); ++place) {
+        const auto row = list_mail->cellAt(place);
+        if (!row) continue;
+        row->stop();
+        row->scale(0);
+        row->run(act::sequence({act::delay(place * kRowDelay), act::scaleTo(kRowGrowth, 1)}));
+    }
 }
 
 void MailLayer::onRewardsQueryResp(const LogicMsg_pb::RewardQueryList& mails) {
@@ -117,10 +146,31 @@ void MailLayer::creditAll() {
 }
 
 void MailLayer::onRewardLogRemoveResp(const std::int64_t& id) {
-    if (!answered || !state::mail().mails().find(id)) return;
-    state::mail().remove(id);
+    if (!answered || leaving || !state::mail().mails().find(id)) return;
+    slideOut(id);
     helper::pop::message(LANG("MAIL_ALREADY_DELETE"));
     if (content && content->mailId() == id) content->onRemoved();
+}
+
+void MailLayer::slideOut(std::int64_t id) {
+    const auto place = list_mail->find([id](const Mail& mail) { return mail.id() == id; });
+    if (!place) return state::mail().remove(id);
+    leaving = id;
+    // The rows take no taps while they move.
+    list_mail->touchable(false);
+    for (int below = *place; below < static_cast<int>(list_mail->records().size()); ++below) {
+        const auto row = list_mail->cellAt(below);
+        if (!row) continue;
+        if (below == *place) {
+            row->run(act::moveBy(kSlide, kSlideOut));
+        } else if (isClaimed(list_mail->record(below))) {
+            row->run(act::moveBy(kSlide, kRise));
+        }
+    }
+    run(act::sequence({act::delay(kSlide), act::call([this] {
+                           list_mail->touchable(true);
+                           if (leaving) state::mail().remove(*std::exchange(leaving, std::nullopt));
+                       })}));
 }
 
 }  // namespace korvane

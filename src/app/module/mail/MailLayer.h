@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "app/component/RecordView.h"
 #include "app/global/MailManager.h"
@@ -27,6 +28,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     using Rows = RecordView<Mail>;
@@ -41,6 +43,10 @@ private:
     void onRewardGetResp(const std::int64_t& id);
     void creditAll();
     void onRewardLogRemoveResp(const std::int64_t& id);
+    /// Rows grow one by one whenever the list is built.
+    void growRows();
+    /// Slides the removed mail's row out and the claimed rows below it up, then takes the mail out of the box.
+    void slideOut(std::int64_t id);
 
     Ref<Rows> list_mail;
     /// The layout's colour of a waiting mail's title.
@@ -51,6 +57,8 @@ private:
     /// Each keeps the mail that it names, to which its reply is credited and to nothing else.
     Request<void, std::int64_t> claim_request;
     Request<void, std::int64_t> remove_request;
+    /// The removed mail whose row is sliding out, still in the box until it has gone.
+    std::optional<std::int64_t> leaving;
     /// The mail pop-up that is open, if any.
     Ref<MailContent> content;
 };
