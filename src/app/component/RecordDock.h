@@ -1,7 +1,11 @@
 #pragma once
 
+#include <map>
+
 #include "app/component/Docked.h"
 #include "app/component/RecordView.h"
+#include "app/helper/ui/MusicHelper.h"
+#include "engine/base/Runtime.h"
 
 namespace korvane {
 
@@ -27,9 +31,29 @@ public:
     }
     using Binding::records;
 
+    /// The dock's own tap, for a dock whose items have no click of their own: a touch that moved the finger 10 points
+    /// or less, after which the item is deaf for half a second.
+    RecordDock& onItemTap(typename Binding::Tap tap) {
+        this->tapped.connect(Owner(this), [this, tap = std::move(tap)](int place) {
+            const double now = runtime().clock.monotonic();
+            auto& deaf_until = deaf[place];
+            if (now < deaf_until) return;
+            deaf_until = now + kItemDeaf;
+            helper::music::playClickSound();
+            tap(this->record(place), place);
+        });
+        return *this;
+    }
+
+    static constexpr double kItemDeaf = 0.5;
+
 protected:
     int dockedCount() const override { return this->count(); }
     double dockedLength() const override { return this->alongAxis(this->cellSize().at({1, 1})) + this->margin(); }
+
+private:
+    /// Till when each place takes no tap.
+    std::map<int, double> deaf;
 };
 
 }  // namespace korvane

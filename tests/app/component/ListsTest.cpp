@@ -299,6 +299,23 @@ TEST_F(Lists, ARecordDockRestsOnWholeCellsAndRefillsThemInPlaceWithTheChoiceKept
     EXPECT_EQ(dock->getFirstIndex(), 1);
 }
 
+TEST_F(Lists, ARecordDocksItemTapTakesOnlyAShortTouchAndLeavesTheItemDeafForHalfASecond) {
+    UnitCells shown;
+    const auto dock =
+        scene->add<RecordDock<Unit>>(UnitCells::model({100, 100}),
+                                     [&](Widget& cell, const Unit& unit, int place) { shown.fill(cell, unit, place); });
+    dock->name("dock").size(300, 100).pos(480, 320);
+    std::vector<int> taps;
+    dock->onItemTap([&](const Unit& unit, int) { taps.push_back(unit.id); });
+    dock->records({{11, "Ann"}, {12, "Bo"}, {13, "Cy"}});
+    // Each tap ends 0.35 s before the next begins.
+    player.wait(0.1).tapAt({380, 320}).tapAt({380, 320}).tapAt({380, 320}).tapAt({480, 320});
+    EXPECT_EQ(taps, (std::vector{11, 11, 12})) << "the second came while the item was deaf, the next item heard";
+    taps.clear();
+    player.wait(1).dragAt({580, 320}, {0, 11}).dragAt({580, 300}, {0, 10}).dragAt({380, 320}, {7, 7});
+    EXPECT_EQ(taps, (std::vector{13, 11})) << "a touch that moved more than 10 points is no tap";
+}
+
 TEST_F(Lists, RecordPagesMakeOnlyThePagesOnScreenTurnOneAtATimeAndKeepTheirPage) {
     UnitCells shown;
     const auto placeholder = scene->add<PageView>();

@@ -1,6 +1,7 @@
 // The intelligence stage against the sandbox: the day's envelope opened and its item received, the stage of the week
 // challenged, and the week's score and the challenges kept by the sandbox.
 
+#include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 
@@ -35,6 +36,9 @@ TEST_P(IntelligenceJourney, TheEnvelopeFliesAndTheStageIsChallenged) {
     snapshot("intelligence-flight");
     player.expectShown("box/btn").tap("box/btn").expectGone("fly_item").wait(0.5);
     snapshot("intelligence");
+    // Ten score rewards overflow their list, which hints at more; three drops fit theirs.
+    ASSERT_EQ(player.find<ListView>("list_scores")->items().size(), 10u);
+    player.expectShown("list_scores/list_arrow").expectGone("list_rewards/list_arrow");
     EXPECT_EQ(sandbox.amountOwned(kVeteran, kItem), items + 1);
     EXPECT_EQ(flags().intelligence_day_get(), 1);
     player.expectText("panel_score/label_num", fmt::format("x{}", items + 1));

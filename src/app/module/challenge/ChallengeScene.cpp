@@ -9,6 +9,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
@@ -101,7 +102,7 @@ ChallengeScene::ChallengeScene(ChallengeArgs args) : position(args.position) {
     }
 
     dock = make<Rows>(model, [this](Widget& cell, const ActivitiesRow& row, int place) { fillRow(cell, row, place); });
-    dock->onTap([this](const ActivitiesRow& row, int place) { onRowTap(row, place); });
+    dock->onItemTap([this](const ActivitiesRow& row, int place) { onRowTap(row, place); });
     dock->name("list").size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos());
     dock->bounce(false);
     root->addChild(dock, kDockZ);
@@ -151,6 +152,7 @@ void ChallengeScene::fillRow(Widget& cell, const ActivitiesRow& row, int place) 
         amount->zOrder(1);
     }
     list->size({challenge::rewardListWidth(static_cast<int>(icons.size())), list->size().height});
+    helper::component::arrowListView(list);
 }
 
 void ChallengeScene::onRowTap(const ActivitiesRow& row, int place) {

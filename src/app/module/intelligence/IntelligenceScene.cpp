@@ -201,6 +201,7 @@ void IntelligenceScene::initDropReward() {
     const auto list = RecordView<helper::logic::RewardPreview>::inPlaceOf(root->child<ScrollView>("list_rewards"),
                                                                           root->child<Widget>("item_template"), show);
     list->records(helper::logic::getPassRewards(pass_id));
+    helper::component::arrowListView(list);
     helper::component::rightListView(Ref<CellView>(list));
 }
 
@@ -219,9 +220,10 @@ void IntelligenceScene::initScoreReward() {
         cell.child<Text>("label_num")->setRich(LANG("INTELLIGENCE_SCORE_NUM", {{"num", row->item_num()}}));
         cell.child("line")->visible(place != last);
     };
-    RecordView<IntelligenceRewardRow>::inPlaceOf(root->child<ScrollView>("list_scores"),
-                                                 root->child<Widget>("score_template"), show)
-        ->records(std::move(rows));
+    const auto list = RecordView<IntelligenceRewardRow>::inPlaceOf(root->child<ScrollView>("list_scores"),
+                                                                   root->child<Widget>("score_template"), show);
+    list->records(std::move(rows));
+    helper::component::arrowListView(list);
 }
 
 void IntelligenceScene::onBtnRule() {
