@@ -87,10 +87,19 @@ TEST_P(TowerJourney, ABoxABuffAFloorWonAResetAndASweep) {
 
     // Floors of the climb before can be swept: the sandbox sets a higher one.
     sandbox.edit(kVeteran, [](Role& role) { role.flags().set_last_tower_finish(13); });
+    // The quote shares the factory's speed-up layout, and its mask closes it only once it has stood 0.8 s.
+    constexpr Vec2 kOnTheMask{20, 20};
+    player.tap("bt_sou").expectShown("TowerSpeed").tapAt(kOnTheMask).expectShown("TowerSpeed");
+    player.wait(0.5).tapAt(kOnTheMask).expectGone("TowerSpeed");
     player.tap("bt_sou").expectShown("TowerSpeed").wait(0.5);
+    player.expectText("TowerSpeed/bg/bt_sure", LANG("WIPEOUT_START"));
     snapshot("tower-speed");
     const auto tickets = owned(tower::kSweepTicket);
-    player.tap("TowerSpeed/bt_sure").expectShown("TowerSou").wait(10 * 0.3 + 1.5);
+    // Ten rows 0.3 s apart from 0.3 s, then the stamp 0.2 s after the last, its light turning in its window.
+    player.tap("TowerSpeed/bt_sure").expectShown("TowerSou").wait(10 * 0.3 + 0.2);
+    player.expectShown("TowerSou/panel_complete/clipping_node");
+    snapshot("tower-sou-complete");
+    player.wait(1.3);
     snapshot("tower-sou");
     EXPECT_EQ(owned(tower::kSweepTicket), tickets - 10 * flags().tower_saodang_fee());
     EXPECT_EQ(flags().tower_finish(), 10);
@@ -133,6 +142,9 @@ TEST_P(TowerJourney, TheUpperFloorsAskToBeOpenedAndTheTopSaysSo) {
     openTower();
     leaveBox();
     player.wait(1);
+    // Floor 11 is next: the figure stands on the fifth tile's upper connector, facing back.
+    const auto figure = player.find<Node>("tile5/line2/hero/figure");
+    EXPECT_LT(figure->scaleX(), 0);
     snapshot("tower-cloud");
     player.tap("yun/lock").expectText(LANG("TOWER_VIP_NEED", {{"diamonds", 5}, {"energy", 1}})).tap("Alert/btn_2");
     player.tap("bt_need").expectText(LANG("TOWER_VIP_NEED", {{"diamonds", 5}, {"energy", 1}}));
@@ -140,6 +152,7 @@ TEST_P(TowerJourney, TheUpperFloorsAskToBeOpenedAndTheTopSaysSo) {
     player.tap("Alert/btn_1").wait(0.5);
     EXPECT_EQ(flags().tower_vip_open(), 1);
     player.expectGone("yun");
+    snapshot("tower-upper-floors");
 
     sandbox.edit(kVeteran, [](Role& role) { role.flags().set_tower_finish(15); });
     player.tap("bt_close");

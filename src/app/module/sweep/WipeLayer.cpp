@@ -15,6 +15,7 @@
 #include "app/helper/ui/PassCommon.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/helper/ui/TurningLight.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -24,7 +25,6 @@
 #include "app/system/Hear.h"
 #include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
-#include "engine/render/StencilClip.h"
 
 namespace korvane {
 namespace {
@@ -70,16 +70,6 @@ Ref<Node> itemBlock(const std::vector<cells::Reward>& items, double width) {
     }
     for (const auto& icon : block->children()) icon->py(top - icon->py());
     return block->size(width, top);
-}
-
-/// Sets the rays of the completion effect turning behind their stencil.
-void startRays(Node& panel) {
-    const auto rays = panel.child("rotate_panel");
-    const auto turning = make<Node>();
-    turning->pos(rays->pos()).cascadeOpacity(true).addChild(rays->pos(0, 0));
-    turning->run(act::forever(act::rotateBy(2, 360)));
-    const auto clip = make<StencilClip>(panel.child("circle_half3")->hide());
-    clip->name("clipping_node").cascadeOpacity(true).addChild(turning).addTo(panel, 2);
 }
 
 }  // namespace
@@ -297,7 +287,7 @@ void WipeLayer::updateTarget(int gathered) {
 
 void WipeLayer::showWipingComplete() {
     const auto panel = bg_panel->child("panel_complete");
-    if (!panel->child("clipping_node")) startRays(*panel);
+    helper::action::turnLightInWindow(*panel);
     panel->child("effect_line")->scaleX(0.3).run(act::scaleTo(0.2, 1));
     panel->show().cascadeOpacity(true).run(act::sequence({act::fadeOut(1), act::call([this] { wipeCompleted(); })}));
 }

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kMaskOpacity = 200;
 constexpr int kFirstRow = 4;
+constexpr auto kTitle = "#ui/font/tower_box.png";
 constexpr int kOpenOnce = 1;
 
 }  // namespace
@@ -28,7 +29,9 @@ TowerBoxLayer::TowerBoxLayer(TowerBoxArgs given)
       open(this, GameCmd_pb::TOWER_TREASURE_SELECT,
            [this](const ConfigMsg_pb::MissionReward& reward) { onOpened(reward); }) {
     name("TowerBoxLayer");
-    root = Layouts::loadJson(*this, "TowerBox.csb");
+    root = Layouts::loadJson(*this, "FristChargeOld.csb");
+    root->child("panel_charge")->hide();
+    root->child<Image>("panel_charge_Copy/Image_3_Copy")->texture(kTitle);
     const auto button_open = root->child<Button>("panel_charge_Copy/btn_2");
     button_open->onTouch(ClickServices::commClickHandler(this, &TowerBoxLayer::onBtnOpen));
     btn_leave = root->child<Widget>("panel_charge_Copy/btn_1");

@@ -200,7 +200,7 @@ void TowerMainLayer::placeHero() {
     if (next <= 1 || next > kFloors || hero_figure.empty()) return;
     const auto body = helper::armature::createByName(hero_figure);
     if (!body) return;
-    body->name("hero").scale(kHeroScale);
+    body->name("figure").scale(kHeroScale);
     body->play(kStand, true);
     const int k = next / 2;
     const auto tile = column->child(fmt::format("tile{}", k));
@@ -208,7 +208,7 @@ void TowerMainLayer::placeHero() {
         tile->child("line1")->addChild(body->pos(tile->child("line1")->size().width / 2, 0));
     } else {
         body->scale(-kHeroScale, kHeroScale);
-        tile->child("line2")->addChild(body->pos(tile->child("line2")->size().width / 2, 0));
+        tile->child("line2/hero")->addChild(body->pos(0, 0));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/config/Lang.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/helper/ui/TurningLight.h"
 #include "app/system/Click.h"
 #include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
@@ -70,7 +71,8 @@ void TowerSou::addRow() {
 
 void TowerSou::complete() {
     const auto panel = root->child("img_bg/panel_complete");
-    panel->show().opacity(255);
+    helper::action::turnLightInWindow(*panel);
+    panel->show().cascadeOpacity(true).opacity(255);
     const auto line = panel->child("effect_line");
     line->scale(0.3, 1).run(act::scaleTo(kLineGrowth, 1, 1));
     panel->run(act::sequence({act::fadeOut(kFade), act::call([this, panel] {

@@ -20,7 +20,8 @@ constexpr int kMaskOpacity = 200;
 TowerSpeed::TowerSpeed(TowerSpeedArgs given)
     : PopupLayer({.opacity = kMaskOpacity, .closable = true}), args(std::move(given)) {
     name("TowerSpeed");
-    root = Layouts::loadJson(*this, "TowerSpeed.csb");
+    // The factory's speed-up pop-up, whose layout the sweep shares.
+    root = Layouts::loadJson(*this, "FactorySpeed.csb");
     const auto& flags = state::player().getPlayerFlag();
     const int floors = tower::floorsLeftToSweep(flags);
     const auto price = static_cast<std::int64_t>(floors) * flags.tower_saodang_fee();
@@ -32,6 +33,7 @@ TowerSpeed::TowerSpeed(TowerSpeedArgs given)
     root->child<Text>("bg/price")->setRich(text);
     root->child<Text>("bg/Text_1")->text(LANG("WIPEOUT_START"));
     const auto sure = root->child<Button>("bg/bt_sure");
+    sure->title(LANG("WIPEOUT_START"));
     sure->onTouch(ClickServices::commClickHandler(this, &TowerSpeed::onBtnSure));
     if (floors <= 0) gray(sure, true, {.touch = false});
     root->child<Widget>("bg/bt_cancel")->onTouch(ClickServices::commCloseHandler(this));
