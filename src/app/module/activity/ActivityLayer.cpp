@@ -43,6 +43,8 @@ constexpr Color kOtherLabel{184, 165, 141};
 constexpr double kTabGrowDelay = 0.2;
 constexpr double kTabGrowStep = 0.05;
 constexpr double kTabGrowSeconds = 0.15;
+/// The column of tabs leans a little, its top to the left.
+constexpr double kTabsTilt = -6;
 /// A one-spin turns the wheel for this long before its prize shows.
 constexpr double kSpinSeconds = 7.3;
 /// The god of wealth shows the win when the last reel has stopped.
@@ -74,6 +76,7 @@ ActivityLayer::ActivityLayer(Ref<TopBar> top_bar)
     list_activity = RecordView<Promotion>::inPlaceOf(
         placeholder, [this](Widget& tab, const Promotion& event, int) { fillTab(tab, event); });
     list_activity->onTap([this](const Promotion& event, int) { onBtnClick(event.k()); });
+    list_activity->rotation(kTabsTilt);
     is_month_ticket = state::player().month_ticket() == 1;
     is_forever_ticket = state::player().forever_ticket() == 1;
 }
