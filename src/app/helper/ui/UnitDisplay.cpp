@@ -7,17 +7,21 @@
 #include "app/csv/rows/ArmatureRow.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/StarGlow.h"
 #include "engine/animation/Armature.h"
 #include "engine/widget/Image.h"
 
 namespace korvane::helper::unit {
 
 void fillStars(Ref<Node> row, int star) {
+    std::vector<Ref<Node>> images;
     for (int k = 1; k <= kStars; ++k) {
         const int place = ISLEFT() ? k : kStars + 1 - k;
-        row->child<Image>(fmt::format("star{}", place))
-            ->texture(k <= star ? "#ui/public/hex_star.png" : "#ui/public/equip_star_bg_2.png");
+        const auto image = row->child<Image>(fmt::format("star{}", place));
+        image->texture(k <= star ? "#ui/public/hex_star.png" : "#ui/public/equip_star_bg_2.png");
+        images.push_back(image);
     }
+    action::glowFiveStars(images, star);
 }
 
 void linkPower(Ref<Node> caption, Ref<Node> number, double gap) {

@@ -19,6 +19,7 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/helper/ui/StarGlow.h"
 #include "app/module/gun/GunUpstarDetail.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
@@ -144,6 +145,7 @@ void GunUpstar::drawBigStars(bool star_risen) {
         const int place = GunUtil::ui_star_max + 1 - i;
         star->pos(step * ((ISLEFT() ? i : place) - 0.5), row->size().height / 2);
     }
+    helper::action::glowFiveStars(row->children(), gun->star());
 }
 
 void GunUpstar::drawSmallStars(Node& panel) const {

@@ -13,6 +13,7 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/helper/ui/StarGlow.h"
 #include "app/module/hero/RosterRules.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
@@ -103,11 +104,14 @@ void HeroCarousel::drawStars(Node& cell, const HeroListRow& entry) const {
     stars->visible(static_cast<bool>(record));
     stars->scale(kStarScale).zOrder(kStarZ);
     if (!record) return;
+    std::vector<Ref<Node>> images;
     for (int star = 1; star <= kStars; ++star) {
         const int shown = ISLEFT() ? star : kStars + 1 - star;
-        stars->child<Image>(fmt::format("star{}", shown))
-            ->texture(star <= record->star() ? "#ui/public/hex_star.png" : "#ui/public/equip_star_bg_2.png");
+        const auto image = stars->child<Image>(fmt::format("star{}", shown));
+        image->texture(star <= record->star() ? "#ui/public/hex_star.png" : "#ui/public/equip_star_bg_2.png");
+        images.push_back(image);
     }
+    helper::action::glowFiveStars(images, record->star());
 }
 
 void HeroCarousel::loadFigure(Widget& cell, const HeroListRow& entry) {

@@ -4,6 +4,8 @@
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
+#include "app/helper/ui/UnitDisplay.h"
+#include "engine/widget/Image.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane::helper {
@@ -22,6 +24,24 @@ TEST_F(EffectsTest, ShakesEndWhereTheyBegan) {
     EXPECT_NEAR(node->pos().length(), 0, 1e-6);
     EXPECT_DOUBLE_EQ(node->scale(), 2);
     EXPECT_FALSE(node->acting());
+}
+
+TEST_F(EffectsTest, AStarRowGlowsAtFiveStarsOnlyWithItsSwitchAndNotOnceItIsFilledWithFewer) {
+    const auto row = scene->add<Node>();
+    for (int k = 1; k <= unit::kStars; ++k) row->add<Image>()->name(fmt::format("star{}", k));
+    const auto glowing = [&] {
+        int count = 0;
+        for (int k = 1; k <= unit::kStars; ++k)
+            count += row->child(fmt::format("star{}", k))->child("star5_light") ? 1 : 0;
+        return count;
+    };
+    unit::fillStars(row, 5);
+    EXPECT_EQ(glowing(), 0) << "the switch is off as shipped";
+    config.game.SHOW_STAR5_EFFECT = true;
+    for (const auto& [star, glows] : {std::pair(4, 0), {5, 5}, {5, 5}, {3, 0}}) {
+        unit::fillStars(row, star);
+        EXPECT_EQ(glowing(), glows) << star;
+    }
 }
 
 TEST_F(EffectsTest, ARollReplacesTheOneBeforeItAndKeepsItsFloatingValue) {
