@@ -64,7 +64,14 @@ TEST_P(CarrierPictures, ACarrierIsMadeEnhancedToItsCapAndRaisedAQuality) {
     player.tapAt({20, 320}).expectGone("CarrierProperty");
 
     // Holding the button enhances again and again, up to the level that the quality allows.
-    player.tap("btn_enhance").expectShown("CarrierEnhance").wait(0.5);
+    player.tap("btn_enhance").expectShown("CarrierEnhance");
+    // The rules button begins to shine a second after the screen opens.
+    const auto rule = player.find<Node>("CarrierEnhance/img_rule");
+    const auto parts = rule->children().size();
+    player.wait(0.5);
+    EXPECT_EQ(rule->children().size(), parts) << "not yet";
+    player.wait(0.3);
+    EXPECT_EQ(rule->children().size(), parts + 1) << "its light";
     this->snapshot("carrier-enhance");
     for (int hold = 0; hold < 12 && sandboxCarrier(first).level() < kFirstCap; ++hold) player.hold("btn_normal", 8);
     ASSERT_EQ(sandboxCarrier(first).level(), kFirstCap);

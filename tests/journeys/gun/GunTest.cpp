@@ -22,6 +22,7 @@
 #include "app/system/LoginAccount.h"
 #include "app/system/Router.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Faults.h"
@@ -127,6 +128,9 @@ TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
     const auto piece = csv<GunRow>(missing, 1)->piece_id();
     openDetail(missing);
     player.expectShown("make_panel");
+    // On the desktop, holding the piece tells its id.
+    player.press("make_panel/piece").wait(0.5).expectText(std::to_string(piece));
+    player.release().wait(0.5);
     this->snapshot("gun-detail-make");
     player.tap("btn_make").expectShown("down_panel").wait(1);
     EXPECT_EQ(sandboxGun(missing).star(), 1);
@@ -202,6 +206,16 @@ TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
     this->snapshot("gun-list");
     const auto& mains = state::weapon().getAllGunList()->main;
     ASSERT_FALSE(mains.empty());
+    // A gun that a hero wears shows his portrait over a sparkle; the others neither.
+    const auto list = player.find<CellView>("page_main/listview");
+    int worn = 0;
+    for (int place = list->firstPlace(); list->cellAt(place); ++place) {
+        const auto cell = list->cellAt(place);
+        const bool wearer = cell->child("avator")->visible();
+        worn += wearer ? 1 : 0;
+        EXPECT_EQ(static_cast<bool>(cell->child("avator_light")), wearer) << place;
+    }
+    EXPECT_GT(worn, 0) << "the veteran's heroes wear guns";
     player.tap("page_main/listview/#0").expectShown("gun_detail").wait(1);
     const auto first = player.text("down_panel/label_name");
     player.expectGone("to_left").tap("to_right").wait(0.5).expectShown("to_left");

@@ -48,6 +48,8 @@ constexpr int kTopBarZ = 1000;
 constexpr double kLongDelay = 0.6;
 constexpr double kInterval = 0.2;
 constexpr double kGuideDelay = 0.3;
+/// The rules button begins to shine a second after the screen opens.
+constexpr double kRuleLightDelay = 1;
 constexpr int kGuideEnhance = 146;
 constexpr int kQualityStep = 25;
 constexpr double kFill = 0.15;
@@ -123,6 +125,8 @@ CarrierEnhance::CarrierEnhance(CarrierEnhanceArgs args)
     root->child<Widget>("img_rule")->onTouch(ClickServices::commClickHandler(this, [] {
         CommProperty::open(LANG("CARRIER_ENHANCE_RULE_TITLE"))->pushText(LANG("CARRIER_ENHANCE_RULE"));
     }));
+    const auto rule = root->child("img_rule");
+    perform([rule] { helper::component::addAnimation(rule, "help_light"); }, kRuleLightDelay);
     enhance.onFailure([this](RequestEnd) { stopRepeaters(); });
     updateUI();
     checkGuide();

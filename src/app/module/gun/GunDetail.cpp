@@ -8,6 +8,7 @@
 #include "app/comm/Quality.h"
 #include "app/component/GunDisplay.h"
 #include "app/component/PropertyView.h"
+#include "app/config/Config.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
 #include "app/config/Module.h"
@@ -239,8 +240,11 @@ void GunDetail::drawMake() {
     const auto panel = root->child("right_panel/make_panel");
     const auto piece = panel->child("piece");
     piece->removeAllChildren();
-    helper::layout::addChildCenter(piece,
-                                   helper::component::createItemIcon(row->piece_id(), {.tip = true})->scale(0.6));
+    // On the desktop, where the tables are made, holding the piece tells its id; elsewhere its tooltip.
+    const bool desktop = config().platform == Platform::Desktop;
+    const auto icon = helper::component::createItemIcon(row->piece_id(), {.tip = !desktop});
+    helper::layout::addChildCenter(piece, icon->scale(0.6));
+    if (desktop) bubble(icon, {.text = std::to_string(row->piece_id())});
     const auto count = state::item().getItemNum(row->piece_id());
     const auto text = panel->child<Text>("text");
     const auto bar = panel->child<Bar>("progress");

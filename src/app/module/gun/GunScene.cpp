@@ -17,6 +17,7 @@
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/gun/GunDetail.h"
 #include "app/module/gun/GunStoreScene.h"
@@ -45,6 +46,8 @@ constexpr int kRifleGroup = 1;
 constexpr double kStagger = 0.05;
 constexpr int kStaggeredCells = 12;
 constexpr Vec2 kBadgeOffset{-10, -10};
+/// The sparkle behind the portrait of the hero who wears the gun.
+constexpr auto kWearerLight = "avator_light";
 
 /// During the tutorial's step on strong guns, only rifles, those that can take a star first.
 std::vector<GunEntry> rifleOrder(std::vector<GunEntry> guns) {
@@ -205,6 +208,7 @@ void GunScene::fillCell(Widget& cell, const GunEntry& gun, int place) const {
     cell.child("image_select")->visible(gun.gun_id == last_gun_id);
     cell.child("adept")->hide();
     cell.child("avator")->hide();
+    if (const auto light = cell.child(kWearerLight)) light->removeFromParent();
     if (!row) return;
     helper::logic::setQualityName(cell.child<Text>("label_name"), row->name(), row->series(),
                                   {.level = gun.enhance > 0 ? std::optional(gun.enhance) : std::nullopt});
@@ -227,8 +231,12 @@ void GunScene::fillCell(Widget& cell, const GunEntry& gun, int place) const {
     if (owned && owned->id_hero() > 0) {
         if (const auto hero = state::hero().getHero(owned->id_hero())) {
             if (const auto mercenary = csv<MercenaryRow>(hero->mercenary_id())) {
-                cell.child<Image>("avator")->texture(helper::logic::getHeroPath(mercenary->pic()));
-                cell.child("avator")->show();
+                const auto portrait = cell.child<Image>("avator");
+                portrait->texture(helper::logic::getHeroPath(mercenary->pic()));
+                portrait->show();
+                const auto light = helper::particle::create("particle/ui/gun_hero_avator");
+                light->name(kWearerLight).pos(portrait->pos()).zOrder(portrait->zOrder() - 1);
+                cell.addChild(light);
             }
         }
     }
