@@ -18,6 +18,7 @@ public:
     /// The picture behind the filling, which stays `padding` points inside it.
     Bar& track(std::string_view name, double padding = 0);
     Bar& from(From side);
+    From from() const { return start; }
     using Gauge::percent;
     Bar& percent(double percent);
 

@@ -4,11 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/CarrierGrowth.h"
+#include "app/config/Config.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/system/LoginAccount.h"
 #include "app/system/Router.h"
+#include "engine/widget/Bar.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
@@ -164,10 +166,36 @@ TEST_F(CarrierJourney, AStarTakenInTheStarUpPopUpIsTheCarriersAtOnce) {
     const auto first = (*state::carrier().getCarrierList().begin())->id();
     const int star = sandboxCarrier(first).star();
     player.tap("btn_upstar").expectShown("UpStar").wait(0.5);
+    // Now, arrow, next, 5 points apart.
+    const auto box = [&](std::string_view part) {
+        return player.find<Node>(fmt::format("UpStar/img_bg/power_bg/{}", part))->box();
+    };
+    EXPECT_NEAR(box("atlas_now").right() + 5, box("atlas_arrow").x, 0.01);
+    EXPECT_NEAR(box("atlas_arrow").right() + 5, box("atlas_next").x, 0.01);
     player.tap("UpStar/btn_up").expectGone("UpStar").wait(2);
     EXPECT_EQ(sandboxCarrier(first).star(), star + 1);
     EXPECT_EQ(state::carrier().getCarrierInfo(first)->star(), star + 1);
     expectHoldingsAgree();
+}
+
+TEST_F(CarrierJourney, InTheRightToLeftEditionTheBarsFillFromTheRightAndThePowerRowRunsBack) {
+    config().game.STRING_ORDER = "right";
+    openCarriers();
+    player.tap("btn_enhance").expectShown("CarrierEnhance").wait(0.5);
+    for (const auto* bar : {"CarrierEnhance/img_lv_bg/progress", "CarrierEnhance/progress_exp"}) {
+        EXPECT_EQ(player.find<Bar>(bar)->from(), Bar::From::Right) << bar;
+    }
+    player.snapshot("carrier-enhance-rtl");
+    player.tap("CarrierEnhance/btn_back").expectGone("CarrierEnhance");
+
+    // Next, arrow, now, 5 points apart.
+    player.tap("btn_upstar").expectShown("UpStar").wait(0.5);
+    const auto box = [&](std::string_view part) {
+        return player.find<Node>(fmt::format("UpStar/img_bg/power_bg/{}", part))->box();
+    };
+    EXPECT_NEAR(box("atlas_next").right() + 5, box("atlas_arrow").x, 0.01);
+    EXPECT_NEAR(box("atlas_arrow").right() + 5, box("atlas_now").x, 0.01);
+    player.snapshot("carrier-star-up-rtl");
 }
 
 }  // namespace

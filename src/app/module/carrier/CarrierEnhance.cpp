@@ -9,6 +9,7 @@
 #include "app/comm/Quality.h"
 #include "app/component/LongToucher.h"
 #include "app/component/TopBar.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/CarrierExpRow.h"
 #include "app/csv/rows/CarrierGrowRow.h"
@@ -128,6 +129,10 @@ CarrierEnhance::CarrierEnhance(CarrierEnhanceArgs args)
     const auto rule = root->child("img_rule");
     perform([rule] { helper::component::addAnimation(rule, "help_light"); }, kRuleLightDelay);
     enhance.onFailure([this](RequestEnd) { stopRepeaters(); });
+    // The quality and experience bars fill from the side where text begins.
+    if (!ISLEFT()) {
+        for (const auto* name : {"img_lv_bg/progress", "progress_exp"}) root->child<Bar>(name)->from(Bar::From::Right);
+    }
     updateUI();
     checkGuide();
 }

@@ -218,7 +218,16 @@ void UpStar::drawPower() {
     const bool more = unit.star < kTopStar && unit.power_next;
     bg->child("atlas_arrow")->visible(more);
     bg->child("atlas_next")->visible(more);
-    if (more) bg->child<Text>("atlas_next")->text(number(*unit.power_next));
+    if (!more) return;
+    bg->child<Text>("atlas_next")->text(number(*unit.power_next));
+    // Now, arrow, next, 5 points apart, from where the first stands; the other way round, ending where the last
+    // stands, in the right-to-left edition.
+    constexpr double kPowerGap = 5;
+    std::vector<Ref<Node>> row{bg->child("atlas_now"), bg->child("atlas_arrow"), bg->child("atlas_next")};
+    if (ISLEFT()) return helper::layout::link(helper::layout::LinkMode::First, 0, kPowerGap, row);
+    if (!power_end) power_end = row.back()->box().right();
+    std::ranges::reverse(row);
+    helper::layout::link(helper::layout::LinkMode::Right, bg->size().width - *power_end, kPowerGap, row);
 }
 
 void UpStar::drawPieces() {

@@ -43,6 +43,8 @@ private:
     UpStarArgs args;
     Unit unit;
     Ref<Panel> root;
+    /// Where the power row ends, as the layout has it, in the right-to-left edition.
+    std::optional<double> power_end;
     Request<Reply> star_up;
 };
 
