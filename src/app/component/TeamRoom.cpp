@@ -1,7 +1,10 @@
 #include "app/component/TeamRoom.h"
 
+#include <vector>
+
 #include "app/comm/Rewards.h"
 #include "app/comm/TeamRooms.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/global/CommManager.h"
@@ -9,6 +12,8 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/RoomSlots.h"
 #include "app/helper/ui/Shortcuts.h"
@@ -111,6 +116,18 @@ void TeamRoom::showRewards() {
             helper::component::createItemIcon(reward.item_id, {.count = helper::logic::countText(reward), .tip = true})
                 ->scale(kRewardScale));
     }
+    helper::component::rightListView(strip);
+}
+
+// The power stands 2 points after its icon, which keeps its place; before it in the right-to-left edition, the two in
+// the middle of their panel, as the seat is not mirrored and the icon's place is at its left.
+void TeamRoom::linePower(Widget& seat) {
+    constexpr double kPowerGap = 2;
+    const auto panel = seat.child("panel_power");
+    if (!panel->visible()) return;
+    const std::vector<Ref<Node>> row{panel->child("img_icon"), panel->child("atlasLabel")};
+    if (ISLEFT()) return helper::layout::link(helper::layout::LinkMode::First, 0, kPowerGap, row);
+    helper::layout::link(helper::layout::LinkMode::Center, 0, kPowerGap, {row[1], row[0]});
 }
 
 void TeamRoom::wireLeader() {
@@ -163,6 +180,7 @@ bool TeamRoom::showMembers() {
     const int leader_hero = members.Get(0).info().player_head_hero_id();
     for (int place = 0; place < args.seats; ++place) {
         helper::room::fillSlot(*seats[place], place < members.size() ? &members.Get(place) : nullptr, leader_hero);
+        linePower(*seats[place]);
     }
     if (counting) countDown(std::min(team_rooms::memberCount(record), args.seats));
     return true;

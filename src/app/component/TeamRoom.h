@@ -59,6 +59,7 @@ private:
     void wireLeader();
     /// False, and the opener is asked to go back, when the player is no longer in the room.
     bool showMembers();
+    void linePower(Widget& seat);
     void onSeat(int place);
     void onInvite(int channel, Ref<Widget> button);
     void countDown(int members);

@@ -6,6 +6,7 @@
 
 #include "app/comm/FreeEnergy.h"
 #include "app/component/RecordView.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/activity/ActivityLayer.h"
@@ -232,6 +233,25 @@ TEST_P(ActivityJourney, ThePurchaseCounterAndTheShareRewardsAreReached) {
     closeRewards();
     player.expectText("list_reward/#0/btn_function", LANG("ACTIVITY_ALREADY_RECEIVE"));
     expectDiamondsAgree();
+}
+
+TEST_P(ActivityJourney, InTheRightToLeftEditionTheRewardsAndCostsEndAtTheRight) {
+    config().game.STRING_ORDER = "right";
+    openHub();
+    const auto endsRight = [&](std::string_view path) {
+        const auto list = player.find<ListView>(path);
+        const auto items = list->items();
+        ASSERT_FALSE(items.empty()) << path;
+        EXPECT_NEAR(items.back()->box().right(), list->contentSize().width, 1) << path;
+    };
+    openTab("LEVEL_FUND");
+    endsRight("list_reward/#0/list_item");
+    player.snapshot(fmt::format("activity-fund-rtl-{}", GetParam()));
+    openTab("ITEM_EXCHANGE");
+    endsRight("list_change/#0/list_need");
+    player.snapshot(fmt::format("activity-exchange-rtl-{}", GetParam()));
+    openTab("TOP_TEN_POWER");
+    endsRight("panel_reward/list_rank/#0/list_reward");
 }
 
 TEST_P(ActivityJourney, AClaimAnsweredAfterItsPageWasLeftIsCreditedToItsOwnEvent) {

@@ -7,6 +7,7 @@
 #include "app/comm/SocialRules.h"
 #include "app/comm/TeamRooms.h"
 #include "app/component/RecordView.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
@@ -14,6 +15,7 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/ServerTime.h"
+#include "engine/widget/ListView.h"
 #include "sandbox/Faults.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/chat/Rooms.h"
@@ -107,6 +109,20 @@ TEST_P(TeamPassPictures, ARoomTakesABotThatIsSentOutInvitesAndStartsOnTheDevice)
     EXPECT_EQ(flags().pass_group(), runs + 1);
     EXPECT_FALSE(room()) << "the battle took the player out of the room";
     player.expectShown("btn_challenge").expectGone("TeamPassMyTeamLayer");
+}
+
+TEST_P(TeamPassPictures, InTheRightToLeftEditionTheRoomsPowerStandsBeforeItsIconAndItsRewardsEndAtTheRight) {
+    config().game.STRING_ORDER = "right";
+    enterCoop();
+    openRoom();
+    const auto box = [&](std::string_view part) {
+        return player.find<Node>(fmt::format("img_person_bg_1/panel_power/{}", part))->box();
+    };
+    EXPECT_NEAR(box("atlasLabel").right() + 2, box("img_icon").x, 0.01);
+    const auto strip = player.find<ListView>("TeamPassMyTeamLayer/img_bg/reward_listView");
+    ASSERT_GT(strip->range().x, 0) << "the stage's rewards overflow their strip";
+    EXPECT_NEAR(strip->offset().x, strip->range().x, 1) << "the strip shows its right end";
+    player.snapshot(fmt::format("teampass-room-rtl-{}", GetParam()));
 }
 
 TEST_P(TeamPassPictures, WithABotInTheRoomTheServerStartsTheBattle) {

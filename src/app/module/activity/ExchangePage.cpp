@@ -14,6 +14,7 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/activity/ActivityLayer.h"
 #include "app/system/Click.h"
@@ -98,6 +99,7 @@ void ExchangePage::fillRow(Widget& row, int number) {
         cell->addChild(count);
         costs->pushItem(cell);
     }
+    helper::component::rightListView(costs);
     costs->refreshView();
 
     const bool affordable = std::ranges::all_of(offer.rewards().list(), holds);

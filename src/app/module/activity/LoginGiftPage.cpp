@@ -5,6 +5,7 @@
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/activity/ActivityLayer.h"
 #include "app/system/Click.h"
@@ -39,6 +40,7 @@ LoginGiftPage::LoginGiftPage(Ref<ActivityLayer> hub, std::string key) : Activity
     const auto list = root->child<ListView>("list_reward");
     for (const auto& row : event().config_list().list()) addRewardIcons(list, row.rewards());
     fitIcons(list);
+    helper::component::rightListView(list);
     showButton();
 }
 

@@ -10,6 +10,7 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/module/activity/ActivityLayer.h"
 #include "app/system/Click.h"
 #include "engine/widget/Button.h"
@@ -129,6 +130,7 @@ void RankPage::fillRewards(Widget& row, const ConfigMsg_pb::MissionRewardList& r
         item->child<Text>("reward_num")->text(fmt::format("x{}", reward.num()));
     }
     list->refreshView();
+    helper::component::rightListView(list);
 }
 
 void RankPage::btnRankGo() {

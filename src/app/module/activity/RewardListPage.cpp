@@ -5,6 +5,7 @@
 #include "app/csv/rows/ActivityConfigRow.h"
 #include "app/csv/rows/PartakeRewardsRow.h"
 #include "app/global/PlayerManager.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/activity/ActivityLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -144,6 +145,7 @@ void RewardListPage::fillRow(Widget& row, const RewardLine& line) {
     const double width = kItemsWidth + (need_btn ? 0 : kNoButtonWidth);
     items->size(width, items->size().height);
     addRewardIcons(items, entry.rewards(), 0.7);
+    helper::component::rightListView(items);
 }
 
 void RewardListPage::fillShareRow(Widget& row, int share_id) {
@@ -163,6 +165,7 @@ void RewardListPage::fillShareRow(Widget& row, int share_id) {
     reward.set_type_id(ConfigMsg_pb::REWARD_TYPE_POINT);
     reward.set_num(occasion->diamond());
     addRewardIcons(row.child<ListView>("list_item"), diamonds, 0.7);
+    helper::component::rightListView(row.child<ListView>("list_item"));
     if (shared) flagShareReward(row);
 }
 
