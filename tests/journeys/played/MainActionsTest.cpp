@@ -470,6 +470,25 @@ const MainAction kFurther[] = {
      .rewards = "WipeLayer/panel_right/listview"},
 };
 
+/// Twenty-five past noon, in a round of the cross-server war.
+constexpr std::int64_t kWarRound = static_cast<std::int64_t>(engine::ManualClock::kDefaultStart) + 25 * 60;
+
+/// From the city to the detail of the war's city 2, which lies next to home.
+const std::string kWarDetail =
+    "tap img_battle_activity\nscene CitadelScene\nwait 1\ntap build2\nwait 1";
+
+/// The cross-server war.
+const MainAction kWar[] = {
+    {.screen = "MarchLayer",
+     .prepare = [](sandbox::Sandbox& sandbox) { sandbox.setTime(kWarRound); },
+     .way = kWarDetail + "\ntap FactoryLayer/bg/RunButton\nwait 1",
+     .act = "tap MarchLayer/MarchItem12/Button_1\nwait 1"},
+    {.screen = "FactoryLayer",
+     .prepare = [](sandbox::Sandbox& sandbox) { sandbox.setTime(kWarRound); },
+     .way = kWarDetail + "\ntap FactoryLayer/bg/RunButton\nwait 1\ntap MarchLayer/MarchItem12/Button_1\nwait 1",
+     .act = "tap FactoryLayer/bg/bottom2/FastButton\nwait 0.5"},
+};
+
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
     const auto& action = *std::get<1>(GetParam());
     action.prepare(sandbox);
@@ -506,6 +525,8 @@ INSTANTIATE_TEST_SUITE_P(City, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kCity))), caseName);
 INSTANTIATE_TEST_SUITE_P(Further, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kFurther))), caseName);
+INSTANTIATE_TEST_SUITE_P(War, MainActions,
+                         testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kWar))), caseName);
 
 }  // namespace
 }  // namespace korvane
