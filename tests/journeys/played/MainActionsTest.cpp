@@ -477,6 +477,20 @@ constexpr std::int64_t kWarRound = static_cast<std::int64_t>(engine::ManualClock
 const std::string kWarDetail =
     "tap img_battle_activity\nscene CitadelScene\nwait 1\ntap build2\nwait 1";
 
+/// From the city to a war battle at city 2, played by hand after the march there is hurried.
+const std::string kWarBattle = kWarDetail +
+                               "\ntap FactoryLayer/bg/RunButton\nwait 1\ntap MarchLayer/MarchItem12/Button_1\nwait 1\n"
+                               "tap FactoryLayer/bg/bottom2/FastButton\nwait 0.5\ntap BattleBeginLayer/bg/btn_play\n"
+                               "scene BattleScene\nwait 1";
+
+/// The merit that the sandbox gave for the last war battle.
+int meritWon(MainActions& game) {
+    return game.fromRole<int>([](Role& role) {
+        const auto& merits = role.get(sandbox::kBattle).result().remote_me_array().array();
+        return merits.empty() ? -1 : merits.rbegin()->value();
+    });
+}
+
 /// The cross-server war.
 const MainAction kWar[] = {
     {.screen = "MarchLayer",
@@ -487,6 +501,15 @@ const MainAction kWar[] = {
      .prepare = [](sandbox::Sandbox& sandbox) { sandbox.setTime(kWarRound); },
      .way = kWarDetail + "\ntap FactoryLayer/bg/RunButton\nwait 1\ntap MarchLayer/MarchItem12/Button_1\nwait 1",
      .act = "tap FactoryLayer/bg/bottom2/FastButton\nwait 0.5"},
+    {.screen = "BattleWinRemoteArena",
+     .prepare = [](sandbox::Sandbox& sandbox) { sandbox.setTime(kWarRound); },
+     .way = kWarBattle,
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .figures = {{"txt_gongxun", meritWon}}},
+    {.screen = "BattleFaildRemoteArena",
+     .prepare = [](sandbox::Sandbox& sandbox) { sandbox.setTime(kWarRound); },
+     .way = kWarBattle,
+     .act = "tap panel_orders/btn_lose\nwait 3"},
 };
 
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
