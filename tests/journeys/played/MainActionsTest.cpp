@@ -493,6 +493,21 @@ int meritWon(MainActions& game) {
 
 /// The cross-server war.
 const MainAction kWar[] = {
+    {.screen = "CitadelScene",
+     .prepare = [](sandbox::Sandbox& sandbox) { sandbox.setTime(kWarRound); },
+     .way = "tap img_battle_activity\nscene CitadelScene\nwait 1",
+     .act = "tap build2\nwait 1"},
+    {.screen = "FormLayer",
+     .prepare = [](sandbox::Sandbox& sandbox) { sandbox.setTime(kWarRound); },
+     .way = "tap img_battle_activity\nscene CitadelScene\nwait 1\ntap build1\nwait 1",
+     .act = "tap FormLayer/MarchItem13/item3\nwait 1\ntap btn_battle\nwait 1",
+     .figures = {{"FormLayer/MarchItem13/item3/lv", [](MainActions& game) {
+                      return game.fromRole<std::string>([](Role& role) {
+                          const auto& placed = role.lineUp(LogicMsg_pb::BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2).id_heros();
+                          return placed.array_size() < 3 ? std::string("no hero")
+                                                         : fmt::format("Lv.{}", role.hero(placed.array(2)).level());
+                      });
+                  }}}},
     {.screen = "MarchLayer",
      .prepare = [](sandbox::Sandbox& sandbox) { sandbox.setTime(kWarRound); },
      .way = kWarDetail + "\ntap FactoryLayer/bg/RunButton\nwait 1",
