@@ -10,7 +10,9 @@
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/MedalRow.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/citadel/Citadel.h"
 #include "sandbox/features/factory/Factory.h"
+#include "sandbox/features/league/Leagues.h"
 #include "sandbox/rules/Battles.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/Ledger.h"
@@ -527,6 +529,39 @@ const MainAction kWar[] = {
      .act = "tap panel_orders/btn_lose\nwait 3"},
 };
 
+/// The veteran is the deputy of its guild, who may open a floor of the guild boss.
+void asDeputy(sandbox::Sandbox& sandbox) {
+    sandbox.edit(std::string(kVeteran),
+                 [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+}
+
+/// From the city to the guild boss's tab of the guild's activities.
+const std::string kGuildBossTab =
+    "tap img_league\nscene LeagueScene\nwait 2\ntap btn3\nwait 1\ntap act_1\nscene LeagueActivityScene\nwait 1\n"
+    "tap activity_tabs/btn4\nwait 1";
+/// From the city to today's floor opened, and the line-up for it with one hero set.
+const std::string kGuildBossLineUp = kGuildBossTab +
+                                     "\ntap LeagueBoss/btn_buy\nscene LeagueBossScene\nwait 2\ntap list_floor/#0/btn\n"
+                                     "wait 1\ntap list_floor/#0/btn\nwait 2\ntap _leaguebossscene.csb_/btn_start\nwait 1\n"
+                                     "tap comm_bg/icon_1\nwait 1\ntap btn_battle\nwait 1";
+
+/// The guild boss.
+const MainAction kGuildBoss[] = {
+    {.screen = "LeagueBoss", .prepare = asDeputy, .way = kGuildBossTab, .act = "tap LeagueBoss/btn_buy\nwait 2"},
+    {.screen = "LeagueBossScene",
+     .prepare = asDeputy,
+     .way = kGuildBossTab + "\ntap LeagueBoss/btn_buy\nscene LeagueBossScene\nwait 2",
+     .act = "tap list_floor/#0/btn\nwait 1"},
+    {.screen = "LeagueHireScene",
+     .prepare = asDeputy,
+     .way = kGuildBossLineUp + "\ntap comm_bg/icon_5\nwait 2",
+     .act = "tap page_hire/#0/hero_cell1/btn_hire\nwait 1"},
+    {.screen = "BattleWinBoss",
+     .prepare = asDeputy,
+     .way = kGuildBossLineUp + "\ntap comm_bg/btn_start\nwait 0.5\ntap-if Alert/btn_1\nscene BattleScene\nwait 1",
+     .act = "tap panel_orders/btn_win3\nwait 3"},
+};
+
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
     const auto& action = *std::get<1>(GetParam());
     action.prepare(sandbox);
@@ -565,6 +600,8 @@ INSTANTIATE_TEST_SUITE_P(Further, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kFurther))), caseName);
 INSTANTIATE_TEST_SUITE_P(War, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kWar))), caseName);
+INSTANTIATE_TEST_SUITE_P(GuildBoss, MainActions,
+                         testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kGuildBoss))), caseName);
 
 }  // namespace
 }  // namespace korvane
