@@ -153,6 +153,11 @@ Figures purchaseTerms(const std::string& box, std::string_view price, Flag used,
             {fmt::format("{}/{}", box, price), [=](MainActions& game) { return flag(game, fee); }}};
 }
 
+/// The last battle's result, as the sandbox gave it.
+LogicMsg_pb::BattleResult lastBattle(MainActions& game) {
+    return game.fromRole<LogicMsg_pb::BattleResult>([](Role& role) { return role.get(sandbox::kBattle).result(); });
+}
+
 /// The first row of the last battle's result, as the sandbox gave it.
 LogicMsg_pb::BattleResultRow lastResult(MainActions& game) {
     return game.fromRole<LogicMsg_pb::BattleResultRow>(
@@ -559,7 +564,12 @@ const MainAction kGuildBoss[] = {
     {.screen = "BattleWinBoss",
      .prepare = asDeputy,
      .way = kGuildBossLineUp + "\ntap comm_bg/btn_start\nwait 0.5\ntap-if Alert/btn_1\nscene BattleScene\nwait 1",
-     .act = "tap panel_orders/btn_win3\nwait 3"},
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .figures = {{"panel_info/txt_benci", [](MainActions& game) { return lastBattle(game).boss_damage(); }},
+                 {"panel_info/txt_leiji",
+                  [](MainActions& game) { return lastBattle(game).boss_rank().self_rank().id(); }},
+                 {"panel_info/txt_paiming",
+                  [](MainActions& game) { return lastBattle(game).boss_rank().self_rank().value(); }}}},
 };
 
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
