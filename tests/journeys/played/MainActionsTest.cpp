@@ -572,6 +572,39 @@ const MainAction kGuildBoss[] = {
                   [](MainActions& game) { return lastBattle(game).boss_rank().self_rank().value(); }}}},
 };
 
+/// The guild's deputy at eight in the evening, when the guild war signs guilds up and fights.
+void atTheWar(sandbox::Sandbox& sandbox) {
+    asDeputy(sandbox);
+    sandbox.setTime(static_cast<std::int64_t>(engine::ManualClock::kDefaultStart) + 8 * 3600);
+}
+
+/// From the city to the war's tab of the guild's activities.
+const std::string kWarTab =
+    "tap img_league\nscene LeagueScene\nwait 2\ntap btn3\nwait 1\ntap act_3\nscene LeagueActivityScene\nwait 1";
+/// From the city to a seat in house 1 of the guild war's map, signed up and matched.
+const std::string kWarSeat = kWarTab +
+                             "\ntap LeagueWar/btn_enter\nwait 3\ntap Alert/btn_1\nscene LeagueWarScene\nwait 1\n"
+                             "tap img_house_1\nwait 2\ntap LeagueWarVSLayer/btn_oper\nwait 1";
+
+/// The guild war.
+const MainAction kGuildWar[] = {
+    {.screen = "LeagueWar", .prepare = atTheWar, .way = kWarTab, .act = "tap LeagueWar/btn_enter\nwait 1"},
+    {.screen = "LeagueWarScene",
+     .prepare = atTheWar,
+     .way = kWarTab + "\ntap LeagueWar/btn_enter\nwait 3\ntap Alert/btn_1\nscene LeagueWarScene\nwait 1",
+     .act = "tap img_house_1\nwait 2\ntap LeagueWarVSLayer/btn_oper\nwait 1"},
+    {.screen = "BattleJunTuanZhan",
+     .prepare = atTheWar,
+     .way = kWarSeat + "\nwait 35\nscene BattleScene\nwait 1",
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .figures = {{"win0/name", [](MainActions& game) { return game.record().name(); }},
+                 {"failed0/name", [](MainActions& game) {
+                      return game.fromRole<std::string>([](Role& role) {
+                          return role.world.role(role.get(sandbox::kBattle).target_id()).player().name();
+                      });
+                  }}}},
+};
+
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
     const auto& action = *std::get<1>(GetParam());
     action.prepare(sandbox);
@@ -612,6 +645,8 @@ INSTANTIATE_TEST_SUITE_P(War, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kWar))), caseName);
 INSTANTIATE_TEST_SUITE_P(GuildBoss, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kGuildBoss))), caseName);
+INSTANTIATE_TEST_SUITE_P(GuildWar, MainActions,
+                         testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kGuildWar))), caseName);
 
 }  // namespace
 }  // namespace korvane
