@@ -481,8 +481,7 @@ const MainAction kFurther[] = {
 constexpr std::int64_t kWarRound = static_cast<std::int64_t>(engine::ManualClock::kDefaultStart) + 25 * 60;
 
 /// From the city to the detail of the war's city 2, which lies next to home.
-const std::string kWarDetail =
-    "tap img_battle_activity\nscene CitadelScene\nwait 1\ntap build2\nwait 1";
+const std::string kWarDetail = "tap img_battle_activity\nscene CitadelScene\nwait 1\ntap build2\nwait 1";
 
 /// From the city to a war battle at city 2, played by hand after the march there is hurried.
 const std::string kWarBattle = kWarDetail +
@@ -508,7 +507,8 @@ const MainAction kWar[] = {
      .prepare = [](sandbox::Sandbox& sandbox) { sandbox.setTime(kWarRound); },
      .way = "tap img_battle_activity\nscene CitadelScene\nwait 1\ntap build1\nwait 1",
      .act = "tap FormLayer/MarchItem13/item3\nwait 1\ntap btn_battle\nwait 1",
-     .figures = {{"FormLayer/MarchItem13/item3/lv", [](MainActions& game) {
+     .figures = {{"FormLayer/MarchItem13/item3/lv",
+                  [](MainActions& game) {
                       return game.fromRole<std::string>([](Role& role) {
                           const auto& placed = role.lineUp(LogicMsg_pb::BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2).id_heros();
                           return placed.array_size() < 3 ? std::string("no hero")
@@ -545,10 +545,11 @@ const std::string kGuildBossTab =
     "tap img_league\nscene LeagueScene\nwait 2\ntap btn3\nwait 1\ntap act_1\nscene LeagueActivityScene\nwait 1\n"
     "tap activity_tabs/btn4\nwait 1";
 /// From the city to today's floor opened, and the line-up for it with one hero set.
-const std::string kGuildBossLineUp = kGuildBossTab +
-                                     "\ntap LeagueBoss/btn_buy\nscene LeagueBossScene\nwait 2\ntap list_floor/#0/btn\n"
-                                     "wait 1\ntap list_floor/#0/btn\nwait 2\ntap _leaguebossscene.csb_/btn_start\nwait 1\n"
-                                     "tap comm_bg/icon_1\nwait 1\ntap btn_battle\nwait 1";
+const std::string kGuildBossLineUp =
+    kGuildBossTab +
+    "\ntap LeagueBoss/btn_buy\nscene LeagueBossScene\nwait 2\ntap list_floor/#0/btn\n"
+    "wait 1\ntap list_floor/#0/btn\nwait 2\ntap _leaguebossscene.csb_/btn_start\nwait 1\n"
+    "tap comm_bg/icon_1\nwait 1\ntap btn_battle\nwait 1";
 
 /// The guild boss.
 const MainAction kGuildBoss[] = {
@@ -598,7 +599,8 @@ const MainAction kGuildWar[] = {
      .way = kWarSeat + "\nwait 35\nscene BattleScene\nwait 1",
      .act = "tap panel_orders/btn_win3\nwait 3",
      .figures = {{"win0/name", [](MainActions& game) { return game.record().name(); }},
-                 {"failed0/name", [](MainActions& game) {
+                 {"failed0/name",
+                  [](MainActions& game) {
                       return game.fromRole<std::string>([](Role& role) {
                           return role.world.role(role.get(sandbox::kBattle).target_id()).player().name();
                       });
@@ -641,8 +643,8 @@ INSTANTIATE_TEST_SUITE_P(City, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kCity))), caseName);
 INSTANTIATE_TEST_SUITE_P(Further, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kFurther))), caseName);
-INSTANTIATE_TEST_SUITE_P(War, MainActions,
-                         testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kWar))), caseName);
+INSTANTIATE_TEST_SUITE_P(War, MainActions, testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kWar))),
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(GuildBoss, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kGuildBoss))), caseName);
 INSTANTIATE_TEST_SUITE_P(GuildWar, MainActions,
