@@ -13,6 +13,7 @@
 #include "sandbox/features/citadel/Citadel.h"
 #include "sandbox/features/factory/Factory.h"
 #include "sandbox/features/league/Leagues.h"
+#include "sandbox/features/tournament/Tournament.h"
 #include "sandbox/rules/Battles.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/Ledger.h"
@@ -607,6 +608,43 @@ const MainAction kGuildWar[] = {
                   }}}},
 };
 
+/// The evening tournament's start, at half past eight.
+constexpr std::int64_t kTournament = static_cast<std::int64_t>(engine::ManualClock::kDefaultStart) + 8 * 3600 + 1800;
+
+void qualifying(sandbox::Sandbox& sandbox) {
+    sandbox.setTime(kTournament + sandbox::kTourNoticeSeconds + 60);
+}
+
+/// From the city to the first group's seats, in the qualifying or the betting.
+const std::string kGroupSeats = "tap img_battle_activity\nscene ArenaScene\nwait 1\ntap group_list/#0\nwait 1";
+/// From the city to the battle for the first group's second seat, which a bot holds.
+const std::string kSeatBattle = kGroupSeats +
+                                "\ntap seat_list/#1/bg/btn\nwait 1\ntap ArenaSelect/btn_challenge\nwait 1\n"
+                                "tap BattleBeginLayer/btn_play\nscene BattleScene\nwait 1";
+
+/// The evening tournament.
+const MainAction kTournamentRows[] = {
+    {.screen = "ArenaScene",
+     .prepare = qualifying,
+     .way = "tap img_battle_activity\nscene ArenaScene\nwait 1",
+     .act = "tap battle\nwait 1\ntap ArenaSelect/btn_challenge\nwait 1"},
+    {.screen = "ArenaSelect",
+     .prepare = qualifying,
+     .way = kGroupSeats + "\ntap seat_list/#1/bg/btn\nwait 1",
+     .act = "tap ArenaSelect/btn_challenge\nwait 1"},
+    {.screen = "BattleFaildLeiTaiSai",
+     .prepare = qualifying,
+     .way = kSeatBattle,
+     .act = "tap panel_orders/btn_lose\nwait 3"},
+    {.screen = "ArenaQuiz",
+     .prepare =
+         [](sandbox::Sandbox& sandbox) {
+             sandbox.setTime(kTournament + sandbox::kTourNoticeSeconds + sandbox::kTourQualifySeconds + 30);
+         },
+     .way = kGroupSeats + "\ntap seat_list/#1\nwait 1",
+     .act = "type ArenaQuiz/inpute_money 40000\ntap ArenaQuiz/btn_normal\nwait 1"},
+};
+
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
     const auto& action = *std::get<1>(GetParam());
     action.prepare(sandbox);
@@ -647,6 +685,9 @@ INSTANTIATE_TEST_SUITE_P(War, MainActions, testing::Combine(support::kBothLangua
                          caseName);
 INSTANTIATE_TEST_SUITE_P(GuildBoss, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kGuildBoss))), caseName);
+INSTANTIATE_TEST_SUITE_P(Tournament, MainActions,
+                         testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kTournamentRows))),
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(GuildWar, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kGuildWar))), caseName);
 
