@@ -645,6 +645,13 @@ const MainAction kTournamentRows[] = {
      .act = "type ArenaQuiz/inpute_money 40000\ntap ArenaQuiz/btn_normal\nwait 1"},
 };
 
+/// Screens that the tables above leave, each reached its own way.
+const MainAction kOthers[] = {
+    {.screen = "SportProtect",
+     .way = "tap img_trial\nwait 1\ntap btn_sport\nscene SportScene\nwait 2\ntap bt_infor_1\nwait 1",
+     .act = "tap SportProtect/icon_2\nwait 1\ntap btn_battle\nwait 1"},
+};
+
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
     const auto& action = *std::get<1>(GetParam());
     action.prepare(sandbox);
@@ -688,6 +695,8 @@ INSTANTIATE_TEST_SUITE_P(GuildBoss, MainActions,
 INSTANTIATE_TEST_SUITE_P(Tournament, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kTournamentRows))),
                          caseName);
+INSTANTIATE_TEST_SUITE_P(Others, MainActions,
+                         testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kOthers))), caseName);
 INSTANTIATE_TEST_SUITE_P(GuildWar, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kGuildWar))), caseName);
 
