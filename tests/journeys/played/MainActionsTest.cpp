@@ -647,6 +647,11 @@ const MainAction kTournamentRows[] = {
 
 /// Screens that the tables above leave, each reached its own way.
 const MainAction kOthers[] = {
+    // The honour shop's renewal, paid with a ticket.
+    {.screen = "ShopLayer",
+     .way = "tap img_shop\nwait 1\ntap honor_shop\nwait 2",
+     .act = "tap ShopLayer/img_refresh\nwait 0.5\ntap btn_1\nwait 1",
+     .figures = {{"ShopLayer/label_token", [](MainActions& game) { return game.record().bullet_shell(); }}}},
     {.screen = "SportProtect",
      .way = "tap img_trial\nwait 1\ntap btn_sport\nscene SportScene\nwait 2\ntap bt_infor_1\nwait 1",
      .act = "tap SportProtect/icon_2\nwait 1\ntap btn_battle\nwait 1"},
