@@ -647,6 +647,17 @@ const MainAction kTournamentRows[] = {
 
 /// Screens that the tables above leave, each reached its own way.
 const MainAction kOthers[] = {
+    // The guild's free feast, fought by a member.
+    {.screen = "BattleWinJTSY",
+     .prepare =
+         [](sandbox::Sandbox& sandbox) {
+             sandbox.edit(std::string(kVeteran),
+                          [](Role& role) { sandbox::joinGuild(role, 1, LogicMsg_pb::LEAGUE_POS_COMMON); });
+         },
+     .way = "tap img_league\nscene LeagueScene\nwait 2\ntap btn3\nwait 1\ntap act_1\nscene LeagueActivityScene\n"
+            "wait 1\ntap btn2\nwait 1\ntap LeagueFeast/bg/btn_challenge\nscene BattleScene\nwait 1",
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .figures = {raidScore("txt_jifen", &LogicMsg_pb::BattleResultRow::pick_money)}},
     // The honour shop's renewal, paid with a ticket.
     {.screen = "ShopLayer",
      .way = "tap img_shop\nwait 1\ntap honor_shop\nwait 2",
