@@ -12,6 +12,7 @@ namespace {
 constexpr int kArrowTag = 17823921;
 constexpr int kArrowZ = 9999;
 constexpr double kArrowInset = 20;
+constexpr double kArrowGap = 4;
 
 bool isHorizontal(const ScrollView& list) {
     return list.direction() == ScrollView::Direction::Horizontal;
@@ -100,6 +101,31 @@ void arrowListView(Ref<ScrollView> list) {
     list->pin(arrow, kArrowZ);
     list->bounced.connect(arrow, [arrow, far_end = place.far_end](ScrollView::Edge edge) {
         if (edge == far_end) arrow->removeFromParent();
+    });
+}
+
+void arrowBelowListView(Ref<ScrollView> list) {
+    if (!list || isHorizontal(*list) || !list->parent() || list->parent()->childByTag(kArrowTag) ||
+        along(*list, list->range()) <= 0) {
+        return;
+    }
+    const auto arrow = make<Image>("#ui/public/list_arrow.png");
+    // The view gives up a strip at its foot, keeping its top where it was, and the arrow bobs in that strip.
+    const double room = arrow->size().width + kArrowGap;
+    const auto view = list->size();
+    const auto anchor = list->anchor();
+    const double top = list->pos().y + view.height * (1 - anchor.y);
+    list->size(view.width, std::max(view.height - room, 0.0));
+    list->pos({list->pos().x, top - list->size().height * (1 - anchor.y)});
+    list->jumpToPercent(0);
+    const double foot = top - list->size().height;
+    const double middle = list->pos().x + view.width * (0.5 - anchor.x);
+    arrow->name("list_arrow").tag(kArrowTag).pos({middle, foot - room / 2}).rotation(90);
+    arrow->run(action::createMoveBackAction(Vec2(0, 5), 0.5));
+    list->parent()->addChild(arrow, list->zOrder() + 1);
+    list->bounced.connect(arrow, [arrow](ScrollView::Edge edge) {
+        // Hidden rather than gone, so that a list filled again does not give up a second strip.
+        if (edge == ScrollView::Edge::Bottom) arrow->hide();
     });
 }
 

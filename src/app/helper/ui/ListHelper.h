@@ -24,5 +24,8 @@ void scrollListViewNext(Ref<ListView> list, ScrollWay way, double seconds);
 
 /// Shows a bobbing arrow on a list that overflows, until it bounces at its far end. A record view takes it too.
 void arrowListView(Ref<ScrollView> list);
+/// The same for a column whose rows fill it to the edge: the view grows shorter at its foot and the arrow bobs in
+/// the room it leaves, under the rows rather than over the last of them.
+void arrowBelowListView(Ref<ScrollView> list);
 
 }  // namespace korvane::helper::component

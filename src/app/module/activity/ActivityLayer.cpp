@@ -111,7 +111,7 @@ void ActivityLayer::getActivityListResp(const LogicMsg_pb::PromotionList& list) 
     showActivityList();
     list_activity->jumpToPercent(0);
     growTabs();
-    helper::component::arrowListView(list_activity);
+    helper::component::arrowBelowListView(list_activity);
     if (!promotions.empty()) onBtnClick(promotions.front().k(), true);
 }
 

@@ -41,6 +41,24 @@ TEST_F(ComponentHelperTest, AListScrollsToItemsAndLosesItsArrowAtTheFarEnd) {
     EXPECT_FALSE(player.sees("list_arrow"));
 }
 
+TEST_F(ComponentHelperTest, AColumnsArrowBobsUnderItsRowsAndTheColumnKeepsItsTop) {
+    const auto list = listOf(10, ScrollView::Direction::Vertical);
+    const auto top = list->worldBox().top();
+    arrowBelowListView(list);
+    arrowBelowListView(list);
+    player.wait(1).expectShown("list_arrow");
+    const auto arrow = scene->childByTag(17823921);
+    ASSERT_TRUE(arrow);
+    EXPECT_NEAR(list->worldBox().top(), top, 0.01);
+    EXPECT_LT(list->size().height, 300);
+    EXPECT_GT(list->size().height, 250);
+    EXPECT_LE(arrow->worldBox().top(), list->worldBox().y + 0.01);
+    player.wheel("list", -2000).wait(1).expectGone("list_arrow");
+    arrowBelowListView(list);
+    EXPECT_LT(list->size().height, 300);
+    EXPECT_GT(list->size().height, 250);
+}
+
 TEST_F(ComponentHelperTest, TheRightToLeftEditionPushesAShortListToTheRight) {
     const auto list = listOf(3, ScrollView::Direction::Horizontal);
     const auto cells = scene->add<CellView>();
