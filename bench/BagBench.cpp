@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/face/Router.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/links/ItemArgs.h"
-#include "app/system/Router.h"
 #include "bench/City.h"
 #include "bench/Limits.h"
 #include "bench/SdlRecording.h"

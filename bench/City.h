@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 #include "bench/BlindCanvas.h"
 #include "engine/base/Log.h"
 #include "engine/render/SdlCanvas.h"

@@ -14,8 +14,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "app/face/Router.h"
 #include "app/helper/links/CityArgs.h"
-#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "bench/City.h"
 #include "bench/screens/Samples.h"

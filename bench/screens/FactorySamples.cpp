@@ -1,6 +1,6 @@
+#include "app/face/PopupLayer.h"
+#include "app/face/Router.h"
 #include "app/helper/links/FactoryArgs.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "bench/screens/Samples.h"
 #include "engine/scene/Director.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/system/Router.h"
+#include "app/face/Router.h"
 #include "engine/base/Strings.h"
 #include "tests/support/sandbox/TestSandbox.h"
 

@@ -1,4 +1,4 @@
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
 
 #include <optional>
 
@@ -6,6 +6,11 @@
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
+#include "app/face/ExitServices.h"
+#include "app/face/LoginAccount.h"
+#include "app/face/Net.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -13,11 +18,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/ClockLog.h"
-#include "app/system/ExitServices.h"
-#include "app/system/LoginAccount.h"
-#include "app/system/Net.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Profile.h"
 #include "app/system/Screens.h"
 #include "app/system/startup/ErrorLog.h"
 #include "app/system/startup/Startup.h"

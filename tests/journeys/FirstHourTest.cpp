@@ -2,9 +2,9 @@
 // buttons and buildings. Each picture is checked for what a player noticed once.
 
 #include "app/config/Colors.h"
+#include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/module/setting/ControlLayout.h"
-#include "app/system/Profile.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/CellView.h"

@@ -1,5 +1,5 @@
-#include "app/system/Click.h"
-#include "app/system/Router.h"
+#include "app/face/Click.h"
+#include "app/face/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/session/Session.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/face/Router.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/protobuf/logic/Hero.pb.h"
-#include "app/system/Router.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
@@ -13,7 +14,6 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
-#include "app/system/Profile.h"
 #include "app/system/order/OrderManager.h"
 #include "client/Client.h"
 #include "sandbox/Feature.h"

@@ -7,13 +7,13 @@
 #include "app/component/GunDisplay.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/Layouts.h"
 #include "app/global/State.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
-#include "app/system/Layouts.h"
 
 namespace korvane::helper::tip {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/component/PageArrow.h"
 
+#include "app/face/Click.h"
 #include "app/helper/ui/ActionHelper.h"
-#include "app/system/Click.h"
 
 namespace korvane {
 

@@ -4,11 +4,11 @@
 
 #include "app/component/DownArrow.h"
 #include "app/config/Config.h"
+#include "app/face/Layouts.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
 

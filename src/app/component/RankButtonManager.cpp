@@ -2,9 +2,9 @@
 
 #include "app/component/DownArrow.h"
 #include "app/config/Colors.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 

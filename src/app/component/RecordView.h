@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/Prelude.h"
+#include "app/face/Click.h"
 #include "app/global/Changed.h"
-#include "app/system/Click.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/Scheduler.h"
 #include "engine/widget/CellView.h"

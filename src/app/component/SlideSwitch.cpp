@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/system/Click.h"
+#include "app/face/Click.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

@@ -4,10 +4,10 @@
 
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

@@ -1,6 +1,9 @@
 #include "app/component/TopBar.h"
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
+#include "app/face/Net.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ComponentHelper.h"
@@ -8,9 +11,6 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
-#include "app/system/Net.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/face/Layouts.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 

@@ -1,6 +1,6 @@
 #include "app/module/Features.h"
 
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
 #include "app/system/Screens.h"
 
 namespace korvane {

@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/RechargeRow.h"
+#include "app/face/Click.h"
+#include "app/face/ExitServices.h"
+#include "app/face/MyApp.h"
+#include "app/face/Net.h"
+#include "app/face/Profile.h"
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
@@ -15,10 +19,6 @@
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
-#include "app/system/Click.h"
-#include "app/system/ExitServices.h"
-#include "app/system/Net.h"
-#include "app/system/Profile.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/base/Runtime.h"
 #include "engine/render/Sprite.h"

@@ -1,8 +1,10 @@
 #include "app/sdk/AggregatorAdapter.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/RechargeRow.h"
+#include "app/face/MyApp.h"
+#include "app/face/Net.h"
+#include "app/face/Profile.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
@@ -10,8 +12,6 @@
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
-#include "app/system/Net.h"
-#include "app/system/Profile.h"
 #include "engine/scene/Director.h"
 
 namespace korvane {

@@ -1,13 +1,13 @@
 #include "app/sdk/DesktopAdapter.h"
 
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
+#include "app/face/Request.h"
 #include "app/global/GlobalObj.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/sdk/SdkInterface.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
-#include "app/system/Request.h"
 #include "engine/scene/Director.h"
 
 namespace korvane {

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
+#include "app/face/MyApp.h"
+#include "app/face/Net.h"
+#include "app/face/Profile.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
@@ -19,8 +21,6 @@
 #include "app/sdk/SdkInterface.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
 #include "app/system/AccountBinding.h"
-#include "app/system/Net.h"
-#include "app/system/Profile.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Runtime.h"

@@ -2,16 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/RechargeRow.h"
+#include "app/face/MyApp.h"
+#include "app/face/Net.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/sdk/bridge/CallOCHelper.h"
-#include "app/system/Net.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/scene/Director.h"
 

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
 #include "app/csv/rows/CalvineShopRow.h"
 #include "app/csv/rows/RechargeRow.h"
+#include "app/face/MyApp.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"

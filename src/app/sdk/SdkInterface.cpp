@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
+#include "app/face/MyApp.h"
+#include "app/face/Router.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/sdk/AgentAdapter.h"
@@ -13,7 +14,6 @@
 #include "app/sdk/IosAdapters.h"
 #include "app/sdk/OverseasAdapter.h"
 #include "app/sdk/PlatformHelper.h"
-#include "app/system/Router.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/scene/Director.h"
 

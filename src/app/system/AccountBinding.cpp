@@ -1,8 +1,10 @@
 #include "app/system/AccountBinding.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
+#include "app/face/MyApp.h"
+#include "app/face/Net.h"
+#include "app/face/Profile.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/PopHelper.h"
@@ -10,8 +12,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/Net.h"
-#include "app/system/Profile.h"
 
 namespace korvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/system/ChannelDisplay.h"
 
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
+#include "app/face/MyApp.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"

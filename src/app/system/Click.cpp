@@ -1,4 +1,4 @@
-#include "app/system/Click.h"
+#include "app/face/Click.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "app/system/CommProperty.h"
 
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
-#include "app/system/Router.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/component/PropertyView.h"
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 
 namespace korvane {
 

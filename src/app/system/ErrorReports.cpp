@@ -1,8 +1,8 @@
 #include "app/system/ErrorReports.h"
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Url.h"
+#include "app/face/MyApp.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/web/HttpHelper.h"

@@ -1,4 +1,4 @@
-#include "app/system/ExitServices.h"
+#include "app/face/ExitServices.h"
 
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"

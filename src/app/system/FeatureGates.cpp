@@ -1,4 +1,4 @@
-#include "app/system/FeatureGates.h"
+#include "app/face/FeatureGates.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "app/system/Hear.h"
 
+#include "app/face/Net.h"
 #include "app/net/MsgCenter.h"
-#include "app/system/Net.h"
 
 namespace korvane::hear_detail {
 

@@ -1,4 +1,4 @@
-#include "app/system/Layouts.h"
+#include "app/face/Layouts.h"
 
 #include <algorithm>
 #include <cctype>

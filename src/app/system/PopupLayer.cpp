@@ -1,4 +1,4 @@
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 
 #include "app/helper/ui/PopHelper.h"
 #include "engine/action/Actions.h"

@@ -1,8 +1,8 @@
-#include "app/system/Request.h"
+#include "app/face/Request.h"
 
+#include "app/face/Net.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
-#include "app/system/Net.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/Button.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Prelude.h"
-#include "app/system/ScreenArgs.h"
+#include "app/face/ScreenArgs.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 

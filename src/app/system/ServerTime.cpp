@@ -1,10 +1,10 @@
 #include "app/system/ServerTime.h"
 
+#include "app/face/Net.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Hear.h"
-#include "app/system/Net.h"
 #include "engine/base/Runtime.h"
 
 namespace korvane::server_time {

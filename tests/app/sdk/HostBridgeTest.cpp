@@ -1,4 +1,4 @@
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/sdk/PlatformHelper.h"

@@ -1,5 +1,5 @@
-#include "app/MyApp.h"
 #include "app/config/Url.h"
+#include "app/face/MyApp.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"

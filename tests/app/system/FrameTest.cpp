@@ -1,9 +1,9 @@
+#include "app/face/Click.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Profile.h"
+#include "app/face/Router.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/MusicHelper.h"
-#include "app/system/Click.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Profile.h"
-#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 

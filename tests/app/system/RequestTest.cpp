@@ -1,10 +1,10 @@
+#include "app/face/Net.h"
+#include "app/face/Request.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/system/ChannelDisplay.h"
 #include "app/system/Hear.h"
-#include "app/system/Net.h"
-#include "app/system/Request.h"
 #include "tests/support/kit/WebKitTest.h"
 
 namespace korvane {

@@ -1,9 +1,9 @@
 #include "app/csv/rows/FunctionGuideRow.h"
+#include "app/face/FeatureGates.h"
+#include "app/face/Router.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LoginArgs.h"
-#include "app/system/FeatureGates.h"
-#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 

@@ -1,9 +1,9 @@
-#include "app/MyApp.h"
 #include "app/component/loading/CommLoading.h"
+#include "app/face/MyApp.h"
+#include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/ui/FileHelper.h"
-#include "app/system/Profile.h"
 #include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/config/Lang.h"
+#include "app/face/ExitServices.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
@@ -10,7 +11,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
 #include "app/sdk/SdkInterface.h"
-#include "app/system/ExitServices.h"
 #include "app/system/Screens.h"
 #include "app/system/native/VoiceChat.h"
 #include "app/system/session/Session.h"

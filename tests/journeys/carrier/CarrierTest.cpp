@@ -5,11 +5,11 @@
 
 #include "app/comm/CarrierGrowth.h"
 #include "app/config/Config.h"
+#include "app/face/LoginAccount.h"
+#include "app/face/Router.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
-#include "app/system/LoginAccount.h"
-#include "app/system/Router.h"
 #include "engine/widget/Bar.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"

@@ -4,11 +4,11 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/comm/RechargeIds.h"
 #include "app/component/RecordView.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/RechargeRow.h"
+#include "app/face/MyApp.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/sdk/FacebookAndroidAdapter.h"

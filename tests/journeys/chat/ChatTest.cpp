@@ -3,9 +3,9 @@
 
 #include <regex>
 
-#include "app/MyApp.h"
 #include "app/comm/SocialRules.h"
 #include "app/component/EditBox.h"
+#include "app/face/MyApp.h"
 #include "app/global/ChatManager.h"
 #include "app/module/chat/ChatPlayers.h"
 #include "app/module/chat/ChatScene.h"

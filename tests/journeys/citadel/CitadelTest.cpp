@@ -3,14 +3,14 @@
 // left to the server, and the holder push that colours 2 and its neighbours 3 and 5.
 
 #include "app/config/Lang.h"
+#include "app/face/Request.h"
+#include "app/face/Router.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CitadelArgs.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/module/arena/Install.h"
 #include "app/module/citadel/Install.h"
 #include "app/module/main/Install.h"
-#include "app/system/Request.h"
-#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"

@@ -4,8 +4,8 @@
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/FunctionGuideRow.h"
+#include "app/face/Router.h"
 #include "app/global/PlayerManager.h"
-#include "app/system/Router.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 

@@ -1,14 +1,14 @@
 // The mission screen, the purchases that it leads to, and the ways to get what a purchase lacks.
 
-#include "app/MyApp.h"
 #include "app/csv/rows/MissionRow.h"
+#include "app/face/LoginAccount.h"
+#include "app/face/MyApp.h"
 #include "app/global/CommManager.h"
 #include "app/global/MissionManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/ResourceWaysPopup.h"
 #include "app/module/mission/MissionScene.h"
 #include "app/net/MsgCenter.h"
-#include "app/system/LoginAccount.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"

@@ -1,6 +1,7 @@
 // Every opener of the router, from the city of a player who has everything open: the screen it names is registered,
 // takes what the opener sends, and is the one on top afterwards.
 
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/AuctionArgs.h"
@@ -10,7 +11,6 @@
 #include "app/helper/links/ShopArgs.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/net/MsgCenter.h"
-#include "app/system/Router.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/notice/Notices.h"
 #include "tests/support/journey/Journey.h"

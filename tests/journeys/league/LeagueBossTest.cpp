@@ -2,11 +2,11 @@
 // hired, a hero of one's own put up and recalled, the attack with its warning, the battle, the result and the lower
 // health, with the sandbox's records to match.
 
+#include "app/face/Router.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/SocialArgs.h"
-#include "app/system/Router.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/Leagues.h"
 #include "tests/support/journey/Journey.h"

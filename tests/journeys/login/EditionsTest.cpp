@@ -4,6 +4,7 @@
 
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/Router.h"
 #include "app/global/GlobalObj.h"
 #include "app/module/alert/ShareBox.h"
 #include "app/module/setting/SettingLayer.h"
@@ -12,7 +13,6 @@
 #include "app/sdk/IosAdapters.h"
 #include "app/sdk/OverseasAdapter.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/Router.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/base/Digest.h"
 #include "engine/scene/Director.h"

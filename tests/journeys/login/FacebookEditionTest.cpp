@@ -1,11 +1,11 @@
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
+#include "app/face/Router.h"
 #include "app/module/alert/ShareBox.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/AccountBinding.h"
-#include "app/system/Router.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {

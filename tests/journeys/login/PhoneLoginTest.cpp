@@ -1,12 +1,12 @@
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
+#include "app/face/Net.h"
+#include "app/face/Profile.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/SdkInterface.h"
-#include "app/system/Net.h"
-#include "app/system/Profile.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {

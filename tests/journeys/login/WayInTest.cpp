@@ -1,8 +1,8 @@
+#include "app/face/Net.h"
 #include "app/global/PlayerManager.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
-#include "app/system/Net.h"
 #include "app/system/session/Session.h"
 #include "tests/support/journey/Journey.h"
 

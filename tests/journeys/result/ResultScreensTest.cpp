@@ -1,5 +1,5 @@
-#include "app/MyApp.h"
 #include "app/config/Lang.h"
+#include "app/face/MyApp.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"

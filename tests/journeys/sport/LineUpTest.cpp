@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
@@ -13,7 +14,6 @@
 #include "app/module/main/Install.h"
 #include "app/module/rank/Install.h"
 #include "app/module/sport/Install.h"
-#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/Leagues.h"

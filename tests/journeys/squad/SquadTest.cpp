@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/config/Lang.h"
+#include "app/face/LoginAccount.h"
+#include "app/face/Net.h"
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/links/ArsenalArgs.h"
@@ -8,9 +11,6 @@
 #include "app/module/main/Install.h"
 #include "app/module/squad/Install.h"
 #include "app/net/MsgCenter.h"
-#include "app/system/LoginAccount.h"
-#include "app/system/Net.h"
-#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "engine/animation/Armature.h"
 #include "sandbox/Feature.h"

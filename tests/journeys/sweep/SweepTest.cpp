@@ -1,5 +1,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
+#include "app/face/Net.h"
+#include "app/face/Router.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
@@ -8,8 +10,6 @@
 #include "app/module/sweep/WipingLayer.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Net.h"
-#include "app/system/Router.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 

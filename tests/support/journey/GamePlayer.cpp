@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
+#include "app/face/Net.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/Net.h"
 #include "app/system/guide/GuideLayer.h"
 #include "engine/scene/Director.h"
 #include "host/simulated/SimulatedHost.h"

@@ -1,6 +1,6 @@
 #include "tests/support/kit/KitTest.h"
 
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"

@@ -48,7 +48,7 @@ protected:
     /// Include "app/global/GlobalObj.h" to use it.
     std::unique_ptr<korvane::GlobalObj> state_registry;
     std::unique_ptr<korvane::MyApp> own_application;
-    /// Include "app/MyApp.h" to use it.
+    /// Include "app/face/MyApp.h" to use it.
     korvane::MyApp& application;
     Player player{[this] { wait(kFrame); }, {.english = config.language == "en", .further_faults = missingTexts}};
 

@@ -1,9 +1,9 @@
 #include "app/component/loading/DuoBaoZhengXiongLoading.h"
 
 #include "app/component/loading/LoadingParts.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
-#include "app/system/Layouts.h"
 
 namespace korvane {
 

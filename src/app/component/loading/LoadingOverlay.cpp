@@ -1,6 +1,6 @@
 #include "app/component/loading/LoadingOverlay.h"
 
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

@@ -3,12 +3,12 @@
 #include "app/Ui.h"
 #include "app/component/loading/LoadingParts.h"
 #include "app/csv/rows/MercenaryRow.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/battle/Notify.pb.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

@@ -6,9 +6,9 @@
 
 #include "app/Prelude.h"
 #include "app/config/Constants.h"
+#include "app/face/Request.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

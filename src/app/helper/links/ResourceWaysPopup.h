@@ -4,7 +4,7 @@
 
 #include "app/Prelude.h"
 #include "app/csv/Cells.h"
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 
 namespace korvane {
 

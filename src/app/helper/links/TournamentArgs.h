@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "app/face/Request.h"
 #include "app/protobuf/logic/Arena.pb.h"
-#include "app/system/Request.h"
 
 /// The pop-ups of the evening tournament.
 namespace korvane {

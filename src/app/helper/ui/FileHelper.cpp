@@ -1,8 +1,8 @@
 #include "app/helper/ui/FileHelper.h"
 
 #include "app/config/Config.h"
+#include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
-#include "app/system/Profile.h"
 #include "engine/scene/Director.h"
 
 namespace korvane::helper::file {

@@ -4,6 +4,8 @@
 
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -13,8 +15,6 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Router.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 #include "engine/scene/Director.h"

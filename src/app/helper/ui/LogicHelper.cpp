@@ -5,6 +5,7 @@
 #include "app/comm/Purchases.h"
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
+#include "app/face/Router.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/helper/text/MyString.h"
@@ -12,7 +13,6 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Router.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
 

@@ -4,18 +4,18 @@
 #include <deque>
 #include <set>
 
-#include "app/MyApp.h"
 #include "app/comm/Quality.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunActivationRow.h"
 #include "app/csv/rows/GunRow.h"
+#include "app/face/MyApp.h"
+#include "app/face/PopupLayer.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/RichText.h"
-#include "app/system/PopupLayer.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 #include "engine/render/PictureCache.h"

@@ -1,8 +1,8 @@
 #include "app/helper/web/HttpHelper.h"
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/MyApp.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/sdk/PlatformHelper.h"
 #include "engine/base/Digest.h"

@@ -8,9 +8,9 @@
 #include "app/comm/PromotionRules.h"
 #include "app/component/RecordView.h"
 #include "app/component/TurnTableLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

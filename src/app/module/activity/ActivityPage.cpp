@@ -1,6 +1,7 @@
 #include "app/module/activity/ActivityPage.h"
 
 #include "app/config/Lang.h"
+#include "app/face/Layouts.h"
 #include "app/global/CommManager.h"
 #include "app/helper/text/Time.h"
 #include "app/helper/ui/ArmatureHelper.h"
@@ -8,7 +9,6 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/module/activity/ActivityLayer.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/ListView.h"

@@ -1,9 +1,9 @@
 #include "app/module/activity/ActivityScene.h"
 
 #include "app/component/TopBar.h"
+#include "app/face/Router.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/activity/ActivityLayer.h"
-#include "app/system/Router.h"
 
 namespace korvane {
 namespace {

@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
+#include "app/face/Request.h"
 #include "app/module/activity/ActivityPage.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/Request.h"
 
 namespace engine {
 class Button;

@@ -2,11 +2,11 @@
 
 #include "app/comm/Wealth.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/activity/ActivityLayer.h"
-#include "app/system/Click.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

@@ -1,7 +1,7 @@
 #include "app/module/alert/EquipOnce.h"
 
 #include "app/config/Config.h"
-#include "app/system/Click.h"
+#include "app/face/Click.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

@@ -4,11 +4,11 @@
 
 #include "app/comm/Purchases.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

@@ -4,10 +4,10 @@
 
 #include "app/component/LongToucher.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/face/Request.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/alert/DialogBox.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Request.h"
 #include "engine/widget/TextField.h"
 
 namespace korvane {

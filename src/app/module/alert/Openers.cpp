@@ -1,5 +1,6 @@
 // The openers that "app/helper/ui/PopHelper.h" declares.
 
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/SocialArgs.h"
@@ -10,7 +11,6 @@
 #include "app/module/alert/ItemBuyBox.h"
 #include "app/module/alert/ItemPop.h"
 #include "app/module/alert/ShareBox.h"
-#include "app/system/Router.h"
 
 namespace korvane::helper::pop {
 namespace {

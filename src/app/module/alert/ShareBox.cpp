@@ -2,6 +2,7 @@
 
 #include "app/config/Lang.h"
 #include "app/csv/rows/PartakeRewardsRow.h"
+#include "app/face/LoginAccount.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
@@ -11,7 +12,6 @@
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/sdk/SdkHelper.h"
 #include "app/system/AccountBinding.h"
-#include "app/system/LoginAccount.h"
 
 namespace korvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/face/Request.h"
 #include "app/module/alert/DialogBox.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/sdk/SdkScreens.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -1,9 +1,9 @@
 #include "app/module/alert/ShiningPop.h"
 
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 
 namespace korvane {
 

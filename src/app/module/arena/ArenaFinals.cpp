@@ -1,9 +1,9 @@
 #include "app/module/arena/ArenaFinals.h"
 
 #include "app/comm/PicturePaths.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/PushArgs.h"
 #include "app/helper/links/TournamentArgs.h"
 #include "app/protobuf/logic/Arena.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/TournamentArgs.h"
 #include "app/protobuf/logic/Arena.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CityArgs.h"
@@ -18,10 +21,7 @@
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
-#include "app/system/Click.h"
 #include "app/system/Hear.h"
-#include "app/system/Layouts.h"
-#include "app/system/Router.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"

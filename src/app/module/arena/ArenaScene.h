@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/component/RecordDock.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/module/arena/ArenaFinals.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Arena.pb.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
 

@@ -8,6 +8,8 @@
 #include "app/comm/Bounds.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
+#include "app/face/Click.h"
+#include "app/face/Router.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/TournamentArgs.h"
 #include "app/helper/text/Markup.h"
@@ -19,8 +21,6 @@
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Router.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/Text.h"
 

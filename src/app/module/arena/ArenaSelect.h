@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/TournamentArgs.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/logic/Arena.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

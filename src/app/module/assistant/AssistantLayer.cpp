@@ -4,6 +4,8 @@
 
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
@@ -13,8 +15,6 @@
 #include "app/module/assistant/Ways.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/system/AccountBinding.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 

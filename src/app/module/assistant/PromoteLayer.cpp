@@ -1,10 +1,10 @@
 #include "app/module/assistant/PromoteLayer.h"
 
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/module/assistant/Ways.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 
 namespace korvane {
 

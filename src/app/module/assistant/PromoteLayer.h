@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 
 namespace korvane {
 

@@ -1,8 +1,8 @@
 #include "app/module/assistant/Ways.h"
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
 #include "app/helper/ui/LayoutHelper.h"
-#include "app/system/Click.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

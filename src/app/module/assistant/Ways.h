@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
-#include "app/system/Click.h"
+#include "app/face/Click.h"
 
 namespace korvane {
 

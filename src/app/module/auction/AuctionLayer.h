@@ -6,10 +6,10 @@
 
 #include "app/component/LongToucher.h"
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/AuctionArgs.h"
 #include "app/module/auction/AuctionBook.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/helper/links/AuctionArgs.h"
 #include "app/module/auction/AuctionBook.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

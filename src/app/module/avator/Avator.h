@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/face/PopupLayer.h"
 #include "app/net/Reply.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

@@ -2,14 +2,14 @@
 
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/web/HttpHelper.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {

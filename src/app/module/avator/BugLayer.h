@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/component/EditBox.h"
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 
 namespace korvane {
 

@@ -3,6 +3,8 @@
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -11,8 +13,6 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

@@ -4,6 +4,8 @@
 #include "app/comm/Renaming.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -11,8 +13,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 
 namespace korvane {
 

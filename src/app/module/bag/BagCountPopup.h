@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/face/PopupLayer.h"
 #include "app/protobuf/logic/Item.pb.h"
-#include "app/system/PopupLayer.h"
 #include "engine/widget/Panel.h"
 
 namespace korvane {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/face/Request.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/protobuf/logic/Hero.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"

@@ -9,6 +9,8 @@
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/HeroArgs.h"
@@ -22,8 +24,6 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/system/Hear.h"
-#include "app/system/Layouts.h"
-#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Text.h"
 

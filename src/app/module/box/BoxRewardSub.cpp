@@ -1,14 +1,14 @@
 #include "app/module/box/BoxRewardSub.h"
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
+#include "app/face/Request.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/module/box/BoxCommon.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Text.h"
 

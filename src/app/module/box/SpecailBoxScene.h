@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/module/box/BoxCommon.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Text.h"
 

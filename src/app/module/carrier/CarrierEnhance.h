@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "app/csv/rows/CarrierRow.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ArsenalArgs.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

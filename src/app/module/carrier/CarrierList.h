@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/component/UnitCarousel.h"
+#include "app/face/Request.h"
 #include "app/global/UnitElements.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/csv/rows/CarrierRow.h"
+#include "app/face/PopupLayer.h"
 #include "app/helper/links/ArsenalArgs.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "app/csv/rows/CarrierRow.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/global/Record.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

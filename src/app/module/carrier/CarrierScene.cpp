@@ -1,10 +1,10 @@
 #include "app/module/carrier/CarrierScene.h"
 
 #include "app/component/TopBar.h"
+#include "app/face/Router.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/carrier/CarrierList.h"
-#include "app/system/Router.h"
 
 namespace korvane {
 namespace {

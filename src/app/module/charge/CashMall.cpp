@@ -7,6 +7,8 @@
 #include "app/csv/rows/CalvineShopRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/ItemTreasureRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -15,9 +17,7 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/charge/RewardCell.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
-#include "app/system/Layouts.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/widget/ListView.h"
 

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/module/charge/CashMallRules.h"
 #include "app/protobuf/config/Shop.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
 #include "app/sdk/SdkScreens.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

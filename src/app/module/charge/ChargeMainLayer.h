@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/protobuf/config/Shop.pb.h"
 #include "app/sdk/SdkScreens.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -3,6 +3,8 @@
 #include "app/Ui.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/GunRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -13,8 +15,6 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

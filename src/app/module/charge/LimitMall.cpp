@@ -7,6 +7,8 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/ItemTreasureRow.h"
 #include "app/csv/rows/LimitShopRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/CommManager.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/text/Time.h"
@@ -15,8 +17,6 @@
 #include "app/module/charge/RewardCell.h"
 #include "app/protobuf/config/Shop.pb.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/widget/ListView.h"
 

@@ -4,6 +4,8 @@
 #include "app/comm/RechargeIds.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/RechargeRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/AnimationHelper.h"
@@ -12,9 +14,7 @@
 #include "app/module/charge/RewardCell.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/Click.h"
 #include "app/system/Hear.h"
-#include "app/system/Layouts.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/widget/ListView.h"
 

@@ -1,7 +1,7 @@
 #include "app/module/chat/ChatFaces.h"
 
 #include "app/component/ChatText.h"
-#include "app/system/Layouts.h"
+#include "app/face/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
 #include "app/global/Record.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

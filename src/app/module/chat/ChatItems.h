@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
 #include "app/global/Record.h"
 #include "app/protobuf/logic/Item.pb.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

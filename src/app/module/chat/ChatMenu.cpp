@@ -1,11 +1,11 @@
 #include "app/module/chat/ChatMenu.h"
 
+#include "app/face/Click.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/OtherArgs.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Widget.h"
 

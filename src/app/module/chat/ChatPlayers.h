@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/logic/League.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/face/Request.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/module/chat/ChatSend.h"
 #include "app/net/Reply.h"
@@ -11,7 +12,6 @@
 #include "app/protobuf/logic/Item.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
-#include "app/system/Request.h"
 #include "app/system/native/VoiceChat.h"
 #include "engine/scene/Layer.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/system/Click.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"

@@ -6,6 +6,8 @@
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ServersWarMilitaryRankRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/CommManager.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -13,8 +15,6 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/citadel/CitadelRules.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/CitadelArgs.h"
 #include "app/protobuf/logic/RemoteArena.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "app/comm/RAMapHelper.h"
+#include "app/face/Request.h"
 #include "app/helper/links/CitadelArgs.h"
 #include "app/protobuf/logic/RemoteArena.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Panel.h"
 

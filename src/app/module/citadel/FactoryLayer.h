@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/CitadelArgs.h"
 #include "app/module/citadel/CitadelRules.h"
 #include "app/protobuf/Base.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/module/citadel/MarchItem.h"
 #include "app/protobuf/logic/RemoteArena.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/module/equip/EquipDisplay.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

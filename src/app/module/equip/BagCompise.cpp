@@ -9,11 +9,11 @@
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/face/Layouts.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/equip/EquipDisplay.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 

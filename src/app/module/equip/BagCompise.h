@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "app/face/PopupLayer.h"
 #include "app/protobuf/logic/Item.pb.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

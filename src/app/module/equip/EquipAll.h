@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/global/Record.h"
 #include "app/module/equip/EquipEnhancePanel.h"
 #include "app/module/equip/EquipRefinePanel.h"
 #include "app/protobuf/logic/Hero.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 
 namespace korvane {

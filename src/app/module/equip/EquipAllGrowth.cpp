@@ -9,6 +9,8 @@
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
+#include "app/face/FeatureGates.h"
+#include "app/face/Router.h"
 #include "app/global/EquipManager.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
@@ -23,8 +25,6 @@
 #include "app/module/equip/WorkshopParts.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/FeatureGates.h"
-#include "app/system/Router.h"
 #include "app/system/red/RedManager.h"
 
 namespace korvane {

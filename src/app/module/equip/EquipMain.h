@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/logic/Item.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -1,6 +1,7 @@
 #include "app/module/equip/EquipScene.h"
 
 #include "app/component/TopBar.h"
+#include "app/face/Router.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -8,7 +9,6 @@
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Router.h"
 #include "app/system/Screens.h"
 
 namespace korvane {

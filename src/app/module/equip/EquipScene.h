@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/face/Request.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

@@ -2,10 +2,10 @@
 
 #include "app/component/RecordView.h"
 #include "app/component/TabControl.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/FactoryArgs.h"
 #include "app/protobuf/logic/Factory.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

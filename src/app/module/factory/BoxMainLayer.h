@@ -3,10 +3,10 @@
 #include <array>
 #include <map>
 
+#include "app/face/Request.h"
 #include "app/helper/links/FactoryArgs.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Factory.pb.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Panel.h"

@@ -4,13 +4,13 @@
 #include <charconv>
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/factory/BoxAmounts.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
-#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/TextField.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/face/PopupLayer.h"
 #include "app/helper/links/FactoryArgs.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/face/Request.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/Factory.pb.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Panel.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/config/Lang.h"
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/helper/links/FactoryArgs.h"
 #include "app/helper/text/Markup.h"
@@ -12,7 +13,6 @@
 #include "app/module/factory/FactoryMainLayer.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Router.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/face/Request.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/Factory.pb.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/widget/Panel.h"
 

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/FactoryArgs.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/Factory.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/widget/Panel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/face/PopupLayer.h"
 #include "app/protobuf/logic/Player.pb.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

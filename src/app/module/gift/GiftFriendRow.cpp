@@ -2,11 +2,11 @@
 
 #include "app/comm/PicturePaths.h"
 #include "app/comm/SocialRules.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 

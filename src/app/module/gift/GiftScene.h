@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/helper/links/GiftArgs.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/logic/Arena.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Panel.h"
 

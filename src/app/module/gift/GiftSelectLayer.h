@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 

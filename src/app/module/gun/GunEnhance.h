@@ -6,9 +6,9 @@
 
 #include "app/comm/GunGrowth.h"
 #include "app/comm/GunUtil.h"
+#include "app/face/Request.h"
 #include "app/global/Record.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Node.h"
 
 namespace korvane {

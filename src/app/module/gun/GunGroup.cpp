@@ -6,6 +6,8 @@
 #include "app/component/PropertyView.h"
 #include "app/component/RecordDock.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -13,9 +15,7 @@
 #include "app/helper/ui/TipHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arena.pb.h"
-#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 

@@ -4,9 +4,9 @@
 
 #include "app/component/RecordDock.h"
 #include "app/csv/rows/GunGroupRow.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ArsenalArgs.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace LogicMsg_pb {
 class PlayerFullInfo;

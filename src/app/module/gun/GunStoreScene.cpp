@@ -1,11 +1,11 @@
 #include "app/module/gun/GunStoreScene.h"
 
 #include "app/component/TopBar.h"
+#include "app/face/Router.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/gun/GunDetail.h"
 #include "app/module/gun/GunStore.h"
-#include "app/system/Router.h"
 
 namespace korvane {
 

@@ -2,6 +2,8 @@
 
 #include "app/comm/Quality.h"
 #include "app/component/TopBar.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -9,8 +11,6 @@
 #include "app/module/gun/GunEnhance.h"
 #include "app/module/gun/GunRemodel.h"
 #include "app/module/gun/GunUpstar.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/face/PopupLayer.h"
 #include "app/global/Record.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

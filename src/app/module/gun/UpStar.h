@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/net/Reply.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

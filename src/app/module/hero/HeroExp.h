@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
 #include "app/helper/links/HeroArgs.h"
-#include "app/system/PopupLayer.h"
 #include "engine/widget/Image.h"
 
 namespace Base_pb {

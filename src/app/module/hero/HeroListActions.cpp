@@ -5,6 +5,8 @@
 
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Router.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/LinkHelper.h"
@@ -14,8 +16,6 @@
 #include "app/module/hero/HeroListLayer.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 

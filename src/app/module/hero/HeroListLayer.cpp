@@ -4,6 +4,9 @@
 
 #include "app/comm/HeroRoster.h"
 #include "app/config/Config.h"
+#include "app/face/Click.h"
+#include "app/face/FeatureGates.h"
+#include "app/face/Layouts.h"
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
 #include "app/global/WeaponManager.h"
@@ -11,10 +14,7 @@
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/module/hero/RosterRules.h"
 #include "app/protobuf/Base.pb.h"
-#include "app/system/Click.h"
-#include "app/system/FeatureGates.h"
 #include "app/system/Hear.h"
-#include "app/system/Layouts.h"
 #include "engine/base/Log.h"
 
 namespace korvane {

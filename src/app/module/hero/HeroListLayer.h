@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/face/Request.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/module/hero/HeroCarousel.h"
 #include "app/module/hero/HeroTeamTitle.h"
 #include "app/module/hero/HeroUnlockPanel.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"

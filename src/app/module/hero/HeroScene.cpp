@@ -1,6 +1,8 @@
 #include "app/module/hero/HeroScene.h"
 
 #include "app/component/TopBar.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Router.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -8,8 +10,6 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Router.h"
 #include "app/system/Screens.h"
 
 namespace korvane {

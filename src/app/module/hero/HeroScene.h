@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/face/Request.h"
 #include "app/helper/links/HeroArgs.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/csv/rows/Grade3v3Row.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/HonorArgs.h"
 #include "app/protobuf/logic/Arena.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "app/face/Request.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/net/Reply.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
 

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
 #include "app/protobuf/logic/WorldBoss.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

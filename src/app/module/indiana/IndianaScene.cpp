@@ -3,12 +3,12 @@
 #include "app/comm/TeamRooms.h"
 #include "app/component/TeamRoom.h"
 #include "app/component/TopBar.h"
+#include "app/face/Router.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/indiana/IndianaMainLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Hear.h"
-#include "app/system/Router.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Panel.h"
 

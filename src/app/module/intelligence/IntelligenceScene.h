@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/StageArgs.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Panel.h"
 

@@ -7,6 +7,9 @@
 #include "app/component/TabControl.h"
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
@@ -16,10 +19,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/league/LeagueMeet.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Click.h"
 #include "app/system/Hear.h"
-#include "app/system/Layouts.h"
-#include "app/system/Router.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

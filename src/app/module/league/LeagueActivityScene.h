@@ -3,10 +3,10 @@
 #include <array>
 #include <functional>
 
+#include "app/face/Request.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Panel.h"
 

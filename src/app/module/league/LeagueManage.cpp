@@ -1,6 +1,8 @@
 // The guild hub's manage tab: the applicants, and the officers' answers to them.
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -8,9 +10,7 @@
 #include "app/module/league/LeagueTabs.h"
 #include "app/module/league/LeagueViews.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Click.h"
 #include "app/system/Hear.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/face/Request.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
-#include "app/system/Request.h"
 #include "engine/widget/Panel.h"
 
 namespace korvane {

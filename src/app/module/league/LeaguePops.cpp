@@ -2,11 +2,11 @@
 
 #include "app/component/EditBox.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/TextField.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 #include "engine/widget/TextField.h"
 
 namespace korvane {

@@ -8,11 +8,11 @@
 
 #include "app/component/RecordDock.h"
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Text.h"
 

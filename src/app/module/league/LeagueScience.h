@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/csv/rows/LeagueTechRow.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/Widget.h"
 
 namespace korvane {

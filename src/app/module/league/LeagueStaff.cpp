@@ -2,6 +2,8 @@
 
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
+#include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
@@ -14,8 +16,6 @@
 #include "app/module/league/LeagueViews.h"
 #include "app/net/MsgHelper.h"
 #include "app/system/Hear.h"
-#include "app/system/Layouts.h"
-#include "app/system/Router.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"

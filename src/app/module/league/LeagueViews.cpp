@@ -4,6 +4,9 @@
 
 #include "app/component/BoundText.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ContestArgs.h"
@@ -17,9 +20,6 @@
 #include "app/module/league/LeagueScene.h"
 #include "app/module/league/LeagueTabs.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
-#include "app/system/Router.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 

@@ -2,11 +2,11 @@
 
 #include "app/Ui.h"
 #include "app/config/Config.h"
+#include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/sdk/PlatformHelper.h"
-#include "app/system/Profile.h"
 
 namespace korvane {
 namespace {

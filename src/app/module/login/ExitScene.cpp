@@ -1,7 +1,7 @@
 #include "app/module/login/ExitScene.h"
 
+#include "app/face/ExitServices.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/system/ExitServices.h"
 
 namespace korvane {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "app/face/Request.h"
 #include "app/module/login/Registration.h"
 #include "app/module/login/Zone.h"
 #include "app/net/Reply.h"
-#include "app/system/Request.h"
 
 namespace LogicMsg_pb {
 class LoginResp;

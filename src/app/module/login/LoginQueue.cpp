@@ -1,9 +1,9 @@
 #include "app/module/login/LoginQueue.h"
 
 #include "app/Ui.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/ActionHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 
 namespace korvane {
 

@@ -1,12 +1,12 @@
 #include "app/module/login/Registration.h"
 
+#include "app/face/LoginAccount.h"
+#include "app/face/Net.h"
+#include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/net/MsgCenter.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/LoginAccount.h"
-#include "app/system/Net.h"
-#include "app/system/Profile.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {

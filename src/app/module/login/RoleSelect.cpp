@@ -4,6 +4,9 @@
 #include "app/config/GameConfig.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/MercenaryRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
+#include "app/face/Net.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
@@ -13,9 +16,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
-#include "app/system/Net.h"
 
 namespace korvane {
 namespace {

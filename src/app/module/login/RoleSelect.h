@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/animation/Armature.h"
 #include "engine/widget/Button.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/Ui.h"
 #include "app/config/Config.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/ComponentHelper.h"
-#include "app/system/Layouts.h"
 
 namespace korvane {
 

@@ -2,9 +2,9 @@
 
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
+#include "app/face/Profile.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/login/Registration.h"
-#include "app/system/Profile.h"
 #include "engine/base/Strings.h"
 
 namespace korvane::zones {

@@ -1,10 +1,10 @@
 #include "app/module/login/ZoneLayer.h"
 
 #include "app/Ui.h"
+#include "app/face/Layouts.h"
+#include "app/face/Profile.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/system/Layouts.h"
-#include "app/system/Profile.h"
 
 namespace korvane {
 namespace {

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
 #include "app/protobuf/logic/WorldBoss.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

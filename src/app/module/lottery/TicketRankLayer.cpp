@@ -1,9 +1,9 @@
 #include "app/module/lottery/TicketRankLayer.h"
 
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/text/Markup.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/logic/WorldBoss.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -1,9 +1,9 @@
 #include "app/module/lottery/TicketScene.h"
 
 #include "app/component/TopBar.h"
+#include "app/face/Router.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/lottery/LottoryTicket.h"
-#include "app/system/Router.h"
 
 namespace korvane {
 namespace {

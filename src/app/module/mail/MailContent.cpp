@@ -1,6 +1,8 @@
 #include "app/module/mail/MailContent.h"
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -12,8 +14,6 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/module/mail/MailOrder.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
 

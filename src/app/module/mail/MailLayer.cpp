@@ -4,6 +4,9 @@
 
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/helper/text/Markup.h"
 #include "app/helper/text/Time.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -13,9 +16,6 @@
 #include "app/module/mail/MailContent.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
-#include "app/system/Router.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 

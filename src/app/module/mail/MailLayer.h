@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/global/MailManager.h"
 #include "app/helper/links/MailArgs.h"
 #include "app/module/mail/MailOrder.h"
 #include "app/protobuf/logic/Mission.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

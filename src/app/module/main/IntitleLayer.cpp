@@ -2,14 +2,14 @@
 
 #include "app/comm/RandomName.h"
 #include "app/config/Config.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/base/Runtime.h"
 
 namespace korvane {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/component/EditBox.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "app/face/FeatureGates.h"
+#include "app/face/Router.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/AvatorArgs.h"
@@ -15,8 +17,6 @@
 #include "app/helper/links/SocialArgs.h"
 #include "app/helper/links/StageArgs.h"
 #include "app/module/main/EventButtons.h"
-#include "app/system/FeatureGates.h"
-#include "app/system/Router.h"
 #include "engine/base/Strings.h"
 #include "native/BattleEngine.h"
 

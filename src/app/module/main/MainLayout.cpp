@@ -1,12 +1,12 @@
 #include "app/module/main/MainLayout.h"
 
 #include "app/config/Config.h"
+#include "app/face/Click.h"
+#include "app/face/FeatureGates.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/module/main/EventButtons.h"
 #include "app/module/main/MainActions.h"
-#include "app/system/Click.h"
-#include "app/system/FeatureGates.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

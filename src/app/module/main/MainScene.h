@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "app/Prelude.h"
+#include "app/face/Request.h"
 #include "app/helper/links/CityScreen.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/config/Shop.pb.h"
-#include "app/system/Request.h"
 
 namespace LogicMsg_pb {
 class FactoryInfo;

@@ -5,8 +5,8 @@
 
 #include "app/Prelude.h"
 #include "app/csv/rows/ShortrunContentRow.h"
+#include "app/face/Request.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Node.h"
 
 namespace korvane {

@@ -4,6 +4,8 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/FunctionGuideRow.h"
 #include "app/csv/rows/RoleLvRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -12,8 +14,6 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

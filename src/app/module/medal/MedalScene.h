@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "app/Prelude.h"
+#include "app/face/Request.h"
 #include "app/helper/links/AuctionArgs.h"
 #include "app/protobuf/logic/Hero.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

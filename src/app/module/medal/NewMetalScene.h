@@ -6,10 +6,10 @@
 
 #include "app/Prelude.h"
 #include "app/component/RecordDock.h"
+#include "app/face/Request.h"
 #include "app/global/Record.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/protobuf/logic/Hero.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

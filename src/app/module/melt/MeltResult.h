@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
+#include "app/face/PopupLayer.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/global/Record.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -4,12 +4,12 @@
 #include <set>
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/global/Record.h"
 #include "app/helper/links/MissionArgs.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

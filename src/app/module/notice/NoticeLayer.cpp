@@ -1,6 +1,8 @@
 #include "app/module/notice/NoticeLayer.h"
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/RichText.h"
@@ -10,8 +12,6 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/sdk/PlatformHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

@@ -5,9 +5,9 @@
 
 #include "app/component/PageArrow.h"
 #include "app/component/RecordPages.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/NoticeArgs.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace LogicMsg_pb {
 class NoticeInfo;

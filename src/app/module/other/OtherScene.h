@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/Prelude.h"
+#include "app/face/Request.h"
 #include "app/helper/links/OtherArgs.h"
 #include "app/protobuf/logic/Arena.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

@@ -4,6 +4,8 @@
 #include "app/component/PageArrow.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/MapRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/CommManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
@@ -17,9 +19,7 @@
 #include "app/module/pass/PassReward.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Click.h"
 #include "app/system/Hear.h"
-#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "app/Ui.h"
 #include "app/comm/PicturePaths.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/HeroManager.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/links/LinkHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {

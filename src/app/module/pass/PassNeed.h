@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
 #include "app/helper/links/SquadArgs.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

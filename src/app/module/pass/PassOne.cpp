@@ -4,6 +4,9 @@
 #include "app/comm/Rewards.h"
 #include "app/comm/SweepRules.h"
 #include "app/config/Config.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
@@ -17,10 +20,7 @@
 #include "app/module/pass/PassGuide.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Click.h"
 #include "app/system/Hear.h"
-#include "app/system/Layouts.h"
-#include "app/system/Router.h"
 #include "app/system/Screens.h"
 
 namespace korvane {

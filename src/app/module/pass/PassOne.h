@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/global/PassManager.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

@@ -1,6 +1,9 @@
 #include "app/module/pass/PassReward.h"
 
 #include "app/Ui.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -10,9 +13,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
-#include "app/system/Router.h"
 
 namespace korvane {
 namespace {

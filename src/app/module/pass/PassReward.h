@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "app/comm/PassRules.h"
+#include "app/face/Request.h"
 #include "app/global/PassManager.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/Request.h"
 #include "engine/widget/Widget.h"
 
 namespace korvane {

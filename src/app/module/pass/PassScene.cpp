@@ -2,13 +2,13 @@
 
 #include "app/Ui.h"
 #include "app/component/TopBar.h"
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/global/PassManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/module/pass/PassMain.h"
 #include "app/module/pass/PassMemory.h"
-#include "app/system/Router.h"
 
 namespace korvane {
 namespace {

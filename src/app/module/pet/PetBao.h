@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "app/comm/PetGrowth.h"
+#include "app/face/PopupLayer.h"
 #include "app/helper/links/ArsenalArgs.h"
-#include "app/system/PopupLayer.h"
 #include "engine/base/Scheduler.h"
 
 namespace korvane {

@@ -1,11 +1,11 @@
 #include "app/module/pet/PetBaoEnd.h"
 
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/pet/AdventureLists.h"
 #include "app/module/pet/PetFrame.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

@@ -1,13 +1,13 @@
 #include "app/module/pet/PetBaoIng.h"
 
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/PetManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/pet/AdventureLists.h"
 #include "app/module/pet/AdventureText.h"
 #include "app/module/pet/PetFrame.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

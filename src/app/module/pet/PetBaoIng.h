@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 
 namespace korvane {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "app/face/PopupLayer.h"
 #include "app/helper/links/ArsenalArgs.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

@@ -5,9 +5,9 @@
 
 #include "app/comm/PetGrowth.h"
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ArsenalArgs.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -2,13 +2,13 @@
 
 #include "app/comm/PicturePaths.h"
 #include "app/component/TopBar.h"
+#include "app/face/PopupLayer.h"
 #include "app/global/PetManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/UnitDisplay.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
-#include "app/system/PopupLayer.h"
 #include "engine/widget/Image.h"
 
 namespace korvane::pet_frame {

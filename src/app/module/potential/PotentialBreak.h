@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 
 namespace korvane {
 

@@ -2,8 +2,8 @@
 
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Router.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Router.h"
 
 namespace korvane {
 namespace {

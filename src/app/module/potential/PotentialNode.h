@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "app/component/LongToucher.h"
+#include "app/face/Request.h"
 #include "app/module/potential/PotentialPayLayer.h"
-#include "app/system/Request.h"
 
 namespace engine {
 class Button;

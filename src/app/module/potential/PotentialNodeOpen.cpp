@@ -2,10 +2,10 @@
 
 #include "app/comm/PotentialUtil.h"
 #include "app/csv/rows/PotentialNodeRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"

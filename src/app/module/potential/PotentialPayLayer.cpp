@@ -2,11 +2,11 @@
 
 #include "app/config/Colors.h"
 #include "app/config/Constants.h"
+#include "app/face/Click.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/helper/ui/ItemIcon.h"
-#include "app/system/Click.h"
 #include "app/system/Screens.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"

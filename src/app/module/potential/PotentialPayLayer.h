@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/comm/CostEntry.h"
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 
 namespace engine {
 class Image;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/face/Request.h"
 #include "app/module/potential/PotentialPayLayer.h"
-#include "app/system/Request.h"
 
 namespace engine {
 class Image;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 
 namespace korvane {
 

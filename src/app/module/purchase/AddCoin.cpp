@@ -2,11 +2,11 @@
 
 #include "app/comm/Purchases.h"
 #include "app/config/Lang.h"
+#include "app/face/Router.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CityScreen.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 
 namespace korvane {

@@ -5,12 +5,12 @@
 #include "app/comm/Purchases.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
 
 namespace korvane {
 

@@ -2,12 +2,12 @@
 
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Click.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

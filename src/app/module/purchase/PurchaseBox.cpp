@@ -5,14 +5,14 @@
 
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/RichText.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 
 namespace korvane {
 

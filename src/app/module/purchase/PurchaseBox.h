@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/net/Reply.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

@@ -1,10 +1,10 @@
 #include "app/module/rank/RankChoose.h"
 
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/OtherArgs.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "app/component/RecordView.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Panel.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/protobuf/logic/Arena.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Panel.h"
 

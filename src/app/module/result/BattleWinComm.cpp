@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/module/result/ResultCard.h"
-#include "app/system/Click.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 

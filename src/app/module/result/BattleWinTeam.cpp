@@ -2,6 +2,7 @@
 
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryExpRow.h"
+#include "app/face/Click.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
@@ -9,7 +10,6 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/logic/Social.pb.h"
-#include "app/system/Click.h"
 #include "app/system/native/ResultDispatch.h"
 
 namespace korvane {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "app/face/Request.h"
 #include "app/helper/links/ResultArgs.h"
 #include "app/module/result/ResultScreen.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -1,10 +1,10 @@
 #include "app/module/result/FailureScreen.h"
 
+#include "app/face/Click.h"
+#include "app/face/FeatureGates.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/LinkHelper.h"
-#include "app/system/Click.h"
-#include "app/system/FeatureGates.h"
 #include "app/system/red/RedManager.h"
 #include "native/BattleEngine.h"
 

@@ -4,6 +4,8 @@
 #include "app/config/Config.h"
 #include "app/csv/rows/CalvineShopRow.h"
 #include "app/csv/rows/ItemTreasureRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -11,8 +13,6 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/config/Shop.pb.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "app/system/order/OrderManager.h"
 
 namespace korvane {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/csv/rows/RechargeRow.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ResultArgs.h"
 #include "app/sdk/SdkScreens.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace ConfigMsg_pb {
 class ConfigCalVineShopList;

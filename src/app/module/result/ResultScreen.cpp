@@ -6,11 +6,11 @@
 #include "app/config/Config.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "native/BattleEngine.h"
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/protobuf/logic/Table.pb.h"
-#include "app/system/PopupLayer.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/ListView.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

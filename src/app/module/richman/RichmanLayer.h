@@ -3,11 +3,11 @@
 #include <functional>
 #include <map>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/animation/Armature.h"
 
 namespace korvane {

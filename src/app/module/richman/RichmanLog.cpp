@@ -2,13 +2,13 @@
 
 #include "app/component/RecordView.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/richman/RichmanCard.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/PopupLayer.h"
 #include "engine/widget/Widget.h"
 
 namespace korvane {

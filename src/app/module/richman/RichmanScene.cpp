@@ -1,12 +1,12 @@
 #include "app/module/richman/RichmanScene.h"
 
 #include "app/component/TopBar.h"
+#include "app/face/Router.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/richman/RichmanCard.h"
 #include "app/module/richman/RichmanLayer.h"
-#include "app/system/Router.h"
 
 namespace korvane {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "app/face/PopupLayer.h"
 #include "app/module/setting/ControlLayout.h"
-#include "app/system/PopupLayer.h"
 #include "engine/widget/Slider.h"
 
 namespace korvane {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
 #include "app/module/seven/SevenDayRow.h"
-#include "app/system/PopupLayer.h"
 #include "engine/base/Scheduler.h"
 
 namespace korvane {

@@ -3,6 +3,8 @@
 #include "app/comm/Bits.h"
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/MissionManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
@@ -11,8 +13,6 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/seven/SevenLinks.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Text.h"
 

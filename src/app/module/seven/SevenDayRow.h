@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/face/Request.h"
 #include "app/module/seven/SevenRules.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/Request.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Widget.h"
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/helper/links/EventArgs.h"
 #include "app/module/seven/SevenRules.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/config/Shop.pb.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Button.h"

@@ -3,6 +3,8 @@
 #include "app/comm/ShopRules.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/AnimationHelper.h"
@@ -10,8 +12,6 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

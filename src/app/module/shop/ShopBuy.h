@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "app/component/LongToucher.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/config/Shop.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

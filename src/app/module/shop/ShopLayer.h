@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/protobuf/config/Shop.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Text.h"
 

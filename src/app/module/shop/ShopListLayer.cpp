@@ -1,10 +1,10 @@
 #include "app/module/shop/ShopListLayer.h"
 
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/module/shop/ShopTabs.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/guide/GuideRules.h"
 #include "engine/widget/Button.h"

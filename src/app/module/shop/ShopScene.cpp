@@ -1,11 +1,11 @@
 #include "app/module/shop/ShopScene.h"
 
 #include "app/component/TopBar.h"
+#include "app/face/Router.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/shop/ShopLayer.h"
 #include "app/module/shop/ShopListLayer.h"
-#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 
 namespace korvane {

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "app/config/Lang.h"
+#include "app/face/FeatureGates.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/system/FeatureGates.h"
 
 namespace korvane {
 namespace {

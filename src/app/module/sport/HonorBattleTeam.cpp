@@ -1,6 +1,6 @@
 #include "app/module/sport/HonorBattleTeam.h"
 
-#include "app/system/Click.h"
+#include "app/face/Click.h"
 
 namespace korvane {
 namespace {

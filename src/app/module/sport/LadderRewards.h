@@ -2,8 +2,8 @@
 
 // What the ladder's reward pop-ups show alike.
 
+#include "app/face/PopupLayer.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane::ladder_rewards {
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/SportArgs.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/logic/Arena.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"

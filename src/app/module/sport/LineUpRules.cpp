@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/config/Module.h"
+#include "app/face/FeatureGates.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/HeroManager.h"
-#include "app/system/FeatureGates.h"
 
 namespace korvane {
 

@@ -1,10 +1,10 @@
 #include "app/module/sport/SportChooseLayer.h"
 
 #include "app/component/TopBar.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/LogicHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/net/Reply.h"
 #include "app/protobuf/logic/Arena.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Panel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
 

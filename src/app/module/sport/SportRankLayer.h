@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/logic/Arena.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

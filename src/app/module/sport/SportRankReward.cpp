@@ -7,14 +7,14 @@
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ArenaBestRewardsRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

@@ -2,9 +2,9 @@
 
 #include "app/component/RecordDock.h"
 #include "app/csv/rows/ArenaBestRewardsRow.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/logic/Mission.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/module/sport/LadderRewards.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

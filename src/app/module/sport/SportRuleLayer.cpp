@@ -2,9 +2,9 @@
 
 #include "app/component/PropertyView.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/LayoutHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app/csv/rows/EnemyTeamRow.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/module/squad/SquadFigures.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

@@ -4,6 +4,9 @@
 
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/face/Click.h"
+#include "app/face/FeatureGates.h"
+#include "app/face/Layouts.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
@@ -20,10 +23,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
-#include "app/system/Click.h"
-#include "app/system/FeatureGates.h"
 #include "app/system/Hear.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

@@ -8,11 +8,11 @@
 #include "app/comm/SweepRules.h"
 #include "app/component/PropertyView.h"
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/global/PassManager.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 
 namespace LogicMsg_pb {
 class BattleResult;

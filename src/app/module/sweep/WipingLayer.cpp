@@ -1,6 +1,6 @@
 #include "app/module/sweep/WipingLayer.h"
 
-#include "app/system/Layouts.h"
+#include "app/face/Layouts.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

@@ -2,9 +2,9 @@
 
 #include "app/component/RecordView.h"
 #include "app/csv/rows/TalentLotteryRow.h"
+#include "app/face/Request.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/module/talent/TalentMarket.h"
-#include "app/system/Request.h"
 
 namespace ConfigMsg_pb {
 class MissionRewardList;

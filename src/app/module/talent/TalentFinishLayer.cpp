@@ -1,10 +1,10 @@
 #include "app/module/talent/TalentFinishLayer.h"
 
 #include "app/component/PropertyView.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/module/talent/TalentParts.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Panel.h"
 
 namespace korvane {

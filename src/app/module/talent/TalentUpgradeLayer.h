@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 
 namespace korvane {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/face/Layouts.h"
 #include "app/helper/ui/TargetPictures.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/component/RecordDock.h"
+#include "app/face/Request.h"
 #include "app/protobuf/Base.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

@@ -3,6 +3,7 @@
 #include "app/comm/TeamRooms.h"
 #include "app/component/TeamRoom.h"
 #include "app/component/TopBar.h"
+#include "app/face/Router.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -10,7 +11,6 @@
 #include "app/module/teampass/TeamPassTeamLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Hear.h"
-#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/protobuf/logic/Table.pb.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
 

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "app/Ui.h"
+#include "app/face/Request.h"
 #include "app/module/tools/OuterNet.h"
 #include "app/protobuf/Base.pb.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/face/Request.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Panel.h"
 

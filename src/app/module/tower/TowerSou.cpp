@@ -1,11 +1,11 @@
 #include "app/module/tower/TowerSou.h"
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TurningLight.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/face/PopupLayer.h"
 #include "app/helper/links/TowerArgs.h"
-#include "app/system/PopupLayer.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/face/Request.h"
 #include "app/module/treasure/DrawResult.h"
-#include "app/system/Request.h"
 
 namespace ConfigMsg_pb {
 class MissionRewardList;

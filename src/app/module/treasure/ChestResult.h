@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "app/face/Request.h"
 #include "app/module/treasure/DrawResult.h"
-#include "app/system/Request.h"
 
 namespace Base_pb {
 class Int32IDValueArray;

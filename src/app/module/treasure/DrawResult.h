@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/module/treasure/RevealTimeline.h"
-#include "app/system/PopupLayer.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"
 

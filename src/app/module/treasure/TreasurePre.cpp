@@ -6,12 +6,12 @@
 #include "app/component/PageArrow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/TreasureRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/RichText.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

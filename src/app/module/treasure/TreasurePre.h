@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/component/RecordPages.h"
+#include "app/face/PopupLayer.h"
 #include "app/helper/links/ShopArgs.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
+#include "app/face/Request.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/net/Reply.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"

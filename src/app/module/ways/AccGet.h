@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/module/ways/AccGetStages.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

@@ -7,6 +7,8 @@
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/FunctionGuideRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -15,8 +17,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {

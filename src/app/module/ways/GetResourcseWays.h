@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "app/Prelude.h"
+#include "app/face/Request.h"
 #include "app/helper/links/ResourceWaysPopup.h"
 #include "app/helper/links/WaysArgs.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Request.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

@@ -2,6 +2,7 @@
 
 #include "app/comm/FreeEnergy.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
@@ -9,7 +10,6 @@
 #include "app/module/welfare/WelfareLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/Click.h"
 #include "engine/base/Runtime.h"
 
 namespace korvane {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/face/Request.h"
 #include "app/module/welfare/WelfarePage.h"
 #include "app/protobuf/Base.pb.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -1,13 +1,13 @@
 #include "app/module/welfare/GiftPage.h"
 
 #include "app/component/EditBox.h"
+#include "app/face/Click.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/module/welfare/WelfareLayer.h"
 #include "app/module/welfare/WelfareParts.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
 #include "engine/base/Runtime.h"
 
 namespace korvane {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/face/Request.h"
 #include "app/module/welfare/WelfarePage.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -4,6 +4,7 @@
 
 #include "app/comm/Bits.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/ListHelper.h"
@@ -13,7 +14,6 @@
 #include "app/module/welfare/WelfareParts.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/csv/rows/LevelRewardsRow.h"
+#include "app/face/Request.h"
 #include "app/module/welfare/WelfarePage.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/face/Request.h"
 #include "app/module/welfare/WelfarePage.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
-#include "app/system/Request.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

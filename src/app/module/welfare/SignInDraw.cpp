@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/component/TurnTableLayer.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/Base.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 
 namespace korvane {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "app/component/TurnTableLayer.h"
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Router.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -12,8 +14,6 @@
 #include "app/module/welfare/WelfareLayer.h"
 #include "app/module/welfare/WelfareParts.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
-#include "app/system/Router.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"

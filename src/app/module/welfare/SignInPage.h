@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "app/face/Request.h"
 #include "app/module/welfare/WelfarePage.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
-#include "app/system/Request.h"
 
 namespace korvane {
 

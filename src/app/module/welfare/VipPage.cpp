@@ -6,6 +6,7 @@
 #include "app/comm/Bounds.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/VipRow.h"
+#include "app/face/Click.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/ShopArgs.h"
@@ -16,7 +17,6 @@
 #include "app/module/welfare/WelfareLayer.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
 
 namespace korvane {
 namespace {

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/FeatureGates.h"
+#include "app/face/Layouts.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/module/welfare/EnergyPage.h"
@@ -13,10 +16,7 @@
 #include "app/module/welfare/VipPage.h"
 #include "app/module/welfare/WelfarePage.h"
 #include "app/module/welfare/WelfareParts.h"
-#include "app/system/Click.h"
 #include "app/system/CommProperty.h"
-#include "app/system/FeatureGates.h"
-#include "app/system/Layouts.h"
 #include "app/system/ServerTime.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/WorldBoss.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 
 namespace korvane {

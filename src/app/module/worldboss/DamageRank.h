@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/logic/Mission.pb.h"
 #include "app/protobuf/logic/WorldBoss.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

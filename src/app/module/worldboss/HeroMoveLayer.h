@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/face/Request.h"
 #include "app/module/worldboss/WorldBossRules.h"
 #include "app/protobuf/logic/WorldBoss.pb.h"
-#include "app/system/Request.h"
 #include "engine/animation/Armature.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"

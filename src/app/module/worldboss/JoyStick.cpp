@@ -1,7 +1,7 @@
 #include "app/module/worldboss/JoyStick.h"
 
+#include "app/face/Layouts.h"
 #include "app/module/worldboss/WorldBossRules.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Panel.h"
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/face/Request.h"
 #include "app/helper/links/WorldBossArgs.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/WorldBoss.pb.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/config/Config.h"
 #include "app/csv/rows/MapNpcRow.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/ArmatureHelper.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "app/system/guide/DialogManager.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/base/Runtime.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/system/PopupLayer.h"
+#include "app/face/PopupLayer.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #include "app/system/guide/DialogManager.h"
 
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
 #include "app/global/GlobalObj.h"
 #include "app/system/guide/DialogLayer.h"
 #include "app/system/guide/GuideLayer.h"

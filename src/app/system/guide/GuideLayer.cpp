@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/csv/rows/GuideRow.h"
+#include "app/face/Router.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/system/Router.h"
 #include "app/system/guide/DialogManager.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/base/Runtime.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/MyApp.h"
 #include "app/comm/Bits.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/GuideRow.h"
+#include "app/face/MyApp.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/protobuf/GameCmd.pb.h"

@@ -1,6 +1,5 @@
 #include "app/system/native/BattleBridge.h"
 
-#include "app/MyApp.h"
 #include "app/Ui.h"
 #include "app/component/loading/CommLoading.h"
 #include "app/component/loading/DuoBaoZhengXiongLoading.h"
@@ -8,6 +7,8 @@
 #include "app/component/loading/SceneCover.h"
 #include "app/component/loading/VSLoading.h"
 #include "app/config/Config.h"
+#include "app/face/MyApp.h"
+#include "app/face/Net.h"
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
@@ -16,7 +17,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Table.pb.h"
-#include "app/system/Net.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/native/ResultDispatch.h"
 #include "app/system/session/Session.h"

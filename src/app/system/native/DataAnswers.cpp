@@ -2,9 +2,9 @@
 
 #include <google/protobuf/descriptor.h>
 
-#include "app/MyApp.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/EnemyTeamRow.h"
+#include "app/face/MyApp.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"

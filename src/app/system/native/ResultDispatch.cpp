@@ -1,9 +1,9 @@
 #include "app/system/native/ResultDispatch.h"
 
+#include "app/face/Router.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ResultArgs.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
-#include "app/system/Router.h"
 
 namespace korvane {
 namespace {

@@ -9,6 +9,7 @@
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
 #include "app/csv/CSVTables.h"
+#include "app/face/Profile.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
@@ -16,7 +17,6 @@
 #include "app/helper/web/HttpHelper.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/Profile.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Runtime.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/csv/rows/PassiveRow.h"
 #include "app/csv/rows/SkillRow.h"
-#include "app/system/FeatureGates.h"
+#include "app/face/FeatureGates.h"
 
 namespace korvane::red_rules {
 

@@ -4,6 +4,8 @@
 
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/Net.h"
+#include "app/face/Request.h"
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
@@ -12,8 +14,6 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/Net.h"
-#include "app/system/Request.h"
 #include "app/system/ServerTime.h"
 #include "app/system/session/NetStatus.h"
 #include "app/system/session/pushes/Pushes.h"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/face/Net.h"
 #include "app/global/ActivityManager.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
@@ -33,7 +34,6 @@
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
-#include "app/system/Net.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/session/Session.h"
 #include "engine/base/Runtime.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "app/face/PopupLayer.h"
 #include "app/net/ChannelHooks.h"
 #include "app/net/Reply.h"
-#include "app/system/PopupLayer.h"
 
 namespace korvane {
 

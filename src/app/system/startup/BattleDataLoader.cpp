@@ -1,7 +1,7 @@
 #include "app/system/startup/BattleDataLoader.h"
 
-#include "app/MyApp.h"
 #include "app/component/loading/CommLoading.h"
+#include "app/face/MyApp.h"
 #include "engine/base/Runtime.h"
 #include "native/NativePart.h"
 

@@ -1,7 +1,7 @@
 #include "app/system/startup/PartnerLogos.h"
 
-#include "app/MyApp.h"
 #include "app/config/GameConfig.h"
+#include "app/face/MyApp.h"
 #include "app/helper/ui/FileHelper.h"
 #include "engine/action/Actions.h"
 #include "engine/render/ColorLayer.h"

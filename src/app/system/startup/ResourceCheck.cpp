@@ -2,9 +2,9 @@
 
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/FileHelper.h"
-#include "app/system/Profile.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Text.h"
 #include "native/NativePart.h"

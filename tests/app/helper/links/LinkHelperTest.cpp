@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"

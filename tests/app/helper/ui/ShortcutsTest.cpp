@@ -1,7 +1,7 @@
+#include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/FileHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/system/Profile.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {

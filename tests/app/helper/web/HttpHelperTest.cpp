@@ -1,5 +1,5 @@
-#include "app/MyApp.h"
 #include "app/config/Url.h"
+#include "app/face/MyApp.h"
 #include "app/helper/web/HttpHelper.h"
 #include "tests/support/kit/WebKitTest.h"
 

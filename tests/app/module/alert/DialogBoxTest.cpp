@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "app/csv/rows/ItemRow.h"
+#include "app/face/Net.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Net.h"
 #include "tests/support/kit/KitTest.h"
 #include "tests/support/net/Polling.h"
 #include "tests/support/net/RawServer.h"

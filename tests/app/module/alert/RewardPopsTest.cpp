@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
 #include "app/comm/Rewards.h"
 #include "app/csv/rows/EquipPosUpRow.h"
 #include "app/csv/rows/EquipRow.h"
+#include "app/face/MyApp.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/config/Reward.pb.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "app/face/Layouts.h"
 #include "app/module/chat/ChatMessage.h"
 #include "app/module/chat/ChatVoice.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/RichFlow.h"
 #include "engine/widget/Text.h"
 #include "tests/support/kit/KitTest.h"

@@ -1,10 +1,10 @@
 // The upgrade pop-up's prices and shares where a row gives nothing to divide by.
 
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/helper/links/FactoryArgs.h"
 #include "app/module/factory/Install.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Router.h"
 #include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
 

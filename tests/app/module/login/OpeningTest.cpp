@@ -1,4 +1,5 @@
 #include "app/config/Lang.h"
+#include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/module/login/CGScene.h"
 #include "app/module/login/ExitScene.h"
@@ -6,7 +7,6 @@
 #include "app/module/login/Registration.h"
 #include "app/module/login/StartWords.h"
 #include "app/module/login/Zone.h"
-#include "app/system/Profile.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {

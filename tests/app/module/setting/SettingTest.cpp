@@ -1,4 +1,4 @@
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/links/SettingArgs.h"
 #include "app/helper/ui/MusicHelper.h"

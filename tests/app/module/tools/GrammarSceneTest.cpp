@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
 #include "app/helper/links/ToolArgs.h"
 #include "app/module/tools/GrammarScene.h"
 #include "app/system/Screens.h"

@@ -1,6 +1,6 @@
-#include "app/MyApp.h"
 #include "app/config/Url.h"
 #include "app/csv/CSVTables.h"
+#include "app/face/MyApp.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"

@@ -1,6 +1,6 @@
-#include "app/MyApp.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MissionRow.h"
+#include "app/face/MyApp.h"
 #include "app/global/ChatManager.h"
 #include "app/global/CommManager.h"
 #include "app/global/FriendManager.h"

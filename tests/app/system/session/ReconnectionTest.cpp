@@ -1,4 +1,4 @@
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"

@@ -5,7 +5,7 @@
 
 #include <google/protobuf/text_format.h>
 
-#include "app/MyApp.h"
+#include "app/face/MyApp.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LoginArgs.h"

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "app/face/Request.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -12,7 +13,6 @@
 #include "app/protobuf/logic/League.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/protobuf/logic/WorldBoss.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/component/RecordView.h"
+#include "app/face/Request.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arena.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

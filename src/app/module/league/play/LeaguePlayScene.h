@@ -3,11 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "app/face/Request.h"
 #include "app/module/league/play/SlotReel.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Image.h"

@@ -1,11 +1,11 @@
 #include "app/module/league/war/LeagueWarResultLayer.h"
 
 #include "app/config/Lang.h"
+#include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/global/LeagueManager.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/module/league/war/LeagueWarScene.h"
-#include "app/system/Click.h"
-#include "app/system/Layouts.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"

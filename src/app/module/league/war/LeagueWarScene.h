@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "app/face/Request.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
-#include "app/system/Request.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Text.h"

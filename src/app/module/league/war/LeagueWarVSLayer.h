@@ -3,10 +3,10 @@
 #include <array>
 
 #include "app/component/RecordView.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Request.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
-#include "app/system/PopupLayer.h"
-#include "app/system/Request.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "app/config/Config.h"
+#include "app/face/Click.h"
+#include "app/face/FeatureGates.h"
+#include "app/face/Layouts.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/State.h"
@@ -22,9 +25,6 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/Click.h"
-#include "app/system/FeatureGates.h"
-#include "app/system/Layouts.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 #include "engine/render/Parallax.h"

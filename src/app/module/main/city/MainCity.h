@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/Prelude.h"
+#include "app/face/Request.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/Request.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ScrollView.h"

@@ -1,10 +1,10 @@
+#include "app/face/Request.h"
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/helper/links/PushArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
-#include "app/system/Request.h"
-#include "app/system/Router.h"
 #include "app/system/session/pushes/Pushes.h"
 #include "native/BattleEngine.h"
 

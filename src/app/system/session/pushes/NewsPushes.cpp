@@ -1,4 +1,5 @@
 #include "app/config/Lang.h"
+#include "app/face/Router.h"
 #include "app/global/ChatManager.h"
 #include "app/global/CommManager.h"
 #include "app/global/FriendManager.h"
@@ -10,7 +11,6 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
-#include "app/system/Router.h"
 #include "app/system/session/pushes/Pushes.h"
 
 namespace korvane::pushes {

@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/face/Net.h"
 #include "app/global/Changed.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Net.h"
 
 /// The handlers of the global listener, a file to each subject.
 namespace korvane::pushes {

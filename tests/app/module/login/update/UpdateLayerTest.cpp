@@ -1,7 +1,7 @@
-#include "app/MyApp.h"
 #include "app/component/loading/ReleaseLoading.h"
 #include "app/config/UpdateFolder.h"
 #include "app/config/Url.h"
+#include "app/face/MyApp.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/module/login/update/UpdateLayer.h"
 #include "app/net/MsgCenter.h"

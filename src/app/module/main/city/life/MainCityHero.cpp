@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/face/Click.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/HeroFigure.h"
@@ -10,7 +11,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Click.h"
 #include "engine/action/Actions.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"

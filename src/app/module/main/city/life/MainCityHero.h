@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/face/Request.h"
 #include "app/module/main/city/life/CityLife.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Request.h"
 #include "engine/animation/Armature.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/Prelude.h"
-#include "app/system/Router.h"
+#include "app/face/Router.h"
 #include "engine/base/Error.h"
 
 namespace korvane {

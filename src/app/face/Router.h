@@ -9,8 +9,8 @@
 
 #include "app/Prelude.h"
 #include "app/config/Module.h"
-#include "app/system/FeatureGates.h"
-#include "app/system/ScreenArgs.h"
+#include "app/face/FeatureGates.h"
+#include "app/face/ScreenArgs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Transition.h"
 
