@@ -2,13 +2,13 @@
 #include <tuple>
 
 #include "app/component/BoundText.h"
+#include "app/component/CommProperty.h"
 #include "app/component/MiddleView.h"
 #include "app/component/RecordDock.h"
 #include "app/component/RecordPages.h"
 #include "app/component/RecordView.h"
 #include "app/face/Click.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/system/CommProperty.h"
 #include "engine/widget/PageView.h"
 #include "tests/support/kit/KitTest.h"
 

@@ -1,4 +1,5 @@
 #include "app/component/BubbleButton.h"
+#include "app/component/CommProperty.h"
 #include "app/component/EditBox.h"
 #include "app/component/IconText.h"
 #include "app/component/JumpText.h"
@@ -7,7 +8,6 @@
 #include "app/component/RecordDock.h"
 #include "app/component/SlideSwitch.h"
 #include "app/component/TabControl.h"
-#include "app/system/CommProperty.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {

@@ -1,6 +1,7 @@
 #include "app/module/auction/AuctionScene.h"
 
 #include "app/comm/TimedMedals.h"
+#include "app/component/CommProperty.h"
 #include "app/component/TopBar.h"
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
@@ -26,7 +27,6 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
-#include "app/system/CommProperty.h"
 #include "app/system/Hear.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"

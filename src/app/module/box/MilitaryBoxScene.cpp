@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/comm/Quality.h"
+#include "app/component/CommProperty.h"
 #include "app/component/GunDisplay.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunRow.h"
@@ -23,7 +24,6 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/CommProperty.h"
 #include "app/system/Screens.h"
 #include "app/system/ServerTime.h"
 #include "engine/widget/DigitStrip.h"

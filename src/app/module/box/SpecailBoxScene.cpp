@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/comm/Quality.h"
+#include "app/component/CommProperty.h"
 #include "app/component/GunDisplay.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunRow.h"
@@ -35,7 +36,6 @@
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
-#include "app/system/CommProperty.h"
 #include "app/system/Hear.h"
 #include "app/system/Screens.h"
 #include "app/system/ServerTime.h"

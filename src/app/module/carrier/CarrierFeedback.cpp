@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "app/component/CommProperty.h"
 #include "app/config/Lang.h"
-#include "app/system/CommProperty.h"
 
 namespace korvane::carrier_feedback {
 

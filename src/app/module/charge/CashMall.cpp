@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Ui.h"
+#include "app/component/CommProperty.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/CalvineShopRow.h"
 #include "app/csv/rows/ItemRow.h"
@@ -17,7 +18,6 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/charge/RewardCell.h"
 #include "app/sdk/SdkHelper.h"
-#include "app/system/CommProperty.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/widget/ListView.h"
 

@@ -1,7 +1,7 @@
 #include "app/module/gift/GiftHelpLayer.h"
 
+#include "app/component/CommProperty.h"
 #include "app/config/Lang.h"
-#include "app/system/CommProperty.h"
 
 namespace korvane {
 

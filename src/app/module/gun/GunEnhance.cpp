@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/component/CommProperty.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
@@ -26,7 +27,6 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
-#include "app/system/CommProperty.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"

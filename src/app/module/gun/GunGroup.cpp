@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/comm/Quality.h"
+#include "app/component/CommProperty.h"
 #include "app/component/PropertyView.h"
 #include "app/component/RecordDock.h"
 #include "app/config/Lang.h"
@@ -15,7 +16,6 @@
 #include "app/helper/ui/TipHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arena.pb.h"
-#include "app/system/CommProperty.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 

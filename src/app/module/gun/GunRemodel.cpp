@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/component/CommProperty.h"
 #include "app/config/Lang.h"
 #include "app/config/Module.h"
 #include "app/face/Click.h"
@@ -23,7 +24,6 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
-#include "app/system/CommProperty.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"

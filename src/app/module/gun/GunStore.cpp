@@ -5,6 +5,7 @@
 
 #include "app/comm/GunUtil.h"
 #include "app/comm/Quality.h"
+#include "app/component/CommProperty.h"
 #include "app/component/GunDisplay.h"
 #include "app/component/PageArrow.h"
 #include "app/component/RecordDock.h"
@@ -29,7 +30,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "app/system/CommProperty.h"
 #include "app/system/Hear.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/comm/TeamRooms.h"
+#include "app/component/CommProperty.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
@@ -15,7 +16,6 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/indiana/IndianaScene.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/CommProperty.h"
 #include "app/system/Hear.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/Image.h"

@@ -4,6 +4,7 @@
 
 #include "app/comm/Bounds.h"
 #include "app/comm/Rewards.h"
+#include "app/component/CommProperty.h"
 #include "app/component/RecordView.h"
 #include "app/component/TopBar.h"
 #include "app/config/Config.h"
@@ -24,7 +25,6 @@
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/CommProperty.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"

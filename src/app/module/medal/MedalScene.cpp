@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/comm/TimedMedals.h"
+#include "app/component/CommProperty.h"
 #include "app/component/TopBar.h"
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
@@ -27,7 +28,6 @@
 #include "app/helper/ui/MedalLines.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/CommProperty.h"
 #include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"

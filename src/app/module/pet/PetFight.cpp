@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/component/CommProperty.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
@@ -12,7 +13,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/CommProperty.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 

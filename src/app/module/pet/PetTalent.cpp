@@ -2,6 +2,7 @@
 
 #include "app/comm/PetGrowth.h"
 #include "app/comm/Quality.h"
+#include "app/component/CommProperty.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/PetTalentRow.h"
 #include "app/face/Click.h"
@@ -14,7 +15,6 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/pet/PetFrame.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/CommProperty.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/ListView.h"

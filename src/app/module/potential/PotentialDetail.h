@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/component/CommProperty.h"
 #include "app/global/Record.h"
 #include "app/protobuf/logic/Hero.pb.h"
-#include "app/system/CommProperty.h"
 
 namespace korvane {
 

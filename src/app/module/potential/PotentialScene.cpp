@@ -5,6 +5,7 @@
 
 #include "app/comm/PicturePaths.h"
 #include "app/comm/Quality.h"
+#include "app/component/CommProperty.h"
 #include "app/component/PageArrow.h"
 #include "app/component/TopBar.h"
 #include "app/config/Colors.h"
@@ -27,7 +28,6 @@
 #include "app/module/potential/PotentialNodeOpen.h"
 #include "app/module/potential/PotentialSuper.h"
 #include "app/module/potential/PotentialSuperOpen.h"
-#include "app/system/CommProperty.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"

@@ -1,7 +1,7 @@
 #include "app/module/rank/RankHelpLayer.h"
 
+#include "app/component/CommProperty.h"
 #include "app/config/Lang.h"
-#include "app/system/CommProperty.h"
 
 namespace korvane {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/component/CommProperty.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/FeatureGates.h"
@@ -16,7 +17,6 @@
 #include "app/module/welfare/VipPage.h"
 #include "app/module/welfare/WelfarePage.h"
 #include "app/module/welfare/WelfareParts.h"
-#include "app/system/CommProperty.h"
 #include "app/system/ServerTime.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/component/CommProperty.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/face/Click.h"
@@ -10,7 +11,6 @@
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/league/boss/BossRules.h"
-#include "app/system/CommProperty.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/animation/Armature.h"
 #include "engine/widget/Widget.h"

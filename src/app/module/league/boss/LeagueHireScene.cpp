@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/component/CommProperty.h"
 #include "app/component/TabControl.h"
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
@@ -22,7 +23,6 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/league/boss/BossRules.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/CommProperty.h"
 #include "app/system/Screens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"

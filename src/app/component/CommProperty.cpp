@@ -1,4 +1,4 @@
-#include "app/system/CommProperty.h"
+#include "app/component/CommProperty.h"
 
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
