@@ -30,7 +30,6 @@
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
 #include "app/system/Hear.h"
-#include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "app/system/red/RedTypes.h"
