@@ -7,6 +7,7 @@
 #include "app/helper/web/HttpHelper.h"
 #include "app/module/Features.h"
 #include "app/net/MsgCenter.h"
+#include "app/sdk/SdkHelper.h"
 #include "app/system/native/VoiceChat.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/demo/TestScene.h"
@@ -33,7 +34,7 @@ engine::FormFields Client::withLoginToken(engine::FormFields fields) {
 // The phone's store knows its products' prices, and keeps its key from the client.
 std::string Client::signedReceipt(std::int64_t order_id, const std::string& product_id) {
     // The store sells a product under the channel's id, or the game's own where the channel has none.
-    const auto product = OrderManager::getCsvByChannelRechargeID(product_id);
+    const auto product = OrderManager::getCsvByChannelRechargeID(product_id, helper::sdk::getMainChannel());
     const auto recharge_id = product ? std::optional(product->recharge_id()) : parseNumber<int>(product_id);
     const auto amount = recharge_id ? store_receipt::priceOf(*recharge_id) : std::nullopt;
     return store_receipt::sign({order_id, product_id, amount.value_or(0)}, store_receipt::storeKey());

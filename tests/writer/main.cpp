@@ -14,6 +14,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
+#include "app/sdk/SdkInterface.h"
 #include "app/system/order/OrderManager.h"
 #include "client/Client.h"
 #include "sandbox/Feature.h"
@@ -49,7 +50,7 @@ std::string receiptOf(int number) {
 /// Each write queues an order, settles an old one, and notes its number in the profile.
 void writeOnTheDevice() {
     auto& saved = profile();
-    OrderManager orders;
+    OrderManager orders{helper::sdkInterface::orderKit()};
     const int found = saved.getLastAccount().empty() ? 0 : std::stoi(saved.getLastAccount());
     // The write that was cut short may have settled the oldest.
     for (int number = std::max(found - kQueuedOrders + 2, 1); number <= found; ++number) {

@@ -18,6 +18,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/sdk/PlatformHelper.h"
+#include "app/sdk/SdkHelper.h"
 #include "app/sdk/SdkInterface.h"
 #include "app/sdk/bridge/CallJavaHelper.h"
 #include "app/system/AccountBinding.h"
@@ -170,7 +171,7 @@ void FacebookAndroidAdapter::payCallback(const std::string& receipt) {
 
     const auto id_text = std::to_string(*order_id);
     const auto product_id = signed_data["productId"].text();
-    if (const auto row = OrderManager::getCsvByChannelRechargeID(product_id)) {
+    if (const auto row = OrderManager::getCsvByChannelRechargeID(product_id, helper::sdk::getMainChannel())) {
         pending_purchases[*order_id] = {.order_id = id_text,
                                         .price = fmt::format("{:.2f}", static_cast<double>(row->price())),
                                         .content_id = product_id,

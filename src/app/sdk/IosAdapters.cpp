@@ -70,7 +70,7 @@ void FacebookIosAdapter::onLoginResp(SdkLoginScene&, const LogicMsg_pb::LoginRes
 }
 
 void FacebookIosAdapter::chargeOrderBack(const ChargeOrder& order) {
-    const auto row = OrderManager::getCsvByChannelRechargeID(order.recharge_id);
+    const auto row = OrderManager::getCsvByChannelRechargeID(order.recharge_id, helper::sdk::getMainChannel());
     if (!row) return;
     call("doPay", paymentValues(row, row->price(), order.recharge_id, order.order_id),
          handler(this, &FacebookIosAdapter::payCallback));
@@ -78,7 +78,7 @@ void FacebookIosAdapter::chargeOrderBack(const ChargeOrder& order) {
 
 void FacebookIosAdapter::payCallback(const HostTable& answer) {
     const auto product_id = textOf(answer, "productId");
-    const auto row = OrderManager::getCsvByChannelRechargeID(product_id);
+    const auto row = OrderManager::getCsvByChannelRechargeID(product_id, helper::sdk::getMainChannel());
     // A product that the table does not know is reported with no record, which the kit cannot use.
     if (!row) return;
     onLog(AppEvent::PURCHASE, PurchaseRecord{.order_id = textOf(answer, "orderid"),

@@ -84,7 +84,7 @@ void OverseasAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord>&
 }
 
 void OverseasAdapter::chargeOrderBack(const ChargeOrder& order) {
-    const auto row = OrderManager::getCsvByChannelRechargeID(order.recharge_id);
+    const auto row = OrderManager::getCsvByChannelRechargeID(order.recharge_id, helper::sdk::getMainChannel());
     if (!row) return;
     if (row->cell("type").integerOr(0) == kWebPayment) {
         return getXsollaToken({order.order_id, row->recharge_id(), order.recharge_id});
@@ -102,7 +102,7 @@ void OverseasAdapter::payCallback(const std::string& answer) {
     const std::string order_id(parts[1]);
     const std::string product_id(parts[2]);
     helper::sdkInterface::tellPurchaseSuccess(order_id, product_id);
-    if (const auto row = OrderManager::getCsvByChannelRechargeID(product_id)) {
+    if (const auto row = OrderManager::getCsvByChannelRechargeID(product_id, helper::sdk::getMainChannel())) {
         onLog(AppEvent::PURCHASE, purchaseOf(row, order_id, product_id));
     }
 }

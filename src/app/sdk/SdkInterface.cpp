@@ -89,4 +89,14 @@ void tellPurchaseSuccess(const std::string& order_id, const std::string& recharg
     tellChargeScreen(PayResultCode::kPaySuccess);
 }
 
+OrderKit orderKit() {
+    return {.app_id = [] { return platform::getAppID(); },
+            .version = [] { return platform::getVersion(); },
+            .pay =
+                [](const std::string& order_id, const std::string& recharge_id) {
+                    adapter().chargeOrderBack({order_id, recharge_id});
+                },
+            .confirm = [](const std::string& reply) { adapter().webCallback(reply); }};
+}
+
 }  // namespace korvane::helper::sdkInterface

@@ -6,6 +6,10 @@
 #include "app/sdk/SdkAdapter.h"
 
 /// Holds the edition's adapter, and what the adapters share with the screens.
+namespace korvane {
+struct OrderKit;
+}
+
 namespace korvane::helper::sdkInterface {
 
 struct Shared {
@@ -37,5 +41,7 @@ void exitForInitFailure();
 void tellChargeScreen(PayResultCode code, const std::string& message = {}, const HostTable& info = {});
 /// A paid purchase, to the open screen's `onPurchaseSuccess`, else its `onResult`, else as a common message.
 void tellPurchaseSuccess(const std::string& order_id, const std::string& recharge_id);
+/// What the order manager asks of the kit.
+OrderKit orderKit();
 
 }  // namespace korvane::helper::sdkInterface

@@ -6,6 +6,7 @@
 #include "app/sdk/AggregatorAdapter.h"
 #include "app/sdk/IosAdapters.h"
 #include "app/sdk/OverseasAdapter.h"
+#include "app/sdk/SdkInterface.h"
 #include "engine/scene/Director.h"
 #include "sandbox/rules/Roles.h"
 #include "tests/support/kit/ChargeProbe.h"
@@ -23,7 +24,7 @@ class EditionTest : public support::WebKitTest {
 protected:
     explicit EditionTest(const char* platform = "platform=android") : WebKitTest({platform}) {
         state.player().setPlayerInfo(sandbox.account("veteran"));
-        state.order.create();
+        state.order.create(helper::sdkInterface::orderKit());
         director().service<std::unique_ptr<SdkAdapter>>() = std::make_unique<Adapter>();
     }
 

@@ -3,6 +3,7 @@
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/sdk/FacebookAndroidAdapter.h"
+#include "app/sdk/SdkInterface.h"
 #include "app/system/order/OrderManager.h"
 #include "tests/support/kit/WebKitTest.h"
 
@@ -13,7 +14,7 @@ class FacebookBillingTest : public support::WebKitTest {
 protected:
     FacebookBillingTest() : WebKitTest({"platform=android"}) {
         state.player().setPlayerInfo(sandbox.account("veteran"));
-        state.order.create();
+        state.order.create(helper::sdkInterface::orderKit());
         host.returns("getMainChannelFromApplication", "000016");
     }
 

@@ -15,8 +15,6 @@
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/web/HttpHelper.h"
-#include "app/sdk/PlatformHelper.h"
-#include "app/sdk/SdkHelper.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Runtime.h"
 
@@ -80,7 +78,7 @@ FormFields UndealOrder::fields() const {
     return form;
 }
 
-OrderManager::OrderManager() {
+OrderManager::OrderManager(OrderKit kit) : kit(std::move(kit)) {
     loadUndealOrders();
 }
 
@@ -91,8 +89,8 @@ void OrderManager::createWebOrder(int recharge_id, double price) {
                                         {"account", player.account()},
                                         {"server", std::to_string(player.server_id())},
                                         {"role", std::to_string(player.account_id())},
-                                        {"version", helper::platform::getVersion()}},
-                                       helper::platform::getAppID());
+                                        {"version", kit.version()}},
+                                       kit.app_id());
     helper::http::getURL(this, url::POST_PAY_CREATE, handler(this, &OrderManager::onWebOrderBack),
                          {.form = std::move(form)});
     helper::pop::waiting();
@@ -102,17 +100,17 @@ void OrderManager::onWebOrderBack(const WebReply& reply) {
     helper::pop::waiting(false);
     if (!reply.isJson()) return helper::pop::message(LANG("ORDER_REPLY_INVALID"));
     if (!reply.ok()) return helper::pop::message(reply.msg());
-    helper::sdk::chargeOrderBack({.order_id = reply["order_id"].text(), .recharge_id = reply["recharge_id"].text()});
+    kit.pay(reply["order_id"].text(), reply["recharge_id"].text());
 }
 
 void OrderManager::onResultCommon(PayResultCode code) {
     helper::pop::message(resultText(code));
 }
 
-RechargeRow OrderManager::getCsvByChannelRechargeID(std::string_view product_id) {
+RechargeRow OrderManager::getCsvByChannelRechargeID(std::string_view product_id, std::string_view channel) {
     // An empty cell means that the store does not sell the product.
     if (product_id.empty()) return {};
-    const auto column = "channel_" + helper::sdk::getMainChannel();
+    const auto column = "channel_" + std::string(channel);
     for (const auto& row : csvAll<RechargeRow>()) {
         if (const auto cell = row.cell(column); cell && cell.text() == product_id) return row;
     }
@@ -177,7 +175,7 @@ void OrderManager::orderDealTimer() {
 }
 
 void OrderManager::sendForConfirmation(const UndealOrder& order) {
-    if (config().platform == Platform::Desktop) return helper::sdk::webCallback(madeUpReply(order));
+    if (config().platform == Platform::Desktop) return kit.confirm(madeUpReply(order));
     helper::http::getURL(this, url::POST_PAY_GOOGLEPLAY, handler(this, &OrderManager::webCallback),
                          {.form = order.fields()});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,18 @@ struct UndealOrder {
     std::optional<std::int64_t> try_max;
 };
 
+/// What the order manager asks of the publisher's kit. The kit queues here the purchases that it has been paid for, so
+/// the order manager does not include it: the session hands it these, `helper::sdkInterface::orderKit()`.
+struct OrderKit {
+    /// The kit's id of the app, which signs a new order, and the app's version, which goes with it.
+    std::function<std::string()> app_id;
+    std::function<std::string()> version;
+    /// Takes the payment of an order that the web service has created.
+    std::function<void(const std::string& order_id, const std::string& recharge_id)> pay;
+    /// On the desktop, stands in for the web service's answer to a queued purchase.
+    std::function<void(const std::string& reply)> confirm;
+};
+
 /// Creates payment orders, and keeps sending paid purchases to the web service until it confirms them.
 /// That queue is stored, and belongs to the device and not to an account.
 class OrderManager : public Object {
@@ -36,14 +49,15 @@ public:
     /// The attempts that an order gets in all, once it has been refused.
     static constexpr int kRefusedOrderTries = 80;
 
-    OrderManager();
+    explicit OrderManager(OrderKit kit);
 
     /// The created order goes to the publisher's kit, which reports to the payment screen that is open.
     void createWebOrder(int recharge_id, double price);
     /// Shows a payment's result where no screen does.
     static void onResultCommon(PayResultCode code);
-    /// The product that the main channel's store knows under that id; false when there is none.
-    static RechargeRow getCsvByChannelRechargeID(std::string_view product_id);
+    /// The product that the store of the channel (the kit's main channel) knows under that id; false when there is
+    /// none.
+    static RechargeRow getCsvByChannelRechargeID(std::string_view product_id, std::string_view channel);
 
     /// Leaves the queue as it is when what is stored cannot be read.
     void loadUndealOrders();
@@ -63,6 +77,7 @@ private:
     void sendForConfirmation(const UndealOrder& order);
     void webCallback(const WebReply& reply);
 
+    OrderKit kit;
     /// Oldest first.
     std::vector<UndealOrder> undeal_orders;
 };

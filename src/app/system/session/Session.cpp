@@ -12,6 +12,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgMonitor.h"
 #include "app/sdk/SdkHelper.h"
+#include "app/sdk/SdkInterface.h"
 #include "app/system/guide/DialogManager.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/order/OrderManager.h"
@@ -48,7 +49,7 @@ GlobalObj& Session::begin(const LogicMsg_pb::PlayerInfo& player) {
     registry->guide.create();
     registry->red.create(*registry);
     registry->dialog.create();
-    auto& orders = registry->order.create();
+    auto& orders = registry->order.create(helper::sdkInterface::orderKit());
     registry->global_listen.create().order_timer.connect(&orders, handler(&orders, &OrderManager::orderDealTimer));
 
     registry->player().setPlayerInfo(player);

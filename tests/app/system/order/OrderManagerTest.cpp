@@ -4,6 +4,8 @@
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
+#include "app/sdk/SdkHelper.h"
+#include "app/sdk/SdkInterface.h"
 #include "app/system/order/OrderManager.h"
 #include "engine/base/Digest.h"
 #include "tests/support/kit/WebKitTest.h"
@@ -35,7 +37,7 @@ protected:
     }
 
     GlobalObj state;
-    OrderManager orders;
+    OrderManager orders{helper::sdkInterface::orderKit()};
 };
 
 TEST_F(OrderManagerTest, CreatingAnOrderWaitsAndSaysWhyItFailed) {
@@ -76,12 +78,12 @@ TEST_F(OrderManagerTest, OnlyARefusedOrderIsEverGivenUp) {
     EXPECT_EQ(orders.getUndealOrder(11).value().try_max, std::nullopt);
 
     EXPECT_EQ(sentAfter(kDay), "11");
-    EXPECT_EQ(OrderManager().getUndealOrder(11).value().try_max, 80);
+    EXPECT_EQ(OrderManager(helper::sdkInterface::orderKit()).getUndealOrder(11).value().try_max, 80);
     EXPECT_FALSE(orders.updateUndealOrder(11, 200));
 
     EXPECT_EQ(sentAfter(kDay), "11");
     EXPECT_EQ(sentAfter(kDay), "");
-    EXPECT_FALSE(OrderManager().getUndealOrder(11));
+    EXPECT_FALSE(OrderManager(helper::sdkInterface::orderKit()).getUndealOrder(11));
 }
 
 TEST_F(OrderManagerTest, TheDesktopCountsAttemptsAndPostsNothing) {
@@ -112,11 +114,14 @@ TEST_F(OrderManagerTest, TheStoredQueueKeepsItsFormAndSurvivesDamage) {
 TEST_F(OrderManagerTest, FindsAProductByTheIdThatTheChannelsStoreGivesIt) {
     const auto product = csv<RechargeRow>(4);
     const auto store_id = product->cell("channel_000016").text();
-    EXPECT_FALSE(OrderManager::getCsvByChannelRechargeID(store_id));
+    const auto find = [](std::string_view id) {
+        return OrderManager::getCsvByChannelRechargeID(id, helper::sdk::getMainChannel());
+    };
+    EXPECT_FALSE(find(store_id));
     host.returns("getMainChannelFromApplication", "000016");
-    EXPECT_EQ(OrderManager::getCsvByChannelRechargeID(store_id), product);
-    EXPECT_FALSE(OrderManager::getCsvByChannelRechargeID("no such product"));
-    EXPECT_FALSE(OrderManager::getCsvByChannelRechargeID(""));
+    EXPECT_EQ(find(store_id), product);
+    EXPECT_FALSE(find("no such product"));
+    EXPECT_FALSE(find(""));
 }
 
 }  // namespace
