@@ -37,8 +37,7 @@ struct Stake {
 Stake stake(int draws, std::string price);
 /// Opens the result of a draw above the screen, unless one shows already: the box's own type, title and call-back in
 /// `args`, and of the entries drawn those from `first` on.
-void showResult(DrawResultArgs args, Stake stake, const ConfigMsg_pb::MissionRewardList& drawn,
-                int first = 0);
+void showResult(DrawResultArgs args, Stake stake, const ConfigMsg_pb::MissionRewardList& drawn, int first = 0);
 /// Asks the server for its time every half second while the owner lives.
 void pollServerTime(Ref<Node> owner);
 
