@@ -1,7 +1,7 @@
 // The intelligence stage against the sandbox: the day's envelope opened and its item received, the stage of the week
 // challenged, and the week's score and the challenges kept by the sandbox.
 
-#include "engine/widget/ListView.h"
+#include "engine/widget/CellView.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 
@@ -37,7 +37,7 @@ TEST_P(IntelligenceJourney, TheEnvelopeFliesAndTheStageIsChallenged) {
     player.expectShown("box/btn").tap("box/btn").expectGone("fly_item").wait(0.5);
     snapshot("intelligence");
     // Ten score rewards overflow their list, which hints at more; three drops fit theirs.
-    ASSERT_EQ(player.find<ListView>("list_scores")->items().size(), 10u);
+    ASSERT_EQ(player.find<CellView>("list_scores")->count(), 10);
     player.expectShown("list_scores/list_arrow").expectGone("list_rewards/list_arrow");
     EXPECT_EQ(sandbox.amountOwned(kVeteran, kItem), items + 1);
     EXPECT_EQ(flags().intelligence_day_get(), 1);

@@ -126,7 +126,9 @@ void DrawResult::comeAnimation() {
     back(bt_sure, sure_pos);
     back(money, money_pos);
     if (guideAtEnd()) {
+        // The tutorial's mask leads to OK; a share offer over it would hide the one button that it lets through.
         perform([this] { state::guide().makeMask(*this, bt_sure); }, 0.3);
+        return;
     }
     const auto& new_guns = reveal.newGuns();
     if (!new_guns.empty()) {
