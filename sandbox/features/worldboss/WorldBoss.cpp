@@ -4,7 +4,9 @@
 // back one of three bot candidates once, for coins.
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/csv/rows/MonsterRow.h"
@@ -126,6 +128,12 @@ Base_pb::Position at(float x, float y) {
 constexpr float kArrivalX = 1250;
 constexpr float kArrivalY = 125;
 
+/// Where the bots stop after their first few steps to the left: two in sight, clear of the role's own figure, of the
+/// stick at the lower left and of the buttons down both edges on the narrowest and the widest screen, and two further
+/// left, out of sight until they wander.
+constexpr std::array<std::pair<float, float>, kMapBots> kBotStands{{{1060, 90}, {1420, 180}, {450, 90}, {300, 180}}};
+constexpr float kBotWalk = 120;
+
 /// While the role stays on the map, a bot or two walk somewhere else every few seconds.
 void wander(Role& role, int visit, int times_left) {
     const auto& seen = role.get(kVisit);
@@ -149,9 +157,8 @@ LogicMsg_pb::MapObjects enterMap(Role& role, const Int32ID& request) {
     auto& list = *objects.mutable_player_list();
     *list.add_list() = unitOf(role, at(kArrivalX, kArrivalY), at(kArrivalX, kArrivalY));
     for (int i = 1; i <= kMapBots; ++i) {
-        const float x = 500.0F + 220.0F * static_cast<float>(i);
-        const float y = i % 2 == 0 ? 90.0F : 180.0F;
-        *list.add_list() = unitOf(bot(role.world, i + 1), at(x, y), at(x - 120, y));
+        const auto [x, y] = kBotStands[static_cast<std::size_t>(i - 1)];
+        *list.add_list() = unitOf(bot(role.world, i + 1), at(x + kBotWalk, y), at(x, y));
     }
     auto& visit = role.get(kVisit);
     visit.set_id(visit.id() + 1);
