@@ -8,11 +8,13 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/csv/rows/CarrierRow.h"
+#include "app/csv/rows/Grade3v3Row.h"
 #include "app/csv/rows/MedalRow.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/citadel/Citadel.h"
 #include "sandbox/features/factory/Factory.h"
 #include "sandbox/features/league/Leagues.h"
+#include "sandbox/features/rank/Rankings.h"
 #include "sandbox/features/tournament/Tournament.h"
 #include "sandbox/rules/Battles.h"
 #include "tests/support/journey/Journey.h"
@@ -63,6 +65,8 @@ struct MainAction {
     Figures figures = {};
     /// Where the result lists what was won, an icon and a count for each item.
     std::string_view rewards;
+    /// A screen that is there to be read, a ranking, a detail or a log: the act opens it, and need change nothing.
+    bool shows = false;
 };
 
 class MainActions : public testing::WithParamInterface<std::tuple<const char*, const MainAction*>>,
@@ -88,6 +92,17 @@ public:
         return std::ranges::any_of(support::screen::nodes(), [&](const auto& node) {
             return node->name() == screen || node->className() == screen;
         });
+    }
+
+    /// What the sandbox answers the veteran to a request, as a screen that asks it is told.
+    template <class Reply>
+    Reply asked(int cmd, const google::protobuf::MessageLite& request = Base_pb::Int32ID()) {
+        Reply reply;
+        sandbox.edit(kVeteran, [&](Role& role) {
+            const auto* handler = sandbox.rules().find(cmd);
+            if (handler) reply.ParseFromString((*handler)(role, request.SerializeAsString()).value_or(""));
+        });
+        return reply;
     }
 
     void play(std::string_view lines, std::string_view name) {
@@ -668,6 +683,105 @@ const MainAction kOthers[] = {
      .act = "tap SportProtect/icon_2\nwait 1\ntap btn_battle\nwait 1"},
 };
 
+/// A board of the leaderboards as the sandbox serves it to the veteran.
+LogicMsg_pb::TopTenMsg boardOf(MainActions& game, LogicMsg_pb::TopTenTypes type) {
+    return game.asked<LogicMsg_pb::TopTenMsg>(GameCmd_pb::TOPTEN_GET_LIST,
+                                              PROTO<Base_pb::Int32ID>(static_cast<int>(type)));
+}
+
+/// A row's place, name and level, and its figure, as a leaderboard's row shows them.
+Figures boardRow(const std::string& row, LogicMsg_pb::TopTenTypes type, int index) {
+    const auto entry = [type, index](MainActions& game) {
+        const auto board = boardOf(game, type);
+        return index < 0 ? board.my_info() : board.list(index);
+    };
+    return {{row + "/name",
+             [=](MainActions& game) {
+                 const auto shown = entry(game);
+                 return fmt::format("{}  Lv.{}", shown.player_name(), shown.level());
+             }},
+            {row + "/win", [=](MainActions& game) { return entry(game).value_1(); }}};
+}
+
+/// The veteran's grade in the honour battles, with a score in it, after a battle this week.
+void graded(sandbox::Sandbox& sandbox) {
+    sandbox.edit(std::string(kVeteran), [](Role& role) {
+        role.flags().set_honor_battle_times(1);
+        role.player().set_honorbattle_rank(4);
+        role.player().set_honorbattle_score(37);
+    });
+}
+
+/// The name of the honour grade that lies `ahead` of the veteran's.
+std::string gradeName(MainActions& game, int ahead) {
+    return csv<Grade3v3Row>(game.record().honorbattle_rank() + ahead)->name();
+}
+
+/// A member of a guild who has paid into its feast.
+void feasted(sandbox::Sandbox& sandbox) {
+    sandbox.edit(std::string(kVeteran), [](Role& role) {
+        sandbox::joinGuild(role, 1, LogicMsg_pb::LEAGUE_POS_COMMON);
+        sandbox::recordGuildFeast(role, 1500);
+    });
+}
+
+/// Screens that are there to be read: opening one from where a player does is its act.
+const MainAction kShown[] = {
+    {.screen = "RankScene",
+     .act = "tap img_rank\nscene RankScene\nwait 2",
+     .figures =
+         [] {
+             auto figures = boardRow("_rank.csb_/rank_template", LogicMsg_pb::TopTenType_Level, -1);
+             std::ranges::move(boardRow("list_view1/#0", LogicMsg_pb::TopTenType_Level, 0),
+                               std::back_inserter(figures));
+             std::ranges::move(boardRow("list_view1/#1", LogicMsg_pb::TopTenType_Level, 1),
+                               std::back_inserter(figures));
+             figures.push_back(
+                 {"_rank.csb_/rank_template/win", [](MainActions& game) { return game.record().level(); }});
+             return figures;
+         }(),
+     .shows = true},
+    {.screen = "SingleRankLayer",
+     .prepare = feasted,
+     .way =
+         "tap img_league\nscene LeagueScene\nwait 2\ntap btn3\nwait 1\ntap act_1\nscene LeagueActivityScene\nwait 1\n"
+         "tap btn2\nwait 1",
+     .act = "tap img_rank\nwait 1",
+     .figures = {{"SingleRankLayer/img_bg/listView/#0/label_1", [](MainActions& game) { return game.record().name(); }},
+                 {"SingleRankLayer/img_bg/listView/#0/label_2", [](MainActions&) { return 1500; }}},
+     .shows = true},
+    {.screen = "HonorBattleRank",
+     .prepare = graded,
+     .way = "tap img_trial\nwait 1\ntap image_pvp_bg/btn_pvp\nwait 1",
+     .act = "tap btn_rank\nwait 1",
+     .figures = {{"HonorBattleRank/panel1/img_grade/label_name", [](MainActions& game) { return gradeName(game, 1); }},
+                 {"HonorBattleRank/panel2/list/#0/label_name", [](MainActions& game) { return game.record().name(); },
+                  "tap HonorBattleRank/tab2\nwait 1"},
+                 {"HonorBattleRank/panel2/list/#0/label_level",
+                  [](MainActions& game) { return fmt::format("Lv.{}", game.record().level()); }},
+                 {"HonorBattleRank/panel2/list/#0/label_grade", [](MainActions& game) { return gradeName(game, 1); }},
+                 {"HonorBattleRank/panel2/list/#0/label_score",
+                  [](MainActions& game) { return game.record().honorbattle_score(); }},
+                 {"HonorBattleRank/panel2/list/#1/label_name",
+                  [](MainActions& game) {
+                      return boardOf(game, LogicMsg_pb::TopTenType_HonorBattle).list(0).player_name();
+                  }}},
+     .shows = true},
+    {.screen = "HonorBattleScore",
+     .prepare = graded,
+     .way = "tap img_trial\nwait 1\ntap image_pvp_bg/btn_pvp\nwait 1",
+     .act = "tap img_rank_bg/img_icon\nwait 1",
+     .figures = {{"HonorBattleScore/bg/img_cur_rank/label_rank", [](MainActions& game) { return gradeName(game, 1); }},
+                 {"HonorBattleScore/bg/img_next_rank/label_rank", [](MainActions& game) { return gradeName(game, 2); }},
+                 {"HonorBattleScore/bg/img_cur_rank/reward_bg/label_reward",
+                  [](MainActions& game) {
+                      return withoutColours(
+                          LANG("HONOR_RANK_REWARD",
+                               {{"num", csv<Grade3v3Row>(game.record().honorbattle_rank() + 1)->bullet_shell()}}));
+                  }}},
+     .shows = true},
+};
+
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
     const auto& action = *std::get<1>(GetParam());
     action.prepare(sandbox);
@@ -680,7 +794,9 @@ TEST_P(MainActions, ShowWhatTheRecordHolds) {
     const bool reached = inSight(action.screen);
     play(action.act, "the act");
     EXPECT_TRUE(reached || inSight(action.screen)) << action.screen << " was not in sight before the act nor after it";
-    EXPECT_NE(saved(), unchanged) << "the act changed nothing in the record";
+    if (!action.shows) {
+        EXPECT_NE(saved(), unchanged) << "the act changed nothing in the record";
+    }
     ledger.expectGifts();
     if (!action.rewards.empty()) ledger.expectGained(action.rewards);
     for (const auto& [target, reads, first] : action.figures) {
@@ -713,6 +829,8 @@ INSTANTIATE_TEST_SUITE_P(Tournament, MainActions,
                          caseName);
 INSTANTIATE_TEST_SUITE_P(Others, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kOthers))), caseName);
+INSTANTIATE_TEST_SUITE_P(Shown, MainActions,
+                         testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kShown))), caseName);
 INSTANTIATE_TEST_SUITE_P(GuildWar, MainActions,
                          testing::Combine(support::kBothLanguages, testing::ValuesIn(casesOf(kGuildWar))), caseName);
 
