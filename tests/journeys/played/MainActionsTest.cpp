@@ -10,6 +10,9 @@
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/Grade3v3Row.h"
 #include "app/csv/rows/MedalRow.h"
+#include "app/csv/rows/MercenaryRow.h"
+#include "app/csv/rows/PetRow.h"
+#include "app/helper/text/Time.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/citadel/Citadel.h"
 #include "sandbox/features/factory/Factory.h"
@@ -725,6 +728,40 @@ void feasted(sandbox::Sandbox& sandbox) {
     });
 }
 
+/// The newest defence of the veteran's factory, as its log holds it.
+LogicMsg_pb::FactoryBattleRecord lastDefence(MainActions& game) {
+    const auto log = game.asked<LogicMsg_pb::FactoryBattleRecordList>(GameCmd_pb::FACTORY_BATTLE_RECORD_GET);
+    for (const auto& raid : log.list()) {
+        if (raid.type() == 0) return raid;
+    }
+    return {};
+}
+
+/// A power as the screens write it, to the unit.
+std::string wholePower(double power) {
+    return fmt::format("{:.0f}", power);
+}
+
+/// The first hero's name and level, and its power, where a screen heads its sheet with them.
+Figures heroHeading(const std::string& name, const std::string& power) {
+    return {{name,
+             [](MainActions& game) {
+                 const auto hero = game.hero();
+                 return fmt::format("{} Lv.{}", csv<MercenaryRow>(hero.mercenary_id())->name(), hero.level());
+             }},
+            {power, [](MainActions& game) { return wholePower(game.hero().attrs().power()); }}};
+}
+
+/// The ladder's bands of ranks and what each pays, as the sandbox's table gives them.
+LogicMsg_pb::RewardQueryList ladderBands(MainActions& game) {
+    return game.asked<LogicMsg_pb::RewardQueryList>(GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY);
+}
+
+/// The pet that the pet screen opens on.
+LogicMsg_pb::PetInfo fieldedPet(MainActions& game) {
+    return game.fromRole<LogicMsg_pb::PetInfo>([](Role& role) { return role.pets().at(0); });
+}
+
 /// Screens that are there to be read: opening one from where a player does is its act.
 const MainAction kShown[] = {
     {.screen = "RankScene",
@@ -779,6 +816,73 @@ const MainAction kShown[] = {
                           LANG("HONOR_RANK_REWARD",
                                {{"num", csv<Grade3v3Row>(game.record().honorbattle_rank() + 1)->bullet_shell()}}));
                   }}},
+     .shows = true},
+    {.screen = "FactoryRankLayer",
+     .way = "tap img_factory\nscene FactoryScene\nwait 1",
+     .act = "tap bt_report\nwait 1",
+     .figures = {{"list_protect/#0/hero_name",
+                  [](MainActions& game) {
+                      const auto raid = lastDefence(game);
+                      return fmt::format("{} Lv.{}", raid.vs_name(), raid.vs_level());
+                  }},
+                 {"list_protect/#0/hero_power",
+                  [](MainActions& game) {
+                      return withoutColours(LANG("SPORT_POWER_INFOR", {{"num", lastDefence(game).vs_power()}}));
+                  }},
+                 {"list_protect/#0/hero_time",
+                  [](MainActions& game) {
+                      const auto now = game.fromRole<int>([](Role& role) { return role.world.now(); });
+                      return LANG("SPORT_TIME_TITLE") +
+                             helper::time::intToAgo(now - lastDefence(game).time(), LANG("SPORT_TIME_FORMAT")) +
+                             LANG("SPORT_TIME_FORMAT_LAST");
+                  }},
+                 {"list_protect/#0/panel_res/cell_1/text_1",
+                  [](MainActions& game) { return lastDefence(game).res_array().array(0).value(); }}},
+     .shows = true},
+    {.screen = "SportRankRewardLayer",
+     .way = "tap img_trial\nwait 1\ntap btn_sport\nscene SportScene\nwait 2",
+     .act = "tap panel_touch\nwait 1\ntap btn_detail\nwait 1",
+     .figures = {{"list_rank/#1/img_rank/text_num",
+                  [](MainActions& game) {
+                      const auto band = ladderBands(game).list(1);
+                      return fmt::format("{}-{}", band.type(), band.temp_item_type());
+                  }},
+                 {"list_rank/#0/list_reward/#0/label_num",
+                  [](MainActions& game) { return ladderBands(game).list(0).list(0).num(); }}},
+     .shows = true},
+    {.screen = "HeroListLayer",
+     .act = "tap img_hero\nscene HeroScene\nwait 2",
+     .figures = heroHeading("img_name/text_name", "atlas_power"),
+     .shows = true},
+    {.screen = "HeroPropertyLayer",
+     .way = "tap img_hero\nscene HeroScene\nwait 2",
+     .act = "tap btn_detail\nwait 1",
+     .figures = heroHeading("HeroPropertyLayer/img_name/label_name", "HeroPropertyLayer/panel_power/atlas_power"),
+     .shows = true},
+    {.screen = "CarrierProperty",
+     .way = "tap img_carrier\nscene CarrierScene\nwait 1.5",
+     .act = "tap btn_detail\nwait 1",
+     .figures = {{"CarrierProperty/panel_power/label_name",
+                  [](MainActions& game) {
+                      const auto held = carrierOf(game);
+                      return fmt::format("{} Lv.{}",
+                                         csv<CarrierRow>(held.carrier_id(), held.star(), held.quality())->name(),
+                                         held.level());
+                  }},
+                 {"CarrierProperty/panel_power/atlas_power",
+                  [](MainActions& game) { return wholePower(carrierOf(game).total_attrs().power()); }}},
+     .shows = true},
+    {.screen = "PetProperty",
+     .way = "tap img_pet\nwait 1",
+     .act = "tap btn_detail\nwait 1",
+     .figures = {{"PetProperty/panel_power/label_name",
+                  [](MainActions& game) {
+                      const auto pet = fieldedPet(game);
+                      return fmt::format("{} Lv.{}", csv<PetRow>(pet.pet_id(), pet.star(), pet.quality())->name(),
+                                         pet.level());
+                  }},
+                 {"PetProperty/panel_power/atlas_power",
+                  [](MainActions& game) { return wholePower(fieldedPet(game).attrs().power()); }}},
      .shows = true},
 };
 
