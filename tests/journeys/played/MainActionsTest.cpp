@@ -9,6 +9,8 @@
 #include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/Grade3v3Row.h"
+#include "app/csv/rows/GunGroupRow.h"
+#include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/MedalRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PetRow.h"
@@ -762,6 +764,35 @@ LogicMsg_pb::PetInfo fieldedPet(MainActions& game) {
     return game.fromRole<LogicMsg_pb::PetInfo>([](Role& role) { return role.pets().at(0); });
 }
 
+/// The rifle that the gun store opens on.
+constexpr int kRifle = 5000;
+
+LogicMsg_pb::GunInfo rifle(MainActions& game) {
+    return game.fromRole<LogicMsg_pb::GunInfo>([](Role& role) {
+        const auto* gun = sandbox::findBy(role.guns(), &LogicMsg_pb::GunInfo::gun_id, kRifle);
+        return gun ? *gun : LogicMsg_pb::GunInfo();
+    });
+}
+
+/// The first tier of the set that a gun belongs to.
+GunGroupRow setOf(int gun_id) {
+    for (const auto& row : csvAll<GunGroupRow>()) {
+        const auto guns = row->gun_ids();
+        if (std::ranges::find(guns, gun_id) != guns.end()) return row;
+    }
+    return {};
+}
+
+/// The name of the rifle's set's gun in that place, at the star it is held at.
+std::string setGunName(MainActions& game, std::size_t place) {
+    const int gun_id = setOf(kRifle)->gun_ids().at(place);
+    const int star = game.fromRole<int>([gun_id](Role& role) {
+        const auto* gun = sandbox::findBy(role.guns(), &LogicMsg_pb::GunInfo::gun_id, gun_id);
+        return gun ? gun->star() : 0;
+    });
+    return csv<GunRow>(gun_id, std::max(1, star))->name();
+}
+
 /// Screens that are there to be read: opening one from where a player does is its act.
 const MainAction kShown[] = {
     {.screen = "RankScene",
@@ -883,6 +914,35 @@ const MainAction kShown[] = {
                   }},
                  {"PetProperty/panel_power/atlas_power",
                   [](MainActions& game) { return wholePower(fieldedPet(game).attrs().power()); }}},
+     .shows = true},
+    {.screen = "GunDetail",
+     .act = "tap img_gunstore\nwait 1\ntap gun_5000\nwait 1",
+     .figures = {{"down_panel/label_name",
+                  [](MainActions& game) {
+                      const auto gun = rifle(game);
+                      return fmt::format("{} +{}", csv<GunRow>(gun.gun_id(), gun.star())->name(), gun.enhance());
+                  }},
+                 {"left_panel/atlas_power", [](MainActions& game) { return rifle(game).power(); }}},
+     .shows = true},
+    {.screen = "GunGroup",
+     .way = "tap img_gunstore\nwait 1\ntap gun_5000\nwait 1",
+     .act = "tap gun_parts\nwait 1",
+     .figures = {{"GunGroup/img_bg/name", [](MainActions&) { return setOf(kRifle)->name(); }},
+                 {"GunGroup/img_1/img_name/name", [](MainActions& game) { return setGunName(game, 0); }},
+                 {"GunGroup/img_2/img_name/name", [](MainActions& game) { return setGunName(game, 1); }}},
+     .shows = true},
+    {.screen = "CarrierList",
+     .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_challenge\nwait 1",
+     .act = "tap PassSelect/carrier\nwait 1",
+     .figures = {{"img_name/text_name",
+                  [](MainActions& game) {
+                      const auto held = carrierOf(game);
+                      return fmt::format("{} Lv.{}",
+                                         csv<CarrierRow>(held.carrier_id(), held.star(), held.quality())->name(),
+                                         held.level());
+                  }},
+                 {"panel_battle/atlas_power",
+                  [](MainActions& game) { return wholePower(carrierOf(game).total_attrs().power()); }}},
      .shows = true},
 };
 
