@@ -15,6 +15,7 @@
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PetRow.h"
 #include "app/helper/text/Time.h"
+#include "app/module/bag/BagDetail.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/citadel/Citadel.h"
 #include "sandbox/features/factory/Factory.h"
@@ -793,6 +794,21 @@ std::string setGunName(MainActions& game, std::size_t place) {
     return csv<GunRow>(gun_id, std::max(1, star))->name();
 }
 
+/// The bag's stack that its detail shows, as the record holds it.
+LogicMsg_pb::ItemInfo chosenStack(MainActions& game) {
+    const auto id = game.player.find<BagDetail>("BagDetail")->shown()->id();
+    return game.fromRole<LogicMsg_pb::ItemInfo>([id](Role& role) { return role.item(id); });
+}
+
+/// The newest supplies that the factory's box line made, as its log holds them.
+LogicMsg_pb::MakeBoxLog lastSupplies(MainActions& game) {
+    const auto log = game.asked<LogicMsg_pb::MakeBoxLogList>(GameCmd_pb::FACTORY_GET_BOX_LOG);
+    for (const auto& entry : log.list()) {
+        if (entry.item_type() == 1) return entry;
+    }
+    return {};
+}
+
 /// Screens that are there to be read: opening one from where a player does is its act.
 const MainAction kShown[] = {
     {.screen = "RankScene",
@@ -943,6 +959,30 @@ const MainAction kShown[] = {
                   }},
                  {"panel_battle/atlas_power",
                   [](MainActions& game) { return wholePower(carrierOf(game).total_attrs().power()); }}},
+     .shows = true},
+    {.screen = "BagDetail",
+     .way = "tap img_bag\nscene BagScene\nwait 1",
+     .act = "tap panel_content/#0\nwait 0.5",
+     .figures = {{"BagDetail/panel_cost_material_base/label_num",
+                  [](MainActions& game) {
+                      return withoutColours(
+                          LANG("HAS_ITEM_NUM", {{"num", game.sandbox.amountOwned(kVeteran, chosenStack(game).item_id())}}));
+                  }},
+                 {"BagDetail/panel_cost_material_base/label_price",
+                  [](MainActions& game) { return chosenStack(game).price(); }}},
+     .shows = true},
+    {.screen = "BoxLog",
+     .way = "tap img_factory\nwait 1\ntap panel_res_1/bulid\ntap panel_res_1/panel_bt/bt_submit_3\nscene "
+            "BoxScene\nwait 1\ntap item1/panel_content/get\nwait 0.5\ntap BoxOpen/bt\nwait 0.5\n"
+            "tap item1/panel_content/panel_2/bt_open\nwait 0.5",
+     .act = "tap BoxMake/bt_1\nwait 1",
+     .figures = {{"BoxLog/list/#0/name", [](MainActions& game) { return lastSupplies(game).name(); }},
+                 {"BoxLog/list/#0/date",
+                  [](MainActions& game) { return helper::time::now(lastSupplies(game).time()); }},
+                 {"BoxLog/list/#0/cell_1/res_1", [](MainActions& game) { return lastSupplies(game).gold(); }},
+                 {"BoxLog/list/#0/cell_2/res_2", [](MainActions& game) { return lastSupplies(game).crystal(); }},
+                 {"BoxLog/list/#0/cell_3/res_3", [](MainActions& game) { return lastSupplies(game).copper(); }},
+                 {"BoxLog/list/#0/cell_4/res_4", [](MainActions& game) { return lastSupplies(game).iron(); }}},
      .shows = true},
 };
 
