@@ -11,6 +11,7 @@
 #include "app/csv/rows/Grade3v3Row.h"
 #include "app/csv/rows/GunGroupRow.h"
 #include "app/csv/rows/GunRow.h"
+#include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MedalRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PetRow.h"
@@ -800,6 +801,11 @@ LogicMsg_pb::ItemInfo chosenStack(MainActions& game) {
     return game.fromRole<LogicMsg_pb::ItemInfo>([id](Role& role) { return role.item(id); });
 }
 
+/// The item that the stand-alone item detail shows.
+int detailedItem(MainActions& game) {
+    return game.player.find<BagDetail>("ItemDetail/BagDetail")->shown()->item_id();
+}
+
 /// The newest supplies that the factory's box line made, as its log holds them.
 LogicMsg_pb::MakeBoxLog lastSupplies(MainActions& game) {
     const auto log = game.asked<LogicMsg_pb::MakeBoxLogList>(GameCmd_pb::FACTORY_GET_BOX_LOG);
@@ -983,6 +989,18 @@ const MainAction kShown[] = {
                  {"BoxLog/list/#0/cell_2/res_2", [](MainActions& game) { return lastSupplies(game).crystal(); }},
                  {"BoxLog/list/#0/cell_3/res_3", [](MainActions& game) { return lastSupplies(game).copper(); }},
                  {"BoxLog/list/#0/cell_4/res_4", [](MainActions& game) { return lastSupplies(game).iron(); }}},
+     .shows = true},
+    // A reward's name in the time-limited box's ranking opens what the player holds of it, and its price.
+    {.screen = "ItemDetail",
+     .way = "tap img_time_box\nscene SpecailBoxScene\nwait 1.5",
+     .act = "tap img_rank1/list_1/#0/name\nwait 0.5",
+     .figures = {{"ItemDetail/label_num",
+                  [](MainActions& game) {
+                      const auto item_id = detailedItem(game);
+                      return withoutColours(LANG("HAS_ITEM_NUM", {{"num", game.sandbox.amountOwned(kVeteran, item_id)}}));
+                  }},
+                 {"ItemDetail/label_price", [](MainActions& game) { return csv<ItemRow>(detailedItem(game))->price(); }},
+                 {"ItemDetail/label_name", [](MainActions& game) { return csv<ItemRow>(detailedItem(game))->name(); }}},
      .shows = true},
 };
 
