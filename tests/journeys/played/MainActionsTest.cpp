@@ -806,6 +806,20 @@ int detailedItem(MainActions& game) {
     return game.player.find<BagDetail>("ItemDetail/BagDetail")->shown()->item_id();
 }
 
+/// The first hero of the player whose heroes the veteran last asked to see, as his record holds it.
+LogicMsg_pb::MercenaryInfo viewedHero(MainActions& game) {
+    const auto asked = game.sandbox.requests(GameCmd_pb::GET_PLAYER_FULL_INFO);
+    if (asked.empty()) return {};
+    Base_pb::Int64ID whom;
+    whom.ParseFromString(asked.back().body);
+    return game.fromRole<LogicMsg_pb::MercenaryInfo>([&](Role& role) {
+        for (const auto& hero : role.world.role(whom.id()).heroes()) {
+            if (hero.unlock() == 1) return hero;
+        }
+        return LogicMsg_pb::MercenaryInfo();
+    });
+}
+
 /// The newest supplies that the factory's box line made, as its log holds them.
 LogicMsg_pb::MakeBoxLog lastSupplies(MainActions& game) {
     const auto log = game.asked<LogicMsg_pb::MakeBoxLogList>(GameCmd_pb::FACTORY_GET_BOX_LOG);
@@ -1001,6 +1015,17 @@ const MainAction kShown[] = {
                   }},
                  {"ItemDetail/label_price", [](MainActions& game) { return csv<ItemRow>(detailedItem(game))->price(); }},
                  {"ItemDetail/label_name", [](MainActions& game) { return csv<ItemRow>(detailedItem(game))->name(); }}},
+     .shows = true},
+    // A friend's heroes, from his card in the friends' list.
+    {.screen = "OtherScene",
+     .way = "tap img_friend\nscene FriendScene\nwait 2\ntap btn1\nwait 0.5\ntap page_friends/list/#0\nwait 0.5",
+     .act = "tap btn_detail\nscene OtherScene\nwait 1",
+     .figures = {{"img_name/text_name",
+                  [](MainActions& game) {
+                      const auto hero = viewedHero(game);
+                      return fmt::format("{} Lv.{}", csv<MercenaryRow>(hero.mercenary_id())->name(), hero.level());
+                  }},
+                 {"atlas_power", [](MainActions& game) { return wholePower(viewedHero(game).attrs().power()); }}},
      .shows = true},
 };
 
