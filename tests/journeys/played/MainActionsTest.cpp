@@ -16,6 +16,7 @@
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PetRow.h"
 #include "app/helper/text/Time.h"
+#include "app/helper/ui/LogicHelper.h"
 #include "app/module/bag/BagDetail.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/citadel/Citadel.h"
@@ -820,6 +821,13 @@ LogicMsg_pb::MercenaryInfo viewedHero(MainActions& game) {
     });
 }
 
+/// The first of the veteran's reports of the cross-server war, as the sandbox serves them.
+LogicMsg_pb::RemoteArenaBattleRecord lastWarReport(MainActions& game) {
+    const auto reports =
+        game.asked<LogicMsg_pb::RemoteArenaBattleRecordList>(GameCmd_pb::REMOTE_ARENA_BATTLE_RECORD);
+    return reports.list_size() > 0 ? reports.list(0) : LogicMsg_pb::RemoteArenaBattleRecord();
+}
+
 /// The newest supplies that the factory's box line made, as its log holds them.
 LogicMsg_pb::MakeBoxLog lastSupplies(MainActions& game) {
     const auto log = game.asked<LogicMsg_pb::MakeBoxLogList>(GameCmd_pb::FACTORY_GET_BOX_LOG);
@@ -1026,6 +1034,25 @@ const MainAction kShown[] = {
                       return fmt::format("{} Lv.{}", csv<MercenaryRow>(hero.mercenary_id())->name(), hero.level());
                   }},
                  {"atlas_power", [](MainActions& game) { return wholePower(viewedHero(game).attrs().power()); }}},
+     .shows = true},
+    {.screen = "ReportLayer",
+     .prepare = [](sandbox::Sandbox& sandbox) { sandbox.setTime(kWarRound); },
+     .way = "tap img_battle_activity\nscene CitadelScene\nwait 1\ntap build1\nwait 1",
+     .act = "tap panel_form/ReportButton\nwait 1.5",
+     .figures = {{"ReportLayer/bg/list/#0/Text_1",
+                  [](MainActions& game) {
+                      const auto report = lastWarReport(game);
+                      return withoutColours(LANG("CITADEL_REPORT_INFO", {{"name", report.vs_name()},
+                                                                         {"level", report.vs_level()},
+                                                                         {"num", report.vs_power()}}));
+                  }},
+                 {"ReportLayer/bg/list/#0/Text_1_Copy",
+                  [](MainActions& game) {
+                      const auto now = game.fromRole<int>([](Role& role) { return role.world.now(); });
+                      const auto age = std::max<std::int64_t>(0, now - lastWarReport(game).time());
+                      return withoutColours(LANG("CITADEL_REPORT_SCORE",
+                                                 {{"time", helper::logic::formatTimeLogin(age, "CITADEL_TIME")}}));
+                  }}},
      .shows = true},
 };
 
