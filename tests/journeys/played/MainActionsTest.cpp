@@ -15,6 +15,7 @@
 #include "app/csv/rows/MedalRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PetRow.h"
+#include "app/csv/rows/RoleLvRow.h"
 #include "app/helper/text/Time.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/bag/BagDetail.h"
@@ -823,9 +824,17 @@ LogicMsg_pb::MercenaryInfo viewedHero(MainActions& game) {
 
 /// The first of the veteran's reports of the cross-server war, as the sandbox serves them.
 LogicMsg_pb::RemoteArenaBattleRecord lastWarReport(MainActions& game) {
-    const auto reports =
-        game.asked<LogicMsg_pb::RemoteArenaBattleRecordList>(GameCmd_pb::REMOTE_ARENA_BATTLE_RECORD);
+    const auto reports = game.asked<LogicMsg_pb::RemoteArenaBattleRecordList>(GameCmd_pb::REMOTE_ARENA_BATTLE_RECORD);
     return reports.list_size() > 0 ? reports.list(0) : LogicMsg_pb::RemoteArenaBattleRecord();
+}
+
+/// The veteran a point of experience short of his next level.
+void aBattleShortOfALevel(sandbox::Sandbox& sandbox) {
+    sandbox.edit(std::string(kVeteran), [](Role& role) {
+        auto& player = role.player();
+        if (!csv<RoleLvRow>(player.level() + 1)) player.set_level(player.level() - 1);
+        player.set_exp(csv<RoleLvRow>(player.level())->exp() - 1);
+    });
 }
 
 /// The newest supplies that the factory's box line made, as its log holds them.
@@ -1054,6 +1063,18 @@ const MainAction kShown[] = {
                                                  {{"time", helper::logic::formatTimeLogin(age, "CITADEL_TIME")}}));
                   }}},
      .shows = true},
+    // A level reached by a campaign win: the level-up shows the levels and the energy cap on either side of it.
+    {.screen = "UpgradeLayer",
+     .prepare = aBattleShortOfALevel,
+     .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_challenge\nwait 1\n"
+            "tap PassSelect/btn_challenge\nwait 1\ntap PassNeed/btn_open\nscene BattleScene\nwait 1",
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .figures = {{"UpgradeLayer/label_level_from", [](MainActions& game) { return game.before.level(); }},
+                 {"UpgradeLayer/label_level_to", [](MainActions& game) { return game.record().level(); }},
+                 {"UpgradeLayer/label_hp_from",
+                  [](MainActions& game) { return csv<RoleLvRow>(game.before.level())->max_energy(); }},
+                 {"UpgradeLayer/label_hp_to",
+                  [](MainActions& game) { return csv<RoleLvRow>(game.record().level())->max_energy(); }, "wait 1.5"}}},
 };
 
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
