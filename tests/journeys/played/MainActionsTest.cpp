@@ -23,6 +23,7 @@
 #include "sandbox/features/citadel/Citadel.h"
 #include "sandbox/features/factory/Factory.h"
 #include "sandbox/features/league/Leagues.h"
+#include "sandbox/features/notice/Notices.h"
 #include "sandbox/features/rank/Rankings.h"
 #include "sandbox/features/tournament/Tournament.h"
 #include "sandbox/rules/Battles.h"
@@ -1075,6 +1076,16 @@ const MainAction kShown[] = {
                   [](MainActions& game) { return csv<RoleLvRow>(game.before.level())->max_energy(); }},
                  {"UpgradeLayer/label_hp_to",
                   [](MainActions& game) { return csv<RoleLvRow>(game.record().level())->max_energy(); }, "wait 1.5"}}},
+    // The notices greet the login; the board opens on the newest.
+    {.screen = "NoticeLayer",
+     .prepare = [](sandbox::Sandbox& sandbox) { sandbox::postWelcomeNotices(sandbox.rules()); },
+     .act = "wait 0.5",
+     .figures = {{"NoticeLayer/pageview/#0/label_title",
+                  [](MainActions& game) {
+                      return withoutColours(
+                          game.asked<LogicMsg_pb::NoticeInfoList>(GameCmd_pb::NOTICE_INFO_LIST).list(0).title());
+                  }}},
+     .shows = true},
 };
 
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
