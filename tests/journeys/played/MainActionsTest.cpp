@@ -1086,6 +1086,21 @@ const MainAction kShown[] = {
                           game.asked<LogicMsg_pb::NoticeInfoList>(GameCmd_pb::NOTICE_INFO_LIST).list(0).title());
                   }}},
      .shows = true},
+    // Screens that show no figure of the record: each is reached, and the counters in sight still agree.
+    {.screen = "SettingLayer", .way = "tap img_avator\nwait 1", .act = "tap panel_setting\nwait 0.5", .shows = true},
+    {.screen = "OperateSetting",
+     .way = "tap img_avator\nwait 1\ntap panel_setting\nwait 0.5",
+     .act = "tap SettingLayer/btn_oper\nwait 0.5",
+     .shows = true},
+    {.screen = "AssistantLayer", .act = "tap img_assist\nwait 2", .shows = true},
+    {.screen = "GetResourcseWays",
+     .way = "tap img_assist\nwait 4",
+     .act = "tap list_rescourcse/#0\nwait 1",
+     .shows = true},
+    {.screen = "SportRuleLayer",
+     .way = "tap img_trial\nwait 1\ntap btn_sport\nscene SportScene\nwait 2",
+     .act = "tap img_help\nwait 0.5",
+     .shows = true},
 };
 
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
