@@ -847,7 +847,8 @@ LogicMsg_pb::MakeBoxLog lastSupplies(MainActions& game) {
     return {};
 }
 
-/// Screens that are there to be read: opening one from where a player does is its act.
+/// Screens that are there to be read, where opening one from where a player does is its act, and the last few with
+/// an act of their own.
 const MainAction kShown[] = {
     {.screen = "RankScene",
      .act = "tap img_rank\nscene RankScene\nwait 2",
@@ -1100,6 +1101,31 @@ const MainAction kShown[] = {
     {.screen = "SportRuleLayer",
      .way = "tap img_trial\nwait 1\ntap btn_sport\nscene SportScene\nwait 2",
      .act = "tap img_help\nwait 0.5",
+     .shows = true},
+    // The first hero's first talent, activated.
+    {.screen = "TalentScene",
+     .way = "tap img_hero\nscene HeroScene\nwait 2\ntap btn_talent\nwait 1",
+     .act = "tap talent_item_3001\nwait 0.5\ntap ActiveBtn\nwait 0.5",
+     .figures = {{"TalentScene/Title",
+                  [](MainActions& game) { return csv<MercenaryRow>(game.hero().mercenary_id())->name(); }},
+                 {"TalentScene/Lv", [](MainActions& game) { return fmt::format("Lv.{}", game.hero().level()); }}}},
+    // The time-limited medals: the one in use counts down to its end, and the rest keep the time that they have left.
+    {.screen = "MedalScene",
+     .way = "tap img_hero\nscene HeroScene\nwait 2",
+     .act = "tap btn_medals\nwait 1",
+     .figures = {{"panel_use/use_time",
+                  [](MainActions& game) {
+                      const auto now = game.fromRole<int>([](Role& role) { return role.world.now(); });
+                      const auto medals =
+                          game.fromRole<LogicMsg_pb::MedalInfoList>([](Role& role) { return role.get(sandbox::kMedals); });
+                      for (const auto& medal : medals.list()) {
+                          if (medal.end_time() > 0) {
+                              return LANG("MEDAL_LEFT_TIME",
+                                          {{"time", helper::time::intToCountDown(medal.end_time() - now)}});
+                          }
+                      }
+                      return std::string("none in use");
+                  }}},
      .shows = true},
 };
 
