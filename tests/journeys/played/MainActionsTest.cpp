@@ -1127,6 +1127,14 @@ const MainAction kShown[] = {
                       return std::string("none in use");
                   }}},
      .shows = true},
+    {.screen = "TreasurePre",
+     .way = "tap img_treasure\nwait 1",
+     .act = "tap img_right/btn_pre\nwait 1",
+     .shows = true},
+    // The workshop's preview of a melt, confirmed.
+    {.screen = "MeltResult",
+     .way = "tap img_workshop\nwait 1\ntap bt_buttom_right_2\nwait 1\ntap bt_buttom_right2\nwait 1",
+     .act = "tap MeltResult/btn_1\nwait 2"},
 };
 
 TEST_P(MainActions, ShowWhatTheRecordHolds) {
