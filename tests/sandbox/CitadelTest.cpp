@@ -213,5 +213,37 @@ TEST_F(CitadelTest, ASpeedUpCostsADiamondPerTwoMinutesBegunAndArrivesAtOnce) {
     EXPECT_TRUE(request(REMOTE_ARENA_MARCH_SPEED_UP, order).failed());
 }
 
+TEST_F(CitadelTest, ARoundsEndTellsARoleOnTheMapThatTheWarIsOver) {
+    // The clock starts at noon; the rounds run from twenty past each afternoon hour to its end. Each case takes an
+    // hour of its own.
+    int hour = 0;
+    const auto at = [&](int minutes) {
+        clock.advance((hour * 60 + minutes) * 60.0 - clock.monotonic());
+        sandbox.settle();
+    };
+    const auto over = [&] { return std::ranges::count(heardCommands(), REMOTE_ARENA_BATTLE_OVER); };
+    struct Case {
+        const char* what;
+        int enter;
+        int entries;
+        bool leaves;
+        int over_at_end;
+    };
+    for (const auto& c : {Case{"before the round", 10, 1, false, 0}, Case{"in the round", 30, 1, false, 1},
+                          Case{"left before its end", 30, 1, true, 0}, Case{"entered twice", 40, 2, false, 1}}) {
+        SCOPED_TRACE(c.what);
+        at(c.enter);
+        for (int i = 0; i < c.entries; ++i) request(REMOTE_ARENA_BATTLE_ENTER_UI);
+        if (c.leaves) request(REMOTE_ARENA_BATTLE_LEAVE_UI);
+        heard.clear();
+        at(59);
+        EXPECT_EQ(over(), 0) << "the round still runs";
+        at(61);
+        EXPECT_EQ(over(), c.over_at_end);
+        if (c.over_at_end == 0) request(REMOTE_ARENA_BATTLE_LEAVE_UI);
+        ++hour;
+    }
+}
+
 }  // namespace
 }  // namespace sandbox

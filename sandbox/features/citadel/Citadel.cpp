@@ -11,6 +11,7 @@
 #include "app/comm/SpeedUps.h"
 #include "app/csv/rows/ServersWarMilitaryRankRow.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/main/Activities.h"
 #include "sandbox/rules/Battles.h"
 
 namespace sandbox {
@@ -462,6 +463,22 @@ void seasonVeteran(Role& role) {
     }
 }
 
+/// A role on the map hears that the war is over when its round ends, and leaves the map.
+void enterMap(Role& role) {
+    advance(role);
+    const auto left = secondsLeftOf(role, Activity_RemoteArena);
+    auto& on_map = role.get(kCitadelOnMap);
+    on_map.set_value(left ? role.world.now() + *left : 0);
+    if (!left) return;
+    role.after(*left, [end = on_map.value()](Role& later) {
+        // Only the round in which the role stands on the map, once, and not after the role has left it.
+        auto& standing = later.get(kCitadelOnMap);
+        if (standing.value() != end) return;
+        standing.set_value(0);
+        later.push(REMOTE_ARENA_BATTLE_OVER, Int32ID());
+    });
+}
+
 }  // namespace
 
 RemoteArenaPlayerInfo& citadelTeams(Role& role) {
@@ -469,8 +486,8 @@ RemoteArenaPlayerInfo& citadelTeams(Role& role) {
 }
 
 void addCitadel(Rules& rules) {
-    rules.on(REMOTE_ARENA_BATTLE_ENTER_UI, [](Role& role) { advance(role); });
-    rules.on(REMOTE_ARENA_BATTLE_LEAVE_UI, [](Role&) {});
+    rules.on(REMOTE_ARENA_BATTLE_ENTER_UI, enterMap);
+    rules.on(REMOTE_ARENA_BATTLE_LEAVE_UI, [](Role& role) { role.get(kCitadelOnMap).set_value(0); });
     rules.on(REMOTE_ARENA_PLAYER_INFO, playerInfo);
     rules.on(REMOTE_ARENA_POS_SIMPLE_LIST, [](Role& role) { return mapOf(role.world); });
     rules.on<RemoteArenaPosCheckList>(REMOTE_ARENA_CHECK_ROAD, checkRoad);

@@ -14,6 +14,8 @@ inline const Record<RemoteArenaPlayerInfo> kCitadelTeams{"citadel_teams"};
 /// The roads the server last approved for a role's teams, by team number.
 inline const Record<RemoteArenaPosCheckList> kCitadelRoads{"citadel_roads"};
 
+/// While a role stands on the map, the time at which the round it stands in ends; 0 off the map.
+inline const Record<Int32Value> kCitadelOnMap{"citadel_on_map"};
 /// A role's war battles, the latest first.
 inline const Record<RemoteArenaBattleRecordList> kCitadelRecords{"citadel_records"};
 /// A role's merit in the war.

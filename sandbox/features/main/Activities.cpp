@@ -51,6 +51,17 @@ bool isInHours(const ActivitiesRow& row, const std::tm& now, int rounds_from) {
     return minutes_in >= 0 && minutes_in < row->keep_time();
 }
 
+/// Seconds from `now` to the end of the hours in which the row runs, or nothing when it is not running.
+std::optional<int> secondsLeftInHours(const ActivitiesRow& row, const std::tm& now, int rounds_from) {
+    if (!isInHours(row, now, rounds_from)) return std::nullopt;
+    const auto start = row->everyday_time();
+    const int into_hours = ((now.tm_hour - start.hour) * 60 + now.tm_min - start.minute) * 60 + now.tm_sec;
+    int left = row->keep_time() * 60 - into_hours;
+    // A round ends with its hour.
+    if (rounds_from >= 0) left = std::min(left, 3600 - (now.tm_min * 60 + now.tm_sec));
+    return left;
+}
+
 Int32Array statesOf(Role& role) {
     Int32Array states;
     states.mutable_array()->Resize(ActivityType_MAX, static_cast<int>(ActivityState::Closed));
@@ -80,6 +91,17 @@ int promotionEnd(const World& world) {
     constexpr int kDay = 24 * 60 * 60;
     const int weekday = world.calendar().tm_wday == 0 ? 7 : world.calendar().tm_wday;
     return world.dayStart() + (8 - weekday) * kDay;
+}
+
+std::optional<int> secondsLeftOf(Role& role, ActivityType activity) {
+    for (const auto& opening : kOpenings) {
+        if (opening.activity != activity || opening.hours_row == 0) continue;
+        if (role.player().level() < opening.level) return std::nullopt;
+        const auto hours = csv<ActivitiesRow>(opening.hours_row);
+        if (!hours) return std::nullopt;
+        return secondsLeftInHours(hours, role.world.calendar(), opening.rounds_from);
+    }
+    return std::nullopt;
 }
 
 void requireActivity(Role& role, ActivityType activity) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "sandbox/core/World.h"
 
 namespace sandbox {
@@ -11,6 +13,9 @@ enum class ActivityState { Closed, Open, Running };
 void setActivity(Role& role, ActivityType activity, ActivityState state);
 /// The weekly promotions, such as the boxes and the lottery, end at the next Monday's midnight.
 int promotionEnd(const World& world);
+/// Seconds until an activity that runs in hours of the calendar ends them, while it runs for the role; an activity
+/// taken out of the calendar's hands is not counted.
+std::optional<int> secondsLeftOf(Role& role, ActivityType activity);
 /// Refuses a request of an activity that is closed to the role.
 void requireActivity(Role& role, ActivityType activity);
 

@@ -12,6 +12,7 @@
 #include "app/module/citadel/Install.h"
 #include "app/module/main/Install.h"
 #include "app/system/Screens.h"
+#include "app/system/ServerTime.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
@@ -216,6 +217,19 @@ TEST_P(CitadelJourney, AFinishedRecoveryOffersNoPaidEnd) {
     player.expectText("MarchItem12/march/info", LANG("CITADEL_MARCH_STATE_WAIT_BATTLE"));
     EXPECT_EQ(state::player().point(), diamonds);
     EXPECT_EQ(sandbox.account(kVeteran).point(), diamonds);
+}
+
+TEST_P(CitadelJourney, TheRoundsEndTakesThePlayerFromTheMapToTheCity) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    // Ten seconds before the end of the first afternoon round.
+    clock.setDate(engine::ManualClock::kDefaultStart + 60 * 60 - 10);
+    server_time::ask();
+    player.wait(1);
+    Router::enterScene(CitadelArgs{});
+    player.expectScene("CitadelScene").wait(5);
+    player.expectScene("CitadelScene");
+    player.wait(6);
+    player.expectScene("MainScene");
 }
 
 }  // namespace
