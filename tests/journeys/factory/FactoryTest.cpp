@@ -5,6 +5,7 @@
 
 #include "app/global/CommManager.h"
 #include "app/net/MsgControl.h"
+#include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/factory/Factory.h"
 #include "tests/support/journey/Journey.h"
@@ -153,19 +154,32 @@ TEST_P(FactoryJourney, AnOpponentsBuildingsOfNoSlotAreLeftOutDownToTheLowestId) 
     player.expectScene("FactoryScene").expectShown("panel_res_3/bulid");
 }
 
-TEST_P(FactoryJourney, BoxLinesOfNoPlaceOnTheScreenAreLeftOut) {
+TEST_P(FactoryJourney, EachLineFromTheFirstOnwardsIsACopyOfTheLinePanel) {
     enterBoxLines();
-    auto odd = factory();
-    for (const int index : {std::numeric_limits<int>::min(), -1, 0, 5, std::numeric_limits<int>::max()}) {
-        auto& line = *odd.mutable_lines()->add_list();
+    auto more = factory();
+    // A fifth and a sixth line join the four; the seventh is missing, so the eighth and the odd indices are left out.
+    for (const int index : {std::numeric_limits<int>::min(), -1, 0, 5, 6, 8, std::numeric_limits<int>::max()}) {
+        auto& line = *more.mutable_lines()->add_list();
         line.set_index(index);
         // At work, so that each second's countdown would look for its node.
         line.set_is_working(1);
         line.set_finish_time(static_cast<int>(state::comm().server_time) + 600);
     }
-    sandbox.push(replyCommand(GameCmd_pb::FACTORY_MAKE_BOX), odd);
+    sandbox.push(replyCommand(GameCmd_pb::FACTORY_MAKE_BOX), more);
     player.wait(2.5);
-    player.expectScene("BoxScene").expectShown("item1/panel_content").expectShown("item4/panel_content");
+    player.expectScene("BoxScene");
+    const auto list = player.find<ListView>("panel_main/list");
+    ASSERT_EQ(list->itemCount(), 6);
+    for (int index = 1; index <= 6; ++index) {
+        EXPECT_EQ(list->item(index - 1)->name(), fmt::format("item{}", index));
+    }
+    player.expectText("item6/panel_content/panel_left/line", LANG("FACTORY_BOX_LINE", {{"index", 6}}));
+    player.expectShown("item6/panel_content/panel_1");
+
+    // Fewer lines than before leave no copy behind.
+    sandbox.push(replyCommand(GameCmd_pb::FACTORY_MAKE_BOX), factory());
+    player.wait(1.5);
+    EXPECT_EQ(list->itemCount(), 4);
 }
 
 TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {

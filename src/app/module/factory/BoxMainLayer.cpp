@@ -27,7 +27,6 @@ namespace {
 
 using namespace GameCmd_pb;
 
-constexpr int kLines = 4;
 constexpr double kBob = 10;
 constexpr double kBobTime = 0.5;
 constexpr double kSpotDelay = 0.5;
@@ -64,11 +63,10 @@ BoxMainLayer::BoxMainLayer()
     root->child<Widget>("panel_main/bt_close")->onTouch(ClickServices::tintClickHandler(this, [] {
         Router::enterScene(FactoryArgs{}, {Transition::Kind::CrossFade});
     }));
-    for (int index = 1; index <= kLines; ++index) {
-        const auto item = root->child(fmt::format("panel_main/item{}", index));
-        item->hide();
-        item->child("panel_content/panel_zhe")->clips(true);
-    }
+    const auto model = root->child("panel_main/panel_item");
+    model->child("panel_content/panel_zhe")->clips(true);
+    list = root->child<ListView>("panel_main/list");
+    list->itemModel(model);
 }
 
 void BoxMainLayer::onEnter() {
@@ -89,10 +87,7 @@ void BoxMainLayer::onFactoryInfo(const LogicMsg_pb::FactoryInfo& given) {
 
 void BoxMainLayer::onLinesChanged(const LogicMsg_pb::FactoryInfo& given) {
     lines.clear();
-    // A line that has no place on the screen is left out, so that nothing looks for its node.
-    for (const auto& line : given.lines().list()) {
-        if (line.index() >= 1 && line.index() <= kLines) lines[line.index()] = line;
-    }
+    for (const auto& line : given.lines().list()) lines[line.index()] = line;
     drawLines();
     showOres();
 }
@@ -106,12 +101,12 @@ void BoxMainLayer::showOres() {
 }
 
 void BoxMainLayer::drawLines() {
-    for (int index = 1; index <= kLines; ++index) {
-        const auto item = root->child(fmt::format("panel_main/item{}", index));
-        const auto found = lines.find(index);
-        item->visible(found != lines.end());
-        if (found == lines.end()) continue;
-        const auto& line = found->second;
+    list->removeAllItems();
+    // A copy of the line panel for each line from the first, up to the first index that the server did not send.
+    for (int index = 1; lines.contains(index); ++index) {
+        const auto item = list->pushItem();
+        item->name(fmt::format("item{}", index));
+        const auto& line = lines.at(index);
         const auto state = stateOf(line, main_level);
         const auto content = item->child<Widget>("panel_content");
         content->child<Text>("panel_left/line")->text(LANG("FACTORY_BOX_LINE", {{"index", index}}));
@@ -142,7 +137,7 @@ void BoxMainLayer::drawLines() {
     }
     auto& guide = state::guide();
     if (guide.checkGuide(kGuideBoxes) == kGuideBoxes && lines.contains(1)) {
-        guide.makeMask(*this, root->child("panel_main/item1/panel_content/panel_2/bt_open"), {.delay = kSpotDelay});
+        guide.makeMask(*this, list->child("item1/panel_content/panel_2/bt_open"), {.delay = kSpotDelay});
     }
 }
 
@@ -178,11 +173,11 @@ void BoxMainLayer::decorate(Widget& content, bool working) {
 void BoxMainLayer::tick() {
     const auto now = state::comm().server_time;
     for (const auto& [index, line] : lines) {
-        if (line.is_working() == 0) continue;
+        if (line.is_working() == 0 || !list->child("item" + std::to_string(index))) continue;
         const auto left = line.finish_time() - now;
         if (left > 0) {
             asked[index] = false;
-            root->child<Text>(fmt::format("panel_main/item{}/panel_content/panel_1/time", index))
+            list->child<Text>(fmt::format("item{}/panel_content/panel_1/time", index))
                 ->setRich(LANG("BOX_MAKE_TIME", {{"time", helper::time::intToCountDown(left)}}));
         } else if (!asked[index]) {
             // Once a line, at the first tick that finds its time over, even when the clock skipped its last second.

@@ -9,6 +9,7 @@
 #include "app/protobuf/logic/Factory.pb.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Layer.h"
+#include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
 
 namespace korvane {
@@ -36,6 +37,7 @@ private:
     void decorate(Widget& content, bool working);
 
     Ref<Panel> root;
+    Ref<ListView> list;
     int main_level = 0;
     std::map<int, LogicMsg_pb::ProductLine> lines;
     /// The lines whose run-out time has been asked about once.
