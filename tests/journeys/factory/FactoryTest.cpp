@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
 #include "app/net/MsgControl.h"
 #include "engine/widget/ListView.h"
@@ -61,6 +62,14 @@ TEST_P(FactoryJourney, CollectBoostRaiseAndFinishAnUpgrade) {
     EXPECT_EQ(owned(10000), stones + stored);
     EXPECT_EQ(mine(kStoneMine).res_count(), 0);
     player.expectText("panel_right/img_bg_2/text", "0").expectGone("panel_res_3/bt_res");
+
+    // Held, an ore's entry tells what it is, in a tip of its own size.
+    const auto ore = csv<ItemRow>(10000);
+    player.press("panel_right/img_bg_2/touch").wait(0.5);
+    EXPECT_EQ(player.find<Node>("bubble/box")->size(), Size(200, 200));
+    player.expectText(ore->name()).expectText(ore->des1());
+    snapshot("factory-ore-tip");
+    player.release().expectGone("bubble");
 
     // The menu of the quarry: a boost, then a level.
     player.tap("panel_res_3/bulid").expectShown("panel_res_3/panel_bt");

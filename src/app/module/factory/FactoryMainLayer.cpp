@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/comm/Bounds.h"
+#include "app/comm/Quality.h"
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BuildingRow.h"
@@ -27,7 +28,6 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/helper/ui/TipHelper.h"
 #include "app/module/factory/FactoryRaidView.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -91,6 +91,14 @@ std::string buildingName(int slot) {
 
 std::int64_t now() {
     return state::comm().server_time;
+}
+
+/// What an ore is, in a tip of a fixed size: its name in its quality's colour, a blank line, and its description.
+BubbleContent oreTip(const ItemRow& item) {
+    constexpr double kOreTipSide = 200;
+    return {.text = helper::logic::inQualityColor(item->quality(), item->name()) + "<|><|><w>" + item->des1(),
+            .width = kOreTipSide,
+            .height = kOreTipSide};
 }
 
 }  // namespace
@@ -296,9 +304,7 @@ void FactoryMainLayer::initRes() {
             if (const auto resource = resourceOf(slot)) {
                 helper::layout::addChildCenter(icon, helper::component::createItemImg(*resource)->scale(kIconScale));
                 // A press tells what the resource is.
-                if (const auto item = csv<ItemRow>(*resource)) {
-                    bubble(entry->child("touch"), helper::tip::description(item));
-                }
+                if (const auto item = csv<ItemRow>(*resource)) bubble(entry->child("touch"), oreTip(item));
             }
         }
         const auto* held = building(slot);
