@@ -220,6 +220,11 @@ TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {
 
     // The second line is at work; its detail finishes it for diamonds.
     player.tap("item2/panel_content/box").expectShown("FactoryUpgrade/panel_buttom_box").wait(1.5);
+    // The time left stands on its middle, 95 points below the dialog's.
+    const auto dialog = player.find<Node>("FactoryUpgrade/bg");
+    const auto time = player.find<Node>("FactoryUpgrade/bg/text_tips");
+    EXPECT_EQ(time->anchor(), Vec2(0.5, 0.5));
+    EXPECT_EQ(time->pos(), dialog->size().center() + Vec2(0, -95));
     snapshot("box-speed");
     player.tap("FactoryUpgrade/panel_buttom_box/bt_1").expectGone("FactoryUpgrade").wait(0.5);
     EXPECT_EQ(factory().lines().list(1).can_collect(), 1);

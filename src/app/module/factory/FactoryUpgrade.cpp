@@ -50,7 +50,8 @@ constexpr double kSuccessDelay = 0.5;
 constexpr int kTagUpgrade = 1;
 constexpr int kTagAtOnce = 2;
 constexpr int kTagFinish = 3;
-constexpr Vec2 kBoxTipPlace{0, -60};
+/// The box view's time stands below the middle of the dialog.
+constexpr Vec2 kBoxTipPlace{0, -95};
 /// The box's gears and flames stand beside it, above the buttons.
 constexpr double kDecorationLift = 215;
 
@@ -267,7 +268,9 @@ void FactoryUpgrade::initBox() {
     root->child<Text>("bg/title_img/text")->setRich("<w>" + LANG("FACTORY_BUILD_NAME_1_4"));
     const auto tips = root->child<Text>("bg/text_tips");
     tips->setRich(LANG("BOX_LAST_TIME", {{"time", "00:00"}}));
+    // It stands on its middle, as a label of its own width would.
     tips->anchor({0.5, 0.5});
+    tips->align(Align::Center);
     tips->pos(root->child("bg")->size().center() + kBoxTipPlace);
     root->child<Bar>("bg/panel_box/load")->percent(0);
     root->child<Text>("bg/panel_box/percent")->text("0%");
