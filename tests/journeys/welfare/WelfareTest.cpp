@@ -3,6 +3,7 @@
 
 #include "app/comm/FreeEnergy.h"
 #include "app/component/TurnTableLayer.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/module/welfare/WelfareLayer.h"
 #include "sandbox/Feature.h"
@@ -50,6 +51,32 @@ TEST_P(WelfarePictures, ASignInOpensTheDrawWhosePrizeStaysShownWhenTheWheelIsClo
     takeRewards();
     veteran([](Role& role) { EXPECT_EQ(role.get(sandbox::kSignIn).drawn_days_size(), 2); });
     player.expectTextContaining("panel_draw/label_times", "3");
+}
+
+TEST_P(WelfarePictures, InTheRightToLeftEditionTheSignInGridAndTheOnlineRewardsReadFromTheRight) {
+    config().game.STRING_ORDER = "right";
+    openWelfare();
+    // The first day stands in the right-hand column, the fifth in the left-hand one; the sixth starts the next row
+    // at the right again.
+    const auto left = [&](std::string_view path) { return player.find<Node>(path)->worldBox().x; };
+    EXPECT_GT(left("panel1/list_view/#0"), left("panel1/list_view/#1"));
+    EXPECT_GT(left("panel1/list_view/#3"), left("panel1/list_view/#4"));
+    EXPECT_NEAR(left("panel1/list_view/#5"), left("panel1/list_view/#0"), 1);
+    player.snapshot(fmt::format("welfare-sign-rtl-{}", GetParam()));
+    // A tap on a place still signs in for its own day.
+    player.tap("panel1/list_view/#4").wait(1.5);
+    veteran([](Role& role) { EXPECT_EQ(role.player().sign_days_of_month(), 5); });
+
+    player.tap("btn_tab2").wait(1);
+    const auto strip = player.find<Node>("panel2/list_view/#0/panel_icons");
+    const auto icons = strip->children();
+    ASSERT_FALSE(icons.empty());
+    // The first icon stands 30 points inside the strip's right edge, the next to its left.
+    EXPECT_NEAR(strip->worldBox().right() - icons[0]->worldBox().right(), 30, 1);
+    if (icons.size() > 1) {
+        EXPECT_LT(icons[1]->worldBox().right(), icons[0]->worldBox().x);
+    }
+    player.snapshot(fmt::format("welfare-online-rtl-{}", GetParam()));
 }
 
 TEST_P(WelfarePictures, TheWheelTurnsToItsPrizeBeforeThePrizeShows) {

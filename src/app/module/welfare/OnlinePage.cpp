@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/global/CommManager.h"
@@ -25,7 +26,7 @@ using welfare::kOnlineIconScale;
 
 constexpr double kOnlineIconGap = 30;
 
-/// Puts a strip of reward icons into a panel, from its left edge.
+/// Puts a strip of reward icons into a panel, from its leading edge: the right one in the right-to-left edition.
 void layIcons(Ref<Node> panel, const std::vector<std::pair<int, int>>& rewards, double scale, double gap) {
     panel->removeAllChildren();
     double x = gap;
@@ -33,7 +34,8 @@ void layIcons(Ref<Node> panel, const std::vector<std::pair<int, int>>& rewards, 
         const auto icon = helper::component::createItemIcon(item, {.count = std::int64_t{count}, .tip = true});
         if (!icon) continue;
         const double width = icon->size().width * scale;
-        icon->scale(scale).pos(x + width / 2, panel->size().height / 2);
+        const double middle = x + width / 2;
+        icon->scale(scale).pos(ISLEFT() ? middle : panel->size().width - middle, panel->size().height / 2);
         panel->addChild(icon);
         x += width + gap;
     }

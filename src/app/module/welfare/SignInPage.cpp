@@ -1,6 +1,7 @@
 #include "app/module/welfare/SignInPage.h"
 
 #include "app/component/TurnTableLayer.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Router.h"
@@ -53,7 +54,8 @@ SignInPage::SignInPage(Ref<WelfareLayer> frame, Ref<Node> page)
     sign_list = RecordView<LogicMsg_pb::SignReward>::inPlaceOf(
         panel->child<ListView>("list_view"),
         [this](Widget& cell, const LogicMsg_pb::SignReward& entry, int place) { fillSignEntry(cell, entry, place); });
-    sign_list->columns(kColumns);
+    // The grid reads from the right in the right-to-left edition.
+    sign_list->columns(kColumns).fromRight(!ISLEFT());
     sign_list->onTap([this](const LogicMsg_pb::SignReward& entry, int place) { onSignInClick(entry, place); });
     const auto draw_panel = panel->child("panel_draw");
     label_times_pos = draw_panel->child("label_times")->pos();
