@@ -1,9 +1,6 @@
-#include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
 #include "app/helper/links/FactoryArgs.h"
-#include "app/system/Screens.h"
 #include "bench/screens/Samples.h"
-#include "engine/scene/Director.h"
 #include "tests/support/state/FromText.h"
 
 namespace bench {
@@ -13,12 +10,8 @@ namespace bench {
 void addFactorySamples(ScreenSamples& samples) {
     samples.over(korvane::BoxLogArgs::kScreen, [] {
         korvane::Router::enterScene(korvane::BoxArgs{});
-        // The box screen comes with the next frame; the pop-ups go onto it at once.
-        const auto scene = engine::director().pendingScene();
-        for (auto popup :
-             {korvane::screens().create(korvane::BoxMakeArgs{}), korvane::screens().create(korvane::BoxLogArgs{})}) {
-            scene->addChild(popup->zOrder(korvane::kPopupZ));
-        }
+        korvane::Router::openPopup(korvane::BoxMakeArgs{});
+        korvane::Router::openPopup(korvane::BoxLogArgs{});
     });
     // The veteran's mint and command centre, as its base shows them.
     samples.popup<korvane::FactorySpeedArgs>(

@@ -40,8 +40,9 @@ public:
     /// The last scene that was entered, other than the login scene.
     static const NamedScene& getCurScene();
 
-    /// Puts a pop-up on the running scene, above every pop-up there, and returns it; empty when there is no such
-    /// screen. This is the one way onto the screen, so the router alone decides a pop-up's z-order.
+    /// Puts a pop-up on the running scene, or on the one just entered, above every pop-up there, and returns it;
+    /// empty when there is no such screen. This is the one way onto the screen, so the router alone decides a
+    /// pop-up's z-order.
     template <ScreenArgs Args>
     static Ref<Node> openPopup(Args args) {
         return place(createScreen(Args::kScreen, typeid(Args), &args));

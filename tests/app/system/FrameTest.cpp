@@ -84,6 +84,15 @@ TEST_F(FrameTest, AScreenIsEnteredByNameOnlyWhenItIsRegistered) {
     EXPECT_EQ(Router::getCurScene().name, "Note");
 }
 
+TEST_F(FrameTest, APopupOpenedRightAfterEnteringASceneComesWithThatScene) {
+    screens().add<Note, NoteArgs>();
+    ASSERT_TRUE(Router::enterScene(NoteArgs{.number = 1}));
+    const auto popup = Router::openPopup(NoteArgs{.number = 2});
+    frame();
+    ASSERT_EQ(stage.scene()->tag(), 1);
+    EXPECT_EQ(popup->parent(), stage.scene());
+}
+
 TEST_F(FrameTest, MusicThatIsOffIsRemembered) {
     profile().setMusicOn(false);
     helper::music::applyProfile(profile());
