@@ -40,7 +40,7 @@ private:
     Slots fight_list{};
     bool to_hunt;
     std::vector<std::int64_t> hunt_already;
-    std::function<void(const std::optional<PetSlots>&)> close_callback;
+    Answer<void(const std::optional<PetSlots>&)> close_callback;
     /// In battle mode OK stays grey until the server's list has come, so that it never sends empty slots for it.
     bool list_known;
     Ref<Node> root;

@@ -17,7 +17,7 @@ constexpr int kChainLength = 10;
 
 }  // namespace
 
-ChainPurchaseBox::ChainPurchaseBox(const Goods& goods, std::function<void()> close_callback)
+ChainPurchaseBox::ChainPurchaseBox(const Goods& goods, Answer<void()> close_callback)
     : PurchaseBox(goods, std::move(close_callback)) {
     // They are disabled until the reply, which is guard enough.
     const ClickOptions every_tap{.protect = 0};

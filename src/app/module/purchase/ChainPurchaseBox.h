@@ -7,7 +7,7 @@ namespace korvane {
 /// Sells once or ten times in a row, each request after the reply to the last. The server may multiply what it gives.
 class ChainPurchaseBox : public PurchaseBox {
 protected:
-    ChainPurchaseBox(const Goods& goods, std::function<void()> close_callback);
+    ChainPurchaseBox(const Goods& goods, Answer<void()> close_callback);
 
     virtual void onBtnUse() { buy(1); }
     void onBuyResp(const Reply& reply) override;

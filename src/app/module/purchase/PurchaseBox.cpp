@@ -16,7 +16,7 @@
 
 namespace korvane {
 
-PurchaseBox::PurchaseBox(const Goods& goods, std::function<void()> close_callback)
+PurchaseBox::PurchaseBox(const Goods& goods, Answer<void()> close_callback)
     : PopupLayer({.closable = true}),
       goods(goods),
       main_node(Layouts::loadJson(*this, goods.layout)),

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +42,7 @@ protected:
     };
 
     /// The derived class calls `refresh` when it has been built.
-    PurchaseBox(const Goods& goods, std::function<void()> close_callback);
+    PurchaseBox(const Goods& goods, Answer<void()> close_callback);
 
     virtual Terms terms() const = 0;
     /// For a good reply.
@@ -65,7 +64,7 @@ protected:
 
 private:
     Ref<ListView> list_result;
-    std::function<void()> close_callback;
+    Answer<void()> close_callback;
     int buy_times = 0;
     int cost = 0;
 };
