@@ -73,8 +73,9 @@ protected:
     template <class Args>
     Args tapToOpen(std::string_view target) {
         this->player.tap(target);
-        // A picker opens among the squad's children, any other pop-up on the scene.
+        // A picker is a pop-up like any other: it stands on the scene above the squad, not among its children.
         const auto screen = this->player.template find<Opened<Args>>("opened");
+        EXPECT_EQ(screen->parent(), squad->parent());
         screen->removeFromParent();
         return screen->args;
     }

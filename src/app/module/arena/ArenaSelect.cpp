@@ -21,7 +21,6 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
 #include "app/system/Hear.h"
-#include "app/system/Screens.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -33,7 +32,6 @@ using namespace LogicMsg_pb;
 
 constexpr auto kKind = BATTLE_LIST_TYPE_TOURNAMENT;
 constexpr int kHeroSlots = 3;
-constexpr int kPickerZ = 99999;
 constexpr int kHeroPlace = 0;
 constexpr int kCarrierPlace = 1;
 /// How far the player's side moves to stand in the middle when the seat is empty.
@@ -189,9 +187,7 @@ void ArenaSelect::onSelectHero(int position) {
 
 void ArenaSelect::onSelectCar() {
     const auto on_pick = [this](std::int64_t carrier_id) { sendSingle(kCarrierPlace, carrier_id, 1); };
-    if (const auto picker = screens().create(CarrierListArgs{.on_pick = owned(this, on_pick)})) {
-        addChild(picker, kPickerZ);
-    }
+    Router::openPopup(CarrierListArgs{.on_pick = owned(this, on_pick)});
 }
 
 void ArenaSelect::sendSingle(int type, std::int64_t id, int position) {

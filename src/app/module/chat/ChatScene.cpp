@@ -44,7 +44,6 @@ using chat::Tab;
 
 constexpr int kBarZ = 1000;
 constexpr int kMenuZ = 1001;
-constexpr int kPickerZ = 99999;
 constexpr int kRecordZ = 999999;
 constexpr auto kRecordAnimation = "voice_record_anim";
 constexpr double kLightDelay = 1;
@@ -126,6 +125,16 @@ void ChatScene::onExit() {
     if (recording_for) stopRecording(false);
     voiceChat().CppSetChatScene();
     voiceKit().SDKRegister_stopPlay();
+    // The side panels stand on the scene above the chat, and go when it goes.
+    const auto drop = [](auto& panel) {
+        if (panel) panel->removeFromParent();
+        panel = nullptr;
+    };
+    drop(chat_friends);
+    drop(chat_blacklist);
+    drop(chat_leagues);
+    drop(chat_items);
+    drop(chat_faces);
     Layer::onExit();
 }
 
@@ -224,9 +233,9 @@ void ChatScene::markTab(int tab) {
 
 void ChatScene::onBtnFriend() {
     if (!chat_friends) {
-        chat_friends = make<ChatPlayers>(
-            [this](const ChatPlayer& player) { onAddPrivate(player.hero_id, player.name); }, ChatPlayers::Kind::Friend);
-        addChild(chat_friends, kPickerZ);
+        chat_friends = Router::openPopup<ChatPlayers>(
+            owned(this, [this](const ChatPlayer& player) { onAddPrivate(player.hero_id, player.name); }),
+            ChatPlayers::Kind::Friend);
         return;
     }
     chat_friends->effectShow();
@@ -234,8 +243,7 @@ void ChatScene::onBtnFriend() {
 
 void ChatScene::onBtnBlacklist() {
     if (!chat_blacklist) {
-        chat_blacklist = make<ChatPlayers>(ChatPlayers::Callback{}, ChatPlayers::Kind::Blacklist);
-        addChild(chat_blacklist, kPickerZ);
+        chat_blacklist = Router::openPopup<ChatPlayers>(ChatPlayers::Callback{}, ChatPlayers::Kind::Blacklist);
         return;
     }
     chat_blacklist->effectShow();
@@ -244,9 +252,9 @@ void ChatScene::onBtnBlacklist() {
 void ChatScene::onBtnLeague() {
     if (state::player().league_id() == 0) return helper::pop::message(LANG("NOT_IN_LEAGUE"));
     if (!chat_leagues) {
-        chat_leagues = make<ChatPlayers>(
-            [this](const ChatPlayer& player) { onAddPrivate(player.hero_id, player.name); }, ChatPlayers::Kind::League);
-        addChild(chat_leagues, kPickerZ);
+        chat_leagues = Router::openPopup<ChatPlayers>(
+            owned(this, [this](const ChatPlayer& player) { onAddPrivate(player.hero_id, player.name); }),
+            ChatPlayers::Kind::League);
         return;
     }
     chat_leagues->effectShow();
@@ -263,9 +271,8 @@ void ChatScene::dropPlayerPickers() {
 
 void ChatScene::onBtnItem() {
     if (!chat_items) {
-        chat_items = make<ChatItems>(
-            [this](const ItemInfo& item) { doSend(chat::targetOf(tab_index, privatePartner()), &item); });
-        addChild(chat_items, kPickerZ);
+        chat_items = Router::openPopup<ChatItems>(
+            owned(this, [this](const ItemInfo& item) { doSend(chat::targetOf(tab_index, privatePartner()), &item); }));
         return;
     }
     chat_items->effectShow();
@@ -276,8 +283,7 @@ void ChatScene::onBtnFace(const TouchEvent& event) {
         text_input->setString(fmt::format("{}/{:02}", text_input->getString(), face));
     };
     if (!chat_faces) {
-        chat_faces = make<ChatFaces>(add_face, event.pos);
-        addChild(chat_faces, kPickerZ);
+        chat_faces = Router::openPopup<ChatFaces>(owned(this, add_face), event.pos);
         return;
     }
     chat_faces->effectShow(event.pos);

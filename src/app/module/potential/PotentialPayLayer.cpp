@@ -3,6 +3,7 @@
 #include "app/config/Colors.h"
 #include "app/config/Constants.h"
 #include "app/face/Click.h"
+#include "app/face/Router.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
 #include "app/helper/links/ItemArgs.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double kIconGap = 50;
 constexpr double kSlideSeconds = 0.2;
-constexpr int kWaysZ = 2000;
 constexpr int kSlideTag = 41;
 
 }  // namespace
@@ -80,16 +80,15 @@ void PotentialPayLayer::openWays(const CostEntry& item, bool always) {
         at = acc_popup->pos();
         acc_popup->removeFromParent();
     }
-    const auto made = screens().create(AccGetArgs{.item_id = item.item_id,
-                                                  .call_back = owned(this, [] {}),
-                                                  .num = static_cast<int>(missing),
-                                                  .is_potential = true});
+    const auto made = Router::openPopup(AccGetArgs{.item_id = item.item_id,
+                                                   .call_back = owned(this, [] {}),
+                                                   .num = static_cast<int>(missing),
+                                                   .is_potential = true});
     if (!made) return;
     acc_popup = made;
     acc_popup->name("acc_popup");
     if (const auto popup = acc_popup.as<PopupLayer>()) popup->disableMask();
     ways_item = item.item_id;
-    addChild(acc_popup, kWaysZ);
 
     const double w = background->size().width;
     const double screen = kDesignSize.width;
@@ -111,6 +110,13 @@ void PotentialPayLayer::openWays(const CostEntry& item, bool always) {
 void PotentialPayLayer::waysAfterRefusal() {
     if (const auto first = refreshItems()) return openWays(*first, false);
     if (acc_popup && !cost_items.empty()) openWays(cost_items.front(), true);
+}
+
+void PotentialPayLayer::onExit() {
+    // The ways stand on the scene beside the pop-up, and go when it goes.
+    if (acc_popup) acc_popup->removeFromParent();
+    acc_popup = {};
+    PopupLayer::onExit();
 }
 
 void PotentialPayLayer::closeWays() {

@@ -18,6 +18,7 @@ namespace korvane {
 class PotentialPayLayer : public PopupLayer {
 protected:
     explicit PotentialPayLayer(PopupOptions options) : PopupLayer(options) {}
+    void onExit() override;
 
     /// Lays the items of a price into `panel`, centred, each named "item_" and its id.
     void drawItems(Ref<Node> panel, const std::vector<CostEntry>& items, bool animate);

@@ -28,7 +28,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
@@ -38,7 +37,6 @@ namespace {
 
 using enum SquadFigures::Kind;
 
-constexpr int kPickerZ = kPopupZ - 1;
 constexpr int kHandZ = 10;
 constexpr int kAirVents = 6;
 constexpr double kLoadingTime = 0.2;
@@ -280,13 +278,11 @@ void PassSelect::onBtnReplacePartner(int index) {
         onPickerClosed();
         replace({Hero, hero_id}, index);
     };
-    const auto picker = screens().create(HeroListArgs{.pop_type = battle_model,
-                                                      .start_hero = id != 0 ? std::optional(id) : std::nullopt,
-                                                      .on_pick = owned(this, on_pick),
-                                                      .on_back = handler(this, &PassSelect::onPickerClosed)});
-    if (!picker) return;
-    btn_challenge->hide();
-    addChild(picker, kPickerZ);
+    const auto picker = Router::openPopup(HeroListArgs{.pop_type = battle_model,
+                                                       .start_hero = id != 0 ? std::optional(id) : std::nullopt,
+                                                       .on_pick = owned(this, on_pick),
+                                                       .on_back = handler(this, &PassSelect::onPickerClosed)});
+    if (picker) btn_challenge->hide();
 }
 
 void PassSelect::onPickerClosed() {
@@ -303,8 +299,7 @@ void PassSelect::onPickerClosed() {
 void PassSelect::onBtnReplaceCarrier() {
     if (!FeatureGates::isModuleOpen(Module::CARRIER)) return;
     const auto on_pick = [this](std::int64_t carrier_id) { replace({Carrier, carrier_id}, 1); };
-    const auto picker = screens().create(CarrierListArgs{.on_pick = owned(this, on_pick)});
-    if (picker) addChild(picker, kPickerZ);
+    Router::openPopup(CarrierListArgs{.on_pick = owned(this, on_pick)});
 }
 
 void PassSelect::replace(SquadFigures::Unit unit, int position) {

@@ -1,6 +1,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/MercenaryRow.h"
+#include "app/face/Router.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
@@ -15,7 +16,6 @@
 #include "app/module/league/boss/LeagueBossScene.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Hero.pb.h"
-#include "app/system/Screens.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -26,7 +26,6 @@ using namespace league_boss;
 using LogicMsg_pb::BATTLE_LIST_TYPE_ARENA;
 using LogicMsg_pb::BATTLE_LIST_TYPE_LEAGUE_BOSS;
 
-constexpr int kPickerZ = 99999;
 constexpr int kHeroSlots = 3;
 constexpr int kCarrierSlot = 4;
 constexpr int kCarrierStar = 1;
@@ -114,7 +113,7 @@ void LeagueBossScene::onSlot(int slot) {
                              }),
             .on_back = owned(this, [this] { setBattle(); }),
         };
-        if (const auto picker = screens().create(std::move(args))) addChild(picker, kPickerZ);
+        Router::openPopup(std::move(args));
         return;
     }
     if (slot == kCarrierSlot) {
@@ -126,7 +125,7 @@ void LeagueBossScene::onSlot(int slot) {
                                  request.set_battle_pos(1);
                                  line_request.send(request);
                              })};
-        if (const auto picker = screens().create(std::move(args))) addChild(picker, kPickerZ);
+        Router::openPopup(std::move(args));
         return;
     }
     if (hired && slot - kFirstHiredSlot < hired->list_size()) return;
@@ -134,8 +133,7 @@ void LeagueBossScene::onSlot(int slot) {
                                                if (hire_layer) hire_layer->removeFromParent();
                                                hire_request.send();
                                            })};
-    hire_layer = screens().create(std::move(args));
-    if (hire_layer) addChild(hire_layer, kPickerZ);
+    hire_layer = Router::openPopup(std::move(args));
 }
 
 bool LeagueBossScene::isEquipHero() const {

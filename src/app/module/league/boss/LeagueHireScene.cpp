@@ -36,7 +36,6 @@ using namespace league_boss;
 
 constexpr double kFade = 0.3;
 constexpr int kTopBarZ = 1000;
-constexpr int kPickerZ = 99999;
 constexpr int kSheetZ = 100;
 constexpr int kGunZ = 1000;
 constexpr int kCellsPerRow = 4;
@@ -223,7 +222,7 @@ void LeagueHireScene::addHero() {
         .on_pick = owned(this, [this](std::int64_t hero_id) { put_request.send(PROTO<Base_pb::Int64ID>(hero_id)); }),
         .on_back = owned(this, [] {}),
     };
-    if (const auto screen = screens().create(std::move(picker))) addChild(screen, kPickerZ);
+    Router::openPopup(std::move(picker));
 }
 
 // The guild's heroes.
