@@ -86,6 +86,19 @@ TEST_P(SweepPictures, ASweepPaysAndGrantsWhatTheAccountShows) {
     player.tap("btn_back").expectGone("WipeLayer");
 }
 
+TEST_F(SweepJourney, ATargetOfNoItemShowsNoNeedAndTheSweepRuns) {
+    enter(25, 3);
+    // What the potential step leaves once nothing is missing.
+    state::pass().setWipeInfo(0, 0);
+    Router::openPopup(WipeArgs{kStoryStage});
+    expectRuns(3);
+    player.expectGone("panel_need");
+    player.tap("btn_one");
+    awaitButtons();
+    EXPECT_EQ(owned(kSweepTicket), 2);
+    player.expectGone("panel_need");
+}
+
 TEST_F(SweepJourney, WithoutTicketsDiamondsPayAfterOneWarning) {
     enter(200, 0);
     edit([](Role& role) { role.player().set_point(7); });

@@ -273,8 +273,10 @@ void WipeLayer::addServerRewardItem(int item_id, std::int64_t amount) {
 
 void WipeLayer::updateTarget(int gathered) {
     auto& target = *state::pass().wipe_info;
-    target.done_num += gathered;
+    // A target of no item (the potential step asks for none once nothing is missing) has no need to show.
     const auto item = csv<ItemRow>(target.item_id);
+    if (!item) return;
+    target.done_num += gathered;
     const auto panel = bg_panel->child("panel_need");
     panel->child<Text>("label")->setRich(
         LANG("WIPEOUT_ITEM_LACK", {{"tag", helper::logic::getQualityRichTag(item->quality())},
