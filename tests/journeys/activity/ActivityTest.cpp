@@ -205,6 +205,30 @@ TEST_P(ActivityJourney, TheFreeEnergyPageGivesItInItsOwnHours) {
     EXPECT_FALSE(button->bright() || button->touchable());
 }
 
+TEST_P(ActivityJourney, TheTabsLeanAndGrowOneAfterAnotherToTheirFullSizeWithoutTouching) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_activity");
+    player.expectScene("ActivityScene").expectShown("list_activity");
+    const auto tabs = player.find<RecordView<Promotion>>("list_activity");
+    EXPECT_DOUBLE_EQ(tabs->rotation(), -6);
+    ASSERT_GE(tabs->count(), 3);
+    // Each tab comes 0.05 s after the one above it and grows from its top edge to 1.2 times its template.
+    player.waitFor("the first tab growing", [&] { return tabs->cellAt(0)->scale() > 0; });
+    EXPECT_LT(tabs->cellAt(2)->scale(), tabs->cellAt(0)->scale());
+    player.wait(1);
+    for (int place = 0; place + 1 < tabs->count() && tabs->cellAt(place + 1); ++place) {
+        const auto tab = tabs->cellAt(place);
+        const auto next = tabs->cellAt(place + 1);
+        EXPECT_DOUBLE_EQ(tab->scale(), 1.2) << place;
+        const double bottom = tab->pos().y - tab->size().height * tab->scale();
+        EXPECT_GT(bottom - next->pos().y, 0) << place;
+    }
+    openTab("LOGIN_REWARD");
+    player.expectShown("list_activity/#" +
+                       std::to_string(*tabs->find([](const Promotion& event) { return event.k() == "LOGIN_REWARD"; })) +
+                       "/img_light");
+}
+
 TEST_P(ActivityJourney, EveryOtherPageShowsItsEvent) {
     openHub();
     const std::pair<std::string_view, std::string_view> pages[] = {

@@ -43,6 +43,8 @@ constexpr Color kOtherLabel{184, 165, 141};
 constexpr double kTabGrowDelay = 0.2;
 constexpr double kTabGrowStep = 0.05;
 constexpr double kTabGrowSeconds = 0.15;
+/// Each tab ends a little larger than its template, so that the leaning column fills its strip.
+constexpr double kTabGrownScale = 1.2;
 /// The column of tabs leans a little, its top to the left.
 constexpr double kTabsTilt = -6;
 /// A one-spin turns the wheel for this long before its prize shows.
@@ -117,8 +119,9 @@ void ActivityLayer::getActivityListResp(const LogicMsg_pb::PromotionList& list) 
 
 void ActivityLayer::growTabs() {
     for (int place = 0; const auto tab = list_activity->cellAt(place); ++place) {
-        tab->stop().scale(0).run(act::sequence({act::delay(kTabGrowDelay + kTabGrowStep * place),
-                                                act::ease(act::scaleTo(kTabGrowSeconds, 1), easing::backOut)}));
+        tab->stop().scale(0).run(
+            act::sequence({act::delay(kTabGrowDelay + kTabGrowStep * place),
+                           act::ease(act::scaleTo(kTabGrowSeconds, kTabGrownScale), easing::backOut)}));
     }
 }
 
