@@ -3,8 +3,8 @@
 
 #include "app/component/BoundText.h"
 #include "app/component/CommProperty.h"
+#include "app/component/DockView.h"
 #include "app/component/MiddleView.h"
-#include "app/component/RecordDock.h"
 #include "app/component/RecordPages.h"
 #include "app/component/RecordView.h"
 #include "app/face/Click.h"
@@ -23,8 +23,8 @@ Ref<Widget> card(Size size) {
 
 struct DockTest : support::KitTest {
     /// Three cells of 100 points are in view, around (480, 320).
-    Ref<RecordDock<int>> makeDock(int count, bool vertical = false) {
-        const auto dock = scene->add<RecordDock<int>>(card({100, 100}), [](Widget&, const int&, int) {});
+    Ref<DockView<int>> makeDock(int count, bool vertical = false) {
+        const auto dock = scene->add<DockView<int>>(card({100, 100}), [](Widget&, const int&, int) {});
         if (vertical) dock->direction(ScrollView::Direction::Vertical);
         dock->name("dock").size(vertical ? Size(100, 300) : Size(300, 100)).pos(480, 320);
         dock->onTap([this](const int& record, int) { taps.push_back(record); });
@@ -263,11 +263,11 @@ struct UnitCells {
     int fills = 0;
 };
 
-TEST_F(Lists, ARecordDockRestsOnWholeCellsAndRefillsThemInPlaceWithTheChoiceKeptById) {
+TEST_F(Lists, ADockViewRestsOnWholeCellsAndRefillsThemInPlaceWithTheChoiceKeptById) {
     UnitCells shown;
     const auto dock =
-        scene->add<RecordDock<Unit>>(UnitCells::model({100, 100}),
-                                     [&](Widget& cell, const Unit& unit, int place) { shown.fill(cell, unit, place); });
+        scene->add<DockView<Unit>>(UnitCells::model({100, 100}),
+                                   [&](Widget& cell, const Unit& unit, int place) { shown.fill(cell, unit, place); });
     dock->name("dock").size(300, 100).pos(480, 320);
     std::vector<int> rests;
     dock->onRest([&](int first) { rests.push_back(first); });
@@ -299,11 +299,11 @@ TEST_F(Lists, ARecordDockRestsOnWholeCellsAndRefillsThemInPlaceWithTheChoiceKept
     EXPECT_EQ(dock->getFirstIndex(), 1);
 }
 
-TEST_F(Lists, ARecordDocksItemTapTakesOnlyAShortTouchAndLeavesTheItemDeafForHalfASecond) {
+TEST_F(Lists, ADockViewsItemTapTakesOnlyAShortTouchAndLeavesTheItemDeafForHalfASecond) {
     UnitCells shown;
     const auto dock =
-        scene->add<RecordDock<Unit>>(UnitCells::model({100, 100}),
-                                     [&](Widget& cell, const Unit& unit, int place) { shown.fill(cell, unit, place); });
+        scene->add<DockView<Unit>>(UnitCells::model({100, 100}),
+                                   [&](Widget& cell, const Unit& unit, int place) { shown.fill(cell, unit, place); });
     dock->name("dock").size(300, 100).pos(480, 320);
     std::vector<int> taps;
     dock->onItemTap([&](const Unit& unit, int) { taps.push_back(unit.id); });
@@ -377,12 +377,12 @@ TEST_F(Lists, SnappingStripsInAVerticalRecordViewTakeTheSidewaysDrags) {
     const auto make_strip = [&]() -> Ref<Widget> {
         const auto cell = make<Widget>();
         cell->size(300, 100);
-        const auto strip = cell->add<RecordDock<int>>(card({100, 100}), [](Widget&, const int&, int) {});
+        const auto strip = cell->add<DockView<int>>(card({100, 100}), [](Widget&, const int&, int) {});
         strip->name("strip").size(300, 100).pos(150, 50);
         return cell;
     };
     const auto fill = [&](Widget& cell, const int& row, int) {
-        const auto strip = cell.child<RecordDock<int>>("strip");
+        const auto strip = cell.child<DockView<int>>("strip");
         std::vector<int> records(6);
         std::iota(records.begin(), records.end(), row * 10);
         strip->records(std::move(records));
@@ -392,12 +392,12 @@ TEST_F(Lists, SnappingStripsInAVerticalRecordViewTakeTheSidewaysDrags) {
     list->size(300, 300).pos(480, 320);
     list->records({0, 1, 2, 3, 4, 5});
     player.wait(0.1).dragAt({480, 420}, {-160, 0}).wait(1);
-    EXPECT_EQ(list->cellAt(0)->child<RecordDock<int>>("strip")->getFirstIndex(), 2);
+    EXPECT_EQ(list->cellAt(0)->child<DockView<int>>("strip")->getFirstIndex(), 2);
     EXPECT_EQ(list->offset(), Vec2());
     // The cell of the first row goes on to show another, from its start.
     player.dragAt({480, 320}, {0, 120}).wait(1);
     EXPECT_GT(list->offset().y, 100);
-    for (const int place : {3, 4}) EXPECT_EQ(list->cellAt(place)->child<RecordDock<int>>("strip")->offset(), Vec2());
+    for (const int place : {3, 4}) EXPECT_EQ(list->cellAt(place)->child<DockView<int>>("strip")->offset(), Vec2());
 }
 
 TEST_F(Lists, AGridFillsItsLinesFromTheRightWhenAskedAndTellsTheTappedRecordFromThere) {

@@ -1,11 +1,11 @@
 #include "app/component/BubbleButton.h"
 #include "app/component/CommProperty.h"
+#include "app/component/DockView.h"
 #include "app/component/EditBox.h"
 #include "app/component/IconText.h"
 #include "app/component/JumpText.h"
 #include "app/component/MiddleView.h"
 #include "app/component/RankButtonManager.h"
-#include "app/component/RecordDock.h"
 #include "app/component/SlideSwitch.h"
 #include "app/component/TabControl.h"
 #include "tests/support/kit/KitTest.h"
@@ -64,7 +64,7 @@ TEST_P(ComponentPictures, Lists) {
         card->add<Image>("ui/public/rank1.png")->pos(card->size().center());
         return card;
     };
-    const auto dock = scene->add<RecordDock<int>>(makeCard(), [](Widget&, const int&, int) {});
+    const auto dock = scene->add<DockView<int>>(makeCard(), [](Widget&, const int&, int) {});
     const auto carousel = scene->add<MiddleView>(makeCard());
     dock->size(680, 230).pos(480, 480);
     dock->makeArrows(740)->pos(dock->pos()).addTo(scene);

@@ -1,7 +1,7 @@
 // The guild hub from the city: a deputy's five tabs, a notice edited, a donation, an applicant approved, the log;
 // leaving, joining a guild found by name, founding one and dissolving it, with the sandbox's records to match.
 
-#include "app/component/RecordDock.h"
+#include "app/component/DockView.h"
 #include "app/component/RecordView.h"
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
@@ -208,7 +208,7 @@ TEST_P(LeaguePictures, AGuildAtWarWithItsBossOpenListsTheWarAndTheBossFirst) {
     player.tap("img_league");
     player.expectScene("LeagueScene").wait(2);
     player.tap("btn3").wait(1);
-    EXPECT_EQ(player.find<RecordDock<int>>("dockview")->records(), (std::vector{1, 2, 5, 3, 4}));
+    EXPECT_EQ(player.find<DockView<int>>("dockview")->records(), (std::vector{1, 2, 5, 3, 4}));
 
     // The war signed up for, and today's boss floor opened.
     player.tap("act_3");
@@ -220,7 +220,7 @@ TEST_P(LeaguePictures, AGuildAtWarWithItsBossOpenListsTheWarAndTheBossFirst) {
 
     Router::enterScene(LeagueArgs{.tab = LeagueArgs::Tab::Activity});
     player.expectScene("LeagueScene").wait(2);
-    EXPECT_EQ(player.find<RecordDock<int>>("dockview")->records(), (std::vector{3, 4, 1, 2, 5}));
+    EXPECT_EQ(player.find<DockView<int>>("dockview")->records(), (std::vector{3, 4, 1, 2, 5}));
     for (const char* open : {"act_3/open", "act_4/open"}) player.expectShown(open);
     snapshot("league-activity-war-boss");
     player.tap("act_4");

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/component/RecordDock.h"
+#include "app/component/DockView.h"
 #include "app/face/Request.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/module/arena/ArenaFinals.h"
@@ -24,8 +24,8 @@ class ArenaScene : public Layer {
 public:
     using Seat = LogicMsg_pb::TourPlayerInfo;
     using Seats = std::vector<Seat>;
-    using Groups = RecordDock<Seats>;
-    using SeatRows = RecordDock<Seat>;
+    using Groups = DockView<Seats>;
+    using SeatRows = DockView<Seat>;
 
     explicit ArenaScene(TournamentArgs args);
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/component/RecordDock.h"
+#include "app/component/DockView.h"
 #include "app/csv/rows/ActivitiesRow.h"
 #include "app/helper/links/StageArgs.h"
 #include "engine/scene/Layer.h"
@@ -20,7 +20,7 @@ protected:
     void onEnter() override;
 
 private:
-    using Rows = RecordDock<ActivitiesRow>;
+    using Rows = DockView<ActivitiesRow>;
 
     void fillRow(Widget& cell, const ActivitiesRow& row, int place);
     void onRowTap(const ActivitiesRow& row, int place);

@@ -4,8 +4,8 @@
 
 #include "app/comm/Quality.h"
 #include "app/component/CommProperty.h"
+#include "app/component/DockView.h"
 #include "app/component/PropertyView.h"
-#include "app/component/RecordDock.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/component/RecordDock.h"
+#include "app/component/DockView.h"
 #include "app/csv/rows/GunGroupRow.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
@@ -27,7 +27,7 @@ protected:
 private:
     void buildOwnView();
     /// The sets of guns, a card to each, in a dock.
-    using Sets = RecordDock<std::vector<GunGroupRow>>;
+    using Sets = DockView<std::vector<GunGroupRow>>;
 
     void buildSeveral(const std::vector<std::vector<GunGroupRow>>& sets);
     void drawSet(const std::vector<GunGroupRow>& rows, Ref<Node> panel, bool other);

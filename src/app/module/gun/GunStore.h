@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/component/RecordDock.h"
+#include "app/component/DockView.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/net/Reply.h"
@@ -34,7 +34,7 @@ protected:
 
 private:
     /// A family's guns, by id.
-    using Strip = RecordDock<int>;
+    using Strip = DockView<int>;
 
     struct Board {
         int group = 0;

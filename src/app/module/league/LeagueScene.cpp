@@ -344,7 +344,7 @@ void LeagueScene::buildTab(int tab) {
             const auto root = Layouts::loadJson("LeagueActivity.csb");
             const auto placeholder = root->child("dockview");
             const auto model = Layouts::loadJson("LeagueActivityRow.csb")->child<Widget>("bg");
-            dockview = make<RecordDock<int>>(model, [this](Widget& cell, const int& number, int) {
+            dockview = make<DockView<int>>(model, [this](Widget& cell, const int& number, int) {
                 cell.name("act_" + std::to_string(number));
                 cell.child<Image>("font")->texture("ui/font/league_activity" + std::to_string(number) + ".png");
                 cell.child<Image>("act_img")->texture("ui/asset/league_act_" + std::to_string(number) + ".png");

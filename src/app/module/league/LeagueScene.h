@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "app/component/RecordDock.h"
+#include "app/component/DockView.h"
 #include "app/component/RecordView.h"
 #include "app/face/Request.h"
 #include "app/helper/links/SocialArgs.h"
@@ -117,7 +117,7 @@ private:
     Ref<RecordView<Guild>> search_node;
     Ref<EditBox> search_box;
     Ref<Text> notice_text;
-    Ref<RecordDock<int>> dockview;
+    Ref<DockView<int>> dockview;
     Ref<RecordView<Tech>> tech_rows;
 
     Request<LogicMsg_pb::LeagueInfo> info_request{this, GameCmd_pb::LEAGUE_INFO, &LeagueScene::onInfoResp};

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Prelude.h"
-#include "app/component/RecordDock.h"
+#include "app/component/DockView.h"
 #include "app/face/Request.h"
 #include "app/global/Record.h"
 #include "app/helper/links/HeroArgs.h"
@@ -36,8 +36,8 @@ protected:
 private:
     enum Tab { Overview = 1, Level = 2, Star = 3 };
     using Medal = LogicMsg_pb::MedalInfo;
-    using Heroes = RecordDock<Record<LogicMsg_pb::MercenaryInfo>>;
-    using Cards = RecordDock<Medal>;
+    using Heroes = DockView<Record<LogicMsg_pb::MercenaryInfo>>;
+    using Cards = DockView<Medal>;
 
     void buildDock();
     void chooseHero(int index);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/component/RecordDock.h"
+#include "app/component/DockView.h"
 #include "app/csv/rows/ArenaBestRewardsRow.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
@@ -19,7 +19,7 @@ protected:
     void onEnter() override;
 
 private:
-    using Milestones = RecordDock<ArenaBestRewardsRow>;
+    using Milestones = DockView<ArenaBestRewardsRow>;
 
     void FillDataList();
     bool isClaimable(const ArenaBestRewardsRow& row) const;

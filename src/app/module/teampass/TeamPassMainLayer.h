@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/component/RecordDock.h"
+#include "app/component/DockView.h"
 #include "app/face/Request.h"
 #include "app/protobuf/Base.pb.h"
 #include "engine/scene/Layer.h"
@@ -30,7 +30,7 @@ protected:
     void onEnter() override;
 
 private:
-    using Cards = RecordDock<Card>;
+    using Cards = DockView<Card>;
 
     void fillCard(Widget& cell, const Card& card) const;
     /// The open stage with the highest level asked, the lowest id among equals.

@@ -3,9 +3,9 @@
 #include <fmt/ranges.h>
 
 // The components under test: a developer builds them here while trying them.
+#include "app/component/DockView.h"
 #include "app/component/EditBox.h"
 #include "app/component/MiddleView.h"
-#include "app/component/RecordDock.h"
 #include "app/component/SlideSwitch.h"
 #include "app/component/TabControl.h"
 #include "app/component/loading/CommLoading.h"
@@ -14,7 +14,7 @@
 namespace korvane {
 
 std::span<const std::string_view> CtrlTestScene::components() {
-    static constexpr std::string_view names[] = {"TabControl", "CommLoading", "RichText",   "RecordDock",
+    static constexpr std::string_view names[] = {"TabControl", "CommLoading", "RichText",   "DockView",
                                                  "EditBox",    "SlideSwitch", "MiddleView", "Scheduler"};
     return names;
 }

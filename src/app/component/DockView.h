@@ -13,18 +13,19 @@ namespace korvane {
 /// whole cell and steps by its arrows and the wheel. Its direction is the placeholder's, or sideways when it is made
 /// on its own.
 template <class Record>
-class RecordDock : public RecordCells<Docked<CellView>, Record, RecordDock<Record>> {
-    using Binding = RecordCells<Docked<CellView>, Record, RecordDock<Record>>;
+class DockView : public RecordCells<Docked<CellView>, Record, DockView<Record>> {
+    using Binding = RecordCells<Docked<CellView>, Record, DockView<Record>>;
 
 public:
     template <class... Args>
-    explicit RecordDock(Args&&... args) : Binding(std::forward<Args>(args)...) {
+    explicit DockView(Args&&... args) : Binding(std::forward<Args>(args)...) {
         this->direction(ScrollView::Direction::Horizontal);
         this->allCells(true);
+        this->tapped.connect(Owner(this), [this](int place) { onScrollEvent(place); });
     }
 
     /// Shows these records from now on, where the dock stands as far as it still reaches.
-    RecordDock& records(std::vector<Record> records) {
+    DockView& records(std::vector<Record> records) {
         Binding::records(std::move(records));
         this->refreshArrows();
         return *this;
@@ -33,15 +34,8 @@ public:
 
     /// The dock's own tap, for a dock whose items have no click of their own: a touch that moved the finger 10 points
     /// or less, after which the item is deaf for half a second.
-    RecordDock& onItemTap(typename Binding::Tap tap) {
-        this->tapped.connect(Owner(this), [this, tap = std::move(tap)](int place) {
-            const double now = runtime().clock.monotonic();
-            auto& deaf_until = deaf[place];
-            if (now < deaf_until) return;
-            deaf_until = now + kItemDeaf;
-            helper::music::playClickSound();
-            tap(this->record(place), place);
-        });
+    DockView& onItemTap(typename Binding::Tap tap) {
+        item_click_func = std::move(tap);
         return *this;
     }
 
@@ -52,6 +46,18 @@ protected:
     double dockedLength() const override { return this->alongAxis(this->cellSize().at({1, 1})) + this->margin(); }
 
 private:
+    /// The end of a touch that stayed a tap on a place: the click, unless the place is still deaf from the last one.
+    void onScrollEvent(int place) {
+        if (!item_click_func) return;
+        const double now = runtime().clock.monotonic();
+        auto& deaf_until = deaf[place];
+        if (now < deaf_until) return;
+        deaf_until = now + kItemDeaf;
+        helper::music::playClickSound();
+        item_click_func(this->record(place), place);
+    }
+
+    typename Binding::Tap item_click_func;
     /// Till when each place takes no tap.
     std::map<int, double> deaf;
 };
