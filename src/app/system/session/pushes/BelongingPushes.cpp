@@ -25,8 +25,33 @@ using namespace Base_pb;
 using namespace GameCmd_pb;
 using namespace LogicMsg_pb;
 
+void heroListNotify(const MercenaryInfoList& list) {
+    state::hero().changeHeroList(list);
+}
+
 void onHeroListResp(const MercenaryInfoList& list) {
     state::hero().seHeroList(list);
+}
+
+void onHeroMedalListResp(const MedalInfoList& list) {
+    state::hero().seHeroMedalList(list);
+}
+
+void battleHerosListResp(const BattleHerosList& list) {
+    state::comm().setBattleHerosList(list);
+}
+
+void gunListNotify(const GunInfoList& list) {
+    state::weapon().changeGunList(list);
+}
+
+void carrierChangeNotify(const CarrierInfoList& list) {
+    state::carrier().changeCarrierList(list);
+}
+
+/// Wherever the player stands: a pet won or changed away from the pet screens is known when he comes to them.
+void petChangeNotify(const PetInfoList& list) {
+    state::pet().changePetList(list);
 }
 
 void itemRemoveNotify(const Int64IDValueArray& counts) {
@@ -35,6 +60,10 @@ void itemRemoveNotify(const Int64IDValueArray& counts) {
 
 void itemAddNotify(const ItemInfoList& stacks) {
     for (const auto& stack : stacks.list()) state::item().addItemByItemInfo(stack);
+}
+
+void passEnemyTeamChangeNotify(const MapBattleScoreList& list) {
+    state::pass().changeData(list);
 }
 
 void missionChangeNotify(const MissionInfo& mission) {
@@ -56,6 +85,14 @@ void missioCompleteNotify(const ConfigMsg_pb::MissionRewardList& rewards) {
     if (row && row->can_repeat() == 0) missions.finished_id_map.insert(rewards.id());
 }
 
+void onActivityChangeNotify(const Promotion& event) {
+    state::activity().ChangeNotice(event);
+}
+
+void onActiveBtnNotify(const Int32Array& states) {
+    state::comm().setActiveButtons(states);
+}
+
 void onSingleActiveBtnNotify(const Int32IDValue& state) {
     state::comm().active_buttons[state.id()] = state.value();
 }
@@ -67,33 +104,27 @@ void belongings(const Table& table) {
     table.merge({
         {hero,
          &HeroManager::changed,
-         {{HERO_CHANGE_NOTIFY, hero, &HeroManager::changeHeroList},
-          {HERO_LIST, onHeroListResp},
-          {MEDAL_LIST, hero, &HeroManager::seHeroMedalList}}},
-        {comm, &CommManager::line_ups_changed, {{HERO_BATTLE_LIST, comm, &CommManager::setBattleHerosList}}},
-        {weapon, &WeaponManager::changed, {{GUN_CHANGE_NOTIFY, weapon, &WeaponManager::changeGunList}}},
-        {carrier, &CarrierManager::changed, {{CARRIER_CHANGE_NOTIFY, carrier, &CarrierManager::changeCarrierList}}},
-        // Wherever the player stands: a pet won or changed away from the pet screens is known when he comes to them.
-        {pet, &PetManager::changed, {{PET_CHANGE_NOTIFY, pet, &PetManager::changePetList}}},
+         {{HERO_CHANGE_NOTIFY, heroListNotify}, {HERO_LIST, onHeroListResp}, {MEDAL_LIST, onHeroMedalListResp}}},
+        {comm, &CommManager::line_ups_changed, {{HERO_BATTLE_LIST, battleHerosListResp}}},
+        {weapon, &WeaponManager::changed, {{GUN_CHANGE_NOTIFY, gunListNotify}}},
+        {carrier, &CarrierManager::changed, {{CARRIER_CHANGE_NOTIFY, carrierChangeNotify}}},
+        {pet, &PetManager::changed, {{PET_CHANGE_NOTIFY, petChangeNotify}}},
         {item,
          &ItemManager::changed,
          {{ITEM_REMOVE_NOTIFY, itemRemoveNotify, OnError::Show}, {ITEM_ADD_NOTIFY, itemAddNotify}}},
         {pass,
          &PassManager::changed,
-         {{PASS_ENEMY_TEAM_CHANGE, pass, &PassManager::changeData},
-          {PASS_ENEMY_TEAM_LIST, pass, &PassManager::changeData}}},
+         {{PASS_ENEMY_TEAM_CHANGE, passEnemyTeamChangeNotify}, {PASS_ENEMY_TEAM_LIST, passEnemyTeamChangeNotify}}},
         {mission,
          &MissionManager::changed,
          {{MISSION_CHANGE_NOTIFY, missionChangeNotify},
           {MISSION_LIST_CHANGE_NOTIFY, missionListChangeNotify},
           {MISSION_REMOVE_NOTIFY, missionRemoveNotify},
           {MISSION_COMPLETE, missioCompleteNotify}}},
-        {activity,
-         &ActivityManager::changed,
-         {{PROMOTION_CHANGE_NOTIFY, activity, &ActivityManager::ChangeNotice, OnError::Show}}},
+        {activity, &ActivityManager::changed, {{PROMOTION_CHANGE_NOTIFY, onActivityChangeNotify, OnError::Show}}},
         {comm,
          &CommManager::buttons_changed,
-         {{ACTIVE_BTN_NOTIFY, comm, &CommManager::setActiveButtons, OnError::Show},
+         {{ACTIVE_BTN_NOTIFY, onActiveBtnNotify, OnError::Show},
           {ACTIVE_BTN_NOTIFY_SINGLE, onSingleActiveBtnNotify, OnError::Show}}},
     });
 }

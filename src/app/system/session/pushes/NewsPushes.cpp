@@ -42,6 +42,14 @@ void chatReceiveResp(const ChatReceiveMsg& line) {
     if (!state::friends().isBlack(line.from_id())) state::chat().addMessage(line);
 }
 
+void onFriendAddNotify(const FriendInfoList& list) {
+    state::friends().changeList(list);
+}
+
+void onFriendBlacklistResp(const FriendInfo& entry) {
+    state::friends().change(entry);
+}
+
 void onFriendDeleteResp(const Int64ID& target) {
     state::friends().remove(target.id());
 }
@@ -83,6 +91,10 @@ void onLeagueBattleListResultNotify(const LeagueBattleResult& result) {
     if (const auto popup = Router::openPopup(LeagueWarResultArgs{result})) popup->zOrder(kWarResultZ);
 }
 
+void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {
+    state::league().addLeagueWarMsg(line);
+}
+
 void onLeagueBattleMatchNotify(const Reply& reply) {
     if (!helper::msg::errorCheck(reply) || state::comm().is_in_battle) return;
     const auto join = [] { Router::moduleOpen(Module::LEAGUE, "LeagueWarScene"); };
@@ -102,8 +114,8 @@ void news(const Table& table) {
           {LEAGUE_CHUEWUJIN_FINISH_NOTIFY, onMeetFinishNotify}}},
         {friends,
          &FriendManager::changed,
-         {{FRIEND_LIST_CHANGE_NOTIFY, friends, &FriendManager::changeList, OnError::Show},
-          {FRIEND_BLACKLIST_SET, friends, &FriendManager::change},
+         {{FRIEND_LIST_CHANGE_NOTIFY, onFriendAddNotify, OnError::Show},
+          {FRIEND_BLACKLIST_SET, onFriendBlacklistResp},
           {FRIEND_DELETE, onFriendDeleteResp}}},
         {league,
          &LeagueManager::changed,
@@ -111,7 +123,7 @@ void news(const Table& table) {
           {LEAGUE_INFO_CHANGE_NOTIFY, leagueInfoChangeNotify},
           {CONTRIBUTION_CHANGE_NOTIFY, contributionChangeNotify},
           {LEAGUE_BATTLE_RESULT, onLeagueBattleListResultNotify, OnError::Show},
-          {LEAGUE_BATTLE_MSG, league, &LeagueManager::addLeagueWarMsg, OnError::Show}}},
+          {LEAGUE_BATTLE_MSG, onLeagueBattleMsgNotify, OnError::Show}}},
     });
     table.raw(LEAGUE_LEAVE_NOTIFY, leagueLeaveNotify);
     table.raw(LEAGUE_BATTLE_MATCH_NOTIFY, onLeagueBattleMatchNotify);

@@ -71,6 +71,10 @@ void pointChangeNotify(const PointChangeNotify& push) {
     record().set_point_pay(push.point_pay());
 }
 
+void playerFlagNotify(const PlayerFlag& push) {
+    state::player().mergePlayerFlag(push);
+}
+
 void energyChangeNotify(const Int32ValueChange& push) {
     state::player().getPlayerFlag().set_energy(push.current());
 }
@@ -101,7 +105,7 @@ void player(const Table& table) {
           {HONOR_SCORE_CHANGE_NOTIFY, onHonorScoreChangeNotify}}},
         {player,
          &PlayerManager::flags_changed,
-         {{PLAYER_FLAG_GET_RESP, player, &PlayerManager::mergePlayerFlag}, {ENERGY_CHANGE_NOTIFY, energyChangeNotify}}},
+         {{PLAYER_FLAG_GET_RESP, playerFlagNotify}, {ENERGY_CHANGE_NOTIFY, energyChangeNotify}}},
     });
 }
 

@@ -23,15 +23,6 @@ struct Entry {
               return body.has_value();
           }) {}
 
-    /// Straight into a manager's method, the manager found when the push comes, as each login has managers of its own.
-    template <class Manager, class Body>
-    Entry(int cmd, Manager& (*manager)(), void (Manager::*method)(const Body&), OnError on_error = OnError::Ignore)
-        : cmd(cmd), merge([manager, method, on_error](const Reply& reply) {
-              const auto body = RESP<Body>(reply, on_error);
-              if (body) (manager().*method)(*body);
-              return body.has_value();
-          }) {}
-
     int cmd;
     /// Parses and merges; false when the packet brought nothing to merge.
     std::function<bool(const Reply&)> merge;
