@@ -76,10 +76,7 @@ StakeCheck checkStake(std::string_view text, int level, std::int64_t coins) {
 }
 
 ArenaQuiz::ArenaQuiz(ArenaQuizArgs given)
-    : args(std::move(given)), guess_request(this, TOURNAMENT_GUESS, [this](const auto&) {
-          helper::pop::message(LANG("ARENA_QUIZ_SUCCESS"));
-          removeFromParent();
-      }) {
+    : args(std::move(given)), guess_request(this, TOURNAMENT_GUESS, [this](const auto&) { onQuizResp(); }) {
     root = Layouts::loadJson(*this, "ArenaQuiz.csb");
     root->child("bg/Panel_2")->touchable(false);
     root->child<Widget>("bg/btn_normal")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
@@ -127,6 +124,11 @@ void ArenaQuiz::onQuiz() {
     if (!check.stake) return;
     guess_request.send(PROTO<Base_pb::Int64IDValue>(args.seat.account_id(), *check.stake), {},
                        root->child<Widget>("bg/btn_normal"));
+}
+
+void ArenaQuiz::onQuizResp() {
+    helper::pop::message(LANG("ARENA_QUIZ_SUCCESS"));
+    removeFromParent();
 }
 
 void ArenaQuiz::onQuizDiamond() {

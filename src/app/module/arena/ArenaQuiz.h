@@ -40,6 +40,8 @@ private:
     void setLeizhu();
     void onQuizDiamond();
     void onQuiz();
+    /// A bet taken: thanks, and the pop-up closes. A refused one leaves it open.
+    void onQuizResp();
     /// Shows what the check says and puts its text into the field.
     StakeCheck checkField();
 

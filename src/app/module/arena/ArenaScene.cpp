@@ -107,7 +107,8 @@ ArenaScene::ArenaScene(TournamentArgs)
     hear<Seat>(TOURNAMENT_PLAYER_CHANGE, this, &ArenaScene::onLeizhuChangeResp);
     hear<Base_pb::StringMsg>(TOURNAMENT_OCCUPIED_NOTIFY, this, &ArenaScene::onLeizhuGoneChangeResp);
     // A seat taken comes as the seat's own push; a bet and the tries left are flags.
-    follow(state::player().flags_changed, this, &ArenaScene::onFlags);
+    follow(state::player().flags_changed, this, &ArenaScene::playerFlagNotify);
+    follow(state::player().flags_changed, this, &ArenaScene::onQuizResp);
 }
 
 void ArenaScene::onEnter() {

@@ -52,8 +52,9 @@ private:
     void onChampionResp(const LogicMsg_pb::TourPlayerInfo& champion);
     void onLeizhuChangeResp(const Seat& record);
     void onLeizhuGoneChangeResp(const Base_pb::StringMsg& notice);
-    /// The tries left, and the seats' betting while it runs, after each change of the flags.
-    void onFlags();
+    /// The tries left, and the seats' betting while it runs, each after every change of the flags.
+    void playerFlagNotify();
+    void onQuizResp();
     void addTimesResp();
     void onGetGift(const ConfigMsg_pb::MissionRewardList& rewards);
 

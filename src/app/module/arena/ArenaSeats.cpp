@@ -230,9 +230,12 @@ void ArenaScene::onLeizhuGoneChangeResp(const Base_pb::StringMsg& notice) {
     setStateNotice(2, notice.msg());
 }
 
-void ArenaScene::onFlags() {
+void ArenaScene::playerFlagNotify() {
     setCount();
-    // A bet placed closes the betting on every seat.
+}
+
+// A bet placed closes the betting on every seat.
+void ArenaScene::onQuizResp() {
     if (current_phase == TOURMENT_PHASE_GUESS) {
         setGroupDockview();
         setLeizhuDockview();

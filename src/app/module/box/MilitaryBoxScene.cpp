@@ -51,8 +51,8 @@ MilitaryBoxScene::MilitaryBoxScene(MilitaryBoxArgs)
 }
 
 void MilitaryBoxScene::initView() {
-    root->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, [this] { buy(1, one_price); }));
-    root->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, [this] { buy(10, ten_price); }));
+    root->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, &MilitaryBoxScene::btnBuyOne));
+    root->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, &MilitaryBoxScene::btnBuyTen));
     root->child("img_gun")->hide();
     const auto help = root->child<Widget>("img_help");
     help->onTouch(ClickServices::commClickHandler(this, &MilitaryBoxScene::btnHelp));
@@ -151,6 +151,14 @@ void MilitaryBoxScene::restInforPanel() {}
 
 void MilitaryBoxScene::btnHelp() {
     CommProperty::open(LANG("MIlITARYBOX_RULE"))->pushText(LANG("MIlITARYBOX_TEXT"));
+}
+
+void MilitaryBoxScene::btnBuyOne() {
+    buy(1, one_price);
+}
+
+void MilitaryBoxScene::btnBuyTen() {
+    buy(10, ten_price);
 }
 
 void MilitaryBoxScene::buy(int draws, const std::string& price) {

@@ -34,6 +34,8 @@ private:
     void restInforPanel();
     /// The rules; their button stays hidden while the box runs.
     void btnHelp();
+    void btnBuyOne();
+    void btnBuyTen();
     void buy(int draws, const std::string& price);
     void updateMainReward(const ConfigMsg_pb::MissionReward& gun);
     void insertSecondReward(const ConfigMsg_pb::MissionReward& reward);

@@ -100,8 +100,8 @@ SpecailBoxScene::SpecailBoxScene(TimeBoxArgs)
 
 void SpecailBoxScene::initView() {
     const auto infor = root->child("img_infor");
-    infor->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, [this] { buy(1, one_price); }));
-    infor->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, [this] { buy(10, ten_price); }));
+    infor->child<Widget>("btn_one")->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnBuyOne));
+    infor->child<Widget>("btn_ten")->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnBuyTen));
     infor->child<Widget>("img_search")->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnOpenView));
     root->child<Widget>("btn_help")->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnHelper));
     infor->child<Text>("infor_bg/score1")->setRich(LANG("SPECIALBOX_SCORE1", {{"score", 0}}));
@@ -390,6 +390,14 @@ void SpecailBoxScene::onServerTime(std::int64_t now) {
         root->child<Text>("img_text3/time")
             ->setRich("<g>" + (left > 0 ? helper::time::intToCountDown(left) : LANG("SPECIALBOX_TIME3")));
     }
+}
+
+void SpecailBoxScene::btnBuyOne() {
+    buy(1, one_price);
+}
+
+void SpecailBoxScene::btnBuyTen() {
+    buy(10, ten_price);
 }
 
 void SpecailBoxScene::buy(int draws, int price) {

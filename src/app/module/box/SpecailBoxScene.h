@@ -54,6 +54,8 @@ private:
     void btnOpenView();
     /// Asks for the ranking again.
     void btnReflash();
+    void btnBuyOne();
+    void btnBuyTen();
     void buy(int draws, int price);
     /// A line of the rank rewards: the range's label (shown on its first line only), the reward's name with its
     /// details on a touch, and its count.

@@ -28,15 +28,23 @@ MainMessage::MainMessage(Ref<Node> main_node, Ref<MainLayout> layout)
 
 void MainMessage::addListens() {
     hear<LogicMsg_pb::ChatReceiveMsg>(GameCmd_pb::CHAT_RECEIVE_MSG, this, &MainMessage::onChatReceiveResp);
-    follow(state::player().changed, this, &MainMessage::playerChanged);
+    follow(state::player().changed, this, &MainMessage::playerInfoNotify);
+    follow(state::player().changed, this, &MainMessage::vipChangeNotify);
+    follow(state::player().changed, this, &MainMessage::changeAvatorResp);
     follow(state::comm().buttons_changed, this, &MainMessage::activeBtnNotify);
     hear<Base_pb::StringKey>(GameCmd_pb::PLAYER_CHANGE_NAME, this, &MainMessage::changeNameResp);
 }
 
-void MainMessage::playerChanged() {
-    avator.showAvator();
+void MainMessage::playerInfoNotify() {
     avator.showLevelAndPower();
+}
+
+void MainMessage::vipChangeNotify() {
     avator.showVip();
+}
+
+void MainMessage::changeAvatorResp() {
+    avator.showAvator();
 }
 
 void MainMessage::changeNameResp(const Base_pb::StringKey& name) {

@@ -25,8 +25,10 @@ public:
 
 private:
     void onChatReceiveResp(const LogicMsg_pb::ChatReceiveMsg& message);
-    /// The avatar, level, power and VIP of the player's record, after each change of it.
-    void playerChanged();
+    /// The level and power, the VIP level and the avatar of the player's record, each after every change of it.
+    void playerInfoNotify();
+    void vipChangeNotify();
+    void changeAvatorResp();
     void changeNameResp(const Base_pb::StringKey& name);
     void activeBtnNotify();
     void showInTicker(Ref<Node> line) const;
