@@ -100,7 +100,7 @@ TEST_F(Journey, AgainAfterASingleDrawBuysOneAtThePriceShown) {
         if (round == 0) {
             player.tap("btn_one");
         } else {
-            player.find<DrawResult>("TreasureLayer")->again();
+            player.find<DrawResult>("TreasureLayer")->onBtnMoreOnce();
         }
         player.waitFor(
             "the reveal",

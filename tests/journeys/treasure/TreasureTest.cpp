@@ -156,7 +156,7 @@ TEST_P(TreasurePictures, ChestsArePreviewedDrawnFreeAndTenTimesWithANewGunTwice)
     player.expectText(LANG("GUN_UNLOCK_ADD_POP").substr(0, 3));
     this->snapshot("chest-new-gun");
     const auto sent = drawsSent();
-    result()->again();
+    result()->onBtnMoreOnce();
     EXPECT_EQ(drawsSent(), sent) << "again waits for the last icon";
     player.tapAt({480, 300});
     player.waitFor(

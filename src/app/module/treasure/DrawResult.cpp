@@ -60,10 +60,10 @@ DrawResult::DrawResult(Layout layout) : PopupLayer({.opacity = kMaskOpacity}), r
     reveal.ownedGuns(std::move(layout.owned_guns));
     reveal.load(std::move(layout.drawn));
 
-    bt_more->onTouch(ClickServices::commClickHandler(this, &DrawResult::again));
+    bt_more->onTouch(ClickServices::commClickHandler(this, &DrawResult::onBtnMoreOnce));
     bt_sure->onTouch(ClickServices::commClickHandler(this, &DrawResult::onBtnSure));
     panel_bg->onTouch([this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::Ended) reveal.tap();
+        if (event.phase == TouchPhase::Ended) reveal.onLayerEvent();
     });
     for (const auto& button : {bt_more, bt_sure}) {
         stroke(button);
@@ -82,7 +82,7 @@ bool DrawResult::guideAtEnd() {
 
 void DrawResult::onEnter() {
     PopupLayer::onEnter();
-    moveButtonsAway(true);
+    backAnimation2();
     begin();
 }
 
@@ -139,22 +139,20 @@ void DrawResult::comeAnimation() {
     }
 }
 
-void DrawResult::moveButtonsAway(bool at_once) {
-    const auto away = [at_once](Ref<Node> node, Vec2 from) {
-        node->stop();
-        const Vec2 to = from - Vec2(0, kButtonsAway);
-        if (at_once) {
-            node->pos(to);
-        } else {
-            node->run(act::moveTo(kButtonsMove, to));
-        }
-    };
-    away(bt_more, more_pos);
-    away(bt_sure, sure_pos);
-    away(money, money_pos);
+std::array<std::pair<Ref<Node>, Vec2>, 3> DrawResult::buttonPlaces() const {
+    return {{{bt_more, more_pos}, {bt_sure, sure_pos}, {money, money_pos}}};
 }
 
-void DrawResult::again() {
+void DrawResult::backAnimation2() {
+    for (const auto& [node, place] : buttonPlaces()) node->stop().pos(place - Vec2(0, kButtonsAway));
+}
+
+void DrawResult::backAnimation() {
+    for (const auto& [node, place] : buttonPlaces())
+        node->stop().run(act::moveTo(kButtonsMove, place - Vec2(0, kButtonsAway)));
+}
+
+void DrawResult::onBtnMoreOnce() {
     // A tap during the reveal would take the new guns into the copy and show the later ones as pieces.
     if (!revealed()) return;
     reveal.rearm();
@@ -162,7 +160,7 @@ void DrawResult::again() {
 }
 
 void DrawResult::awaitAgain(bool sent) {
-    moveButtonsAway(false);
+    backAnimation();
     if (!sent) perform([this] { onRefused(); }, kRefusedPause);
 }
 

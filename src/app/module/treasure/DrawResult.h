@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/face/PopupLayer.h"
@@ -24,7 +26,7 @@ public:
     /// The guns that this reveal found new, in its order.
     const std::vector<int>& newGuns() const { return reveal.newGuns(); }
     /// The again button: another draw of the same size, once every icon is placed; nothing before.
-    void again();
+    void onBtnMoreOnce();
 
 protected:
     struct Layout {
@@ -73,8 +75,11 @@ private:
     /// The backdrop of the prizes, as large as the rows that it holds.
     void fitPrizes();
     void comeAnimation();
+    /// The buttons and the price line, each with its place.
+    std::array<std::pair<Ref<Node>, Vec2>, 3> buttonPlaces() const;
     /// The buttons and the price line go 200 points down: at once, or in 0.2 s.
-    void moveButtonsAway(bool at_once);
+    void backAnimation2();
+    void backAnimation();
     void onBtnSure();
 
     bool rows_of_six;

@@ -86,9 +86,9 @@ void RevealTimeline::load(std::vector<DrawnItem> entries) {
 void RevealTimeline::rewind() {
     ++run;
     placed = 0;
-    gun_shown_for = -1;
+    index_id = -1;
     gun_on_show = false;
-    row_at_once = false;
+    close_animation = false;
     for (int slot = 1; slot <= kMostIcons; ++slot) stage.panel->removeChild(fmt::format("icon_item{}", slot));
     stage.panel->removeChild("move_big");
 }
@@ -101,9 +101,9 @@ void RevealTimeline::play() {
 }
 
 void RevealTimeline::rearm() {
-    row_at_once = false;
+    close_animation = false;
     owned_guns = GunUtil::ownedGunKinds();
-    new_guns.clear();
+    trueGunList.clear();
 }
 
 Vec2 RevealTimeline::slotOf(int index) const {
@@ -147,10 +147,10 @@ void RevealTimeline::dropSingle() {
 void RevealTimeline::next(int index) {
     if (index >= count()) return stage.on_end();
     if (stage.rows_of_six && index % kPremiumRow == 0) {
-        row_at_once = false;
+        close_animation = false;
         for (int slot = 1; slot <= kPremiumRow; ++slot) stage.panel->removeChild(fmt::format("icon_item{}", slot));
     }
-    if (gun_shown_for != index && revealGun(drawn, index, owned_guns)) return spinGunIn(index);
+    if (index_id != index && revealGun(drawn, index, owned_guns)) return spinGunIn(index);
     flyIn(index);
 }
 
@@ -171,7 +171,7 @@ void RevealTimeline::flyIn(int index) {
             },
             kRowPause);
     };
-    if (stage.rows_of_six && row_at_once) {
+    if (stage.rows_of_six && close_animation) {
         icon->pos(slotOf(index)).scale(1);
         icon->child("rich_text")->show();
         return then();
@@ -224,7 +224,7 @@ void RevealTimeline::showGun(int index, int run_id) {
         stage.owned_text->show();
         drawn[index] = {gun->piece_id(), gun->to_piece_num()};
     } else {
-        new_guns.push_back(gun->id());
+        trueGunList.push_back(gun->id());
         helper::pop::gunGet(gun->id());
     }
     stage.gun_name->setRich(qualityName(item_id));
@@ -238,18 +238,18 @@ void RevealTimeline::showGun(int index, int run_id) {
     stage.panel_star->show();
     stage.owner->perform(
         [this, run_id] {
-            if (current(run_id) && gun_on_show) tap();
+            if (current(run_id) && gun_on_show) onLayerEvent();
         },
         kGunOnShow);
 }
 
-void RevealTimeline::tap() {
+void RevealTimeline::onLayerEvent() {
     stage.owned_text->hide();
     stage.gun_name->hide();
     stage.panel_star->hide();
     const auto big = stage.panel->child("move_big");
     if (!gun_on_show || !big) {
-        row_at_once = true;
+        close_animation = true;
         return;
     }
     gun_on_show = false;
@@ -259,7 +259,7 @@ void RevealTimeline::tap() {
 void RevealTimeline::sendGunToSlot() {
     // The walk then flies this entry's icon in like any other, the pieces of an owned gun among them.
     const int index = static_cast<int>(placed);
-    gun_shown_for = index;
+    index_id = index;
     const int run_id = run;
     const auto big = stage.panel->child("move_big");
     big->stop();
@@ -268,13 +268,13 @@ void RevealTimeline::sendGunToSlot() {
         act::call([this, index, run_id] {
             if (!current(run_id)) return;
             if (count() > 1) return next(index);
-            spinInPlace();
+            onOnceAnimation();
         }),
         act::remove(),
     }));
 }
 
-void RevealTimeline::spinInPlace() {
+void RevealTimeline::onOnceAnimation() {
     helper::music::playSound("get_treasure");
     const auto icon = iconOf(drawn[0]);
     icon->name(slotName(0)).pos(slotOf(0)).scale(0.01);

@@ -47,7 +47,7 @@ public:
     void rewind();
     void play();
     /// A tap on the pop-up: it sends a gun on show to its slot, or else has the rest of a row of six placed at once.
-    void tap();
+    void onLayerEvent();
     /// Before another draw: the guns owned now tell new ones from pieces, and no gun is new yet.
     void rearm();
 
@@ -56,7 +56,7 @@ public:
     /// Every icon of the draw stands.
     bool done() const { return !drawn.empty() && placed == drawn.size(); }
     /// The guns that this run found new, in its order.
-    const std::vector<int>& newGuns() const { return new_guns; }
+    const std::vector<int>& newGuns() const { return trueGunList; }
     Vec2 slotOf(int index) const;
 
 private:
@@ -65,7 +65,8 @@ private:
     void next(int index);
     void flyIn(int index);
     void dropSingle();
-    void spinInPlace();
+    /// The single entry, after its gun has been on show, spins in at the centre.
+    void onOnceAnimation();
     void spinGunIn(int index);
     void showGun(int index, int run_id);
     void sendGunToSlot();
@@ -75,15 +76,15 @@ private:
     Stage stage;
     std::vector<DrawnItem> drawn;
     std::set<int> owned_guns;
-    std::vector<int> new_guns;
+    std::vector<int> trueGunList;
     /// How many icons stand: they are placed in order, so the next entry is this one.
     std::size_t placed = 0;
     /// The entry whose gun has had its show; -1 for none.
-    int gun_shown_for = -1;
+    int index_id = -1;
     /// A gun stands at the centre and waits to be sent to its slot.
     bool gun_on_show = false;
     /// A tap asked for the rest of the row of six at once.
-    bool row_at_once = false;
+    bool close_animation = false;
     /// Counts the runs, so that a late step of an older one leaves a newer one alone.
     int run = 0;
 };

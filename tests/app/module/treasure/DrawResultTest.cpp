@@ -64,7 +64,7 @@ TEST_F(DrawResultTest, AGunOwnedBeforeOrEarlierInTheDrawComesAsItsPiecesAndANewO
     state::weapon().changeGunList(pushed);
 
     player.wait(0.1);
-    layer->again();
+    layer->onBtnMoreOnce();
     EXPECT_FALSE(layer->revealed()) << "again waits for the last icon";
     player.waitFor(
         "the first gun", [&] { return player.sees("panel_bg/Text_16"); }, 10);
