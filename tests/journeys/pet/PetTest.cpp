@@ -174,6 +174,31 @@ TEST_F(PetJourney, ARunningAdventureWhoseEndTheClockReachesIsAskedAboutOnce) {
     EXPECT_LE(sandbox.requests(PET_ADVENTURE_INFO_GET).size() - before, 2U);
 }
 
+// At its last second the list still says running; a spot that asked only then never learnt that the time was up, and
+// its tap opened the running view over the clock's 00:00:00.
+TEST_F(PetJourney, ASpotWhoseClockRanOutAsksUntilTheAdventureHasEndedAndThenOpensItsRewards) {
+    openPets();
+    player.tap("btn_find").expectShown("PetBao").wait(1);
+    player.tap("node1").expectShown("PetBaoReady");
+    player.tap("pet1").expectShown("PetFight").tap("btn_onekey").tap("PetFight/btn_ok").expectGone("PetFight");
+    player.tap("btn_go").expectGone("PetBaoReady");
+    player.waitFor("the spot to run", [&] { return player.sees("node1/txt_time"); });
+    std::int64_t end = 0;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        for (const auto& adventure : role.get(sandbox::kAdventures).list())
+            if (adventure.info().map_id() == 1) end = adventure.info().end_time();
+    });
+    sandbox.setTime(end);
+    state::comm().updateServerTime(end);
+    player.wait(0.9);
+    EXPECT_EQ(player.text("node1/txt"), shown("PET_STATUS_ING")) << "the end's own second is still running";
+    EXPECT_EQ(player.text("node1/txt_time"), "00:00:00");
+    sandbox.setTime(end + 1);
+    player.waitFor(
+        "the spot to end", [&] { return player.text("node1/txt") == shown("PET_STATUS_END"); }, 5);
+    player.tap("node1").expectShown("PetBaoEnd").expectGone("PetBaoIng");
+}
+
 TEST_F(PetJourney, AMadePetIsOwnedAlsoWhenTheReplyComesBeforeItsPush) {
     openPets();
     toLastPage();

@@ -127,9 +127,10 @@ void PetBao::onIntervalTime() {
         if (!running) continue;
         const auto end = spot.adventure->info().end_time();
         const auto left = end - now;
-        // A reply that still says running would otherwise ask again at once, with no time passing.
-        if (left < 1 && spot.asked_at_end != end) {
-            spot.asked_at_end = end;
+        // A list that still says running is asked for again in the next second, not at once: the adventure ends
+        // only when the server's clock has passed its end.
+        if (left < 1 && spot.asked_at != now) {
+            spot.asked_at = now;
             adventure_list.send();
         }
         time->text(adventure::clock(left));

@@ -27,8 +27,9 @@ private:
         int map_index = 0;
         PetGrowth::SpotState state = PetGrowth::SpotState::Locked;
         std::optional<LogicMsg_pb::AdventureInfoEvent> adventure;
-        /// The end of the adventure that the spot last asked about when its clock ran out: it asks once per end.
-        std::optional<std::int64_t> asked_at_end;
+        /// The server second at which the spot last asked about its adventure once its clock ran out: it asks once a
+        /// second until a list says that the adventure has ended.
+        std::optional<std::int64_t> asked_at;
     };
 
     void placeSpots();
