@@ -124,5 +124,19 @@ TEST_F(GuildGamesTest, OnlyOfficersSignUpAndTheWarSeatsCoolsDownAndEnds) {
     EXPECT_EQ(ask<BattleLeagueInfoList>(LEAGUE_BATTLE_LIST_GET).list_size(), 0);
 }
 
+TEST_F(GuildGamesTest, AWarIsSettledAtItsEndWithoutAnyRequest) {
+    logInTo(LEAGUE_POS_VICE_HEAD);
+    request(LEAGUE_BATTLE_PART_IN);
+    heard.clear();
+    clock.advance(kWarReadySeconds + kWarSeconds - 1);
+    sandbox.settle();
+    EXPECT_EQ(std::ranges::count(heardCommands(), LEAGUE_BATTLE_RESULT), 0) << "the war is still on";
+    clock.advance(2);
+    sandbox.settle();
+    EXPECT_EQ(std::ranges::count(heardCommands(), LEAGUE_BATTLE_RESULT), 1);
+    EXPECT_EQ(pushed<LeagueBattleResult>(LEAGUE_BATTLE_RESULT).is_win(), 2) << "no battle was fought";
+    EXPECT_EQ(ask<LeagueBattleOpenConfig>(LEAGUE_BATTLE_GET_CONFIG).status(), LB_STATUS_NOT_IN);
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -329,6 +329,9 @@ LeagueBattleOpenConfig signUp(Role& role) {
     }
     const auto account_id = role.player().account_id();
     world.after(kMatchSeconds, [account_id](World& later) { later.role(account_id).push(LEAGUE_BATTLE_MATCH_NOTIFY); });
+    // The war ends on the clock, whoever is watching: its members hear the result without asking for anything. A war
+    // signed up later is not yet over, and stays.
+    world.after(kWarReadySeconds + kWarSeconds, [league_id](World& later) { settleIfOver(later, league_id); });
     return config(role);
 }
 
