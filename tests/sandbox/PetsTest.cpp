@@ -185,20 +185,26 @@ TEST_F(PetsTest, AnAdventureMeetsEventsOnTheClockAndRewardsOnceWhenItIsDue) {
               std::tuple(1, 1'000'000 + kHour, 1801, 2, 2000));
     EXPECT_EQ(list.list(0).events_size(), 2) << "one each quarter of an hour";
 
-    // Ended early: the pets come back with nothing, and the spot is open again.
-    const auto coins = sandbox.account(kVeteran).money();
+    // Ended early: the pets bring back what they have gathered so far, as the views list it, and the spot is open
+    // again.
+    const auto coinsOf = [](const AdventureInfoEvent& adventure) {
+        std::int64_t coins = 0;
+        for (const auto& reward : korvane::PetGrowth::rewardsOf(adventure)) {
+            if (reward.item_id == REWARD_TYPE_MONEY) coins += reward.count;
+        }
+        return coins;
+    };
+    const auto early = sandbox.account(kVeteran).money();
     ASSERT_EQ(end(1).error, 0);
-    EXPECT_EQ(sandbox.account(kVeteran).money(), coins);
+    EXPECT_EQ(sandbox.account(kVeteran).money(), early + coinsOf(list.list(0)));
     EXPECT_EQ(adventures().list_size(), 0);
+    const auto coins = sandbox.account(kVeteran).money();
 
     ASSERT_EQ(start(1, {kHound, kBefore}), 0);
     sandbox.setTime(1'000'000 + 1800 + kHour);
     list = adventures();
     ASSERT_EQ(list.list(0).events_size(), 4);
-    std::int64_t due_coins = 0;
-    for (const auto& reward : korvane::PetGrowth::rewardsOf(list.list(0))) {
-        if (reward.item_id == REWARD_TYPE_MONEY) due_coins += reward.count;
-    }
+    const auto due_coins = coinsOf(list.list(0));
     const auto collected = end(1);
     ASSERT_EQ(collected.error, 0);
     EXPECT_EQ(sandbox.account(kVeteran).money(), coins + due_coins);

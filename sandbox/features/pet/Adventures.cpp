@@ -170,22 +170,20 @@ void startAdventure(Role& role, const AdventureStartReq& request) {
     *role.get(kAdventures).add_list()->mutable_info() = info;
 }
 
-/// Collects an adventure whose time is up; one ended early brings nothing. Either way the spot is free again.
+/// Collects an adventure: what its pets have gathered by now, which the running and the end views list, the base
+/// reward included. One ended early has met fewer events. Either way the spot is free again.
 MissionRewardList endAdventure(Role& role, const Int32ID& request) {
     const int spot = spotOfIndex(request.id());
     catchUpEvents(role);
     const auto* adventure = adventureOn(role, spot);
     if (!adventure)
         refuse(ERROR_PET_ADVENTURE_NOT_START, Words{"这里没有进行中的探险", "No adventure is under way here."});
-    const bool due = adventure->info().end_time() <= role.world.now();
     Goods goods;
-    if (due) {
-        for (const auto& reward : korvane::PetGrowth::rewardsOf(*adventure))
-            goods.push_back({reward.item_id, static_cast<int>(std::min<std::int64_t>(reward.count, INT32_MAX))});
-    }
+    for (const auto& reward : korvane::PetGrowth::rewardsOf(*adventure))
+        goods.push_back({reward.item_id, static_cast<int>(std::min<std::int64_t>(reward.count, INT32_MAX))});
     removeIf(*role.get(kAdventures).mutable_list(),
              [&](const AdventureInfoEvent& each) { return korvane::PetGrowth::spotOf(each.info().map_id()) == spot; });
-    return due ? grant(role, goods) : MissionRewardList();
+    return grant(role, goods);
 }
 
 /// The veteran's last pet went to the farthest spot for an hour, two hours ago, and waits there with its rewards.
