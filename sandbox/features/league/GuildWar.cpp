@@ -181,6 +181,8 @@ void settle(World& world, std::int64_t league_id) {
             }
             const int contribution = outcome == 1 ? 200 : outcome == 2 ? 120 : 80;
             result.set_contribution(contribution);
+            auto& membership = member.get(kMembership);
+            membership.set_contribution(membership.contribution() + contribution);
             *result.mutable_rewards() = grant(member, {{REWARD_TYPE_MONEY, outcome == 1 ? 50000 : 20000}});
             member.push(LEAGUE_BATTLE_RESULT, result);
         }
