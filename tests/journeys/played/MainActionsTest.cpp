@@ -5,9 +5,11 @@
 #include <regex>
 #include <sstream>
 
+#include "app/comm/PetGrowth.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/csv/rows/CarrierRow.h"
+#include "app/csv/rows/EnemyTeamRow.h"
 #include "app/csv/rows/Grade3v3Row.h"
 #include "app/csv/rows/GunGroupRow.h"
 #include "app/csv/rows/GunRow.h"
@@ -16,15 +18,20 @@
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PetRow.h"
 #include "app/csv/rows/RoleLvRow.h"
+#include "app/csv/rows/ShortrunContentRow.h"
 #include "app/helper/text/Time.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/bag/BagDetail.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/citadel/Citadel.h"
 #include "sandbox/features/factory/Factory.h"
+#include "sandbox/features/honor/Honor.h"
+#include "sandbox/features/league/GuildWar.h"
 #include "sandbox/features/league/Leagues.h"
 #include "sandbox/features/notice/Notices.h"
+#include "sandbox/features/pet/Pets.h"
 #include "sandbox/features/rank/Rankings.h"
+#include "sandbox/features/tournament/Evening.h"
 #include "sandbox/features/tournament/Tournament.h"
 #include "sandbox/rules/Battles.h"
 #include "tests/support/journey/Journey.h"
@@ -345,6 +352,18 @@ const MainAction kCity[] = {
      .act = "tap btn_use\nwait 1",
      .figures = purchaseTerms("AddEnergy", "img_bg/text_point", &LogicMsg_pb::PlayerFlag::buy_energy_times,
                               &LogicMsg_pb::PlayerFlag::max_buy_energy_times, &LogicMsg_pb::PlayerFlag::buy_energy_fee)},
+    // Honour is offered where a medal's bid is short of it.
+    {.screen = "AddHonor",
+     .prepare =
+         [](sandbox::Sandbox& sandbox) {
+             sandbox.edit(std::string(kVeteran), [](Role& role) { role.player().set_military_contribution(0); });
+         },
+     .way = "tap img_hero\nscene HeroScene\nwait 2\ntap btn_medals\nwait 1\ntap panel_auction\nwait 1.5\n"
+            "tap auction/btn_auction\nwait 1\ntap-if AuctionLayer/img_bg/btn_auction\nwait 1",
+     .act = "tap AddHonor/img_bg/btn_use\nwait 1",
+     .figures = purchaseTerms("AddHonor", "img_bg/text_diamond", &LogicMsg_pb::PlayerFlag::point_to_prestige_times,
+                              &LogicMsg_pb::PlayerFlag::max_point_to_prestige_times,
+                              &LogicMsg_pb::PlayerFlag::point_to_prestige_fee)},
     {.screen = "OneBuyLayer", .way = "tap img_one_yuan\nwait 1", .act = "tap btn_buy\nwait 4"},
     {.screen = "BattleWinTeYan",
      .way =
@@ -387,6 +406,44 @@ const MainAction kCity[] = {
                   }}}},
 };
 
+/// The state text of an adventure spot, as the veteran's adventures, level and the server's clock make it.
+Figure spotState(int spot, std::string_view first = {}) {
+    return {fmt::format("PetBao/node{}/txt", spot),
+            [spot](MainActions& game) {
+                return game.fromRole<std::string>([spot](Role& role) {
+                    const LogicMsg_pb::AdventureInfo* held = nullptr;
+                    for (const auto& adventure : role.get(sandbox::kAdventures).list()) {
+                        if (PetGrowth::spotOf(adventure.info().map_id()) == spot && !held) held = &adventure.info();
+                    }
+                    switch (PetGrowth::stateOf(spot, role.player().level(), held, role.world.now())) {
+                        case PetGrowth::SpotState::Locked:
+                            return withoutColours(
+                                LANG(fmt::format("PET_STATUS_LOCK{}", PetGrowth::kSpotLevels.at(spot - 1))));
+                        case PetGrowth::SpotState::Open: return withoutColours(LANG("PET_STATUS_UNLOCK"));
+                        case PetGrowth::SpotState::Running: return withoutColours(LANG("PET_STATUS_ING"));
+                        case PetGrowth::SpotState::Ended: return withoutColours(LANG("PET_STATUS_END"));
+                    }
+                    return std::string();
+                });
+            },
+            first};
+}
+
+/// What the first node of the potential board takes, which the veteran is made to lack.
+constexpr int kPotentialStone = 12002;
+
+void withoutPotentialStones(sandbox::Sandbox& sandbox) {
+    sandbox.edit(std::string(kVeteran),
+                 [](Role& role) { sandbox::pay(role, kPotentialStone, sandbox::amountOwned(role, kPotentialStone)); });
+}
+
+/// From the city to the adventure map.
+constexpr auto kAdventureMap = "tap img_pet\nwait 1\ntap btn_find\nwait 1";
+/// From the city to an adventure of the first spot just begun, with the pets that one key fields.
+const std::string kAdventureBegun = std::string(kAdventureMap) +
+                                    "\ntap node1\nwait 0.5\ntap pet1\nwait 0.5\ntap btn_onekey\nwait 0.5\n"
+                                    "tap PetFight/btn_ok\nwait 0.5\ntap btn_go\nwait 1";
+
 /// The screens that lie behind those of the city.
 const MainAction kFurther[] = {
     {.screen = "PotentialNode",
@@ -413,6 +470,15 @@ const MainAction kFurther[] = {
     {.screen = "GunRemodel",
      .way = "tap img_gunstore\nwait 1\ntap gun_5000\nwait 1\ntap enhance_btn\nwait 1\ntap btn_remodel\nwait 1.5",
      .act = "tap GunRemodel/btn_remodel\nwait 1.5"},
+    // A potential node short of its stone offers the ways to obtain it beside, and the stone for diamonds.
+    {.screen = "AccGet",
+     .prepare = withoutPotentialStones,
+     .way = "tap img_hero\nwait 1\ntap btn_potential\nwait 2.5\ntap node1\nwait 1",
+     .act = "tap acc_popup/img_bg/list_top/#0\nwait 0.5\ntap-if EquipOnce/bt_1\nwait 1",
+     .figures = {{fmt::format("item_{}/label_num", kPotentialStone),
+                  [](MainActions& game) {
+                      return fmt::format("{}/1", game.sandbox.amountOwned(kVeteran, kPotentialStone));
+                  }}}},
     {.screen = "HeroExp",
      .way = "tap img_hero\nwait 1\ntap btn_train\nwait 1",
      .act = "tap scrollview/#0\nwait 1",
@@ -480,6 +546,21 @@ const MainAction kFurther[] = {
             "tap PetFight/btn_ok\nwait 0.5",
      .act = "tap btn_go\nwait 1",
      .figures = {{"node1/txt", [](MainActions&) { return withoutColours(LANG("PET_STATUS_ING")); }}}},
+    // The map's spots: the veteran's farthest spot has ended and waits to be collected.
+    {.screen = "PetBao",
+     .way = "tap img_pet\nwait 1",
+     .act = "tap btn_find\nwait 1",
+     .figures = {spotState(1), spotState(2), spotState(3)},
+     .shows = true},
+    // Ended early, a run brings back what its pets have gathered so far.
+    {.screen = "PetBaoIng",
+     .way = kAdventureBegun + "\ntap node1\nwait 0.5",
+     .act = "tap PetBaoIng/_petbaoing.csb_/btn_back\nwait 0.5\ntap PetBaoEnd/btn_get\nwait 1",
+     .figures = {spotState(1, "tap ItemPop/btn_close\nwait 1.5")}},
+    {.screen = "PetBaoEnd",
+     .way = std::string(kAdventureMap) + "\ntap node3\nwait 0.5",
+     .act = "tap PetBaoEnd/btn_get\nwait 1",
+     .figures = {spotState(3, "tap ItemPop/btn_close\nwait 1.5")}},
     {.screen = "HonorBattleTeam",
      .way = "tap img_trial\nwait 1\ntap image_pvp_bg/btn_pvp\nwait 1\ntap btn_team\nwait 1",
      .act = "tap HonorBattleTeam/btn_atuo_set\nwait 1\ntap HonorBattleTeam/btn_yes\nwait 1"},
@@ -613,6 +694,24 @@ const std::string kWarSeat = kWarTab +
                              "\ntap LeagueWar/btn_enter\nwait 3\ntap Alert/btn_1\nscene LeagueWarScene\nwait 1\n"
                              "tap img_house_1\nwait 2\ntap LeagueWarVSLayer/btn_oper\nwait 1";
 
+/// The veteran's guild as the sandbox keeps it.
+LogicMsg_pb::LeagueInfo ownGuild(MainActions& game) {
+    return game.fromRole<LogicMsg_pb::LeagueInfo>([](Role& role) {
+        for (const auto& guild : sandbox::guildsOf(role.world).list()) {
+            if (guild.league_id() == role.player().league_id()) return guild;
+        }
+        return LogicMsg_pb::LeagueInfo();
+    });
+}
+
+/// A line of the guild war's result, which reads a figure of the record.
+Figure warResultLine(int line, std::string_view key, std::function<int(MainActions&)> figure) {
+    return {fmt::format("LeagueWarResultLayer/img_content_bg/label_{}", line),
+            [key, figure = std::move(figure)](MainActions& game) {
+                return withoutColours(LANG(key, {{"num", figure(game)}}));
+            }};
+}
+
 /// The guild war.
 const MainAction kGuildWar[] = {
     {.screen = "LeagueWar", .prepare = atTheWar, .way = kWarTab, .act = "tap LeagueWar/btn_enter\nwait 1"},
@@ -631,6 +730,25 @@ const MainAction kGuildWar[] = {
                           return role.world.role(role.get(sandbox::kBattle).target_id()).player().name();
                       });
                   }}}},
+    // A war in which no battle was fought ends on its clock as a draw, and every member hears how it went.
+    {.screen = "LeagueWarResultLayer",
+     .prepare = atTheWar,
+     .way = kWarTab + "\ntap LeagueWar/btn_enter\nwait 3\ntap Alert/btn_1\nscene LeagueWarScene\nwait 1",
+     .act = "wait " + std::to_string(sandbox::kWarReadySeconds + sandbox::kWarSeconds + 2),
+     .figures = {warResultLine(1, "LEAGUE_WAR_RESULT_THIS_SCORE", [](MainActions&) { return 0; }),
+                 warResultLine(2, "LEAGUE_WAR_RESULT_TOTAL_SCORE",
+                               [](MainActions& game) { return ownGuild(game).total_score(); }),
+                 warResultLine(3, "LEAGUE_WAR_RESULT_CONTINUE_WIN",
+                               [](MainActions& game) { return ownGuild(game).continuous_win(); }),
+                 warResultLine(5, "LEAGUE_WAR_RESULT_MY_SCORE", [](MainActions&) { return 0; }),
+                 warResultLine(7, "LEAGUE_WAR_RESULT_CONTINUE_SCORE", [](MainActions&) { return 0; }),
+                 // The deputy joined the guild for this war, so all that he has earned in it he earned here.
+                 warResultLine(6, "LEAGUE_WAR_RESULT_CONTRIBUTE",
+                               [](MainActions& game) {
+                                   return game.fromRole<int>(
+                                       [](Role& role) { return role.get(sandbox::kMembership).contribution(); });
+                               })},
+     .rewards = "LeagueWarResultLayer/img_content_bg/listView"},
 };
 
 /// The evening tournament's start, at half past eight.
@@ -668,7 +786,58 @@ const MainAction kTournamentRows[] = {
          },
      .way = kGroupSeats + "\ntap seat_list/#1\nwait 1",
      .act = "type ArenaQuiz/inpute_money 40000\ntap ArenaQuiz/btn_normal\nwait 1"},
+    // After the evening's last match, in the hour of the tournament, the champion's view lists the evening's ranking.
+    {.screen = "ArenaRank",
+     .prepare = [](sandbox::Sandbox& sandbox) { sandbox.setTime(kTournament + sandbox::tour::kEveningSeconds + 60); },
+     .way = "tap img_battle_activity\nscene ArenaScene\nwait 1",
+     .act = "tap btn_rank\nwait 1",
+     .figures =
+         {{"ArenaRank/bg_2/list/#0/name_lv",
+           [](MainActions& game) {
+               return game.asked<LogicMsg_pb::TourPlayerInfoList>(GameCmd_pb::TOURNAMENT_YESTERDAY).list(0).name();
+           }},
+          {"ArenaRank/bg_2/list/#1/name_lv",
+           [](MainActions& game) {
+               return game.asked<LogicMsg_pb::TourPlayerInfoList>(GameCmd_pb::TOURNAMENT_YESTERDAY).list(1).name();
+           }}},
+     .shows = true},
 };
+
+/// The row of the last battle's result of the veteran, or the first of those of the other group.
+LogicMsg_pb::BattleResultRow resultRowOf(MainActions& game, bool own) {
+    const auto battle = lastBattle(game);
+    const auto account_id = game.record().account_id();
+    int group = 0;
+    for (const auto& row : battle.result_rows()) {
+        if (row.account_id() == account_id) group = row.group();
+    }
+    for (const auto& row : battle.result_rows()) {
+        if (own ? row.account_id() == account_id : row.group() != group) return row;
+    }
+    return {};
+}
+
+/// A figure of a line of a match's scoreboard: the veteran's, or the first of the other group's.
+Figure scoreLine(std::string target, bool own, std::function<std::string(const LogicMsg_pb::BattleResultRow&)> read) {
+    return {std::move(target),
+            [own, read = std::move(read)](MainActions& game) { return read(resultRowOf(game, own)); }};
+}
+
+/// A short target that the veteran has yet to reach: the last, a level above his.
+constexpr int kLastTarget = 15;
+
+void shortOfTheLastTarget(sandbox::Sandbox& sandbox) {
+    sandbox.edit(std::string(kVeteran), [](Role& role) {
+        role.player().set_level(csv<ShortrunContentRow>(kLastTarget)->over_lev() - 1);
+        role.flags().set_short_target(kLastTarget);
+    });
+}
+
+/// The seventh day of the seven days' event, whose power goal the veteran has yet to reach.
+void onTheSeventhDay(sandbox::Sandbox& sandbox) {
+    constexpr int kSixDays = 6 * 24 * 3600;
+    sandbox.edit(std::string(kVeteran), [](Role& role) { role.player().set_create_time(role.world.now() - kSixDays); });
+}
 
 /// Screens that the tables above leave, each reached its own way.
 const MainAction kOthers[] = {
@@ -688,6 +857,74 @@ const MainAction kOthers[] = {
      .way = "tap img_shop\nwait 1\ntap honor_shop\nwait 2",
      .act = "tap ShopLayer/img_refresh\nwait 0.5\ntap btn_1\nwait 1",
      .figures = {{"ShopLayer/label_token", [](MainActions& game) { return game.record().bullet_shell(); }}}},
+    // An honour battle, matched and won: the scoreboard of both groups.
+    {.screen = "BattleDuiKangSai",
+     .prepare =
+         [](sandbox::Sandbox& sandbox) {
+             sandbox.edit(std::string(kVeteran), [](Role& role) { sandbox::holdHonorMatches(role.world, false); });
+         },
+     .way = "tap img_trial\nwait 1\ntap image_pvp_bg/btn_pvp\nwait 1\ntap btn_apply\nwait " +
+            std::to_string(static_cast<int>(sandbox::kHonorMatchSeconds) + 1) + "\nscene BattleScene\nwait 1",
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .figures = {{"win0/name", [](MainActions& game) { return game.record().name(); }},
+                 scoreLine("win0/kill", true, [](const auto& row) { return std::to_string(row.kill_player()); }),
+                 scoreLine("win0/xunzhang", true, [](const auto& row) { return std::to_string(row.bullet_shell()); }),
+                 scoreLine("win0/jifenbianhua", true,
+                           [](const auto& row) { return fmt::format("{}{}", row.score() > 0 ? "+" : "", row.score()); }),
+                 scoreLine("failed0/name", false, [](const auto& row) { return row.name(); })}},
+    // A nightmare stage of the campaign won before, won now with three stars: this win earns the three stars' reward.
+    {.screen = "BattleWinDream",
+     .prepare =
+         [](sandbox::Sandbox& sandbox) {
+             sandbox.edit(std::string(kVeteran), [](Role& role) {
+                 for (auto& score : role.stages()) {
+                     const auto stage = csv<EnemyTeamRow>(score.enemy_team_id());
+                     if (stage && (stage->type() == ConfigMsg_pb::PASS_TYPE_NIGHTMARE_NORMAL ||
+                                   stage->type() == ConfigMsg_pb::PASS_TYPE_NIGHTMARE_BOSS)) {
+                         score.set_first_pass_reward(1);
+                         score.set_three_star_reward(0);
+                     }
+                 }
+             });
+         },
+     .way = "tap img_pass\nwait 1\ntap btn_emeng\nwait 1\ntap chapter_312/pass_1\nwait 1\ntap btn_challenge\nwait 1\n"
+            "tap PassSelect/btn_challenge\nwait 1\ntap-if PassNeed/btn_open\nscene BattleScene\nwait 1",
+     .act = "tap panel_orders/btn_win3\nwait 3",
+     .figures = {{"rst2/drawer/battle_res_down/txt_coin",
+                  [](MainActions& game) {
+                      return fmt::format("{}+{}%", coinsWon(game), lastResult(game).combo_up());
+                  }}},
+     .rewards = "win_dream/rst2/drawer/battle_res_down/lv_item"},
+    // The cash mall's first pack, bought from the top-up page.
+    {.screen = "CashMall",
+     .way = "tap img_vip_priority\nwait 1\ntap btn_mall\nwait 1.5",
+     .act = "tap CashMall/img_bg/panel_pack/panel_detail/btn_buy\nwait 1\ntap-if Alert/btn_1\nwait 3",
+     .figures = {{"CashMall/img_bg/panel_pack/panel_detail/label_left",
+                  [](MainActions& game) {
+                      const auto packs =
+                          game.asked<ConfigMsg_pb::ConfigCalVineShopList>(GameCmd_pb::ITEM_CASH_SHOP_LIST);
+                      return withoutColours(
+                          LANG("CASHMALL_PACK_LEFT", {{"num", std::max(0, packs.list(0).limit_num())}}));
+                  }}}},
+    // The city's short target, opened from its button.
+    {.screen = "TargetLayer",
+     .prepare = shortOfTheLastTarget,
+     .act = "tap img_target\nwait 1",
+     .figures = {{"img_target/label_level",
+                  [](MainActions&) { return std::string(csv<ShortrunContentRow>(kLastTarget)->lv()); }},
+                 {"TargetLayer/Image_1/Text_1",
+                  [](MainActions&) { return withoutColours(std::string(csv<ShortrunContentRow>(kLastTarget)->title())); }},
+                 {"TargetLayer/Image_1/Text_2",
+                  [](MainActions&) {
+                      return withoutColours(std::string(csv<ShortrunContentRow>(kLastTarget)->details()));
+                  }}},
+     .shows = true},
+    // The seven days' power goal leads to the ways of growing stronger, and one of them to the carriers.
+    {.screen = "PromoteLayer",
+     .prepare = onTheSeventhDay,
+     .way = "tap img_day7\nwait 1\ntap btns/btn_7\nwait 1\ntap tab/tab_3\nwait 1\ntap list/#2/btn_get\nwait 1",
+     .act = "tap PromoteLayer/img_bg/list_ways/#3\nscene CarrierScene\nwait 1",
+     .shows = true},
     {.screen = "SportProtect",
      .way = "tap img_trial\nwait 1\ntap btn_sport\nscene SportScene\nwait 2\ntap bt_infor_1\nwait 1",
      .act = "tap SportProtect/icon_2\nwait 1\ntap btn_battle\nwait 1"},
