@@ -17,6 +17,7 @@
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 
 namespace korvane::helper::logic {
@@ -38,6 +39,8 @@ void launchFirework(Node& node) {
     const double scale = burst->scale() * random.between(6, 10) / 10;
     const Vec2 spot{random.real(kMargin, screenSize().width - kMargin),
                     random.real(kMargin, screenSize().height - kMargin)};
+    // A burst lies over whatever stands at its spot for the moment that it lasts.
+    burst->state<engine::DeliberateOverlap>().reason = "a firework bursts over the screen for a moment";
     burst->scale(scale).pos(node.toLocal(spot)).addTo(node, kPopupZ + static_cast<int>(10 * scale));
 }
 

@@ -22,13 +22,18 @@ constexpr int kColumns = 5;
 constexpr double kFirstX = 81;
 constexpr double kTopY = 350;
 constexpr double kStep = 150;
+/// The rows stand a little further apart than the columns, so that a name of two lines keeps clear of the light of
+/// the icon below it.
+constexpr double kRowStep = 160;
 constexpr double kNameFont = 20;
 constexpr double kSmallNameFont = 18;
 constexpr double kNameWidth = 120;
-constexpr double kWrappedWidth = 100;
+/// Nearly a column wide: at 100 points a long name took three lines and ran up into its own icon.
+constexpr double kWrappedWidth = 136;
 constexpr int kArrowZ = 1000;
 constexpr double kRowDelay = 0.02;
-constexpr double kArrowsApart = 734;
+/// Clear of the last column's names, which may be 120 points wide.
+constexpr double kArrowsApart = 760;
 
 }  // namespace
 
@@ -109,7 +114,7 @@ void TreasurePre::fillPage(Widget& sheet, const std::vector<int>& items, int pag
         const auto make_row = [this, holder = Ref<Widget>(&sheet), items, row_start, count] {
             for (int p = row_start; p < std::min(row_start + kColumns, count); ++p) {
                 const auto icon = getItem(items[p]);
-                icon->anchor(kCenter).pos(kFirstX + kStep * (p % kColumns), kTopY - kStep * (p / kColumns));
+                icon->anchor(kCenter).pos(kFirstX + kStep * (p % kColumns), kTopY - kRowStep * (p / kColumns));
                 icon->name(fmt::format("item_{}", p + 1));
                 holder->addChild(icon);
             }
