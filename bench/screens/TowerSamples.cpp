@@ -1,11 +1,30 @@
+#include "app/helper/links/StageArgs.h"
 #include "app/helper/links/TowerArgs.h"
 #include "bench/screens/Samples.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/features/tower/Tower.h"
+#include "sandbox/rules/Roles.h"
 #include "tests/support/state/FromText.h"
 
 namespace bench {
 
-/// The sweep's findings, floor by floor, one of them with a treasure box.
+namespace {
+
+/// A sweep has taken the climb to floor 10, the upper floors are still closed, and no box waits to be opened over the
+/// column.
+void sweptToTheCloud(sandbox::Sandbox& server) {
+    server.edit(sandbox::kVeteran, [](sandbox::Role& role) {
+        role.flags().set_tower_finish(10);
+        role.flags().set_tower_vip_open(0);
+        sandbox::dropTowerBoxes(role);
+    });
+}
+
+}  // namespace
+
+/// The tower under its cloud after a sweep, and the sweep's findings, floor by floor, one of them with a treasure box.
 void addTowerSamples(ScreenSamples& samples) {
+    samples.scene<korvane::TowerArgs>([] { return korvane::TowerArgs{}; }, sweptToTheCloud);
     samples.popup<korvane::TowerSouArgs>([] {
         korvane::TowerSouArgs args;
         for (int floor = 1; floor <= 4; ++floor) {

@@ -242,6 +242,10 @@ void findTowerBox(Role& role) {
     boxes.set_waiting(boxes.waiting() + 1);
 }
 
+void dropTowerBoxes(Role& role) {
+    role.get(kBoxes).Clear();
+}
+
 void addTower(Rules& rules) {
     rules.on_new_role.push_back([](Role& role) {
         role.flags().set_tower_saodang_fee(kSweepFee);

@@ -8,5 +8,7 @@ namespace sandbox {
 void beginClimb(Role& role);
 /// Leaves the role a box of the tower to open.
 void findTowerBox(Role& role);
+/// Takes away the boxes of the tower that the role has found and not yet opened or left.
+void dropTowerBoxes(Role& role);
 
 }  // namespace sandbox
