@@ -13,6 +13,8 @@ namespace {
 
 /// A position that green holds when the war begins.
 constexpr int kFoughtFor = 16;
+/// Where the second team waits: the position right under position 14, whose number its marker must leave clear.
+constexpr int kHeldBySecond = 19;
 
 /// A few battles of the war, won and lost, as the server keeps them, the latest first.
 void someReports(sandbox::Sandbox& server) {
@@ -34,13 +36,18 @@ void someReports(sandbox::Sandbox& server) {
     });
 }
 
-/// The veteran's first team fights green's garrison for a position; the second waits at home.
+/// The veteran's first team fights green's garrison for a position; the second stands ready at a position of the
+/// middle.
 void fightingTeam(sandbox::Sandbox& server) {
     server.edit(sandbox::kVeteran, [](sandbox::Role& role) {
         role.get(sandbox::kCitadelTeams).Clear();
-        auto& first = *sandbox::citadelTeams(role).mutable_teams()->mutable_list(0);
+        auto& teams = *sandbox::citadelTeams(role).mutable_teams();
+        auto& first = *teams.mutable_list(0);
         first.set_pos_index(kFoughtFor);
         first.set_status(RA_TEAM_STATUS_BATTLE);
+        auto& second = *teams.mutable_list(1);
+        second.set_pos_index(kHeldBySecond);
+        second.set_status(RA_TEAM_STATUS_CAN_MARCH);
     });
 }
 
@@ -57,9 +64,10 @@ RemoteArenaPosMsg reportsOf(int index) {
 
 }  // namespace
 
-/// The war's pop-ups as red opens them from the map: a position that its first team fights for, with what was
-/// reported there; and the reports of its battles.
+/// The war map with the veteran's two teams out, and the war's pop-ups as red opens them from the map: a position that
+/// its first team fights for, with what was reported there; and the reports of its battles.
 void addCitadelSamples(ScreenSamples& samples) {
+    samples.scene<korvane::CitadelArgs>([] { return korvane::CitadelArgs{}; }, fightingTeam);
     samples.popup<korvane::CitadelPosArgs>(
         [] {
             return korvane::CitadelPosArgs{
