@@ -106,7 +106,8 @@ void addResultSamples(ScreenSamples& samples) {
         return BattleIntelligenceArgs{
             .row = msg(kWon + kLoot + "score: 842 first_rewards { list { type_id: 2 num: 50 } }"), .pass_id = 30001};
     });
-    samples.popup<BattleWinJTSYArgs>([] { return BattleWinJTSYArgs{.row = msg(kWon + kLoot + "pick_money: 320")}; });
+    // A feast that was lost: its score, and no rewards.
+    samples.popup<BattleWinJTSYArgs>([] { return BattleWinJTSYArgs{.row = msg("pick_money: 40")}; });
     samples.popup<BattleWinRemoteArenaArgs>([] {
         BattleWinRemoteArenaArgs args;
         args.row = msg(kWon);

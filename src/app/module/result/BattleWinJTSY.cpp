@@ -7,6 +7,8 @@ BattleWinJTSY::BattleWinJTSY(const BattleWinJTSYArgs& args) : ResultScreen("Batt
     launchFireworks();
     setText(get("txt_jifen"), args.row.pick_money());
     addIcons(get<ListView>("lv_item"), args.row.rewards(), {.scale = 0.75});
+    // A feast that was lost gives nothing; the empty well says so.
+    get("label_no_rewards")->visible(args.row.rewards().list_size() == 0);
 }
 
 }  // namespace korvane

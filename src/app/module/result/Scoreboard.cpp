@@ -23,6 +23,8 @@ Scoreboard::Scoreboard(std::string_view layout, const MatchOutcome& match, FillL
         const auto color = own ? COLOR_GREEN : row.is_win() ? COLOR_GOLDEN : COLOR_WHITE;
         for (const auto& label : line->children()) label->color(color);
     }
+    // An empty box of enemies would look like rows that failed to load.
+    get("label_no_enemies")->visible(enemies == 0);
 }
 
 }  // namespace korvane
