@@ -94,6 +94,7 @@ std::vector<std::string> picture(const Look& look, const ScreenSamples& samples,
         try {
             (sample ? sample->open : openerOf(found.screen, found.popup))();
             city.player.wait(sample && sample->unfolds > 0 ? sample->unfolds : kRest);
+            if (sample && sample->then) sample->then(city.player);
             city.player.snapshot(fmt::format("gallery/{}/{}", look.folder(), found.screen));
         } catch (const std::exception& error) {
             fault = error.what();

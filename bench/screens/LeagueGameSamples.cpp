@@ -32,6 +32,8 @@ void signUpForWar(sandbox::Sandbox& server) {
 void addLeagueGameSamples(ScreenSamples& samples) {
     samples.scene<LeaguePlayArgs>([] { return LeaguePlayArgs{}; }, joinAGuild);
     samples.scene<LeagueWarSceneArgs>([] { return LeagueWarSceneArgs{}; }, signUpForWar);
+    // The house layer opens once the map has zoomed into the house that was tapped.
+    samples.playing(LeagueWarSceneArgs::kScreen, [](support::Player& player) { player.tap("img_house_1").wait(2); });
     // The war tab is a page of the guild's activities, not a scene of its own.
     samples.inside<LeagueActivityArgs>(LeagueWarArgs::kScreen,
                                        [] { return LeagueActivityArgs{.tab = LeagueActivityArgs::Tab::Battle}; });

@@ -22,6 +22,12 @@ void ScreenSamples::unfolding(std::string_view screen, double seconds) {
     found->second.unfolds = seconds;
 }
 
+void ScreenSamples::playing(std::string_view screen, std::function<void(support::Player&)> steps) {
+    const auto found = samples.find(screen);
+    if (found == samples.end()) engine::fail("the screen {} has no sample", screen);
+    found->second.then = std::move(steps);
+}
+
 void ScreenSamples::add(std::string_view screen, ScreenSample sample) {
     if (!samples.emplace(screen, std::move(sample)).second) engine::fail("the screen {} has two samples", screen);
 }

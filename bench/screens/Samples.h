@@ -8,6 +8,7 @@
 
 #include "app/face/Router.h"
 #include "engine/base/Strings.h"
+#include "tests/support/player/Player.h"
 #include "tests/support/sandbox/TestSandbox.h"
 
 namespace bench {
@@ -21,6 +22,9 @@ struct ScreenSample {
     std::function<void(sandbox::Sandbox&)> prepare;
     /// Seconds that its picture waits beyond the usual, for a screen that shows itself in steps.
     double unfolds = 0;
+    /// What a player does on the opened screen before it is pictured, to reach a state that only a tap leads to; may
+    /// be empty.
+    std::function<void(support::Player&)> then;
 };
 
 /// The samples of each feature, by the name of the screen.
@@ -52,6 +56,8 @@ public:
 
     /// Lets the picture of a screen that has a sample wait until it has shown all of itself.
     void unfolding(std::string_view screen, double seconds);
+    /// Lets a player act on a screen that has a sample before it is pictured.
+    void playing(std::string_view screen, std::function<void(support::Player&)> steps);
 
     const ScreenSample* find(std::string_view screen) const;
     /// The screens that have samples.

@@ -176,7 +176,7 @@ void LeagueWarScene::countdownStep() {
     const auto shown = league_war::countdown(battle_list->list(0).start_time(),
                                              state::player().getPlayerFlag().league_battle_cd(), serverTime());
     using Kind = league_war::Countdown::Kind;
-    timer_label->visible(shown.kind != Kind::None);
+    timer_label->visible(shown.kind != Kind::None && !vs_layer);
     if (shown.kind == Kind::Start) timer_label->setRich(LANG("LEAGUE_WAR_START_CD_TIMER", {{"num", shown.seconds}}));
     if (shown.kind == Kind::Cooldown) {
         timer_label->setRich(LANG("LEAGUE_WAR_REBORN_CD_TIMER", {{"num", shown.seconds}}));
@@ -226,11 +226,24 @@ void LeagueWarScene::zoomStep() {
     if (!zoom.zoom_in || !battle_list || vs_layer) return;
     vs_layer = make<LeagueWarVSLayer>(LeagueWarVSLayer::Args{Ref<LeagueWarScene>(this), house, *battle_list});
     addChild(vs_layer, kHouseLayerZ);
+    showFrame(false);
+}
+
+void LeagueWarScene::showFrame(bool shown) {
+    // The house layer is narrower than the screen: the map's banners, countdown, line-up button and side panels
+    // would peek out half cut around it.
+    for (const char* name :
+         {"panel_group_title_1", "panel_group_title_2", "vs", "btn_my_team", "panel_left", "panel_right"}) {
+        root->child(name)->visible(shown);
+    }
+    // The countdown shows again with its next second, if it still runs.
+    if (!shown) timer_label->hide();
 }
 
 void LeagueWarScene::onHouseClosed(const LeagueWarVSLayer& layer) {
     if (leaving || vs_layer.get() != &layer) return;
     vs_layer = nullptr;
+    showFrame(true);
     if (is_house_selected) openOrCloseEffect(layer.house(), false);
 }
 

@@ -42,6 +42,9 @@ private:
     void drawScores();
     void drawHouses();
     void zoomStep();
+    /// Shows or hides what stands around the map: the banners, the countdown, the line-up button and the side
+    /// panels.
+    void showFrame(bool shown);
     void slidePanel(int which);
 
     Ref<Node> root;

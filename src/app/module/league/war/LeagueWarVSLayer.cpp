@@ -103,6 +103,8 @@ void LeagueWarVSLayer::onEnter() {
     if (stored != state::league().league_war_msg.end()) {
         for (const auto& line : stored->second) addFeedLine(line->msg());
     }
+    // An empty feed says so until its first line comes.
+    bg->child("img_info_bg/label_none")->visible(feed->itemCount() == 0);
 }
 
 void LeagueWarVSLayer::onExit() {
@@ -147,6 +149,7 @@ void LeagueWarVSLayer::drawSide(int side) {
             is_part_in = true;
     }
     members[side - 1]->records(std::move(seated));
+    panel->child("label_none")->visible(count == 0);
     setOperation();
 }
 
@@ -174,6 +177,7 @@ void LeagueWarVSLayer::addFeedLine(const std::string& markup) {
     line->size({kFeedWidth, 0});
     line->setRich(markup);
     feed->pushItem(line);
+    bg->child("img_info_bg/label_none")->hide();
     while (feed->itemCount() > kFeedLines) feed->removeItem(0);
     feed->jumpToPercent(100);
 }
