@@ -7,6 +7,7 @@
 #include "app/face/Layouts.h"
 #include "app/helper/text/MyString.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "engine/widget/DigitStrip.h"
@@ -24,6 +25,9 @@ constexpr double kCellGap = 20;
 constexpr double kCellPadding = 15;
 /// A list this long is read as a document, and needs no hint that it goes on.
 constexpr double kLongestWithArrow = 10000;
+constexpr auto kArrowPicture = "#ui/public/page_arrow.png";
+/// Turns the page arrow to point down.
+constexpr double kArrowTurn = -90;
 
 Ref<RichText> makeText(const RowText& text) {
     return make<RichText>(text.text,
@@ -53,8 +57,9 @@ void PropertyView::onEnter() {
 }
 
 void PropertyView::showDownArrow() {
-    if (wants_down_arrow && contentSize().height <= kLongestWithArrow)
-        pinDownArrow(*this, "#ui/public/page_arrow.png", -90);
+    if (!wants_down_arrow || contentSize().height > kLongestWithArrow) return;
+    if (arrow_below) return helper::component::arrowBelowListView(Ref<ScrollView>(this), {kArrowPicture, kArrowTurn});
+    pinDownArrow(*this, kArrowPicture, kArrowTurn);
 }
 
 PropertyView& PropertyView::pushText(const RowText& text, const RowOptions& options) {

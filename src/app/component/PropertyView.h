@@ -74,6 +74,8 @@ public:
     /// The side margin of the rows that are pushed from now on.
     double indent = 20;
     bool wants_down_arrow = true;
+    /// The arrow bobs in a strip that the view gives up at its foot, under the rows rather than over the last of them.
+    bool arrow_below = false;
 
 protected:
     void onEnter() override;

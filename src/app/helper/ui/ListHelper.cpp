@@ -104,12 +104,12 @@ void arrowListView(Ref<ScrollView> list) {
     });
 }
 
-void arrowBelowListView(Ref<ScrollView> list) {
+void arrowBelowListView(Ref<ScrollView> list, const BelowArrow& look) {
     if (!list || isHorizontal(*list) || !list->parent() || list->parent()->childByTag(kArrowTag) ||
         along(*list, list->range()) <= 0) {
         return;
     }
-    const auto arrow = make<Image>("#ui/public/list_arrow.png");
+    const auto arrow = make<Image>(std::string(look.picture));
     // The view gives up a strip at its foot, keeping its top where it was, and the arrow bobs in that strip.
     const double room = arrow->size().width + kArrowGap;
     const auto view = list->size();
@@ -120,7 +120,7 @@ void arrowBelowListView(Ref<ScrollView> list) {
     list->jumpToPercent(0);
     const double foot = top - list->size().height;
     const double middle = list->pos().x + view.width * (0.5 - anchor.x);
-    arrow->name("list_arrow").tag(kArrowTag).pos({middle, foot - room / 2}).rotation(90);
+    arrow->name("list_arrow").tag(kArrowTag).pos({middle, foot - room / 2}).rotation(look.rotation);
     arrow->run(action::createMoveBackAction(Vec2(0, 5), 0.5));
     list->parent()->addChild(arrow, list->zOrder() + 1);
     list->bounced.connect(arrow, [arrow](ScrollView::Edge edge) {

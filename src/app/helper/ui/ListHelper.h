@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/Prelude.h"
 #include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
@@ -24,8 +26,13 @@ void scrollListViewNext(Ref<ListView> list, ScrollWay way, double seconds);
 
 /// Shows a bobbing arrow on a list that overflows, until it bounces at its far end. A record view takes it too.
 void arrowListView(Ref<ScrollView> list);
+/// The picture of an arrow under a column, turned to point down.
+struct BelowArrow {
+    std::string_view picture = "#ui/public/list_arrow.png";
+    double rotation = 90;
+};
 /// The same for a column whose rows fill it to the edge: the view grows shorter at its foot and the arrow bobs in
 /// the room it leaves, under the rows rather than over the last of them.
-void arrowBelowListView(Ref<ScrollView> list);
+void arrowBelowListView(Ref<ScrollView> list, const BelowArrow& look = {});
 
 }  // namespace korvane::helper::component

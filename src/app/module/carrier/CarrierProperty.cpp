@@ -40,7 +40,9 @@ CarrierProperty::CarrierProperty(CarrierPropertyArgs args) : PopupLayer({.closab
                           .level = owned ? std::optional(carrier.level()) : std::nullopt,
                           .power = carrier.total_attrs().power(),
                           .star = carrier.star()});
-    fillDetail(*PropertyView::replace(root->child("panel_detail")), carrier, row, owned);
+    const auto detail = PropertyView::replace(root->child("panel_detail"));
+    detail->arrow_below = true;
+    fillDetail(*detail, carrier, row, owned);
 }
 
 void CarrierProperty::fillDetail(PropertyView& view, const LogicMsg_pb::CarrierInfo& carrier, const CarrierRow& row,

@@ -275,7 +275,7 @@ void UpStar::drawProperties() {
         if (unit.attrs_next) after = (*unit.attrs_next)[i];
         add(kNames[i], unit.attrs_now[i], after);
     }
-    helper::component::arrowListView(list);
+    helper::component::arrowBelowListView(list);
 }
 
 void UpStar::onBtnUp(Ref<Widget> button) {

@@ -132,6 +132,7 @@ HeroPropertyLayer::HeroPropertyLayer(HeroPropertyArgs args) : PopupLayer({.closa
     }
 
     const auto sheet = PropertyView::replace(panel->child("panel_detail"));
+    sheet->arrow_below = true;
     sheet->pushSpace(kEdgeSpace).pushText(LANG("HERO_DESC"), {.marker = true}).pushText(row->desc());
     if (!preview) {
         sheet->pushSpace().pushText(LANG("HERO_LEVEL_EXP"), {.marker = true});

@@ -168,7 +168,8 @@ void PotentialScene::flash() {
 void PotentialScene::buildHeroList() {
     heroes = state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
     const auto grid = hero_panel->child("panel_heros");
-    const Size cell{96 * kChosenScale, 96 * kChosenScale};
+    // A cell is as large as a frame at rest; the chosen one grows into the gaps around it.
+    const Size cell{96 * kIconScale, 96 * kIconScale};
     int start = 0;
     for (int index = 0; index < static_cast<int>(heroes.size()); ++index) {
         const auto& each = *heroes[index];
