@@ -9,10 +9,12 @@
 #include "app/component/RecordView.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/helper/links/StageArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/ServerTime.h"
 #include "engine/widget/ListView.h"
@@ -30,6 +32,9 @@ using sandbox::kVeteran;
 using sandbox::Role;
 
 /// Wednesday at 21:40 on the common clock: the evening's team battles are open.
+/// Where the sandbox's bots keep their three rooms.
+constexpr int kBotsStage = 4001;
+
 constexpr double kEvening = engine::ManualClock::kDefaultStart + 9 * 3600 + 40 * 60;
 
 class TeamPassPictures : public BilingualJourney {
@@ -163,6 +168,21 @@ TEST_P(TeamPassPictures, AFailedStartOrInvitationLeavesTheRoomUsableAndBackLeads
     player.tap("btn_back").expectShown("TeamPassTeamLayer").expectGone("TeamPassMyTeamLayer").wait(0.5);
     EXPECT_FALSE(room()) << "leaving the view left the room";
     player.tap("btn_back").expectGone("TeamPassTeamLayer").expectShown("btn_challenge");
+}
+
+TEST_P(TeamPassPictures, AStageWithoutRoomsSaysSoUntilOneIsOpenedOnIt) {
+    enterCoop();
+    player.tap("btn_challenge").expectShown("TeamPassTeamLayer").wait(1.5);
+    player.expectText("TeamPassTeamLayer/img_bg/label_empty", GetParam() == std::string("en")
+                                                                  ? "No rooms yet: open a room, or quick join"
+                                                                  : "还没有房间：创建房间，或快速加入");
+    snapshot("teampass-no-rooms");
+    player.tap("btn_back").expectGone("TeamPassTeamLayer");
+    Router::enterScene(TeamPassArgs{.stage = kBotsStage});
+    player.expectScene("TeamPassScene").wait(1.5);
+    player.tap("btn_challenge").expectShown("TeamPassTeamLayer").wait(1.5);
+    EXPECT_EQ(player.find<RecordView<LogicMsg_pb::TableSimpleInfo>>("TeamPassTeamLayer/img_bg/listView")->count(), 3);
+    player.expectGone("TeamPassTeamLayer/img_bg/label_empty");
 }
 
 TEST_P(TeamPassPictures, ARoomWithoutThePlayerOrWithoutMembersClosesItsView) {

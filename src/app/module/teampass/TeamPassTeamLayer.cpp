@@ -42,6 +42,7 @@ TeamPassTeamLayer::TeamPassTeamLayer(Ref<TeamPassScene> scene, int stage)
       list(this, TABLE_LIST,
            [this](const LogicMsg_pb::TableSimpleInfoList& reply) {
                rows->records({reply.list().begin(), reply.list().end()});
+               root->child("img_bg/label_empty")->visible(reply.list().empty());
            }),
       joining(this, TABLE_JOIN, &TeamPassTeamLayer::onRoom),
       create(this, TABLE_CREATE, &TeamPassTeamLayer::onRoom) {
