@@ -1,12 +1,15 @@
 // The gallery: every registered screen opened over the veteran's city, on the narrowest and the widest screen and in
 // both languages, pictured in build/screens/gallery/<size>-<language>/, with what the pictures show wrong. The
 // contact sheets beside those folders are made from them by scripts/gallery. KORVANE_SCREENS=MailLayer,BagScene
-// pictures only those. With --check it also reads each screen's tree, and each pop-up's over its screen, for what a
-// player would call a fault of the layout (see tests/support/player/LayoutCheck.h), and fails on any; with
+// pictures only those. The other states of a screen that the samples give, such as a tab that only a tap opens, are
+// pictured beside it as <screen>.<state>.png. With --check it also reads each screen's tree, and each pop-up's over its
+// screen, for what a player would call a fault of the layout (see tests/support/player/LayoutCheck.h), and fails on
+// any; with
 // --check-report it lists them and fails only on what the pictures show wrong.
 
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -75,42 +78,88 @@ void checkLayout(const std::string& where, const std::vector<engine::Ref<engine:
     }
 }
 
+/// What the gallery opens over the city: a registered screen, or another state of one.
+struct Opening {
+    /// The name of its picture and of its lines.
+    std::string name;
+    std::function<void()> open;
+    double unfolds = 0;
+    /// Why it cannot be opened at all, if so.
+    std::string fault;
+};
+
+/// Pictures what `opening` opens over the city in one look, reads its layout if asked, and closes it again; adds a
+/// line for what was wrong.
+void picture(City& city, const Look& look, const Opening& opening, Checked& checked, std::vector<std::string>& faults) {
+    const auto scene = engine::director().scene();
+    const auto where = fmt::format("{} {}", look.folder(), opening.name);
+    if (!opening.fault.empty()) {
+        faults.push_back(fmt::format("{}: {}", where, opening.fault));
+        return;
+    }
+    const auto beneath = popups();
+    std::string fault;
+    try {
+        opening.open();
+        city.player.wait(opening.unfolds > 0 ? opening.unfolds : kRest);
+        city.player.snapshot(fmt::format("gallery/{}/{}", look.folder(), opening.name));
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    if (checked.wanted && (engine::director().scene() != scene || popups() != beneath)) {
+        try {
+            checkLayout(where, beneath, checked, faults);
+        } catch (const std::exception& error) {
+            faults.push_back(fmt::format("{}: the layout check failed: {}", where, error.what()));
+        }
+    }
+    if (const auto errors = city.errors.take(); fault.empty() && !errors.empty()) fault = errors.front();
+    if (fault.empty() && engine::director().scene() == scene && popups() == beneath) fault = "nothing opened";
+    if (!fault.empty()) faults.push_back(fmt::format("{}: {}", where, fault));
+    close(city, beneath, scene);
+}
+
+/// Each chosen screen, then each other state of a chosen screen, as the city opens them.
+std::vector<Opening> openings(City& city, const ScreenSamples& samples, const std::vector<Probe>& probes) {
+    std::vector<Opening> found;
+    for (const auto& probed : probes) {
+        const auto* sample = samples.find(probed.screen);
+        if (!sample && !probed.fault.empty()) {
+            found.push_back({.name = probed.screen, .fault = "needs a sample: " + probed.fault});
+            continue;
+        }
+        found.push_back({.name = probed.screen,
+                         .open = sample ? sample->open : openerOf(probed.screen, probed.popup),
+                         .unfolds = sample ? sample->unfolds : 0});
+    }
+    for (const auto& state : samples.states()) {
+        if (!chosen(state.screen)) continue;
+        const bool registered = std::ranges::count(probes, state.screen, &Probe::screen) > 0;
+        found.push_back({.name = state.picture(),
+                         .open = [&city, &state] { state.play(city); },
+                         .unfolds = state.unfolds,
+                         .fault = registered ? "" : "stands for no registered screen"});
+    }
+    return found;
+}
+
+/// What the chosen screens' samples and their other states ask of the sandbox.
+Preparation preparationOfAllStates(const ScreenSamples& samples, const std::vector<Probe>& probes) {
+    return [&samples, screens = preparationOfAll(samples, probes)](sandbox::Sandbox& server) {
+        screens(server);
+        for (const auto& state : samples.states()) {
+            if (state.prepare && chosen(state.screen)) state.prepare(server);
+        }
+    };
+}
+
 /// Pictures each screen in one look; gives what was wrong, a line for each screen, or for each fault of its layout.
 std::vector<std::string> picture(const Look& look, const ScreenSamples& samples, const std::vector<Probe>& probes,
                                  Checked& checked) {
     std::vector<std::string> faults;
-    City city(preparationOfAll(samples, probes), {.language = look.language, .size = look.size});
+    City city(preparationOfAllStates(samples, probes), {.language = look.language, .size = look.size});
     city.stop_at_error = false;
-    const auto scene = engine::director().scene();
-    for (const auto& found : probes) {
-        const auto* sample = samples.find(found.screen);
-        const auto where = fmt::format("{} {}", look.folder(), found.screen);
-        if (!sample && !found.fault.empty()) {
-            faults.push_back(fmt::format("{}: needs a sample: {}", where, found.fault));
-            continue;
-        }
-        const auto beneath = popups();
-        std::string fault;
-        try {
-            (sample ? sample->open : openerOf(found.screen, found.popup))();
-            city.player.wait(sample && sample->unfolds > 0 ? sample->unfolds : kRest);
-            if (sample && sample->then) sample->then(city.player);
-            city.player.snapshot(fmt::format("gallery/{}/{}", look.folder(), found.screen));
-        } catch (const std::exception& error) {
-            fault = error.what();
-        }
-        if (checked.wanted && (engine::director().scene() != scene || popups() != beneath)) {
-            try {
-                checkLayout(where, beneath, checked, faults);
-            } catch (const std::exception& error) {
-                faults.push_back(fmt::format("{}: the layout check failed: {}", where, error.what()));
-            }
-        }
-        if (const auto errors = city.errors.take(); fault.empty() && !errors.empty()) fault = errors.front();
-        if (fault.empty() && engine::director().scene() == scene && popups() == beneath) fault = "nothing opened";
-        if (!fault.empty()) faults.push_back(fmt::format("{}: {}", where, fault));
-        close(city, beneath, scene);
-    }
+    for (const auto& opening : openings(city, samples, probes)) picture(city, look, opening, checked, faults);
     return faults;
 }
 
@@ -131,7 +180,8 @@ int main(int argc, char** argv) try {
     const auto probes = bench::probe(samples);
     std::vector<std::string> faults;
     for (const auto& look : bench::kLooks) {
-        std::fprintf(stderr, "Picturing %zu screens in %s\n", probes.size(), look.folder().c_str());
+        std::fprintf(stderr, "Picturing %zu screens and their other states in %s\n", probes.size(),
+                     look.folder().c_str());
         for (auto& fault : bench::picture(look, samples, probes, checked)) faults.push_back(std::move(fault));
     }
     for (const auto& fault : faults) std::printf("%s\n", fault.c_str());

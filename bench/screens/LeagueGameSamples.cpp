@@ -6,6 +6,7 @@
 #include "sandbox/core/Rules.h"
 #include "sandbox/features/league/Leagues.h"
 #include "sandbox/rules/Roles.h"
+#include "tests/support/journey/Game.h"
 
 namespace bench {
 
@@ -32,8 +33,12 @@ void signUpForWar(sandbox::Sandbox& server) {
 void addLeagueGameSamples(ScreenSamples& samples) {
     samples.scene<LeaguePlayArgs>([] { return LeaguePlayArgs{}; }, joinAGuild);
     samples.scene<LeagueWarSceneArgs>([] { return LeagueWarSceneArgs{}; }, signUpForWar);
-    // The house layer opens once the map has zoomed into the house that was tapped.
-    samples.playing(LeagueWarSceneArgs::kScreen, [](support::Player& player) { player.tap("img_house_1").wait(2); });
+    // The house layer opens once the map has zoomed into the house that was tapped; the map's sample signs the guild
+    // up.
+    samples.state({.screen = LeagueWarSceneArgs::kScreen, .name = "house", .play = [](support::Game& game) {
+                       Router::enterScene(LeagueWarSceneArgs{});
+                       game.player.wait(1).tap("img_house_1").wait(2);
+                   }});
     // The war tab is a page of the guild's activities, not a scene of its own.
     samples.inside<LeagueActivityArgs>(LeagueWarArgs::kScreen,
                                        [] { return LeagueActivityArgs{.tab = LeagueActivityArgs::Tab::Battle}; });

@@ -22,12 +22,6 @@ void ScreenSamples::unfolding(std::string_view screen, double seconds) {
     found->second.unfolds = seconds;
 }
 
-void ScreenSamples::playing(std::string_view screen, std::function<void(support::Player&)> steps) {
-    const auto found = samples.find(screen);
-    if (found == samples.end()) engine::fail("the screen {} has no sample", screen);
-    found->second.then = std::move(steps);
-}
-
 void ScreenSamples::add(std::string_view screen, ScreenSample sample) {
     if (!samples.emplace(screen, std::move(sample)).second) engine::fail("the screen {} has two samples", screen);
 }
@@ -56,6 +50,7 @@ ScreenSamples allScreenSamples() {
     addFactorySamples(samples);
     addWaysSamples(samples);
     addUnfoldingSamples(samples);
+    addEventSamples(samples);
     return samples;
 }
 

@@ -8,8 +8,11 @@
 
 #include "app/face/Router.h"
 #include "engine/base/Strings.h"
-#include "tests/support/player/Player.h"
 #include "tests/support/sandbox/TestSandbox.h"
+
+namespace support {
+class Game;
+}
 
 namespace bench {
 
@@ -22,9 +25,23 @@ struct ScreenSample {
     std::function<void(sandbox::Sandbox&)> prepare;
     /// Seconds that its picture waits beyond the usual, for a screen that shows itself in steps.
     double unfolds = 0;
-    /// What a player does on the opened screen before it is pictured, to reach a state that only a tap leads to; may
-    /// be empty.
-    std::function<void(support::Player&)> then;
+};
+
+/// Another state of a registered screen, which a player reaches only by playing it, such as a tab that the server's
+/// data opens or a pop-up that a button of the screen opens. The gallery pictures and checks it beside its screen, as
+/// "<screen>.<state>"; the table of openings does not time it.
+struct ScreenState {
+    std::string screen;
+    std::string name;
+    /// Plays from the veteran's city, at rest, to the state, as a player would.
+    std::function<void(support::Game&)> play;
+    /// Prepares the sandbox before the client enters the city; may be empty.
+    std::function<void(sandbox::Sandbox&)> prepare;
+    /// Seconds that its picture waits beyond the usual.
+    double unfolds = 0;
+
+    /// The name of its picture.
+    std::string picture() const { return screen + "." + name; }
 };
 
 /// The samples of each feature, by the name of the screen.
@@ -56,17 +73,21 @@ public:
 
     /// Lets the picture of a screen that has a sample wait until it has shown all of itself.
     void unfolding(std::string_view screen, double seconds);
-    /// Lets a player act on a screen that has a sample before it is pictured.
-    void playing(std::string_view screen, std::function<void(support::Player&)> steps);
+
+    /// Another state of a screen, for the gallery.
+    void state(ScreenState state) { more_states.push_back(std::move(state)); }
 
     const ScreenSample* find(std::string_view screen) const;
     /// The screens that have samples.
     std::vector<std::string_view> names() const;
+    /// The other states of the screens, in the order given.
+    const std::vector<ScreenState>& states() const { return more_states; }
 
 private:
     void add(std::string_view screen, ScreenSample sample);
 
     engine::StringMap<ScreenSample> samples;
+    std::vector<ScreenState> more_states;
 };
 
 /// The one of the two that the client's language reads: sample names and texts in the language pictured.
@@ -96,5 +117,6 @@ void addCitadelSamples(ScreenSamples& samples);
 void addFactorySamples(ScreenSamples& samples);
 void addWaysSamples(ScreenSamples& samples);
 void addUnfoldingSamples(ScreenSamples& samples);
+void addEventSamples(ScreenSamples& samples);
 
 }  // namespace bench

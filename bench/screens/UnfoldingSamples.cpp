@@ -1,5 +1,6 @@
 #include "app/helper/links/AuctionArgs.h"
 #include "app/helper/links/ContestArgs.h"
+#include "app/helper/links/EventArgs.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/links/ShopArgs.h"
 #include "bench/screens/Samples.h"
@@ -22,6 +23,9 @@ void addUnfoldingSamples(ScreenSamples& samples) {
     // The declaration before the opening film types itself out word by word.
     samples.scene<korvane::CGArgs>([] { return korvane::CGArgs{}; });
     samples.unfolding(korvane::CGArgs::kScreen, 6);
+    // The dice board's grids pop in one after another, and the hero steps onto his grid after them.
+    samples.scene<korvane::RichmanArgs>([] { return korvane::RichmanArgs{}; });
+    samples.unfolding(korvane::RichmanArgs::kScreen, 2.5);
 }
 
 }  // namespace bench

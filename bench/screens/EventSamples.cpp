@@ -1,0 +1,47 @@
+#include <string_view>
+
+#include "app/component/RecordView.h"
+#include "app/face/Router.h"
+#include "app/helper/links/EventArgs.h"
+#include "app/module/activity/ActivityLayer.h"
+#include "bench/screens/Samples.h"
+#include "engine/base/Error.h"
+#include "tests/support/journey/Game.h"
+
+namespace bench {
+namespace {
+
+/// The events hub on the tab of the event of `key`, once its page has come.
+void openEventTab(support::Game& game, std::string_view key) {
+    korvane::Router::enterScene(korvane::ActivityArgs{});
+    game.player.wait(1);
+    const auto tabs = game.player.find<korvane::RecordView<korvane::Promotion>>("list_activity");
+    const auto place = tabs->find([&](const korvane::Promotion& event) { return event.k() == key; });
+    if (!place) engine::fail("the events hub has no tab of {}", key);
+    game.player.tap(fmt::format("list_activity/#{}", *place)).wait(1);
+}
+
+}  // namespace
+
+/// The states of the events and the welfare screen that only a player's taps reach: the sign-in draw's wheel, the
+/// lucky wheel's page and the exchange page of the events hub.
+void addEventSamples(ScreenSamples& samples) {
+    samples.state({.screen = korvane::WelfareArgs::kScreen,
+                   .name = "draw",
+                   .play =
+                       [](support::Game& game) {
+                           korvane::Router::enterScene(korvane::WelfareArgs{});
+                           // The fifth sign-in of the month opens the draw.
+                           game.player.wait(2).tap("panel1/list_view/#4").wait(1.5);
+                           game.player.tap("btn_draw").expectShown("SignInDraw");
+                       },
+                   .unfolds = 1});
+    samples.state({.screen = korvane::ActivityArgs::kScreen, .name = "wheel", .play = [](support::Game& game) {
+                       openEventTab(game, "PRO_TREASURE");
+                   }});
+    samples.state({.screen = korvane::ActivityArgs::kScreen, .name = "exchange", .play = [](support::Game& game) {
+                       openEventTab(game, "ITEM_EXCHANGE");
+                   }});
+}
+
+}  // namespace bench
