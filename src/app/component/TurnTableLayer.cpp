@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "app/face/Layouts.h"
+#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/protobuf/config/Reward.pb.h"
@@ -57,7 +58,8 @@ void TurnTableLayer::addPrize(int slot, int item_id, int count, bool precious) {
     picture->pos(centre.width + kRadius * std::cos(radians), centre.height - kRadius * std::sin(radians));
     wheel->addChild(picture, kPrizeZ);
     if (count > 1) {
-        const auto label = make<Text>(fmt::format("x{}", count));
+        // A field is narrow at the picture's inner edge: a long count would run into its neighbours' fields.
+        const auto label = make<Text>("x" + helper::mystring::wholeUnits(count));
         label->fontSize(kCountSize).outline(Outline{.width = 2});
         label->pos(picture->size().width / 2, 0).scale(1 / kPrizeScale);
         picture->addChild(label);

@@ -3,6 +3,7 @@
 #include "app/component/TurnTableLayer.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "tests/support/kit/KitTest.h"
+#include "tests/support/player/LayoutCheck.h"
 
 namespace korvane {
 namespace {
@@ -11,11 +12,18 @@ class TurnTableLayerTest : public support::KitTest {
 protected:
     TurnTableLayerTest() {
         logIn();
+        std::vector<int> counts;
+        for (int slot = 1; slot <= TurnTableLayer::kSlots; ++slot) counts.push_back(slot);
+        build(counts);
+    }
+
+    void build(const std::vector<int>& counts) {
+        if (wheel) wheel->removeFromParent();
         ConfigMsg_pb::MissionRewardList prizes;
-        for (int slot = 0; slot < TurnTableLayer::kSlots; ++slot) {
+        for (std::size_t slot = 0; slot < counts.size(); ++slot) {
             auto& prize = *prizes.add_list();
             prize.set_type_id(slot % 2 == 0 ? 1001 : 1002);
-            prize.set_num(slot + 1);
+            prize.set_num(counts[slot]);
         }
         wheel = scene->add<TurnTableLayer>(prizes);
         wheel->anchor(kCenter).pos(480, 320);
@@ -47,6 +55,13 @@ TEST_F(TurnTableLayerTest, TheWheelStopsWithTheChosenSlotUnderThePointer) {
         EXPECT_EQ(slotAtTop(), target) << "from " << now;
         now = target;
     }
+}
+
+TEST_F(TurnTableLayerTest, LongCountsStayInTheirOwnFields) {
+    // The sign-in draw's diamonds, coins and diamonds side by side, and the lucky wheel's coins beside the top field.
+    build({20, 1, 5, 10, 5, 2, 2, 1, 1, 50000, 200, 10000});
+    player.wait(0.1);
+    for (const auto& fault : support::layout::check(scene, nullptr).faults) ADD_FAILURE() << fault.what;
 }
 
 }  // namespace

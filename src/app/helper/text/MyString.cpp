@@ -10,6 +10,7 @@ namespace korvane::helper::mystring {
 namespace {
 
 constexpr std::int64_t kFirstAbbreviated = 100'000;
+constexpr std::int64_t kFirstInWholeUnits = 10'000;
 
 /// What the texts `NUMBER_OMIT_1` and `NUMBER_OMIT_4` count in, and the last count that takes the former.
 struct Units {
@@ -70,6 +71,12 @@ std::string numberToWrodZore(std::int64_t count) {
     const auto& units = config().game.USE_LANG == "en" ? kEnglishUnits : kChineseUnits;
     if (count <= units.last_small) return formatChecked(LANG("NUMBER_OMIT_1"), count / units.small);
     return formatChecked(LANG("NUMBER_OMIT_4"), count / units.large);
+}
+
+std::string wholeUnits(std::int64_t count) {
+    const auto unit = static_cast<std::int64_t>((config().game.USE_LANG == "en" ? kEnglishUnits : kChineseUnits).small);
+    if (count < kFirstInWholeUnits || count % unit != 0) return std::to_string(count);
+    return formatChecked(LANG("NUMBER_OMIT_1"), count / unit);
 }
 
 std::string formatPrice(double price) {

@@ -23,6 +23,9 @@ std::string reverseBySpace(std::string_view text);
 std::string stringColorGray(std::string_view markup);
 /// A count, abbreviated from 100,000 on: "12万", or "123K" in English.
 std::string numberToWrodZore(std::int64_t count);
+/// A count of five digits or more in whole small units where it holds them, for a narrow field: "5万", or "50K" in
+/// English; any other count in all its digits, so that nothing is rounded away.
+std::string wholeUnits(std::int64_t count);
 /// The currency sign and the price.
 std::string formatPrice(double price);
 

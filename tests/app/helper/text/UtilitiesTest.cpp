@@ -34,6 +34,19 @@ TEST_F(Texts, AbbreviatedCountsAreTrueInBothLanguages) {
     }
 }
 
+TEST_F(Texts, ACountInWholeUnitsLosesNoDigit) {
+    const std::tuple<std::int64_t, std::string_view, std::string_view> cases[] = {
+        {9'000, "9000", "9000"},    {10'000, "1万", "10K"},    {15'000, "15000", "15K"},
+        {15'500, "15500", "15500"}, {500'000, "50万", "500K"}, {-20'000, "-20000", "-20000"},
+    };
+    for (const auto& [count, chinese, english] : cases) {
+        edition("language=zh");
+        EXPECT_EQ(mystring::wholeUnits(count), chinese);
+        edition("language=en");
+        EXPECT_EQ(mystring::wholeUnits(count), english);
+    }
+}
+
 TEST_F(Texts, APriceKeepsItsFraction) {
     edition("language=zh");
     EXPECT_EQ(mystring::formatPrice(98), "￥98");
