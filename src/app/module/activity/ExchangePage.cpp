@@ -31,6 +31,7 @@ constexpr int kExchangePair = 3;
 constexpr double kCostScale = 0.6;
 constexpr double kPrizeScale = 0.8;
 constexpr double kCostSize = 20;
+constexpr double kCostOutline = 2;
 constexpr Color kHeld{0, 230, 0};
 constexpr Color kLacking{255, 60, 60};
 constexpr int kGunItemType = 23;
@@ -93,7 +94,8 @@ void ExchangePage::fillRow(Widget& row, int number) {
         cell->size(icon->size().width * kCostScale, icon->size().height * kCostScale);
         helper::layout::addChildCenter(cell, icon->scale(kCostScale));
         const auto count = make<Text>(fmt::format("x{}", cost.num()));
-        count->fontSize(kCostSize).color(holds(cost) ? kHeld : kLacking);
+        // Outlined as an icon's own count, since green or red letters alone vanish into a green or blue icon.
+        count->fontSize(kCostSize).outline(Outline{COLOR_STROKE, kCostOutline}).color(holds(cost) ? kHeld : kLacking);
         count->name("txt_progress").anchor({1, 0}).pos(cell->size().width - 9, 20);
         stroke(count);
         cell->addChild(count);
