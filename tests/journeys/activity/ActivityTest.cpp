@@ -18,6 +18,7 @@
 #include "sandbox/features/activity/Promotions.h"
 #include "sandbox/rules/Payments.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/player/LayoutCheck.h"
 
 namespace korvane {
 namespace {
@@ -257,6 +258,16 @@ TEST_P(ActivityJourney, ThePurchaseCounterAndTheShareRewardsAreReached) {
     closeRewards();
     player.expectText("list_reward/#0/btn_function", LANG("ACTIVITY_ALREADY_RECEIVE"));
     expectDiamondsAgree();
+}
+
+TEST_P(ActivityJourney, TheWheelsCountsAndTheExchangesCostsReadOverTheirIcons) {
+    openHub();
+    for (const auto* key : {"PRO_TREASURE", "ITEM_EXCHANGE"}) {
+        openTab(key);
+        for (const auto& fault : support::layout::checkAsShown(player.find<Node>("ActivityScene")).faults) {
+            ADD_FAILURE() << key << ": " << fault.what;
+        }
+    }
 }
 
 TEST_P(ActivityJourney, InTheRightToLeftEditionTheRewardsAndCostsEndAtTheRight) {

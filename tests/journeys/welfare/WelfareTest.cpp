@@ -9,6 +9,7 @@
 #include "sandbox/Feature.h"
 #include "sandbox/features/welfare/Welfare.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/player/LayoutCheck.h"
 
 namespace korvane {
 namespace {
@@ -26,6 +27,10 @@ protected:
     /// Closes the reward pop-up that a claim has opened.
     void takeRewards() { player.expectShown("ItemPop").wait(1).tap("ItemPop/btn_close").expectGone("ItemPop"); }
     void veteran(const std::function<void(Role&)>& read) { sandbox.edit(kVeteran, read); }
+    /// What the gallery's check finds wrong with the screen in front, as a player would see it.
+    void expectReadable(const Ref<Node>& shown) {
+        for (const auto& fault : support::layout::checkAsShown(shown).faults) ADD_FAILURE() << fault.what;
+    }
     std::string_view say(std::string_view chinese, std::string_view english) const {
         return std::string_view(GetParam()) == "zh" ? chinese : english;
     }
@@ -51,6 +56,15 @@ TEST_P(WelfarePictures, ASignInOpensTheDrawWhosePrizeStaysShownWhenTheWheelIsClo
     takeRewards();
     veteran([](Role& role) { EXPECT_EQ(role.get(sandbox::kSignIn).drawn_days_size(), 2); });
     player.expectTextContaining("panel_draw/label_times", "3");
+}
+
+TEST_P(WelfarePictures, TheClaimedDaysCountsAndTheDrawsPrizesReadClearOfEachOther) {
+    openWelfare();
+    // The claimed days are dimmed and ticked, and their counts still read beside the tick.
+    expectReadable(player.find<Node>("WelfareScene"));
+    player.tap("panel1/list_view/#4").wait(1.5);
+    player.tap("btn_draw").expectShown("SignInDraw").wait(1);
+    expectReadable(player.find<Node>("SignInDraw"));
 }
 
 TEST_P(WelfarePictures, InTheRightToLeftEditionTheSignInGridAndTheOnlineRewardsReadFromTheRight) {

@@ -518,4 +518,9 @@ Report check(const Ref<Node>& root, const Bitmap* behind) {
     return Checker(root, behind).run();
 }
 
+Report checkAsShown(const Ref<Node>& root) {
+    const auto behind = captureBehindTexts(root);
+    return check(root, &behind);
+}
+
 }  // namespace support::layout

@@ -37,4 +37,7 @@ engine::Bitmap captureBehindTexts(const Ref<Node>& root);
 /// back.
 Report check(const Ref<Node>& root, const engine::Bitmap* behind);
 
+/// `check` of `root` as the stage shows it now, the contrast of its words included.
+Report checkAsShown(const Ref<Node>& root);
+
 }  // namespace support::layout

@@ -35,9 +35,12 @@ constexpr Color kClaimedTint{155, 155, 155};
 constexpr double kDrawRise = 10;
 constexpr double kFullDrop = 32;
 
+/// Dims the icon's pictures. Its count keeps its colour: dimmed as well, it could no longer be read.
 void tint(Ref<Node> icon, Color color) {
-    icon->color(color);
-    for (const auto& part : icon->children()) part->color(color);
+    icon->cascadeColor(false).color(color);
+    for (const auto& part : icon->children()) {
+        if (part->name() != "label_num") part->color(color);
+    }
 }
 
 void removeGlow(Ref<Node> button) {
