@@ -156,7 +156,8 @@ void RichmanLayer::initGrids() {
         }
         if (config().platform == Platform::Desktop) {
             const auto id = make<Text>(std::to_string(row.id()));
-            id->fontSize(18).color(COLOR_GREEN);
+            // Outlined as an icon's count, so that it reads on the start grid's orange too.
+            id->fontSize(18).outline(Outline{COLOR_STROKE}).color(COLOR_GREEN);
             id->anchor(0, 0).pos(4, 2);
             grid->addChild(id);
         }
@@ -185,8 +186,7 @@ Vec2 RichmanLayer::getGridPos(int position) const {
 
 void RichmanLayer::initPlayer() {
     cur_hero_position = std::clamp(state::player().monopoly_position(), 0, std::max(0, grid_count - 1));
-    hero = make<Node>();
-    hero->name("hero");
+    hero = panel_icon->child("hero");
     const auto row = csv<MercenaryRow>(state::player().hero_id());
     hero_body =
         row ? helper::armature::createByName(row->resource_name(),
@@ -209,7 +209,7 @@ void RichmanLayer::initPlayer() {
         hero->addChild(portrait);
     }
     hero->pos(getGridPos(cur_hero_position));
-    panel_icon->addChild(hero, kHeroZ);
+    hero->zOrder(kHeroZ);
     // The entrance stretches the figure the way it faces, so that it keeps the face of its place.
     const double face = richman::facesLeft(cur_hero_position) ? -1 : 1;
     hero->opacity(0).scale(0.2 * face, 1.6);
