@@ -64,10 +64,11 @@ engine::Ref<engine::Node> openedScreen(const std::vector<engine::Ref<engine::Nod
     return engine::director().scene();
 }
 
-/// Reads the tree of the screen just opened, and adds a line for each fault of its layout.
-void checkLayout(const std::string& where, const std::vector<engine::Ref<engine::Node>>& beneath, Checked& checked,
-                 std::vector<std::string>& faults) {
-    const auto screen = openedScreen(beneath);
+/// Reads the tree of the screen just opened, or of its part that a state brought up over it, and adds a line for each
+/// fault of its layout.
+void checkLayout(const std::string& where, const std::vector<engine::Ref<engine::Node>>& beneath,
+                 const engine::Ref<engine::Node>& part, Checked& checked, std::vector<std::string>& faults) {
+    const auto screen = part ? part : openedScreen(beneath);
     const auto behind = support::layout::captureBehindTexts(screen);
     const auto report = support::layout::check(screen, &behind);
     checked.labels_and_controls += report.checked;
@@ -84,6 +85,9 @@ struct Opening {
     std::string name;
     std::function<void()> open;
     double unfolds = 0;
+    /// The node that a state brings up over its screen, by name, which is checked as a pop-up is; the whole screen
+    /// without one.
+    std::string part;
     /// Why it cannot be opened at all, if so.
     std::string fault;
 };
@@ -108,7 +112,8 @@ void picture(City& city, const Look& look, const Opening& opening, Checked& chec
     }
     if (checked.wanted && (engine::director().scene() != scene || popups() != beneath)) {
         try {
-            checkLayout(where, beneath, checked, faults);
+            checkLayout(where, beneath, opening.part.empty() ? nullptr : city.player.find(opening.part), checked,
+                        faults);
         } catch (const std::exception& error) {
             faults.push_back(fmt::format("{}: the layout check failed: {}", where, error.what()));
         }
@@ -138,6 +143,7 @@ std::vector<Opening> openings(City& city, const ScreenSamples& samples, const st
         found.push_back({.name = state.picture(),
                          .open = [&city, &state] { state.play(city); },
                          .unfolds = state.unfolds,
+                         .part = state.part,
                          .fault = registered ? "" : "stands for no registered screen"});
     }
     return found;

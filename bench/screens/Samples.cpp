@@ -51,6 +51,7 @@ ScreenSamples allScreenSamples() {
     addWaysSamples(samples);
     addUnfoldingSamples(samples);
     addEventSamples(samples);
+    addTeamPassSamples(samples);
     return samples;
 }
 

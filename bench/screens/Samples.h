@@ -39,6 +39,9 @@ struct ScreenState {
     std::function<void(sandbox::Sandbox&)> prepare;
     /// Seconds that its picture waits beyond the usual.
     double unfolds = 0;
+    /// The node that `play` brings up over the screen, by name, whose layout is checked as a pop-up's is; the whole
+    /// screen without one.
+    std::string part;
 
     /// The name of its picture.
     std::string picture() const { return screen + "." + name; }
@@ -118,5 +121,6 @@ void addFactorySamples(ScreenSamples& samples);
 void addWaysSamples(ScreenSamples& samples);
 void addUnfoldingSamples(ScreenSamples& samples);
 void addEventSamples(ScreenSamples& samples);
+void addTeamPassSamples(ScreenSamples& samples);
 
 }  // namespace bench
