@@ -124,8 +124,16 @@ void picture(City& city, const Look& look, const Opening& opening, Checked& chec
     close(city, beneath, scene);
 }
 
-/// Each chosen screen, then each other state of a chosen screen, as the city opens them.
+/// Each chosen screen, each followed by its other states, as the city opens them, and last the states that stand for
+/// no registered screen, as faults.
 std::vector<Opening> openings(City& city, const ScreenSamples& samples, const std::vector<Probe>& probes) {
+    const auto state = [&city](const ScreenState& each, std::string fault = {}) {
+        return Opening{.name = each.picture(),
+                       .open = [&city, &each] { each.play(city); },
+                       .unfolds = each.unfolds,
+                       .part = each.part,
+                       .fault = std::move(fault)};
+    };
     std::vector<Opening> found;
     for (const auto& probed : probes) {
         const auto* sample = samples.find(probed.screen);
@@ -136,15 +144,14 @@ std::vector<Opening> openings(City& city, const ScreenSamples& samples, const st
         found.push_back({.name = probed.screen,
                          .open = sample ? sample->open : openerOf(probed.screen, probed.popup),
                          .unfolds = sample ? sample->unfolds : 0});
+        // While the screen's sample still holds: a war it signed up for is still running.
+        for (const auto& each : samples.states()) {
+            if (each.screen == probed.screen) found.push_back(state(each));
+        }
     }
-    for (const auto& state : samples.states()) {
-        if (!chosen(state.screen)) continue;
-        const bool registered = std::ranges::count(probes, state.screen, &Probe::screen) > 0;
-        found.push_back({.name = state.picture(),
-                         .open = [&city, &state] { state.play(city); },
-                         .unfolds = state.unfolds,
-                         .part = state.part,
-                         .fault = registered ? "" : "stands for no registered screen"});
+    for (const auto& each : samples.states()) {
+        if (chosen(each.screen) && std::ranges::count(probes, each.screen, &Probe::screen) == 0)
+            found.push_back(state(each, "stands for no registered screen"));
     }
     return found;
 }
