@@ -200,6 +200,14 @@ TEST_F(LayoutCheckTest, FindsBoxesLeftBare) {
          R"(<ListView size="300,200" pos="300,300"/><Text text="No rooms yet" pos="300,300"/>)",
          {}},
         {"a small empty list", R"(<ListView size="60,40" pos="300,300"/>)", {}},
+        {"an empty list whose word a panel hides",
+         R"(<ListView size="300,200" pos="300,300"/><Text text="No rooms yet" pos="300,300"/>
+            <Image picture="grey.png" size="200,100" pos="300,300"/>)",
+         {"empty"}},
+        {"an empty list whose word a firework passes over",
+         R"(<ListView size="300,200" pos="300,300"/><Text text="No rooms yet" pos="300,300"/>
+            <Image picture="grey.png" size="200,100" pos="300,300" overlaps="a firework for a moment"/>)",
+         {}},
     };
     expectRules(cases);
 }

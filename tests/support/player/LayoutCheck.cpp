@@ -299,10 +299,12 @@ public:
             if (isControl(node) && !isShield(node)) controls.push_back(node);
             if (const auto view = node.as<ScrollView>()) views.push_back(view);
         }
-        // Words that a panel drawn over them hides whole, as a drawer slid under another, are not seen at all.
+        // Words that a panel drawn over them hides whole, as a drawer slid under another, are not seen at all. What
+        // passes over the words for a moment, as a firework, hides nothing.
         std::erase_if(words, [this](const Words& text) {
             return std::ranges::any_of(shapes, [&](const Shape& shape) {
                 return shape.order < text.order && !shape.button && !related(shape.node, text.node) &&
+                       !deliberate(shape.node, this->root) &&
                        (shape.box.width > kIconSide || shape.box.height > kIconSide) && holds(shape.box, text.shown, 0);
             });
         });
