@@ -49,8 +49,8 @@ constexpr int kArenaGuideStep = 116;
 constexpr Vec2 kBadgeOffset{-10, -10};
 constexpr int kShellItem = 10;
 constexpr double kGuardScale = 0.4;
-constexpr double kCardSpacing = 210;
-constexpr double kCardsCentre = 555;
+constexpr double kCardSpacing = 194;
+constexpr double kCardsCentre = 568;
 constexpr double kCardsY = 110;
 constexpr double kPanelSlide = 250;
 constexpr auto kAircraft = "jingjichangfeiji";
@@ -64,6 +64,12 @@ constexpr double kCardGap = 0.02;
 constexpr int kFillTag = 7;
 constexpr double kRewardX = 52, kRewardColumn = 120, kRewardTop = 222, kRewardRow = 30;
 constexpr int kRewardColumns = 2;
+
+/// The tucked panel's button lies under the buttons at the left, where no finger can reach it: it shows only while
+/// the panel is out.
+Action hideDetail() {
+    return act::call([](Node& panel) { panel.child("btn_detail")->hide(); });
+}
 
 std::string itemIconPath(int item_id) {
     const auto row = item_id != 0 ? csv<ItemRow>(item_id) : ItemRow();
@@ -132,7 +138,7 @@ SportMainLayer::SportMainLayer()
     const auto panel = root->child("panel_center_bg");
     tucked_x = panel->pos().x;
     panel->pos(tucked_x + kPanelEntry, panel->pos().y);
-    panel->run(act::ease(act::moveTo(1, {tucked_x, panel->pos().y}), easing::backOut));
+    panel->run(act::sequence({act::ease(act::moveTo(1, {tucked_x, panel->pos().y}), easing::backOut), hideDetail()}));
     drawOwn();
     // The aircraft over the ladder climbs away once the screen stands, after its files have loaded.
     perform(
@@ -363,8 +369,14 @@ void SportMainLayer::onPanelTouch() {
     panel_open = !panel_open;
     const auto panel = root->child("panel_center_bg");
     panel->stop();
-    panel->run(
-        act::ease(act::moveTo(0.2, {tucked_x + (panel_open ? kPanelSlide : 0), panel->pos().y}), easing::backOut));
+    const auto slide =
+        act::ease(act::moveTo(0.2, {tucked_x + (panel_open ? kPanelSlide : 0), panel->pos().y}), easing::backOut);
+    if (panel_open) {
+        panel->child("btn_detail")->show();
+        panel->run(slide);
+    } else {
+        panel->run(act::sequence({slide, hideDetail()}));
+    }
     panel->child("panel_touch/img_close")->scale(panel_open ? 1 : -1, 1);
 }
 
