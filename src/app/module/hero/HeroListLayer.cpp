@@ -28,6 +28,8 @@ constexpr double kEnterBadgeDelay = 1;
 constexpr double kOpenSkillDelay = 0.5;
 constexpr double kRosterExtra = 0.6;
 constexpr double kPickerExtra = 0.3;
+/// Between the name's plate and the details button in another player's view.
+constexpr double kDetailGap = 16;
 
 }  // namespace
 
@@ -131,6 +133,12 @@ void HeroListLayer::initButtons() {
         for (const auto* name : {"btn_potential", "btn_skill", "btn_train", "btn_upstar", "btn_talent"}) {
             view->child(name)->hide();
         }
+        // Alone, the details button would float over the next figure of the carousel: it stands beside the name.
+        const auto plate = panel_battle->child("img_name");
+        const auto detail = view->child("btn_detail");
+        const Vec2 beside(plate->worldBox().right() + kDetailGap + detail->size().width / 2,
+                          plate->worldBox().center().y);
+        detail->pos(view->toLocal(beside));
     }
     panel_unlock->child<Button>("btn_unlock")
         ->onTouch(ClickServices::commClickHandler(this, &HeroListLayer::onBtnUnlock));

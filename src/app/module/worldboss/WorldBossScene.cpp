@@ -1,6 +1,7 @@
 #include "app/module/worldboss/WorldBossScene.h"
 
 #include "app/comm/PicturePaths.h"
+#include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/face/Click.h"
@@ -17,7 +18,6 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/helper/ui/Shortcuts.h"
 #include "app/module/worldboss/BossInspire.h"
 #include "app/module/worldboss/DamageQuiz.h"
 #include "app/module/worldboss/DamageRank.h"
@@ -47,6 +47,7 @@ constexpr Vec2 kPortalPos{1582, 200};
 constexpr Vec2 kLordPos{800, 476};
 constexpr double kLordNameSize = 20;
 constexpr Color kLordName{190, 110, 255};
+constexpr double kLordNameEdge = 2;
 constexpr Vec2 kBadgeOffset{-10, -10};
 constexpr double kFade = 0.3;
 
@@ -171,9 +172,9 @@ void WorldBossScene::showLord() {
     if (boss->lord_name().empty()) return;
     const auto marker = make<Sprite>("icon/worldboss/boss1.png");
     const auto label = make<Text>(boss->lord_name());
+    // A dark edge, so that the purple name reads over the marker's own colours.
+    label->outline(Outline{.color = COLOR_STROKE, .width = kLordNameEdge});
     label->fontSize(kLordNameSize).color(kLordName);
-    // A dark edge, so that the name reads over the marker.
-    stroke(label);
     label->anchor({0.5, 0.5}).pos(marker->size().width / 2 - 10, marker->size().height - 20);
     marker->addChild(label);
     marker->name("lord");
