@@ -343,7 +343,8 @@ void LeagueScene::buildTab(int tab) {
         case tab_activity: {
             const auto root = Layouts::loadJson("LeagueActivity.csb");
             const auto placeholder = root->child("dockview");
-            const auto model = Layouts::loadJson("LeagueActivityRow.csb")->child<Widget>("bg");
+            const auto row = Layouts::loadJson("LeagueActivityRow.csb");
+            const auto model = row->child<Widget>("bg");
             dockview = make<DockView<int>>(model, [this](Widget& cell, const int& number, int) {
                 cell.name("act_" + std::to_string(number));
                 cell.child<Image>("font")->texture("ui/font/league_activity" + std::to_string(number) + ".png");
@@ -363,7 +364,10 @@ void LeagueScene::buildTab(int tab) {
                 Router::enterScene(LeagueActivityArgs{static_cast<LeagueActivityArgs::Tab>(number)}, fade());
             });
             dockview->name("dockview").size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos());
+            // A card steps by its whole row, the card and the room beside it, so that three steps fill the strip
+            // and the last step shows the last card whole.
             dockview->bounce(false);
+            dockview->margin(row->size().width - model->size().width);
             root->addChild(dockview);
             placeholder->removeFromParent();
             const auto arrows = dockview->makeArrows(kArrowSpread);

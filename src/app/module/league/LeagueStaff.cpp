@@ -151,8 +151,6 @@ MemberDetail::MemberDetail(LeagueStaff& owner, LeagueStaff::Member shown, bool l
     : staff(owner), entry(std::move(shown)) {
     name("MemberDetail");
     const auto root = place(*this, "LeagueStaffDetail.csb");
-    // Below its row in the upper half of the screen, above it in the lower half.
-    anchor(lower_half ? Vec2{0, 0} : Vec2{0, 1});
     const auto bg = root->child("bg");
     for (const auto* button : {"btn_quit", "btn_up", "btn_down", "btn_fire", "btn_chat", "btn_add", "btn_detail"}) {
         bg->child(button)->hide();
@@ -214,6 +212,9 @@ MemberDetail::MemberDetail(LeagueStaff& owner, LeagueStaff::Member shown, bool l
     // The buttons sit in rows from the top; the back is cut to the rows in use.
     const auto back = bg->child("image_bg");
     back->size({back->size().width, height});
+    // Below its row in the upper half of the screen; above it in the lower half, where the back that is cut to its
+    // buttons, at the top of the menu, stands on the row.
+    anchor(lower_half ? Vec2{0, 1 - height / size().height} : Vec2{0, 1});
     if (!own && !head) {
         // Three or four buttons: the chat and friend buttons move up beside and below the first.
         bg->child("btn_chat")->pos(bg->child("btn_fire")->pos());
