@@ -110,6 +110,9 @@ TEST_F(LayoutCheckTest, FindsWordsAndControlsThatAreCut) {
          R"(<Text text="Elite Blueprint x2 and more" size="40,20" wrap="false" pos="300,300"/>)",
          {"cut", "shrunk"}},
         {"a button half off the screen", R"(<Button picture="grey.png" size="80,80" pos="950,300"/>)", {"cut"}},
+        {"a control whose box stands out of the screen by the clear margin round what it draws",
+         R"(<Button size="120,120" pos="40,300"><Image picture="grey.png" size="40,40" pos="70,60"/></Button>)",
+         {}},
         {"a button off the screen that its clipping panel hides",
          R"(<Panel size="200,100" pos="860,300" clip="true"><Button picture="grey.png" size="80,80" pos="40,50"/>
               <Button picture="grey.png" size="80,80" pos="250,50"/></Panel>)",

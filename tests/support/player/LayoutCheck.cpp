@@ -401,8 +401,38 @@ private:
         const auto box = control->worldBox().intersection(clipsOf(control));
         if (box.empty()) return;
         const Rect screen(screenSize());
-        if (holds(screen, box, kTouch) || !crosses(screen, box)) return;
+        if (holds(screen, box, kTouch) || !crosses(screen, box) || !drawnUpToACrossedEdge(control, box)) return;
         fault("cut", fmt::format("{} is partly off the screen", control->path()));
+    }
+
+    /// Whether what the control draws reaches an edge of the screen that its box crosses, so that the screen cuts it:
+    /// a picture with a clear margin, such as a stick's ring drawn inside its larger touch area, may stand out by
+    /// its margin.
+    static bool drawnUpToACrossedEdge(const Ref<Node>& control, const Rect& box) {
+        const auto with = captureStage();
+        const auto opacity = control->opacity();
+        control->opacity(0);
+        const auto without = captureStage();
+        control->opacity(opacity);
+        const Rect screen(screenSize());
+        const double sx = with.width() / screen.width;
+        const double sy = with.height() / screen.height;
+        const auto drawn = [&](int x, int y) { return with.at(x, y) != without.at(x, y); };
+        const auto shown = box.intersection(screen);
+        const auto column = [&](int x) {
+            for (int y = static_cast<int>(shown.y * sy); y < static_cast<int>(shown.top() * sy); ++y) {
+                if (drawn(x, with.height() - 1 - y)) return true;
+            }
+            return false;
+        };
+        const auto row = [&](int y) {
+            for (int x = static_cast<int>(shown.x * sx); x < static_cast<int>(shown.right() * sx); ++x) {
+                if (drawn(x, with.height() - 1 - y)) return true;
+            }
+            return false;
+        };
+        return (box.x < 0 && column(0)) || (box.right() > screen.width && column(with.width() - 1)) ||
+               (box.y < 0 && row(0)) || (box.top() > screen.height && row(with.height() - 1));
     }
 
     void reached(const Ref<Node>& control) {
