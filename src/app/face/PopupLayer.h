@@ -8,6 +8,12 @@ namespace korvane {
 
 /// The z-order of a pop-up on its scene.
 inline constexpr int kPopupZ = 99999;
+/// Where the pop-ups' level begins: a screen keeps its own layers (its top bar, a panel that it lifts, a mask over its
+/// parts, an effect over its cells) below it, and what stands at it or above is a pop-up, which the router places.
+inline constexpr int kPopupLevelZ = kPopupZ / 2;
+/// The frontmost of a screen's own layers, for a panel or mask that must cover the rest of its screen: below every
+/// pop-up, which still comes over it.
+inline constexpr int kFrontLayerZ = kPopupLevelZ - 1;
 
 struct PopupOptions {
     /// Of the black mask, up to 255.

@@ -120,6 +120,11 @@ TEST_P(AuctionPictures, MedalsShowOneInUseAndOnePausedAndLeadIntoTheMedalAuction
     snapshot("medals");
     player.tap("panel_auction").expectShown("AuctionScene").wait(1.5);
     snapshot("auction-medal");
+    // The bid on a medal stands on the scene above the medal auction, and closing it leaves the auction open.
+    player.tap(rowOf(kMedalAuction)).wait(0.5).tap("AuctionScene/btn_auction").expectShown("AuctionLayer").wait(1);
+    EXPECT_EQ(player.find<Node>("AuctionLayer")->parent(), player.find<Node>("AuctionScene")->parent());
+    player.tap("AuctionLayer/img_bg/btn_close").expectGone("AuctionLayer");
+    player.expectShown("AuctionScene");
     player.tap("AuctionScene/btn_back").expectGone("AuctionScene");
     player.expectScene("MedalScene");
 }

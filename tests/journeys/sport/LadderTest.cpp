@@ -85,6 +85,20 @@ TEST_P(LadderPictures, TheLadderLeadsToItsPopUpsAndAChallengeWonMovesTheRank) {
     player.expectTextContaining("text_re", "5");
 }
 
+/// The line-up is a pop-up of its own over the opponent's card: going back from it leaves the card, which still closes.
+TEST_P(LadderPictures, TheLineUpStandsOverTheOpponentAndGoingBackLeavesTheOpponentOpen) {
+    enterLadder();
+    player.tap("hero_item_4/panel_hero").expectShown("SportInforLayer").wait(1);
+    player.tap("btn_close").expectShown("SportProtectNew").wait(1);
+    const auto opponent = player.find<Node>("SportInforLayer");
+    EXPECT_EQ(player.find<Node>("SportProtectNew")->parent(), opponent->parent())
+        << "the line-up stands on the scene beside the opponent's card, not among its children";
+    player.tap("SportProtectNew/bt_back").expectGone("SportProtectNew");
+    player.expectShown("SportInforLayer");
+    player.tap("SportInforLayer/btn_cancel").expectGone("SportInforLayer");
+    player.expectScene("SportScene");
+}
+
 TEST_P(LadderPictures, TheRankBracketsShowAllBandsAndTheOneOfARank) {
     enterLadder();
     player.tap("panel_touch").wait(1).tap("btn_detail").expectShown("SportRankRewardLayer").wait(1);

@@ -59,13 +59,12 @@ Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, s
 }
 
 void pointWarning(PointWarning key, const std::string& text, std::function<void()> on_ok) {
-    constexpr int kAbovePopups = 999999;
     if (state::comm().getPointWarning(key)) return on_ok();
     const auto agree = [key, on_ok = std::move(on_ok)] {
         state::comm().setPointWarning(key);
         on_ok();
     };
-    alert(text, {agree}, {})->zOrder(kAbovePopups);
+    alert(text, {agree}, {});
 }
 
 Ref<Node> alert(Owner owner, const std::string& text, AlertButton ok) {

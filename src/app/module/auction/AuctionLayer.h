@@ -17,8 +17,6 @@ namespace korvane {
 /// and the bids grouped by round. It keeps its own copy of the listing, which pushes and its bid replies change.
 class AuctionLayer : public PopupLayer {
 public:
-    static constexpr int kZ = 99999;
-
     AuctionLayer(AuctionArgs::Kind kind, AuctionListing listing);
 
     /// A line of the log: a round's header or a bid.

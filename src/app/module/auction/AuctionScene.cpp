@@ -161,6 +161,9 @@ void AuctionScene::onEnter() {
 
 void AuctionScene::onExit() {
     tell(GameCmd_pb::AUCTION_EXIT_UI);
+    // The bid stands on the scene above the house, and goes when the house goes.
+    if (bid_popup) bid_popup->removeFromParent();
+    bid_popup = {};
     Layer::onExit();
 }
 
@@ -356,8 +359,7 @@ void AuctionScene::onAction() {
                          root->child<Widget>("auction/btn_auction"));
         return;
     }
-    bid_popup = make<AuctionLayer>(args.auction_type, *listing);
-    addChild(bid_popup, AuctionLayer::kZ);
+    bid_popup = Router::openPopup<AuctionLayer>(args.auction_type, *listing);
 }
 
 void AuctionScene::onBuy(const std::int64_t&) {

@@ -14,7 +14,6 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/system/Screens.h"
-#include "engine/scene/Director.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/PageView.h"
 #include "engine/widget/Panel.h"
@@ -25,9 +24,7 @@ namespace {
 
 constexpr int kLocked = -2;
 constexpr int kOpen = -1;
-constexpr int kSquadZ = 11111;
 constexpr int kSweepZ = 2000;
-constexpr int kRulesZ = 99999;
 constexpr int kPagesZ = 500;
 constexpr int kBackZ = 9999;
 constexpr double kStarScale = 0.6;
@@ -167,9 +164,7 @@ void Difference::onBtnStart() {
     if (challenge::attemptsLeft(state::player().getPlayerFlag(), args.line) <= 0) {
         return helper::pop::message(LANG("CHALLENGE_TIME_2"));
     }
-    const auto squad = screens().create(PassSelectArgs{row->team_id(), owned(this, [] {}), "ExerciseScene"});
-    if (!squad) return;
-    director().scene()->addChild(squad, kSquadZ);
+    if (!Router::openPopup(PassSelectArgs{row->team_id(), owned(this, [] {}), "ExerciseScene"})) return;
     removeFromParent();
 }
 
@@ -192,7 +187,7 @@ void Difference::onBtnInfo() {
     for (const auto& condition : PassManager::getStarConditions(rowOf(args.line, *selected))) {
         if (!condition.empty()) text += " <|><*14> <g>" + condition + "<|>";
     }
-    if (const auto rules = screens().create(SportRuleArgs{text})) parent()->addChild(rules, kRulesZ);
+    Router::openPopup(SportRuleArgs{text});
 }
 
 void Difference::onBtnBack() {

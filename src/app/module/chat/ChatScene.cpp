@@ -8,6 +8,7 @@
 #include "app/face/Click.h"
 #include "app/face/FeatureGates.h"
 #include "app/face/Layouts.h"
+#include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
 #include "app/global/FriendManager.h"
 #include "app/global/PlayerManager.h"
@@ -44,7 +45,7 @@ using chat::Tab;
 
 constexpr int kBarZ = 1000;
 constexpr int kMenuZ = 1001;
-constexpr int kRecordZ = 999999;
+constexpr int kRecordZ = kFrontLayerZ;
 constexpr auto kRecordAnimation = "voice_record_anim";
 constexpr double kLightDelay = 1;
 constexpr Vec2 kHintOffset{-8, -8};

@@ -10,6 +10,7 @@
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/face/FeatureGates.h"
+#include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
 #include "app/global/EquipManager.h"
 #include "app/global/HeroManager.h"
@@ -34,7 +35,8 @@ using namespace GameCmd_pb;
 using LogicMsg_pb::ItemInfo;
 using namespace workshop;
 
-constexpr int kPanelZ = 99997;
+/// The panel covers the sheet, below the pop-ups.
+constexpr int kPanelZ = kFrontLayerZ;
 constexpr double kAutoPause = 0.5;
 constexpr int kTopAccessoryStar = 20;
 constexpr Vec2 kBadgeOffset{-10, -10};

@@ -8,6 +8,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
+#include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/global/EquipManager.h"
@@ -47,7 +48,7 @@ constexpr int kCompareZ = 100;
 constexpr int kGridColumns = 2;
 constexpr int kLeastRows = 10;
 constexpr double kSelectGlide = 0.1;
-constexpr int kGliderZ = 99999;
+constexpr int kGliderZ = kFrontLayerZ;
 constexpr double kRibbonTurn = -47;
 constexpr Vec2 kBadgeOffset{-10, -10};
 

@@ -9,13 +9,11 @@
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Screens.h"
 
 namespace korvane {
 namespace {
 
 constexpr int kTopBarZ = 1000;
-constexpr int kGunListZ = 99999;
 constexpr double kLeaveFade = 0.5;
 
 }  // namespace
@@ -58,7 +56,7 @@ void EquipScene::leave() {
 }
 
 void EquipScene::showGunScene(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main) {
-    const auto list = screens().create(GunListArgs{
+    Router::openPopup(GunListArgs{
         .mode = GunListType::SELECT,
         .is_main = is_main,
         .id_hero = hero_id,
@@ -66,7 +64,6 @@ void EquipScene::showGunScene(std::int64_t hero_id, std::optional<std::int64_t> 
         // The list closes itself after the pick.
         .on_pick = owned(this, [this, hero_id](std::int64_t picked) { onChangeGunBack(hero_id, picked); }),
     });
-    if (list) addChild(list, kGunListZ);
 }
 
 void EquipScene::onChangeGunBack(std::int64_t hero_id, std::int64_t gun_id) {

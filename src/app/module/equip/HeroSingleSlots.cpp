@@ -7,6 +7,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipSuitRow.h"
+#include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
@@ -36,7 +37,8 @@ using LogicMsg_pb::ItemInfo;
 
 /// The items whose icons stand in empty slots.
 constexpr std::array kPlaceholders{7001, 7002, 7003, 7004, 8000, 8020};
-constexpr int kPanelZ = 99997;
+/// The slot's panel covers the sheet, below the pop-ups.
+constexpr int kPanelZ = kFrontLayerZ;
 constexpr double kSlotPopStep = 0.05;
 constexpr double kSlotPopTime = 0.3;
 constexpr int kLightQuality = 30;

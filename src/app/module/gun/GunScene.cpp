@@ -24,7 +24,6 @@
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/gun/GunDetail.h"
-#include "app/module/gun/GunStoreScene.h"
 #include "app/system/guide/GuideManager.h"
 #include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
@@ -88,6 +87,13 @@ void GunScene::onEnter() {
         const auto gun = state::weapon().getGun(args.id_gun);
         if (gun) return openDetail(gun->gun_id(), gunsOf(csv<GunRow>(gun->gun_id(), gun->star())->is_main() == 1));
     }
+}
+
+void GunScene::onExit() {
+    // The store stands on the scene above the list, and goes when the list goes.
+    if (store) store->removeFromParent();
+    store = {};
+    Layer::onExit();
 }
 
 std::vector<bool> GunScene::tabKinds() const {
@@ -331,11 +337,10 @@ void GunScene::close() {
 void GunScene::openStore() {
     if (!FeatureGates::isModuleOpen(Module::GUN_STORE)) return;
     if (store) return;
-    store = make<GunStoreScene>(GunStoreArgs{.on_close = owned(this, [this] {
-                                                 store = {};
-                                                 updateListView();
-                                             })});
-    addChild(store, 2000);
+    store = Router::openPopup(GunStoreArgs{.on_close = owned(this, [this] {
+                                               store = {};
+                                               updateListView();
+                                           })});
 }
 
 }  // namespace korvane

@@ -25,6 +25,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     struct Tab {

@@ -28,7 +28,6 @@
 #include "app/helper/ui/MedalLines.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
@@ -41,7 +40,6 @@ namespace {
 
 constexpr int kBoxes = 6;
 constexpr int kBarZ = 1000;
-constexpr int kAuctionZ = 99999;
 constexpr int kGuideMedal = 117;
 constexpr double kBoxGap = 16;
 /// The first box's left edge from the panel's, and how much further left the special box stands, apart from the rest.
@@ -299,8 +297,7 @@ void MedalScene::flyIn() {
 }
 
 void MedalScene::openAuction() {
-    const auto auction = screens().create(AuctionArgs{.auction_type = AuctionArgs::Kind::Medal});
-    if (auction) addChild(auction, kAuctionZ);
+    Router::openPopup(AuctionArgs{.auction_type = AuctionArgs::Kind::Medal});
 }
 
 }  // namespace korvane

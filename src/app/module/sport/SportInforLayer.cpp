@@ -18,7 +18,6 @@
 #include "app/module/sport/SportMoreChanceLayer.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -30,7 +29,6 @@ constexpr double kUnitScale = 0.9;
 constexpr int kArenaGuideStep = 116;
 /// The spotlight waits for the pop-up to open.
 constexpr double kGuideDelay = 0.3;
-constexpr int kLineUpZ = 99998;
 constexpr Color kLevelGreen{0, 255, 0};
 
 }  // namespace
@@ -140,7 +138,7 @@ void SportInforLayer::onBattle() {
                                         .is_npc = isNpc(),
                                         .rank = isNpc() ? opponent.npc_info().rank() : info.rank()},
                              .npc_list = opponent.npc_info().units()};
-    if (const auto line_up = screens().create(std::move(args))) addChild(line_up, kLineUpZ);
+    Router::openPopup(std::move(args));
 }
 
 }  // namespace korvane

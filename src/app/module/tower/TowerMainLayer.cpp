@@ -27,10 +27,8 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Screens.h"
 #include "app/system/guide/GuideManager.h"
 #include "engine/animation/Armature.h"
-#include "engine/scene/Director.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -44,7 +42,6 @@ using namespace tower;
 constexpr int kTiles = (kFloors + 1) / 2;
 constexpr double kTileHeight = 242;
 constexpr Vec2 kFirstTile{150, 95};
-constexpr int kSquadZ = 11111;
 constexpr int kTutorialStep = 144;
 constexpr double kSpotDelay = 0.5;
 constexpr double kBoxDelay = 1;
@@ -307,8 +304,7 @@ void TowerMainLayer::onBtnNeed() {
     // A floor without its team opens nothing.
     const auto team = floorEntry(player().tower_enemy_teams(), current_floor);
     if (!team || !csv<EnemyTeamRow>(*team)) return;
-    const auto squad = screens().create(PassSelectArgs{*team, owned(this, [] {}), "TowerScene"});
-    if (squad) director().scene()->addChild(squad, kSquadZ);
+    Router::openPopup(PassSelectArgs{*team, owned(this, [] {}), "TowerScene"});
 }
 
 void TowerMainLayer::onBtnShop() {

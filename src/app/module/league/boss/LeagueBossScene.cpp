@@ -43,8 +43,9 @@ using LogicMsg_pb::BATTLE_LIST_TYPE_LEAGUE_BOSS;
 
 constexpr double kFade = 0.3;
 constexpr double kDamageEvery = 5;
-constexpr int kPanelZ = 99999;
-constexpr int kMaskZ = 99998;
+/// The panels lifted out of the layout stand over the mask, and the mask over the top bar, all below the pop-ups.
+constexpr int kPanelZ = kFrontLayerZ;
+constexpr int kMaskZ = kPanelZ - 1;
 constexpr double kPreviewScale = 0.4;
 constexpr double kDropScale = 0.6;
 constexpr double kFigureRise = 5;

@@ -19,7 +19,6 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/system/Screens.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -29,7 +28,6 @@ namespace {
 
 namespace slot = slot_machine;
 
-constexpr int kPopZ = 99999;
 constexpr double kFade = 0.3;
 constexpr double kReelPeriod = 0.01;
 constexpr double kLampPeriod = 0.5;
@@ -79,8 +77,7 @@ LeaguePlayScene::LeaguePlayScene() {
     bg = root->child("bg");
     price_label = bg->child<Text>("price");
     bg->child<Widget>("btn_rule")->onTouch(ClickServices::commClickHandler(this, [this] {
-        if (const auto rules = screens().create(SportRuleArgs{.text = LANG("LEAGUE_PLAY_RULE_CONTENT")}))
-            addChild(rules, kPopZ);
+        Router::openPopup(SportRuleArgs{.text = LANG("LEAGUE_PLAY_RULE_CONTENT")});
     }));
     bg->child<Widget>("btn_go")->onTouch(ClickServices::commClickHandler(this, &LeaguePlayScene::onBtnGo));
     bg->child<Widget>("btn_play")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget> sender) {
@@ -197,9 +194,7 @@ void LeaguePlayScene::onBtnGo() {
         const int max = flags().slot_machine_max();
         text += LANG("LEAGUE_PLAY_ALERT_T", {{"left_times", max - flags().slot_machine_times()}, {"total_times", max}});
     }
-    if (const auto alert =
-            helper::pop::alert(this, text, {[this] { spin(); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")}))
-        alert->zOrder(kPopZ);
+    helper::pop::alert(this, text, {[this] { spin(); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
 }
 
 void LeaguePlayScene::spin() {
