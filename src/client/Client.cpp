@@ -4,12 +4,12 @@
 #include "app/csv/rows/RechargeRow.h"
 #include "app/face/MyApp.h"
 #include "app/face/Net.h"
-#include "app/helper/web/HttpHelper.h"
 #include "app/module/Features.h"
 #include "app/net/MsgCenter.h"
-#include "app/sdk/SdkHelper.h"
-#include "app/system/native/VoiceChat.h"
+#include "app/session/native/VoiceChat.h"
 #include "app/system/order/OrderManager.h"
+#include "app/system/sdk/SdkHelper.h"
+#include "app/system/web/HttpHelper.h"
 #include "engine/demo/TestScene.h"
 
 namespace korvane {

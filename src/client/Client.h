@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/config/Config.h"
-#include "app/system/native/BattleBridge.h"
-#include "app/system/native/DataAnswers.h"
+#include "app/session/native/BattleBridge.h"
+#include "app/session/native/DataAnswers.h"
 #include "engine/base/Runtime.h"
 #include "engine/scene/Director.h"
 #include "host/simulated/SimulatedHost.h"

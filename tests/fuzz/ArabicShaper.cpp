@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/helper/text/Arabic.h"
+#include "app/text/Arabic.h"
 
 namespace {
 

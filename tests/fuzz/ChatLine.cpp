@@ -1,6 +1,6 @@
 // Draws any bytes as a chat line: its faces, its words and its item link.
 
-#include "app/helper/text/ChatLine.h"
+#include "app/text/ChatLine.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/helper/text/Markup.h"
+#include "app/text/Markup.h"
 
 namespace {
 

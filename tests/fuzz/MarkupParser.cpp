@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/helper/text/Markup.h"
+#include "app/text/Markup.h"
 
 namespace {
 

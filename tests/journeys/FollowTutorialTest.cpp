@@ -1,8 +1,8 @@
 #include "app/face/Click.h"
 #include "app/face/Router.h"
+#include "app/hints/guide/GuideManager.h"
+#include "app/session/Session.h"
 #include "app/system/Screens.h"
-#include "app/system/guide/GuideManager.h"
-#include "app/system/session/Session.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {

@@ -5,8 +5,8 @@
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
-#include "app/sdk/FacebookAndroidAdapter.h"
 #include "app/system/order/OrderManager.h"
+#include "app/system/sdk/FacebookAndroidAdapter.h"
 #include "engine/display/Snapshot.h"
 #include "tests/support/journey/Journey.h"
 

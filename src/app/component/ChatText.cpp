@@ -1,8 +1,8 @@
 #include "app/component/ChatText.h"
 
 #include "app/comm/SocialRules.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/FileHelper.h"
+#include "app/text/Markup.h"
 
 namespace korvane::chat {
 namespace {

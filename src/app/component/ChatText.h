@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/helper/text/ChatLine.h"
 #include "app/helper/ui/RichText.h"
 #include "app/protobuf/logic/Social.pb.h"
+#include "app/text/ChatLine.h"
 
 namespace korvane::chat {
 

@@ -9,9 +9,9 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/WeaponManager.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/text/MyString.h"
 #include "engine/render/Sprite.h"
 
 namespace korvane::GunUtil {

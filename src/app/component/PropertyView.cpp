@@ -5,11 +5,11 @@
 #include "app/component/DownArrow.h"
 #include "app/config/Config.h"
 #include "app/face/Layouts.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/text/MyString.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
 

@@ -4,10 +4,10 @@
 #include <numbers>
 
 #include "app/face/Layouts.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/protobuf/config/Reward.pb.h"
+#include "app/text/MyString.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 

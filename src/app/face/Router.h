@@ -9,7 +9,6 @@
 
 #include "app/Prelude.h"
 #include "app/config/Module.h"
-#include "app/face/FeatureGates.h"
 #include "app/face/ScreenArgs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Transition.h"
@@ -35,7 +34,7 @@ public:
     template <class Scene>
     static bool moduleOpen(std::optional<Module> feature, Scene scene,
                            Transition transition = {Transition::Kind::CrossFade}) {
-        return FeatureGates::isModuleOpen(feature) && enterScene(std::move(scene), transition);
+        return gateOpen(feature) && enterScene(std::move(scene), transition);
     }
     /// The last scene that was entered, other than the login scene.
     static const NamedScene& getCurScene();
@@ -59,6 +58,8 @@ public:
     }
 
 private:
+    /// `FeatureGates::isModuleOpen`, out of line, so that the application object's headers need not include the gates.
+    static bool gateOpen(std::optional<Module> feature);
     static Ref<Node> place(Ref<Node> popup);
     static bool switchTo(std::string_view name, Ref<Node> scene, Transition transition);
     /// The registry's `create`, out of line, so that a change to the registry rebuilds only those who register.

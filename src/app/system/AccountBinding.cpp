@@ -8,10 +8,10 @@
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/helper/web/HttpHelper.h"
 #include "app/net/MsgCenter.h"
-#include "app/sdk/PlatformHelper.h"
-#include "app/sdk/SdkHelper.h"
+#include "app/system/sdk/PlatformHelper.h"
+#include "app/system/sdk/SdkHelper.h"
+#include "app/system/web/HttpHelper.h"
 
 namespace korvane {
 namespace {

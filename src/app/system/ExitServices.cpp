@@ -5,7 +5,7 @@
 #include "app/global/GlobalObj.h"
 #include "app/helper/links/ResultArgs.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/sdk/SdkHelper.h"
+#include "app/system/sdk/SdkHelper.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "native/BattleEngine.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/component/ChatText.h"
-#include "app/helper/text/Markup.h"
+#include "app/text/Markup.h"
 
 namespace korvane::chat {
 namespace {

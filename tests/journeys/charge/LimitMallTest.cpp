@@ -5,7 +5,7 @@
 #include "app/csv/rows/LimitShopRow.h"
 #include "app/global/CommManager.h"
 #include "app/helper/links/LinkHelper.h"
-#include "app/sdk/FacebookAndroidAdapter.h"
+#include "app/system/sdk/FacebookAndroidAdapter.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Payments.h"
 #include "tests/support/journey/Journey.h"

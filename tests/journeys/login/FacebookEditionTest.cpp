@@ -3,9 +3,9 @@
 #include "app/face/Router.h"
 #include "app/module/alert/ShareBox.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/sdk/FacebookAndroidAdapter.h"
-#include "app/sdk/SdkHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/sdk/FacebookAndroidAdapter.h"
+#include "app/system/sdk/SdkHelper.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {

@@ -6,7 +6,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
-#include "app/sdk/SdkInterface.h"
+#include "app/system/sdk/SdkInterface.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {

@@ -3,7 +3,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
-#include "app/system/session/Session.h"
+#include "app/session/Session.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {

@@ -5,8 +5,8 @@
 #include "app/csv/rows/RoleLvRow.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
-#include "app/system/guide/GuideManager.h"
 #include "tests/journeys/pass/LitStars.h"
 #include "tests/support/journey/Journey.h"
 

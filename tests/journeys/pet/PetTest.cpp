@@ -7,7 +7,7 @@
 #include "app/global/CommManager.h"
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
-#include "app/helper/text/Markup.h"
+#include "app/text/Markup.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/pet/Pets.h"
 #include "tests/support/journey/Journey.h"

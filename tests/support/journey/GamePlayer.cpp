@@ -5,9 +5,9 @@
 
 #include "app/face/MyApp.h"
 #include "app/face/Net.h"
+#include "app/hints/guide/GuideLayer.h"
 #include "app/net/MsgCenter.h"
-#include "app/sdk/SdkHelper.h"
-#include "app/system/guide/GuideLayer.h"
+#include "app/system/sdk/SdkHelper.h"
 #include "engine/scene/Director.h"
 #include "host/simulated/SimulatedHost.h"
 #include "tests/support/player/Aim.h"

@@ -9,7 +9,7 @@
 #include "app/component/RecordView.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/PlayerManager.h"
-#include "app/helper/text/MyString.h"
+#include "app/text/MyString.h"
 #include "engine/base/Error.h"
 #include "engine/widget/Image.h"
 #include "sandbox/rules/Economy.h"

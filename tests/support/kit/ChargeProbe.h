@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sdk/SdkHelper.h"
 #include "app/system/order/OrderManager.h"
+#include "app/system/sdk/SdkHelper.h"
 #include "engine/scene/Layer.h"
 
 namespace support {

@@ -6,10 +6,10 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
+#include "app/hints/guide/DialogManager.h"
+#include "app/hints/guide/GuideManager.h"
+#include "app/hints/red/RedManager.h"
 #include "app/net/MsgCenter.h"
-#include "app/system/guide/DialogManager.h"
-#include "app/system/guide/GuideManager.h"
-#include "app/system/red/RedManager.h"
 #include "tests/support/state/FromText.h"
 
 namespace support {

@@ -4,7 +4,7 @@
 
 #include "app/config/Config.h"
 #include "app/net/Reply.h"
-#include "app/system/native/DataAnswers.h"
+#include "app/session/native/DataAnswers.h"
 #include "host/simulated/SimulatedHost.h"
 #include "native/standin/StandInNative.h"
 #include "tests/support/kit/Languages.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app/helper/text/Math.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/RichText.h"
+#include "app/text/Math.h"
+#include "app/text/MyString.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 

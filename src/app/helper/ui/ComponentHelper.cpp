@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/config/Config.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/text/MyString.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Gauge.h"
 

@@ -5,7 +5,6 @@
 #include "app/comm/GunUtil.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -14,6 +13,7 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/text/MyString.h"
 
 namespace korvane::helper::component {
 namespace {

@@ -8,11 +8,11 @@
 #include "app/face/Router.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/links/ItemArgs.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/text/MyString.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
 

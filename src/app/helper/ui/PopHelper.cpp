@@ -9,13 +9,12 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunActivationRow.h"
 #include "app/csv/rows/GunRow.h"
-#include "app/face/MyApp.h"
 #include "app/face/PopupLayer.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/RichText.h"
+#include "app/text/MyString.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 #include "engine/render/PictureCache.h"
@@ -126,7 +125,7 @@ Ref<DigitStrip> makePowerCounter(std::int64_t from, std::int64_t to) {
 }
 
 Ref<Node> announcementBar() {
-    return director().overlay() ? app().getNotifyChild(kBarName) : nullptr;
+    return director().overlay() ? director().overlay()->child(kBarName) : nullptr;
 }
 
 Ref<Node> openAnnouncementBar() {
@@ -262,7 +261,7 @@ void rollmsg(std::string text) {
 
 void success(std::string_view word) {
     const auto holder = make<Node>();
-    app().addNotifyChild(holder->name("success").pos(screenSize().center()));
+    director().overlay()->addChild(holder->name("success").pos(screenSize().center()));
     showsResult(*holder);
     const auto close = act::call([holder] { holder->removeFromParent(); });
     const auto reveal =

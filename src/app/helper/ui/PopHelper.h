@@ -8,8 +8,8 @@
 
 #include "app/Prelude.h"
 #include "app/config/Constants.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/Bubble.h"
+#include "app/text/Markup.h"
 #include "engine/widget/Button.h"
 
 namespace Base_pb {

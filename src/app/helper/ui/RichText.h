@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/Prelude.h"
-#include "app/helper/text/Markup.h"
+#include "app/text/Markup.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/RichFlow.h"
 
@@ -26,7 +26,7 @@ struct RichTextOptions {
     ColorEscapes color_escapes;
 };
 
-/// Text with colours, size steps, line breaks and icons, from the markup of "app/helper/text/Markup.h".
+/// Text with colours, size steps, line breaks and icons, from the markup of "app/text/Markup.h".
 /// It only grows: for another text, make another one, or use a label's `setRich`. Names go in through `literal`.
 class RichText : public RichFlow {
 public:

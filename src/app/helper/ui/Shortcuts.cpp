@@ -1,7 +1,7 @@
 #include "app/helper/ui/Shortcuts.h"
 
 #include "app/config/GameConfig.h"
-#include "app/helper/text/MyString.h"
+#include "app/text/MyString.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Shapes.h"
 #include "engine/widget/Button.h"

@@ -10,9 +10,9 @@
 #include "app/csv/rows/EquipSuitRow.h"
 #include "app/global/ItemManager.h"
 #include "app/global/State.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/text/MyString.h"
 
 namespace korvane::helper::tip {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "app/config/GameConfig.h"
 #include "app/csv/rows/EquipRow.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/text/MyString.h"
 
 namespace korvane {
 namespace {

@@ -6,8 +6,8 @@
 #include "app/component/RecordView.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/helper/ui/ComponentHelper.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

@@ -10,8 +10,8 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/sdk/SdkHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/sdk/SdkHelper.h"
 
 namespace korvane {
 

@@ -4,7 +4,7 @@
 #include "app/module/alert/DialogBox.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/sdk/SdkScreens.h"
+#include "app/system/sdk/SdkScreens.h"
 
 namespace korvane {
 

@@ -12,7 +12,6 @@
 #include "app/face/Router.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/TournamentArgs.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/arena/ArenaFinals.h"
 #include "app/module/arena/ArenaScene.h"
@@ -21,6 +20,7 @@
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/LogicEnums.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
+#include "app/text/Markup.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/Text.h"
 

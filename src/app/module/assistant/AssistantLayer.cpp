@@ -13,8 +13,8 @@
 #include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/module/assistant/Ways.h"
-#include "app/sdk/PlatformHelper.h"
 #include "app/system/AccountBinding.h"
+#include "app/system/sdk/PlatformHelper.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 

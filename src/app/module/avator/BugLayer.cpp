@@ -7,9 +7,9 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/helper/web/HttpHelper.h"
-#include "app/sdk/PlatformHelper.h"
-#include "app/sdk/SdkHelper.h"
+#include "app/system/sdk/PlatformHelper.h"
+#include "app/system/sdk/SdkHelper.h"
+#include "app/system/web/HttpHelper.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {

@@ -12,7 +12,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
-#include "app/sdk/SdkHelper.h"
+#include "app/system/sdk/SdkHelper.h"
 
 namespace korvane {
 

@@ -20,12 +20,12 @@
 #include "app/global/ItemManager.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/LinkHelper.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/bag/BagComposite.h"
 #include "app/module/bag/BagSale.h"
 #include "app/module/bag/BagUse.h"
@@ -34,7 +34,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/system/Hear.h"
-#include "app/system/guide/GuideManager.h"
+#include "app/text/MyString.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

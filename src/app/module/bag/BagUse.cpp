@@ -3,9 +3,9 @@
 #include "app/config/Lang.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

@@ -16,7 +16,7 @@
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/system/guide/GuideManager.h"
+#include "app/hints/guide/GuideManager.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"

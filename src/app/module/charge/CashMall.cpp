@@ -10,15 +10,15 @@
 #include "app/csv/rows/ItemTreasureRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/charge/RewardCell.h"
-#include "app/sdk/SdkHelper.h"
 #include "app/system/order/OrderManager.h"
+#include "app/system/sdk/SdkHelper.h"
+#include "app/text/MyString.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

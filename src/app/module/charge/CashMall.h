@@ -10,7 +10,7 @@
 #include "app/module/charge/CashMallRules.h"
 #include "app/protobuf/config/Shop.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
-#include "app/sdk/SdkScreens.h"
+#include "app/system/sdk/SdkScreens.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 #include "app/face/Request.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/protobuf/config/Shop.pb.h"
-#include "app/sdk/SdkScreens.h"
+#include "app/system/sdk/SdkScreens.h"
 
 namespace korvane {
 

@@ -10,14 +10,14 @@
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/global/CommManager.h"
-#include "app/helper/text/MyString.h"
-#include "app/helper/text/Time.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/charge/RewardCell.h"
 #include "app/protobuf/config/Shop.pb.h"
-#include "app/sdk/SdkHelper.h"
 #include "app/system/order/OrderManager.h"
+#include "app/system/sdk/SdkHelper.h"
+#include "app/text/MyString.h"
+#include "app/text/Time.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

@@ -3,7 +3,7 @@
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
 #include "app/helper/links/ShopArgs.h"
-#include "app/sdk/SdkScreens.h"
+#include "app/system/sdk/SdkScreens.h"
 #include "engine/base/Scheduler.h"
 
 namespace ConfigMsg_pb {

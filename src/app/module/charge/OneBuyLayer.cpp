@@ -6,16 +6,16 @@
 #include "app/csv/rows/RechargeRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/charge/RewardCell.h"
 #include "app/protobuf/config/Reward.pb.h"
-#include "app/sdk/SdkHelper.h"
 #include "app/system/Hear.h"
 #include "app/system/order/OrderManager.h"
+#include "app/system/sdk/SdkHelper.h"
+#include "app/text/MyString.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

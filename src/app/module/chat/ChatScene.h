@@ -12,7 +12,7 @@
 #include "app/protobuf/logic/Item.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
 #include "app/protobuf/logic/Table.pb.h"
-#include "app/system/native/VoiceChat.h"
+#include "app/session/native/VoiceChat.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {

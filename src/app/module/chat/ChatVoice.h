@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/protobuf/logic/Social.pb.h"
-#include "app/system/native/VoiceChat.h"
+#include "app/session/native/VoiceChat.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/Widget.h"
 

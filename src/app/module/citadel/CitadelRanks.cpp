@@ -9,12 +9,12 @@
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/global/CommManager.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/citadel/CitadelRules.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/text/Markup.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 

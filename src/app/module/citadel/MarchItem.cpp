@@ -16,7 +16,7 @@
 #include "app/global/HeroManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/HeroArgs.h"
-#include "app/helper/text/Time.h"
+#include "app/text/Time.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
 

@@ -14,7 +14,6 @@
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/links/ItemArgs.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -22,6 +21,7 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/text/MyString.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Text.h"
 

@@ -12,6 +12,8 @@
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/SceneMemory.h"
+#include "app/hints/guide/GuideManager.h"
+#include "app/hints/red/RedManager.h"
 #include "app/module/equip/AccUpgrade.h"
 #include "app/module/equip/BagCompise.h"
 #include "app/module/equip/EquipMain.h"
@@ -20,8 +22,6 @@
 #include "app/module/equip/WorkshopParts.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Hear.h"
-#include "app/system/guide/GuideManager.h"
-#include "app/system/red/RedManager.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

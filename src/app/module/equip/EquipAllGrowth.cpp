@@ -17,6 +17,7 @@
 #include "app/global/ItemManager.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/hints/red/RedManager.h"
 #include "app/module/equip/AccUpgrade.h"
 #include "app/module/equip/BagCompise.h"
 #include "app/module/equip/EquipAll.h"
@@ -26,7 +27,6 @@
 #include "app/module/equip/WorkshopParts.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/red/RedManager.h"
 
 namespace korvane {
 namespace {

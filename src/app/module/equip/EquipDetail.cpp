@@ -9,12 +9,12 @@
 #include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/EquipSuitRow.h"
 #include "app/csv/rows/ItemRow.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/equip/EquipDisplay.h"
+#include "app/text/Markup.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 

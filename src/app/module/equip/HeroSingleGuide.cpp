@@ -8,11 +8,11 @@
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/WeaponManager.h"
+#include "app/hints/guide/GuideManager.h"
+#include "app/hints/guide/GuideRules.h"
+#include "app/hints/red/RedManager.h"
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/guide/GuideManager.h"
-#include "app/system/guide/GuideRules.h"
-#include "app/system/red/RedManager.h"
 
 namespace korvane {
 namespace {

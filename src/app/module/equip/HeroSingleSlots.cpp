@@ -17,6 +17,7 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/hints/red/RedManager.h"
 #include "app/module/equip/AccUpgrade.h"
 #include "app/module/equip/EquipAll.h"
 #include "app/module/equip/EquipCompise.h"
@@ -24,7 +25,6 @@
 #include "app/module/equip/EquipScene.h"
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 

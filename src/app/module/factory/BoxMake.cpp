@@ -9,9 +9,9 @@
 #include "app/face/Router.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/factory/BoxAmounts.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/TextField.h"
 

@@ -8,11 +8,11 @@
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/helper/links/FactoryArgs.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/factory/FactoryMainLayer.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/text/Markup.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

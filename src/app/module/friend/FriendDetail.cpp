@@ -6,9 +6,9 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/OtherArgs.h"
 #include "app/helper/links/SocialArgs.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/friend/FriendScene.h"
+#include "app/text/Markup.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 

@@ -4,9 +4,9 @@
 #include "app/comm/SocialRules.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/text/Markup.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 

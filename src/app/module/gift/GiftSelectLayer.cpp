@@ -7,7 +7,6 @@
 #include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/PopHelper.h"
@@ -16,6 +15,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/text/Markup.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

@@ -13,11 +13,11 @@
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/hero/HeroListLayer.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/system/Screens.h"
-#include "app/system/guide/GuideManager.h"
 
 namespace korvane {
 

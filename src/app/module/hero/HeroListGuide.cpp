@@ -4,9 +4,9 @@
 
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/hero/HeroListLayer.h"
 #include "app/module/hero/RosterRules.h"
-#include "app/system/guide/GuideManager.h"
 
 namespace korvane {
 namespace {

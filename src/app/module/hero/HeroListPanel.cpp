@@ -8,9 +8,9 @@
 #include "app/global/HeroManager.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/hints/red/RedManager.h"
+#include "app/hints/red/RedTypes.h"
 #include "app/module/hero/HeroListLayer.h"
-#include "app/system/red/RedManager.h"
-#include "app/system/red/RedTypes.h"
 #include "engine/widget/Image.h"
 
 namespace korvane {

@@ -4,9 +4,9 @@
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/text/Markup.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/TextField.h"
 

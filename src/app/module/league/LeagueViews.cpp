@@ -12,7 +12,6 @@
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SocialArgs.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/RichText.h"
@@ -20,6 +19,7 @@
 #include "app/module/league/LeagueScene.h"
 #include "app/module/league/LeagueTabs.h"
 #include "app/net/MsgHelper.h"
+#include "app/text/Markup.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 

@@ -6,7 +6,7 @@
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
-#include "app/sdk/PlatformHelper.h"
+#include "app/system/sdk/PlatformHelper.h"
 
 namespace korvane {
 namespace {

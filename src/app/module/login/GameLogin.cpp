@@ -13,8 +13,8 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
-#include "app/sdk/SdkHelper.h"
-#include "app/system/session/Session.h"
+#include "app/session/Session.h"
+#include "app/system/sdk/SdkHelper.h"
 #include "host/Host.h"
 #include "host/VoiceKit.h"
 

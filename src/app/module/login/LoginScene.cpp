@@ -17,8 +17,8 @@
 #include "app/module/login/ZoneLayer.h"
 #include "app/module/login/update/UpdateLayer.h"
 #include "app/net/MsgCenter.h"
-#include "app/sdk/SdkHelper.h"
-#include "app/system/session/Session.h"
+#include "app/session/Session.h"
+#include "app/system/sdk/SdkHelper.h"
 #include "engine/widget/TextField.h"
 #include "host/Host.h"
 

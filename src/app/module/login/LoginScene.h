@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/module/login/GameLogin.h"
-#include "app/sdk/SdkScreens.h"
+#include "app/system/sdk/SdkScreens.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

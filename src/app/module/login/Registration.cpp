@@ -5,8 +5,8 @@
 #include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/net/MsgCenter.h"
-#include "app/sdk/PlatformHelper.h"
-#include "app/sdk/SdkHelper.h"
+#include "app/system/sdk/PlatformHelper.h"
+#include "app/system/sdk/SdkHelper.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {

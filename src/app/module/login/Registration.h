@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/helper/web/HttpHelper.h"
+#include "app/system/web/HttpHelper.h"
 
 namespace korvane {
 

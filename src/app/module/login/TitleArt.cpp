@@ -5,7 +5,7 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/module/login/LogoQTRV.h"
-#include "app/sdk/PlatformHelper.h"
+#include "app/system/sdk/PlatformHelper.h"
 
 namespace korvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/global/profile/GameProfile.h"
-#include "app/helper/web/HttpHelper.h"
+#include "app/system/web/HttpHelper.h"
 
 /// The zones (game servers) as the web service lists them.
 namespace korvane::zones {

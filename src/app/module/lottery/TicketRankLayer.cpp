@@ -2,8 +2,8 @@
 
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
-#include "app/helper/text/Markup.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/text/Markup.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"

@@ -4,7 +4,6 @@
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
-#include "app/helper/text/Markup.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -14,6 +13,7 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
+#include "app/text/Markup.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

@@ -7,8 +7,6 @@
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/face/Router.h"
-#include "app/helper/text/Markup.h"
-#include "app/helper/text/Time.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -16,6 +14,8 @@
 #include "app/module/mail/MailContent.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/text/Markup.h"
+#include "app/text/Time.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 

@@ -1,8 +1,8 @@
 #include "app/module/main/CityGuide.h"
 
 #include "app/global/PlayerManager.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/main/Switcher.h"
-#include "app/system/guide/GuideManager.h"
 #include "engine/widget/ScrollView.h"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/sdk/SdkHelper.h"
+#include "app/system/sdk/SdkHelper.h"
 #include "engine/base/Runtime.h"
 
 namespace korvane {

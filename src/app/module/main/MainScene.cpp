@@ -13,6 +13,9 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/MusicHelper.h"
+#include "app/hints/guide/DialogManager.h"
+#include "app/hints/guide/GuideManager.h"
+#include "app/hints/red/RedManager.h"
 #include "app/module/main/AvatorPanel.h"
 #include "app/module/main/CityGuide.h"
 #include "app/module/main/CityMemory.h"
@@ -25,12 +28,9 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "app/session/GlobalListen.h"
+#include "app/session/Session.h"
 #include "app/system/Hear.h"
-#include "app/system/guide/DialogManager.h"
-#include "app/system/guide/GuideManager.h"
-#include "app/system/red/RedManager.h"
-#include "app/system/session/GlobalListen.h"
-#include "app/system/session/Session.h"
 
 namespace korvane {
 namespace {

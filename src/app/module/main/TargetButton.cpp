@@ -2,10 +2,10 @@
 
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/TargetPictures.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 

@@ -4,10 +4,10 @@
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/module/melt/MeltReturns.h"
+#include "app/text/MyString.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 

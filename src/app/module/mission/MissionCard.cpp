@@ -6,12 +6,12 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/MissionRow.h"
 #include "app/global/MissionManager.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
+#include "app/text/MyString.h"
 
 namespace korvane {
 namespace {

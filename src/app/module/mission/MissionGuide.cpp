@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/global/MissionManager.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/mission/MissionCard.h"
-#include "app/system/guide/GuideManager.h"
 
 namespace korvane::mission_guide {
 namespace {

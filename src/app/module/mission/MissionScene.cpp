@@ -18,15 +18,15 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/hints/red/RedManager.h"
 #include "app/module/mission/MissionCard.h"
 #include "app/module/mission/MissionGuide.h"
 #include "app/module/mission/MissionLinks.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/sdk/PlatformHelper.h"
 #include "app/system/AccountBinding.h"
-#include "app/system/red/RedManager.h"
+#include "app/system/sdk/PlatformHelper.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

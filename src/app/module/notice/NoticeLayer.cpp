@@ -11,7 +11,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Player.pb.h"
-#include "app/sdk/PlatformHelper.h"
+#include "app/system/sdk/PlatformHelper.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

@@ -5,10 +5,10 @@
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PassCommon.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/pass/PassMain.h"
 #include "app/module/pass/PassMemory.h"
 #include "app/module/pass/PassReward.h"
-#include "app/system/guide/GuideManager.h"
 
 namespace korvane {
 namespace {

@@ -7,10 +7,10 @@
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/pass/PassGuide.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/guide/GuideManager.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {

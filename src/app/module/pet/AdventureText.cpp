@@ -7,8 +7,8 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
-#include "app/helper/text/Markup.h"
 #include "app/module/pet/PetFrame.h"
+#include "app/text/Markup.h"
 
 namespace korvane::adventure {
 

@@ -6,8 +6,8 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CityScreen.h"
 #include "app/helper/ui/ActionHelper.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/guide/GuideManager.h"
 
 namespace korvane {
 

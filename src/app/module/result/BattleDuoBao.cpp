@@ -2,11 +2,11 @@
 
 #include "app/component/RecordView.h"
 #include "app/config/Colors.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/module/result/OwnAccount.h"
+#include "app/text/MyString.h"
 
 namespace korvane {
 

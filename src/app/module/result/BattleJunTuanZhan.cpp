@@ -1,6 +1,6 @@
 #include "app/module/result/BattleJunTuanZhan.h"
 
-#include "app/helper/text/MyString.h"
+#include "app/text/MyString.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

@@ -5,9 +5,9 @@
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/helper/links/CityArgs.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/module/result/ResultCard.h"
+#include "app/text/MyString.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 

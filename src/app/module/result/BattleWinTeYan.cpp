@@ -1,7 +1,7 @@
 #include "app/module/result/BattleWinTeYan.h"
 
 #include "app/config/Lang.h"
-#include "app/helper/text/MyString.h"
+#include "app/text/MyString.h"
 
 namespace korvane {
 

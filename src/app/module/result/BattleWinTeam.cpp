@@ -4,13 +4,13 @@
 #include "app/csv/rows/MercenaryExpRow.h"
 #include "app/face/Click.h"
 #include "app/global/PlayerManager.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/logic/Social.pb.h"
-#include "app/system/native/ResultDispatch.h"
+#include "app/session/native/ResultDispatch.h"
+#include "app/text/MyString.h"
 
 namespace korvane {
 

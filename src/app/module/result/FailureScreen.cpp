@@ -5,7 +5,7 @@
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/LinkHelper.h"
-#include "app/system/red/RedManager.h"
+#include "app/hints/red/RedManager.h"
 #include "native/BattleEngine.h"
 
 namespace korvane {

@@ -6,14 +6,14 @@
 #include "app/csv/rows/ItemTreasureRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/config/Shop.pb.h"
-#include "app/sdk/SdkHelper.h"
 #include "app/system/order/OrderManager.h"
+#include "app/system/sdk/SdkHelper.h"
+#include "app/text/MyString.h"
 
 namespace korvane {
 namespace {

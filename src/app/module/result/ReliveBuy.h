@@ -4,7 +4,7 @@
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
 #include "app/helper/links/ResultArgs.h"
-#include "app/sdk/SdkScreens.h"
+#include "app/system/sdk/SdkScreens.h"
 
 namespace ConfigMsg_pb {
 class ConfigCalVineShopList;

@@ -4,13 +4,13 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/global/PassManager.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/result/Effects.h"
+#include "app/text/MyString.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

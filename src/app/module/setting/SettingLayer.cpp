@@ -11,7 +11,7 @@
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
-#include "app/sdk/SdkHelper.h"
+#include "app/system/sdk/SdkHelper.h"
 #include "engine/base/Log.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Slider.h"

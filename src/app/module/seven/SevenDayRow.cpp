@@ -12,8 +12,8 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/seven/SevenLinks.h"
-#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {

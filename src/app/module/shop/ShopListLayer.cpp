@@ -4,9 +4,9 @@
 #include "app/face/Layouts.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
+#include "app/hints/guide/GuideManager.h"
+#include "app/hints/guide/GuideRules.h"
 #include "app/module/shop/ShopTabs.h"
-#include "app/system/guide/GuideManager.h"
-#include "app/system/guide/GuideRules.h"
 #include "engine/widget/Button.h"
 
 namespace korvane {

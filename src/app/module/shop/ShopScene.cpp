@@ -4,9 +4,9 @@
 #include "app/face/Router.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/shop/ShopLayer.h"
 #include "app/module/shop/ShopListLayer.h"
-#include "app/system/guide/GuideManager.h"
 
 namespace korvane {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/face/Layouts.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/LogicHelper.h"
-#include "app/system/guide/GuideManager.h"
+#include "app/hints/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

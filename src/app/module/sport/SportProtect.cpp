@@ -1,7 +1,7 @@
 #include "app/module/sport/SportProtect.h"
 
 #include "app/config/Lang.h"
-#include "app/helper/text/MyString.h"
+#include "app/text/MyString.h"
 
 namespace korvane {
 namespace {

@@ -25,10 +25,10 @@
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 

@@ -7,11 +7,11 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/teampass/TeamPassMainLayer.h"
 #include "app/module/teampass/TeamPassTeamLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Hear.h"
-#include "app/system/guide/GuideManager.h"
 #include "engine/widget/Image.h"
 
 namespace korvane {

@@ -5,9 +5,9 @@
 #include <google/protobuf/descriptor.h>
 
 #include "app/config/Config.h"
-#include "app/helper/text/Markup.h"
 #include "app/protobuf/Schema.h"
 #include "app/system/Screens.h"
+#include "app/text/Markup.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {

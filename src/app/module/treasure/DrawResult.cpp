@@ -9,7 +9,7 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/system/guide/GuideManager.h"
+#include "app/hints/guide/GuideManager.h"
 
 namespace korvane {
 namespace {

@@ -21,7 +21,6 @@
 #include "app/global/PlayerManager.h"
 #include "app/global/SceneMemory.h"
 #include "app/helper/links/HeroArgs.h"
-#include "app/helper/text/Time.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -30,13 +29,14 @@
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/treasure/ChestResult.h"
 #include "app/module/treasure/DrawReveal.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/guide/GuideManager.h"
+#include "app/text/Time.h"
 #include "engine/widget/Image.h"
 
 namespace korvane {

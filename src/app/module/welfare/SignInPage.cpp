@@ -11,11 +11,11 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/welfare/SignInDraw.h"
 #include "app/module/welfare/WelfareLayer.h"
 #include "app/module/welfare/WelfareParts.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 

@@ -9,6 +9,8 @@
 #include "app/face/Layouts.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/hints/guide/GuideManager.h"
+#include "app/hints/red/RedManager.h"
 #include "app/module/welfare/EnergyPage.h"
 #include "app/module/welfare/GiftPage.h"
 #include "app/module/welfare/LevelPage.h"
@@ -18,8 +20,6 @@
 #include "app/module/welfare/WelfarePage.h"
 #include "app/module/welfare/WelfareParts.h"
 #include "app/system/ServerTime.h"
-#include "app/system/guide/GuideManager.h"
-#include "app/system/red/RedManager.h"
 #include "engine/action/Actions.h"
 
 namespace korvane {

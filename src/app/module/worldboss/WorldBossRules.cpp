@@ -6,7 +6,7 @@
 
 #include "app/comm/Bounds.h"
 #include "app/config/Lang.h"
-#include "app/helper/text/Time.h"
+#include "app/text/Time.h"
 
 namespace korvane::worldboss {
 namespace {

@@ -14,7 +14,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/helper/web/HttpHelper.h"
+#include "app/system/web/HttpHelper.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Runtime.h"
 

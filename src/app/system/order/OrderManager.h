@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/csv/rows/RechargeRow.h"
-#include "app/helper/web/WebReply.h"
+#include "app/system/web/WebReply.h"
 #include "engine/net/Url.h"
 #include "host/KitCodes.h"
 

@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "app/component/GunDisplay.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
+#include "app/text/MyString.h"
 #include "tests/support/base/Capture.h"
 #include "tests/support/kit/KitTest.h"
 #include "tests/support/player/Screen.h"

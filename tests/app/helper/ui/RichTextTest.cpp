@@ -1,6 +1,6 @@
-#include "app/helper/text/Arabic.h"
-#include "app/helper/text/MyString.h"
 #include "app/helper/ui/RichText.h"
+#include "app/text/Arabic.h"
+#include "app/text/MyString.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {

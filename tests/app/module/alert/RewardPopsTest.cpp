@@ -10,7 +10,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/config/Reward.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
-#include "app/sdk/SdkInterface.h"
+#include "app/system/sdk/SdkInterface.h"
 #include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
 #include "tests/support/base/Capture.h"

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "app/helper/text/Markup.h"
 #include "app/module/pet/AdventureText.h"
 #include "app/module/pet/PetFight.h"
 #include "app/module/pet/PetList.h"
 #include "app/module/pet/PetTalent.h"
+#include "app/text/Markup.h"
 
 namespace korvane {
 namespace {

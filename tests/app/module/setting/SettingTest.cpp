@@ -4,8 +4,8 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/module/setting/ControlLayout.h"
 #include "app/module/setting/Install.h"
-#include "app/sdk/SdkAdapter.h"
 #include "app/system/Screens.h"
+#include "app/system/sdk/SdkAdapter.h"
 #include "engine/widget/Slider.h"
 #include "tests/support/kit/KitTest.h"
 

@@ -4,9 +4,9 @@
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
-#include "app/sdk/SdkHelper.h"
-#include "app/sdk/SdkInterface.h"
 #include "app/system/order/OrderManager.h"
+#include "app/system/sdk/SdkHelper.h"
+#include "app/system/sdk/SdkInterface.h"
 #include "engine/base/Digest.h"
 #include "tests/support/kit/WebKitTest.h"
 

@@ -10,8 +10,8 @@
 #include "app/face/Router.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/hints/guide/GuideManager.h"
 #include "app/module/league/boss/BossRules.h"
-#include "app/system/guide/GuideManager.h"
 #include "engine/animation/Armature.h"
 #include "engine/widget/Widget.h"
 

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "app/config/UpdateFolder.h"
-#include "app/helper/web/HttpHelper.h"
 #include "app/module/login/update/PackageArchive.h"
+#include "app/system/web/HttpHelper.h"
 #include "engine/base/Digest.h"
 #include "engine/net/HttpClient.h"
 

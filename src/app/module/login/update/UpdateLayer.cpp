@@ -12,10 +12,10 @@
 #include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/helper/web/HttpHelper.h"
 #include "app/net/MsgCenter.h"
-#include "app/sdk/PlatformHelper.h"
-#include "app/sdk/bridge/CallJavaHelper.h"
+#include "app/system/sdk/PlatformHelper.h"
+#include "app/system/sdk/bridge/CallJavaHelper.h"
+#include "app/system/web/HttpHelper.h"
 #include "engine/scene/Director.h"
 #include "native/NativePart.h"
 

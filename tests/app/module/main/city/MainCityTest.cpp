@@ -11,7 +11,7 @@
 #include "app/module/main/city/sky/Unit.h"
 #include "engine/animation/Armature.h"
 #include "engine/render/Parallax.h"
-#include "tests/app/system/session/SessionTest.h"
+#include "tests/app/session/SessionTest.h"
 
 namespace korvane {
 namespace {

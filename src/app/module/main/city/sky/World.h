@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/helper/text/Math.h"
+#include "app/text/Math.h"
 #include "engine/widget/Widget.h"
 
 namespace korvane::sky {

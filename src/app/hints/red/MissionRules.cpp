@@ -1,0 +1,89 @@
+#include <array>
+
+#include "app/comm/Bits.h"
+#include "app/config/Module.h"
+#include "app/csv/rows/MissionRow.h"
+#include "app/global/CommManager.h"
+#include "app/global/MissionManager.h"
+#include "app/hints/red/RuleTerms.h"
+
+namespace korvane::red_rules {
+namespace {
+
+constexpr std::array kWeeklyMissions{40001, 40002, 40003};
+constexpr int kEventDays = 7;
+constexpr int kSevenTargets = 7;
+constexpr int kSevenChallenges = 8;
+
+/// A day of the event opens at the local midnight that begins it, as the event's own screen counts its days.
+bool hasDayOpened(int day) {
+    return day >= 1 && day <= kEventDays && day <= player().getLoginDays();
+}
+
+bool isLoginRewardLeft(int day) {
+    return !hasBit(player().flag_seven_day_reward_login(), day);
+}
+
+bool isMet(const ConfigMsg_pb::MissionCondition& condition) {
+    return condition.has_num() && condition.has_current() && condition.num() <= condition.current();
+}
+
+bool hasSevenDayReward(int type, std::optional<int> only_day = {}) {
+    return any_of(state::mission().accepted_mission_list, [&](const auto& mission) {
+        const auto row = csv<MissionRow>(mission->mission_id());
+        const int day = mission->mission_id() / 100 % 10;
+        return row && row->mission_type() == type && day == only_day.value_or(day) && hasDayOpened(day) &&
+               any_of(mission->complete_list().list(), isMet);
+    });
+}
+
+}  // namespace
+
+bool MissionCheck(std::optional<int> type) {
+    const auto is_done = [&](int wanted) {
+        return type.value_or(wanted) == wanted && !state::mission().getCompleteMission(wanted).empty();
+    };
+    return is_done(ConfigMsg_pb::MISSION_TYPE_ACHIEVEMENT) ||
+           (is_done(ConfigMsg_pb::MISSION_TYPE_DAILY) && isOpen(Module::MISSION_DAILY));
+}
+
+bool WeekRewardCheak() {
+    return any_of(kWeeklyMissions, [](int id) {
+        const auto mission = state::mission().getMissionInfoById(id);
+        return mission && mission->status() == LogicMsg_pb::MISSION_STATUS_ACCEPTED &&
+               MissionManager::isComplete(*mission);
+    });
+}
+
+bool SevenCheck() {
+    return SevenLoginCheck() || SevenTargetCheck() || SevenChallengeCheck();
+}
+
+bool SevenLoginCheck() {
+    for (int day = 1; day <= kEventDays; ++day) {
+        if (hasDayOpened(day) && isLoginRewardLeft(day)) return true;
+    }
+    return false;
+}
+
+bool SevenTargetCheck() {
+    return hasSevenDayReward(kSevenTargets);
+}
+
+bool SevenChallengeCheck() {
+    return hasSevenDayReward(kSevenChallenges);
+}
+
+bool SevenLoginDayCheck(int day) {
+    return hasDayOpened(day) && isLoginRewardLeft(day);
+}
+
+bool SevenTargetDayCheck(int day) {
+    return hasSevenDayReward(kSevenTargets, day);
+}
+
+bool SevenChallengeDayCheck(int day) {
+    return hasSevenDayReward(kSevenChallenges, day);
+}
+
+}  // namespace korvane::red_rules

@@ -1,0 +1,132 @@
+#include "app/config/Lang.h"
+#include "app/face/Router.h"
+#include "app/global/ChatManager.h"
+#include "app/global/CommManager.h"
+#include "app/global/FriendManager.h"
+#include "app/global/LeagueManager.h"
+#include "app/global/PlayerManager.h"
+#include "app/helper/links/PushArgs.h"
+#include "app/helper/ui/PopHelper.h"
+#include "app/protobuf/Base.pb.h"
+#include "app/protobuf/GameCmd.pb.h"
+#include "app/protobuf/logic/League.pb.h"
+#include "app/protobuf/logic/Social.pb.h"
+#include "app/session/pushes/Pushes.h"
+
+namespace korvane::pushes {
+namespace {
+
+using namespace Base_pb;
+using namespace GameCmd_pb;
+using namespace LogicMsg_pb;
+
+constexpr int kWarResultZ = 999;
+
+void announce(const std::string& text) {
+    if (state::comm().logined && !state::comm().is_in_battle) helper::pop::rollmsg(text);
+}
+
+void systemNotify(const StringMsg& push) {
+    helper::pop::message(push.msg());
+}
+
+void systemRollMsgNotify(const StringMsg& push) {
+    announce(push.msg());
+}
+
+void remoteArenaRollMsgNotify(const Int32IDString& push) {
+    announce(push.str());
+}
+
+void chatReceiveResp(const ChatReceiveMsg& line) {
+    if (!state::friends().isBlack(line.from_id())) state::chat().addMessage(line);
+}
+
+void onFriendAddNotify(const FriendInfoList& list) {
+    state::friends().changeList(list);
+}
+
+void onFriendBlacklistResp(const FriendInfo& entry) {
+    state::friends().change(entry);
+}
+
+void onFriendDeleteResp(const Int64ID& target) {
+    state::friends().remove(target.id());
+}
+
+void leagueMemberNotify(const LeagueMemberInfo& member) {
+    auto& record = state::player().getPlayerInfo();
+    record.set_league_pos(member.pos());
+    record.set_league_id(member.league_id());
+    state::league().member_info.MergeFrom(member);
+}
+
+/// Expelled: a former member holds no position in the guild that he left.
+void leagueLeaveNotify(const Reply& reply) {
+    if (reply.failed()) return;
+    auto& record = state::player().getPlayerInfo();
+    record.set_league_id(0);
+    record.set_league_pos(LEAGUE_POS_COMMON);
+    state::league().changed.emit();
+}
+
+void leagueInfoChangeNotify(const LeagueInfo& push) {
+    state::league().league_info.MergeFrom(push);
+}
+
+void contributionChangeNotify(const Int32ValueChange& push) {
+    auto& member = state::league().member_info;
+    member.set_contribution(push.current());
+    member.set_contr_used(push.changed());
+}
+
+void onMeetFinishNotify(const StringKey&) {
+    helper::pop::message(LANG("LEAGUE_FINISH_MEET"));
+}
+
+void onLeagueBattleListResultNotify(const LeagueBattleResult& result) {
+    state::league().setLeagueBattleResult(result);
+    state::league().clearLeagueWarMsg();
+    if (state::comm().is_in_battle) return;
+    if (const auto popup = Router::openPopup(LeagueWarResultArgs{result})) popup->zOrder(kWarResultZ);
+}
+
+void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {
+    state::league().addLeagueWarMsg(line);
+}
+
+void onLeagueBattleMatchNotify(const Reply& reply) {
+    if (!helper::msg::errorCheck(reply) || state::comm().is_in_battle) return;
+    const auto join = [] { Router::moduleOpen(Module::LEAGUE, "LeagueWarScene"); };
+    helper::pop::alert(LANG("LEAGUE_WAR_MATCH_SUCCESS_NOTICE"), {join, LANG("LEAGUE_SURE")},
+                       {.title = LANG("LEAGUE_CANCEL")});
+}
+
+}  // namespace
+
+void news(const Table& table) {
+    using namespace state;
+    table.merge({
+        {{{SYSTEM_NOTIFY, systemNotify},
+          {SYSTEM_ROLL_MSG, systemRollMsgNotify},
+          {REMOTE_ARENA_GLOBAL_MSG, remoteArenaRollMsgNotify},
+          {CHAT_RECEIVE_MSG, chatReceiveResp},
+          {LEAGUE_CHUEWUJIN_FINISH_NOTIFY, onMeetFinishNotify}}},
+        {friends,
+         &FriendManager::changed,
+         {{FRIEND_LIST_CHANGE_NOTIFY, onFriendAddNotify, OnError::Show},
+          {FRIEND_BLACKLIST_SET, onFriendBlacklistResp},
+          {FRIEND_DELETE, onFriendDeleteResp}}},
+        {league,
+         &LeagueManager::changed,
+         {{LEAGUE_MEMBER_SELF, leagueMemberNotify},
+          {LEAGUE_INFO_CHANGE_NOTIFY, leagueInfoChangeNotify},
+          {CONTRIBUTION_CHANGE_NOTIFY, contributionChangeNotify},
+          {LEAGUE_BATTLE_RESULT, onLeagueBattleListResultNotify, OnError::Show},
+          {LEAGUE_BATTLE_MSG, onLeagueBattleMsgNotify, OnError::Show}}},
+    });
+    table.raw(LEAGUE_LEAVE_NOTIFY, leagueLeaveNotify);
+    table.raw(LEAGUE_BATTLE_MATCH_NOTIFY, onLeagueBattleMatchNotify);
+}
+
+}  // namespace korvane::pushes
