@@ -52,6 +52,7 @@ ScreenSamples allScreenSamples() {
     addUnfoldingSamples(samples);
     addEventSamples(samples);
     addTeamPassSamples(samples);
+    addAuctionSamples(samples);
     return samples;
 }
 

@@ -122,5 +122,6 @@ void addWaysSamples(ScreenSamples& samples);
 void addUnfoldingSamples(ScreenSamples& samples);
 void addEventSamples(ScreenSamples& samples);
 void addTeamPassSamples(ScreenSamples& samples);
+void addAuctionSamples(ScreenSamples& samples);
 
 }  // namespace bench

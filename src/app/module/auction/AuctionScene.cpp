@@ -242,7 +242,8 @@ void AuctionScene::fillRow(Widget& row, const Line& line, int place) const {
     const bool spliter = !line.listing;
     for (const char* part : {"bg", "panel_name", "label_round", "label_time", "price_icon", "label_price", "label_who"})
         row.child(part)->visible(!spliter);
-    row.child("row_spliter")->visible(spliter);
+    // The divider's line is as short as the divider: it stands in the middle of its own, not of a listing's height.
+    row.child("row_spliter")->visible(spliter).pos(row.size().width / 2, row.size().height / 2);
     row.child<Image>("bg")->color(line.listing && cur_auction_row == line.listing->id() ? kChosenRow
                                                                                         : COLOR_PURE_WHITE);
     if (spliter) return;
