@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,12 @@ protected:
     }
 
     /// Shows the layout's body on the stage and gives the rule of each fault that the check finds in it.
-    std::vector<std::string> rulesOf(const std::string& body) {
+    std::vector<std::string> rulesOf(const std::string& body, const std::function<void(Panel&)>& prepare = {}) {
         const auto name = fmt::format("Case{}.xml", ++files);
         writeFileAtomically(folder.path() / name, "<Layout>" + body + "</Layout>");
         scene->removeAllChildren();
         shown = loadLayout(name);
+        if (prepare) prepare(*shown);
         shown->addTo(scene);
         frame();
         const auto behind = layout::captureBehindTexts(scene);
@@ -194,6 +196,21 @@ TEST_F(LayoutCheckTest, FindsFaintAndShrunkWords) {
          {"shrunk"}},
     };
     expectRules(cases);
+}
+
+TEST_F(LayoutCheckTest, ReadsWordsAgainstWhatStaysBehindThemNotAPassingEffect) {
+    const auto body = R"(<Image picture="grey.png" size="200,60" pos="300,300"/>
+        <Text text="Rewards" text-color="#ffffff" font-size="24" pos="300,300"/>
+        <Image name="burst" picture="white.png" size="120,60" pos="300,300"/>)";
+    writePicture("white.png", 8, 8, {255, 255, 255});
+    const auto overlapping = [](bool passing) {
+        return [passing](Panel& layout) {
+            layout.child("burst")->state<DeliberateOverlap>() = {.reason = "a firework", .passing = passing};
+        };
+    };
+    EXPECT_EQ(rulesOf(body, overlapping(false)), std::vector<std::string>{"contrast"})
+        << "what lies over the words for good is what they are read against";
+    EXPECT_TRUE(rulesOf(body, overlapping(true)).empty());
 }
 
 TEST_F(LayoutCheckTest, FindsBoxesLeftBare) {

@@ -17,6 +17,8 @@ using PlacedTranslator = std::function<std::string(const std::string& text, cons
 /// A layout's word that a node lies over others on purpose, with the reason; tools that look for overlaps pass it by.
 struct DeliberateOverlap {
     std::string reason;
+    /// Whether it lies there only for a moment, as an effect does: what stands behind words is read without it.
+    bool passing = false;
 };
 
 /// Builds the nodes of a layout file, as docs/layouts.md describes them; "TopBar.csb" reads `TopBar.xml`.

@@ -522,9 +522,23 @@ void collectWords(const Ref<Node>& node, std::vector<Ref<Node>>& out) {
 
 }  // namespace
 
+/// The effects that pass over the screen for a moment, under the node.
+void collectPassing(const Ref<Node>& node, std::vector<Ref<Node>>& out) {
+    if (!node->visible()) return;
+    if (const auto* word = node->findState<DeliberateOverlap>(); word && word->passing) {
+        out.push_back(node);
+        return;
+    }
+    for (const auto& child : node->ownChildren()) collectPassing(child, out);
+}
+
 Bitmap captureBehindTexts(const Ref<Node>& root) {
     std::vector<Ref<Node>> nodes;
     collectWords(root, nodes);
+    // What stands behind the words, without an effect that passes over them.
+    std::vector<Ref<Node>> passing;
+    collectPassing(root, passing);
+    for (const auto& node : passing) node->visible(false);
     std::vector<std::pair<int, Color>> kept;
     for (const auto& node : nodes) {
         const auto image = node.as<Image>();
@@ -543,6 +557,7 @@ Bitmap captureBehindTexts(const Ref<Node>& root) {
             nodes[i]->opacity(kept[i].first);
         }
     }
+    for (const auto& node : passing) node->visible(true);
     return picture;
 }
 

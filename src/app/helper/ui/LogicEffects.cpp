@@ -40,7 +40,8 @@ void launchFirework(Node& node) {
     const Vec2 spot{random.real(kMargin, screenSize().width - kMargin),
                     random.real(kMargin, screenSize().height - kMargin)};
     // A burst lies over whatever stands at its spot for the moment that it lasts.
-    burst->state<engine::DeliberateOverlap>().reason = "a firework bursts over the screen for a moment";
+    burst->state<engine::DeliberateOverlap>() = {.reason = "a firework bursts over the screen for a moment",
+                                                 .passing = true};
     burst->scale(scale).pos(node.toLocal(spot)).addTo(node, kPopupZ + static_cast<int>(10 * scale));
 }
 

@@ -31,6 +31,7 @@
 #include "app/module/potential/PotentialSuperOpen.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
+#include "engine/layout/Layout.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/PageView.h"
 #include "engine/widget/Panel.h"
@@ -159,6 +160,8 @@ void PotentialScene::flash() {
     if (!runtime().random.chance(kFlashChance)) return;
     const auto light = root->child("panel_light");
     const auto spark = helper::animation::createByName("potential_flash", {.end_action = act::remove()});
+    spark->state<engine::DeliberateOverlap>() = {.reason = "a flash sparks over the board for a moment",
+                                                 .passing = true};
     const Size area = light->size();
     spark->pos(runtime().random.between(0, static_cast<int>(area.width)),
                runtime().random.between(0, static_cast<int>(area.height)));
