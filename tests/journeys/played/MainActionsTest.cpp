@@ -151,15 +151,16 @@ LogicMsg_pb::CarrierInfo carrierOf(MainActions& game) {
     return game.fromRole<LogicMsg_pb::CarrierInfo>([](Role& role) { return role.carriers().at(0); });
 }
 
-/// The first carrier's name at its star and quality, and its level, on the carrier screen.
+/// The first carrier's name at its star and quality, and its level.
+std::string carrierTitle(MainActions& game) {
+    const auto held = carrierOf(game);
+    return fmt::format("{} Lv.{}", csv<CarrierRow>(held.carrier_id(), held.star(), held.quality())->name(),
+                       held.level());
+}
+
+/// The first carrier's title on the carrier screen.
 Figure carrierName(std::string_view first = {}) {
-    return {"CarrierScene/img_name/text_name",
-            [](MainActions& game) {
-                const auto held = carrierOf(game);
-                return fmt::format("{} Lv.{}", csv<CarrierRow>(held.carrier_id(), held.star(), held.quality())->name(),
-                                   held.level());
-            },
-            first};
+    return {"CarrierScene/img_name/text_name", carrierTitle, first};
 }
 
 std::int64_t coinsWon(MainActions& game) {
@@ -987,6 +988,12 @@ std::string wholePower(double power) {
 }
 
 /// The first hero's name and level, and its power, where a screen heads its sheet with them.
+/// The first carrier's title and power, where a sheet or a list heads its page with them.
+Figures carrierHeading(const std::string& name, const std::string& power) {
+    return {{name, carrierTitle},
+            {power, [](MainActions& game) { return wholePower(carrierOf(game).total_attrs().power()); }}};
+}
+
 Figures heroHeading(const std::string& name, const std::string& power) {
     return {{name,
              [](MainActions& game) {
@@ -1185,15 +1192,7 @@ const MainAction kShown[] = {
     {.screen = "CarrierProperty",
      .way = "tap img_carrier\nscene CarrierScene\nwait 1.5",
      .act = "tap btn_detail\nwait 1",
-     .figures = {{"CarrierProperty/panel_power/label_name",
-                  [](MainActions& game) {
-                      const auto held = carrierOf(game);
-                      return fmt::format("{} Lv.{}",
-                                         csv<CarrierRow>(held.carrier_id(), held.star(), held.quality())->name(),
-                                         held.level());
-                  }},
-                 {"CarrierProperty/panel_power/atlas_power",
-                  [](MainActions& game) { return wholePower(carrierOf(game).total_attrs().power()); }}},
+     .figures = carrierHeading("CarrierProperty/panel_power/label_name", "CarrierProperty/panel_power/atlas_power"),
      .shows = true},
     {.screen = "PetProperty",
      .way = "tap img_pet\nwait 1",
@@ -1226,15 +1225,7 @@ const MainAction kShown[] = {
     {.screen = "CarrierList",
      .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_challenge\nwait 1",
      .act = "tap PassSelect/carrier\nwait 1",
-     .figures = {{"img_name/text_name",
-                  [](MainActions& game) {
-                      const auto held = carrierOf(game);
-                      return fmt::format("{} Lv.{}",
-                                         csv<CarrierRow>(held.carrier_id(), held.star(), held.quality())->name(),
-                                         held.level());
-                  }},
-                 {"panel_battle/atlas_power",
-                  [](MainActions& game) { return wholePower(carrierOf(game).total_attrs().power()); }}},
+     .figures = carrierHeading("img_name/text_name", "panel_battle/atlas_power"),
      .shows = true},
     {.screen = "BagDetail",
      .way = "tap img_bag\nscene BagScene\nwait 1",
