@@ -16,9 +16,9 @@ class Screens;
 struct Channel;
 
 /// The application object: what every screen shares. One exists at a time, within the life of the director
-/// and the configuration, and `app()` finds it. A screen includes the narrow header of each service that it uses
-/// rather than this one: `Click.h`, `FeatureGates.h`, `ExitServices.h`, `Layouts.h`, `Router.h` and `Net.h` in
-/// `app/system/`.
+/// and the configuration, and `app()` finds it. Only the session and the wiring include this header; the rest include
+/// the narrow header of each part that they use, in `app/face/`: `Click.h`, `ExitServices.h`, `FeatureGates.h`,
+/// `Layouts.h`, `LoginAccount.h`, `Net.h`, `Profile.h`, `PublisherChannel.h`, `Router.h`, `StartServices.h`, ...
 class MyApp : public Object {
 public:
     MyApp();
@@ -54,7 +54,7 @@ public:
     /// Times the stretches between calls, for developers; see `ClockLog`.
     void clock(std::string_view tag = {}, bool flush = false);
 
-    /// Raised as a scene is about to be entered, after `getCurScene` has changed.
+    /// Raised as a scene is about to be entered, after `getCurScene` has changed; `Router::enteringScene()` reaches it.
     Signal<const Router::NamedScene&> entering_scene;
 
     /// The overlay layer lies above every scene and outlives them.

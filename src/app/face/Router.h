@@ -10,6 +10,7 @@
 #include "app/Prelude.h"
 #include "app/config/Module.h"
 #include "app/face/ScreenArgs.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Transition.h"
 
@@ -38,6 +39,8 @@ public:
     }
     /// The last scene that was entered, other than the login scene.
     static const NamedScene& getCurScene();
+    /// Raised as a scene is about to be entered, after `getCurScene` has changed: the application's `entering_scene`.
+    static Signal<const NamedScene&>& enteringScene();
 
     /// Puts a pop-up on the running scene, or on the one just entered, above every pop-up there, and returns it;
     /// empty when there is no such screen. This is the one way onto the screen, so the router alone decides a

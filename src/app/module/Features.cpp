@@ -1,12 +1,14 @@
 #include "app/module/Features.h"
 
 #include "app/face/MyApp.h"
+#include "app/system/ChannelDisplay.h"
+#include "app/system/ErrorReports.h"
 #include "app/system/Screens.h"
 
 namespace korvane {
 
 // A feature is one function, `install...` in the Install.cpp of its folder, that registers its screens with the
-// registry. A service of the application, which hears its signals, takes the application.
+// registry. The session takes the application; a service below it is handed the signals and the parts that it uses.
 #define FEATURE(install)            \
     void install(Screens& screens); \
     install(application.screens())
@@ -16,9 +18,9 @@ namespace korvane {
 
 /// They run in the order of this list.
 void installFeatures(MyApp& application) {
-    SERVICE(installChannelDisplay);
+    installChannelDisplay(application.net());
     SERVICE(installSession);
-    SERVICE(installErrorReports);
+    installErrorReports(application.initialised, application.error_raised);
     FEATURE(installMissions);
     FEATURE(installPurchases);
     FEATURE(installWays);

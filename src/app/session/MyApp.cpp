@@ -12,6 +12,8 @@
 #include "app/face/Net.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Profile.h"
+#include "app/face/PublisherChannel.h"
+#include "app/face/StartServices.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -165,6 +167,10 @@ const Router::NamedScene& Router::getCurScene() {
     return app().cur_scene;
 }
 
+Signal<const Router::NamedScene&>& Router::enteringScene() {
+    return app().entering_scene;
+}
+
 Ref<Node> Router::openPopup(std::string_view name) {
     return place(app().parts->screens.create(name));
 }
@@ -222,6 +228,18 @@ LoginAccount loginAccount() {
 
 Owner applicationOwner() {
     return Owner(&app());
+}
+
+const Channel& publisherChannel() {
+    return app().getChannel();
+}
+
+void StartServices::startLogo() {
+    app().startLogo();
+}
+
+void StartServices::loadCommonResources() {
+    app().loadCommonResources();
 }
 
 }  // namespace korvane

@@ -2,7 +2,7 @@
 
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
-#include "app/face/MyApp.h"
+#include "app/face/LoginAccount.h"
 #include "app/face/Net.h"
 #include "app/face/Profile.h"
 #include "app/global/PlayerManager.h"
@@ -21,14 +21,14 @@ void onSDKAccountBindResp(const WebReply& reply) {
     if (!reply.code()) return helper::pop::message(LANG("ACCOUNT_BIND_ERROR"));
     if (!reply.ok()) return helper::pop::message(reply.msg());
     helper::pop::message(LANG("ACCOUNT_BIND_SUCC"));
-    app().is_guest = false;
+    loginAccount().is_guest = false;
     profile().setAccountBound(true);
 }
 
 }  // namespace
 
 void checkSDKAccountBind() {
-    if (app().is_guest) {
+    if (loginAccount().is_guest) {
         helper::sdk::login();
     } else {
         helper::pop::message(LANG("ACCOUNT_BIND_ALREADY"));
@@ -44,7 +44,7 @@ void sdkAccountBind(const std::string& openid, const std::string& provider) {
                     {"provider", provider},
                     {"push_id", helper::platform::getPushID()},
                     {"app_version", helper::platform::getVersion()}};
-    helper::http::getURL(&app(), url::POST_USER_BIND, onSDKAccountBindResp,
+    helper::http::getURL(applicationOwner(), url::POST_USER_BIND, onSDKAccountBindResp,
                          {.form = helper::http::withAppSign(std::move(form))});
     helper::pop::waiting();
 }

@@ -1,7 +1,6 @@
 #include "app/system/ChannelDisplay.h"
 
 #include "app/config/Lang.h"
-#include "app/face/MyApp.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
@@ -25,8 +24,8 @@ struct FloatingErrors {
 
 }  // namespace
 
-void installChannelDisplay(MyApp& application) {
-    application.net().hooks.set_waiting = [](std::string_view reason, bool waiting) {
+void installChannelDisplay(MsgCenter& net) {
+    net.hooks.set_waiting = [](std::string_view reason, bool waiting) {
         helper::pop::waiting(waiting, {.reason = reason});
     };
     director().service<FloatingErrors>();

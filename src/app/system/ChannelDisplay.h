@@ -2,9 +2,9 @@
 
 namespace korvane {
 
-class MyApp;
+class MsgCenter;
 
 /// Lets the server channel raise the waiting indicator and show the errors of replies.
-void installChannelDisplay(MyApp& application);
+void installChannelDisplay(MsgCenter& net);
 
 }  // namespace korvane

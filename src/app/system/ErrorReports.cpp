@@ -2,7 +2,7 @@
 
 #include "app/config/Config.h"
 #include "app/config/Url.h"
-#include "app/face/MyApp.h"
+#include "app/face/PublisherChannel.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/system/sdk/PlatformHelper.h"
@@ -21,7 +21,7 @@ constexpr double kUploadPeriod = 5;
 std::string describeDevice() {
     const auto& device = host().device();
     return fmt::format("platform={}  model={}  app_version={}  version_app={}  channel={}", device.platform_name,
-                       device.model, helper::platform::getVersion(), GameConfig::VERSION_APP, app().getChannel().type);
+                       device.model, helper::platform::getVersion(), GameConfig::VERSION_APP, publisherChannel().type);
 }
 
 std::string describePlayer() {
@@ -65,10 +65,10 @@ void uploadCrashReport(const std::string& message, const std::string& stack_trac
     kit->reportException(message, stack_trace);
 }
 
-void installErrorReports(MyApp& application) {
+void installErrorReports(Signal<>& initialised, Signal<const ErrorReport&>& error_raised) {
     auto& reports = director().service<ErrorReports>();
-    application.initialised.connect(&reports, [&reports] { reports.startErrorUploader(); });
-    application.error_raised.connect(&reports, [&reports](const ErrorReport& error) {
+    initialised.connect(&reports, [&reports] { reports.startErrorUploader(); });
+    error_raised.connect(&reports, [&reports](const ErrorReport& error) {
         reports.uploadError(error.message + '\n' + error.stack_trace);
         uploadCrashReport(error.message, error.stack_trace);
     });

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/Prelude.h"
+#include "engine/base/Error.h"
+#include "engine/base/Signal.h"
 
 namespace korvane {
-
-class MyApp;
 
 /// Sends uncaught errors to the web service, each text once in a run. It is a service of the director.
 class ErrorReports : public Object {
@@ -29,7 +29,8 @@ private:
 /// Tells the host's crash-report kit, where there is one and the settings allow it.
 void uploadCrashReport(const std::string& message, const std::string& stack_trace);
 
-/// Has the application's uncaught errors reported in both ways.
-void installErrorReports(MyApp& application);
+/// Has the application's uncaught errors reported in both ways: the uploader starts when the tables are loaded
+/// (`initialised`), and each error that escapes a handler (`error_raised`) is queued and told to the crash kit.
+void installErrorReports(Signal<>& initialised, Signal<const ErrorReport&>& error_raised);
 
 }  // namespace korvane

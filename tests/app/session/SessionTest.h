@@ -55,7 +55,7 @@ protected:
     static constexpr auto kStatus = "_net_status_node_";
 
     explicit SessionTest(std::vector<std::string> overrides = {}) : KitTest(std::move(overrides)) {
-        installChannelDisplay(application);
+        installChannelDisplay(application.net());
         installSession(application);
         offer<LoginArgs>();
         session().interrupted.connect(&application, [this] { ++interruptions; });

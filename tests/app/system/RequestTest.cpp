@@ -30,7 +30,7 @@ struct Screen : Layer {
 class RequestTest : public support::WebKitTest {
 protected:
     RequestTest() {
-        installChannelDisplay(application);
+        installChannelDisplay(korvane::net());
         scene->addChild(screen);
         director().replaceScene(scene);
         auto& net = korvane::net();

@@ -1,6 +1,6 @@
 #include "app/hints/guide/DialogManager.h"
 
-#include "app/face/MyApp.h"
+#include "app/face/Router.h"
 #include "app/global/GlobalObj.h"
 #include "app/hints/guide/DialogLayer.h"
 #include "app/hints/guide/GuideLayer.h"
@@ -14,7 +14,7 @@ constexpr double kShowDelay = 0.02;
 
 DialogManager::DialogManager() {
     // The new scene asks whether a dialogue is open before the old one has left the stage.
-    app().entering_scene.connect(this, [this](const Router::NamedScene&) { cleanDialogLayer(); });
+    Router::enteringScene().connect(this, [this](const Router::NamedScene&) { cleanDialogLayer(); });
 }
 
 DialogManager::~DialogManager() {

@@ -5,7 +5,7 @@
 #include "app/comm/Bits.h"
 #include "app/config/Config.h"
 #include "app/csv/rows/GuideRow.h"
-#include "app/face/MyApp.h"
+#include "app/face/Router.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/hints/guide/GuideLayer.h"
@@ -22,7 +22,7 @@ constexpr int kOpeningStep = 101;
 }  // namespace
 
 GuideManager::GuideManager() {
-    app().entering_scene.connect(this, [this](const Router::NamedScene& entered) {
+    Router::enteringScene().connect(this, [this](const Router::NamedScene& entered) {
         if (entered.name != "LoginScene") addGuideLayer(entered.scene);
     });
 }

@@ -7,9 +7,10 @@
 #include "app/csv/rows/RechargeRow.h"
 #include "app/face/Click.h"
 #include "app/face/ExitServices.h"
-#include "app/face/MyApp.h"
+#include "app/face/LoginAccount.h"
 #include "app/face/Net.h"
 #include "app/face/Profile.h"
+#include "app/face/StartServices.h"
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
@@ -104,7 +105,7 @@ void AgentAdapter::setSdkPlatformListener(UserPlugin&, UserActionCode code, cons
     switch (code) {
         case UserActionCode::InitSuccess:
             callIfSupported("getAnnouncementInfo");
-            runtime().scheduler.after(this, kLoginPause, [] { app().startLogo(); });
+            runtime().scheduler.after(this, kLoginPause, [] { StartServices::startLogo(); });
             return;
         case UserActionCode::InitFail: return deferred([] { helper::sdkInterface::exitForInitFailure(); });
         case UserActionCode::LoginSuccess:
@@ -232,7 +233,7 @@ HostTable AgentAdapter::roleReport(AppEvent event) {
             {"roleName", player.name()},
             {"roleLevel", std::to_string(player.level())},
             {"zoneId", std::to_string(player.server_id())},
-            {"zoneName", app().zone_name},
+            {"zoneName", loginAccount().zone_name},
             {"dataType", std::to_string(static_cast<int>(event))},
             {"roleCTime", std::to_string(player.create_time())},
             {"roleLevelMTime",

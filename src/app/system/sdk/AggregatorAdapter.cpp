@@ -2,9 +2,10 @@
 
 #include "app/config/Lang.h"
 #include "app/csv/rows/RechargeRow.h"
-#include "app/face/MyApp.h"
+#include "app/face/LoginAccount.h"
 #include "app/face/Net.h"
 #include "app/face/Profile.h"
+#include "app/face/StartServices.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
@@ -56,7 +57,7 @@ std::string guildName() {
 
 void AggregatorAdapter::setSdkPlatform() {
     call("ry_init_my", {loginAnswer(), switchAnswer()});
-    app().startLogo();
+    StartServices::startLogo();
 }
 
 std::string AggregatorAdapter::getMainChannel() {
@@ -94,7 +95,7 @@ void AggregatorAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord
     const auto& player = state::player();
     call("dataUpload", {reportNumber(event), std::to_string(player.account_id()), player.name(),
                         std::to_string(player.level()), std::to_string(player.point()), std::to_string(player.vip()),
-                        guildName(), std::to_string(player.server_id()), app().zone_name});
+                        guildName(), std::to_string(player.server_id()), loginAccount().zone_name});
 }
 
 void AggregatorAdapter::chargeOrderBack(const ChargeOrder& order) {
@@ -107,7 +108,7 @@ void AggregatorAdapter::chargeOrderBack(const ChargeOrder& order) {
     call("ryPay", {product.price, std::to_string(product.recharge_id), row->name(), std::to_string(player.server_id()),
                    std::string("1"), std::to_string(player.account_id()), player.name(), std::to_string(player.level()),
                    std::to_string(player.point()), row->desc1(), order.order_id, std::to_string(player.vip()),
-                   guildName(), app().zone_name, app().original_account, paymentAnswer()});
+                   guildName(), loginAccount().zone_name, loginAccount().original_account, paymentAnswer()});
 }
 
 void AggregatorAdapter::ChargeListener(PayResultCode code, const std::string&, const HostTable&) {

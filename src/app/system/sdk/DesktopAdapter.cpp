@@ -1,7 +1,7 @@
 #include "app/system/sdk/DesktopAdapter.h"
 
-#include "app/face/MyApp.h"
 #include "app/face/Request.h"
+#include "app/face/StartServices.h"
 #include "app/global/GlobalObj.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/net/MsgHelper.h"
@@ -20,7 +20,7 @@ bool onAndroid() {
 }  // namespace
 
 void DesktopAdapter::setSdkPlatform() {
-    app().startLogo();
+    StartServices::startLogo();
 }
 
 std::string DesktopAdapter::getMainChannel() {

@@ -5,9 +5,10 @@
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
-#include "app/face/MyApp.h"
+#include "app/face/LoginAccount.h"
 #include "app/face/Net.h"
 #include "app/face/Profile.h"
+#include "app/face/StartServices.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
@@ -86,7 +87,7 @@ void FacebookAndroidAdapter::setSdkPlatform() {
     call("fbInit", {TextCallback(handler(this, &FacebookAndroidAdapter::sdkLoginBack)),
                     TextCallback(handler(this, &FacebookAndroidAdapter::sdKLogoutBack)),
                     TextCallback(handler(this, &FacebookAndroidAdapter::shareCallback))});
-    app().startLogo();
+    StartServices::startLogo();
 }
 
 std::string FacebookAndroidAdapter::getMainChannel() {
@@ -105,7 +106,7 @@ void FacebookAndroidAdapter::sdkLoginBack(const std::string& answer) {
 }
 
 void FacebookAndroidAdapter::onLoginCancelled() {
-    if (!app().is_guest && profile().getAccountBound()) {
+    if (!loginAccount().is_guest && profile().getAccountBound()) {
         runtime().scheduler.after(this, kKitPause, [this] { login(nullptr); });
     } else if (const auto scene = shared().selo_login_scene) {
         scene->showPanel("panel_guest");
@@ -114,7 +115,7 @@ void FacebookAndroidAdapter::onLoginCancelled() {
 
 void FacebookAndroidAdapter::onLoginAccepted(const std::string& token) {
     net().login_token = token;
-    if (app().is_guest) return sdkAccountBind(token, getSDKName());
+    if (loginAccount().is_guest) return sdkAccountBind(token, getSDKName());
     if (helper::sdkInterface::continueLogin(token) || !hasGlobal()) return;
     // The next login scene goes on with these.
     profile().setUpdateAccount(token);

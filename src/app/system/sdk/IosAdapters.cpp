@@ -4,8 +4,8 @@
 
 #include "app/config/Lang.h"
 #include "app/csv/rows/RechargeRow.h"
-#include "app/face/MyApp.h"
 #include "app/face/Net.h"
+#include "app/face/StartServices.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
@@ -46,7 +46,7 @@ void reportRole(const LogicMsg_pb::LoginResp& reply) {
 }  // namespace
 
 void FacebookIosAdapter::setSdkPlatform() {
-    app().startLogo();
+    StartServices::startLogo();
 }
 
 std::string FacebookIosAdapter::getMainChannel() {
@@ -106,7 +106,7 @@ void FacebookIosAdapter::exitGame() {
 }
 
 void PublisherIosAdapter::setSdkPlatform() {
-    app().startLogo();
+    StartServices::startLogo();
 }
 
 std::string PublisherIosAdapter::getMainChannel() {

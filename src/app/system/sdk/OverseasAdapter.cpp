@@ -6,7 +6,7 @@
 #include "app/config/Url.h"
 #include "app/csv/rows/CalvineShopRow.h"
 #include "app/csv/rows/RechargeRow.h"
-#include "app/face/MyApp.h"
+#include "app/face/StartServices.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
@@ -52,7 +52,7 @@ void OverseasAdapter::setSdkPlatform() {
 }
 
 void OverseasAdapter::onInit(const std::string& answer) {
-    if (answer == kInitReady) return app().startLogo();
+    if (answer == kInitReady) return StartServices::startLogo();
     log::warning("the kit did not start: {}", answer);
     runtime().scheduler.after(this, kKitPause, [] { helper::sdkInterface::exitForInitFailure(); });
 }

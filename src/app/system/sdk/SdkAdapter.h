@@ -38,7 +38,7 @@ struct PurchaseRecord {
 /// needs, and is named in the list of editions in SdkInterface.cpp.
 class SdkAdapter : public Object {
 public:
-    /// Starts the kit, and calls `app().startLogo()` when it is ready.
+    /// Starts the kit, and calls `StartServices::startLogo()` when it is ready.
     virtual void setSdkPlatform() = 0;
     virtual void setSdkPlatformListener(UserPlugin&, UserActionCode, const std::string& /*message*/) {}
     /// Empty when the kit has no name.

@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "app/config/Lang.h"
-#include "app/face/MyApp.h"
+#include "app/face/LoginAccount.h"
 #include "app/face/Router.h"
+#include "app/face/StartServices.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/system/order/OrderManager.h"
@@ -68,13 +69,13 @@ bool continueLogin(const std::string& account) {
     scene->stop(SdkLoginScene::TAG_CREATE_RELOGIN_BUTTON);
     pop::waiting(false);
     scene->original_account = account;
-    app().original_account = account;
+    loginAccount().original_account = account;
     scene->loginWebServer();
     return true;
 }
 
 void exitForInitFailure() {
-    app().loadCommonResources();
+    StartServices::loadCommonResources();
     Router::enterScene(ExitArgs{LANG("SDK_LOGIN_INIT_FAIL")});
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
-#include "app/face/MyApp.h"
+#include "app/face/PublisherChannel.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/system/sdk/PlatformHelper.h"
 #include "engine/base/Digest.h"
@@ -61,13 +61,13 @@ void getDomain(Owner owner, std::function<void(const std::string&)> callback, st
 }
 
 std::string makeSign(std::int64_t timestamp, std::string_view app_id) {
-    const auto& channel = app().getChannel();
+    const auto& channel = publisherChannel();
     return md5Hex(fmt::format("{}{}{}{}", channel.type, channel.key, app_id, timestamp));
 }
 
 FormFields withSign(FormFields fields, std::string_view app_id) {
     const auto timestamp = runtime().clock.wallSeconds() * kMillisecondsInASecond;
-    fields.emplace_back("channel", std::to_string(app().getChannel().type));
+    fields.emplace_back("channel", std::to_string(publisherChannel().type));
     fields.emplace_back("timestamp", std::to_string(timestamp));
     fields.emplace_back("sign", makeSign(timestamp, app_id));
     return fields;
