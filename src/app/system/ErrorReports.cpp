@@ -3,8 +3,8 @@
 #include "app/config/Config.h"
 #include "app/config/Url.h"
 #include "app/face/PublisherChannel.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/State.h"
 #include "app/system/sdk/PlatformHelper.h"
 #include "app/system/web/HttpHelper.h"
 #include "engine/base/Digest.h"
@@ -25,7 +25,7 @@ std::string describeDevice() {
 }
 
 std::string describePlayer() {
-    if (!hasGlobal()) return "";
+    if (!state::loggedIn()) return "";
     const auto& player = state::player();
     return fmt::format("  server_id={}  partner_id={}  account_id={}  account={}  name={}  level={}  vip={}",
                        player.server_id(), player.partner_id(), player.account_id(), player.account(), player.name(),
@@ -58,7 +58,7 @@ void uploadCrashReport(const std::string& message, const std::string& stack_trac
     if (!config().game.UPLOAD_CRASH_REPORT) return;
     auto* kit = host().crashKit();
     if (!kit) return;
-    if (hasGlobal()) {
+    if (state::loggedIn()) {
         const auto& player = state::player();
         kit->setUserId(fmt::format("{}-{}-{}", GameConfig::VERSION_APP, player.account_id(), player.name()));
     }

@@ -2,7 +2,7 @@
 
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
+#include "app/global/State.h"
 #include "app/helper/links/ResultArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/system/sdk/SdkHelper.h"
@@ -32,7 +32,7 @@ void dressExitBox(Node& box) {
 void ExitServices::pauseBattle() {
     const auto scene = director().scene();
     if (!scene || scene->child(ReliveBuyArgs::kScreen)) return;
-    if (hasGlobal() && state::comm().is_in_battle) battleEngine().cpp_PauseLocalBattle();
+    if (state::loggedIn() && state::comm().is_in_battle) battleEngine().cpp_PauseLocalBattle();
 }
 
 void ExitServices::exitGame() {

@@ -5,8 +5,8 @@
 
 #include "app/config/Lang.h"
 #include "app/csv/rows/FunctionGuideRow.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/State.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/Schema.h"
 
@@ -29,7 +29,7 @@ bool FeatureGates::isModuleOpen(std::optional<Module> feature, bool silent) {
 }
 
 bool FeatureGates::isFunctionClose(std::string_view name) {
-    if (!hasGlobal()) return false;
+    if (!state::loggedIn()) return false;
     auto constant = fmt::format("GAME_MODULE_{}", name);
     std::ranges::transform(constant, constant.begin(), [](unsigned char letter) { return std::toupper(letter); });
     const auto bit = schema::constant(constant);

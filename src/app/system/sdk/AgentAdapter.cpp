@@ -12,8 +12,8 @@
 #include "app/face/Profile.h"
 #include "app/face/StartServices.h"
 #include "app/global/CommManager.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/State.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
@@ -115,7 +115,7 @@ void AgentAdapter::setSdkPlatformListener(UserPlugin&, UserActionCode code, cons
         case UserActionCode::LogoutSuccess:
             if (!shared().selo_login_scene && !need_logout_response && getMainChannel() == kQuietChannel) return;
             need_logout_response = false;
-            return deferred([this] { hasGlobal() ? shared().toggle_account.emit() : logInAgain(); });
+            return deferred([this] { state::loggedIn() ? shared().toggle_account.emit() : logInAgain(); });
         case UserActionCode::LogoutFail: need_logout_response = false; return;
         case UserActionCode::AccountSwitchFail: return logInAgain();
         case UserActionCode::ExitPage:
@@ -134,7 +134,7 @@ void AgentAdapter::onKitLogin(const std::string& message) {
     deferred([this] {
         const auto user_id = userPlugin() ? userPlugin()->userId() : "";
         if (shared().selo_login_scene) return helper::sdk::sdkLoginBack(user_id);
-        if (!hasGlobal() || getMainChannel() == kQuietChannel) return;
+        if (!state::loggedIn() || getMainChannel() == kQuietChannel) return;
         profile().setUpdateAccount(user_id);
         profile().setUpdateToken(net().login_token);
         shared().toggle_account.emit();
@@ -222,7 +222,7 @@ void AgentAdapter::switchAccount() {
         user->call("logout");
         return;
     }
-    if (hasGlobal()) shared().toggle_account.emit();
+    if (state::loggedIn()) shared().toggle_account.emit();
 }
 
 HostTable AgentAdapter::roleReport(AppEvent event) {
@@ -245,7 +245,7 @@ HostTable AgentAdapter::roleReport(AppEvent event) {
 }
 
 void AgentAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord>&) {
-    if (!hasGlobal() || state::player().name().empty()) return;
+    if (!state::loggedIn() || state::player().name().empty()) return;
     if (auto* user = userPlugin(); user && user->supports("submitLoginGameRole")) {
         user->call("submitLoginGameRole", roleReport(event));
     }
@@ -348,7 +348,7 @@ void MarloAdapter::onKitLogin(const std::string& message) {
     deferred([this] {
         const auto user_id = userPlugin() ? userPlugin()->userId() : "";
         if (shared().selo_login_scene) return helper::sdk::sdkLoginBack(user_id);
-        if (hasGlobal() && getMainChannel() != kQuietChannel) shared().toggle_account.emit();
+        if (state::loggedIn() && getMainChannel() != kQuietChannel) shared().toggle_account.emit();
     });
 }
 
@@ -363,7 +363,7 @@ HostTable MarloAdapter::roleReport(AppEvent event) {
 }
 
 void MarloAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord>& purchase) {
-    if (!hasGlobal()) return;
+    if (!state::loggedIn()) return;
     const auto& player = state::player();
     const auto role_id = std::to_string(player.account_id());
     const auto server_id = std::to_string(player.server_id());

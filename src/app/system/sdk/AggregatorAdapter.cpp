@@ -6,8 +6,8 @@
 #include "app/face/Net.h"
 #include "app/face/Profile.h"
 #include "app/face/StartServices.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/State.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/system/sdk/PlatformHelper.h"
@@ -70,7 +70,7 @@ void AggregatorAdapter::login(SdkLoginScene*) {
 
 void AggregatorAdapter::sdkLoginBack(const std::string& account) {
     net().login_token = account;
-    if (helper::sdkInterface::continueLogin(account) || !hasGlobal()) return;
+    if (helper::sdkInterface::continueLogin(account) || !state::loggedIn()) return;
     profile().setUpdateAccount(account);
     profile().setUpdateToken(account);
     shared().toggle_account.emit();
@@ -87,11 +87,11 @@ void AggregatorAdapter::switchAccount() {
 }
 
 void AggregatorAdapter::switchAccountCallBack() {
-    if (hasGlobal()) shared().toggle_account.emit();
+    if (state::loggedIn()) shared().toggle_account.emit();
 }
 
 void AggregatorAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord>&) {
-    if (!hasGlobal() || state::player().name().empty()) return;
+    if (!state::loggedIn() || state::player().name().empty()) return;
     const auto& player = state::player();
     call("dataUpload", {reportNumber(event), std::to_string(player.account_id()), player.name(),
                         std::to_string(player.level()), std::to_string(player.point()), std::to_string(player.vip()),

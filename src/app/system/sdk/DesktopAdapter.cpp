@@ -2,7 +2,7 @@
 
 #include "app/face/Request.h"
 #include "app/face/StartServices.h"
-#include "app/global/GlobalObj.h"
+#include "app/global/State.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -29,7 +29,7 @@ std::string DesktopAdapter::getMainChannel() {
 
 void DesktopAdapter::login(SdkLoginScene* scene) {
     // Before the first login there is no session to end, so the player is asked for an account instead.
-    if (!scene && !hasGlobal()) scene = helper::sdkInterface::shared().selo_login_scene.get();
+    if (!scene && !state::loggedIn()) scene = helper::sdkInterface::shared().selo_login_scene.get();
     if (scene) {
         scene->showPanel("panel_account");
     } else {
@@ -42,7 +42,7 @@ void DesktopAdapter::sdkLoginBack(const std::string& answer) {
 }
 
 void DesktopAdapter::switchAccount() {
-    if (hasGlobal()) helper::sdkInterface::shared().toggle_account.emit();
+    if (state::loggedIn()) helper::sdkInterface::shared().toggle_account.emit();
 }
 
 void DesktopAdapter::share(ShareType type) {

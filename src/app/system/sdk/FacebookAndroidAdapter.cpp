@@ -9,8 +9,8 @@
 #include "app/face/Net.h"
 #include "app/face/Profile.h"
 #include "app/face/StartServices.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/State.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
@@ -116,7 +116,7 @@ void FacebookAndroidAdapter::onLoginCancelled() {
 void FacebookAndroidAdapter::onLoginAccepted(const std::string& token) {
     net().login_token = token;
     if (loginAccount().is_guest) return sdkAccountBind(token, getSDKName());
-    if (helper::sdkInterface::continueLogin(token) || !hasGlobal()) return;
+    if (helper::sdkInterface::continueLogin(token) || !state::loggedIn()) return;
     // The next login scene goes on with these.
     profile().setUpdateAccount(token);
     profile().setUpdateToken(token);
@@ -134,12 +134,12 @@ void FacebookAndroidAdapter::switchAccount() {
 }
 
 void FacebookAndroidAdapter::sdKLogoutBack(const std::string& mode) {
-    if (mode == kToSwitchAccount && hasGlobal()) shared().toggle_account.emit();
+    if (mode == kToSwitchAccount && state::loggedIn()) shared().toggle_account.emit();
     if (mode == kToLogInAgain) login(nullptr);
 }
 
 void FacebookAndroidAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord>& purchase) {
-    if (!hasGlobal() || state::player().name().empty()) return;
+    if (!state::loggedIn() || state::player().name().empty()) return;
     if (event == AppEvent::LOGIN) reportAttribution("af_login", Json::object());
     if (event == AppEvent::REGISTER) {
         reportAttribution("af_complete_registration", {{"af_registration_method", getSDKName()}});

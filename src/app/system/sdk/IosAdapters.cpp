@@ -6,8 +6,8 @@
 #include "app/csv/rows/RechargeRow.h"
 #include "app/face/Net.h"
 #include "app/face/StartServices.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/State.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/system/order/OrderManager.h"
@@ -134,7 +134,7 @@ void PublisherIosAdapter::onLoginResp(SdkLoginScene&, const LogicMsg_pb::LoginRe
 }
 
 void PublisherIosAdapter::switchAccount() {
-    if (!hasGlobal()) return;
+    if (!state::loggedIn()) return;
     net().login_token = "";
     shared().toggle_account.emit();
 }

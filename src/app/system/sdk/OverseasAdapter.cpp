@@ -7,8 +7,8 @@
 #include "app/csv/rows/CalvineShopRow.h"
 #include "app/csv/rows/RechargeRow.h"
 #include "app/face/StartServices.h"
-#include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/State.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/system/order/OrderManager.h"
 #include "app/system/sdk/PlatformHelper.h"
@@ -79,7 +79,7 @@ void OverseasAdapter::sdkLoginBack(const std::string& answer) {
 }
 
 void OverseasAdapter::onLog(AppEvent event, const std::optional<PurchaseRecord>& purchase) {
-    if (!hasGlobal() || !purchase || state::player().name().empty()) return;
+    if (!state::loggedIn() || !purchase || state::player().name().empty()) return;
     if (event == AppEvent::PURCHASE) reportPurchase(*purchase, false);
 }
 
