@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/config/Lang.h"
+#include "app/face/PopupLayer.h"
 #include "app/global/HeroManager.h"
 #include "app/module/hero/HeroListLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -54,6 +55,9 @@ TEST_P(OtherJourney, AFriendsHeroesReadOnlyAndOwnRecordsUnchanged) {
     // His gun's button shows its detail, paged over his guns of that hand, and back leads to the sheet again.
     player.tap("panel_main/btn_change").expectShown("OtherScene/gun_detail").wait(1);
     snapshot("other-gun-detail");
+    const auto detail = player.find<Node>("gun_detail");
+    EXPECT_EQ(detail->parent(), player.find<Node>("OtherScene")) << "the detail stands on the scene";
+    EXPECT_GE(detail->zOrder(), kPopupLevelZ) << "the detail is a pop-up over the scene, not a layer of the sheet";
     player.tap("gun_detail/btn_back").expectGone("gun_detail").expectShown("HeroSingleLayer");
     // Back closes the sheet first, and the roster stands again.
     player.tap("btn_back").expectGone("HeroSingleLayer").expectShown("listview_hero");

@@ -3,6 +3,8 @@
 // expelled while on the map leaves it for the guild list.
 
 #include "app/config/Lang.h"
+#include "app/face/PopupLayer.h"
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
@@ -106,6 +108,33 @@ TEST_P(GuildWarPictures, ADeputySignsUpSitsInAHouseWinsABattleAndSeesTheResult) 
     player.tap("LeagueWar/img_rank").wait(1);
     player.expectText("listView/#0/label_1", guild.name()).expectText("listView/#0/label_2", std::to_string(total));
     snapshot("league-war-ranking");
+}
+
+/// A war that ends during the player's battle shows its result when the map comes back: over the whole map as every
+/// pop-up is, and once it is closed the map's back button still leads out.
+TEST_P(GuildWarPictures, AWarEndedInBattleShowsItsResultOverTheMapOnReturn) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+    evening();
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    openWarTab();
+    player.tap("LeagueWar/btn_enter").wait(3).expectShown("Alert").tap("Alert/btn_1").wait(1);
+    player.expectScene("LeagueWarScene").wait(1);
+    player.tap("img_house_1").wait(1).expectShown("LeagueWarVSLayer");
+    player.wait(1).tap("LeagueWarVSLayer/btn_oper").wait(1).expectShown("wait_notice");
+    player.waitFor(
+        "the war battle", [&] { return player.sees("BattleScene"); }, sandbox::kWarReadySeconds + 20);
+    sandbox.edit(kVeteran, [&](Role& role) { sandbox::endGuildWar(role.world, role.player().league_id()); });
+    player.wait(1).expectGone("LeagueWarResultLayer");
+    player.winBattle().wait(3).tap("btn_ok");
+    player.waitFor(
+        "the war's result", [&] { return player.sees("LeagueWarResultLayer"); }, 30);
+    const auto result = player.find<Node>("LeagueWarResultLayer");
+    EXPECT_EQ(result->parent(), player.find<Node>("LeagueWarScene")) << "the result stands on the scene";
+    EXPECT_GE(result->zOrder(), kPopupLevelZ) << "the result is a pop-up over the map, not one of the map's layers";
+    player.tap("LeagueWarResultLayer/btn_ok").wait(1).expectGone("LeagueWarResultLayer");
+    player.tap("btn_back");
+    player.waitFor(
+        "the map left", [&] { return Router::getCurScene().name != "LeagueWarScene"; }, 5);
 }
 
 TEST_P(GuildWarPictures, TheCooldownFeeQuotedIsTheFeeTakenAfterFramesThatHeldTheGameBack) {

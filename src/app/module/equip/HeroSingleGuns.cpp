@@ -19,7 +19,6 @@
 #include "app/hints/red/RedManager.h"
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Screens.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"
@@ -30,7 +29,6 @@ namespace {
 using namespace GameCmd_pb;
 
 constexpr int kStars = 5;
-constexpr int kGunDetailZ = 1000;
 constexpr int kGuideEnhance = 3;
 constexpr int kPhysical = 1;
 constexpr int kEnergy = 2;
@@ -144,12 +142,10 @@ void HeroSingleLayer::onBtnChangeGun(bool is_main) {
         if (entry->is_main == is_main && entry->star > 0)
             pages.push_back({entry->gun_id, entry->star, entry->enhance, entry->group_type});
     }
+    // Over the scene's back button and tabs, so that only the detail's own back shows.
     const auto detail =
-        screens().create(GunDetailArgs{.guns = std::move(pages), .gun_id = gun->gun_id(), .other = true});
-    if (!detail) return;
-    // Beside the sheet, over its host's back button and tabs, so that only the detail's own back shows.
-    const auto host = parent() ? parent() : Ref<Node>(this);
-    host->addChild(detail->name("gun_detail"), kGunDetailZ);
+        Router::openPopup(GunDetailArgs{.guns = std::move(pages), .gun_id = gun->gun_id(), .other = true});
+    if (detail) detail->name("gun_detail");
 }
 
 void HeroSingleLayer::toGunGroup(bool is_main) {

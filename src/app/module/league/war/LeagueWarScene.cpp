@@ -18,7 +18,6 @@
 #include "app/module/league/war/WarRules.h"
 #include "app/net/MsgHelper.h"
 #include "app/system/Hear.h"
-#include "app/system/Screens.h"
 #include "app/text/Markup.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
@@ -31,7 +30,6 @@ namespace act = engine::act;
 
 using namespace GameCmd_pb;
 
-constexpr int kResultZ = 999;
 constexpr int kHouseLayerZ = 100;
 constexpr double kZoomPeriod = 0.01;
 constexpr int kZoomSteps = 20;
@@ -104,9 +102,7 @@ void LeagueWarScene::onEnter() {
     follow(state::player().flags_changed, this, &LeagueWarScene::countdownStep);
     auto& league = state::league();
     if (league.is_need_show_league_war_result) {
-        if (const auto popup = screens().create(LeagueWarResultArgs{league.league_battle_result})) {
-            addChild(popup, kResultZ);
-        }
+        Router::openPopup(LeagueWarResultArgs{league.league_battle_result});
         return;
     }
     tell(LEAGUE_BATTLE_ENTER_UI);
