@@ -11,6 +11,7 @@
 #include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/face/LoginAccount.h"
+#include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
@@ -75,6 +76,13 @@ protected:
     }
 
     std::int64_t owned(int item_id) { return sandbox.amountOwned(kVeteran, item_id); }
+
+    /// A chooser of the workshop is a pop-up of the scene, over the shop and its bar, not one of the shop's layers.
+    void expectOverTheShop(std::string_view chooser) {
+        const auto shown = player.template find<Node>(chooser);
+        EXPECT_EQ(shown->parent(), player.template find<Node>("MeltShopScene")) << chooser << " stands on the scene";
+        EXPECT_GE(shown->zOrder(), kPopupLevelZ) << chooser;
+    }
 
     void expectHoldingsAgree() {
         const auto account = sandbox.account(kVeteran);
@@ -208,6 +216,7 @@ TEST_P(BagPictures, TheWorkshopSplitsWhatWasConfirmed) {
     player.tap("panel_item1/img_add").expectShown("BagScene").wait(1);
     const auto scene = player.find<MeltShopScene>("MeltShopScene");
     EXPECT_FALSE(scene->topBar()->visible()) << "the chooser's own bar leads back";
+    expectOverTheShop("BagScene");
     snapshot("workshop-chooser");
     player.tap("panel_equip/btn_fen").wait(0.5);
     player.tap("BagScene/btn_back").expectGone("BagScene");
@@ -244,8 +253,14 @@ TEST_P(BagPictures, TheWorkshopResetsAGunFromTheLevelItHadWhenChosen) {
     player.tap("bt_buttom_left2_up").wait(0.5);
     const auto scene = player.find<MeltShopScene>("MeltShopScene");
     const auto shop = player.find<MeltShopLayer>("MeltShopLayer");
+    // Left without a pick, the list leaves the slot empty and gives the bar back.
+    player.tap("panel_1/img_add").expectShown("GunScene").wait(1);
+    player.tap("GunScene/btn_back").expectGone("GunScene");
+    EXPECT_TRUE(scene->topBar()->visible());
+    EXPECT_FALSE(shop->gun());
     player.tap("panel_1/img_add").expectShown("GunScene").wait(1);
     EXPECT_FALSE(scene->topBar()->visible()) << "the gun list's own bar leads back";
+    expectOverTheShop("GunScene");
     snapshot("workshop-guns");
     player.tap("GunScene/listview/#0").expectGone("GunScene");
     EXPECT_TRUE(scene->topBar()->visible());

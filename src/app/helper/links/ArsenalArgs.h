@@ -35,6 +35,8 @@ struct GunListArgs {
     Answer<void(std::int64_t id_gun)> on_pick;
     /// With `to_detail_now`, on back from the detail: the gun's `gun_id`.
     Answer<void(int gun_id)> on_detail_back;
+    /// Makes the list an overlay, which tells this as it closes, with a pick (before `on_pick`) or without one.
+    Answer<void()> on_close;
 };
 
 struct GunStoreArgs {

@@ -330,7 +330,12 @@ void GunScene::onBack() {
 }
 
 void GunScene::close() {
-    if (isOverlay()) return removeFromParent();
+    if (isOverlay()) {
+        const auto closed = args.on_close;
+        removeFromParent();
+        if (closed) closed();
+        return;
+    }
     Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, 0.3});
 }
 

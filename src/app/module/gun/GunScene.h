@@ -35,7 +35,10 @@ private:
     };
 
     bool picking() const { return args.mode != GunListType::TO_DETAIL; }
-    bool isOverlay() const { return static_cast<bool>(args.on_pick) || static_cast<bool>(args.on_detail_back); }
+    bool isOverlay() const {
+        return static_cast<bool>(args.on_pick) || static_cast<bool>(args.on_detail_back) ||
+               static_cast<bool>(args.on_close);
+    }
     /// Which lists the tabs show, in tab order.
     std::vector<bool> tabKinds() const;
     void addTabs();

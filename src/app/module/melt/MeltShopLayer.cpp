@@ -22,7 +22,6 @@
 #include "app/module/melt/MeltReturns.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Screens.h"
 #include "app/text/MyString.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
@@ -32,7 +31,6 @@
 namespace korvane {
 namespace {
 
-constexpr int kChooserZ = 1000;
 constexpr double kAnimationDelay = 0.1;
 constexpr double kSendDelay = 1;
 constexpr double kSlotStep = 150;
@@ -134,16 +132,17 @@ void MeltShopLayer::onBtnAdd() {
     const auto pieces = melt::splittablePieces();
     if (pieces.empty()) return helper::pop::message(LANG("MELTSHOP_BAG_TITLE"));
     item_list = std::make_shared<SplitChoice>();
-    const auto bag = screens().create(BagArgs{
+    const auto bag = Router::openPopup(BagArgs{
         .selected_item = pieces.front()->item_id(),
         .is_fenjie = true,
         .item_list = item_list,
-        .on_split = owned(this, [this](std::shared_ptr<SplitChoice> list) { initMeltFen(std::move(list)); }),
+        .on_split = owned(this,
+                          [this](std::shared_ptr<SplitChoice> list) {
+                              initMeltFen(std::move(list));
+                              coverTopBar(false);
+                          }),
     });
-    if (!bag) return;
-    chooser = bag;
-    addChild(bag, kChooserZ);
-    onChildrenChanged();
+    if (bag) coverTopBar(true);
 }
 
 void MeltShopLayer::onBtnBackBag(int slot) {
@@ -159,14 +158,12 @@ void MeltShopLayer::onBtnQiang() {
         return gun && gun->enhance() > 0;
     });
     if (!any) return helper::pop::message(LANG("MELTSHOP_FEN_TITLE2"));
-    const auto list = screens().create(GunListArgs{
+    const auto list = Router::openPopup(GunListArgs{
         .mode = GunListType::FEN,
         .on_pick = owned(this, [this](std::int64_t id_gun) { initMeltQiang(state::weapon().getGun(id_gun)); }),
+        .on_close = owned(this, [this] { coverTopBar(false); }),
     });
-    if (!list) return;
-    chooser = list;
-    addChild(list, kChooserZ);
-    onChildrenChanged();
+    if (list) coverTopBar(true);
 }
 
 void MeltShopLayer::initMeltQiang(Record<LogicMsg_pb::GunInfo> gun) {
@@ -280,8 +277,7 @@ void MeltShopLayer::onBtnHelp() {
     Router::openPopup(SportRuleArgs{.text = LANG("MELTSHOP_RULE_CONTENT")});
 }
 
-void MeltShopLayer::onChildrenChanged() {
-    const bool covered = chooser && chooser->parent();
+void MeltShopLayer::coverTopBar(bool covered) {
     if (show_top_bar) show_top_bar(!covered);
 }
 

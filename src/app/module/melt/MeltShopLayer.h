@@ -34,9 +34,6 @@ public:
     /// The preview's confirmation: asks about better pieces, animates, then sends.
     void onAnimation();
 
-protected:
-    void onChildrenChanged() override;
-
 private:
     struct SplitSent {
         std::vector<std::int64_t> ids;
@@ -57,6 +54,8 @@ private:
     void onBtnFenJie(const SplitSent& sent);
     void onBtnBack(const ResetSent& sent);
     void playOver(Ref<Node> target, const char* animation, double scale);
+    /// While a chooser with a bar of its own stands over the shop, the scene's bar gives way to it.
+    void coverTopBar(bool covered);
 
     void itemFenjieNotify(const ConfigMsg_pb::MissionRewardList& reply);
     void gunResetBack(const LogicMsg_pb::GunInfo& reply, const ResetSent& sent);
@@ -71,8 +70,6 @@ private:
     Ref<Node> root;
     Ref<Node> panel_fen;
     Ref<Node> panel_qiang;
-    /// The bag chooser or the gun list, while one is open.
-    Ref<Node> chooser;
 
     Request<ConfigMsg_pb::MissionRewardList> split;
     Request<LogicMsg_pb::GunInfo, ResetSent> reset;
