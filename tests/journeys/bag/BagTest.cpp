@@ -183,8 +183,9 @@ TEST_P(BagPictures, TheWaysToObtainBuyWithDiamondsAskingOnlyOnce) {
     snapshot("ways-buy");
     // A stage leads into the campaign over the screen, whose back comes here again.
     player.tap("AccGet/list_pass/#0").expectShown("PassScene").expectGone("AccGet").wait(1);
-    // The stage's own panel first, then the campaign.
-    player.tap("PassScene/btn_back").wait(0.5).tap("PassScene/btn_back").expectGone("PassScene");
+    // The stage's pop-up first, over the campaign and its bar, then the campaign.
+    player.expectShown("PassOne").tap("PassOne/btn_back").wait(0.5).expectGone("PassOne");
+    player.tap("PassScene/btn_back").expectGone("PassScene");
     EXPECT_EQ(called, 1);
     open();
     player.expectShown("AccGet").wait(1);

@@ -1,6 +1,7 @@
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/face/LoginAccount.h"
+#include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PassManager.h"
@@ -44,6 +45,29 @@ struct NarrowCampaign : Journey {
 };
 struct CampaignPictures : BilingualJourney {};
 INSTANTIATE_TEST_SUITE_P(, CampaignPictures, support::kBothLanguages, support::languageName);
+
+/// The stage's pop-up and its sweep are pop-ups of the scene, over the map and its bar: each carries the scene's back,
+/// which closes it and leaves the map to be played again.
+TEST_P(CampaignPictures, TheStageAndItsSweepStandOverTheMapAndBackLeavesTheMapOpen) {
+    setProgress(*this, {3, 2, 1});
+    openMap(*this);
+    const auto scene = player.find<Node>("PassScene");
+    const auto expectOverTheMap = [&](std::string_view popup) {
+        const auto shown = player.find<Node>(popup);
+        EXPECT_EQ(shown->parent(), scene) << popup << " stands on the scene, not among the map's layers";
+        EXPECT_GE(shown->zOrder(), kPopupLevelZ) << popup;
+    };
+    player.tap("chapter_101/pass_2").expectShown("PassOne");
+    expectOverTheMap("PassOne");
+    player.tap("btn_back").expectGone("PassOne").expectShown("pass_main");
+    player.tap("chapter_101/pass_1").expectShown("PassOne").tap("btn_saodang").expectShown("WipeLayer");
+    player.expectGone("PassOne");
+    expectOverTheMap("WipeLayer");
+    player.tap("btn_back").expectGone("WipeLayer").expectShown("pass_main");
+    player.tap("chapter_101/pass_3").expectTextContaining("PassOne/title", "1-3");
+    player.tap("btn_back").expectGone("PassOne");
+    player.tap("btn_back").expectGone("PassScene");
+}
 
 TEST_P(CampaignPictures, FromTheCityToAStageAndBack) {
     setProgress(*this, {3, 2, 1});

@@ -13,8 +13,6 @@
 namespace korvane::PassCommon {
 
 inline constexpr auto kLitStar = "#ui/public/hex_star.png";
-/// Of the stage pop-up and the sweep layer, on the map.
-inline constexpr int kOverMapZ = 2000;
 
 /// "story", "elite" or "emeng", as in the names of nodes and pictures.
 std::string_view kindKey(PassKind kind);

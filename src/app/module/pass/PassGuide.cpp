@@ -4,7 +4,6 @@
 #include "app/component/PageArrow.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
-#include "app/helper/ui/PassCommon.h"
 #include "app/hints/guide/GuideManager.h"
 #include "app/module/pass/PassMain.h"
 #include "app/module/pass/PassMemory.h"
@@ -170,7 +169,7 @@ void PassGuide::onStagePopup(Node& popup, int stage_id, Ref<Node> challenge) {
 }
 
 bool PassGuide::isCovered() const {
-    return !map.visible() || map.children().back()->zOrder() >= PassCommon::kOverMapZ;
+    return !map.visible() || (map.over_map && map.over_map->parent());
 }
 
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include "app/csv/rows/MapRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
@@ -331,9 +332,15 @@ void PassMain::onBtnArrow(bool is_left) {
 void PassMain::onPassClick(const Record<PassManager::Score>& score, int show_index) {
     indicatePass(score->enemy_team_id());
     const PassOne::Stage stage{score, show_index, csv<EnemyTeamRow>(score->enemy_team_id()), pass_type};
-    const auto popup = make<PassOne>(stage, wipe_callback, handler(this, &PassMain::onOneChallenge));
-    addChild(popup, PassCommon::kOverMapZ);
+    const auto popup = Router::openPopup<PassOne>(stage, handler(this, &PassMain::onWipeShow),
+                                                  handler(this, &PassMain::onOneChallenge));
+    over_map = popup;
     one_callback(popup);
+}
+
+void PassMain::onWipeShow(Ref<Node> layer) {
+    over_map = layer;
+    wipe_callback(std::move(layer));
 }
 
 void PassMain::onOneChallenge(bool show_map) {

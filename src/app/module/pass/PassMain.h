@@ -93,12 +93,15 @@ private:
 
     void onPassClick(const Record<PassManager::Score>& score, int show_index);
     void onOneChallenge(bool show_map);
+    void onWipeShow(Ref<Node> layer);
 
     PassKind pass_type;
     LayerCallback wipe_callback;
     LayerCallback one_callback;
     std::optional<int> default_open_pass;
     PassGuide guide{*this};
+    /// The stage's pop-up or the sweep that it opened, which stand over the map while they are open.
+    Ref<Node> over_map;
 
     std::map<PassKind, Tab> tabs;
     /// The page that was handled last.

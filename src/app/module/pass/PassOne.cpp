@@ -21,7 +21,6 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/system/Hear.h"
-#include "app/system/Screens.h"
 
 namespace korvane {
 namespace {
@@ -161,9 +160,8 @@ void PassOne::onBtnWipeOut() {
     if (!checkEnergy()) return;
     if (argu.score->score() != kStarsPerStage) return helper::pop::message(LANG("PASS_NO_ENOUGH_STAR"));
     if (!checkTimes()) return;
-    const auto layer = screens().create(WipeArgs{stageId()});
+    const auto layer = Router::openPopup(WipeArgs{stageId()});
     if (!layer) return;
-    parent()->addChild(layer, PassCommon::kOverMapZ);
     wipe_callback(layer);
     removeFromParent();
 }

@@ -48,11 +48,18 @@ void PassScene::onBack() {
 void PassScene::onPassShow(Ref<Node> layer) {
     status = layer ? Status::One : Status::List;
     pass_one = std::move(layer);
+    carryBar(pass_one);
 }
 
 void PassScene::onWipeShow(Ref<Node> layer) {
     status = Status::Wipe;
     wipe_layer = std::move(layer);
+    carryBar(wipe_layer);
+}
+
+void PassScene::carryBar(Ref<Node> front) {
+    // The pop-up stands over the whole scene, the scene's own bar included, so it carries one of its own.
+    if (front) front->add<TopBar>(handler(this, &PassScene::onBack));
 }
 
 }  // namespace korvane

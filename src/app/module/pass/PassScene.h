@@ -22,6 +22,8 @@ private:
     void onBack();
     void onPassShow(Ref<Node> layer);
     void onWipeShow(Ref<Node> layer);
+    /// The stage's pop-up and the sweep have no back of their own: over them, this bar's back is the scene's.
+    void carryBar(Ref<Node> front);
 
     Status status = Status::List;
     Answer<void()> popup_callback;
