@@ -4,6 +4,7 @@
 #include "app/comm/ChallengeRules.h"
 #include "app/config/Colors.h"
 #include "app/csv/rows/EnemyTeamRow.h"
+#include "app/face/PopupLayer.h"
 #include "engine/widget/RichFlow.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
@@ -59,12 +60,17 @@ TEST_P(ChallengeJourney, ClosedRowsAreGreyAndTheExerciseIsWonAndSwept) {
     EXPECT_EQ(flags().pass_money_2(), used + 1);
 
     player.tap("ex_bg_2").tap("btn_goto").expectShown("Difference").tap("difference1").tap("Difference/btn_clean");
-    player.expectShown("WipeLayer").tap("WipeLayer/btn_one").wait(2);
+    player.expectShown("WipeLayer").wait(0.5);
+    snapshot("exercise-sweep");
+    player.tap("WipeLayer/btn_one").wait(2);
     EXPECT_EQ(flags().pass_money_2(), used + 2);
     while (player.sees("ItemPop")) player.tap("ItemPop/btn_close");
     // Both attempts are spent: the picker and the scene say so.
     const auto none = LANG("CHALLENGE_TIME_2").substr(std::string_view("<r>").size());
-    player.tap("Difference/btn_back").expectGone("WipeLayer").expectText("Difference/bg/bg/sub_title", none);
+    const auto sweep = player.find<Node>("WipeLayer");
+    EXPECT_EQ(sweep->parent(), player.find<Node>("Difference")->parent()) << "the sweep stands beside the picker";
+    EXPECT_GE(sweep->zOrder(), kPopupLevelZ) << "the sweep is a pop-up over the picker, not among its layers";
+    player.tap("WipeLayer/btn_back").expectGone("WipeLayer").expectText("Difference/bg/bg/sub_title", none);
     player.tap("Difference/btn_back").expectGone("Difference").expectText("bg/times", none);
 }
 

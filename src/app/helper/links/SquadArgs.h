@@ -45,6 +45,8 @@ struct WipeArgs {
     int pass_id = 0;
     /// For a resource stage, its kind from 1 to 3.
     std::optional<int> money_kind;
+    /// Gives the sweep a back button of its own, for an opener whose back it covers: it closes, then answers this.
+    Answer<void()> on_back;
 };
 
 }  // namespace korvane

@@ -13,7 +13,6 @@
 #include "app/helper/links/SquadArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/system/Screens.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/PageView.h"
 #include "engine/widget/Panel.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr int kLocked = -2;
 constexpr int kOpen = -1;
-constexpr int kSweepZ = 2000;
 constexpr int kPagesZ = 500;
 constexpr int kBackZ = 9999;
 constexpr double kStarScale = 0.6;
@@ -174,11 +172,7 @@ void Difference::onBtnClean() {
     if (state::player().level() < row->player_lv()) return helper::pop::message(LANG("CHALLENGE_OPEN_LVLOCK"));
     if (scoreOf(*selected) < 3) return helper::pop::message(LANG("CHALLENGE_STAR3"));
     state::pass().setWipeInfo();
-    sweep = screens().create(WipeArgs{row->team_id(), args.line});
-    if (!sweep) return;
-    const auto bg = root->child("bg");
-    sweep->pos(bg->toLocal({0, 0}));
-    bg->addChild(sweep, kSweepZ);
+    Router::openPopup(WipeArgs{row->team_id(), args.line, owned(this, [this] { setTimes(); })});
 }
 
 void Difference::onBtnInfo() {
@@ -191,11 +185,6 @@ void Difference::onBtnInfo() {
 }
 
 void Difference::onBtnBack() {
-    if (sweep) {
-        sweep->removeFromParent();
-        sweep = nullptr;
-        return setTimes();
-    }
     if (args.on_back) args.on_back();
     removeFromParent();
 }

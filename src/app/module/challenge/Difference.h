@@ -43,7 +43,6 @@ private:
     int last_open = 0;
     /// The last open difficulty whose level the player has reached.
     std::optional<int> last_enterable;
-    Ref<Node> sweep;
 };
 
 }  // namespace korvane

@@ -25,6 +25,7 @@
 #include "app/protobuf/logic/Table.pb.h"
 #include "app/system/Hear.h"
 #include "engine/action/Actions.h"
+#include "engine/widget/Image.h"
 
 namespace korvane {
 namespace {
@@ -37,6 +38,8 @@ constexpr double kRewardRowHeight = 91;
 constexpr double kRewardsWidth = 380;
 /// The preview leaves out this random group of a stage's pools.
 constexpr int kHiddenGroup = 5;
+/// Of the back button from the corner.
+constexpr double kBackInset = 10;
 constexpr double kFirstReveal = 0.6;
 constexpr double kRevealInterval = 0.15;
 constexpr auto kBlackShopBadge = "img_black_shop";
@@ -112,7 +115,20 @@ WipeLayer::WipeLayer(WipeArgs given)
     childStroke(panel_right, "btn_one, btn_mul");
     panel_right->child<Button>("btn_one")->onTouch(ClickServices::commClickHandler(this, &WipeLayer::onBtnWipeOne));
     panel_right->child<Button>("btn_mul")->onTouch(ClickServices::commClickHandler(this, &WipeLayer::onBtnWipeMul));
+    if (args.on_back) addBack();
     showPreview();
+}
+
+void WipeLayer::addBack() {
+    const auto back = add<Image>();
+    back->texture("ui/public/top_back.png").name("btn_back");
+    back->anchor(0, 1).pos(kBackInset, size().height - kBackInset);
+    back->touchable(true);
+    back.as<Widget>()->onTouch(ClickServices::commClickHandler(this, [this] {
+        const auto answer = args.on_back;
+        removeFromParent();
+        answer();
+    }));
 }
 
 void WipeLayer::onEnter() {

@@ -55,6 +55,8 @@ private:
     void beginWipeOut(int runs);
     void requestWipeOut(int runs);
     void enableButtons(bool on);
+    /// The back button of a sweep whose opener's own back lies beneath it.
+    void addBack();
 
     void tableSaodangResp(const LogicMsg_pb::BattleResult& result);
     void pushServerRewardInfo(const Run& run, int number);
