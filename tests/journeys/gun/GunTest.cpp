@@ -13,6 +13,7 @@
 #include "app/csv/rows/GunRemodelRow.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/face/LoginAccount.h"
+#include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/HeroManager.h"
@@ -172,6 +173,12 @@ TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
     player.expectTextContaining("down_panel/label_name", "+" + std::to_string(sandboxGun(gun_id).enhance()));
     player.tap("gun_parts").expectShown("GunGroup").wait(1);
     this->snapshot("gun-group");
+    // The sets' rules are a pop-up of the scene over the sets, which a tap on its mask closes.
+    player.tap("GunGroup/top_panel/btn_helper").expectShown("CommProperty").wait(0.5);
+    const auto rules = player.find<Node>("CommProperty");
+    EXPECT_EQ(rules->parent(), player.find<Node>("GunGroup")->parent()) << "the rules stand beside the sets";
+    EXPECT_GE(rules->zOrder(), kPopupLevelZ);
+    player.tapAt({5, 5}).expectGone("CommProperty").expectShown("GunGroup");
     player.tap("img_share").wait(1);
     EXPECT_FALSE(sandbox.requests(GUN_GROUP_CHAT_SEND).empty());
 }

@@ -9,6 +9,7 @@
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -27,7 +28,6 @@ constexpr Size kCell{496 + kGap, 509};
 constexpr double kStripWidth = 992 + 2 * kGap;
 constexpr int kSetsInView = 2;
 constexpr int kStrip = 500;
-constexpr int kRulesZ = 1001;
 
 std::string amountOf(const GunGroupRow& row) {
     if (row->value() > 0) return std::to_string(row->value());
@@ -63,9 +63,7 @@ void GunGroup::buildOwnView() {
     const auto top = root->child("top_panel");
     top->child<Widget>("btn_back")->onTouch(ClickServices::commCloseHandler(this));
     top->child<Widget>("btn_helper")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
-        const auto rules = make<CommProperty>(LANG("GUNGROUP_RULE"));
-        rules->pushText(LANG("GUNGROUP_TEXT"));
-        addChild(rules, kRulesZ);
+        Router::openPopup<CommProperty>(LANG("GUNGROUP_RULE"))->pushText(LANG("GUNGROUP_TEXT"));
     }));
     const auto groups = WeaponManager::getAllGunGroup(static_cast<int>(id));
     std::vector<std::vector<GunGroupRow>> sets;
