@@ -294,7 +294,15 @@ TEST_F(ShippedData, EveryPictureExists) {
 TEST_F(ShippedData, EveryAnimationHasAsManyFramesAsItsRowSays) {
     for (const auto& animation : tables.all<AnimationRow>()) {
         if (animation->path().empty()) continue;
-        const auto sheet = files.read(fmt::format("{}.plist", animation->path()));
+        // Large frames have a sheet to each, numbered from 0.
+        std::string sheet;
+        if (files.find(fmt::format("{}.plist", animation->path()))) {
+            sheet = files.read(fmt::format("{}.plist", animation->path()));
+        } else {
+            for (int page = 0; files.find(fmt::format("{}{}.plist", animation->path(), page)); ++page) {
+                sheet += files.read(fmt::format("{}{}.plist", animation->path(), page));
+            }
+        }
         const auto has_frame = [&](int number) {
             const auto sheet_name = Path(animation->path()).filename().string();
             return sheet.find(fmt::format(">{}_{}.png<", sheet_name, number)) != std::string::npos;

@@ -82,6 +82,25 @@ TEST_F(MotionTest, FramesAreNumberedFromOneAndSeeTheirMoment) {
     EXPECT_THAT(pixel(200, 5), LooksLike(Color{128, 0, 0}));
 }
 
+TEST_F(MotionTest, LargeFramesHaveASheetEach) {
+    ASSERT_THAT(bakeFile("motion.xml", R"(<Animation name="a/{wave,ripple}" frames="2" size="512|100" palette="#ff0000">
+                                            <Shape name="parts" foot="1" opacity="1-$t"/></Animation>)"),
+                IsEmpty());
+    EXPECT_FALSE(runtime.files.find("a/wave.plist"));
+    EXPECT_TRUE(runtime.files.find("a/ripple.plist"));
+    EXPECT_FALSE(runtime.files.find("a/ripple0.plist"));
+    loadSheet("a/wave0.plist");
+    loadSheet("a/wave1.plist");
+    const auto frames = FrameAnimation::numbered("wave", 2, 1).frames;
+    EXPECT_EQ(frames[0].region, Rect(1, 1, 512, 512));
+    EXPECT_NE(frames[0].texture, frames[1].texture);
+    scene->add<Sprite>(frames[0])->pos(300, 200).scale(0.25);
+    scene->add<Sprite>(frames[1])->pos(600, 200).scale(0.25);
+    draw();
+    EXPECT_THAT(pixel(300, 150), LooksLike(kRed));
+    EXPECT_THAT(pixel(600, 150), LooksLike(Color{128, 0, 0}));
+}
+
 TEST_F(MotionTest, ParticlesOverrideAndScaleTheirPreset) {
     ASSERT_THAT(bakeFile("motion.xml", R"(
         <Particles name="puff" like="mist" count="9" scale="2" palette="#0000ff" end_color="base,0"/>

@@ -113,6 +113,14 @@ void addPage(Plan& plan, const std::string& name, const Origin& origin, const Pa
 }  // namespace
 
 void Sheet::addTo(Plan& plan) const {
+    if (sheet_per_frame) {
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const auto& frame = frames[i];
+            const Page page{frame.info.width + 2 * kEdge, frame.info.height + 2 * kEdge, {{frame, kEdge, kEdge}}};
+            addPage(plan, name + std::to_string(i), origin, page);
+        }
+        return;
+    }
     const auto packed = pack(frames, pages > 0 ? kPageSide : kSingleSheetSide);
     if (std::ssize(packed) > std::max(pages, 1)) origin.fail("the pictures do not fit into the sheet '{}'", name);
     for (std::size_t i = 0; i < packed.size(); ++i)

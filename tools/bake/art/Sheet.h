@@ -23,6 +23,8 @@ struct Sheet {
     Origin origin;
     /// When above 0, the frames may fill that many sheets, whose names end in 0, 1 and so on.
     int pages = 0;
+    /// Gives each frame a sheet of its own, named as pages are, so that the first one shown is decoded alone.
+    bool sheet_per_frame = false;
     std::vector<Frame> frames;
 
     /// Plans the .plist and .png files, and English ones where a frame has words.

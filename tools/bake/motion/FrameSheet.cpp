@@ -6,6 +6,9 @@ namespace bake {
 
 constexpr int kUsualFrames = 8;
 constexpr int kMostFrames = 64;
+/// Frames of this many pixels or more each have a sheet of their own: the first of them is shown without waiting for
+/// the others to be decoded, which for eight frames as large as a board took a whole frame's share several times over.
+constexpr int kFrameOfItsOwn = 512 * 512;
 
 Sheet frameSheet(const Element& animation, const ArtLibrary& art, const Painter& painter) {
     Sheet sheet{animation.required("name"), animation.origin};
@@ -22,6 +25,8 @@ Sheet frameSheet(const Element& animation, const ArtLibrary& art, const Painter&
         sheet.frames.push_back(
             {recipe, [&painter, recipe](Language language) { return painter.paint(recipe, language); }});
     }
+    const auto& first = sheet.frames.front().info;
+    sheet.sheet_per_frame = count > 1 && first.width * first.height >= kFrameOfItsOwn;
     return sheet;
 }
 

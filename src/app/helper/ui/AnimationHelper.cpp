@@ -3,6 +3,7 @@
 #include "app/csv/rows/AnimationRow.h"
 #include "engine/action/Actions.h"
 #include "engine/animation/FrameAnimation.h"
+#include "engine/base/Runtime.h"
 #include "engine/render/PictureCache.h"
 
 namespace korvane::helper::animation {
@@ -10,11 +11,22 @@ namespace {
 
 enum CombineType { ACT_COMMON, ACT_DOUBLE, ACT_LINE, ACT_CIRCLE, ACT_HEXAGON };
 
+/// An animation of large frames has a sheet to each, numbered from 0, so that its first frame is decoded alone.
+void loadSheets(const std::string& path) {
+    if (runtime().files.find(path + ".plist") || !runtime().files.find(path + "0.plist")) {
+        loadSheet(path + ".plist");
+        return;
+    }
+    for (int page = 0; runtime().files.find(fmt::format("{}{}.plist", path, page)); ++page) {
+        loadSheet(fmt::format("{}{}.plist", path, page));
+    }
+}
+
 std::shared_ptr<const FrameAnimation> load(const Description& description) {
     if (auto cached = animationCache().find(description.name)) return cached;
     auto prefix = description.name;
     if (!description.path.empty()) {
-        loadSheet(description.path + ".plist");
+        loadSheets(description.path);
         // Several rows may share one sheet, whose frames are then named after it.
         if (!findPicture(fmt::format("#{}_1.png", prefix))) prefix = Path(description.path).filename();
     }
