@@ -43,6 +43,14 @@ Handle<SDL_Surface> view(const Bitmap& bitmap) {
 
 Bitmap toBitmap(SDL_Surface& surface) {
     Bitmap bitmap(surface.w, surface.h);
+    // Pixels of their own colours go straight into the bitmap; a palette or a transparent colour needs the surface's
+    // own conversion, which a copy of the whole picture costs.
+    const int pitch = surface.w * static_cast<int>(sizeof(Color));
+    if (!SDL_ISPIXELFORMAT_INDEXED(surface.format->format) && !SDL_HasColorKey(&surface) &&
+        SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels().data(), pitch) == 0) {
+        return bitmap;
+    }
     const auto rgba = own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "cannot convert a surface");
     // Rows of four-byte pixels have no padding.
     std::copy_n(static_cast<const Color*>(rgba->pixels), bitmap.pixels().size(), bitmap.pixels().begin());

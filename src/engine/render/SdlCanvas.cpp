@@ -476,14 +476,7 @@ bool SdlCanvas::fillBySolid(const Rect& box, Color color) {
     auto known = std::ranges::find(solids, opaque, &Solid::color);
     if (known == solids.end()) {
         if (solids.size() == kSolidColors) solids.erase(solids.begin());
-        auto texture =
-            sdl::own(SDL_CreateTexture(renderer, kOpaqueFormat, SDL_TEXTUREACCESS_STATIC, bounds.w, bounds.h),
-                     "cannot make a fill");
-        const auto pixels =
-            sdl::own(SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, kOpaqueFormat), "cannot make a fill");
-        SDL_FillRect(pixels.get(), nullptr, SDL_MapRGB(pixels->format, color.r, color.g, color.b));
-        SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
-        solids.push_back({opaque, std::move(texture)});
+        solids.push_back({opaque, makeSolid(color, bounds.w, bounds.h)});
         known = std::prev(solids.end());
     } else {
         std::rotate(known, std::next(known), solids.end());
@@ -521,6 +514,24 @@ void SdlCanvas::direct(const Destination& where) {
     SDL_SetRenderTarget(renderer, where.texture);
     const auto clip = sdl::toRect(where.clip);
     SDL_RenderSetClipRect(renderer, where.texture ? &clip : nullptr);
+}
+
+// Filled where it lies: a surface of the colour copied into it cost a pop-up's first frame two more screens of
+// pixels to write.
+sdl::Handle<SDL_Texture> SdlCanvas::makeSolid(Color color, int width, int height) const {
+    auto texture = sdl::own(SDL_CreateTexture(renderer, kOpaqueFormat, SDL_TEXTUREACCESS_STREAMING, width, height),
+                            "cannot make a fill");
+    const std::unique_ptr<SDL_PixelFormat, decltype(&SDL_FreeFormat)> format(SDL_AllocFormat(kOpaqueFormat),
+                                                                             SDL_FreeFormat);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!format || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+        fail("cannot make a fill: {}", SDL_GetError());
+    }
+    const auto value = SDL_MapRGB(format.get(), color.r, color.g, color.b);
+    for (int y = 0; y < height; ++y) std::fill_n(static_cast<std::uint32_t*>(pixels) + y * pitch / 4, width, value);
+    SDL_UnlockTexture(texture.get());
+    return texture;
 }
 
 sdl::Handle<SDL_Texture> SdlCanvas::makeLayer(std::uint32_t format) const {

@@ -87,6 +87,8 @@ private:
     void direct(const Destination& where);
     void dropIdle();
     sdl::Handle<SDL_Texture> makeLayer(std::uint32_t format) const;
+    /// A texture of one opaque colour.
+    sdl::Handle<SDL_Texture> makeSolid(Color color, int width, int height) const;
 
     const Size screen;
     sdl::Handle<SDL_Surface> own_surface;

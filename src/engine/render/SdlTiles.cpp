@@ -1,6 +1,8 @@
 #include "engine/render/SdlTiles.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -27,35 +29,65 @@ Color greyed(Color color, const GreyFilter& filter) {
     return {mix(color.r), mix(color.g), mix(color.b), color.a};
 }
 
-Bitmap cutOut(const SdlTiles::Key& key) {
+/// The pixel in the tiles' format.
+std::uint32_t packed(Color color) {
+    return static_cast<std::uint32_t>(color.a) << 24 | static_cast<std::uint32_t>(color.r) << 16 |
+           static_cast<std::uint32_t>(color.g) << 8 | color.b;
+}
+
+constexpr std::uint32_t kAlpha = 0xFF000000;
+
+/// The region of the texture in the tiles' format, mirrored and greyed as the key says. False when it has a pixel
+/// that is not opaque.
+bool cutOut(const SdlTiles::Key& key, SDL_Surface& part) {
     const auto& source = key.texture->pixels();
     const auto [left, top, width, height] = key.region;
-    Bitmap part(width, height);
+    bool opaque = true;
     for (int y = 0; y < height; ++y) {
         const int source_y = top + (key.mirror_y ? height - 1 - y : y);
-        const auto row = part.pixels().subspan(y * width, width);
-        std::ranges::copy(source.pixels().subspan(source_y * source.width() + left, width), row.begin());
-        if (key.mirror_x) std::ranges::reverse(row);
+        const auto from = source.pixels().subspan(source_y * source.width() + left, width);
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(part.pixels) + y * part.pitch);
+        for (int x = 0; x < width; ++x) {
+            auto pixel = from[key.mirror_x ? width - 1 - x : x];
+            if (key.grey) pixel = greyed(pixel, *key.grey);
+            opaque &= pixel.a == 255;
+            row[x] = packed(pixel);
+        }
     }
-    if (key.grey) {
-        for (auto& pixel : part.pixels()) pixel = greyed(pixel, *key.grey);
-    }
-    return part;
+    return opaque;
 }
 
 /// Smoothing mixes in the colour of transparent pixels, which would give every outline a dark fringe.
-/// So those next to a visible pixel take its colour.
-void spreadEdgeColors(Bitmap& bitmap) {
-    const int width = bitmap.width();
-    const int height = bitmap.height();
-    const auto pixels = bitmap.pixels();
+/// So those next to a visible pixel take its colour: of the last of them, row by row.
+void spreadEdgeColors(SDL_Surface& part) {
+    const int width = part.w;
+    const int height = part.h;
+    const auto row = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(part.pixels) + y * part.pitch);
+    };
+    // Whether a column has a visible pixel in the rows around the one at hand, so that the wide clear parts of a
+    // picture cost a look each. The pixels changed keep their transparency, so none of them counts.
+    std::vector<std::uint8_t> near(width + 2);
     for (int y = 0; y < height; ++y) {
+        const int first = std::max(y - 1, 0);
+        const int last = std::min(y + 1, height - 1);
+        std::ranges::fill(near, 0);
+        for (int r = first; r <= last; ++r) {
+            const auto* pixels = row(r);
+            for (int x = 0; x < width; ++x) near[x + 1] |= (pixels[x] & kAlpha) != 0;
+        }
+        auto* pixels = row(y);
         for (int x = 0; x < width; ++x) {
-            auto& pixel = pixels[y * width + x];
-            if (pixel.a > 0) continue;
-            for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) {
-                for (int column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1); ++column) {
-                    if (const auto next = pixels[row * width + column]; next.a > 0) pixel = next.withAlpha(0);
+            if ((pixels[x] & kAlpha) != 0 || (near[x] | near[x + 1] | near[x + 2]) == 0) continue;
+            for (int r = last; r >= first; --r) {
+                const auto* around = row(r);
+                const int from = std::min(x + 1, width - 1);
+                const int to = std::max(x - 1, 0);
+                int column = from;
+                while (column >= to && (around[column] & kAlpha) == 0) --column;
+                if (column >= to) {
+                    pixels[x] = around[column] & ~kAlpha;
+                    break;
                 }
             }
         }
@@ -145,11 +177,11 @@ void SdlTiles::endFrame() {
 }
 
 SdlTiles::Tile SdlTiles::cut(const Key& key) const {
-    auto part = cutOut(key);
+    auto pixels =
+        sdl::own(SDL_CreateRGBSurfaceWithFormat(0, key.region.w, key.region.h, 32, kFormat), "cannot cut a picture");
     Tile tile{.source = key.texture};
-    tile.opaque = std::ranges::all_of(part.pixels(), [](Color pixel) { return pixel.a == 255; });
-    if (!tile.opaque) spreadEdgeColors(part);
-    auto pixels = sdl::own(SDL_ConvertSurfaceFormat(sdl::view(part).get(), kFormat, 0), "cannot convert a picture");
+    tile.opaque = cutOut(key, *pixels);
+    if (!tile.opaque) spreadEdgeColors(*pixels);
     tile.texture = upload(*pixels);
     if (software) tile.pixels = std::move(pixels);
     return tile;
