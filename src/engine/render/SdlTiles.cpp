@@ -42,19 +42,28 @@ constexpr std::uint32_t kAlpha = 0xFF000000;
 bool cutOut(const SdlTiles::Key& key, SDL_Surface& part) {
     const auto& source = key.texture->pixels();
     const auto [left, top, width, height] = key.region;
-    bool opaque = true;
+    // The alpha of every pixel, together: opaque only if all are.
+    std::uint8_t alpha = 255;
     for (int y = 0; y < height; ++y) {
         const int source_y = top + (key.mirror_y ? height - 1 - y : y);
-        const auto from = source.pixels().subspan(source_y * source.width() + left, width);
+        const auto* from = source.pixels().subspan(source_y * source.width() + left, width).data();
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(part.pixels) + y * part.pitch);
-        for (int x = 0; x < width; ++x) {
-            auto pixel = from[key.mirror_x ? width - 1 - x : x];
-            if (key.grey) pixel = greyed(pixel, *key.grey);
-            opaque &= pixel.a == 255;
-            row[x] = packed(pixel);
+        if (key.mirror_x || key.grey) {
+            for (int x = 0; x < width; ++x) {
+                auto pixel = from[key.mirror_x ? width - 1 - x : x];
+                if (key.grey) pixel = greyed(pixel, *key.grey);
+                alpha &= pixel.a;
+                row[x] = packed(pixel);
+            }
+        } else {
+            // Most tiles are neither mirrored nor greyed, and this loop is most of what making them costs.
+            for (int x = 0; x < width; ++x) {
+                alpha &= from[x].a;
+                row[x] = packed(from[x]);
+            }
         }
     }
-    return opaque;
+    return alpha == 255;
 }
 
 /// Smoothing mixes in the colour of transparent pixels, which would give every outline a dark fringe.
@@ -67,15 +76,26 @@ void spreadEdgeColors(SDL_Surface& part) {
     };
     // Whether a column has a visible pixel in the rows around the one at hand, so that the wide clear parts of a
     // picture cost a look each. The pixels changed keep their transparency, so none of them counts.
+    const auto visible = [&](int y, std::vector<std::uint8_t>& columns) {
+        const auto* pixels = row(y);
+        for (int x = 0; x < width; ++x) columns[x + 1] = (pixels[x] & kAlpha) != 0;
+    };
+    std::vector<std::uint8_t> above(width + 2);
+    std::vector<std::uint8_t> here(width + 2);
+    std::vector<std::uint8_t> below(width + 2);
     std::vector<std::uint8_t> near(width + 2);
+    visible(0, here);
     for (int y = 0; y < height; ++y) {
         const int first = std::max(y - 1, 0);
         const int last = std::min(y + 1, height - 1);
-        std::ranges::fill(near, 0);
-        for (int r = first; r <= last; ++r) {
-            const auto* pixels = row(r);
-            for (int x = 0; x < width; ++x) near[x + 1] |= (pixels[x] & kAlpha) != 0;
+        if (y + 1 < height) {
+            visible(y + 1, below);
+        } else {
+            std::ranges::fill(below, 0);
         }
+        for (int x = 0; x < width + 2; ++x) near[x] = above[x] | here[x] | below[x];
+        std::swap(above, here);
+        std::swap(here, below);
         auto* pixels = row(y);
         for (int x = 0; x < width; ++x) {
             if ((pixels[x] & kAlpha) != 0 || (near[x] | near[x + 1] | near[x + 2]) == 0) continue;
