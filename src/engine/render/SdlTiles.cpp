@@ -37,13 +37,20 @@ std::uint32_t packed(Color color) {
 
 constexpr std::uint32_t kAlpha = 0xFF000000;
 
-/// The region of the texture in the tiles' format, mirrored and greyed as the key says. False when it has a pixel
-/// that is not opaque.
-bool cutOut(const SdlTiles::Key& key, SDL_Surface& part) {
+/// What a tile's pixels have in common.
+struct Cut {
+    bool opaque = false;
+    /// All of one colour, as text is, whatever their alpha.
+    bool one_colour = false;
+};
+
+/// The region of the texture in the tiles' format, mirrored and greyed as the key says.
+Cut cutOut(const SdlTiles::Key& key, SDL_Surface& part) {
     const auto& source = key.texture->pixels();
     const auto [left, top, width, height] = key.region;
-    // The alpha of every pixel, together: opaque only if all are.
-    std::uint8_t alpha = 255;
+    // Every pixel's bits, together: the alpha is opaque only if all are, and the colour is one if it is each one's.
+    std::uint32_t all = ~0U;
+    std::uint32_t any = 0;
     for (int y = 0; y < height; ++y) {
         const int source_y = top + (key.mirror_y ? height - 1 - y : y);
         const auto* from = source.pixels().subspan(source_y * source.width() + left, width).data();
@@ -52,18 +59,20 @@ bool cutOut(const SdlTiles::Key& key, SDL_Surface& part) {
             for (int x = 0; x < width; ++x) {
                 auto pixel = from[key.mirror_x ? width - 1 - x : x];
                 if (key.grey) pixel = greyed(pixel, *key.grey);
-                alpha &= pixel.a;
                 row[x] = packed(pixel);
+                all &= row[x];
+                any |= row[x];
             }
         } else {
             // Most tiles are neither mirrored nor greyed, and this loop is most of what making them costs.
             for (int x = 0; x < width; ++x) {
-                alpha &= from[x].a;
                 row[x] = packed(from[x]);
+                all &= row[x];
+                any |= row[x];
             }
         }
     }
-    return alpha == 255;
+    return {.opaque = (all & kAlpha) == kAlpha, .one_colour = (all & ~kAlpha) == (any & ~kAlpha)};
 }
 
 /// Smoothing mixes in the colour of transparent pixels, which would give every outline a dark fringe.
@@ -200,8 +209,10 @@ SdlTiles::Tile SdlTiles::cut(const Key& key) const {
     auto pixels =
         sdl::own(SDL_CreateRGBSurfaceWithFormat(0, key.region.w, key.region.h, 32, kFormat), "cannot cut a picture");
     Tile tile{.source = key.texture};
-    tile.opaque = cutOut(key, *pixels);
-    if (!tile.opaque) spreadEdgeColors(*pixels);
+    const auto made = cutOut(key, *pixels);
+    tile.opaque = made.opaque;
+    // The clear pixels of a piece of text are of its colour already.
+    if (!made.opaque && !made.one_colour) spreadEdgeColors(*pixels);
     tile.texture = upload(*pixels);
     if (software) tile.pixels = std::move(pixels);
     return tile;

@@ -24,7 +24,10 @@ Coverage thickened(const Coverage& thin, double radius) {
             for (int y = 0; weight > 0 && y < thin.height; ++y) {
                 const auto* from = thin.alpha.data() + y * thin.width;
                 auto* to = thick.alpha.data() + (y + margin + dy) * thick.width + margin + dx;
-                for (int x = 0; x < thin.width; ++x) to[x] += (255 - to[x]) * from[x] * weight / (255 * 255);
+                // Most of a line's pixels lie between its letters, and add nothing.
+                for (int x = 0; x < thin.width; ++x) {
+                    if (from[x] != 0) to[x] += (255 - to[x]) * from[x] * weight / (255 * 255);
+                }
             }
         }
     }
