@@ -44,10 +44,16 @@ public:
 
     /// Puts a pop-up on the running scene, or on the one just entered, above every pop-up there, and returns it;
     /// empty when there is no such screen. This is the one way onto the screen, so the router alone decides a
-    /// pop-up's z-order.
+    /// pop-up's z-order: the pop-ups' own, or the level that the arguments of a kind that stands above or below the
+    /// others name, `static constexpr int kLevelZ`.
     template <ScreenArgs Args>
     static Ref<Node> openPopup(Args args) {
-        return place(createScreen(Args::kScreen, typeid(Args), &args));
+        const auto popup = createScreen(Args::kScreen, typeid(Args), &args);
+        if constexpr (requires { Args::kLevelZ; }) {
+            return place(popup, Args::kLevelZ);
+        } else {
+            return place(popup);
+        }
     }
     /// The same with default arguments, for a name that arrives at run time.
     static Ref<Node> openPopup(std::string_view name);
@@ -64,6 +70,7 @@ private:
     /// `FeatureGates::isModuleOpen`, out of line, so that the application object's headers need not include the gates.
     static bool gateOpen(std::optional<Module> feature);
     static Ref<Node> place(Ref<Node> popup);
+    static Ref<Node> place(Ref<Node> popup, int level);
     static bool switchTo(std::string_view name, Ref<Node> scene, Transition transition);
     /// The registry's `create`, out of line, so that a change to the registry rebuilds only those who register.
     static Ref<Node> createScreen(std::string_view name, const std::type_info& args_type, void* args);

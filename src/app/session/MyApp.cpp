@@ -176,10 +176,14 @@ Ref<Node> Router::openPopup(std::string_view name) {
 }
 
 Ref<Node> Router::place(Ref<Node> popup) {
+    return place(std::move(popup), kPopupZ);
+}
+
+Ref<Node> Router::place(Ref<Node> popup, int level) {
     // Equals stand in the order of arrival, so the newest pop-up is the frontmost. One opened right after a scene
     // was entered belongs to the scene that is coming, not to the one that is leaving.
     const auto scene = director().pendingScene() ? director().pendingScene() : director().scene();
-    if (popup && scene) scene->addChild(popup->zOrder(kPopupZ));
+    if (popup && scene) scene->addChild(popup->zOrder(level));
     return popup;
 }
 

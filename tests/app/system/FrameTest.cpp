@@ -23,6 +23,20 @@ struct Note : PopupLayer {
     explicit Note(NoteArgs args) : PopupLayer({.closable = true}) { tag(args.number); }
 };
 
+/// Kinds of pop-up that stand under and over the others.
+struct UnderArgs {
+    static constexpr auto kScreen = "Under";
+    static constexpr int kLevelZ = 999;
+};
+struct OverArgs {
+    static constexpr auto kScreen = "Over";
+    static constexpr int kLevelZ = 999999;
+};
+template <class Args>
+struct Leveled : PopupLayer {
+    explicit Leveled(Args) : PopupLayer(PopupOptions{}) {}
+};
+
 class FrameTest : public support::KitTest {
 protected:
     Ref<Widget> button(ClickOptions options = {}) {
@@ -69,6 +83,20 @@ TEST_F(FrameTest, APopupShieldsTheSceneAndClosesOnlyAfterItsGuardTime) {
     tap(kSpot);
     EXPECT_TRUE(scene->child("Note"));
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(FrameTest, AKindOfPopupThatNamesItsLevelStandsThereWhateverWasOpenedBefore) {
+    screens().add<Note, NoteArgs>();
+    screens().add<Leveled<UnderArgs>, UnderArgs>();
+    screens().add<Leveled<OverArgs>, OverArgs>();
+    const auto over = Router::openPopup(OverArgs{});
+    const auto note = Router::openPopup(NoteArgs{});
+    const auto under = Router::openPopup(UnderArgs{});
+    frame();
+    EXPECT_EQ(under->zOrder(), UnderArgs::kLevelZ);
+    EXPECT_EQ(note->zOrder(), kPopupZ);
+    EXPECT_EQ(over->zOrder(), OverArgs::kLevelZ);
+    for (const auto& popup : {under, note, over}) EXPECT_EQ(popup->parent(), stage.scene());
 }
 
 TEST_F(FrameTest, AScreenIsEnteredByNameOnlyWhenItIsRegistered) {

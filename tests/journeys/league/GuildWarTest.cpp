@@ -92,6 +92,11 @@ TEST_P(GuildWarPictures, ADeputySignsUpSitsInAHouseWinsABattleAndSeesTheResult) 
 
     sandbox.edit(kVeteran, [&](Role& role) { sandbox::endGuildWar(role.world, role.player().league_id()); });
     player.wait(1).expectShown("LeagueWarResultLayer");
+    // The pushed result stands over the screen's layers and its bar, whose counters would stand on its crest, and
+    // under the boxes.
+    const auto pushed = player.find<Node>("LeagueWarResultLayer")->zOrder();
+    EXPECT_GE(pushed, kPopupLevelZ);
+    EXPECT_LT(pushed, kPopupZ);
     EXPECT_EQ(state::league().league_battle_result.is_win(), 1);
     snapshot("league-war-result");
     player.tap("LeagueWarResultLayer/btn_ok").wait(1);

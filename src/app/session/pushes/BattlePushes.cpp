@@ -14,7 +14,6 @@ namespace {
 using namespace GameCmd_pb;
 using namespace LogicMsg_pb;
 
-constexpr int kBeginLayerZ = 999999;
 constexpr auto kCitadel = "CitadelScene";
 
 /// The name alone outlasts its scene, into a battle or the next login.
@@ -25,7 +24,7 @@ bool inCitadel() {
 
 /// Lets the player choose between playing the battle and leaving it to the server.
 void offerBattle(const std::string& body, const char* scene) {
-    if (const auto popup = Router::openPopup(BattleBeginArgs{body, scene})) popup->zOrder(kBeginLayerZ);
+    Router::openPopup(BattleBeginArgs{body, scene});
 }
 
 void onBeginResp(const Reply& reply) {

@@ -20,8 +20,6 @@ using namespace Base_pb;
 using namespace GameCmd_pb;
 using namespace LogicMsg_pb;
 
-constexpr int kWarResultZ = 999;
-
 void announce(const std::string& text) {
     if (state::comm().logined && !state::comm().is_in_battle) helper::pop::rollmsg(text);
 }
@@ -88,7 +86,7 @@ void onLeagueBattleListResultNotify(const LeagueBattleResult& result) {
     state::league().setLeagueBattleResult(result);
     state::league().clearLeagueWarMsg();
     if (state::comm().is_in_battle) return;
-    if (const auto popup = Router::openPopup(LeagueWarResultArgs{result})) popup->zOrder(kWarResultZ);
+    Router::openPopup(LeagueWarResultArgs{result});
 }
 
 void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {

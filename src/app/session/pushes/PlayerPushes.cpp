@@ -24,7 +24,6 @@ using namespace Base_pb;
 using namespace GameCmd_pb;
 using namespace LogicMsg_pb;
 
-constexpr int kUpgradeZ = 999999;
 constexpr int kRatingZ = 99999999;
 constexpr int kRatingLevel = 19;
 constexpr std::array kBindLevels{16, 22};
@@ -45,7 +44,7 @@ void askForRating() {
 }
 
 void celebrate(int level) {
-    if (const auto popup = Router::openPopup(UpgradeArgs{})) popup->zOrder(kUpgradeZ);
+    Router::openPopup(UpgradeArgs{});
     if (level == kRatingLevel && config().platform == Platform::Ios) askForRating();
     if (!ISLEFT() && app().is_guest && std::ranges::count(kBindLevels, level) > 0) {
         helper::pop::alert(LANG("ACCOUNT_BIND_UPGRADE"), {checkSDKAccountBind}, {});
