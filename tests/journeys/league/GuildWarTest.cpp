@@ -35,6 +35,15 @@ protected:
         player.tap("btn3").wait(1).tap("act_3");
         player.expectScene("LeagueActivityScene").wait(1).expectShown("LeagueWar");
     }
+    /// A deputy's evening, from the login to the war map, entered through the match's question.
+    void enterTheWarMap() {
+        sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+        evening();
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        openWarTab();
+        player.tap("LeagueWar/btn_enter").wait(3).expectShown("Alert").tap("Alert/btn_1").wait(1);
+        player.expectScene("LeagueWarScene").wait(1);
+    }
     std::int64_t guildId() {
         std::int64_t id = 0;
         sandbox.edit(kVeteran, [&](Role& role) { id = role.player().league_id(); });
@@ -118,12 +127,7 @@ TEST_P(GuildWarPictures, ADeputySignsUpSitsInAHouseWinsABattleAndSeesTheResult) 
 /// A war that ends during the player's battle shows its result when the map comes back: over the whole map as every
 /// pop-up is, and once it is closed the map's back button still leads out.
 TEST_P(GuildWarPictures, AWarEndedInBattleShowsItsResultOverTheMapOnReturn) {
-    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
-    evening();
-    player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    openWarTab();
-    player.tap("LeagueWar/btn_enter").wait(3).expectShown("Alert").tap("Alert/btn_1").wait(1);
-    player.expectScene("LeagueWarScene").wait(1);
+    enterTheWarMap();
     player.tap("img_house_1").wait(1).expectShown("LeagueWarVSLayer");
     player.wait(1).tap("LeagueWarVSLayer/btn_oper").wait(1).expectShown("wait_notice");
     player.waitFor(
@@ -143,12 +147,7 @@ TEST_P(GuildWarPictures, AWarEndedInBattleShowsItsResultOverTheMapOnReturn) {
 }
 
 TEST_P(GuildWarPictures, TheCooldownFeeQuotedIsTheFeeTakenAfterFramesThatHeldTheGameBack) {
-    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
-    evening();
-    player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    openWarTab();
-    player.tap("LeagueWar/btn_enter").wait(3).expectShown("Alert").tap("Alert/btn_1").wait(1);
-    player.expectScene("LeagueWarScene").wait(1);
+    enterTheWarMap();
     player.tap("img_house_1").wait(1).expectShown("LeagueWarVSLayer").wait(1);
     sandbox.edit(kVeteran, [](Role& role) { role.flags().set_league_battle_cd(role.world.now() + 60); });
     player.wait(1);
@@ -185,12 +184,7 @@ TEST_P(GuildWarPictures, TheCooldownFeeQuotedIsTheFeeTakenAfterFramesThatHeldThe
 }
 
 TEST_P(GuildWarPictures, AMemberExpelledWhileOnTheMapLeavesItForTheGuildList) {
-    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
-    evening();
-    player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    openWarTab();
-    player.tap("LeagueWar/btn_enter").wait(3).expectShown("Alert").tap("Alert/btn_1").wait(1);
-    player.expectScene("LeagueWarScene").wait(1);
+    enterTheWarMap();
     sandbox.edit(kVeteran, [](Role& role) {
         role.player().set_league_id(0);
         role.player().set_league_pos(LogicMsg_pb::LEAGUE_POS_COMMON);
