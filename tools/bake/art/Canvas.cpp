@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/base/Error.h"
 
@@ -45,10 +46,40 @@ Surface toSurface(const Canvas& canvas, bool keep_alpha) {
     return surface;
 }
 
+void append(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+/// libpng reports a fault by jumping back into this function, so nothing here needs destroying. The rows go
+/// unfiltered: the loader undoes the other filters a byte at a time, which cost more than half of what decoding a
+/// picture took, while these pictures' wide runs of one colour compress about as well without them.
+bool writePng(png_structp png, png_infop info, const Surface& surface, png_bytepp rows, std::string& bytes) {
+    if (setjmp(png_jmpbuf(png))) return false;  // NOLINT(cert-err52-cpp): libpng's own way of reporting faults
+    png_set_write_fn(png, &bytes, append, nullptr);
+    png_set_IHDR(png, info, surface->w, surface->h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    return true;
+}
+
+std::string encodePng(const Surface& surface) {
+    std::vector<png_bytep> rows(surface->h);
+    for (int y = 0; y < surface->h; ++y) rows[y] = rowOf(surface, y);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::string bytes;
+    const bool written = info && writePng(png, info, surface, rows.data(), bytes);
+    png_destroy_write_struct(&png, &info);
+    if (!written) throw std::runtime_error("cannot write a PNG picture");
+    return bytes;
+}
+
 template <class Save>
 std::string encode(const Surface& surface, Save save) {
     loadCodecs();
-    // Neither format comes to twice the size of the raw pixels and a header.
+    // A JPEG does not come to twice the size of the raw pixels and a header.
     std::string bytes(std::size_t{2} * surface->pitch * surface->h + 4096, '\0');
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
@@ -112,7 +143,7 @@ Canvas Canvas::adopt(SDL_Surface* made) {
 }
 
 std::string Canvas::png() const {
-    return encode(toSurface(*this, true), [](auto* surface, auto* out) { return IMG_SavePNG_RW(surface, out, 0); });
+    return encodePng(toSurface(*this, true));
 }
 
 std::string Canvas::jpeg() const {
