@@ -1,5 +1,10 @@
 #include "app/helper/ui/ArmatureHelper.h"
 
+#include <algorithm>
+#include <memory>
+#include <ranges>
+#include <vector>
+
 #include "app/config/Config.h"
 #include "app/config/Constants.h"
 #include "app/csv/rows/ArmatureRow.h"
@@ -7,6 +12,7 @@
 #include "app/helper/ui/FileHelper.h"
 #include "engine/base/Runtime.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/Texture.h"
 #include "native/NativePart.h"
 
 namespace korvane::helper::armature {
@@ -21,6 +27,18 @@ void loadFiles(const ArmatureRow& row) {
     for (const auto* ending : {".ExportJson", ".csb"}) {
         if (file::isExist(FULL_PATH(stem + ending))) return loadArmature(stem + ending);
     }
+}
+
+using Textures = std::vector<std::shared_ptr<const Texture>>;
+
+void decodeOneAFrame(Owner owner, Textures textures) {
+    if (textures.empty()) return;
+    runtime().scheduler.after(owner, 0, [owner, textures = std::move(textures)]() mutable {
+        const auto texture = std::move(textures.back());
+        textures.pop_back();
+        if (!texture->decoded()) texture->pixels();
+        decodeOneAFrame(owner, std::move(textures));
+    });
 }
 
 }  // namespace
@@ -58,6 +76,24 @@ void preload(std::string_view name, Owner owner, std::function<void()> on_loaded
     runtime().scheduler.after(std::move(owner), 0, [row, on_loaded = std::move(on_loaded)] {
         loadFiles(row);
         if (on_loaded) on_loaded();
+    });
+}
+
+void decodeAhead(std::string_view name, Owner owner) {
+    const auto row = getConfig(name);
+    if (!row) fail("armature config is not exist");
+    runtime().scheduler.after(owner, 0, [row, owner] {
+        loadFiles(row);
+        const auto figure = findArmature(row->name());
+        if (!figure) return;
+        Textures textures;
+        // In the order of the file, from the last, so that the first bones come first.
+        for (const auto& bone : figure->bones | std::views::reverse) {
+            const auto& texture = bone.picture.texture;
+            if (bone.opacity > 0 && texture && !texture->decoded() && std::ranges::count(textures, texture) == 0)
+                textures.push_back(texture);
+        }
+        decodeOneAFrame(owner, std::move(textures));
     });
 }
 

@@ -30,6 +30,10 @@ Ref<Armature> createByConfig(const ArmatureRow& row, const Options& options = {}
 Ref<Armature> createHalf(std::string_view name, Ref<Node> placeholder = {});
 /// Loads the figure's files in a later frame and then calls back, unless `owner` has gone.
 void preload(std::string_view name, Owner owner, std::function<void()> on_loaded);
+/// Loads the figure's files in the next frame and decodes the pictures that it shows at rest in the frames after, one
+/// a frame, unless `owner` has gone: a figure that a screen builds a few frames later then brings in its pictures
+/// without decoding them all in its first frame.
+void decodeAhead(std::string_view name, Owner owner);
 
 /// Shows the gun on that bone, if the figure has it. Gives the gun's `type`; nothing without a figure, a bone name
 /// or such a gun.

@@ -236,8 +236,10 @@ void SportMainLayer::fillCard(int card, const LogicMsg_pb::NPCAndPlayerSimpleInf
         return helper::pop::message(fmt::format("mercenary csv not exists: {}", hero_id));  // not a resource
     }
     placeholder->hide();
-    // A figure's files load in a later frame, so that the opponents' reply does not hold the screen up.
+    // A figure's files load in a later frame, so that the opponents' reply does not hold the screen up, and its
+    // pictures are decoded in the frames before it is built, so that its first frame need only cut them.
     const std::string pic = row->pic();
+    helper::armature::decodeAhead(pic, Owner(panel));
     panel->perform(
         [panel, pic] {
             helper::armature::preload(pic, Owner(panel), [panel, pic] {
