@@ -5,6 +5,8 @@
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/UnitDisplay.h"
+#include "engine/animation/ArmatureData.h"
+#include "engine/render/Texture.h"
 #include "engine/widget/Image.h"
 #include "tests/support/kit/KitTest.h"
 
@@ -97,6 +99,33 @@ TEST_F(EffectsTest, AFigureTakesItsPlaceholdersPlaceAndChangesGuns) {
     figure->inspect(seen);
     EXPECT_THAT(seen.pictures, testing::Contains("gun/" + gun->resource() + ".png"));
     EXPECT_THROW(armature::createByName("nothing"), Error);
+}
+
+TEST_F(EffectsTest, AFigureDecodedAheadBringsInAPictureAFrameButNoneThatItHidesOrForAnOwnerGone) {
+    const auto gone = scene->add<Node>();
+    armature::decodeAhead("hero2", gone);
+    gone->removeFromParent();
+    armature::decodeAhead("hero1", scene);
+    wait(kFrame);
+    const auto figure = engine::findArmature("hero1");
+    ASSERT_TRUE(figure);
+    std::vector<const engine::Texture*> shown;
+    std::vector<const engine::Texture*> hidden;
+    for (const auto& bone : figure->bones) {
+        if (bone.picture) (bone.opacity > 0 ? shown : hidden).push_back(bone.picture.texture.get());
+    }
+    ASSERT_FALSE(shown.empty() || hidden.empty());
+    const auto decoded = [](const std::vector<const engine::Texture*>& textures) {
+        return std::ranges::count_if(textures, &engine::Texture::decoded);
+    };
+    EXPECT_EQ(decoded(shown), 0) << "the files load first, in a frame of their own";
+    for (std::size_t frame = 1; frame <= shown.size(); ++frame) {
+        wait(kFrame);
+        EXPECT_EQ(decoded(shown), static_cast<std::ptrdiff_t>(frame));
+    }
+    EXPECT_EQ(decoded(shown), std::ssize(shown));
+    EXPECT_EQ(decoded(hidden), 0);
+    EXPECT_FALSE(engine::findArmature("hero2"));
 }
 
 TEST_F(EffectsTest, Picture) {
