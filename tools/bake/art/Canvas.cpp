@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include <SDL_image.h>
-#include <png.h>
+#include <zlib.h>
 
 #include "engine/base/Error.h"
 
@@ -46,33 +49,46 @@ Surface toSurface(const Canvas& canvas, bool keep_alpha) {
     return surface;
 }
 
-void append(png_structp png, png_bytep data, png_size_t length) {
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+void put32(std::string& out, std::uint32_t value) {
+    for (const int shift : {24, 16, 8, 0}) out += static_cast<char>((value >> shift) & 0xFF);
 }
 
-/// libpng reports a fault by jumping back into this function, so nothing here needs destroying. The rows go
-/// unfiltered: the loader undoes the other filters a byte at a time, which cost more than half of what decoding a
-/// picture took, while these pictures' wide runs of one colour compress about as well without them.
-bool writePng(png_structp png, png_infop info, const Surface& surface, png_bytepp rows, std::string& bytes) {
-    if (setjmp(png_jmpbuf(png))) return false;  // NOLINT(cert-err52-cpp): libpng's own way of reporting faults
-    png_set_write_fn(png, &bytes, append, nullptr);
-    png_set_IHDR(png, info, surface->w, surface->h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_rows(png, info, rows);
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-    return true;
+void putChunk(std::string& out, std::string_view type, std::string_view data) {
+    put32(out, static_cast<std::uint32_t>(data.size()));
+    const auto start = out.size();
+    out.append(type).append(data);
+    const auto* checked = reinterpret_cast<const Bytef*>(out.data() + start);
+    put32(out, static_cast<std::uint32_t>(crc32(0, checked, static_cast<uInt>(out.size() - start))));
 }
 
+/// Straight RGBA, 8 bits a channel, with every row unfiltered: the loader undoes the other filters a byte at a time,
+/// which cost more than half of what decoding a picture took, while these pictures' wide runs of one colour compress
+/// about as well without them.
 std::string encodePng(const Surface& surface) {
-    std::vector<png_bytep> rows(surface->h);
-    for (int y = 0; y < surface->h; ++y) rows[y] = rowOf(surface, y);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::string bytes;
-    const bool written = info && writePng(png, info, surface, rows.data(), bytes);
-    png_destroy_write_struct(&png, &info);
-    if (!written) throw std::runtime_error("cannot write a PNG picture");
+    const auto width = static_cast<std::size_t>(surface->w);
+    std::string rows;
+    rows.reserve((width * 4 + 1) * surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        rows += '\0';
+        rows.append(reinterpret_cast<const char*>(rowOf(surface, y)), width * 4);
+    }
+    auto packed_size = compressBound(static_cast<uLong>(rows.size()));
+    std::string packed(packed_size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size, reinterpret_cast<const Bytef*>(rows.data()),
+                  static_cast<uLong>(rows.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
+        throw std::runtime_error("cannot write a PNG picture");
+    }
+    packed.resize(packed_size);
+
+    std::string header;
+    put32(header, static_cast<std::uint32_t>(surface->w));
+    put32(header, static_cast<std::uint32_t>(surface->h));
+    // Eight bits a channel, RGBA, deflate, the one filter method, not interlaced.
+    header += std::string{'\x08', '\x06', '\0', '\0', '\0'};
+    std::string bytes("\x89PNG\r\n\x1a\n");
+    putChunk(bytes, "IHDR", header);
+    putChunk(bytes, "IDAT", packed);
+    putChunk(bytes, "IEND", {});
     return bytes;
 }
 
