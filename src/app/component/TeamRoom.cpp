@@ -116,15 +116,26 @@ void TeamRoom::showRewards() {
             helper::component::createItemIcon(reward.item_id, {.count = helper::logic::countText(reward), .tip = true})
                 ->scale(kRewardScale));
     }
-    helper::component::rightListView(strip);
+    // The apart-group room's strip starts at its left end in either edition.
+    if (args.start == RoomStart::ByLeader) helper::component::rightListView(strip);
 }
 
 // The power stands 2 points after its icon, which keeps its place; before it in the right-to-left edition, the two in
-// the middle of their panel, as the seat is not mirrored and the icon's place is at its left.
+// the middle of their panel, as the seat is not mirrored and the icon's place is at its left. In the apart-group room
+// the panel takes its label's width instead and stands in the middle of the seat.
 void TeamRoom::linePower(Widget& seat) {
     constexpr double kPowerGap = 2;
     const auto panel = seat.child("panel_power");
     if (!panel->visible()) return;
+    if (args.start == RoomStart::AtCountdown) {
+        // The number fills the panel, and its icon stands just before it.
+        const auto label = panel->child("atlasLabel");
+        panel->size(label->size().width, panel->size().height);
+        panel->anchor(kCenter).px(seat.size().width / 2);
+        label->anchor(0, 0.5).px(0);
+        panel->child("img_icon")->anchor(1, 0.5).px(-kPowerGap);
+        return;
+    }
     const std::vector<Ref<Node>> row{panel->child("img_icon"), panel->child("atlasLabel")};
     if (ISLEFT()) return helper::layout::link(helper::layout::LinkMode::First, 0, kPowerGap, row);
     helper::layout::link(helper::layout::LinkMode::Center, 0, kPowerGap, {row[1], row[0]});

@@ -130,6 +130,42 @@ TEST_P(TeamPassPictures, InTheRightToLeftEditionTheRoomsPowerStandsBeforeItsIcon
     player.snapshot(fmt::format("teampass-room-rtl-{}", GetParam()));
 }
 
+TEST_P(TeamPassPictures, InTheRightToLeftEditionTheCarouselsRewardsEndAtTheRight) {
+    config().game.STRING_ORDER = "right";
+    enterCoop();
+    const auto strip = player.find<ListView>("TeamPassMainLayer/listView_reward");
+    ASSERT_GT(strip->itemCount(), 0);
+    // The icons are drawn smaller than the room that each takes in the strip.
+    const auto last = strip->item(strip->itemCount() - 1);
+    const double inset = (last->size().width - last->worldBox().width) / 2;
+    const double gap = strip->worldBox().right() - (last->worldBox().right() + inset);
+    EXPECT_LE(gap, strip->margin() + 0.5) << "the last reward at the right end";
+    EXPECT_GE(gap, -0.5) << "and not past it";
+    player.snapshot(fmt::format("teampass-carousel-rtl-{}", GetParam()));
+}
+
+TEST_P(TeamPassPictures, TheApartGroupRoomsRewardsStartAtTheLeftAndItsPowerStandsInTheSeatsMiddle) {
+    config().game.STRING_ORDER = "right";
+    player.logIn(kVeteran).expectScene("MainScene").wait(2);
+    helper::links::toBattleScore();
+    player.expectScene("IndianaScene").wait(1.5);
+    clock.setDate(kEvening);
+    server_time::ask();
+    player.wait(1);
+    player.tap("btn_come").expectShown("IndianaMyTeamLayer").wait(0.5);
+    const auto strip = player.find<ListView>("IndianaMyTeamLayer/img_bg/reward_listView");
+    ASSERT_GT(strip->itemCount(), 0);
+    EXPECT_EQ(strip->offset().x, 0);
+    const auto first = strip->item(0);
+    const double inset = (first->size().width - first->worldBox().width) / 2;
+    EXPECT_NEAR(first->worldBox().x - inset, strip->worldBox().x, 0.5) << "no room kept before the first reward";
+    const auto seat = player.find<Node>("IndianaMyTeamLayer/img_person_bg_1");
+    const auto panel = seat->child("panel_power");
+    EXPECT_NEAR(panel->size().width, panel->child("atlasLabel")->size().width, 0.01);
+    EXPECT_NEAR(panel->worldBox().center().x, seat->worldBox().center().x, 0.5);
+    player.snapshot(fmt::format("indiana-room-rtl-{}", GetParam()));
+}
+
 TEST_P(TeamPassPictures, WithABotInTheRoomTheServerStartsTheBattle) {
     enterCoop();
     openRoom();

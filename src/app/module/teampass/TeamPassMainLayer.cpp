@@ -16,6 +16,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/SportArgs.h"
 #include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/hints/guide/GuideManager.h"
 #include "app/module/teampass/TeamPassScene.h"
@@ -213,6 +214,7 @@ void TeamPassMainLayer::showRewards() {
         strip->pushItem(icon->scale(kRewardScale));
     }
     strip->jumpToPercent(0);
+    helper::component::rightListView(strip);
 }
 
 void TeamPassMainLayer::showCounters() {
