@@ -74,6 +74,7 @@ TEST_P(CarrierPictures, ACarrierIsMadeEnhancedToItsCapAndRaisedAQuality) {
     EXPECT_EQ(rule->children().size(), parts) << "not yet";
     player.wait(0.3);
     EXPECT_EQ(rule->children().size(), parts + 1) << "its light";
+    EXPECT_GE(player.hiddenFor(rule->children().back(), 2.4), 0.8) << "a second's rest between its passes";
     this->snapshot("carrier-enhance");
     for (int hold = 0; hold < 12 && sandboxCarrier(first).level() < kFirstCap; ++hold) player.hold("btn_normal", 8);
     ASSERT_EQ(sandboxCarrier(first).level(), kFirstCap);
@@ -88,6 +89,12 @@ TEST_P(CarrierPictures, ACarrierIsMadeEnhancedToItsCapAndRaisedAQuality) {
     player.tap("panel_qlt_up").expectShown("CarrierQuality").wait(0.5);
     this->snapshot("carrier-quality");
     player.tap("CarrierQuality/btn_up").expectShown("CarrierQualityUp").wait(1);
+    // The result is the potential break's, titled with the quality step's own word.
+    Inspection title;
+    player.find<Node>("CarrierQualityUp/img_title")->inspect(title);
+    EXPECT_THAT(title.pictures, testing::Contains(testing::HasSubstr("quality_up.png")));
+    EXPECT_THAT(title.pictures, testing::Not(testing::Contains(testing::HasSubstr("effect_quality_up"))));
+    player.expectShown("CarrierQualityUp/panel_quality/power_label");
     this->snapshot("carrier-quality-up");
     EXPECT_EQ(sandboxCarrier(first).quality(), quality + 10);
     EXPECT_EQ(state::carrier().getCarrierInfo(first)->quality(), quality + 10);

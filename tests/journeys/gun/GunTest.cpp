@@ -164,6 +164,8 @@ TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
     EXPECT_EQ(state::weapon().getGun(gun_id)->enhance(), sandboxGun(gun_id).enhance());
 
     player.tap("btn_remodel").expectShown("GunRemodel").wait(1.5);
+    // The rules button's light rests a second between its passes.
+    EXPECT_GE(player.hiddenFor(player.find<Node>("GunRemodel/img_rule")->children().back(), 2.4), 0.8);
     this->snapshot("gun-remodel");
     player.tap("GunRemodel/btn_remodel").wait(1.5);
     expectHoldingsAgree({GameConfig::COMM_GUN_PIECE_ID, csv<GunRemodelRow>(gun_id, 1)->stuff_id()});

@@ -193,6 +193,15 @@ Player& Player::wait(double seconds) {
     return *this;
 }
 
+double Player::hiddenFor(const engine::Ref<engine::Node>& node, double seconds) {
+    double hidden = 0;
+    for (auto frames = std::lround(seconds / kFrame); frames > 0; --frames) {
+        advance_frame();
+        if (!node->visible()) hidden += kFrame;
+    }
+    return hidden;
+}
+
 void Player::insist(const std::function<std::string()>& complaint, double seconds) {
     constexpr double kBetweenLooks = 3 * kFrame;
     for (double left = seconds > 0 ? seconds : options.patience;; left -= kBetweenLooks) {

@@ -70,6 +70,8 @@ public:
     Player& wait(double seconds);
     /// `what` completes "waited in vain for". Without `seconds`, the player's patience applies.
     Player& waitFor(std::string_view what, const std::function<bool()>& condition, double seconds = 0);
+    /// Plays on for `seconds` and says for how many of them the node was hidden, as a blinking light is.
+    double hiddenFor(const engine::Ref<engine::Node>& node, double seconds);
 
     // These wait until they hold. Blanks in texts do not count.
     Player& expectText(std::string_view target, std::string_view text);

@@ -51,6 +51,7 @@ constexpr double kInterval = 0.2;
 constexpr double kGuideDelay = 0.3;
 /// The rules button begins to shine a second after the screen opens.
 constexpr double kRuleLightDelay = 1;
+constexpr double kRuleLightPause = 1;
 constexpr int kGuideEnhance = 146;
 constexpr int kQualityStep = 25;
 constexpr double kFill = 0.15;
@@ -127,7 +128,8 @@ CarrierEnhance::CarrierEnhance(CarrierEnhanceArgs args)
         CommProperty::open(LANG("CARRIER_ENHANCE_RULE_TITLE"))->pushText(LANG("CARRIER_ENHANCE_RULE"));
     }));
     const auto rule = root->child("img_rule");
-    perform([rule] { helper::component::addAnimation(rule, "help_light"); }, kRuleLightDelay);
+    perform([rule] { helper::component::addAnimation(rule, "help_light", {.play = {.pause = kRuleLightPause}}); },
+            kRuleLightDelay);
     enhance.onFailure([this](RequestEnd) { stopRepeaters(); });
     // The quality and experience bars fill from the side where text begins.
     if (!ISLEFT()) {

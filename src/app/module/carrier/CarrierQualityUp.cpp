@@ -14,7 +14,6 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/module/carrier/CarrierQuality.h"
 #include "engine/action/Actions.h"
-#include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -25,15 +24,17 @@ constexpr double kTurn = 3;
 constexpr double kGap = 5;
 constexpr double kFireworks = 8;
 constexpr double kCheer = 0.3;
-constexpr double kSkillRoom = 60;
+/// As the break's result makes room for its skill.
+constexpr double kSkillRoom = 40;
 
 }  // namespace
 
 CarrierQualityUp::CarrierQualityUp(const LogicMsg_pb::CarrierInfo& carrier, double power_before)
     : PopupLayer({.result = true}) {
-    root = Layouts::loadJson(*this, "CarrierQualityUp.csb");
+    // The potential break's result, with the carrier's values in its nodes.
+    root = Layouts::loadJson(*this, "PotentialBreak.csb");
     root->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
-    root->child<Image>("img_title")->texture("#ui/font/effect_quality_up.png");
+    root->child<Image>("img_title")->texture("#ui/font/quality_up.png");
     root->child("back_light")->run(act::forever(act::rotateBy(kTurn, 360)));
     helper::component::addCommonArrow(root->child("panel_quality/arrow"));
     const auto row = csv<CarrierRow>(carrier.carrier_id(), carrier.star(), carrier.quality());
@@ -44,20 +45,18 @@ CarrierQualityUp::CarrierQualityUp(const LogicMsg_pb::CarrierInfo& carrier, doub
         ->setRich(fmt::format("<{}>{}", helper::logic::getQualityRichTag(before), name));
     quality->child<Text>("label_color_after")
         ->setRich(fmt::format("<{}>{}", helper::logic::getQualityRichTag(carrier.quality()), name));
-    quality->child<DigitStrip>("power_before")->text(std::to_string(static_cast<std::int64_t>(power_before)));
-    quality->child<DigitStrip>("power_after")
-        ->text(std::to_string(static_cast<std::int64_t>(carrier.total_attrs().power())));
+    quality->child<Text>("power_before")->text(std::to_string(static_cast<std::int64_t>(power_before)));
+    quality->child<Text>("power_after")->text(std::to_string(static_cast<std::int64_t>(carrier.total_attrs().power())));
     for (const auto& [frame_name, grade] : {std::pair{"left_bg", before}, std::pair{"right_bg", carrier.quality()}}) {
-        const auto frame = quality->child<Image>(frame_name);
-        helper::logic::changeQualityBg(frame, grade);
+        const auto frame = helper::logic::createQualityBg(grade);
         if (row) helper::layout::addChildCenter(frame, make<Image>(fmt::format("icon/carrier/{}.png", row->pic())));
+        helper::layout::addChildCenter(quality->child(frame_name), frame);
     }
     const auto skill_panel = root->child("panel_skill");
     skill_panel->visible(false);
     if (const int skill = row ? CarrierQuality::passiveAt(row, carrier.quality()) : 0) {
         const auto passive = csv<PassiveRow>(skill, 1);
-        helper::layout::addChildCenter(skill_panel->child("img_icon_bg"),
-                                       make<Image>(fmt::format("icon/skill/{}.png", passive->icon())));
+        skill_panel->child<Image>("img_icon_bg/icon")->texture(fmt::format("icon/skill/{}.png", passive->icon()));
         skill_panel->child<Text>("label_name")->text(passive->name());
         skill_panel->child<Text>("label_desc")->setRich(passive->des());
         skill_panel->visible(true);

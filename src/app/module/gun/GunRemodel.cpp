@@ -42,6 +42,7 @@ constexpr int kEffectRows = 2;
 constexpr double kGunScale = 0.55;
 constexpr double kFirstSelection = 0.8;
 constexpr int kHintTag = 7401;
+constexpr double kRuleLightPause = 1;
 
 /// The attributes that a part may raise.
 std::string attributeText(int type) {
@@ -88,7 +89,7 @@ GunRemodel::GunRemodel(Record<LogicMsg_pb::GunInfo> record, std::function<void()
     picture->scale(kGunScale);
     picture->run(act::bob(1, {0, -5}));
     const auto rule = root->child<Widget>("img_rule");
-    helper::component::addAnimation(rule, "help_light");
+    helper::component::addAnimation(rule, "help_light", {.play = {.pause = kRuleLightPause}});
     rule->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         CommProperty::open(LANG("GUN_REMODEL_RULE_TITLE"))->pushText(LANG("GUN_REMODEL_RULE"));
     }));
