@@ -16,6 +16,7 @@
 #include "app/module/pet/PetFrame.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/action/Actions.h"
+#include "engine/base/CheckedFormat.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -31,22 +32,6 @@ constexpr double kCostScale = 0.4;
 constexpr Vec2 kWashAnimation{150, 35};
 constexpr int kLuckZ = 999;
 
-/// printf's "%d", "%s" or "%.1f" and the like, filled with the value; a format without a slot is shown as it stands.
-std::string formatted(std::string_view format, double value) {
-    const auto percent = format.find('%');
-    if (percent == format.npos) return std::string(format);
-    auto end = percent + 1;
-    while (end < format.size() && std::string_view("0123456789.-+ ").find(format[end]) != std::string_view::npos) ++end;
-    if (end == format.size()) return std::string(format);
-    const auto spec = format.substr(percent + 1, end - percent - 1);
-    const auto dot = spec.find('.');
-    const int decimals = dot == spec.npos ? 0 : std::atoi(std::string(spec.substr(dot + 1)).c_str());
-    const bool real = format[end] == 'f' || decimals > 0 || value != static_cast<std::int64_t>(value);
-    const auto number = real ? fmt::format("{:.{}f}", value, std::max(decimals, format[end] == 'f' ? decimals : 2))
-                             : std::to_string(static_cast<std::int64_t>(value));
-    return std::string(format.substr(0, percent)) + number + std::string(format.substr(end + 1));
-}
-
 }  // namespace
 
 std::string PetTalent::getPinJieByQuality(int quality) {
@@ -57,7 +42,7 @@ std::string PetTalent::talentText(const LogicMsg_pb::PetTalent& talent) {
     const auto row = csv<PetTalentRow>(talent.talent_id());
     if (!row) return {};
     const double value = talent.is_percent() == 1 ? talent.value() / 100.0 : talent.value();
-    return formatted(row->desc(), value);
+    return engine::formatChecked(row->desc(), value);
 }
 
 bool PetTalent::isClosedRow(int pet_quality, int row) {

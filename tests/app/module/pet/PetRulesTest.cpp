@@ -7,6 +7,7 @@
 #include "app/module/pet/PetList.h"
 #include "app/module/pet/PetTalent.h"
 #include "app/text/Markup.h"
+#include "tests/support/tables/TableFixture.h"
 
 namespace korvane {
 namespace {
@@ -68,6 +69,30 @@ TEST(PetTalentRows, RowsPastTheWorkingTalentsOfTheQualityAreMarked) {
     for (const auto& [quality, marked] : cases) {
         for (int row = 1; row <= 5; ++row)
             EXPECT_EQ(PetTalent::isClosedRow(quality, row), std::ranges::count(marked, row) == 1) << quality << row;
+    }
+}
+
+TEST(PetTalentText, APercentTalentFillsItsFormatWithTheValueInHundredthsAsTheFormatAsks) {
+    struct Case {
+        std::string desc;
+        int is_percent;
+        int value;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Attack +%s%%", 1, 250, "Attack +2.5%"}, {"Attack +%.1f%%", 1, 250, "Attack +2.5%"},
+        {"Attack +%d%%", 1, 250, "Attack +2%"},   {"Attack +%d", 0, 250, "Attack +250"},
+        {"Attack +%g", 1, 300, "Attack +3"},      {"Attack up", 1, 250, "Attack up"},
+    };
+    for (const auto& [desc, is_percent, value, shown] : cases) {
+        support::TableFixture tables;
+        tables.add("pet_talent", {{"id", 1001}, {"desc", desc}, {"quality", 10}});
+        tables.load();
+        LogicMsg_pb::PetTalent talent;
+        talent.set_talent_id(1001);
+        talent.set_is_percent(is_percent);
+        talent.set_value(value);
+        EXPECT_EQ(PetTalent::talentText(talent), shown) << desc;
     }
 }
 
