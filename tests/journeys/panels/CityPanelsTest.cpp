@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/comm/PlayerTexts.h"
 #include "app/comm/Renaming.h"
 #include "app/config/Config.h"
 #include "app/global/PlayerManager.h"
@@ -103,6 +104,13 @@ TEST_F(PanelJourney, ACardPaysForANameAndARefusalCostsNothing) {
     player.expectText("That name is taken").expectText("txt_name", "Ann");
     EXPECT_EQ(sandbox.amountOwned("ann", kRenameCard), 1);
 
+    // The client applies no rule of its own: the server refuses a name too long, and says so.
+    const auto too_long = std::string(player_texts::kLongestPlayerName + 1, 'W');
+    player.type("input_name", too_long).tap("ChangeNameLayer/btn_ok").tap("Alert/btn_1").wait(1);
+    EXPECT_EQ(RESP<Base_pb::StringKey>(sandbox.requests(PLAYER_CHANGE_NAME).back().body).key(), too_long);
+    player.expectShown("ChangeNameLayer").expectText("txt_name", "Ann");
+    EXPECT_EQ(sandbox.amountOwned("ann", kRenameCard), 1);
+
     const auto longest = " <r>" + std::string(23, 'W') + " ";
     player.type("input_name", longest).tap("ChangeNameLayer/btn_ok").tap("Alert/btn_1").expectGone("ChangeNameLayer");
     EXPECT_EQ(sandbox.account("ann").name(), longest);
@@ -153,6 +161,8 @@ TEST_P(PanelPictures, FeedbackReachesTheWebServiceAndSurvivesAFailure) {
         sandbox.disturbWeb("feedback/add", fault);
         player.tap("btn_submit").expectShown("BugLayer");
     }
+    // A text that is no reply of the service counts as no answer, of which the web client has told already.
+    EXPECT_FALSE(player.sees(LANG("HTTP_BAD_REPLY")));
     player.expectText("Come back later").tap("btn_submit").expectGone("BugLayer").expectText(LANG("BUG_SEND_SUCC"));
 
     const auto form = sandbox.webRequests("feedback/add").back();

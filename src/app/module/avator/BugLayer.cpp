@@ -10,6 +10,7 @@
 #include "app/system/sdk/PlatformHelper.h"
 #include "app/system/sdk/SdkHelper.h"
 #include "app/system/web/HttpHelper.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 namespace korvane {
@@ -62,6 +63,12 @@ void BugLayer::onBtnSubmit() {
 
 void BugLayer::onAnswer(const WebReply& reply) {
     helper::pop::waiting(false);
+    // A failed post has been told already, and a text that is no reply of the service counts as none: the form stays
+    // filled to be sent again.
+    if (!reply.code()) {
+        if (reply.text()) log::warning("feedback: the answer is no reply of the service; the form stays");
+        return;
+    }
     if (!reply.ok()) {
         helper::http::showRefusal(reply);
         return;

@@ -1,6 +1,5 @@
 #include "app/module/avator/ChangeNameLayer.h"
 
-#include "app/comm/PlayerTexts.h"
 #include "app/comm/Renaming.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
@@ -13,6 +12,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/system/sdk/SdkHelper.h"
+#include "engine/base/Strings.h"
 
 namespace korvane {
 
@@ -41,7 +41,8 @@ void ChangeNameLayer::showPrice(Ref<Node> root) {
 
 void ChangeNameLayer::onBtnOk(Ref<Widget> button) {
     const auto name = input_name->getString();
-    if (!player_texts::isValidName(name, player_texts::kLongestPlayerName) || name == state::player().name()) {
+    // The name's rules are the server's, which says what it refuses; it goes as it was typed.
+    if (trim(name).empty() || name == state::player().name()) {
         helper::pop::message(LANG("AVATOR_CHANGE_NAME_HINT"));
         return;
     }
