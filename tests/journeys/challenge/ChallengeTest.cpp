@@ -1,6 +1,8 @@
 // The challenge hub against the sandbox at ten in the morning: the windows that are closed grey their rows, which say
 // why when tapped; the resource stages, their second line, its first difficulty won and then swept.
 
+#include <gmock/gmock.h>
+
 #include "app/comm/ChallengeRules.h"
 #include "app/config/Colors.h"
 #include "app/csv/rows/EnemyTeamRow.h"
@@ -74,26 +76,36 @@ TEST_P(ChallengeJourney, ClosedRowsAreGreyAndTheExerciseIsWonAndSwept) {
     player.tap("Difference/btn_back").expectGone("Difference").expectText("bg/times", none);
 }
 
-TEST_P(ChallengeJourney, ThePickerOpensOnTheHardestDifficultyThatThePlayersLevelReaches) {
+TEST_P(ChallengeJourney, ThePickerOpensOnTheLastOpenDifficultyWhichALevelStillAheadRefusesToStart) {
     openHub();
     player.tap("list/#0/group/bg/des");
     player.expectScene("ExerciseScene").wait(1);
     player.tap("btn_goto").expectShown("Difference").wait(0.5);
     // Every difficulty is open to the veteran, but the sixth asks for a level that it has not reached.
     const int level = sandbox.account(kVeteran).level();
-    ASSERT_LT(level, csv<EnemyTeamRow>(challenge::baseTeam(1) + 5)->player_lv());
-    ASSERT_GE(level, csv<EnemyTeamRow>(challenge::baseTeam(1) + 4)->player_lv());
-    player.expectShown("difference5/select").expectGone("difference6/select");
+    const auto sixth = csv<EnemyTeamRow>(challenge::baseTeam(1) + 5);
+    ASSERT_LT(level, sixth->player_lv());
+    player.expectShown("difference6/select").expectGone("difference5/select");
+    player.tap("Difference/btn_start").expectText(LANG("CHALLENGE_OPEN_LVLOCK"));
+    EXPECT_FALSE(player.sees("PassSelect"));
+    // Its level follows the name in brackets, and its tile stands in the second row's third place.
+    const auto label = player.find<engine::Text>("difference6/comm_text/txt");
+    EXPECT_THAT(label->rich().as<engine::RichFlow>()->text(),
+                testing::HasSubstr(fmt::format(" ( Lv.{}", sixth->player_lv())));
+    const auto pages = player.find<Node>("Difference/bg/pages");
+    EXPECT_EQ(pages->pos(), Vec2(116, 114));
+    EXPECT_EQ(player.find<Node>("difference6")->pos(), Vec2(90 + 2 * 246, 270 - 172));
+
     // The chosen difficulty's name is golden, and turns back to its state's green when another is chosen.
     const auto nameColor = [&](const std::string& tile) {
-        const auto label = player.find<engine::Text>(tile + "/comm_text/txt");
-        return label->rich().as<engine::RichFlow>()->pieces().front()->color();
+        const auto name = player.find<engine::Text>(tile + "/comm_text/txt");
+        return name->rich().as<engine::RichFlow>()->pieces().front()->color();
     };
-    EXPECT_EQ(nameColor("difference5"), COLOR_GOLDEN);
+    EXPECT_EQ(nameColor("difference6"), COLOR_GOLDEN);
     EXPECT_EQ(nameColor("difference1"), COLOR_GREEN);
-    player.tap("difference1").expectShown("difference1/select").expectGone("difference5/select");
+    player.tap("difference1").expectShown("difference1/select").expectGone("difference6/select");
     EXPECT_EQ(nameColor("difference1"), COLOR_GOLDEN);
-    EXPECT_EQ(nameColor("difference5"), COLOR_GREEN);
+    EXPECT_EQ(nameColor("difference6"), COLOR_GREEN);
     player.tap("difference5").tap("Difference/btn_start").expectShown("PassSelect");
 }
 
@@ -103,11 +115,11 @@ TEST_P(ChallengeJourney, TheCoinLinesResultAddsUpToTheCoinsWon) {
     player.expectScene("ExerciseScene").wait(1);
     player.tap("btn_goto").expectShown("Difference").wait(0.5);
     const auto coins = sandbox.amountOwned(kVeteran, ConfigMsg_pb::REWARD_TYPE_MONEY);
-    player.tap("Difference/btn_start").expectShown("PassSelect").tap("PassSelect/btn_challenge");
+    player.tap("difference5").tap("Difference/btn_start").expectShown("PassSelect").tap("PassSelect/btn_challenge");
     player.winBattle(3).expectShown("pn_jinbi").wait(2);
     snapshot("exercise-result");
     const auto won = sandbox.amountOwned(kVeteran, ConfigMsg_pb::REWARD_TYPE_MONEY) - coins;
-    // The hardest open difficulty of the coin line pays its coins and drops as many again.
+    // The hardest difficulty of the coin line that the veteran's level reaches pays its coins and drops as many again.
     const auto stage = csv<EnemyTeamRow>(challenge::baseTeam(1) + 4);
     ASSERT_GT(stage->money(), 0);
     EXPECT_EQ(won, 2 * stage->money());

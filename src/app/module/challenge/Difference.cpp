@@ -27,9 +27,11 @@ constexpr int kPagesZ = 500;
 constexpr int kBackZ = 9999;
 constexpr double kStarScale = 0.6;
 constexpr int kColumns = 3;
-constexpr double kTileStepX = 200;
-constexpr double kTileStepY = 150;
-constexpr Vec2 kFirstTile{110, 220};
+constexpr double kTileStepX = 246;
+constexpr double kTileStepY = 172;
+constexpr Vec2 kFirstTile{90, 270};
+/// In `bg`, about the middle of the pages.
+constexpr Vec2 kArrowsPlace{454, 300};
 
 const EnemyTeamRow rowOf(int line, int d) {
     const auto team = challenge::difficultyTeam(line, d);
@@ -81,22 +83,17 @@ void Difference::buildPages() {
     }
     arrows = make<PageArrow>(pages->size().width,
                              [this](bool is_left) { pages->scrollToPage(pages->page() + (is_left ? -1 : 1)); });
-    arrows->name("page_arrow").pos(pages->pos());
+    arrows->name("page_arrow").pos(kArrowsPlace);
     bg->addChild(arrows, kPagesZ);
     pages->turned.connect(this, [this](int) { refreshArrows(); });
     pages->refreshView();
-    // The hardest difficulty that the player can enter comes first; one whose level is still ahead would only be
-    // refused.
-    const int first = last_enterable.value_or(last_open);
-    pages->jumpToPage(first / challenge::kDifficultiesPerPage);
+    pages->jumpToPage(last_open / challenge::kDifficultiesPerPage);
     refreshArrows();
-    if (!tiles.empty()) select(first);
+    if (!tiles.empty()) select(last_open);
 }
 
 Ref<Widget> Difference::addTile(Ref<Widget> tile, int d) {
-    const auto row = rowOf(args.line, d);
     const int score = scoreOf(d);
-    const bool low = state::player().level() < row->player_lv();
     showName(tile, d, false);
     for (int star = 1; star <= 3; ++star) {
         const auto image = tile->child<Image>(fmt::format("star{}", star));
@@ -112,7 +109,6 @@ Ref<Widget> Difference::addTile(Ref<Widget> tile, int d) {
     } else {
         picture->texture(fmt::format("ui/challenge/dif_{}.png", d % challenge::kDifficultiesPerPage));
         last_open = d;
-        if (!low) last_enterable = d;
         tile->onTouch(ClickServices::commClickHandler(this, [this, d] { select(d); }));
     }
     return tile;
@@ -126,7 +122,7 @@ void Difference::showName(const Ref<Widget>& tile, int d, bool chosen) const {
     const std::string a = chosen ? "<j>" : score == kLocked ? "<gb>" : "<g>";
     const std::string b = score == kOpen && low ? "<r>" : a;
     tile->child<Text>("comm_text/txt")
-        ->setRich(fmt::format("{}{}{} (Lv.{}{})", a,
+        ->setRich(fmt::format("{}{}{} ( Lv.{}{})", a,
                               LANG("CHALLENGE_DIFFERENCE", {{"value", challenge::numeral(d + 1)}}), b, row->player_lv(),
                               LANG("CHALLENGE_OPEN_OPEN")));
 }
@@ -179,7 +175,7 @@ void Difference::onBtnInfo() {
     if (!selected) return;
     std::string text;
     for (const auto& condition : PassManager::getStarConditions(rowOf(args.line, *selected))) {
-        if (!condition.empty()) text += " <|><*14> <g>" + condition + "<|>";
+        text += " <|><*14> <g>" + condition + "<|>";
     }
     Router::openPopup(SportRuleArgs{text});
 }

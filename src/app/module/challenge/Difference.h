@@ -41,8 +41,6 @@ private:
     std::vector<Ref<Widget>> tiles;
     std::optional<int> selected;
     int last_open = 0;
-    /// The last open difficulty whose level the player has reached.
-    std::optional<int> last_enterable;
 };
 
 }  // namespace korvane
