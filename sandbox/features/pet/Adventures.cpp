@@ -170,6 +170,12 @@ void startAdventure(Role& role, const AdventureStartReq& request) {
     *role.get(kAdventures).add_list()->mutable_info() = info;
 }
 
+/// A start as the client asks for it: the map hears the new list.
+void startAndShow(Role& role, const AdventureStartReq& request) {
+    startAdventure(role, request);
+    role.push(PET_ADVENTURE_INFO_GET, role.get(kAdventures));
+}
+
 /// Collects an adventure: what its pets have gathered by now, which the running and the end views list, the base
 /// reward included. One ended early has met fewer events. Either way the spot is free again.
 MissionRewardList endAdventure(Role& role, const Int32ID& request) {
@@ -183,6 +189,7 @@ MissionRewardList endAdventure(Role& role, const Int32ID& request) {
         goods.push_back({reward.item_id, static_cast<int>(std::min<std::int64_t>(reward.count, INT32_MAX))});
     removeIf(*role.get(kAdventures).mutable_list(),
              [&](const AdventureInfoEvent& each) { return korvane::PetGrowth::spotOf(each.info().map_id()) == spot; });
+    role.push(PET_ADVENTURE_INFO_GET, role.get(kAdventures));
     return grant(role, goods);
 }
 
@@ -207,7 +214,7 @@ void bringBackFromAfar(Role& role) {
 
 void addPetAdventures(Rules& rules) {
     rules.on(PET_ADVENTURE_INFO_GET, adventures);
-    rules.on<AdventureStartReq>(PET_ADVENTURE_START, startAdventure);
+    rules.on<AdventureStartReq>(PET_ADVENTURE_START, startAndShow);
     rules.on<Int32ID>(PET_ADVENTURE_END, endAdventure);
     rules.on_veteran.push_back(bringBackFromAfar);
 }

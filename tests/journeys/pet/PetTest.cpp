@@ -132,9 +132,11 @@ TEST_P(PetPictures, APetIsMadeRaisedFieldedWashedAndSentOnAnAdventure) {
     player.tap("node1").expectShown("PetBaoReady");
     player.tap("pet1").expectShown("PetFight").tap("btn_onekey").tap("PetFight/btn_ok").expectGone("PetFight");
     this->snapshot("pet-adventure-ready");
+    const auto asked = sandbox.requests(PET_ADVENTURE_INFO_GET).size();
     player.tap("btn_go").expectGone("PetBaoReady");
     player.waitFor("the spot to run", [&] { return player.sees("node1/txt_time"); });
     EXPECT_EQ(player.text("node1/txt"), shown("PET_STATUS_ING"));
+    EXPECT_EQ(sandbox.requests(PET_ADVENTURE_INFO_GET).size(), asked) << "the server sent the new list by itself";
     this->snapshot("pet-adventure-clock");
     player.tap("node1").expectShown("PetBaoIng").wait(0.5);
     this->snapshot("pet-adventure-running");
@@ -153,6 +155,21 @@ TEST_P(PetPictures, APetIsMadeRaisedFieldedWashedAndSentOnAnAdventure) {
     player.tap("ItemPop/btn_close").expectGone("ItemPop");
     player.waitFor("the spot to open", [&] { return player.text("node1/txt") == shown("PET_STATUS_UNLOCK"); });
     EXPECT_EQ(sandbox.requests(PET_ADVENTURE_END).size(), 1u);
+}
+
+TEST_F(PetJourney, OfTwoAdventuresOnOneSpotTheLastOfTheListShows) {
+    openPets();
+    player.tap("btn_find").expectShown("PetBao").wait(1);
+    LogicMsg_pb::AdventureInfoEventList list;
+    const auto now = static_cast<int>(state::comm().server_time);
+    for (const int end : {now + 3600, now - 60}) {
+        auto& info = *list.add_list()->mutable_info();
+        info.set_map_id(1);
+        info.set_end_time(end);
+    }
+    sandbox.push(PET_ADVENTURE_INFO_GET, list);
+    player.waitFor("the list", [&] { return player.text("node1/txt") == shown("PET_STATUS_END"); });
+    EXPECT_FALSE(player.sees("node1/txt_time"));
 }
 
 TEST_F(PetJourney, ARunningAdventureWhoseEndTheClockReachesIsAskedAboutOnce) {

@@ -18,7 +18,6 @@
 namespace korvane::adventure {
 namespace {
 
-constexpr double kCellScale = 0.8;
 constexpr int kExtraZ = 999;
 
 struct Event {
@@ -26,7 +25,7 @@ struct Event {
     std::string text;
 };
 
-/// A strip in the placeholder's place, of cells the size of `first` scaled down, which every record's frame shares.
+/// A strip in the placeholder's place, of cells the size of `first`, which every record's frame shares.
 /// In the right-to-left edition it begins at the right.
 template <class Record>
 int showStrip(Ref<ScrollView> placeholder, Ref<Node> first, std::vector<Record> records,
@@ -34,7 +33,7 @@ int showStrip(Ref<ScrollView> placeholder, Ref<Node> first, std::vector<Record> 
     const int count = static_cast<int>(records.size());
     if (count == 0) return 0;
     const auto strip = make<RecordView<Record>>(
-        first->size() * kCellScale, [] { return make<Widget>(); }, std::move(fill));
+        first->size(), [] { return make<Widget>(); }, std::move(fill));
     strip->takePlaceOf(*placeholder);
     strip->records(std::move(records));
     helper::component::rightListView(Ref<CellView>(strip));
@@ -54,7 +53,6 @@ int fillEvents(Ref<ScrollView> list, const LogicMsg_pb::AdventureInfoEvent& adve
     const auto show = [](Widget& holder, const Event& event, int) {
         holder.removeAllChildren();
         const auto frame = helper::logic::createQualityBg(event.row->quality());
-        frame->scale(kCellScale);
         const auto picture = make<Image>(event.row->icon());
         helper::layout::addChildCenter(frame, picture);
         bubble(picture, {.text = event.text});
@@ -74,7 +72,6 @@ int fillRewards(Ref<ScrollView> list, const LogicMsg_pb::AdventureInfoEvent& adv
         holder.removeAllChildren();
         const auto icon = helper::component::createItemIcon(
             reward.item_id, {.count = reward.count, .tip = true, .light = ItemIconOptions::Light::Normal});
-        icon->scale(kCellScale);
         if (reward.extra) {
             const auto mark = make<Image>("ui/asset/extra_reward.png");
             mark->anchor(0, 0).pos(0, 0);

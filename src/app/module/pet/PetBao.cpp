@@ -54,10 +54,7 @@ std::optional<cells::Point> spotPoint(const MapRow& map, int spot) {
 }  // namespace
 
 PetBao::PetBao()
-    : PopupLayer({.opacity = 100}),
-      adventure_list(this, PET_ADVENTURE_INFO_GET),
-      // A start redraws the spots.
-      start(this, PET_ADVENTURE_START, [this] { adventure_list.send(); }) {
+    : PopupLayer({.opacity = 100}), adventure_list(this, PET_ADVENTURE_INFO_GET), start(this, PET_ADVENTURE_START) {
     root = Layouts::loadJson(*this, "PetBao.csb");
     pet_frame::dress(
         *this, root, [this] { onBack(); }, false);
@@ -70,9 +67,8 @@ PetBao::PetBao()
 }
 
 void PetBao::onEnter() {
+    // Whoever asked: the server sends the list again once a start or an end has changed it.
     hear<LogicMsg_pb::AdventureInfoEventList>(PET_ADVENTURE_INFO_GET, this, &PetBao::fresh);
-    // The view that ended an adventure shows its own refusal.
-    hear<void>(PET_ADVENTURE_END, this, [this] { adventure_list.send(); });
     adventure_list.send();
 }
 
@@ -84,11 +80,7 @@ void PetBao::placeSpots() {
         spot.node = root->child(fmt::format("node{}", n));
         if (const auto team = csv<EnemyTeamRow>(kSpotTeams + n)) {
             const auto icon = spot.node->child("icon");
-            const auto picture = make<Image>("icon/pass/" + team->icon());
-            const auto size = picture->size();
-            if (size.width > 0 && size.height > 0)
-                picture->scale(std::min(icon->size().width / size.width, icon->size().height / size.height));
-            helper::layout::addChildCenter(icon, picture);
+            helper::layout::addChildCenter(icon, make<Image>("icon/pass/" + team->icon()));
             spot.node->child<Text>("txt_tittle")->text(team->name());
             spot.map_index = team->index();
         }
@@ -108,7 +100,8 @@ void PetBao::fresh(const LogicMsg_pb::AdventureInfoEventList& list) {
         auto& spot = spots[n - 1];
         spot.adventure.reset();
         for (const auto& adventure : adventures.list()) {
-            if (PetGrowth::spotOf(adventure.info().map_id()) == n && !spot.adventure) spot.adventure = adventure;
+            // The last of the list on the spot is the one it shows.
+            if (PetGrowth::spotOf(adventure.info().map_id()) == n) spot.adventure = adventure;
         }
         spot.state = PetGrowth::stateOf(n, level, spot.adventure ? &spot.adventure->info() : nullptr, now);
         spot.node->child<Text>("txt")->setRich(LANG(stateKey(spot.state, n)));

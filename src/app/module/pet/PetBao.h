@@ -13,7 +13,7 @@ namespace korvane {
 struct Reply;
 
 /// The map of the three adventure spots: locked, open, running with its clock, or ended and waiting to be collected.
-/// It draws each list of adventures that the server sends, and asks again whenever a start or an end has gone through.
+/// It draws each list of adventures that the server sends, which it asks for as it opens and when a running one is due.
 class PetBao : public PopupLayer {
 public:
     PetBao();

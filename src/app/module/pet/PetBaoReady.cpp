@@ -91,8 +91,8 @@ void PetBaoReady::freshFight(const std::optional<PetSlots>& slots) {
 }
 
 void PetBaoReady::onBtnGo() {
-    if (std::ranges::none_of(chosen, [](std::int64_t id) { return id != 0; }))
-        return helper::pop::message(LANG("PET_FIGHT_LIST"));
+    // A team without power is no team.
+    if (power_total == 0) return helper::pop::message(LANG("PET_FIGHT_LIST"));
     LogicMsg_pb::AdventureStartReq request;
     request.set_index(map_index);
     request.set_strategy(strategy);
@@ -100,7 +100,7 @@ void PetBaoReady::onBtnGo() {
     request.set_id_pet1(chosen.at(0));
     request.set_id_pet2(chosen.at(1));
     request.set_id_pet3(chosen.at(2));
-    // The map beneath hears the reply: it shows a refusal and draws a start.
+    // The map beneath hears the reply and shows a refusal; the server sends the list anew.
     start.send(request);
     removeFromParent();
 }
