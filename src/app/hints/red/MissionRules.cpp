@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "app/comm/Bits.h"
 #include "app/config/Module.h"
@@ -14,10 +15,20 @@ constexpr std::array kWeeklyMissions{40001, 40002, 40003};
 constexpr int kEventDays = 7;
 constexpr int kSevenTargets = 7;
 constexpr int kSevenChallenges = 8;
+constexpr double kSecondsPerDay = 86400;
 
-/// A day of the event opens at the local midnight that begins it, as the event's own screen counts its days.
+/// A day of the event opens at the local midnight that begins it, as the event's own screen counts its days: the login
+/// badge of the whole event follows this count.
 bool hasDayOpened(int day) {
     return day >= 1 && day <= kEventDays && day <= player().getLoginDays();
+}
+
+/// The day badges and the missions' rewards follow whole 24 hours since the role was made instead, so on the role's
+/// first evening the event's badge may light for a second day whose own button stays dark until the next noon.
+bool hasDayElapsed(int day) {
+    const double seconds_since = static_cast<double>(state::comm().server_time - player().create_time());
+    const double elapsed = 1 + std::floor(seconds_since / kSecondsPerDay);
+    return day >= 1 && day <= kEventDays && day <= elapsed;
 }
 
 bool isLoginRewardLeft(int day) {
@@ -32,7 +43,7 @@ bool hasSevenDayReward(int type, std::optional<int> only_day = {}) {
     return any_of(state::mission().accepted_mission_list, [&](const auto& mission) {
         const auto row = csv<MissionRow>(mission->mission_id());
         const int day = mission->mission_id() / 100 % 10;
-        return row && row->mission_type() == type && day == only_day.value_or(day) && hasDayOpened(day) &&
+        return row && row->mission_type() == type && day == only_day.value_or(day) && hasDayElapsed(day) &&
                any_of(mission->complete_list().list(), isMet);
     });
 }
@@ -75,7 +86,7 @@ bool SevenChallengeCheck() {
 }
 
 bool SevenLoginDayCheck(int day) {
-    return hasDayOpened(day) && isLoginRewardLeft(day);
+    return hasDayElapsed(day) && isLoginRewardLeft(day);
 }
 
 bool SevenTargetDayCheck(int day) {

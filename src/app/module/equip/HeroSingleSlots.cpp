@@ -42,6 +42,9 @@ constexpr int kPanelZ = kFrontLayerZ;
 constexpr double kSlotPopStep = 0.05;
 constexpr double kSlotPopTime = 0.3;
 constexpr int kLightQuality = 30;
+/// The accessories' badges stand a little further in.
+constexpr Vec2 kSlotBadge{-5, -5};
+constexpr Vec2 kAccessoryBadge{-25, -25};
 
 bool accessorySlot(int slot) {
     return slot > EquipRules::kRegularSlots;
@@ -100,7 +103,8 @@ void HeroSingleLayer::drawSlot(int slot) {
     panel->run(act::sequence(
         {act::delay(kSlotPopStep * (slot - 1)), act::ease(act::scaleTo(kSlotPopTime, 1), easing::backOut)}));
     if (!options.is_other) {
-        state::red().checkRed(panel, RedTypes::Equip(id_hero, slot), {-10, -10});
+        state::red().checkRed(panel, RedTypes::Equip(id_hero, slot),
+                              accessorySlot(slot) ? kAccessoryBadge : kSlotBadge);
     } else {
         RedManager::addRed(panel, false);
     }

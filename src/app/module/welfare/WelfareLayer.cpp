@@ -28,7 +28,7 @@ namespace {
 using welfare::kGuideLevel;
 
 constexpr Color kTabText{160, 140, 110};
-constexpr Vec2 kBadgeOffset{-152, -10};
+constexpr Vec2 kBadgeOffset{-175, -10};
 constexpr double kGlowScale = 2.4;
 
 struct TabRow {

@@ -585,8 +585,9 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
     expectLit({Kind::Mission, Kind::Mission(2), Kind::WeekReward});
     expectDark({Kind::Mission(3)});
 
-    // The role is made at noon, and the first day's reward is taken. Its second day begins at the next midnight, for
-    // the day badges as for the event's own count; the day-7 button's badge follows them.
+    // The role is made at noon, and the first day's reward is taken. Its second day begins at the next midnight for
+    // the event's login badge, which counts calendar days, and at the next noon for the day buttons and the missions,
+    // which count whole days since the role was made.
     auto& now = state::comm().server_time;
     const int noon = 100 * kDay + kDay / 2;
     now = noon;
@@ -597,6 +598,11 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
     expectDark({Kind::Seven});
     now = noon + kDay / 2 - 1;
     expectDark({Kind::SevenLogin, Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::Seven});
+    now += 1;
+    expectLit({Kind::SevenLogin, Kind::Seven});
+    expectDark({Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::SevenTargetDay(2)});
+    now = noon + kDay - 1;
+    expectDark({Kind::SevenLoginDay(2), Kind::SevenTarget});
     now += 1;
     expectLit({Kind::SevenLogin, Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::SevenTargetDay(2), Kind::Seven});
     expectDark({Kind::SevenLoginDay(1), Kind::SevenTargetDay(1), Kind::SevenChallenge});
