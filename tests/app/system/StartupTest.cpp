@@ -1,10 +1,13 @@
 #include "app/component/loading/CommLoading.h"
+#include "app/component/loading/VSLoading.h"
 #include "app/face/MyApp.h"
 #include "app/face/Profile.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/links/LoginArgs.h"
 #include "app/helper/ui/FileHelper.h"
+#include "app/protobuf/battle/Notify.pb.h"
 #include "app/system/Screens.h"
+#include "engine/widget/ListView.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {
@@ -119,9 +122,36 @@ TEST_P(LoadingPictures, TheOverlayRoundsItsPercentageAndLeavesAtAHundred) {
     snapshot("comm-loading");
     overlay->setPercent(100);
     overlay->setPercent(50);
-    EXPECT_EQ(overlay->child<DigitStrip>("label_percent")->text(), "100.");
+    const auto label = overlay->child<DigitStrip>("label_percent");
+    EXPECT_EQ(label->text(), "100.");
+    // It grows from its left middle, and a hundred per cent still ends on the narrowest screen.
+    EXPECT_EQ(label->anchor(), Vec2(0, 0.5));
+    EXPECT_LE(label->worldBox().right(), screenSize().width);
     wait(0.15);
     EXPECT_FALSE(overlay);
+}
+
+using LoadingMirror = support::KitTest;
+
+TEST_F(LoadingMirror, TheLeftSidesHeadsAreMirroredButNotTheirNames) {
+    CommonBattle_pb::BattleHPlayerInfoList players;
+    for (const int group : {1, 2}) {
+        auto& info = *players.add_list()->mutable_info();
+        info.set_group(group);
+        info.set_team_name(fmt::format("Side {}", group));
+    }
+    scene->add<VSLoading>("", "", players.SerializeAsString());
+    wait(0.5);
+    const auto headOf = [&](const std::string& side) {
+        return player.find<ListView>(side + "/member_listView")->item(0);
+    };
+    const auto left = headOf("loading_vs_bg_1");
+    const auto right = headOf("loading_vs_bg_2");
+    EXPECT_TRUE(left->flipX());
+    EXPECT_TRUE(left->child("img_icon")->flipX());
+    EXPECT_FALSE(left->child("label_name")->flipX());
+    EXPECT_FALSE(right->flipX());
+    EXPECT_FALSE(right->child("img_icon")->flipX());
 }
 
 }  // namespace

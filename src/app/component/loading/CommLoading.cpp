@@ -9,15 +9,15 @@
 namespace korvane {
 namespace {
 
-/// From the screen's centre.
-constexpr Vec2 kPercentPlace{410, -269};
+/// From the screen's centre to the label's left middle, where "100%" still ends on the narrowest screen.
+constexpr Vec2 kPercentPlace{350, -269};
 
 }  // namespace
 
 CommLoading::CommLoading(std::string_view fixed_picture) {
     addBackground(fixed_picture);
     label_percent = addPercentLabel(*this);
-    label_percent->pos(screenSize().center() + kPercentPlace);
+    label_percent->anchor(0, 0.5).pos(screenSize().center() + kPercentPlace);
     addGameTip(*this);
 }
 

@@ -47,6 +47,8 @@ void VSLoading::addPlayers(std::string_view info) {
         const auto head = clone(model);
         const auto hero = csv<MercenaryRow>(player.player_head_hero_id());
         if (hero) helper::logic::changeQualityBg(head, hero->quality());
+        // The head of the left side faces the other: its frame and portrait are mirrored, its words are not.
+        head->flipX(left);
         head->child<Image>("img_icon")->texture(helper::logic::getHeroPath(hero ? hero->pic() : "")).flipX(left);
         head->child<Text>("label_name")->text(player.team_name());
         head->child("label_lv")->hide();
