@@ -60,6 +60,8 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, EquipPictures, support::kBothLanguages, support::languageName);
 
+class EquipJourney : public Journey {};
+
 TEST_P(EquipPictures, ASlotIsEnhancedRefinedComparedChangedAndTakenOff) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_gun");
@@ -208,6 +210,23 @@ TEST_P(EquipPictures, APurplePieceRisesAndTheQualityUpClosedByItsMaskLeavesTheSh
     player.tap("EquipPop/btn_close").expectGone("EquipPop");
     player.tap("btn_back");
     player.expectScene("MainScene");
+}
+
+TEST_F(EquipJourney, TheSlotsBadgesStandFivePointsInAndTheAccessoriesTwentyFive) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    // The veteran can raise every slot of his first hero.
+    const std::pair<const char*, Vec2> slots[] = {
+        {"equip_head_bg", {-5, -5}}, {"equip_body_bg", {-5, -5}},    {"equip_leg_bg", {-5, -5}},
+        {"equip_foot_bg", {-5, -5}}, {"equip_medal_bg", {-25, -25}}, {"equip_book_bg", {-25, -25}},
+    };
+    for (const auto& [slot, offset] : slots) {
+        const auto panel = player.find<Node>(fmt::format("panel_hero/{}", slot));
+        const auto badge = panel->child("RedPoint");
+        ASSERT_TRUE(badge) << slot;
+        EXPECT_EQ(badge->pos(), Vec2(panel->size().width, panel->size().height) + offset) << slot;
+    }
 }
 
 TEST_P(EquipPictures, AGunsStarUpEndsTheEnhancingStepOfAGunEnhancedFarEnough) {

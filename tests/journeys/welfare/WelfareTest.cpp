@@ -39,6 +39,12 @@ INSTANTIATE_TEST_SUITE_P(, WelfarePictures, support::kBothLanguages, support::la
 
 TEST_P(WelfarePictures, ASignInOpensTheDrawWhosePrizeStaysShownWhenTheWheelIsClosed) {
     openWelfare();
+    // The tabs' badges stand at their left edge, clear of the list's.
+    const auto tab = player.find<Node>("list_view2/#0");
+    const auto badge = tab->child("RedPoint");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->pos(), Vec2(tab->size().width - 175, tab->size().height - 10));
+    EXPECT_GE(badge->worldBox().x, player.find<Node>("list_view2")->worldBox().x);
     snapshot("welfare-sign");
     player.tap("panel1/list_view/#4").wait(1.5);
     veteran([](Role& role) {
