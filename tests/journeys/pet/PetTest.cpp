@@ -3,11 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include "app/comm/PetGrowth.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/text/Markup.h"
+#include "engine/widget/Bar.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/pet/Pets.h"
 #include "tests/support/journey/Journey.h"
@@ -253,6 +256,19 @@ TEST_F(PetJourney, APetOfAGarbledStarKeepsItsKindsNameWhenThePagesAreDrawnAgain)
     player.tap("PetTalent/btn_back").expectGone("PetTalent").wait(0.5);
     const auto kind = PetManager::Roster::firstRow(pushed.list(0).pet_id());
     EXPECT_THAT(player.text("img_name/text_name"), testing::HasSubstr(kind->name()));
+}
+
+TEST_F(PetJourney, TheLuckBarRunsToTheWashesLuckAndInTheRightToLeftEditionFillsFromTheRight) {
+    config().game.STRING_ORDER = "right";
+    openPets();
+    player.tap("btn_talent").expectShown("PetTalent").wait(0.5);
+    const auto bar = player.find<Bar>("PetTalent/panel_wash/progress");
+    EXPECT_EQ(bar->from(), Bar::From::Right);
+    player.tap("btn_wash").wait(0.05);
+    const int luck = sandboxPet(firstPet()).wash_exp();
+    ASSERT_GT(luck, 0);
+    player.waitFor(
+        "the luck", [&] { return bar->percent() == luck * 100.0 / PetGrowth::kMaxWashLuck; }, 1);
 }
 
 TEST_F(PetJourney, APetWonAwayFromThePetScreensIsThereWhenThePlayerComes) {

@@ -3,6 +3,7 @@
 #include "app/comm/PetGrowth.h"
 #include "app/comm/Quality.h"
 #include "app/component/CommProperty.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/PetTalentRow.h"
 #include "app/face/Click.h"
@@ -31,6 +32,8 @@ constexpr double kMove = 0.3;
 constexpr double kCostScale = 0.4;
 constexpr Vec2 kWashAnimation{150, 35};
 constexpr int kLuckZ = 999;
+constexpr double kLuckFill = 0.15;
+constexpr double kLuckPadding = 2;
 
 }  // namespace
 
@@ -82,6 +85,7 @@ PetTalent::PetTalent(PetTalentArgs args)
         this, [] { CommProperty::open(LANG("PET_TALENT_RULE_TITLE"))->pushText(LANG("PET_TALENT_RULE")); }));
     wash_view->child("panel_wash/luck_coin")->visible(false);
     wash_view->child("panel_wash/value")->zOrder(kLuckZ);
+    placeLuckBar();
 
     result_view->visible(false);
     result_view->child("panel_wash")->visible(false);
@@ -110,6 +114,17 @@ void PetTalent::fillTalent(Widget& cell, const LogicMsg_pb::PetTalent& talent, i
     cell.child<Text>("txt")->setRich(text);
 }
 
+/// The luck bar in the place of the layout's, filling from the side where text begins.
+void PetTalent::placeLuckBar() {
+    const auto place = wash_view->child("panel_wash/ldb_lucky");
+    luck = make<Bar>();
+    luck->texture("#ui/public/progress_1.png").track("ui/public/bar_track.png", kLuckPadding);
+    luck->from(ISLEFT() ? Bar::From::Left : Bar::From::Right).percent(0);
+    luck->name("progress").size(place->size()).anchor(place->anchor()).pos(place->pos());
+    place->parent()->addChild(luck, place->zOrder());
+    place->removeFromParent();
+}
+
 void PetTalent::updateUI() {
     const auto& flags = state::player().getPlayerFlag();
     const int allowed = flags.pet_talent_wash_times_max();
@@ -120,8 +135,7 @@ void PetTalent::updateUI() {
     const int locked = static_cast<int>(
         std::ranges::count_if(pet.talents().list(), [](const auto& talent) { return talent.is_lock() != 0; }));
 
-    const auto luck = wash_view->child<Bar>("panel_wash/ldb_lucky");
-    luck->percent(std::min(100.0, pet.wash_exp() * 100.0 / PetGrowth::kMaxWashLuck));
+    luck->stop().run(act::progressTo(kLuckFill, std::min(100.0, pet.wash_exp() * 100.0 / PetGrowth::kMaxWashLuck)));
     wash_view->child<Text>("panel_wash/value")->text(fmt::format("{}/{}", pet.wash_exp(), PetGrowth::kMaxWashLuck));
     const auto cost_icon = wash_view->child("panel_wash/icon_cost");
     cost_icon->removeAllChildren();

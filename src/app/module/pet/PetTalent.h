@@ -7,6 +7,7 @@
 #include "app/face/Request.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
+#include "engine/widget/Bar.h"
 
 namespace korvane {
 
@@ -25,6 +26,7 @@ public:
     static bool isClosedRow(int pet_quality, int row);
 
 private:
+    void placeLuckBar();
     void updateUI();
     /// The talent's row, numbered from 1.
     void fillTalent(Widget& cell, const LogicMsg_pb::PetTalent& talent, int row) const;
@@ -42,6 +44,7 @@ private:
     std::pair<double, double> home;
     Ref<Node> wash_view;
     Ref<Node> result_view;
+    Ref<Bar> luck;
     /// The pet's talents, which lock at a tap while no wash waits, and the washed set that waits.
     Ref<Talents> talents;
     Ref<Talents> washed;
