@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/config/Colors.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/csv/rows/MercenaryRow.h"
@@ -314,6 +315,18 @@ TEST_F(NarrowHeroJourney, TheNextHerosArrowStaysClearOfTheButtonsOnTheNarrowestS
     for (const auto* button : {"btn_potential", "btn_skill", "btn_detail", "btn_train"}) {
         EXPECT_TRUE(arrow->worldBox().intersection(player.find(button)->worldBox()).empty()) << button;
     }
+}
+
+TEST_F(HeroJourney, InTheRightToLeftEditionTheNextTitlesRowsReadFromTheRight) {
+    config().game.STRING_ORDER = "right";
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    Router::openPopup(TeamTitleArgs{.preview = true});
+    player.expectShown("TeamTitleUp").wait(1);
+    const auto row = player.find<Node>("TeamTitleUp/listview/#1");
+    EXPECT_EQ(row->child<engine::Text>("pre_name")->text(), " : " + LANG("PHY_ATK"));
+    EXPECT_EQ(row->child<engine::Text>("pre_value")->text().back(), '+');
+    EXPECT_EQ(player.find<engine::Text>("TeamTitleUp/listview/#0/now_name")->text(),
+              " : " + LANG("HERO_TEAM_POWER_NEED_POWER"));
 }
 
 TEST_F(HeroJourney, ThePowerNeededForTheNextTitleIsRedOnlyWhileTheTeamLacksIt) {

@@ -13,6 +13,7 @@
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/text/Markup.h"
+#include "app/text/MyString.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -36,11 +37,6 @@ std::string upper(std::string_view text) {
     std::string result(text);
     for (auto& letter : result) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     return result;
-}
-
-/// Joined in reading order.
-std::string joined(const std::string& name, const std::string& value) {
-    return ISLEFT() ? name + value : value + name;
 }
 
 }  // namespace
@@ -73,18 +69,18 @@ TeamTitleUp::TeamTitleUp(TeamTitleArgs args) : PopupLayer({.opacity = kMaskOpaci
         ++index;
         const auto row = clone(model);
         row->show();
-        const auto name = LANG(upper(attribute)) + " : ";
+        const auto name = J(LANG(upper(attribute)), " : ");
         row->child<Text>("pre_name")->text(name);
         row->child<Text>("now_name")->text(name);
         const int old_bonus = bonusOf(before, attribute);
-        row->child<Text>("pre_value")->text("+" + std::to_string(old_bonus));
+        row->child<Text>("pre_value")->text(J("+", old_bonus));
         const auto now_value = row->child<Text>("now_value");
         if (!after) {
             now_value->text(LANG("HERO_TEAM_POWER_FULL"));
         } else if (args.preview) {
-            now_value->text("+" + std::to_string(bonusOf(after, attribute)));
+            now_value->text(J("+", bonusOf(after, attribute)));
         } else {
-            now_value->text("+" + std::to_string(old_bonus));
+            now_value->text(J("+", old_bonus));
             helper::action::rollNum(now_value, old_bonus, bonusOf(after, attribute),
                                     {.seconds = kRollSeconds, .prefix = "+"});
         }
@@ -101,9 +97,9 @@ void TeamTitleUp::addPowerRow(Ref<Node> listview, Ref<Widget> model, int needed)
     row->show();
     row->child("bg")->hide();
     const auto& player = state::player().getPlayerInfo();
-    row->child<Text>("pre_name")->text(joined(LANG("HERO_TEAM_POWER_NOW_POWER") + " : ", ""));
+    row->child<Text>("pre_name")->text(J(LANG("HERO_TEAM_POWER_NOW_POWER"), " : "));
     row->child<Text>("pre_value")->text(std::to_string(player.power()));
-    row->child<Text>("now_name")->text(LANG("HERO_TEAM_POWER_NEED_POWER") + " : ");
+    row->child<Text>("now_name")->text(J(LANG("HERO_TEAM_POWER_NEED_POWER"), " : "));
     // Red until the team has the power that the title asks.
     row->child<Text>("now_value")
         ->text(std::to_string(needed))
