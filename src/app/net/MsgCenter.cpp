@@ -74,6 +74,7 @@ bool MsgCenter::send(int cmd, std::string body, SendOptions options) {
     if (options.monitor && hooks.monitor) hooks.monitor(cmd, body);
     if (!isConnected() || !msg_control.checkIn(cmd)) return false;
     socket.send(encodeRequest({cmd, std::move(body), static_cast<int>(++send_sequence)}, keys));
+    if (cmd == GameCmd_pb::LOGIN) login_awaited = true;
     return true;
 }
 
@@ -103,6 +104,7 @@ void MsgCenter::onStatus(TcpStatus status) {
     switch (status) {
         case TcpStatus::Connected:
             ++connections;
+            login_awaited = false;
             // Half a packet of the last connection would corrupt the new stream.
             buf.clear();
             // A request that the lost connection never answered must not block the re-login.
@@ -112,6 +114,7 @@ void MsgCenter::onStatus(TcpStatus status) {
             break;
         case TcpStatus::Closed:
             heartbeat.last_at = 0;
+            login_awaited = false;
             if (is_running) showStatus(NetState::Closed);
             break;
         case TcpStatus::ConnectFailure:
@@ -131,6 +134,10 @@ void MsgCenter::onReceive(std::string_view bytes) {
     while (!buf.empty() && parsePacket(reply)) {
         log::debug("--- receive message: cmd={} len={} error_code={}", reply.cmd, reply.body.size(), reply.error);
         msg_control.checkOut(reply.cmd);
+        if (reply.cmd == GameCmd_pb::LOGIN_RESP && !std::exchange(login_awaited, false)) {
+            log::warning("--- a login reply that no login asked for is ignored");
+            continue;
+        }
         listen_manager.trigger(reply);
     }
 }

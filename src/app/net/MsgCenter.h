@@ -101,6 +101,9 @@ private:
     std::function<void()> on_connected;
     std::string last_ip;
     int last_port = 0;
+    /// A login was written on this connection and not yet answered: a login reply at any other time was asked for
+    /// by nobody, and would stand a session on a record that the server never meant for it.
+    bool login_awaited = false;
     MsgListener listen_manager;
     MsgControl msg_control;
 };

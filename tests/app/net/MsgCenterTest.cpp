@@ -13,6 +13,7 @@ using namespace GameCmd_pb;
 using namespace std::string_literals;
 using support::pollUntil;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 const ChannelKeys kKeys{0x12345678, 0x0badcafe, "key", "SALT"};
 
@@ -125,10 +126,10 @@ TEST_F(MsgCenterTest, ABadHeaderEndsTheConnectionAndAFreshOneFollows) {
           encodeReply({9'999, "body"}), encodeReply({1'000'001, "body"})}) {
         net.onReceive(bad.substr(0, bad.size() - 1));
         EXPECT_TRUE(net.isConnected());
-        net.onReceive(bad.back() + encodeReply({LOGIN_RESP, "after the bad one"}));
+        net.onReceive(bad.back() + encodeReply({HERO_LIST, "after the bad one"}));
         awaitRetry();
-        net.onReceive(encodeReply({LOGIN_RESP, "fresh"}));
-        EXPECT_THAT(std::exchange(heard, {}), ElementsAre(Reply{LOGIN_RESP, "fresh"}));
+        net.onReceive(encodeReply({HERO_LIST, "fresh"}));
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre(Reply{HERO_LIST, "fresh"}));
         EXPECT_THAT(std::exchange(states, {}), ElementsAre(NetState::Closed, NetState::Login));
     }
 }
@@ -165,6 +166,27 @@ TEST_F(MsgCenterTest, AnUnansweredLoginDoesNotBlockTheNextConnectionsLogin) {
     net.reconnect();
     acceptConnection();
     EXPECT_THAT(written(), ElementsAre(LOGIN));
+}
+
+TEST_F(MsgCenterTest, ALoginReplyIsReadOnlyWhileALoginWaitsForIt) {
+    const Reply answer{LOGIN_RESP, "answer"};
+    const auto reply = encodeReply(answer);
+    net.onReceive(reply);
+    EXPECT_THAT(std::exchange(heard, {}), IsEmpty()) << "asked for by nobody";
+
+    net.login("ann", 1, false);
+    net.onReceive(encodeReply({LOGIN_QUEUE_NOTIFY, "in the queue"}) + reply + reply);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(Reply{LOGIN_QUEUE_NOTIFY, "in the queue"}, answer));
+
+    // What the lost connection's login would have been answered with no longer counts.
+    net.login("ann", 1, true);
+    net.reconnect();
+    acceptConnection();
+    net.onReceive(reply);
+    EXPECT_THAT(std::exchange(heard, {}), IsEmpty());
+    net.login("ann", 1, true);
+    net.onReceive(encodeReply({LOGIN_RESP, "", 7}));
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(Reply{LOGIN_RESP, "", 7})) << "a refusal answers it too";
 }
 
 TEST_F(MsgCenterTest, AnAccountSwitchDuringARetryLeavesNoLateConnection) {

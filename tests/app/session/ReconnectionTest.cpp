@@ -60,6 +60,9 @@ TEST_P(ReconnectionPictures, ADropInsideAPacketEndsInAReloginAndTheMonitoredRequ
 
 TEST_P(ReconnectionPictures, ALoginThatIsNoLongerValidOffersOnlyTheAccountSwitch) {
     logIn();
+    sandbox.disturb(LOGIN, {.silent = true});
+    net.reconnect();
+    player.expectText("label", LANG("NET_LOGIN"));
     push<LoginResp>(LOGIN_RESP, "result: 3");
     EXPECT_EQ(state::player().account(), "veteran");
     snapshot("relogin-refused");
@@ -83,6 +86,23 @@ TEST_F(Reconnection, RecordsThatAScreenHoldsAreRefreshedInPlace) {
     EXPECT_EQ(hero->level(), 7);
     EXPECT_EQ(state::hero().hero_list.size(), heroes);
     EXPECT_EQ(sent(CLIENT_LOGIN_OK), 1);
+}
+
+TEST_F(Reconnection, ALoginReplyThatNoLoginAskedForChangesNothing) {
+    logIn();
+    const auto before = state::player().getPlayerInfo().SerializeAsString();
+    const auto asked = [this] {
+        return std::tuple(sent(HERO_LIST), sent(PASS_ENEMY_TEAM_LIST), sent(CLIENT_LOGIN_OK));
+    };
+    const auto asked_at_login = asked();
+    for (const auto* reply : {"result: 0 player { level: 0 money: 0 point: 0 }", "result: 3"}) {
+        push<LoginResp>(LOGIN_RESP, reply);
+        wait(1);
+        EXPECT_EQ(state::player().getPlayerInfo().SerializeAsString(), before) << reply;
+    }
+    EXPECT_GT(state::player().level(), 0);
+    EXPECT_EQ(asked(), asked_at_login) << "the initial requests went again";
+    EXPECT_FALSE(player.sees("btn_1")) << "the account switch was offered";
 }
 
 TEST_F(Reconnection, ASilentServerIsDialledAgainAndANegativeCodeIsARefusal) {
