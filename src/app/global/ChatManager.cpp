@@ -31,7 +31,13 @@ std::optional<Records<ChatManager::Line>> ChatManager::getPrivateMsgs(const std:
 std::optional<PrivateTarget> ChatManager::addPrivateTarget(int mercenary_id, const std::string& name) {
     if (std::ranges::count(private_targets, name, &PrivateTarget::name) > 0) return std::nullopt;
     const auto hero = csv<MercenaryRow>(mercenary_id);
-    return *private_targets.insert(private_targets.begin(), {mercenary_id > 0 && hero ? hero->pic() : "", name});
+    const PrivateTarget added{mercenary_id > 0 && hero ? hero->pic() : "", name};
+    private_targets.insert(private_targets.begin(), added);
+    if (private_targets.size() > kMostPrivatePartners) {
+        private_msgs.erase(private_targets.back().name);
+        private_targets.pop_back();
+    }
+    return added;
 }
 
 }  // namespace korvane

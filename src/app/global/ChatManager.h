@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ struct PrivateTarget {
 class ChatManager {
 public:
     using Line = LogicMsg_pb::ChatReceiveMsg;
+    /// As many partners as lines of each are kept: past them the one listed longest ago goes, with his lines, so
+    /// that a flood of senders cannot fill the memory.
+    static constexpr std::size_t kMostPrivatePartners = 40;
 
     explicit ChatManager(GlobalObj& state) : state(state) {}
 
@@ -34,7 +38,7 @@ public:
 
     /// Newest first.
     const std::vector<PrivateTarget>& getPrivateTargets() const { return private_targets; }
-    /// The new entry; absent when the name is already listed.
+    /// The new entry; absent when the name is already listed. The oldest entry goes when the list is full.
     std::optional<PrivateTarget> addPrivateTarget(int mercenary_id, const std::string& name);
 
 private:

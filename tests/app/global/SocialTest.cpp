@@ -34,6 +34,31 @@ TEST_F(SocialState, EachChannelAndEachPartnerKeepsItsLastFortyLines) {
     EXPECT_THAT(chat.getPrivateTargets(), ElementsAre(FieldsAre("", "Cy"), FieldsAre("ada", "Bo")));
 }
 
+TEST_F(SocialState, AFloodOfPrivateSendersKeepsTheNewestPartnersWithTheirLines) {
+    state::player().setPlayerInfo(msg("account_id: 1"));
+    auto& chat = state::chat();
+    constexpr int kSenders = 30'000;
+    ChatManager::Line line;
+    line.set_channel(LogicMsg_pb::CHAT_CHANNEL_PRIVATE);
+    line.set_target_name("Me");
+    for (int sender = 1; sender <= kSenders; ++sender) {
+        line.set_from_id(sender + 1);
+        line.set_from_name(fmt::format("sender {}", sender));
+        chat.addMessage(line);
+    }
+    const auto& partners = chat.getPrivateTargets();
+    ASSERT_EQ(partners.size(), ChatManager::kMostPrivatePartners);
+    EXPECT_EQ(partners.front().name, fmt::format("sender {}", kSenders));
+    EXPECT_EQ(partners.back().name, fmt::format("sender {}", kSenders - partners.size() + 1));
+    EXPECT_EQ(chat.getPrivateMsgs(partners.back().name).value().size(), 1u);
+    EXPECT_THAT(chat.getPrivateMsgs("sender 1").value(), IsEmpty()) << "the lines went with their partner";
+
+    // A partner opened by the player counts as any other.
+    EXPECT_TRUE(chat.addPrivateTarget(0, "Bo"));
+    EXPECT_EQ(partners.size(), ChatManager::kMostPrivatePartners);
+    EXPECT_EQ(partners.front().name, "Bo");
+}
+
 TEST_F(SocialState, BlockingAFriendMovesTheEntryWithoutDoublingIt) {
     auto& friends = state::friends();
     friends.setData(msg("friend_max: 50 list { target_id: 1 type: 1 } list { target_id: 2 type: 2 }"));

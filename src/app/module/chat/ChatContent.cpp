@@ -113,6 +113,11 @@ void ChatContent::pushMessage(const Line& message, bool animate) {
     } else {
         hinted.insert(partner);
     }
+    // A partner that the session no longer lists has nobody's line left to hint at.
+    const auto& partners = state::chat().getPrivateTargets();
+    std::erase_if(hinted, [&](const std::string& name) {
+        return std::ranges::find(partners, name, &PrivateTarget::name) == partners.end();
+    });
     showPartners();
 }
 
