@@ -2,6 +2,7 @@
 
 #include "engine/display/Snapshot.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/Bitmap.h"
 #include "tests/resources/ReferenceCheck.h"
 #include "tests/support/stage/StageTest.h"
 #include "tools/bake/Baker.h"
@@ -58,6 +59,23 @@ TEST_F(ResourceTest, TheCheckFindsWhatIsMissingAndPassesOverTheRest) {
             EndsWith("Shop.cpp:6: there is no music/gone.mp3"), EndsWith("Shop.cpp:6: there is no speech/hello.mp3"),
             EndsWith("Shop.cpp:6: there is no speech/bye.mp3"), "Shop.xml:2: there is no ui/a3.png",
             "Shop.xml:2: no english.tsv has 卖", "Broken.xml:1: unknown element Txet"));
+}
+
+/// The client refuses a picture of more pixels than its bound before it decodes it, so none of the game's own may have
+/// them; and the bound is no larger than the largest of them needs.
+TEST_F(ResourceTest, EveryBakedPictureIsReadAndTheLargestNeedsMostOfTheBound) {
+    double largest = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(engine::resourceFolder())) {
+        const auto extension = file.path().extension();
+        if (extension != ".png" && extension != ".jpg") continue;
+        try {
+            const auto size = engine::Bitmap::measure(file);
+            largest = std::max(largest, size.width * size.height);
+        } catch (const engine::Error& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    EXPECT_GT(largest, engine::Bitmap::kMaxFilePixels / 2);
 }
 
 /// Loading fails when a style has an attribute that its element lacks. The picture is the catalogue of the styles.

@@ -29,15 +29,25 @@ std::optional<Size> pngSize(std::istream& stream) {
     return stream ? std::optional(size) : std::nullopt;
 }
 
+/// Every start of frame, whatever its coding, gives the size; the markers between them that are no frame's are the
+/// Huffman and arithmetic tables.
+bool isFrame(int marker) {
+    constexpr int kFirstFrame = 0xC0;
+    constexpr int kLastFrame = 0xCF;
+    constexpr int kHuffmanTables = 0xC4;
+    constexpr int kJpegExtension = 0xC8;
+    constexpr int kArithmeticTables = 0xCC;
+    return marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffmanTables && marker != kJpegExtension &&
+           marker != kArithmeticTables;
+}
+
 std::optional<Size> jpegSize(std::istream& stream) {
     constexpr int kMarker = 0xFF;
-    constexpr int kBaselineFrame = 0xC0;
-    constexpr int kProgressiveFrame = 0xC2;
     if (!startsWith(stream, "\xFF\xD8")) return std::nullopt;
     while (stream.get() == kMarker) {
         const int segment = stream.get();
         const auto length = static_cast<int>(readBigEndian(stream, 2));
-        if (segment >= kBaselineFrame && segment <= kProgressiveFrame) {
+        if (isFrame(segment)) {
             const double height = readBigEndian(stream.ignore(), 2);
             const double width = readBigEndian(stream, 2);
             return stream ? std::optional(Size(width, height)) : std::nullopt;
@@ -47,15 +57,30 @@ std::optional<Size> jpegSize(std::istream& stream) {
     return std::nullopt;
 }
 
-/// Absent for a file that only the decoder can judge.
-std::optional<Size> headerSize(const Path& file) {
+enum class Format { Png, Jpeg };
+
+struct Header {
+    Format format;
+    Size size;
+};
+
+/// What the file says of itself, before a decoder reads it: only the formats that the game ships, of a size that a
+/// picture of the game may have.
+Header readHeader(const Path& file) {
     std::ifstream stream(file, std::ios::binary);
-    auto size = pngSize(stream);
-    if (!size) size = jpegSize(stream);
-    if (size && (Rect(*size).empty() || std::max(size->width, size->height) > Bitmap::kMaxSide)) {
-        fail("{}: a picture cannot be {} x {} pixels", file.string(), size->width, size->height);
+    if (!stream) fail("{}: cannot be read", file.string());
+    std::optional<Header> header;
+    if (const auto size = pngSize(stream)) {
+        header = {Format::Png, *size};
+    } else if (const auto size = jpegSize(stream)) {
+        header = {Format::Jpeg, *size};
     }
-    return size;
+    if (!header) fail("{}: not a PNG or JPEG picture whose header gives its size", file.string());
+    const auto [width, height] = header->size;
+    if (Rect(header->size).empty() || width * height > static_cast<double>(Bitmap::kMaxFilePixels)) {
+        fail("{}: a picture cannot be {} x {} pixels", file.string(), width, height);
+    }
+    return *header;
 }
 
 }  // namespace
@@ -68,14 +93,18 @@ Bitmap::Bitmap(int width, int height, Color fill) : columns(width), rows(height)
 }
 
 Bitmap Bitmap::load(const Path& file) {
-    // Refuses an absurd size before the decoder allocates for it.
-    headerSize(file);
-    return sdl::toBitmap(*sdl::own(IMG_Load(file.c_str()), file.string()));
+    const auto header = readHeader(file);
+    // The decoder of the format that the header showed, and no other: a guess by the content could pick another.
+    auto* const read = SDL_RWFromFile(file.c_str(), "rb");
+    auto* const surface = !read ? nullptr : header.format == Format::Png ? IMG_LoadPNG_RW(read) : IMG_LoadJPG_RW(read);
+    if (read) SDL_RWclose(read);
+    const auto decoded = sdl::own(surface, file.string());
+    if (Size(decoded->w, decoded->h) != header.size) fail("{}: its header does not give its size", file.string());
+    return sdl::toBitmap(*decoded);
 }
 
 Size Bitmap::measure(const Path& file) {
-    const auto size = headerSize(file);
-    return size ? *size : load(file).size();
+    return readHeader(file).size;
 }
 
 void Bitmap::save(const Path& file) const {

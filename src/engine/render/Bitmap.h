@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -13,13 +14,18 @@ namespace engine {
 class Bitmap {
 public:
     static constexpr int kMaxSide = 16384;
+    /// The most pixels that a picture read from a file may have: room for the largest of the baked sheets, which the
+    /// resources' tests hold to it, so that a file dropped among the resources cannot make its decoding cost more
+    /// than a few tens of megabytes.
+    static constexpr std::int64_t kMaxFilePixels = 4096 * 2048;
 
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = {0, 0, 0, 0});
 
-    /// Reads a PNG or JPEG file. Throws an error that names it when it is broken.
+    /// Reads a PNG or JPEG file. Throws an error that names it when it is broken, of another format, or larger than
+    /// `kMaxFilePixels`; the last two before anything is decoded.
     static Bitmap load(const Path& file);
-    /// The size of the picture in a file, from its header alone where the format allows.
+    /// The size of the picture in a file, from its header alone. Throws as `load` does before it decodes.
     static Size measure(const Path& file);
     /// Writes a PNG file, and makes missing folders.
     void save(const Path& file) const;

@@ -3,6 +3,7 @@
 #include "engine/render/PictureCache.h"
 #include "engine/render/Sdl.h"
 #include "engine/render/Sprite.h"
+#include "tests/support/base/HostileFiles.h"
 #include "tests/support/stage/PixelTest.h"
 
 namespace engine {
@@ -96,6 +97,23 @@ TEST_F(PictureCacheTest, BrokenPicturesNameTheirFileAndFailOnlyOnce) {
     bytes[kWidthOffset] = 0x7F;
     folder.write("vast.png", bytes);
     EXPECT_THAT([] { loadPicture("vast.png"); }, failsWith("vast.png"));
+}
+
+TEST_F(PictureCacheTest, APictureOfAnotherFormatOrOfTooManyPixelsIsRefusedBeforeItIsDecoded) {
+    const std::pair<std::string, std::string> hostile[] = {
+        {"bmp.jpg", bmpHeader(30'000, 30'000)},
+        {"gif.png", gifHeader(65'535, 65'535)},
+        {"zeros.png", pngOfZeros(16'384, 16'384)},
+        {"one-more-row.png", pngOfZeros(4096, 2049)},
+        {"arithmetic.jpg", arithmeticJpegHeader(65'500, 65'500)},
+    };
+    for (const auto& [name, bytes] : hostile) {
+        folder.write(name, bytes);
+        EXPECT_THAT([&] { loadPicture(name); }, failsWith(name)) << bytes.size() << " bytes";
+    }
+    // The largest picture that the client reads.
+    folder.write("largest.png", pngOfZeros(4096, 2048));
+    EXPECT_EQ(Bitmap::load(folder.path() / "largest.png").pixels().size(), Bitmap::kMaxFilePixels);
 }
 
 TEST_F(PictureCacheTest, BrokenInsetsNameTheFileAndLine) {
