@@ -277,7 +277,8 @@ void giveName(Role& role, const std::string& name) {
     require(player_texts::isValidName(name, player_texts::kLongestPlayerName), ERROR_NAME_INVALID);
     const auto key = player_texts::nameKey(name);
     for (const auto& account : role.world.accounts()) {
-        require(player_texts::nameKey(role.world.role(account).player().name()) != key, ERROR_NAME_EXISTS);
+        const auto other = player_texts::nameKey(role.world.role(account).player().name());
+        require(!player_texts::mistakable(other, key), ERROR_NAME_EXISTS);
     }
     role.player().set_name(name);
 }

@@ -135,16 +135,18 @@ TEST_F(LeaguesTest, AGuildsNameCopiesNoOtherAndItsNoticeHoldsNoControlCharacters
     logInAsDeputy();
     ASSERT_EQ(guild(0).name(), "Iron Brotherhood");
     ASSERT_EQ(error(LEAGUE_LEAVE), 0);
-    for (const auto& copy : {"IRON BROTHERHOOD", "ｉｒｏｎ brotherhood", "iron brotherhood"}) {
+    for (const auto& copy : {"IRON BROTHERHOOD", "ｉｒｏｎ brotherhood", "iron brotherhood", "\u0406ron Brotherhood",
+                             "Iron\u3000Brotherhood", "lron Brotherhood", "Iron Br\u043etherh\u043e\u043ed"}) {
         EXPECT_EQ(error(LEAGUE_CREATE, PROTO<StringKey>(std::string(copy))), ERROR_LEAGUE_CREATE_NAME_EXIST) << copy;
     }
     for (const auto& hidden :
-         {"Night\u200bHawks", "Night\u00a0Hawks", "\u202eskwaH thgiN", "Night\nHawks", "Hawks\x07", "Hawks\xff"}) {
+         {"Night\u200bHawks", "Night\u00a0Hawks", "\u202eskwaH thgiN", "Night\nHawks", "Hawks\x07", "Hawks\xff",
+          "Night Hawks ", " Night Hawks", "\u3000\u3000", "\u2800\u2800\u2800", "\u0301\u0301", "\u0301Hawks"}) {
         EXPECT_EQ(error(LEAGUE_CREATE, PROTO<StringKey>(std::string(hidden))), ERROR_LEAGUE_CREATE_NAME) << hidden;
     }
     ASSERT_EQ(error(LEAGUE_CREATE, PROTO<StringKey>(std::string("Falcons"))), 0);
     for (const auto& bad : {std::string("raid\0at nine", 12), std::string("raid\a"), std::string("raid\nat nine"),
-                            std::string("raid\xe6\x97")}) {
+                            std::string("raid\xe6\x97"), std::string("raid \u202eenin ta")}) {
         LeagueSetNotice notice;
         notice.set_notice(bad);
         EXPECT_EQ(error(LEAGUE_SET_NOTICE, notice), ERROR_REQUEST_PARAM_ERROR) << bad;

@@ -26,11 +26,14 @@ TEST_F(OnceOnlyTest, AFirstNameIsGivenOnceAndEveryLaterTryLearnsIt) {
 
 TEST_F(OnceOnlyTest, ANameCopiesNoOtherByCaseOrWidthAndHidesNothing) {
     const auto veteran = sandbox.account(kVeteran).name();
-    for (const auto& copy : {std::string("veteran"), std::string("VETERAN"), std::string("ｖｅｔｅｒａｎ")}) {
+    for (const auto& copy : {std::string("veteran"), std::string("VETERAN"), std::string("ｖｅｔｅｒａｎ"),
+                             std::string("V\u0435t\u0435ran"), std::string("V\u0415\u0422\u0415RAN")}) {
         EXPECT_EQ(request(PLAYER_SET_NAME, PROTO<StringKey>(copy)).error, ERROR_NAME_EXISTS)
             << copy << " of " << veteran;
     }
-    for (const auto* hidden : {"Vet\u200beran", "\u202enaretev", "Vet\neran", "Vet\x01", "Vet\xc3"}) {
+    for (const auto* hidden :
+         {"Vet\u200beran", "\u202enaretev", "Vet\neran", "Vet\x01", "Vet\xc3", "Falcon ", " Falcon", "Falcon\u3000",
+          "\u3000\u3000", "\u2800\u2800", "\u0301\u0301", "\u0301Falcon"}) {
         EXPECT_EQ(request(PLAYER_SET_NAME, PROTO<StringKey>(std::string(hidden))).error, ERROR_NAME_INVALID) << hidden;
     }
     ASSERT_EQ(request(PLAYER_SET_NAME, PROTO<StringKey>(std::string("Falcon"))).error, 0);

@@ -106,7 +106,9 @@ LeagueInfo createGuild(Role& role, const StringKey& request) {
     require(player_texts::isValidName(name, player_texts::kLongestGuildName), ERROR_LEAGUE_CREATE_NAME);
     auto& leagues = guildsOf(role.world);
     const auto key = player_texts::nameKey(name);
-    const auto same = [&](const LeagueInfo& guild) { return player_texts::nameKey(guild.name()) == key; };
+    const auto same = [&](const LeagueInfo& guild) {
+        return player_texts::mistakable(player_texts::nameKey(guild.name()), key);
+    };
     require(std::ranges::none_of(leagues.list(), same), ERROR_LEAGUE_CREATE_NAME_EXIST);
     pay(role, REWARD_TYPE_POINT, kFoundingCost);
     std::int64_t id = 0;

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-/// What a name or a guild's notice may hold, so that a name cannot pass for another's and a text shows as it reads.
+/// What a name or a guild's notice may hold, so that a name cannot pass for another's or for nobody's, and a text
+/// shows as it reads.
 namespace korvane::player_texts {
 
 /// In characters: room for the longest of the random names.
@@ -12,13 +13,31 @@ inline constexpr std::size_t kLongestPlayerName = 28;
 inline constexpr std::size_t kLongestGuildName = 16;
 inline constexpr std::size_t kLongestNotice = 120;
 
-/// Valid UTF-8 of at most `longest` characters, not blank, and without control, invisible or direction characters.
+/// Valid UTF-8 of at most `longest` characters, with a letter or a digit, neither beginning nor ending with white
+/// space nor beginning with a combining mark, and without control, invisible or direction characters.
 bool isValidName(std::string_view name, std::size_t longest);
 
-/// Equal for two names that differ only in case or width: "Veteran", "veteran" and "ｖｅｔｅｒａｎ".
-std::u32string nameKey(std::string_view name);
+/// The name without the white space at either end, as a player's typing is sent.
+std::string trimmedName(std::string_view name);
 
-/// Valid UTF-8 of at most `longest` characters, without control characters: a line break is the markup's own.
+/// How a name looks, for telling it from others.
+struct NameKey {
+    /// Its look once case and width are set aside: "Cadet", "ＣＡＤＥＴ" and "Cаdеt" with Cyrillic vowels look alike.
+    std::string folded;
+    /// Its look before the case is set aside, which the capitals of other scripts need: "ΒΕΑΡ" is "BEAP".
+    std::string shaped;
+};
+NameKey nameKey(std::string_view name);
+
+/// Whether a reader could take the two names for each other: they differ only in case or width, in characters of
+/// any script that look the same, or in the length of a run of spaces.
+bool mistakable(const NameKey& one, const NameKey& other);
+
+/// Valid UTF-8 of at most `longest` characters, without control or direction characters: a line break is the
+/// markup's own.
 bool isValidNotice(std::string_view notice, std::size_t longest);
+
+/// The notice without its direction characters, as an officer's typing is sent.
+std::string withoutDirectionMarks(std::string_view notice);
 
 }  // namespace korvane::player_texts

@@ -104,14 +104,18 @@ TEST_F(PanelJourney, ACardPaysForANameAndARefusalCostsNothing) {
     player.expectText("That name is taken").expectText("txt_name", "Ann");
     EXPECT_EQ(sandbox.amountOwned("ann", kRenameCard), 1);
 
-    // The client applies no rule of its own: the server refuses a name too long, and says so.
+    // The client applies no rule of its own: it sends the name as typed, and the server refuses one too long or
+    // with blanks at either end, and says so.
     const auto too_long = std::string(player_texts::kLongestPlayerName + 1, 'W');
-    player.type("input_name", too_long).tap("ChangeNameLayer/btn_ok").tap("Alert/btn_1").wait(1);
-    EXPECT_EQ(RESP<Base_pb::StringKey>(sandbox.requests(PLAYER_CHANGE_NAME).back().body).key(), too_long);
-    player.expectShown("ChangeNameLayer").expectText("txt_name", "Ann");
-    EXPECT_EQ(sandbox.amountOwned("ann", kRenameCard), 1);
+    const auto padded = " <r>" + std::string(23, 'W') + "\u3000";
+    for (const auto& refused : {too_long, padded}) {
+        player.type("input_name", refused).tap("ChangeNameLayer/btn_ok").tap("Alert/btn_1").wait(1);
+        EXPECT_EQ(RESP<Base_pb::StringKey>(sandbox.requests(PLAYER_CHANGE_NAME).back().body).key(), refused);
+        player.expectShown("ChangeNameLayer").expectText("txt_name", "Ann");
+        EXPECT_EQ(sandbox.amountOwned("ann", kRenameCard), 1);
+    }
 
-    const auto longest = " <r>" + std::string(23, 'W') + " ";
+    const auto longest = "<r>" + std::string(25, 'W');
     player.type("input_name", longest).tap("ChangeNameLayer/btn_ok").tap("Alert/btn_1").expectGone("ChangeNameLayer");
     EXPECT_EQ(sandbox.account("ann").name(), longest);
     EXPECT_EQ(sandbox.amountOwned("ann", kRenameCard), 0);
