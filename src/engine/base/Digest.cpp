@@ -1,6 +1,8 @@
 #include "engine/base/Digest.h"
 
 #include <array>
+#include <fstream>
+#include <memory>
 #include <span>
 
 #include <openssl/evp.h>
@@ -28,6 +30,22 @@ std::string md5Hex(std::string_view bytes) {
     if (!EVP_Digest(bytesOf(bytes), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
         fail("the crypto library offers no MD5");
     }
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string md5HexOfFile(const std::filesystem::path& file) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) fail("{}: cannot be read", file.string());
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!context || !EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr)) fail("the crypto library offers no MD5");
+    std::array<char, kPiece> piece;
+    while (stream.read(piece.data(), piece.size()) || stream.gcount() > 0) {
+        EVP_DigestUpdate(context.get(), piece.data(), static_cast<std::size_t>(stream.gcount()));
+    }
+    if (stream.bad()) fail("{}: cannot be read", file.string());
+    std::array<unsigned char, 16> digest{};
+    EVP_DigestFinal_ex(context.get(), digest.data(), nullptr);
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 

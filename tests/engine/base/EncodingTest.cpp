@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Digest.h"
+#include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "tests/support/base/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,16 @@ TEST(Digest, MatchesKnownValues) {
     EXPECT_EQ(base64Encode("abcd"), "YWJjZA==");
     EXPECT_EQ(base64Decode("YWJjZA=="), "abcd");
     EXPECT_EQ(base64Decode("YW*j"), std::nullopt);
+}
+
+TEST(Digest, OfAFileIsThatOfItsBytesReadInPieces) {
+    const support::TempFolder folder;
+    for (const std::size_t size : {0, 3, 65'536, 200'001}) {
+        std::string bytes(size, 'k');
+        for (std::size_t i = 0; i < size; i += 7) bytes[i] = static_cast<char>(i);
+        EXPECT_EQ(md5HexOfFile(folder.write("file", bytes)), md5Hex(bytes)) << size;
+    }
+    EXPECT_THROW(md5HexOfFile(folder.path() / "nowhere"), Error);
 }
 
 }  // namespace

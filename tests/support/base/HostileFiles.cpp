@@ -141,42 +141,47 @@ std::string arithmeticJpegHeader(int width, int height) {
     return jpeg;
 }
 
-std::string zipOfZeros(const std::string& name, std::uint64_t count, std::uint64_t declared) {
-    const auto data = deflatedZeros(count);
-    const auto crc = crcOfZeros(count);
+std::string zipOfZeros(const std::vector<ZeroEntry>& entries) {
     constexpr int kVersion = 20;
     constexpr int kDeflated = 8;
     constexpr int kFirstDay = 0x21;
-    const auto common = [&](std::string& bytes) {
-        putLittle(bytes, kVersion, 2);
-        putLittle(bytes, 0, 2);
-        putLittle(bytes, kDeflated, 2);
-        putLittle(bytes, 0, 2);
-        putLittle(bytes, kFirstDay, 2);
-        putLittle(bytes, crc, 4);
-        putLittle(bytes, data.size(), 4);
-        putLittle(bytes, declared, 4);
-        putLittle(bytes, name.size(), 2);
-        putLittle(bytes, 0, 2);
-    };
     std::string zip;
-    putLittle(zip, 0x04034b50, 4);
-    common(zip);
-    zip += name;
-    zip += data;
-    const auto directory = zip.size();
-    putLittle(zip, 0x02014b50, 4);
-    putLittle(zip, kVersion, 2);
-    common(zip);
-    putLittle(zip, 0, 2 + 2 + 2 + 4 + 4);
-    zip += name;
-    const auto directory_size = zip.size() - directory;
+    std::string directory;
+    for (const auto& entry : entries) {
+        const auto data = deflatedZeros(entry.count);
+        const auto common = [&](std::string& bytes) {
+            putLittle(bytes, kVersion, 2);
+            putLittle(bytes, 0, 2);
+            putLittle(bytes, kDeflated, 2);
+            putLittle(bytes, 0, 2);
+            putLittle(bytes, kFirstDay, 2);
+            putLittle(bytes, crcOfZeros(entry.count), 4);
+            putLittle(bytes, data.size(), 4);
+            putLittle(bytes, entry.declared.value_or(entry.count), 4);
+            putLittle(bytes, entry.name.size(), 2);
+            putLittle(bytes, 0, 2);
+        };
+        const auto offset = zip.size();
+        putLittle(zip, 0x04034b50, 4);
+        common(zip);
+        zip += entry.name;
+        zip += data;
+        putLittle(directory, 0x02014b50, 4);
+        putLittle(directory, kVersion, 2);
+        common(directory);
+        // No comment, the first disk, no attributes.
+        putLittle(directory, 0, 2 + 2 + 2 + 4);
+        putLittle(directory, offset, 4);
+        directory += entry.name;
+    }
+    const auto directory_at = zip.size();
+    zip += directory;
     putLittle(zip, 0x06054b50, 4);
     putLittle(zip, 0, 4);
-    putLittle(zip, 1, 2);
-    putLittle(zip, 1, 2);
-    putLittle(zip, directory_size, 4);
-    putLittle(zip, directory, 4);
+    putLittle(zip, entries.size(), 2);
+    putLittle(zip, entries.size(), 2);
+    putLittle(zip, directory.size(), 4);
+    putLittle(zip, directory_at, 4);
     putLittle(zip, 0, 2);
     return zip;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace support {
 
@@ -18,10 +20,13 @@ std::string bmpHeader(int width, int height);
 std::string gifHeader(int width, int height);
 /// The start of a JPEG picture whose frame is coded arithmetically, up to its size.
 std::string arithmeticJpegHeader(int width, int height);
-/// A zip archive of one deflated entry of `count` zero bytes, whose headers say that it has `declared` bytes.
-std::string zipOfZeros(const std::string& name, std::uint64_t count, std::uint64_t declared);
-inline std::string zipOfZeros(const std::string& name, std::uint64_t count) {
-    return zipOfZeros(name, count, count);
-}
+/// An entry of `count` zero bytes, whose headers say that it has `declared` bytes.
+struct ZeroEntry {
+    std::string name;
+    std::uint64_t count = 0;
+    std::optional<std::uint64_t> declared;
+};
+/// A zip archive of deflated entries of zeros.
+std::string zipOfZeros(const std::vector<ZeroEntry>& entries);
 
 }  // namespace support

@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include "engine/base/BackgroundWork.h"
 #include "sandbox/core/Role.h"
 #include "tests/support/net/Polling.h"
 
@@ -33,13 +34,14 @@ void TestSandbox::settle() {
     const auto asked_before = requests().size();
     std::vector<engine::Traffic> clients;
     try {
+        // Work beside the main thread counts too: what it brings may be a request's answer.
         pollUntil("the traffic with the sandbox to settle", [&] {
             poll();
             clients.clear();
             for (const auto& link : engine::Link::all()) {
                 for (const auto& traffic : link->traffic()) clients.push_back(traffic);
             }
-            return isSettled(clients);
+            return isSettled(clients) && !engine::BackgroundWork::anyRunning();
         });
     } catch (const std::exception& error) {
         const auto asked = requests();

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/config/UpdateFolder.h"
 #include "app/module/login/update/PackageArchive.h"
 #include "app/system/web/HttpHelper.h"
 #include "engine/base/Digest.h"
+#include "engine/base/Runtime.h"
 #include "engine/net/HttpClient.h"
 
 namespace korvane {
@@ -17,39 +17,41 @@ constexpr double kConnectionTimeout = 10;
 constexpr double kDownloadDeadline = 30 * 60;
 
 void verify(const Path& file, const ResourcePackage& package) {
-    const auto bytes = readFile(file);
-    if (std::ssize(bytes) != package.size) fail("it has {} bytes in place of {}", bytes.size(), package.size);
+    const auto size = std::filesystem::file_size(file);
+    if (std::cmp_not_equal(size, package.size)) fail("it has {} bytes in place of {}", size, package.size);
     const auto lower = [](unsigned char digit) { return std::tolower(digit); };
-    if (!std::ranges::equal(md5Hex(bytes), package.md5, {}, {}, lower)) fail("its digest is not the announced one");
+    if (!std::ranges::equal(md5HexOfFile(file), package.md5, {}, {}, lower)) {
+        fail("its digest is not the announced one");
+    }
 }
 
-/// The reason, when it fails.
-std::optional<std::string> install(const HttpResponse& download, const ResourcePackage& package,
-                                   const UpdateFolder& updates) {
-    if (!download.ok()) return download.error ? download.error_text : fmt::format("status {}", download.status);
+/// The reason, when it fails. Whatever happens, the downloaded package goes.
+std::optional<std::string> install(const ResourcePackage& package, const UpdateFolder& updates, std::stop_token stop) {
+    std::optional<std::string> failure;
     try {
         verify(updates.packageFile(), package);
-        updates.addGeneration([&](const Path& folder) { unpackPackage(updates.packageFile(), folder); });
-        return std::nullopt;
+        updates.addGeneration([&](const Path& folder) { unpackPackage(updates.packageFile(), folder, stop); });
     } catch (const std::runtime_error& error) {
-        return error.what();
+        failure = error.what();
     }
+    std::error_code ignored;
+    std::filesystem::remove(updates.packageFile(), ignored);
+    return failure;
 }
 
 }  // namespace
 
-PackageInstaller::PackageInstaller(const ResourcePackage& package, const Path& download_dir, const Events& events) {
-    const UpdateFolder updates(download_dir);
-    const auto on_progress = [=](std::int64_t received, std::int64_t) {
-        if (package.size > 0)
-            events.on_progress(100.0 * static_cast<double>(received) / static_cast<double>(package.size));
-    };
-    const auto on_done = [=](const HttpResponse& download) {
-        const auto failure = install(download, package, updates);
-        std::error_code ignored;
-        std::filesystem::remove(updates.packageFile(), ignored);
-        if (failure) return events.on_error(*failure);
-        events.on_success();
+PackageInstaller::PackageInstaller(const ResourcePackage& package, const Path& download_dir, const Events& events)
+    : package(package), updates(download_dir), events(events) {
+    if (package.size > kMostPackageBytes) {
+        const auto reason = fmt::format("it would have {} bytes, more than {}", package.size, kMostPackageBytes);
+        runtime().scheduler.after(this, 0, [this, reason] { this->events.on_error(reason); });
+        return;
+    }
+    const auto on_progress = [this](std::int64_t received, std::int64_t) {
+        if (this->package.size > 0) {
+            this->events.on_progress(100.0 * static_cast<double>(received) / static_cast<double>(this->package.size));
+        }
     };
     helper::http::client().send(this,
                                 {.url = package.game_url,
@@ -58,7 +60,22 @@ PackageInstaller::PackageInstaller(const ResourcePackage& package, const Path& d
                                  .timeout = kConnectionTimeout,
                                  .deadline = kDownloadDeadline,
                                  .most_bytes = std::max<std::int64_t>(package.size, 0)},
-                                on_done);
+                                [this](const HttpResponse& download) { onDownloaded(download); });
+}
+
+void PackageInstaller::onDownloaded(const HttpResponse& download) {
+    if (!download.ok()) {
+        std::error_code ignored;
+        std::filesystem::remove(updates.packageFile(), ignored);
+        return events.on_error(download.error ? download.error_text : fmt::format("status {}", download.status));
+    }
+    installing.emplace([this](std::stop_token stop) { failure = install(package, updates, stop); },
+                       [this] { onInstalled(); });
+}
+
+void PackageInstaller::onInstalled() {
+    if (failure) return events.on_error(*failure);
+    events.on_success();
 }
 
 }  // namespace korvane

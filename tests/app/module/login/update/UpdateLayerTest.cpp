@@ -1,11 +1,17 @@
+#include <chrono>
+#include <fstream>
+
 #include "app/component/loading/ReleaseLoading.h"
 #include "app/config/UpdateFolder.h"
 #include "app/config/Url.h"
 #include "app/face/MyApp.h"
 #include "app/global/profile/GameProfile.h"
+#include "app/module/login/update/PackageArchive.h"
+#include "app/module/login/update/PackageInstaller.h"
 #include "app/module/login/update/UpdateLayer.h"
 #include "app/net/MsgCenter.h"
 #include "engine/base/Digest.h"
+#include "tests/support/base/HostileFiles.h"
 #include "tests/support/kit/WebKitTest.h"
 
 namespace korvane {
@@ -13,6 +19,18 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 using support::zipArchive;
+
+/// What the process has handed to be written so far, to files or elsewhere.
+std::uint64_t bytesWritten() {
+    std::ifstream accounts("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (accounts >> key >> value) {
+        if (key == "wchar:") return value;
+    }
+    ADD_FAILURE() << "the system does not tell what the process has written";
+    return 0;
+}
 
 class UpdateLayerTest : public support::WebKitTest {
 protected:
@@ -101,6 +119,8 @@ TEST_F(UpdateLayerTest, ABadPackageChangesNothing) {
         honest(zipArchive({{"a.txt", "a"}, {"b/../../../outside", "x"}})),
         honest(zipArchive({{outside, "x"}})),
         honest(zipArchive({{"a", "a file"}, {"a/b", "and a folder"}})),
+        honest(zipArchive({{"a/b", "a folder"}, {"a", "and a file"}})),
+        {good, entry(1, md5Hex(good), PackageInstaller::kMostPackageBytes + 1)},
     };
     profile.setVersionApp(GameConfig::VERSION_APP);
     const auto before = filesIn(folder.path());
@@ -109,6 +129,34 @@ TEST_F(UpdateLayerTest, ABadPackageChangesNothing) {
         sandbox.offerUpdate({1, bytes});
         offer(announced);
         check();
+        acceptFailure();
+        expectBackAtTheStart();
+        EXPECT_EQ(filesIn(folder.path()), before);
+    }
+}
+
+TEST_F(UpdateLayerTest, APackageThatWouldUnpackPastItsLimitsIsRefusedAtOnceAndLeavesNothing) {
+    constexpr std::uint64_t kGibibyte = 1 << 30;
+    constexpr std::uint64_t kMebibyte = 1 << 20;
+    std::vector<support::ZeroEntry> many;
+    for (int i = 0; i < 9; ++i) many.push_back({fmt::format("{}.png", i), 30 * kMebibyte});
+    const std::pair<const char*, std::string> cases[] = {
+        {"3 GiB of zeros", support::zipOfZeros({{"a.png", 3 * kGibibyte}})},
+        {"one entry too large", support::zipOfZeros({{"a.png", kMostEntryBytes + 1}})},
+        {"all entries too large", support::zipOfZeros(many)},
+        {"more than it says", support::zipOfZeros({{"a.png", 40 * kMebibyte, 1000}})},
+    };
+    profile.setVersionApp(GameConfig::VERSION_APP);
+    const auto before = filesIn(folder.path());
+    for (const auto& [label, bytes] : cases) {
+        SCOPED_TRACE(label);
+        sandbox.offerUpdate({1, bytes});
+        const auto written = bytesWritten();
+        const auto start = std::chrono::steady_clock::now();
+        check();
+        player.expectText(LANG("UPDATE_FAILED"));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_LT(bytesWritten() - written, 10 * kMebibyte) << bytes.size() << " bytes downloaded";
         acceptFailure();
         expectBackAtTheStart();
         EXPECT_EQ(filesIn(folder.path()), before);
