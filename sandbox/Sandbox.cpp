@@ -133,6 +133,10 @@ void Sandbox::disturbWeb(std::string path, const WebFault& fault) {
     servers->web.faults.set(std::move(path), fault);
 }
 
+void Sandbox::issueToken(const std::string& account, const std::string& token) {
+    servers->realm.issueToken(account, token);
+}
+
 void Sandbox::offerUpdate(UpdatePackage package) {
     const int number = package.number;
     servers->web.service.packages[number] = std::move(package);

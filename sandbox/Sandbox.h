@@ -75,6 +75,8 @@ public:
     /// `disturbWeb(kAnyPath, WebFault::down())`, or with a path such as "user/reg".
     void disturbWeb(std::string path, const WebFault& fault);
     void offerUpdate(UpdatePackage package);
+    /// As a registration of the account does, which a test may answer itself.
+    void issueToken(const std::string& account, const std::string& token);
     void offerNewApp(std::string url);
     void withdrawUpdates();
     std::vector<WebRequest> webRequests(std::string_view path = kAnyPath) const;

@@ -1,9 +1,14 @@
 #include "sandbox/core/Realm.h"
 
+#include <algorithm>
+
 #include "app/config/TextTable.h"
 
 namespace sandbox {
 namespace {
+
+/// The devices that may be logged in to one account at once.
+constexpr std::size_t kTokensKept = 4;
 
 CSVTables loadTables(Language language) {
     SearchPaths files;
@@ -46,6 +51,18 @@ void Realm::poll() {
 
 std::string Realm::say(const Words& words) const {
     return options.language == Language::Chinese ? words.chinese : words.english;
+}
+
+void Realm::issueToken(const std::string& account, std::string token) {
+    auto& tokens = issued_tokens[account];
+    tokens.push_back(std::move(token));
+    if (tokens.size() > kTokensKept) tokens.pop_front();
+}
+
+bool Realm::vouchesFor(const std::string& account, std::string_view token, bool on_loopback) const {
+    const auto issued = issued_tokens.find(account);
+    if (issued == issued_tokens.end()) return token.empty() && on_loopback;
+    return !token.empty() && std::ranges::find(issued->second, token) != issued->second.end();
 }
 
 }  // namespace sandbox

@@ -26,6 +26,7 @@ Stream::Stream(std::unique_ptr<Socket> accepted) : socket(std::move(accepted)) {
     if (!error) socket->set_option(tcp::no_delay(true), error);
     if (!error) client.local_port = socket->remote_endpoint(error).port();
     if (!error) client.remote_port = socket->local_endpoint(error).port();
+    if (!error) loopback = socket->local_endpoint(error).address().is_loopback();
     broken = static_cast<bool>(error);
 }
 

@@ -25,6 +25,8 @@ public:
     bool ended() const { return broken || (closing && unsent.empty()); }
     /// What the client's own count says once nothing is on its way.
     engine::Traffic clientView() const;
+    /// Whether the connection arrived where the sandbox listens on loopback, so that it comes from this machine.
+    bool onLoopback() const { return loopback; }
 
     std::string unsent;
     /// While there are unsent bytes, the most that one flush writes; 0 for no limit.
@@ -35,6 +37,7 @@ private:
     std::unique_ptr<Socket> socket;
     engine::Traffic client;
     bool broken = false;
+    bool loopback = false;
 };
 
 /// The loopback port on which the game's connections arrive.

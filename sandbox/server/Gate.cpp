@@ -7,7 +7,7 @@
 namespace sandbox {
 namespace {
 
-enum LoginResult { kLoggedIn = 0, kNoRole = 1, kBadSign = 2, kBadAccount = 5 };
+enum LoginResult { kLoggedIn = 0, kNoRole = 1, kBadSign = 2, kNotVerified = 3, kBadAccount = 5 };
 
 /// Escaped, the longest still makes a file name.
 constexpr std::size_t kLongestAccount = 72;
@@ -55,6 +55,11 @@ std::optional<std::string> Gate::logIn(Session& session, const Login& request) {
     if (account.empty() || account.size() > kLongestAccount || isBot(account)) {
         return loginReply(kBadAccount).SerializeAsString();
     }
+    // The sign's key ships with every client, so it proves nothing of the account.
+    if (!realm.vouchesFor(account, request.token(), session.stream->onLoopback())) {
+        log::warning("sandbox: a login was turned away, because its token is not one given to its account");
+        return loginReply(kNotVerified).SerializeAsString();
+    }
     if (queue_length > 0 && !request.is_reconnect() && !std::exchange(session.has_queued, true)) {
         waitInQueue(session, request, queue_length);
         return std::nullopt;
@@ -80,7 +85,6 @@ LoginResp Gate::admit(Session& session, const Login& request) {
         noteLogin(role, request);
         *reply.mutable_player() = role.refreshed(role.player());
     });
-    realm.login_tokens[session.account] = request.token();
     reply.set_is_reconnect(request.is_reconnect());
     session.stage = request.is_reconnect() ? Session::Stage::Listening : Session::Stage::Loading;
     if (request.is_reconnect()) realm.scheduler.after(&session, 0, [this, &session] { makeUpForLostPushes(session); });

@@ -189,10 +189,15 @@ void addForm(std::map<std::string, std::string>& fields, std::string_view form) 
     }
 }
 
+bool isLoopback(std::string_view address) {
+    return address.starts_with("127.") || address == "::1";
+}
+
 WebRequest translate(const httplib::Request& request, std::string_view form) {
     WebRequest translated{.host = request.get_header_value("Host"),
                           .path = request.path.substr(request.path.starts_with(kApiRoot) ? kApiRoot.size() : 0),
                           .is_post = request.method == "POST",
+                          .on_loopback = isLoopback(request.local_addr),
                           .fields = {request.params.begin(), request.params.end()}};
     addForm(translated.fields, form);
     return translated;

@@ -17,6 +17,8 @@ struct WebRequest {
     /// Without "/api/v1/", where it began with that.
     std::string path;
     bool is_post = false;
+    /// It arrived where the sandbox listens on loopback, so it comes from this machine.
+    bool on_loopback = false;
     /// Of the query string and the form, decoded.
     std::map<std::string, std::string> fields;
 };

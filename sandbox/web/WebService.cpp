@@ -217,8 +217,7 @@ void WebService::checkSign(World& world, const WebRequest& request) const {
 /// the upload carries; the answer's `url` is where it can be played.
 Json WebService::keepVoice(World& world, const WebRequest& request) {
     const auto& speaker = world.role(numberField<std::int64_t>(request, "account_id"));
-    const auto login = realm.login_tokens.find(speaker.account);
-    if (login == realm.login_tokens.end() || login->second != request.field("token")) {
+    if (!realm.vouchesFor(speaker.account, request.field("token"), request.on_loopback)) {
         refuse(kRefused, Words{"只有登录的角色能发语音", "Only the role that is logged in can send its voice"});
     }
     const auto bytes = base64Decode(request.field("voice"));
@@ -258,11 +257,10 @@ Json WebService::registerUser(World& world, const WebRequest& request) {
     const auto* device = findUser(world, &Registration::account, guest);
     const bool is_bound = device && device->has_kit_account();
     const bool outdated = packages.upper_bound(installedNumber(request.field("version"))) != packages.end();
-    return good({{"account", account},
-                 {"origin_account", origin},
-                 {"is_bind", is_bound ? 1 : 0},
-                 // Unguessable, since the login and the voice uploads that carry it speak for the account.
-                 {"token", md5Hex(fmt::format("{}{}{}", account, world.now(), world.random().real()))}},
+    // Unguessable, since the logins, orders and voice uploads that carry it speak for the account.
+    const auto token = md5Hex(fmt::format("{}{}{}", account, world.now(), world.random().real()));
+    realm.issueToken(account, token);
+    return good({{"account", account}, {"origin_account", origin}, {"is_bind", is_bound ? 1 : 0}, {"token", token}},
                 new_app_url ? kNewApplication
                 : outdated  ? kNewResources
                             : kOk);
@@ -332,7 +330,11 @@ std::string WebService::storeProductId(const WebRequest& request, int recharge_i
 
 Json WebService::createOrder(World& world, const WebRequest& request) {
     const int recharge_id = numberField(request, "recharge");
-    return good({{"order_id", placeOrder(world.role(request.field("account")), recharge_id)},
+    const auto account = request.field("account");
+    if (!realm.vouchesFor(account, request.field("token"), request.on_loopback)) {
+        refuse(kRefused, Words{"只有登录的角色能下单", "Only the role that is logged in can place its orders"});
+    }
+    return good({{"order_id", placeOrder(world.role(account), recharge_id)},
                  {"recharge_id", storeProductId(request, recharge_id)}});
 }
 

@@ -63,6 +63,11 @@ protected:
                 {"hash", md5Hex(id.dump() + text + word.value_or(settings.receipt_hash_word))}};
     }
 
+    /// The token that a phone's registration of the account gets.
+    std::string registered(const std::string& account) {
+        return post("user/reg", withSign({{"account", account}}))["token"].get<std::string>();
+    }
+
     /// Read where the sandbox has its tables, with an account logged in.
     int price(int recharge_id) {
         int found = 0;
@@ -239,6 +244,45 @@ TEST_F(WebServiceTest, OrderIdsAreUniqueInTheWorldAndAnAccountKeepsOnlyItsNewest
     EXPECT_EQ(post("pay/googleplay", receipt(order()))["code"], 0);
 }
 
+// The sign of a login is made with a key that every client holds; the token of the registration is the account's own.
+TEST_F(WebServiceTest, APhonesLoginOrderAndVoiceSpeakForTheAccountOnlyWithTheTokenThatItsRegistrationGave) {
+    const auto token = registered(kVeteran);
+    const auto logInWith = [&](const std::string& account, const std::string& with) {
+        net.login_token = with;
+        connect();
+        heard.clear();
+        net.login(account, 1, false);
+        sandbox.settle();
+        return pushed<LoginResp>(LOGIN_RESP).result();
+    };
+    std::int64_t veteran = 0;
+    sandbox.edit(kVeteran, [&](Role& role) { veteran = role.player().account_id(); });
+    const auto voice = [&](const std::string& with) {
+        return post("voice/upload", withSign({{"voice", base64Encode("RIFF")},
+                                              {"account_id", std::to_string(veteran)},
+                                              {"token", with}}))["code"];
+    };
+    const auto order = [&](const std::string& with) {
+        return post("pay/create", withSign({{"account", kVeteran}, {"recharge", "2"}, {"token", with}}))["code"];
+    };
+    for (const auto& made_up : {std::string(), std::string("guessed"), token + "0"}) {
+        EXPECT_EQ(logInWith(kVeteran, made_up), 3) << made_up;
+        EXPECT_TRUE(request(HERO_LIST).failed()) << made_up;
+        EXPECT_EQ(voice(made_up), 1) << made_up;
+        EXPECT_EQ(order(made_up), 1) << made_up;
+    }
+    EXPECT_EQ(voice(token), 0) << "no login replaced his token";
+    EXPECT_EQ(logInWith(kVeteran, token), 0);
+    EXPECT_FALSE(request(HERO_LIST).failed());
+    EXPECT_EQ(order(token), 0);
+    EXPECT_EQ(registered(kVeteran).size(), token.size());
+    EXPECT_EQ(voice(token), 0) << "a few phones may hold tokens of the account";
+
+    // An account that no phone has registered comes by the desktop's road, which carries no token.
+    EXPECT_EQ(logInWith(kCadet, "guessed"), 3);
+    EXPECT_EQ(logInWith(kCadet, ""), 0);
+}
+
 TEST_F(WebServiceTest, AnOrderNamesTheProductAsTheRequestsChannelSellsIt) {
     logIn("ann");
     for (const auto& [channel, product] : {std::pair{"000016", "101"}, {"990001", "601"}, {"990002", "2"}}) {
@@ -339,20 +383,19 @@ protected:
     }
     std::int64_t speaker() { return accountId(kVeteran); }
 
-    /// As the veteran's client, whose login carried `kToken`.
+    /// As the veteran's client, with the token of his registration.
     Json upload(const std::string& recording, std::optional<std::int64_t> account_id = {},
-                const std::string& token = kToken) {
+                const std::optional<std::string>& token = {}) {
         return post("voice/upload", withSign({{"voice", base64Encode(recording)},
                                               {"account_id", std::to_string(account_id.value_or(speaker()))},
-                                              {"token", token}}));
+                                              {"token", token.value_or(net.login_token)}}));
     }
 
+    /// As a phone does: registered first.
     void logIn(const std::string& account) {
-        net.login_token = kToken;
+        net.login_token = registered(account);
         WebServiceTest::logIn(account);
     }
-
-    static constexpr auto kToken = "the token of the veteran's login";
 
     Reply speak(const std::string& url, int milliseconds = 2000) {
         ChatSendMsg line;

@@ -54,6 +54,7 @@ TEST_F(PhoneLogin, TheRegistrationsAccountAndTokenGoIntoTheGameLogin) {
     host().setInternet(true);
 
     sandbox.disturbWeb("user/reg", {.body = R"({"code":0,"msg":"","account":"veteran","token":"t0k"})"});
+    sandbox.issueToken("veteran", "t0k");
     player.logIn("typed");
     const auto form = sandbox.webRequests("user/reg").at(0);
     EXPECT_EQ(form.field("account"), "typed");

@@ -9,11 +9,13 @@
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
 #include "app/csv/CSVTables.h"
+#include "app/face/Net.h"
 #include "app/face/Profile.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/net/MsgCenter.h"
 #include "app/system/web/HttpHelper.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Runtime.h"
@@ -89,7 +91,9 @@ void OrderManager::createWebOrder(int recharge_id, double price) {
                                         {"account", player.account()},
                                         {"server", std::to_string(player.server_id())},
                                         {"role", std::to_string(player.account_id())},
-                                        {"version", kit.version()}},
+                                        {"version", kit.version()},
+                                        // The web service gives the order to the role that this token speaks for.
+                                        {"token", net().login_token}},
                                        kit.app_id());
     helper::http::getURL(this, url::POST_PAY_CREATE, handler(this, &OrderManager::onWebOrderBack),
                          {.form = std::move(form)});

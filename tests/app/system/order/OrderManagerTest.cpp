@@ -1,9 +1,11 @@
 #include "app/config/Url.h"
 #include "app/csv/CSVTables.h"
 #include "app/face/MyApp.h"
+#include "app/face/Net.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/profile/GameProfile.h"
+#include "app/net/MsgCenter.h"
 #include "app/system/order/OrderManager.h"
 #include "app/system/sdk/SdkHelper.h"
 #include "app/system/sdk/SdkInterface.h"
@@ -49,9 +51,11 @@ TEST_F(OrderManagerTest, CreatingAnOrderWaitsAndSaysWhyItFailed) {
         EXPECT_TRUE(scene->children().empty());
         return sandbox.webRequests(url::POST_PAY_CREATE).back();
     };
+    net().login_token = "the registration's token";
     const auto request = create({});
     EXPECT_EQ(request.field("money"), "6");
     EXPECT_EQ(request.field("role"), std::to_string(state.player().account_id()));
+    EXPECT_EQ(request.field("token"), "the registration's token") << "for which the order speaks";
 
     create({.body = R"({"code": 3, "msg": "Sold out"})"});
     player.expectText("Sold out");
