@@ -222,26 +222,41 @@ TEST_F(WebServiceTest, AnOrderNamesAProductThatExistsAndOnlyACreditedTopUpCounts
     EXPECT_EQ(sandbox.account("ann").first_pay_time(), 0);
 }
 
-TEST_F(WebServiceTest, OrderIdsAreUniqueInTheWorldAndAnAccountKeepsOnlyItsNewestOpenOrders) {
+TEST_F(WebServiceTest, OrderIdsAreUniqueInTheWorldWhicheverFileIsLost) {
     logIn("ann");
-    const auto order = [&] {
-        return post("pay/create", withSign({{"account", "ann"}, {"recharge", "2"}}))["order_id"].get<std::int64_t>();
+    logIn("bob");
+    const auto order = [&](const std::string& account) {
+        return post("pay/create", withSign({{"account", account}, {"recharge", "2"}}))["order_id"];
     };
-    const auto delivered = order();
+    const auto delivered = order("ann");
     ASSERT_EQ(post("pay/googleplay", receipt(delivered))["code"], 0);
     const auto file = sandbox.dataFolder() / "accounts/ann.save";
     writeFileAtomically(file, readFile(file).substr(0, 32));
     sandbox.restart();
     logIn("ann");
-    const auto anew = order();
+    const auto anew = order("ann");
     EXPECT_NE(anew, delivered);
     EXPECT_EQ(post("pay/googleplay", receipt(delivered))["code"], 1) << "the kept receipt credits no new order";
 
-    const auto size = std::filesystem::file_size(file);
-    for (int i = 0; i < 200; ++i) order();
-    EXPECT_LT(std::filesystem::file_size(file), size + 2'000);
-    EXPECT_EQ(post("pay/googleplay", receipt(anew))["code"], 1) << "the oldest open order went first";
-    EXPECT_EQ(post("pay/googleplay", receipt(order()))["code"], 0);
+    const auto bobs = order("bob");
+    ASSERT_EQ(post("pay/googleplay", receipt(bobs))["code"], 0);
+    writeFileAtomically(sandbox.dataFolder() / "world.save", "set aside");
+    sandbox.restart();
+    const auto after_the_world = order("ann");
+    EXPECT_GT(after_the_world.get<std::int64_t>(), bobs.get<std::int64_t>()) << "counted on from the roles' orders";
+    const int before = sandbox.account("ann").point();
+    EXPECT_EQ(post("pay/googleplay", receipt(after_the_world))["code"], 0);
+    EXPECT_GT(sandbox.account("ann").point(), before);
+
+    // An id that an old world gave twice names no order, rather than one that was delivered before.
+    const int credited = sandbox.account("ann").point();
+    sandbox.edit("ann", [&](Role& role) {
+        auto& twice = *role.get(Record<Orders>{"orders"}).mutable_list()->rbegin();
+        twice.set_id(bobs.get<std::int64_t>());
+        twice.set_delivered(false);
+    });
+    EXPECT_EQ(post("pay/googleplay", receipt(bobs))["code"], 1);
+    EXPECT_EQ(sandbox.account("ann").point(), credited);
 }
 
 // The sign of a login is made with a key that every client holds; the token of the registration is the account's own.
@@ -281,6 +296,27 @@ TEST_F(WebServiceTest, APhonesLoginOrderAndVoiceSpeakForTheAccountOnlyWithTheTok
     // An account that no phone has registered comes by the desktop's road, which carries no token.
     EXPECT_EQ(logInWith(kCadet, "guessed"), 3);
     EXPECT_EQ(logInWith(kCadet, ""), 0);
+}
+
+TEST_F(WebServiceTest, AnOrderSpeaksForTheTokensRoleAndAPaidOneIsCreditedWhateverItsAge) {
+    logIn("ann");
+    const auto token = registered(kCadet);
+    const auto order = [&](const std::string& with) {
+        return post("pay/create", withSign({{"account", kCadet}, {"recharge", "2"}, {"token", with}}));
+    };
+    const auto first = order(token)["order_id"];
+    for (const auto* stranger : {"", "guessed"}) {
+        for (int i = 0; i < 20; ++i) ASSERT_EQ(order(stranger)["code"], 1) << stranger;
+    }
+    const auto file = sandbox.dataFolder() / "accounts/cadet.save";
+    const auto size = std::filesystem::file_size(file);
+    for (int i = 0; i < 200; ++i) order(token);
+    EXPECT_LT(std::filesystem::file_size(file), size + 5'000);
+    EXPECT_EQ(post("pay/webtoken", withSign({{"account", kCadet}, {"order_id", first.dump()}}))["code"], 1)
+        << "no longer open for a web payment";
+    const int before = sandbox.account(kCadet).point();
+    EXPECT_EQ(post("pay/googleplay", receipt(first))["code"], 0);
+    EXPECT_GT(sandbox.account(kCadet).point(), before);
 }
 
 TEST_F(WebServiceTest, AnOrderNamesTheProductAsTheRequestsChannelSellsIt) {
