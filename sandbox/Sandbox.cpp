@@ -54,6 +54,7 @@ std::string Sandbox::webHost() const {
 }
 
 bool Sandbox::isSettled(const std::vector<Traffic>& clients) const {
+    if (servers->game.hasRequestsWaiting()) return false;
     auto views = servers->game.clientViews();
     for (const auto& client : clients) {
         if (!servers->web.withholds(client) && std::erase(views, client) == 0) return false;

@@ -1,5 +1,6 @@
 #include "sandbox/server/GamePort.h"
 
+#include <algorithm>
 #include <array>
 
 #include <asio/io_context.hpp>
@@ -32,13 +33,16 @@ Stream::Stream(std::unique_ptr<Socket> accepted) : socket(std::move(accepted)) {
 
 Stream::~Stream() = default;
 
-std::string Stream::read() {
+std::string Stream::read(std::size_t most) {
     std::string bytes;
     if (broken) return bytes;
     std::array<char, 4096> chunk;
     asio::error_code error;
-    while (!error) bytes.append(chunk.data(), socket->read_some(asio::buffer(chunk), error));
-    broken = error != asio::error::would_block;
+    while (!error && bytes.size() < most) {
+        const auto wanted = std::min(chunk.size(), most - bytes.size());
+        bytes.append(chunk.data(), socket->read_some(asio::buffer(chunk.data(), wanted), error));
+    }
+    broken = error && error != asio::error::would_block;
     client.sent += bytes.size();
     return bytes;
 }

@@ -17,12 +17,17 @@ public:
     explicit Stream(std::unique_ptr<Socket> socket);
     ~Stream();
 
-    /// The bytes that have arrived.
-    std::string read();
+    /// The bytes that have arrived, up to `most`.
+    std::string read(std::size_t most);
     /// Writes what it can of `unsent`, or one piece of it.
     void flush();
     /// The client has gone, or all was sent after `closing` was set.
     bool ended() const { return broken || (closing && unsent.empty()); }
+    /// Ends the connection at once, with nothing more sent.
+    void drop() {
+        broken = true;
+        unsent.clear();
+    }
     /// What the client's own count says once nothing is on its way.
     engine::Traffic clientView() const;
     /// Whether the connection arrived where the sandbox listens on loopback, so that it comes from this machine.

@@ -10,6 +10,16 @@ namespace {
 
 /// A field that claims more bytes than follow: no message decodes from it.
 constexpr auto kUndecodableBody = "\x0a\x7f?";
+/// The requests of one connection that are served in a turn, so that a client that sends many holds up no other.
+constexpr int kRequestsPerTurn = 16;
+/// What is read of a connection in a turn, at most.
+constexpr std::size_t kReadPerTurn = 64 * 1024;
+/// Past so many bytes of answers that its client has not taken, a connection's requests wait until it takes them.
+constexpr std::size_t kMostUntaken = 1024 * 1024;
+/// Past so many, a client that takes nothing is dropped, since the pushes for it would pile up without end.
+constexpr std::size_t kMostUnsent = 16 * 1024 * 1024;
+/// A connection that has not sent a login by then ends, as a web request does at its deadline.
+constexpr double kLoginDeadline = 15;
 
 std::string nameOf(int cmd) {
     return GameCmd_IsValid(cmd) ? GameCmd_Name(cmd) : std::to_string(cmd);
@@ -40,13 +50,32 @@ GameServer::GameServer(Realm& realm)
 }
 
 void GameServer::poll() {
-    while (auto stream = game_port.accept()) sessions.push_back(std::make_unique<Session>(std::move(stream)));
+    while (auto stream = game_port.accept()) {
+        auto& session = *sessions.emplace_back(std::make_unique<Session>(std::move(stream)));
+        realm.scheduler.after(&session, kLoginDeadline, [&session] {
+            if (session.stage != Session::Stage::Stranger || session.has_queued) return;
+            log::warning("sandbox: a connection ends, because it has not logged in within {} seconds", kLoginDeadline);
+            session.stream->drop();
+        });
+    }
     for (const auto& session : sessions) guarded([&] { readRequests(*session); });
 }
 
 void GameServer::flush() {
-    for (const auto& session : sessions) session->stream->flush();
+    for (const auto& session : sessions) {
+        auto& stream = *session->stream;
+        stream.flush();
+        if (stream.unsent.size() <= kMostUnsent) continue;
+        log::warning("sandbox: a connection ends, because its client has not taken {} bytes", stream.unsent.size());
+        stream.drop();
+    }
     std::erase_if(sessions, [](const auto& session) { return session->stream->ended(); });
+}
+
+bool GameServer::hasRequestsWaiting() const {
+    return std::ranges::any_of(sessions, [](const auto& session) {
+        return session->backlog && session->stream->unsent.size() <= kMostUntaken && !session->stream->ended();
+    });
 }
 
 std::vector<Traffic> GameServer::clientViews() const {
@@ -65,8 +94,15 @@ void GameServer::setOnline(bool online) {
 }
 
 void GameServer::readRequests(Session& session) {
-    session.reader.append(session.stream->read());
-    while (!session.stream->closing) {
+    auto& stream = *session.stream;
+    // What has arrived is served first, so that what one connection holds unread stays small.
+    if (!session.backlog) session.reader.append(stream.read(kReadPerTurn));
+    session.backlog = false;
+    for (int served = 0; !stream.closing; ++served) {
+        if (served == kRequestsPerTurn || stream.unsent.size() > kMostUntaken) {
+            session.backlog = true;
+            return;
+        }
         RequestPacket request;
         const auto status = session.reader.read(request, keys);
         auto flaw = flawOf(status);

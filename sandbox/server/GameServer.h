@@ -21,6 +21,8 @@ public:
     void flush();
     /// For each connection, what its client counts once nothing is on its way.
     std::vector<Traffic> clientViews() const;
+    /// Whether requests that have arrived wait for a later turn, though their clients take their answers.
+    bool hasRequestsWaiting() const;
 
     /// To every client at once, whether it listens yet or not.
     void sendToAll(std::string_view bytes);

@@ -37,6 +37,8 @@ struct Session : Object {
     Stage stage = Stage::Stranger;
     std::string account;
     bool has_queued = false;
+    /// Requests that have arrived wait to be served in a later turn.
+    bool backlog = false;
     std::vector<Reply> held_pushes;
 };
 

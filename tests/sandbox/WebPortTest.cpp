@@ -1,74 +1,20 @@
 #include <chrono>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "sandbox/web/WebPort.h"
+#include "tests/support/net/RawClient.h"
 
 namespace sandbox {
 namespace {
 
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
+using support::RawClient;
 
 /// Far beyond what any of these waits takes, so that a loaded machine does not fail them.
 constexpr auto kPatience = 20s;
-
-/// A client that writes what it is told, when it is told, on a connection of its own.
-class RawClient {
-public:
-    explicit RawClient(int port) : descriptor(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            ADD_FAILURE() << "no connection";
-        }
-    }
-    RawClient(RawClient&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
-    ~RawClient() {
-        if (descriptor >= 0) ::close(descriptor);
-    }
-
-    bool send(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const auto sent = ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) return false;
-            bytes.remove_prefix(static_cast<std::size_t>(sent));
-        }
-        return true;
-    }
-
-    /// Whether the other side has closed, by the time given.
-    bool closedWithin(std::chrono::milliseconds wait) const {
-        pollfd watched{descriptor, POLLIN, 0};
-        if (::poll(&watched, 1, static_cast<int>(wait.count())) <= 0) return false;
-        char byte = 0;
-        return ::recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
-    }
-
-    /// What arrives until the other side closes.
-    std::string answer() const {
-        std::string text;
-        std::array<char, 4096> bytes{};
-        pollfd watched{descriptor, POLLIN, 0};
-        while (::poll(&watched, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) > 0) {
-            const auto got = ::recv(descriptor, bytes.data(), bytes.size(), 0);
-            if (got <= 0) break;
-            text.append(bytes.data(), static_cast<std::size_t>(got));
-        }
-        return text;
-    }
-
-private:
-    int descriptor;
-};
 
 /// The calls that reach the main thread, waited for as long as it takes.
 std::vector<WebCall> callsOf(WebPort& port, std::size_t count) {
