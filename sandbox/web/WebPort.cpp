@@ -4,6 +4,7 @@
 #include <array>
 #include <condition_variable>
 #include <list>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -31,6 +32,8 @@ constexpr std::size_t kLongestBody = 4'000'000;
 constexpr std::size_t kMostConnections = 256;
 /// A body is kept twice while it is read: as it came, and decoded.
 constexpr std::size_t kCopiesOfABody = 2;
+/// So much of each body needs no room, so that a small one never waits: the connections bound what all of them hold.
+constexpr std::size_t kSmallBody = 16 * 1024;
 constexpr std::size_t kReadAhead = 4096;
 /// From this size on, memory comes straight from the system and goes back to it when freed.
 constexpr int kMappedFrom = 256 * 1024;
@@ -125,33 +128,98 @@ private:
     std::size_t filled = 0;
 };
 
-/// The room that the bodies in flight share. A body waits for its share until its connection's deadline.
+/// The room that the bodies in flight share, as their bytes arrive. A body waits for room until its connection's
+/// deadline; the one that holds the most never waits, so that bodies that have each taken part of the room cannot
+/// hold one another up, and the room is exceeded by one body at most.
 class BodyRoom {
 public:
-    explicit BodyRoom(std::size_t size) : size(size) {}
+    BodyRoom(std::size_t size, std::size_t share) : size(size), share(share) {}
 
-    /// How much was taken, or nothing when the deadline came first.
-    std::optional<std::size_t> take(std::size_t wanted, SteadyClock::time_point deadline) {
-        wanted = std::min(wanted, size);
-        std::unique_lock lock(mutex);
-        if (!freed.wait_until(lock, deadline, [&] { return used + wanted <= size; })) return std::nullopt;
-        used += wanted;
-        return wanted;
+    /// A body's place in the room, from its first byte until it has been answered.
+    class Claim {
+    public:
+        Claim(BodyRoom& room, std::string address) : room(room), address(std::move(address)), ticket(room.enter()) {}
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+        ~Claim() { room.leave(ticket, address); }
+
+        /// Holds room for `total` bytes in all, or says that the deadline came first.
+        bool holdUpTo(std::size_t total, SteadyClock::time_point deadline) {
+            return room.take(ticket, address, total, deadline);
+        }
+
+    private:
+        BodyRoom& room;
+        const std::string address;
+        const std::uint64_t ticket;
+    };
+
+private:
+    std::uint64_t enter() {
+        const std::scoped_lock lock(mutex);
+        held[++last_ticket] = 0;
+        return last_ticket;
     }
 
-    void give(std::size_t taken) {
+    bool take(std::uint64_t ticket, const std::string& address, std::size_t total, SteadyClock::time_point deadline) {
+        std::unique_lock lock(mutex);
+        auto& mine = held.at(ticket);
+        if (total <= mine) return true;
+        const auto more = total - mine;
+        const auto fits = [&] {
+            const auto most = std::ranges::max_element(held, {}, [](const auto& body) { return body.second; });
+            return most->first == ticket || (used + more <= size && by_address[address] + more <= share);
+        };
+        if (!freed.wait_until(lock, deadline, fits)) return false;
+        mine = total;
+        used += more;
+        by_address[address] += more;
+        return true;
+    }
+
+    void leave(std::uint64_t ticket, const std::string& address) {
         {
             const std::scoped_lock lock(mutex);
-            used -= taken;
+            const auto mine = held.extract(ticket).mapped();
+            used -= mine;
+            if ((by_address[address] -= mine) == 0) by_address.erase(address);
         }
         freed.notify_all();
     }
 
-private:
     const std::size_t size;
+    const std::size_t share;
     std::size_t used = 0;
+    std::map<std::string, std::size_t> by_address;
+    /// By body, oldest first.
+    std::map<std::uint64_t, std::size_t> held;
+    std::uint64_t last_ticket = 0;
     std::mutex mutex;
     std::condition_variable freed;
+};
+
+/// The connections of each address that are being served.
+class AddressShares {
+public:
+    explicit AddressShares(std::size_t most) : most(most) {}
+
+    bool enter(const std::string& address) {
+        const std::scoped_lock lock(mutex);
+        auto& count = counts[address];
+        if (count >= most) return false;
+        ++count;
+        return true;
+    }
+
+    void leave(const std::string& address) {
+        const std::scoped_lock lock(mutex);
+        if (--counts[address] == 0) counts.erase(address);
+    }
+
+private:
+    const std::size_t most;
+    std::map<std::string, std::size_t> counts;
+    std::mutex mutex;
 };
 
 int hexDigit(char c) {
@@ -205,29 +273,40 @@ WebRequest translate(const httplib::Request& request, std::string_view form) {
 
 thread_local SteadyClock::time_point connection_deadline;
 
-/// Each connection reads its request, and writes its answer, within its deadlines.
+/// Each connection reads its request, and writes its answer, within its deadlines; one address is served only so many
+/// connections at once, so that it cannot hold out the others.
 class DeadlineServer final : public httplib::Server {
 public:
-    explicit DeadlineServer(std::chrono::milliseconds deadline) : deadline(deadline) {}
+    explicit DeadlineServer(const WebPortLimits& limits)
+        : deadline(limits.deadline), shares(limits.connections_per_address) {}
 
 private:
     bool process_and_close_socket(socket_t socket) override {
         DeadlineStream stream(socket, deadline);
-        connection_deadline = stream.readDeadline();
-        bool closed = false;
-        const bool served = process_request(stream, true, closed, nullptr);
+        std::string address;
+        int port = 0;
+        stream.get_remote_ip_and_port(address, port);
+        bool served = false;
+        if (shares.enter(address)) {
+            connection_deadline = stream.readDeadline();
+            bool closed = false;
+            served = process_request(stream, true, closed, nullptr);
+            shares.leave(address);
+        }
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);
         return served;
     }
 
     std::chrono::milliseconds deadline;
+    AddressShares shares;
 };
 
 }  // namespace
 
 struct WebPort::Server {
-    explicit Server(const WebPortLimits& limits) : http(limits.deadline), room(limits.bytes_in_flight) {
+    explicit Server(const WebPortLimits& limits)
+        : http(limits), room(limits.bytes_in_flight, limits.bytes_per_address) {
         // Else the allocator raises that size as large blocks are freed, and every connection's thread would keep
         // the last bodies that it read long after they went.
         ::mallopt(M_MMAP_THRESHOLD, kMappedFrom);
@@ -246,31 +325,32 @@ struct WebPort::Server {
         });
         // Read here, once, because the library would refuse a form as long as an error report, and copy it.
         http.Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& read) {
-            // A body without a length is counted as it comes.
+            // A body that says that it is too long is refused unread; any other is counted as it comes.
             const auto length = engine::parseNumber<std::size_t>(request.get_header_value("Content-Length"));
             if (length && *length > kLongestBody) {
                 response.status = kTooLarge;
                 return;
             }
-            const auto taken = room.take(kCopiesOfABody * length.value_or(kLongestBody), connection_deadline);
-            if (!taken) {
-                response.status = kUnavailable;
-                return;
-            }
+            BodyRoom::Claim claim(room, request.remote_addr);
+            bool has_room = true;
             std::string form;
-            if (length) form.reserve(*length);
             const bool whole = read([&](const char* bytes, std::size_t count) {
-                form.append(bytes, std::min(count, kLongestBody + 1 - form.size()));
-                return form.size() <= kLongestBody;
+                count = std::min(count, kLongestBody + 1 - form.size());
+                const auto total = form.size() + count;
+                has_room =
+                    claim.holdUpTo(kCopiesOfABody * (total > kSmallBody ? total - kSmallBody : 0), connection_deadline);
+                if (has_room) form.append(bytes, count);
+                return has_room && form.size() <= kLongestBody;
             });
-            if (form.size() > kLongestBody) {
+            if (!has_room) {
+                response.status = kUnavailable;
+            } else if (form.size() > kLongestBody) {
                 response.status = kTooLarge;
             } else if (whole) {
                 auto call = translate(request, form);
                 std::string().swap(form);
                 handOver(std::move(call), request.remote_port, response);
             }
-            room.give(*taken);
         });
     }
 

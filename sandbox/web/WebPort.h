@@ -21,8 +21,11 @@ struct WebCall {
 struct WebPortLimits {
     /// From the connection to the whole request read, and again from the first byte of the answer to its last.
     std::chrono::milliseconds deadline{15'000};
-    /// Of the bodies that are being read or wait for their answer, all together.
+    /// Of the bodies that are being read or wait for their answer, all together, and those of one address.
     std::size_t bytes_in_flight = 64'000'000;
+    std::size_t bytes_per_address = 16'000'000;
+    /// The connections of one address served at once; past them, a new one is closed at once.
+    std::size_t connections_per_address = 64;
 };
 
 /// The loopback port of the web service. Its threads only carry requests to the main thread and answers back.

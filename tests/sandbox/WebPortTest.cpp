@@ -38,7 +38,7 @@ TEST(WebPortTest, ATricklingClientIsCutAtItsDeadlineAndHoldsNoOtherOut) {
     WebPort port(0, {.deadline = kDeadline});
     // More than the connections that the port once served at once, each sending a byte now and then.
     std::vector<RawClient> tricklers;
-    for (int i = 0; i < 66; ++i) tricklers.emplace_back(port.number());
+    for (int i = 0; i < 66; ++i) tricklers.emplace_back(port.number(), i % 2 == 0 ? "127.0.0.1" : "127.0.0.2");
     const auto start = SteadyClock::now();
     const std::jthread trickle([&](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
@@ -47,7 +47,7 @@ TEST(WebPortTest, ATricklingClientIsCutAtItsDeadlineAndHoldsNoOtherOut) {
         }
     });
 
-    const RawClient ordinary(port.number());
+    const RawClient ordinary(port.number(), "127.0.0.3");
     ordinary.send("GET /api/v1/test?a=1 HTTP/1.1\r\nHost: sandbox\r\n\r\n");
     auto calls = callsOf(port, 1);
     ASSERT_EQ(calls.size(), 1U) << "the ordinary request waits behind the slow ones";
@@ -84,6 +84,52 @@ TEST(WebPortTest, BodiesInFlightShareABoundedRoomAndAreReadOnce) {
         calls[0].answer.set_value({});
     }
     for (const auto& client : clients) EXPECT_THAT(client.answer(), testing::StartsWith("HTTP/1.1 200"));
+}
+
+/// Sends a byte to each now and then, while it lives.
+std::jthread trickle(const std::vector<RawClient>& clients) {
+    return std::jthread([&clients](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const auto& client : clients) client.send("v");
+            std::this_thread::sleep_for(200ms);
+        }
+    });
+}
+
+/// How long a small request takes to reach the main thread, which answers it at once.
+SteadyClock::duration smallRequestTime(WebPort& port, std::string_view request, std::string_view from) {
+    const auto start = SteadyClock::now();
+    const RawClient client(port.number(), from);
+    client.send(request);
+    auto calls = callsOf(port, 1);
+    const auto taken = SteadyClock::now() - start;
+    if (calls.size() != 1) return kPatience;
+    calls[0].answer.set_value({.body = "ok"});
+    EXPECT_THAT(client.answer(), testing::StartsWith("HTTP/1.1 200"));
+    return taken;
+}
+
+TEST(WebPortTest, SlowBodiesTakeRoomOnlyAsTheyArriveAndHoldNoSmallOneUp) {
+    WebPort port(0, {.deadline = 5s});
+    std::vector<RawClient> slow;
+    for (int i = 0; i < 8; ++i) {
+        slow.emplace_back(port.number()).send(post(std::string(4'000'000, 'v')).substr(0, 200));
+    }
+    const auto trickling = trickle(slow);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(smallRequestTime(port, post("note=a+small+one"), "127.0.0.1"), 1s);
+    EXPECT_LT(smallRequestTime(port, post("voice=" + std::string(1'000'000, 'v')), "127.0.0.2"), 1s);
+}
+
+TEST(WebPortTest, OneAddressIsServedOnlySoManyConnectionsAtOnce) {
+    WebPort port(0, {.deadline = 5s});
+    std::vector<RawClient> tricklers;
+    for (int i = 0; i < 300; ++i) tricklers.emplace_back(port.number());
+    const auto trickling = trickle(tricklers);
+    EXPECT_LT(smallRequestTime(port, "GET /api/v1/test HTTP/1.1\r\nHost: sandbox\r\n\r\n", "127.0.0.2"), 1s);
+    std::this_thread::sleep_for(300ms);
+    const auto cut = std::ranges::count_if(tricklers, [](const auto& one) { return one.closedWithin(0ms); });
+    EXPECT_EQ(cut, 300 - 64) << "those past the address's share, at once";
 }
 
 }  // namespace
