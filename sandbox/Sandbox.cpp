@@ -130,6 +130,10 @@ std::vector<RequestPacket> Sandbox::requests(int cmd) const {
     return requests;
 }
 
+std::size_t Sandbox::requestCount() const {
+    return servers->game.requests.size();
+}
+
 void Sandbox::disturbWeb(std::string path, const WebFault& fault) {
     servers->web.faults.set(std::move(path), fault);
 }

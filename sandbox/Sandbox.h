@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,6 +70,8 @@ public:
     void setQueue(int length);
     /// Those received so far, in order; needs `Options::keep_requests`.
     std::vector<korvane::RequestPacket> requests(int cmd = kAnyCommand) const;
+    /// How many have been received so far, of every command, without copying them; needs `Options::keep_requests`.
+    std::size_t requestCount() const;
 
     // The web service.
 

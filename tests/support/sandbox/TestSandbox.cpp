@@ -31,7 +31,7 @@ LogicMsg_pb::MercenaryInfo TestSandbox::firstUnlockedHero(std::string_view accou
 }
 
 void TestSandbox::settle() {
-    const auto asked_before = requests().size();
+    const auto asked_before = requestCount();
     std::vector<engine::Traffic> clients;
     try {
         // Work beside the main thread counts too: what it brings may be a request's answer.
