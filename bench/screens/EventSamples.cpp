@@ -1,11 +1,8 @@
 #include <string_view>
 
-#include "app/component/RecordView.h"
 #include "app/face/Router.h"
 #include "app/helper/links/EventArgs.h"
-#include "app/module/activity/ActivityLayer.h"
 #include "bench/screens/Samples.h"
-#include "engine/base/Error.h"
 #include "tests/support/journey/Game.h"
 
 namespace bench {
@@ -15,10 +12,7 @@ namespace {
 void openEventTab(support::Game& game, std::string_view key) {
     korvane::Router::enterScene(korvane::ActivityArgs{});
     game.player.wait(1);
-    const auto tabs = game.player.find<korvane::RecordView<korvane::Promotion>>("list_activity");
-    const auto place = tabs->find([&](const korvane::Promotion& event) { return event.k() == key; });
-    if (!place) engine::fail("the events hub has no tab of {}", key);
-    game.player.tap(fmt::format("list_activity/#{}", *place)).wait(1);
+    game.player.openEventTab(key);
 }
 
 }  // namespace

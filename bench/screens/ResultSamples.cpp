@@ -120,6 +120,11 @@ void addResultSamples(ScreenSamples& samples) {
     }
     // The team's loot slides in piece by piece.
     samples.unfolding(BattleWinTeamArgs::kScreen, 3);
+    // The fireworks that go off a second after these open, each burst at a spot of chance, have passed by the fifth:
+    // the screen at rest is what a player reads.
+    for (const auto screen : {BattleWinJTSYArgs::kScreen, BattleWinRemoteArenaArgs::kScreen}) {
+        samples.unfolding(screen, 5);
+    }
     samples.popup<BattleFaildCommArgs>([] { return BattleFaildCommArgs{.pass_id = 1003}; });
     samples.popup<BattleFaildLeiTaiSaiArgs>([] {
         BattleFaildLeiTaiSaiArgs args;

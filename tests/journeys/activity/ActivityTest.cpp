@@ -40,12 +40,7 @@ protected:
     }
 
     /// Taps the tab of the event and waits for its page.
-    void openTab(std::string_view key) {
-        const auto tabs = player.find<RecordView<Promotion>>("list_activity");
-        const auto place = tabs->find([&](const Promotion& event) { return event.k() == key; });
-        ASSERT_TRUE(place) << key;
-        player.tap(fmt::format("list_activity/#{}", *place)).wait(1);
-    }
+    void openTab(std::string_view key) { player.openEventTab(key); }
 
     std::int64_t shownDiamonds() { return std::stoll(player.text("_top_bar_/img_diamond/label_num")); }
     std::int64_t sandboxDiamonds() { return sandbox.account(kVeteran).point(); }

@@ -45,8 +45,8 @@ TEST_P(ChallengeJourney, ClosedRowsAreGreyAndTheExerciseIsWonAndSwept) {
     player.expectGone("list/#0/group/bg/mask").expectShown("list/#3/group/bg/mask");
     player.tap("list/#3/group/bg/des").expectText(LANG("CHALLENGE_ERROR3")).wait(1);
     snapshot("challenge");
-    // The board's four rewards overflow their strip, which hints at more; the exercise's three fit.
-    player.expectShown("list/#1/group/list_icon/list_arrow").expectGone("list/#0/group/list_icon/list_arrow");
+    // The board's four rewards overflow their strip, which hints at more beside its end; the exercise's three fit.
+    player.expectShown("list/#1/group/list_arrow").expectGone("list/#0/group/list_arrow");
     player.tap("list/#0/group/bg/des");
     player.expectScene("ExerciseScene").wait(1);
     snapshot("exercise");

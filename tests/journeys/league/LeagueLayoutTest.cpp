@@ -32,14 +32,8 @@ constexpr double kNearlyAsLarge = 0.9;
 /// How far above its row the member menu opens.
 constexpr double kMenuRise = 21;
 
-struct Look {
-    const char* language;
-    engine::Size size;
-};
-
-std::string lookName(const testing::TestParamInfo<Look>& look) {
-    return fmt::format("{}x{}_{}", look.param.size.width, look.param.size.height, look.param.language);
-}
+using support::Look;
+using support::lookName;
 
 class LeagueLayout : public testing::WithParamInterface<Look>, public Journey {
 protected:
@@ -67,10 +61,7 @@ protected:
             fmt::format("league-layout-{}-{}", what, lookName(testing::TestParamInfo<Look>(GetParam(), 0))));
     }
 };
-INSTANTIATE_TEST_SUITE_P(, LeagueLayout,
-                         testing::Values(Look{"zh", {960, 640}}, Look{"en", {960, 640}}, Look{"zh", {1136, 640}},
-                                         Look{"en", {1136, 640}}),
-                         lookName);
+INSTANTIATE_TEST_SUITE_P(, LeagueLayout, support::kFourLooks, lookName);
 
 TEST_P(LeagueLayout, TheActivitiesStripShowsItsLastCardWholeAtItsEnd) {
     enterGuild();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/comm/PromotionRules.h"
+#include "app/component/RecordView.h"
 #include "app/face/MyApp.h"
 #include "app/face/Net.h"
 #include "app/hints/guide/GuideLayer.h"
@@ -134,6 +136,14 @@ GamePlayer& GamePlayer::leave() {
     // A pop-up without such a button closes on a tap outside it, as at the foot of the screen.
     const auto outside = Vec2{screenSize().width / 2, 4};
     return static_cast<GamePlayer&>(tapAt(wayBack().value_or(outside)));
+}
+
+GamePlayer& GamePlayer::openEventTab(std::string_view key) {
+    const auto tabs = find<RecordView<Promotion>>("list_activity");
+    const auto place = tabs->find([&](const Promotion& event) { return event.k() == key; });
+    if (!place) fail("the events hub has no tab of {}", key);
+    tap(fmt::format("list_activity/#{}", *place)).wait(1);
+    return *this;
 }
 
 }  // namespace support

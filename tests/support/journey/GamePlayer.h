@@ -31,6 +31,9 @@ public:
 
     /// Waits for the battle to load, and wins it. Its result screen follows.
     GamePlayer& winBattle(int stars = 3);
+    /// On the events hub, taps the tab of the event of `key` and waits for its page; fails when the hub has none.
+    GamePlayer& openEventTab(std::string_view key);
+
     /// Taps the way back of the screen in front: its frontmost back or close button that a finger can reach, or else
     /// the foot of the screen, outside a pop-up that closes so.
     GamePlayer& leave();

@@ -37,6 +37,18 @@ private:
     }
 };
 
+/// One of the four looks that the gallery pictures: the narrowest and the widest screen, in either language.
+struct Look {
+    const char* language;
+    engine::Size size;
+};
+/// `INSTANTIATE_TEST_SUITE_P(, MyJourney, support::kFourLooks, support::lookName);`
+inline const auto kFourLooks =
+    testing::Values(Look{"zh", {960, 640}}, Look{"en", {960, 640}}, Look{"zh", {1136, 640}}, Look{"en", {1136, 640}});
+inline std::string lookName(const testing::TestParamInfo<Look>& look) {
+    return fmt::format("{}x{}_{}", look.param.size.width, look.param.size.height, look.param.language);
+}
+
 }  // namespace support
 
 // Journeys are written `TEST_F(Journey, ...)` in any file.

@@ -13,6 +13,8 @@ constexpr int kArrowTag = 17823921;
 constexpr int kArrowZ = 9999;
 constexpr double kArrowInset = 20;
 constexpr double kArrowGap = 4;
+/// How far an arrow bobs.
+constexpr double kArrowBob = 5;
 
 bool isHorizontal(const ScrollView& list) {
     return list.direction() == ScrollView::Direction::Horizontal;
@@ -126,6 +128,33 @@ void arrowBelowListView(Ref<ScrollView> list, const BelowArrow& look) {
     list->bounced.connect(arrow, [arrow](ScrollView::Edge edge) {
         // Hidden rather than gone, so that a list filled again does not give up a second strip.
         if (edge == ScrollView::Edge::Bottom) arrow->hide();
+    });
+}
+
+void arrowBesideListView(Ref<ScrollView> list) {
+    if (!list || !isHorizontal(*list) || !list->parent() || list->parent()->childByTag(kArrowTag) ||
+        along(*list, list->range()) <= 0) {
+        return;
+    }
+    const auto place = arrowPlace(*list);
+    const auto arrow = make<Image>("#ui/public/list_arrow.png");
+    const double width = arrow->size().width;
+    // From the row's far end to the farthest that the arrow bobs; the far end is the right one, or the left one in
+    // the right-to-left edition. The arrow's picture keeps a margin of its own, so it stands at the end itself.
+    const double reach = width + kArrowBob;
+    const double onward = ISLEFT() ? 1 : -1;
+    list->pos(list->pos() - Vec2(onward * reach / 2, 0));
+    const auto box = list->box();
+    const double far_edge = ISLEFT() ? box.right() : box.x;
+    arrow->name("list_arrow")
+        .tag(kArrowTag)
+        .pos({far_edge + onward * width / 2, box.y + box.height / 2})
+        .rotation(place.rotation);
+    // Outwards, away from the items.
+    arrow->run(action::createMoveBackAction(Vec2(onward * kArrowBob, 0), 0.5));
+    list->parent()->addChild(arrow, list->zOrder() + 1);
+    list->bounced.connect(arrow, [arrow, far_end = place.far_end](ScrollView::Edge edge) {
+        if (edge == far_end) arrow->hide();
     });
 }
 

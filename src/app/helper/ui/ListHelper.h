@@ -34,5 +34,9 @@ struct BelowArrow {
 /// The same for a column whose rows fill it to the edge: the view grows shorter at its foot and the arrow bobs in
 /// the room it leaves, under the rows rather than over the last of them.
 void arrowBelowListView(Ref<ScrollView> list, const BelowArrow& look = {});
+/// The same for a short row that its card centres and that its items fill to the edge: the row keeps its size and
+/// steps back by half the room that the arrow takes, and the arrow bobs in that room past its far end, beside the
+/// items rather than over the last of them.
+void arrowBesideListView(Ref<ScrollView> list);
 
 }  // namespace korvane::helper::component

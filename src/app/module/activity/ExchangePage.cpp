@@ -28,7 +28,10 @@ namespace korvane {
 namespace {
 
 constexpr int kExchangePair = 3;
-constexpr double kCostScale = 0.6;
+/// As large as the prize, so that a cost's count stands in the icon's lower corner, where an icon's own count goes.
+constexpr double kCostScale = 0.8;
+/// A cost's count, from its icon's right edge and its foot to the count's right end and middle.
+constexpr Vec2 kCostCountInset{9, 20};
 constexpr double kPrizeScale = 0.8;
 constexpr double kCostSize = 20;
 constexpr double kCostOutline = 2;
@@ -96,7 +99,7 @@ void ExchangePage::fillRow(Widget& row, int number) {
         const auto count = make<Text>(fmt::format("x{}", cost.num()));
         // Outlined as an icon's own count, since green or red letters alone vanish into a green or blue icon.
         count->fontSize(kCostSize).outline(Outline{COLOR_STROKE, kCostOutline}).color(holds(cost) ? kHeld : kLacking);
-        count->name("txt_progress").anchor({1, 0}).pos(cell->size().width - 9, 20);
+        count->name("txt_progress").anchor({1, 0.5}).pos(cell->size().width - kCostCountInset.x, kCostCountInset.y);
         stroke(count);
         cell->addChild(count);
         costs->pushItem(cell);

@@ -29,6 +29,8 @@ constexpr double kItemsWidth = 400;
 /// The list under the fund's block.
 constexpr Size kFundList{680, 325};
 constexpr double kFundListTop = 360;
+/// A row's reward icons, as large as its list lets them be, so that their counts read as counts.
+constexpr double kIconScale = 0.8;
 constexpr std::string_view kPriceBlock[] = {"txt_befor",  "num_befor",  "txt_after",  "num_after",
                                             "img_point1", "img_point2", "img_delete", "txt_descrip"};
 
@@ -144,7 +146,7 @@ void RewardListPage::fillRow(Widget& row, const RewardLine& line) {
     row.child<Text>("img_r_bg/txt_name")->setRich(entry.reward_desc());
     const double width = kItemsWidth + (need_btn ? 0 : kNoButtonWidth);
     items->size(width, items->size().height);
-    addRewardIcons(items, entry.rewards(), 0.7);
+    addRewardIcons(items, entry.rewards(), kIconScale);
     helper::component::rightListView(items);
 }
 
@@ -164,7 +166,7 @@ void RewardListPage::fillShareRow(Widget& row, int share_id) {
     auto& reward = *diamonds.add_list();
     reward.set_type_id(ConfigMsg_pb::REWARD_TYPE_POINT);
     reward.set_num(occasion->diamond());
-    addRewardIcons(row.child<ListView>("list_item"), diamonds, 0.7);
+    addRewardIcons(row.child<ListView>("list_item"), diamonds, kIconScale);
     helper::component::rightListView(row.child<ListView>("list_item"));
     if (shared) flagShareReward(row);
 }

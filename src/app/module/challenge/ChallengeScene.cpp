@@ -27,7 +27,8 @@ namespace {
 constexpr int kBarZ = 1000;
 constexpr int kDockZ = 500;
 constexpr double kFade = 0.3;
-constexpr double kArrowSpread = 860;
+/// The arrows stand beside the dock's ends, clear of its rows, and bob inside the narrowest screen.
+constexpr double kArrowSpread = 892;
 constexpr double kViewDelay = 0.3;
 constexpr double kSpotDelay = 0.6;
 constexpr int kInView = 3;
@@ -152,7 +153,7 @@ void ChallengeScene::fillRow(Widget& cell, const ActivitiesRow& row, int place) 
         amount->zOrder(1);
     }
     list->size({challenge::rewardListWidth(static_cast<int>(icons.size())), list->size().height});
-    helper::component::arrowListView(list);
+    helper::component::arrowBesideListView(list);
 }
 
 void ChallengeScene::onRowTap(const ActivitiesRow& row, int place) {

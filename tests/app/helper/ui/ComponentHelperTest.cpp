@@ -59,6 +59,37 @@ TEST_F(ComponentHelperTest, AColumnsArrowBobsUnderItsRowsAndTheColumnKeepsItsTop
     EXPECT_GT(list->size().height, 250);
 }
 
+TEST_F(ComponentHelperTest, ARowsArrowBobsBesideItsFarEndAndTheRowKeepsItsSize) {
+    for (const bool left_to_right : {true, false}) {
+        SCOPED_TRACE(left_to_right);
+        config.game.STRING_ORDER = left_to_right ? "left" : "right";
+        const auto list = listOf(10, ScrollView::Direction::Horizontal);
+        const auto before = list->worldBox();
+        arrowBesideListView(list);
+        arrowBesideListView(list);
+        player.wait(1).expectShown("list_arrow");
+        const auto arrow = scene->childByTag(17823921);
+        ASSERT_TRUE(arrow);
+        const auto row = list->worldBox();
+        EXPECT_EQ(row.width, before.width);
+        const auto beside = arrow->worldBox();
+        // The arrow bobs by 5 points.
+        const double pair_middle = left_to_right ? (row.x + beside.right()) / 2 : (beside.x + row.right()) / 2;
+        EXPECT_NEAR(pair_middle, before.center().x, 6) << "the row and its arrow stand where the row stood";
+        if (left_to_right) {
+            EXPECT_GE(beside.x, row.right());
+        } else {
+            EXPECT_LE(beside.right(), row.x);
+        }
+        list->removeFromParent();
+        arrow->removeFromParent();
+        player.wait(0.1);
+    }
+    const auto short_row = listOf(2, ScrollView::Direction::Horizontal);
+    arrowBesideListView(short_row);
+    EXPECT_FALSE(player.sees("list_arrow"));
+}
+
 TEST_F(ComponentHelperTest, TheRightToLeftEditionPushesAShortListToTheRight) {
     const auto list = listOf(3, ScrollView::Direction::Horizontal);
     const auto cells = scene->add<CellView>();
