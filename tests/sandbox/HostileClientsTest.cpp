@@ -79,6 +79,17 @@ TEST_F(HostileClientsTest, AClientThatSendsManyRequestsAndTakesNoAnswerHoldsUpNo
     sandbox.dropConnections();
 }
 
+TEST_F(HostileClientsTest, AClientThatTakesNothingIsDroppedOnceWhatWaitsForItPilesUp) {
+    const RawClient deaf(sandbox.gamePort());
+    deaf.send(login(kCadet));
+    ASSERT_LT(replyTime(deaf, LOGIN), kPatience);
+    sandbox.pushBytes(std::string(40'000'000, 'x'));
+    sandbox.poll();
+    const auto start = SteadyClock::now();
+    EXPECT_LT(deaf.answer().size(), 40'000'000U);
+    EXPECT_LT(SteadyClock::now() - start, 1s) << "closed at once";
+}
+
 TEST_F(HostileClientsTest, AConnectionThatHasNotLoggedInEndsAtTheDeadline) {
     std::vector<RawClient> silent;
     for (int i = 0; i < 500; ++i) {
