@@ -22,11 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto key = nameKey(text);
     require(mistakable(key, key));
-    const auto trimmed = trimmedName(text);
-    require(trimmedName(trimmed) == trimmed);
-    if (isValidName(text, kLongestPlayerName)) {
-        require(trimmed == text);
-    }
+    if (isValidName(text, kLongestPlayerName)) require(!text.empty());
     const auto cleaned = withoutDirectionMarks(text);
     require(withoutDirectionMarks(cleaned) == cleaned);
     if (isValidNotice(text, kLongestNotice)) require(cleaned == text);

@@ -146,11 +146,15 @@ TEST_F(LeaguesTest, AGuildsNameCopiesNoOtherAndItsNoticeHoldsNoControlCharacters
     }
     ASSERT_EQ(error(LEAGUE_CREATE, PROTO<StringKey>(std::string("Falcons"))), 0);
     for (const auto& bad : {std::string("raid\0at nine", 12), std::string("raid\a"), std::string("raid\nat nine"),
-                            std::string("raid\xe6\x97"), std::string("raid \u202eenin ta")}) {
+                            std::string("raid\xe6\x97")}) {
         LeagueSetNotice notice;
         notice.set_notice(bad);
         EXPECT_EQ(error(LEAGUE_SET_NOTICE, notice), ERROR_REQUEST_PARAM_ERROR) << bad;
     }
+    // A direction character would turn what the members read after it: the notice is kept without it.
+    LeagueSetNotice turned;
+    turned.set_notice("raid \u202eenin ta\u202c, \u2067周日\u2069");
+    EXPECT_EQ(ask<LeagueSetNotice>(LEAGUE_SET_NOTICE, turned).notice(), "raid enin ta, 周日");
 }
 
 TEST_F(LeaguesTest, APageOfGuildsStaysWithinTheListAtTheBoundsOfAnInt) {

@@ -1,6 +1,8 @@
 // What the officers of a guild do: its notice and log, its members' ranks, expelling, the vote against the head and
 // the applicants.
 
+#include <utility>
+
 #include "app/comm/PlayerTexts.h"
 #include "sandbox/features/friend/Friends.h"
 #include "sandbox/features/league/GuildRules.h"
@@ -15,8 +17,10 @@ constexpr std::int64_t kEveryApplicant = -1;
 LeagueSetNotice setNotice(Role& role, const LeagueSetNotice& request) {
     auto& info = ownGuild(role);
     requireOfficer(role);
-    require(player_texts::isValidNotice(request.notice(), player_texts::kLongestNotice), ERROR_REQUEST_PARAM_ERROR);
-    info.set_notice(request.notice());
+    // A direction character would turn what the members read after it, so the notice is kept without them.
+    auto notice = player_texts::withoutDirectionMarks(request.notice());
+    require(player_texts::isValidNotice(notice, player_texts::kLongestNotice), ERROR_REQUEST_PARAM_ERROR);
+    info.set_notice(std::move(notice));
     announce(role, info);
     LeagueSetNotice reply;
     reply.set_notice(info.notice());

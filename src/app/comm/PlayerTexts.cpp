@@ -115,13 +115,6 @@ bool isValidName(std::string_view name, std::size_t longest) {
            std::ranges::any_of(*characters, [](char32_t c) { return u_isalnum(static_cast<UChar32>(c)); });
 }
 
-std::string trimmedName(std::string_view name) {
-    auto characters = engine::decodeUtf8(name);
-    const auto first = std::ranges::find_if_not(characters, isSpace);
-    const auto last = std::find_if_not(characters.rbegin(), std::make_reverse_iterator(first), isSpace).base();
-    return engine::encodeUtf8(std::u32string(first, last));
-}
-
 NameKey nameKey(std::string_view name) {
     UErrorCode status = U_ZERO_ERROR;
     const auto* compatible = icu::Normalizer2::getNFKCInstance(status);
@@ -144,9 +137,11 @@ bool isValidNotice(std::string_view notice, std::size_t longest) {
 }
 
 std::string withoutDirectionMarks(std::string_view notice) {
-    auto characters = engine::decodeUtf8(notice);
-    std::erase_if(characters, isDirection);
-    return engine::encodeUtf8(characters);
+    auto characters = charactersOf(notice);
+    // Broken UTF-8 stays as it came, for the check of the notice to refuse.
+    if (!characters) return std::string(notice);
+    std::erase_if(*characters, isDirection);
+    return engine::encodeUtf8(*characters);
 }
 
 }  // namespace korvane::player_texts

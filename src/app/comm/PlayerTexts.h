@@ -17,9 +17,6 @@ inline constexpr std::size_t kLongestNotice = 120;
 /// space nor beginning with a combining mark, and without control, invisible or direction characters.
 bool isValidName(std::string_view name, std::size_t longest);
 
-/// The name without the white space at either end, as a player's typing is sent.
-std::string trimmedName(std::string_view name);
-
 /// How a name looks, for telling it from others.
 struct NameKey {
     /// Its look once case and width are set aside: "Cadet", "ＣＡＤＥＴ" and "Cаdеt" with Cyrillic vowels look alike.
@@ -37,7 +34,7 @@ bool mistakable(const NameKey& one, const NameKey& other);
 /// markup's own.
 bool isValidNotice(std::string_view notice, std::size_t longest);
 
-/// The notice without its direction characters, as an officer's typing is sent.
+/// The notice without its direction characters, as the server keeps an officer's typing; broken UTF-8 as it came.
 std::string withoutDirectionMarks(std::string_view notice);
 
 }  // namespace korvane::player_texts

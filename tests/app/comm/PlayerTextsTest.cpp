@@ -47,15 +47,6 @@ TEST(PlayerTextsTest, ANameShowsAsItReadsAndNothingHidesInIt) {
     EXPECT_TRUE(isValidName(std::string(kLongestGuildName, 'x'), kLongestGuildName));
 }
 
-TEST(PlayerTextsTest, APlayersTypingLosesTheWhiteSpaceAtItsEnds) {
-    for (const auto& [typed, sent] : {std::pair{"  Cadet ", "Cadet"},
-                                      {"\u3000Ca  det\u3000\u2003", "Ca  det"},
-                                      {"\u3000 \u3000", ""},
-                                      {"Cadet", "Cadet"}}) {
-        EXPECT_EQ(trimmedName(typed), sent) << typed;
-    }
-}
-
 TEST(PlayerTextsTest, NamesThatDifferOnlyInCaseOrWidthAreTheSame) {
     for (const auto& copy : {"veteran", "VETERAN", "ＶＥＴＥＲＡＮ", "ｖeteran"}) {
         EXPECT_TRUE(alike(copy, "Veteran")) << copy;

@@ -1,6 +1,5 @@
 #include "app/module/league/LeaguePops.h"
 
-#include "app/comm/PlayerTexts.h"
 #include "app/component/EditBox.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
@@ -38,7 +37,7 @@ LeagueCreate::LeagueCreate(std::function<void(const std::string&)> created) : on
 }
 
 void LeagueCreate::onCreate() {
-    const auto text = player_texts::trimmedName(input->getString());
+    const auto text = input->getString();
     if (text.empty()) return helper::pop::message(LANG("LEAGUE_NO_EMPTY"));
     const auto send = on_create;
     removeFromParent();

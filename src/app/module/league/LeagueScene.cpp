@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/comm/PlayerTexts.h"
 #include "app/component/EditBox.h"
 #include "app/component/TabControl.h"
 #include "app/component/TopBar.h"
@@ -428,8 +427,7 @@ void LeagueScene::onMeetingMembers(const LogicMsg_pb::PlayerOrRobotList& list) {
 
 void LeagueScene::setNotice(const std::string& notice) {
     LogicMsg_pb::LeagueSetNotice request;
-    // A direction character would turn what the members read after it.
-    request.set_notice(player_texts::withoutDirectionMarks(notice));
+    request.set_notice(notice);
     notice_request.send(request);
 }
 

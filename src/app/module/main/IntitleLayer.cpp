@@ -1,6 +1,5 @@
 #include "app/module/main/IntitleLayer.h"
 
-#include "app/comm/PlayerTexts.h"
 #include "app/comm/RandomName.h"
 #include "app/config/Config.h"
 #include "app/face/Click.h"
@@ -32,7 +31,7 @@ void IntitleLayer::onBtnDice() {
 void IntitleLayer::onBtnOk(Ref<Widget> button) {
     // The server has taken an earlier try whose reply got lost, and would refuse every further one.
     if (const auto held = state::player().getPlayerInfo().name(); !held.empty()) return finish(held);
-    const auto name = player_texts::trimmedName(input_name->getString());
+    const auto name = input_name->getString();
     if (!name.empty()) set_name.send(PROTO<Base_pb::StringKey>(name), {}, button);
 }
 
