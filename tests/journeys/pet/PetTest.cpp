@@ -4,13 +4,17 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/PetGrowth.h"
+#include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/face/PopupLayer.h"
 #include "app/global/CommManager.h"
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/text/Markup.h"
 #include "engine/widget/Bar.h"
+#include "engine/widget/RichFlow.h"
+#include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/pet/Pets.h"
 #include "tests/support/journey/Journey.h"
@@ -269,6 +273,17 @@ TEST_F(PetJourney, TheLuckBarRunsToTheWashesLuckAndInTheRightToLeftEditionFillsF
     ASSERT_GT(luck, 0);
     player.waitFor(
         "the luck", [&] { return bar->percent() == luck * 100.0 / PetGrowth::kMaxWashLuck; }, 1);
+}
+
+TEST_F(PetJourney, InTheRightToLeftEditionAStepsNextValueStillShowsThePresentInGoldAndTheGainInGreen) {
+    config().game.STRING_ORDER = "right";
+    openPets();
+    player.tap("btn_quality").expectShown("PetQuality").wait(0.5);
+    EXPECT_EQ(player.find<Node>("PetQuality")->child("mask")->opacity(), PopupOptions{}.opacity);
+    const auto pieces = player.find<engine::Text>("PetQuality/list/#0/data2")->rich().as<engine::RichFlow>()->pieces();
+    ASSERT_GE(pieces.size(), 2u);
+    EXPECT_EQ(pieces.front()->color(), COLOR_GOLDEN);
+    EXPECT_EQ(pieces.back()->color(), COLOR_GREEN);
 }
 
 TEST_F(PetJourney, APetWonAwayFromThePetScreensIsThereWhenThePlayerComes) {

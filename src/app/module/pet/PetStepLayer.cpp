@@ -44,7 +44,7 @@ PetStepLayer::PetStepLayer(PetQualityArgs args) : PetStepLayer(Axis::Quality, st
 PetStepLayer::PetStepLayer(PetStarArgs args) : PetStepLayer(Axis::Star, std::move(args.pet)) {}
 
 PetStepLayer::PetStepLayer(Axis axis, UnitGrowth unit)
-    : PopupLayer({.opacity = 100}),
+    : PopupLayer(PopupOptions{}),
       axis(axis),
       on_close(std::move(unit.on_close)),
       step(this, axis == Axis::Quality ? GameCmd_pb::PET_QUALITY_UP : GameCmd_pb::PET_STAR_UP,
@@ -111,7 +111,8 @@ void PetStepLayer::drawRows(const PetRow& present, const PetRow& next) {
         const auto data2 = item->child<Text>("data2");
         if (!next) return void(data2->setRich(full));
         if (!gain) return void(data2->text(after));
-        data2->setRich(J("<$>", now, "<!>", J("+", whole(*gain))));
+        // The present value in gold and then the gain in green; only the gain's sign follows the reading order.
+        data2->setRich("<$>" + now + "<!>" + J("+", whole(*gain)));
     };
     if (axis == Axis::Star) {
         const auto skill = csv<SkillRow>(present->skill1(), present->star());
