@@ -105,7 +105,6 @@ private:
         int connection = 0;
         bool written = false;
         Ref<Widget> button;
-        bool button_was_enabled = false;
     };
 
     void onPacket(const Reply& reply);

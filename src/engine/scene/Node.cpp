@@ -36,6 +36,15 @@ Node::~Node() {
     }
 }
 
+Node& Node::hold(bool on) {
+    if (on) {
+        ++hold_count;
+    } else if (hold_count > 0) {
+        --hold_count;
+    }
+    return *this;
+}
+
 std::string Node::path() const {
     const auto own = name().empty() ? "<" + className() + ">" : name();
     return parent_node ? parent_node->path() + "/" + own : own;

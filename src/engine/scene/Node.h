@@ -198,8 +198,13 @@ public:
     Node& perform(std::function<void()> callback, double delay, PerformOptions options = {});
 
     // Input.
-    bool touchable() const { return props.touchable; }
+    /// Whether it takes touches: it has been made touchable, and nothing holds it.
+    bool touchable() const { return props.touchable && hold_count == 0; }
     Node& touchable(bool on) { return assign(props.touchable, on); }
+    /// Keeps the node from touches while something waits on its behalf, whatever it is made meanwhile: once every
+    /// hold has been let go, it is as it was last made. A copy starts free.
+    Node& hold(bool on);
+    bool held() const { return hold_count > 0; }
     /// Whether a screen point lies in the node and is not clipped away.
     bool hitTest(Vec2 world) const;
     /// Whether the node, if touchable, would keep a touch at that point from the nodes below. For tools that must
@@ -329,6 +334,7 @@ private:
     std::vector<std::shared_ptr<RunningAction>> actions;
     Timer update_timer;
     TypeMap states;
+    int hold_count = 0;
 };
 
 template <class T, class... Args>

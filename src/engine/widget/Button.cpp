@@ -29,12 +29,17 @@ Button& Button::bright(bool on) {
 }
 
 Button& Button::enabled(bool on) {
-    touchable(on);
+    switchedOn(on);
     return bright(on);
 }
 
+bool Button::looksBright() const {
+    // A button held for a request looks as it would switched off.
+    return is_bright && !held();
+}
+
 const Picture* Button::statePicture() const {
-    if (!is_bright) return disabled_picture ? &disabled_picture : nullptr;
+    if (!looksBright()) return disabled_picture ? &disabled_picture : nullptr;
     return (is_highlighted || pressed()) && pressed_picture ? &pressed_picture : nullptr;
 }
 
@@ -47,8 +52,9 @@ void Button::draw(Canvas& canvas, const Paint& paint) {
     if (const auto* special = statePicture()) return drawWith(*special, canvas, paint);
 
     static constexpr GreyFilter kGrey;
-    auto look = !is_bright || is_highlighted || pressed() ? paint.tinted(kPressedTint) : paint;
-    if (!is_bright) look.grey = &kGrey;
+    const bool bright_look = looksBright();
+    auto look = !bright_look || is_highlighted || pressed() ? paint.tinted(kPressedTint) : paint;
+    if (!bright_look) look.grey = &kGrey;
     drawWith(picture(), canvas, look);
 }
 

@@ -20,7 +20,7 @@ public:
     /// Off, the button has the disabled look but still takes touches.
     Button& bright(bool on);
     bool bright() const { return is_bright; }
-    /// Both bright and touchable, or neither.
+    /// Both bright and touchable, or neither. Switched off, it stays so when it is given a handler.
     Button& enabled(bool on);
 
     void inspect(Inspection& inspection) const override;
@@ -30,6 +30,7 @@ protected:
     Ref<Node> copy() const override { return copyOf(*this); }
 
 private:
+    bool looksBright() const;
     /// The picture made for the present state, if there is one.
     const Picture* statePicture() const;
 

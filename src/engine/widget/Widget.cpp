@@ -23,7 +23,13 @@ Widget::Widget() {
 
 Widget& Widget::onTouch(TouchHandler handler) {
     touch_handler = std::move(handler);
-    touchable(true);
+    if (!switchedOff()) touchable(true);
+    return *this;
+}
+
+Widget& Widget::switchedOn(bool on) {
+    is_off = !on;
+    touchable(on);
     return *this;
 }
 

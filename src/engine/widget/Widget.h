@@ -24,9 +24,12 @@ class Widget : public Node {
 public:
     Widget();
 
-    /// Sets the one touch handler, and makes the widget touchable.
+    /// Sets the one touch handler, and makes the widget touchable unless it has been switched off.
     Widget& onTouch(TouchHandler handler);
     bool hasTouchHandler() const { return touch_handler != nullptr; }
+    /// Switched off, the widget takes no touches and stays so when it is given a handler, until it is switched on.
+    Widget& switchedOn(bool on);
+    bool switchedOff() const { return is_off; }
     /// Whether a touch that the widget takes is kept from the nodes below it. It is, by default.
     Widget& swallows(bool on);
     /// Whether the scrollers around the widget see its touches and may take them as drags. They do, by default.
@@ -72,6 +75,7 @@ private:
     bool swallowing = true;
     bool propagating = true;
     bool is_pressed = false;
+    bool is_off = false;
 };
 
 }  // namespace engine

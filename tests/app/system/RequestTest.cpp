@@ -137,6 +137,35 @@ TEST_F(RequestTest, TheIndicatorStaysUpUntilTheEndWhateverItIs) {
     EXPECT_FALSE(blocked());
 }
 
+TEST_F(RequestTest, TheButtonEndsAsTheScreenMadeItWhileItWaited) {
+    struct Case {
+        const char* what;
+        RequestEnd end;
+        bool switched_on;
+    };
+    const Case cases[]{
+        // A claim's push comes before its reply, and the row that it redraws has nothing left to claim.
+        {"switched off by the reply's push", RequestEnd::Answered, false},
+        {"switched off, then refused", RequestEnd::Refused, false},
+        {"switched on meanwhile", RequestEnd::Answered, true},
+    };
+    for (const auto& [what, end, switched_on] : cases) {
+        SCOPED_TRACE(what);
+        sandbox.disturb(kAsked, {.refuse = end == RequestEnd::Refused ? GameError_pb::ERROR_LOGIC : 0, .delay = 1});
+        screen->button->enabled(!switched_on);
+        screen->button->enabled(true);
+        screen->request.send(PROTO<Base_pb::Int32ID>(1), 3, screen->button);
+        wait(0.5);
+        screen->button->enabled(switched_on);
+        screen->button->onTouch({});
+        EXPECT_FALSE(screen->button->touchable()) << "still waiting";
+        wait(1);
+        EXPECT_FALSE(screen->request.pending());
+        EXPECT_EQ(screen->button->touchable(), switched_on);
+        EXPECT_EQ(screen->button->bright(), switched_on);
+    }
+}
+
 TEST_F(RequestTest, ARequestThatTimedOutCanBeSentAgainAtOnce) {
     // Before login the channel forgets no request by age, so a request given up on must not block the next one.
     Request<LogicMsg_pb::NoticeInfoList> asking{screen.get(), kAsked, {}, {.time_out = 3}};

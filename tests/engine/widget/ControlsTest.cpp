@@ -65,6 +65,55 @@ TEST_F(ControlsTest, AButtonShowsItsState) {
     EXPECT_THAT(look(), LooksLike(kBlue));
 }
 
+TEST_F(ControlsTest, AButtonSwitchedOffOrHeldTakesNoTapWhateverHandlerItIsGiven) {
+    struct Case {
+        const char* what;
+        std::function<void(Button&)> act;
+        bool taps;
+        bool grey;
+    };
+    const Case cases[]{
+        {"switched off, then given a handler", [](Button& b) { b.enabled(false).onTouch({}); }, false, true},
+        {"switched on again",
+         [](Button& b) {
+             b.enabled(false).onTouch({});
+             b.enabled(true);
+         },
+         true, false},
+        // A request holds the button that sent it; what the screen makes it meanwhile holds after.
+        {"held", [](Button& b) { b.hold(true); }, false, true},
+        {"held and let go", [](Button& b) { b.hold(true).hold(false); }, true, false},
+        {"switched off while held",
+         [](Button& b) {
+             b.hold(true);
+             b.enabled(false);
+             b.hold(false);
+         },
+         false, true},
+        {"switched on while held",
+         [](Button& b) {
+             b.enabled(false).hold(true);
+             b.enabled(true);
+             b.hold(false);
+         },
+         true, false},
+        {"held twice, let go once", [](Button& b) { b.hold(true).hold(true).hold(false); }, false, true},
+    };
+    for (const auto& [what, act, taps, grey] : cases) {
+        SCOPED_TRACE(what);
+        const auto button = place<Button>();
+        button->texture("red.png");
+        int tapped = 0;
+        button->onTouch([&](const TouchEvent& event) { tapped += event.phase == TouchPhase::Ended; });
+        act(*button);
+        button->onTouch([&](const TouchEvent& event) { tapped += event.phase == TouchPhase::Ended; });
+        tap(kSpot);
+        EXPECT_EQ(tapped, taps ? 1 : 0);
+        EXPECT_EQ(!alike(look(), kRed), grey);
+        button->removeFromParent();
+    }
+}
+
 TEST_F(ControlsTest, ATitleStaysOnItsButtonOrSaysThatItIsCutOff) {
     const auto button = place<Button>();
     const auto cut_off = [&] {

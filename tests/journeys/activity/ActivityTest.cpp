@@ -80,6 +80,28 @@ TEST_P(ActivityJourney, TheFundIsBoughtAndARowClaimedOnce) {
     snapshot("activity-fund-claimed");
 }
 
+TEST_P(ActivityJourney, AGreyRowTakesNoTapAndAClaimedOneStaysGreyAfterItsReply) {
+    openHub();
+    // The fund's rows before it is bought, and a purchase counter's row before a purchase.
+    for (const auto* key : {"LEVEL_FUND", "BUY_ENERGY_TIMES"}) {
+        SCOPED_TRACE(key);
+        openTab(key);
+        const auto button = player.find<Button>("list_reward/#0/btn_function");
+        EXPECT_FALSE(button->bright() || button->touchable());
+        const auto asked = sandbox.requests(GAME_PARAM_REWARD_GET).size();
+        player.tapAt(button->worldBox().center()).wait(1);
+        EXPECT_EQ(sandbox.requests(GAME_PARAM_REWARD_GET).size(), asked);
+        EXPECT_FALSE(button->bright() || button->touchable());
+    }
+    // The claim's push redraws its row before the reply lets go of the button.
+    openTab("LEVEL_FUND");
+    player.tap("img_buy/btn_buy").wait(1);
+    player.tap("list_reward/#0/btn_function");
+    closeRewards();
+    const auto claimed = player.find<Button>("list_reward/#0/btn_function");
+    EXPECT_FALSE(claimed->bright() || claimed->touchable());
+}
+
 TEST_P(ActivityJourney, TheWheelTurnsOnceToItsPrizeAndShowsTenSpinsInTheDrawResult) {
     openHub();
     openTab("PRO_TREASURE");

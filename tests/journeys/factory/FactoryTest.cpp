@@ -9,6 +9,7 @@
 #include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/factory/Factory.h"
+#include "engine/widget/Button.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -376,7 +377,7 @@ TEST_P(FactoryJourney, ALostDefenceIsAvengedFromTheRecords) {
     snapshot("factory-event");
     player.tap("bt_report").expectShown("FactoryRankLayer").wait(1);
     // The newest defence was lost and waits for its revenge; the one below it is avenged already.
-    player.tap("FactoryRankLayer/list_protect/#1/panel_bt1/bt_2").expectShown("FactoryRankLayer");
+    EXPECT_FALSE(player.find<Button>("FactoryRankLayer/list_protect/#1/panel_bt1/bt_2")->touchable());
     player.tap("FactoryRankLayer/list_protect/#0/panel_bt1/bt_2").expectShown("SportProtect").wait(1);
     snapshot("factory-revenge");
     const int made = [&] {

@@ -4,20 +4,8 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "engine/base/Runtime.h"
-#include "engine/widget/Button.h"
 
 namespace korvane {
-namespace {
-
-void grey(Widget& widget, bool enabled) {
-    if (auto* button = dynamic_cast<Button*>(&widget)) {
-        button->enabled(enabled);
-    } else {
-        widget.touchable(enabled);
-    }
-}
-
-}  // namespace
 
 std::string_view nameOf(RequestEnd end) {
     switch (end) {
@@ -58,10 +46,10 @@ bool RequestBase::start(std::string body, Ref<Widget> button) {
     const bool written = net.send(cmd, std::move(body));
     sent = Sent{.at = runtime().clock.monotonic(), .connection = net.connectionNumber(), .written = written};
     if (written) {
+        // Held, the button stays grey and deaf until the end, and is then as the screen has made it meanwhile.
         if (button) {
             sent->button = button;
-            sent->button_was_enabled = button->touchable();
-            grey(*button, false);
+            button->hold(true);
         }
         if (options.block) helper::pop::waiting(true, {.reason = reason()});
     }
@@ -74,7 +62,7 @@ void RequestBase::finish() {
     if (!sent) return;
     const auto ended = *std::exchange(sent, std::nullopt);
     if (!ended.written) return;
-    if (ended.button) grey(*ended.button, ended.button_was_enabled);
+    if (ended.button) ended.button->hold(false);
     if (options.block) helper::pop::waiting(false, {.reason = reason()});
 }
 

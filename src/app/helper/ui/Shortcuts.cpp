@@ -41,7 +41,11 @@ void handleTouches(Ref<Node> node, TouchHandler handler) {
 }  // namespace
 
 Ref<Node> gray(Ref<Node> node, bool on, const GrayOptions& options) {
-    if (options.touch) node->touchable(*options.touch);
+    if (const auto widget = node.as<Widget>(); widget && options.touch) {
+        widget->switchedOn(*options.touch);
+    } else if (options.touch) {
+        node->touchable(*options.touch);
+    }
     if (node->greyFilter().has_value() == on || !node.as<Image>()) return node;
     node->greyFilter(on ? std::optional(options.filter) : std::nullopt);
     if (const auto button = node.as<Button>()) {
