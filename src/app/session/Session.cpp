@@ -80,7 +80,7 @@ void Session::toggleAccount() {
     net.disconnect();
     net.reset();
     NetStatus::show(std::nullopt);
-    Router::enterScene(LoginArgs{}, {Transition::Kind::Fade});
+    Router::enterScene(LoginArgs{}, {.kind = Transition::Kind::ShrinkGrow, .seconds = 0.3, .color = kBlack});
 }
 
 bool Session::isLive() const {

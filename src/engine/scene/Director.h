@@ -27,6 +27,8 @@ public:
     bool changingScene() const { return entering || leaving; }
     /// The scene that will run from the next frame on, if one was asked for.
     Ref<Node> pendingScene() const { return pending; }
+    /// How that scene comes in, or else the last scene came.
+    const Transition& sceneTransition() const { return pending ? pending_transition : transition; }
 
     /// Drawn and touched above every scene, and kept across scene changes.
     Ref<Node> overlay() const { return overlay_node; }

@@ -1,5 +1,7 @@
 #include "engine/scene/Transition.h"
 
+#include <cmath>
+
 namespace engine {
 
 void Transition::draw(Canvas& canvas, Size screen, double fraction, const SceneDrawing& from,
@@ -19,6 +21,14 @@ void Transition::draw(Canvas& canvas, Size screen, double fraction, const SceneD
                 to({});
             });
             break;
+        case Kind::ShrinkGrow: {
+            // Both ease out: quick at first, slow at the end.
+            const double grown = std::sqrt(fraction);
+            canvas.fillRect(Rect(screen), {.color = color});
+            from(Transform::scaling({1 - grown, 1 - grown}, {screen.width * 2 / 3, screen.height / 2}));
+            to(Transform::scaling({grown, grown}, {screen.width / 3, screen.height / 2}));
+            break;
+        }
         case Kind::Flip: {
             const auto narrowed = Transform::scaling({std::abs(std::cos(radians(180 * fraction))), 1}, screen.center());
             canvas.clipped(Rect(screen), narrowed, [&] { nearer(narrowed); });

@@ -8,7 +8,9 @@ namespace engine {
 
 /// How one scene gives way to the next.
 struct Transition {
-    enum class Kind { None, Fade, CrossFade, Flip };
+    /// `ShrinkGrow`: the scene shrinks away to a point right of the middle while the next grows from one left of it,
+    /// over the colour.
+    enum class Kind { None, Fade, CrossFade, Flip, ShrinkGrow };
     using SceneDrawing = std::function<void(const Transform&)>;
 
     /// Draws the moment at which `fraction` of the transition has passed.
@@ -16,7 +18,7 @@ struct Transition {
 
     Kind kind = Kind::None;
     double seconds = 0.3;
-    /// What a fade passes through.
+    /// What a fade passes through, and what a shrink and grow shows around the scenes.
     Color color = kBlack;
 };
 

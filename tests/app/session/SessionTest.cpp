@@ -145,6 +145,10 @@ TEST_F(SessionTest, AnAccountSwitchWaitsForTheBattleToEnd) {
     state::comm().is_in_battle = false;
     session().toggleAccount();
     EXPECT_FALSE(session().sdk_battle_exit || session().isLive() || net.isConnected());
+    const auto& way_out = director().sceneTransition();
+    EXPECT_EQ(way_out.kind, Transition::Kind::ShrinkGrow);
+    EXPECT_EQ(way_out.seconds, 0.3);
+    EXPECT_EQ(way_out.color, kBlack);
     player.expectShown("LoginScene");
 }
 

@@ -262,6 +262,29 @@ TEST_F(CanvasTest, TransitionsShowBothScenes) {
     }
 }
 
+TEST_F(CanvasTest, AShrinkAndGrowGivesWayFromTheRightToTheLeftOverItsColour) {
+    const struct {
+        double seconds;
+        Vec2 at;
+        Color seen;
+    } cases[] = {
+        // A quarter through, each scene is at half its size: the next about a third across, over the last, about
+        // two thirds.
+        {0.25, {200, 320}, kBlue},  {0.25, {600, 320}, kBlue},  {0.25, {700, 320}, kRed},  {0.25, {10, 320}, kGreen},
+        {0.25, {900, 320}, kGreen}, {0.25, {200, 600}, kGreen}, {0.75, {480, 320}, kBlue}, {0.75, {10, 320}, kGreen},
+    };
+    for (const auto& [seconds, at, seen] : cases) {
+        stage.replaceScene(make<ColorLayer>(kRed));
+        stage.step(0);
+        stage.replaceScene(make<ColorLayer>(kBlue),
+                           {.kind = Transition::Kind::ShrinkGrow, .seconds = 1, .color = kGreen});
+        stage.step(0);
+        stage.step(seconds);
+        draw();
+        EXPECT_THAT(pixel(at.x, at.y), LooksLike(seen)) << seconds << " at " << at.x << "," << at.y;
+    }
+}
+
 TEST_F(CanvasTest, HugeThingsShowTheirVisiblePartAndAbsurdOnesNothing) {
     const auto sprite = scene->add<Sprite>(quarters());
     for (const double degrees : {0, 1}) {

@@ -76,9 +76,12 @@ TEST_F(WayIn, AnotherAccountCanFollowTheFirst) {
     player.logIn("veteran");
     EXPECT_EQ(state::player().level(), 80);
     EXPECT_FALSE(player.sees("StartWords"));
+    // Both ways, through the login and back to it, the scene shrinks away as the next grows.
+    EXPECT_EQ(director().sceneTransition().kind, Transition::Kind::ShrinkGrow);
     EXPECT_THAT(sandbox.webRequests("user/reg"), testing::IsEmpty());
 
     session().toggleAccount();
+    EXPECT_EQ(director().sceneTransition().kind, Transition::Kind::ShrinkGrow);
     player.enterCity("ann");
     EXPECT_EQ(state::player().level(), 1);
 }

@@ -284,7 +284,7 @@ void LoginScene::onInitRequestDone() {
     }
     helper::pop::waiting(false);
     panel_login->hide();
-    Router::enterScene(MainSceneArgs{}, {Transition::Kind::Fade});
+    Router::enterScene(MainSceneArgs{}, {.kind = Transition::Kind::ShrinkGrow, .seconds = 0.3, .color = kBlack});
 }
 
 void LoginScene::showStartWords() {
