@@ -6,10 +6,10 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
 #include "app/net/MsgControl.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/factory/Factory.h"
-#include "engine/widget/Button.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -64,10 +64,11 @@ TEST_P(FactoryJourney, CollectBoostRaiseAndFinishAnUpgrade) {
     EXPECT_EQ(mine(kStoneMine).res_count(), 0);
     player.expectText("panel_right/img_bg_2/text", "0").expectGone("panel_res_3/bt_res");
 
-    // Held, an ore's entry tells what it is, in a tip of its own size.
+    // Held, an ore's entry tells what it is, in a tip of its own width, as high as its lines.
     const auto ore = csv<ItemRow>(10000);
     player.press("panel_right/img_bg_2/touch").wait(0.5);
-    EXPECT_EQ(player.find<Node>("bubble/box")->size(), Size(200, 200));
+    const auto box = player.find<Node>("bubble/box");
+    EXPECT_EQ(box->size(), Size(200, box->children().front()->size().height + 30));
     player.expectText(ore->name()).expectText(ore->des1());
     snapshot("factory-ore-tip");
     player.release().expectGone("bubble");

@@ -69,11 +69,11 @@ Placement place(Vec2 finger, Size box) {
     return placed;
 }
 
-/// A long text takes smaller letters, so that its box fits the screen, or the box's own height.
+/// A text so long that its box would leave the screen takes smaller letters.
 Ref<Node> makeText(const BubbleContent& content) {
     constexpr double kSmallestFont = 14;
     RichTextOptions lettering{.font_size = 22, .content_size = Size(content.width - 2 * kBorder, 0)};
-    const double room = content.height > 0 ? content.height - kTextMargin : screenSize().height * 0.6;
+    const double room = screenSize().height * 0.6;
     for (;; lettering.font_size -= 2) {
         const auto text = make<RichText>(content.text, lettering);
         if (text->size().height <= room || lettering.font_size <= kSmallestFont) return text;
@@ -84,8 +84,7 @@ Ref<Image> makeBox(const BubbleContent& content) {
     const auto inside = content.build ? content.build() : makeText(content);
     const auto box = make<Image>("#ui/public/press_pop_box.png");
     box->insets({kBorder, kBorder, kBorder, kBorder}).name("box");
-    const double height = !content.build && content.height > 0 ? content.height : inside->size().height + kTextMargin;
-    box->size(content.build ? inside->size().width + kBorder : content.width, height);
+    box->size(content.build ? inside->size().width + kBorder : content.width, inside->size().height + kTextMargin);
     layout::addChildCenter(box, inside->anchor(kCenter));
     box->scale(0).run(act::ease(act::scaleTo(0.2, 1), easing::backOut));
     return box;

@@ -8,17 +8,14 @@
 
 namespace korvane {
 
-/// What a speech bubble holds: `{"<g>Rifle"}`, `{.text = tip, .width = 360}`, `{.text = tip, .width = 200, .height =
-/// 200}` or `{.build = makeCard, .modal = true}`.
+/// What a speech bubble holds: `{"<g>Rifle"}`, `{.text = tip, .width = 360}` or `{.build = makeCard, .modal = true}`.
 struct BubbleContent {
     static constexpr double kDefaultWidth = 250;
 
     /// Rich-text markup.
     std::string text;
-    /// Of the box around a text.
+    /// Of the box around a text, whose height follows from the lines.
     double width = kDefaultWidth;
-    /// Of the box around a text, whose letters then shrink to fit it; 0 lets it follow from the lines.
-    double height = 0;
     /// Makes a node to show in place of a text, each time that the bubble opens.
     std::function<Ref<Node>()> build;
     /// The bubble stands in the middle of the dimmed screen, until that is tapped.

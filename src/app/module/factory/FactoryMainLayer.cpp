@@ -93,12 +93,11 @@ std::int64_t now() {
     return state::comm().server_time;
 }
 
-/// What an ore is, in a tip of a fixed size: its name in its quality's colour, a blank line, and its description.
+/// What an ore is, in a narrow tip: its name in its quality's colour, a blank line, and its description.
 BubbleContent oreTip(const ItemRow& item) {
-    constexpr double kOreTipSide = 200;
+    constexpr double kOreTipWidth = 200;
     return {.text = helper::logic::inQualityColor(item->quality(), item->name()) + "<|><|><w>" + item->des1(),
-            .width = kOreTipSide,
-            .height = kOreTipSide};
+            .width = kOreTipWidth};
 }
 
 }  // namespace

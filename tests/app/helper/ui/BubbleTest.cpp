@@ -36,6 +36,25 @@ TEST_F(BubbleTest, TheBoxOpensAwayFromTheFingerAndStaysOnTheScreen) {
     EXPECT_EQ(scene->children().size(), 1);
 }
 
+TEST_F(BubbleTest, ABoxIsAsWideAsItIsToldAndAsHighAsWhatItHolds) {
+    const std::string tip = "<g>Rifle<|><w>A long description that takes several lines at this width";
+    struct Case {
+        BubbleContent content;
+        double width;
+    };
+    for (const auto& [content, width] : {
+             Case{{tip}, 250},
+             Case{{.text = tip, .width = 360}, 360},
+             Case{{.text = tip, .width = 200}, 200},
+             Case{boxOf({485, 430}), 485},
+         }) {
+        SCOPED_TRACE(width);
+        const auto root = pop::showBubble({100, 100}, content);
+        const auto box = root->child("box");
+        EXPECT_EQ(box->size(), Size(width, box->children().front()->size().height + 30));
+    }
+}
+
 TEST_F(BubbleTest, APlainBubbleFollowsThePressAndAModalOneWaitsForItsMask) {
     const auto widget = bubble(scene->add<Widget>()->size(50, 50).pos(100, 100), {"tip"});
     stage.input.press({100, 100});
