@@ -53,11 +53,11 @@ int zoneAgeDays(std::int64_t now, std::int64_t open_time) {
                             1);
 }
 
-bool isGreyed(const RowState& row, const Moment& moment) {
+bool isGreyed(const RowState& row, int place, const Moment& moment) {
     if (!cells::isWindowOpen(row.begin, row.keep_minutes, moment.now)) return true;
     if (moment.level < row.player_lv) return true;
-    // The arena's own row, whatever its place in the list.
-    return row.scene == "ArenaScene" && moment.zone_age <= kArenaLockDays;
+    // A place, not a row: the arena's own row is refused on its tap instead.
+    return place == kYoungZoneGreyPlace && moment.zone_age <= kArenaLockDays;
 }
 
 std::optional<std::string_view> entryRefusal(const RowState& row, const Moment& moment, bool greyed) {

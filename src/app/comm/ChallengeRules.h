@@ -28,6 +28,8 @@ int zoneAgeDays(std::int64_t now, std::int64_t open_time);
 
 inline constexpr int kArenaLockDays = 7;
 inline constexpr int kCitadelLockDays = 8;
+/// The place in the hub's list, counted from 1, that stays grey while the arena is locked, whatever row stands there.
+inline constexpr int kYoungZoneGreyPlace = 4;
 
 /// What a row needs to be judged: its scene and gate, the player and the moment.
 struct RowState {
@@ -41,7 +43,8 @@ struct Moment {
     int level = 0;
     int zone_age = 0;
 };
-bool isGreyed(const RowState& row, const Moment& moment);
+/// `place` is the row's place in the hub's list, counted from 1.
+bool isGreyed(const RowState& row, int place, const Moment& moment);
 /// The message key that a tap on the row shows instead of entering it; absent when it enters. `greyed` is the row's
 /// state when the list was made. A closed module gate is the caller's to check first.
 std::optional<std::string_view> entryRefusal(const RowState& row, const Moment& moment, bool greyed);

@@ -15,13 +15,13 @@ TEST(ChallengeRules, WindowsEndWithoutWrappingAndCloseAtMidnight) {
     const RowState boss{"WorldBossScene", 22, {20, 0}, 30};
     const RowState late{"ExerciseScene", 1, {23, 0}, 120};
     const auto at = [](int hour, int minute) { return Moment{{hour, minute}, 80, 30}; };
-    EXPECT_TRUE(isGreyed(boss, at(19, 59)));
-    EXPECT_FALSE(isGreyed(boss, at(20, 30)));
-    EXPECT_TRUE(isGreyed(boss, at(20, 31)));
-    EXPECT_FALSE(isGreyed(late, at(23, 59)));
-    EXPECT_TRUE(isGreyed(late, at(0, 30)));
-    EXPECT_FALSE(isGreyed({"ExerciseScene", 19, {0, 0}, 1440}, at(0, 0)));
-    EXPECT_FALSE(isGreyed({"ExerciseScene", 19, {0, 0}, 1440}, at(23, 59)));
+    EXPECT_TRUE(isGreyed(boss, 1, at(19, 59)));
+    EXPECT_FALSE(isGreyed(boss, 1, at(20, 30)));
+    EXPECT_TRUE(isGreyed(boss, 1, at(20, 31)));
+    EXPECT_FALSE(isGreyed(late, 1, at(23, 59)));
+    EXPECT_TRUE(isGreyed(late, 1, at(0, 30)));
+    EXPECT_FALSE(isGreyed({"ExerciseScene", 19, {0, 0}, 1440}, 1, at(0, 0)));
+    EXPECT_FALSE(isGreyed({"ExerciseScene", 19, {0, 0}, 1440}, 1, at(23, 59)));
 }
 
 TEST(ChallengeRules, ZoneAgeCountsTheFirstDayAsOne) {
@@ -32,14 +32,27 @@ TEST(ChallengeRules, ZoneAgeCountsTheFirstDayAsOne) {
     EXPECT_EQ(zoneAgeDays(999, 1000), 0);
 }
 
-TEST(ChallengeRules, YoungZonesGreyTheArenaByItsSceneAndRefuseInOrder) {
+TEST(ChallengeRules, YoungZonesGreyTheFourthPlaceAndRefuseTheArenaByItsScene) {
     const RowState boss{"WorldBossScene", 22, {0, 0}, 1440};
     const RowState arena{"ArenaScene", 34, {0, 0}, 1440};
     const RowState citadel{"CitadelScene", 45, {12, 0}, 360};
     const Moment young{{12, 0}, 80, 7};
-    EXPECT_FALSE(isGreyed(boss, young));
-    EXPECT_TRUE(isGreyed(arena, young));
-    EXPECT_FALSE(isGreyed(arena, {{12, 0}, 80, 8}));
+    // With the shipped rows the fourth place is the world boss's, and the arena stands fifth.
+    struct Greying {
+        RowState row;
+        int place;
+        int zone_age;
+        bool greyed;
+    };
+    for (const auto& [row, place, zone_age, greyed] : {
+             Greying{boss, 4, 7, true},
+             Greying{boss, 4, 8, false},
+             Greying{arena, 5, 7, false},
+             Greying{arena, 4, 1, true},
+             Greying{citadel, 3, 7, false},
+         }) {
+        EXPECT_EQ(isGreyed(row, place, {{12, 0}, 80, zone_age}), greyed) << row.scene << " at " << place;
+    }
 
     struct Case {
         RowState row;
@@ -60,7 +73,7 @@ TEST(ChallengeRules, YoungZonesGreyTheArenaByItsSceneAndRefuseInOrder) {
     // A window that has opened since the hub was made still refuses until the hub is made again.
     EXPECT_EQ(entryRefusal(boss, {{12, 0}, 80, 30}, true), "CHALLENGE_ERROR3");
     for (const auto& [row, moment, refusal] : cases) {
-        EXPECT_EQ(entryRefusal(row, moment, isGreyed(row, moment)), refusal)
+        EXPECT_EQ(entryRefusal(row, moment, isGreyed(row, 1, moment)), refusal)
             << row.scene << " lv" << moment.level << " day" << moment.zone_age;
     }
 }

@@ -98,7 +98,7 @@ ChallengeScene::ChallengeScene(ChallengeArgs args) : position(args.position) {
     std::ranges::sort(rows, {}, [](const ActivitiesRow& row) { return row->id(); });
     const auto now = moment();
     for (std::size_t place = 0; place < rows.size(); ++place) {
-        greyed.push_back(challenge::isGreyed(stateOf(rows[place]), now));
+        greyed.push_back(challenge::isGreyed(stateOf(rows[place]), static_cast<int>(place) + 1, now));
         if (!greyed.back() && !position) position = static_cast<int>(place) + 1;
     }
 
