@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/comm/MedalRules.h"
+#include "app/config/Lang.h"
 #include "app/csv/rows/MedalRow.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "sandbox/Feature.h"
@@ -48,6 +50,21 @@ TEST_P(MedalJourney, LightAMedalAndRaiseItsLevel) {
     EXPECT_EQ(firstHero().medals().list(0).lv(), level + 1);
     EXPECT_LT(merit(), merit_before);
     snapshot("medal-levels-raised");
+}
+
+TEST_P(MedalJourney, AMedalAtTheTopLevelSaysSoInPlaceOfItsCostAndAsksNothing) {
+    const auto top = firstHero();
+    sandbox.edit(kVeteran, [&](Role& role) {
+        for (auto& medal : *role.hero(top.id()).mutable_medals()->mutable_list()) medal.set_lv(MedalRules::kTopLevel);
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_medal").expectShown("NewMetalScene").wait(1);
+    player.tap("btn2").wait(0.5);
+    player.expectText("card/img_up/text_need", LANG("NEWMETAL_SCORE_TITLE13"));
+    snapshot("medal-levels-top");
+    const auto sent = sandbox.requests(GameCmd_pb::HERO_MEDAL_LV_UP).size();
+    player.tap("btn_up").expectText(LANG("NEWMETAL_SCORE_TITLE13")).wait(1);
+    EXPECT_EQ(sandbox.requests(GameCmd_pb::HERO_MEDAL_LV_UP).size(), sent);
 }
 
 TEST_P(MedalJourney, AReplyForAHeroNoLongerShownLeavesTheBoardAlone) {

@@ -277,7 +277,10 @@ void NewMetalScene::fillCard(Widget& card, const LogicMsg_pb::MedalInfo& medal, 
     }
     if (open && level_tab) {
         const auto exploit = MedalRules::exploitOf(medal.item_id(), medal.lv());
-        card.child<Text>("img_up/text_need")->setRich(LANG("NEWMETAL_SCORE_TITLE3", {{"num", exploit.value_or(0)}}));
+        card.child<Text>("img_up/text_need")
+            ->setRich(medal.lv() >= MedalRules::kTopLevel
+                          ? LANG("NEWMETAL_SCORE_TITLE13")
+                          : LANG("NEWMETAL_SCORE_TITLE3", {{"num", exploit.value_or(0)}}));
         const int item_id = medal.item_id();
         card.child<Widget>("img_up/btn_up")->onTouch(ClickServices::commClickHandler(this, [this, item_id] {
             onBtnUp(item_id);
