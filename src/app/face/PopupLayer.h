@@ -24,7 +24,8 @@ struct PopupOptions {
     bool result = false;
 };
 
-/// The base of every modal pop-up: it dims the screen and keeps all touches from what lies beneath.
+/// The base of every modal pop-up: it dims the screen and keeps all touches from what lies beneath, and, when a tap
+/// has just closed it, the rest of a double tap too.
 class PopupLayer : public Layer {
 public:
     explicit PopupLayer(PopupOptions options = {});
@@ -36,6 +37,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
     /// How the pop-up closes when its mask is tapped.
     virtual void onPopClose() { removeFromParent(); }
     TouchClaim claimTouch(const Touch&) override { return TouchClaim::Swallow; }
@@ -46,6 +48,7 @@ protected:
 private:
     void makeMask(int opacity);
     void onMaskClick(const TouchEvent& event);
+    void guardBeneath();
 
     bool mask_closable;
     bool result;

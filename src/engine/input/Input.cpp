@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/base/Runtime.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ void Input::move(Vec2 point) {
 }
 
 void Input::release(Vec2 point) {
+    released_at = runtime().clock.monotonic();
     deliver(TouchPhase::Ended, point);
 }
 

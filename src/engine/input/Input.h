@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     void press(Vec2 point);
     void move(Vec2 point);
     void release(Vec2 point);
+    /// When, on the runtime's monotonic clock, a finger last left the screen; far in the past before the first.
+    double lastRelease() const { return released_at; }
     /// Ends the touch under way without a tap.
     void cancel();
     /// `notches` is positive for a wheel turned up or to the right.
@@ -63,6 +66,7 @@ private:
     Touch touch;
     std::vector<Ref<Node>> claimed;
     Ref<Node> focused;
+    double released_at = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace engine

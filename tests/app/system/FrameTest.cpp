@@ -85,6 +85,39 @@ TEST_F(FrameTest, APopupShieldsTheSceneAndClosesOnlyAfterItsGuardTime) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(FrameTest, ThePopupThatATapClosedKeepsTheRestOfTheDoubleTapFromTheSceneBeneath) {
+    button();
+    struct Case {
+        const char* what;
+        /// From the tap that closes the pop-up to its closing, and from there to the next tap.
+        double closing;
+        double next;
+        int clicks;
+    };
+    const Case cases[]{
+        {"the second half of a double tap", 0.02, 0.1, 0},
+        {"a tap after the double tap", 0.02, 0.3, 1},
+        {"a pop-up that closes long after the last tap", 1, 0, 1},
+    };
+    for (const auto& [what, closing, next, expected] : cases) {
+        SCOPED_TRACE(what);
+        clicks = 0;
+        wait(1);
+        const auto note = make<PopupLayer>();
+        scene->addChild(note, kPopupZ);
+        wait(1);
+        // On its mask, which does not close it: the pop-up is closed by what the tap started.
+        tap({900, 600});
+        wait(closing);
+        note->removeFromParent();
+        wait(next);
+        tap(kSpot);
+        EXPECT_EQ(clicks, expected);
+    }
+    wait(1);
+    EXPECT_FALSE(scene->child("_close_guard_"));
+}
+
 TEST_F(FrameTest, AKindOfPopupThatNamesItsLevelStandsThereWhateverWasOpenedBefore) {
     screens().add<Note, NoteArgs>();
     screens().add<Leveled<UnderArgs>, UnderArgs>();

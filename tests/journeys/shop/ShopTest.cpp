@@ -183,6 +183,35 @@ TEST_F(ShopJourney, AListWhoseRenewalHasPassedAsksForTheRenewedOneOnce) {
     EXPECT_EQ(shop()->shownList()->type(), SHOP_TYPE_HONOR);
 }
 
+TEST_F(ShopJourney, TheSecondTapOfADoubleTapOpensNothingBeneathWhatTheFirstOpenedOrClosed) {
+    openShops();
+    player.tap("honor_shop");
+    awaitList(SHOP_TYPE_HONOR);
+    const int place = goodWithStock();
+    const auto doubleTap = [&](Vec2 at) {
+        auto& input = director().input;
+        input.press(at);
+        input.release(at);
+        player.wait(0.15);
+        input.press(at);
+        input.release(at);
+        player.wait(1);
+    };
+    const auto boxes = [&] {
+        const auto children = director().scene()->children();
+        return std::ranges::count_if(children, [](const Ref<Node>& child) { return child->name() == "ShopBuy"; });
+    };
+
+    // On a good's button: one buy box, over which the second tap lands.
+    doubleTap(player.find<Node>(fmt::format("ShopLayer/#{}/btn", place))->worldBox().center());
+    EXPECT_EQ(boxes(), 1);
+    // On the box's own button, whose purchase closes the box at once: the tap after it opens no other good's box.
+    const auto bought = sandbox.requests(ITEM_BUY).size();
+    doubleTap(player.find<Node>("ShopBuy/btn_buy")->worldBox().center());
+    EXPECT_EQ(sandbox.requests(ITEM_BUY).size(), bought + 1);
+    EXPECT_EQ(boxes(), 0);
+}
+
 TEST_F(ShopJourney, AGoodWithoutLimitStopsAtNinetyNineAndOneSoldOutIsLeftToTheServer) {
     openShops();
     player.tap("honor_shop");
