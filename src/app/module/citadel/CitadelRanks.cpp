@@ -83,8 +83,10 @@ RankItem::RankItem() {
 
 void RankItem::loadInfo(const RemoteArenaRankInfo& info) {
     root->child<Image>("flag")->texture(flagOf(info.id()));
-    if (info.rank() >= 1 && info.rank() <= kTopMedal)
-        root->child<Image>("rank_icon")->texture(fmt::format("ui/public/rank{}.png", info.rank()));
+    const auto medal = root->child<Image>("rank_icon");
+    const bool medalled = info.rank() >= 1 && info.rank() <= kTopMedal;
+    medal->visible(medalled);
+    if (medalled) medal->texture(fmt::format("ui/public/rank{}.png", info.rank()));
     root->child<Text>("rank_num")->text(std::to_string(info.rank()));
     root->child<Text>("score_value")->setRich(LANG("CITADEL_RANK_SCORE", {{"num", info.value()}}));
 }
