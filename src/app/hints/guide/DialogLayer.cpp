@@ -50,18 +50,24 @@ void DialogLayer::onNextOrEnd() {
 
 void DialogLayer::showSpeaker(int speaker_id) {
     const auto speaker = csv<MapNpcRow>(speaker_id);
-    if (!speaker) return;
+    // A speaker whom the table does not know says the line without a name or a figure, and the sides stay.
+    if (!speaker) {
+        root->child<Text>("panel_say/title")->setRich("");
+        for (const auto* place : {"half", "half_2"}) root->child(place)->hide();
+        return;
+    }
     const bool first_side = state::dialog().takeSide(speaker_id) == DialogManager::Side::First;
     root->child<Text>("panel_say/title")->setRich("<j>" + speaker->npc_name());
     root->child(first_side ? "half_2" : "half")->hide();
     const auto place = root->child(first_side ? "half" : "half_2");
+    place->show();
     if (const auto bust = helper::armature::createHalf(speaker->bust_bone(), place)) {
         bust->play(speaker->half_action(), true).zOrder(kBustZ);
     }
 }
 
 void DialogLayer::startTyping(const std::string& words) {
-    characters = helper::mystring::splitUTF8(words.substr(0, words.find('>')));
+    characters = helper::mystring::splitUTF8(words);
     typed = 0;
     markup = ISLEFT() ? "" : "<=>";
     root->child<Text>("panel_say/content")->setRich(markup);

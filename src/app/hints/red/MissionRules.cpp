@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 
 #include "app/comm/Bits.h"
 #include "app/config/Module.h"
@@ -15,20 +14,24 @@ constexpr std::array kWeeklyMissions{40001, 40002, 40003};
 constexpr int kEventDays = 7;
 constexpr int kSevenTargets = 7;
 constexpr int kSevenChallenges = 8;
-constexpr double kSecondsPerDay = 86400;
 
-/// A day of the event opens at the local midnight that begins it, as the event's own screen counts its days: the login
-/// badge of the whole event follows this count.
-bool hasDayOpened(int day) {
-    return day >= 1 && day <= kEventDays && day <= player().getLoginDays();
+constexpr double kSecondsPerDay = 86'400;
+
+bool isEventDay(int day) {
+    return day >= 1 && day <= kEventDays;
 }
 
-/// The day badges and the missions' rewards follow whole 24 hours since the role was made instead, so on the role's
-/// first evening the event's badge may light for a second day whose own button stays dark until the next noon.
+/// The login badge counts the days as the event's own screen does: a day begins at local midnight, the role's first
+/// day at the midnight before it was made.
+bool hasLoginDayBegun(int day) {
+    return isEventDay(day) && day <= player().getLoginDays();
+}
+
+/// A day's own badges, and the targets' and challenges' badges, count whole 24-hour periods from the moment the role
+/// was made, its first day being the first of them.
 bool hasDayElapsed(int day) {
-    const double seconds_since = static_cast<double>(state::comm().server_time - player().create_time());
-    const double elapsed = 1 + std::floor(seconds_since / kSecondsPerDay);
-    return day >= 1 && day <= kEventDays && day <= elapsed;
+    const auto since = static_cast<double>(state::comm().server_time - player().create_time());
+    return isEventDay(day) && day <= 1 + since / kSecondsPerDay;
 }
 
 bool isLoginRewardLeft(int day) {
@@ -72,7 +75,7 @@ bool SevenCheck() {
 
 bool SevenLoginCheck() {
     for (int day = 1; day <= kEventDays; ++day) {
-        if (hasDayOpened(day) && isLoginRewardLeft(day)) return true;
+        if (hasLoginDayBegun(day) && isLoginRewardLeft(day)) return true;
     }
     return false;
 }

@@ -80,7 +80,10 @@ void fillMissionCard(Node& card, const LogicMsg_pb::MissionInfo& mission, const 
                      const ConfigMsg_pb::MissionRewardList& extras) {
     const auto icon = card.child("panel_icon");
     icon->removeAllChildren();
-    layout::addChildCenter(icon, component::createItemIcon(row->icon(), {.tip = true})->scale(0.9));
+    // Icon 0 is a mission shown without one.
+    if (row->icon() != 0) {
+        layout::addChildCenter(icon, component::createItemIcon(row->icon(), {.tip = true})->scale(0.9));
+    }
     card.child<Text>("txt_name")->text(row->name());
     card.child<Text>("txt_descrip")->setRich(LANG("MISSION_DESCIRP", {{"desc", row->notice()}}));
     fillRewards(card.child<ListView>("list_reward"), row, extras);

@@ -226,12 +226,13 @@ TEST_F(GuideTest, OnlyTheFirstSpotlightOfAStepOpensItsDialogue) {
 TEST_F(GuideTest, SpeakersTakeTurnsAndTheEndCallsBackOnce) {
     int ends = 0;
     guide().setCallBack([&] { ++ends; });
-    say("<say:101>one @gtwo@</say><say:101>again</say><say:102>mine>lost</say><say:7>nobody's");
+    say("<say:101>one @gtwo@</say><say:101>again</say><say:102>mine>kept</say><say:7>nobody's");
     EXPECT_TRUE(state::dialog().is_dialoging);
     player.expectText("content", "one two@").expectText("title", "Adjutant Ellie").expectShown("half");
     player.tap("bg").expectText("content", "again").expectShown("half").expectGone("half_2");
-    player.tap("bg").expectText("content", "mine").expectShown("half_2").expectGone("half");
-    player.tap("bg").expectText("content", "nobody's").expectText("title", "Rook");
+    // The words run to the end of their line, and a speaker that the table lacks has neither name nor figure.
+    player.tap("bg").expectText("content", "mine>kept").expectShown("half_2").expectGone("half");
+    player.tap("bg").expectText("content", "nobody's").expectText("title", "").expectGone("half").expectGone("half_2");
     player.tap("bg").expectGone("DialogLayer");
     EXPECT_FALSE(state::dialog().is_dialoging);
 

@@ -585,9 +585,8 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
     expectLit({Kind::Mission, Kind::Mission(2), Kind::WeekReward});
     expectDark({Kind::Mission(3)});
 
-    // The role is made at noon, and the first day's reward is taken. Its second day begins at the next midnight for
-    // the event's login badge, which counts calendar days, and at the next noon for the day buttons and the missions,
-    // which count whole days since the role was made.
+    // The role is made at noon, and the first day's reward is taken. The login badge, as the event's own screen,
+    // begins the second day at the next midnight; the day badges and the targets' and challenges' wait for 24 hours.
     auto& now = state::comm().server_time;
     const int noon = 100 * kDay + kDay / 2;
     now = noon;
@@ -596,17 +595,36 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
     accept(70201, 7, 2);
     accept(80301, 8, 2);
     expectDark({Kind::Seven});
-    now = noon + kDay / 2 - 1;
-    expectDark({Kind::SevenLogin, Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::Seven});
-    now += 1;
-    expectLit({Kind::SevenLogin, Kind::Seven});
-    expectDark({Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::SevenTargetDay(2)});
-    now = noon + kDay - 1;
-    expectDark({Kind::SevenLoginDay(2), Kind::SevenTarget});
-    now += 1;
-    expectLit({Kind::SevenLogin, Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::SevenTargetDay(2), Kind::Seven});
-    expectDark({Kind::SevenLoginDay(1), Kind::SevenTargetDay(1), Kind::SevenChallenge});
-    now += 9 * kDay;
+    struct Moment {
+        const char* what;
+        int at;
+        std::vector<RedQuery> lit;
+        std::vector<RedQuery> dark;
+    };
+    const Moment moments[]{
+        {"before the role was made", noon - kDay / 2, {}, {Kind::SevenLogin, Kind::SevenLoginDay(1), Kind::Seven}},
+        {"a second before midnight", noon + kDay / 2 - 1, {}, {Kind::SevenLogin, Kind::SevenLoginDay(2), Kind::Seven}},
+        {"midnight",
+         noon + kDay / 2,
+         {Kind::SevenLogin, Kind::Seven},
+         {Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::SevenTargetDay(2)}},
+        {"a second short of a day",
+         noon + kDay - 1,
+         {Kind::SevenLogin},
+         {Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::SevenTargetDay(2)}},
+        {"a day on",
+         noon + kDay,
+         {Kind::SevenLogin, Kind::SevenLoginDay(2), Kind::SevenTarget, Kind::SevenTargetDay(2)},
+         {Kind::SevenLoginDay(1), Kind::SevenTargetDay(1), Kind::SevenChallenge}},
+        {"two days on", noon + 2 * kDay, {Kind::SevenChallenge, Kind::SevenChallengeDay(3)}, {}},
+    };
+    for (const auto& [what, at, lit, dark] : moments) {
+        SCOPED_TRACE(what);
+        now = at;
+        expectLit(lit);
+        expectDark(dark);
+    }
+    now = noon + 10 * kDay;
     state::player().getPlayerFlag().set_seven_day_reward_login(0b1111'1110);
     accept(70201, 7, 1);
     expectLit({Kind::SevenChallengeDay(3), Kind::Seven});
