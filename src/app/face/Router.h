@@ -9,6 +9,7 @@
 
 #include "app/Prelude.h"
 #include "app/config/Module.h"
+#include "app/face/PopupContract.h"
 #include "app/face/ScreenArgs.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Node.h"
@@ -58,8 +59,9 @@ public:
     /// The same with default arguments, for a name that arrives at run time.
     static Ref<Node> openPopup(std::string_view name);
     /// The same for a pop-up that a feature keeps to itself, made here from what its constructor takes:
-    /// `Router::openPopup<BagSale>(item)`.
+    /// `Router::openPopup<BagSale>(item)`. It takes data, its `Answer` and its `SendThrough` only (`PopupContract`).
     template <std::derived_from<Node> Popup, class... Params>
+    requires PopupContract<Popup, Params...>
     static Ref<Popup> openPopup(Params&&... params) {
         const auto popup = make<Popup>(std::forward<Params>(params)...);
         place(popup);

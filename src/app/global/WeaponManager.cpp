@@ -60,6 +60,7 @@ void WeaponManager::updateData(const Gun& gun) {
     if (!known(gun)) return;
     gun_list.update(gun);
     updateCache();
+    changed.emit();
 }
 
 void WeaponManager::changeGunList(const LogicMsg_pb::GunInfoList& list) {

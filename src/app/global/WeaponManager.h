@@ -52,7 +52,7 @@ public:
     explicit WeaponManager(GlobalObj& state) : state(state) {}
 
     void setData(const LogicMsg_pb::GunInfoList& list, bool other = false);
-    /// Overwrites a gun that is held.
+    /// Overwrites a gun that is held, and says so.
     void updateData(const Gun& gun);
     /// Applies a push: known guns are overwritten and new ones appended.
     void changeGunList(const LogicMsg_pb::GunInfoList& list);

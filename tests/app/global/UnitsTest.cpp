@@ -263,9 +263,15 @@ TEST_F(GunState, AGunThatTheTablesDoNotKnowIsLeftOut) {
     EXPECT_TRUE(guns.getGun(3));
 
     guns.changeGunList(msg("list { id: 4 gun_id: 5000 star: 3 } list { id: 5 gun_id: 5000 star: 2 }"));
+    // A reply merged into a held gun says so, as a push does; one that is left out changes nothing to tell.
+    int told = 0;
+    const Object listener;
+    guns.changed.connect(&listener, [&] { ++told; });
     guns.updateData(msg("id: 3 gun_id: 5003 star: 2"));
+    EXPECT_EQ(told, 1);
     guns.updateData(msg("id: 3 gun_id: 5003 star: -2147483648"));
     guns.updateData(msg("id: 3 gun_id: 5003 star: 3"));
+    EXPECT_EQ(told, 1);
     EXPECT_FALSE(guns.getGun(4));
     EXPECT_EQ(guns.getGun(5)->star(), 2);
     EXPECT_EQ(guns.getGun(3)->star(), 2);

@@ -122,9 +122,6 @@ Ref<Node> alert(const std::string& text, AlertButton ok, BoxButton<> cancel);
 Ref<Node> input(const std::string& text, InputButton ok, InputButton cancel = {}, std::string_view default_text = {});
 /// Buys a count of an item for diamonds.
 Ref<Node> itemBuy(int item_id, ItemBuyOptions options = {});
-/// A confirmation whose tick box sets the flag of `key`. The caller skips it while that flag is set.
-Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
-               std::function<void()> on_cancel = {});
 /// Asks before diamonds are spent in that way, until the player has once agreed in this session.
 void pointWarning(PointWarning key, const std::string& text, std::function<void()> on_ok);
 
@@ -136,6 +133,7 @@ Ref<Node> alert(Owner owner, const std::string& text, AlertButton ok = {});
 Ref<Node> alert(Owner owner, const std::string& text, AlertButton ok, BoxButton<> cancel);
 Ref<Node> input(Owner owner, const std::string& text, InputButton ok, InputButton cancel = {},
                 std::string_view default_text = {});
+/// A confirmation whose tick box sets the flag of `key`. The caller skips it while that flag is set.
 Ref<Node> once(Owner owner, const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
                std::function<void()> on_cancel = {});
 void pointWarning(Owner owner, PointWarning key, const std::string& text, std::function<void()> on_ok);

@@ -6,8 +6,8 @@
 
 namespace korvane {
 
-EquipOnce::EquipOnce(const std::string& title, const std::string& title2, OnceKey key, std::function<void()> on_ok,
-                     std::function<void()> on_cancel)
+EquipOnce::EquipOnce(const std::string& title, const std::string& title2, OnceKey key, Answer<void()> on_ok,
+                     Answer<void()> on_cancel)
     : DialogBox("EquipOnce.csb", {.opacity = 100}), key(key) {
     name("EquipOnce");
     panel->child<Text>("Text")->setRich(title);

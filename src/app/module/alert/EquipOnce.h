@@ -8,8 +8,8 @@ namespace korvane {
 /// A confirmation with a do-not-ask-again box. The flag follows the tick at once, whichever button is pressed.
 class EquipOnce : public DialogBox {
 public:
-    EquipOnce(const std::string& title, const std::string& title2, OnceKey key, std::function<void()> on_ok,
-              std::function<void()> on_cancel);
+    EquipOnce(const std::string& title, const std::string& title2, OnceKey key, Answer<void()> on_ok,
+              Answer<void()> on_cancel);
 
 protected:
     void onEnter() override { checkBox(false); }

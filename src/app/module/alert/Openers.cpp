@@ -35,6 +35,12 @@ AlertButton whileAlive(const Owner& owner, AlertButton button) {
     return button;
 }
 
+/// The pop-up's answer, called only while `owner` lives; empty stays empty, so the box still only closes.
+Answer<void()> answer(const Owner& owner, std::function<void()> handler) {
+    if (!handler) return {};
+    return owned(owner, std::move(handler));
+}
+
 }  // namespace
 
 Ref<Node> alert(const std::string& text, AlertButton ok) {
@@ -51,11 +57,6 @@ Ref<Node> input(const std::string& text, InputButton ok, InputButton cancel, std
 
 Ref<Node> itemBuy(int item_id, ItemBuyOptions options) {
     return Router::openPopup<ItemBuyBox>(item_id, std::move(options));
-}
-
-Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
-               std::function<void()> on_cancel) {
-    return Router::openPopup<EquipOnce>(title, text, key, std::move(on_ok), std::move(on_cancel));
 }
 
 void pointWarning(PointWarning key, const std::string& text, std::function<void()> on_ok) {
@@ -82,7 +83,8 @@ Ref<Node> input(Owner owner, const std::string& text, InputButton ok, InputButto
 
 Ref<Node> once(Owner owner, const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
                std::function<void()> on_cancel) {
-    return once(title, text, key, whileAlive(owner, std::move(on_ok)), whileAlive(owner, std::move(on_cancel)));
+    return Router::openPopup<EquipOnce>(title, text, key, answer(owner, std::move(on_ok)),
+                                        answer(owner, std::move(on_cancel)));
 }
 
 void pointWarning(Owner owner, PointWarning key, const std::string& text, std::function<void()> on_ok) {

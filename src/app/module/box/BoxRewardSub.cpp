@@ -20,7 +20,7 @@ constexpr double kGap = 10;
 }  // namespace
 
 BoxRewardSub::BoxRewardSub(bool reached, const ConfigMsg_pb::MissionRewardList& rewards, int score, int claim_index,
-                           std::function<void(const ConfigMsg_pb::MissionRewardList&)> claimed)
+                           Answer<void(const ConfigMsg_pb::MissionRewardList&)> claimed)
     : can_get(reached),
       index(claim_index),
       on_claimed(std::move(claimed)),

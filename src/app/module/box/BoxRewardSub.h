@@ -10,14 +10,14 @@ namespace korvane {
 class BoxRewardSub : public PopupLayer {
 public:
     BoxRewardSub(bool can_get, const ConfigMsg_pb::MissionRewardList& rewards, int score, int index,
-                 std::function<void(const ConfigMsg_pb::MissionRewardList&)> on_claimed);
+                 Answer<void(const ConfigMsg_pb::MissionRewardList&)> on_claimed);
 
 private:
     void onBtnOk(Ref<Widget> button);
 
     bool can_get;
     int index;
-    std::function<void(const ConfigMsg_pb::MissionRewardList&)> on_claimed;
+    Answer<void(const ConfigMsg_pb::MissionRewardList&)> on_claimed;
     Request<ConfigMsg_pb::MissionRewardList> claim;
 };
 

@@ -50,7 +50,7 @@ int CarrierQuality::passiveAt(const CarrierRow& row, int quality) {
     return found;
 }
 
-CarrierQuality::CarrierQuality(Record<LogicMsg_pb::CarrierInfo> record, std::function<void()> done)
+CarrierQuality::CarrierQuality(Record<LogicMsg_pb::CarrierInfo> record, Answer<void()> done)
     : PopupLayer({.closable = true}),
       carrier(std::move(record)),
       on_done(std::move(done)),

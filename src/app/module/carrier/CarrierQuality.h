@@ -13,7 +13,7 @@ namespace korvane {
 /// The step to a carrier's next quality: the passive skill that it brings, the frames before and after, and its price.
 class CarrierQuality : public PopupLayer {
 public:
-    CarrierQuality(Record<LogicMsg_pb::CarrierInfo> carrier, std::function<void()> on_done);
+    CarrierQuality(Record<LogicMsg_pb::CarrierInfo> carrier, Answer<void()> on_done);
 
     /// The passive skill that a row brings at its own quality: the last of its four slots that names it, or 0.
     static int passiveAt(const CarrierRow& row, int quality);
@@ -26,7 +26,7 @@ private:
     void onQualityUpFailure(RequestEnd end);
 
     Record<LogicMsg_pb::CarrierInfo> carrier;
-    std::function<void()> on_done;
+    Answer<void()> on_done;
     CarrierRow target;
     double power_before = 0;
     Ref<Node> root;

@@ -19,7 +19,7 @@ void popIn(Ref<Widget> panel) {
 
 }  // namespace
 
-ChatFaces::ChatFaces(std::function<void(int)> given, Vec2 point)
+ChatFaces::ChatFaces(Answer<void(int)> given, Vec2 point)
     : PopupLayer({.opacity = 100, .closable = true}), callback(std::move(given)) {
     name("ChatFaces");
     const auto root = Layouts::loadJson(*this, "ChatBubble.csb");

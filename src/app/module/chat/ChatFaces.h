@@ -13,7 +13,7 @@ class ChatFaces : public PopupLayer {
 public:
     using Faces = RecordView<int>;
 
-    ChatFaces(std::function<void(int face)> callback, Vec2 point);
+    ChatFaces(Answer<void(int face)> callback, Vec2 point);
 
     /// Shows it again, growing from the point.
     void effectShow(Vec2 point);
@@ -22,7 +22,7 @@ protected:
     void onPopClose() override { hide(); }
 
 private:
-    std::function<void(int)> callback;
+    Answer<void(int)> callback;
     Ref<Widget> panel;
 };
 

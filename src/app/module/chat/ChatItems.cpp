@@ -21,7 +21,7 @@ void popIn(Ref<Widget> panel) {
 
 }  // namespace
 
-ChatItems::ChatItems(std::function<void(const LogicMsg_pb::ItemInfo&)> given)
+ChatItems::ChatItems(Answer<void(const LogicMsg_pb::ItemInfo&)> given)
     : PopupLayer({.closable = true}), callback(std::move(given)) {
     name("ChatItems");
     const auto root = Layouts::loadJson(*this, "ChatPop.csb");

@@ -16,7 +16,7 @@ public:
     using Stack = Record<LogicMsg_pb::ItemInfo>;
     using Stacks = RecordView<Stack>;
 
-    explicit ChatItems(std::function<void(const LogicMsg_pb::ItemInfo&)> callback);
+    explicit ChatItems(Answer<void(const LogicMsg_pb::ItemInfo&)> callback);
 
     void effectShow();
 
@@ -26,7 +26,7 @@ protected:
 private:
     void onBtnOk();
 
-    std::function<void(const LogicMsg_pb::ItemInfo&)> callback;
+    Answer<void(const LogicMsg_pb::ItemInfo&)> callback;
     Ref<Widget> panel;
     Ref<Stacks> grid;
     std::optional<std::int64_t> selected;

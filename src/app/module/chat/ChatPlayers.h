@@ -30,7 +30,7 @@ class ChatPlayers : public PopupLayer {
 public:
     enum class Kind { Friend, Blacklist, League };
     using Rows = RecordView<ChatPlayer>;
-    using Callback = std::function<void(const ChatPlayer&)>;
+    using Callback = Answer<void(const ChatPlayer&)>;
 
     ChatPlayers(Callback callback, Kind kind);
 

@@ -7,15 +7,14 @@
 #include "app/helper/links/OtherArgs.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/module/friend/FriendScene.h"
 #include "app/text/Markup.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
 
-FriendDetail::FriendDetail(LogicMsg_pb::PlayerSimpleInfo given, Vec2 point, Ref<FriendScene> owner)
-    : PopupLayer({.opacity = 0, .closable = true}), card(std::move(given)), scene(std::move(owner)) {
+FriendDetail::FriendDetail(LogicMsg_pb::PlayerSimpleInfo given, Vec2 point, Answer<void(std::int64_t)> deleting)
+    : PopupLayer({.opacity = 0, .closable = true}), card(std::move(given)), on_delete(std::move(deleting)) {
     name("FriendDetail");
     const auto root = Layouts::loadJson(*this, "FriendDetail.csb");
     const bool upper = point.y >= screenSize().height / 2;
@@ -31,10 +30,7 @@ FriendDetail::FriendDetail(LogicMsg_pb::PlayerSimpleInfo given, Vec2 point, Ref<
 void FriendDetail::onBtnDelete() {
     const auto id = card.account_id();
     helper::pop::alert(LANG("FRIEND_DELETE_SURE"),
-                       {[scene = scene, id] {
-                            if (scene) scene->deleteFriend(id);
-                        },
-                        LANG("LEAGUE_SURE")},
+                       {[on_delete = on_delete, id] { on_delete(id); }, LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
     removeFromParent();
 }

@@ -5,13 +5,12 @@
 
 namespace korvane {
 
-class FriendScene;
-
 /// The small pop-up of one friend, beside his row: delete him, view him or chat with him.
 class FriendDetail : public PopupLayer {
 public:
-    /// Opens above the point when it lies in the lower half of the screen, else below it.
-    FriendDetail(LogicMsg_pb::PlayerSimpleInfo card, Vec2 point, Ref<FriendScene> scene);
+    /// Opens above the point when it lies in the lower half of the screen, else below it. A confirmed removal answers
+    /// with the friend's account.
+    FriendDetail(LogicMsg_pb::PlayerSimpleInfo card, Vec2 point, Answer<void(std::int64_t)> on_delete);
 
 private:
     void onBtnDelete();
@@ -19,7 +18,7 @@ private:
     void onBtnChat();
 
     LogicMsg_pb::PlayerSimpleInfo card;
-    Ref<FriendScene> scene;
+    Answer<void(std::int64_t)> on_delete;
 };
 
 }  // namespace korvane

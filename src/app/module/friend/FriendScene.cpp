@@ -279,7 +279,7 @@ void FriendScene::onFriendRow(const Friend& entry, int place) {
     const auto row = friend_list->cellAt(place);
     if (!row) return;
     const auto point = row->toWorld({0, 0}) + kDetailOffset;
-    Router::openPopup<FriendDetail>(entry.info(), point, Ref<FriendScene>(this));
+    Router::openPopup<FriendDetail>(entry.info(), point, handler(this, &FriendScene::deleteFriend));
 }
 
 void FriendScene::onBtnApply(const Player& card, Ref<Widget> button) {

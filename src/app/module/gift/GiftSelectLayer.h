@@ -17,7 +17,7 @@ namespace korvane {
 class GiftSelectLayer : public PopupLayer {
 public:
     /// Runs as the pop-up closes, when something was sent.
-    using OnSent = std::function<void()>;
+    using OnSent = Answer<void()>;
 
     GiftSelectLayer(OnSent on_sent, int gift_send_times, LogicMsg_pb::PlayerSimpleInfo info,
                     const LogicMsg_pb::FriendGiftInfoList& gifts);

@@ -66,10 +66,8 @@ std::string oneDecimal(double value) {
 
 }  // namespace
 
-GunEnhance::GunEnhance(Record<LogicMsg_pb::GunInfo> record, std::function<void()> update)
-    : gun(std::move(record)),
-      on_update(std::move(update)),
-      enhance(this, GameCmd_pb::GUN_ENHANCE, &GunEnhance::onEnhanceResp) {
+GunEnhance::GunEnhance(Record<LogicMsg_pb::GunInfo> record)
+    : gun(std::move(record)), enhance(this, GameCmd_pb::GUN_ENHANCE, &GunEnhance::onEnhanceResp) {
     name("GunEnhance");
     root = Layouts::loadJson("GunEnhance.csb");
     size(root->size());
@@ -221,7 +219,6 @@ void GunEnhance::onEnhanceResp(const LogicMsg_pb::GunInfo& reply) {
     state::weapon().updateData(reply);
     drawCost(true);
     drawAttributes();
-    if (on_update) on_update();
     checkGuide();
     if (is_in_auto) perform([this] { enhanceOnce(); }, kAutoPause, {.tag = kAutoTag});
 }
@@ -264,7 +261,6 @@ void GunEnhance::onEnhanceFailure(RequestEnd end) {
 
 void GunEnhance::afterShortage() {
     drawCost();
-    if (on_update) on_update();
 }
 
 void GunEnhance::checkGuide() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -19,7 +18,7 @@ class PropertyView;
 /// an automatic run that sends the next request half a second after each good reply, until something stops it.
 class GunEnhance : public Node {
 public:
-    GunEnhance(Record<LogicMsg_pb::GunInfo> gun, std::function<void()> on_update);
+    explicit GunEnhance(Record<LogicMsg_pb::GunInfo> gun);
 
 protected:
     void onEnter() override;
@@ -40,7 +39,6 @@ private:
     void checkGuide();
 
     Record<LogicMsg_pb::GunInfo> gun;
-    std::function<void()> on_update;
     Ref<Panel> root;
     Ref<PropertyView> left;
     Ref<PropertyView> right;

@@ -69,9 +69,8 @@ std::string typePicture(const GunRemodelRow& row) {
 
 }  // namespace
 
-GunRemodel::GunRemodel(Record<LogicMsg_pb::GunInfo> record, std::function<void()> update)
+GunRemodel::GunRemodel(Record<LogicMsg_pb::GunInfo> record)
     : gun(std::move(record)),
-      on_update(std::move(update)),
       remodel(this, GameCmd_pb::GUN_MOD_UP,
               [this](const LogicMsg_pb::GunInfo& reply, const int&) { onRemodelResp(reply); }),
       raise_caps(this, GameCmd_pb::GUN_MOD_LIMIT_UP,
@@ -325,7 +324,6 @@ void GunRemodel::onRemodelResp(const LogicMsg_pb::GunInfo& reply) {
     if (const auto part = partAt(update_pos)) drawPanel(*part, false);
     drawCost();
     setHints();
-    if (on_update) on_update();
 }
 
 void GunRemodel::onRemodelFailure(RequestEnd end, int error) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,7 +16,7 @@ namespace korvane {
 /// what the part offers; the server decides the new values.
 class GunRemodel : public Node {
 public:
-    GunRemodel(Record<LogicMsg_pb::GunInfo> gun, std::function<void()> on_update);
+    explicit GunRemodel(Record<LogicMsg_pb::GunInfo> gun);
 
 protected:
     void onEnter() override;
@@ -48,7 +47,6 @@ private:
     void onRemodelFailure(RequestEnd end, int error);
 
     Record<LogicMsg_pb::GunInfo> gun;
-    std::function<void()> on_update;
     Ref<Panel> root;
     int update_pos = 0;
     /// The first selection, 0.8 s after opening, has been made; the cost and its button show from then on.

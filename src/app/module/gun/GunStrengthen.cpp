@@ -4,6 +4,8 @@
 #include "app/component/TopBar.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -45,6 +47,10 @@ GunStrengthen::GunStrengthen(GunStrengthenArgs given)
             ->setRich("<" + std::string(helper::logic::getQualityRichTag(row->series())) + ">" + row->name());
     }
     update();
+    // The title's level follows the gun, and the tabs' badges what it takes to raise it too.
+    for (auto* records : {&state::weapon().changed, &state::item().changed, &state::player().changed}) {
+        follow(*records, this, &GunStrengthen::update);
+    }
     helper::action::scalePop(bg);
 }
 
@@ -82,12 +88,11 @@ void GunStrengthen::selectTab(GunTab tab) {
     light->run(act::spawn({act::fadeIn(0.2), act::scaleTo(0.2, 1)}));
     const auto content = bg->child("panel_content");
     content->removeAllChildren();
-    const auto on_update = [this] { update(); };
     Ref<Node> page;
     switch (tab) {
-        case GunTab::Enhance: page = make<GunEnhance>(gun, on_update); break;
-        case GunTab::Remodel: page = make<GunRemodel>(gun, on_update); break;
-        case GunTab::Upstar: page = make<GunUpstar>(gun, on_update); break;
+        case GunTab::Enhance: page = make<GunEnhance>(gun); break;
+        case GunTab::Remodel: page = make<GunRemodel>(gun); break;
+        case GunTab::Upstar: page = make<GunUpstar>(gun); break;
     }
     helper::layout::addChildCenter(content, page);
 }

@@ -68,11 +68,8 @@ std::string oneDecimal(double value) {
 
 }  // namespace
 
-GunUpstar::GunUpstar(Record<LogicMsg_pb::GunInfo> record, std::function<void()> update)
-    : gun(std::move(record)),
-      on_update(std::move(update)),
-      now_star(gun->star()),
-      star_up(this, GameCmd_pb::GUN_STAR_UP, &GunUpstar::onStarUpResp) {
+GunUpstar::GunUpstar(Record<LogicMsg_pb::GunInfo> record)
+    : gun(std::move(record)), now_star(gun->star()), star_up(this, GameCmd_pb::GUN_STAR_UP, &GunUpstar::onStarUpResp) {
     name("GunUpstar");
     readRows();
     root = Layouts::loadJson("GunUpstar.csb");
@@ -112,9 +109,12 @@ void GunUpstar::readRows() {
     next_csv = csv<GunRow>(gun->gun_id(), nextKey(gun->star()));
 }
 
-std::string GunUpstar::getSegStar(int k) const {
+std::string GunUpstar::segmentStar(const LogicMsg_pb::GunInfo& gun, int k) {
     if (k <= 0) return {};
-    const int segments = barRow() ? std::max(1, barRow()->segments()) : 1;
+    // The bar's row: the next star's, or the last one's at five stars.
+    auto bar = csv<GunRow>(gun.gun_id(), nextKey(gun.star()));
+    if (!bar) bar = csv<GunRow>(gun.gun_id(), gun.star());
+    const int segments = bar ? std::max(1, bar->segments()) : 1;
     const int place = segments + 1 - k;
     const char* picture =
         place >= 1 && place <= std::ssize(kSegmentStars) ? kSegmentStars[place - 1] : kSegmentStars[0];
@@ -315,7 +315,6 @@ void GunUpstar::onStarUpResp(const LogicMsg_pb::GunInfo& reply) {
     state::weapon().updateData(reply);
     // What was previewed is reached or passed now, or belongs to a star gone by.
     next_segment.reset();
-    if (on_update) on_update();
     readRows();
     drawAll(risen, false);
 }
@@ -331,7 +330,7 @@ void GunUpstar::onStarUpFailure(RequestEnd end) {
 }
 
 void GunUpstar::openDetail() {
-    Router::openPopup<GunUpstarDetail>(Ref<GunUpstar>(this), gun);
+    Router::openPopup<GunUpstarDetail>(gun);
 }
 
 }  // namespace korvane

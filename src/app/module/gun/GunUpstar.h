@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,10 +23,11 @@ struct GunMemory {
 /// shows the values there.
 class GunUpstar : public Node {
 public:
-    GunUpstar(Record<LogicMsg_pb::GunInfo> gun, std::function<void()> on_update);
+    explicit GunUpstar(Record<LogicMsg_pb::GunInfo> gun);
 
-    /// The picture of segment `k` (from 1) of the next star; empty for 0.
-    std::string getSegStar(int k) const;
+    /// The picture of segment `k` (from 1) of the gun's next star; empty for 0.
+    static std::string segmentStar(const LogicMsg_pb::GunInfo& gun, int k);
+    std::string getSegStar(int k) const { return segmentStar(*gun, k); }
 
 protected:
     void onEnter() override;
@@ -51,7 +51,6 @@ private:
     void openDetail();
 
     Record<LogicMsg_pb::GunInfo> gun;
-    std::function<void()> on_update;
     Ref<Panel> root;
     Kept<Node> star_model;
     int now_star = 0;

@@ -39,8 +39,7 @@ double valueOf(const GunRow& row, const char* column, double fallback) {
 
 }  // namespace
 
-GunUpstarDetail::GunUpstarDetail(Ref<GunUpstar> tab, Record<LogicMsg_pb::GunInfo> gun)
-    : PopupLayer({.closable = true}) {
+GunUpstarDetail::GunUpstarDetail(Record<LogicMsg_pb::GunInfo> gun) : PopupLayer({.closable = true}) {
     name("GunUpstarDetail");
     const auto root = Layouts::loadJson(*this, "GunUpstarDetail.csb");
     const auto bg = root->child("img_bg");
@@ -69,7 +68,7 @@ GunUpstarDetail::GunUpstarDetail(Ref<GunUpstar> tab, Record<LogicMsg_pb::GunInfo
     const auto column_x = [&](int k) { return ISLEFT() ? x0 + k * step : x0 - k * step; };
     for (int k = 1; k <= segments; ++k) {
         const auto picture = header->add<Image>();
-        if (tab) picture->texture(tab->getSegStar(k));
+        picture->texture(GunUpstar::segmentStar(*gun, k));
         picture->scale(0.6).pos(column_x(k), header->size().height / 2);
     }
     int lines = 0;

@@ -6,12 +6,10 @@
 
 namespace korvane {
 
-class GunUpstar;
-
 /// What a gun's values will be at each segment of its next star, or of its last one at five stars.
 class GunUpstarDetail : public PopupLayer {
 public:
-    GunUpstarDetail(Ref<GunUpstar> tab, Record<LogicMsg_pb::GunInfo> gun);
+    explicit GunUpstarDetail(Record<LogicMsg_pb::GunInfo> gun);
 };
 
 }  // namespace korvane

@@ -25,7 +25,7 @@ void bindClosing(Ref<Node> button, PopupLayer& popup, std::function<void()> acti
 
 }  // namespace
 
-LeagueCreate::LeagueCreate(std::function<void(const std::string&)> created) : on_create(std::move(created)) {
+LeagueCreate::LeagueCreate(Answer<void(const std::string&)> created) : on_create(std::move(created)) {
     name("LeagueCreate");
     const auto root = Layouts::loadJson(*this, "LeagueCreate.csb");
     input = EditBox::convertTextField(root->child<TextField>("bg/input"), {}, Align::Center);
@@ -44,7 +44,7 @@ void LeagueCreate::onCreate() {
     if (send) send(text);
 }
 
-LeagueChange::LeagueChange(const std::string& notice, std::function<void(const std::string&)> on_ok) {
+LeagueChange::LeagueChange(const std::string& notice, Answer<void(const std::string&)> on_ok) {
     name("LeagueChange");
     const auto root = Layouts::loadJson(*this, "LeagueChange.csb");
     // A notice runs over several lines, which the single-line edit box would cut.
@@ -61,7 +61,7 @@ LeagueChange::LeagueChange(const std::string& notice, std::function<void(const s
     helper::action::scalePop(root->child("bg"));
 }
 
-LeagueAccuse::LeagueAccuse(const std::string& head_name, std::function<void()> on_sure) {
+LeagueAccuse::LeagueAccuse(const std::string& head_name, Answer<void()> on_sure) {
     name("LeagueAccuse");
     const auto root = Layouts::loadJson(*this, "LeagueAccuse.csb");
     root->child<Text>("bg/txt_bg/Text_2")->setRich(LANG("LEAGUE_ACCUSE_INFO", {{"name", literal(head_name)}}));

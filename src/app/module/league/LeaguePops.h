@@ -13,12 +13,12 @@ class EditBox;
 /// Founding a guild: its name, which may not be empty; the server judges the rest and charges the cost.
 class LeagueCreate : public PopupLayer {
 public:
-    explicit LeagueCreate(std::function<void(const std::string&)> on_create);
+    explicit LeagueCreate(Answer<void(const std::string&)> on_create);
 
 private:
     void onCreate();
 
-    std::function<void(const std::string&)> on_create;
+    Answer<void(const std::string&)> on_create;
     Ref<EditBox> input;
 };
 
@@ -26,7 +26,7 @@ private:
 /// field still sends the empty notice.
 class LeagueChange : public PopupLayer {
 public:
-    LeagueChange(const std::string& notice, std::function<void(const std::string&)> on_ok);
+    LeagueChange(const std::string& notice, Answer<void(const std::string&)> on_ok);
 
 private:
     Ref<TextField> input;
@@ -35,7 +35,7 @@ private:
 /// Asks whether to start a vote that removes the head.
 class LeagueAccuse : public PopupLayer {
 public:
-    LeagueAccuse(const std::string& head_name, std::function<void()> on_sure);
+    LeagueAccuse(const std::string& head_name, Answer<void()> on_sure);
 };
 
 }  // namespace korvane

@@ -151,10 +151,8 @@ void LeagueScene::buildApplyView() {
     face = root;
     const auto bg = root->child("bg");
     bg->child<Widget>("btn_create")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
-        const Ref<LeagueScene> self(this);
-        Router::openPopup<LeagueCreate>([self](const std::string& name) {
-            if (self) self->create_request.send(PROTO<Base_pb::StringKey>(name));
-        });
+        Router::openPopup<LeagueCreate>(
+            owned(this, [this](const std::string& name) { create_request.send(PROTO<Base_pb::StringKey>(name)); }));
     }));
     bg->child<Widget>("btn_quick")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         helper::pop::alert(this, LANG("LEAGUE_AUTO_SURE"), {[this] { auto_join_request.send(); }, LANG("LEAGUE_SURE")},

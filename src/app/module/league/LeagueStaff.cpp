@@ -129,7 +129,15 @@ void LeagueStaff::onRow(Member entry, int place) {
     if (!row) return;
     const auto point = row->toWorld({0, 0}) + kDetailOffset;
     const bool lower = point.y <= screenSize().height / 2;
-    const auto menu = Router::openPopup<MemberDetail>(*this, entry, lower);
+    const auto menu = Router::openPopup<MemberDetail>(
+        entry, lower,
+        MemberDetail::Roads{.set_pos = set_pos.through(),
+                            .transfer = transfer.through(),
+                            .kick = kick.through(),
+                            .friend_apply = friend_apply.through(),
+                            .done = handler(this, &LeagueStaff::closeSelect),
+                            .leave = owned(this, [this](bool dissolve) { confirmLeave(hub, dissolve); }),
+                            .accuse = owned(this, [this] { openAccuse(hub); })});
     detail = menu;
     menu->pos(point);
 }
@@ -147,8 +155,8 @@ void LeagueStaff::onTransfer(const Base_pb::Int64ID& reply) {
 
 // The member menu.
 
-MemberDetail::MemberDetail(LeagueStaff& owner, LeagueStaff::Member shown, bool lower_half)
-    : staff(owner), entry(std::move(shown)) {
+MemberDetail::MemberDetail(LeagueStaff::Member shown, bool lower_half, Roads given)
+    : entry(std::move(shown)), roads(std::move(given)) {
     name("MemberDetail");
     const auto root = place(*this, "LeagueStaffDetail.csb");
     const auto bg = root->child("bg");
@@ -165,7 +173,7 @@ MemberDetail::MemberDetail(LeagueStaff& owner, LeagueStaff::Member shown, bool l
         show("btn_quit");
         bg->child<Button>("btn_quit")->title(LANG(head ? "LEAGUE_BTN_QUIT2" : "LEAGUE_BTN_QUIT"));
         const bool dissolve = entry.member().pos() == LEAGUE_POS_HEAD;
-        bind(bg->child("btn_quit"), Owner(this), [this, dissolve] { confirmLeave(staff.hub, dissolve); });
+        bind(bg->child("btn_quit"), Owner(this), [this, dissolve] { roads.leave(dissolve); });
     } else if (head) {
         height = 265;
         for (const auto* part : {"btn_up", "btn_down", "btn_fire", "btn_chat", "btn_add"}) show(part);
@@ -174,12 +182,10 @@ MemberDetail::MemberDetail(LeagueStaff& owner, LeagueStaff::Member shown, bool l
         bind(bg->child("btn_up"), Owner(this), [this] { onUp(); });
         bind(bg->child("btn_down"), Owner(this), [this] { onDown(); });
         bind(bg->child("btn_fire"), Owner(this), [this, id] {
-            const Ref<MemberDetail> menu(this);
-            const Ref<LeagueStaff> list(&staff);
             helper::pop::alert(LANG("LEAGUE_FIRE_SURE"),
-                               {[list, menu, id] {
-                                    if (list) list->kick.send(PROTO<Base_pb::Int64ID>(id));
-                                    if (list) list->closeSelect();
+                               {[kick = roads.kick, done = roads.done, id] {
+                                    kick.send(PROTO<Base_pb::Int64ID>(id));
+                                    done();
                                 },
                                 LANG("LEAGUE_SURE")},
                                {{}, LANG("LEAGUE_CANCEL")});
@@ -188,7 +194,7 @@ MemberDetail::MemberDetail(LeagueStaff& owner, LeagueStaff::Member shown, bool l
         for (const auto* part : {"btn_up", "btn_down", "btn_chat", "btn_add"}) show(part);
         bg->child<Button>("btn_up")->title(LANG("LEAGUE_ACCUSE"));
         bg->child<Button>("btn_down")->title(LANG("LEAGUE_ACCUSE1"));
-        bind(bg->child("btn_up"), Owner(this), [this] { openAccuse(staff.hub); });
+        bind(bg->child("btn_up"), Owner(this), [this] { roads.accuse(); });
         bind(bg->child("btn_down"), Owner(this), [id] {
             Router::enterScene(OtherArgs{id, LeagueArgs::kScreen}, fade());
         });
@@ -207,7 +213,7 @@ MemberDetail::MemberDetail(LeagueStaff& owner, LeagueStaff::Member shown, bool l
         request.set_type(kFriendType);
         request.set_id(entry.member().account_id());
         request.set_name(entry.info().name());
-        staff.friend_apply.send(request);
+        roads.friend_apply.send(request);
     });
     // The buttons sit in rows from the top; the back is cut to the rows in use.
     const auto back = bg->child("image_bg");
@@ -232,23 +238,20 @@ void MemberDetail::onUp() {
     const auto id = entry.member().account_id();
     if (pos == LEAGUE_POS_HEAD) return helper::pop::message(LANG("LEAGUE_POS_UP_ERROR"));
     if (pos == LEAGUE_POS_COMMON) {
-        staff.set_pos.send(PROTO<Base_pb::Int64IDValue>(id, int{LEAGUE_POS_VICE_HEAD}));
-        return staff.closeSelect();
+        roads.set_pos.send(PROTO<Base_pb::Int64IDValue>(id, int{LEAGUE_POS_VICE_HEAD}));
+        return roads.done();
     }
-    const Ref<LeagueStaff> list(&staff);
-    staff.closeSelect();
+    const auto transfer = roads.transfer;
+    roads.done();
     helper::pop::alert(LANG("LEAGUE_TRANSFER_SURE"),
-                       {[list, id] {
-                            if (list) list->transfer.send(PROTO<Base_pb::Int64ID>(id));
-                        },
-                        LANG("LEAGUE_SURE")},
+                       {[transfer, id] { transfer.send(PROTO<Base_pb::Int64ID>(id)); }, LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
 }
 
 void MemberDetail::onDown() {
     if (entry.member().pos() != LEAGUE_POS_VICE_HEAD) return helper::pop::message(LANG("LEAGUE_POS_DOWN_ERROR"));
-    staff.set_pos.send(PROTO<Base_pb::Int64IDValue>(entry.member().account_id(), int{LEAGUE_POS_COMMON}));
-    staff.closeSelect();
+    roads.set_pos.send(PROTO<Base_pb::Int64IDValue>(entry.member().account_id(), int{LEAGUE_POS_COMMON}));
+    roads.done();
 }
 
 void openAccuse(LeagueScene& hub) {
@@ -258,10 +261,7 @@ void openAccuse(LeagueScene& hub) {
         return helper::pop::message(LANG("LEAGUE_ACCUSE_TIPS", {{"support_num", record.impeach_vote_yes()},
                                                                 {"against_num", record.impeach_vote_no()}}));
     }
-    const Ref<LeagueScene> scene(&hub);
-    Router::openPopup<LeagueAccuse>(record.head_name(), [scene] {
-        if (scene) scene->impeach(0);
-    });
+    Router::openPopup<LeagueAccuse>(record.head_name(), owned(&hub, [&hub] { hub.impeach(0); }));
 }
 
 }  // namespace korvane

@@ -94,10 +94,7 @@ void LeagueInfo::enter() {
     bg->child("btn_recruit")->visible(officer);
     // The editor starts with the notice as it stands, so that confirming it unchanged keeps it.
     bind(bg->child("btn_change"), Owner(this), [this] {
-        const Ref<LeagueScene> scene(&hub);
-        Router::openPopup<LeagueChange>(state::league().league_info.notice(), [scene](const std::string& notice) {
-            if (scene) scene->setNotice(notice);
-        });
+        Router::openPopup<LeagueChange>(state::league().league_info.notice(), handler(&hub, &LeagueScene::setNotice));
     });
     bind(bg->child("btn_recruit"), Owner(this), [this] { invite_all.send(); });
     const bool head = isHead(state::league().league_info);

@@ -78,8 +78,6 @@ protected:
     void onExit() override;
 
 private:
-    friend class MemberDetail;
-
     void fillRow(Widget& row, const Member& entry, int place);
     void onRow(Member entry, int place);
     void onPosition(const LogicMsg_pb::LeagueMemberInfo& record);
@@ -103,14 +101,27 @@ private:
 /// (the head), impeach the head (the others), chat, ask for friendship and view him.
 class MemberDetail : public Panel {
 public:
-    MemberDetail(LeagueStaff& staff, LeagueStaff::Member entry, bool lower_half);
+    /// The members tab's requests that the menu sends through, and what it answers the tab.
+    struct Roads {
+        SendThrough<LogicMsg_pb::LeagueMemberInfo> set_pos;
+        SendThrough<Base_pb::Int64ID> transfer;
+        SendThrough<Base_pb::Int64ID> kick;
+        SendThrough<LogicMsg_pb::FriendAdd> friend_apply;
+        /// The menu has done its part: the tab closes it and clears the selection.
+        Answer<void()> done;
+        /// Leaving, or dissolving when true.
+        Answer<void(bool)> leave;
+        Answer<void()> accuse;
+    };
+
+    MemberDetail(LeagueStaff::Member entry, bool lower_half, Roads roads);
 
 private:
     void onUp();
     void onDown();
 
-    LeagueStaff& staff;
     LeagueStaff::Member entry;
+    Roads roads;
 };
 
 /// Opens the impeachment dialog, or shows the vote when one runs and the player has voted.

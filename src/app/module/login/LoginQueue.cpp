@@ -7,7 +7,7 @@
 
 namespace korvane {
 
-LoginQueue::LoginQueue(int number, std::function<void()> on_cancel) : on_cancel(std::move(on_cancel)) {
+LoginQueue::LoginQueue(int number, Answer<void()> on_cancel) : on_cancel(std::move(on_cancel)) {
     name("_login_queue_layer");
     const auto root = Layouts::loadJson(*this, "LoginQueue.csb");
     label_msg = root->child<Text>("label_msg");

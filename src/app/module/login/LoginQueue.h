@@ -10,14 +10,14 @@ namespace korvane {
 /// Shows the player's place while a full zone holds the login back, and lets the player give up.
 class LoginQueue : public PopupLayer {
 public:
-    LoginQueue(int number, std::function<void()> on_cancel);
+    LoginQueue(int number, Answer<void()> on_cancel);
 
     void updateNum(int number);
 
 private:
     void onBtnCancel();
 
-    std::function<void()> on_cancel;
+    Answer<void()> on_cancel;
     Ref<Text> label_msg;
 };
 

@@ -290,10 +290,10 @@ void LoginScene::onInitRequestDone() {
 void LoginScene::showStartWords() {
     helper::pop::waiting(false);
     panel_login->hide();
-    Router::openPopup<StartWords>([] {
+    Router::openPopup<StartWords>(owned(this, [] {
         // The words have no other way out, so a battle that fails to start is passed over.
         if (!guarded([] { helper::links::toBattle(GameConfig::GUIDE_PASS_ID); })) helper::links::toMainScene();
-    });
+    }));
 }
 
 }  // namespace korvane

@@ -7,7 +7,7 @@
 
 namespace korvane {
 
-StartWords::StartWords(std::function<void()> on_start) : on_start(std::move(on_start)) {
+StartWords::StartWords(Answer<void()> on_start) : on_start(std::move(on_start)) {
     fill(kBlack).name("StartWords").anchor(0, 0).size(screenSize());
     Layouts::loadJson(*this, "StartWords.csb", {.spread = true});
     onTouch([this](const TouchEvent& event) {

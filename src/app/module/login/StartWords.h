@@ -13,14 +13,14 @@ namespace korvane {
 class StartWords : public Panel {
 public:
     /// `on_start` is called once: after the last line, or at a tap.
-    explicit StartWords(std::function<void()> on_start);
+    explicit StartWords(Answer<void()> on_start);
 
 private:
     void showLine(std::size_t index);
     void onLineTyped(std::size_t index);
     void start();
 
-    std::function<void()> on_start;
+    Answer<void()> on_start;
     std::vector<std::string> lines;
     std::vector<Ref<Node>> shown;
     bool is_guide_stared = false;

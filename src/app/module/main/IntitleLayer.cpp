@@ -14,7 +14,7 @@
 
 namespace korvane {
 
-IntitleLayer::IntitleLayer(std::function<void(const std::string&)> ok_callback) : ok_callback(std::move(ok_callback)) {
+IntitleLayer::IntitleLayer(Answer<void(const std::string&)> ok_callback) : ok_callback(std::move(ok_callback)) {
     name("IntitleLayer");
     const auto root = Layouts::loadJson(*this, "IntitleLayer.csb");
     input_name = EditBox::convertTextField(root->child<TextField>("input_name"), {}, Align::Center);

@@ -14,7 +14,7 @@ namespace korvane {
 /// Asks a new player for a name. It closes only when the server has accepted one.
 class IntitleLayer : public PopupLayer {
 public:
-    explicit IntitleLayer(std::function<void(const std::string&)> ok_callback);
+    explicit IntitleLayer(Answer<void(const std::string&)> ok_callback);
 
 private:
     void onBtnDice();
@@ -22,7 +22,7 @@ private:
     void onSetNameResp(const Base_pb::StringKey& accepted);
     void finish(const std::string& name);
 
-    std::function<void(const std::string&)> ok_callback;
+    Answer<void(const std::string&)> ok_callback;
     Ref<EditBox> input_name;
     Request<Base_pb::StringKey> set_name{this, GameCmd_pb::PLAYER_SET_NAME, &IntitleLayer::onSetNameResp};
 };

@@ -13,7 +13,7 @@
 
 namespace korvane {
 
-MeltResult::MeltResult(Preview given, std::function<void()> confirm)
+MeltResult::MeltResult(Preview given, Answer<void()> confirm)
     : preview(std::move(given)), on_confirm(std::move(confirm)) {
     name("MeltResult");
     root = Layouts::loadJson(*this, "MeltResult.csb");

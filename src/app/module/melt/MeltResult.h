@@ -20,7 +20,7 @@ public:
         std::optional<TowerRewardsArgs> tower;
     };
 
-    MeltResult(Preview preview, std::function<void()> on_confirm);
+    MeltResult(Preview preview, Answer<void()> on_confirm);
     /// The tower's view, which only closes.
     explicit MeltResult(TowerRewardsArgs args);
 
@@ -28,7 +28,7 @@ private:
     void initMelt();
 
     Preview preview;
-    std::function<void()> on_confirm;
+    Answer<void()> on_confirm;
     Ref<Node> root;
 };
 

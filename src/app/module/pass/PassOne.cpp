@@ -42,7 +42,7 @@ Ref<Node> rewardIcon(const helper::logic::RewardPreview& reward) {
 
 }  // namespace
 
-PassOne::PassOne(Stage argu, std::function<void(Ref<Node>)> wipe_callback, std::function<void(bool)> battle_callback)
+PassOne::PassOne(Stage argu, Answer<void(Ref<Node>)> wipe_callback, Answer<void(bool)> battle_callback)
     : argu(std::move(argu)), wipe_callback(std::move(wipe_callback)), battle_callback(std::move(battle_callback)) {
     name("PassOne");
     main_node = Layouts::loadJson(*this, "PassOne.csb");

@@ -23,7 +23,7 @@ public:
     };
 
     /// `wipe_callback` gets the sweep layer. `battle_callback` hides the map, or shows it again.
-    PassOne(Stage argu, std::function<void(Ref<Node>)> wipe_callback, std::function<void(bool)> battle_callback);
+    PassOne(Stage argu, Answer<void(Ref<Node>)> wipe_callback, Answer<void(bool)> battle_callback);
 
 private:
     int stageId() const { return argu.score->enemy_team_id(); }
@@ -46,8 +46,8 @@ private:
     Stage argu;
     /// Resets the runs of the stage whose id it holds.
     Request<PassManager::Score, int> reset{this, GameCmd_pb::PASS_RESET_PASS_TIMES, &PassOne::onResetResp};
-    std::function<void(Ref<Node>)> wipe_callback;
-    std::function<void(bool)> battle_callback;
+    Answer<void(Ref<Node>)> wipe_callback;
+    Answer<void(bool)> battle_callback;
     Ref<Panel> main_node;
 };
 

@@ -22,7 +22,7 @@ constexpr double kIconHeight = 88;
 }  // namespace
 
 RichmanDialog::RichmanDialog(ConfigMsg_pb::MissionRewardList rewards, std::optional<int> full, int before,
-                             std::function<void()> close_action, SendThrough<> ask)
+                             Answer<void()> close_action, SendThrough<> ask)
     : PopupLayer({.closable = true}),
       full_hearts(full),
       hearts_before(before),

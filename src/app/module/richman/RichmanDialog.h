@@ -16,7 +16,7 @@ public:
     /// `full_hearts` is the boss's, or absent on an ordinary grid; `hearts_before` what he had before this landing.
     /// A boss's dialog asks the board beneath, through `ask_hearts`, for the hearts that it greys.
     RichmanDialog(ConfigMsg_pb::MissionRewardList rewards, std::optional<int> full_hearts, int hearts_before,
-                  std::function<void()> on_close, SendThrough<> ask_hearts = {});
+                  Answer<void()> on_close, SendThrough<> ask_hearts = {});
 
 protected:
     void onPopClose() override { onBtnClose(); }
@@ -28,7 +28,7 @@ private:
     std::optional<ConfigMsg_pb::MissionRewardList> rest;
     std::optional<int> full_hearts;
     int hearts_before = 0;
-    std::function<void()> on_close;
+    Answer<void()> on_close;
     SendThrough<> ask_hearts;
 };
 

@@ -363,7 +363,7 @@ void RichmanLayer::showTreasure(ConfigMsg_pb::MissionRewardList rewards) {
     }
     const auto full = boss ? std::optional(boss_origin_hps.at(p)) : std::nullopt;
     const int before = boss ? boss_hps.at(p) : 0;
-    Router::openPopup<RichmanDialog>(rewards, full, before, std::function<void()>{}, hearts.through());
+    Router::openPopup<RichmanDialog>(rewards, full, before, Answer<void()>{}, hearts.through());
 }
 
 void RichmanLayer::showCard(const ConfigMsg_pb::MissionRewardList& cards, bool restore) {

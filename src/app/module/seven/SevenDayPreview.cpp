@@ -34,7 +34,7 @@ std::optional<GunRow> gunOfItem(int item_id) {
 
 }  // namespace
 
-SevenDayPreview::SevenDayPreview(std::vector<SevenReward> choices, int, std::function<void()> drawed_callback,
+SevenDayPreview::SevenDayPreview(std::vector<SevenReward> choices, int, Answer<void()> drawed_callback,
                                  SevenDayRow::RewardClaims reward_get)
     : PopupLayer({.closable = true}),
       reward(std::move(choices)),

@@ -14,7 +14,7 @@ namespace korvane {
 /// request, which hands this pop-up only the reply to its own claim; a refusal leaves it open.
 class SevenDayPreview : public PopupLayer {
 public:
-    SevenDayPreview(std::vector<SevenReward> choices, int current_day, std::function<void()> drawed_callback,
+    SevenDayPreview(std::vector<SevenReward> choices, int current_day, Answer<void()> drawed_callback,
                     SevenDayRow::RewardClaims reward_get);
 
     /// The claim of a gun has been granted.
@@ -27,7 +27,7 @@ private:
     void onBtnOk(Ref<Widget> button);
 
     std::vector<SevenReward> reward;
-    std::function<void()> drawed_callback;
+    Answer<void()> drawed_callback;
     SevenDayRow::RewardClaims reward_get;
     bool has_get = false;
     /// From 1.

@@ -21,7 +21,7 @@ constexpr double kCurrencyScale = 0.4;
 
 }  // namespace
 
-ShopBuy::ShopBuy(ConfigMsg_pb::ConfigShop good, std::function<void(const LogicMsg_pb::ItemBuyReq&)> bought)
+ShopBuy::ShopBuy(ConfigMsg_pb::ConfigShop good, Answer<void(const LogicMsg_pb::ItemBuyReq&)> bought)
     : info(std::move(good)),
       on_bought(std::move(bought)),
       max_num(shopQuantityCap(info.max_buy())),

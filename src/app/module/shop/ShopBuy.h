@@ -14,7 +14,7 @@ namespace korvane {
 /// Buys a chosen quantity of one good; the server checks the price and the stock.
 class ShopBuy : public PopupLayer {
 public:
-    ShopBuy(ConfigMsg_pb::ConfigShop info, std::function<void(const LogicMsg_pb::ItemBuyReq&)> on_bought);
+    ShopBuy(ConfigMsg_pb::ConfigShop info, Answer<void(const LogicMsg_pb::ItemBuyReq&)> on_bought);
 
     int quantity() const { return buy_num; }
 
@@ -28,7 +28,7 @@ private:
     void onItemBuyResp(const LogicMsg_pb::ItemBuyReq& bought);
 
     ConfigMsg_pb::ConfigShop info;
-    std::function<void(const LogicMsg_pb::ItemBuyReq&)> on_bought;
+    Answer<void(const LogicMsg_pb::ItemBuyReq&)> on_bought;
     int max_num;
     int buy_num = 1;
     Ref<Node> panel;

@@ -14,7 +14,7 @@ class PropertyView;
 /// Unmet conditions do not hold the request back; the server decides.
 class TalentActiveLayer : public PopupLayer {
 public:
-    using Callback = std::function<void(int talent_id, int level)>;
+    using Callback = Answer<void(int talent_id, int level)>;
 
     TalentActiveLayer(Callback callback, std::int64_t hero_id, int talent_id, int level, int max_level);
 

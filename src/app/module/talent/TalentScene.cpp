@@ -274,21 +274,14 @@ TalentScene::Node* TalentScene::findNode(int talent_id) {
 void TalentScene::onItemClick(int talent_id) {
     const auto* node = findNode(talent_id);
     if (!node || !hero) return;
-    const Ref<TalentScene> self(this);
     switch (node->state) {
         case State::CanActive:
-            Router::openPopup<TalentActiveLayer>(
-                [self](int id, int level) {
-                    if (self) self->onNodeActive(id, level);
-                },
-                hero->id(), talent_id, node->level, node->max_lv);
+            Router::openPopup<TalentActiveLayer>(handler(this, &TalentScene::onNodeActive), hero->id(), talent_id,
+                                                 node->level, node->max_lv);
             break;
         case State::CanUpgrade:
-            Router::openPopup<TalentUpgradeLayer>(
-                [self](int id, int level, int max_level) {
-                    if (self) self->onNodeUp(id, level, max_level);
-                },
-                hero->id(), talent_id, node->level, node->max_lv);
+            Router::openPopup<TalentUpgradeLayer>(handler(this, &TalentScene::onNodeUp), hero->id(), talent_id,
+                                                  node->level, node->max_lv);
             break;
         case State::Finished: Router::openPopup<TalentFinishLayer>(talent_id, node->max_lv); break;
         case State::Locked: return helper::pop::message(LANG("TALENT_CANNOT_ACTIVE_HINT"));

@@ -14,7 +14,7 @@ class PropertyView;
 /// reached when it closes, and at once when the talent is full.
 class TalentUpgradeLayer : public PopupLayer {
 public:
-    using Callback = std::function<void(int talent_id, int level, int max_level)>;
+    using Callback = Answer<void(int talent_id, int level, int max_level)>;
 
     TalentUpgradeLayer(Callback callback, std::int64_t hero_id, int talent_id, int level, int max_level);
 

@@ -17,7 +17,7 @@ constexpr int kMaskOpacity = 200;
 
 }  // namespace
 
-SignInDraw::SignInDraw(const ConfigMsg_pb::MissionRewardList& rewards, Draw draw, std::function<void()> callback)
+SignInDraw::SignInDraw(const ConfigMsg_pb::MissionRewardList& rewards, Draw draw, Answer<void()> callback)
     : PopupLayer({.opacity = kMaskOpacity, .closable = true}),
       draw(std::move(draw)),
       callback(std::move(callback)),

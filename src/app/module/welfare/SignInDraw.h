@@ -20,7 +20,7 @@ public:
     using Draw = SendThrough<ConfigMsg_pb::MissionReward, Ref<SignInDraw>>;
 
     /// `callback` runs when the pop-up closes after a draw.
-    SignInDraw(const ConfigMsg_pb::MissionRewardList& rewards, Draw draw, std::function<void()> callback);
+    SignInDraw(const ConfigMsg_pb::MissionRewardList& rewards, Draw draw, Answer<void()> callback);
 
     /// The draw was answered: the wheel turns to the prize, when the prize is on it.
     void onSignResp(const ConfigMsg_pb::MissionReward& prize);
@@ -33,7 +33,7 @@ private:
     void onBtnClose();
 
     Draw draw;
-    std::function<void()> callback;
+    Answer<void()> callback;
     /// The prizes in the order of the wheel's slots.
     std::vector<std::pair<int, int>> turntable_reward;
     int now_reward;

@@ -58,7 +58,7 @@ TEST_P(DialogBoxTest, TheInputBoxHandsOverWhatItsFieldHolds) {
 TEST_P(DialogBoxTest, TheTickHoldsWhicheverButtonIsPressed) {
     const auto& flag = config.game.ONCE_SURE.DIAMOND_ONCE;
     const auto ask = [this] {
-        once(say("材料不足", "Not enough material"),
+        once(scene, say("材料不足", "Not enough material"),
              say("是否花费<*1><j>120<=>补足？", "Buy the rest for <*1><j>120<=>?"), OnceKey::DIAMOND_ONCE,
              [this] { calls += "ok"; });
     };

@@ -59,8 +59,8 @@ TEST_F(OpeningTest, TheLogoShakesItsBackdropAndEndsInUnderASecond) {
 TEST_F(OpeningTest, TheOpeningWordsStartTheBattleOnceByThemselvesOrAtATap) {
     int unhurried = 0;
     int tapped = 0;
-    scene->add<StartWords>([&] { ++unhurried; });
-    scene->add<StartWords>([&] { ++tapped; });
+    scene->add<StartWords>(owned(scene, [&] { ++unhurried; }));
+    scene->add<StartWords>(owned(scene, [&] { ++tapped; }));
     player.wait(1).tapAt({400, 300});
     EXPECT_EQ(tapped, 1);
     EXPECT_EQ(unhurried, 0);

@@ -25,7 +25,7 @@ MissionRewardList landing(std::initializer_list<std::pair<int, bool>> items) {
 class RichmanDialogTest : public support::BilingualKitTest {
 protected:
     void open(const MissionRewardList& rewards, std::optional<int> full = {}, int before = 0) {
-        const auto dialog = make<RichmanDialog>(rewards, full, before, [this] { ++closed; });
+        const auto dialog = make<RichmanDialog>(rewards, full, before, owned(scene, [this] { ++closed; }));
         scene->addChild(dialog, kPopupZ);
         player.wait(0.3);
     }
