@@ -57,7 +57,7 @@ bool ItemManager::haveItemMinMaxNum(int first, int last) const {
 
 std::optional<int> ItemManager::getSpecialItemNum(int item_id) const {
     const auto& player = state.player();
-    const auto& member = state.league().member_info;
+    const auto& member = state.league().member();
     switch (item_id) {
         case REWARD_TYPE_MONEY: return player.money();
         case REWARD_TYPE_POINT: return player.point();

@@ -3,51 +3,92 @@
 #include <map>
 #include <string>
 
+#include "app/global/Announced.h"
 #include "app/global/Changed.h"
 #include "app/global/MessageLog.h"
 #include "app/protobuf/logic/League.pb.h"
 
 namespace korvane {
 
-/// The player's guild and membership, and the news of the guild war. Pushes are merged straight into the records.
+/// The player's guild and membership, with the guild and the position that the player's record names, and the news of
+/// the guild war. Every write merges and says so through `changed`; a screen reads the records through the views and
+/// follows `changed`.
 class LeagueManager {
 public:
-    /// Raised after a reply or a push has been merged into the guild record or the membership.
+    using WarMessages = std::map<int, Records<LogicMsg_pb::LeagueBattleMsg>>;
+    /// The session's push table leaves the signal to the writes.
+    static constexpr bool kAnnouncesItself = true;
+
+    /// Raised after each write of the guild record, the membership or the war's news.
     Changed changed;
+    /// Raised once the player has left his guild or been expelled, after `changed`.
+    Changed left;
 
-    void setLeagueInfo(const LogicMsg_pb::LeagueInfo& info) { league_info = info; }
-    /// Takes the notice that the server has accepted, and says so.
-    void setNotice(const std::string& notice) {
-        league_info.set_notice(notice);
-        changed.emit();
-    }
-    /// Takes a reply that carries the player's own guild, and says so.
-    void takeLeagueInfo(const LogicMsg_pb::LeagueInfo& info) {
-        league_info = info;
-        changed.emit();
-    }
-    void setMemberInfo(const LogicMsg_pb::LeagueMemberInfo& info) { member_info = info; }
-
-    void clearLeagueWarMsg() { league_war_msg.clear(); }
-    void addLeagueWarMsg(const LogicMsg_pb::LeagueBattleMsg& msg) {
-        appendToLog(league_war_msg[msg.pos()], msg, kWarMsgsPerPos);
-    }
-
-    void setLeagueBattleResult(const LogicMsg_pb::LeagueBattleResult& result) {
-        league_battle_result = result;
-        is_need_show_league_war_result = true;
-    }
-
-    LogicMsg_pb::LeagueInfo league_info;
-    LogicMsg_pb::LeagueMemberInfo member_info;
+    const LogicMsg_pb::LeagueInfo& guild() const { return *guild_info; }
+    const LogicMsg_pb::LeagueMemberInfo& member() const { return *member_info; }
     /// By stronghold, oldest first.
-    std::map<int, Records<LogicMsg_pb::LeagueBattleMsg>> league_war_msg;
-    LogicMsg_pb::LeagueBattleResult league_battle_result;
-    /// The result's pop-up clears this.
-    bool is_need_show_league_war_result = false;
+    const WarMessages& warMessages() const { return war->messages; }
+    const LogicMsg_pb::LeagueBattleResult& battleResult() const { return war->result; }
+    /// Whether the war's result has yet to be shown.
+    bool resultToShow() const { return war->result_to_show; }
+
+    /// Takes a reply that carries the player's own guild.
+    void takeGuild(const LogicMsg_pb::LeagueInfo& info) { guild_info.take(info); }
+    /// The player has joined the guild of the reply, which his record now names.
+    void joinGuild(const LogicMsg_pb::LeagueInfo& info);
+    /// Merges a push of the guild record; one of another guild takes the place of the record.
+    void mergeGuild(const LogicMsg_pb::LeagueInfo& push);
+    /// Takes the notice that the server has accepted.
+    void setNotice(const std::string& notice) {
+        guild_info.edit([&](auto& info) { info.set_notice(notice); });
+    }
+    void setAutoJoin(int auto_join) {
+        guild_info.edit([&](auto& info) { info.set_auto_join(auto_join); });
+    }
+    /// The boss floor chosen for today, or for tomorrow.
+    void setBoss(int boss_id) {
+        guild_info.edit([&](auto& info) { info.set_league_boss_id(boss_id); });
+    }
+    void setNextBoss(int boss_id) {
+        guild_info.edit([&](auto& info) { info.set_next_league_boss_id(boss_id); });
+    }
+    /// The player holds neither the guild record nor an officer's position once he has left, so that a later push
+    /// cannot merge into the guild that he left nor give him its controls.
+    void leave();
+
+    void takeMember(const LogicMsg_pb::LeagueMemberInfo& info) { member_info.take(info); }
+    /// Merges a push of the membership, whose guild and position the player's record takes too.
+    void mergeMember(const LogicMsg_pb::LeagueMemberInfo& push);
+    /// The player's own position, as a transfer of the headship leaves it.
+    void setPosition(LogicMsg_pb::LeaguePosTypes pos);
+    void setContribution(int current, int used) {
+        member_info.edit([&](auto& member) {
+            member.set_contribution(current);
+            member.set_contr_used(used);
+        });
+    }
+
+    /// A war has ended: its result waits to be shown, and the news of its strongholds is over.
+    void takeBattleResult(const LogicMsg_pb::LeagueBattleResult& result);
+    void addWarMessage(const LogicMsg_pb::LeagueBattleMsg& msg) {
+        war.edit([&](War& news) { appendToLog(news.messages[msg.pos()], msg, kWarMsgsPerPos); });
+    }
+    /// The result's pop-up has shown it.
+    void resultShown() {
+        war.edit([](War& news) { news.result_to_show = false; });
+    }
 
 private:
+    struct War {
+        WarMessages messages;
+        LogicMsg_pb::LeagueBattleResult result;
+        bool result_to_show = false;
+    };
     static constexpr int kWarMsgsPerPos = 20;
+
+    Announced<LogicMsg_pb::LeagueInfo> guild_info{changed};
+    Announced<LogicMsg_pb::LeagueMemberInfo> member_info{changed};
+    Announced<War> war{changed};
 };
 
 namespace state {

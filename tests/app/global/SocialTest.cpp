@@ -71,13 +71,54 @@ TEST_F(SocialState, BlockingAFriendMovesTheEntryWithoutDoublingIt) {
 
 TEST_F(SocialState, TheGuildGivesItsCurrencyAndTwentyWarLinesToAStronghold) {
     auto& league = state::league();
-    league.setMemberInfo(msg("contribution: 90 contr_used: 25"));
+    league.takeMember(msg("contribution: 90 contr_used: 25"));
     EXPECT_EQ(state::item().getItemNum(ConfigMsg_pb::REWARD_TYPE_CONTRIBUTION), 65);
 
-    league.addLeagueWarMsg(msg("pos: 2"));
-    for (int i = 1; i <= 21; ++i) league.addLeagueWarMsg(msg(fmt::format("pos: 1 msg: '{}'", i)));
-    EXPECT_EQ(league.league_war_msg[1].front()->msg(), "2");
-    EXPECT_EQ(std::tuple(league.league_war_msg[1].size(), league.league_war_msg[2].size()), std::tuple(20u, 1u));
+    league.addWarMessage(msg("pos: 2"));
+    for (int i = 1; i <= 21; ++i) league.addWarMessage(msg(fmt::format("pos: 1 msg: '{}'", i)));
+    const auto& lines = league.warMessages();
+    EXPECT_EQ(lines.at(1).front()->msg(), "2");
+    EXPECT_EQ(std::tuple(lines.at(1).size(), lines.at(2).size()), std::tuple(20u, 1u));
+}
+
+TEST_F(SocialState, EveryWriteOfTheGuildSaysSoOnceWithTheRecordAlreadyChanged) {
+    auto& league = state::league();
+    state::player().setPlayerInfo(msg("account_id: 1"));
+    league.takeGuild(msg("league_id: 7 name: 'Owls' level: 2"));
+    league.takeMember(msg("league_id: 7 pos: LEAGUE_POS_VICE_HEAD contribution: 5"));
+    std::vector<std::string> seen;
+    const Object listener;
+    league.changed.connect(&listener, [&] {
+        seen.push_back(fmt::format("{} {} {} {}", league.guild().league_id(), league.guild().name(),
+                                   state::player().league_pos(), league.warMessages().size()));
+    });
+    int left = 0;
+    league.left.connect(&listener, [&] { ++left; });
+
+    const std::pair<std::function<void()>, std::string> writes[] = {
+        {[&] { league.mergeGuild(msg("level: 3")); }, "7 Owls 0 0"},
+        {[&] { league.setNotice("Hold the bridge"); }, "7 Owls 0 0"},
+        {[&] { league.setAutoJoin(1); }, "7 Owls 0 0"},
+        {[&] { league.setBoss(2); }, "7 Owls 0 0"},
+        {[&] { league.setContribution(60, 15); }, "7 Owls 0 0"},
+        {[&] { league.mergeMember(msg("league_id: 7 pos: LEAGUE_POS_HEAD")); }, "7 Owls 1 0"},
+        {[&] { league.setPosition(LogicMsg_pb::LEAGUE_POS_COMMON); }, "7 Owls 0 0"},
+        {[&] { league.addWarMessage(msg("pos: 3")); }, "7 Owls 0 1"},
+        {[&] { league.takeBattleResult(msg("score: 40")); }, "7 Owls 0 0"},
+        {[&] { league.resultShown(); }, "7 Owls 0 0"},
+        // A push of another guild takes the place of the record rather than merging into it.
+        {[&] { league.mergeGuild(msg("league_id: 9 level: 1")); }, "9  0 0"},
+        {[&] { league.joinGuild(msg("league_id: 4 name: 'Rooks'")); }, "4 Rooks 0 0"},
+        {[&] { league.leave(); }, "0  0 0"},
+    };
+    for (const auto& [write, after] : writes) {
+        seen.clear();
+        write();
+        EXPECT_THAT(seen, ElementsAre(after));
+    }
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(std::tuple(league.guild().level(), state::player().league_id()), std::tuple(0, 0));
+    EXPECT_EQ(std::tuple(league.member().contribution(), league.member().contr_used()), std::tuple(60, 15));
 }
 
 }  // namespace

@@ -137,13 +137,13 @@ TEST_F(Pushes, GuildNewsIsKeptAndOpensNothingDuringABattle) {
     offer<LeagueWarResultArgs>();
     const auto& league = state::league();
     std::vector<std::string> seen;
-    state::league().changed.connect(&application, [&] { seen.push_back(league.league_info.name()); });
+    state::league().changed.connect(&application, [&] { seen.push_back(league.guild().name()); });
     push<LeagueInfo>(LEAGUE_INFO_CHANGE_NOTIFY, "name: 'Owls'");
     push<LeagueInfo>(LEAGUE_INFO_CHANGE_NOTIFY, "level: 4");
     push(CONTRIBUTION_CHANGE_NOTIFY, PROTO<Int32ValueChange>(60, 15));
     push<LeagueMemberInfo>(LEAGUE_MEMBER_SELF, "league_id: 12");
-    EXPECT_EQ(league.league_info.name(), "Owls");
-    EXPECT_EQ(league.member_info.contribution(), 60);
+    EXPECT_EQ(league.guild().name(), "Owls");
+    EXPECT_EQ(league.member().contribution(), 60);
     EXPECT_EQ(state::player().league_id(), 12);
     // Raised once the record holds what each push brought.
     EXPECT_THAT(seen, ElementsAre("Owls", "Owls", "Owls", "Owls"));
@@ -151,12 +151,12 @@ TEST_F(Pushes, GuildNewsIsKeptAndOpensNothingDuringABattle) {
     for (const bool in_battle : {true, false}) {
         state::comm().is_in_battle = in_battle;
         push<LeagueBattleMsg>(LEAGUE_BATTLE_MSG, "pos: 1");
-        EXPECT_EQ(league.league_war_msg.size(), 1);
+        EXPECT_EQ(league.warMessages().size(), 1);
         push<LeagueBattleResult>(LEAGUE_BATTLE_RESULT, "score: 40");
         push(LEAGUE_BATTLE_MATCH_NOTIFY, Int32ID());
         push(SYSTEM_ROLL_MSG, PROTO<StringMsg>("Hear ye"));
         wait(1);
-        EXPECT_TRUE(league.is_need_show_league_war_result && league.league_war_msg.empty());
+        EXPECT_TRUE(league.resultToShow() && league.warMessages().empty());
         EXPECT_EQ(!opened<LeagueWarResultArgs>(), in_battle);
         EXPECT_EQ(!player.sees("btn_1"), in_battle);
         EXPECT_EQ(player.tree().find("Hear") == std::string::npos, in_battle);

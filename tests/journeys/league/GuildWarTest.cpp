@@ -106,7 +106,7 @@ TEST_P(GuildWarPictures, ADeputySignsUpSitsInAHouseWinsABattleAndSeesTheResult) 
     const auto pushed = player.find<Node>("LeagueWarResultLayer")->zOrder();
     EXPECT_GE(pushed, kPopupLevelZ);
     EXPECT_LT(pushed, kPopupZ);
-    EXPECT_EQ(state::league().league_battle_result.is_win(), 1);
+    EXPECT_EQ(state::league().battleResult().is_win(), 1);
     snapshot("league-war-result");
     player.tap("LeagueWarResultLayer/btn_ok").wait(1);
     player.expectGone("LeagueWarResultLayer");
@@ -114,7 +114,7 @@ TEST_P(GuildWarPictures, ADeputySignsUpSitsInAHouseWinsABattleAndSeesTheResult) 
     snapshot("league-war-tab-entry");
 
     // The war ranking has the points just won in the guild's total, as the result said.
-    const auto total = state::league().league_battle_result.total_score();
+    const auto total = state::league().battleResult().total_score();
     EXPECT_GT(total, 0);
     LogicMsg_pb::LeagueInfo guild;
     sandbox.edit(kVeteran, [&](Role& role) { guild = sandbox::ownGuild(role); });

@@ -49,7 +49,7 @@ TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTh
     snapshot("league-boss-floors");
     // With no floor today, the first unlocked one offers opening; opened, it leads the list and enters the boss.
     player.tap("list_floor/#0/btn").wait(1);
-    EXPECT_EQ(state::league().league_info.league_boss_id(), 1);
+    EXPECT_EQ(state::league().guild().league_boss_id(), 1);
     EXPECT_EQ(guild().league_boss_id(), 1);
     player.tap("list_floor/#0/btn").expectShown("boss_hp").wait(2);
     snapshot("league-boss-view");

@@ -216,7 +216,7 @@ TEST_P(LeaguePictures, AGuildAtWarWithItsBossOpenListsTheWarAndTheBossFirst) {
     player.expectShown("Alert").tap("Alert/btn_2").expectGone("Alert");
     player.tap("activity_tabs/btn4").expectShown("LeagueBoss/btn_buy").wait(1).tap("LeagueBoss/btn_buy");
     player.expectScene("LeagueBossScene").wait(2).tap("list_floor/#0/btn").wait(1);
-    EXPECT_GT(state::league().league_info.league_boss_monster_id(), 0);
+    EXPECT_GT(state::league().guild().league_boss_monster_id(), 0);
 
     Router::enterScene(LeagueArgs{.tab = LeagueArgs::Tab::Activity});
     player.expectScene("LeagueScene").wait(2);
@@ -285,7 +285,7 @@ TEST_P(LeaguePictures, AMemberMeetsWithARobotAndFightsTheFeastFreeThenPaid) {
     player.tap("LeagueFeast/bg/btn_challenge");
     player.winBattle().tap("btn_ok");
     player.expectScene("LeagueScene").wait(1);
-    EXPECT_EQ(state::league().member_info.eat_coin(), 1);
+    EXPECT_EQ(state::league().member().eat_coin(), 1);
 
     // Then each one is paid for first: cancelling sends nothing, confirming pays and fights.
     player.tap("btn3").wait(1).tap("act_2");

@@ -295,7 +295,7 @@ bool ruleHolds(const GuideRow& step) {
         case 164: return canRecruit(1501);
         case 169: return canRaiseTitle();
         case 170: return canRefine();
-        case 171: return player.league_id() > 0 && state::league().league_info.league_boss_monster_id() > 0;
+        case 171: return player.league_id() > 0 && state::league().guild().league_boss_monster_id() > 0;
         case 172: return canMakeGun(step->guide_id());
         case 173: return bestHeroHasMainGun();
         case 175: return player.level() >= kLevelRewardLevel && !hasBit(player.flag_level_rewards(), kLevelRewardBit);

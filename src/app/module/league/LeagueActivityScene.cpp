@@ -133,7 +133,7 @@ void LeagueFeast::onEnter() {
     Panel::onEnter();
     bind(ui->child("img_rank"), Owner(this), [] { Router::openPopup(SingleRankArgs{SingleRankArgs::Type::Coins}); });
     ui->child<Text>("label_notice")->setRich(LANG("LEAGUE_FEAST_INFO"));
-    const bool free = state::league().member_info.eat_coin() <= 0;
+    const bool free = state::league().member().eat_coin() <= 0;
     const auto challenge = ui->child<Widget>("btn_challenge");
     const auto food = ui->child<Widget>("btn_food");
     const auto buy = ui->child<Widget>("btn_buy");

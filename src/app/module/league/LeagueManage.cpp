@@ -3,13 +3,13 @@
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
+#include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/module/league/LeagueScene.h"
 #include "app/module/league/LeagueTabs.h"
 #include "app/module/league/LeagueViews.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Hear.h"
 #include "app/text/Markup.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
@@ -24,9 +24,8 @@ using LogicMsg_pb::LEAGUE_POS_COMMON;
 
 }  // namespace
 
-LeagueManage::LeagueManage(LeagueScene& owner, LogicMsg_pb::LeagueInfo record)
+LeagueManage::LeagueManage(LeagueScene& owner)
     : hub(owner),
-      info(std::move(record)),
       list_request(this, LEAGUE_APPLY_LIST, &LeagueManage::onList),
       approve(this, LEAGUE_APPLY_APPROVE, &LeagueManage::onApprove),
       auto_join(this, LEAGUE_SET_AUTO_JOIN, &LeagueManage::onAutoJoin) {
@@ -35,10 +34,10 @@ LeagueManage::LeagueManage(LeagueScene& owner, LogicMsg_pb::LeagueInfo record)
     list = RecordView<Applicant>::inPlaceOf(
         root->child<ScrollView>("list"), Layouts::loadJson("LeagueManageRow.csb")->child<Widget>("bg"),
         [this](Widget& row, const Applicant& applicant, int) { fillRow(row, applicant); });
-    hear<LogicMsg_pb::LeagueMemberInfo>(LEAGUE_MEMBER_SELF, this, [this](const LogicMsg_pb::LeagueMemberInfo& self) {
-        if (self.account_id() != player().account_id()) return;
-        player().set_league_pos(self.pos());
-        enter();
+    // A position won or lost brings the officers' controls, and the applicants that they answer, or takes them away.
+    follow(state::league().changed, Owner(this), [this] {
+        if (isOfficer() != officer_shown) return enter();
+        showRole();
     });
     bind(root->child("btn_approve"), Owner(this), [this] {
         all = true;
@@ -50,7 +49,7 @@ LeagueManage::LeagueManage(LeagueScene& owner, LogicMsg_pb::LeagueInfo record)
     });
     bind(root->child("check_box"), Owner(this), [this] {
         Base_pb::Int32Array request;
-        request.add_array(info.auto_join() == 1 ? 0 : 1);
+        request.add_array(state::league().guild().auto_join() == 1 ? 0 : 1);
         auto_join.send(request);
     });
     enter();
@@ -58,14 +57,24 @@ LeagueManage::LeagueManage(LeagueScene& owner, LogicMsg_pb::LeagueInfo record)
 
 void LeagueManage::enter() {
     list_request.send();
-    const bool head = isHead(info);
+    showRole();
+}
+
+bool LeagueManage::isOfficer() {
+    return isHead(state::league().guild()) || player().league_pos() != LEAGUE_POS_COMMON;
+}
+
+void LeagueManage::showRole() {
+    const auto& guild = state::league().guild();
+    const bool head = isHead(guild);
     root->child<Button>("btn_quit")->title(LANG(head ? "LEAGUE_BTN_QUIT2" : "LEAGUE_BTN_QUIT"));
     bind(root->child("btn_quit"), Owner(this), [this, head] { confirmLeave(hub, head); });
-    const bool officer = head || player().league_pos() != LEAGUE_POS_COMMON;
+    officer_shown = isOfficer();
     root->child("btn_accuse")->visible(!head);
     bind(root->child("btn_accuse"), Owner(this), [this] { openAccuse(hub); });
-    for (const auto* part : {"btn_approve", "btn_refuse", "check_box", "txt"}) root->child(part)->visible(officer);
-    root->child("check_box/selected_arrow_green")->visible(info.auto_join() == 1);
+    for (const auto* part : {"btn_approve", "btn_refuse", "check_box", "txt"})
+        root->child(part)->visible(officer_shown);
+    root->child("check_box/selected_arrow_green")->visible(guild.auto_join() == 1);
 }
 
 void LeagueManage::fillRow(Widget& row, const Applicant& applicant) {
@@ -103,8 +112,7 @@ void LeagueManage::onApprove(const Base_pb::Int64IDValue& reply) {
 }
 
 void LeagueManage::onAutoJoin(const Base_pb::Int32Array& reply) {
-    if (reply.array_size() > 0) info.set_auto_join(reply.array(0));
-    root->child("check_box/selected_arrow_green")->visible(info.auto_join() == 1);
+    if (reply.array_size() > 0) state::league().setAutoJoin(reply.array(0));
 }
 
 }  // namespace korvane

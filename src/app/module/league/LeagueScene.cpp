@@ -81,11 +81,9 @@ void LeagueScene::onEnter() {
     Layer::onEnter();
     helper::logic::addMapSprite(this, "league_full_bg.jpg");
     have_league = player().league_id() != 0;
-    hear<LogicMsg_pb::LeagueInfo>(LEAGUE_INFO_CHANGE_NOTIFY, this, &LeagueScene::onInfoChange);
+    follow(state::league().changed, this, &LeagueScene::onGuildChanged);
     // Leaving, or being expelled, clears the membership in the record before any reply.
-    follow(state::league().changed, Owner(this), [this] {
-        if (have_league && player().league_id() == 0) onLeave();
-    });
+    follow(state::league().left, this, &LeagueScene::onLeave);
     hear<Tech>(LEAGUE_TECH_UP, this, &LeagueScene::onTechUp);
     if (have_league) {
         info_request.send(PROTO<Base_pb::Int64ID>(player().league_id()));
@@ -106,7 +104,7 @@ void LeagueScene::askLists(int count) {
 
 void LeagueScene::askImpeachVote() {
     const auto& league = state::league();
-    if (league.member_info.impeach_vote() != 0 || league.league_info.impeach_end() <= 0) return;
+    if (league.member().impeach_vote() != 0 || league.guild().impeach_end() <= 0) return;
     runtime().scheduler.after(this, kImpeachDelay, [this] {
         helper::pop::alert(this, LANG("LEAGUE_ACCUSE_DIALOG"), {[this] { impeach(1); }, LANG("LEAGUE_ACCUSE_SURE")},
                            {[this] { impeach(-1); }, LANG("LEAGUE_ACCUSE_CANCEL")});
@@ -167,13 +165,14 @@ void LeagueScene::buildApplyView() {
     search_node = RecordView<Guild>::inPlaceOf(bg->child<ScrollView>("search_row"), model, fill);
     guild_rows->onTap([this](const Guild& guild, int) { selectGuild(guild); });
     search_node->onTap([this](const Guild& guild, int) { selectGuild(guild); });
-    guild_rows->records(league_list);
+    guild_rows->records(*league_list);
     closeSearch();
 }
 
 bool LeagueScene::isApplied(std::int64_t league_id) const {
-    return my_apply_local.contains(league_id) ||
-           std::ranges::any_of(my_apply, [&](const Guild& guild) { return guild.league_id() == league_id; });
+    return my_apply_local.contains(league_id) || (my_apply && std::ranges::any_of(*my_apply, [&](const Guild& guild) {
+                                                      return guild.league_id() == league_id;
+                                                  }));
 }
 
 void LeagueScene::fillGuildRow(Widget& row, const Guild& guild) {
@@ -214,8 +213,8 @@ void LeagueScene::selectGuild(Guild guild) {
     if (select_row == guild.league_id()) return;
     select_row = guild.league_id();
     showNotice(guild);
-    guild_rows->records(guild_rows->records());
-    if (search) search_node->records({*search});
+    guild_rows->refill();
+    search_node->refill();
 }
 
 void LeagueScene::showNotice(const Guild& guild) {
@@ -237,66 +236,56 @@ void LeagueScene::onSearchResp(const Guild& found) {
     select_row.reset();
     search_box->setString("");
     search = found;
-    guild_rows->records(league_list).hide();
+    guild_rows->hide();
     search_node->records({found}).show();
 }
 
 void LeagueScene::closeSearch() {
     if (!guild_rows) return;
     search_node->records({}).hide();
-    guild_rows->records(league_list).show();
+    guild_rows->show();
 }
 
 void LeagueScene::onListResp(const LogicMsg_pb::LeagueSimpleInfoList& list) {
-    league_list.assign(list.list().begin(), list.list().end());
-    get_league_list = true;
-    if (!have_league && get_apply_list) initScene();
+    league_list.emplace(list.list().begin(), list.list().end());
+    if (!have_league && my_apply) initScene();
 }
 
 void LeagueScene::onMyApplyResp(const LogicMsg_pb::LeagueSimpleInfoList& list) {
-    my_apply.assign(list.list().begin(), list.list().end());
-    get_apply_list = true;
-    if (!have_league && get_league_list) initScene();
+    my_apply.emplace(list.list().begin(), list.list().end());
+    if (!have_league && league_list) initScene();
 }
 
 void LeagueScene::onApplyResp(const Base_pb::Int64ID& reply) {
     my_apply_local.insert(reply.id());
-    if (guild_rows) guild_rows->records(guild_rows->records());
+    if (guild_rows) guild_rows->refill();
     helper::pop::message(LANG("LEAGUE_APPLY_RESP"));
 }
 
+// The guild record moves the hub into the guild view: these replies go into the league manager, which says so.
+
 void LeagueScene::onCreateResp(const LogicMsg_pb::LeagueInfo& reply) {
-    info = reply;
-    state::league().takeLeagueInfo(reply);
-    have_league = true;
-    initScene();
+    state::league().takeGuild(reply);
     runtime().scheduler.after(this, kShareDelay, [] { helper::pop::share(ShareType::CREATE_LEAGUE); });
 }
 
 void LeagueScene::onAutoJoinResp(const LogicMsg_pb::LeagueInfo& reply) {
-    info = reply;
-    state::league().takeLeagueInfo(reply);
-    player().set_league_id(reply.league_id());
-    have_league = true;
-    initScene();
+    state::league().joinGuild(reply);
 }
 
 // The guild view.
 
 void LeagueScene::onInfoResp(const LogicMsg_pb::LeagueInfo& reply) {
-    if (!have_league) return;
-    info = reply;
-    state::league().takeLeagueInfo(reply);
-    initScene();
+    if (have_league) state::league().takeGuild(reply);
 }
 
-void LeagueScene::onInfoChange(const LogicMsg_pb::LeagueInfo& push) {
-    const bool had = info.league_id() != 0;
-    if (had && push.league_id() != 0 && push.league_id() != info.league_id()) info.Clear();
-    info.MergeFrom(push);
-    if (info.league_id() == 0) return;
-    have_league = true;
-    if (push.league_id() != 0) initScene();
+void LeagueScene::onGuildChanged() {
+    if (state::league().guild().league_id() == 0) return;
+    if (!have_league || !tabs) {
+        have_league = true;
+        return initScene();
+    }
+    fillActivities();
 }
 
 void LeagueScene::buildGuildView() {
@@ -387,7 +376,7 @@ void LeagueScene::buildTab(int tab) {
             tech_request.send();
             break;
         }
-        case tab_manage: page = manage_view = make<LeagueManage>(*this, info); break;
+        case tab_manage: page = manage_view = make<LeagueManage>(*this); break;
         default: return;
     }
     pages[tab] = page;
@@ -396,12 +385,13 @@ void LeagueScene::buildTab(int tab) {
 
 void LeagueScene::fillActivities() {
     if (!dockview) return;
-    if (info.league_id() == 0) {
+    const auto& guild = state::league().guild();
+    if (guild.league_id() == 0) {
         dockview->records({});
         return;
     }
-    const bool war = info.in_league_battle();
-    const bool boss = info.league_boss_monster_id() > 0;
+    const bool war = guild.in_league_battle();
+    const bool boss = guild.league_boss_monster_id() > 0;
     act[act_war] = war;
     act[act_boss] = boss;
     dockview->records(activityOrder(war, boss));
@@ -430,7 +420,6 @@ void LeagueScene::setNotice(const std::string& notice) {
 }
 
 void LeagueScene::onNoticeResp(const LogicMsg_pb::LeagueSetNotice& reply) {
-    info.set_notice(reply.notice());
     state::league().setNotice(reply.notice());
 }
 
@@ -441,21 +430,19 @@ void LeagueScene::leave() {
 // A former member keeps neither the old record nor the officer's position, so that a later push cannot merge into
 // the guild he left nor give him its controls.
 void LeagueScene::onLeave() {
-    player().set_league_id(0);
-    player().set_league_pos(LogicMsg_pb::LEAGUE_POS_COMMON);
-    info.Clear();
+    if (!have_league) return;
     have_league = false;
     // The guilds and the applications known from before the player joined are out of date: nothing is shown until
     // both lists have come again, and only the server's list says where the player has applied.
     clearFace();
-    get_league_list = false;
-    get_apply_list = false;
+    league_list.reset();
+    my_apply.reset();
     my_apply_local.clear();
     askLists(kCountAfterLeaving);
 }
 
 void LeagueScene::onLeaveResp() {
-    if (have_league) onLeave();
+    if (have_league) state::league().leave();
 }
 
 void LeagueScene::onTechList(const LogicMsg_pb::LeagueTechList& list) {

@@ -41,8 +41,6 @@ public:
     void leave();
     void setNotice(const std::string& notice);
     void impeach(int value);
-    /// The hub's copy of the guild record.
-    const LogicMsg_pb::LeagueInfo& guild() const { return info; }
     bool haveLeague() const { return have_league; }
     int techMainLevel() const { return tech_main_level; }
 
@@ -82,7 +80,8 @@ private:
     void onCreateResp(const LogicMsg_pb::LeagueInfo& reply);
     void onAutoJoinResp(const LogicMsg_pb::LeagueInfo& reply);
     void onNoticeResp(const LogicMsg_pb::LeagueSetNotice& reply);
-    void onInfoChange(const LogicMsg_pb::LeagueInfo& push);
+    /// Moves into the guild view once the guild record names a guild, and redraws what shows the record.
+    void onGuildChanged();
     void onLeave();
     /// The membership's push has usually done this before the reply.
     void onLeaveResp();
@@ -94,12 +93,10 @@ private:
     /// The tab to show once the tab view has shown its first.
     int wanted_tab = 0;
     bool have_league = false;
-    LogicMsg_pb::LeagueInfo info;
-    std::vector<Guild> league_list;
-    std::vector<Guild> my_apply;
+    /// Each list as its last reply gave it; the no-guild view waits until both have come.
+    std::optional<std::vector<Guild>> league_list;
+    std::optional<std::vector<Guild>> my_apply;
     std::set<std::int64_t> my_apply_local;
-    bool get_league_list = false;
-    bool get_apply_list = false;
     std::optional<Guild> search;
     std::optional<std::int64_t> select_row;
     std::array<bool, 6> act{};

@@ -148,7 +148,7 @@ void LeagueStaff::onPosition(const LogicMsg_pb::LeagueMemberInfo& record) {
 }
 
 void LeagueStaff::onTransfer(const Base_pb::Int64ID& reply) {
-    player().set_league_pos(LEAGUE_POS_COMMON);
+    state::league().setPosition(LEAGUE_POS_COMMON);
     applyTransfer(member, reply.id(), player().account_id());
     show();
 }
@@ -256,8 +256,8 @@ void MemberDetail::onDown() {
 
 void openAccuse(LeagueScene& hub) {
     const auto& league = state::league();
-    const auto& record = league.league_info;
-    if (record.impeach_end() > 0 && league.member_info.impeach_vote() != 0) {
+    const auto& record = league.guild();
+    if (record.impeach_end() > 0 && league.member().impeach_vote() != 0) {
         return helper::pop::message(LANG("LEAGUE_ACCUSE_TIPS", {{"support_num", record.impeach_vote_yes()},
                                                                 {"against_num", record.impeach_vote_no()}}));
     }

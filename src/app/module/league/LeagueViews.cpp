@@ -94,10 +94,10 @@ void LeagueInfo::enter() {
     bg->child("btn_recruit")->visible(officer);
     // The editor starts with the notice as it stands, so that confirming it unchanged keeps it.
     bind(bg->child("btn_change"), Owner(this), [this] {
-        Router::openPopup<LeagueChange>(state::league().league_info.notice(), handler(&hub, &LeagueScene::setNotice));
+        Router::openPopup<LeagueChange>(state::league().guild().notice(), handler(&hub, &LeagueScene::setNotice));
     });
     bind(bg->child("btn_recruit"), Owner(this), [this] { invite_all.send(); });
-    const bool head = isHead(state::league().league_info);
+    const bool head = isHead(state::league().guild());
     root->child<Text>("btn/manage/txt")->setRich(LANG(head ? "LEAGUE_BTN_QUIT2" : "LEAGUE_BTN_QUIT"));
     bind(root->child("btn/manage"), Owner(this), [this, head] { confirmLeave(hub, head); });
     bind(root->child("btn/store"), Owner(this), [] { helper::links::toShopLeague(); });
@@ -108,7 +108,7 @@ void LeagueInfo::enter() {
 
 void LeagueInfo::bindLabels() {
     auto& league = state::league();
-    const auto& guild = league.league_info;
+    const auto& guild = league.guild();
     const auto bg = root->child("info_bg");
     bindText(bg->child<Text>("txt_name"), league.changed, [&guild] { return literal(guild.name()); });
     bindText(bg->child<Text>("txt_level"), league.changed, [&guild] {

@@ -133,11 +133,14 @@ class LeagueManage : public Panel {
 public:
     using Applicant = LogicMsg_pb::LeagueApply;
 
-    LeagueManage(LeagueScene& hub, LogicMsg_pb::LeagueInfo info);
+    explicit LeagueManage(LeagueScene& hub);
 
     void enter();
 
 private:
+    /// The head's and the officers' controls, from the guild record and the player's position.
+    void showRole();
+    static bool isOfficer();
     void fillRow(Widget& row, const Applicant& applicant);
     void onList(const LogicMsg_pb::LeagueApplyList& list);
     void onApprove(const Base_pb::Int64IDValue& reply);
@@ -145,9 +148,10 @@ private:
     void show();
 
     LeagueScene& hub;
-    LogicMsg_pb::LeagueInfo info;
     std::vector<Applicant> member;
     bool all = false;
+    /// Whether the controls shown are an officer's.
+    bool officer_shown = false;
     Ref<Node> root;
     Ref<RecordView<Applicant>> list;
 

@@ -4,7 +4,6 @@
 #include "app/global/CommManager.h"
 #include "app/global/FriendManager.h"
 #include "app/global/LeagueManager.h"
-#include "app/global/PlayerManager.h"
 #include "app/helper/links/PushArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/Base.pb.h"
@@ -53,29 +52,21 @@ void onFriendDeleteResp(const Int64ID& target) {
 }
 
 void leagueMemberNotify(const LeagueMemberInfo& member) {
-    auto& record = state::player().getPlayerInfo();
-    record.set_league_pos(member.pos());
-    record.set_league_id(member.league_id());
-    state::league().member_info.MergeFrom(member);
+    state::league().mergeMember(member);
 }
 
 /// Expelled: a former member holds no position in the guild that he left.
 void leagueLeaveNotify(const Reply& reply) {
     if (reply.failed()) return;
-    auto& record = state::player().getPlayerInfo();
-    record.set_league_id(0);
-    record.set_league_pos(LEAGUE_POS_COMMON);
-    state::league().changed.emit();
+    state::league().leave();
 }
 
 void leagueInfoChangeNotify(const LeagueInfo& push) {
-    state::league().league_info.MergeFrom(push);
+    state::league().mergeGuild(push);
 }
 
 void contributionChangeNotify(const Int32ValueChange& push) {
-    auto& member = state::league().member_info;
-    member.set_contribution(push.current());
-    member.set_contr_used(push.changed());
+    state::league().setContribution(push.current(), push.changed());
 }
 
 void onMeetFinishNotify(const StringKey&) {
@@ -83,14 +74,13 @@ void onMeetFinishNotify(const StringKey&) {
 }
 
 void onLeagueBattleListResultNotify(const LeagueBattleResult& result) {
-    state::league().setLeagueBattleResult(result);
-    state::league().clearLeagueWarMsg();
+    state::league().takeBattleResult(result);
     if (state::comm().is_in_battle) return;
     Router::openPopup(LeagueWarResultArgs{result});
 }
 
 void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {
-    state::league().addLeagueWarMsg(line);
+    state::league().addWarMessage(line);
 }
 
 void onLeagueBattleMatchNotify(const Reply& reply) {

@@ -33,9 +33,15 @@ struct Group {
     /// Records that no screen follows.
     Group(std::vector<Entry> entries) : entries(std::move(entries)) {}
 
+    /// A manager whose writes raise the signal themselves says so (`kAnnouncesItself`), and the table raises it no
+    /// second time.
     template <class Manager>
     Group(Manager& (*manager)(), Changed Manager::*signal, std::vector<Entry> entries)
-        : records([manager, signal]() -> Changed& { return manager().*signal; }), entries(std::move(entries)) {}
+        : records([manager, signal]() -> Changed& { return manager().*signal; }), entries(std::move(entries)) {
+        if constexpr (requires { Manager::kAnnouncesItself; }) {
+            if (Manager::kAnnouncesItself) records = nullptr;
+        }
+    }
 
     std::function<Changed&()> records;
     std::vector<Entry> entries;

@@ -4,6 +4,7 @@
 
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
+#include "app/global/LeagueManager.h"
 #include "app/module/league/LeagueActivityScene.h"
 #include "app/module/league/LeagueMeet.h"
 #include "app/module/league/LeagueScene.h"
@@ -12,6 +13,7 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
 #include "tests/support/kit/KitTest.h"
+#include "tests/support/state/FromText.h"
 
 namespace korvane {
 namespace {
@@ -109,6 +111,27 @@ TEST_F(LeagueHubTest, ATechnologysTargetIsItsNextLevelOrLevelOneAndNoneAtTheTop)
     EXPECT_EQ(boss.desc, (*league_tech::currentRow(tech(2, 1)))->des());
     const auto research = league_tech::effectOf(*league_tech::currentRow(tech(3, 1)));
     EXPECT_EQ(research.adds, LANG("LEAGUE_TECH_UP_VALUE3", {{"value", "1"}}));
+}
+
+TEST_F(LeagueHubTest, TheManageTabRedrawsOnEachWriteOfTheGuildAndTheMembership) {
+    logIn({.player = "account_id: 7 league_id: 3"});
+    auto& league = state::league();
+    league.takeGuild(support::msg("league_id: 3 account_id: 9"));
+    const auto hub = make<LeagueScene>(LeagueArgs{});
+    scene->addChild(make<LeagueManage>(*hub));
+    wait(kFrame);
+    player.expectGone("btn_approve").expectGone("check_box").expectShown("btn_accuse");
+
+    league.mergeMember(support::msg("league_id: 3 pos: LEAGUE_POS_VICE_HEAD"));
+    wait(kFrame);
+    player.expectShown("btn_approve").expectShown("check_box").expectGone("check_box/selected_arrow_green");
+    league.setAutoJoin(1);
+    wait(kFrame);
+    player.expectShown("check_box/selected_arrow_green");
+    // Made head, the player dissolves rather than leaves, and impeaches nobody.
+    league.mergeGuild(support::msg("account_id: 7"));
+    wait(kFrame);
+    player.expectText("btn_quit", LANG("LEAGUE_BTN_QUIT2")).expectGone("btn_accuse");
 }
 
 TEST_F(LeagueHubTest, TheActivitiesOpenOnTheirTabAndTheFeastIsBuilt) {

@@ -25,7 +25,6 @@
 #include "app/module/league/boss/BossRules.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Hero.pb.h"
-#include "app/system/Hear.h"
 #include "app/text/Markup.h"
 #include "engine/animation/Armature.h"
 #include "engine/widget/Bar.h"
@@ -57,8 +56,8 @@ Transition fade() {
     return {Transition::Kind::CrossFade, kFade};
 }
 
-LogicMsg_pb::LeagueInfo& guild() {
-    return state::league().league_info;
+const LogicMsg_pb::LeagueInfo& guild() {
+    return state::league().guild();
 }
 
 bool isOfficer() {
@@ -172,8 +171,9 @@ void LeagueBossScene::onBuffResp() {
 
 void LeagueBossScene::onEnter() {
     Layer::onEnter();
-    hear<LogicMsg_pb::LeagueInfo>(GameCmd_pb::LEAGUE_INFO_CHANGE_NOTIFY, this, &LeagueBossScene::onLeagueInfo);
-    hear<LogicMsg_pb::PlayerFlag>(GameCmd_pb::PLAYER_FLAG_GET_RESP, this, &LeagueBossScene::onFlags);
+    // The boss's buff is the guild record's, the player's attacks his flags'.
+    follow(state::league().changed, this, &LeagueBossScene::setJili);
+    follow(state::player().flags_changed, this, &LeagueBossScene::setCount);
     tech_request.send();
     hire_request.send();
     damage_request.send();
@@ -320,8 +320,8 @@ void LeagueBossScene::onGoto(int floor) {
 }
 
 void LeagueBossScene::onSetBossId(const Base_pb::Int32IDValue& reply) {
-    if (reply.id() == 2) return guild().set_next_league_boss_id(reply.value());
-    guild().set_league_boss_id(reply.value());
+    if (reply.id() == 2) return state::league().setNextBoss(reply.value());
+    state::league().setBoss(reply.value());
     // The hit points known are those of no floor.
     boss_hp.reset();
     damage_request.send();
@@ -442,14 +442,6 @@ void LeagueBossScene::onTechList(const LogicMsg_pb::LeagueTechList& list) {
 void LeagueBossScene::onMyHire(const LogicMsg_pb::HireMercenaryList& list) {
     hired = list;
     setBattle();
-}
-
-void LeagueBossScene::onLeagueInfo(const LogicMsg_pb::LeagueInfo&) {
-    setJili();
-}
-
-void LeagueBossScene::onFlags(const LogicMsg_pb::PlayerFlag&) {
-    setCount();
 }
 
 }  // namespace korvane

@@ -62,8 +62,6 @@ private:
     void onDamageList(const LogicMsg_pb::BossDamageTopResp& reply);
     void onSetBossId(const Base_pb::Int32IDValue& reply);
     void onMyHire(const LogicMsg_pb::HireMercenaryList& list);
-    void onLeagueInfo(const LogicMsg_pb::LeagueInfo& push);
-    void onFlags(const LogicMsg_pb::PlayerFlag& push);
 
     std::optional<int> tech_level;
     std::optional<std::int64_t> boss_hp;

@@ -15,7 +15,7 @@ namespace korvane {
 LeagueWarResultLayer::LeagueWarResultLayer(LeagueWarResultArgs args)
     : PopupLayer({.closable = false, .result = true}), result(std::move(args.result)) {
     name("LeagueWarResultLayer");
-    state::league().is_need_show_league_war_result = false;
+    state::league().resultShown();
     root = Layouts::loadJson(*this, "LeagueWarResultLayer.csb");
     // The layer goes with the scene that the war tab replaces; a player without a guild is led to the guild list.
     root->child("img_content_bg")->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] {

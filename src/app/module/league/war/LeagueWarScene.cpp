@@ -100,9 +100,9 @@ void LeagueWarScene::onEnter() {
     hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_SCORE_NOTIFY, this, &LeagueWarScene::onScore);
     // Leaving a seat and paying off the cooldown change the cooldown's flag.
     follow(state::player().flags_changed, this, &LeagueWarScene::countdownStep);
-    auto& league = state::league();
-    if (league.is_need_show_league_war_result) {
-        Router::openPopup(LeagueWarResultArgs{league.league_battle_result});
+    const auto& league = state::league();
+    if (league.resultToShow()) {
+        Router::openPopup(LeagueWarResultArgs{league.battleResult()});
         return;
     }
     tell(LEAGUE_BATTLE_ENTER_UI);

@@ -99,8 +99,8 @@ void LeagueWarVSLayer::onEnter() {
     hear<LogicMsg_pb::LeagueBattleMsg>(LEAGUE_BATTLE_MSG, this, &LeagueWarVSLayer::onFeed);
     hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_SCORE_NOTIFY, this, &LeagueWarVSLayer::onScore);
     initInfoList(list, false);
-    const auto stored = state::league().league_war_msg.find(house_index);
-    if (stored != state::league().league_war_msg.end()) {
+    const auto& messages = state::league().warMessages();
+    if (const auto stored = messages.find(house_index); stored != messages.end()) {
         for (const auto& line : stored->second) addFeedLine(line->msg());
     }
     // An empty feed says so until its first line comes.
@@ -234,7 +234,7 @@ void LeagueWarVSLayer::onFeed(const LogicMsg_pb::LeagueBattleMsg& line) {
 
 void LeagueWarVSLayer::onScore(const LogicMsg_pb::BattleLeagueInfoList& push) {
     if (list.list_size() == 0) return;
-    if (const auto score = league_war::ownScore(push, state::league().league_info.league_id(), me().account_id())) {
+    if (const auto score = league_war::ownScore(push, state::league().guild().league_id(), me().account_id())) {
         bg->child<Text>("num")->setRich(LANG("LEAGUE_WAR_POS_NOTICE2", {{"score", *score}}));
     }
 }

@@ -1,0 +1,47 @@
+#include "app/global/LeagueManager.h"
+
+#include "app/global/PlayerManager.h"
+
+namespace korvane {
+
+void LeagueManager::joinGuild(const LogicMsg_pb::LeagueInfo& info) {
+    state::player().getPlayerInfo().set_league_id(info.league_id());
+    guild_info.take(info);
+}
+
+void LeagueManager::mergeMember(const LogicMsg_pb::LeagueMemberInfo& push) {
+    auto& record = state::player().getPlayerInfo();
+    record.set_league_pos(push.pos());
+    record.set_league_id(push.league_id());
+    member_info.edit([&](auto& member) { member.MergeFrom(push); });
+}
+
+void LeagueManager::setPosition(LogicMsg_pb::LeaguePosTypes pos) {
+    state::player().getPlayerInfo().set_league_pos(pos);
+    member_info.edit([&](auto& member) { member.set_pos(pos); });
+}
+
+void LeagueManager::mergeGuild(const LogicMsg_pb::LeagueInfo& push) {
+    guild_info.edit([&](LogicMsg_pb::LeagueInfo& info) {
+        if (info.league_id() != 0 && push.league_id() != 0 && push.league_id() != info.league_id()) info.Clear();
+        info.MergeFrom(push);
+    });
+}
+
+void LeagueManager::leave() {
+    auto& record = state::player().getPlayerInfo();
+    record.set_league_id(0);
+    record.set_league_pos(LogicMsg_pb::LEAGUE_POS_COMMON);
+    guild_info.take({});
+    left.emit();
+}
+
+void LeagueManager::takeBattleResult(const LogicMsg_pb::LeagueBattleResult& result) {
+    war.edit([&](War& news) {
+        news.result = result;
+        news.result_to_show = true;
+        news.messages.clear();
+    });
+}
+
+}  // namespace korvane
