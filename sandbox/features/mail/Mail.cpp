@@ -3,13 +3,13 @@
 
 #include "sandbox/features/mail/Mail.h"
 
+#include "app/comm/MailClaims.h"
 #include "sandbox/Feature.h"
 
 namespace sandbox {
 namespace {
 
-/// What a claim of every waiting mail names instead of a mail.
-constexpr std::int64_t kEveryMail = -1;
+using korvane::kEveryMail;
 constexpr int kDay = 24 * 60 * 60;
 
 const Words kSystem{"系统", "System"};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/comm/MailClaims.h"
 #include "app/global/Changed.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Mission.pb.h"
@@ -12,8 +13,6 @@ namespace korvane {
 class MailManager {
 public:
     using Mail = ConfigMsg_pb::MissionRewardList;
-    /// The id of a claim of every mail that waits.
-    static constexpr std::int64_t kEveryMail = -1;
 
     /// Raised after a query, a claim or a removal has been merged.
     Changed changed;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/Prelude.h"
 #include "app/comm/PassKind.h"
@@ -32,6 +33,17 @@ public:
     void setPlayerFlag(const LogicMsg_pb::PlayerFlag& flags) { player_flag = flags; }
     void mergePlayerFlag(const LogicMsg_pb::PlayerFlag& push) { player_flag.MergeFrom(push); }
     LogicMsg_pb::PlayerFlag& getPlayerFlag() { return player_flag; }
+
+    /// Takes the name that the server has accepted, and says so.
+    void rename(const std::string& name) {
+        player_info.set_name(name);
+        changed.emit();
+    }
+    /// Takes the candidate whom the player has backed in the world boss's quiz, and says so.
+    void setBossGuess(std::int64_t account_id) {
+        player_flag.set_boss_guess(account_id);
+        flags_changed.emit();
+    }
 
     /// Whether the reward for sharing this occasion has been taken.
     bool isShared(ShareType type) const;

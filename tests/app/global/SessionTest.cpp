@@ -60,6 +60,17 @@ TEST_F(PlayerState, APushKeepsOtherFieldsAndReplacesTheListsThatItCarries) {
     EXPECT_EQ(held.point(), 0);
 }
 
+TEST_F(PlayerState, WhatAScreenWritesIsToldToTheRecordsFollowers) {
+    auto& player = state::player();
+    std::string told;
+    const Object listener;
+    player.changed.connect(&listener, [&] { told += "record " + player.name() + ";"; });
+    player.flags_changed.connect(&listener, [&] { told += fmt::format("flags {};", player.flag_boss_guess()); });
+    player.rename("Falcon");
+    player.setBossGuess(12);
+    EXPECT_EQ(told, "record Falcon;flags 12;");
+}
+
 TEST_F(PlayerState, OccasionsToShareFollowTheRecords) {
     tables.add("mercenary", {{"id", 1503}, {"hero_type", 1501}});
     tables.add("gun", {{"id", 5000}, {"star", 5}, {"gun_group_type", 8}});

@@ -51,7 +51,7 @@ void ChangeNameLayer::onBtnOk(Ref<Widget> button) {
 }
 
 void ChangeNameLayer::onChangeNameResp(const Base_pb::StringKey& accepted) {
-    state::player().getPlayerInfo().set_name(accepted.key());
+    state::player().rename(accepted.key());
     helper::sdk::onLog(AppEvent::LOGIN);
     helper::pop::message(LANG("AVATOR_CHANGE_NAME_SUCCESS"));
     removeFromParent();

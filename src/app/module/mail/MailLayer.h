@@ -23,9 +23,6 @@ class MailLayer : public PopupLayer {
 public:
     explicit MailLayer(MailArgs args);
 
-    /// The id of a claim of all the mails that wait.
-    static constexpr std::int64_t kEveryMail = MailManager::kEveryMail;
-
 protected:
     void onEnter() override;
     void onExit() override;

@@ -69,7 +69,7 @@ void DamageQuiz::onCandidates(const LogicMsg_pb::AccountIDNameNumList& list) {
 }
 
 void DamageQuiz::onSupport(const Base_pb::Int64ID& backed) {
-    state::player().getPlayerFlag().set_boss_guess(backed.id());
+    state::player().setBossGuess(backed.id());
     if (candidates) {
         for (auto& candidate : *candidates) {
             if (candidate.account_id() == backed.id()) candidate.set_num(nextOf(candidate.num()));
