@@ -15,7 +15,6 @@
 #include "app/module/league/LeagueTabs.h"
 #include "app/module/league/LeagueViews.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Hear.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
@@ -74,7 +73,8 @@ LeagueStaff::LeagueStaff(LeagueScene& owner)
         root->child<ScrollView>("staff_bg/list"), model,
         [this](Widget& row, const Member& entry, int place) { fillRow(row, entry, place); });
     list->onTap([this](const Member& entry, int place) { onRow(entry, place); });
-    hear<LogicMsg_pb::LeagueMemberInfo>(LEAGUE_MEMBER_SELF, this, &LeagueStaff::onPosition);
+    // The player's own membership, as the league manager holds it, stands in his row.
+    follow(state::league().changed, Owner(this), [this] { onPosition(state::league().member()); });
     enter();
 }
 
