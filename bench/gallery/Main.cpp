@@ -5,12 +5,15 @@
 // pictured beside it as <screen>.<state>.png. With --check it also reads each screen's tree, and each pop-up's over its
 // screen, for what a player would call a fault of the layout (see tests/support/player/LayoutCheck.h), and fails on
 // any; with
-// --check-report it lists them and fails only on what the pictures show wrong.
+// --check-report it lists them and fails only on what the pictures show wrong. Its last line counts the screens, their
+// other states, the layout files that they loaded of all there are, the labels and controls read and the faults.
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +24,10 @@
 #include "bench/Openings.h"
 #include "bench/screens/Samples.h"
 #include "engine/base/Files.h"
+#include "engine/base/Runtime.h"
+#include "engine/layout/Element.h"
+#include "engine/layout/Library.h"
+#include "engine/scene/Director.h"
 #include "tests/support/player/LayoutCheck.h"
 
 namespace bench {
@@ -46,7 +53,24 @@ struct Checked {
     long labels_and_controls = 0;
     long faults = 0;
     std::map<std::string, int> by_rule;
+    /// The layout files that some screen or state has loaded, in any look.
+    std::set<std::string> layouts;
+    std::set<std::string> all_layouts;
 };
+
+/// Every layout file among the resources: the XML files whose top element is a layout, and not the shared styles.
+std::set<std::string> allLayouts() {
+    std::set<std::string> found;
+    for (const auto& folder : engine::runtime().files.folders()) {
+        if (!std::filesystem::is_directory(folder)) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const auto name = entry.path().filename().string();
+            if (entry.path().extension() == ".xml" && engine::layout::Element::read(name).tag == "Layout")
+                found.insert(name);
+        }
+    }
+    return found;
+}
 
 /// 41203 as "41,203".
 std::string withThousands(long number) {
@@ -173,6 +197,8 @@ std::vector<std::string> picture(const Look& look, const ScreenSamples& samples,
     City city(preparationOfAllStates(samples, probes), {.language = look.language, .size = look.size});
     city.stop_at_error = false;
     for (const auto& opening : openings(city, samples, probes)) picture(city, look, opening, checked, faults);
+    for (auto& file : engine::director().service<engine::layout::Library>().read()) checked.layouts.insert(file);
+    if (checked.wanted && look.folder() == kLooks[0].folder()) checked.all_layouts = allLayouts();
     return faults;
 }
 
@@ -202,8 +228,13 @@ int main(int argc, char** argv) try {
         std::string rules;
         for (const auto* rule : support::layout::kRules) rules += fmt::format(", {} {}", rule, checked.by_rule[rule]);
         std::printf("Layout faults by rule: %s\n", rules.c_str() + 2);
-        std::printf("%zu screens in %zu looks, %s labels and controls checked, %zu faults\n", probes.size(),
-                    std::size(bench::kLooks), bench::withThousands(checked.labels_and_controls).c_str(), faults.size());
+        const auto loaded = std::ranges::count_if(checked.all_layouts,
+                                                  [&](const auto& file) { return checked.layouts.contains(file); });
+        std::printf(
+            "%zu screens and %zu states in %zu looks, %td of %zu layouts, %s labels and controls checked, %zu "
+            "faults\n",
+            probes.size(), samples.states().size(), std::size(bench::kLooks), loaded, checked.all_layouts.size(),
+            bench::withThousands(checked.labels_and_controls).c_str(), faults.size());
     } else {
         std::printf("%zu screens in %zu looks, %zu faults\n", probes.size(), std::size(bench::kLooks), faults.size());
     }

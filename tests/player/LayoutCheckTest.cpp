@@ -1,8 +1,12 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
+#include "engine/widget/CellView.h"
+#include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
 #include "tests/support/player/LayoutCheck.h"
@@ -17,7 +21,31 @@ struct Case {
     const char* what;
     const char* xml;
     std::vector<std::string> rules;
+    /// What the code does to the layout before it is shown.
+    std::function<void(Panel&)> prepare = {};
 };
+
+/// A strip that rests on whole steps of a card after a drag, its step counted short, as a dock given too small a
+/// margin: its last rest stops before its last card.
+class ShortSteppedStrip : public CellView {
+protected:
+    void onRelease(Vec2) override {
+        constexpr double kStep = 110;
+        scrollToOffset({std::floor(offset().x / kStep) * kStep, 0}, 0);
+    }
+};
+
+/// Cells of grey pictures in place of the layout's list "cells".
+template <class View = CellView>
+std::function<void(Panel&)> cellsInPlace(Size cell, int count) {
+    return [cell, count](Panel& layout) {
+        const auto view = make<View>();
+        view->takePlaceOf(*layout.child<ScrollView>("cells"));
+        view->cellSize(cell).cells([cell] { return Ref<Node>(make<Image>("grey.png")->size(cell)); },
+                                   [](Ref<Node>, int) {});
+        view->count(count);
+    };
+}
 
 /// Small trees with one fault each, or with what looks like one and is not.
 class LayoutCheckTest : public PixelTest {
@@ -25,6 +53,12 @@ protected:
     LayoutCheckTest() {
         writePicture("green.png", 8, 8, {40, 160, 60});
         writePicture("grey.png", 8, 8, {90, 90, 90});
+        // A golden edge a pixel wide round a clear middle.
+        Bitmap frame(8, 8, {220, 180, 60});
+        for (int y = 1; y < 7; ++y) {
+            for (int x = 1; x < 7; ++x) frame.pixels()[y * 8 + x] = {0, 0, 0, 0};
+        }
+        frame.save(folder.path() / "frame.png");
     }
 
     /// Shows the layout's body on the stage and gives the rule of each fault that the check finds in it.
@@ -33,8 +67,8 @@ protected:
         writeFileAtomically(folder.path() / name, "<Layout>" + body + "</Layout>");
         scene->removeAllChildren();
         shown = loadLayout(name);
-        if (prepare) prepare(*shown);
         shown->addTo(scene);
+        if (prepare) prepare(*shown);
         frame();
         const auto behind = layout::captureBehindTexts(scene);
         std::vector<std::string> rules;
@@ -43,9 +77,9 @@ protected:
     }
 
     void expectRules(const std::vector<Case>& cases) {
-        for (const auto& [what, xml, rules] : cases) {
+        for (const auto& [what, xml, rules, prepare] : cases) {
             SCOPED_TRACE(what);
-            EXPECT_EQ(rulesOf(xml), rules);
+            EXPECT_EQ(rulesOf(xml, prepare), rules);
         }
     }
 
@@ -82,9 +116,6 @@ TEST_F(LayoutCheckTest, FindsWordsThatRunIntoOthersButNotTheirOwnWidgetsParts) {
         {"a number beside a turned road drawn before it",
          R"(<Image picture="grey.png" size="200,8" pos="300,300" rotation="45"/><Text text="21" pos="340,230"/>)",
          {}},
-        {"a label hidden whole under a panel drawn over it",
-         R"(<Text text="Rewards of my rank" pos="300,300"/><Image picture="grey.png" size="400,300" pos="300,300"/>)",
-         {}},
         {"a label on its background",
          R"(<Image picture="grey.png" size="300,60" pos="300,300"/><Text text="Ends in" pos="300,300"/>)",
          {}},
@@ -96,7 +127,8 @@ TEST_F(LayoutCheckTest, FindsWordsThatRunIntoOthersButNotTheirOwnWidgetsParts) {
          R"(<Panel size="600,200" pos="480,320"><Text text="Thunder Lord" pos="300,100"/><Text text="Iron Wolf" pos="330,100"/></Panel>)",
          {"overlap"}},
         {"an overlap that the layout declares",
-         R"(<Text text="Ends in 10:00" x="300" y="300"/><Text text="NEW" x="330" y="300" overlaps="a flag on the timer"/>)",
+         R"(<Text name="timer" text="Ends in 10:00" x="300" y="300"/>
+            <Text text="NEW" x="330" y="300" overlaps="timer: a flag on the timer"/>)",
          {}},
     };
     expectRules(cases);
@@ -138,8 +170,8 @@ TEST_F(LayoutCheckTest, FindsButtonsThatATapAtTheirCentreDoesNotReach) {
          R"(<Button picture="grey.png" size="80,40" pos="300,300"/><Panel size="60,60" pos="300,300" touchable="true"/>)",
          {"covered"}},
         {"a button under a declared cover",
-         R"(<Button picture="grey.png" size="80,40" pos="300,300"/>
-            <Panel size="60,60" pos="300,300" touchable="true" overlaps="a tap area larger than the button"/>)",
+         R"(<Button name="draw" picture="grey.png" size="80,40" pos="300,300"/>
+            <Panel size="60,60" pos="300,300" touchable="true" overlaps="draw: a tap area larger than the button"/>)",
          {}},
         {"a button beside a touchable panel",
          R"(<Button picture="grey.png" size="80,40" pos="300,300"/><Panel size="60,60" pos="400,300" touchable="true"/>)",
@@ -153,10 +185,13 @@ TEST_F(LayoutCheckTest, LetsABareTapAreaTakeTheTapsOfTheIconUnderIt) {
         rulesOf(fmt::format(R"(<Image name="icon" picture="grey.png" size="60,60" pos="300,300"/>{})", cover));
         shown->child<Widget>("icon")->onTouch([](const TouchEvent&) {});
         const auto behind = layout::captureBehindTexts(scene);
-        return layout::check(scene, &behind).faults.size();
+        std::vector<std::string> rules;
+        for (const auto& fault : layout::check(scene, &behind).faults) rules.push_back(fault.rule);
+        return rules;
     };
-    EXPECT_EQ(icon_under(R"(<Panel size="200,100" pos="300,300" touchable="true"/>)"), 0u);
-    EXPECT_EQ(icon_under(R"(<Button picture="grey.png" size="200,100" pos="300,300"/>)"), 1u);
+    EXPECT_TRUE(icon_under(R"(<Panel size="200,100" pos="300,300" touchable="true"/>)").empty());
+    EXPECT_EQ(icon_under(R"(<Button picture="grey.png" size="200,100" pos="300,300"/>)"),
+              std::vector<std::string>{"covered"});
 }
 
 TEST_F(LayoutCheckTest, FindsListsWhoseEndCannotBeShown) {
@@ -203,14 +238,85 @@ TEST_F(LayoutCheckTest, ReadsWordsAgainstWhatStaysBehindThemNotAPassingEffect) {
         <Text text="Rewards" text-color="#ffffff" font-size="24" pos="300,300"/>
         <Image name="burst" picture="white.png" size="120,60" pos="300,300"/>)";
     writePicture("white.png", 8, 8, {255, 255, 255});
-    const auto overlapping = [](bool passing) {
-        return [passing](Panel& layout) {
-            layout.child("burst")->state<DeliberateOverlap>() = {.reason = "a firework", .passing = passing};
+    const auto effect = [](bool passing, bool playing) {
+        return [passing, playing](Panel& layout) {
+            const auto burst = layout.child("burst");
+            burst->state<DeliberateOverlap>() = {.reason = "a firework", .passing = passing};
+            if (playing) burst->run(act::moveBy(10, {1, 0}));
         };
     };
-    EXPECT_EQ(rulesOf(body, overlapping(false)), std::vector<std::string>{"contrast"})
+    const std::vector<std::string> covered_and_faint{"covered", "contrast"};
+    EXPECT_EQ(rulesOf(body, effect(false, true)), covered_and_faint)
         << "what lies over the words for good is what they are read against";
-    EXPECT_TRUE(rulesOf(body, overlapping(true)).empty());
+    EXPECT_EQ(rulesOf(body, effect(true, false)), covered_and_faint) << "an effect come to rest over the words";
+    EXPECT_TRUE(rulesOf(body, effect(true, true)).empty());
+}
+
+/// What the check once let pass, each case a fault that a player sees.
+TEST_F(LayoutCheckTest, FindsWhatListsPanelsDeclarationsAndCoversHid) {
+    const std::vector<Case> cases = {
+        {"a record view whose last cell runs past the screen's edge",
+         R"(<ListView name="cells" size="200,300" anchor="top-left" pos="100,100"/>)",
+         {"scroll"},
+         cellsInPlace({200, 80}, 6)},
+        {"a strip whose drags rest before its last card",
+         R"(<ListView name="cells" direction="horizontal" size="360,120" pos="480,300"/>)",
+         {"scroll"},
+         cellsInPlace<ShortSteppedStrip>({120, 120}, 5)},
+        {"a titled panel left bare",
+         R"(<Image picture="grey.png" size="400,300" pos="480,320" title="Enemies" title-top="30"/>)",
+         {"empty"}},
+        {"a declared group's own labels stacked",
+         R"(<Panel name="list" size="400,300" pos="300,300"/>
+            <Panel size="100,300" pos="800,300" overlaps="list: the buttons stand over the list's edge">
+              <Text text="Potential" pos="50,150"/><Text text="Skills" pos="50,155"/></Panel>)",
+         {"overlap"}},
+        {"a level declared on the avatar moved onto the name",
+         R"(<Image name="avatar" picture="grey.png" size="82,82" pos="100,100"/><Text text="Falcon" pos="250,100"/>
+            <Text text="Lv.80" pos="250,100" overlaps="avatar: the level hangs on the avatar's frame"/>)",
+         {"overlap"}},
+        {"two labels in one small group",
+         R"(<Panel size="120,60" pos="300,300"><Text text="x10" pos="50,30"/><Text text="Gold" pos="64,30"/></Panel>)",
+         {"overlap"}},
+        {"floors' labels under a cloud drawn over them",
+         R"(<Text text="Floor 7" pos="300,300"/><Image picture="grey.png" size="400,300" pos="300,300"/>)",
+         {"covered"}},
+    };
+    expectRules(cases);
+}
+
+/// What looks like those faults and is not.
+TEST_F(LayoutCheckTest, LetsPassWhatLooksLikeThoseFaults) {
+    const std::vector<Case> cases = {
+        {"a record view that shows its end",
+         R"(<ListView name="cells" size="200,300" pos="300,300"/>)",
+         {},
+         cellsInPlace({200, 80}, 6)},
+        {"a strip that a drag brings to its last card",
+         R"(<ListView name="cells" direction="horizontal" size="360,120" pos="480,300"/>)",
+         {},
+         cellsInPlace({120, 120}, 7)},
+        {"a titled panel that says it is empty",
+         R"(<Image picture="grey.png" size="400,300" pos="480,320" title="Enemies" title-top="30"/>
+            <Text text="No enemies yet" pos="480,300"/>)",
+         {}},
+        {"a titled panel that holds a portrait",
+         R"(<Image picture="grey.png" size="400,300" pos="480,320" title="Enemies" title-top="30">
+              <Image picture="green.png" size="80,80" pos="200,140"/></Image>)",
+         {}},
+        {"the level declared on the avatar where it hangs",
+         R"(<Image name="avatar" picture="grey.png" size="82,82" pos="100,100"/>
+            <Text text="Lv.80" pos="100,60" overlaps="avatar: the level hangs on the avatar's frame"/>)",
+         {}},
+        {"a label inside a frame drawn over it",
+         R"(<Text text="Opens at: Lv.19" pos="300,300"/><Image picture="frame.png" size="240,100" pos="300,300"/>)",
+         {}},
+        {"a drawer slid off the screen under the panel that it comes out of",
+         R"(<Panel size="500,300" anchor="right" pos="150,300"><Text text="Rewards of my rank" anchor="right" pos="490,150"/></Panel>
+            <Image picture="grey.png" size="140,400" anchor="left" pos="0,300"/>)",
+         {}},
+    };
+    expectRules(cases);
 }
 
 TEST_F(LayoutCheckTest, FindsBoxesLeftBare) {
@@ -223,10 +329,10 @@ TEST_F(LayoutCheckTest, FindsBoxesLeftBare) {
         {"an empty list whose word a panel hides",
          R"(<ListView size="300,200" pos="300,300"/><Text text="No rooms yet" pos="300,300"/>
             <Image picture="grey.png" size="200,100" pos="300,300"/>)",
-         {"empty"}},
-        {"an empty list whose word a firework passes over",
-         R"(<ListView size="300,200" pos="300,300"/><Text text="No rooms yet" pos="300,300"/>
-            <Image picture="grey.png" size="200,100" pos="300,300" overlaps="a firework for a moment"/>)",
+         {"covered"}},
+        {"an empty list whose word a declared seal lies over",
+         R"(<ListView size="300,200" pos="300,300"/><Text name="none" text="No rooms yet" pos="300,300"/>
+            <Image picture="grey.png" size="200,100" pos="300,300" overlaps="none: a seal stamped on the word"/>)",
          {}},
     };
     expectRules(cases);

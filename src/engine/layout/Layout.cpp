@@ -42,6 +42,14 @@ Vec2 readPosition(Reader& reader, const Place& place, Vec2 anchor) {
             reader.length("y", place.room.height).value_or(pos.y)};
 }
 
+/// "img_avatar: why", the other node and the reason.
+DeliberateOverlap overlapOf(const Reader& reader, std::string_view declared) {
+    const auto colon = declared.find(": ");
+    if (colon == std::string_view::npos || colon == 0 || colon + 2 == declared.size())
+        reader.reject("overlaps", "the node that it lies over, a colon and why");
+    return {.over = std::string(declared.substr(0, colon)), .reason = std::string(declared.substr(colon + 2))};
+}
+
 void readAppearance(Node& node, Reader& reader) {
     if (const auto name = reader.string("name")) node.name(std::string(*name));
     if (const auto tag = reader.integer("tag")) node.tag(*tag);
@@ -57,7 +65,7 @@ void readAppearance(Node& node, Reader& reader) {
     if (const auto on = reader.flag("additive")) node.additive(*on);
     if (const auto on = reader.flag("clip")) node.clips(*on);
     if (const auto on = reader.flag("touchable")) node.touchable(*on);
-    if (const auto reason = reader.string("overlaps")) node.state<DeliberateOverlap>().reason = *reason;
+    if (const auto declared = reader.string("overlaps")) node.state<DeliberateOverlap>() = overlapOf(reader, *declared);
 }
 
 /// Places blocks in lines of `columns` from the top left, each at its anchor's point of its cell.

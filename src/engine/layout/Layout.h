@@ -14,8 +14,12 @@ using Translator = std::function<std::string(const std::string&)>;
 /// by "/". A node without a name stands in it as its element, such as "Text".
 using PlacedTranslator = std::function<std::string(const std::string& text, const std::string& path)>;
 
-/// A layout's word that a node lies over others on purpose, with the reason; tools that look for overlaps pass it by.
+/// A layout's word that a node lies over one other on purpose, with the reason; tools that look for overlaps pass that
+/// one pair by, and no other. A layout writes it `overlaps="img_avatar: the plate hangs on the avatar's frame"`.
 struct DeliberateOverlap {
+    /// The other node, by its name or by the end of its path from the layout's top; the node's and its descendants'
+    /// overlaps with it and its descendants are meant. Empty for an effect, which names no other.
+    std::string over;
     std::string reason;
     /// Whether it lies there only for a moment, as an effect does: what stands behind words is read without it.
     bool passing = false;

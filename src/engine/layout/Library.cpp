@@ -129,6 +129,12 @@ std::string Library::fileOf(std::string_view name) {
     return Path(name).replace_extension(".xml");
 }
 
+std::vector<std::string> Library::read() const {
+    std::vector<std::string> names;
+    for (const auto& [file, _] : files) names.push_back(file);
+    return names;
+}
+
 const Element& Library::layout(std::string_view name) {
     open_files.clear();
     return load(name).root;

@@ -16,6 +16,8 @@ public:
     /// The resource that holds a layout, which is named with any extension or none.
     static std::string fileOf(std::string_view name);
     const Element& layout(std::string_view name);
+    /// The resources of the layouts read so far, includes among them.
+    std::vector<std::string> read() const;
     /// The value of a named colour, if there is one.
     const Attribute* color(std::string_view name) const;
 

@@ -102,6 +102,20 @@ ScrollView& ScrollView::scrollToOffset(Vec2 target, double seconds, bool eased) 
     return *this;
 }
 
+ScrollView& ScrollView::dragTo(Vec2 target) {
+    arrange();
+    glide.reset();
+    velocity = {};
+    const auto from = current_offset;
+    moveTo(clamped(target));
+    onRelease(current_offset - from);
+    if (glide) {
+        glide->elapsed = glide->seconds;
+        advanceGlide(0);
+    }
+    return *this;
+}
+
 ScrollView& ScrollView::scrollToPercent(double percent, double seconds, bool eased) {
     // A percentage of a range of 0 reaches here as no number.
     return scrollToOffset(range() * (std::isfinite(percent) ? percent / 100 : 0), seconds, eased);

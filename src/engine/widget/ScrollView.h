@@ -42,6 +42,9 @@ public:
     ScrollView& scrollToOffset(Vec2 target, double seconds, bool eased = false);
     ScrollView& jumpToPercent(double percent) { return scrollToPercent(percent, 0); }
     ScrollView& scrollToPercent(double percent, double seconds, bool eased = false);
+    /// Comes to rest at once where a finger that has dragged the content to `target` and let go slowly leaves it: a
+    /// view that snaps to whole items or pages snaps, as it does after a drag.
+    ScrollView& dragTo(Vec2 target);
     /// The content is being dragged, or has not yet come to rest.
     bool moving() const { return dragging || glide || velocity != Vec2(); }
 

@@ -95,6 +95,15 @@ TEST_F(LayoutTest, ScrollersTakeTheirChildrenAsContentItemsOrModel) {
     EXPECT_EQ(list->contentSize(), Size(100, 160));
 }
 
+TEST_F(LayoutTest, ADeclaredOverlapNamesTheOneOtherNodeAndWhy) {
+    const auto root = load("<Panel name='plate' overlaps='img_avator: the plate hangs on the frame: as a badge'/>");
+    const auto* word = root->child("plate")->findState<DeliberateOverlap>();
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->over, "img_avator");
+    EXPECT_EQ(word->reason, "the plate hangs on the frame: as a badge");
+    EXPECT_FALSE(word->passing);
+}
+
 TEST_F(LayoutTest, AFaultNamesItsFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"<Buton/>", "unknown element Buton"},
@@ -105,6 +114,8 @@ TEST_F(LayoutTest, AFaultNamesItsFileAndLine) {
         {"<Panel pos='10'/>", "pos=\"10\" is not two lengths"},
         {"<Panel x='50%*2'/>", "x=\"50%*2\" is not a length"},
         {"<Panel visible='no'/>", "visible=\"no\" is not one of true, false"},
+        {"<Panel overlaps='it lies over the list'/>",
+         "overlaps=\"it lies over the list\" is not the node that it lies over, a colon and why"},
         {"<Panel model='true'/>", "Panel has no attribute model"},
         {"<Panel x='1' x='2'/>", "x is given twice"},
         {"<Panel name='a' repeat='2'/>", "a second element named a"},

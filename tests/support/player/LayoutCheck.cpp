@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/CellView.h"
 #include "engine/widget/CheckBox.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/ListView.h"
@@ -30,7 +32,8 @@ constexpr double kSlack = 2;
 constexpr double kTouch = 3;
 /// The share of a line's height above and below the letters, which may touch what lies there.
 constexpr double kLeading = 0.12;
-/// Parts of one widget, such as a count on its icon, lie in a node no larger than this both ways.
+/// Parts of one widget, such as a count on its icon or a frame on its portrait, lie in a node no larger than this both
+/// ways.
 constexpr double kWidgetSide = 128;
 /// A picture behind words that is larger than this either way is a backdrop, a light or a frame, not an icon that
 /// the words would hide.
@@ -43,6 +46,12 @@ constexpr double kLeastShrink = 0.75;
 constexpr double kLeastOnScreen = 0.25;
 /// A box smaller than this both ways is too small to be a list that a player looks into.
 constexpr Size kSmallestBox{80, 60};
+/// A titled panel smaller than this either way is a label's plate, not a panel that holds something.
+constexpr Size kSmallestPanel{200, 120};
+/// A picture over words hides them when it changes at least this share of their pixels.
+constexpr double kMostHidden = 0.5;
+/// Drags that a player may give a list to bring its end into view, a page or a card at a time.
+constexpr int kMostDrags = 200;
 
 /// Words as they are drawn, by a label or as the title of a picture.
 struct Words {
@@ -97,12 +106,42 @@ Ref<Node> commonAncestor(const Ref<Node>& one, const Ref<Node>& other) {
     return nullptr;
 }
 
-/// The reason that the layout gives for the node, or one around it, lying over others.
-const DeliberateOverlap* deliberate(Ref<Node> node, const Ref<Node>& root) {
+/// Whether `node` or one of its ancestors, up to the root, is called `name`, or ends its path so.
+bool isCalledOrWithin(Ref<Node> node, const std::string& name, const Ref<Node>& root) {
     for (; node; node = node == root ? nullptr : node->parent()) {
-        if (const auto* word = node->findState<DeliberateOverlap>()) return word;
+        if (node->name() == name) return true;
+        const auto path = node->path();
+        if (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/')
+            return true;
     }
-    return nullptr;
+    return false;
+}
+
+/// Whether the layout says that `one`, or a node around it, lies over `other`, or a node around that, on purpose.
+bool declaredOver(Ref<Node> one, const Ref<Node>& other, const Ref<Node>& root) {
+    for (; one; one = one == root ? nullptr : one->parent()) {
+        const auto* word = one->findState<DeliberateOverlap>();
+        if (word && !word->over.empty() && isCalledOrWithin(other, word->over, root)) return true;
+    }
+    return false;
+}
+
+/// Whether the layout declares the pair, either way round.
+bool deliberate(const Ref<Node>& one, const Ref<Node>& other, const Ref<Node>& root) {
+    return declaredOver(one, other, root) || declaredOver(other, one, root);
+}
+
+/// An effect that passes over the screen for a moment, while it plays. One that has come to rest stays in the picture.
+bool isPassing(const Node& node) {
+    const auto* word = node.findState<DeliberateOverlap>();
+    return word && word->passing && node.acting();
+}
+
+bool isWithinPassing(Ref<Node> node, const Ref<Node>& root) {
+    for (; node; node = node == root ? nullptr : node->parent()) {
+        if (isPassing(*node)) return true;
+    }
+    return false;
 }
 
 Ref<ScrollView> scrollerAround(Ref<Node> node, const Ref<Node>& root) {
@@ -282,7 +321,9 @@ public:
         const auto all = screen::nodes();
         for (std::size_t order = 0; order < all.size(); ++order) {
             const auto& node = all[order];
-            if (!isWithin(node, root) || node->shownColor().a == 0 || isInsideText(node) || isParkedOff(node, root))
+            orders.emplace(node.get(), order);
+            if (!isWithin(node, root) || node->shownColor().a == 0 || isInsideText(node) || isParkedOff(node, root) ||
+                isWithinPassing(node, root))
                 continue;
             const auto window = shownWindow(node);
             if (auto found = wordsOf(node)) {
@@ -298,16 +339,11 @@ public:
                                   scrollerAround(node, root)});
             if (isControl(node) && !isShield(node)) controls.push_back(node);
             if (const auto view = node.as<ScrollView>()) views.push_back(view);
+            if (const auto image = node.as<Image>(); image && isPanel(*image)) panels.push_back({image, order});
         }
-        // Words that a panel drawn over them hides whole, as a drawer slid under another, are not seen at all. What
-        // passes over the words for a moment, as a firework, hides nothing.
-        std::erase_if(words, [this](const Words& text) {
-            return std::ranges::any_of(shapes, [&](const Shape& shape) {
-                return shape.order < text.order && !shape.button && !related(shape.node, text.node) &&
-                       !deliberate(shape.node, this->root) &&
-                       (shape.box.width > kIconSide || shape.box.height > kIconSide) && holds(shape.box, text.shown, 0);
-            });
-        });
+        std::erase_if(words, [this](const Words& text) { return isInADrawerUnderCover(text.node); });
+        std::erase_if(controls, [this](const auto& control) { return isInADrawerUnderCover(control); });
+        std::erase_if(views, [this](const auto& view) { return isInADrawerUnderCover(view); });
         report.checked = static_cast<int>(words.size() + controls.size() + views.size());
     }
 
@@ -315,7 +351,7 @@ public:
         for (std::size_t i = 0; i < words.size(); ++i) {
             overlaps(i);
             cut(words[i]);
-            legible(words[i]);
+            if (words[i].plain) legible(words[i]);
         }
         for (const auto& control : controls) {
             offScreen(control);
@@ -323,20 +359,77 @@ public:
         }
         for (const auto& view : views) {
             empty(view);
-            if (const auto list = view.as<ListView>()) scrollsToEnd(list);
+            scrollsToEnd(view);
         }
+        for (const auto& panel : panels) bare(panel);
         return std::move(report);
     }
 
 private:
+    /// A titled picture large enough to hold something, as a panel of enemies or of rewards.
+    struct TitledPanel {
+        Ref<Image> image;
+        std::size_t order = 0;
+    };
+
+    /// Whether the node lies in a drawer slid partly off the screen and under a picture drawn over it, as a panel that
+    /// comes out from behind another: a player sees none of it.
+    bool isInADrawerUnderCover(Ref<Node> node) const {
+        const Rect screen(screenSize());
+        for (; node && node != root; node = node->parent()) {
+            const auto order = orders.find(node.get());
+            if (order == orders.end() || node.as<ScrollView>() || (node->parent() && node->parent().as<ScrollView>()))
+                continue;
+            const auto box = node->worldBox();
+            if (box.width < kSmallestBox.width || box.height < kSmallestBox.height || holds(screen, box)) continue;
+            const auto seen = box.intersection(screen);
+            const auto hides = [&](const Shape& shape) {
+                const auto under = shape.box.intersection(seen);
+                return shape.order < order->second && !related(shape.node, node) &&
+                       under.width * under.height >= (1 - kLeastOnScreen) * seen.width * seen.height;
+            };
+            if (std::ranges::any_of(shapes, hides)) return true;
+        }
+        return false;
+    }
+
+    /// Whether the picture hides most of the area, rather than letting it show through a clear middle, as a frame.
+    bool hidesMostOf(const Shape& shape, const Rect& area) {
+        if (!stage) stage = captureStage();
+        const auto opacity = shape.node->opacity();
+        shape.node->opacity(0);
+        const auto without = captureStage();
+        shape.node->opacity(opacity);
+        const Rect screen(screenSize());
+        const double sx = stage->width() / screen.width;
+        const double sy = stage->height() / screen.height;
+        const auto shown = area.intersection(screen);
+        int changed = 0;
+        int all = 0;
+        for (int y = static_cast<int>(shown.y * sy); y < static_cast<int>(shown.top() * sy); ++y) {
+            for (int x = static_cast<int>(shown.x * sx); x < static_cast<int>(shown.right() * sx); ++x) {
+                const int row = stage->height() - 1 - y;
+                changed += stage->at(x, row) != without.at(x, row);
+                ++all;
+            }
+        }
+        return all > 0 && changed >= kMostHidden * all;
+    }
+
+    static bool isPanel(const Image& image) {
+        const auto box = image.worldBox();
+        return !image.title().empty() && box.width >= kSmallestPanel.width && box.height >= kSmallestPanel.height;
+    }
+
     void fault(const char* rule, std::string what) {
         // Unnamed siblings share a path: the same words twice would tell nothing more.
         const auto same = [&](const Fault& seen) { return seen.rule == rule && seen.what == what; };
         if (std::ranges::none_of(report.faults, same)) report.faults.push_back({rule, std::move(what)});
     }
 
+    /// Parts of one small widget, such as a count on its icon's corner, or a pair that the layout declares.
     bool partOfOneWidget(const Ref<Node>& one, const Ref<Node>& other) const {
-        if (related(one, other) || deliberate(one, root) || deliberate(other, root)) return true;
+        if (related(one, other) || deliberate(one, other, root)) return true;
         const auto common = commonAncestor(one, other);
         if (!common || common == root) return false;
         const auto box = common->worldBox();
@@ -348,14 +441,20 @@ private:
         // Words against words once for each pair, the later against the earlier.
         for (std::size_t other = index + 1; other < words.size(); ++other) {
             const auto& next = words[other];
-            if (next.node == text.node || !crosses(text.shown, next.shown) || partOfOneWidget(text.node, next.node))
+            if (next.node == text.node || !crosses(text.shown, next.shown) || related(text.node, next.node) ||
+                deliberate(text.node, next.node, root))
                 continue;
             fault("overlap", fmt::format("{} runs into {}", quoted(text), quoted(next)));
         }
         for (const auto& shape : shapes) {
             if (shape.node == text.node || !crosses(text.shown, shape.box)) continue;
             if (partOfOneWidget(text.node, shape.node) || isBehind(shape, text)) continue;
-            fault("overlap", fmt::format("{} crosses {}", quoted(text), shape.node->path()));
+            if (shape.order < text.order && holds(shape.box, text.shown, 0)) {
+                if (!hidesMostOf(shape, text.shown)) continue;
+                fault("covered", fmt::format("{} lies under {}, drawn over it", quoted(text), shape.node->path()));
+            } else {
+                fault("overlap", fmt::format("{} crosses {}", quoted(text), shape.node->path()));
+            }
         }
     }
 
@@ -368,8 +467,10 @@ private:
         // picture, such as a road, whose box is mostly empty.
         if (shape.scroller && !isWithin(text.node, shape.scroller)) return true;
         if (isTurned(*shape.node)) return true;
-        return !shape.button && (shape.box.width > kIconSide || shape.box.height > kIconSide);
+        return !shape.button && isBackdrop(shape);
     }
+
+    static bool isBackdrop(const Shape& shape) { return shape.box.width > kIconSide || shape.box.height > kIconSide; }
 
     void cut(const Words& text) {
         if (text.cut_off) fault("cut", fmt::format("{} is cut off by its box", quoted(text)));
@@ -381,7 +482,6 @@ private:
     }
 
     void legible(const Words& text) {
-        if (!text.plain) return;
         if (text.size < kLeastShrink * text.style_size - 0.01) {
             fault("shrunk",
                   fmt::format("{} is shrunk to {:.0f} of its {:.0f} points", quoted(text), text.size, text.style_size));
@@ -435,22 +535,24 @@ private:
                (box.y < 0 && row(0)) || (box.top() > screen.height && row(with.height() - 1));
     }
 
+    /// The node that a tap at the point reaches in place of the control, if another takes it.
+    Ref<Node> takerOfTap(const Ref<Node>& control, const std::vector<Ref<Node>>& order, Vec2 point) const {
+        for (const auto& candidate : order) {
+            if (isWithin(candidate, control)) return nullptr;
+            if (!candidate->blocksTouch(point) || isWithin(control, candidate)) continue;
+            // A bare tap area over an icon takes its taps for the whole card: the icon is not a button to aim at.
+            if (isTapArea(candidate) && !control.as<Button>() && !control.as<CheckBox>()) return nullptr;
+            return deliberate(candidate, control, root) ? nullptr : candidate;
+        }
+        return nullptr;
+    }
+
     void reached(const Ref<Node>& control) {
         auto box = control->worldBox().intersection(windowOf(control).box);
         if (const auto view = scrollerAround(control, root)) box = box.intersection(view->worldBox());
         if (box.empty()) return;
-        const auto centre = box.center();
-        for (const auto& candidate : director().touchOrder()) {
-            if (isWithin(candidate, control)) return;
-            if (!candidate->blocksTouch(centre) || isWithin(control, candidate)) continue;
-            // A bare tap area over an icon takes its taps for the whole card: the icon is not a button to aim at.
-            if (isTapArea(candidate) && !control.as<Button>() && !control.as<CheckBox>()) return;
-            if (!deliberate(candidate, root) && !deliberate(control, root)) {
-                fault("covered",
-                      fmt::format("a tap at the centre of {} reaches {}", control->path(), candidate->path()));
-            }
-            return;
-        }
+        if (const auto taker = takerOfTap(control, director().touchOrder(), box.center()))
+            fault("covered", fmt::format("a tap at the centre of {} reaches {}", control->path(), taker->path()));
     }
 
     /// The part of the stage that the clipping nodes around `node` let it show in, the screen aside.
@@ -471,28 +573,57 @@ private:
         return item->parent()->toScreen().bounds(Rect(corner, size));
     }
 
-    void scrollsToEnd(const Ref<ListView>& list) {
-        auto items = list->items();
-        std::erase_if(items, [](const auto& item) { return !item->visible(); });
-        if (items.empty()) return;
+    /// Drags the view towards the offset, one drag after another as a player gives them, until it comes no nearer: a
+    /// paged view turns a page a drag, a dock rests on a whole card.
+    static void dragAllTheWay(ScrollView& view, Vec2 target) {
+        for (int drag = 0; drag < kMostDrags; ++drag) {
+            const auto before = view.offset();
+            view.dragTo(target);
+            if (view.offset() == before || view.offset() == target) return;
+        }
+    }
+
+    /// The last item of a list, or the cell of a cell view's last place, where it rests when the player has dragged the
+    /// view to its end; absent when it is not there at all.
+    static std::optional<Rect> lastAtTheEnd(const Ref<ScrollView>& view) {
+        if (const auto list = view.as<ListView>()) {
+            auto items = list->items();
+            std::erase_if(items, [](const auto& item) { return !item->visible(); });
+            if (items.empty()) return std::nullopt;
+            dragAllTheWay(*view, view->range());
+            return slotOf(items.back());
+        }
+        const auto cells = view.as<CellView>();
+        dragAllTheWay(*view, view->range());
+        const auto cell = cells->cellAt(cells->count() - 1);
+        return cell ? std::optional(slotOf(cell)) : std::optional<Rect>(Rect());
+    }
+
+    void scrollsToEnd(const Ref<ScrollView>& view) {
+        const auto cells = view.as<CellView>();
+        if (!view.as<ListView>() && !(cells && cells->count() > 0)) return;
         // A list inside another scroller, such as a row's own list, is measured against its own view: the outer one
         // brings it into view.
         const auto window =
-            scrollerAround(list, root) ? list->worldBox() : list->worldBox().intersection(windowOf(list).box);
-        const auto was = list->offset();
-        list->jumpToOffset(list->range());
-        const auto last = slotOf(items.back());
-        list->jumpToOffset(was);
-        // Along the list alone: what sticks out across it is not for scrolling to mend.
-        const bool across_free = list->direction() != ScrollView::Direction::Both;
-        const bool vertical = list->direction() == ScrollView::Direction::Vertical;
+            scrollerAround(view, root) ? view->worldBox() : view->worldBox().intersection(windowOf(view).box);
+        const auto was = view->offset();
+        const auto last = lastAtTheEnd(view);
+        // Dragged back as far as a drag takes it, and then exactly where it stood, which a drag may not reach.
+        dragAllTheWay(*view, was);
+        view->jumpToOffset(was);
+        if (!last) return;
+        // A list's items may stick out across it on purpose, and scrolling would not mend it; a cell view's cells
+        // share its width.
+        const bool across_free = !cells && view->direction() != ScrollView::Direction::Both;
+        const bool vertical = view->direction() == ScrollView::Direction::Vertical;
         const auto along = [&](Rect box) {
             if (!across_free) return box;
             return vertical ? Rect(window.x, box.y, window.width, box.height)
                             : Rect(box.x, window.y, box.width, window.height);
         };
-        if (holds(window, along(last))) return;
-        fault("scroll", fmt::format("the last item of {} cannot be brought fully into view", list->path()));
+        if (!last->empty() && holds(window, along(*last))) return;
+        fault("scroll", fmt::format("the last {} of {} cannot be brought fully into view", cells ? "cell" : "item",
+                                    view->path()));
     }
 
     void empty(const Ref<ScrollView>& view) {
@@ -505,12 +636,38 @@ private:
         fault("empty", fmt::format("{} is an empty box that says nothing of being empty", view->path()));
     }
 
+    /// A titled panel holds what is drawn over it, whosever child it is, or a word that it is empty.
+    void bare(const TitledPanel& panel) {
+        const auto box = panel.image->worldBox();
+        const auto over = [&](Rect other, std::size_t order, const Ref<Node>& node) {
+            return order < panel.order && node != panel.image && !isWithin(panel.image, node) &&
+                   box.contains(other.center());
+        };
+        if (std::ranges::any_of(words, [&](const Words& text) { return over(text.ink, text.order, text.node); }))
+            return;
+        if (std::ranges::any_of(shapes, [&](const Shape& shape) { return over(shape.box, shape.order, shape.node); }))
+            return;
+        const auto inside = [&](const Ref<Node>& node) {
+            return node != panel.image && !isWithin(panel.image, node) && box.contains(node->worldBox().center());
+        };
+        if (std::ranges::any_of(controls, inside) ||
+            std::ranges::any_of(views, [&](const auto& view) { return inside(view); }))
+            return;
+        fault("empty", fmt::format("{} \"{}\" holds nothing and says nothing of being empty", panel.image->path(),
+                                   panel.image->title()));
+    }
+
     Ref<Node> root;
     const Bitmap* behind;
     std::vector<Words> words;
     std::vector<Shape> shapes;
     std::vector<Ref<Node>> controls;
     std::vector<Ref<ScrollView>> views;
+    std::vector<TitledPanel> panels;
+    /// Each node's place in the drawing, from the front.
+    std::map<const Node*, std::size_t> orders;
+    /// The stage as it is shown, once it is needed.
+    std::optional<Bitmap> stage;
     Report report;
 };
 
@@ -522,10 +679,10 @@ void collectWords(const Ref<Node>& node, std::vector<Ref<Node>>& out) {
 
 }  // namespace
 
-/// The effects that pass over the screen for a moment, under the node.
+/// The effects under the node that are passing over the screen at the moment.
 void collectPassing(const Ref<Node>& node, std::vector<Ref<Node>>& out) {
     if (!node->visible()) return;
-    if (const auto* word = node->findState<DeliberateOverlap>(); word && word->passing) {
+    if (isPassing(*node)) {
         out.push_back(node);
         return;
     }

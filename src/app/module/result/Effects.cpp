@@ -9,7 +9,8 @@ namespace korvane::result {
 
 void flash(Ref<Node> node, std::string_view picture) {
     const auto light = make<Sprite>(picture);
-    light->state<engine::DeliberateOverlap>().reason = "a light flashes over a star or a banner as it lands";
+    light->state<engine::DeliberateOverlap>() = {.reason = "a light flashes over a star or a banner as it lands",
+                                                 .passing = true};
     helper::layout::addChildCenter(node, light);
     helper::action::runBlink(light, 0.2, 1);
     light->perform([light] { helper::action::runBlink(light, 2, 2); }, 2);
