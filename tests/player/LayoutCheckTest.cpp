@@ -278,6 +278,9 @@ TEST_F(LayoutCheckTest, FindsWhatListsPanelsDeclarationsAndCoversHid) {
         {"two labels in one small group",
          R"(<Panel size="120,60" pos="300,300"><Text text="x10" pos="50,30"/><Text text="Gold" pos="64,30"/></Panel>)",
          {"overlap"}},
+        {"a button whose left two fifths a touchable panel covers, its centre clear",
+         R"(<Button picture="grey.png" size="120,60" pos="300,300"/><Panel size="50,60" anchor="left" pos="240,300" touchable="true"/>)",
+         {"covered"}},
         {"floors' labels under a cloud drawn over them",
          R"(<Text text="Floor 7" pos="300,300"/><Image picture="grey.png" size="400,300" pos="300,300"/>)",
          {"covered"}},
@@ -310,6 +313,14 @@ TEST_F(LayoutCheckTest, LetsPassWhatLooksLikeThoseFaults) {
          {}},
         {"a label inside a frame drawn over it",
          R"(<Text text="Opens at: Lv.19" pos="300,300"/><Image picture="frame.png" size="240,100" pos="300,300"/>)",
+         {}},
+        {"a building of a world that scrolls, half under a button that stands over the world",
+         R"(<ScrollView size="960,640" anchor="bottom-left" content-size="2000,640" direction="horizontal">
+              <Button picture="grey.png" size="120,60" pos="300,300"/></ScrollView>
+            <Button picture="green.png" size="50,60" anchor="left" pos="240,300"/>)",
+         {}},
+        {"a button with a fifth of it under a touchable panel",
+         R"(<Button picture="grey.png" size="120,60" pos="300,300"/><Panel size="24,60" anchor="left" pos="240,300" touchable="true"/>)",
          {}},
         {"a drawer slid off the screen under the panel that it comes out of",
          R"(<Panel size="500,300" anchor="right" pos="150,300"><Text text="Rewards of my rank" anchor="right" pos="490,150"/></Panel>

@@ -48,6 +48,10 @@ constexpr double kLeastOnScreen = 0.25;
 constexpr Size kSmallestBox{80, 60};
 /// A titled panel smaller than this either way is a label's plate, not a panel that holds something.
 constexpr Size kSmallestPanel{200, 120};
+/// A control is covered when more than this share of it lies under another.
+constexpr double kMostCovered = 0.25;
+/// Points across a control, each way, at which a tap is tried.
+constexpr int kTapsAcross = 8;
 /// A picture over words hides them when it changes at least this share of their pixels.
 constexpr double kMostHidden = 0.5;
 /// Drags that a player may give a list to bring its end into view, a page or a card at a time.
@@ -547,12 +551,36 @@ private:
         return nullptr;
     }
 
+    /// A tap at the control's centre, or on more than a quarter of it, reaches another.
     void reached(const Ref<Node>& control) {
         auto box = control->worldBox().intersection(windowOf(control).box);
         if (const auto view = scrollerAround(control, root)) box = box.intersection(view->worldBox());
         if (box.empty()) return;
-        if (const auto taker = takerOfTap(control, director().touchOrder(), box.center()))
+        const auto order = director().touchOrder();
+        if (const auto taker = takerOfTap(control, order, box.center())) {
             fault("covered", fmt::format("a tap at the centre of {} reaches {}", control->path(), taker->path()));
+            return;
+        }
+        // A world that scrolls under what stands over it, as the city under its buttons, brings its part out from
+        // under them.
+        const auto scroller = scrollerAround(control, root);
+        std::map<std::string, int> takers;
+        int taken = 0;
+        for (int i = 0; i < kTapsAcross; ++i) {
+            for (int j = 0; j < kTapsAcross; ++j) {
+                const Vec2 point(box.x + box.width * (i + 0.5) / kTapsAcross,
+                                 box.y + box.height * (j + 0.5) / kTapsAcross);
+                const auto taker = takerOfTap(control, order, point);
+                if (taker && (!scroller || isWithin(taker, scroller))) {
+                    ++takers[taker->path()];
+                    ++taken;
+                }
+            }
+        }
+        if (taken <= kMostCovered * kTapsAcross * kTapsAcross) return;
+        const auto most = std::ranges::max_element(takers, {}, [](const auto& each) { return each.second; });
+        fault("covered", fmt::format("taps on {:.0f}% of {} reach {}", 100.0 * taken / (kTapsAcross * kTapsAcross),
+                                     control->path(), most->first));
     }
 
     /// The part of the stage that the clipping nodes around `node` let it show in, the screen aside.
