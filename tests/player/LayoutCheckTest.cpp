@@ -9,6 +9,8 @@
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
+#include "engine/widget/RichFlow.h"
+#include "engine/widget/Text.h"
 #include "tests/support/player/LayoutCheck.h"
 #include "tests/support/stage/PixelTest.h"
 
@@ -44,6 +46,16 @@ std::function<void(Panel&)> cellsInPlace(Size cell, int count) {
         view->cellSize(cell).cells([cell] { return Ref<Node>(make<Image>("grey.png")->size(cell)); },
                                    [](Ref<Node>, int) {});
         view->count(count);
+    };
+}
+
+/// The label "label" shows one run of rich content, in its own colour and size, in a box of that size if given.
+std::function<void(Panel&)> richRun(std::string text, Color color, double font_size, std::optional<Size> box = {}) {
+    return [=](Panel& layout) {
+        const auto flow = make<RichFlow>();
+        flow->append({RichFlow::Run{.text = text, .color = color, .font_size = font_size}});
+        if (box) flow->format(TextStyle{.size = font_size}, box);
+        layout.child<Text>("label")->setRich(flow);
     };
 }
 
@@ -253,7 +265,7 @@ TEST_F(LayoutCheckTest, ReadsWordsAgainstWhatStaysBehindThemNotAPassingEffect) {
 }
 
 /// What the check once let pass, each case a fault that a player sees.
-TEST_F(LayoutCheckTest, FindsWhatListsPanelsDeclarationsAndCoversHid) {
+TEST_F(LayoutCheckTest, FindsWhatListsRichWordsPanelsDeclarationsAndCoversHid) {
     const std::vector<Case> cases = {
         {"a record view whose last cell runs past the screen's edge",
          R"(<ListView name="cells" size="200,300" anchor="top-left" pos="100,100"/>)",
@@ -263,6 +275,14 @@ TEST_F(LayoutCheckTest, FindsWhatListsPanelsDeclarationsAndCoversHid) {
          R"(<ListView name="cells" direction="horizontal" size="360,120" pos="480,300"/>)",
          {"scroll"},
          cellsInPlace<ShortSteppedStrip>({120, 120}, 5)},
+        {"a faint rich label",
+         R"(<Image picture="green.png" size="200,60" pos="300,300"/><Text name="label" pos="300,300"/>)",
+         {"contrast"},
+         richRun("x50", {48, 192, 64}, 24)},
+        {"a rich label shrunk to a third",
+         R"(<Text name="label" pos="300,300"/>)",
+         {"shrunk"},
+         richRun("Battle Reports and Squad Down", {231, 231, 231}, 24, Size(100, 24))},
         {"a titled panel left bare",
          R"(<Image picture="grey.png" size="400,300" pos="480,320" title="Enemies" title-top="30"/>)",
          {"empty"}},
@@ -299,6 +319,10 @@ TEST_F(LayoutCheckTest, LetsPassWhatLooksLikeThoseFaults) {
          R"(<ListView name="cells" direction="horizontal" size="360,120" pos="480,300"/>)",
          {},
          cellsInPlace({120, 120}, 7)},
+        {"a plain rich label",
+         R"(<Image picture="green.png" size="200,60" pos="300,300"/><Text name="label" pos="300,300"/>)",
+         {},
+         richRun("x50", {255, 255, 255}, 24)},
         {"a titled panel that says it is empty",
          R"(<Image picture="grey.png" size="400,300" pos="480,320" title="Enemies" title-top="30"/>
             <Text text="No enemies yet" pos="480,300"/>)",

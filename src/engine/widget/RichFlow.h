@@ -43,6 +43,9 @@ public:
     /// In reading order: the inline nodes, and a `Text` for each part of a run that stands on one line.
     const std::vector<Ref<Node>>& pieces() const { return laid_out; }
 
+    /// What the flow has scaled its runs and inline nodes by, to fit its box: 1 unless it shrinks.
+    double fit() const { return node_factor; }
+
     void inspect(Inspection& inspection) const override;
 
 protected:

@@ -16,6 +16,7 @@
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
+#include "engine/widget/RichFlow.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/TextField.h"
 #include "tests/support/player/Screen.h"
@@ -74,6 +75,8 @@ struct Words {
     std::size_t order = 0;
     /// The part of the letters that the screen and the clipping nodes around them let show.
     Rect shown;
+    /// Each run of rich content in its own colour and size, read as a plain label is.
+    std::vector<Words> runs;
 };
 
 /// A picture or a button, which words must not run over unless it lies behind them whole.
@@ -221,6 +224,26 @@ Rect inkOf(const Node& node, Rect lines, double font_size) {
     return node.toScreen().bounds(lines);
 }
 
+/// The runs of a label's rich content, each named by the label and its words, in the colour and size that it is drawn
+/// in.
+std::vector<Words> runsOf(const Ref<Text>& label) {
+    const auto flow = label->rich().as<RichFlow>();
+    if (!flow) return {};
+    std::vector<Words> runs;
+    for (const auto& piece : flow->pieces()) {
+        const auto run = piece.as<Text>();
+        if (!run || !run->visible() || run->text().empty()) continue;
+        runs.push_back({.node = label,
+                        .text = flow->text(),
+                        .ink = inkOf(*run, run->linesBox(), run->shownFontSize()),
+                        .color = run->shownColor(),
+                        .size = run->shownFontSize(),
+                        .style_size = run->shownFontSize() / flow->fit(),
+                        .outline = run->style().outline});
+    }
+    return runs;
+}
+
 std::optional<Words> wordsOf(const Ref<Node>& node) {
     if (const auto label = node.as<Text>()) {
         if (label->text().empty() && !label->rich()) return std::nullopt;
@@ -235,7 +258,8 @@ std::optional<Words> wordsOf(const Ref<Node>& node) {
                      .style_size = label->fontSize(),
                      .outline = label->style().outline,
                      .cut_off = !seen.texts.empty() && seen.texts.front().cut_off,
-                     .plain = plain};
+                     .plain = plain,
+                     .runs = runsOf(label)};
     }
     if (const auto strip = node.as<DigitStrip>()) {
         Inspection seen;
@@ -333,6 +357,7 @@ public:
             if (auto found = wordsOf(node)) {
                 found->order = order;
                 found->shown = found->ink.intersection(window);
+                for (auto& run : found->runs) run.shown = run.ink.intersection(window);
                 words.push_back(std::move(*found));
             }
             Inspection seen;
@@ -356,6 +381,7 @@ public:
             overlaps(i);
             cut(words[i]);
             if (words[i].plain) legible(words[i]);
+            for (const auto& run : words[i].runs) legible(run);
         }
         for (const auto& control : controls) {
             offScreen(control);

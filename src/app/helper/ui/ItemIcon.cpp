@@ -67,9 +67,11 @@ void addCount(Ref<Node> cell, int item_id, const ItemIconOptions& options) {
 
 void addName(Ref<Node> cell, const ItemRow& item, const ItemIconOptions& options) {
     if (!(options.name || options.name_size) || cell->child("label_name")) return;
+    // Outlined, so that a name in a dark quality colour reads on any panel under the icon.
     const TextStyle style{.size = options.name_size.value_or(ISLEFT() ? 18 : 16),
                           .align = Align::Center,
-                          .vertical_align = VerticalAlign::Top};
+                          .vertical_align = VerticalAlign::Top,
+                          .outline = Outline{.color = COLOR_STROKE, .width = 2}};
     const auto label = cell->add<Text>(item->name(), style);
     // A long name takes two lines, and stays clear of its neighbours'.
     const double room = cell->size().width + kInset;
