@@ -286,6 +286,10 @@ TEST_F(LayoutCheckTest, FindsWhatListsRichWordsPanelsDeclarationsAndCoversHid) {
         {"a titled panel left bare",
          R"(<Image picture="grey.png" size="400,300" pos="480,320" title="Enemies" title-top="30"/>)",
          {"empty"}},
+        {"a panel that its tag names left bare",
+         R"(<Image picture="grey.png" size="770,144" pos="480,186">
+              <Image picture="green.png" anchor="left" x="4" size="92,30" y="120" title="Enemies"/></Image>)",
+         {"empty"}},
         {"a declared group's own labels stacked",
          R"(<Panel name="list" size="400,300" pos="300,300"/>
             <Panel size="100,300" pos="800,300" overlaps="list: the buttons stand over the list's edge">
@@ -326,6 +330,11 @@ TEST_F(LayoutCheckTest, LetsPassWhatLooksLikeThoseFaults) {
         {"a titled panel that says it is empty",
          R"(<Image picture="grey.png" size="400,300" pos="480,320" title="Enemies" title-top="30"/>
             <Text text="No enemies yet" pos="480,300"/>)",
+         {}},
+        {"a panel that its tag names, with its word that it is empty",
+         R"(<Image picture="grey.png" size="770,144" pos="480,186">
+              <Image picture="green.png" anchor="left" x="4" size="92,30" y="120" title="Enemies"/></Image>
+            <Text text="No enemies in this battle" pos="480,186"/>)",
          {}},
         {"a titled panel that holds a portrait",
          R"(<Image picture="grey.png" size="400,300" pos="480,320" title="Enemies" title-top="30">

@@ -368,7 +368,9 @@ public:
                                   scrollerAround(node, root)});
             if (isControl(node) && !isShield(node)) controls.push_back(node);
             if (const auto view = node.as<ScrollView>()) views.push_back(view);
-            if (const auto image = node.as<Image>(); image && isPanel(*image)) panels.push_back({image, order});
+            if (const auto image = node.as<Image>()) {
+                if (auto panel = titledPanel(image, order)) panels.push_back(std::move(*panel));
+            }
         }
         std::erase_if(words, [this](const Words& text) { return isInADrawerUnderCover(text.node); });
         std::erase_if(controls, [this](const auto& control) { return isInADrawerUnderCover(control); });
@@ -396,11 +398,26 @@ public:
     }
 
 private:
-    /// A titled picture large enough to hold something, as a panel of enemies or of rewards.
+    /// A picture large enough to hold something, titled by itself or by a tag among its children, as a panel of
+    /// enemies or of rewards.
     struct TitledPanel {
         Ref<Image> image;
         std::size_t order = 0;
+        /// The child that names it, if it is not titled itself.
+        Ref<Node> tag;
+        std::string title;
     };
+
+    static std::optional<TitledPanel> titledPanel(const Ref<Image>& image, std::size_t order) {
+        const auto box = image->worldBox();
+        if (box.width < kSmallestPanel.width || box.height < kSmallestPanel.height) return std::nullopt;
+        if (!image->title().empty()) return TitledPanel{image, order, nullptr, image->title()};
+        for (const auto& child : image->ownChildren()) {
+            const auto tag = child.as<Image>();
+            if (tag && tag->visible() && !tag->title().empty()) return TitledPanel{image, order, tag, tag->title()};
+        }
+        return std::nullopt;
+    }
 
     /// Whether the node lies in a drawer slid partly off the screen and under a picture drawn over it, as a panel that
     /// comes out from behind another: a player sees none of it.
@@ -444,11 +461,6 @@ private:
             }
         }
         return all > 0 && changed >= kMostHidden * all;
-    }
-
-    static bool isPanel(const Image& image) {
-        const auto box = image.worldBox();
-        return !image.title().empty() && box.width >= kSmallestPanel.width && box.height >= kSmallestPanel.height;
     }
 
     void fault(const char* rule, std::string what) {
@@ -695,20 +707,21 @@ private:
         const auto box = panel.image->worldBox();
         const auto over = [&](Rect other, std::size_t order, const Ref<Node>& node) {
             return order < panel.order && node != panel.image && !isWithin(panel.image, node) &&
-                   box.contains(other.center());
+                   !(panel.tag && isWithin(node, panel.tag)) && box.contains(other.center());
         };
         if (std::ranges::any_of(words, [&](const Words& text) { return over(text.ink, text.order, text.node); }))
             return;
         if (std::ranges::any_of(shapes, [&](const Shape& shape) { return over(shape.box, shape.order, shape.node); }))
             return;
         const auto inside = [&](const Ref<Node>& node) {
-            return node != panel.image && !isWithin(panel.image, node) && box.contains(node->worldBox().center());
+            return node != panel.image && !isWithin(panel.image, node) && !(panel.tag && isWithin(node, panel.tag)) &&
+                   box.contains(node->worldBox().center());
         };
         if (std::ranges::any_of(controls, inside) ||
             std::ranges::any_of(views, [&](const auto& view) { return inside(view); }))
             return;
-        fault("empty", fmt::format("{} \"{}\" holds nothing and says nothing of being empty", panel.image->path(),
-                                   panel.image->title()));
+        fault("empty",
+              fmt::format("{} \"{}\" holds nothing and says nothing of being empty", panel.image->path(), panel.title));
     }
 
     Ref<Node> root;
