@@ -305,6 +305,12 @@ TEST_F(LayoutCheckTest, FindsWhatListsRichWordsPanelsDeclarationsAndCoversHid) {
         {"a button whose left two fifths a touchable panel covers, its centre clear",
          R"(<Button picture="grey.png" size="120,60" pos="300,300"/><Panel size="50,60" anchor="left" pos="240,300" touchable="true"/>)",
          {"covered"}},
+        {"a building of a world that scrolls, two fifths under another, a foreground drawn over both",
+         R"(<ScrollView size="960,640" anchor="bottom-left" content-size="2000,640" direction="horizontal">
+              <Panel size="2000,640" anchor="bottom-left"><Button picture="grey.png" size="120,60" pos="300,300"/>
+                <Button picture="green.png" size="50,60" anchor="left" pos="240,300"/></Panel></ScrollView>
+            <Image picture="grey.png" size="960,600" anchor="bottom-left" pos="0,0"/>)",
+         {"covered"}},
         {"floors' labels under a cloud drawn over them",
          R"(<Text text="Floor 7" pos="300,300"/><Image picture="grey.png" size="400,300" pos="300,300"/>)",
          {"covered"}},

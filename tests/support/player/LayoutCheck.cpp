@@ -424,9 +424,9 @@ private:
     bool isInADrawerUnderCover(Ref<Node> node) const {
         const Rect screen(screenSize());
         for (; node && node != root; node = node->parent()) {
+            // What a view scrolls, such as a world's layers far wider than the screen, is no drawer.
             const auto order = orders.find(node.get());
-            if (order == orders.end() || node.as<ScrollView>() || (node->parent() && node->parent().as<ScrollView>()))
-                continue;
+            if (order == orders.end() || node.as<ScrollView>() || scrollerAround(node, root)) continue;
             const auto box = node->worldBox();
             if (box.width < kSmallestBox.width || box.height < kSmallestBox.height || holds(screen, box)) continue;
             const auto seen = box.intersection(screen);
