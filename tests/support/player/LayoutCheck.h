@@ -6,9 +6,12 @@
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Node.h"
 
-/// What a player would call a fault of a screen's layout, read from its tree: words that run into each other or
-/// are cut, controls that a finger cannot reach, lists that cannot show their end, words too faint to read and
-/// boxes left bare. It changes nothing on the stage for good.
+/// What a player would call a fault of a screen's layout, read from its tree: words that run into each other, are cut
+/// or lie under a picture drawn over them, controls that a finger cannot reach at their centre or over more than a
+/// quarter of them, lists and record views that cannot show their last cell where the player's drags leave them,
+/// words too faint or shrunk to read, each run of rich words on its own, and lists and titled panels left bare. Only
+/// the pair that a layout declares may overlap, and an effect is left out while it passes. It changes nothing on the
+/// stage for good.
 namespace support::layout {
 
 using engine::Node;
@@ -33,7 +36,7 @@ struct Report {
 engine::Bitmap captureBehindTexts(const Ref<Node>& root);
 
 /// Checks the showing nodes under `root`, a scene or a pop-up over its scene. `behind` is the picture of
-/// `captureBehindTexts`; without it the contrast of the words is not looked at. Lists are scrolled to their end and
+/// `captureBehindTexts`; without it the contrast of the words is not looked at. Lists are dragged to their end and
 /// back.
 Report check(const Ref<Node>& root, const engine::Bitmap* behind);
 
