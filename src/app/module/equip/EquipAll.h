@@ -14,6 +14,7 @@
 #include "app/protobuf/logic/Hero.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
 #include "engine/base/Scheduler.h"
+#include "engine/render/Picture.h"
 
 namespace korvane {
 
@@ -112,6 +113,8 @@ private:
     EquipRefinePanel refine_panel{{}};
     /// The place of the grid's selected cell.
     std::optional<int> selected_place;
+    /// The accessory stars as the layout draws them, which the red tier keeps.
+    std::vector<Picture> layout_stars;
     int frist_pos = 0;
     int jin_pos = 0;
     bool is_in_auto = false;

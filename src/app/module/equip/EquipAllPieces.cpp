@@ -158,15 +158,21 @@ void EquipAll::onItemClick(const Cell& record, int place) {
     if (accessory()) {
         const auto special = bg->child("img_left/special");
         special->child<Image>("icon")->texture(helper::logic::getItemPath(piece.item_id()));
+        const int quality = EquipRules::qualityOf(piece.item_id());
+        special->child<Image>("light")->texture(equip_detail::accessoryGlow(quality));
         const int star = stateStar(piece.item_id()).value_or(0);
         const int shown = star % 5 == 0 && star != 0 ? 5 : star % 5;
-        const int band = EquipRules::qualityOf(piece.item_id()) / 10;
-        static constexpr std::array kBandStars{"ui/public/green_star.png", "ui/public/blue_star.png",
-                                               "ui/public/zi_star.png", "ui/public/hex_star.png"};
+        const auto lit = equip_detail::tierStar(quality);
         for (int i = 1; i <= 5; ++i) {
             const auto image = special->child<Image>(fmt::format("star_bg/img_star{}", i));
-            image->texture(i > shown ? "ui/public/equip_star_bg_2.png"
-                                     : kBandStars[std::clamp(band, 1, static_cast<int>(kBandStars.size())) - 1]);
+            if (std::ssize(layout_stars) < i) layout_stars.push_back(image->picture());
+            if (i > shown) {
+                image->texture("ui/public/equip_star_bg_2.png");
+            } else if (lit) {
+                image->texture(*lit);
+            } else {
+                image->picture(layout_stars[i - 1]);
+            }
         }
         equip_detail::fillAccessory(*list_scroll, piece, *hero, templates);
     } else {

@@ -1,6 +1,7 @@
 #include "app/module/equip/EquipDetail.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/comm/EquipRules.h"
 #include "app/component/PropertyView.h"
@@ -40,6 +41,9 @@ constexpr double kMemberY = 39;
 constexpr double kMemberScale = 0.8;
 constexpr double kLineStep = 32;
 
+constexpr std::array kTierStars{"ui/public/green_star.png", "ui/public/blue_star.png", "ui/public/zi_star.png",
+                                "ui/public/hex_star.png"};
+
 std::string percentText(int hundredths) {
     const double value = hundredths / 100.0;
     return value == static_cast<int>(value) ? std::to_string(static_cast<int>(value)) + "%" : fmt::format("{}%", value);
@@ -54,13 +58,18 @@ std::vector<int> wornItems(const MercenaryInfo& hero) {
     return worn;
 }
 
-Ref<Image> memberIcon(int item_id, bool grey) {
+/// A copy of the block's member cell with the item's icon: greyed, with its `que` mark, while the hero lacks it.
+Ref<Widget> memberIcon(const Ref<Widget>& cell_model, int item_id, bool grey) {
+    const auto cell = clone(cell_model);
+    cell->show();
     const auto icon = helper::component::createItemIcon(item_id);
-    icon->scale(kMemberScale);
+    icon->scale(kMemberScale).pos(cell->size().center());
+    cell->addChild(icon);
     const auto item = csv<ItemRow>(item_id);
     bubble(icon, {.text = "<w>" + (item ? item->name() : std::string()), .width = 200});
-    if (grey) gray(icon, true, {.touch = true});
-    return icon;
+    gray(icon, grey, {.touch = true});
+    cell->child("que")->visible(grey);
+    return cell;
 }
 
 /// The block of a suit: its members, those worn in colour, and its bonus lines under them.
@@ -71,20 +80,22 @@ void pushSuitBlock(PropertyView& list, const Templates& templates, const SuitOf&
     block->show();
     block->child<Text>("label_tao")->setRich("<o>" + LANG("EQUIP_TAO_PROPERTY_2"));
     const auto members_row = block->child<Widget>("list_res");
+    const auto cell_model = members_row->child<Widget>("img_item");
+    cell_model->removeFromParent();
     const int shown = of_accessories ? kAccessoryMembers : kSuitMembersShown;
-    const auto place = [&](Ref<Image> icon, int i) {
+    const auto place = [&](Ref<Widget> icon, int i) {
         icon->pos({kMemberX + (i - 1) * kMemberStep, kMemberY});
         icon->name(fmt::format("equip{}", i));
         members_row->addChild(icon);
     };
     for (int i = 1; i <= std::min<int>(shown, std::ssize(suit.members)); ++i)
-        place(memberIcon(suit.members[i - 1], true), i);
+        place(memberIcon(cell_model, suit.members[i - 1], true), i);
     for (const int worn : wornItems(hero)) {
         if (std::ranges::find(suit.members, worn) == suit.members.end()) continue;
         const int at = of_accessories ? EquipRules::slotOf(worn) - EquipRules::kRegularSlots : EquipRules::slotOf(worn);
         if (at < 1 || at > shown) continue;
         if (const auto old = members_row->child(fmt::format("equip{}", at))) old->removeFromParent();
-        place(memberIcon(worn, false), at);
+        place(memberIcon(cell_model, worn, false), at);
     }
 
     std::vector<std::pair<std::string, bool>> lines;
@@ -171,6 +182,24 @@ std::string tierLine(int suit_id, int tier, bool rich) {
            helper::logic::attributeName(attribute) + tag + "+" + std::to_string(value);
 }
 
+std::pair<std::string, std::string> baseAttrLine(const std::string& name, int value, int bonus,
+                                                 const std::string& quality_tag, bool first) {
+    if (bonus > 0) {
+        return {"<o>" + name, fmt::format("<w>{}{}({}+{})", value, quality_tag, LANG("GUN_TEXT_ENHANCE"), bonus)};
+    }
+    return {"<w>" + name, first ? fmt::format("<w>{}", value) : std::to_string(value)};
+}
+
+std::string accessoryGlow(int quality) {
+    return fmt::format("icon/state/light_{}.png", quality / 10 + 1);
+}
+
+std::optional<std::string> tierStar(int quality) {
+    const int tier = quality / 10;
+    if (tier < 1 || tier > std::ssize(kTierStars)) return std::nullopt;
+    return kTierStars[tier - 1];
+}
+
 void fillPiece(PropertyView& list, const ItemInfo& piece, const MercenaryInfo& hero, int slot,
                const Templates& templates) {
     const auto item = csv<ItemRow>(piece.item_id());
@@ -194,15 +223,14 @@ void fillPiece(PropertyView& list, const ItemInfo& piece, const MercenaryInfo& h
     list.pushLine();
     list.pushText(LANG("BASE_ATTRS"), {.marker = true});
     const auto tag = fmt::format("<{}>", helper::logic::getQualityRichTag(item->quality()));
-    bool stripe = true;
+    bool first = true;
     for (const auto& [type, value] : {std::pair{row->base_attr(), row->base_attr_value()},
                                       std::pair{row->base_attr_2(), row->base_attr_value_2()}}) {
         if (type == 0) continue;
         const int bonus = EquipRules::slotBonus(slot, level, type, item->quality());
-        const auto shown = bonus > 0 ? fmt::format("<w>{}{}({}+{})", value, tag, LANG("GUN_TEXT_ENHANCE"), bonus)
-                                     : fmt::format("<w>{}", value);
-        list.pushText("<o>" + helper::logic::attributeName(type), {.value = RowText(shown), .stripe = stripe});
-        stripe = false;
+        const auto [name, shown] = baseAttrLine(helper::logic::attributeName(type), value, bonus, tag, first);
+        list.pushText(name, {.value = RowText(shown), .stripe = first});
+        first = false;
     }
     const auto suit = getSuit(piece.item_id(), hero);
     if (suit.id > 0) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/component/PropertyView.h"
+#include "app/face/Layouts.h"
 #include "app/module/equip/EquipDetail.h"
+#include "engine/widget/Text.h"
 #include "tests/support/kit/KitTest.h"
 #include "tests/support/state/FromText.h"
 #include "tests/support/tables/TableFixture.h"
@@ -15,6 +18,15 @@ using support::msg;
 
 /// Suit 3 of five members, with a percent bonus for two worn and a flat one for three; suit 31 lies past the
 /// suits that are searched.
+/// The first node of this name under `root`.
+Ref<Node> named(const Ref<Node>& root, std::string_view name) {
+    for (const auto& child : root->children()) {
+        if (child->name() == name) return child;
+        if (const auto found = named(child, name)) return found;
+    }
+    return {};
+}
+
 class EquipSuitTest : public support::KitTest {
 protected:
     EquipSuitTest() {
@@ -26,6 +38,10 @@ protected:
                                   {"count3_1_value", 40},
                                   {"quality1", 6},
                                   {"quality1_value", 12}});
+        for (const int id : {7101, 7102, 7103, 7104, 7105}) {
+            tables.add("item", {{"item_id", id}, {"name", fmt::format("Piece {}", id)}, {"quality", 30}});
+            tables.add("equip", {{"id", id}, {"equip_pos", id - 7100}});
+        }
         tables.add("equip_suit", {{"id", 31}, {"equips", "9001;9002"}, {"count2_1", 1}, {"count2_1_value", 5}});
         tables.load();
     }
@@ -56,6 +72,50 @@ TEST_F(EquipSuitTest, BonusLinesShowAFlatValueOrElseThePercentAndNothingWithoutA
     EXPECT_EQ(suitLine(77, 2, 1, true), "") << "no such suit";
     EXPECT_THAT(tierLine(3, 1, true), testing::EndsWith("+12"));
     EXPECT_EQ(tierLine(3, 2, true), "");
+}
+
+TEST_F(EquipSuitTest, MembersThatTheHeroLacksAreGreyWithTheirMarkAndWornOnesInColour) {
+    logIn();
+    const auto layout = Layouts::loadJson("EquipAll.csb");
+    const auto infor = layout->child("img_bg/panel_infor");
+    const equip_detail::Templates templates{infor->child<Widget>("panel_bottom"), infor->child<Widget>("xingji")};
+    const auto view = scene->add<PropertyView>(Size(393, 395));
+    LogicMsg_pb::ItemInfo piece = msg("item_id: 7101");
+    const LogicMsg_pb::MercenaryInfo hero =
+        msg("equip_list { list { item_id: 7102 } } suit_list { array { id: 3 value: 1 } }");
+    equip_detail::fillPiece(*view, piece, hero, 1, templates);
+    for (const auto& [member, worn] : {std::pair{"equip1", false}, {"equip2", true}, {"equip4", false}}) {
+        const auto cell = named(view, member);
+        ASSERT_TRUE(cell) << member;
+        EXPECT_EQ(cell->child("que")->visible(), !worn) << member;
+    }
+    EXPECT_FALSE(named(view, "equip5")) << "only the first four members";
+}
+
+TEST_F(EquipSuitTest, ABaseAttributeNamesItsBonusOrElseIsWhite) {
+    struct Case {
+        int bonus;
+        bool first;
+        std::string name, value_start;
+    };
+    for (const auto& c : {Case{5, true, "<o>Attack", "<w>120<p>("}, Case{0, true, "<w>Attack", "<w>120"},
+                          Case{0, false, "<w>Attack", "120"}, Case{3, false, "<o>Attack", "<w>120<p>("}}) {
+        const auto [name, value] = equip_detail::baseAttrLine("Attack", 120, c.bonus, "<p>", c.first);
+        EXPECT_EQ(name, c.name) << c.bonus << c.first;
+        EXPECT_THAT(value, testing::StartsWith(c.value_start)) << c.bonus << c.first;
+        if (c.bonus == 0) {
+            EXPECT_EQ(value, c.value_start);
+        }
+    }
+}
+
+TEST(EquipDetailPictures, AnAccessoryGlowsAndStarsByItsQualitysTier) {
+    EXPECT_EQ(equip_detail::accessoryGlow(10), "icon/state/light_2.png");
+    EXPECT_EQ(equip_detail::accessoryGlow(50), "icon/state/light_6.png");
+    EXPECT_EQ(equip_detail::tierStar(10), "ui/public/green_star.png");
+    EXPECT_EQ(equip_detail::tierStar(30), "ui/public/zi_star.png");
+    EXPECT_EQ(equip_detail::tierStar(40), "ui/public/hex_star.png");
+    EXPECT_EQ(equip_detail::tierStar(50), std::nullopt) << "the red tier keeps the layout's star";
 }
 
 }  // namespace
