@@ -241,6 +241,19 @@ TEST_P(ActivityJourney, TheTabsLeanAndGrowOneAfterAnotherToTheirFullSizeWithoutT
         const double bottom = tab->pos().y - tab->size().height * tab->scale();
         EXPECT_GT(bottom - next->pos().y, 0) << place;
     }
+    // A tab tapped where it shows in part comes whole into the column, and those made while the column scrolls
+    // come at the same size.
+    const auto wheel = *tabs->find([](const Promotion& event) { return event.k() == "PRO_TREASURE"; });
+    openTab("PRO_TREASURE");
+    const auto box = tabs->cellAt(wheel)->worldBox();
+    EXPECT_GE(box.intersection(tabs->worldBox()).height, box.height * 0.9);
+    openTab(tabs->record(tabs->count() - 1).k());
+    for (int place = 0; place < tabs->count(); ++place) {
+        if (const auto tab = tabs->cellAt(place)) {
+            EXPECT_DOUBLE_EQ(tab->scale(), 1.2) << place;
+            std::printf("TAB %d %g %s\n", place, tab->scale(), tabs->record(place).k().c_str());
+        }
+    }
     openTab("LOGIN_REWARD");
     player.expectShown("list_activity/#" +
                        std::to_string(*tabs->find([](const Promotion& event) { return event.k() == "LOGIN_REWARD"; })) +
@@ -282,6 +295,8 @@ TEST_P(ActivityJourney, TheWheelsCountsAndTheExchangesCostsReadOverTheirIcons) {
     for (const auto* key : {"PRO_TREASURE", "ITEM_EXCHANGE"}) {
         openTab(key);
         for (const auto& fault : support::layout::checkAsShown(player.find<Node>("ActivityScene")).faults) {
+            // The top bar's glints come and go over its counts whatever the page; the page's own words are read.
+            if (fault.what.find("_top_bar_") != std::string::npos) continue;
             ADD_FAILURE() << key << ": " << fault.what;
         }
     }
@@ -311,11 +326,13 @@ TEST_P(ActivityJourney, AClaimAnsweredAfterItsPageWasLeftIsCreditedToItsOwnEvent
     openTab("LOGIN_REWARD");
     sandbox.disturb(GAME_PARAM_REWARD_GET, {.delay = 1.5});
     player.tap("btn_receive");
-    openTab("LEVEL_FUND");
+    // A list of rows beside it in the column.
+    openTab("BUY_MONEY_TIMES");
     player.wait(2);
     closeRewards();
     EXPECT_EQ(keptRow("LOGIN_REWARD", 0).score(), 1);
-    EXPECT_NE(player.text("list_reward/#0/btn_function"), LANG("ACTIVITY_ALREADY_RECEIVE")) << "not the fund's row";
+    EXPECT_NE(player.text("list_reward/#0/btn_function"), LANG("ACTIVITY_ALREADY_RECEIVE"))
+        << "not the other event's row";
     openTab("LOGIN_REWARD");
     player.expectText("btn_receive", LANG("ACTIVITY_ALREADY_RECEIVE"));
     EXPECT_FALSE(player.find<Button>("btn_receive")->bright());

@@ -45,6 +45,10 @@ constexpr double kTabGrowStep = 0.05;
 constexpr double kTabGrowSeconds = 0.15;
 /// Each tab ends a little larger than its template, so that the leaning column fills its strip.
 constexpr double kTabGrownScale = 1.2;
+constexpr int kTabGrowTag = 601;
+/// A chosen tab that shows less of itself than this in the column is scrolled into it.
+constexpr double kWholeTab = 0.9;
+constexpr double kRevealSeconds = 0.2;
 /// The column of tabs leans a little, its top to the left.
 constexpr double kTabsTilt = -6;
 /// A one-spin turns the wheel for this long before its prize shows.
@@ -118,11 +122,33 @@ void ActivityLayer::getActivityListResp(const LogicMsg_pb::PromotionList& list) 
 }
 
 void ActivityLayer::growTabs() {
+    tabs_grown = true;
     for (int place = 0; const auto tab = list_activity->cellAt(place); ++place) {
         tab->stop().scale(0).run(
             act::sequence({act::delay(kTabGrowDelay + kTabGrowStep * place),
-                           act::ease(act::scaleTo(kTabGrowSeconds, kTabGrownScale), easing::backOut)}));
+                           act::ease(act::scaleTo(kTabGrowSeconds, kTabGrownScale), easing::backOut)}),
+            kTabGrowTag);
     }
+}
+
+bool ActivityLayer::wholeInColumn(int place) {
+    const auto tab = list_activity->cellAt(place);
+    if (!tab || tab->acting(kTabGrowTag)) return false;
+    const auto box = tab->worldBox();
+    return box.intersection(list_activity->worldBox()).height >= box.height * kWholeTab;
+}
+
+void ActivityLayer::revealChosenTab() {
+    const auto place = list_activity->find([this](const Promotion& event) { return event.k() == cur_key; });
+    if (!place || wholeInColumn(*place)) return;
+    // A tab above the column comes to its top; one below it to the last place that shows whole, so that the column
+    // rests as it does at its start.
+    int whole = 0;
+    for (int shown = list_activity->firstPlace(); shown < list_activity->count(); ++shown) {
+        if (wholeInColumn(shown)) ++whole;
+    }
+    const int first = *place < list_activity->firstPlace() ? *place : std::max(0, *place - std::max(whole, 1) + 1);
+    list_activity->scrollToPlace(first, kRevealSeconds);
 }
 
 void ActivityLayer::showActivityList() {
@@ -130,6 +156,8 @@ void ActivityLayer::showActivityList() {
 }
 
 void ActivityLayer::fillTab(Widget& tab, const Promotion& event) const {
+    // A tab made while the column scrolls comes at its full size, as those that grew when the list came.
+    if (tabs_grown && !tab.acting(kTabGrowTag)) tab.scale(kTabGrownScale);
     const bool chosen = event.k() == cur_key;
     tab.child("img_light")->opacity(chosen ? 255 : 0);
     tab.child("img_normal")->opacity(chosen ? 0 : 255);
@@ -146,6 +174,7 @@ void ActivityLayer::onBtnClick(std::string key, bool rebuild) {
     leavePage();
     cur_key = std::move(key);
     showActivityList();
+    revealChosenTab();
     showFigure(true);
     if (const auto page = templateOf(cur_key)) {
         activity_layer = makeActivityPage(*page, this, cur_key);

@@ -79,6 +79,9 @@ private:
     void getActivityListResp(const LogicMsg_pb::PromotionList& list);
     void showActivityList();
     void growTabs();
+    /// Scrolls the column to the chosen tab where it shows only in part, or not at all.
+    void revealChosenTab();
+    bool wholeInColumn(int place);
     void fillTab(Widget& tab, const Promotion& event) const;
     /// Takes the key by value: it may come from a record that the tabs replace.
     void onBtnClick(std::string key, bool rebuild = false);
@@ -108,6 +111,8 @@ private:
     /// The diamonds won from the god of wealth that the top bar does not show yet.
     int need_add_points = 0;
     /// The card states when the hub was built, each switched once when the card is bought.
+    /// Whether the tabs have grown to their full size since the list came.
+    bool tabs_grown = false;
     bool is_month_ticket = false;
     bool is_forever_ticket = false;
 
