@@ -29,16 +29,24 @@ constexpr double kEaseRate = 5;
 constexpr int kLightZ = 1;
 constexpr int kPrizeZ = 2;
 
+/// Moves a node to another parent, where it stands at the same point of the screen.
+void moveKeepingPlace(const Ref<Node>& node, const Ref<Node>& into, int z) {
+    const Vec2 at = node->parent()->toWorld(node->pos());
+    into->addChild(node, z);
+    node->pos(into->toLocal(at));
+}
+
 }  // namespace
 
 TurnTableLayer::TurnTableLayer(const ConfigMsg_pb::MissionRewardList& prizes) {
     name("TurnTableLayer");
     // The layout's origin is the wheel's centre, at the widget's own.
-    const auto root = Layouts::loadJson("TurnTableLayer.csb");
-    addChild(root);
-    wheel = root->child("img_turntable");
-    light = root->child("img_select_light");
-    light->zOrder(kLightZ);
+    face = Layouts::loadJson("TurnTableLayer.csb");
+    addChild(face);
+    wheel = face->child("img_turntable");
+    // The light turns with the wheel, under its prizes, on the slot that the pointer shows.
+    light = wheel->child("img_select_light");
+    light->zOrder(kLightZ).pos(slotPlace(kStartSlot));
     wheel->rotation(kStartTurn);
     for (int slot = 1; slot <= std::min(prizes.list_size(), kSlots); ++slot) {
         const auto& prize = prizes.list(slot - 1);
@@ -46,16 +54,20 @@ TurnTableLayer::TurnTableLayer(const ConfigMsg_pb::MissionRewardList& prizes) {
     }
 }
 
-void TurnTableLayer::addPrize(int slot, int item_id, int count, bool precious) {
-    const auto picture = helper::component::createItemImg(item_id);
-    if (!picture) return;
+Vec2 TurnTableLayer::slotPlace(int slot) const {
     // Clockwise from three o'clock within the wheel, which the start turn brings to whole slots on screen.
     const double degrees = slot * kSlotDegrees - kStartTurn;
     const double radians = degrees * std::numbers::pi / 180;
     const auto centre = wheel->size() * 0.5;
+    return {centre.width + kRadius * std::cos(radians), centre.height - kRadius * std::sin(radians)};
+}
+
+void TurnTableLayer::addPrize(int slot, int item_id, int count, bool precious) {
+    const auto picture = helper::component::createItemImg(item_id);
+    if (!picture) return;
     picture->name(fmt::format("prize_{}", slot));
     picture->scale(kPrizeScale).rotation((3 + slot) * kSlotDegrees);
-    picture->pos(centre.width + kRadius * std::cos(radians), centre.height - kRadius * std::sin(radians));
+    picture->pos(slotPlace(slot));
     wheel->addChild(picture, kPrizeZ);
     if (count > 1) {
         // A field is narrow at the picture's inner edge: a long count would run into its neighbours' fields.
@@ -72,6 +84,8 @@ void TurnTableLayer::addPrize(int slot, int item_id, int count, bool precious) {
 }
 
 void TurnTableLayer::onTurn(int steps) {
+    // Out of the wheel while it turns, so that it can come back on the slot that then stands under the pointer.
+    if (light->parent() == wheel) moveKeepingPlace(light, face, kLightZ);
     light->hide();
     wheel->stop();
     wheel->run(act::sequence({
@@ -80,7 +94,8 @@ void TurnTableLayer::onTurn(int steps) {
         act::delay(kRest),
         act::call([this](Node& turned) {
             turned.rotation(std::fmod(turned.rotation(), 360));
-            light->show();
+            moveKeepingPlace(light, wheel, kLightZ);
+            light->rotation(kStartTurn - turned.rotation()).show();
         }),
     }));
 }

@@ -26,7 +26,10 @@ public:
 
 private:
     void addPrize(int slot, int item_id, int count, bool precious);
+    /// Where a slot's prize stands within the wheel.
+    Vec2 slotPlace(int slot) const;
 
+    Ref<Node> face;
     Ref<Node> wheel;
     Ref<Node> light;
 };

@@ -57,6 +57,27 @@ TEST_F(TurnTableLayerTest, TheWheelStopsWithTheChosenSlotUnderThePointer) {
     }
 }
 
+TEST_F(TurnTableLayerTest, TheLightTurnsWithTheWheelUnderThePrizeAtThePointer) {
+    const auto turntable = wheel->child("_turntablelayer.csb_/img_turntable");
+    const auto light = turntable->child("img_select_light");
+    ASSERT_TRUE(light) << "the light is the wheel's";
+    const auto prize = [&](int slot) { return turntable->child(fmt::format("prize_{}", slot)); };
+    const auto centre = [](const Ref<Node>& node) { return node->toWorld(node->size().center()); };
+    EXPECT_LT(light->zOrder(), prize(TurnTableLayer::kStartSlot)->zOrder()) << "drawn under the prizes";
+    EXPECT_LT((centre(light) - centre(prize(TurnTableLayer::kStartSlot))).length(), 1);
+    // Slot 4, five slots on from 9: the wheel ends 150 degrees further, and the light still shows 7.5 on screen.
+    wheel->onTurn(turnSteps(TurnTableLayer::kStartSlot, 4));
+    player.wait(1);
+    EXPECT_FALSE(light->visible()) << "hidden while the wheel turns";
+    player.wait(TurnTableLayer::kSpinSeconds);
+    ASSERT_EQ(light->parent(), turntable);
+    EXPECT_TRUE(light->visible());
+    EXPECT_NEAR(light->rotation(), -150, 1e-6);
+    EXPECT_NEAR(std::fmod(turntable->rotation() + light->rotation(), 360), 7.5, 1e-6);
+    EXPECT_LT((centre(light) - centre(prize(4))).length(), 1);
+    EXPECT_LT(light->zOrder(), prize(4)->zOrder());
+}
+
 TEST_F(TurnTableLayerTest, LongCountsStayInTheirOwnFields) {
     // The sign-in draw's diamonds, coins and diamonds side by side, and the lucky wheel's coins beside the top field.
     build({20, 1, 5, 10, 5, 2, 2, 1, 1, 50000, 200, 10000});
