@@ -121,6 +121,35 @@ TEST_F(Journey, AgainAfterASingleDrawBuysOneAtThePriceShown) {
     EXPECT_EQ(sandbox.requests(PRO_SCORE_TREASURE_OPEN).size(), 2u);
 }
 
+TEST_F(Journey, ARefusedAgainFromTheResultStillAsksForTheRankingAndTheTerms) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_time_box");
+    player.expectScene("SpecailBoxScene").wait(1.5);
+    player.tap("btn_one");
+    player.waitFor(
+        "the reveal",
+        [&] {
+            if (!player.sees("TreasureLayer")) return false;
+            if (player.find<DrawResult>("TreasureLayer")->revealed()) return true;
+            if (player.sees("TreasureLayer/panel_bg/Text_16")) player.tapAt({480, 300});
+            return false;
+        },
+        30);
+    const auto asked = [&] {
+        return std::pair(sandbox.requests(PRO_SCORE_TREASURE_TOPTEN).size(),
+                         sandbox.requests(PRO_SCORE_TREASURE_QUERY).size());
+    };
+    for (const bool refused : {true, false}) {
+        const auto before = asked();
+        if (refused) sandbox.disturb(PRO_SCORE_TREASURE_OPEN, {.refuse = GameError_pb::ERROR_REQUEST_PARAM_ERROR});
+        player.find<DrawResult>("TreasureLayer")->onBtnMoreOnce();
+        player.wait(3);
+        EXPECT_EQ(asked().first, before.first + 1) << (refused ? "refused" : "drawn");
+        EXPECT_EQ(asked().second, before.second + 1) << (refused ? "refused" : "drawn");
+        player.expectShown("TreasureLayer");
+    }
+}
+
 TEST_F(Journey, AScoreBoxRankShowsAPlayersNameAsItIs) {
     sandbox.edit(kVeteran, [](sandbox::Role& role) { sandbox::bot(role.world, 1).player().set_name("<r>Raven"); });
     player.logIn(kVeteran).expectScene("MainScene").wait(1);

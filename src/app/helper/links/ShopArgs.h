@@ -63,6 +63,8 @@ struct DrawResultArgs {
     std::set<int> owned_guns;
     /// The chest screen's: after each reply, on OK, and on OK during its tutorial steps.
     Answer<void()> on_redraw;
+    /// The score box's: after each end of a draw made again, a refusal as well as a reply.
+    Answer<void()> on_drawn;
     Answer<void()> on_sure;
     Answer<void()> on_guide_back;
 };

@@ -34,7 +34,6 @@
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/logic/Mission.pb.h"
 #include "app/protobuf/logic/Promotion.pb.h"
-#include "app/system/Hear.h"
 #include "app/system/Screens.h"
 #include "app/system/ServerTime.h"
 #include "app/text/Markup.h"
@@ -91,10 +90,8 @@ SpecailBoxScene::SpecailBoxScene(TimeBoxArgs)
     root = box::openOn(*this, "SpecialBox.csb");
     initView();
     server_time::hear(this, [this](std::int64_t now) { onServerTime(now); });
-    // Score, rank, chests and prices, which no record keeps, follow every draw, the pop-up's repeats among them.
-    hear<ConfigMsg_pb::MissionRewardList>(GameCmd_pb::PRO_SCORE_TREASURE_OPEN, Owner(this),
-                                          [this](const ConfigMsg_pb::MissionRewardList&) { askAgain(); });
-    // A refusal may come of figures that have moved on.
+    // Score, rank, chests and prices, which no record keeps, follow every draw, refused or not: a refusal may come of
+    // figures that have moved on. The result pop-up's repeats answer so too.
     draw.onFailure([this](RequestEnd, const box::Stake&) { askAgain(); });
 }
 
@@ -405,6 +402,7 @@ void SpecailBoxScene::buy(int draws, int price) {
 }
 
 void SpecailBoxScene::onOpenRewardResp(const MissionRewardList& drawn, const box::Stake& stake) {
+    askAgain();
     // What the pop-up has no room for is named in its title.
     const int extras = std::max(0, drawn.list_size() - kDrawsShown);
     std::string extra_text;
@@ -412,7 +410,9 @@ void SpecailBoxScene::onOpenRewardResp(const MissionRewardList& drawn, const box
         const auto& entry = drawn.list(place);
         extra_text += fmt::format("<{}>{}*{} ", qualityTag(entry.type_id()), itemName(entry.type_id()), entry.num());
     }
-    box::showResult({.type = DrawResultArgs::ScoreBox, .title = LANG("SPECIALBOX_TITLE", {{"name", extra_text}})},
+    box::showResult({.type = DrawResultArgs::ScoreBox,
+                     .title = LANG("SPECIALBOX_TITLE", {{"name", extra_text}}),
+                     .on_drawn = owned(this, [this] { askAgain(); })},
                     stake, drawn, extras);
 }
 

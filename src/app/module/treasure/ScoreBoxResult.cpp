@@ -17,8 +17,13 @@ constexpr std::size_t kShown = 10;
 }  // namespace
 
 ScoreBoxResult::ScoreBoxResult(DrawResultArgs args)
-    : BoxResult(args, false), score_draw(this, GameCmd_pb::PRO_SCORE_TREASURE_OPEN, &ScoreBoxResult::onReply) {
-    score_draw.onFailure([this](RequestEnd) { onRefused(); });
+    : BoxResult(args, false),
+      score_draw(this, GameCmd_pb::PRO_SCORE_TREASURE_OPEN, &ScoreBoxResult::onReply),
+      on_drawn(std::move(args.on_drawn)) {
+    score_draw.onFailure([this](RequestEnd) {
+        if (on_drawn) on_drawn();
+        onRefused();
+    });
 }
 
 void ScoreBoxResult::showTexts() {
@@ -34,6 +39,7 @@ void ScoreBoxResult::buyAgain() {
 }
 
 void ScoreBoxResult::onReply(const ConfigMsg_pb::MissionRewardList& reply) {
+    if (on_drawn) on_drawn();
     auto entries = entriesOf(reply);
     const std::size_t extras = entries.size() > kShown ? entries.size() - kShown : 0;
     std::string extra_text;

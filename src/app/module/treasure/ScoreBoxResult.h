@@ -16,6 +16,7 @@ private:
     void onReply(const ConfigMsg_pb::MissionRewardList& reply);
 
     Request<ConfigMsg_pb::MissionRewardList> score_draw;
+    Answer<void()> on_drawn;
 };
 
 }  // namespace korvane
