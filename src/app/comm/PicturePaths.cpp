@@ -57,6 +57,10 @@ std::string getHeroPath(int mercenary_id) {
     return getHeroPath(heroPicture(mercenary_id));
 }
 
+std::string getAvatorPath(int mercenary_id) {
+    return fmt::format("icon/avator/{}.png", orDefault(heroPicture(mercenary_id)));
+}
+
 std::string getHeroHalf(std::string_view picture) {
     return fmt::format("half/{}.png", orDefault(picture));
 }

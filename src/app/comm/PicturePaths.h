@@ -17,6 +17,8 @@ std::string getItemPath(int item_id);
 /// those of the default hero.
 std::string getHeroPath(std::string_view picture);
 std::string getHeroPath(int mercenary_id);
+/// The round portrait of a player's hero, by a row of `mercenary`, or the default hero's.
+std::string getAvatorPath(int mercenary_id);
 std::string getHeroHalf(std::string_view picture);
 std::string getHeroHalf(int mercenary_id);
 

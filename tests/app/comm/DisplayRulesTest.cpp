@@ -55,6 +55,7 @@ TEST_F(DisplayRulesTest, PicturesWithoutARowFallBack) {
     EXPECT_EQ(getItemPath(7), "icon/gun/saw.png");
     EXPECT_EQ(getItemPath(8), "icon/item/8.png");
     EXPECT_EQ(getHeroPath(99), "icon/hero/rook.png");
+    EXPECT_EQ(getAvatorPath(99), "icon/avator/rook.png");
     EXPECT_EQ(getHeroHalf("vera"), "half/vera.png");
 }
 

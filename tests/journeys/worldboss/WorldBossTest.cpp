@@ -1,6 +1,9 @@
 // The world boss against the sandbox, from the city's battle events: the map with the bot figures, an inspire, a walk
 // into the portal that starts one battle, and the wait after it cleared for diamonds.
 
+#include <gmock/gmock.h>
+
+#include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
@@ -99,7 +102,14 @@ TEST_P(WorldBossJourney, TheRankingsAndTheRewardBands) {
     player.tap("btn_rank").expectShown("DamageRank").wait(0.5);
     snapshot("worldboss-rank");
     player.expectShown("list_day/#0/rank").expectGone("list_day/#3/rank");
+    // The chosen tab's title is golden, the other's grey-brown.
+    const auto titles = [&](Color day, Color week) {
+        EXPECT_EQ(player.find<Button>("DamageRank/bg/btn_day")->titleColor(), day);
+        EXPECT_EQ(player.find<Button>("DamageRank/bg/btn_week")->titleColor(), week);
+    };
+    titles(COLOR_GOLDEN, COLOR_GRAY_BROWN);
     player.tap("DamageRank/bg/btn_week").wait(0.5).expectShown("list_week/#0").expectGone("list_day");
+    titles(COLOR_GRAY_BROWN, COLOR_GOLDEN);
     player.tap("DamageRank/bg/btn_ok").expectGone("DamageRank");
     player.tap("btn_reward").expectShown("RankRewardLayer").wait(0.5);
     snapshot("worldboss-reward");
@@ -135,6 +145,8 @@ TEST_P(WorldBossJourney, BackACandidateWhileTheBossPrepares) {
     openBoss(kPreparing);
     player.expectShown("end_time/worldboss_start");
     player.tap("btn_quiz").expectShown("damage_quiz/bg/player3").wait(0.5);
+    EXPECT_THAT(player.find<Image>("damage_quiz/bg/player1/head_frame/icon")->picture().name,
+                testing::StartsWith("icon/avator/"));
     snapshot("worldboss-quiz");
     const auto backers = player.text("damage_quiz/bg/player2/quiz_count");
     const auto coins = [&] {

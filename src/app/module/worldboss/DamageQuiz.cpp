@@ -96,7 +96,7 @@ void DamageQuiz::draw() {
         const auto& candidate = (*candidates)[i];
         card->child<Text>("name")->text(candidate.name());
         card->child<Text>("quiz_count")->text(LANG("WORLD_QUIZ_COUNT", {{"num", candidate.num()}}));
-        card->child<Image>("head_frame/icon")->texture(helper::logic::getHeroPath(candidate.hero_id()));
+        card->child<Image>("head_frame/icon")->texture(helper::logic::getAvatorPath(candidate.hero_id()));
         const auto button = card->child<Button>("btn_support");
         const auto state = states[i];
         card->child("selected")->visible(state == worldboss::Support::Backed);

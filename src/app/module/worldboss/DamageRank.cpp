@@ -1,5 +1,6 @@
 #include "app/module/worldboss/DamageRank.h"
 
+#include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
@@ -72,6 +73,7 @@ void DamageRank::select(int type) {
         const bool chosen = tab == type;
         button->highlighted(chosen);
         button->touchable(!chosen);
+        button->titleColor(chosen ? COLOR_GOLDEN : COLOR_GRAY_BROWN);
     }
     day_list->visible(type == kDay);
     week_list->visible(type == kWeek);
