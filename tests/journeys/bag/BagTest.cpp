@@ -26,6 +26,7 @@
 #include "app/module/melt/MeltShopLayer.h"
 #include "app/module/melt/MeltShopScene.h"
 #include "app/protobuf/Base.pb.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/CellView.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
@@ -124,7 +125,15 @@ TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
 
     const auto before = owned(kChoiceBox);
     tapStack(kChoiceBox);
-    player.tap("panel_cost/btn_use").expectShown("BagChose").tap("BagChose/list_content/#1");
+    player.tap("panel_cost/btn_use").expectShown("BagChose").wait(0.5);
+    // The first pick's frame glides onto its content in a tenth of a second, as every later one does.
+    const auto first_cell = player.find<Node>("BagChose/list_content/#1");
+    player.press("BagChose/list_content/#1");
+    director().input.release(first_cell->worldBox().center());
+    player.wait(0.05);
+    EXPECT_TRUE(player.find<Node>("BagChose/list_content/#1/img_select")->acting()) << "gliding";
+    player.wait(0.1);
+    EXPECT_FALSE(player.find<Node>("BagChose/list_content/#1/img_select")->acting());
     const auto first = player.find<BagChose>("BagChose")->picked();
     EXPECT_TRUE(first);
     // Held, a content shows what it is; let go, it is the pick.

@@ -59,10 +59,12 @@ BagChose::BagChose(BagChoseArgs args)
 }
 
 void BagChose::pick(int place, int item_id) {
-    // The frame glides from the last pick, where that one is still on screen.
+    // The frame glides from the last pick, where that one is still on screen; the first comes from the box's middle.
     const auto last = chose_index ? list_content->cellAt(*chose_index) : Ref<Node>();
     const auto worldOf = [](const Ref<Node>& node) { return node->parent()->toWorld(node->pos()); };
-    const auto from = last ? std::optional(worldOf(last->child("img_select"))) : std::nullopt;
+    const auto from = last          ? std::optional(worldOf(last->child("img_select")))
+                      : chose_index ? std::nullopt
+                                    : std::optional(img_bg->worldBox().center());
     chose_index = place;
     select_item = item_id;
     list_content->refill();
