@@ -1,3 +1,5 @@
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "app/config/Lang.h"
@@ -111,6 +113,15 @@ TEST(GuildWarRules, APushReplacesOrMergesKeptGuildsAndPassesOverOthers) {
 }
 
 class GuildWarTabTest : public support::KitTest {};
+
+TEST_F(GuildWarTabTest, AHousesPointsASecondReadRightForOneAsForMore) {
+    for (const int points : {1, 2, 3}) {
+        const auto text =
+            std::regex_replace(LANG("LEAGUE_WAR_POS_NOTICE", {{"num", points}}), std::regex("<[^>]*>"), "");
+        EXPECT_THAT(text, testing::HasSubstr(std::to_string(points)));
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("1 points")));
+    }
+}
 
 TEST_F(GuildWarTabTest, TheTabRefusesWhatTheCalendarOrThePositionForbids) {
     using enum LogicMsg_pb::LeaguePosTypes;
