@@ -8,6 +8,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/face/Router.h"
+#include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
 #include "app/module/treasure/DrawResult.h"
@@ -211,6 +212,31 @@ TEST_F(TreasureJourney, TheChestOpensAtATouchWhileItDropsAndTheWayBackWaitsForIt
     player.expectScene("MainScene");
 }
 
+TEST_F(TreasureJourney, TheChestDropsLowAndRisesToOpen) {
+    openChests();
+    nextDraws(std::vector<std::pair<int, int>>(10, {kPlainItem, 1}));
+    player.tap("img_middle/buy_ten");
+    player.waitFor(
+        "the chest", [&] { return player.sees("tresure_sprite"); }, 5);
+    const auto chest = player.find<Node>("tresure_sprite");
+    std::vector<double> rests;
+    double last = chest->py();
+    int still = 0;
+    player.waitFor(
+        "the result",
+        [&] {
+            if (!chest) return true;
+            // A height that it keeps for a few frames is a stop of the drop.
+            still = chest->py() == last ? still + 1 : 0;
+            if (still == 5 && (rests.empty() || rests.back() != last)) rests.push_back(last);
+            last = chest->py();
+            return player.sees("treasure_layer");
+        },
+        10);
+    // Above the screen, down past its middle to 270, and up to 450 to open.
+    EXPECT_THAT(rests, testing::ElementsAre(640 + 200, 270, 450));
+}
+
 TEST_F(TreasureJourney, FreeTimesAtTheEndsOfTheirRangeShowAChestFreeAndOneFarOff) {
     sandbox.edit(kVeteran, [](Role& role) {
         role.flags().set_treasure_free_time_2(std::numeric_limits<int>::min() + 1);
@@ -222,6 +248,31 @@ TEST_F(TreasureJourney, FreeTimesAtTheEndsOfTheirRangeShowAChestFreeAndOneFarOff
     EXPECT_THAT(player.text("img_middle/time"), testing::Not(testing::HasSubstr("free draw is ready")));
     player.tap("btn_back");
     player.expectScene("MainScene");
+}
+
+TEST_F(TreasureJourney, ACountdownShowsWhatIsLeftAndNeverASecondMore) {
+    constexpr int kHour = 3600;
+    int free_at = 0;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        free_at = role.world.now() + kHour;
+        role.flags().set_treasure_free_time_2(free_at);
+    });
+    openChests();
+    // The screen counts down on its own second and the clock on its own, so the line may lag the clock by a second
+    // at most but never lead it.
+    int closest = kHour;
+    for (int sample = 0; sample < 12; ++sample) {
+        const auto line = player.text("img_right/time");
+        ASSERT_GE(line.size(), 8U) << line;
+        const auto clock = line.substr(line.size() - 8);
+        const int shown =
+            std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stoi(clock.substr(6, 2));
+        const int left = free_at - static_cast<int>(state::comm().server_time);
+        EXPECT_LE(shown - left, 1) << line;
+        closest = std::min(closest, shown - left);
+        player.wait(0.1);
+    }
+    EXPECT_LE(closest, 0) << "a second ahead all along";
 }
 
 TEST_F(TreasureJourney, ARefusedRepeatKeepsTheResultAndARefusedDrawTheChests) {

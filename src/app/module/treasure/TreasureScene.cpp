@@ -47,6 +47,12 @@ constexpr double kChestsY = 280;
 constexpr double kSlide = 0.5;
 constexpr double kOffscreen[] = {300, 620, 940};
 constexpr double kButtonRest = 1;
+/// The drop: above the screen's middle, down to its lower part, and up again to open.
+constexpr double kFirstDrop = 300;
+constexpr double kSecondDrop = 270;
+constexpr double kRisen = 450;
+constexpr Size kChestSize{260, 240};
+constexpr double kChestOrigin = 200;
 constexpr int kTickTag = 71;
 constexpr int kGuideSteps[] = {105, 108, 167};
 constexpr const char* kSkeletons[] = {"yinbaoxiang", "jinbaoxiang", "jinbaoxiang"};
@@ -216,20 +222,17 @@ void TreasureScene::guideHighlight() {
 void TreasureScene::init() {
     const auto& flags = state::player().getPlayerFlag();
     for (auto& chest : chests) {
-        // A free time far off or long past counts down from what an int holds, and a second more below.
+        // A free time far off or long past counts down from what an int holds.
         const auto left = std::int64_t{freeTimeOf(flags, chest.type)} - state::comm().server_time;
-        chest.seconds = static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max() - 1));
+        chest.seconds = static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
         chest.panel->child<Text>("tap/img/num")->text(std::to_string(kDrawsToTenth - treasureIndex(flags, chest.type)));
     }
     const bool drawn = hasBit(flags.first_record(), kDiamondChestDrawn);
     chests[1]
         .panel->child<Image>("tap/img/img_4")
         ->texture(drawn ? "#ui/font/treasure_right4.png" : "#ui/font/treasure_right3.png");
-    for (const auto& chest : chests) {
-        // Drawn once without counting down.
-        chests[chest.type - 1].seconds += 1;
-        onTimeLast(chest.type);
-    }
+    // Drawn once now, which counts the first second down, as each tick after it does.
+    for (const auto& chest : chests) onTimeLast(chest.type);
 }
 
 void TreasureScene::onTimeLast(int type) {
@@ -370,12 +373,13 @@ void TreasureScene::treasureAnimation() {
 Ref<Widget> TreasureScene::makeArmature() {
     const auto holder = make<Widget>();
     holder->name("tresure_sprite");
-    holder->size(260, 240).anchor(0.5, 0).touchable(true);
+    // The chest's place is its figure's origin, which stands above its feet.
+    holder->size(kChestSize).anchor(0.5, kChestOrigin / kChestSize.height).touchable(true);
     holder->onTouch([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::Ended) onBtnOpenAnimation();
     });
     if (const auto figure = helper::armature::createByName(kSkeletons[id - 1])) {
-        figure->pos(130, 0);
+        figure->pos(kChestSize.width / 2, 0);
         holder->addChild(figure->name("figure"));
     }
     return holder;
@@ -396,16 +400,16 @@ void TreasureScene::moveAnimation() {
     };
     holder->run(act::sequence({
         play("born_090_01"),
-        act::moveTo(0.25, {size.width / 2, size.height / 2 + 300 - 300}),
+        act::moveTo(0.25, {size.width / 2, size.height / 2 + kFirstDrop}),
         act::call([this] {
             yin->run(act::spawn({act::fadeIn(0.5), act::scaleTo(0.5, 1)}));
         }),
         play("born_090_02"),
-        act::moveTo(0.5, {size.width / 2, 270 - 120}),
+        act::moveTo(0.5, {size.width / 2, kSecondDrop}),
         act::delay(0.5),
         play("stand_090_01", true),
         act::delay(0.5),
-        act::spawn({act::moveTo(0.3, {size.width / 2, 450 - 200}), act::scaleTo(0.3, 1)}),
+        act::spawn({act::moveTo(0.3, {size.width / 2, kRisen}), act::scaleTo(0.3, 1)}),
         act::call([] { helper::music::playSound("open_treasure"); }),
         play("stand_090_02"),
         act::delay(0.5),
