@@ -80,6 +80,20 @@ TEST_P(FactoryJourney, CollectBoostRaiseAndFinishAnUpgrade) {
     snapshot("factory-speed");
     player.tap("FactorySpeed/bt_sure").expectGone("FactorySpeed").wait(0.5);
     EXPECT_GT(mine(kStoneMine).speed_yield(), 0);
+    // A boost is refused while the mine's record has one, also once its end has passed before the record is asked
+    // for again.
+    const int boosted = mine(kStoneMine).speed_yield();
+    sandbox.edit(kVeteran, [](Role& role) {
+        for (auto& held : *sandbox::factoryOf(role).mutable_sub_buildings()->mutable_list()) {
+            if (held.building_id() == kStoneMine) held.set_speed_yield_end(role.world.now() + 2);
+        }
+    });
+    const auto polls = sandbox.requests(GameCmd_pb::GET_FACTORY_INFO).size();
+    player.waitFor("the record asked for",
+                   [&] { return sandbox.requests(GameCmd_pb::GET_FACTORY_INFO).size() > polls; });
+    player.wait(2.6).tap("panel_res_3/bulid").tap("panel_res_3/panel_bt/bt_submit_1");
+    player.expectTextContaining("toast", LANG("FACTORY_SPEED", {{"value", boosted}}));
+    player.expectGone("FactorySpeed");
     player.tap("panel_res_3/bulid").tap("panel_res_3/panel_bt/bt_submit_2").expectShown("FactoryUpgrade");
     snapshot("factory-detail");
     player.tap("FactoryUpgrade/bt_close").expectGone("FactoryUpgrade");
@@ -125,11 +139,14 @@ TEST_P(FactoryJourney, AMenusButtonsComeBackToTheSamePlacesHoweverOftenItOpensAn
     player.tap("panel_res_1/bulid").wait(1).expectShown("panel_res_1/panel_bt");
     const auto open = places();
     snapshot("factory-main-menu");
-    // Closed by the ground, by another building and by the building itself, and opened again at once or later.
-    for (const auto* closer : {"touch_bg", "panel_res_2/bulid", "panel_res_1/bulid"}) {
+    // Closed by the ground and by another building, and opened again at once or later; the building itself leaves
+    // its menu open.
+    for (const auto* closer : {"touch_bg", "panel_res_2/bulid"}) {
         player.tap(closer).wait(0.1).tap("panel_res_1/bulid").wait(1);
         EXPECT_EQ(places(), open) << closer;
     }
+    player.tap("panel_res_1/bulid").wait(1).expectShown("panel_res_1/panel_bt");
+    EXPECT_EQ(places(), open) << "tapped again";
     player.tap("touch_bg").wait(1).expectGone("panel_res_1/panel_bt");
     player.tap("panel_bt_main/bt_box");
     player.expectScene("BoxScene");

@@ -46,11 +46,8 @@ void FactoryMainLayer::onBtnBuild(int slot) {
     const auto* held = building(slot);
     if (held && held->is_lv_up_ing() && held->lv_up_finish() > now()) return openUp(slot, false);
     if (slot == kMainSlot) main_menu_opened = true;
-    if (menu_open == slot) {
-        closeMenus();
-    } else {
-        openMenu(slot);
-    }
+    // A tap on the building whose menu is open leaves it open.
+    if (menu_open != slot) openMenu(slot);
     if (slot == kMainSlot) checkGuide();
 }
 
@@ -150,7 +147,7 @@ void FactoryMainLayer::onButton(int slot, int button) {
     }
     switch (button) {
         case 1:
-            if (held->speed_yield() != 0 && held->speed_yield_end() > now()) {
+            if (held->speed_yield() != 0) {
                 return helper::pop::message(LANG("FACTORY_SPEED", {{"value", held->speed_yield()}}));
             }
             Router::openPopup(FactorySpeedArgs{
