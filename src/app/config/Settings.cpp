@@ -51,6 +51,8 @@ const Fields<Settings, std::string> kTexts{
     {"login_key", &Settings::login_key},
     {"login_salt", &Settings::login_salt},
     {"receipt_hash_word", &Settings::receipt_hash_word},
+    {"share_link_url", &Settings::share_link_url},
+    {"share_picture_url", &Settings::share_picture_url},
     {"translation_root", &Settings::translation_root},
 };
 const Fields<Settings, std::vector<std::string>> kLists{

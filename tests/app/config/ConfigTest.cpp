@@ -35,6 +35,15 @@ TEST_F(ConfigTest, LaterSourcesWinAndAnUnknownChannelFallsBack) {
     EXPECT_EQ(settings.channel("nonsense").type, 60010001);
 }
 
+TEST_F(ConfigTest, TheShareAddressesAreTheEditionsSettings) {
+    const auto standing = Settings::load({});
+    EXPECT_THAT(standing.share_picture_url, testing::EndsWith("/application/views/default/images/Icon-72.png"));
+    EXPECT_FALSE(standing.share_link_url.empty());
+    const auto own = Settings::load({.overrides = {"share_link_url=https://b.example/", "share_picture_url=p.png"}});
+    EXPECT_EQ(own.share_link_url, "https://b.example/");
+    EXPECT_EQ(own.share_picture_url, "p.png");
+}
+
 TEST_F(ConfigTest, ABadSettingIsNamed) {
     const std::pair<const char*, const char*> cases[]{
         {"game.CAN_PLAY=true", "game.CAN_PLAY is unknown"},

@@ -305,10 +305,10 @@ void AgentAdapter::share(ShareType) {
     const auto box = shared().selo_share_box;
     if (!plugin || !box) return;
     plugin->setShareListener([](int code) { helper::sdk::shareCallback(std::to_string(code)); });
-    const auto link = LANG("SHARE_LINK_URL");
+    const auto link = config().share_link_url;
     plugin->share({{"comment", ""},
                    {"imagePath", ""},
-                   {"imageUrl", LANG("SHARE_PICTURE_URL")},
+                   {"imageUrl", config().share_picture_url},
                    {"siteUrl", link},
                    {"titleUrl", link},
                    {"url", link + "/"},

@@ -95,8 +95,8 @@ void FacebookIosAdapter::share(ShareType) {
     call("fbAppShare",
          {{"title", LANG("SHARE_TITLE")},
           {"desc", shared().selo_share_box->share_text},
-          {"pic_url", LANG("SHARE_PICTURE_URL")},
-          {"link_url", LANG("SHARE_LINK_URL")}},
+          {"pic_url", config().share_picture_url},
+          {"link_url", config().share_link_url}},
          owned(this, [this](const HostTable& answer) { shareCallback(textOf(answer, "code")); }));
 }
 
@@ -155,8 +155,8 @@ void PublisherIosAdapter::chargeOrderBack(const ChargeOrder& order) {
 
 void PublisherIosAdapter::share(ShareType) {
     helper::CallOCHelper::callOCWechatShare(
-        {{"imageUrl", LANG("SHARE_PICTURE_URL")},
-         {"url", LANG("SHARE_LINK_URL")},
+        {{"imageUrl", config().share_picture_url},
+         {"url", config().share_link_url},
          {"title", LANG("SHARE_TITLE")},
          {"text", shared().selo_share_box->share_text}},
         [](const HostTable& answer) { helper::sdk::shareCallback(textOf(answer, "code")); });
