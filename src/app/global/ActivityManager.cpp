@@ -6,6 +6,7 @@
 
 #include "app/comm/Bits.h"
 #include "app/comm/FreeEnergy.h"
+#include "app/comm/PromotionRules.h"
 #include "app/comm/Wealth.h"
 #include "app/csv/rows/LevelRewardsRow.h"
 #include "app/global/CommManager.h"
@@ -124,7 +125,7 @@ bool ActivityManager::RedCheck() const {
 bool ActivityManager::CanActivity(const std::string& key) const {
     if (key == "WEALTH") return welcomeWealth();
     if (key == "PLAYER_LEVEL_REWARD") return levelUp();
-    if (key == "ENERGY_FREE") return singlePay();
+    if (key == "ENERGY_FREE") return hubEnergy();
     const auto event = promotion_infor.find(key);
     return event &&
            std::ranges::any_of(kFamilies, [&](auto& family) { return family.has(key) && family.rule(*event, state); });
@@ -142,9 +143,18 @@ bool ActivityManager::levelUp() const {
     });
 }
 
-bool ActivityManager::singlePay() const {
-    const auto window = freeEnergyWindowAt(runtime().zone.calendar(state.comm().server_time).tm_hour);
+int ActivityManager::localHour() const {
+    return runtime().zone.calendar(state.comm().server_time).tm_hour;
+}
+
+bool ActivityManager::welfareEnergy() const {
+    const auto window = freeEnergyWindowAt(localHour());
     return window && !hasBit(state.player().flag_energy_free_status(), window->number);
+}
+
+bool ActivityManager::hubEnergy() const {
+    // The badge promises what the page's button gives, in the page's own hours.
+    return freeEnergyButton(localHour(), state.player().flag_energy_free_status()).enabled;
 }
 
 }  // namespace korvane

@@ -27,15 +27,19 @@ public:
 
     /// Whether any held event has something to claim.
     bool RedCheck() const;
-    /// "WEALTH", "PLAYER_LEVEL_REWARD" and "ENERGY_FREE" answer from the player's flags, even when they are not held.
+    /// "WEALTH", "PLAYER_LEVEL_REWARD" and "ENERGY_FREE" answer from the player's flags, even when they are not held:
+    /// the events hub's free energy in the hours that its page gives it.
     bool CanActivity(const std::string& key) const;
+    /// Whether the welfare screen's free energy can be taken now, in the hours of its own windows.
+    bool welfareEnergy() const;
 
     RecordList<Event, &Event::k> promotion_infor;
 
 private:
     bool welcomeWealth() const;
     bool levelUp() const;
-    bool singlePay() const;
+    bool hubEnergy() const;
+    int localHour() const;
 
     GlobalObj& state;
 };

@@ -155,8 +155,32 @@ TEST_F(ActivityState, ThreeEventsAnswerFromTheFlagsAlone) {
     };
     EXPECT_THAT(answers("wealth_status: 1 level_rewards: 1 energy_free_status: 13", 59), testing::Each(true));
     EXPECT_FALSE(activity.RedCheck());
-    EXPECT_THAT(answers("wealth_status: 2 level_rewards: 3", 60), testing::Each(false));
-    EXPECT_THAT(answers("wealth_status: 8 level_rewards: 3 energy_free_status: 8", 9 * 60), testing::Each(false));
+    EXPECT_THAT(answers("wealth_status: 2 level_rewards: 3", 120), testing::Each(false));
+    EXPECT_THAT(answers("wealth_status: 8 level_rewards: 3 energy_free_status: 4", 9 * 60), testing::Each(false));
+}
+
+TEST_F(ActivityState, TheHubsAndTheWelfaresFreeEnergyAreOwedInTheirOwnHours) {
+    const auto& activity = state::activity();
+    struct Case {
+        int minutes_after_noon;
+        int taken;
+        bool hub, welfare;
+    };
+    for (const auto& [minutes, taken, hub, welfare] : {
+             Case{30, 0, true, true},
+             Case{30, 2, false, false},
+             Case{90, 0, true, false},           // 13:30, the page's noon only
+             Case{5 * 60 + 25, 0, false, true},  // 17:25, the welfare's afternoon only
+             Case{8 * 60, 2, true, false},       // 20:00, the page's evening
+             Case{8 * 60, 4, false, false},
+             Case{9 * 60 + 30, 8, true, false},  // 21:30, the welfare's evening taken
+             Case{9 * 60 + 30, 0, true, true},
+         }) {
+        state::player().setPlayerFlag(msg(fmt::format("energy_free_status: {}", taken)));
+        state::comm().updateServerTime(clock.wallSeconds() + minutes * 60);
+        EXPECT_EQ(activity.CanActivity("ENERGY_FREE"), hub) << minutes << ' ' << taken;
+        EXPECT_EQ(activity.welfareEnergy(), welfare) << minutes << ' ' << taken;
+    }
 }
 
 TEST_F(ActivityState, APushOverwritesOnlyAnEventThatIsHeld) {

@@ -30,7 +30,7 @@ bool MailCheck() {
 }
 
 bool FuLiCheck() {
-    return isLit(RedTypes::ActivityType("ENERGY_FREE")) || isLit(RedTypes::Sign) || isLit(RedTypes::ZaiXian) ||
+    return state::activity().welfareEnergy() || isLit(RedTypes::Sign) || isLit(RedTypes::ZaiXian) ||
            isLit(RedTypes::Vip) || isLit(RedTypes::ActivityType("PLAYER_LEVEL_REWARD"));
 }
 
