@@ -7,9 +7,9 @@
 
 namespace korvane {
 
-DialogBox::DialogBox(std::string_view layout, PopupOptions options)
+DialogBox::DialogBox(std::string_view layout, PopupOptions options, bool pops)
     : PopupLayer(options), panel(Layouts::loadJson(*this, layout)->child("img_bg")) {
-    helper::action::scalePop(panel, 0.2, 0.8);
+    if (pops) helper::action::scalePop(panel, 0.2, 0.8);
 }
 
 Ref<Button> DialogBox::setUpButton(std::string_view name, const std::string& title, std::function<void()> on_click) {

@@ -8,7 +8,8 @@ namespace korvane {
 
 EquipOnce::EquipOnce(const std::string& title, const std::string& title2, OnceKey key, Answer<void()> on_ok,
                      Answer<void()> on_cancel)
-    : DialogBox("EquipOnce.csb", {.opacity = 100}), key(key) {
+    // It stands at once, without the other boxes' pop.
+    : DialogBox("EquipOnce.csb", {.opacity = 100}, false), key(key) {
     name("EquipOnce");
     panel->child<Text>("Text")->setRich(title);
     panel->child<Text>("Text_2")->setRich(title2);

@@ -63,6 +63,7 @@ TEST_P(DialogBoxTest, TheTickHoldsWhicheverButtonIsPressed) {
              [this] { calls += "ok"; });
     };
     ask();
+    EXPECT_DOUBLE_EQ(player.find("EquipOnce/img_bg")->scale(), 1) << "it comes without a pop";
     player.tap("check_box");
     snapshot("once-box");
     player.tap("bt_2");
