@@ -103,6 +103,9 @@ TEST_P(EquipPictures, ASlotIsEnhancedRefinedComparedChangedAndTakenOff) {
 
     player.tap("equip_wash").wait(1);
     snapshot("equip-detail");
+    // The worn piece's ribbon carries its word.
+    EXPECT_EQ(player.find<Image>("list/#1/ribbon")->picture().name, "ui/public/pay_double.png");
+    player.expectShown("list/#1/ribbon/word");
     // The first candidate, after the compose cell and the worn piece.
     player.tap("list/#2").wait(1);
     player.tap("bt_1/Button_2").expectShown("BagCompise").wait(1);

@@ -120,8 +120,9 @@ void EquipAll::fillCell(Widget& cell, const Cell& record, int place) const {
         return;
     }
     if (record.worn) {
-        const auto ribbon = frame->add<Image>("ui/equip/equip_on.png");
+        const auto ribbon = frame->add<Image>("ui/public/pay_double.png");
         ribbon->name("ribbon").rotation(kRibbonTurn).pos({18, frame->size().height - 14}).zOrder(5);
+        helper::layout::addChildCenter(ribbon, make<Image>("ui/font/equip_on.png")->name("word"));
     } else {
         state::red().checkRed(Ref<Node>(&cell),
                               RedTypes::EquipChangeNewCom(std::optional(options.item), std::optional(record.piece)),
