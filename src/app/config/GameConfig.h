@@ -112,6 +112,9 @@ struct GameConfig {
     std::string GAME_STRATEGY_URL;
     std::string OPP_PASSWORD;
     std::string MAP_PASSWORD;
+    /// The picture and the page that a share of the publishers' kits shows.
+    std::string SHARE_PICTURE_URL;
+    std::string SHARE_LINK_URL;
 
     // Switches.
     /// The Android build that extracts its resources before it starts.

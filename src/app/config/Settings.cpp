@@ -38,9 +38,10 @@ const Fields<GameConfig, bool> kSwitches{
     {"VOICE_CHAT", &GameConfig::VOICE_CHAT},
 };
 const Fields<GameConfig, std::string> kGameTexts{
-    {"STRING_ORDER", &GameConfig::STRING_ORDER}, {"GAME_STRATEGY_URL", &GameConfig::GAME_STRATEGY_URL},
-    {"FIRST_SCENE", &GameConfig::FIRST_SCENE},   {"OPP_PASSWORD", &GameConfig::OPP_PASSWORD},
-    {"MAP_PASSWORD", &GameConfig::MAP_PASSWORD},
+    {"STRING_ORDER", &GameConfig::STRING_ORDER},     {"GAME_STRATEGY_URL", &GameConfig::GAME_STRATEGY_URL},
+    {"FIRST_SCENE", &GameConfig::FIRST_SCENE},       {"OPP_PASSWORD", &GameConfig::OPP_PASSWORD},
+    {"MAP_PASSWORD", &GameConfig::MAP_PASSWORD},     {"SHARE_PICTURE_URL", &GameConfig::SHARE_PICTURE_URL},
+    {"SHARE_LINK_URL", &GameConfig::SHARE_LINK_URL},
 };
 const Fields<Settings, std::string> kTexts{
     {"kit_app_id", &Settings::kit_app_id},
@@ -51,8 +52,6 @@ const Fields<Settings, std::string> kTexts{
     {"login_key", &Settings::login_key},
     {"login_salt", &Settings::login_salt},
     {"receipt_hash_word", &Settings::receipt_hash_word},
-    {"share_link_url", &Settings::share_link_url},
-    {"share_picture_url", &Settings::share_picture_url},
     {"translation_root", &Settings::translation_root},
 };
 const Fields<Settings, std::vector<std::string>> kLists{

@@ -61,9 +61,6 @@ struct Settings {
     std::string kit_app_key;
     std::string kit_app_secret;
     std::string kit_login_check_url;
-    /// The picture and the page that a share of the publishers' kits shows.
-    std::string share_picture_url;
-    std::string share_link_url;
 
     GameConfig game;
 };

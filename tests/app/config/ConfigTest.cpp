@@ -37,11 +37,12 @@ TEST_F(ConfigTest, LaterSourcesWinAndAnUnknownChannelFallsBack) {
 
 TEST_F(ConfigTest, TheShareAddressesAreTheEditionsSettings) {
     const auto standing = Settings::load({});
-    EXPECT_THAT(standing.share_picture_url, testing::EndsWith("/application/views/default/images/Icon-72.png"));
-    EXPECT_FALSE(standing.share_link_url.empty());
-    const auto own = Settings::load({.overrides = {"share_link_url=https://b.example/", "share_picture_url=p.png"}});
-    EXPECT_EQ(own.share_link_url, "https://b.example/");
-    EXPECT_EQ(own.share_picture_url, "p.png");
+    EXPECT_THAT(standing.game.SHARE_PICTURE_URL, testing::EndsWith("/application/views/default/images/Icon-72.png"));
+    EXPECT_FALSE(standing.game.SHARE_LINK_URL.empty());
+    const auto own =
+        Settings::load({.overrides = {"game.SHARE_LINK_URL=https://b.example/", "game.SHARE_PICTURE_URL=p.png"}});
+    EXPECT_EQ(own.game.SHARE_LINK_URL, "https://b.example/");
+    EXPECT_EQ(own.game.SHARE_PICTURE_URL, "p.png");
 }
 
 TEST_F(ConfigTest, ABadSettingIsNamed) {

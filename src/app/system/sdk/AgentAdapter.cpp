@@ -305,10 +305,10 @@ void AgentAdapter::share(ShareType) {
     const auto box = shared().selo_share_box;
     if (!plugin || !box) return;
     plugin->setShareListener([](int code) { helper::sdk::shareCallback(std::to_string(code)); });
-    const auto link = config().share_link_url;
+    const auto link = config().game.SHARE_LINK_URL;
     plugin->share({{"comment", ""},
                    {"imagePath", ""},
-                   {"imageUrl", config().share_picture_url},
+                   {"imageUrl", config().game.SHARE_PICTURE_URL},
                    {"siteUrl", link},
                    {"titleUrl", link},
                    {"url", link + "/"},

@@ -221,8 +221,8 @@ void FacebookAndroidAdapter::tellScreen(PayResultCode code) {
 }
 
 void FacebookAndroidAdapter::share(ShareType) {
-    call("fbShareLink", {LANG("SHARE_TITLE"), shared().selo_share_box->share_text, config().share_picture_url,
-                         config().share_link_url});
+    call("fbShareLink", {LANG("SHARE_TITLE"), shared().selo_share_box->share_text, config().game.SHARE_PICTURE_URL,
+                         config().game.SHARE_LINK_URL});
 }
 
 void FacebookAndroidAdapter::shareCallback(const std::string& code) {

@@ -95,8 +95,8 @@ void FacebookIosAdapter::share(ShareType) {
     call("fbAppShare",
          {{"title", LANG("SHARE_TITLE")},
           {"desc", shared().selo_share_box->share_text},
-          {"pic_url", config().share_picture_url},
-          {"link_url", config().share_link_url}},
+          {"pic_url", config().game.SHARE_PICTURE_URL},
+          {"link_url", config().game.SHARE_LINK_URL}},
          owned(this, [this](const HostTable& answer) { shareCallback(textOf(answer, "code")); }));
 }
 
@@ -155,8 +155,8 @@ void PublisherIosAdapter::chargeOrderBack(const ChargeOrder& order) {
 
 void PublisherIosAdapter::share(ShareType) {
     helper::CallOCHelper::callOCWechatShare(
-        {{"imageUrl", config().share_picture_url},
-         {"url", config().share_link_url},
+        {{"imageUrl", config().game.SHARE_PICTURE_URL},
+         {"url", config().game.SHARE_LINK_URL},
          {"title", LANG("SHARE_TITLE")},
          {"text", shared().selo_share_box->share_text}},
         [](const HostTable& answer) { helper::sdk::shareCallback(textOf(answer, "code")); });
