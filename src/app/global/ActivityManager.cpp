@@ -147,7 +147,7 @@ int ActivityManager::localHour() const {
     return runtime().zone.calendar(state.comm().server_time).tm_hour;
 }
 
-bool ActivityManager::welfareEnergy() const {
+bool ActivityManager::singlePay() const {
     const auto window = freeEnergyWindowAt(localHour());
     return window && !hasBit(state.player().flag_energy_free_status(), window->number);
 }

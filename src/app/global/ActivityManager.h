@@ -31,7 +31,7 @@ public:
     /// the events hub's free energy in the hours that its page gives it.
     bool CanActivity(const std::string& key) const;
     /// Whether the welfare screen's free energy can be taken now, in the hours of its own windows.
-    bool welfareEnergy() const;
+    bool singlePay() const;
 
     RecordList<Event, &Event::k> promotion_infor;
 

@@ -179,7 +179,7 @@ TEST_F(ActivityState, TheHubsAndTheWelfaresFreeEnergyAreOwedInTheirOwnHours) {
         state::player().setPlayerFlag(msg(fmt::format("energy_free_status: {}", taken)));
         state::comm().updateServerTime(clock.wallSeconds() + minutes * 60);
         EXPECT_EQ(activity.CanActivity("ENERGY_FREE"), hub) << minutes << ' ' << taken;
-        EXPECT_EQ(activity.welfareEnergy(), welfare) << minutes << ' ' << taken;
+        EXPECT_EQ(activity.singlePay(), welfare) << minutes << ' ' << taken;
     }
 }
 

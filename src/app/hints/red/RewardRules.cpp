@@ -30,8 +30,8 @@ bool MailCheck() {
 }
 
 bool FuLiCheck() {
-    return state::activity().welfareEnergy() || isLit(RedTypes::Sign) || isLit(RedTypes::ZaiXian) ||
-           isLit(RedTypes::Vip) || isLit(RedTypes::ActivityType("PLAYER_LEVEL_REWARD"));
+    return state::activity().singlePay() || isLit(RedTypes::Sign) || isLit(RedTypes::ZaiXian) || isLit(RedTypes::Vip) ||
+           isLit(RedTypes::ActivityType("PLAYER_LEVEL_REWARD"));
 }
 
 bool SignCheck() {
