@@ -110,6 +110,12 @@ TEST_F(StartupTest, AReleaseBuildExtractsItsResourcesFirstAndNoticesTheirLoss) {
     profile().setResourcePath(folder.path() / "gone");
     start(release);
     EXPECT_EQ(sceneAfterStart(), "NouseScene");
+    const auto notice = director().scene()->children().front().as<Text>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text(), LANG("RESOURCE_MISSING"));
+    EXPECT_EQ(notice->style().font, "Arial");
+    EXPECT_EQ(notice->fontSize(), 30);
+    EXPECT_EQ(notice->pos(), screenSize().center());
 }
 
 using LoadingPictures = support::BilingualKitTest;

@@ -24,7 +24,8 @@ bool prepareReleasedResources() {
     helper::file::state().IS_APK_RELEASED = true;
     const auto folder = profile().getResourcePath();
     if (folder.empty() || std::filesystem::exists(folder)) return true;
-    showAlone("NouseScene", make<Text>(LANG("RESOURCE_MISSING"))->fontSize(30).pos(screenSize().center()));
+    showAlone("NouseScene",
+              make<Text>(LANG("RESOURCE_MISSING"), TextStyle{.font = "Arial", .size = 30})->pos(screenSize().center()));
     return false;
 }
 
