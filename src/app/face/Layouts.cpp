@@ -6,6 +6,7 @@
 
 #include "app/config/Config.h"
 #include "app/config/Constants.h"
+#include "engine/base/Strings.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 
@@ -20,8 +21,10 @@ Vec2 spreadOverScreen(Vec2 designed) {
 }  // namespace
 
 Ref<Panel> Layouts::loadJson(std::string_view file) {
-    const auto root =
-        loadLayout(file, [](const std::string& text) { return config().texts.getUILang(text).value_or(text); });
+    // Texts of digits and Latin letters alone are the same in every edition.
+    const auto root = loadLayout(file, [](const std::string& text) {
+        return isUTF8(text) ? config().texts.getUILang(text).value_or(text) : text;
+    });
     auto name = fmt::format("_{}_", file);
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     root->name(name);

@@ -1,10 +1,14 @@
+#include "app/config/Config.h"
 #include "app/face/Click.h"
+#include "app/face/Layouts.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Profile.h"
 #include "app/face/Router.h"
 #include "app/global/profile/GameProfile.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/system/Screens.h"
+#include "engine/base/Digest.h"
+#include "engine/widget/Button.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {
@@ -63,6 +67,24 @@ TEST_F(FrameTest, ASecondTapWithinTheGuardIsNoClickAndTheBounceReturnsToTheFirst
     EXPECT_THAT(audio().history(), ElementsAre("music/listscroll.mp3", "music/listscroll.mp3"));
     EXPECT_DOUBLE_EQ(widget->scaleX(), -0.8);
     EXPECT_DOUBLE_EQ(widget->scaleY(), 0.8);
+}
+
+TEST_F(FrameTest, ALayoutTranslatesOnlyItsTextsBeyondDigitsAndLatinLetters) {
+    folder.write("Probe.xml", R"(<Layout>
+  <Button name="btn_level" style="primary" pos="480,320" text="VIP 10"/>
+  <Text name="label_cancel" style="body" pos="240,160" text="取消"/>
+  <Text name="label_max" style="body" pos="240,100" text="最大"/>
+</Layout>)");
+    folder.write("lang/en/ui_lang.json",
+                 fmt::format(R"({{"{}": "Level ten", "{}": "Nope"}})", md5Hex("VIP 10"), md5Hex("取消")));
+    runtime.files.prepend(folder.path());
+    config.texts = TextTable(runtime.files, "en");
+
+    const auto placed = Layouts::loadJson("Probe.csb");
+    EXPECT_EQ(placed->name(), "_probe.csb_");
+    EXPECT_EQ(placed->child<Button>("btn_level")->title(), "VIP 10");
+    EXPECT_EQ(placed->child<Text>("label_cancel")->text(), "Nope");
+    EXPECT_EQ(placed->child<Text>("label_max")->text(), "最大");
 }
 
 TEST_F(FrameTest, APopupShieldsTheSceneAndClosesOnlyAfterItsGuardTime) {
