@@ -128,6 +128,7 @@ TEST_P(HeroPictures, TheRosterRaisesSkillsFeedsExperienceShowsAttributesAndRaise
     const auto items = owned(kGreenExpItem);
     player.tap("scrollview/#0").wait(1);
     EXPECT_EQ(owned(kGreenExpItem), items - 1);
+    player.expectText("listview_items/item/label_num", std::to_string(items - 1));
     // A hold spends a growing batch, sent as one request when it ends.
     const auto feeds = sandbox.requests(HERO_LEVEL_UP).size();
     player.hold("scrollview/#1", 3.5).wait(1);

@@ -12,10 +12,6 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/hero/BagExp.h"
-#include "app/net/MsgHelper.h"
-#include "app/protobuf/Base.pb.h"
-#include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Hear.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
 
@@ -46,8 +42,7 @@ HeroExp::HeroExp(HeroExpArgs given) : PopupLayer({.closable = true}), args(std::
     }
     select_box = make<Image>("ui/public/comm_item_bg_s.png");
     addAllItems(args.default_item);
-    hear<Base_pb::Int64IDValueArray>(GameCmd_pb::ITEM_REMOVE_NOTIFY, this, &HeroExp::onItemRemoveNotify);
-    follow(state::item().changed, this, &HeroExp::onItemAddNotify);
+    follow(state::item().changed, this, &HeroExp::onItemsChanged);
 }
 
 void HeroExp::addAllItems(std::optional<int> default_item) {
@@ -133,18 +128,7 @@ void HeroExp::updateItemNum(std::int64_t stack_id, int count) {
     }
 }
 
-void HeroExp::onItemRemoveNotify(const Base_pb::Int64IDValueArray& removed) {
-    for (const auto& entry : removed.array()) {
-        for (auto& item : items) {
-            if (item.stack_id != entry.id()) continue;
-            item.count = static_cast<int>(entry.value());
-            item.cell->child<Text>("item/label_num")->text(std::to_string(item.count));
-            itemModeCheck(item);
-        }
-    }
-}
-
-void HeroExp::onItemAddNotify() {
+void HeroExp::onItemsChanged() {
     for (auto& item : items) {
         const auto stack = state::item().getItem(item.item_id);
         item.count = stack ? static_cast<int>(stack->item_num()) : 0;

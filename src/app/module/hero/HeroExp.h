@@ -8,10 +8,6 @@
 #include "app/helper/links/HeroArgs.h"
 #include "engine/widget/Image.h"
 
-namespace Base_pb {
-class Int64IDValueArray;
-}
-
 namespace korvane {
 
 class BagExp;
@@ -41,8 +37,7 @@ private:
     void itemModeCheck(ItemCell& item);
     void moveSelectBox(ItemCell& item);
     void onItemClick(int index);
-    void onItemRemoveNotify(const Base_pb::Int64IDValueArray& removed);
-    void onItemAddNotify();
+    void onItemsChanged();
     void onBtnClose();
 
     HeroExpArgs args;

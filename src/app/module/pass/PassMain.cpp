@@ -20,7 +20,6 @@
 #include "app/module/pass/PassReward.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Hear.h"
 
 namespace korvane {
 namespace {
@@ -150,8 +149,7 @@ void PassMain::onEnter() {
             guide.onEnter();
         },
         0.01);
-    hear<LogicMsg_pb::MapBattleScoreList>(GameCmd_pb::PASS_ENEMY_TEAM_CHANGE, this,
-                                          [this](const LogicMsg_pb::MapBattleScoreList&) { showPages(true); });
+    follow(state::pass().changed, this, [this] { showPages(true); });
 }
 
 void PassMain::onToggleTab(PassKind kind, const TouchEvent& event) {

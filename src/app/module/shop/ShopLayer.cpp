@@ -28,7 +28,6 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
 #include "app/protobuf/logic/Player.pb.h"
-#include "app/system/Hear.h"
 #include "app/text/Time.h"
 #include "engine/base/Log.h"
 #include "engine/widget/Button.h"
@@ -83,9 +82,7 @@ ShopLayer::ShopLayer(ShopArgs args)
     img_refresh->onTouch(ClickServices::commClickHandler(this, &ShopLayer::onHandRefresh));
     list_request.onFailure([this](RequestEnd end, const int& type) { onListFailed(end, type); });
     follow(state::league().changed, this, &ShopLayer::contributionChangeNotify);
-    hear<LogicMsg_pb::PlayerInfo>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::bulletChangeNotify);
-    hear<LogicMsg_pb::PlayerInfo>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::towerStarChangeNotify);
-    hear<LogicMsg_pb::PlayerInfo>(GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY, this, &ShopLayer::remoteArenaChangeNotify);
+    follow(state::player().changed, this, &ShopLayer::playerChangeNotify);
     createTabs();
 }
 
@@ -171,16 +168,11 @@ void ShopLayer::contributionChangeNotify() {
     if (shop_type == SHOP_TYPE_LEAGUE) showBalance();
 }
 
-void ShopLayer::bulletChangeNotify(const LogicMsg_pb::PlayerInfo& changed) {
-    if (shop_type == SHOP_TYPE_HONOR && changed.has_bullet_shell()) showBalance();
-}
-
-void ShopLayer::towerStarChangeNotify(const LogicMsg_pb::PlayerInfo& changed) {
-    if (shop_type == SHOP_TYPE_TOWER && changed.has_tower_star()) showBalance();
-}
-
-void ShopLayer::remoteArenaChangeNotify(const LogicMsg_pb::PlayerInfo& changed) {
-    if (shop_type == SHOP_TYPE_REMOTE_ARENA && changed.has_ra_marital()) showBalance();
+// The honour shop's shells, the tower's stars and the remote arena's merit are kept on the player's record.
+void ShopLayer::playerChangeNotify() {
+    if (shop_type == SHOP_TYPE_HONOR || shop_type == SHOP_TYPE_TOWER || shop_type == SHOP_TYPE_REMOTE_ARENA) {
+        showBalance();
+    }
 }
 
 void ShopLayer::showBalance() {

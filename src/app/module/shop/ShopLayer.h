@@ -11,7 +11,6 @@
 
 namespace LogicMsg_pb {
 class ItemBuyReq;
-class PlayerInfo;
 }  // namespace LogicMsg_pb
 
 namespace korvane {
@@ -44,9 +43,7 @@ private:
     void updateRefreshTimes();
     void updateToken();
     void contributionChangeNotify();
-    void bulletChangeNotify(const LogicMsg_pb::PlayerInfo& changed);
-    void towerStarChangeNotify(const LogicMsg_pb::PlayerInfo& changed);
-    void remoteArenaChangeNotify(const LogicMsg_pb::PlayerInfo& changed);
+    void playerChangeNotify();
     void showBalance();
     void startRefreshCountdown(int refresh_time);
     void onCountdownTick();
