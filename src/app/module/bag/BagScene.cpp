@@ -1,7 +1,6 @@
 #include "app/module/bag/BagScene.h"
 
 #include <algorithm>
-#include <set>
 
 #include "app/component/RankButtonManager.h"
 #include "app/component/TopBar.h"
@@ -20,17 +19,11 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/hints/guide/GuideManager.h"
 #include "app/module/bag/BagDetail.h"
-#include "app/net/MsgHelper.h"
-#include "app/protobuf/Base.pb.h"
-#include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
-#include "app/system/Hear.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
 namespace {
-
-using namespace GameCmd_pb;
 
 constexpr int kTopBarZ = 1000;
 constexpr int kTabsZ = 100;
@@ -78,8 +71,7 @@ BagScene::BagScene(BagArgs given) : args(std::move(given)) {
     helper::layout::addChildCenter(root->child("panel_detail"), detail_node);
     initTabs(root);
 
-    hear<LogicMsg_pb::ItemInfoList>(ITEM_ADD_NOTIFY, this, &BagScene::onItemAddNotify);
-    hear<Base_pb::Int64IDValueArray>(ITEM_REMOVE_NOTIFY, this, &BagScene::onItemRemoveNotify);
+    follow(state::item().changed, this, &BagScene::onItemsChanged);
 }
 
 void BagScene::onEnter() {
@@ -115,9 +107,13 @@ void BagScene::onTabChanged(int chosen) {
     if (!items.empty()) onItemClick(grid->record(0), 0);
 }
 
-void BagScene::showTabItems(int shown_tab) {
+Records<LogicMsg_pb::ItemInfo> BagScene::tabRecords(int shown_tab) const {
     const auto type = isChooser() || args.is_star_up ? BagTabType::EQUIP : static_cast<BagTabType>(shown_tab);
-    tab_items[shown_tab] = bag::tabItems(shown_tab, mode, stacksOf(type));
+    return bag::tabItems(shown_tab, mode, stacksOf(type));
+}
+
+void BagScene::showTabItems(int shown_tab) {
+    tab_items[shown_tab] = tabRecords(shown_tab);
     if (shown_tab != tab) return;
     grid->records(bag::gridCells(tab_items[shown_tab], args.is_star_up, args.has_select));
 }
@@ -224,32 +220,17 @@ void BagScene::onStarUp() {
                        {Transition::Kind::CrossFade});
 }
 
-void BagScene::onItemAddNotify(const LogicMsg_pb::ItemInfoList& added) {
+// The stacks change in place, so a count that changed needs only the cells on screen drawn again; a tab that a stack
+// joined or left is laid out again, and the selection returns to where it was unless it was that stack.
+void BagScene::onItemsChanged() {
     if (isChooser()) return;
-    std::set<int> marked;
-    for (const auto& stack : added.list()) {
-        if (stack.page() == ConfigMsg_pb::ITEM_PAGE_BUY_BACK) continue;
-        if (const auto row = csv<ItemRow>(stack.item_id())) marked.insert(row->tab_type());
+    bool shown_again = false;
+    for (const auto& [held_tab, items] : tab_items) {
+        if (tabRecords(held_tab) == items) continue;
+        showTabItems(held_tab);
+        shown_again = shown_again || held_tab == tab;
     }
-    for (const int marked_tab : marked) {
-        if (marked_tab >= 1 && marked_tab <= static_cast<int>(kTabKeys.size())) showTabItems(marked_tab);
-    }
-}
-
-// Pushes keep the records current in place, so a lower count needs only the cells on screen drawn again; a stack
-// that ran out leaves its tab, and the selection returns to where it was unless it was that stack.
-void BagScene::onItemRemoveNotify(const Base_pb::Int64IDValueArray& removed) {
-    if (isChooser()) return;
-    std::set<int> marked;
-    for (const auto& entry : removed.array()) {
-        for (const auto& [held_tab, items] : tab_items) {
-            if (std::ranges::none_of(items, [&](const auto& stack) { return stack->id() == entry.id(); })) continue;
-            if (entry.value() == 0) marked.insert(held_tab);
-            break;
-        }
-    }
-    for (const int marked_tab : marked) showTabItems(marked_tab);
-    if (!marked.contains(tab)) grid->refill();
+    if (!shown_again) grid->refill();
 }
 
 }  // namespace korvane

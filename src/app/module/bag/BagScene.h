@@ -10,13 +10,6 @@
 #include "app/module/bag/BagOrder.h"
 #include "engine/scene/Layer.h"
 
-namespace Base_pb {
-class Int64IDValueArray;
-}
-namespace LogicMsg_pb {
-class ItemInfoList;
-}
-
 namespace korvane {
 
 class BagDetail;
@@ -55,6 +48,8 @@ private:
     bool isChooser() const { return args.hero_id || args.is_fenjie; }
     void initTabs(Ref<Node> root);
     void onTabChanged(int chosen);
+    /// The tab's stacks as the items' records have them now.
+    Records<LogicMsg_pb::ItemInfo> tabRecords(int shown_tab) const;
     /// Reads the tab's stacks again and, when it is on show, shows them where the grid stands.
     void showTabItems(int shown_tab);
     void fillCell(Widget& cell, const bag::BagCell& place);
@@ -63,8 +58,7 @@ private:
     void onItemClick(const bag::BagCell& place, int index);
     void selectStack(int item_id);
 
-    void onItemAddNotify(const LogicMsg_pb::ItemInfoList& added);
-    void onItemRemoveNotify(const Base_pb::Int64IDValueArray& removed);
+    void onItemsChanged();
 
     BagArgs args;
     bag::BagMode mode;
