@@ -30,10 +30,8 @@
 #include "app/module/bag/BagSale.h"
 #include "app/module/bag/BagUse.h"
 #include "app/net/MsgHelper.h"
-#include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
-#include "app/system/Hear.h"
 #include "app/text/MyString.h"
 #include "engine/action/Actions.h"
 
@@ -146,7 +144,7 @@ BagDetail::BagDetail(BagDetailOptions given)
          {equip_panel->child("img_desc"), base_panel->child("img_well"), base_panel->child("label_desc")}) {
         wide_areas.push_back({node, node->px(), node->size().width});
     }
-    hear<Base_pb::Int64IDValueArray>(ITEM_REMOVE_NOTIFY, this, &BagDetail::itemRemoveNotify);
+    follow(state::item().changed, this, &BagDetail::onItemsChanged);
 }
 
 void BagDetail::onEnter() {
@@ -168,6 +166,7 @@ void BagDetail::setEquipVisible(int kind) {
 
 void BagDetail::showItem(const LogicMsg_pb::ItemInfo& item, bool single_view, bool ticked) {
     item_info = item;
+    held = state::item().getPageList(item.page()).find(item.id());
     single = single_view;
     widen(single);
     const auto row = csv<ItemRow>(item.item_id());
@@ -408,18 +407,17 @@ void BagDetail::itemPutOn(const LogicMsg_pb::MercenaryInfo& hero) {
     Router::enterScene(HeroSheetArgs{.hero_id = options.hero_id}, {Transition::Kind::CrossFade});
 }
 
-void BagDetail::itemRemoveNotify(const Base_pb::Int64IDValueArray& removed) {
-    if (options.is_fenjie || !item_info) return;
-    for (const auto& entry : removed.array()) {
-        if (entry.id() != item_info->id()) continue;
-        if (entry.value() == 0) {
-            hide();
-        } else {
-            item_info->set_item_num(static_cast<int>(entry.value()));
-            base_panel->child<Text>("label_num")->setRich(LANG("HAS_ITEM_NUM", {{"num", entry.value()}}));
-        }
+// A stack that ran out leaves its page, and the panel with it; one that is left shows the count that it has now.
+void BagDetail::onItemsChanged() {
+    if (options.is_fenjie || !item_info || !held) return;
+    if (!state::item().getPageList(held->page()).find(held->id())) {
+        held = {};
+        hide();
         return;
     }
+    if (held->item_num() == item_info->item_num()) return;
+    item_info->set_item_num(held->item_num());
+    base_panel->child<Text>("label_num")->setRich(LANG("HAS_ITEM_NUM", {{"num", held->item_num()}}));
 }
 
 }  // namespace korvane

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/face/Request.h"
+#include "app/global/Record.h"
 #include "app/helper/links/ItemArgs.h"
 #include "app/protobuf/logic/Hero.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
@@ -74,10 +75,12 @@ private:
     /// The captions of the split buttons, which confirm in the split chooser and sell elsewhere.
     void showFenjie();
     void itemPutOn(const LogicMsg_pb::MercenaryInfo& hero);
-    void itemRemoveNotify(const Base_pb::Int64IDValueArray& removed);
+    void onItemsChanged();
 
     BagDetailOptions options;
     std::optional<LogicMsg_pb::ItemInfo> item_info;
+    /// The stack on show as the items' records hold it; none for a piece that they do not.
+    Record<LogicMsg_pb::ItemInfo> held;
     bool is_special = false;
     bool single = false;
     /// Where the score stands below a level line.
