@@ -34,7 +34,8 @@ constexpr int kRefineStars = 9;
 /// From refine level 10 the first stars turn into hexagons, one a level.
 constexpr int kHexFrom = 10;
 constexpr Size kDetailWithSuit{393, 500};
-constexpr Size kNameBubble{200, 100};
+/// A member's name bubble is as wide as this, and as high as its name.
+constexpr double kNameBubbleWidth = 200;
 constexpr Color kUnreached{80, 80, 80};
 constexpr double kMemberX = 55;
 constexpr double kMemberStep = 85;
@@ -67,9 +68,7 @@ Ref<Widget> memberIcon(const Ref<Widget>& cell_model, int item_id, bool grey) {
     icon->scale(kMemberScale).pos(cell->size().center());
     cell->addChild(icon);
     const auto item = csv<ItemRow>(item_id);
-    bubble(icon, {.text = "<w>" + (item ? item->name() : std::string()),
-                  .width = kNameBubble.width,
-                  .height = kNameBubble.height});
+    bubble(icon, {.text = "<w>" + (item ? item->name() : std::string()), .width = kNameBubbleWidth});
     gray(icon, grey, {.touch = true});
     cell->child("que")->visible(grey);
     return cell;

@@ -90,10 +90,10 @@ TEST_F(EquipSuitTest, MembersThatTheHeroLacksAreGreyWithTheirMarkAndWornOnesInCo
         EXPECT_EQ(cell->child("que")->visible(), !worn) << member;
     }
     EXPECT_FALSE(named(view, "equip5")) << "only the first four members";
-    // Held, a member names itself in a bubble of its own size.
+    // Held, a member names itself in a bubble of its own width, as high as the name.
     view->jumpToPercent(100);
     player.wait(0.1).pressAt(named(view, "equip2")->worldBox().center()).wait(0.5);
-    EXPECT_EQ(player.find<Node>("bubble/box")->size(), Size(200, 100));
+    EXPECT_EQ(player.find<Node>("bubble/box")->size().width, 200);
     player.release();
 }
 
