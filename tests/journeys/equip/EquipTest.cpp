@@ -5,6 +5,7 @@
 #include "app/comm/EquipRules.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
+#include "app/csv/rows/ItemRow.h"
 #include "app/face/Net.h"
 #include "app/global/WeaponManager.h"
 #include "app/hints/guide/GuideLayer.h"
@@ -229,6 +230,69 @@ TEST_F(EquipJourney, TheSlotsBadgesStandFivePointsInAndTheAccessoriesTwentyFive)
         const auto badge = panel->child("RedPoint");
         ASSERT_TRUE(badge) << slot;
         EXPECT_EQ(badge->pos(), Vec2(panel->size().width, panel->size().height) + offset) << slot;
+    }
+}
+
+struct SlotBadgeCase {
+    const char* name;
+    int worn;
+    bool better_in_bag;
+    bool at_top_level;
+    bool lit;
+};
+constexpr int kPurplePiece = 7021, kGoldenPiece = 7025;
+const SlotBadgeCase kSlotBadgeCases[] = {
+    {"PurpleWornGoldenInTheBagSlotBelowThePlayer", kPurplePiece, true, false, true},
+    {"GoldenWornNothingInTheBagSlotAtThePlayersLevel", kGoldenPiece, false, true, false},
+};
+class SlotBadges : public Journey, public testing::WithParamInterface<SlotBadgeCase> {};
+INSTANTIATE_TEST_SUITE_P(, SlotBadges, testing::ValuesIn(kSlotBadgeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SlotBadges, MarkThePictureWhenItCanRiseTheDetailWhenTheBagHoldsBetterAndTheQualityUpWhenThePieceCanRise) {
+    const auto& c = GetParam();
+    sandbox.edit(kVeteran, [&](Role& role) {
+        const auto slotOf = [](int item_id) {
+            const auto row = csv<EquipRow>(item_id);
+            return row ? row->equip_pos() : 0;
+        };
+        auto& bag = role.items();
+        bag.erase(
+            std::remove_if(bag.begin(), bag.end(), [&](const auto& stack) { return slotOf(stack.item_id()) == 1; }),
+            bag.end());
+        if (c.better_in_bag) sandbox::grant(role, kGoldenPiece, 1);
+        auto& hero = role.heroes()[0];
+        for (auto& piece : *hero.mutable_equip_list()->mutable_list()) {
+            if (slotOf(piece.item_id()) != 1) continue;
+            piece.set_item_id(c.worn);
+            piece.set_use_level(csv<ItemRow>(c.worn)->use_level());
+            sandbox::describePiece(piece);
+        }
+        for (auto& place : *hero.mutable_equip_pos_list()->mutable_list()) {
+            if (place.pos() == 1 && c.at_top_level) place.set_lv(role.player().level());
+        }
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    player.tap("equip_head_bg").expectShown("EquipAll").wait(1);
+    for (const char* name : {"equip_pos", "equip_wash", "equip_jin"}) {
+        const auto node = player.find<Node>(fmt::format("img_left/equip/{}", name));
+        const auto badge = node->child("RedPoint");
+        EXPECT_EQ(bool(badge), c.lit) << name;
+        if (badge) {
+            EXPECT_EQ(badge->pos(), Vec2(node->size().width, node->size().height)) << name;
+        }
+    }
+    if (!c.better_in_bag) return;
+    // Once the golden piece is on, the bag holds nothing better and the piece cannot rise.
+    player.tap("equip_wash").wait(1).tap("list/#2").wait(1).tap("bt_1/Button_1").wait(1);
+    sandbox.edit(kVeteran, [](Role& role) {
+        const auto& worn = role.heroes()[0].equip_list().list();
+        EXPECT_TRUE(std::ranges::any_of(worn, [](const auto& piece) { return piece.item_id() == kGoldenPiece; }));
+    });
+    for (const char* name : {"equip_wash", "equip_jin"}) {
+        EXPECT_FALSE(player.find<Node>(fmt::format("img_left/equip/{}", name))->child("RedPoint")) << name;
     }
 }
 

@@ -175,6 +175,9 @@ void EquipAll::drawBadges() {
     red.checkRed(left->child("equip_qiang"), RedTypes::BodyUp(options.hero_id, options.index), kBadgeOffset,
                  kGrowthArrow);
     red.checkRed(left->child("equip_up"), RedTypes::EquipJin(std::optional(options.item)), kBadgeOffset, kGrowthArrow);
+    red.checkRed(left->child("equip_pos"), RedTypes::BodyUp(options.hero_id, options.index));
+    red.checkRed(left->child("equip_wash"), RedTypes::EquipChangeNew(options.hero_id, options.index));
+    red.checkRed(left->child("equip_jin"), RedTypes::EquipNew(options.hero_id, options.index));
 }
 
 void EquipAll::panelShow(Tab tab) {

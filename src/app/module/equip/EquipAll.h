@@ -72,6 +72,7 @@ private:
     void moveSelectBox(int place);
     void setGrayLeft(bool gray_out);
     void checkGuide();
+    /// The slot's growth arrows on its tabs, and its badges on its picture and on its detail and quality tabs.
     void drawBadges();
 
     void onEquipQiang();

@@ -17,7 +17,6 @@
 #include "app/global/ItemManager.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/hints/red/RedManager.h"
 #include "app/module/equip/AccUpgrade.h"
 #include "app/module/equip/BagCompise.h"
 #include "app/module/equip/EquipAll.h"
@@ -39,7 +38,6 @@ using namespace workshop;
 constexpr int kPanelZ = kFrontLayerZ;
 constexpr double kAutoPause = 0.5;
 constexpr int kTopAccessoryStar = 20;
-constexpr Vec2 kBadgeOffset{-10, -10};
 
 std::optional<int> stateStar(int item_id) {
     const auto row = csv<EquipRow>(item_id);
@@ -140,8 +138,7 @@ void EquipAll::onPosUpRespond(const int& pos) {
             if (is_in_auto && shown_panel == Tab::Enhance) onUpgrade();
         });
     }
-    state::red().checkRed(bg->child("img_left/equip/equip_qiang"), RedTypes::BodyUp(options.hero_id, options.index),
-                          kBadgeOffset, kGrowthArrow);
+    drawBadges();
 }
 
 void EquipAll::initEquipJin() {
@@ -157,8 +154,7 @@ void EquipAll::onPosUpRespondJin(const ItemInfo& refined, const ItemInfo& before
     if (refined.id() != options.item.id()) return;
     options.item = refined;
     if (shown_panel == Tab::Refine) initEquipJin();
-    state::red().checkRed(bg->child("img_left/equip/equip_up"), RedTypes::EquipJin(std::optional(options.item)),
-                          kBadgeOffset, kGrowthArrow);
+    drawBadges();
 }
 
 }  // namespace korvane

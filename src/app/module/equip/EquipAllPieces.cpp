@@ -267,7 +267,10 @@ void EquipAll::itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& 
     if (const auto worn = HeroSingleLayer::onGetEquip(changed, options.index)) options.item = *worn;
     onReflashEquip(false);
     updateArrows();
-    accessory() ? initShiPin() : initEquip();
+    if (accessory()) return initShiPin();
+    initEquip();
+    // The piece worn now may be the better one the bag held, or one that can rise.
+    drawBadges();
 }
 
 }  // namespace korvane
