@@ -212,6 +212,28 @@ TEST_P(HeroPictures, PiecesBoughtWithDiamondsGreyTheUnlockWhileTheyWaitAndARefus
     expectHoldingsAgree();
 }
 
+int figuresIn(const Node& node) {
+    int count = node.name() == "img_half" && node.visible() && node.tag() != 0 ? 1 : 0;
+    for (const auto& child : node.children()) count += figuresIn(*child);
+    return count;
+}
+
+TEST_F(HeroJourney, TheFiguresComeInOneATenthOfASecondApartAfterFourTenths) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_hero");
+    player.expectScene("HeroScene");
+    std::vector<int> counts;
+    for (int step = 0; step < 30; ++step) {
+        counts.push_back(figuresIn(*roster()));
+        player.wait(0.05);
+    }
+    EXPECT_EQ(counts.front(), 0);
+    EXPECT_GE(counts.back(), 3);
+    for (std::size_t step = 2; step < counts.size(); ++step) {
+        EXPECT_LE(counts[step] - counts[step - 2], 1) << "between samples " << step - 2 << " and " << step;
+    }
+}
+
 TEST_F(HeroJourney, ASecondTapWhileASkillIsOnItsWayRaisesAndShowsOnlyTheFirst) {
     openRoster();
     player.tap("btn_skill").expectShown("HeroSkill").wait(1);

@@ -26,6 +26,7 @@ constexpr int kStarZ = 10;
 constexpr int kMarkZ = 1000;
 constexpr double kMarkHeight = 416;
 constexpr double kFigureFade = 0.2;
+constexpr double kFigurePeriod = 0.1;
 constexpr Color kDeadTint{120, 120, 120};
 constexpr Color kLockedTint{150, 150, 150};
 constexpr double kDeadStampRotation = -15;
@@ -84,8 +85,13 @@ Record<LogicMsg_pb::MercenaryInfo> HeroCarousel::recordOf(const HeroListRow& ent
 }
 
 void HeroCarousel::showFigures() {
-    figures_on = true;
-    list->refill();
+    const auto next = [this] {
+        if (figures_shown >= entries()) return figure_timer.cancel();
+        ++figures_shown;
+        if (const auto cell = cellOf(figures_shown).as<Widget>()) loadFigure(*cell, all_list[figures_shown - 1]);
+    };
+    next();
+    figure_timer = runtime().scheduler.every(list.get(), kFigurePeriod, next);
 }
 
 void HeroCarousel::fillItem(Widget& cell, int index) {
@@ -95,7 +101,10 @@ void HeroCarousel::fillItem(Widget& cell, int index) {
     if (!entry) return;
     drawStars(cell, *entry);
     markSlot(cell, *entry);
-    if (figures_on) loadFigure(cell, *entry);
+    // A cell handed on from another place keeps that hero's figure until this one's comes in.
+    const bool due = index - lead + 1 <= figures_shown;
+    cell.child("img_half")->visible(due);
+    if (due) loadFigure(cell, *entry);
 }
 
 void HeroCarousel::drawStars(Node& cell, const HeroListRow& entry) const {

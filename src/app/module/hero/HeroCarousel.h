@@ -8,6 +8,7 @@
 
 #include "app/component/RecordView.h"
 #include "app/global/HeroManager.h"
+#include "engine/base/Scheduler.h"
 
 namespace korvane {
 
@@ -48,7 +49,7 @@ public:
     void drawStars(Node& cell, const HeroListRow& entry) const;
     /// The focused hero's cell after he is unlocked: his figure lights up and a glow rises through it.
     void playUnlock(int place);
-    /// Fills the cells again once their figures may come in.
+    /// Brings the figures in, one at a time in the roster's order, so that a long roster stalls no frame.
     void showFigures();
 
     static constexpr int kStars = 5;
@@ -77,7 +78,9 @@ private:
     bool finger_down = false;
     bool is_auto_scrolling = false;
     double auto_scroll_left = 0;
-    bool figures_on = false;
+    /// The places, from the first, whose figures have come in.
+    int figures_shown = 0;
+    Timer figure_timer;
     Ref<Cells> list;
     Ref<PageArrow> arrows;
 };
