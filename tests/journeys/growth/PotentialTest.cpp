@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PotentialNodeRow.h"
@@ -178,6 +179,25 @@ TEST_P(PotentialJourney, TheLastLayersBreakStillRedrawsTheHerosFrame) {
     player.tap("PotentialBreak/btn_close").expectGone("PotentialBreak").wait(1);
     player.expectText("label_title", LANG("POTENTIAL_LAYER", {{"num", 1}}));
     EXPECT_NE(picturesOf(frame), before);
+}
+
+TEST_P(PotentialJourney, ANodesBonusAndPriceReadFromTheRightInTheRightToLeftEdition) {
+    openBoard();
+    for (const bool left_to_right : {false, true}) {
+        SCOPED_TRACE(left_to_right ? "left to right" : "right to left");
+        config().game.STRING_ORDER = left_to_right ? "left" : "right";
+        player.tap("node1").expectShown("PotentialNode").wait(0.5);
+        const auto x = [&](std::string_view part) {
+            return player.find<Node>(fmt::format("PotentialNode/img_bg/{}", part))->worldBox().center().x;
+        };
+        for (const char* panel : {"panel_now", "panel_next"}) {
+            EXPECT_EQ(x(fmt::format("{}/img_name", panel)) < x(fmt::format("{}/atlas_power", panel)), left_to_right)
+                << panel;
+        }
+        EXPECT_EQ(x("img_cost/label_const_pre") < x("img_cost/coin_small"), left_to_right);
+        EXPECT_EQ(x("img_cost/coin_small") < x("img_cost/label_coin"), left_to_right);
+        player.tap("PotentialNode/img_bg/btn_close").expectGone("PotentialNode");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, PotentialJourney, support::kBothLanguages, support::languageName);

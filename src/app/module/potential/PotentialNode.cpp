@@ -1,7 +1,10 @@
 #include "app/module/potential/PotentialNode.h"
 
+#include <algorithm>
+
 #include "app/comm/PotentialUtil.h"
 #include "app/config/Colors.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/PotentialNodeRow.h"
 #include "app/face/Click.h"
@@ -13,6 +16,7 @@
 #include "app/helper/ui/Bubble.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/hints/guide/GuideManager.h"
+#include "app/module/potential/PotentialNodeOpen.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
@@ -28,6 +32,7 @@ constexpr int kMaskOpacity = 100;
 constexpr double kFirstDelay = 1;
 constexpr double kRepeat = 0.4;
 constexpr double kFullDrop = 120;
+constexpr double kPriceInset = 20;
 constexpr double kFullTextDrop = 120;
 constexpr double kPriceEvery = 1;
 constexpr double kFirstWays = 0.1;
@@ -42,18 +47,6 @@ constexpr int kGuideBoard = 1001;
 int guideTop(int node) {
     const auto row = csv<PotentialNodeRow>(kGuideBoard, node);
     return row ? row->max_up() : 0;
-}
-
-const char* const kAttrs[] = {"phy_atk", "phy_def", "eng_atk", "eng_def", "max_hp", "crit", "anti_crit"};
-
-/// The line of a node's bonus: its attribute's word and the amount.
-void showBonus(Ref<Node> panel, const PotentialNodeRow& row, int level) {
-    const int type = row->attr_type();
-    const auto word = panel->child<Image>("img_name");
-    if (type >= 1 && type <= 7) word->texture(fmt::format("#ui/font/{}.png", kAttrs[type - 1]));
-    const auto amount = panel->child<Text>("atlas_power");
-    amount->text(fmt::format("+{}", PotentialUtil::caclValueGrow(row->attr_value(), row->attr_value_grow(), level)));
-    helper::layout::link(helper::layout::LinkMode::Center, 0, 2, {word, amount});
 }
 
 }  // namespace
@@ -115,15 +108,16 @@ void PotentialNode::draw(bool levelled) {
         return drawFull();
     }
     root->child<Text>("img_bg/label_name")->text(row->name());
-    showBonus(bg->child("panel_now"), row, args.level);
+    PotentialNodeOpen::drawBonus(bg->child("panel_now"), row, args.level);
     if (args.level >= max_up) return drawFull();
 
-    showBonus(bg->child("panel_next"), row, args.level + 1);
+    PotentialNodeOpen::drawBonus(bg->child("panel_next"), row, args.level + 1);
     const auto cost = PotentialUtil::calcNormalCost(row, args.level + 1, state::item().holdings());
     const auto coin = bg->child<Text>("img_cost/label_coin");
     coin->text(std::to_string(cost.money)).color(cost.money_enough ? COLOR_GREEN : COLOR_RED);
-    helper::layout::link(helper::layout::LinkMode::Left, 20, 5,
-                         {bg->child("img_cost/label_const_pre"), bg->child("img_cost/coin_small"), coin});
+    std::vector<Ref<Node>> price{bg->child("img_cost/label_const_pre"), bg->child("img_cost/coin_small"), coin};
+    if (!ISLEFT()) std::ranges::reverse(price);
+    helper::layout::link(helper::layout::LinkMode::Left, kPriceInset, 5, price);
     drawItems(bg->child("img_cost/panel_items"), cost.items, levelled);
     const auto level = bg->child<Text>("label_level");
     level->text(fmt::format("{}/{}", args.level, max_up));

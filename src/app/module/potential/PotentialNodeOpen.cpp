@@ -1,7 +1,9 @@
 #include "app/module/potential/PotentialNodeOpen.h"
 
+#include <algorithm>
+
 #include "app/comm/PotentialUtil.h"
-#include "app/csv/rows/PotentialNodeRow.h"
+#include "app/config/Config.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -25,20 +27,24 @@ PotentialNodeOpen::PotentialNodeOpen(int potential_id, int node, int level)
     const auto bg = root->child("img_bg");
     root->child<Widget>("img_bg/btn_close")->onTouch(ClickServices::commCloseHandler(this));
     const auto row = csv<PotentialNodeRow>(potential_id, node);
-    const auto word = bg->child<Image>("panel_now/img_name");
-    const auto amount = bg->child<Text>("panel_now/atlas_power");
-    if (!row) {
-        root->child<Text>("img_bg/label_name")->text("");
-        amount->text("");
-    } else {
-        root->child<Text>("img_bg/label_name")->text(row->name());
+    root->child<Text>("img_bg/label_name")->text(row ? row->name() : std::string());
+    drawBonus(bg->child("panel_now"), row, level);
+    helper::action::scalePop(bg);
+}
+
+void PotentialNodeOpen::drawBonus(Ref<Node> panel, const PotentialNodeRow& row, int level) {
+    const auto word = panel->child<Image>("img_name");
+    const auto amount = panel->child<Text>("atlas_power");
+    amount->text("");
+    if (row) {
         const int type = row->attr_type();
-        if (type >= 1 && type <= 7) word->texture(fmt::format("#ui/font/{}.png", kAttrs[type - 1]));
+        if (type >= 1 && type <= std::ssize(kAttrs)) word->texture(fmt::format("#ui/font/{}.png", kAttrs[type - 1]));
         amount->text(
             fmt::format("+{}", PotentialUtil::caclValueGrow(row->attr_value(), row->attr_value_grow(), level)));
     }
-    helper::layout::link(helper::layout::LinkMode::Center, 0, 2, {word, amount});
-    helper::action::scalePop(bg);
+    std::vector<Ref<Node>> line{word, amount};
+    if (!ISLEFT()) std::ranges::reverse(line);
+    helper::layout::link(helper::layout::LinkMode::Center, 0, 2, line);
 }
 
 }  // namespace korvane

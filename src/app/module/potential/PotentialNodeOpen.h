@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/csv/rows/PotentialNodeRow.h"
 #include "app/face/PopupLayer.h"
 
 namespace korvane {
@@ -8,6 +9,10 @@ namespace korvane {
 class PotentialNodeOpen : public PopupLayer {
 public:
     PotentialNodeOpen(int potential_id, int node, int level);
+
+    /// Fills a panel's `img_name` with the node's attribute and `atlas_power` with what its levels add, centred in
+    /// reading order.
+    static void drawBonus(Ref<Node> panel, const PotentialNodeRow& row, int level);
 };
 
 }  // namespace korvane
