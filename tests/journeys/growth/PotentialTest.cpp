@@ -200,6 +200,17 @@ TEST_P(PotentialJourney, ANodesBonusAndPriceReadFromTheRightInTheRightToLeftEdit
     }
 }
 
+TEST_P(PotentialJourney, AShortItemOpensItsWaysAndThePulsingMarkerStandsOnItsIcon) {
+    const auto hero = openBoard();
+    const int item = csv<PotentialNodeRow>(firstLayer(hero), 1)->item_id1();
+    sandbox.edit(kVeteran, [&](Role& role) { sandbox::pay(role, item, sandbox::amountOwned(role, item)); });
+    player.wait(0.2).tap("node1").expectShown("PotentialNode").expectShown("acc_popup").wait(0.5);
+    const auto marker =
+        player.find<Node>(fmt::format("PotentialNode/img_bg/img_cost/panel_items/item_{}/item_select", item));
+    EXPECT_TRUE(marker->acting());
+    snapshot("potential-node-ways");
+}
+
 INSTANTIATE_TEST_SUITE_P(, PotentialJourney, support::kBothLanguages, support::languageName);
 
 }  // namespace

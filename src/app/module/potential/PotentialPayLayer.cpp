@@ -7,10 +7,10 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PassManager.h"
 #include "app/helper/links/ItemArgs.h"
+#include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/system/Screens.h"
 #include "engine/action/Actions.h"
-#include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -19,6 +19,7 @@ namespace {
 constexpr double kIconGap = 50;
 constexpr double kSlideSeconds = 0.2;
 constexpr int kSlideTag = 41;
+constexpr int kMarkerZ = 10;
 
 }  // namespace
 
@@ -102,8 +103,8 @@ void PotentialPayLayer::openWays(const CostEntry& item, bool always) {
 
     if (marker) marker->removeFromParent();
     if (const auto icon = panel_items ? panel_items->child(fmt::format("item_{}", item.item_id)) : Ref<Node>()) {
-        marker = icon->add<Image>("#ui/potential/item_select.png");
-        marker->pos(icon->size().width / 2, icon->size().height / 2).zOrder(10);
+        marker = helper::component::addAnimation(icon, "item_select", {.z = kMarkerZ});
+        marker->name("item_select");
     }
 }
 
