@@ -6,6 +6,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PotentialNodeRow.h"
+#include "app/csv/rows/PotentialRow.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "engine/widget/Text.h"
@@ -209,6 +210,45 @@ TEST_P(PotentialJourney, AShortItemOpensItsWaysAndThePulsingMarkerStandsOnItsIco
         player.find<Node>(fmt::format("PotentialNode/img_bg/img_cost/panel_items/item_{}/item_select", item));
     EXPECT_TRUE(marker->acting());
     snapshot("potential-node-ways");
+}
+
+TEST_P(PotentialJourney, TheSuperNodeOpensTheWaysOfAnyItemAndReadsItsPriceInTheEditionsOrder) {
+    // Every hero's first layer has its normal nodes full, so that its super node can break.
+    sandbox.edit(kVeteran, [](Role& role) {
+        for (auto& hero : *role.get(sandbox::kHeroes).mutable_list()) {
+            if (hero.potentials().list_size() == 0) continue;
+            auto& layer = *hero.mutable_potentials()->mutable_list(0);
+            auto& nodes = *layer.mutable_nodes()->mutable_list();
+            for (int i = 0; i + 1 < nodes.size(); ++i) {
+                if (const auto row = csv<PotentialNodeRow>(layer.potential_id(), nodes[i].node()))
+                    nodes[i].set_level(row->max_up());
+            }
+        }
+    });
+    const auto hero = openBoard();
+    const int layer = firstLayer(hero);
+    const int super_node = static_cast<int>(levels(hero).size());
+    for (const bool left_to_right : {false, true}) {
+        SCOPED_TRACE(left_to_right ? "left to right" : "right to left");
+        config().game.STRING_ORDER = left_to_right ? "left" : "right";
+        player.tap(fmt::format("node{}", super_node)).expectShown("PotentialSuper").wait(0.5);
+        const auto x = [&](std::string_view part) {
+            return player.find<Node>(fmt::format("PotentialSuper/img_bg/img_cost/{}", part))->worldBox().center().x;
+        };
+        EXPECT_EQ(x("label_const_pre") < x("diamond_small"), left_to_right);
+        EXPECT_EQ(x("diamond_small") < x("label_diamond"), left_to_right);
+        const auto arrow = player.find<Node>("PotentialSuper/img_bg/panel_quality/level_up_arrow");
+        EXPECT_TRUE(arrow->acting());
+        EXPECT_DOUBLE_EQ(arrow->scaleX(), 0.7);
+        player.tap("PotentialSuper/img_bg/btn_close").expectGone("PotentialSuper").wait(1);
+    }
+    // The veteran holds plenty of the first item, and its ways open all the same.
+    const int item = csv<PotentialRow>(layer)->item_id1();
+    ASSERT_GT(item, 0);
+    player.tap(fmt::format("node{}", super_node)).expectShown("PotentialSuper").wait(0.5);
+    ASSERT_FALSE(player.sees("acc_popup"));
+    player.tap(fmt::format("PotentialSuper/img_bg/img_cost/panel_items/item_{}", item)).expectShown("acc_popup");
+    snapshot("potential-super-ways");
 }
 
 INSTANTIATE_TEST_SUITE_P(, PotentialJourney, support::kBothLanguages, support::languageName);

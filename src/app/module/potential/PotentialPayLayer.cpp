@@ -38,7 +38,7 @@ void PotentialPayLayer::drawItems(Ref<Node> panel, const std::vector<CostEntry>&
         icon->pos((2 * index + 1) * w / 2 + index * kIconGap, panel->size().height - icon->size().height / 2 - 6);
         width = (index + 1) * w + index * kIconGap;
         icon->onTouch(ClickServices::commClickHandler(this, [this, index] {
-            if (index < static_cast<int>(cost_items.size())) openWays(cost_items[index], false);
+            if (index < static_cast<int>(cost_items.size())) onItemTap(cost_items[index]);
         }));
         panel->addChild(icon);
     }

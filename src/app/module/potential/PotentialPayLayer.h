@@ -32,6 +32,8 @@ protected:
     void closeWays();
     /// The open ways to obtain an item turn to another item.
     virtual void onWaysSwitched() {}
+    /// A tap on an item of the price opens its ways when it is short, or turns an open panel to it.
+    virtual void onItemTap(const CostEntry& item) { openWays(item, false); }
 
     Ref<Node> background;
     std::vector<CostEntry> cost_items;

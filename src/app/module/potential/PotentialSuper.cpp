@@ -1,9 +1,12 @@
 #include "app/module/potential/PotentialSuper.h"
 
+#include <algorithm>
+
 #include "app/comm/PicturePaths.h"
 #include "app/comm/PotentialUtil.h"
 #include "app/comm/Quality.h"
 #include "app/config/Colors.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/csv/rows/PassiveRow.h"
@@ -12,6 +15,7 @@
 #include "app/face/Layouts.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
+#include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/hints/guide/GuideManager.h"
@@ -32,6 +36,9 @@ constexpr double kFirstWays = 0.1;
 constexpr double kPriceEvery = 1;
 constexpr double kGuideDelay = 0.2;
 constexpr int kGuideBreak = 132;
+constexpr double kArrowScale = 0.7;
+constexpr double kArrowShift = 3;
+constexpr double kPriceInset = 20;
 
 }  // namespace
 
@@ -57,6 +64,7 @@ PotentialSuper::PotentialSuper(Args given)
     root->child<Widget>("img_bg/btn_up")->onTouch(ClickServices::commClickHandler(this, &PotentialSuper::onBtnUp));
     request.onFailure([this](RequestEnd end) {
         if (end == RequestEnd::Refused && request.error() == GameError_pb::ERROR_ITEM_NOT_ENOUGH) {
+            refreshPrice();
             if (const auto first = refreshItems()) openWays(*first, true);
         }
     });
@@ -72,6 +80,9 @@ PotentialSuper::PotentialSuper(Args given)
     }
     const int quality = layer ? layer->quality() : 0;
     const auto panel = bg->child("panel_quality");
+    const auto arrow = helper::component::addCommonArrow(panel->child("level_up_arrow"));
+    arrow->scale(kArrowScale).px(arrow->px() - kArrowShift);
+    bg->child("panel_skill")->removeFromParent();
     helper::layout::addChildCenter(panel->child("left_bg"),
                                    heroFrame(args.hero_id, helper::logic::getPreQuality(quality)));
     helper::layout::addChildCenter(panel->child("right_bg"), heroFrame(args.hero_id, quality));
@@ -82,7 +93,9 @@ PotentialSuper::PotentialSuper(Args given)
     const auto icon = bg->child<Image>("img_cost/diamond_small");
     icon->texture(price_in_money ? "#ui/public/coin_small.png" : "#ui/public/diamond_small.png");
     amount->text(std::to_string(price_in_money ? cost.money : cost.point));
-    helper::layout::link(helper::layout::LinkMode::Left, 20, 5, {bg->child("img_cost/label_const_pre"), icon, amount});
+    std::vector<Ref<Node>> price{bg->child("img_cost/label_const_pre"), icon, amount};
+    if (!ISLEFT()) std::ranges::reverse(price);
+    helper::layout::link(helper::layout::LinkMode::Left, kPriceInset, 5, price);
     drawItems(bg->child("img_cost/panel_items"), cost.items, false);
     refreshPrice();
 }

@@ -36,6 +36,8 @@ public:
 protected:
     void onEnter() override;
     void onPopClose() override;
+    /// Every item opens its ways here, also one that the player has enough of.
+    void onItemTap(const CostEntry& item) override { openWays(item, true); }
 
 private:
     void refreshPrice();
