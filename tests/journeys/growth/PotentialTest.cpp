@@ -141,6 +141,9 @@ TEST_P(PotentialJourney, HoldANodeToFullThenBreakIntoTheNextLayer) {
 
     // The first layer's break, now done, shows what it gave.
     player.tap("pageview/page1/node3").expectShown("PotentialSuperOpen");
+    const auto arrow = player.find<Node>("PotentialSuperOpen/img_bg/panel_quality/arrow");
+    EXPECT_TRUE(arrow->acting());
+    EXPECT_DOUBLE_EQ(arrow->scaleX(), 0.7);
     snapshot("potential-super-open");
     player.tap("PotentialSuperOpen/img_bg/btn_close").expectGone("PotentialSuperOpen");
     // Back leads to the roster that opened the board.

@@ -6,6 +6,7 @@
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/module/potential/PotentialSuper.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kMaskOpacity = 100;
 constexpr double kSkillShift = 83;
+constexpr double kArrowScale = 0.7;
 
 }  // namespace
 
@@ -31,6 +33,7 @@ PotentialSuperOpen::PotentialSuperOpen(std::int64_t hero_id, int potential_id)
     root->child<Text>("img_bg/label_name")->text(layer ? layer->name() : std::string());
     const int quality = layer ? layer->quality() : 0;
     const auto panel = bg->child("panel_quality");
+    helper::component::addCommonArrow(panel->child("arrow"))->scale(kArrowScale);
     helper::layout::addChildCenter(panel->child("left_bg"),
                                    PotentialSuper::heroFrame(hero_id, helper::logic::getPreQuality(quality)));
     helper::layout::addChildCenter(panel->child("right_bg"), PotentialSuper::heroFrame(hero_id, quality));
