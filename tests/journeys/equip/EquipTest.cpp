@@ -2,6 +2,8 @@
 // changed, taken off once in vain and once for good, composed into and an accessory starred up, with the sandbox's
 // records to match.
 
+#include <gmock/gmock.h>
+
 #include "app/comm/EquipRules.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
@@ -14,6 +16,7 @@
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "engine/widget/Image.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
@@ -231,6 +234,20 @@ TEST_F(EquipJourney, TheSlotsBadgesStandFivePointsInAndTheAccessoriesTwentyFive)
         ASSERT_TRUE(badge) << slot;
         EXPECT_EQ(badge->pos(), Vec2(panel->size().width, panel->size().height) + offset) << slot;
     }
+}
+
+TEST_F(EquipJourney, TheShownHerosPortraitIsLitAndTheOthersAreNot) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    const auto picture = [&](int place) {
+        return player.find<engine::Image>(fmt::format("list_head/#{}/img_head", place))->picture().name;
+    };
+    EXPECT_THAT(picture(0), testing::EndsWith("_light.png"));
+    EXPECT_THAT(picture(1), testing::EndsWith("_normal.png"));
+    player.tap("list_head/#1").wait(1);
+    EXPECT_THAT(picture(0), testing::EndsWith("_normal.png"));
+    EXPECT_THAT(picture(1), testing::EndsWith("_light.png"));
 }
 
 struct SlotBadgeCase {

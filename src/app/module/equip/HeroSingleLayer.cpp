@@ -170,7 +170,9 @@ void HeroSingleLayer::showStartHero() {
 
 void HeroSingleLayer::fillHead(Widget& cell, const HeroListRow& row, int place) const {
     const auto head = cell.child<Image>("img_head");
-    head->texture(fmt::format("ui/hero/{}_normal.png", row.csv ? row.csv->pic() : ""));
+    // The hero shown has his portrait lit.
+    const bool shown = row.id_hero != 0 && row.id_hero == id_hero;
+    head->texture(fmt::format("ui/hero/{}_{}.png", row.csv ? row.csv->pic() : "", shown ? "light" : "normal"));
     gray(head, row.lock);
     if (!head_home) head_home = head->pos();
     head->stop().pos(*head_home);
@@ -178,9 +180,6 @@ void HeroSingleLayer::fillHead(Widget& cell, const HeroListRow& row, int place) 
         head->pos(*head_home - Vec2(place * (cell.size().width - kHeadOverlap), 0));
         head->run(act::sequence({act::delay(kHeadSlideDelay), act::moveTo(kHeadSlideTime, *head_home)}));
     }
-    const bool shown = row.id_hero != 0 && row.id_hero == id_hero;
-    if (const auto frame = cell.child("select")) frame->removeFromParent();
-    if (shown) helper::layout::addChildCenter(cell, helper::component::createItemSelect()->name("select"));
     if (!options.is_other && !row.lock && place < kBadgedHeads) {
         state::red().checkRed(cell, RedTypes::NewHeroSinger(row.id_hero), {-12, -12});
     } else {
@@ -189,7 +188,7 @@ void HeroSingleLayer::fillHead(Widget& cell, const HeroListRow& row, int place) 
 }
 
 void HeroSingleLayer::drawHeadBadges() {
-    // Refilling the portraits on screen draws their badges and the frame of the hero shown.
+    // Refilling the portraits on screen draws their badges and the lit portrait of the hero shown.
     if (list_head) list_head->records(all_hero_list);
 }
 
