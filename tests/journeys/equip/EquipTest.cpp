@@ -8,6 +8,7 @@
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/csv/rows/MercenaryRow.h"
 #include "app/face/Net.h"
 #include "app/global/WeaponManager.h"
 #include "app/hints/guide/GuideLayer.h"
@@ -236,7 +237,15 @@ TEST_F(EquipJourney, TheSlotsBadgesStandFivePointsInAndTheAccessoriesTwentyFive)
     }
 }
 
-TEST_F(EquipJourney, TheShownHerosPortraitIsLitAndTheOthersAreNot) {
+TEST_F(EquipJourney, TheShownHerosPortraitIsLitTheOthersAreNotAndHisPlateIsOfHisRowsQuality) {
+    // Every hero past his eighth layer, whose row is of a purple quality.
+    constexpr int kEighthLayer = 8;
+    sandbox.edit(kVeteran, [](Role& role) {
+        for (auto& hero : *role.get(sandbox::kHeroes).mutable_list()) {
+            const int type = hero.mercenary_id() - hero.mercenary_id() % 100 + 1;
+            hero.set_mercenary_id(type + kEighthLayer);
+        }
+    });
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_gun");
     player.expectScene("EquipScene").wait(2);
@@ -248,6 +257,12 @@ TEST_F(EquipJourney, TheShownHerosPortraitIsLitAndTheOthersAreNot) {
     player.tap("list_head/#1").wait(1);
     EXPECT_THAT(picture(0), testing::EndsWith("_normal.png"));
     EXPECT_THAT(picture(1), testing::EndsWith("_light.png"));
+    const auto shown = state::hero().getHero(player.find<HeroSingleLayer>("HeroSingleLayer")->heroId());
+    ASSERT_TRUE(shown);
+    const auto row = csv<MercenaryRow>(shown->mercenary_id());
+    ASSERT_GE(row->quality(), 10);
+    EXPECT_EQ(player.find<engine::Image>("panel_hero/img_name")->picture().name,
+              fmt::format("icon/quality/hero_quality_bg_{}.png", row->quality()));
 }
 
 struct SlotBadgeCase {

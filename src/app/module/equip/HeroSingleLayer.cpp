@@ -213,7 +213,7 @@ void HeroSingleLayer::initRightPanel() {
     half->stop().pos(*half_home - Vec2(0, kRise));
     half->run(act::ease(act::moveTo(kRiseTime, *half_home), easing::rateOut(kRiseRate)));
     const auto plate = root->child<Image>("panel_hero/img_name");
-    plate->texture(fmt::format("icon/quality/hero_quality_bg_{}.png", row ? row->quality() / 10 : 0));
+    plate->texture(fmt::format("icon/quality/hero_quality_bg_{}.png", row ? row->quality() : 0));
     helper::logic::setQualityName(plate->child<Text>("label_name"), row ? row->name() : "", hero->quality(),
                                   {.level = hero->level()});
     root->child<Image>("panel_hero/img_type")
