@@ -212,6 +212,44 @@ TEST_P(HeroPictures, PiecesBoughtWithDiamondsGreyTheUnlockWhileTheyWaitAndARefus
     expectHoldingsAgree();
 }
 
+void collectNamed(const Node& node, std::string_view name, std::vector<Ref<Node>>& found) {
+    for (const auto& child : node.children()) {
+        if (child->name() == name && child->visible()) found.push_back(child);
+        collectNamed(*child, name, found);
+    }
+}
+
+TEST_F(HeroJourney, TheSkillCellsComeInOneAfterAnotherGrowingAsTheyFadeIn) {
+    openRoster();
+    // Opened by the router itself, as a tap would wait past the first cells' turns.
+    const auto hero =
+        std::ranges::find_if(state::hero().getHeroList(), [](const auto& held) { return held->unlock(); });
+    ASSERT_NE(hero, state::hero().getHeroList().end());
+    helper::links::toHeroSkill((*hero)->id(), false, {});
+    player.wait(1.0 / 30);
+    const auto popup = player.find<Node>("HeroSkill");
+    const auto cells = [&] {
+        std::vector<Ref<Node>> found;
+        collectNamed(*popup, "skill_template", found);
+        return found;
+    };
+    ASSERT_GE(cells().size(), 2u);
+    // In the first tenth of a second none has come in yet, and each is still a little small.
+    for (const auto& cell : cells()) {
+        EXPECT_EQ(cell->opacity(), 0);
+        EXPECT_DOUBLE_EQ(cell->scale(), 0.9);
+    }
+    // The first has its turn at 0.1 s and stands whole 0.08 s later, the second only begins at 0.15 s.
+    player.wait(0.16);
+    EXPECT_EQ(cells()[0]->opacity(), 255);
+    EXPECT_LT(cells()[1]->opacity(), 255);
+    player.wait(1);
+    for (const auto& cell : cells()) {
+        EXPECT_EQ(cell->opacity(), 255);
+        EXPECT_DOUBLE_EQ(cell->scale(), 1);
+    }
+}
+
 int figuresIn(const Node& node) {
     int count = node.name() == "img_half" && node.visible() && node.tag() != 0 ? 1 : 0;
     for (const auto& child : node.children()) count += figuresIn(*child);

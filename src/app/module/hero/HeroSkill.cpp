@@ -48,6 +48,10 @@ constexpr int kCarrierPassives = 8;
 constexpr double kClickGuard = 0.5;
 constexpr double kBatchStep = 0.5;
 constexpr double kScrollSeconds = 0.05;
+constexpr double kCellFirstDelay = 0.1;
+constexpr double kCellStep = 0.05;
+constexpr double kCellGrow = 0.08;
+constexpr double kCellFromScale = 0.9;
 constexpr double kGuideDelay = 0.3;
 constexpr int kRibbonType = 15;
 constexpr int kGuideSkill = 111;
@@ -182,11 +186,22 @@ void HeroSkill::initSkillPanel() {
 
     const auto placeholder = root->child<ScrollView>("img_bg/listview");
     const auto model = root->child<Widget>("img_bg/skill_template");
-    list = Cells::inPlaceOf(placeholder, model,
-                            [this](Widget& cell, const Cell& skill, int) { setSkillInfo(cell, skill); });
+    list = Cells::inPlaceOf(placeholder, model, [this](Widget& cell, const Cell& skill, int place) {
+        setSkillInfo(cell, skill);
+        enterCell(cell, place);
+    });
     list->columns(2);
     list->records(skill_items);
     helper::component::arrowListView(list);
+}
+
+void HeroSkill::enterCell(Node& cell, int place) {
+    if (cells_entered) return;
+    // The first cells made come in one after another, each growing a little as it fades in.
+    if (!entrance.active()) entrance = runtime().scheduler.after(this, 0, [this] { cells_entered = true; });
+    cell.opacity(0).scale(kCellFromScale);
+    cell.run(act::sequence({act::delay(kCellFirstDelay + kCellStep * place),
+                            act::spawn({act::scaleTo(kCellGrow, 1), act::fadeIn(kCellGrow)})}));
 }
 
 bool HeroSkill::checkCanUpgrade(const Cell& skill) const {

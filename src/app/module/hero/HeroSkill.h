@@ -46,6 +46,7 @@ private:
     void initSkillPanel();
     void refreshCells();
     void setSkillInfo(Widget& cell, const Cell& skill);
+    void enterCell(Node& cell, int place);
     bool checkCanUpgrade(const Cell& skill) const;
 
     void onBtnSkillLevelUp(int skill_id, bool from_batch);
@@ -65,6 +66,9 @@ private:
     std::vector<Cell> skill_items;
     std::map<int, int> passive_quality;
     bool is_in_auto = false;
+    /// Whether the cells of the opening have been made; those made later come in at once.
+    bool cells_entered = false;
+    Timer entrance;
     Request<Reply, int> level_up;
 };
 
