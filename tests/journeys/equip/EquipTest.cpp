@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/EquipRules.h"
+#include "app/config/Config.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
+#include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/face/Net.h"
@@ -263,6 +265,28 @@ TEST_F(EquipJourney, TheShownHerosPortraitIsLitTheOthersAreNotAndHisPlateIsOfHis
     ASSERT_GE(row->quality(), 10);
     EXPECT_EQ(player.find<engine::Image>("panel_hero/img_name")->picture().name,
               fmt::format("icon/quality/hero_quality_bg_{}.png", row->quality()));
+}
+
+TEST_F(EquipJourney, AFiveStarGunsStarsGlowWhenTheSwitchAsksAndAnEmptyHandsFlagTakesNoTap) {
+    config().game.SHOW_STAR5_EFFECT = true;
+    std::int64_t hero_id = 0;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        hero_id = role.heroes()[0].id();
+        for (auto& gun : role.guns()) {
+            const auto row = csv<GunRow>(gun.gun_id(), 5);
+            if (gun.id_hero() == hero_id && row && row->is_main() == 1) gun.set_star(5);
+        }
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    ASSERT_EQ(player.find<HeroSingleLayer>("HeroSingleLayer")->heroId(), hero_id);
+    for (int star = 1; star <= 5; ++star) {
+        EXPECT_TRUE(player.find<Node>(fmt::format("panel_main/img_star{}", star))->child("star5_light")) << star;
+    }
+    // The veteran's first hero carries no vice gun.
+    EXPECT_FALSE(player.find<Node>("panel_vice/img_flag")->touchable());
+    EXPECT_TRUE(player.find<Node>("panel_main/img_flag")->touchable());
 }
 
 struct SlotBadgeCase {

@@ -14,6 +14,7 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/helper/ui/StarGlow.h"
 #include "app/helper/ui/TipHelper.h"
 #include "app/hints/guide/GuideManager.h"
 #include "app/hints/red/RedManager.h"
@@ -101,6 +102,8 @@ void HeroSingleLayer::setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::Gun
     if (!icon_home) icon_home = icon->pos();
     icon->stop().pos(*icon_home);
     const auto name = panel->child<Text>("label_name");
+    // The flag leads to the gun's set in the store, and without a gun to none.
+    const auto flag = panel->child("img_flag");
     if (has) {
         helper::logic::setQualityName(name, row->name(), row->series(),
                                       {.level = gun->enhance() > 0 ? std::optional(gun->enhance()) : std::nullopt});
@@ -108,6 +111,7 @@ void HeroSingleLayer::setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::Gun
         icon->texture(fmt::format("icon/gun/{}.png", row->icon()));
         icon->scale(kGunIconScale).rotation(kGunIconTurn).touchable(true);
         icon->run(act::bob(kBobTime, {0, -kBob}));
+        flag->touchable(true);
         bubble(icon, helper::tip::gun(row, {.owned_id = gun->id(), .other = options.is_other}));
     } else {
         name->setRich(LANG("NOT_EQUIPED"));
@@ -116,13 +120,17 @@ void HeroSingleLayer::setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::Gun
         icon->scale(1).rotation(0);
         bubble(icon);
         icon->touchable(false);
+        flag->touchable(false);
     }
     const int stars = has ? gun->star() : 0;
+    std::vector<Ref<Node>> shown_stars;
     for (int i = 1; i <= kStars; ++i) {
         const auto star = panel->child<Image>(fmt::format("img_star{}", i));
         star->visible(has && i <= std::min(stars, kStars));
         star->texture(stars > kStars && i <= stars - kStars ? "ui/public/hex_star_dark.png" : "ui/public/hex_star.png");
+        if (star->visible()) shown_stars.push_back(star);
     }
+    helper::action::glowFiveStars(shown_stars, stars);
     panel->child("img_adept")->visible(has && HeroManager::isGunAdept(*hero, *gun).has_value());
 }
 
