@@ -212,6 +212,10 @@ TEST_P(PotentialJourney, AShortItemOpensItsWaysAndThePulsingMarkerStandsOnItsIco
     const auto marker =
         player.find<Node>(fmt::format("PotentialNode/img_bg/img_cost/panel_items/item_{}/item_select", item));
     EXPECT_TRUE(marker->acting());
+    // The hint has followed the button as the pop-up made way for the ways to obtain.
+    const auto button = player.find<Node>("PotentialNode/img_bg/btn_up")->worldBox();
+    const auto bubble = player.find<Node>("_potential_bubble_");
+    EXPECT_NEAR(bubble->worldBox().center().x, button.center().x, button.width);
     snapshot("potential-node-ways");
 }
 

@@ -37,6 +37,7 @@ constexpr double kFullTextDrop = 120;
 constexpr double kPriceEvery = 1;
 constexpr double kFirstWays = 0.1;
 constexpr double kHintSeconds = 2;
+constexpr double kHintFollow = 0.02;
 constexpr double kGuideDelay = 0.2;
 constexpr int kGuideFirstNode = 107;
 constexpr int kGuideSecondNode = 131;
@@ -88,9 +89,17 @@ void PotentialNode::onEnter() {
     if (args.level >= max_up) return;
     auto& hints = state::comm().memory<PotentialMemory>().potential_up_hints;
     if (++hints <= kHints) {
-        const Vec2 above = btn_up->toWorld({btn_up->size().width / 2, btn_up->size().height + 4});
-        helper::tip::showBubble(btn_up, above, LANG("PUSH_CONTINUE_UP"));
-        perform([this] { helper::tip::hideBubble(btn_up); }, kHintSeconds);
+        const auto above = [this] { return btn_up->toWorld({btn_up->size().width / 2, btn_up->size().height + 4}); };
+        helper::tip::showBubble(btn_up, above(), LANG("PUSH_CONTINUE_UP"))->name("_potential_bubble_");
+        // The pop-up pops in and makes way for the ways to obtain an item: the bubble keeps pointing at the button.
+        hint_follow =
+            runtime().scheduler.every(this, kHintFollow, [this, above] { helper::tip::moveBubble(btn_up, above()); });
+        perform(
+            [this] {
+                hint_follow.cancel();
+                helper::tip::hideBubble(btn_up);
+            },
+            kHintSeconds);
     }
 }
 

@@ -77,6 +77,8 @@ private:
     Request<void, int> activate;
     Request<void, int> level_up;
     LongToucher toucher;
+    /// Keeps the long-press hint on the button while the pop-up moves.
+    Timer hint_follow;
 };
 
 }  // namespace korvane
