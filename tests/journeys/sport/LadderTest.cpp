@@ -5,7 +5,9 @@
 
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
+#include "engine/widget/CellView.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/arena/Ladder.pb.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -32,6 +34,38 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, LadderPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(LadderPictures, TheRecordsComeOneAFrameAndAnOpponentWithoutAHeroRowIsToldAndShownWithoutAPortrait) {
+    constexpr int kUnknownHero = 987654;
+    sandbox.edit(kVeteran, [](sandbox::Role& role) {
+        auto& list = *role.get(sandbox::Record<sandbox::ArenaLog>{"arena_log"}).mutable_list();
+        list.Clear();
+        for (const int hero : {role.player().hero_id(), kUnknownHero, role.player().hero_id()}) {
+            auto& record = *list.Add();
+            record.set_id(list.size());
+            record.set_time(static_cast<int>(role.world.now()) - 30);
+            record.set_vs_name("Rook");
+            record.set_vs_level(20);
+            record.set_vs_mercenary_id(hero);
+        }
+    });
+    enterLadder();
+    // The reply is held back, so that the frames before and after it are watched one by one.
+    sandbox.disturb(GameCmd_pb::ARENA_BATTLE_MESSAGE_GET, {.delay = 1});
+    player.tap("bt_infor_4");
+    const auto list = player.find<engine::CellView>("SportRankLayer/list_rank");
+    std::vector<int> counts{list->count()};
+    while (counts.size() < 240 && counts.back() < 3) {
+        player.wait(support::Player::kFrame);
+        counts.push_back(list->count());
+    }
+    ASSERT_EQ(counts.front(), 0);
+    ASSERT_EQ(counts.back(), 3);
+    for (std::size_t frame = 1; frame < counts.size(); ++frame) EXPECT_LE(counts[frame] - counts[frame - 1], 1);
+    player.expectText("mercenary: mercenary config is nil");
+    EXPECT_FALSE(player.sees("SportRankLayer/list_rank/#1/panel_item/panel_hero/img_hero"));
+    EXPECT_TRUE(player.sees("SportRankLayer/list_rank/#0/panel_item/panel_hero/img_hero"));
+}
 
 TEST_P(LadderPictures, TheLadderLeadsToItsPopUpsAndAChallengeWonMovesTheRank) {
     enterLadder();

@@ -8,6 +8,7 @@
 #include "app/global/CommManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/text/Markup.h"
@@ -28,7 +29,7 @@ constexpr double kPortraitScale = 0.9;
 SportRankLayer::SportRankLayer()
     : PopupLayer({.opacity = kMaskOpacity, .closable = true}),
       records(this, GameCmd_pb::ARENA_BATTLE_MESSAGE_GET, [this](const LogicMsg_pb::ArenaRecordList& list) {
-          list_rank->records({list.list().begin(), list.list().end()});
+          list_rank->recordsOneAFrame({list.list().begin(), list.list().end()});
       }) {
     name("SportRankLayer");
     const auto root = Layouts::loadJson(*this, "SportBattle.csb");
@@ -46,7 +47,7 @@ void SportRankLayer::onEnter() {
     records.send();
 }
 
-void SportRankLayer::fillRow(Widget& row, const LogicMsg_pb::ArenaRecord& record) const {
+void SportRankLayer::fillRow(Widget& row, const LogicMsg_pb::ArenaRecord& record) {
     row.child<Image>("panel_item/panel_result/img_result")
         ->texture(record.win() == 1 ? "#ui/font/sport_rank_win.png" : "#ui/font/sport_rank_lose.png");
     row.child<Text>("panel_item/text_name")
@@ -55,6 +56,8 @@ void SportRankLayer::fillRow(Widget& row, const LogicMsg_pb::ArenaRecord& record
     const auto portrait = row.child<Image>("panel_item/panel_hero/img_hero");
     const bool known = static_cast<bool>(csv<MercenaryRow>(record.vs_mercenary_id()));
     portrait->visible(known);
+    if (!known && told_unknown.insert(record.id()).second)
+        helper::pop::message("mercenary: mercenary config is nil");  // not a resource
     if (known) portrait->texture(helper::logic::getHeroPath(record.vs_mercenary_id())).scale(kPortraitScale);
     const auto ago = helper::time::intToAgo(state::comm().server_time - record.time(), LANG("SPORT_TIME_FORMAT"));
     row.child<Text>("panel_item/text_time")->text(LANG("SPORT_TIME_TITLE") + ago + LANG("SPORT_TIME_FORMAT_LAST"));

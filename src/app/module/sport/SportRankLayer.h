@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,11 @@ protected:
 
 private:
     using Rows = RecordView<LogicMsg_pb::ArenaRecord>;
-    void fillRow(Widget& row, const LogicMsg_pb::ArenaRecord& record) const;
+    void fillRow(Widget& row, const LogicMsg_pb::ArenaRecord& record);
 
     Ref<Rows> list_rank;
+    /// The records whose opponent's hero has no row, told once each though their rows are filled again on scrolling.
+    std::set<std::int64_t> told_unknown;
     Request<LogicMsg_pb::ArenaRecordList> records;
 };
 
