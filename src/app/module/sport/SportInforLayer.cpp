@@ -92,30 +92,43 @@ void SportInforLayer::onPlayerInforResp(const LogicMsg_pb::PlayerBattleInfo& inf
 
 void SportInforLayer::addUnit(bool carrier, int unit_id, int level) {
     const auto cell = make<Image>("ui/public/skill_bg.png");
-    const auto icon = make<Image>();
-    icon->name("img_icon");
-    if (carrier) {
-        const auto row = csv<CarrierRow>(unit_id, 1, 10);
-        if (!row) return helper::pop::message("carrier: carrier config is nil");  // not a resource
-        icon->texture(fmt::format("icon/carrier/{}.png", row->pic()));
-        helper::layout::addChildCenter(cell, icon, {0, -5});
-    } else {
-        if (!csv<MercenaryRow>(unit_id))
-            return helper::pop::message("mercenary: mercenary config is nil");  // not a resource
-        icon->texture(helper::logic::getHeroPath(unit_id)).scale(kUnitScale);
-        helper::layout::addChildCenter(cell, icon);
+    // A unit whose row is missing keeps its place as an empty background.
+    if (drawUnit(cell, carrier, unit_id)) {
+        const auto label = make<Text>();
+        label->name("label_num");
+        label->fontSize(20).color(kLevelGreen);
+        label->setRich(fmt::format("<w>lv{}", level));
+        stroke(label);
+        cell->addChild(label, 7);
+        label->anchor({1, 0}).pos(cell->size().width - 10, 5);
     }
-    icon->zOrder(6);
-    const auto label = make<Text>(fmt::format("Lv.{}", level));
-    label->name("label_num");
-    label->fontSize(20).color(kLevelGreen);
-    stroke(label);
-    cell->addChild(label, 7);
-    label->anchor({1, 0}).pos(cell->size().width - 10, 5);
     const auto holder = make<Widget>();
     holder->size(cell->size() * kUnitScale);
     helper::layout::addChildCenter(holder, cell->scale(kUnitScale));
     list_sport->pushItem(holder);
+}
+
+bool SportInforLayer::drawUnit(const Ref<Image>& cell, bool carrier, int unit_id) {
+    const auto icon = make<Image>();
+    icon->name("img_icon");
+    if (carrier) {
+        const auto row = csv<CarrierRow>(unit_id, 1, 10);
+        if (!row) {
+            helper::pop::message("carrier: carrier config is nil");  // not a resource
+            return false;
+        }
+        icon->texture(fmt::format("icon/carrier/{}.png", row->pic()));
+        helper::layout::addChildCenter(cell, icon, {0, -5});
+    } else {
+        if (!csv<MercenaryRow>(unit_id)) {
+            helper::pop::message("mercenary: mercenary config is nil");  // not a resource
+            return false;
+        }
+        icon->texture(helper::logic::getHeroPath(unit_id)).scale(kUnitScale);
+        helper::layout::addChildCenter(cell, icon);
+    }
+    icon->zOrder(6);
+    return true;
 }
 
 void SportInforLayer::onBattle() {

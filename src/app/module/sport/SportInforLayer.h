@@ -3,6 +3,7 @@
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
 #include "app/protobuf/logic/Arena.pb.h"
+#include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Panel.h"
 
@@ -26,6 +27,8 @@ private:
     void onBattleClearCd();
     void onPlayerInforResp(const LogicMsg_pb::PlayerBattleInfo& info);
     void addUnit(bool carrier, int unit_id, int level);
+    /// Puts the unit's picture in its cell; false, having said so, when its table has no row for it.
+    static bool drawUnit(const Ref<Image>& cell, bool carrier, int unit_id);
 
     LogicMsg_pb::NPCAndPlayerSimpleInfo opponent;
     Ref<Panel> root;
