@@ -5,6 +5,7 @@
 
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/ContestArgs.h"
@@ -112,6 +113,9 @@ TEST_P(LineUpPictures, TheHonourListTakesTapsWithoutASavedEntryAndFillsItself) {
     const auto filled = saved(BATTLE_LIST_TYPE_HONOR_BATTLE);
     ASSERT_EQ(filled.id_heros().array_size(), 3);
     for (const auto id : filled.id_heros().array()) EXPECT_NE(id, 0);
+    const auto first = state::hero().getHero(filled.id_heros().array(0));
+    ASSERT_TRUE(first);
+    player.expectText("HonorBattleTeam/img_pos_1/lv", fmt::format("lv.{}", first->level()));
     this->snapshot("honor-team");
 }
 

@@ -119,7 +119,7 @@ double LineUpPopup::drawHero(Ref<Widget> slot, std::int64_t hero_id, double scal
     const auto hero = hero_id != 0 ? state::hero().getHero(hero_id) : Record<HeroManager::Hero>();
     if (!hero) return 0;
     icon->texture(helper::logic::getHeroPath(hero->mercenary_id())).scale(scale);
-    level->text(fmt::format("Lv.{}", hero->level())).show();
+    level->text(fmt::format("lv.{}", hero->level())).show();
     return hero->attrs().power();
 }
 
@@ -148,7 +148,7 @@ void LineUpPopup::drawUnit(Ref<Widget> slot, bool carrier, int unit_id, int leve
             return helper::pop::message("mercenary: mercenary config is nil");  // not a resource
         icon->texture(helper::logic::getHeroPath(unit_id)).scale(kOtherHeroScale);
     }
-    slot->child<Text>("lv")->text(fmt::format("Lv.{}", level)).show();
+    slot->child<Text>("lv")->text(fmt::format("lv.{}", level)).show();
 }
 
 void LineUpPopup::onClickHero(int slot) {
