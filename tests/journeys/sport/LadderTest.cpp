@@ -3,12 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include "app/config/Lang.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
 #include "engine/widget/CellView.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/arena/Ladder.pb.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/player/Screen.h"
 
 namespace korvane {
 namespace {
@@ -180,6 +182,34 @@ TEST_P(LadderPictures, EveryBoardShowsItsRows) {
     }
     player.tap("btn_question").expectShown("CommProperty").wait(0.5);
     snapshot("rank-help");
+}
+
+TEST_P(LadderPictures, ABoardsRowsGrowInAndAnEmptyBandLowersItsWords) {
+    sandbox.createLoner();
+    player.logIn(sandbox::kLoner).expectScene("MainScene").wait(1);
+    player.tap("img_rank");
+    player.expectScene("RankScene").wait(2);
+    // The band is the row in the layout itself, beside the list.
+    const auto name = player.find("RankLayer")->child("_rank.csb_/rank_template/name");
+    const auto filled = name->pos();
+    EXPECT_FALSE(support::screen::textOf(name).empty());
+
+    // The loner stands in no guild, so the guild board's band is empty. Its reply is held back, so that the frames
+    // in which its rows come are watched one by one.
+    sandbox.disturb(GameCmd_pb::TOPTEN_GET_LIST, {.delay = 1});
+    player.tap("btn4");
+    double smallest = 1;
+    for (int frame = 0; frame < 150; ++frame) {
+        player.wait(support::Player::kFrame);
+        if (player.sees("list_view1/#1")) smallest = std::min(smallest, player.find("list_view1/#1")->scale());
+    }
+    EXPECT_LT(smallest, 1);
+    EXPECT_DOUBLE_EQ(player.find("list_view1/#1")->scale(), 1);
+    EXPECT_THAT(LANG("RANK_NOT_IN_LEAGUE"), testing::HasSubstr(support::screen::textOf(name)));
+    EXPECT_DOUBLE_EQ(name->pos().y, filled.y - 18);
+
+    player.tap("btn1").wait(2);
+    EXPECT_DOUBLE_EQ(name->pos().y, filled.y);
 }
 
 TEST_F(Journey, ARefusedOpponentsListLeavesTheLadderUsable) {

@@ -35,6 +35,12 @@ constexpr double kRowInterval = 0.02;
 constexpr double kTabFontSize = 24;
 constexpr int kTabsZ = 200;
 constexpr Vec2 kMenuOffset{120, 20};
+/// Each row grows in from nothing, a little after the row before it.
+constexpr double kRowPop = 0.1;
+constexpr double kRowPopStep = 0.05;
+constexpr int kRowPopTag = 12346;
+/// How far an empty band's words stand below the name of a filled one.
+constexpr double kEmptyNameDrop = 18;
 
 }  // namespace
 
@@ -46,6 +52,7 @@ RankLayer::RankLayer(int type)
     name("RankLayer");
     root = Layouts::loadJson(*this, "Rank.csb");
     own_row = root->child<Widget>("rank_template");
+    own_name_pos = own_row->child("name")->pos();
     root->child("img_my_tag")->zOrder(100);
     root->child<Widget>("btn_question")->onTouch(ClickServices::commClickHandler(this, [] { RankHelpLayer(); }));
     rows = Rows::inPlaceOf(root->child<ScrollView>("list_view1"), clone(own_row),
@@ -93,6 +100,7 @@ void RankLayer::onToptenGetListResp(const LogicMsg_pb::TopTenMsg& board) {
     stop(kRowsTag);
     rows->records({});
     fillRow(*own_row, board.my_info(), board.my_index(), !board.has_my_info());
+    own_row->child("name")->pos(own_name_pos - Vec2(0, board.has_my_info() ? 0 : kEmptyNameDrop));
     own_row->show();
     root->child("img_my_tag")->visible(board.has_my_info());
     addRows({board.list().begin(), board.list().end()}, 0);
@@ -103,6 +111,13 @@ void RankLayer::addRows(std::vector<LogicMsg_pb::TopTenSingleRcd> all, std::size
     auto now = rows->records();
     now.push_back(all[shown]);
     rows->records(std::move(now));
+    if (const auto cell = rows->cellAt(static_cast<int>(shown))) {
+        // A cell that grew in for the board before may still be growing.
+        cell->stop(kRowPopTag)
+            .scale(0)
+            .run(act::sequence({act::delay(static_cast<double>(shown) * kRowPopStep), act::scaleTo(kRowPop, 1)}),
+                 kRowPopTag);
+    }
     perform([this, all = std::move(all), shown]() mutable { addRows(std::move(all), shown + 1); }, kRowInterval,
             {.tag = kRowsTag});
 }

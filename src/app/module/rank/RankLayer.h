@@ -44,6 +44,8 @@ private:
     bool guild_board = false;
     Ref<Panel> root;
     Ref<Widget> own_row;
+    /// Where the layout puts the band's name, which an empty band lowers.
+    Vec2 own_name_pos;
     Ref<RankButtonManager> tabs;
     Ref<Rows> rows;
     std::string value_name;
