@@ -14,6 +14,13 @@ using support::RawClient;
 
 constexpr auto kPatience = 20s;
 
+/// The address sanitizer keeps freed memory out of use for a while, so that a figure of memory means nothing under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryIsMeasured = false;
+#else
+constexpr bool kMemoryIsMeasured = true;
+#endif
+
 std::size_t residentBytes() {
     std::size_t pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
@@ -74,7 +81,9 @@ TEST_F(HostileClientsTest, AClientThatSendsManyRequestsAndTakesNoAnswerHoldsUpNo
         EXPECT_LT(replyTime(ordinary, GET_SERVER_TIME), 1s) << round;
         for (const auto until = SteadyClock::now() + 200ms; SteadyClock::now() < until;) sandbox.poll();
     }
-    EXPECT_LT(residentBytes(), before + 20'000'000);
+    if (kMemoryIsMeasured) {
+        EXPECT_LT(residentBytes(), before + 20'000'000);
+    }
     EXPECT_FALSE(greedy.closedWithin(0ms)) << "it is only read no further";
     sandbox.dropConnections();
 }
