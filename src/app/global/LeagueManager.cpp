@@ -6,7 +6,7 @@ namespace korvane {
 
 void LeagueManager::joinGuild(const LogicMsg_pb::LeagueInfo& info) {
     state::player().getPlayerInfo().set_league_id(info.league_id());
-    guild_info.take(info);
+    league_info.take(info);
 }
 
 void LeagueManager::mergeMember(const LogicMsg_pb::LeagueMemberInfo& push) {
@@ -22,7 +22,7 @@ void LeagueManager::setPosition(LogicMsg_pb::LeaguePosTypes pos) {
 }
 
 void LeagueManager::mergeGuild(const LogicMsg_pb::LeagueInfo& push) {
-    guild_info.edit([&](LogicMsg_pb::LeagueInfo& info) {
+    league_info.edit([&](LogicMsg_pb::LeagueInfo& info) {
         if (info.league_id() != 0 && push.league_id() != 0 && push.league_id() != info.league_id()) info.Clear();
         info.MergeFrom(push);
     });
@@ -32,15 +32,14 @@ void LeagueManager::leave() {
     auto& record = state::player().getPlayerInfo();
     record.set_league_id(0);
     record.set_league_pos(LogicMsg_pb::LEAGUE_POS_COMMON);
-    guild_info.take({});
+    league_info.take({});
     left.emit();
 }
 
-void LeagueManager::takeBattleResult(const LogicMsg_pb::LeagueBattleResult& result) {
+void LeagueManager::setLeagueBattleResult(const LogicMsg_pb::LeagueBattleResult& result) {
     war.edit([&](War& news) {
-        news.result = result;
-        news.result_to_show = true;
-        news.messages.clear();
+        news.league_battle_result = result;
+        news.is_need_show_league_war_result = true;
     });
 }
 

@@ -24,39 +24,39 @@ public:
     /// Raised once the player has left his guild or been expelled, after `changed`.
     Changed left;
 
-    const LogicMsg_pb::LeagueInfo& guild() const { return *guild_info; }
+    const LogicMsg_pb::LeagueInfo& guild() const { return *league_info; }
     const LogicMsg_pb::LeagueMemberInfo& member() const { return *member_info; }
     /// By stronghold, oldest first.
-    const WarMessages& warMessages() const { return war->messages; }
-    const LogicMsg_pb::LeagueBattleResult& battleResult() const { return war->result; }
+    const WarMessages& warMessages() const { return war->league_war_msg; }
+    const LogicMsg_pb::LeagueBattleResult& battleResult() const { return war->league_battle_result; }
     /// Whether the war's result has yet to be shown.
-    bool resultToShow() const { return war->result_to_show; }
+    bool resultToShow() const { return war->is_need_show_league_war_result; }
 
     /// Takes a reply that carries the player's own guild.
-    void takeGuild(const LogicMsg_pb::LeagueInfo& info) { guild_info.take(info); }
+    void setLeagueInfo(const LogicMsg_pb::LeagueInfo& info) { league_info.take(info); }
     /// The player has joined the guild of the reply, which his record now names.
     void joinGuild(const LogicMsg_pb::LeagueInfo& info);
     /// Merges a push of the guild record; one of another guild takes the place of the record.
     void mergeGuild(const LogicMsg_pb::LeagueInfo& push);
     /// Takes the notice that the server has accepted.
     void setNotice(const std::string& notice) {
-        guild_info.edit([&](auto& info) { info.set_notice(notice); });
+        league_info.edit([&](auto& info) { info.set_notice(notice); });
     }
     void setAutoJoin(int auto_join) {
-        guild_info.edit([&](auto& info) { info.set_auto_join(auto_join); });
+        league_info.edit([&](auto& info) { info.set_auto_join(auto_join); });
     }
     /// The boss floor chosen for today, or for tomorrow.
     void setBoss(int boss_id) {
-        guild_info.edit([&](auto& info) { info.set_league_boss_id(boss_id); });
+        league_info.edit([&](auto& info) { info.set_league_boss_id(boss_id); });
     }
     void setNextBoss(int boss_id) {
-        guild_info.edit([&](auto& info) { info.set_next_league_boss_id(boss_id); });
+        league_info.edit([&](auto& info) { info.set_next_league_boss_id(boss_id); });
     }
     /// The player holds neither the guild record nor an officer's position once he has left, so that a later push
     /// cannot merge into the guild that he left nor give him its controls.
     void leave();
 
-    void takeMember(const LogicMsg_pb::LeagueMemberInfo& info) { member_info.take(info); }
+    void setMemberInfo(const LogicMsg_pb::LeagueMemberInfo& info) { member_info.take(info); }
     /// Merges a push of the membership, whose guild and position the player's record takes too.
     void mergeMember(const LogicMsg_pb::LeagueMemberInfo& push);
     /// The player's own position, as a transfer of the headship leaves it.
@@ -68,25 +68,29 @@ public:
         });
     }
 
-    /// A war has ended: its result waits to be shown, and the news of its strongholds is over.
-    void takeBattleResult(const LogicMsg_pb::LeagueBattleResult& result);
-    void addWarMessage(const LogicMsg_pb::LeagueBattleMsg& msg) {
-        war.edit([&](War& news) { appendToLog(news.messages[msg.pos()], msg, kWarMsgsPerPos); });
+    /// A war has ended: its result waits to be shown.
+    void setLeagueBattleResult(const LogicMsg_pb::LeagueBattleResult& result);
+    /// The news of the war's strongholds is over.
+    void clearLeagueWarMsg() {
+        war.edit([](War& news) { news.league_war_msg.clear(); });
+    }
+    void addLeagueWarMsg(const LogicMsg_pb::LeagueBattleMsg& msg) {
+        war.edit([&](War& news) { appendToLog(news.league_war_msg[msg.pos()], msg, kWarMsgsPerPos); });
     }
     /// The result's pop-up has shown it.
     void resultShown() {
-        war.edit([](War& news) { news.result_to_show = false; });
+        war.edit([](War& news) { news.is_need_show_league_war_result = false; });
     }
 
 private:
     struct War {
-        WarMessages messages;
-        LogicMsg_pb::LeagueBattleResult result;
-        bool result_to_show = false;
+        WarMessages league_war_msg;
+        LogicMsg_pb::LeagueBattleResult league_battle_result;
+        bool is_need_show_league_war_result = false;
     };
     static constexpr int kWarMsgsPerPos = 20;
 
-    Announced<LogicMsg_pb::LeagueInfo> guild_info{changed};
+    Announced<LogicMsg_pb::LeagueInfo> league_info{changed};
     Announced<LogicMsg_pb::LeagueMemberInfo> member_info{changed};
     Announced<War> war{changed};
 };

@@ -84,8 +84,8 @@ const std::vector<Request>& cmds() {
         ask<GuideStatusList>(GUIDE_LIST, [](const auto& list) { state::guide().setData(list); }),
         ask<NotifyInfoList>(NOTIFY_INFO_LIST, [](const auto& list) { state::notify().setData(list); }),
         ask<LeagueInfo>(
-            LEAGUE_INFO, [](const auto& info) { state::league().takeGuild(info); }, PROTO<Int64ID>(0)),
-        ask<LeagueMemberInfo>(LEAGUE_MEMBER_SELF, [](const auto& info) { state::league().takeMember(info); }),
+            LEAGUE_INFO, [](const auto& info) { state::league().setLeagueInfo(info); }, PROTO<Int64ID>(0)),
+        ask<LeagueMemberInfo>(LEAGUE_MEMBER_SELF, [](const auto& info) { state::league().setMemberInfo(info); }),
         askOnly(VIP_TIMES_QUERY),
         askOnly(TOPTEN_GET_LIST, PROTO<Int32ID>(TopTenType_Honor)),
         askOnly(TOPTEN_GET_LIST, PROTO<Int32ID>(TopTenType_GiftSend)),

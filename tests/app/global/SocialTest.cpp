@@ -71,11 +71,11 @@ TEST_F(SocialState, BlockingAFriendMovesTheEntryWithoutDoublingIt) {
 
 TEST_F(SocialState, TheGuildGivesItsCurrencyAndTwentyWarLinesToAStronghold) {
     auto& league = state::league();
-    league.takeMember(msg("contribution: 90 contr_used: 25"));
+    league.setMemberInfo(msg("contribution: 90 contr_used: 25"));
     EXPECT_EQ(state::item().getItemNum(ConfigMsg_pb::REWARD_TYPE_CONTRIBUTION), 65);
 
-    league.addWarMessage(msg("pos: 2"));
-    for (int i = 1; i <= 21; ++i) league.addWarMessage(msg(fmt::format("pos: 1 msg: '{}'", i)));
+    league.addLeagueWarMsg(msg("pos: 2"));
+    for (int i = 1; i <= 21; ++i) league.addLeagueWarMsg(msg(fmt::format("pos: 1 msg: '{}'", i)));
     const auto& lines = league.warMessages();
     EXPECT_EQ(lines.at(1).front()->msg(), "2");
     EXPECT_EQ(std::tuple(lines.at(1).size(), lines.at(2).size()), std::tuple(20u, 1u));
@@ -84,8 +84,8 @@ TEST_F(SocialState, TheGuildGivesItsCurrencyAndTwentyWarLinesToAStronghold) {
 TEST_F(SocialState, EveryWriteOfTheGuildSaysSoOnceWithTheRecordAlreadyChanged) {
     auto& league = state::league();
     state::player().setPlayerInfo(msg("account_id: 1"));
-    league.takeGuild(msg("league_id: 7 name: 'Owls' level: 2"));
-    league.takeMember(msg("league_id: 7 pos: LEAGUE_POS_VICE_HEAD contribution: 5"));
+    league.setLeagueInfo(msg("league_id: 7 name: 'Owls' level: 2"));
+    league.setMemberInfo(msg("league_id: 7 pos: LEAGUE_POS_VICE_HEAD contribution: 5"));
     std::vector<std::string> seen;
     const Object listener;
     league.changed.connect(&listener, [&] {
@@ -103,8 +103,9 @@ TEST_F(SocialState, EveryWriteOfTheGuildSaysSoOnceWithTheRecordAlreadyChanged) {
         {[&] { league.setContribution(60, 15); }, "7 Owls 0 0"},
         {[&] { league.mergeMember(msg("league_id: 7 pos: LEAGUE_POS_HEAD")); }, "7 Owls 1 0"},
         {[&] { league.setPosition(LogicMsg_pb::LEAGUE_POS_COMMON); }, "7 Owls 0 0"},
-        {[&] { league.addWarMessage(msg("pos: 3")); }, "7 Owls 0 1"},
-        {[&] { league.takeBattleResult(msg("score: 40")); }, "7 Owls 0 0"},
+        {[&] { league.addLeagueWarMsg(msg("pos: 3")); }, "7 Owls 0 1"},
+        {[&] { league.setLeagueBattleResult(msg("score: 40")); }, "7 Owls 0 1"},
+        {[&] { league.clearLeagueWarMsg(); }, "7 Owls 0 0"},
         {[&] { league.resultShown(); }, "7 Owls 0 0"},
         // A push of another guild takes the place of the record rather than merging into it.
         {[&] { league.mergeGuild(msg("league_id: 9 level: 1")); }, "9  0 0"},

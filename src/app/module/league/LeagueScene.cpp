@@ -265,7 +265,7 @@ void LeagueScene::onApplyResp(const Base_pb::Int64ID& reply) {
 // The guild record moves the hub into the guild view: these replies go into the league manager, which says so.
 
 void LeagueScene::onCreateResp(const LogicMsg_pb::LeagueInfo& reply) {
-    state::league().takeGuild(reply);
+    state::league().setLeagueInfo(reply);
     runtime().scheduler.after(this, kShareDelay, [] { helper::pop::share(ShareType::CREATE_LEAGUE); });
 }
 
@@ -276,7 +276,7 @@ void LeagueScene::onAutoJoinResp(const LogicMsg_pb::LeagueInfo& reply) {
 // The guild view.
 
 void LeagueScene::onInfoResp(const LogicMsg_pb::LeagueInfo& reply) {
-    if (have_league) state::league().takeGuild(reply);
+    if (have_league) state::league().setLeagueInfo(reply);
 }
 
 void LeagueScene::onGuildChanged() {

@@ -74,13 +74,14 @@ void onMeetFinishNotify(const StringKey&) {
 }
 
 void onLeagueBattleListResultNotify(const LeagueBattleResult& result) {
-    state::league().takeBattleResult(result);
+    state::league().setLeagueBattleResult(result);
+    state::league().clearLeagueWarMsg();
     if (state::comm().is_in_battle) return;
     Router::openPopup(LeagueWarResultArgs{result});
 }
 
 void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {
-    state::league().addWarMessage(line);
+    state::league().addLeagueWarMsg(line);
 }
 
 void onLeagueBattleMatchNotify(const Reply& reply) {

@@ -203,7 +203,7 @@ protected:
         session.carrier().setCarrierList(msg(pick(state.carriers)));
         session.mission().setAcceptedData(msg(pick(state.missions)));
         session.pass().setData(msg(pick(state.scores)));
-        session.league().takeGuild(msg(pick(state.league)));
+        session.league().setLeagueInfo(msg(pick(state.league)));
         session.guide().setData(msg(pick(state.guides)));
         int hour = 0;
         int minute = 0;

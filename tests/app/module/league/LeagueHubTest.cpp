@@ -116,7 +116,7 @@ TEST_F(LeagueHubTest, ATechnologysTargetIsItsNextLevelOrLevelOneAndNoneAtTheTop)
 TEST_F(LeagueHubTest, TheManageTabRedrawsOnEachWriteOfTheGuildAndTheMembership) {
     logIn({.player = "account_id: 7 league_id: 3"});
     auto& league = state::league();
-    league.takeGuild(support::msg("league_id: 3 account_id: 9"));
+    league.setLeagueInfo(support::msg("league_id: 3 account_id: 9"));
     const auto hub = make<LeagueScene>(LeagueArgs{});
     scene->addChild(make<LeagueManage>(*hub));
     wait(kFrame);
