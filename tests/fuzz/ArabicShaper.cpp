@@ -7,14 +7,13 @@
 #include <string_view>
 
 #include "app/text/Arabic.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
 using namespace korvane::helper::arabic;
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzzing::require;
 
 /// The characters that shaping must leave alone, sorted.
 std::u32string unshaped(std::string_view text) {

@@ -9,14 +9,13 @@
 #include <string_view>
 
 #include "app/text/Markup.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
 using namespace korvane;
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzzing::require;
 
 }  // namespace
 

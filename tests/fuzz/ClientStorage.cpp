@@ -9,17 +9,16 @@
 
 #include "app/global/profile/GameProfile.h"
 #include "engine/base/Runtime.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
 using namespace korvane;
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzzing::require;
 
 const Path& folder() {
-    static const Path kFolder = std::filesystem::temp_directory_path() / fmt::format("client-storage-{}", ::getpid());
+    static const Path kFolder = fuzzing::scratch("client-storage");
     return kFolder;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/Runtime.h"
 #include "engine/layout/Library.h"
 #include "engine/layout/Reader.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ constexpr auto kStyles = R"(<Styles>
 </Styles>)";
 
 struct Fixture {
-    Fixture()
-        : folder(std::filesystem::temp_directory_path() / fmt::format("layout-reader-{}", ::getpid())),
-          runtime(clock, TimeZone::fixed(0), 1, folder) {
+    Fixture() : folder(fuzzing::scratch("layout-reader")), runtime(clock, TimeZone::fixed(0), 1, folder) {
         std::filesystem::create_directories(folder);
         writeFileAtomically(folder / "Styles.xml", kStyles);
         writeFileAtomically(folder / "Part.xml", R"(<Layout><Text name="t{i}" repeat="2" text="{i}"/></Layout>)");

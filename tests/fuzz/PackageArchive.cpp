@@ -9,18 +9,17 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzzing::require;
 
 const Path& root() {
-    static const Path kRoot = fs::temp_directory_path() / fmt::format("package-archive-{}", ::getpid());
+    static const Path kRoot = fuzzing::scratch("package-archive");
     return kRoot;
 }
 

@@ -12,18 +12,17 @@
 #include "app/module/login/update/PackageArchive.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzzing::require;
 
 const Path& root() {
-    static const Path kRoot = fs::temp_directory_path() / fmt::format("package-entries-{}", ::getpid());
+    static const Path kRoot = fuzzing::scratch("package-entries");
     return kRoot;
 }
 

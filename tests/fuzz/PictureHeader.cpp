@@ -8,18 +8,17 @@
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
 #include "engine/render/Bitmap.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzzing::require;
 
 const Path& file() {
-    static const Path kFile = fs::temp_directory_path() / fmt::format("picture-header-{}.png", ::getpid());
+    static const Path kFile = fuzzing::scratch("picture-header").concat(".png");
     return kFile;
 }
 

@@ -7,14 +7,13 @@
 #include <string_view>
 
 #include "app/comm/PlayerTexts.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
 using namespace korvane::player_texts;
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzzing::require;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/net/Packet.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ Outcome parse(std::string_view stream, std::size_t piece) {
     return outcome;
 }
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzzing::require;
 
 }  // namespace
 

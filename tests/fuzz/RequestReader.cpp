@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/net/Packet.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ using namespace korvane;
 const ChannelKeys kKeys{0x12345678, 0x0badcafe, "key", "SALT"};
 constexpr std::size_t kPrefix = 3;
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzzing::require;
 
 struct Outcome {
     std::vector<RequestPacket> requests;

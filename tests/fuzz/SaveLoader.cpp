@@ -8,17 +8,16 @@
 
 #include "engine/base/Digest.h"
 #include "sandbox/core/Store.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
 using namespace sandbox;
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzzing::require;
 
 const Path& folder() {
-    static const Path kFolder = std::filesystem::temp_directory_path() / fmt::format("save-loader-{}", ::getpid());
+    static const Path kFolder = fuzzing::scratch("save-loader");
     return kFolder;
 }
 

@@ -8,14 +8,13 @@
 #include <httplib.h>
 
 #include "engine/base/Digest.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
 using namespace engine;
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzzing::require;
 
 }  // namespace
 

@@ -6,14 +6,13 @@
 #include <string_view>
 
 #include "host/voice/WaveSound.h"
+#include "tests/fuzz/Fuzzing.h"
 
 namespace {
 
 using namespace korvane;
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzzing::require;
 
 }  // namespace
 
