@@ -1,9 +1,16 @@
+#include <algorithm>
+#include <set>
+
+#include "app/config/Config.h"
+#include "app/config/GameConfig.h"
+#include "app/csv/rows/MercenaryRow.h"
 #include "app/face/Net.h"
 #include "app/global/PlayerManager.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/logic/Login.pb.h"
 #include "app/session/Session.h"
+#include "engine/audio/Audio.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -186,6 +193,27 @@ TEST_F(WayIn, TheHeroChoiceOutlastsARefusalButNotItsConnection) {
     sandbox.dropConnections();
     player.expectGone("RoleSelect").tap("btn_login").tap("dock2").tap("btn_start").expectShown("StartWords");
     EXPECT_EQ(RESP<LogicMsg_pb::CreatePlayer>(sandbox.requests(CREATE_PLAYER).back().body).hero_id(), 1001);
+}
+
+TEST_F(WayIn, AChosenHeroAnswersInTheTakesOfTheEdition) {
+    // The right-to-left edition has two takes of each hero's answer, drawn at random.
+    const struct {
+        std::string order;
+        std::size_t door;
+        std::set<std::string> takes;
+    } cases[]{{"left", 0, {""}}, {"right", 1, {"-1", "-2"}}, {"right", 2, {"-1", "-2"}}};
+    player.signIn("ann").tap("btn_login").expectShown("RoleSelect").wait(1);
+    for (const auto& [order, door, takes] : cases) {
+        config().game.STRING_ORDER = order;
+        player.tap(fmt::format("panel{}", door + 1)).wait(1);
+        const auto answer = "music/" + csv<MercenaryRow>(GameConfig::THREE_OPENS.at(door)).pic();
+        const auto& sounds = audio().history();
+        const auto played =
+            std::find_if(sounds.rbegin(), sounds.rend(), [&](const auto& s) { return s.starts_with(answer); });
+        ASSERT_NE(played, sounds.rend()) << answer;
+        EXPECT_TRUE(runtime().files.find(*played)) << *played;
+        EXPECT_TRUE(takes.contains(played->substr(answer.size(), played->rfind('.') - answer.size()))) << *played;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/module/login/RoleSelect.h"
 
 #include "app/Ui.h"
+#include "app/config/Config.h"
 #include "app/config/GameConfig.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/MercenaryRow.h"
@@ -44,6 +45,11 @@ Ref<Armature> preloadArmature(const MercenaryRow& hero, Ref<Node> door) {
     figure->name("figure").pos(door->size().width / 2 - 10, 75).scale(kFigureScale).hide().addTo(door, 10);
     helper::armature::changeWeapon(figure, hero.gun_lord());
     return figure;
+}
+
+/// The right-to-left edition's heroes answer the choice in one of two takes.
+std::string doorSound(const std::string& name) {
+    return ISLEFT() ? name : fmt::format("{}-{}", name, runtime().random.between(1, 2));
 }
 
 std::string dockPicture(std::size_t index, bool chosen) {
@@ -141,7 +147,7 @@ void RoleSelect::onDoorDown(const Bay& bay) {
         const auto fire = helper::animation::createByName(kFire, {.end_action = act::remove()});
         fire->flipX(left).pos(main_node->toLocal(bay.door->toWorld(corner))).addTo(main_node);
     }
-    helper::music::playSound(csv<MercenaryRow>(bay.hero_type).pic());
+    helper::music::playSound(doorSound(csv<MercenaryRow>(bay.hero_type).pic()));
 }
 
 void RoleSelect::onBtnStart() {
