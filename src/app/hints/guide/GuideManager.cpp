@@ -125,7 +125,7 @@ void GuideManager::startGuideById(int id) {
     sendGuide(id, GuideStatusCode::IsOpen);
     if (id == kOpeningStep) {
         stopGuide(id);
-        Router::enterScene(guide::kCity, {.kind = Transition::Kind::Fade});
+        Router::enterScene(guide::kCity, {.kind = Transition::Kind::ShrinkGrow, .seconds = 0.3, .color = kBlack});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/kit/KitTest.h"
 #include "tests/support/player/Screen.h"
 #include "tests/support/state/FromText.h"
+#include "tests/support/tables/TableFixture.h"
 
 namespace korvane {
 namespace {
@@ -135,6 +136,24 @@ TEST_F(GuideTest, ARunningStepIsKeptInItsScenesAndClosedOutside) {
     EXPECT_EQ(guide().checkGuide(kForced), kForced);
     EXPECT_EQ(guide().checkGuide({kForced, kFree}), kFree);
     EXPECT_THAT(sent, ElementsAre(Pair(kFree, 0), Pair(kForced, 1), Pair(kForced, 2), Pair(kFree, 1)));
+}
+
+TEST_F(GuideTest, TheOpeningEndsAtOnceAndTheCityGrowsInOverBlack) {
+    // The opening is no step of the shipped tutorial, which begins after the first battle.
+    support::TableFixture tables;
+    tables.add("guide", {{"guide_id", 101}, {"trigger_type", static_cast<int>(GuideTriggerType::FirstShow)}});
+    tables.load();
+    enter("Elsewhere");
+    sent.clear();
+    guide().startGuideById(101);
+    EXPECT_THAT(sent, ElementsAre(Pair(101, 1), Pair(101, 2)));
+    EXPECT_EQ(guide().curGuide(), std::nullopt);
+    const auto& way = director().sceneTransition();
+    EXPECT_EQ(way.kind, Transition::Kind::ShrinkGrow);
+    EXPECT_DOUBLE_EQ(way.seconds, 0.3);
+    EXPECT_EQ(way.color, kBlack);
+    this->wait(0.5);
+    EXPECT_EQ(Router::getCurScene().name, "MainScene");
 }
 
 TEST_F(GuideTest, TheRepeatableNudgeGivesWayAndComesBackUpToItsLevel) {
