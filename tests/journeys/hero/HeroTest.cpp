@@ -7,7 +7,9 @@
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BattleEffectivenessRow.h"
+#include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MercenaryRow.h"
+#include "app/face/LoginAccount.h"
 #include "app/face/Router.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/HeroManager.h"
@@ -15,6 +17,7 @@
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SquadArgs.h"
+#include "app/helper/ui/LogicHelper.h"
 #include "app/module/hero/HeroListLayer.h"
 #include "app/net/MsgCenter.h"
 #include "engine/audio/Audio.h"
@@ -66,6 +69,14 @@ protected:
     }
 
     std::int64_t owned(int item_id) { return sandbox.amountOwned(me, item_id); }
+
+    /// Buys some of the short hero's pieces through the ways to obtain them, opened over the roster.
+    void buyPiecesOverTheRoster(int count) {
+        helper::logic::showItemLink(csv<MercenaryRow>(kShort)->piece_id(),
+                                    {.needed = count, .on_close = engine::owned(applicationOwner(), [] {})});
+        player.expectShown("AccGet").wait(1);
+        player.tap("AccGet/list_top/#0").expectShown("EquipOnce").tap("EquipOnce/bt_1").expectGone("AccGet");
+    }
 
     MercenaryInfo heroOf(int type) {
         MercenaryInfo copy;
@@ -187,26 +198,32 @@ TEST_P(HeroPictures, ATitleOutOfReachIsPreviewedAndALockedHeroIsUnlockedByItsPie
     player.wait(1);
     this->snapshot("hero-preview");
     player.tap("HeroPropertyLayer/img_bg/btn_close").expectGone("HeroPropertyLayer");
-    const auto diamonds = sandbox.account(kCadet).point();
-    player.tap("btn_unlock").wait(0.5);
+    // Short of pieces, the button takes no tap; a purchase of some that leaves three missing offers those three.
+    EXPECT_FALSE(player.find<Widget>("btn_unlock")->touchable());
+    const auto piece = csv<MercenaryRow>(kShort)->piece_id();
+    const auto pieces = owned(piece);
+    buyPiecesOverTheRoster(2);
+    player.expectShown("btn_1").wait(0.5);
+    EXPECT_EQ(owned(piece), pieces + 2);
     this->snapshot("hero-pieces-offer");
+    const auto diamonds = sandbox.account(kCadet).point();
     player.tap("btn_1").wait(2);
-    EXPECT_LT(sandbox.account(kCadet).point(), diamonds);
+    EXPECT_EQ(sandbox.account(kCadet).point(), diamonds - 3 * csv<ItemRow>(piece)->buy_point());
     EXPECT_EQ(heroOf(kShort).unlock(), 1);
     expectHoldingsAgree();
 }
 
-TEST_P(HeroPictures, PiecesBoughtWithDiamondsGreyTheUnlockWhileTheyWaitAndARefusalIsShown) {
+TEST_P(HeroPictures, ARefusedOfferOfTheMissingPiecesIsShownAndLeavesTheUnlockGrey) {
     openRoster(kCadet);
     focus(kShort);
+    buyPiecesOverTheRoster(2);
     const auto diamonds = sandbox.account(kCadet).point();
     sandbox.disturb(ITEM_BUY_USE_POINT, {.refuse = GameError_pb::ERROR_POINT_NOT_ENOUGH, .delay = 2});
-    player.tap("btn_unlock").tap("btn_1");
-    EXPECT_FALSE(player.find<Widget>("btn_unlock")->touchable()) << "the purchase waits";
+    player.tap("btn_1");
     const auto refusal = sandbox::errorText(GameError_pb::ERROR_POINT_NOT_ENOUGH);
     player.expectText(std::string_view(GetParam()) == "en" ? refusal.english : refusal.chinese);
     this->snapshot("hero-pieces-refused");
-    EXPECT_TRUE(player.find<Widget>("btn_unlock")->touchable());
+    EXPECT_FALSE(player.find<Widget>("btn_unlock")->touchable()) << "still three pieces short";
     EXPECT_EQ(sandbox.account(kCadet).point(), diamonds);
     EXPECT_EQ(heroOf(kShort).unlock(), 0);
     expectHoldingsAgree();

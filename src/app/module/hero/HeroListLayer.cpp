@@ -36,7 +36,7 @@ constexpr double kDetailGap = 16;
 HeroListLayer::HeroListLayer(HeroRosterArgs given)
     : args(std::move(given)),
       unlock(this, GameCmd_pb::HERO_UNLOCK, &HeroListLayer::onUnlockResp),
-      buy_pieces(this, GameCmd_pb::ITEM_BUY_USE_POINT, &HeroListLayer::onBuyPieceResp),
+      buy_pieces(this, GameCmd_pb::ITEM_BUY_USE_POINT),
       title_up(this, GameCmd_pb::POWER_LEVEL_UP, &HeroListLayer::onTitleResp) {
     name("HeroListLayer");
     // The special heroes stay what they were when the roster was made.
@@ -64,6 +64,9 @@ HeroListLayer::HeroListLayer(HeroRosterArgs given)
 
     follow(state::weapon().changed, this, &HeroListLayer::onGunPutResp);
     follow(state::hero().changed, this, &HeroListLayer::redBadges);
+    // Pieces bought anywhere while the roster stands, by its own offer or by another screen over it.
+    if (!args.other)
+        hear<Base_pb::Int32IDValueArray>(GameCmd_pb::ITEM_BUY_USE_POINT, this, &HeroListLayer::onBuyPieceResp);
 }
 
 Record<LogicMsg_pb::MercenaryInfo> HeroListLayer::recordOf(const HeroListRow& entry) const {

@@ -102,7 +102,8 @@ private:
     std::optional<HeroUnlockPanel> unlock_panel;
     std::optional<HeroTeamTitle> title;
     Request<LogicMsg_pb::MercenaryInfo> unlock;
-    /// The pieces that a locked hero lacks, bought with diamonds.
+    /// The pieces that a locked hero still lacks after a purchase of some, bought with diamonds. Its reply is heard
+    /// with every other purchase made while the roster stands.
     Request<Base_pb::Int32IDValueArray> buy_pieces;
     Request<> title_up;
 };

@@ -71,8 +71,7 @@ void HeroUnlockPanel::draw(const HeroListRow& entry) {
         can_unlock = entry.id_hero != 0;
     }
     button->show();
-    // A hero short of pieces keeps a tappable button, which offers the missing pieces for diamonds.
-    gray(button, !can_unlock, {.touch = can_unlock || !is_special});
+    gray(button, !can_unlock, {.touch = can_unlock});
 }
 
 }  // namespace korvane

@@ -8,7 +8,7 @@
 namespace korvane {
 
 /// The panel of a hero still to be unlocked: how he is obtained and, for a hero bought with pieces, the pieces held
-/// against those needed. Its button stays tappable while pieces lack, so that they can be bought.
+/// against those needed. Its button takes no touches until the hero can be unlocked.
 class HeroUnlockPanel {
 public:
     /// The special heroes, whose unlocking needs no pieces, by their type.
