@@ -175,6 +175,12 @@ TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
     player.expectTextContaining("down_panel/label_name", "+" + std::to_string(sandboxGun(gun_id).enhance()));
     player.tap("gun_parts").expectShown("GunGroup").wait(1);
     this->snapshot("gun-group");
+    // The back and help buttons keep to the screen's top corners, however wide it is.
+    const auto back = player.find<Node>("GunGroup/top_panel/btn_back")->worldBox();
+    const auto help = player.find<Node>("GunGroup/top_panel/btn_helper")->worldBox();
+    EXPECT_NEAR(back.x, 10, 0.5);
+    EXPECT_NEAR(help.right(), screenSize().width - 10, 0.5);
+    EXPECT_NEAR(help.top(), screenSize().height - 10, 0.5);
     // The sets' rules are a pop-up of the scene over the sets, which a tap on its mask closes.
     player.tap("GunGroup/top_panel/btn_helper").expectShown("CommProperty").wait(0.5);
     const auto rules = player.find<Node>("CommProperty");

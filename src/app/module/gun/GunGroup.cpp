@@ -11,6 +11,7 @@
 #include "app/face/Layouts.h"
 #include "app/face/Router.h"
 #include "app/global/WeaponManager.h"
+#include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
@@ -28,6 +29,7 @@ constexpr Size kCell{496 + kGap, 509};
 constexpr double kStripWidth = 992 + 2 * kGap;
 constexpr int kSetsInView = 2;
 constexpr int kStrip = 500;
+constexpr double kCornerMargin = 10;
 
 std::string amountOf(const GunGroupRow& row) {
     if (row->value() > 0) return std::to_string(row->value());
@@ -61,8 +63,13 @@ void GunGroup::onEnter() {}
 void GunGroup::buildOwnView() {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
     const auto top = root->child("top_panel");
-    top->child<Widget>("btn_back")->onTouch(ClickServices::commCloseHandler(this));
-    top->child<Widget>("btn_helper")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
+    const auto back = top->child<Widget>("btn_back");
+    const auto help = top->child<Widget>("btn_helper");
+    // In the screen's own corners, however wide it is.
+    helper::layout::align(back, "lt", {kCornerMargin, kCornerMargin});
+    helper::layout::align(help, "rt", {kCornerMargin, kCornerMargin});
+    back->onTouch(ClickServices::commCloseHandler(this));
+    help->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
         Router::openPopup<CommProperty>(LANG("GUNGROUP_RULE"))->pushText(LANG("GUNGROUP_TEXT"));
     }));
     const auto groups = WeaponManager::getAllGunGroup(static_cast<int>(id));
