@@ -250,6 +250,16 @@ TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
     EXPECT_EQ(picked, state::weapon().getGun(mains.front()->gun_id)->id());
 }
 
+TEST_F(GunJourney, EachGunsPictureAndStarsFadeInAfterThoseBeforeIt) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    Router::openPopup(GunListArgs{});
+    player.wait(0.1);
+    const auto fourth = player.find<Node>("GunScene/page_main/listview/#3");
+    for (const auto* part : {"icon", "listview_stars"}) EXPECT_EQ(fourth->child(part)->opacity(), 0) << part;
+    player.wait(1);
+    for (const auto* part : {"icon", "listview_stars"}) EXPECT_EQ(fourth->child(part)->opacity(), 255) << part;
+}
+
 TEST_F(GunJourney, MeltingListsOnlyEnhancedGunsAndBackPicksNothing) {
     const int gun_id = ownedGun();
     sandbox.edit(kVeteran, [&](Role& role) {

@@ -44,6 +44,7 @@ constexpr int kStepGunList = 125;
 constexpr int kRifleGroup = 1;
 constexpr double kStagger = 0.05;
 constexpr int kStaggeredCells = 12;
+constexpr double kFadeIn = 0.3;
 constexpr Vec2 kBadgeOffset{-10, -10};
 /// The sparkle behind the portrait of the hero who wears the gun.
 constexpr auto kWearerLight = "avator_light";
@@ -224,13 +225,17 @@ void GunScene::fillCell(Widget& cell, const GunEntry& gun, int place) const {
     // The pictures come one after another, so that a long list shows at once with its names.
     const auto picture = "icon/gun/" + row->icon() + ".png";
     const double width = cell.size().width - 40;
+    const double wait = kStagger * std::min(place, kStaggeredCells);
     icon->opacity(0).stop();
-    icon->run(sequence({delay(kStagger * std::min(place, kStaggeredCells)), engine::act::call([icon, picture, width] {
+    icon->run(sequence({delay(wait), engine::act::call([icon, picture, width] {
                             icon->texture(picture);
                             icon->scale(width / std::max(1.0, icon->picture().size().width) * 0.7);
                         }),
-                        fadeIn(0.3)}));
-    GunUtil::addHexStar(gun.star, cell.child("listview_stars"));
+                        fadeIn(kFadeIn)}));
+    const auto stars = cell.child("listview_stars");
+    GunUtil::addHexStar(gun.star, stars);
+    stars->cascadeOpacity(true).opacity(0).stop();
+    stars->run(sequence({delay(wait), fadeIn(kFadeIn)}));
     const auto power = cell.child("fight_panel");
     power->visible(gun.star > 0);
     power->child<Text>("text")->text(std::to_string(gun.power));
