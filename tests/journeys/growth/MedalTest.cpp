@@ -85,8 +85,8 @@ TEST_P(MedalJourney, AReplyForAHeroNoLongerShownLeavesTheBoardAlone) {
     sandbox.disturb(GameCmd_pb::HERO_MEDAL_LV_UP, {.delay = 2});
     player.tap("btn_up").tap("hero_2").wait(3);
     EXPECT_EQ(firstHero().medals().list(0).lv(), level + 1);
-    // The second hero's card, not the first one's new level.
-    player.expectTextContaining("card/img_title/text", fmt::format("Lv.{}", second_title()));
+    // The second hero's card, not the first one's new level, written after the medal's name in brackets.
+    player.expectTextContaining("card/img_title/text", fmt::format("(Lv.{})", second_title()));
 }
 
 TEST_P(MedalJourney, MeritIsReadAtTheTap) {

@@ -253,7 +253,7 @@ void NewMetalScene::fillCard(Widget& card, const LogicMsg_pb::MedalInfo& medal, 
     if (!row) {
         title->text("");
     } else if (open) {
-        title->setRich(fmt::format("<j>{} <g>Lv.{}", row->medal_name(), medal.lv()));
+        title->setRich(fmt::format("<j>{}<g>(Lv.{})", row->medal_name(), medal.lv()));
     } else {
         title->setRich(fmt::format("<go>{}", row->medal_name()));
     }
