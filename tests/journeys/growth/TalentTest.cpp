@@ -76,6 +76,14 @@ TEST_P(TalentJourney, ActivateATalentAndRaiseItToItsMaximum) {
     const int first = group.nodes().list(0).id();
     const int later = group.nodes().list(group.nodes().list_size() - 1).id();
     snapshot("talent-tree");
+    player.expectText("Hero_Info/Lv", fmt::format("LV{}", hero.level()));
+    // The hero's panel and the tree keep to the screen's sides, with the tree taking the width between.
+    const auto panel = player.find<Node>("Hero_Info");
+    const auto info = panel->worldBox();
+    const auto tree = panel->parent()->child("Talent_Bg")->worldBox();
+    EXPECT_NEAR(info.x, 20, 0.5);
+    EXPECT_NEAR(tree.right(), screenSize().width - 20, 0.5);
+    EXPECT_NEAR(tree.width, screenSize().width - info.width - 80, 0.5);
 
     // A talent of a later step waits for the earlier ones.
     player.tap(fmt::format("talent_item_{}", later)).wait(0.3);
@@ -86,6 +94,9 @@ TEST_P(TalentJourney, ActivateATalentAndRaiseItToItsMaximum) {
     snapshot("talent-active");
     player.tap("ActiveBtn").expectGone("TalentActiveLayer");
     EXPECT_EQ(talentLevel(hero.id(), first), 1);
+    // The node that has just come alive glows once.
+    player.expectShown(fmt::format("talent_item_{}/activated", first)).wait(1);
+    player.expectGone(fmt::format("talent_item_{}/activated", first));
 
     const int max_lv = csv<GiftActiveRow>(first)->max_lv();
     player.tap(fmt::format("talent_item_{}", first)).expectShown("TalentUpgradeLayer").wait(0.5);

@@ -19,6 +19,8 @@
 #include "app/face/Router.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/hints/red/RedManager.h"
@@ -47,7 +49,13 @@ constexpr double kSameSlotPull = 28;
 constexpr double kSameSlotGap = 14;
 constexpr double kEndRoom = 20;
 constexpr double kArrowSlack = 50;
+constexpr double kSideMargin = 20;
+/// Between the hero's panel and the tree, and at the sides.
+constexpr double kTreeRoom = 80;
+/// The tree's width in the layout, which its well outgrows by a rim.
+constexpr double kLayoutTreeWidth = 640;
 constexpr int kPips = 5;
+constexpr int kActivationZ = 10;
 constexpr Color kReadyName = COLOR_GREEN;
 constexpr Color kReadyInfo{190, 235, 180};
 constexpr Color kLockedText{150, 150, 150};
@@ -76,6 +84,7 @@ TalentScene::TalentScene(TalentArgs args) : callback(std::move(args.on_close)), 
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
     root = Layouts::loadJson(*this, "TalentScene.csb");
     list = root->child<ScrollView>("Talent_Bg");
+    fitToScreen();
     templates[0] = root->child<Widget>("Talent_Bg/Talent_Template");
     templates[1] = root->child<Widget>("Talent_Bg/Talent_Template2");
     for (const auto& model : templates) {
@@ -106,6 +115,20 @@ TalentScene::TalentScene(TalentArgs args) : callback(std::move(args.on_close)), 
     showHero();
 }
 
+void TalentScene::fitToScreen() {
+    using helper::layout::align;
+    const auto info = root->child("Hero_Info");
+    align(info, "l", {kSideMargin});
+    const double width = screenSize().width - info->size().width - kTreeRoom;
+    list->size(width, list->size().height);
+    align(list, "r", {kSideMargin});
+    // The well's rim shows around the tree.
+    const auto well = root->child("img_tree_well");
+    const double rim = (well->size().width - kLayoutTreeWidth) / 2;
+    well->size(width + 2 * rim, well->size().height);
+    align(well, "r", {kSideMargin - rim});
+}
+
 void TalentScene::showHero() {
     for (int index = 0; hero && index < static_cast<int>(heroes.size()); ++index) {
         if (heroes[index]->id() == hero->id()) head_index = index + 1;
@@ -121,7 +144,7 @@ void TalentScene::showHead() {
     const auto row = hero ? csv<MercenaryRow>(hero->mercenary_id()) : MercenaryRow();
     root->child<Image>("Hero_Info/Head_bg/Head")->texture(helper::logic::getHeroPath(row ? row->pic() : std::string()));
     root->child<Text>("Hero_Info/Title")->text(row ? row->name() : std::string());
-    root->child<Text>("Hero_Info/Lv")->text(hero ? fmt::format("Lv.{}", hero->level()) : std::string());
+    root->child<Text>("Hero_Info/Lv")->text(hero ? fmt::format("LV{}", hero->level()) : std::string());
 }
 
 void TalentScene::showProperty() {
@@ -298,7 +321,11 @@ void TalentScene::onNodeUp(int talent_id, int level, int max_level) {
     auto* node = findNode(talent_id);
     if (node) {
         node->level = level;
-        if (level == 1) node->widget->run(act::sequence({act::scaleTo(0.15, 1.15), act::scaleTo(0.15, 1)}));
+        if (level == 1) {
+            helper::component::addAnimation(node->widget, "potential_cost",
+                                            {.play = {.end_action = act::remove()}, .z = kActivationZ})
+                ->name("activated");
+        }
     }
     showProperty();
     for (auto& group : groups) {

@@ -52,6 +52,8 @@ private:
         Ref<Widget> widget;
     };
 
+    /// The hero's panel and the tree keep to the screen's sides, whatever its width.
+    void fitToScreen();
     void showHero();
     void showHead();
     void showProperty();
