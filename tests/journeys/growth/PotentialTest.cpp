@@ -9,6 +9,7 @@
 #include "app/csv/rows/PotentialRow.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "engine/render/Sprite.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
@@ -99,11 +100,29 @@ TEST_P(PotentialJourney, HoldANodeToFullThenBreakIntoTheNextLayer) {
         EXPECT_GE(wave->worldBox().height, board.height * 0.9);
     }
     snapshot("potential-board");
+    // The rules button keeps to the screen's top right corner, however wide the screen is.
+    const auto rule = player.find<Node>("img_rule")->worldBox();
+    EXPECT_NEAR(rule.right(), screenSize().width - 16, 0.5);
+    EXPECT_NEAR(rule.top(), screenSize().height - 74, 0.5);
+    // Once the hero list is still, the arrow of its holder nudges two points to and fro.
+    const auto holder_arrow = player.find<Node>("panel_holder/arrow");
+    double least = holder_arrow->px();
+    double most = holder_arrow->px();
+    for (int tick = 0; tick < 14; ++tick) {
+        player.wait(0.05);
+        least = std::min(least, holder_arrow->px());
+        most = std::max(most, holder_arrow->px());
+    }
+    EXPECT_NEAR(most - least, 2, 0.3);
     player.tap("btn_detail").expectShown("PotentialDetail");
     snapshot("potential-detail");
     player.tap("PotentialDetail/btn_close").expectGone("PotentialDetail");
 
     const int layer = firstLayer(hero);
+    // The current node carries the one marker, the animation of the current node.
+    EXPECT_THAT(player.find<Sprite>("cur_node_flag")->picture().name, testing::HasSubstr("potential_current"));
+    // A node not yet active tells the hero level that opens it.
+    player.expectText("node1/label_open_level", fmt::format("lv{}", csv<PotentialNodeRow>(layer, 1)->hero_lv()));
     const auto first_item = csv<PotentialNodeRow>(layer, 1)->item_id1();
     const auto second_item = csv<PotentialNodeRow>(layer, 2)->item_id1();
     const auto before = owned(first_item);

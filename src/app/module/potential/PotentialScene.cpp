@@ -21,6 +21,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ComponentHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/hints/guide/GuideManager.h"
@@ -51,6 +52,12 @@ constexpr double kHeroSlide = 250;
 /// The left edge of the shown list, just beyond the screen's.
 constexpr double kShownX = -24;
 constexpr double kSlideSeconds = 0.2;
+constexpr int kNudgeTag = 33;
+constexpr double kNudge = 2;
+constexpr double kNudgeSeconds = 0.3;
+/// The rules button's distance from the screen's right and top edges.
+constexpr double kRuleRight = 16;
+constexpr double kRuleTop = 74;
 constexpr double kHideAfter = 2;
 constexpr double kScrollDelay = 0.3;
 constexpr int kScrollTag = 31;
@@ -131,6 +138,7 @@ PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_
     }));
 
     const auto rule = root->child("img_rule");
+    helper::layout::align(rule, "rt", {kRuleRight, kRuleTop});
     helper::component::addAnimation(rule, "help_light");
     helper::component::addAnimation(root->child("panel_wave"), "potential_wave", {.play = {}});
     // Behind the word, where it does not cover the number.
@@ -211,7 +219,13 @@ void PotentialScene::slideHeroes(bool in) {
     hero_panel->run(
         act::ease(act::moveTo(kSlideSeconds, {in ? kShownX : kShownX - kHeroSlide, hero_panel->py()}), easing::backOut),
         kScrollTag + 1);
-    hero_panel->child("panel_holder/arrow")->scaleX(in ? 1 : -1);
+    // The holder's arrow points the way the list will go, and nudges that way once the list is still.
+    const auto arrow = hero_panel->child("panel_holder/arrow");
+    if (!arrow_rest) arrow_rest = arrow->pos();
+    arrow->stop(kNudgeTag).pos(*arrow_rest).scaleX(in ? 1 : -1);
+    const auto nudge = act::forever(
+        act::sequence({act::moveBy(kNudgeSeconds, {kNudge, 0}), act::moveBy(kNudgeSeconds, {-kNudge, 0})}));
+    arrow->run(act::sequence({act::delay(kSlideSeconds), nudge}), kNudgeTag);
 }
 
 void PotentialScene::chooseHero(int index) {
@@ -271,7 +285,7 @@ void PotentialScene::buildLayer(int layer) {
         widget->show();
         widget->name(fmt::format("node{}", place + 1)).pos(calcNodePos(cells[place].row, cells[place].col));
         const auto& state = states[place];
-        widget->child<Text>("label_open_level")->text(fmt::format("Lv.{}", state.open_level));
+        widget->child<Text>("label_open_level")->text(fmt::format("lv{}", state.open_level));
         if (state.is_last) widget->child("label_open_level")->py(widget->child("label_open_level")->py() - 8);
         widget->child<Image>("img_icon")->texture(iconOf(state, info.potential_id(), info.nodes().list(place).node()));
         const int page_index = layer - 1;
@@ -389,7 +403,7 @@ void PotentialScene::drawNode(NodeView& view, int potential_id) {
             open_level->color(state.is_done ? kFullLevel : affordable ? COLOR_GREEN : COLOR_RED);
         }
     } else {
-        open_level->text(fmt::format("Lv.{}", state.open_level));
+        open_level->text(fmt::format("lv{}", state.open_level));
         open_level->color(COLOR_WHITE);
         level->text(LANG(state.can_active ? "CAN_ACTIVE" : "NOT_ACTIVED"));
         level->show();
@@ -400,9 +414,8 @@ void PotentialScene::drawNode(NodeView& view, int potential_id) {
                                                                 : "#ui/potential/box_normal.png");
     if (state.is_current) {
         if (!cur_node_flag) {
-            cur_node_flag = make<Image>("#ui/potential/current.png");
-            cur_node_flag->name("cur_node_flag")
-                .run(act::forever(act::sequence({act::scaleTo(0.6, 1.12), act::scaleTo(0.6, 1)})));
+            cur_node_flag = helper::animation::createByName("potential_current");
+            cur_node_flag->name("cur_node_flag");
         }
         if (cur_node_flag->parent() != view.widget) {
             if (cur_node_flag->parent()) cur_node_flag->removeFromParent();

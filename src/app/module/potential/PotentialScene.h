@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/Prelude.h"
@@ -94,6 +95,8 @@ private:
     Ref<TopBar> top_bar;
     Ref<Node> hero_panel;
     bool heroes_shown = false;
+    /// Where the holder's arrow rests between its nudges.
+    std::optional<Vec2> arrow_rest;
 };
 
 }  // namespace korvane
