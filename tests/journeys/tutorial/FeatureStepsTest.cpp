@@ -418,6 +418,17 @@ TEST_P(FeatureStep, ThePlayerBelowTheLevelMeetsNone) {
 
 class FeatureStepAside : public FeatureSteps<Journey> {};
 
+// The challenge hub steps its view one row to the right for each row before the step's own among its first four, so
+// that the world boss's row, the fourth, comes to the front.
+TEST_F(FeatureStepAside, TheChallengeHubBringsTheStepsRowToTheFrontOfItsView) {
+    arriveAt(named("WorldBoss"));
+    player.followTutorial("the challenge hub", [] { return director().scene()->name() == "ChallengeScene"; });
+    player.waitFor("the row's spotlight", [] { return static_cast<bool>(state::guide().getGuideLayer()->spotlit()); });
+    player.wait(0.5);
+    const auto row = state::guide().getGuideLayer()->spotlit()->worldBox();
+    EXPECT_NEAR(row.x, player.find<Node>("ChallengeScene/list")->worldBox().x, 1);
+}
+
 // The mission screen has a step of its own to point at a claim, but not the exercises' one, which it would end there.
 TEST_F(FeatureStepAside, TheMissionScreenLeavesTheExercisesStepToTheChallengeHub) {
     const auto& feature = named("Exercises");

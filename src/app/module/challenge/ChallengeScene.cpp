@@ -32,6 +32,8 @@ constexpr double kArrowSpread = 892;
 constexpr double kViewDelay = 0.3;
 constexpr double kSpotDelay = 0.6;
 constexpr int kInView = 3;
+/// The rows looked at for a tutorial step's own.
+constexpr int kRowsScanned = 4;
 constexpr double kIconScale = 0.6;
 constexpr Color kGreyText{80, 80, 80};
 
@@ -177,8 +179,9 @@ void ChallengeScene::bringIntoView() {
     }
     const auto target = std::ranges::find(rows, hub_step->scene, [](const ActivitiesRow& row) { return row->scene(); });
     if (target == rows.end()) return;
+    // One row to the right for each row before the step's own among the first four, which brings it to the front.
     const int place = static_cast<int>(target - rows.begin());
-    if (place > kInView - 1) dock->scrollToItem(place - (kInView - 1), 0);
+    if (const int steps = std::min(place, kRowsScanned); steps > 0) dock->scrollToItem(steps, 0);
     const auto cell = dock->cellAt(place);
     if (cell) guide.makeMask(*this, cell, {.delay = kSpotDelay, .is_last = hub_step->is_last});
 }
