@@ -10,6 +10,7 @@
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/ItemRow.h"
+#include "app/csv/rows/ItemTreasureRow.h"
 #include "app/face/LoginAccount.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
@@ -126,18 +127,26 @@ TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
     const auto before = owned(kChoiceBox);
     tapStack(kChoiceBox);
     player.tap("panel_cost/btn_use").expectShown("BagChose").wait(0.5);
-    // The first pick's frame glides onto its content in a tenth of a second, as every later one does.
-    const auto first_cell = player.find<Node>("BagChose/list_content/#1");
-    player.press("BagChose/list_content/#1");
-    director().input.release(first_cell->worldBox().center());
+    // The choice box opens in the eighth day's gift, with its own title and hint, and a slot for each content.
+    player.expectText("BagChose/txt_title", LANG("BAG_CHOSE_TITLE"));
+    EXPECT_FALSE(player.sees("BagChose/label_desc"));
+    const auto contents = csvPool(kChoiceBox).size();
+    EXPECT_TRUE(player.sees(fmt::format("BagChose/comm_item_bg{}", contents)));
+    // The frame waits for the first pick and glides onto it in a tenth of a second, as onto every later one.
+    EXPECT_FALSE(player.sees("BagChose/select_box"));
+    const auto first_icon = player.find<Node>("BagChose/comm_item_bg1/img_icon");
+    player.press("BagChose/comm_item_bg1/img_icon");
+    director().input.release(first_icon->worldBox().center());
     player.wait(0.05);
-    EXPECT_TRUE(player.find<Node>("BagChose/list_content/#1/img_select")->acting()) << "gliding";
+    const auto frame = player.find<Node>("BagChose/select_box");
+    EXPECT_TRUE(frame->acting()) << "gliding";
     player.wait(0.1);
-    EXPECT_FALSE(player.find<Node>("BagChose/list_content/#1/img_select")->acting());
+    EXPECT_FALSE(frame->acting());
+    EXPECT_NEAR(frame->worldBox().center().x, first_icon->worldBox().center().x, 2);
     const auto first = player.find<BagChose>("BagChose")->picked();
     EXPECT_TRUE(first);
     // Held, a content shows what it is; let go, it is the pick.
-    player.press("BagChose/list_content/#2/icon").wait(0.5);
+    player.press("BagChose/comm_item_bg2/img_icon").wait(0.5);
     snapshot("bag-choice-tip");
     player.release().expectGone("bubble");
     EXPECT_NE(player.find<BagChose>("BagChose")->picked(), first);

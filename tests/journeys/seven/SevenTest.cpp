@@ -141,6 +141,7 @@ TEST_P(SevenPictures, ARoleOnItsThirdDayTakesItsRewardsBuysItsSaleAndPicksItsGun
     this->snapshot("seven-gun-card");
     player.tapAt({40, 40}).wait(1);
     EXPECT_EQ(player.template find<SevenDayPreview>("SevenDayPreview")->selected(), 2);
+    this->snapshot("seven-gift");
     // The confirm leaves the day to the server, which says why it is too soon.
     const auto too_soon = sandbox::errorText(GameError_pb::ERROR_REWARD_CANNOT_GET);
     player.tap("SevenDayPreview/btn_ok")

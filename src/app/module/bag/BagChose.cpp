@@ -18,9 +18,9 @@
 namespace korvane {
 namespace {
 
-constexpr int kColumns = 5;
 constexpr double kTipDelay = 0.2;
 constexpr double kGlide = 0.1;
+constexpr int kSelectZ = 10;
 
 }  // namespace
 
@@ -31,48 +31,48 @@ BagChose::BagChose(BagChoseArgs args)
           removeFromParent();
       }) {
     name("BagChose");
-    const auto root = Layouts::loadJson(*this, "BagChose.csb");
+    // The choice box shares the eighth day's gift of the seven days: its fixed slots, and its title and hint.
+    const auto root = Layouts::loadJson(*this, "SevenDayPreview.csb");
     img_bg = root->child("img_bg");
+    for (const auto* hidden : {"label_desc", "chat_name_bg", "gantanhao"}) img_bg->child(hidden)->visible(false);
     img_bg->child<Text>("txt_title")->text(LANG("BAG_CHOSE_TITLE"));
     img_bg->child<Text>("label_hint")->setRich(LANG("BAG_CHOSE_TIPS"));
     img_bg->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     img_bg->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, &BagChose::onBtnOk));
-    const auto placeholder = img_bg->child<ListView>("list_content");
-    list_content = RecordView<int>::inPlaceOf(placeholder, [this](Widget& cell, const int& item_id, int place) {
-        const auto frame = cell.child("icon");
-        frame->removeAllChildren();
-        const auto icon = helper::component::createItemIcon(item_id, {.name = true});
-        helper::layout::addChildCenter(frame, icon);
-        // Held, the content shows what it is; let go, it is the pick, as a tap on its cell.
-        bubble(icon->child("img_icon"), helper::tip::item(item_id), {.delay = kTipDelay, .share = true});
-        const auto select = cell.child("img_select");
-        select->stop();
-        select->pos(frame->pos()).visible(chose_index == place);
-    });
-    list_content->columns(kColumns);
-    list_content->onTap([this](const int& item_id, int place) { pick(place, item_id); });
+    select_box = helper::component::createItemSelect();
+    select_box->name("select_box").zOrder(kSelectZ).visible(false);
+    select_box->pos(img_bg->toLocal(img_bg->worldBox().center()));
+    img_bg->addChild(select_box);
+    setContents();
+}
+
+void BagChose::setContents() {
     std::vector<int> contents;
     if (item_info) {
         for (const auto& row : csvPool(item_info->item_id())) contents.push_back(row->item_id());
     }
-    list_content->records(std::move(contents));
+    for (int place = 1;; ++place) {
+        const auto slot = img_bg->child<Widget>(fmt::format("comm_item_bg{}", place));
+        if (!slot) break;
+        const bool filled = place <= static_cast<int>(contents.size());
+        slot->visible(filled);
+        if (!filled) continue;
+        const int item_id = contents[place - 1];
+        const auto icon = helper::component::createItemIcon(item_id, {.name = true});
+        helper::layout::addChildCenter(slot, icon);
+        // Held, the content shows what it is; let go, it is the pick.
+        bubble(icon->child("img_icon"), helper::tip::item(item_id), {.delay = kTipDelay, .share = true});
+        icon->onTouch(ClickServices::tintClickHandler(
+            this, [this, place, item_id](Ref<Widget> touched) { pick(place, item_id, touched); }));
+    }
 }
 
-void BagChose::pick(int place, int item_id) {
-    // The frame glides from the last pick, where that one is still on screen; the first comes from the box's middle.
-    const auto last = chose_index ? list_content->cellAt(*chose_index) : Ref<Node>();
-    const auto worldOf = [](const Ref<Node>& node) { return node->parent()->toWorld(node->pos()); };
-    const auto from = last          ? std::optional(worldOf(last->child("img_select")))
-                      : chose_index ? std::nullopt
-                                    : std::optional(img_bg->worldBox().center());
+void BagChose::pick(int place, int item_id, Ref<Node> icon) {
     chose_index = place;
     select_item = item_id;
-    list_content->refill();
-    const auto cell = list_content->cellAt(place);
-    if (!cell || !from) return;
-    const auto select = cell->child("img_select");
-    const auto home = select->pos();
-    select->pos(select->parent()->toLocal(*from)).run(act::moveTo(kGlide, home));
+    const auto target = img_bg->toLocal(icon->worldBox().center());
+    select_box->stop();
+    select_box->visible(true).run(act::moveTo(kGlide, target));
 }
 
 void BagChose::onBtnOk(Ref<Widget> button) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/component/RecordView.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
 #include "app/global/Record.h"
@@ -20,12 +19,13 @@ public:
     std::optional<int> picked() const { return select_item; }
 
 private:
-    void pick(int place, int item_id);
+    void setContents();
+    void pick(int place, int item_id, Ref<Node> icon);
     void onBtnOk(Ref<Widget> button);
 
     Record<LogicMsg_pb::ItemInfo> item_info;
     Ref<Node> img_bg;
-    Ref<RecordView<int>> list_content;
+    Ref<Node> select_box;
     std::optional<int> chose_index;
     std::optional<int> select_item;
     Request<ConfigMsg_pb::MissionRewardList> use;
