@@ -110,6 +110,15 @@ TEST_P(EquipPictures, ASlotIsEnhancedRefinedComparedChangedAndTakenOff) {
 
     player.tap("equip_wash").wait(1);
     snapshot("equip-detail");
+    // A row is 214 wide and its two cells stand in its middle, 10 apart and 18 above its bottom edge.
+    const auto row = player.find<Node>("list/#0")->worldBox();
+    const auto left = player.find<Node>("list/#0/i")->worldBox();
+    const auto right = player.find<Node>("list/#1/i")->worldBox();
+    EXPECT_DOUBLE_EQ(player.find<Node>("list/#1")->worldBox().right() - row.x, 214);
+    EXPECT_DOUBLE_EQ(right.x - left.right(), 10);
+    EXPECT_DOUBLE_EQ(left.x - row.x, row.x + 214 - right.right());
+    EXPECT_DOUBLE_EQ(left.y - row.y, 18);
+    EXPECT_DOUBLE_EQ(row.height - left.height, 18);
     // The worn piece's ribbon carries its word.
     EXPECT_EQ(player.find<Image>("list/#1/ribbon")->picture().name, "ui/public/pay_double.png");
     player.expectShown("list/#1/ribbon/word");

@@ -66,6 +66,7 @@ private:
     void initEquip();
     void initShiPin();
     void showTabItems();
+    static void placeInRow(Node& frame, const Widget& cell, int column);
     void fillCell(Widget& cell, const Cell& record, int place) const;
     void onItemClick(const Cell& record, int place);
     /// Glides the selection frame to the cell of the place.

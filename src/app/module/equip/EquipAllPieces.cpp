@@ -46,10 +46,15 @@ using namespace workshop;
 
 constexpr int kCompareZ = 100;
 constexpr int kGridColumns = 2;
+/// The cells of a row stand together in its middle, this far apart.
+constexpr double kCellGap = 10;
 constexpr int kLeastRows = 10;
 constexpr double kSelectGlide = 0.1;
 constexpr int kGliderZ = kFrontLayerZ;
 constexpr double kRibbonTurn = -47;
+/// The ribbon's middle stands this far in from the cell's upper left corner, so that its word stays inside the list
+/// on the first row, which starts at the list's top edge.
+constexpr double kRibbonInset = 26;
 constexpr Vec2 kBadgeOffset{-10, -10};
 
 void setNodeGray(Ref<Node> node, bool grey) {
@@ -103,9 +108,19 @@ void EquipAll::showTabItems() {
     grid->records(std::move(cells));
 }
 
+void EquipAll::placeInRow(Node& frame, const Widget& cell, int column) {
+    // The row's cells are a group centred across the row, rather than each in the middle of its own part of it.
+    const double width = frame.size().width;
+    const double row = cell.size().width * kGridColumns;
+    const double group = width * kGridColumns + kCellGap * (kGridColumns - 1);
+    const double x = (row - group) / 2 + width / 2 + column * (width + kCellGap) - column * cell.size().width;
+    frame.pos({x, frame.pos().y});
+}
+
 void EquipAll::fillCell(Widget& cell, const Cell& record, int place) const {
     const auto frame = cell.child<Image>("i");
     frame->removeAllChildren();
+    placeInRow(*frame, cell, place % kGridColumns);
     if (selected_place == place)
         helper::layout::addChildCenter(frame, helper::component::createItemSelect()->name("select"));
     RedManager::addRed(Ref<Node>(&cell), false);
@@ -121,7 +136,7 @@ void EquipAll::fillCell(Widget& cell, const Cell& record, int place) const {
     }
     if (record.worn) {
         const auto ribbon = frame->add<Image>("ui/public/pay_double.png");
-        ribbon->name("ribbon").rotation(kRibbonTurn).pos({18, frame->size().height - 14}).zOrder(5);
+        ribbon->name("ribbon").rotation(kRibbonTurn).pos({kRibbonInset, frame->size().height - kRibbonInset}).zOrder(5);
         helper::layout::addChildCenter(ribbon, make<Image>("ui/font/equip_on.png")->name("word"));
     } else {
         state::red().checkRed(Ref<Node>(&cell),
