@@ -2,6 +2,8 @@
 // changed, taken off once in vain and once for good, composed into and an accessory starred up, with the sandbox's
 // records to match.
 
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "app/comm/EquipRules.h"
@@ -110,15 +112,6 @@ TEST_P(EquipPictures, ASlotIsEnhancedRefinedComparedChangedAndTakenOff) {
 
     player.tap("equip_wash").wait(1);
     snapshot("equip-detail");
-    // A row is 214 wide and its two cells stand in its middle, 10 apart and 18 above its bottom edge.
-    const auto row = player.find<Node>("list/#0")->worldBox();
-    const auto left = player.find<Node>("list/#0/i")->worldBox();
-    const auto right = player.find<Node>("list/#1/i")->worldBox();
-    EXPECT_DOUBLE_EQ(player.find<Node>("list/#1")->worldBox().right() - row.x, 214);
-    EXPECT_DOUBLE_EQ(right.x - left.right(), 10);
-    EXPECT_DOUBLE_EQ(left.x - row.x, row.x + 214 - right.right());
-    EXPECT_DOUBLE_EQ(left.y - row.y, 18);
-    EXPECT_DOUBLE_EQ(row.height - left.height, 18);
     // The worn piece's ribbon carries its word.
     EXPECT_EQ(player.find<Image>("list/#1/ribbon")->picture().name, "ui/public/pay_double.png");
     player.expectShown("list/#1/ribbon/word");
@@ -389,4 +382,28 @@ TEST_P(EquipPictures, AGunsStarUpEndsTheEnhancingStepOfAGunEnhancedFarEnough) {
 }
 
 }  // namespace
+class EquipRows : public Journey, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, EquipRows, testing::Values("left", "right"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(EquipRows, StandTwoCellsTogetherInTheMiddleTenApartAndEighteenAboveTheBottomInEitherEdition) {
+    config().game.STRING_ORDER = GetParam();
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    player.tap("equip_head_bg").expectShown("EquipAll").wait(1);
+    player.tap("equip_wash").wait(1);
+    auto cells = std::array{player.find<Node>("list/#0"), player.find<Node>("list/#1")};
+    if (cells[0]->worldBox().x > cells[1]->worldBox().x) std::swap(cells[0], cells[1]);
+    const auto row_x = cells[0]->worldBox().x;
+    const auto row = cells[0]->worldBox();
+    const auto left = cells[0]->child("i")->worldBox();
+    const auto right = cells[1]->child("i")->worldBox();
+    EXPECT_DOUBLE_EQ(cells[1]->worldBox().right() - row_x, 214);
+    EXPECT_DOUBLE_EQ(right.x - left.right(), 10);
+    EXPECT_DOUBLE_EQ(left.x - row_x, row_x + 214 - right.right());
+    EXPECT_DOUBLE_EQ(left.y - row.y, 18);
+    EXPECT_DOUBLE_EQ(row.height - left.height, 18);
+}
+
 }  // namespace korvane
