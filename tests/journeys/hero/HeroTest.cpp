@@ -21,6 +21,8 @@
 #include "app/module/hero/HeroListLayer.h"
 #include "app/net/MsgCenter.h"
 #include "engine/audio/Audio.h"
+#include "engine/widget/Bar.h"
+#include "engine/widget/CellView.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/core/Refusal.h"
@@ -433,4 +435,38 @@ TEST_F(HeroJourney, ThePowerNeededForTheNextTitleIsRedOnlyWhileTheTeamLacksIt) {
 }
 
 }  // namespace
+struct FeedingEdition {
+    const char* order;
+    engine::Bar::From bar;
+};
+
+class FeedingBlocks : public Journey, public testing::WithParamInterface<FeedingEdition> {};
+
+INSTANTIATE_TEST_SUITE_P(, FeedingBlocks,
+                         testing::Values(FeedingEdition{"left", engine::Bar::From::Left},
+                                         FeedingEdition{"right", engine::Bar::From::Right}),
+                         [](const auto& info) { return std::string(info.param.order); });
+
+TEST_P(FeedingBlocks, ComeInOneAfterAnotherFromTheRightAndFillTheirBarsFromTheEditionsStart) {
+    config().game.STRING_ORDER = GetParam().order;
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    Router::openPopup(HeroExpArgs{});
+    // The blocks wait their turns hidden, a little to the right, and come a twentieth of a second apart. They are
+    // made once the frame has popped in.
+    player.expectShown("HeroExp").wait(0.3);
+    const auto list = player.find<engine::CellView>("BagExp/img_bg/scrollview");
+    player.waitFor("the blocks", [&] { return static_cast<bool>(list->cellAt(1)); });
+    const auto first = list->cellAt(0);
+    const auto second = list->cellAt(1);
+    const double waiting_at = first->pos().x;
+    EXPECT_FALSE(first->visible());
+    player.waitFor("the first block", [&] { return first->visible(); });
+    EXPECT_FALSE(second->visible()) << "the second comes a twentieth later";
+    player.waitFor(
+        "the second block", [&] { return second->visible(); }, 0.07);
+    player.wait(0.5);
+    EXPECT_DOUBLE_EQ(first->pos().x, waiting_at - 10);
+    EXPECT_EQ(first->child<engine::Bar>("loading")->from(), GetParam().bar);
+}
+
 }  // namespace korvane

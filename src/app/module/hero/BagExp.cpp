@@ -35,6 +35,7 @@
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Runtime.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -51,8 +52,15 @@ constexpr double kHoldStep = 0.2;
 constexpr double kBatchDoubling = 2000;
 constexpr Color kFullText{255, 255, 0};
 constexpr Color kFullTint{180, 180, 180};
+/// The percent's size, and the larger one of the word for full in the right-to-left edition.
+constexpr double kPercentSize = 16;
+constexpr double kFullSizeRightToLeft = 18;
 constexpr int kHeroGuide = 133;
 constexpr int kCarrierGuide = 146;
+constexpr double kEnterFirst = 0.15;
+constexpr double kEnterStep = 0.05;
+constexpr double kEnterSlide = 0.1;
+constexpr Vec2 kEnterFrom{10, 0};
 
 bool isHero(ItemTypes kind) {
     return kind == ConfigMsg_pb::ITEM_TYPE_HERO_EXP;
@@ -185,13 +193,13 @@ void BagExp::showLeft() {
 void BagExp::createList() {
     const auto placeholder = root->child<ScrollView>("img_bg/scrollview");
     const auto model = root->child<Widget>("img_bg/panel_template");
-    list =
-        Blocks::inPlaceOf(placeholder, model, [this](Widget& block, const Unit& unit, int) { fillBlock(block, unit); });
+    list = Blocks::inPlaceOf(placeholder, model,
+                             [this](Widget& block, const Unit& unit, int place) { fillBlock(block, unit, place); });
     list->columns(2);
     list->records(units());
 }
 
-void BagExp::fillBlock(Widget& block, const Unit& listed) {
+void BagExp::fillBlock(Widget& block, const Unit& listed, int place) {
     const auto latest_record = latest.find(listed.id);
     const Unit& unit = latest_record == latest.end() ? listed : latest_record->second;
     block.state<std::int64_t>() = unit.id;
@@ -203,13 +211,30 @@ void BagExp::fillBlock(Widget& block, const Unit& listed) {
     const bool is_hero = isHero(item_type);
     avatar->anchor({0.5, is_hero ? 1.0 : 0.5}).pos(frame.width / 2, is_hero ? frame.height : frame.height / 2);
     avatar->scale(is_hero ? fit : unit.picture_scale);
+    block.child<Bar>("loading")->from(ISLEFT() ? Bar::From::Left : Bar::From::Right);
     block.onTouch(handler(&long_toucher, &LongToucher::listen));
     updateBlockLevelExp(block, unit, true);
     auto& guide = state::guide();
     const bool spot = (isHero(item_type) && guide.checkGuide(kHeroGuide) == kHeroGuide &&
                        unit.level <= state::player().getPlayerInfo().level()) ||
                       (isCarrier(item_type) && guide.checkGuide(kCarrierGuide) == kCarrierGuide);
-    if (spot) guide.makeMask(*this, Ref<Widget>(&block), {.is_last = true});
+    // A spotlit block stands still under its spotlight.
+    if (spot) {
+        guide.makeMask(*this, Ref<Widget>(&block), {.is_last = true});
+        return;
+    }
+    enterBlock(block, place);
+}
+
+void BagExp::enterBlock(Node& block, int place) {
+    if (blocks_entered) return;
+    if (!entrance.active()) entrance = runtime().scheduler.after(this, 0, [this] { blocks_entered = true; });
+    // The blocks come one after another, each sliding in a little from the right.
+    const Vec2 home = block.pos();
+    block.stop();
+    block.hide().pos(home + kEnterFrom);
+    block.run(act::sequence(
+        {act::delay(kEnterFirst + kEnterStep * (place + 1)), act::show(), act::moveTo(kEnterSlide, home)}));
 }
 
 void BagExp::updateBlockLevelExp(Widget& block, const Unit& unit, bool first_fill) {
@@ -233,6 +258,7 @@ void BagExp::updateBlockLevelExp(Widget& block, const Unit& unit, bool first_fil
     helper::component::progressTo(bar, gained, percent);
     const auto label = block.child<Text>("label_percent");
     if (full) {
+        label->fontSize(ISLEFT() ? kPercentSize : kFullSizeRightToLeft);
         label->text(LANG("EXP_FULL")).color(kFullText);
         block.color(kFullTint);
         if (!first_fill && state.level != level) {
@@ -240,6 +266,7 @@ void BagExp::updateBlockLevelExp(Widget& block, const Unit& unit, bool first_fil
             long_toucher.stop();
         }
     } else {
+        label->fontSize(kPercentSize);
         label->text(fmt::format("{}/{}", exp, need)).color(kWhite);
         block.color(kWhite);
     }

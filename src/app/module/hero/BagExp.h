@@ -60,7 +60,8 @@ private:
     int levelNeed(int level) const;
     int containNum() const;
     void createList();
-    void fillBlock(Widget& block, const Unit& unit);
+    void fillBlock(Widget& block, const Unit& unit, int place);
+    void enterBlock(Node& block, int place);
     void updateBlockLevelExp(Widget& block, const Unit& unit, bool first_fill);
     Ref<Widget> blockOf(std::int64_t id);
     bool useProcess(Ref<Widget> block, double held_ms);
@@ -88,6 +89,9 @@ private:
     Request<Reply, std::int64_t> level_up;
     Ref<Panel> root;
     Ref<Blocks> list;
+    /// Whether the blocks of the opening have been made; those made later, as the list scrolls, stand at once.
+    bool blocks_entered = false;
+    Timer entrance;
 };
 
 }  // namespace korvane
