@@ -83,11 +83,10 @@ void BagCompise::onEnter() {
         left->pushText(fmt::format("{} {}", LANG("EQUIP_SCORE_3"),
                                    LANG(fmt::format("QUALITY_NAME_{}", quality(options.left.item_id())))));
         left->pushText(LANG("BASE_ATTRS"), {.marker = true});
-        bool stripe = true;
-        for (const auto& [type, line] : result.left.groups[0]) {
-            left->pushText(fmt::format("<o>{}: <w>{}", helper::logic::attributeName(type), exact(line.num)),
-                           {.stripe = stripe});
-            stripe = false;
+        // The worn piece lists its row's base attributes as the row has them, the first on a stripe.
+        for (const auto& attr : equip_display::baseAttributes(options.left, slot, level)) {
+            left->pushText(fmt::format("<o>{}: <w>{}", helper::logic::attributeName(attr.type), exact(attr.value)),
+                           {.stripe = attr.place == 1});
         }
         left->pushText(LANG("RANDOM_PROPERTY"), {.marker = true});
         const auto tag = equip_display::levelTag(options.left.equip_info().refine_lv());
@@ -127,14 +126,14 @@ void BagCompise::onEnter() {
         }
     } else {
         left->pushText(LANG("BASE_ATTRS") + LANG("BAG_COMPISE_TEXT_2"), {.marker = true});
-        int i = 0;
-        for (const auto& [type, line] : result.left.groups[2]) {
-            left->pushText(fmt::format("<o>{}: <w>{}{}", helper::logic::attributeName(type), exact(line.num),
-                                       line.kind == 3 ? "%" : ""),
-                           {.stripe = ++i % 2 == 1});
+        // The worn accessory lists its row's flat bonuses and then its percent ones, each striped by its column.
+        for (const auto& attr : equip_display::specialAttributes(options.left)) {
+            left->pushText(fmt::format("<o>{}: <w>{}{}", helper::logic::attributeName(attr.type), exact(attr.value),
+                                       attr.kind == 3 ? "%" : ""),
+                           {.stripe = attr.place % 2 == 1});
         }
         right->pushText(LANG("BASE_ATTRS") + LANG("BAG_COMPISE_TEXT_3"), {.marker = true});
-        i = 0;
+        int i = 0;
         for (const auto& line : randomLines(result.right)) {
             const bool percent = line.kind == 3;
             right->pushText(

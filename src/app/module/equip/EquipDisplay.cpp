@@ -36,27 +36,9 @@ void add(CompareGroup& group, int type, double value, int lv, int kind) {
 }
 
 void gather(CompareSide& side, const ItemInfo& piece, int slot, int slot_level) {
-    const auto row = csv<EquipRow>(piece.item_id());
-    if (!row) return;
-    const int quality = qualityOf(piece);
-    for (const auto& [type, value] : {std::pair{row->base_attr(), row->base_attr_value()},
-                                      std::pair{row->base_attr_2(), row->base_attr_value_2()}}) {
-        if (type == 0) continue;
-        const int bonus =
-            slot <= EquipRules::kRegularSlots ? EquipRules::slotBonus(slot, slot_level, type, quality) : 0;
-        add(side.groups[0], type, value + bonus, 0, 1);
-    }
+    for (const auto& attr : baseAttributes(piece, slot, slot_level)) add(side.groups[0], attr.type, attr.value, 0, 1);
     if (slot > EquipRules::kRegularSlots) {
-        for (const auto& [type, value] : {std::pair{row->special_absolute_type1(), row->special_absolute_value1()},
-                                          std::pair{row->special_absolute_type2(), row->special_absolute_value2()}}) {
-            if (value > 0) add(side.groups[2], type, value, 0, 2);
-        }
-        for (const auto& [type, value] : {std::pair{row->special_type1(), row->special_value1()},
-                                          std::pair{row->special_type2(), row->special_value2()},
-                                          std::pair{row->special_type3(), row->special_value3()},
-                                          std::pair{row->special_type4(), row->special_value4()}}) {
-            if (value > 0) add(side.groups[2], type, value / double{kPercentUnit}, 0, 3);
-        }
+        for (const auto& attr : specialAttributes(piece)) add(side.groups[2], attr.type, attr.value, 0, attr.kind);
         return;
     }
     for (const auto& attr : piece.equip_info().attrs().list())
@@ -73,6 +55,45 @@ std::string number(double value) {
 }
 
 }  // namespace
+
+std::vector<RowAttribute> baseAttributes(const ItemInfo& piece, int slot, int slot_level) {
+    std::vector<RowAttribute> found;
+    const auto row = csv<EquipRow>(piece.item_id());
+    if (!row) return found;
+    const int quality = qualityOf(piece);
+    int place = 0;
+    for (const auto& [type, value] : {std::pair{row->base_attr(), row->base_attr_value()},
+                                      std::pair{row->base_attr_2(), row->base_attr_value_2()}}) {
+        ++place;
+        if (type == 0) continue;
+        const int bonus =
+            slot <= EquipRules::kRegularSlots ? EquipRules::slotBonus(slot, slot_level, type, quality) : 0;
+        found.push_back({.type = type, .value = static_cast<double>(value) + bonus, .kind = 1, .place = place});
+    }
+    return found;
+}
+
+std::vector<RowAttribute> specialAttributes(const ItemInfo& piece) {
+    std::vector<RowAttribute> found;
+    const auto row = csv<EquipRow>(piece.item_id());
+    if (!row) return found;
+    int place = 0;
+    for (const auto& [type, value] : {std::pair{row->special_absolute_type1(), row->special_absolute_value1()},
+                                      std::pair{row->special_absolute_type2(), row->special_absolute_value2()}}) {
+        ++place;
+        if (value > 0) found.push_back({.type = type, .value = static_cast<double>(value), .kind = 2, .place = place});
+    }
+    place = 0;
+    for (const auto& [type, value] : {std::pair{row->special_type1(), row->special_value1()},
+                                      std::pair{row->special_type2(), row->special_value2()},
+                                      std::pair{row->special_type3(), row->special_value3()},
+                                      std::pair{row->special_type4(), row->special_value4()}}) {
+        ++place;
+        if (value > 0)
+            found.push_back({.type = type, .value = value / double{kPercentUnit}, .kind = 3, .place = place});
+    }
+    return found;
+}
 
 bool betterPiece(const ItemInfo& a, const ItemInfo& b) {
     const auto key = [](const ItemInfo& piece) {

@@ -46,6 +46,20 @@ struct Comparison {
     CompareSide left;
     CompareSide right;
 };
+/// One attribute of a piece's row as the row gives it, before lines of one type are summed: `place` counts from 1
+/// among the row's columns of its kind (the two base columns, the two flat and the four percent special ones).
+struct RowAttribute {
+    int type = 0;
+    double value = 0;
+    /// 1 base, 2 flat special, 3 percent special.
+    int kind = 1;
+    int place = 1;
+};
+/// The base attributes in the row's order, each with the bonus of the slot at that level (none for accessories).
+std::vector<RowAttribute> baseAttributes(const LogicMsg_pb::ItemInfo& piece, int slot, int slot_level);
+/// An accessory's special attributes in the row's order: the flat ones, then the percent ones in percent.
+std::vector<RowAttribute> specialAttributes(const LogicMsg_pb::ItemInfo& piece);
+
 /// Values both pieces as if worn in the worn piece's slot at its level, and sets the candidate's differences.
 Comparison compare(const LogicMsg_pb::ItemInfo& worn, const LogicMsg_pb::ItemInfo& candidate, int slot_level);
 /// "<g>↑3", "" or "<r>↓2", with "%" behind a shown percent.

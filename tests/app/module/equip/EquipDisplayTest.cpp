@@ -35,6 +35,28 @@ protected:
                              {"special_absolute_type1", 1},
                              {"special_absolute_value1", 40}});
         tables.add("equip", {{"id", 8002}, {"equip_pos", 5}, {"special_type1", 6}, {"special_value1", 400}});
+        // Health before defence, twice defence, and an accessory whose first columns are empty.
+        tables.add("item", {{"item_id", 7105}, {"quality", 20}});
+        tables.add("item", {{"item_id", 7106}, {"quality", 20}});
+        tables.add("item", {{"item_id", 8003}, {"quality", 10}});
+        tables.add("equip", {{"id", 7105},
+                             {"equip_pos", 1},
+                             {"base_attr", 5},
+                             {"base_attr_value", 200},
+                             {"base_attr_2", 2},
+                             {"base_attr_value_2", 100}});
+        tables.add("equip", {{"id", 7106},
+                             {"equip_pos", 1},
+                             {"base_attr", 2},
+                             {"base_attr_value", 100},
+                             {"base_attr_2", 2},
+                             {"base_attr_value_2", 50}});
+        tables.add("equip", {{"id", 8003},
+                             {"equip_pos", 5},
+                             {"special_absolute_type2", 3},
+                             {"special_absolute_value2", 30},
+                             {"special_type3", 7},
+                             {"special_value3", 150}});
         tables.add("equip_pos_up", {{"pos", 1}, {"lv", 3}, {"phy_def_20", 6}, {"max_hp_20", 11}, {"phy_def_30", 7}});
         tables.load();
     }
@@ -121,6 +143,33 @@ TEST_F(EquipDisplayTest, AccessoriesCompareTheirSpecialBonusesOnly) {
     EXPECT_EQ(result.left.groups[2].at(6).num, 2.5);
     EXPECT_EQ(result.right.groups[2].at(6).add, 4 - 2.5);
     EXPECT_EQ(result.right.groups[2].at(1).add, -40);
+}
+
+TEST_F(EquipDisplayTest, TheWornPiecesRowAttributesKeepTheRowsOrderAndColumnsApart) {
+    struct Case {
+        ItemInfo piece;
+        int slot;
+        std::vector<std::tuple<int, double, int, int>> expected;  // type, value, kind, place
+    };
+    const auto listed = [](const std::vector<RowAttribute>& attrs) {
+        std::vector<std::tuple<int, double, int, int>> found;
+        for (const auto& attr : attrs) found.emplace_back(attr.type, attr.value, attr.kind, attr.place);
+        return found;
+    };
+    const std::vector<Case> cases{
+        // Health first as the row has it, each with the slot's bonus of its quality.
+        {piece(7105, 40), 1, {{5, 211, 1, 1}, {2, 106, 1, 2}}},
+        // Two columns of one type stay two lines.
+        {piece(7106, 40), 1, {{2, 106, 1, 1}, {2, 56, 1, 2}}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(listed(baseAttributes(each.piece, each.slot, 3)), each.expected) << each.piece.item_id();
+    }
+    // The second flat column and the third percent one keep their places, which stripe the lines.
+    EXPECT_EQ(listed(specialAttributes(msg("item_id: 8003"))),
+              (std::vector<std::tuple<int, double, int, int>>{{3, 30, 2, 2}, {7, 1.5, 3, 3}}));
+    EXPECT_EQ(listed(specialAttributes(msg("item_id: 8001"))),
+              (std::vector<std::tuple<int, double, int, int>>{{1, 40, 2, 1}, {6, 2.5, 3, 1}}));
 }
 
 TEST(EquipDisplay, LevelTagsAndAccessoryStars) {
