@@ -232,7 +232,7 @@ const MainAction kCity[] = {
      .figures = {{"panel_up/#0/img_title/text",
                   [](MainActions& game) {
                       const auto medal = game.hero().medals().list(0);
-                      return fmt::format("{} Lv.{}", csv<MedalRow>(medal.item_id())->medal_name(), medal.lv());
+                      return fmt::format("{}(Lv.{})", csv<MedalRow>(medal.item_id())->medal_name(), medal.lv());
                   }}}},
     {.screen = "PetFight",
      .way = "tap img_pet\nwait 1\ntap btn_fight\nwait 1",
@@ -1336,7 +1336,7 @@ const MainAction kShown[] = {
      .act = "tap talent_item_3001\nwait 0.5\ntap ActiveBtn\nwait 0.5",
      .figures = {{"TalentScene/Title",
                   [](MainActions& game) { return csv<MercenaryRow>(game.hero().mercenary_id())->name(); }},
-                 {"TalentScene/Lv", [](MainActions& game) { return fmt::format("Lv.{}", game.hero().level()); }}}},
+                 {"TalentScene/Lv", [](MainActions& game) { return fmt::format("LV{}", game.hero().level()); }}}},
     // The time-limited medals: the one in use counts down to its end, and the rest keep the time that they have left.
     {.screen = "MedalScene",
      .way = "tap img_hero\nscene HeroScene\nwait 2",
