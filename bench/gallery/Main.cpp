@@ -230,6 +230,9 @@ int main(int argc, char** argv) try {
         std::printf("Layout faults by rule: %s\n", rules.c_str() + 2);
         const auto loaded = std::ranges::count_if(checked.all_layouts,
                                                   [&](const auto& file) { return checked.layouts.contains(file); });
+        for (const auto& file : checked.all_layouts) {
+            if (!checked.layouts.contains(file)) std::printf("No screen or state loads %s\n", file.c_str());
+        }
         std::printf(
             "%zu screens and %zu states in %zu looks, %td of %zu layouts, %s labels and controls checked, %zu "
             "faults\n",
