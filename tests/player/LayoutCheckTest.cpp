@@ -358,6 +358,12 @@ TEST_F(LayoutCheckTest, LetsPassWhatLooksLikeThoseFaults) {
               <Button picture="grey.png" size="120,60" pos="300,300"/></ScrollView>
             <Button picture="green.png" size="50,60" anchor="left" pos="240,300"/>)",
          {}},
+        {"a button of a strip in a list's last row, cut by the list's edge, over a button below the list",
+         R"(<ListView size="300,200" pos="300,300" clip="true"><Panel size="300,170"/>
+              <ListView direction="horizontal" size="300,100"><Button picture="grey.png" size="80,80"/></ListView>
+            </ListView>
+            <Button picture="green.png" size="300,60" pos="300,170"/>)",
+         {}},
         {"a button with a fifth of it under a touchable panel",
          R"(<Button picture="grey.png" size="120,60" pos="300,300"/><Panel size="24,60" anchor="left" pos="240,300" touchable="true"/>)",
          {}},

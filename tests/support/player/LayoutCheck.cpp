@@ -592,7 +592,10 @@ private:
     /// A tap at the control's centre, or on more than a quarter of it, reaches another.
     void reached(const Ref<Node>& control) {
         auto box = control->worldBox().intersection(windowOf(control).box);
-        if (const auto view = scrollerAround(control, root)) box = box.intersection(view->worldBox());
+        // Each view that scrolls around it cuts it, as a strip in a list's row that the list's edge cuts.
+        for (auto view = scrollerAround(control, root); view; view = scrollerAround(view, root)) {
+            box = box.intersection(view->worldBox());
+        }
         if (box.empty()) return;
         const auto order = director().touchOrder();
         if (const auto taker = takerOfTap(control, order, box.center())) {
