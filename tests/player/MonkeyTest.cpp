@@ -139,6 +139,10 @@ TEST_F(MonkeyTest, SeldomPressesBackOnceBackHasAskedItSomething) {
     Monkey(script, 6, transcript).play(400);
     EXPECT_GE(asked, 1);
     EXPECT_LE(asked, 8);
+    // Long after every control is worn out, still seldom: each question may be one whether to quit, and each quit a
+    // fresh start of the game.
+    Monkey(script, 6, transcript).play(3000);
+    EXPECT_LE(asked, 20);
 }
 
 TEST_F(MonkeyTest, PlaysItsOpeningAgainWhenTheGameStartsAfresh) {

@@ -24,6 +24,11 @@ constexpr int kMisdeeds = 1'000'000;
 constexpr int kTally = 10'000;
 /// The novelty below which no control of a screen tempts a player any more: each has been used this often.
 constexpr double kWorn = 1.0 / (1 + 12);
+/// The chances of a press of the back key at a step: on a screen with something left to try, on one worn out, and
+/// once the key has been seen to ask something rather than lead back.
+constexpr double kBack = 0.015;
+constexpr double kBackWhenWorn = 0.2;
+constexpr double kBackThatAsks = 0.0015;
 
 std::string keysLine(Random& random) {
     static const std::string kTexts[] = {
@@ -121,11 +126,13 @@ void Monkey::look() {
 void Monkey::act() {
     if (director().input.focus() && random.chance(0.8)) return perform(keysLine(random));
     // A player who has tried all that a screen offers leaves it, rather than tapping it through again. One who has
-    // found that the back key asks him something, such as whether to quit, rather than leading back, seldom uses it.
+    // found that the back key asks him something, such as whether to quit, rather than leading back, seldom uses it,
+    // however worn the screen: he leaves by its own buttons. Otherwise the quits, and the fresh starts that follow
+    // them, would grow with the length of a run, as more and more screens wear out.
     const bool worn = !controls.empty() && std::ranges::all_of(controls, [this](const Control& control) {
         return novelty(control) < kWorn;
     });
-    if (random.chance((worn ? 0.2 : 0.015) * (back_asks ? 0.1 : 1))) {
+    if (random.chance(back_asks ? kBackThatAsks : worn ? kBackWhenWorn : kBack)) {
         before_back.emplace();
         for (const auto& control : controls) before_back->push_back(control.path);
         return perform("back");
