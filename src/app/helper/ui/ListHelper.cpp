@@ -112,8 +112,10 @@ void arrowBelowListView(Ref<ScrollView> list, const BelowArrow& look) {
         return;
     }
     const auto arrow = make<Image>(std::string(look.picture));
-    // The view gives up a strip at its foot, keeping its top where it was, and the arrow bobs in that strip.
-    const double room = arrow->size().width + kArrowGap;
+    // The view gives up a strip at its foot, keeping its top where it was, and the arrow bobs in that strip: it rests
+    // a gap below the rows and bobs downwards, away from them, so that it never rises onto the lowest row.
+    const double length = arrow->size().width;
+    const double room = length + kArrowGap + kArrowBob;
     const auto view = list->size();
     const auto anchor = list->anchor();
     const double top = list->pos().y + view.height * (1 - anchor.y);
@@ -122,8 +124,8 @@ void arrowBelowListView(Ref<ScrollView> list, const BelowArrow& look) {
     list->jumpToPercent(0);
     const double foot = top - list->size().height;
     const double middle = list->pos().x + view.width * (0.5 - anchor.x);
-    arrow->name("list_arrow").tag(kArrowTag).pos({middle, foot - room / 2}).rotation(look.rotation);
-    arrow->run(action::createMoveBackAction(Vec2(0, 5), 0.5));
+    arrow->name("list_arrow").tag(kArrowTag).pos({middle, foot - kArrowGap - length / 2}).rotation(look.rotation);
+    arrow->run(action::createMoveBackAction(Vec2(0, -kArrowBob), 0.5));
     list->parent()->addChild(arrow, list->zOrder() + 1);
     list->bounced.connect(arrow, [arrow](ScrollView::Edge edge) {
         // Hidden rather than gone, so that a list filled again does not give up a second strip.

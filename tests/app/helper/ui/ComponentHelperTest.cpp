@@ -43,16 +43,21 @@ TEST_F(ComponentHelperTest, AListScrollsToItemsAndLosesItsArrowAtTheFarEnd) {
 
 TEST_F(ComponentHelperTest, AColumnsArrowBobsUnderItsRowsAndTheColumnKeepsItsTop) {
     const auto list = listOf(10, ScrollView::Direction::Vertical);
-    const auto top = list->worldBox().top();
+    const auto before = list->worldBox();
     arrowBelowListView(list);
     arrowBelowListView(list);
     player.wait(1).expectShown("list_arrow");
     const auto arrow = scene->childByTag(17823921);
     ASSERT_TRUE(arrow);
-    EXPECT_NEAR(list->worldBox().top(), top, 0.01);
+    EXPECT_NEAR(list->worldBox().top(), before.top(), 0.01);
     EXPECT_LT(list->size().height, 300);
     EXPECT_GT(list->size().height, 250);
-    EXPECT_LE(arrow->worldBox().top(), list->worldBox().y + 0.01);
+    // All through its bob, below the rows and within the strip that they gave up.
+    for (int moment = 0; moment < 8; ++moment) {
+        player.wait(0.125);
+        EXPECT_LE(arrow->worldBox().top(), list->worldBox().y + 0.01) << moment;
+        EXPECT_GE(arrow->worldBox().y, before.y - 0.01) << moment;
+    }
     player.wheel("list", -2000).wait(1).expectGone("list_arrow");
     arrowBelowListView(list);
     EXPECT_LT(list->size().height, 300);
