@@ -1,5 +1,7 @@
 #include "app/module/gift/GiftSelectLayer.h"
 
+#include <string>
+
 #include "app/comm/SocialRules.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
@@ -22,8 +24,6 @@ namespace korvane {
 namespace {
 
 constexpr Vec2 kIconPlace{130, 180};
-/// Leaves room for the diamond in front of the price.
-constexpr auto kPriceFormat = "       {}";
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void GiftSelectLayer::addGift(const LogicMsg_pb::FriendGiftInfo& gift) {
     card->child<Text>("Info")->setRich(LANG("GIFTSYSTEM_BOX_INFO", {{"num", gift.send_score()}}));
     card->child<Text>("Info2")->setRich(LANG("GIFTSYSTEM_BOX_INFO2", {{"num", gift.recv_score()}}));
     const auto button = card->child<Button>("Button");
-    button->title(fmt::format(kPriceFormat, gift.point()));
+    button->title(std::to_string(gift.point()));
     const int gift_id = gift.id();
     button->onTouch(ClickServices::commClickHandler(this, [this, gift_id](Ref<Widget> sender) {
         send_request.send(PROTO<Base_pb::Int64IDValue>(target.account_id(), gift_id), {}, sender);
