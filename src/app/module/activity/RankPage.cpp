@@ -59,6 +59,7 @@ void RankPage::showPowerPrize() {
     if (const auto item = csv<ItemRow>(prize)) {
         const auto name = root->child<Text>("txt_item_t");
         name->show();
+        root->child("img_item_t_bg")->show();
         name->setRich(helper::logic::inQualityColor(item->quality(), item->name()));
     }
 }
