@@ -1,4 +1,6 @@
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/face/Router.h"
 #include "app/helper/links/EventArgs.h"
@@ -18,7 +20,7 @@ void openEventTab(support::Game& game, std::string_view key) {
 }  // namespace
 
 /// The states of the events and the welfare screen that only a player's taps reach: the sign-in draw's wheel, the
-/// lucky wheel's page and the exchange page of the events hub.
+/// lucky wheel's page, the exchange page and each other kind of page of the events hub.
 void addEventSamples(ScreenSamples& samples) {
     samples.state({.screen = korvane::WelfareArgs::kScreen,
                    .name = "draw",
@@ -36,6 +38,15 @@ void addEventSamples(ScreenSamples& samples) {
     samples.state({.screen = korvane::ActivityArgs::kScreen, .name = "exchange", .play = [](support::Game& game) {
                        openEventTab(game, "ITEM_EXCHANGE");
                    }});
+    // Each of the hub's other kinds of page.
+    for (const auto& [name, key] :
+         {std::pair{"ranking", "TOP_TEN_POWER"}, std::pair{"login", "LOGIN_REWARD"}, std::pair{"wealth", "WEALTH"},
+          std::pair{"notice", "TEXT_PASS"}, std::pair{"top-up", "SINGLE_PAY"}, std::pair{"sale", "DAILY_SALE"},
+          std::pair{"cards", "MONTH_TICKET"}}) {
+        samples.state({.screen = korvane::ActivityArgs::kScreen,
+                       .name = name,
+                       .play = [key = std::string(key)](support::Game& game) { openEventTab(game, key); }});
+    }
 }
 
 }  // namespace bench

@@ -47,6 +47,11 @@ struct ScreenState {
     std::string picture() const { return screen + "." + name; }
 };
 
+/// A state of `screen` that a player reaches by tapping `taps` in turn, a moment apart, on the screen that `open`
+/// opens over the city; the last of them brings up `part` when it is given.
+ScreenState tapped(std::string_view screen, std::string name, std::function<void()> open, std::vector<std::string> taps,
+                   std::string part = {});
+
 /// The samples of each feature, by the name of the screen.
 class ScreenSamples {
 public:
@@ -79,6 +84,8 @@ public:
 
     /// Another state of a screen, for the gallery.
     void state(ScreenState state) { more_states.push_back(std::move(state)); }
+    /// A state that `tapped` reaches on the screen opened by its sample, which is given before.
+    void tapping(std::string_view screen, std::string name, std::vector<std::string> taps, std::string part = {});
 
     const ScreenSample* find(std::string_view screen) const;
     /// The screens that have samples.
@@ -123,5 +130,6 @@ void addUnfoldingSamples(ScreenSamples& samples);
 void addEventSamples(ScreenSamples& samples);
 void addTeamPassSamples(ScreenSamples& samples);
 void addAuctionSamples(ScreenSamples& samples);
+void addPopupSamples(ScreenSamples& samples);
 
 }  // namespace bench

@@ -1,0 +1,50 @@
+#include "app/face/Router.h"
+#include "bench/screens/Samples.h"
+
+namespace bench {
+
+namespace {
+
+std::function<void()> entering(std::string scene) {
+    return [scene = std::move(scene)] { korvane::Router::enterScene(scene); };
+}
+
+std::function<void()> opening(std::string popup) {
+    return [popup = std::move(popup)] { korvane::Router::openPopup(popup); };
+}
+
+}  // namespace
+
+/// The pop-ups that a screen's own buttons open over it, and the tabs that they choose.
+void addPopupSamples(ScreenSamples& samples) {
+    samples.state(tapped("MailLayer", "mail", opening("MailLayer"), {"list_mail/#0"}, "MailContent"));
+    samples.state(tapped("Avator", "rename", opening("Avator"), {"btn_change_name"}, "ChangeNameLayer"));
+    samples.state(tapped("Avator", "portrait", opening("Avator"), {"img_avator"}, "ChangeAvator"));
+    samples.state(tapped("Avator", "feedback", opening("Avator"), {"panel_bug"}, "BugLayer"));
+    samples.state(
+        tapped("FriendScene", "friend", entering("FriendScene"), {"btn1", "page_friends/list/#0"}, "FriendDetail"));
+    samples.state(tapped("FriendScene", "recommended", entering("FriendScene"), {"btn3"}));
+    samples.state(tapped("GunStoreScene", "pieces", entering("GunStoreScene"), {"btn_unlock_add"}, "GunUnlockAdd"));
+    samples.state(tapped("TicketScene", "ranking", entering("TicketScene"), {"btn_rank"}, "TicketRankLayer"));
+    samples.state(tapped("TicketScene", "rules", entering("TicketScene"), {"btn_ruls"}, "TicketRulsLayer"));
+    samples.state(tapped("SevenScene", "preview", entering("SevenScene"), {"panel_kf"}, "SevenDayPreview"));
+    samples.state(tapped("ShopLayer", "buy", opening("ShopLayer"), {"ShopLayer/#0/btn"}, "ShopBuy"));
+    samples.state(tapped("WorldBossScene", "inspire", entering("WorldBossScene"), {"btn_inspire"}, "BossInspire"));
+    samples.state(tapped("WorldBossScene", "ranking", entering("WorldBossScene"), {"btn_rank"}, "DamageRank"));
+    samples.state(tapped("WorldBossScene", "rewards", entering("WorldBossScene"), {"btn_reward"}, "RankRewardLayer"));
+    samples.state(tapped("PotentialScene", "node", entering("PotentialScene"), {"node1"}, "PotentialNode"));
+    samples.tapping("GunStrengthen", "rules", {"img_question"}, "GunUpstarDetail");
+    samples.tapping("GunStrengthen", "enhance", {"btn_enhance"});
+    samples.tapping("GunStrengthen", "remodel", {"btn_remodel"});
+    samples.tapping("CarrierEnhance", "feedback", {"img_feedback"}, "CommProperty");
+    samples.state(tapped("EquipScene", "slot", entering("EquipScene"), {"equip_head_bg"}, "EquipAll"));
+    samples.state(tapped("EquipScene", "compose", entering("EquipScene"), {"equip_body_bg", "equip_wash", "list/#0"},
+                         "EquipCompise"));
+    samples.state(tapped("EquipScene", "choice", entering("EquipScene"),
+                         {"equip_head_bg", "equip_wash", "list/#2", "bt_1/Button_2"}, "BagCompise"));
+    samples.state(tapped("PassScene", "box", entering("PassScene"), {"pass_reward/panel_3"}, "PassRewardSub"));
+    samples.state(
+        tapped("GiftScene", "choice", entering("GiftScene"), {"list_view1/#0/img_bg/button"}, "GiftSelectLayer"));
+}
+
+}  // namespace bench
