@@ -10,25 +10,19 @@ namespace {
 
 using korvane::LeagueArgs;
 
-/// The hub's tabs and their pop-ups are a deputy's: he may manage and impeach.
-void deputy(sandbox::Sandbox& server) {
-    server.edit(sandbox::kVeteran,
-                [](sandbox::Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
-}
-
-/// A state of the guild hub, opened at its first tab as the city's guild button opens it.
+/// A state of the guild hub, opened at its first tab as the city's guild button opens it. The veteran is the first
+/// guild's deputy, who may manage it and impeach its head; a state that joined him again would undo the war that the
+/// war map's sample signs the guild up for.
 void hubState(ScreenSamples& samples, std::string name, std::vector<std::string> taps, std::string part = {}) {
-    auto state = tapped(
+    samples.state(tapped(
         LeagueArgs::kScreen, std::move(name), [] { korvane::Router::enterScene(LeagueArgs{}); }, std::move(taps),
-        std::move(part));
-    state.prepare = deputy;
-    samples.state(std::move(state));
+        std::move(part)));
 }
 
 }  // namespace
 
-/// The activities need a guild: the veteran is a member of the first. The hub's tabs, the member menu, the notice's
-/// editor, the log, the donations and the impeachment's question are reached by the tabs' buttons.
+/// The activities need a guild: the veteran is a member of the first. Their feast, and the hub's tabs, the member menu,
+/// the notice's editor, the log, the donations and the impeachment's question are reached by the tabs' buttons.
 void addLeagueSamples(ScreenSamples& samples) {
     const auto member = [](sandbox::Sandbox& server) {
         server.edit(sandbox::kVeteran,
@@ -39,6 +33,8 @@ void addLeagueSamples(ScreenSamples& samples) {
     samples.inside<korvane::LeagueActivityArgs>(
         korvane::LeagueBossTabArgs::kScreen,
         [] { return korvane::LeagueActivityArgs{.tab = korvane::LeagueActivityArgs::Tab::Boss}; }, member);
+
+    samples.tapping(korvane::LeagueActivityArgs::kScreen, "feast", {"activity_tabs/btn2"});
 
     hubState(samples, "notice", {"btn_change"}, "LeagueChange");
     hubState(samples, "log", {"btn/log"}, "LeagueLog");

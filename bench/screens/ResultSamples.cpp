@@ -1,7 +1,9 @@
+#include "app/face/Router.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ResultArgs.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "bench/screens/Samples.h"
+#include "tests/support/journey/Game.h"
 #include "tests/support/state/FromText.h"
 
 namespace bench {
@@ -23,17 +25,18 @@ std::string gunner(int number) {
     return fmt::format("{}{}", inLanguage("枪手", "Gunner "), number);
 }
 
-/// Six players of two sides, the first the player's own, each with a reward box, who fill a scoreboard or a ranking.
-std::string sixPlayers() {
+/// Six players of two sides, the first the player's own, each with a reward box, who fill a scoreboard or a ranking;
+/// or the first `players` of them; the player's side wins unless `lost`.
+std::string sixPlayers(int players = 6, bool lost = false) {
     std::string rows;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < players; ++i) {
         const auto& own = state::player();
         rows += fmt::format(
             "result_rows {{ account_id: {} name: '{}' league_name: '{}' group: {} "
             "is_win: {} kill_player: {} bullet_shell: 20 score: {} reward_box_id: 4208 }} ",
             i == 0 ? own.account_id() : 900 + i, i == 0 ? own.name() : gunner(i),
             i < 3 ? inLanguage("钢铁兄弟会", "Iron Brotherhood") : inLanguage("北风", "North Wind"), i < 3 ? 1 : 2,
-            i < 3, i + 2, 15 * i + 30);
+            (i < 3) != lost, i + 2, 15 * i + 30);
     }
     return rows;
 }
@@ -125,6 +128,21 @@ void addResultSamples(ScreenSamples& samples) {
     for (const auto screen : {BattleWinJTSYArgs::kScreen, BattleWinRemoteArenaArgs::kScreen}) {
         samples.unfolding(screen, 5);
     }
+    // The same boards lost, and a deathmatch won against a side that nobody held.
+    const auto board = [](auto args, std::string name, int players, bool won) {
+        return ScreenState{
+            .screen = decltype(args)::kScreen, .name = std::move(name), .play = [players, won](support::Game&) {
+                auto shown = decltype(args){};
+                shown.result = msg(sixPlayers(players, !won));
+                shown.is_win = won;
+                shown.group = 1;
+                shown.pass_id = 8003;
+                Router::openPopup(shown);
+            }};
+    };
+    samples.state(board(BattleDuiKangSaiArgs{}, "lost", 6, false));
+    samples.state(board(BattleDuiKangSaiArgs{}, "no-enemies", 3, true));
+    samples.state(board(BattleJunTuanZhanArgs{}, "lost", 6, false));
     samples.popup<BattleFaildCommArgs>([] { return BattleFaildCommArgs{.pass_id = 1003}; });
     samples.popup<BattleFaildLeiTaiSaiArgs>([] {
         BattleFaildLeiTaiSaiArgs args;
