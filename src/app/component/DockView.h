@@ -44,6 +44,7 @@ public:
 protected:
     int dockedCount() const override { return this->count(); }
     double dockedLength() const override { return this->alongAxis(this->cellSize().at({1, 1})) + this->margin(); }
+    double dockedMargin() const override { return this->margin(); }
 
 private:
     /// The end of a touch that stayed a tap on a place: the click, unless the place is still deaf from the last one.

@@ -38,7 +38,11 @@ public:
     int lastFirstIndex() const {
         const double length = dockedLength();
         if (length <= 0) return 0;
-        const int in_view = static_cast<int>(std::ceil(alongAxis(this->size().at({1, 1})) / length));
+        // The whole cells that the view holds, the last without its margin: a part of one more that it has room for
+        // is not one, or the dock would never rest with its last cell whole in view.
+        constexpr double kRounding = 1e-6;
+        const double view = alongAxis(this->size().at({1, 1})) + dockedMargin();
+        const int in_view = std::max(1, static_cast<int>(std::floor(view / length + kRounding)));
         return std::max(0, dockedCount() - in_view);
     }
 
@@ -57,6 +61,8 @@ protected:
     virtual int dockedCount() const = 0;
     /// One item along the axis, with the margin after it.
     virtual double dockedLength() const = 0;
+    /// The margin after each item.
+    virtual double dockedMargin() const = 0;
 
     bool isVertical() const { return this->direction() == ScrollView::Direction::Vertical; }
     double alongAxis(Vec2 vector) const { return isVertical() ? vector.y : vector.x; }

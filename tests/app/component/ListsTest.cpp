@@ -66,6 +66,16 @@ TEST_F(DockTest, ArrowsAndWheelStepAVerticalDock) {
     EXPECT_EQ(taps, std::vector{6});
 }
 
+TEST_F(DockTest, ADragToItsEndBringsItsLastCellWholeIntoViewWhateverPartOfACellTheViewHasOver) {
+    for (const double width : {300.0, 320.0, 380.0}) {
+        scene->removeAllChildren();
+        const auto dock = makeDock(6);
+        dock->size(width, 100);
+        player.dragAt({480, 320}, {-1000, 0}).wait(1);
+        EXPECT_LE(player.find("dock/#5")->worldBox().right(), dock->worldBox().right() + 0.01) << width;
+    }
+}
+
 using Lists = support::KitTest;
 
 TEST_F(Lists, ACarouselShadesByDistanceAndTakesDragsFromItsButtons) {
