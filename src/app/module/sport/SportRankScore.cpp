@@ -23,7 +23,8 @@ namespace korvane {
 namespace {
 
 constexpr double kIconScale = 0.8;
-constexpr Color kUnreached{30, 30, 30};
+/// Light on the greyed badge of a step not reached, which the badge's grey tells apart.
+constexpr Color kUnreached{220, 220, 220};
 
 }  // namespace
 
