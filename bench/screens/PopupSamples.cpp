@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "app/face/Router.h"
 #include "bench/screens/Samples.h"
 
@@ -43,6 +45,16 @@ void addPopupSamples(ScreenSamples& samples) {
     samples.state(tapped("EquipScene", "choice", entering("EquipScene"),
                          {"equip_head_bg", "equip_wash", "list/#2", "bt_1/Button_2"}, "BagCompise"));
     samples.state(tapped("PassScene", "box", entering("PassScene"), {"pass_reward/panel_3"}, "PassRewardSub"));
+    for (const auto& [name, taps, part] :
+         {std::tuple{"best-rank", "img_left_bg/bt_infor_5", "SportRankReward"},
+          std::tuple{"score", "img_left_bg/bt_infor_6", "SportRankScore"},
+          std::tuple{"opponent", "hero_item_1/panel_hero", "SportInforLayer"},
+          std::tuple{"opponent-rewards", "hero_item_1/img_rank_icon", "SportRewardLayer"},
+          std::tuple{"more", "panel_bottom/panel_data/btn_re", "SportMoreChanceLayer"}}) {
+        samples.state(tapped("SportScene", name, entering("SportScene"), {taps}, part));
+    }
+    samples.state(tapped("TeamPassScene", "create", entering("TeamPassScene"), {"btn_challenge", "btn_create"},
+                         "TeamPassCreateLayer"));
     samples.state(
         tapped("GiftScene", "choice", entering("GiftScene"), {"list_view1/#0/img_bg/button"}, "GiftSelectLayer"));
 }
