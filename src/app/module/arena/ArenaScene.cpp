@@ -37,7 +37,8 @@ using tournament::shortClock;
 constexpr int kFreeChallenges = 5;
 /// Seconds between two askings for the next phase while the kept one has ended.
 constexpr std::int64_t kPhaseAskEvery = 3;
-constexpr Size kListSize{906, 500};
+/// Four whole cards of 229 points side by side.
+constexpr Size kListSize{916, 500};
 constexpr Size kSemifinalSize{810, 487};
 
 std::string numberText(double value) {
