@@ -94,8 +94,8 @@ private:
     int wanted_tab = 0;
     bool have_league = false;
     /// Each list as its last reply gave it; the no-guild view waits until both have come.
-    std::optional<std::vector<Guild>> league_list;
-    std::optional<std::vector<Guild>> my_apply;
+    std::optional<std::vector<Guild>> get_league_list;
+    std::optional<std::vector<Guild>> get_apply_list;
     std::set<std::int64_t> my_apply_local;
     std::optional<Guild> search;
     std::optional<std::int64_t> select_row;

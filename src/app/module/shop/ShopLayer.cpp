@@ -82,7 +82,9 @@ ShopLayer::ShopLayer(ShopArgs args)
     img_refresh->onTouch(ClickServices::commClickHandler(this, &ShopLayer::onHandRefresh));
     list_request.onFailure([this](RequestEnd end, const int& type) { onListFailed(end, type); });
     follow(state::league().changed, this, &ShopLayer::contributionChangeNotify);
-    follow(state::player().changed, this, &ShopLayer::playerChangeNotify);
+    follow(state::player().changed, this, &ShopLayer::bulletChangeNotify);
+    follow(state::player().changed, this, &ShopLayer::towerStarChangeNotify);
+    follow(state::player().changed, this, &ShopLayer::remoteArenaChangeNotify);
     createTabs();
 }
 
@@ -169,10 +171,16 @@ void ShopLayer::contributionChangeNotify() {
 }
 
 // The honour shop's shells, the tower's stars and the remote arena's merit are kept on the player's record.
-void ShopLayer::playerChangeNotify() {
-    if (shop_type == SHOP_TYPE_HONOR || shop_type == SHOP_TYPE_TOWER || shop_type == SHOP_TYPE_REMOTE_ARENA) {
-        showBalance();
-    }
+void ShopLayer::bulletChangeNotify() {
+    if (shop_type == SHOP_TYPE_HONOR) showBalance();
+}
+
+void ShopLayer::towerStarChangeNotify() {
+    if (shop_type == SHOP_TYPE_TOWER) showBalance();
+}
+
+void ShopLayer::remoteArenaChangeNotify() {
+    if (shop_type == SHOP_TYPE_REMOTE_ARENA) showBalance();
 }
 
 void ShopLayer::showBalance() {

@@ -43,7 +43,9 @@ private:
     void updateRefreshTimes();
     void updateToken();
     void contributionChangeNotify();
-    void playerChangeNotify();
+    void bulletChangeNotify();
+    void towerStarChangeNotify();
+    void remoteArenaChangeNotify();
     void showBalance();
     void startRefreshCountdown(int refresh_time);
     void onCountdownTick();
