@@ -8,6 +8,7 @@
 #include "app/global/CommManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/module/league/war/LeagueWarVSLayer.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/GuildWar.h"
 #include "sandbox/features/league/Leagues.h"
@@ -144,6 +145,39 @@ TEST_P(GuildWarPictures, AWarEndedInBattleShowsItsResultOverTheMapOnReturn) {
     player.tap("btn_back");
     player.waitFor(
         "the map left", [&] { return Router::getCurScene().name != "LeagueWarScene"; }, 5);
+}
+
+TEST_P(GuildWarPictures, AHouseFeedShowsTheLinesThatTheGuildsLogTakesWhileItIsOpen) {
+    enterTheWarMap();
+    player.tap("img_house_1").wait(1).expectShown("LeagueWarVSLayer").wait(1);
+    const auto feed = player.find<ListView>("LeagueWarVSLayer/listView_info");
+    const int before = feed->itemCount();
+    const auto line = [](int house, std::string text) {
+        LogicMsg_pb::LeagueBattleMsg msg;
+        msg.set_pos(house);
+        msg.set_msg(std::move(text));
+        return msg;
+    };
+    // A line of the house, pushed; one of another house, written into the guild's log; a write that is no line.
+    struct Write {
+        const char* what;
+        std::function<void()> write;
+        int added;
+    };
+    const Write writes[] = {
+        {"a pushed line of the house", [&] { sandbox.push(GameCmd_pb::LEAGUE_BATTLE_MSG, line(1, "Falcon holds")); },
+         1},
+        {"a line of house 2 in the log", [&] { state::league().addLeagueWarMsg(line(2, "Raven falls")); }, 1},
+        {"the guild's notice", [&] { state::league().setNotice("Hold the line"); }, 0},
+    };
+    int expected = before;
+    for (const auto& [what, write, added] : writes) {
+        write();
+        player.wait(1);
+        expected = std::min(expected + added, LeagueWarVSLayer::kFeedLines);
+        EXPECT_EQ(feed->itemCount(), expected) << what;
+    }
+    EXPECT_EQ(player.text("LeagueWarVSLayer/listView_info/#" + std::to_string(expected - 1)), "Raven falls");
 }
 
 TEST_P(GuildWarPictures, TheCooldownFeeQuotedIsTheFeeTakenAfterFramesThatHeldTheGameBack) {

@@ -96,12 +96,15 @@ LeagueWarVSLayer::LeagueWarVSLayer(Args args)
 
 void LeagueWarVSLayer::onEnter() {
     PopupLayer::onEnter();
-    hear<LogicMsg_pb::LeagueBattleMsg>(LEAGUE_BATTLE_MSG, this, &LeagueWarVSLayer::onFeed);
+    follow(state::league().changed, this, &LeagueWarVSLayer::onFeed);
     hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_SCORE_NOTIFY, this, &LeagueWarVSLayer::onScore);
     initInfoList(list, false);
     const auto& messages = state::league().warMessages();
     if (const auto stored = messages.find(house_index); stored != messages.end()) {
         for (const auto& line : stored->second) addFeedLine(line->msg());
+    }
+    for (const auto& [house, lines] : messages) {
+        if (!lines.empty()) newest_shown[house] = lines.back();
     }
     // An empty feed says so until its first line comes.
     bg->child("img_info_bg/label_none")->visible(feed->itemCount() == 0);
@@ -228,8 +231,18 @@ void LeagueWarVSLayer::onCleaned() {
     helper::pop::alert(LANG("LEAGUE_WAR_CLEAN_CD_SUCCESS"));
 }
 
-void LeagueWarVSLayer::onFeed(const LogicMsg_pb::LeagueBattleMsg& line) {
-    addFeedLine(line.msg());
+// Every house's new lines show while the layer is open, though it opened on its own house's alone.
+void LeagueWarVSLayer::onFeed() {
+    for (const auto& [house, lines] : state::league().warMessages()) {
+        if (lines.empty()) continue;
+        auto& newest = newest_shown[house];
+        // A line that has left the guild's log, or a log cleared since, leaves every line that is there new.
+        const auto seen = std::ranges::find(lines, newest);
+        for (auto line = seen == lines.end() ? lines.begin() : std::next(seen); line != lines.end(); ++line) {
+            addFeedLine((*line)->msg());
+        }
+        newest = lines.back();
+    }
 }
 
 void LeagueWarVSLayer::onScore(const LogicMsg_pb::BattleLeagueInfoList& push) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "app/component/RecordView.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
+#include "app/global/Record.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
 #include "engine/widget/Button.h"
@@ -49,7 +51,8 @@ private:
     void takeSeat(Ref<Widget> button);
     void leaveSeat(Ref<Widget> button);
     void onClose();
-    void onFeed(const LogicMsg_pb::LeagueBattleMsg& line);
+    /// Shows the lines that the guild's log has taken since the feed last looked.
+    void onFeed();
     void onScore(const LogicMsg_pb::BattleLeagueInfoList& push);
     void onSeated();
     void onLeft();
@@ -67,6 +70,8 @@ private:
     std::array<Ref<Members>, 2> members;
     Ref<Node> wait_notice;
     Ref<ListView> feed;
+    /// The newest line of each house's log that the feed has shown or passed over.
+    std::map<int, Record<LogicMsg_pb::LeagueBattleMsg>> newest_shown;
 
     Request<void> part_in_request{this, GameCmd_pb::LEAGUE_BATTLE_PART_IN_PLAYER, &LeagueWarVSLayer::onSeated};
     Request<void> cancel_request{this, GameCmd_pb::LEAGUE_BATTLE_CANCEL_PLAYER, &LeagueWarVSLayer::onLeft};
