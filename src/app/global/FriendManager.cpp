@@ -7,16 +7,26 @@
 namespace korvane {
 
 void FriendManager::setData(const LogicMsg_pb::FriendInfoList& list) {
-    friend_list.replace(list);
-    friend_max = list.friend_max();
+    held.edit([&](Held& now) {
+        now.friend_list.replace(list);
+        now.friend_max = list.friend_max();
+    });
 }
 
 void FriendManager::changeList(const LogicMsg_pb::FriendInfoList& list) {
-    for (const auto& entry : list.list()) change(entry);
+    held.edit([&](Held& now) {
+        for (const auto& entry : list.list()) now.friend_list.put(entry);
+    });
+}
+
+Records<FriendManager::Entry> FriendManager::friends() const {
+    return held->friend_list.filter(
+        [](const Entry& entry) { return entry.type() == ConfigMsg_pb::FRIEND_TYPE_FRIEND; });
 }
 
 Records<FriendManager::Entry> FriendManager::blacklist() const {
-    return friend_list.filter([](const Entry& entry) { return entry.type() == ConfigMsg_pb::FRIEND_TYPE_BLACKLIST; });
+    return held->friend_list.filter(
+        [](const Entry& entry) { return entry.type() == ConfigMsg_pb::FRIEND_TYPE_BLACKLIST; });
 }
 
 bool FriendManager::isBlack(std::int64_t account_id) const {

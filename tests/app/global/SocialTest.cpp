@@ -59,14 +59,31 @@ TEST_F(SocialState, AFloodOfPrivateSendersKeepsTheNewestPartnersWithTheirLines) 
     EXPECT_EQ(partners.front().name, "Bo");
 }
 
-TEST_F(SocialState, BlockingAFriendMovesTheEntryWithoutDoublingIt) {
+TEST_F(SocialState, EveryWriteOfTheFriendsSaysSoOnceWithTheListAlreadyChanged) {
     auto& friends = state::friends();
-    friends.setData(msg("friend_max: 50 list { target_id: 1 type: 1 } list { target_id: 2 type: 2 }"));
-    EXPECT_FALSE(friends.isBlack(1));
-    friends.changeList(msg("list { target_id: 1 type: 2 } list { target_id: 3 type: 1 }"));
-    friends.remove(2);
-    EXPECT_THAT(each(friends.friend_list, &LogicMsg_pb::FriendInfo::target_id), ElementsAre(1, 3));
-    EXPECT_EQ(std::tuple(friends.isBlack(1), friends.isBlack(2), friends.friend_max), std::tuple(true, false, 50));
+    std::vector<std::string> seen;
+    const Object listener;
+    friends.changed.connect(&listener, [&] {
+        std::string ids;
+        for (const auto& entry : friends.friendList()) ids += fmt::format("{}{} ", entry->target_id(), entry->type());
+        seen.push_back(fmt::format("{}/{} black {}", ids, friends.friendMax(), friends.blacklist().size()));
+    });
+    // Ids with their kind, 1 a friend and 2 a blocked player; blocking a friend moves his entry without doubling it.
+    const std::pair<std::function<void()>, std::string> writes[] = {
+        {[&] { friends.setData(msg("friend_max: 50 list { target_id: 1 type: 1 } list { target_id: 2 type: 2 }")); },
+         "11 22 /50 black 1"},
+        {[&] { friends.changeList(msg("list { target_id: 1 type: 2 } list { target_id: 3 type: 1 }")); },
+         "12 22 31 /50 black 2"},
+        {[&] { friends.change(msg("target_id: 4 type: 1")); }, "12 22 31 41 /50 black 2"},
+        {[&] { friends.remove(2); }, "12 31 41 /50 black 1"},
+    };
+    for (const auto& [write, after] : writes) {
+        seen.clear();
+        write();
+        EXPECT_THAT(seen, ElementsAre(after));
+    }
+    EXPECT_EQ(std::tuple(friends.isBlack(1), friends.isBlack(2), friends.friends().size()),
+              std::tuple(true, false, 2u));
 }
 
 TEST_F(SocialState, TheGuildGivesItsCurrencyAndTwentyWarLinesToAStronghold) {

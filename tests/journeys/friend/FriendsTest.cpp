@@ -1,6 +1,7 @@
 // The friends screen: found, asked, approved, given energy and deleted, against the sandbox's bots.
 
 #include "app/comm/SocialRules.h"
+#include "app/global/FriendManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/friend/FriendScene.h"
 #include "sandbox/Faults.h"
@@ -138,6 +139,36 @@ TEST_P(FriendPictures, ApprovingAllAnswersEveryRequestAtOnce) {
         EXPECT_EQ(entry(applicant.from_id()).type(), ConfigMsg_pb::FRIEND_TYPE_FRIEND) << applicant.from_id();
     }
     snapshot("friends-all-approved");
+}
+
+TEST_P(FriendPictures, BothFriendsTabsFollowWhatTheSessionsFriendsTake) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_friend");
+    player.expectScene("FriendScene").wait(2);
+    player.tap("btn4").wait(1);
+    const auto power = list<FriendScene::Friends>("page_power");
+    player.tap("btn1").wait(1);
+    const auto mine = list<FriendScene::Friends>("page_friends");
+    const auto before = mine->records().size();
+    ASSERT_EQ(power->records().size(), before);
+    const auto newcomer = state::friends().friends().front();
+    LogicMsg_pb::FriendInfo entry = *newcomer;
+    entry.set_target_id(botId(kFoundBot));
+    entry.mutable_info()->set_account_id(entry.target_id());
+    auto blocked = entry;
+    blocked.set_type(ConfigMsg_pb::FRIEND_TYPE_BLACKLIST);
+    // A friend added and then blocked, and one taken off: each write of the session's friends redraws both tabs.
+    const std::pair<std::function<void()>, std::size_t> writes[] = {
+        {[&] { state::friends().change(entry); }, before + 1},
+        {[&] { state::friends().change(blocked); }, before},
+        {[&] { state::friends().remove(newcomer->target_id()); }, before - 1},
+    };
+    for (const auto& [write, shown] : writes) {
+        write();
+        player.wait(0.5);
+        EXPECT_EQ(std::pair(mine->records().size(), power->records().size()), std::pair(shown, shown));
+        player.expectTextContaining("page_friends/txt", fmt::format("{}/", shown));
+    }
 }
 
 using FriendJourney = FriendPictures;

@@ -18,19 +18,13 @@ bool isFriend(const Friend& entry) {
 
 }  // namespace
 
-std::vector<Friend> sortedFriends(const LogicMsg_pb::FriendInfoList& list) {
+std::vector<Friend> sortedFriends(const Records<Friend>& entries) {
     std::vector<Friend> friends;
-    std::ranges::copy_if(list.list(), std::back_inserter(friends), isFriend);
+    for (const auto& entry : entries) {
+        if (isFriend(*entry)) friends.push_back(*entry);
+    }
     std::ranges::stable_sort(friends, before);
     return friends;
-}
-
-void mergeFriends(std::vector<Friend>& friends, const LogicMsg_pb::FriendInfoList& changed) {
-    for (const auto& entry : changed.list()) {
-        if (!isFriend(entry)) continue;
-        std::erase_if(friends, [&](const Friend& kept) { return kept.target_id() == entry.target_id(); });
-        friends.insert(std::ranges::upper_bound(friends, entry, before), entry);
-    }
 }
 
 }  // namespace korvane

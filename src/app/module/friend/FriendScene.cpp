@@ -13,6 +13,7 @@
 #include "app/face/Net.h"
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
+#include "app/global/FriendManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/ComponentHelper.h"
@@ -78,7 +79,7 @@ void FriendScene::addTabs() {
 void FriendScene::onEnter() {
     helper::logic::addMapSprite(this, "office_bg.jpg");
     hear<Base_pb::Int64ID>(FRIEND_APPLY_REMOVE_NOTIFY, this, &FriendScene::onApplyRemoveNotify);
-    hear<LogicMsg_pb::FriendInfoList>(FRIEND_LIST_CHANGE_NOTIFY, this, &FriendScene::onFriendListChangeNotify);
+    follow(state::friends().changed, this, &FriendScene::showFriends);
     follow(state::player().flags_changed, this, &FriendScene::checkRed);
     server_time::ask();
     refresh.send();
@@ -216,9 +217,10 @@ void FriendScene::fillEnergyButtons(Widget& row, const Friend& entry) {
 
 void FriendScene::showHeaders() {
     const auto header = [this](int tab) { return pages[tab] ? pages[tab]->child<Text>("txt") : nullptr; };
-    const auto count = static_cast<int>(friends.size());
+    const auto count = static_cast<int>(state::friends().friends().size());
     if (const auto txt = header(my_friend)) {
         const bool got = is_get_list[my_friend];
+        const int max = state::friends().friendMax();
         txt->setRich(LANG("FRIEND_NUM", {{"num", got ? count : 0}, {"max", got ? max : 0}}));
     }
     if (const auto txt = header(friend_apply)) {
@@ -229,11 +231,9 @@ void FriendScene::showHeaders() {
 
 void FriendScene::onFriendListResp(const LogicMsg_pb::FriendInfoList& list) {
     is_get_list[my_friend] = is_get_list[friend_power] = true;
-    max = list.friend_max();
-    friends = sortedFriends(list);
-    showFriends();
+    state::friends().setData(list);
     // Only the first list after opening without a tab may switch to the recommended players.
-    if (std::exchange(isGotoApply, false) && friends.empty()) tabs->selectTab(friend_recommend);
+    if (std::exchange(isGotoApply, false) && state::friends().friends().empty()) tabs->selectTab(friend_recommend);
 }
 
 void FriendScene::showFriends() {
@@ -247,7 +247,7 @@ void FriendScene::showTabItems(int tab) {
     if (!is_get_list[tab]) return;
     switch (tab) {
         case my_friend:
-            if (friend_list) friend_list->records(friends);
+            if (friend_list) friend_list->records(sortedFriends(state::friends().friends()));
             break;
         case friend_apply:
             if (apply_list) apply_list->records(applies);
@@ -256,7 +256,7 @@ void FriendScene::showTabItems(int tab) {
             if (recommend_list) recommend_list->records(recommended);
             break;
         case friend_power:
-            if (power_list) power_list->records(friends);
+            if (power_list) power_list->records(sortedFriends(state::friends().friends()));
             break;
         default: break;
     }
@@ -375,43 +375,34 @@ void FriendScene::onApproveResp(const Base_pb::Int64IDValue& reply) {
 }
 
 void FriendScene::onBtnGiveAll(Ref<Widget> button) {
-    if (std::ranges::none_of(friends, [](const Friend& entry) { return canGiveEnergy(entry); })) return;
+    const auto friends = state::friends().friends();
+    if (std::ranges::none_of(friends, [](const auto& entry) { return canGiveEnergy(*entry); })) return;
     give.send(PROTO<Base_pb::Int64ID>(kEveryone), {}, button);
 }
 
 void FriendScene::onBtnTakeAll(Ref<Widget> button) {
-    if (std::ranges::none_of(friends, [](const Friend& entry) { return canTakeEnergy(entry); })) return;
+    const auto friends = state::friends().friends();
+    if (std::ranges::none_of(friends, [](const auto& entry) { return canTakeEnergy(*entry); })) return;
     take.send(PROTO<Base_pb::Int64ID>(kEveryone), {}, button);
 }
 
 void FriendScene::onEnergyResp(const LogicMsg_pb::FriendInfoList& changed, const char* tip) {
     helper::pop::message(LANG(tip));
     checkRed();
-    updateMyFriend(changed);
+    state::friends().changeList(changed);
 }
 
 void FriendScene::deleteFriend(std::int64_t account_id) {
     remove.send(PROTO<Base_pb::Int64ID>(account_id));
 }
 
-void FriendScene::onDeleteResp(const Base_pb::Int64ID& reply) {
+void FriendScene::onDeleteResp(const Base_pb::Int64ID&) {
+    // The session's pushes take the friend off the list, which both tabs follow.
     helper::pop::message(LANG("FRIEND_TIPS_DELETE"));
-    std::erase_if(friends, [&](const Friend& entry) { return entry.target_id() == reply.id(); });
-    showFriends();
 }
 
 void FriendScene::onApplyRemoveNotify(const Base_pb::Int64ID&) {
     checkRed();
-}
-
-void FriendScene::onFriendListChangeNotify(const LogicMsg_pb::FriendInfoList& changed) {
-    updateMyFriend(changed);
-}
-
-void FriendScene::updateMyFriend(const LogicMsg_pb::FriendInfoList& changed) {
-    if (changed.list().empty()) return;
-    mergeFriends(friends, changed);
-    showFriends();
 }
 
 }  // namespace korvane

@@ -22,7 +22,7 @@ class TabControl;
 
 /// The friends screen: the player's friends, the requests he has received, players he might ask (with a search by
 /// name) and the energy that friends give each other. The server keeps everything; the screen asks for the lists,
-/// shows them and follows the replies and pushes.
+/// shows the requests and players that it asked for, and follows the session's friends.
 class FriendScene : public Layer {
 public:
     using Friend = LogicMsg_pb::FriendInfo;
@@ -59,6 +59,7 @@ private:
     void onFriendListResp(const LogicMsg_pb::FriendInfoList& list);
     void onApplyListResp(const LogicMsg_pb::FriendApplyInfoList& list);
     void onRandomRefreshResp(const LogicMsg_pb::PlayerSimpleInfoList& list);
+    /// Both friends' tabs show the session's friends, in the friends' order.
     void showFriends();
     /// Shows a built tab's list once it has arrived.
     void showTabItems(int tab);
@@ -82,9 +83,6 @@ private:
     void onDeleteResp(const Base_pb::Int64ID& reply);
     /// An applicant has taken his application back.
     void onApplyRemoveNotify(const Base_pb::Int64ID& applicant);
-    void onFriendListChangeNotify(const LogicMsg_pb::FriendInfoList& changed);
-    /// Merges changed entries into the friends list, by their order.
-    void updateMyFriend(const LogicMsg_pb::FriendInfoList& changed);
 
     /// The tab on show.
     int index;
@@ -92,9 +90,7 @@ private:
     int opening_tab;
     /// Opened without a tab: the first friends list may switch to the recommended players.
     bool isGotoApply;
-    int max = 50;
     std::array<bool, 5> is_get_list{};
-    std::vector<Friend> friends;
     std::vector<Applicant> applies;
     std::vector<Player> recommended;
     std::optional<Player> found;

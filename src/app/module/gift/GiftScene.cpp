@@ -119,10 +119,8 @@ void GiftScene::hideExtras() {
 
 void GiftScene::showFriends() {
     if (tab != Friends) return;
-    auto entries = state::friends().friend_list.filter(
-        [](const LogicMsg_pb::FriendInfo& entry) { return entry.type() == ConfigMsg_pb::FRIEND_TYPE_FRIEND; });
     std::vector<LogicMsg_pb::FriendInfo> shown;
-    for (const auto& entry : entries) shown.push_back(*entry);
+    for (const auto& entry : state::friends().friends()) shown.push_back(*entry);
     std::ranges::sort(shown,
                       [](const auto& first, const auto& second) { return listsBefore(first.info(), second.info()); });
     fill(friends, std::move(shown), Friends);

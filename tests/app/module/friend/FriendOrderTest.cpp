@@ -29,9 +29,9 @@ Friend entry(const Card& card) {
     return made;
 }
 
-LogicMsg_pb::FriendInfoList listOf(const std::vector<Card>& cards) {
-    LogicMsg_pb::FriendInfoList list;
-    for (const auto& card : cards) *list.add_list() = entry(card);
+Records<Friend> listOf(const std::vector<Card>& cards) {
+    Records<Friend> list;
+    for (const auto& card : cards) list.emplace_back(entry(card));
     return list;
 }
 
@@ -53,14 +53,13 @@ TEST(FriendOrderTest, OnlineFirstThenVipPowerAndLevelWithoutTheBlocked) {
     EXPECT_THAT(ids(friends), ElementsAre(4, 5, 3, 2, 1));
 }
 
-TEST(FriendOrderTest, AChangedFriendLeavesHisOldPlaceWhereverHeMoves) {
-    auto friends = sortedFriends(listOf({{1, true, 5}, {2, true, 3}, {3, false, 9}, {4, false, 1}}));
-    // One comes online and moves up, one goes offline and moves down, a new one comes in, a blocked one is skipped.
-    mergeFriends(friends, listOf({{4, true, 4}, {1, false, 2}, {7, true, 9}, {8, true, 9, 0, 0, 2}}));
-    EXPECT_THAT(ids(friends), ElementsAre(7, 4, 2, 3, 1));
-
-    mergeFriends(friends, listOf({}));
-    EXPECT_THAT(ids(friends), ElementsAre(7, 4, 2, 3, 1));
+TEST(FriendOrderTest, AFriendWhoseEntryChangesInPlaceTakesHisNewPlaceOnce) {
+    auto entries = listOf({{1, true, 5}, {2, true, 3}, {3, false, 9}, {4, false, 1}, {8, true, 9, 0, 0, 2}});
+    // One comes online and moves up, one goes offline and moves down, a new one comes in.
+    *entries[3] = entry({4, true, 4});
+    *entries[0] = entry({1, false, 2});
+    entries.emplace_back(entry({7, true, 9}));
+    EXPECT_THAT(ids(sortedFriends(entries)), ElementsAre(7, 4, 2, 3, 1));
 }
 
 }  // namespace
