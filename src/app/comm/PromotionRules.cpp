@@ -79,8 +79,12 @@ bool isPayEveryDay(std::string_view key) {
     return inFamily(key, "DAYDAY_PAY", 2);
 }
 
+int claimedScore(std::string_view key) {
+    return isPayEveryDay(key) ? -1 : 1;
+}
+
 bool isClaimedRow(std::string_view key, const PromotionRow& row) {
-    return isPayEveryDay(key) ? row.score() == -1 : row.score() > 0;
+    return isPayEveryDay(key) ? row.score() == claimedScore(key) : row.score() > 0;
 }
 
 RowState rowState(const Promotion& event, const PromotionRow& row, const RowTerms& terms) {
@@ -118,10 +122,10 @@ int changeKind(std::string_view key) {
     return 0;
 }
 
-int purchaseKind(std::string_view key) {
-    if (inFamily(key, "BUY_ENERGY_TIMES", 2)) return 1;
-    if (inFamily(key, "BUY_MONEY_TIMES", 2)) return 2;
-    return 0;
+CityPurchase purchaseKind(std::string_view key) {
+    if (inFamily(key, "BUY_ENERGY_TIMES", 2)) return CityPurchase::Energy;
+    if (inFamily(key, "BUY_MONEY_TIMES", 2)) return CityPurchase::Coins;
+    return CityPurchase::None;
 }
 
 std::array<int, kWealthReels> wealthDigits(int win) {

@@ -35,9 +35,13 @@ struct ButtonTexts {
     std::string_view after;
 };
 std::optional<ButtonTexts> buttonTexts(int name_id);
+/// The `name_id` of an exchange's button, whose claim gives the exchanged item.
+inline constexpr int kExchangeTexts = 3;
 
 /// Pay-every-day events count the day's progress in `score`, and mark a claim with -1.
 bool isPayEveryDay(std::string_view key);
+/// The `score` of a row once it is claimed.
+int claimedScore(std::string_view key);
 bool isClaimedRow(std::string_view key, const PromotionRow& row);
 
 /// What a row of a reward list is compared with: the player's VIP level and level, and for the counters the event's
@@ -60,8 +64,10 @@ RowState rowState(const Promotion& event, const PromotionRow& row, const RowTerm
 
 /// Events whose rows are shown anew on a change push: item use and missions (1), exchanges (2).
 int changeKind(std::string_view key);
-/// Events that count the energy (1) and coin (2) purchases made from the city.
-int purchaseKind(std::string_view key);
+/// The purchases made from the city that some events count.
+enum class CityPurchase { None, Energy, Coins };
+/// The city's purchase that an event counts, if any.
+CityPurchase purchaseKind(std::string_view key);
 
 inline constexpr int kWealthReels = 6;
 /// The digits of a win on the reels, from the hundred-thousands down to the units.

@@ -118,15 +118,26 @@ constexpr Family kFamilies[] = {
 
 }  // namespace
 
+std::vector<Event> ActivityManager::events() const {
+    std::vector<Event> all;
+    for (const auto& event : *promotion_infor) all.push_back(*event);
+    return all;
+}
+
+const Event* ActivityManager::event(const std::string& key) const {
+    const auto held = promotion_infor->find(key);
+    return held ? &*held : nullptr;
+}
+
 bool ActivityManager::RedCheck() const {
-    return std::ranges::any_of(promotion_infor, [this](const auto& event) { return CanActivity(event->k()); });
+    return std::ranges::any_of(*promotion_infor, [this](const auto& event) { return CanActivity(event->k()); });
 }
 
 bool ActivityManager::CanActivity(const std::string& key) const {
     if (key == "WEALTH") return welcomeWealth();
     if (key == "PLAYER_LEVEL_REWARD") return levelUp();
     if (key == "ENERGY_FREE") return hubEnergy();
-    const auto event = promotion_infor.find(key);
+    const auto event = promotion_infor->find(key);
     return event &&
            std::ranges::any_of(kFamilies, [&](auto& family) { return family.has(key) && family.rule(*event, state); });
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Prelude.h"
+#include "app/global/Announced.h"
 #include "app/global/Changed.h"
 #include "app/global/RecordList.h"
 #include "app/protobuf/logic/Promotion.pb.h"
@@ -11,19 +14,39 @@ namespace korvane {
 
 class GlobalObj;
 
-/// The events that were running at login, kept for the badges: it knows where there is something to claim.
+/// The running events, as the last list and the pushes since have them: the badges know from them where there is
+/// something to claim, and the events hub shows them. Every write merges and says so through `changed`.
 class ActivityManager {
 public:
     using Event = LogicMsg_pb::Promotion;
+    using Events = RecordList<Event, &Event::k>;
+    /// The session's push table leaves the signal to the writes.
+    static constexpr bool kAnnouncesItself = true;
 
     explicit ActivityManager(GlobalObj& state) : state(state) {}
 
-    /// Raised after a push has been merged into the events.
+    /// Raised after each write of the events.
     Changed changed;
 
-    void setData(const LogicMsg_pb::PromotionList& list) { promotion_infor.replace(list); }
+    /// The events in the server's order.
+    std::vector<Event> events() const;
+    /// The event of that key, or null.
+    const Event* event(const std::string& key) const;
+
+    void setData(const LogicMsg_pb::PromotionList& list) {
+        promotion_infor.edit([&](Events& events) { events.replace(list); });
+    }
     /// Applies a push to an event that is held.
-    void ChangeNotice(const Event& event) { promotion_infor.update(event); }
+    void ChangeNotice(const Event& event) {
+        promotion_infor.edit([&](Events& events) { events.update(event); });
+    }
+    /// Changes the held event of that key in place, as a reply has it, and says so; false when none is held.
+    template <class Edit>
+    bool editEvent(const std::string& key, Edit&& change) {
+        const auto held = promotion_infor->find(key);
+        if (held) promotion_infor.edit([&](Events&) { std::forward<Edit>(change)(*held); });
+        return static_cast<bool>(held);
+    }
 
     /// Whether any held event has something to claim.
     bool RedCheck() const;
@@ -33,8 +56,6 @@ public:
     /// Whether the welfare screen's free energy can be taken now, in the hours of its own windows.
     bool singlePay() const;
 
-    RecordList<Event, &Event::k> promotion_infor;
-
 private:
     bool welcomeWealth() const;
     bool levelUp() const;
@@ -42,6 +63,7 @@ private:
     int localHour() const;
 
     GlobalObj& state;
+    Announced<Events> promotion_infor{changed};
 };
 
 namespace state {

@@ -8,6 +8,7 @@
 #include "app/component/RecordView.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/global/ActivityManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/activity/ActivityLayer.h"
 #include "app/module/treasure/DrawResult.h"
@@ -78,6 +79,25 @@ TEST_P(ActivityJourney, TheFundIsBoughtAndARowClaimedOnce) {
     EXPECT_EQ(keptRow("LEVEL_FUND", 0).score(), 1);
     expectDiamondsAgree();
     snapshot("activity-fund-claimed");
+}
+
+TEST_P(ActivityJourney, TheTabsAndTheShownPageFollowEachWriteOfTheSessionsEvents) {
+    openHub();
+    const auto tabs = player.find<RecordView<Promotion>>("list_activity");
+    ASSERT_EQ(tabs->records().front().k(), "LEVEL_FUND");
+    const auto button = [&] { return player.find<Button>("list_reward/#0/btn_function"); };
+    ASSERT_FALSE(button()->bright());
+    auto bought = *state::activity().event("LEVEL_FUND");
+    bought.set_total_score(1);
+    bought.set_name("Falcon Fund");
+    // A push's merge, and a reply's write of the claimed row.
+    state::activity().ChangeNotice(bought);
+    player.wait(0.5).expectText("list_activity/#0/txt_name", "Falcon Fund");
+    EXPECT_TRUE(button()->bright());
+    state::activity().editEvent("LEVEL_FUND",
+                                [](Promotion& held) { held.mutable_config_list()->mutable_list(0)->set_score(1); });
+    player.wait(0.5).expectText("list_reward/#0/btn_function", LANG("ACTIVITY_ALREADY_RECEIVE"));
+    EXPECT_FALSE(button()->bright());
 }
 
 TEST_P(ActivityJourney, AGreyRowTakesNoTapAndAClaimedOneStaysGreyAfterItsReply) {

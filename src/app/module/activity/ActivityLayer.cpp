@@ -8,6 +8,7 @@
 #include "app/face/Layouts.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
+#include "app/global/ActivityManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/ShopArgs.h"
@@ -55,6 +56,18 @@ constexpr double kTabsTilt = -6;
 constexpr double kSpinSeconds = 7.3;
 /// The god of wealth shows the win when the last reel has stopped.
 constexpr double kWealthRewardAfter = 6;
+/// A ten-spin, whose draw is shown in a pop-up of its own.
+constexpr int kTenSpins = 10;
+/// The month card's rows have this param; the lifetime card's any other. A card is asked for by the same number.
+constexpr int kMonthCard = 1;
+/// The `score` of a card's row while it can be taken, and once it has been.
+constexpr int kCardToTake = 1;
+constexpr int kCardTaken = 2;
+const std::string kMonthTicket = "MONTH_TICKET";
+
+bool isMonthCard(int param) {
+    return param == kMonthCard;
+}
 
 ConfigMsg_pb::MissionRewardList oneReward(int item, std::int64_t count) {
     ConfigMsg_pb::MissionRewardList list;
@@ -81,6 +94,7 @@ ActivityLayer::ActivityLayer(Ref<TopBar> top_bar)
     const auto placeholder = main_node->child<ListView>("list_activity");
     list_activity = RecordView<Promotion>::inPlaceOf(
         placeholder, [this](Widget& tab, const Promotion& event, int) { fillTab(tab, event); });
+    list_activity->records(state::activity().changed, [] { return state::activity().events(); });
     list_activity->onTap([this](const Promotion& event, int) { onBtnClick(event.k()); });
     list_activity->rotation(kTabsTilt);
     is_month_ticket = state::player().month_ticket() == 1;
@@ -89,7 +103,6 @@ ActivityLayer::ActivityLayer(Ref<TopBar> top_bar)
 
 void ActivityLayer::onEnter() {
     Layer::onEnter();
-    hear<Promotion>(PROMOTION_CHANGE_NOTIFY, this, &ActivityLayer::getActivityChangeResp);
     follow(state::player().changed, this, &ActivityLayer::playerInfoNotify);
     // A purchase made, which the event's record counts only with its next change.
     hear<Base_pb::Int32Value>(BUY_ENERGY, this, [this](const Base_pb::Int32Value&) { pointToEnergyResp(); });
@@ -102,23 +115,14 @@ void ActivityLayer::onExit() {
     Layer::onExit();
 }
 
-const Promotion* ActivityLayer::promotion(std::string_view key) const {
-    const auto found = std::ranges::find(promotions, key, &Promotion::k);
-    return found == promotions.end() ? nullptr : &*found;
-}
-
-Promotion* ActivityLayer::mutablePromotion(std::string_view key) {
-    return const_cast<Promotion*>(promotion(key));
-}
-
+// The tabs show the session's events, which the list takes in.
 void ActivityLayer::getActivityListResp(const LogicMsg_pb::PromotionList& list) {
-    promotions.assign(list.list().begin(), list.list().end());
+    state::activity().setData(list);
     main_node->show();
-    showActivityList();
     list_activity->jumpToPercent(0);
     growTabs();
     helper::component::arrowBelowListView(list_activity);
-    if (!promotions.empty()) onBtnClick(promotions.front().k(), true);
+    if (list.list_size() > 0) onBtnClick(list.list(0).k(), true);
 }
 
 void ActivityLayer::growTabs() {
@@ -152,7 +156,7 @@ void ActivityLayer::revealChosenTab() {
 }
 
 void ActivityLayer::showActivityList() {
-    list_activity->records(promotions);
+    list_activity->refill();
 }
 
 void ActivityLayer::fillTab(Widget& tab, const Promotion& event) const {
@@ -192,7 +196,7 @@ void ActivityLayer::leavePage() {
 }
 
 void ActivityLayer::showWheel() {
-    if (promotion("PRO_TREASURE")) onBtnClick("PRO_TREASURE");
+    if (state::activity().event("PRO_TREASURE")) onBtnClick("PRO_TREASURE");
 }
 
 void ActivityLayer::showFigure(bool shown) {
@@ -203,21 +207,8 @@ void ActivityLayer::later(double seconds, std::function<void()> action) {
     runtime().scheduler.after(this, seconds, std::move(action));
 }
 
-void ActivityLayer::refreshShown(std::string_view key) {
-    if (activity_layer && activity_layer->key() == key) activity_layer->onRecord();
-}
-
-void ActivityLayer::getActivityChangeResp(const Promotion& changed) {
-    auto* event = mutablePromotion(changed.k());
-    if (!event) return;
-    *event = changed;
-    showActivityList();
-    // Every page of the key shows the new record, since the lists of rows may have changed with it.
-    refreshShown(changed.k());
-}
-
 void ActivityLayer::getReward(const std::string& key, int number, int name_id, Ref<Widget> button) {
-    const auto* event = promotion(key);
+    const auto* event = state::activity().event(key);
     if (!event || number < 1 || number > event->config_list().list_size()) return;
     const auto& row = event->config_list().list(number - 1);
     LogicMsg_pb::PromotionParam request;
@@ -230,18 +221,19 @@ void ActivityLayer::getReward(const std::string& key, int number, int name_id, R
     claim.send(request, {key, number, name_id}, std::move(button));
 }
 
+// The claimed row is marked in the session's event, which the tabs and the page follow.
 void ActivityLayer::getParamRewardResp(const Claim& asked) {
-    auto* event = mutablePromotion(asked.key);
+    const auto* event = state::activity().event(asked.key);
     if (!event || asked.number > event->config_list().list_size()) return;
-    auto& row = *event->mutable_config_list()->mutable_list(asked.number - 1);
-    if (asked.name_id == 3) {
+    const auto& row = event->config_list().list(asked.number - 1);
+    if (asked.name_id == kExchangeTexts) {
         helper::pop::item(oneReward(row.param(), std::max(1, row.reward_percent())));
-    } else {
-        row.set_score(isPayEveryDay(asked.key) ? -1 : 1);
-        helper::pop::item(row.rewards());
+        return;
     }
-    showActivityList();
-    refreshShown(asked.key);
+    helper::pop::item(row.rewards());
+    state::activity().editEvent(asked.key, [&](Promotion& held) {
+        held.mutable_config_list()->mutable_list(asked.number - 1)->set_score(claimedScore(asked.key));
+    });
 }
 
 void ActivityLayer::btnBuy(const std::string& key, Ref<Widget> button) {
@@ -249,15 +241,12 @@ void ActivityLayer::btnBuy(const std::string& key, Ref<Widget> button) {
 }
 
 void ActivityLayer::buyFundResp(const Base_pb::StringKey&, const std::string& asked) {
-    auto* event = mutablePromotion(asked);
-    if (!event) return;
-    event->set_total_score(1);
-    showActivityList();
+    if (!state::activity().editEvent(asked, [](Promotion& held) { held.set_total_score(1); })) return;
     if (cur_key == asked) onBtnClick(asked, true);
 }
 
 void ActivityLayer::spin(int times, Ref<Widget> button) {
-    if (times == 10) {
+    if (times == kTenSpins) {
         // The draw's pop-up tells new guns from owned ones by what was owned before it.
         if (const auto page = activity_layer.as<LuckyWheelPage>()) page->keepOwnedGuns(GunUtil::ownedGunKinds());
     }
@@ -289,7 +278,7 @@ void ActivityLayer::turnTableResp(const Base_pb::Int32IDValueArray& drawn, const
         page->queryJackpot();
         args.owned_guns = page->ownedGuns();
     }
-    args.call_back = owned(this, [this] { spin(10, {}); });
+    args.call_back = owned(this, [this] { spin(kTenSpins, {}); });
     Router::openPopup(std::move(args));
 }
 
@@ -299,6 +288,7 @@ void ActivityLayer::playWealth(Ref<Widget> button) {
 
 void ActivityLayer::godOfWealthResp(const Base_pb::Int32Value& win) {
     wealthPointChange();
+    // The tab's badge follows the player's flags, which the reply does not carry.
     showActivityList();
     const auto page = activity_layer.as<WealthPage>();
     if (page && win.value() > 0) {
@@ -328,16 +318,15 @@ void ActivityLayer::btnTimeLimitBuy(const std::string& key, int param, int item_
 }
 
 void ActivityLayer::onTimeLimitResp(const LogicMsg_pb::PromotionShop& bought, const SaleBuy& asked) {
-    auto* event = mutablePromotion(asked.key);
-    if (!event) return;
-    for (auto& row : *event->mutable_config_list()->mutable_list()) {
-        for (auto& entry : *row.mutable_shop()->mutable_list()) {
-            if (entry.item_id() != asked.item_id) continue;
-            entry.set_num_max(bought.num_max());
-            entry.set_num_cur(bought.num_cur());
+    state::activity().editEvent(asked.key, [&](Promotion& held) {
+        for (auto& row : *held.mutable_config_list()->mutable_list()) {
+            for (auto& entry : *row.mutable_shop()->mutable_list()) {
+                if (entry.item_id() != asked.item_id) continue;
+                entry.set_num_max(bought.num_max());
+                entry.set_num_cur(bought.num_cur());
+            }
         }
-    }
-    refreshShown(asked.key);
+    });
 }
 
 void ActivityLayer::claimCard(int which, Ref<Widget> button) {
@@ -346,29 +335,26 @@ void ActivityLayer::claimCard(int which, Ref<Widget> button) {
 
 void ActivityLayer::onMonthTicketResp(const ConfigMsg_pb::MissionRewardList& given, const int& which) {
     helper::pop::item(given);
-    if (auto* event = mutablePromotion("MONTH_TICKET")) {
-        // The month card's rows have param 1; the lifetime card's any other.
-        for (auto& row : *event->mutable_config_list()->mutable_list()) {
-            if ((row.param() == 1) == (which == 1)) row.set_score(2);
+    state::activity().editEvent(kMonthTicket, [&](Promotion& held) {
+        for (auto& row : *held.mutable_config_list()->mutable_list()) {
+            if (isMonthCard(row.param()) == isMonthCard(which)) row.set_score(kCardTaken);
         }
-    }
-    showActivityList();
-    refreshShown("MONTH_TICKET");
+    });
 }
 
 void ActivityLayer::playerInfoNotify() {
-    auto* event = mutablePromotion("MONTH_TICKET");
-    if (!event) return;
+    if (!state::activity().event(kMonthTicket)) return;
     const auto& player = state::player();
     const bool month_bought = !is_month_ticket && player.month_ticket() == 1;
     const bool forever_bought = !is_forever_ticket && player.forever_ticket() == 1;
     if (!month_bought && !forever_bought) return;
     is_month_ticket = is_month_ticket || month_bought;
     is_forever_ticket = is_forever_ticket || forever_bought;
-    for (auto& row : *event->mutable_config_list()->mutable_list()) {
-        if (row.param() == 1 ? month_bought : forever_bought) row.set_score(1);
-    }
-    refreshShown("MONTH_TICKET");
+    state::activity().editEvent(kMonthTicket, [&](Promotion& held) {
+        for (auto& row : *held.mutable_config_list()->mutable_list()) {
+            if (isMonthCard(row.param()) ? month_bought : forever_bought) row.set_score(kCardToTake);
+        }
+    });
 }
 
 void ActivityLayer::btnFreeEnegry(Ref<Widget> button) {
@@ -377,20 +363,21 @@ void ActivityLayer::btnFreeEnegry(Ref<Widget> button) {
 
 void ActivityLayer::getFreeEnergyResp(const Base_pb::Int32Value& given) {
     helper::pop::item(oneReward(ConfigMsg_pb::REWARD_TYPE_ENERGY, given.value()));
+    // The tab's badge follows the player's flags, which the reply does not carry.
     showActivityList();
     if (const auto page = activity_layer.as<TopUpPage>()) page->onEnergyTaken();
 }
 
 void ActivityLayer::pointToEnergyResp() {
-    coinOrEnergyFresh(1);
+    coinOrEnergyFresh(CityPurchase::Energy);
 }
 
 void ActivityLayer::pointToMoneyResp() {
-    coinOrEnergyFresh(2);
+    coinOrEnergyFresh(CityPurchase::Coins);
 }
 
 // Only the page of the purchase that was counted shows the new count.
-void ActivityLayer::coinOrEnergyFresh(int kind) {
+void ActivityLayer::coinOrEnergyFresh(CityPurchase kind) {
     if (activity_layer && purchaseKind(activity_layer->key()) == kind) activity_layer->onPurchaseCounted(kind);
 }
 

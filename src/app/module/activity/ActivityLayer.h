@@ -18,16 +18,14 @@ namespace korvane {
 class ActivityPage;
 class TopBar;
 
-/// The events hub: a tab for each running event, in the server's order, and the page of the chosen one beside them.
-/// It keeps its own copy of the events, which only change pushes and its own replies change. Every request that
-/// a page makes is the hub's and keeps what it was for, so that a reply that comes after its page was replaced is
-/// still credited to its own event, and touches a page only while that page is shown.
+/// The events hub: a tab for each of the session's running events, in the server's order, and the page of the chosen
+/// one beside them. Its list and its replies go into the session's events, which the tabs and the page follow. Every
+/// request that a page makes is the hub's and keeps what it was for, so that a reply that comes after its page was
+/// replaced is still credited to its own event, and touches a page only while that page is shown.
 class ActivityLayer : public Layer {
 public:
     explicit ActivityLayer(Ref<TopBar> top_bar);
 
-    /// The hub's copy of the event, or null.
-    const Promotion* promotion(std::string_view key) const;
     /// The page shown now, if any.
     Ref<ActivityPage> shownPage() const { return activity_layer; }
 
@@ -75,8 +73,8 @@ private:
         std::int64_t coins = 0;
     };
 
-    Promotion* mutablePromotion(std::string_view key);
     void getActivityListResp(const LogicMsg_pb::PromotionList& list);
+    /// Draws the tabs again, for the one chosen or a badge.
     void showActivityList();
     void growTabs();
     /// Scrolls the column to the chosen tab where it shows only in part, or not at all.
@@ -86,7 +84,6 @@ private:
     /// Takes the key by value: it may come from a record that the tabs replace.
     void onBtnClick(std::string key, bool rebuild = false);
     void leavePage();
-    void getActivityChangeResp(const Promotion& event);
     void getParamRewardResp(const Claim& claim);
     void buyFundResp(const Base_pb::StringKey& key, const std::string& asked);
     void turnTableResp(const Base_pb::Int32IDValueArray& drawn, const Spin& asked);
@@ -97,14 +94,11 @@ private:
     void playerInfoNotify();
     void pointToEnergyResp();
     void pointToMoneyResp();
-    void coinOrEnergyFresh(int kind);
-    /// Tells the shown page of a change to its event.
-    void refreshShown(std::string_view key);
+    void coinOrEnergyFresh(CityPurchase kind);
 
     Ref<TopBar> top_bar;
     Ref<Panel> main_node;
     Ref<RecordView<Promotion>> list_activity;
-    std::vector<Promotion> promotions;
     /// The key of the chosen tab, and its page.
     std::string cur_key;
     Ref<ActivityPage> activity_layer;

@@ -2,6 +2,7 @@
 
 #include "app/config/Lang.h"
 #include "app/face/Layouts.h"
+#include "app/global/ActivityManager.h"
 #include "app/global/CommManager.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -28,9 +29,17 @@ ActivityPage::ActivityPage(Ref<ActivityLayer> hub, std::string key) : hub(std::m
     name("activity_layer");
 }
 
+void ActivityPage::onEnter() {
+    Layer::onEnter();
+    // A new list may have dropped the event before the hub shows the page of another.
+    follow(state::activity().changed, this, [this] {
+        if (state::activity().event(event_key)) onRecord();
+    });
+}
+
 const Promotion& ActivityPage::event() const {
-    const auto* found = hub->promotion(event_key);
-    if (!found) fail("the events hub has no event {}", event_key);
+    const auto* found = state::activity().event(event_key);
+    if (!found) fail("the session holds no event {}", event_key);
     return *found;
 }
 

@@ -15,20 +15,22 @@ namespace korvane {
 
 class ActivityLayer;
 
-/// One page of the events hub, built for the event of one key from the hub's copy of it. It lives until the hub
-/// shows another page; what must outlast it (a claim's reply, a delayed reward) belongs to the hub.
+/// One page of the events hub, built for the event of one key as the session holds it, which it follows. It lives
+/// until the hub shows another page; what must outlast it (a claim's reply, a delayed reward) belongs to the hub.
 class ActivityPage : public Layer {
 public:
     ActivityPage(Ref<ActivityLayer> hub, std::string key);
 
     const std::string& key() const { return event_key; }
-    /// The hub's record of the event has changed: shows it again where the page follows it.
-    virtual void onRecord() {}
-    /// The city counted a purchase of energy (1) or coins (2) that the event's record does not show yet.
-    virtual void onPurchaseCounted(int /*kind*/) {}
+    /// The city counted a purchase that the event's record does not show yet.
+    virtual void onPurchaseCounted(CityPurchase /*kind*/) {}
 
 protected:
-    /// The event as the hub has it now. The hub keeps it while the page is shown.
+    void onEnter() override;
+    /// The session's events have changed while the page shows one that is still held: shows it again where the page
+    /// follows it.
+    virtual void onRecord() {}
+    /// The event as the session has it now.
     const Promotion& event() const;
     /// The layout of the page, in the hub's page area.
     Ref<Panel> load(std::string_view file);

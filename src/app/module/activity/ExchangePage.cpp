@@ -27,7 +27,6 @@
 namespace korvane {
 namespace {
 
-constexpr int kExchangePair = 3;
 /// As large as the prize, so that a cost's count stands in the icon's lower corner, where an icon's own count goes.
 constexpr double kCostScale = 0.8;
 /// A cost's count, from its icon's right edge and its foot to the count's right end and middle.
@@ -109,11 +108,11 @@ void ExchangePage::fillRow(Widget& row, int number) {
 
     const bool affordable = std::ranges::all_of(offer.rewards().list(), holds);
     const auto button = row.child<Button>("btn_exchange");
-    const auto texts = buttonTexts(kExchangePair);
+    const auto texts = buttonTexts(kExchangeTexts);
     button->title(LANG(left < 1 ? texts->after : texts->before));
     button->enabled(left >= 1 && affordable);
     button->onTouch(ClickServices::commClickHandler(
-        this, [this, number](Ref<Widget> pressed) { hub->getReward(key(), number, kExchangePair, pressed); }));
+        this, [this, number](Ref<Widget> pressed) { hub->getReward(key(), number, kExchangeTexts, pressed); }));
 }
 
 SalePage::SalePage(Ref<ActivityLayer> hub, std::string key) : ActivityPage(std::move(hub), std::move(key)) {

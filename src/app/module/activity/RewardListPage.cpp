@@ -98,10 +98,10 @@ void RewardListPage::onRecord() {
     showRows();
 }
 
-void RewardListPage::onPurchaseCounted(int kind) {
+void RewardListPage::onPurchaseCounted(CityPurchase kind) {
     // The record counts the purchase only with its next change, so the page counts it meanwhile, once per purchase
     // from the record's total.
-    counted = event().total_score() + (kind == 2 ? 1 : 0);
+    counted = event().total_score() + (kind == CityPurchase::Coins ? 1 : 0);
     showRows();
 }
 

@@ -20,7 +20,7 @@ public:
     RewardListPage(Ref<ActivityLayer> hub, std::string key);
 
     void onRecord() override;
-    void onPurchaseCounted(int kind) override;
+    void onPurchaseCounted(CityPurchase kind) override;
 
 private:
     void showRows();
