@@ -12,6 +12,7 @@ void MailManager::markClaimed(std::int64_t id) {
     for (const auto& mail : box) {
         if (id == kEveryMail || mail->id() == id) mail->set_is_delete(1);
     }
+    last_claim = id;
     changed.emit();
 }
 

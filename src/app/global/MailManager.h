@@ -9,7 +9,8 @@
 
 namespace korvane {
 
-/// The player's mail box as its last query gave it, with the claims and removals answered since.
+/// The player's mail box as its last query gave it, with the claims and removals answered since. Every write says so
+/// through `changed`.
 class MailManager {
 public:
     using Mail = ConfigMsg_pb::MissionRewardList;
@@ -21,6 +22,9 @@ public:
     bool known() const { return asked; }
     const RecordList<Mail, &Mail::id>& mails() const { return box; }
 
+    /// What the last claim credited named: a mail's id, or `kEveryMail`; 0 before the first.
+    std::int64_t lastClaim() const { return last_claim; }
+
     void setMails(const LogicMsg_pb::RewardQueryList& list);
     /// Marks the mail claimed, or every mail with `kEveryMail`.
     void markClaimed(std::int64_t id);
@@ -29,6 +33,7 @@ public:
 private:
     RecordList<Mail, &Mail::id> box;
     bool asked = false;
+    std::int64_t last_claim = 0;
 };
 
 namespace state {

@@ -4,6 +4,7 @@
 
 #include "app/component/RecordView.h"
 #include "app/config/Lang.h"
+#include "app/global/MailManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/mail/MailOrder.h"
 #include "engine/widget/Button.h"
@@ -174,6 +175,28 @@ TEST_P(MailPictures, MailIsReadClaimedRemovedAndClaimedAllTillNoneIsLeft) {
     EXPECT_EQ(claimsSent(), all_claimed);
     expectHoldingsAgree();
     player.tap("MailLayer/btn_close").expectGone("MailLayer");
+}
+
+TEST_P(MailPictures, AnOpenMailFollowsEachWriteOfTheSessionsBox) {
+    openBox();
+    // The first row carries goods.
+    player.tap(row(0)).expectShown("MailContent");
+    const auto id = rows()->records().front().id();
+    ASSERT_FALSE(player.sees("list_annex/#0/text_received"));
+    // A claim of all marks the mail; its removal closes it.
+    const std::pair<std::function<void()>, bool> writes[] = {
+        {[] { state::mail().markClaimed(kEveryMail); }, true},
+        {[&] { state::mail().remove(id); }, false},
+    };
+    for (const auto& [write, open] : writes) {
+        write();
+        player.wait(0.5);
+        ASSERT_EQ(player.sees("MailContent"), open);
+        if (!open) break;
+        player.expectShown("list_annex/#0/text_received").expectText("MailContent/btn_receive", LANG("MAIL_DELETE"));
+        EXPECT_FALSE(player.sees("ItemPop")) << "a claim of all shows its goods in the box";
+    }
+    EXPECT_EQ(rows()->count(), 4);
 }
 
 TEST_F(MailJourney, AClaimIsCreditedToTheMailThatItNamedWhateverIsOpenWhenItsReplyComes) {

@@ -3,6 +3,7 @@
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
+#include "app/global/MailManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -27,16 +28,16 @@ constexpr int kOverIcon = 100;
 
 }  // namespace
 
-MailContent::MailContent(Mail shown, Through claim, Through remove)
-    : PopupLayer({.closable = true}), mail(std::move(shown)), claim(std::move(claim)), remove(std::move(remove)) {
+MailContent::MailContent(std::int64_t mail_id, Through claim, Through remove)
+    : PopupLayer({.closable = true}), mail_id(mail_id), claim(std::move(claim)), remove(std::move(remove)) {
     name("MailContent");
     root = Layouts::loadJson(*this, "MailContent.csb");
     const auto bg = root->child("img_bg");
-    bg->child<Text>("textsender")->setRich(literal(mail.sender()));
+    bg->child<Text>("textsender")->setRich(literal(mail().sender()));
     bg->child<Text>("text_name")->setRich(LANG("MAIL_RECEIVER_NAME", {{"name", literal(state::player().name())}}));
-    bg->child<Text>("text_description")->setRich(mail.title());
+    bg->child<Text>("text_description")->setRich(mail().title());
     const RichTextOptions words{.font_size = kFontSize, .content_size = Size(kWordsWidth, 0)};
-    bg->child<ListView>("list_content")->pushItem(make<RichText>(mail.description(), words));
+    bg->child<ListView>("list_content")->pushItem(make<RichText>(mail().description(), words));
 
     list_annex = bg->child<ListView>("list_annex");
     btn_receive = bg->child<Button>("btn_receive");
@@ -44,20 +45,28 @@ MailContent::MailContent(Mail shown, Through claim, Through remove)
     bg->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     showAnnex();
     showButton();
+    follow(state::mail().changed, this, &MailContent::onMailChanged);
     helper::action::scalePop(bg);
 }
 
 void MailContent::onEnter() {
     // Opening a mail that carries nothing reads it.
-    if (!hasAttachments() && !isClaimed(mail)) sendClaim();
+    if (!hasAttachments() && !isClaimed(mail())) sendClaim();
+}
+
+const Mail& MailContent::mail() const {
+    const auto held = state::mail().mails().find(mail_id);
+    if (!held) fail("the mail box holds no mail {}", mail_id);
+    return *held;
 }
 
 void MailContent::showAnnex() {
+    shows_claimed = isClaimed(mail());
     list_annex->removeAllItems();
-    for (const auto& reward : mail.list()) {
+    for (const auto& reward : mail().list()) {
         const auto icon =
             helper::component::createItemIcon(reward.type_id(), {.count = std::int64_t{reward.num()}, .tip = true});
-        if (isClaimed(mail)) {
+        if (shows_claimed) {
             // The mark keeps its own colours.
             icon->color(kClaimedTint);
             for (const auto& part : icon->children()) part->color(kClaimedTint);
@@ -72,36 +81,34 @@ void MailContent::showAnnex() {
 }
 
 void MailContent::showButton() {
-    if (isClaimed(mail)) btn_receive->title(LANG("MAIL_DELETE"));
+    if (isClaimed(mail())) btn_receive->title(LANG("MAIL_DELETE"));
     // Such a mail cannot be removed by the player.
     if (!hasAttachments()) gray(btn_receive, true, {.touch = false});
 }
 
 void MailContent::onBtnReceive() {
     if (!hasAttachments()) return;
-    if (isClaimed(mail)) {
-        remove.send(PROTO<Base_pb::Int64ID>(mail.id()), mail.id(), btn_receive);
+    if (isClaimed(mail())) {
+        remove.send(PROTO<Base_pb::Int64ID>(mail_id), mail_id, btn_receive);
     } else {
         sendClaim(btn_receive);
     }
 }
 
 void MailContent::sendClaim(Ref<Widget> button) {
-    claim.send(PROTO<Base_pb::Int64IDValue>(mail.id(), 0), mail.id(), std::move(button));
+    claim.send(PROTO<Base_pb::Int64IDValue>(mail_id, 0), mail_id, std::move(button));
 }
 
-void MailContent::onClaimed(bool with_all) {
-    mail.set_is_delete(1);
-    if (with_all || !hasAttachments()) {
-        showAnnex();
-        return showButton();
+void MailContent::onMailChanged() {
+    if (!state::mail().mails().find(mail_id)) return removeFromParent();
+    if (shows_claimed || !isClaimed(mail())) return;
+    // The box shows what a claim of all brings; the pop-up, what its own claim of the mail's goods does.
+    if (state::mail().lastClaim() == mail_id && hasAttachments()) {
+        helper::pop::item(mail());
+        return removeFromParent();
     }
-    helper::pop::item(mail);
-    removeFromParent();
-}
-
-void MailContent::onRemoved() {
-    removeFromParent();
+    showAnnex();
+    showButton();
 }
 
 }  // namespace korvane

@@ -10,32 +10,35 @@
 
 namespace korvane {
 
-/// One mail of the box: it claims what the mail carries, or reads it when it carries nothing, and removes it once
-/// claimed. It sends through the box's requests, each with the mail's id, and the box tells it when they are answered.
+/// One mail of the box, as the session's mail box holds it: it claims what the mail carries, or reads it when it
+/// carries nothing, and removes it once claimed. It sends through the box's requests, each with the mail's id, and
+/// follows the mail: claimed by its own claim it shows what came and closes, claimed with all it shows the mark, and
+/// gone it closes.
 class MailContent : public PopupLayer {
 public:
     /// A claim or a removal of the box, sent with the id of the mail that it names.
     using Through = SendThrough<void, std::int64_t>;
 
-    MailContent(Mail mail, Through claim, Through remove);
+    MailContent(std::int64_t mail_id, Through claim, Through remove);
 
-    std::int64_t mailId() const { return mail.id(); }
-    /// The box has credited a claim of this mail, or of all with this one among them. The box shows what a claim of
-    /// all brings.
-    void onClaimed(bool with_all = false);
-    void onRemoved();
+    std::int64_t mailId() const { return mail_id; }
 
 protected:
     void onEnter() override;
 
 private:
-    bool hasAttachments() const { return mail.list_size() > 0; }
+    /// The mail as the box has it now; it is held while the pop-up is open.
+    const Mail& mail() const;
+    bool hasAttachments() const { return mail().list_size() > 0; }
     void showAnnex();
     void showButton();
+    void onMailChanged();
     void onBtnReceive();
     void sendClaim(Ref<Widget> button = {});
 
-    Mail mail;
+    std::int64_t mail_id;
+    /// Whether the mark of a claimed mail is drawn.
+    bool shows_claimed = false;
     Through claim;
     Through remove;
     Ref<Node> root;

@@ -61,12 +61,6 @@ void MailLayer::onEnter() {
     query.send();
 }
 
-void MailLayer::onExit() {
-    // A mail still sliding out is gone all the same.
-    if (leaving) state::mail().remove(*std::exchange(leaving, std::nullopt));
-    PopupLayer::onExit();
-}
-
 void MailLayer::growRows() {
     if (leaving) return;
     for (int place = 0; place < static_cast<int>(list_mail->records().size()); ++place) {
@@ -88,6 +82,8 @@ std::vector<Mail> MailLayer::rows() const {
     std::vector<Mail> shown;
     if (!answered) return shown;
     for (const auto* mail : sortedMails(state::mail().mails())) shown.push_back(*mail);
+    // The removed mail stays in its place while its row slides out.
+    if (leaving) shown.insert(std::ranges::upper_bound(shown, *leaving, sortfunction), *leaving);
     return shown;
 }
 
@@ -114,7 +110,7 @@ void MailLayer::fillRow(Widget& row, const Mail& mail) const {
 }
 
 void MailLayer::onRow(const Mail& mail) {
-    content = Router::openPopup<MailContent>(mail, claim_request.through(), remove_request.through());
+    Router::openPopup<MailContent>(mail.id(), claim_request.through(), remove_request.through());
 }
 
 void MailLayer::onBtnReceiveAll(Ref<Widget> button) {
@@ -131,7 +127,6 @@ void MailLayer::onRewardGetResp(const std::int64_t& id) {
     const auto mail = state::mail().mails().find(id);
     if (!mail || isClaimed(*mail)) return;
     state::mail().markClaimed(id);
-    if (content && content->mailId() == id) content->onClaimed();
 }
 
 void MailLayer::creditAll() {
@@ -141,21 +136,22 @@ void MailLayer::creditAll() {
     }
     state::mail().markClaimed(kEveryMail);
     if (rewards.list_size() > 0) helper::pop::item(rewards);
-    // Opened while the claim was on its way.
-    if (content) content->onClaimed(true);
 }
 
 void MailLayer::onRewardLogRemoveResp(const std::int64_t& id) {
-    if (!answered || leaving || !state::mail().mails().find(id)) return;
+    if (!answered || leaving) return;
+    const auto removed = state::mail().mails().find(id);
+    if (!removed) return;
+    // The row stays while it slides out, and the pop-up of the mail closes with the removal.
+    leaving = removed;
+    state::mail().remove(id);
     slideOut(id);
     helper::pop::message(LANG("MAIL_ALREADY_DELETE"));
-    if (content && content->mailId() == id) content->onRemoved();
 }
 
 void MailLayer::slideOut(std::int64_t id) {
     const auto place = list_mail->find([id](const Mail& mail) { return mail.id() == id; });
-    if (!place) return state::mail().remove(id);
-    leaving = id;
+    if (!place) return endSlide();
     // The rows take no taps while they move.
     list_mail->touchable(false);
     for (int below = *place; below < static_cast<int>(list_mail->records().size()); ++below) {
@@ -169,8 +165,14 @@ void MailLayer::slideOut(std::int64_t id) {
     }
     run(act::sequence({act::delay(kSlide), act::call([this] {
                            list_mail->touchable(true);
-                           if (leaving) state::mail().remove(*std::exchange(leaving, std::nullopt));
+                           endSlide();
                        })}));
+}
+
+void MailLayer::endSlide() {
+    leaving = {};
+    list_mail->records(rows());
+    growRows();
 }
 
 }  // namespace korvane

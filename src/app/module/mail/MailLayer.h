@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "app/component/RecordView.h"
 #include "app/face/PopupLayer.h"
@@ -13,19 +12,16 @@
 
 namespace korvane {
 
-class MailContent;
-
 /// The mail box: one query when it opens, whose mails, and the claims and removals answered since, the session's mail
 /// box keeps; the list follows them. The mail pop-up sends through the box's requests, so that each reply is credited
-/// to the mail of the request that it answers, and the box tells the pop-up when that is its mail. One claim and one
-/// removal wait at a time.
+/// to the mail of the request that it answers, and follows its mail in the session's box. One claim and one removal
+/// wait at a time.
 class MailLayer : public PopupLayer {
 public:
     explicit MailLayer(MailArgs args);
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     using Rows = RecordView<Mail>;
@@ -44,6 +40,8 @@ private:
     void growRows();
     /// Slides the removed mail's row out and the claimed rows below it up, then takes the mail out of the box.
     void slideOut(std::int64_t id);
+    /// The removed row has gone: the list shows the box as it is.
+    void endSlide();
 
     Ref<Rows> list_mail;
     /// The layout's colour of a waiting mail's title.
@@ -54,10 +52,8 @@ private:
     /// Each keeps the mail that it names, to which its reply is credited and to nothing else.
     Request<void, std::int64_t> claim_request;
     Request<void, std::int64_t> remove_request;
-    /// The removed mail whose row is sliding out, still in the box until it has gone.
-    std::optional<std::int64_t> leaving;
-    /// The mail pop-up that is open, if any.
-    Ref<MailContent> content;
+    /// The removed mail whose row is sliding out: the box has let it go, and the list keeps its row until it has gone.
+    Record<Mail> leaving;
 };
 
 }  // namespace korvane
