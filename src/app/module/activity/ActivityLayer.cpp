@@ -17,9 +17,6 @@
 #include "app/hints/red/RedManager.h"
 #include "app/module/activity/ActivityPage.h"
 #include "app/module/activity/ActivityPages.h"
-#include "app/module/activity/LoginGiftPage.h"
-#include "app/module/activity/LuckyWheelPage.h"
-#include "app/module/activity/WealthPage.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -56,8 +53,6 @@ constexpr double kTabsTilt = -6;
 constexpr double kSpinSeconds = 7.3;
 /// The god of wealth shows the win when the last reel has stopped.
 constexpr double kWealthRewardAfter = 6;
-/// A ten-spin, whose draw is shown in a pop-up of its own.
-constexpr int kTenSpins = 10;
 /// The month card's rows have this param; the lifetime card's any other. A card is asked for by the same number.
 constexpr int kMonthCard = 1;
 /// The `score` of a card's row while it can be taken, and once it has been.
@@ -245,58 +240,53 @@ void ActivityLayer::buyFundResp(const Base_pb::StringKey&, const std::string& as
     if (cur_key == asked) onBtnClick(asked, true);
 }
 
-void ActivityLayer::spin(int times, Ref<Widget> button) {
-    if (times == kTenSpins) {
-        // The draw's pop-up tells new guns from owned ones by what was owned before it.
-        if (const auto page = activity_layer.as<LuckyWheelPage>()) page->keepOwnedGuns(GunUtil::ownedGunKinds());
-    }
+void ActivityLayer::spin(int times, Ref<Widget> button, SpinAnswers answers) {
     const auto& player = state::player();
-    wheel.send(PROTO<Base_pb::Int32Value>(times), Spin{times, player.point(), player.money()}, std::move(button));
+    Spin asked{times, player.point(), player.money(), {}, std::move(answers)};
+    if (times == kTenSpins) asked.owned_guns = GunUtil::ownedGunKinds();
+    wheel.send(PROTO<Base_pb::Int32Value>(times), std::move(asked), std::move(button));
 }
 
 void ActivityLayer::turnTableResp(const Base_pb::Int32IDValueArray& drawn, const Spin& asked) {
     if (drawn.array_size() == 0) return;
-    const auto page = activity_layer.as<LuckyWheelPage>();
     if (asked.times == 1) {
         // The top bar shows what the spin paid and won when the wheel stops, as the prize shows.
         const auto& player = state::player();
         top_bar->holdBack(TopBar::Field::Diamond, player.point() - asked.diamonds);
         top_bar->holdBack(TopBar::Field::Coin, player.money() - asked.coins);
         const auto& first = drawn.array(0);
-        if (page) page->onOneSpin(first.id(), first.value());
-        later(kSpinSeconds, [this, page, prize = oneReward(first.id(), first.value())] {
+        asked.answers.turned(first.id(), first.value());
+        later(kSpinSeconds, [this, ended = asked.answers.ended, prize = oneReward(first.id(), first.value())] {
             top_bar->holdBack(TopBar::Field::Diamond, 0);
             top_bar->holdBack(TopBar::Field::Coin, 0);
-            if (page) page->onSpinEnd();
+            ended();
             helper::pop::item(prize);
         });
         return;
     }
     DrawResultArgs args{.type = DrawResultArgs::LuckyWheel, .title = LANG("ACTIVITY_TUNTABLE_TEN")};
     for (const auto& entry : drawn.array()) args.drawn.push_back({entry.id(), entry.value()});
-    if (page) {
-        page->queryJackpot();
-        args.owned_guns = page->ownedGuns();
-    }
-    args.call_back = owned(this, [this] { spin(kTenSpins, {}); });
+    asked.answers.ended();
+    args.owned_guns = asked.owned_guns;
+    args.call_back = owned(this, [this, answers = asked.answers] { spin(kTenSpins, {}, answers); });
     Router::openPopup(std::move(args));
 }
 
-void ActivityLayer::playWealth(Ref<Widget> button) {
-    wealth.send(std::move(button));
+void ActivityLayer::playWealth(Ref<Widget> button, Answer<void(int win)> won) {
+    wealth.send(Base_pb::Int32Value(), std::move(won), std::move(button));
 }
 
-void ActivityLayer::godOfWealthResp(const Base_pb::Int32Value& win) {
+void ActivityLayer::holdDiamonds(int win) {
+    // Until the reels stop, the top bar shows the diamonds without the win, whatever pushes come meanwhile.
+    need_add_points = win;
+    top_bar->holdBack(TopBar::Field::Diamond, need_add_points);
+}
+
+void ActivityLayer::godOfWealthResp(const Base_pb::Int32Value& win, const Answer<void(int)>& won) {
     wealthPointChange();
     // The tab's badge follows the player's flags, which the reply does not carry.
     showActivityList();
-    const auto page = activity_layer.as<WealthPage>();
-    if (page && win.value() > 0) {
-        // Until the reels stop, the top bar shows the diamonds without the win, whatever pushes come meanwhile.
-        need_add_points = win.value();
-        top_bar->holdBack(TopBar::Field::Diamond, need_add_points);
-        page->runReels(win.value());
-    }
+    if (win.value() > 0) won(win.value());
     later(kWealthRewardAfter,
           [prize = oneReward(ConfigMsg_pb::REWARD_TYPE_POINT, win.value())] { helper::pop::item(prize); });
 }
@@ -365,7 +355,6 @@ void ActivityLayer::getFreeEnergyResp(const Base_pb::Int32Value& given) {
     helper::pop::item(oneReward(ConfigMsg_pb::REWARD_TYPE_ENERGY, given.value()));
     // The tab's badge follows the player's flags, which the reply does not carry.
     showActivityList();
-    if (const auto page = activity_layer.as<TopUpPage>()) page->onEnergyTaken();
 }
 
 void ActivityLayer::pointToEnergyResp() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,20 @@ class TopBar;
 /// The events hub: a tab for each of the session's running events, in the server's order, and the page of the chosen
 /// one beside them. Its list and its replies go into the session's events, which the tabs and the page follow. Every
 /// request that a page makes is the hub's and keeps what it was for, so that a reply that comes after its page was
-/// replaced is still credited to its own event, and touches a page only while that page is shown.
+/// replaced is still credited to its own event; what the reply shows on the page that asked is that page's answer,
+/// which ends with it.
 class ActivityLayer : public Layer {
 public:
+    /// What the lucky wheel's page shows of a spin: a one-spin's prize as the wheel turns to it, and the end of the
+    /// turn or of a ten-spin's draw.
+    struct SpinAnswers {
+        Answer<void(int item, int count)> turned;
+        Answer<void()> ended;
+    };
+
+    /// A ten-spin, whose draw is shown in a pop-up of its own.
+    static constexpr int kTenSpins = 10;
+
     explicit ActivityLayer(Ref<TopBar> top_bar);
 
     /// The page shown now, if any.
@@ -32,8 +44,11 @@ public:
     /// Claims row `number` (from 1) of an event; `name_id` is the row's button texts, 3 for an exchange.
     void getReward(const std::string& key, int number, int name_id, Ref<Widget> button);
     void btnBuy(const std::string& key, Ref<Widget> button);
-    void spin(int times, Ref<Widget> button);
-    void playWealth(Ref<Widget> button);
+    void spin(int times, Ref<Widget> button, SpinAnswers answers = {});
+    /// Plays the god of wealth; `won` runs the reels to a win.
+    void playWealth(Ref<Widget> button, Answer<void(int win)> won);
+    /// Holds a win back from what the top bar shows until its reels have stopped.
+    void holdDiamonds(int win);
     void btnTimeLimitBuy(const std::string& key, int param, int item_id, Ref<Widget> button);
     void claimCard(int card, Ref<Widget> button);
     void btnFreeEnegry(Ref<Widget> button);
@@ -66,11 +81,14 @@ private:
         std::string key;
         int item_id = 0;
     };
-    /// A spin, and the currencies that the top bar showed when it was asked for.
+    /// A spin, the currencies that the top bar showed when it was asked for, and the guns owned before it, by which
+    /// the draw's pop-up tells new guns from owned ones.
     struct Spin {
         int times = 1;
         std::int64_t diamonds = 0;
         std::int64_t coins = 0;
+        std::set<int> owned_guns;
+        SpinAnswers answers;
     };
 
     void getActivityListResp(const LogicMsg_pb::PromotionList& list);
@@ -87,7 +105,7 @@ private:
     void getParamRewardResp(const Claim& claim);
     void buyFundResp(const Base_pb::StringKey& key, const std::string& asked);
     void turnTableResp(const Base_pb::Int32IDValueArray& drawn, const Spin& asked);
-    void godOfWealthResp(const Base_pb::Int32Value& win);
+    void godOfWealthResp(const Base_pb::Int32Value& win, const Answer<void(int)>& won);
     void onTimeLimitResp(const LogicMsg_pb::PromotionShop& entry, const SaleBuy& asked);
     void onMonthTicketResp(const ConfigMsg_pb::MissionRewardList& given, const int& card);
     void getFreeEnergyResp(const Base_pb::Int32Value& energy);
@@ -114,7 +132,7 @@ private:
     Request<void, Claim> claim;
     Request<Base_pb::StringKey, std::string> fund;
     Request<Base_pb::Int32IDValueArray, Spin> wheel;
-    Request<Base_pb::Int32Value> wealth;
+    Request<Base_pb::Int32Value, Answer<void(int)>> wealth;
     Request<LogicMsg_pb::PromotionShop, SaleBuy> sale;
     Request<ConfigMsg_pb::MissionRewardList, int> card;
     Request<Base_pb::Int32Value> energy;

@@ -129,6 +129,8 @@ void TopUpPage::showFreeEnergy() {
     root->child<Image>("img_word")->texture("#ui/font/premium_package.png");
     root->child("img_word")->show();
     showEnergyButton();
+    // The window's energy taken shows in the player's flags.
+    follow(state::player().flags_changed, this, &TopUpPage::showEnergyButton);
 }
 
 void TopUpPage::showEnergyButton() {
@@ -138,13 +140,6 @@ void TopUpPage::showEnergyButton() {
     const auto button = root->child<Button>("btn_goshop");
     button->title(LANG(state.taken ? texts->after : texts->before));
     button->enabled(state.enabled);
-}
-
-void TopUpPage::onEnergyTaken() {
-    if (name_id != kFreeEnergy) return;
-    const auto button = root->child<Button>("btn_goshop");
-    button->title(LANG(buttonTexts(kEnergyPair)->after));
-    button->enabled(false);
 }
 
 }  // namespace korvane

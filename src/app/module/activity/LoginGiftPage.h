@@ -28,9 +28,6 @@ class TopUpPage : public ActivityPage {
 public:
     TopUpPage(Ref<ActivityLayer> hub, std::string key);
 
-    /// The free energy of this window was taken.
-    void onEnergyTaken();
-
 private:
     void showSinglePay();
     void showFreeEnergy();

@@ -143,11 +143,14 @@ void LuckyWheelPage::onOneSpin(int item, int count) {
 }
 
 void LuckyWheelPage::btnTurnOne(Ref<Widget> button) {
-    hub->spin(1, std::move(button));
+    hub->spin(
+        1, std::move(button),
+        {.turned = handler(this, &LuckyWheelPage::onOneSpin), .ended = handler(this, &LuckyWheelPage::onSpinEnd)});
 }
 
+// The jackpot that the spins fed shows again with their draw.
 void LuckyWheelPage::btnTurnTen(Ref<Widget> button) {
-    hub->spin(10, std::move(button));
+    hub->spin(ActivityLayer::kTenSpins, std::move(button), {.ended = handler(this, &LuckyWheelPage::queryJackpot)});
 }
 
 void LuckyWheelPage::onSpinEnd() {

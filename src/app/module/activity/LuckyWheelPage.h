@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <vector>
 
 #include "app/face/Request.h"
@@ -27,8 +26,6 @@ public:
     /// The one-spin's turn has ended.
     void onSpinEnd();
     void queryJackpot();
-    void keepOwnedGuns(std::set<int> guns) { gun_list = std::move(guns); }
-    const std::set<int>& ownedGuns() const { return gun_list; }
 
 protected:
     void onEnter() override;
@@ -52,7 +49,6 @@ private:
     int now_reward;
     /// False while the feed shows the rules.
     bool is_massage = false;
-    std::set<int> gun_list;
     Request<Base_pb::Int32Value> jackpot_query;
     Request<Base_pb::StringArray> feed_query;
 };

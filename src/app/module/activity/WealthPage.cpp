@@ -59,7 +59,10 @@ void WealthPage::btnWealthPlay(Ref<Widget> button) {
     if (state::player().flag_wealth_status() >= Comm_WealthTimes()) {
         return helper::pop::message(LANG("ACTIVITY_NO_TIMES"));
     }
-    hub->playWealth(button);
+    hub->playWealth(button, owned(this, [this](int win) {
+                        hub->holdDiamonds(win);
+                        runReels(win);
+                    }));
 }
 
 void WealthPage::runReels(int win) {
