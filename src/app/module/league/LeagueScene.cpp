@@ -165,14 +165,14 @@ void LeagueScene::buildApplyView() {
     search_node = RecordView<Guild>::inPlaceOf(bg->child<ScrollView>("search_row"), model, fill);
     guild_rows->onTap([this](const Guild& guild, int) { selectGuild(guild); });
     search_node->onTap([this](const Guild& guild, int) { selectGuild(guild); });
-    guild_rows->records(*get_league_list);
+    guild_rows->records(*league_list);
     closeSearch();
 }
 
 bool LeagueScene::isApplied(std::int64_t league_id) const {
     return my_apply_local.contains(league_id) ||
-           (get_apply_list &&
-            std::ranges::any_of(*get_apply_list, [&](const Guild& guild) { return guild.league_id() == league_id; }));
+           (get_apply_list() &&
+            std::ranges::any_of(*my_apply, [&](const Guild& guild) { return guild.league_id() == league_id; }));
 }
 
 void LeagueScene::fillGuildRow(Widget& row, const Guild& guild) {
@@ -247,13 +247,13 @@ void LeagueScene::closeSearch() {
 }
 
 void LeagueScene::onListResp(const LogicMsg_pb::LeagueSimpleInfoList& list) {
-    get_league_list.emplace(list.list().begin(), list.list().end());
-    if (!have_league && get_apply_list) initScene();
+    league_list.emplace(list.list().begin(), list.list().end());
+    if (!have_league && get_apply_list()) initScene();
 }
 
 void LeagueScene::onMyApplyResp(const LogicMsg_pb::LeagueSimpleInfoList& list) {
-    get_apply_list.emplace(list.list().begin(), list.list().end());
-    if (!have_league && get_league_list) initScene();
+    my_apply.emplace(list.list().begin(), list.list().end());
+    if (!have_league && get_league_list()) initScene();
 }
 
 void LeagueScene::onApplyResp(const Base_pb::Int64ID& reply) {
@@ -435,8 +435,8 @@ void LeagueScene::onLeave() {
     // The guilds and the applications known from before the player joined are out of date: nothing is shown until
     // both lists have come again, and only the server's list says where the player has applied.
     clearFace();
-    get_league_list.reset();
-    get_apply_list.reset();
+    league_list.reset();
+    my_apply.reset();
     my_apply_local.clear();
     askLists(kCountAfterLeaving);
 }

@@ -63,6 +63,9 @@ private:
     void fillActivities();
     void fillGuildRow(Widget& row, const Guild& guild);
     bool isApplied(std::int64_t league_id) const;
+    /// Whether each list has come since the no-guild view was last emptied.
+    bool get_league_list() const { return league_list.has_value(); }
+    bool get_apply_list() const { return my_apply.has_value(); }
     void selectGuild(Guild guild);
     void showNotice(const Guild& guild);
     void onBtnSearch(Ref<Widget> button);
@@ -94,8 +97,8 @@ private:
     int wanted_tab = 0;
     bool have_league = false;
     /// Each list as its last reply gave it; the no-guild view waits until both have come.
-    std::optional<std::vector<Guild>> get_league_list;
-    std::optional<std::vector<Guild>> get_apply_list;
+    std::optional<std::vector<Guild>> league_list;
+    std::optional<std::vector<Guild>> my_apply;
     std::set<std::int64_t> my_apply_local;
     std::optional<Guild> search;
     std::optional<std::int64_t> select_row;
