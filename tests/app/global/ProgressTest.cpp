@@ -183,12 +183,31 @@ TEST_F(ActivityState, TheHubsAndTheWelfaresFreeEnergyAreOwedInTheirOwnHours) {
     }
 }
 
-TEST_F(ActivityState, APushOverwritesOnlyAnEventThatIsHeld) {
+TEST_F(ActivityState, EveryWriteOfTheEventsSaysSoOnceAndAPushOverwritesOnlyAnEventThatIsHeld) {
     auto& activity = state::activity();
-    activity.setData(msg("list { k: 'MONTH_TICKET' config_list { list { score: 1 } } }"));
-    activity.ChangeNotice(msg("k: 'MONTH_TICKET' config_list { list { score: 2 } }"));
-    activity.ChangeNotice(msg("k: 'LOGIN_REWARD'"));
-    EXPECT_FALSE(activity.RedCheck());
+    std::vector<std::string> seen;
+    const Object listener;
+    // The events held, the month card's first score, and whether a card waits to be taken.
+    activity.changed.connect(&listener, [&] {
+        const auto* card = activity.event("MONTH_TICKET");
+        seen.push_back(fmt::format("{} {} {}", activity.events().size(),
+                                   card ? card->config_list().list(0).score() : -1, activity.RedCheck()));
+    });
+    const auto setScore = [](int score) {
+        return [score](LogicMsg_pb::Promotion& held) { held.mutable_config_list()->mutable_list(0)->set_score(score); };
+    };
+    const std::pair<std::function<void()>, std::vector<std::string>> writes[] = {
+        {[&] { activity.setData(msg("list { k: 'MONTH_TICKET' config_list { list { score: 1 } } }")); }, {"1 1 true"}},
+        {[&] { activity.ChangeNotice(msg("k: 'MONTH_TICKET' config_list { list { score: 2 } }")); }, {"1 2 false"}},
+        {[&] { activity.ChangeNotice(msg("k: 'LOGIN_REWARD'")); }, {"1 2 false"}},
+        {[&] { EXPECT_TRUE(activity.editEvent("MONTH_TICKET", setScore(1))); }, {"1 1 true"}},
+        {[&] { EXPECT_FALSE(activity.editEvent("LOGIN_REWARD", setScore(1))); }, {}},
+    };
+    for (const auto& [write, said] : writes) {
+        seen.clear();
+        write();
+        EXPECT_EQ(seen, said);
+    }
 }
 
 TEST_F(MissionState, CompleteMissionsComeFirstAndOneWithoutAConditionIsNotComplete) {
