@@ -21,10 +21,13 @@
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
+#include "engine/scene/Director.h"
+#include "engine/widget/CellView.h"
 #include "engine/widget/Image.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/player/Screen.h"
 
 namespace korvane {
 namespace {
@@ -169,7 +172,22 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     // The sheet stays until a tap takes it away.
     player.release().tap("bubble/mask").expectGone("bubble");
     openSlot("equip_body_bg");
-    player.tap("equip_wash").wait(1).tap("list/#0").expectShown("EquipCompise").expectGone("EquipAll").wait(2);
+    player.tap("equip_wash").wait(1);
+    // The rows come one a frame as the pop-up opens, watched from the moment of the tap.
+    const auto plus = player.find<Node>("list/#0");
+    player.press("list/#0");
+    director().input.release(plus->worldBox().center());
+    std::vector<int> counts;
+    for (int frame = 0; frame < 240 && (counts.size() < 2 || counts.back() != counts[counts.size() - 2]); ++frame) {
+        const auto found = support::screen::find("EquipCompise/list");
+        if (!found.empty()) counts.push_back(found.front().as<engine::CellView>()->count());
+        player.wait(support::Player::kFrame);
+    }
+    ASSERT_FALSE(counts.empty());
+    EXPECT_GE(counts.back(), 3);
+    EXPECT_LT(counts.front(), counts.back()) << "the list grows as it shows";
+    for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_LE(counts[i] - counts[i - 1], 1) << "a row a frame";
+    player.expectShown("EquipCompise").expectGone("EquipAll").wait(2);
     snapshot("equip-compose");
     const auto combos = sent(ITEM_COMBO);
     player.tap("list/#0/btn_compise").expectShown("ItemPop").wait(1);

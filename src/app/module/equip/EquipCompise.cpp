@@ -71,7 +71,8 @@ void EquipCompise::onEnter() {
     std::ranges::stable_sort(pieces, {}, &std::pair<int, Piece>::first);
     std::vector<Piece> rows;
     for (const auto& [quality, piece] : pieces) rows.push_back(piece);
-    list->records(std::move(rows));
+    // The list grows by a row a frame as the pop-up opens.
+    list->recordsOneAFrame(std::move(rows));
 }
 
 void EquipCompise::onPopClose() {
