@@ -223,6 +223,8 @@ TEST_P(EquipPictures, APurplePieceRisesAndTheQualityUpClosedByItsMaskLeavesTheSh
     openSlot("equip_head_bg");
     player.tap("equip_wash").wait(1).tap("equip_jin").expectShown("EquipMain").expectGone("EquipAll").wait(1);
     snapshot("equip-quality-up");
+    // The purple piece stands in the glow of its quality.
+    EXPECT_EQ(player.find<Image>("EquipMain/panel_left/light")->picture().name, "icon/state/light_4.png");
     // A tap on the mask closes it, and one back then leaves.
     player.wait(1).tapAt({40, 320}).expectGone("EquipMain");
     player.tap("btn_back");

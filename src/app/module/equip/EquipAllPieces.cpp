@@ -175,7 +175,7 @@ void EquipAll::onItemClick(const Cell& record, int place) {
         const auto special = bg->child("img_left/special");
         special->child<Image>("icon")->texture(helper::logic::getItemPath(piece.item_id()));
         const int quality = EquipRules::qualityOf(piece.item_id());
-        special->child<Image>("light")->texture(equip_detail::accessoryGlow(quality));
+        special->child<Image>("light")->texture(equip_detail::qualityGlow(quality));
         const int star = stateStar(piece.item_id()).value_or(0);
         const int shown = star % 5 == 0 && star != 0 ? 5 : star % 5;
         const auto lit = equip_detail::tierStar(quality);

@@ -192,7 +192,7 @@ std::pair<std::string, std::string> baseAttrLine(const std::string& name, int va
     return {"<w>" + name, first ? fmt::format("<w>{}", value) : std::to_string(value)};
 }
 
-std::string accessoryGlow(int quality) {
+std::string qualityGlow(int quality) {
     return fmt::format("icon/state/light_{}.png", quality / 10 + 1);
 }
 

@@ -39,8 +39,8 @@ std::string tierLine(int suit_id, int tier, bool rich);
 /// colour; without one the name is white, and so is the first attribute's value.
 std::pair<std::string, std::string> baseAttrLine(const std::string& name, int value, int bonus,
                                                  const std::string& quality_tag, bool first);
-/// The glow behind an accessory of this quality.
-std::string accessoryGlow(int quality);
+/// The glow behind a piece of this quality: an accessory in its column, a piece about to rise in quality.
+std::string qualityGlow(int quality);
 /// The picture of an accessory's lit stars by its quality's tier; none for the red tier, which keeps the layout's.
 std::optional<std::string> tierStar(int quality);
 

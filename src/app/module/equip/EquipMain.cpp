@@ -18,6 +18,7 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/module/equip/EquipDetail.h"
 #include "app/module/equip/EquipDisplay.h"
 #include "app/module/equip/EquipScene.h"
 #include "app/net/MsgHelper.h"
@@ -85,6 +86,7 @@ void EquipMain::initEquipUp() {
     bg->child<Image>("img_title")->title(LANG("EQUIP_TITLE_3"));
     bg->child<Text>("text_caption")->setRich(LANG("EQUIP_UP_1"));
     const auto left = bg->child("panel_left");
+    left->child<Image>("light")->texture(equip_detail::qualityGlow(quality));
     left->child("icon")->removeAllChildren();
     helper::layout::addChildCenter(left->child("icon"),
                                    helper::component::createItemIcon(piece.item_id(), {.tip = true}));

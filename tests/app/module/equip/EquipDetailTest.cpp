@@ -115,8 +115,8 @@ TEST_F(EquipSuitTest, ABaseAttributeNamesItsBonusOrElseIsWhite) {
 }
 
 TEST(EquipDetailPictures, AnAccessoryGlowsAndStarsByItsQualitysTier) {
-    EXPECT_EQ(equip_detail::accessoryGlow(10), "icon/state/light_2.png");
-    EXPECT_EQ(equip_detail::accessoryGlow(50), "icon/state/light_6.png");
+    EXPECT_EQ(equip_detail::qualityGlow(10), "icon/state/light_2.png");
+    EXPECT_EQ(equip_detail::qualityGlow(50), "icon/state/light_6.png");
     EXPECT_EQ(equip_detail::tierStar(10), "ui/public/green_star.png");
     EXPECT_EQ(equip_detail::tierStar(30), "ui/public/zi_star.png");
     EXPECT_EQ(equip_detail::tierStar(40), "ui/public/hex_star.png");
