@@ -202,7 +202,9 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     player.tap("up_btn").expectShown("AccUpgrade").wait(1);
     player.tap("btn_all").wait(1);
     snapshot("equip-star-up");
-    player.tap("bt_grade").wait(2);
+    player.tap("bt_grade");
+    // The fed units leap into the accessory and are gone.
+    player.expectShown("AccUpgrade/flying").wait(2).expectGone("AccUpgrade/flying");
     EXPECT_EQ(sent(ITEM_EQUIP_STAR_UP), 1u);
     EXPECT_NE(firstHero().equip_special_1(), accessory);
     player.tap("bt_close").expectGone("AccUpgrade");

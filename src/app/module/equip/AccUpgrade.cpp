@@ -14,6 +14,7 @@
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/links/ItemArgs.h"
+#include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -22,6 +23,7 @@
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/text/MyString.h"
+#include "engine/action/Actions.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Text.h"
 
@@ -32,6 +34,12 @@ using LogicMsg_pb::ItemInfo;
 
 constexpr std::array kBandStars{"ui/public/green_star.png", "ui/public/blue_star.png", "ui/public/zi_star.png",
                                 "ui/public/hex_star.png"};
+
+constexpr double kUnitScale = 0.8;
+constexpr double kFlight = 0.6;
+constexpr double kFlightHeight = 150;
+constexpr double kFlightFade = 1.3;
+constexpr int kEffectZ = 10;
 
 std::string percent(int hundredths) {
     const double value = hundredths / 100.0;
@@ -144,7 +152,7 @@ void AccUpgrade::drawCells() {
         cell->child("plus")->visible(!unit);
         if (!unit) continue;
         const auto icon = helper::component::createItemIcon(unit->item_id());
-        icon->name("unit").touchable(false).scale(0.8);
+        icon->name("unit").touchable(false).scale(kUnitScale);
         helper::layout::addChildCenter(cell, icon);
     }
     onFreshExp();
@@ -184,11 +192,32 @@ void AccUpgrade::onShiPinUp(Ref<Widget> button) {
 
 void AccUpgrade::onUpgradeRespond(const Base_pb::Int32IDValue& grown) {
     options.item.set_item_id(grown.id());
+    flyFedUnits();
     std::ranges::fill(cells, std::nullopt);
     items_num = countUnits();
+    helper::component::addAnimation(root->child("img_bg/panel_top/frame/icon"), "view_remodel",
+                                    {.play = {.end_action = act::remove()}, .z = kEffectZ});
     init();
     drawCells();
     helper::pop::success(SuccesWord::COMPOSITE);
+}
+
+void AccUpgrade::flyFedUnits() {
+    // A copy of each fed unit leaps into the accessory, shrinking away and fading as it goes.
+    const auto bg = root->child("img_bg");
+    const auto target = bg->toLocal(root->child("img_bg/panel_top/frame/icon")->worldBox().center());
+    for (int i = 1; i <= equip_display::kFeedCells; ++i) {
+        const auto& unit = cells[i - 1];
+        if (!unit) continue;
+        const auto cell = bg->child(fmt::format("img_add{}", i));
+        const auto copy = helper::component::createItemIcon(unit->item_id());
+        copy->name("flying").touchable(false).scale(kUnitScale).zOrder(kEffectZ);
+        copy->pos(bg->toLocal(cell->worldBox().center()));
+        bg->addChild(copy);
+        copy->run(act::sequence({act::spawn({act::jumpTo(kFlight, target, kFlightHeight, 1), act::scaleTo(kFlight, 0),
+                                             act::fadeOut(kFlightFade)}),
+                                 act::remove()}));
+    }
 }
 
 }  // namespace korvane

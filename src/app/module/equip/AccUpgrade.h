@@ -35,6 +35,7 @@ private:
     void onBtnAll();
     void onShiPinUp(Ref<Widget> button);
     void onUpgradeRespond(const Base_pb::Int32IDValue& grown);
+    void flyFedUnits();
     void showWays();
     void drawCells();
     int countUnits() const;
