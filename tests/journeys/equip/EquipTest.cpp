@@ -428,4 +428,29 @@ TEST_P(EquipRows, StandTwoCellsTogetherInTheMiddleTenApartAndEighteenAboveTheBot
     EXPECT_DOUBLE_EQ(row.height - left.height, 18);
 }
 
+TEST_P(EquipRows, TheRefineStarsRunFromTheEditionsStartAndTheLastLevelHasNoArrowOn) {
+    config().game.STRING_ORDER = GetParam();
+    const bool from_left = std::string_view(GetParam()) == "left";
+    // The head piece refined to three stars, one below its last level.
+    sandbox.edit(kVeteran, [](Role& role) {
+        for (auto& piece : *role.heroes()[0].mutable_equip_list()->mutable_list()) {
+            const auto row = csv<EquipRow>(piece.item_id());
+            if (row && row->equip_pos() == 1) piece.mutable_equip_info()->set_refine_lv(row->refine_lv_max() - 1);
+        }
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    player.tap("equip_head_bg").expectShown("EquipAll").wait(1);
+    player.tap("equip_up").wait(1);
+    const auto row = player.find<Node>("panel_jin/img_left/star_1");
+    const auto first = player.find<Node>("panel_jin/img_left/star_1/star_1");
+    const double inset =
+        from_left ? first->worldBox().x - row->worldBox().x : row->worldBox().right() - first->worldBox().right();
+    EXPECT_LT(inset, 20) << "the first star stands at the start of its row";
+    EXPECT_TRUE(player.sees("panel_jin/Image"));
+    player.tap("panel_jin/panel_buttom/Button").expectShown("EquipPop").tap("EquipPop/btn_close").wait(1);
+    EXPECT_FALSE(player.sees("panel_jin/Image")) << "the last level leads nowhere";
+}
+
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "app/module/equip/EquipRefinePanel.h"
 
 #include "app/component/PropertyView.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/global/ItemManager.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr int kRefineStarsShown = 5;
 constexpr double kStarGap = 35;
+constexpr double kStarInset = 10;
+/// Half a star's width at its scale, from the row's edge to its middle.
+constexpr double kStarHalf = 14;
 
 }  // namespace
 
@@ -45,9 +49,11 @@ void EquipRefinePanel::draw(const ItemInfo& piece) {
         const int drawn = level <= kRefineStarsShown ? level : 1;
         for (int i = 1; i <= drawn; ++i) {
             const auto star = stars->add<Image>("ui/public/zi_star.png");
+            // The stars run from the edge where the edition's text starts.
+            const double from_start = kStarInset + kStarGap * (i - 1) + kStarHalf;
             star->name(fmt::format("star_{}", i))
                 .scale(0.6)
-                .pos({10 + kStarGap * (i - 1) + 14, stars->size().height / 2});
+                .pos({ISLEFT() ? from_start : stars->size().width - from_start, stars->size().height / 2});
         }
         num->visible(level > kRefineStarsShown);
         if (level > kRefineStarsShown) num->setRich(fmt::format("<p>x {}", level));
@@ -82,6 +88,8 @@ void EquipRefinePanel::draw(const ItemInfo& piece) {
     const auto res = bar->child<ListView>("list_res");
     res->removeAllItems();
     const auto button = bar->child("Button");
+    // At the last level no arrow leads on to a next one.
+    panel->child("Image")->visible(!last);
     if (last) {
         enable(button, false);
         return;
