@@ -24,6 +24,7 @@
 #include "engine/scene/Director.h"
 #include "engine/widget/CellView.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/RichFlow.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
@@ -451,6 +452,26 @@ TEST_P(EquipRows, TheRefineStarsRunFromTheEditionsStartAndTheLastLevelHasNoArrow
     EXPECT_TRUE(player.sees("panel_jin/Image"));
     player.tap("panel_jin/panel_buttom/Button").expectShown("EquipPop").tap("EquipPop/btn_close").wait(1);
     EXPECT_FALSE(player.sees("panel_jin/Image")) << "the last level leads nowhere";
+}
+
+TEST_P(EquipRows, AnEnhancesGainRisesWithOnePlusOnTheSideWhereTheEditionsTextStarts) {
+    config().game.STRING_ORDER = GetParam();
+    const bool from_left = std::string_view(GetParam()) == "left";
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    player.tap("equip_head_bg").expectShown("EquipAll").wait(1);
+    player.tap("equip_qiang").wait(1);
+    const auto button = player.find<Node>("panel_up/panel_buttom/Button_10");
+    player.press("panel_up/panel_buttom/Button_10");
+    director().input.release(button->worldBox().center());
+    player.waitFor("the gain", [] { return !support::screen::find("panel_up/img_left/pop_value").empty(); });
+    const auto gain = support::screen::find("panel_up/img_left/pop_value").front();
+    const auto text = gain.as<RichFlow>()->text();
+    EXPECT_EQ(std::ranges::count(text, '+'), 1) << text;
+    const auto value = gain->parent()->worldBox();
+    const double middle = gain->worldBox().center().x;
+    EXPECT_TRUE(from_left ? middle < value.x : middle > value.right()) << middle;
 }
 
 }  // namespace korvane

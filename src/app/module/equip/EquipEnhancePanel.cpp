@@ -2,6 +2,7 @@
 
 #include "app/comm/EquipRules.h"
 #include "app/component/PropertyView.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/global/ItemManager.h"
@@ -45,8 +46,11 @@ void EquipEnhancePanel::draw(const ItemInfo& piece, int slot, int level, bool af
             const auto name = "<o>" + helper::logic::attributeName(type);
             if (!right) {
                 RowOptions line{.value = RowText(fmt::format("<w>{}{}(+{})", value, tag, now)), .stripe = true};
-                if (after_reply && attribute_index < std::ssize(base_gains) && base_gains[attribute_index] > 0)
-                    line.pop = fmt::format("+{}", base_gains[attribute_index]);
+                // The gain rises beside the value on the side where its text starts; the pop writes its own plus.
+                if (after_reply && attribute_index < std::ssize(base_gains) && base_gains[attribute_index] > 0) {
+                    line.pop = std::to_string(base_gains[attribute_index]);
+                    line.pop_side = ISLEFT() ? helper::action::Side::Left : helper::action::Side::Right;
+                }
                 list->pushText(name, line);
             } else if (last) {
                 list->pushText(tag + LANG("EQUIP_UP_MAX"), {.stripe = true});
