@@ -261,6 +261,8 @@ TEST_P(BagPictures, TheWorkshopSplitsWhatWasConfirmed) {
             EXPECT_TRUE(std::ranges::none_of(role.items(), [id](const auto& item) { return item.id() == id; }));
         });
     }
+    // The button's light sweeps and rests, again and again.
+    EXPECT_GT(player.hiddenFor(player.find<Node>("BagFen/bt_sure/light"), 3), 1);
     player.tap("BagFen/bt_sure").expectGone("BagFen");
     EXPECT_EQ(shop->selection().count(), 0);
 }

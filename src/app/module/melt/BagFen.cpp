@@ -6,6 +6,7 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
+#include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/module/melt/MeltReturns.h"
@@ -16,13 +17,17 @@ namespace korvane {
 namespace {
 
 constexpr int kPerRow = 4;
+constexpr double kLightPause = 1;
 
 }  // namespace
 
 BagFen::BagFen(Result result) {
     name("BagFen");
     const auto root = Layouts::loadJson(*this, "BagFen.csb");
-    root->child<Widget>("bg/bt_sure")->onTouch(ClickServices::commCloseHandler(this));
+    const auto sure = root->child<Widget>("bg/bt_sure");
+    sure->onTouch(ClickServices::commCloseHandler(this));
+    // The button's light sweeps across it, then rests a second.
+    helper::component::addAnimation(sure, "middle_btn_light", {.play = {.pause = kLightPause}})->name("light");
     root->child<Text>("bg/Text_11")->text(LANG(result.gun ? "MELTSHOP_RESULT_2" : "MELTSHOP_RESULT_1"));
     list = makeList(root);
     if (result.gun) {
