@@ -28,6 +28,7 @@
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/ListFilling.h"
 #include "tests/support/player/Screen.h"
 
 namespace korvane {
@@ -178,12 +179,7 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     const auto plus = player.find<Node>("list/#0");
     player.press("list/#0");
     director().input.release(plus->worldBox().center());
-    std::vector<int> counts;
-    for (int frame = 0; frame < 240 && (counts.size() < 2 || counts.back() != counts[counts.size() - 2]); ++frame) {
-        const auto found = support::screen::find("EquipCompise/list");
-        if (!found.empty()) counts.push_back(found.front().as<engine::CellView>()->count());
-        player.wait(support::Player::kFrame);
-    }
+    const auto counts = support::rowCountsWhileFilling(player, "EquipCompise/list");
     ASSERT_FALSE(counts.empty());
     EXPECT_GE(counts.back(), 3);
     EXPECT_LT(counts.front(), counts.back()) << "the list grows as it shows";

@@ -91,21 +91,25 @@ void AccGet::onEnter() {
 }
 
 void AccGet::initEquip() {
-    showStages(getTeamId());
+    showStages(getTeamId(), false);
 }
 
-// The record view makes rows only for the stages in view, so a long list does not stall the opening.
+// The material's stages come a row a frame, so that a long list does not stall the opening.
 void AccGet::initMaterial() {
-    showStages(getTeamId_Id());
+    showStages(getTeamId_Id(), true);
 }
 
-void AccGet::showStages(std::vector<ways::Candidate> candidates) {
+void AccGet::showStages(std::vector<ways::Candidate> candidates, bool one_a_frame) {
     std::erase_if(candidates, [](const ways::Candidate& candidate) {
         const auto stage = csv<EnemyTeamRow>(candidate.id);
         return !stage || !ways::stageKind(stage->type());
     });
     story_list = std::move(candidates);
-    list_pass->records(story_list);
+    if (one_a_frame) {
+        list_pass->recordsOneAFrame(story_list);
+    } else {
+        list_pass->records(story_list);
+    }
     const bool empty = story_list.empty();
     root->child("img_bg/txt_empty1")->visible(empty);
     root->child("img_bg/txt_empty2")->visible(empty);

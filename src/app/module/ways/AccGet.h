@@ -32,7 +32,7 @@ private:
     void initEquip();
     void initMaterial();
     /// Lists the candidates that are stages of a known kind.
-    void showStages(std::vector<ways::Candidate> candidates);
+    void showStages(std::vector<ways::Candidate> candidates, bool one_a_frame);
     std::vector<ways::Candidate> getTeamId() const;
     std::vector<ways::Candidate> getTeamId_Id() const;
     void initTop();
