@@ -9,6 +9,8 @@
 #include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MercenaryRow.h"
+#include "app/csv/rows/PassiveRow.h"
+#include "app/csv/rows/PotentialRow.h"
 #include "app/face/LoginAccount.h"
 #include "app/face/Router.h"
 #include "app/global/CarrierManager.h"
@@ -267,6 +269,46 @@ TEST_F(HeroJourney, TheSkillCellsComeInOneAfterAnotherGrowingAsTheyFadeIn) {
         EXPECT_EQ(cell->opacity(), 255);
         EXPECT_DOUBLE_EQ(cell->scale(), 1);
     }
+}
+
+TEST_P(HeroPictures, ATapOnALockedPassiveTellsTheLayerOfPotentialThatOpensIt) {
+    // The eighth layer of the first hero's potential opens a passive, which the server lists at level 0 until then.
+    constexpr int kFirstHero = 1001;
+    constexpr int kEighthLayer = 1008;
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const int passive = csv<PotentialRow>(kEighthLayer)->passive_id();
+    ASSERT_GT(passive, 0);
+    std::int64_t hero_id = 0;
+    int skills_held = 0;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        auto* hero = sandbox::findHero(role, kFirstHero);
+        ASSERT_NE(hero, nullptr);
+        hero_id = hero->id();
+        auto& skills = *hero->mutable_skills()->mutable_array();
+        const auto held = std::ranges::find(skills, passive, &Base_pb::Int32IDValue::id);
+        auto* locked = held == skills.end() ? skills.Add() : &*held;
+        locked->set_id(passive);
+        locked->set_value(0);
+        skills_held = skills.size();
+    });
+    player.wait(0.2);
+    helper::links::toHeroSkill(hero_id, false, {});
+    player.expectShown("HeroSkill").wait(1);
+    const auto cellOf = [&](bool locked) {
+        const auto name = csv<PassiveRow>(passive, 1)->name();
+        for (int n = 0; n < skills_held; ++n) {
+            const auto cell = fmt::format("listview/#{}", n);
+            if ((player.text(cell + "/label_name").find(name) != std::string::npos) == locked) return cell;
+        }
+        ADD_FAILURE() << "no such cell";
+        return std::string("listview/#0");
+    };
+    const auto told = LANG("SKILL_BREAK_POTENTIAL", {{"num", 8}});
+    // A skill that can rise says nothing where its cell is tapped beside its button.
+    player.tap(cellOf(false) + "/label_desc").wait(0.3);
+    EXPECT_FALSE(player.sees(told));
+    player.tap(cellOf(true) + "/label_desc").expectText(told);
+    this->snapshot("hero-skill-locked-passive");
 }
 
 int figuresIn(const Node& node) {

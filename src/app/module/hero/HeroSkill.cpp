@@ -56,6 +56,8 @@ constexpr double kGuideDelay = 0.3;
 constexpr int kRibbonType = 15;
 constexpr int kGuideSkill = 111;
 constexpr int kBatchVip = 4;
+/// A layer's number is its id's last three digits.
+constexpr int kLayersPerHero = 1000;
 
 }  // namespace
 
@@ -144,6 +146,7 @@ void HeroSkill::initSkillPanel() {
             for (const auto& potential : csvAll<PotentialRow>()) {
                 if (potential->hero_type() == row->hero_type() && potential->passive_id() > 0) {
                     passive_quality[potential->passive_id()] = potential->quality();
+                    notePassiveLayer(potential);
                 }
             }
         }
@@ -195,6 +198,14 @@ void HeroSkill::initSkillPanel() {
     helper::component::arrowListView(list);
 }
 
+void HeroSkill::notePassiveLayer(const PotentialRow& potential) {
+    // A layer that raises no quality names the passive first; where every layer that opens it also raises the
+    // quality, that layer is the one to reach.
+    const PassiveLayer layer{potential->potential_id() % kLayersPerHero, potential->is_quality_up() != 0};
+    const auto [held, added] = passive_layer.try_emplace(potential->passive_id(), layer);
+    if (!added && held->second.raises_quality && !layer.raises_quality) held->second = layer;
+}
+
 void HeroSkill::enterCell(Node& cell, int place) {
     if (cells_entered) return;
     // The first cells made come in one after another, each growing a little as it fades in.
@@ -233,6 +244,7 @@ void HeroSkill::setSkillInfo(Widget& cell, const Cell& skill) {
     const auto icon = cell.child<Image>("img_icon_bg/img_icon");
     cell.removeChild("ribbon");
     cell.removeChild("img_icon_bg/lock");
+    cell.onTouch(nullptr).touchable(false);
     hint->text("");
     if (!row) {
         helper::pop::message("Skill config not exists!");  // not a resource
@@ -280,6 +292,7 @@ void HeroSkill::setSkillInfo(Widget& cell, const Cell& skill) {
         const auto lock = make<Image>("#ui/public/skill_lock.png");
         lock->name("lock").scale(0.5).pos(icon->parent()->size().width - 10, 10);
         icon->parent()->addChild(lock);
+        tellWhereItOpens(cell, skill.skill_id);
         return;
     }
     if (check.verdict == Verdict::Full) {
@@ -300,6 +313,13 @@ void HeroSkill::setSkillInfo(Widget& cell, const Cell& skill) {
     const int id = skill.skill_id;
     upgrade->onTouch(
         ClickServices::commClickHandler(this, [this, id] { onBtnSkillLevelUp(id, false); }, {.protect = kClickGuard}));
+}
+
+void HeroSkill::tellWhereItOpens(Widget& cell, int skill_id) {
+    const auto layer = passive_layer.find(skill_id);
+    if (!args.is_hero || layer == passive_layer.end()) return;
+    const std::string text = LANG("SKILL_BREAK_POTENTIAL", {{"num", layer->second.number}});
+    cell.onTouch(ClickServices::tintClickHandler(this, [text] { helper::pop::message(text); }));
 }
 
 void HeroSkill::onEnter() {

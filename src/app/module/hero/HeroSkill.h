@@ -13,6 +13,8 @@
 
 namespace korvane {
 
+class PotentialRow;
+
 /// The skills of a hero, or of a carrier, two to a row with their levels: a skill rises one level a request, and
 /// from VIP 4 the batch raises whatever can rise, one request after the other. Read only for another player's.
 class HeroSkill : public PopupLayer {
@@ -48,6 +50,9 @@ private:
     void setSkillInfo(Widget& cell, const Cell& skill);
     void enterCell(Node& cell, int place);
     bool checkCanUpgrade(const Cell& skill) const;
+    void notePassiveLayer(const PotentialRow& potential);
+    /// A tap on a hero's locked passive tells the potential layer whose breakthrough opens it.
+    void tellWhereItOpens(Widget& cell, int skill_id);
 
     void onBtnSkillLevelUp(int skill_id, bool from_batch);
     void onSkillLevelUpResp(const Reply& reply, const int& skill_id);
@@ -65,6 +70,12 @@ private:
     std::string auto_title;
     std::vector<Cell> skill_items;
     std::map<int, int> passive_quality;
+    struct PassiveLayer {
+        int number = 0;
+        bool raises_quality = false;
+    };
+    /// By passive: the layer of the hero's potential that opens it.
+    std::map<int, PassiveLayer> passive_layer;
     bool is_in_auto = false;
     /// Whether the cells of the opening have been made; those made later come in at once.
     bool cells_entered = false;
