@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/comm/SkillLevels.h"
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -339,10 +340,21 @@ TEST_F(HeroJourney, ASecondTapWhileASkillIsOnItsWayRaisesAndShowsOnlyTheFirst) {
     sandbox.disturb(HERO_SKILL_LEVEL_UP, {.delay = 1});
     const auto before = sandbox.requests(HERO_SKILL_LEVEL_UP).size();
     player.tap("listview/#0/img_upgrade");
-    player.tap("listview/#1/img_upgrade").wait(1.1);
+    const auto sent = RESP<MercenarySkillLevelUpReq>(sandbox.requests(HERO_SKILL_LEVEL_UP).back().body);
+    const auto hero = state::hero().getHero(sent.id_mercenary());
+    ASSERT_TRUE(hero);
+    const auto held = std::ranges::find(hero->skills().array(), sent.skill_id(), &Base_pb::Int32IDValue::id);
+    ASSERT_NE(held, hero->skills().array().end());
+    const std::string gain(SkillLevels::levelRow(sent.skill_id(), held->value() + 1).cell("update").text());
+    ASSERT_FALSE(gain.empty());
+    player.tap("listview/#1/img_upgrade");
     EXPECT_EQ(sandbox.requests(HERO_SKILL_LEVEL_UP).size(), before + 1);
-    EXPECT_TRUE(player.find<Node>("listview/#0/label_gain")) << "the gain shows on the skill that was raised";
-    EXPECT_FALSE(player.sees("listview/#1/label_gain"));
+    // The gain of the level reached rises from the skill that was raised when the reply comes, for 0.8 s.
+    for (int step = 0; step < 40 && !player.sees(gain); ++step) player.wait(0.05);
+    player.wait(0.3);
+    EXPECT_TRUE(player.sees(gain));
+    player.wait(0.6);
+    EXPECT_FALSE(player.sees(gain)) << "it rose and faded within 0.8 s";
 }
 
 TEST_F(HeroJourney, ARefusedBatchOfExperienceLeavesTheLevelAndTheCountAsTheRecordsHaveThem) {

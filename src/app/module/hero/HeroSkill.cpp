@@ -26,6 +26,7 @@
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ListHelper.h"
+#include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/hints/guide/GuideManager.h"
@@ -373,17 +374,7 @@ void HeroSkill::popGain(int skill_id, int old_level) {
     if (!cell || !row) return;
     const auto frame = cell->child("img_icon_bg");
     helper::component::addAnimation(frame, "potential_cost", {.z = 100});
-    // Kept, for the parts are views into it.
-    const std::string update(row.cell("update").text());
-    std::string gain;
-    for (const auto& part : split(update, '|')) gain += "<g>" + std::string(part) + "\n";
-    if (gain.empty()) return;
-    const auto words = make<Text>();
-    words->fontSize(20).setRich(gain);
-    words->name("label_gain");
-    words->pos(cell->size().width / 2, cell->size().height / 2).zOrder(100);
-    cell->addChild(words);
-    words->run(act::sequence({act::spawn({act::moveBy(1, {0, 60}), act::fadeOut(1)}), act::remove()}));
+    helper::logic::popSkillUp(frame, row.cell("update").text());
 }
 
 void HeroSkill::onBtnBatchUpgrade() {
