@@ -168,6 +168,24 @@ TEST_F(ComponentHelperTest, TheDropTipFollowsItsEvent) {
     EXPECT_FALSE(player.sees("_multi_drop_tip_"));
 }
 
+TEST_F(ComponentHelperTest, ASkillsGainRisesAPartEveryHalfSecondEachForFourFifthsOfASecond) {
+    logic::popSkillUp(scene->add<Panel>()->size(80, 80).pos(300, 300), "+1|+2|+3");
+    double now = 0;
+    for (const auto& [moment, shown] :
+         std::vector<std::pair<double, std::array<bool, 3>>>{{0.1, {true, false, false}},
+                                                             {0.6, {true, true, false}},
+                                                             {0.85, {false, true, false}},
+                                                             {1.1, {false, true, true}},
+                                                             {1.9, {false, false, false}}}) {
+        player.wait(moment - now);
+        now = moment;
+        for (int part = 0; part < 3; ++part) {
+            EXPECT_EQ(player.sees(fmt::format("+{}", part + 1)), shown[part])
+                << "part " << part + 1 << " at " << moment;
+        }
+    }
+}
+
 TEST_F(ComponentHelperTest, AStarUpNeverLeavesTheSceneBlocked) {
     logIn({.flags = "is_share_open: 1"});
     std::vector<Ref<Node>> stars;
