@@ -35,7 +35,6 @@
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
 #include "engine/action/Actions.h"
-#include "engine/base/Strings.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
