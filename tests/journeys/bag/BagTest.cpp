@@ -113,6 +113,12 @@ INSTANTIATE_TEST_SUITE_P(, BagPictures, support::kBothLanguages, support::langua
 TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
     openBag();
     snapshot("bag-supplies");
+    // Four slots to a row, seven points apart, each row thirteen points taller than its slots.
+    const auto slot = [&](int place) {
+        return player.find<Node>(fmt::format("panel_content/#{}/img_slot", place))->worldBox();
+    };
+    EXPECT_DOUBLE_EQ(slot(1).x - slot(0).right(), 7);
+    EXPECT_DOUBLE_EQ(slot(0).y - slot(4).y, slot(0).height + 13);
 
     const auto boxes = owned(kBox);
     tapStack(kBox);
