@@ -119,6 +119,15 @@ TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
     };
     EXPECT_DOUBLE_EQ(slot(1).x - slot(0).right(), 7);
     EXPECT_DOUBLE_EQ(slot(0).y - slot(4).y, slot(0).height + 13);
+    // The selection frame glides from the cell it sat on to the one tapped, in a tenth of a second.
+    const auto second = player.find<Node>("panel_content/#1");
+    player.press("panel_content/#1");
+    director().input.release(second->worldBox().center());
+    player.wait(0.05);
+    const auto bag_frame = player.find<Node>("panel_content/#1/img_select");
+    EXPECT_TRUE(bag_frame->acting()) << "gliding";
+    player.wait(0.1);
+    EXPECT_FALSE(bag_frame->acting());
 
     const auto boxes = owned(kBox);
     tapStack(kBox);

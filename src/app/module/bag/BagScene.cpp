@@ -20,6 +20,8 @@
 #include "app/hints/guide/GuideManager.h"
 #include "app/module/bag/BagDetail.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -33,6 +35,7 @@ constexpr int kActionGuide = 106;
 constexpr double kChooseDelay = 0.3;
 constexpr int kCarrierExpGuide = 146;
 constexpr double kGuideDelay = 0.1;
+constexpr double kSelectGlide = 0.1;
 constexpr std::array kTabKeys{"TAB_COST", "EQUIP", "MATERIAL", "TAB_COMPISE"};
 constexpr int kEquipTab = static_cast<int>(BagTabType::EQUIP);
 
@@ -151,12 +154,13 @@ bool BagScene::isSplitTicked(std::int64_t id) const {
     return std::ranges::any_of(args.item_list->slots, [id](const auto& slot) { return slot && slot->id() == id; });
 }
 
-void BagScene::onItemClick(const bag::BagCell& place, int) {
+void BagScene::onItemClick(const bag::BagCell& place, int index) {
     if (!place.stack) return;
     detail_node->show();
     auto& guide = state::guide();
     if (guide.checkGuide(kActionGuide) == kActionGuide)
         guide.makeMask(*this, detail_node->actionButton(), {.delay = kGuideDelay});
+    std::optional<Vec2> from;
     if (args.is_star_up) {
         const auto ticked = std::ranges::find_if(select_star, [&](const bag::BagCell& cell) {
             return cell.stack->id() == place.stack->id() && cell.unit == place.unit;
@@ -169,10 +173,37 @@ void BagScene::onItemClick(const bag::BagCell& place, int) {
             select_star.push_back(place);
         }
     } else {
+        from = selectionFrom();
         last_cell = LastCell{tab, place.stack->id()};
     }
     grid->refill();
+    glideSelection(index, from);
     detail_node->showItem(*place.stack, false, args.is_fenjie && isSplitTicked(place.stack->id()));
+}
+
+std::optional<Vec2> BagScene::selectionFrom() {
+    // From the cell that it sat on, where that is still on the stage, else from the screen's middle.
+    if (last_cell && last_cell->tab == tab) {
+        const auto& cells = grid->records();
+        for (int place = 0; place < std::ssize(cells); ++place) {
+            if (!cells[place].stack || cells[place].stack->id() != last_cell->id64) continue;
+            const auto cell = grid->cellAt(place);
+            if (!cell) break;
+            const auto frame = cell->child("img_select");
+            return frame->parent()->toWorld(frame->pos());
+        }
+    }
+    return Vec2(screenSize().width / 2, screenSize().height / 2);
+}
+
+void BagScene::glideSelection(int place, std::optional<Vec2> from) {
+    const auto cell = grid->cellAt(place);
+    if (!cell || !from) return;
+    const auto frame = cell->child("img_select");
+    const auto home = frame->pos();
+    if (frame->parent()->toWorld(home) == *from) return;
+    frame->stop();
+    frame->pos(frame->parent()->toLocal(*from)).run(act::moveTo(kSelectGlide, home));
 }
 
 void BagScene::selectStack(int item_id) {

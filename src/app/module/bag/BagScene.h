@@ -46,6 +46,9 @@ private:
     };
 
     bool isChooser() const { return args.hero_id || args.is_fenjie; }
+    /// Where the selection frame leaves from for its next cell.
+    std::optional<Vec2> selectionFrom();
+    void glideSelection(int place, std::optional<Vec2> from);
     void initTabs(Ref<Node> root);
     void onTabChanged(int chosen);
     /// The tab's stacks as the items' records have them now.
