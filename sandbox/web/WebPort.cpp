@@ -38,6 +38,9 @@ constexpr std::size_t kReadAhead = 4096;
 /// From this size on, memory comes straight from the system and goes back to it when freed.
 constexpr int kMappedFrom = 256 * 1024;
 constexpr int kHexBase = 16;
+/// How long, and how much, a connection still takes in after its answer before it closes.
+constexpr std::chrono::milliseconds kLinger{1000};
+constexpr std::size_t kLingerBytes = 2 * kLongestBody;
 
 /// A thread for each connection, so that no number of unanswered requests holds up another; past
 /// `kMostConnections`, the next is taken once one of them has ended.
@@ -273,6 +276,23 @@ WebRequest translate(const httplib::Request& request, std::string_view form) {
 
 thread_local SteadyClock::time_point connection_deadline;
 
+/// Ends the answer and drops what the peer still sends, for a short while: closing with a refused body's bytes unread
+/// would reset the connection, and the peer could lose the answer before it reads it.
+void closeAfterTheAnswer(socket_t socket) {
+    ::shutdown(socket, SHUT_WR);
+    const auto until = SteadyClock::now() + kLinger;
+    std::array<char, kReadAhead> sink{};
+    for (std::size_t dropped = 0; dropped < kLingerBytes;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - SteadyClock::now());
+        pollfd ready{.fd = socket, .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+        const auto count = ::recv(socket, sink.data(), sink.size(), 0);
+        if (count <= 0) break;
+        dropped += static_cast<std::size_t>(count);
+    }
+    ::close(socket);
+}
+
 /// Each connection reads its request, and writes its answer, within its deadlines; one address is served only so many
 /// connections at once, so that it cannot hold out the others.
 class DeadlineServer final : public httplib::Server {
@@ -291,8 +311,12 @@ private:
             connection_deadline = stream.readDeadline();
             bool closed = false;
             served = process_request(stream, true, closed, nullptr);
+            // Still within its address's share, so that lingering peers cannot crowd the others out.
+            closeAfterTheAnswer(socket);
             shares.leave(address);
+            return served;
         }
+        // One past its address's share goes at once: lingering would hold its place from the others.
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);
         return served;
