@@ -5,6 +5,7 @@
 #   PUBLIC   libraries that its headers use;  PRIVATE  libraries that only its sources use
 #   PCH      headers to precompile, in angle brackets (absolute paths would defeat the compiler cache)
 #   HOT      optimise for speed
+#   SEES     for a layer: the folders and files below src/ that are its own, in place of the whole of src/
 
 include(GoogleTest)
 
@@ -16,14 +17,32 @@ set(STANDARD_PCH
 set(PROTOCOL_PCH ${STANDARD_PCH} <app/protobuf/Messages.h>)
 set(UI_PCH ${STANDARD_PCH} <app/Ui.h>)
 
+# A layer's sources find headers only in a folder of links to its own folders and to those of the layers that it links,
+# which hand theirs on, so that an include of a layer above does not compile. Each header has one link, in the folder of
+# its layer, and so one path in whichever layer includes it.
+function(korvane_layer_view name)
+    set(view ${PROJECT_BINARY_DIR}/layers/${name})
+    file(REMOVE_RECURSE ${view})
+    foreach(path IN LISTS ARGN)
+        get_filename_component(parent ${view}/${path} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${path} ${view}/${path} SYMBOLIC)
+    endforeach()
+    target_include_directories(${name} PUBLIC ${view})
+endfunction()
+
 function(korvane_configure_target name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "HOT" "" "DIRS;SOURCES;PUBLIC;PRIVATE;PCH")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "HOT" "" "DIRS;SOURCES;PUBLIC;PRIVATE;PCH;SEES")
     foreach(dir IN LISTS arg_DIRS)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
         target_sources(${name} PRIVATE ${sources})
     endforeach()
     target_sources(${name} PRIVATE ${arg_SOURCES})
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+    if(arg_SEES)
+        korvane_layer_view(${name} ${arg_SEES})
+    else()
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+    endif()
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     if(arg_PCH)
         target_precompile_headers(${name} PRIVATE ${arg_PCH})
