@@ -29,7 +29,7 @@ TEST_F(Journey, ANameThatBothThePushAndTheReplyLostIsLearntByTheNextTry) {
     player.tap("IntitleLayer/btn_ok");
     sandbox.edit("recruit", [](sandbox::Role& role) { role.player().set_name("Falcon"); });
     player.waitFor("the push", [] { return !state::player().getPlayerInfo().name().empty(); });
-    state::player().getPlayerInfo().clear_name();
+    state::player().editPlayerInfo([&](auto& info) { info.clear_name(); });
     sandbox.push(GameCmd_pb::PLAYER_SET_NAME, Base_pb::StringKey());
     player.expectShown("IntitleLayer").type("IntitleLayer/input_name", "Heron").tap("IntitleLayer/btn_ok");
     player.expectGone("IntitleLayer").expectText("panel_avator/label_name", "Falcon");

@@ -5,19 +5,20 @@
 namespace korvane {
 
 void LeagueManager::joinGuild(const LogicMsg_pb::LeagueInfo& info) {
-    state::player().getPlayerInfo().set_league_id(info.league_id());
+    state::player().editPlayerInfo([&](auto& record) { record.set_league_id(info.league_id()); });
     league_info.take(info);
 }
 
 void LeagueManager::mergeMember(const LogicMsg_pb::LeagueMemberInfo& push) {
-    auto& record = state::player().getPlayerInfo();
-    record.set_league_pos(push.pos());
-    record.set_league_id(push.league_id());
+    state::player().editPlayerInfo([&](auto& record) {
+        record.set_league_pos(push.pos());
+        record.set_league_id(push.league_id());
+    });
     member_info.edit([&](auto& member) { member.MergeFrom(push); });
 }
 
 void LeagueManager::setPosition(LogicMsg_pb::LeaguePosTypes pos) {
-    state::player().getPlayerInfo().set_league_pos(pos);
+    state::player().editPlayerInfo([&](auto& record) { record.set_league_pos(pos); });
     member_info.edit([&](auto& member) { member.set_pos(pos); });
 }
 
@@ -29,9 +30,10 @@ void LeagueManager::mergeGuild(const LogicMsg_pb::LeagueInfo& push) {
 }
 
 void LeagueManager::leave() {
-    auto& record = state::player().getPlayerInfo();
-    record.set_league_id(0);
-    record.set_league_pos(LogicMsg_pb::LEAGUE_POS_COMMON);
+    state::player().editPlayerInfo([](auto& record) {
+        record.set_league_id(0);
+        record.set_league_pos(LogicMsg_pb::LEAGUE_POS_COMMON);
+    });
     league_info.take({});
     left.emit();
 }

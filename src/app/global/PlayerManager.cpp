@@ -33,6 +33,7 @@ void PlayerManager::mergePlayerInfo(const LogicMsg_pb::PlayerInfo& push) {
     if (push.has_tower_enemy_teams()) player_info.clear_tower_enemy_teams();
     if (push.has_factory_res_rob()) player_info.clear_factory_res_rob();
     player_info.MergeFrom(push);
+    changed.emit();
 }
 
 bool PlayerManager::isShared(ShareType type) const {

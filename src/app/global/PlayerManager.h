@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Prelude.h"
 #include "app/comm/PassKind.h"
@@ -25,14 +26,39 @@ public:
     Changed changed;
     Changed flags_changed;
 
-    void setPlayerInfo(const LogicMsg_pb::PlayerInfo& info) { player_info = info; }
+    /// Every write below raises the signal of what it wrote, so the pushes' table raises neither.
+    static constexpr bool kAnnouncesItself = true;
+
+    const LogicMsg_pb::PlayerInfo& getPlayerInfo() const { return player_info; }
+    const LogicMsg_pb::PlayerFlag& getPlayerFlag() const { return player_flag; }
+
+    /// Takes the record of a login whole, and says so.
+    void setPlayerInfo(const LogicMsg_pb::PlayerInfo& info) {
+        player_info = info;
+        changed.emit();
+    }
     /// Applies a push: the fields that it carries replace the held ones, lists included, and the others stay.
     void mergePlayerInfo(const LogicMsg_pb::PlayerInfo& push);
-    LogicMsg_pb::PlayerInfo& getPlayerInfo() { return player_info; }
+    /// Changes fields of the record in place, as a push of one currency does, and says so.
+    template <class Edit>
+    void editPlayerInfo(Edit&& change) {
+        std::forward<Edit>(change)(player_info);
+        changed.emit();
+    }
 
-    void setPlayerFlag(const LogicMsg_pb::PlayerFlag& flags) { player_flag = flags; }
-    void mergePlayerFlag(const LogicMsg_pb::PlayerFlag& push) { player_flag.MergeFrom(push); }
-    LogicMsg_pb::PlayerFlag& getPlayerFlag() { return player_flag; }
+    void setPlayerFlag(const LogicMsg_pb::PlayerFlag& flags) {
+        player_flag = flags;
+        flags_changed.emit();
+    }
+    void mergePlayerFlag(const LogicMsg_pb::PlayerFlag& push) {
+        player_flag.MergeFrom(push);
+        flags_changed.emit();
+    }
+    template <class Edit>
+    void editPlayerFlag(Edit&& change) {
+        std::forward<Edit>(change)(player_flag);
+        flags_changed.emit();
+    }
 
     /// Takes the name that the server has accepted, and says so.
     void rename(const std::string& name) {
@@ -60,13 +86,17 @@ public:
     int getLoginDays(std::optional<std::int64_t> now = {}) const;
 
     /// The honour grade has risen and the honour screen has yet to show it.
-    bool isHonorRankUp = false;
+    bool isHonorRankUp() const { return honor_rank_up; }
+    void noteHonorRankUp() { honor_rank_up = true; }
+    /// Whether the rise was still to be shown; it is shown once.
+    bool takeHonorRankUp() { return std::exchange(honor_rank_up, false); }
 
 private:
     bool hasSharedGun() const;
     bool hasWonFirstTeamStage() const;
 
     GlobalObj& state;
+    bool honor_rank_up = false;
 };
 
 namespace state {

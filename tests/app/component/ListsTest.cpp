@@ -8,9 +8,12 @@
 #include "app/component/RecordPages.h"
 #include "app/component/RecordView.h"
 #include "app/face/Click.h"
+#include "app/global/LeagueManager.h"
+#include "app/global/PlayerManager.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "engine/widget/PageView.h"
 #include "tests/support/kit/KitTest.h"
+#include "tests/support/state/FromText.h"
 
 namespace korvane {
 namespace {
@@ -178,6 +181,39 @@ TEST_F(Lists, AViewAndALabelBoundToRecordsRedrawWhenTheyChangeUntilTheyGo) {
     names.clear();
     changed.emit();
     EXPECT_EQ(counted, 2);
+}
+
+// Every write of the player's record and flags goes through the player's manager, which says so, whichever manager
+// makes it: a label bound to them shows each write.
+TEST_F(Lists, ALabelBoundToThePlayerShowsEveryWriteOfTheRecordAndTheFlags) {
+    using namespace LogicMsg_pb;
+    using support::msg;
+    logIn();
+    auto& me = state::player();
+    const auto info = scene->add<Text>("");
+    info->name("label_info").pos(480, 300);
+    bindText(info, me.changed,
+             [&] { return fmt::format("{} {} {}", me.name(), me.league_id(), static_cast<int>(me.league_pos())); });
+    const auto flags = scene->add<Text>("");
+    flags->name("label_flags").pos(480, 200);
+    bindText(flags, me.flags_changed, [&] { return std::to_string(me.flag_energy()); });
+    const std::tuple<const char*, std::function<void()>, const char*, const char*> writes[]{
+        {"a login", [&] { me.setPlayerInfo(msg("name: 'Ann'")); }, "Ann 0 0", "0"},
+        {"a push", [&] { me.mergePlayerInfo(msg("league_id: 4")); }, "Ann 4 0", "0"},
+        {"a field", [&] { me.editPlayerInfo([](auto& record) { record.set_name("Bo"); }); }, "Bo 4 0", "0"},
+        {"a new name", [&] { me.rename("Cy"); }, "Cy 4 0", "0"},
+        {"a guild joined", [] { state::league().joinGuild(msg("league_id: 7")); }, "Cy 7 0", "0"},
+        {"a new post", [] { state::league().setPosition(LEAGUE_POS_HEAD); }, "Cy 7 1", "0"},
+        {"a member's push", [] { state::league().mergeMember(msg("league_id: 8 pos: 2")); }, "Cy 8 2", "0"},
+        {"the guild left", [] { state::league().leave(); }, "Cy 0 0", "0"},
+        {"the flags of a login", [&] { me.setPlayerFlag(msg("energy: 5")); }, "Cy 0 0", "5"},
+        {"a flags' push", [&] { me.mergePlayerFlag(msg("energy: 6")); }, "Cy 0 0", "6"},
+        {"a flag", [&] { me.editPlayerFlag([](auto& record) { record.set_energy(7); }); }, "Cy 0 0", "7"},
+    };
+    for (const auto& [write, act, shown_info, shown_flags] : writes) {
+        act();
+        EXPECT_NO_THROW(player.expectText("label_info", shown_info).expectText("label_flags", shown_flags)) << write;
+    }
 }
 
 TEST_F(Lists, ARecordViewFilledOneAFrameGrowsByOneRecordEachFrameAndStopsWhenSetAgain) {

@@ -27,9 +27,10 @@ TEST_P(TopBarTest, CountersFollowTheirOwnPushesWhileOnStage) {
     EXPECT_FALSE(player.sees("btn_back"));
     EXPECT_EQ(player.find("img_energy")->worldBox().right(), 940);
 
-    auto& record = state::player().getPlayerInfo();
-    record.set_money(5);
-    record.set_point(6);
+    state::player().editPlayerInfo([](auto& record) {
+        record.set_money(5);
+        record.set_point(6);
+    });
     receive({GameCmd_pb::MONEY_CHANGE_NOTIFY});
     player.expectText("img_coin", "5").expectText("img_diamond", "860");
     bar->removeFromParent();
@@ -45,7 +46,7 @@ TEST_P(TopBarTest, AHeldBackGainStaysOutOfTheCounterThroughPushesUntilLetGo) {
     bar->holdBack(Diamond, 300);
     player.expectText("img_diamond", "560");
     // A push of the balance while it is held counts it once, not twice.
-    state::player().getPlayerInfo().set_point(900);
+    state::player().editPlayerInfo([&](auto& info) { info.set_point(900); });
     receive({GameCmd_pb::POINT_CHANGE_NOTIFY});
     player.expectText("img_diamond", "600");
     bar->holdBack(Diamond, 0);
@@ -61,8 +62,10 @@ TEST_P(TopBarTest, ButtonsLeadBackAndToWhereMoreCanBeHad) {
     player.wait(2.6);
     snapshot("top-bar");
 
-    state::player().getPlayerInfo().set_carrier_energy(8);
-    state::player().getPlayerInfo().set_military_contribution(41);
+    state::player().editPlayerInfo([](auto& info) {
+        info.set_carrier_energy(8);
+        info.set_military_contribution(41);
+    });
     receive({GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY});
     player.expectText("img_battery", "8").expectText("img_honor", "41");
     player.tapAt(player.find("img_battery")->worldBox().center()).tap("img_honor");

@@ -128,7 +128,7 @@ TEST_F(PlayerState, LoginDaysTurnAtMidnight) {
     const auto noon = clock.wallSeconds();
     const auto midnight = noon + 12 * 3600;
     auto& player = state::player();
-    player.getPlayerInfo().set_create_time(noon);
+    player.editPlayerInfo([&](auto& info) { info.set_create_time(noon); });
     EXPECT_EQ(player.getLoginDays(noon - 5 * 86'400), 1);
     EXPECT_EQ(player.getLoginDays(midnight - 1), 1);
     state::comm().updateServerTime(midnight);
@@ -175,7 +175,7 @@ TEST_F(CommState, ActivitiesCountFromOneAndTheBlackShopStaysAnHour) {
     EXPECT_EQ(comm.activeButton(LogicMsg_pb::Activity_Reward), 0);
     EXPECT_EQ(comm.activeButton(LogicMsg_pb::Activity_FirstPay), std::nullopt);
 
-    state::player().getPlayerFlag().set_last_black_shop(clock.wallSeconds() - 3599);
+    state::player().editPlayerFlag([&](auto& flags) { flags.set_last_black_shop(clock.wallSeconds() - 3599); });
     EXPECT_TRUE(comm.isBlackShopOpen());
     comm.updateServerTime(comm.server_time + 1);
     EXPECT_FALSE(comm.isBlackShopOpen());

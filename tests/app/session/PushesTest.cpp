@@ -57,10 +57,10 @@ TEST_F(Pushes, PartialRecordsKeepTheOtherFieldsAndListsDoNotGrow) {
                 ElementsAre(50, 8, 9, 2, 30, 70, 11, 5, 5, 2));
 
     push<HonorScoreChange>(HONOR_SCORE_CHANGE_NOTIFY, "honorbattle_rank: 0 honorbattle_score: 10");
-    EXPECT_FALSE(me.isHonorRankUp);
+    EXPECT_FALSE(me.isHonorRankUp());
     push<HonorScoreChange>(HONOR_SCORE_CHANGE_NOTIFY, "honorbattle_rank: 2 honorbattle_score: 20");
     push<HonorScoreChange>(HONOR_SCORE_CHANGE_NOTIFY, "honorbattle_rank: 1 honorbattle_score: 15");
-    EXPECT_TRUE(me.isHonorRankUp);
+    EXPECT_TRUE(me.isHonorRankUp());
     EXPECT_EQ(me.honorbattle_score(), 15);
 
     push(ACTIVE_BTN_NOTIFY, PROTO<Int32Array>(std::vector{1, 1, 1}));

@@ -20,7 +20,8 @@ protected:
         return texts;
     }
 
-    static void describe(LogicMsg_pb::PlayerInfo& info) {
+    static void describe(PlayerManager& player) { player.editPlayerInfo(describeRecord); }
+    static void describeRecord(LogicMsg_pb::PlayerInfo& info) {
         info.set_server_id(3);
         info.set_partner_id(4);
         info.set_account_id(5'000'000'000);
@@ -37,7 +38,7 @@ TEST_F(ErrorReportsTest, AReportTellsTheDeviceAndThePlayerAndGoesOutOnce) {
     reports.uploadError("boom");
     reports.uploadError("boom");
     GlobalObj state;
-    describe(state.player().getPlayerInfo());
+    describe(state.player());
     reports.uploadError("boom");
     wait(21);
     const std::string device =
@@ -58,7 +59,7 @@ TEST_F(ErrorReportsTest, AFailedUploadIsRepeatedAndASlowOneIsNot) {
 
 TEST_F(ErrorReportsTest, TheCrashKitIsToldOnlyWhereTheSettingsAllowIt) {
     GlobalObj state;
-    describe(state.player().getPlayerInfo());
+    describe(state.player());
     uploadCrashReport("unheard", "trace");
     config.game.UPLOAD_CRASH_REPORT = true;
     uploadCrashReport("boom", "trace");

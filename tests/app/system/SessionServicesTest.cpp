@@ -17,7 +17,7 @@ TEST_F(SessionServicesTest, ALevelGateOpensAtItsLevelAndSaysSoBefore) {
     GlobalObj state;
     screens().addWithoutArgs<Layer, LoginArgs>();
     const auto arena = csv<FunctionGuideRow>(static_cast<int>(Module::ARENA));
-    state.player().getPlayerInfo().set_level(arena->open_lv() - 1);
+    state.player().editPlayerInfo([&](auto& info) { info.set_level(arena->open_lv() - 1); });
     EXPECT_TRUE(FeatureGates::isModuleOpen(std::nullopt));
     EXPECT_TRUE(FeatureGates::isModuleOpen(Module{987654}));
     EXPECT_FALSE(FeatureGates::isModuleOpen(Module::ARENA, true));
@@ -26,19 +26,19 @@ TEST_F(SessionServicesTest, ALevelGateOpensAtItsLevelAndSaysSoBefore) {
     player.expectText(fmt::format("Reach level {} to unlock {}", arena->open_lv(), arena->name()));
     EXPECT_EQ(director().scene(), scene);
 
-    state.player().getPlayerInfo().set_level(arena->open_lv());
+    state.player().editPlayerInfo([&](auto& info) { info.set_level(arena->open_lv()); });
     EXPECT_TRUE(Router::moduleOpen(Module::ARENA, "LoginScene"));
 }
 
 TEST_F(SessionServicesTest, VipGatesAndServerSwitchesReadThePlayersRecord) {
     EXPECT_FALSE(FeatureGates::isFunctionClose("voice"));
     GlobalObj state;
-    state.player().getPlayerInfo().set_game_module_close(1 << 25);
+    state.player().editPlayerInfo([&](auto& info) { info.set_game_module_close(1 << 25); });
     EXPECT_TRUE(FeatureGates::isFunctionClose("voice"));
     EXPECT_FALSE(FeatureGates::isFunctionClose("NOTICE"));
     EXPECT_FALSE(FeatureGates::isFunctionClose("undeclared"));
 
-    state.player().getPlayerInfo().set_vip(3);
+    state.player().editPlayerInfo([&](auto& info) { info.set_vip(3); });
     EXPECT_TRUE(FeatureGates::isVIPOpen(GameConfig::VIP::MULTIPLE_WIPE, "MODULE_NOT_OPEN"));
     EXPECT_FALSE(FeatureGates::isVIPOpen(GameConfig::VIP::SKILL_BATCH, "MODULE_NOT_OPEN"));
     player.expectText(LANG("MODULE_NOT_OPEN"));
@@ -52,11 +52,12 @@ TEST_F(SessionServicesTest, TheNativePartReadsRecordsByPathAndEveryMissHasAnAnsw
     EXPECT_EQ(native_answers.CppGetUILang("plain"), "plain");
 
     GlobalObj state;
-    auto& info = state.player().getPlayerInfo();
-    info.set_level(12);
-    info.set_name("Falcon");
-    info.set_account_id(9'007'199'254'740'993);
-    state.player().getPlayerFlag().set_energy(7);
+    state.player().editPlayerInfo([](auto& info) {
+        info.set_level(12);
+        info.set_name("Falcon");
+        info.set_account_id(9'007'199'254'740'993);
+    });
+    state.player().editPlayerFlag([&](auto& flags) { flags.set_energy(7); });
     const std::tuple<const char*, FieldValue, const char*> cases[]{
         {"level", 12, "12"}, {"name", "Falcon", "Falcon"}, {"account_id", 9'007'199'254'740'993, "9007199254740993"},
         {"nothing", 0, ""},  {"level.deeper", 0, ""},      {"", 0, ""},

@@ -381,7 +381,7 @@ TEST_F(GunJourney, AutoEnhanceWaitsForVipTwoAndStopsAtThePlayersLevel) {
     player.tap("auto_enhance").wait(0.5);
     EXPECT_TRUE(sandbox.requests(GUN_ENHANCE).empty());
     sandbox.edit(kVeteran, [](Role& role) { role.player().set_vip(2); });
-    state::player().getPlayerInfo().set_vip(2);
+    state::player().editPlayerInfo([&](auto& info) { info.set_vip(2); });
     player.tap("auto_enhance").wait(3);
     EXPECT_EQ(sandboxGun(gun_id).enhance(), 20);
     player.expectText("auto_enhance", LANG("GUN_AUTO_ENHANCE"));

@@ -483,7 +483,7 @@ TEST_F(HeroJourney, ThePowerNeededForTheNextTitleIsRedOnlyWhileTheTeamLacksIt) {
         const int level = titleBelow(reached);
         ASSERT_GE(level, 0) << "no title whose power is " << (reached ? "reached" : "out of reach");
         sandbox.edit(kVeteran, [&](Role& role) { role.player().set_power_level(level); });
-        state::player().getPlayerInfo().set_power_level(level);
+        state::player().editPlayerInfo([&](auto& info) { info.set_power_level(level); });
         EXPECT_EQ(neededColor(), reached ? COLOR_GREEN : COLOR_RED) << "at title " << level;
     }
 }

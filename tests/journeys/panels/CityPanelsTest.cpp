@@ -196,7 +196,7 @@ TEST_F(PanelJourney, ThePanelLeadsToTheSettingsTheNoticesAndAnotherAccount) {
     sandbox.edit("veteran",
                  [](Role& role) { role.player().set_game_module_close(1 << LogicMsg_pb::GAME_MODULE_NOTICE); });
     player.wait(0.1);
-    state::player().getPlayerInfo().set_next_exp(0);
+    state::player().editPlayerInfo([&](auto& info) { info.set_next_exp(0); });
     player.tap("img_avator");
     EXPECT_EQ(player.find<Bar>("rate_exp")->percent(), 100);
     EXPECT_FALSE(player.sees("panel_notice"));

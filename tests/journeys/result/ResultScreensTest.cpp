@@ -396,7 +396,7 @@ TEST_F(Journey, ShortcutsToAnotherSceneLeaveTheBattleUnlessTheirFeatureIsClosed)
     }
 
     endBattle(*this, {PASS_TYPE_NORMAL_BOSS, 1003});
-    state::player().getPlayerInfo().set_level(1);
+    state::player().editPlayerInfo([&](auto& info) { info.set_level(1); });
     asked.clear();
     player.tap("btn_qiangxie").tap("btn_zaiju").wait(1);
     EXPECT_THAT(asked, testing::IsEmpty());
@@ -424,7 +424,7 @@ TEST_F(Journey, ATeamMateCanBeBefriendedAndTheTenthFloorShared) {
     // The occasion pays nothing, but once shared it is not offered again.
     for (const auto& [stage, offered] : {std::pair{2527, false}, {2529, true}, {2529, false}}) {
         endBattle(*this, {PASS_TYPE_TOWER, stage, kWon});
-        state::player().getPlayerFlag().set_is_share_open(1);
+        state::player().editPlayerFlag([&](auto& flags) { flags.set_is_share_open(1); });
         ASSERT_EQ(player.wait(1.2).sees("ShareBox"), offered) << stage;
         if (offered) player.tap("ShareBox/btn_share").expectGone("ShareBox");
     }

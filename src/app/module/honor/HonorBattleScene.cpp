@@ -134,7 +134,7 @@ void HonorBattleScene::onEnter() {
         state::guide().makeMask(*this, root->child("img_content_bg/btn_apply"), {.delay = 0.5, .is_last = true});
     }
     auto& player = state::player();
-    if (std::exchange(player.isHonorRankUp, false)) {
+    if (player.takeHonorRankUp()) {
         rankUpEffect();
         if (const auto share = shareOf(honor::gradeNumber(player.honorbattle_rank()))) {
             runtime().scheduler.after(this, kShareDelay, [type = *share] { helper::pop::share(type); });

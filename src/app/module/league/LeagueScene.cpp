@@ -55,7 +55,7 @@ Transition fade() {
     return {Transition::Kind::CrossFade, kFade};
 }
 
-LogicMsg_pb::PlayerInfo& player() {
+const LogicMsg_pb::PlayerInfo& player() {
     return state::player().getPlayerInfo();
 }
 

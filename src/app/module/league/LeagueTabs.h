@@ -11,7 +11,7 @@
 
 namespace korvane::league_tabs {
 
-LogicMsg_pb::PlayerInfo& player();
+const LogicMsg_pb::PlayerInfo& player();
 /// How the hub hands over to the screens that it opens.
 Transition fade();
 /// A click on the node calls the action while the owner lives.

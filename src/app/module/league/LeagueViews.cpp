@@ -37,7 +37,7 @@ constexpr double kLogFont = 20;
 
 namespace league_tabs {
 
-LogicMsg_pb::PlayerInfo& player() {
+const LogicMsg_pb::PlayerInfo& player() {
     return state::player().getPlayerInfo();
 }
 

@@ -160,7 +160,7 @@ void MainScene::askForName() {
 }
 
 void MainScene::onNamed(const std::string& name) {
-    state::player().getPlayerInfo().set_name(name);
+    state::player().rename(name);
     AvatorPanel(main_node).showName(name);
     checkGuide();
 }

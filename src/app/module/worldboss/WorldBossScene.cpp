@@ -105,7 +105,7 @@ WorldBossScene::WorldBossScene(WorldBossArgs)
     }));
 
     hear<Base_pb::Int32Value>(WORLD_BOSS_GET_BUFF, this, [this](const Base_pb::Int32Value& buff) {
-        state::player().getPlayerFlag().set_boss_buff(buff.value());
+        state::player().editPlayerFlag([&](auto& flags) { flags.set_boss_buff(buff.value()); });
         showBuff();
     });
     follow(state::comm().line_ups_changed, this, &WorldBossScene::checkBadge);

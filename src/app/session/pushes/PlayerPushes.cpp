@@ -28,7 +28,7 @@ constexpr int kRatingZ = 99999999;
 constexpr int kRatingLevel = 19;
 constexpr std::array kBindLevels{16, 22};
 
-PlayerInfo& record() {
+const PlayerInfo& record() {
     return state::player().getPlayerInfo();
 }
 
@@ -62,12 +62,14 @@ void playerInfoNotify(const PlayerInfo& push) {
 }
 
 void moneyChangeNotify(const Int32ValueChange& push) {
-    record().set_money(push.current());
+    state::player().editPlayerInfo([&](PlayerInfo& record) { record.set_money(push.current()); });
 }
 
 void pointChangeNotify(const PointChangeNotify& push) {
-    record().set_point(push.point());
-    record().set_point_pay(push.point_pay());
+    state::player().editPlayerInfo([&](PlayerInfo& record) {
+        record.set_point(push.point());
+        record.set_point_pay(push.point_pay());
+    });
 }
 
 void playerFlagNotify(const PlayerFlag& push) {
@@ -75,19 +77,23 @@ void playerFlagNotify(const PlayerFlag& push) {
 }
 
 void energyChangeNotify(const Int32ValueChange& push) {
-    state::player().getPlayerFlag().set_energy(push.current());
+    state::player().editPlayerFlag([&](PlayerFlag& flags) { flags.set_energy(push.current()); });
 }
 
 void vipChangeNotify(const VipChange& push) {
-    record().set_vip(push.vip());
-    record().set_vip_score(push.vip_score());
-    record().set_next_vip_exp(push.next_vip_exp());
+    state::player().editPlayerInfo([&](PlayerInfo& record) {
+        record.set_vip(push.vip());
+        record.set_vip_score(push.vip_score());
+        record.set_next_vip_exp(push.next_vip_exp());
+    });
 }
 
 void onHonorScoreChangeNotify(const HonorScoreChange& push) {
-    if (record().honorbattle_rank() < push.honorbattle_rank()) state::player().isHonorRankUp = true;
-    record().set_honorbattle_score(push.honorbattle_score());
-    record().set_honorbattle_rank(push.honorbattle_rank());
+    if (record().honorbattle_rank() < push.honorbattle_rank()) state::player().noteHonorRankUp();
+    state::player().editPlayerInfo([&](PlayerInfo& record) {
+        record.set_honorbattle_score(push.honorbattle_score());
+        record.set_honorbattle_rank(push.honorbattle_rank());
+    });
 }
 
 }  // namespace

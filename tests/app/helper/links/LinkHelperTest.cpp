@@ -26,9 +26,10 @@ protected:
 };
 
 TEST_F(LinksTest, AnOpenerReachesItsScreenOnlyWhenItsChecksPass) {
-    auto& info = state.player().getPlayerInfo();
-    auto& flags = state.player().getPlayerFlag();
-    const auto level_up = [&] { info.set_level(100); };
+    auto& me = state.player();
+    const auto info = [&](auto edit) { me.editPlayerInfo(edit); };
+    const auto level_up = [&] { info([](auto& record) { record.set_level(100); }); };
+    const auto join = [&] { info([](auto& record) { record.set_league_id(1); }); };
     struct Case {
         std::function<void()> open;
         /// Empty for a refusal without a word.
@@ -36,24 +37,27 @@ TEST_F(LinksTest, AnOpenerReachesItsScreenOnlyWhenItsChecksPass) {
         std::function<void()> remedy;
         std::string screen;
     };
-    flags.set_once_reward_flag(1);
+    me.editPlayerFlag([](auto& flags) { flags.set_once_reward_flag(1); });
     config.game.CAN_PAY = false;
     const Case cases[]{
         {toSport, "level", level_up, "SportScene"},
         // The feast has no gate, but a player outside a guild has no feast to fight.
-        {toLeagueFeast, LANG("NOT_IN_LEAGUE"), [&] { info.set_league_id(1); }, "LeagueActivityScene"},
+        {toLeagueFeast, LANG("NOT_IN_LEAGUE"), join, "LeagueActivityScene"},
         {[] { toMission(1); }, LANG("MODULE_NOT_OPEN"), level_up, "MissionScene"},
-        {toLeagueBoss, LANG("NOT_IN_LEAGUE"), [&] { level_up(), info.set_league_id(1); }, "LeagueActivityScene"},
+        {toLeagueBoss, LANG("NOT_IN_LEAGUE"), [&] { level_up(), join(); }, "LeagueActivityScene"},
         {toWorldBoss, LANG("RESOURCSE_NOT_TIME"),
          [&] { level_up(), state.comm().active_buttons[Activity_WorldBoss2] = 2; }, "WorldBossScene"},
         {toMonthTicket, LANG("PAY_NOT_OPEN"), [&] { config.game.CAN_PAY = true; }, "ChargeMainLayer"},
-        {[] { toFirstPay({}, true); }, "", [&] { flags.set_once_reward_flag(2); }, "FristChargeLayer"},
+        {[] { toFirstPay({}, true); }, "",
+         [&] { me.editPlayerFlag([](auto& flags) { flags.set_once_reward_flag(2); }); }, "FristChargeLayer"},
     };
     for (const auto& [open, refusal, remedy, screen] : cases) {
         SCOPED_TRACE(screen);
         app().createNotifyLayer();
-        info.set_level(1);
-        info.set_league_id(0);
+        info([](auto& record) {
+            record.set_level(1);
+            record.set_league_id(0);
+        });
         open();
         EXPECT_EQ(asked, "");
         if (!refusal.empty()) player.expectText(refusal);
@@ -72,12 +76,12 @@ TEST_F(LinksTest, TheReviewBuildOpensNoOffers) {
 }
 
 TEST_F(LinksTest, ABattleIsQuestionedDuringTheTournamentAndRefusedInItsFights) {
-    auto& flags = state.player().getPlayerFlag();
+    auto& me = state.player();
     const BattleOptions never{.before = +[] { FAIL() << "the battle was started"; }};
-    flags.set_is_on_tour(1);
+    me.editPlayerFlag([](auto& flags) { flags.set_is_on_tour(1); });
     toBattle(1001, never);
     player.expectText(LANG("CANNOT_BATTLE_SOON"));
-    flags.set_is_in_tour_challenge(1);
+    me.editPlayerFlag([](auto& flags) { flags.set_is_in_tour_challenge(1); });
     toBattle(1001, never);
     player.expectText(LANG("CANNOT_BATTLE"));
 }

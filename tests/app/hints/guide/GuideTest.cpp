@@ -165,13 +165,13 @@ TEST_F(GuideTest, TheRepeatableNudgeGivesWayAndComesBackUpToItsLevel) {
     EXPECT_EQ(guide().checkGuide(), 201);
     scores("list { enemy_team_id: 1001 score: -1 }");
     EXPECT_EQ(guide().checkGuide(), kForced);
-    state::player().getPlayerInfo().set_level(21);
+    state::player().editPlayerInfo([&](auto& info) { info.set_level(21); });
     EXPECT_FALSE(guide().checkGuideById(201));
 }
 
 TEST_F(GuideTest, NothingStartsWhenSkippedOrWithoutARow) {
     guide().startGuideById(999);
-    state::player().getPlayerFlag().set_skip_guide(1);
+    state::player().editPlayerFlag([&](auto& flags) { flags.set_skip_guide(1); });
     EXPECT_EQ(guide().checkGuide(), std::nullopt);
     config.game.IS_SKIP_GUIDE = true;
     EXPECT_EQ(guide().checkGuide(), GuideManager::kAllSkipped);

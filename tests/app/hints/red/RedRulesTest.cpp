@@ -48,12 +48,12 @@ protected:
             msg(fmt::format("id: {} mercenary_id: 1001 unlock: 1 level: 20 {}", kHero, fields)));
     }
     static auto hero() { return state::hero().getHero(kHero); }
-    static auto& me() { return state::player().getPlayerInfo(); }
+    static void me(auto edit) { state::player().editPlayerInfo(edit); }
 
     static void own(Goods goods, ItemPageTypes page = ITEM_PAGE_BAG) {
-        me().set_money(goods[kCoins]);
-        me().set_point(goods[REWARD_TYPE_POINT]);
-        me().set_carrier_energy(goods[REWARD_TYPE_CARRIER_ENERGY]);
+        me([&](auto& info) { info.set_money(goods[kCoins]); });
+        me([&](auto& info) { info.set_point(goods[REWARD_TYPE_POINT]); });
+        me([&](auto& info) { info.set_carrier_energy(goods[REWARD_TYPE_CARRIER_ENERGY]); });
         std::string stacks;
         for (const auto& [id, count] : goods) {
             if (count > 0) stacks += fmt::format("list {{ id: {0} item_id: {0} item_num: {1} }}", id, count);
@@ -258,10 +258,10 @@ TEST_F(RedTest, MedalsTakeStarsAndLevels) {
     for (const int level : {4, 100}) tables.add("medal_upgrade", {{"lv", level}, {"exploit", 9}});
     tables.add("functionguide", {{"game_id", 2405}, {"open_lv", 30}});
     start("medals { list { item_id: 1 lv: 4 } }");
-    me().set_military_contribution(8);
+    me([&](auto& info) { info.set_military_contribution(8); });
     expectPrice({Kind::MedalLightPin(hero()), Kind::MedalMain}, {{70, 2}});
-    me().set_military_contribution(9);
-    me().set_level(29);
+    me([&](auto& info) { info.set_military_contribution(9); });
+    me([&](auto& info) { info.set_level(29); });
     expectLit({Kind::MedalUp(hero())});
     expectDark({Kind::MedalMain});
     setHero("medals { list { item_id: 2 lv: 100 } list { item_id: 2 lv: 5 } list { item_id: 3 lv: 4 } }");
@@ -379,9 +379,9 @@ TEST_F(RedTest, WornEquipmentIsEnhancedRefinedAndRaised) {
     expectPrice({Kind::BodyUp(kHero, 1), Kind::EquipChange(kHero, 1), Kind::NewHeroSinger(kHero)},
                 {{72, 3}, {kCoins, 40}});
     EXPECT_EQ(state::hero().isCanEquipUp(kHero), EquipHint::Raise);
-    me().set_level(29);
+    me([&](auto& info) { info.set_level(29); });
     expectDark({Kind::BodyUp(kHero, 1), Kind::BodyUp(kHero, 5)});
-    me().set_level(30);
+    me([&](auto& info) { info.set_level(30); });
     expectDark({Kind::BodyUp(kHero, 2)});
 }
 
@@ -578,7 +578,7 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
     accept(2, 2, 1);
     accept(40003, 3, 1);
     expectLit({Kind::Mission, Kind::Mission(1)});
-    me().set_level(29);
+    me([&](auto& info) { info.set_level(29); });
     expectDark({Kind::Mission, Kind::Mission(1), Kind::WeekReward});
     accept(2, 2, 2);
     accept(40003, 3, 2);
@@ -590,8 +590,8 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
     auto& now = state::comm().server_time;
     const int noon = 100 * kDay + kDay / 2;
     now = noon;
-    me().set_create_time(noon);
-    state::player().getPlayerFlag().set_seven_day_reward_login(0b10);
+    me([&](auto& info) { info.set_create_time(noon); });
+    state::player().editPlayerFlag([&](auto& flags) { flags.set_seven_day_reward_login(0b10); });
     accept(70201, 7, 2);
     accept(80301, 8, 2);
     expectDark({Kind::Seven});
@@ -625,7 +625,7 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
         expectDark(dark);
     }
     now = noon + 10 * kDay;
-    state::player().getPlayerFlag().set_seven_day_reward_login(0b1111'1110);
+    state::player().editPlayerFlag([&](auto& flags) { flags.set_seven_day_reward_login(0b1111'1110); });
     accept(70201, 7, 1);
     expectLit({Kind::SevenChallengeDay(3), Kind::Seven});
     expectDark({Kind::SevenLogin, Kind::SevenLoginDay(8), Kind::SevenTarget});

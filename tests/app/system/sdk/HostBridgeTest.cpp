@@ -120,8 +120,8 @@ TEST_F(IosHostTest, ALoginAnswerGoesOnInTheLoginScene) {
 
 TEST_F(IosHostTest, RolesAreReportedAndAFailedVersionTestLetsTheFilmPlay) {
     GlobalObj state;
-    state.player().getPlayerInfo().set_account_id(41);
-    state.player().getPlayerInfo().set_account("falcon");
+    state.player().editPlayerInfo([&](auto& info) { info.set_account_id(41); });
+    state.player().editPlayerInfo([&](auto& info) { info.set_account("falcon"); });
     CallOCHelper::callOCLoginServer();
     const auto values = host.calls("doLoginServer").at(0).values;
     EXPECT_EQ(values.at("roleId"), HostValue("41"));

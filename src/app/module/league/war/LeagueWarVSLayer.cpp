@@ -40,7 +40,7 @@ std::int64_t serverTime() {
     return state::comm().server_time;
 }
 
-LogicMsg_pb::PlayerInfo& me() {
+const LogicMsg_pb::PlayerInfo& me() {
     return state::player().getPlayerInfo();
 }
 

@@ -36,7 +36,7 @@ protected:
     }
     void shutBuildings(int level) {
         edit([](sandbox::Role& role) { role.flags().set_client_flag(0); });
-        state::player().getPlayerInfo().set_level(level);
+        state::player().editPlayerInfo([&](auto& info) { info.set_level(level); });
     }
 
     /// Enters new maps until one has that kind of bird.
@@ -92,7 +92,7 @@ TEST_F(CityMapTest, ABuildingIsRefusedBelowItsLevelAndOpensOnceAtIt) {
     player.tap("img_shop").expectText("Reach level 9 to unlock Shop");
     EXPECT_EQ(sent(CLIENT_FLAG_SET), 0);
 
-    state::player().getPlayerInfo().set_level(9);
+    state::player().editPlayerInfo([&](auto& info) { info.set_level(9); });
     player.wait(0.5).tap("img_shop");
     ASSERT_TRUE(city) << "the shop waits for its opening";
     EXPECT_FALSE(middle()->child("img_shop")->touchable());
@@ -223,8 +223,9 @@ TEST_F(CityMapTest, TheBlackMarketAndTheCoopStagesComeWhileTheMapRuns) {
                           middle()->child("img_nightmare")->visible()};
     };
     EXPECT_EQ(shown(), (std::array{true, false, false}));
-    state::player().getPlayerFlag().set_last_black_shop(static_cast<int>(state::comm().server_time));
-    state::player().getPlayerInfo().set_level(24);
+    state::player().editPlayerFlag(
+        [&](auto& flags) { flags.set_last_black_shop(static_cast<int>(state::comm().server_time)); });
+    state::player().editPlayerInfo([&](auto& info) { info.set_level(24); });
     wait(1);
     EXPECT_EQ(shown(), (std::array{false, true, true}));
 }
@@ -267,12 +268,13 @@ protected:
 };
 
 TEST_P(CityPictures, ShowTheWholeMapOpenAndShut) {
-    state::player().getPlayerFlag().set_last_black_shop(static_cast<int>(state::comm().server_time));
+    state::player().editPlayerFlag(
+        [&](auto& flags) { flags.set_last_black_shop(static_cast<int>(state::comm().server_time)); });
     enterCity(kWithHens);
     wait(15);
     snapshotAll("open");
 
-    state::player().getPlayerFlag().set_last_black_shop(0);
+    state::player().editPlayerFlag([&](auto& flags) { flags.set_last_black_shop(0); });
     shutBuildings(1);
     enterCity();
     snapshotAll("shut");
