@@ -1,41 +1,45 @@
 #include "app/global/FactoryManager.h"
 
 #include <algorithm>
-
-#include "app/csv/rows/BuildingRow.h"
+#include <utility>
 
 namespace korvane {
-namespace {
 
-constexpr int kFirstMineSlot = 2;
-constexpr int kFirstMineId = 1000;
-
-/// From a tenth of its capacity.
-bool isWorthEmptying(const LogicMsg_pb::BuildingInfo& mine) {
-    const auto row = csv<BuildingRow>(mine.building_id(), mine.lv());
-    return row && row->max_capacity() != 0 && mine.res_count() >= row->max_capacity() / 10.0;
+void FactoryManager::setData(const LogicMsg_pb::FactoryInfo& info) {
+    factory_infor = info;
+    held = true;
+    changed.emit();
 }
 
-}  // namespace
+void FactoryManager::setBuildings(const LogicMsg_pb::FactoryInfo& info) {
+    auto lines = std::move(*factory_infor.mutable_lines());
+    factory_infor = info;
+    *factory_infor.mutable_lines() = std::move(lines);
+    held = true;
+    changed.emit();
+}
 
-std::optional<LogicMsg_pb::BuildingInfo> FactoryManager::building(int slot) const {
-    if (slot == kMainSlot && factory_infor.has_main_building()) return factory_infor.main_building();
+const LogicMsg_pb::BuildingInfo* FactoryManager::building(int slot) const {
+    if (slot == kMainSlot) return factory_infor.has_main_building() ? &factory_infor.main_building() : nullptr;
     for (const auto& mine : factory_infor.sub_buildings().list()) {
-        if (mine.building_id() == kFirstMineId + slot - kFirstMineSlot) return mine;
+        if (factory::mineSlot(mine.building_id()) == slot) return &mine;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+bool FactoryManager::hasBoxWaiting() const {
+    return std::ranges::any_of(lines().list(), [](const auto& line) { return line.can_collect() != 0; });
 }
 
 bool FactoryManager::isResGet() const {
-    const auto is_ready = [](const auto& line) { return line.can_collect() != 0; };
-    return building(kMainSlot) && (std::ranges::any_of(factory_infor.lines().list(), is_ready) || isResGetGuide());
+    return building(kMainSlot) && (hasBoxWaiting() || isResGetGuide());
 }
 
 std::optional<int> FactoryManager::indexGetRes() const {
     for (int slot = kMainSlot; slot <= kLastSlot; ++slot) {
-        const auto held = building(slot);
-        if (!held) return std::nullopt;
-        if (slot != kMainSlot && isWorthEmptying(*held)) return slot;
+        const auto* held_building = building(slot);
+        if (!held_building) return std::nullopt;
+        if (slot != kMainSlot && factory::isWorthEmptying(*held_building)) return slot;
     }
     return kMainSlot;
 }

@@ -229,6 +229,28 @@ TEST_F(MissionState, CompleteMissionsComeFirstAndOneWithoutAConditionIsNotComple
     EXPECT_THAT(missions.finished_id_map, ElementsAre(9));
 }
 
+// The base's screen and the city read the one record: every record taken says so, and the answer of a collect or a
+// boost, which brings no lines, keeps those held.
+TEST_F(FactoryState, EveryRecordTakenSaysSoAndOnlyAWholeOneReplacesTheLines) {
+    auto& factory = state::factory();
+    std::string told;
+    const Object listener;
+    factory.changed.connect(&listener, [&] {
+        const auto* mine = factory.building(3);
+        told += fmt::format("{} {} {};", mine ? mine->res_count() : -1, factory.lines().list_size(),
+                            factory.hasBoxWaiting());
+    });
+    EXPECT_FALSE(factory.has());
+    factory.setData(
+        msg("main_building { } lines { list { can_collect: 1 } list { } } "
+            "sub_buildings { list { building_id: 1001 res_count: 7 } }"));
+    factory.setBuildings(msg("main_building { } sub_buildings { list { building_id: 1001 res_count: 0 } }"));
+    factory.setData(msg("sub_buildings { list { building_id: 1004 res_count: 9 } }"));
+    EXPECT_EQ(told, "7 2 true;0 2 true;-1 0 false;");
+    EXPECT_TRUE(factory.has());
+    EXPECT_EQ(factory.building(1), nullptr);
+}
+
 TEST_F(FactoryState, AMineIsWorthEmptyingFromATenthAndAnEmptySlotEndsTheSearch) {
     tables.add("building", {{"building_id", 1000}, {"lv", 1}});
     tables.add("building", {{"building_id", 1002}, {"lv", 1}, {"max_capacity", 245}});

@@ -5,6 +5,7 @@
 
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
+#include "app/global/FactoryManager.h"
 #include "app/net/MsgControl.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
@@ -150,6 +151,29 @@ TEST_P(FactoryJourney, AMenusButtonsComeBackToTheSamePlacesHoweverOftenItOpensAn
     player.tap("touch_bg").wait(1).expectGone("panel_res_1/panel_bt");
     player.tap("panel_bt_main/bt_box");
     player.expectScene("BoxScene");
+}
+
+// The base paints the session's record whenever it changes, whichever request or screen brought it; an answer that
+// brings no lines, as a collect's does, keeps the box that waits.
+TEST_P(FactoryJourney, TheBaseRedrawsWheneverTheSessionsRecordChanges) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    auto record = factory();
+    for (auto& mine : *record.mutable_sub_buildings()->mutable_list()) {
+        mine.set_res_count(mine.building_id() == kStoneMine ? 777 : 0);
+    }
+    record.mutable_lines()->add_list()->set_can_collect(1);
+    state::factory().setData(record);
+    player.expectText("panel_right/img_bg_2/text", "777").expectShown("panel_bt_main/bt_box/red_point");
+    record.clear_lines();
+    auto& first = *record.mutable_sub_buildings()->mutable_list(0);
+    first.set_res_count(5);
+    state::factory().setBuildings(record);
+    // The stores stand in the order of the mines' slots, from the first mine's.
+    const int entry = factory::mineSlot(first.building_id()).value() - factory::kFirstMineSlot + 1;
+    player.expectText(fmt::format("panel_right/img_bg_{}/text", entry), "5")
+        .expectShown("panel_bt_main/bt_box/red_point");
 }
 
 TEST_P(FactoryJourney, BuildingsOfNoSlotAreLeftOutDownToTheLowestId) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ranges>
 
 #include "app/comm/Bounds.h"
 #include "app/comm/Quality.h"
@@ -44,7 +45,7 @@ namespace {
 
 using namespace GameCmd_pb;
 
-constexpr int kFirstMineSlot = 2;
+using factory::kFirstMineSlot;
 static_assert(FactoryRaidView::kSlots == FactoryMainLayer::kSlots, "the raid paints the same slots");
 constexpr double kPollPeriod = 5;
 constexpr double kBob = 10;
@@ -74,13 +75,9 @@ struct Miner {
 constexpr std::array kMiners{Miner{"hero_1", "attack_090_01", false}, Miner{"hero_2", "stand_090_01", false},
                              Miner{"hero_3", "attack_090_01", true}};
 
-int mineId(int slot) {
-    return FactoryMainLayer::kFirstMineId + slot - kFirstMineSlot;
-}
-
 /// The resource that a mine makes: the product of its building's first level.
 std::optional<int> resourceOf(int slot) {
-    const auto row = csv<BuildingRow>(mineId(slot), 1);
+    const auto row = csv<BuildingRow>(factory::mineId(slot), 1);
     if (!row) return std::nullopt;
     return row->res_id();
 }
@@ -136,10 +133,6 @@ FactoryMainLayer::FactoryMainLayer()
         Router::openPopup(SportRuleArgs{.text = LANG("FACTORY_RULE_CONTENT")});
     });
     follow(state::comm().line_ups_changed, this, &FactoryMainLayer::checkRed);
-    // The upgrade pop-up asks; the base repaints from the same answers.
-    for (const int cmd : {FACTORY_BUILDING_UP, FACTORY_BUILDING_UP_QUIT}) {
-        hear<LogicMsg_pb::FactoryInfo>(cmd, this, &FactoryMainLayer::onGetFactoryInfor);
-    }
     for (int slot = kMainSlot; slot <= kSlots; ++slot) {
         const auto node = slotNode(slot);
         node->child("panel_bt")->hide();
@@ -168,7 +161,7 @@ FactoryMainLayer::FactoryMainLayer()
         node->child("light")->run(act::forever(act::sequence({act::fadeOut(kBlink), act::fadeIn(kBlink)})));
         const auto get = node->child<Widget>("bt_res");
         get->hide();
-        collect_rest[slot] = get->pos();
+        slots[slot].collect_rest = get->pos();
         get->tag(slot);
         get->onTouch(ClickServices::commClickHandler(this, [this, slot] { onBtnResGet(slot); }));
         if (const auto resource = resourceOf(slot)) {
@@ -176,6 +169,8 @@ FactoryMainLayer::FactoryMainLayer()
                                            helper::component::createItemImg(*resource)->scale(kIconScale));
         }
     }
+    std::array<Vec2, kSlots + 1> collect_rest;
+    for (int slot = kMainSlot; slot <= kSlots; ++slot) collect_rest[slot] = slots[slot].collect_rest;
     raid = std::make_unique<FactoryRaidView>(FactoryRaidView::Home{
         .root = root,
         .collect_rest = collect_rest,
@@ -193,6 +188,8 @@ FactoryMainLayer::FactoryMainLayer()
         place->addChild(figure);
         figure->play(miner.movement, true);
     }
+    // The pop-ups' answers and the base's own go into the session's record, which the base follows.
+    follow(state::factory().changed, this, &FactoryMainLayer::repaint);
 }
 
 FactoryMainLayer::~FactoryMainLayer() = default;
@@ -200,7 +197,7 @@ FactoryMainLayer::~FactoryMainLayer() = default;
 void FactoryMainLayer::onEnter() {
     Layer::onEnter();
     startPolling(kPollPeriod);
-    upRule();
+    repaint();
     info.send();
     showRaidsLeft();
     checkRed();
@@ -217,7 +214,10 @@ void FactoryMainLayer::onEnter() {
 }
 
 void FactoryMainLayer::onGetFactoryInfor(const LogicMsg_pb::FactoryInfo& given) {
-    takeRecord(given);
+    state::factory().setData(given);
+}
+
+void FactoryMainLayer::repaint() {
     // Another base stands in the slots while raiding.
     if (raid->active()) return;
     initData();
@@ -225,38 +225,17 @@ void FactoryMainLayer::onGetFactoryInfor(const LogicMsg_pb::FactoryInfo& given) 
     upRule();
 }
 
-void FactoryMainLayer::takeRecord(const LogicMsg_pb::FactoryInfo& given, bool with_lines) {
-    record = given;
-    if (with_lines) build_line = given.lines();
-    *record->mutable_lines() = build_line;
-    state::factory().setData(*record);
-    build_infor.fill(std::nullopt);
-    if (record->has_main_building()) build_infor[kMainSlot] = record->main_building();
-    for (const auto& mine : record->sub_buildings().list()) {
-        if (const auto slot = mineSlot(mine.building_id())) build_infor[*slot] = mine;
-    }
-}
-
-std::optional<int> FactoryMainLayer::mineSlot(int building_id) {
-    const auto slot = std::int64_t{building_id} - kFirstMineId + kFirstMineSlot;
-    if (slot < kFirstMineSlot || slot > kSlots) return std::nullopt;
-    return static_cast<int>(slot);
-}
-
-const LogicMsg_pb::BuildingInfo* FactoryMainLayer::building(int slot) const {
-    return build_infor[slot] ? &*build_infor[slot] : nullptr;
+const LogicMsg_pb::BuildingInfo* FactoryMainLayer::building(int slot) {
+    return state::factory().building(slot);
 }
 
 Ref<Node> FactoryMainLayer::slotNode(int slot) const {
     return root->child(fmt::format("panel_res_{}", slot));
 }
 
-bool FactoryMainLayer::hasBoxWaiting() const {
-    return std::ranges::any_of(build_line.list(), [](const auto& line) { return line.can_collect() != 0; });
-}
-
 void FactoryMainLayer::initData() {
-    if (std::ranges::none_of(build_infor, [](const auto& held) { return held.has_value(); })) return;
+    const auto held_any = [](int slot) { return building(slot) != nullptr; };
+    if (std::ranges::none_of(std::views::iota(kMainSlot, kSlots + 1), held_any)) return;
     for (int slot = kMainSlot; slot <= kSlots; ++slot) {
         const auto node = slotNode(slot);
         const auto* held = building(slot);
@@ -268,32 +247,33 @@ void FactoryMainLayer::initData() {
             const int level = held ? held->lv() : 0;
             root->child<Text>("title_bg/title")
                 ->setRich(fmt::format("<j>{}{}<g>Lv.{}", literal(state::player().name()), LANG("FACTORY_NAME"), level));
-            node->child("panel_bt/bt_submit_3/red_point")->visible(hasBoxWaiting());
-            root->child("panel_bt_main/bt_box/red_point")->visible(hasBoxWaiting());
-            const bool busy = std::ranges::any_of(
-                build_line.list(), [](const auto& line) { return line.is_working() != 0 || line.can_collect() != 0; });
+            const bool waiting = state::factory().hasBoxWaiting();
+            node->child("panel_bt/bt_submit_3/red_point")->visible(waiting);
+            root->child("panel_bt_main/bt_box/red_point")->visible(waiting);
+            const bool busy = std::ranges::any_of(state::factory().lines().list(), [](const auto& line) {
+                return line.is_working() != 0 || line.can_collect() != 0;
+            });
             node->child("effect/factory_main")->visible(busy);
             continue;
         }
         const auto get = node->child<Widget>("bt_res");
-        const auto row = csv<BuildingRow>(held ? held->building_id() : 0, held ? held->lv() : 0);
-        const bool worth = row && row->max_capacity() != 0 && held->res_count() * 10.0 >= row->max_capacity();
+        const bool worth = held && factory::isWorthEmptying(*held);
         if (worth && !get->visible()) {
             get->show();
             get->stop();
             // Always from its rest, wherever an earlier bob was stopped.
-            get->pos(collect_rest[slot]);
+            get->pos(slots[slot].collect_rest);
             get->run(act::bob(kBobTime, {0, -kBob}));
         } else if (!worth && get->visible()) {
             get->stop();
-            get->pos(collect_rest[slot]);
+            get->pos(slots[slot].collect_rest);
             get->hide();
         }
     }
 }
 
 void FactoryMainLayer::initRes() {
-    if (!record) return;
+    if (!state::factory().has()) return;
     root->child("panel_right")->show();
     for (int k = 1; k <= kResources; ++k) {
         const int slot = k + 1;
@@ -331,24 +311,25 @@ void FactoryMainLayer::onTimeLast() {
         const auto node = slotNode(slot);
         const auto* held = building(slot);
         const auto loading = node->child("loading");
+        auto& kept = slots[slot];
         const std::int64_t remaining = held ? held->lv_up_finish() - time : 0;
-        is_up[slot] = held && held->is_lv_up_ing() && remaining > 0;
-        if (slot != kMainSlot) node->child("light")->visible(!is_up[slot]);
-        if (is_up[slot]) {
-            time_dis[slot] = remaining;
-            time_all[slot] = std::int64_t{held->lv_up_finish()} - held->lv_up_start();
+        kept.is_up = held && held->is_lv_up_ing() && remaining > 0;
+        if (slot != kMainSlot) node->child("light")->visible(!kept.is_up);
+        if (kept.is_up) {
+            kept.time_dis = remaining;
+            kept.time_all = std::int64_t{held->lv_up_finish()} - held->lv_up_start();
             loading->show();
             // An upgrade of no length, as a row may give, shows an empty bar.
-            loading->child<Bar>("load")->percent(time_all[slot] > 0 ? 100.0 * remaining / time_all[slot] : 0);
-            loading->child<Text>("time")->text(helper::time::intToCountDown(remaining));
-            asked[slot] = false;
+            loading->child<Bar>("load")->percent(kept.time_all > 0 ? 100.0 * kept.time_dis / kept.time_all : 0);
+            loading->child<Text>("time")->text(helper::time::intToCountDown(kept.time_dis));
+            kept.asked = false;
         } else {
-            time_dis[slot] = -1;
-            time_all[slot] = -1;
+            kept.time_dis = -1;
+            kept.time_all = -1;
             loading->hide();
             // Once per upgrade, at the first tick that finds it over, whether or not the tick met its last second.
-            if (held && held->is_lv_up_ing() && !asked[slot]) {
-                asked[slot] = true;
+            if (held && held->is_lv_up_ing() && !kept.asked) {
+                kept.asked = true;
                 info.send();
             }
         }
@@ -362,16 +343,14 @@ void FactoryMainLayer::onTimeLast() {
 void FactoryMainLayer::onBtnResGet(int slot) {
     const auto* held = building(slot);
     if (!held) return;
-    collected_shown[slot] = held->res_count();
+    slots[slot].collected_shown = held->res_count();
     collect.send(PROTO<Base_pb::Int32ID>(held->building_id()), slot);
 }
 
 void FactoryMainLayer::onGetResInfor(const LogicMsg_pb::FactoryInfo& given, const int& slot) {
     helper::music::playSound("shohuoziyuan");
-    takeRecord(given, false);
-    initData();
-    initRes();
-    const int amount = collected_shown[slot];
+    state::factory().setBuildings(given);
+    const int amount = slots[slot].collected_shown;
     if (amount <= 0) return;
     const auto model = root->child<Text>("animation");
     const auto floating = clone(model);
@@ -392,8 +371,7 @@ void FactoryMainLayer::onGetResInfor(const LogicMsg_pb::FactoryInfo& given, cons
 void FactoryMainLayer::onGetSpeedInfor(const LogicMsg_pb::FactoryInfo& given) {
     helper::music::playSound("gem-boost");
     helper::pop::message(LANG("FACTORY_DETAIL_TIME_3"));
-    takeRecord(given, false);
-    upRule();
+    state::factory().setBuildings(given);
 }
 
 void FactoryMainLayer::showRaidsLeft() {
@@ -426,9 +404,7 @@ void FactoryMainLayer::onBtnBattle() {
 }
 
 void FactoryMainLayer::onHomeAgain() {
-    initData();
-    initRes();
-    upRule();
+    repaint();
     startPolling(kPollAfterRaid);
     checkGuide();
 }

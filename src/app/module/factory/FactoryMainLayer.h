@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/comm/FactorySlots.h"
 #include "app/face/Request.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/logic/Factory.pb.h"
@@ -17,17 +18,14 @@ class FactoryRaidView;
 
 /// The factory base's home view: the main building and the four mines in their five slots, each with a menu that
 /// opens over it, its upgrade countdown and, for a mine, the collect icon over a full store and the boost's
-/// countdown; the mines' stores at the top left. It computes no production: everything shown comes from the last
-/// factory record, asked again every 5 s while the home view shows. The raid's view of another base stands on the
-/// same slots, and the home view waits while it is up.
+/// countdown; the mines' stores at the top left. It computes no production: everything shown comes from the session's
+/// factory record, which its answers go into and which it asks for again every 5 s while the home view shows, and it
+/// paints whenever that record changes. The raid's view of another base stands on the same slots, and the home view
+/// waits while it is up.
 class FactoryMainLayer : public Layer {
 public:
-    static constexpr int kSlots = 5;
-    /// Slot 1 holds the main building; the mines, from slot 2 on, are the buildings from id 1000 on.
-    static constexpr int kMainSlot = 1;
-    static constexpr int kFirstMineId = 1000;
-    /// The slot of a mine's building; none for an id outside the four mines, however far outside.
-    static std::optional<int> mineSlot(int building_id);
+    static constexpr int kSlots = factory::kLastSlot;
+    static constexpr int kMainSlot = factory::kMainSlot;
     /// The kinds of resource that the mines make.
     static constexpr int kResources = 4;
     /// The cross-fade into the box screen.
@@ -43,8 +41,8 @@ private:
     using Building = LogicMsg_pb::BuildingInfo;
 
     void onGetFactoryInfor(const LogicMsg_pb::FactoryInfo& info);
-    /// Takes the build_infor of a record, and the lines too unless told to keep them.
-    void takeRecord(const LogicMsg_pb::FactoryInfo& info, bool with_lines = true);
+    /// The slots, the stores and the countdowns from the session's record, unless another base stands in the slots.
+    void repaint();
     void initData();
     void initRes();
     /// The countdowns from a fresh record, the boosts' animations, and the 1 s tick started again.
@@ -75,35 +73,32 @@ private:
     /// The player's own base again, from the last record, until the next one comes.
     void onHomeAgain();
 
-    bool hasBoxWaiting() const;
-    const Building* building(int slot) const;
+    /// The building of a slot in the session's record; null where it lacks the building.
+    static const Building* building(int slot);
     Ref<Node> slotNode(int slot) const;
 
-    Ref<Panel> root;
-    std::optional<LogicMsg_pb::FactoryInfo> record;
-    /// By slot, from 1; absent where the record lacks the building.
-    std::array<std::optional<Building>, kSlots + 1> build_infor;
-    /// The box-making lines of the last record that had them; a collect's answer keeps them.
-    LogicMsg_pb::ProductLineList build_line;
-    /// By slot: upgrading, and the seconds left and in all of its upgrade (-1 when none runs).
-    std::array<bool, kSlots + 1> is_up{};
-    std::array<std::int64_t, kSlots + 1> time_dis{-1, -1, -1, -1, -1, -1};
-    std::array<std::int64_t, kSlots + 1> time_all{-1, -1, -1, -1, -1, -1};
-    /// The slot last tapped.
-    int index_tag = 0;
-    struct MenuPlaces {
-        std::array<Vec2, 4> buttons;
-        Vec2 title;
+    /// What the screen keeps of one slot.
+    struct Slot {
+        /// Upgrading, and the seconds left and in all of its upgrade (-1 when none runs).
+        bool is_up = false;
+        std::int64_t time_dis = -1;
+        std::int64_t time_all = -1;
+        /// Whether its run-out upgrade has been asked about once.
+        bool asked = false;
+        /// Where the menu's buttons and title stand while it is open.
+        std::array<Vec2, 4> menu_buttons;
+        Vec2 menu_title;
+        /// Where a mine's collect icon rests between its bobs.
+        Vec2 collect_rest;
+        /// The store collected, as shown when it was collected.
+        int collected_shown = 0;
     };
-    std::array<MenuPlaces, kSlots + 1> menu_places;
-    /// The slots whose run-out upgrade has been asked about once.
-    std::array<bool, kSlots + 1> asked{};
+
+    Ref<Panel> root;
+    /// By slot, from 1.
+    std::array<Slot, kSlots + 1> slots;
     std::optional<int> menu_open;
     bool main_menu_opened = false;
-    /// Where each mine's collect icon rests between its bobs.
-    std::array<Vec2, kSlots + 1> collect_rest;
-    /// The store of the slot collected, as shown when it was collected.
-    std::array<int, kSlots + 1> collected_shown{};
 
     Request<LogicMsg_pb::FactoryInfo> info;
     Request<LogicMsg_pb::FactoryInfo> poll;

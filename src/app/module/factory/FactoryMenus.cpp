@@ -7,6 +7,7 @@
 #include "app/config/Lang.h"
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
+#include "app/global/FactoryManager.h"
 #include "app/helper/links/FactoryArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/factory/FactoryMainLayer.h"
@@ -42,7 +43,6 @@ std::int64_t now() {
 }  // namespace
 
 void FactoryMainLayer::onBtnBuild(int slot) {
-    index_tag = slot;
     const auto* held = building(slot);
     if (held && held->is_lv_up_ing() && held->lv_up_finish() > now()) return openUp(slot, false);
     if (slot == kMainSlot) main_menu_opened = true;
@@ -54,23 +54,23 @@ void FactoryMainLayer::onBtnBuild(int slot) {
 void FactoryMainLayer::keepMenuPlaces(int slot) {
     const auto menu = slotNode(slot)->child("panel_bt");
     for (int button = 1; button <= kResources; ++button) {
-        menu_places[slot].buttons[button - 1] = menu->child(fmt::format("bt_submit_{}", button))->pos();
+        slots[slot].menu_buttons[button - 1] = menu->child(fmt::format("bt_submit_{}", button))->pos();
     }
-    menu_places[slot].title = menu->child("title")->pos();
+    slots[slot].menu_title = menu->child("title")->pos();
     putMenuClosed(slot);
 }
 
 void FactoryMainLayer::putMenuClosed(int slot) {
     const auto menu = slotNode(slot)->child("panel_bt");
-    const auto& places = menu_places[slot];
+    const auto& places = slots[slot];
     for (int button = 1; button <= kResources; ++button) {
         const auto node = menu->child(fmt::format("bt_submit_{}", button));
         node->stop();
-        node->pos(places.buttons[button - 1] - Vec2{0, kMenuDrop});
+        node->pos(places.menu_buttons[button - 1] - Vec2{0, kMenuDrop});
     }
     const auto title = menu->child("title");
     title->stop();
-    title->pos(places.title - Vec2{0, kMenuDrop}).opacity(0);
+    title->pos(places.menu_title - Vec2{0, kMenuDrop}).opacity(0);
     const auto backdrop = menu->child("img");
     backdrop->stop();
     backdrop->scale(kBackdropClosed);
@@ -87,7 +87,7 @@ void FactoryMainLayer::openMenu(int slot) {
     // Every part starts from its closed place, wherever an earlier slide left it, and ends at its open place.
     putMenuClosed(slot);
     const auto menu = slotNode(slot)->child("panel_bt");
-    const auto& places = menu_places[slot];
+    const auto& places = slots[slot];
     // The menu's own title names the building while it is open, over the buildings around it.
     slotNode(slot)->child("name")->hide();
     slotNode(slot)->zOrder(kOpenSlotZ);
@@ -95,29 +95,31 @@ void FactoryMainLayer::openMenu(int slot) {
     menu->child("img")->run(act::scaleTo(kMenuSlide, kBackdropOpen));
     for (int button = 1; button <= kResources; ++button) {
         menu->child(fmt::format("bt_submit_{}", button))
-            ->run(act::sequence({act::delay(kOpenDelay[button - 1]),
-                                 act::ease(act::moveTo(kMenuSlide, places.buttons[button - 1]), easing::backInOut)}));
+            ->run(act::sequence(
+                {act::delay(kOpenDelay[button - 1]),
+                 act::ease(act::moveTo(kMenuSlide, places.menu_buttons[button - 1]), easing::backInOut)}));
     }
     menu->child("title")->run(act::sequence(
-        {act::delay(kTitleDelay), act::spawn({act::moveTo(kTitleFade, places.title), act::fadeIn(kTitleFade)})}));
+        {act::delay(kTitleDelay), act::spawn({act::moveTo(kTitleFade, places.menu_title), act::fadeIn(kTitleFade)})}));
 }
 
 void FactoryMainLayer::closeMenu(int slot) {
     const auto menu = slotNode(slot)->child("panel_bt");
     if (!menu->visible()) return;
-    const auto& places = menu_places[slot];
+    const auto& places = slots[slot];
     double longest = 0;
     for (int button = 1; button <= kResources; ++button) {
         const auto node = menu->child(fmt::format("bt_submit_{}", button));
         node->stop();
-        node->run(act::sequence(
-            {act::delay(kCloseDelay[button - 1]),
-             act::ease(act::moveTo(kMenuSlide, places.buttons[button - 1] - Vec2{0, kMenuDrop}), easing::backInOut)}));
+        node->run(
+            act::sequence({act::delay(kCloseDelay[button - 1]),
+                           act::ease(act::moveTo(kMenuSlide, places.menu_buttons[button - 1] - Vec2{0, kMenuDrop}),
+                                     easing::backInOut)}));
         longest = std::max(longest, kCloseDelay[button - 1] + kMenuSlide);
     }
     const auto title = menu->child("title");
     title->stop();
-    title->run(act::spawn({act::moveTo(kMenuSlide, places.title - Vec2{0, kMenuDrop}), act::fadeOut(kMenuSlide)}));
+    title->run(act::spawn({act::moveTo(kMenuSlide, places.menu_title - Vec2{0, kMenuDrop}), act::fadeOut(kMenuSlide)}));
     const auto backdrop = menu->child("img");
     backdrop->stop();
     backdrop->run(
@@ -139,7 +141,7 @@ void FactoryMainLayer::onButton(int slot, int button) {
         switch (button) {
             case 1: return openUp(slot, true);
             case 2:
-                if (hasBoxWaiting()) return helper::pop::message(LANG("FACTORY_MAIN_BUILD"));
+                if (state::factory().hasBoxWaiting()) return helper::pop::message(LANG("FACTORY_MAIN_BUILD"));
                 return openUp(slot, false);
             case 3: Router::enterScene(BoxArgs{}, {Transition::Kind::CrossFade, kFade}); return;
             default: return;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/comm/FactorySlots.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/CarrierRow.h"
@@ -186,7 +187,7 @@ void FactoryRaidView::paintOtherSlots(const LogicMsg_pb::FactoryInfo& base) {
     std::array<const LogicMsg_pb::BuildingInfo*, kSlots + 1> theirs{};
     if (base.has_main_building()) theirs[kBaseSlot] = &base.main_building();
     for (const auto& mine : base.sub_buildings().list()) {
-        if (const auto slot = FactoryMainLayer::mineSlot(mine.building_id())) theirs[*slot] = &mine;
+        if (const auto slot = factory::mineSlot(mine.building_id())) theirs[*slot] = &mine;
     }
     const auto& simple = other_infor->simple_info();
     for (int slot = kBaseSlot; slot <= kSlots; ++slot) {

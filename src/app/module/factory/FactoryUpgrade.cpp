@@ -15,6 +15,7 @@
 #include "app/face/Layouts.h"
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
+#include "app/global/FactoryManager.h"
 #include "app/helper/links/SportArgs.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -37,7 +38,6 @@ using namespace GameCmd_pb;
 
 constexpr int kMaskOpacity = 200;
 constexpr int kMainBuilding = 1010;
-constexpr int kFirstMineId = 1000;
 constexpr double kDay = 24 * 60 * 60;
 constexpr double kCoinUnit = 10000;
 /// The building's picture fills most of its frame.
@@ -76,7 +76,8 @@ FactoryUpgrade::FactoryUpgrade(FactoryUpgradeArgs given)
       clock(this, GET_SERVER_TIME, [](const Base_pb::Int32IDValue&) {}),
       up(this, FACTORY_BUILDING_UP, &FactoryUpgrade::upgrade_callback),
       cancel(this, FACTORY_BUILDING_UP_QUIT,
-             [this](const LogicMsg_pb::FactoryInfo&) {
+             [this](const LogicMsg_pb::FactoryInfo& info) {
+                 state::factory().setData(info);
                  args.building.set_is_lv_up_ing(false);
                  initUpGrade(0);
              }),
@@ -166,7 +167,7 @@ void FactoryUpgrade::initTexts() {
         second->setRich("");
         if (!detail && row) tip = LANG("FACTORY_UP_TITLE", {{"num", row->cost_money()}});
     } else if (detail) {
-        const bool coins = building.building_id() == kFirstMineId;
+        const bool coins = building.building_id() == factory::kFirstMineId;
         const auto product = csv<BuildingRow>(building.building_id(), 1);
         const auto item = product ? csv<ItemRow>(product->res_id()) : ItemRow{};
         const auto resource = item ? item->name() : name;
@@ -247,7 +248,8 @@ void FactoryUpgrade::upgrade(int tag) {
     up.send(PROTO<Base_pb::Int32IDValue>(args.building.building_id(), value), tag);
 }
 
-void FactoryUpgrade::upgrade_callback(const LogicMsg_pb::FactoryInfo&, const int& tag) {
+void FactoryUpgrade::upgrade_callback(const LogicMsg_pb::FactoryInfo& info, const int& tag) {
+    state::factory().setData(info);
     if (tag == kTagAtOnce || tag == kTagFinish) {
         // The word plays over the base once this pop-up has gone.
         runtime().scheduler.after(Owner(parent()), kSuccessDelay, [] { helper::pop::success(SuccesWord::LEVEL_UP_2); });
