@@ -19,8 +19,7 @@ constexpr double kBackFade = 0.5;
 
 }  // namespace
 
-HeroScene::HeroScene(HeroListArgs given)
-    : args(std::move(given)), gun_put(this, GameCmd_pb::GUN_PUT, &HeroScene::onGunPutResp) {
+HeroScene::HeroScene(HeroListArgs given) : args(std::move(given)), gun_put(this, GameCmd_pb::GUN_PUT) {
     name("HeroScene");
     helper::logic::addMapSprite(this, "hero_bg.jpg", {.full_screen = true});
     top_bar = add<TopBar>(handler(this, &HeroScene::onBack), TopBar::Fields{});
@@ -83,10 +82,6 @@ void HeroScene::onChangeGunBack(std::int64_t gun_id) {
     request.set_id_hero(cur_hero_id);
     request.set_id_gun(gun_id);
     gun_put.send(request);
-}
-
-void HeroScene::onGunPutResp() {
-    // The roster draws its gun panels again from its own listener, after the gun push.
 }
 
 }  // namespace korvane

@@ -28,12 +28,13 @@ private:
     void onBack();
     void showGunScene(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main);
     void onChangeGunBack(std::int64_t gun_id);
-    void onGunPutResp();
 
     HeroListArgs args;
     Ref<TopBar> top_bar;
     Ref<HeroListLayer> list_layer;
     std::int64_t cur_hero_id = 0;
+    // A refusal shows its text; a good reply needs nothing here, for the roster draws its gun panels again from the
+    // gun push that comes with it.
     Request<> gun_put;
 };
 
