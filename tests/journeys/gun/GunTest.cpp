@@ -120,6 +120,8 @@ TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
     ASSERT_GT(missing, 0);
     editGun(gun_id, [](GunInfo& gun) { gun.set_star(kSegmentedStar); });
     openStore();
+    // The help button's light rests a second between its passes.
+    EXPECT_GE(player.hiddenFor(player.template find<Node>("help_panel/help_btn")->children().back(), 2.4), 0.8);
     this->snapshot("gun-store");
     player.tap("btn_unlock_add").expectShown("GunUnlockAdd").wait(1);
     this->snapshot("gun-unlock-add");

@@ -58,6 +58,9 @@ constexpr int kCellsInView = 3;
 constexpr double kCentreSlop = 30;
 constexpr double kTurnDistance = 300;
 constexpr double kSparkPause = 0.3;
+constexpr double kHelpLightDelay = 1;
+/// The help button's light rests so long between its passes.
+constexpr double kHelpLightPause = 1;
 constexpr Vec2 kStarBadgeOffset{-40, -85};
 
 std::string shelfOf(int series) {
@@ -105,9 +108,9 @@ void GunStore::onEnter() {
     perform(
         [this] {
             if (const auto button = root->child("help_panel/help_btn"))
-                helper::component::addAnimation(button, "help_light");
+                helper::component::addAnimation(button, "help_light", {.play = {.pause = kHelpLightPause}});
         },
-        1);
+        kHelpLightDelay);
     hear<LogicMsg_pb::GunInfo>(GameCmd_pb::GUN_MAKE, this, &GunStore::onGunMakeResp);
     perform([this] { buildList(); }, 0.3);
 }
