@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/GunGrowth.h"
+#include "app/config/Config.h"
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunGroupRow.h"
@@ -311,6 +312,27 @@ TEST_F(GunJourney, APreviewedSegmentIsForgottenOncePiecesPassIt) {
     player.tap("GunUpstar/btn_up").wait(2);
     ASSERT_EQ(sandboxGun(gun_id).segment(), 2);
     for (const auto& text : afterTexts()) EXPECT_THAT(text, testing::Not(testing::HasSubstr("+-"))) << text;
+}
+
+TEST_F(GunJourney, InTheRightToLeftEditionTheStarUpGainRisesRightOfItsValue) {
+    config().game.STRING_ORDER = "right";
+    const int gun_id = ownedGun();
+    editGun(gun_id, [](GunInfo& gun) { gun.set_star(3); });
+    sandbox.edit(kVeteran, [&](Role& role) {
+        const auto next = csv<GunRow>(gun_id, 4);
+        sandbox::pay(role, next->piece_id(),
+                     sandbox::amountOwned(role, next->piece_id()) - GunGrowth::segmentSize(next));
+    });
+    openStore();
+    openDetail(gun_id);
+    player.tap("up_star_btn").expectShown("GunUpstar").wait(1.5);
+    player.tap("GunUpstar/btn_up");
+    Ref<Node> risen;
+    player.waitFor("a value's gain to rise", [&] {
+        risen = player.find<Node>("GunUpstar/listview/#1/label_now")->child("pop_value");
+        return static_cast<bool>(risen);
+    });
+    EXPECT_GT(risen->px(), risen->parent()->size().width / 2) << "right of the value";
 }
 
 TEST_F(GunJourney, AMakeAnsweredBeforeItsPushShowsTheGunOwned) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/config/Config.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
@@ -91,6 +92,10 @@ Ref<Node> addStarEffect(Ref<Node> node, std::string name) {
     const auto stars = particle::create("particle/ui/comm_star_light");
     layout::addChildCenter(node, stars->name(std::move(name)));
     return stars;
+}
+
+Side leadingSide() {
+    return ISLEFT() ? Side::Left : Side::Right;
 }
 
 void popValue(Ref<Node> node, std::string_view value, Side side) {

@@ -40,6 +40,9 @@ Ref<Node> addStarEffect(Ref<Node> node, std::string name = {});
 
 enum class Side { Center, Left, Right };
 
+/// The side where a line of text starts in this edition.
+Side leadingSide();
+
 /// Floats a green "+value" up from the node.
 void popValue(Ref<Node> node, std::string_view value, Side side = Side::Center);
 

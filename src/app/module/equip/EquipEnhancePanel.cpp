@@ -2,7 +2,6 @@
 
 #include "app/comm/EquipRules.h"
 #include "app/component/PropertyView.h"
-#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/global/ItemManager.h"
@@ -49,7 +48,7 @@ void EquipEnhancePanel::draw(const ItemInfo& piece, int slot, int level, bool af
                 // The gain rises beside the value on the side where its text starts; the pop writes its own plus.
                 if (after_reply && attribute_index < std::ssize(base_gains) && base_gains[attribute_index] > 0) {
                     line.pop = std::to_string(base_gains[attribute_index]);
-                    line.pop_side = ISLEFT() ? helper::action::Side::Left : helper::action::Side::Right;
+                    line.pop_side = helper::action::leadingSide();
                 }
                 list->pushText(name, line);
             } else if (last) {

@@ -248,7 +248,7 @@ void GunUpstar::drawValues(bool pop_in) {
         const auto shown = property_values.find(name);
         if (shown != property_values.end() && oneDecimal(shown->second) != oneDecimal(now)) {
             helper::action::rollNum(label_now, shown->second, now,
-                                    {.seconds = 1, .pop = helper::action::Side::Left, .decimals = 1});
+                                    {.seconds = 1, .pop = helper::action::leadingSide(), .decimals = 1});
         }
         property_values[name] = now;
         line->child<Text>("label_next")
