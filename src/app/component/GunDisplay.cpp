@@ -144,13 +144,6 @@ bool isGunItem(int item_id) {
     return item && item->item_type() == ConfigMsg_pb::ITEM_TYPE_GUN;
 }
 
-std::optional<GunRow> gunOfItem(int item_id) {
-    for (const auto& row : csvAll<GunRow>()) {
-        if (row->item_id() == item_id) return row;
-    }
-    return std::nullopt;
-}
-
 std::optional<int> find(const Records<GunEntry>& list, int gun_id) {
     const auto place = std::ranges::find(list, gun_id, [](const auto& entry) { return entry->gun_id; });
     return place == list.end() ? std::nullopt : std::optional<int>(place - list.begin());

@@ -37,8 +37,6 @@ std::optional<GunSummary> extractGuninfoFromServer(std::int64_t id_gun);
 std::set<int> ownedGunKinds();
 /// Whether the item is a gun by the item table, with or without a `gun` row.
 bool isGunItem(int item_id);
-/// The `gun` row whose `item_id` is the item, at the star that the item stands for; absent when there is none.
-std::optional<GunRow> gunOfItem(int item_id);
 /// The place, from 0, of a gun in one of the lists of `getAllGunList`.
 std::optional<int> find(const Records<GunEntry>& list, int gun_id);
 

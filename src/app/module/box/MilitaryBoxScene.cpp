@@ -111,8 +111,8 @@ void MilitaryBoxScene::onServerTreasureQuery(const ConfigMsg_pb::MissionRewardLi
 }
 
 void MilitaryBoxScene::updateMainReward(const ConfigMsg_pb::MissionReward& entry) {
-    const auto drawn = GunUtil::gunOfItem(entry.type_id());
-    const auto gun = drawn ? csv<GunRow>((*drawn)->id(), 1) : GunRow();
+    const auto drawn = GunUtil::getCsvByItemID(entry.type_id());
+    const auto gun = drawn ? csv<GunRow>(drawn->id(), 1) : GunRow();
     const auto picture = root->child<Image>("img_gun");
     if (!drawn || !gun) {
         picture->hide();
@@ -120,7 +120,7 @@ void MilitaryBoxScene::updateMainReward(const ConfigMsg_pb::MissionReward& entry
     }
     picture->show();
     picture->texture("icon/gun/" + gun->icon() + ".png");
-    bubble(picture, helper::tip::gun(*drawn));
+    bubble(picture, helper::tip::gun(drawn));
     if (!picture->child("particle_light")) {
         box::bob(picture);
         box::addGlow(picture);

@@ -246,10 +246,10 @@ void SpecailBoxScene::updateHexinReward(const MissionRewardList& core) {
     const int item_id = core.list(0).type_id();
     picture->show();
     BubbleContent tip;
-    if (const auto gun = GunUtil::isGunItem(item_id) ? GunUtil::gunOfItem(item_id) : std::nullopt) {
-        const auto first = csv<GunRow>((*gun)->id(), 1);
-        picture->texture("icon/gun/" + (first ? first->icon() : (*gun)->icon()) + ".png").scale(1);
-        tip = helper::tip::gun(*gun);
+    if (const auto gun = GunUtil::isGunItem(item_id) ? GunUtil::getCsvByItemID(item_id) : GunRow()) {
+        const auto first = csv<GunRow>(gun->id(), 1);
+        picture->texture("icon/gun/" + (first ? first->icon() : gun->icon()) + ".png").scale(1);
+        tip = helper::tip::gun(gun);
     } else {
         helper::component::createItemImg(item_id, {.tip = false, .image = picture});
         picture->scale(kCoreScale);
@@ -299,8 +299,8 @@ Ref<Widget> SpecailBoxScene::doCreateLink(const std::string& range, const Config
     const auto head = make<RichText>(range, font);
     std::string name = fmt::format("<{}-2> ", qualityTag(item_id));
     if (GunUtil::isGunItem(item_id)) {
-        const auto gun = GunUtil::gunOfItem(item_id);
-        name += fmt::format("{}{}·", gun ? (*gun)->star() : 0, LANG("SPECIALBOX_RANK2"));
+        const auto gun = GunUtil::getCsvByItemID(item_id);
+        name += fmt::format("{}{}·", gun ? gun->star() : 0, LANG("SPECIALBOX_RANK2"));
     }
     name += itemName(item_id);
     const auto title = make<RichText>(name, font);

@@ -1,8 +1,8 @@
 #include "app/module/seven/SevenDayPreview.h"
 
 #include "app/comm/Bits.h"
+#include "app/comm/GunUtil.h"
 #include "app/config/Lang.h"
-#include "app/csv/rows/GunRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
@@ -24,13 +24,6 @@ namespace {
 constexpr double kMarkerMove = 0.1;
 constexpr double kCardDelay = 0.2;
 constexpr int kMarkerZ = 10;
-
-std::optional<GunRow> gunOfItem(int item_id) {
-    for (const auto& row : csvAll<GunRow>()) {
-        if (row->item_id() == item_id) return row;
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -87,9 +80,9 @@ void SevenDayPreview::onSelect(int index, Ref<Widget> icon) {
     select_index = index;
     const int item_id = reward[index - 1].id;
     gun_card = runtime().scheduler.after(this, kCardDelay, [item_id] {
-        const auto gun = gunOfItem(item_id);
+        const auto gun = GunUtil::getCsvByItemID(item_id);
         if (!gun) return;
-        auto card = helper::tip::gun(*gun);
+        auto card = helper::tip::gun(gun);
         card.modal = true;
         helper::pop::showBubble(Vec2(screenSize().width / 2, screenSize().height / 2), card);
     });

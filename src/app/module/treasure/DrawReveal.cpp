@@ -9,22 +9,22 @@
 
 namespace korvane {
 
-using GunUtil::gunOfItem;
+using GunUtil::getCsvByItemID;
 using GunUtil::isGunItem;
 
 std::optional<GunReveal> revealGun(const std::vector<DrawnItem>& drawn, std::size_t index,
                                    const std::set<int>& owned_guns) {
     if (index >= drawn.size() || !isGunItem(drawn[index].id)) return std::nullopt;
-    const auto gun = gunOfItem(drawn[index].id);
+    const auto gun = getCsvByItemID(drawn[index].id);
     if (!gun) return std::nullopt;
-    const int gun_id = (*gun)->id();
+    const int gun_id = gun->id();
     bool owned = owned_guns.contains(gun_id);
     for (std::size_t earlier = 0; earlier < index && !owned; ++earlier) {
         if (!isGunItem(drawn[earlier].id)) continue;
-        const auto other = gunOfItem(drawn[earlier].id);
-        owned = other && (*other)->id() == gun_id;
+        const auto other = getCsvByItemID(drawn[earlier].id);
+        owned = other && other->id() == gun_id;
     }
-    return GunReveal{*gun, owned};
+    return GunReveal{gun, owned};
 }
 
 std::string chestPriceLine(const ChestPriceState& state) {
