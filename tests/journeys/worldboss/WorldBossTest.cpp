@@ -10,9 +10,11 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Bar.h"
+#include "engine/widget/CellView.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/worldboss/WorldBoss.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/ListFilling.h"
 #include "tests/support/player/Screen.h"
 
 namespace korvane {
@@ -111,7 +113,19 @@ TEST_P(WorldBossJourney, TheRankingsAndTheRewardBands) {
     player.tap("DamageRank/bg/btn_week").wait(0.5).expectShown("list_week/#0").expectGone("list_day");
     titles(COLOR_GRAY_BROWN, COLOR_GOLDEN);
     player.tap("DamageRank/bg/btn_ok").expectGone("DamageRank");
-    player.tap("btn_reward").expectShown("RankRewardLayer").wait(0.5);
+    // The bands come one a frame once the reply is in, watched from the moment of the tap.
+    const auto reward = player.find<Node>("btn_reward");
+    player.press("btn_reward");
+    director().input.release(reward->worldBox().center());
+    const auto bands = [&] { return player.find<engine::CellView>("RankRewardLayer/list_rank")->count(); };
+    for (int frame = 0; frame < 120 && (player.sees("RankRewardLayer") ? bands() : 0) == 0; ++frame)
+        player.wait(support::Player::kFrame);
+    const auto counts = support::rowCountsWhileFilling(player, "RankRewardLayer/list_rank");
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.front(), 1) << "the first band alone";
+    EXPECT_GE(counts.back(), 3);
+    for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_LE(counts[i] - counts[i - 1], 1) << "a band a frame";
+    player.expectShown("RankRewardLayer").wait(0.5);
     snapshot("worldboss-reward");
     player.expectText("list_rank/#0/img_rank/text_num", LANG("WORLD_BOSS_LORD_REWARD"));
     player.expectText("list_rank/#2/img_rank/text_num", LANG("WORLD_BOSS_RANK", {{"value", "2-3"}}));

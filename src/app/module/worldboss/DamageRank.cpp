@@ -88,7 +88,7 @@ void DamageRank::onList(const LogicMsg_pb::BossDamageTopResp& reply) {
 
 RankRewardLayer::RankRewardLayer()
     : query(this, WORLD_BOSS_ALL_REWARD_QUERY, [this](const LogicMsg_pb::RewardQueryList& reply) {
-          list_rank->records({reply.list().begin(), reply.list().end()});
+          list_rank->recordsOneAFrame({reply.list().begin(), reply.list().end()});
       }) {
     name("RankRewardLayer");
     const auto root = Layouts::loadJson(*this, "SportBattle.csb");
