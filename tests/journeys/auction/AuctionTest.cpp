@@ -279,6 +279,42 @@ TEST_F(AuctionHouse, AMedalBoughtShowsOnTheMedalScreenWithItsTime) {
     player.expectText(box + "/label_time", helper::time::intToCountDown(paused));
 }
 
+/// The screen follows each list that the server sends after it: the medal in use glows while it lasts, its time stops
+/// at "00:00" once no medal is in use, and a list that has emptied leaves only the auction entry, in the in-use place.
+TEST_F(AuctionHouse, TheMedalScreenFollowsTheListsThatTheServerSends) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    helper::links::toTimedMedal();
+    player.expectScene("MedalScene").wait(1.5);
+    player.expectShown("use_icon/medal/glow");
+    LogicMsg_pb::MedalInfoList list;
+    sandbox.edit(kVeteran, [&](sandbox::Role& role) { list = role.get(sandbox::kMedals); });
+    const auto in_place = player.find<Node>("panel_use")->pos().x;
+    const struct {
+        const char* step;
+        bool keep_paused;
+    } steps[] = {{"none in use", true}, {"none owned", false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        LogicMsg_pb::MedalInfoList sent;
+        for (const auto& medal : list.list()) {
+            if (step.keep_paused && !(medal.has_end_time() && medal.end_time() > 0)) *sent.add_list() = medal;
+        }
+        sandbox.push(MEDAL_LIST, sent);
+        player.wait(2.5);
+        EXPECT_FALSE(player.sees("item_4/label_status")) << "the medal that was in use";
+        EXPECT_EQ(player.sees("item_2/label_status"), step.keep_paused) << "the paused medal";
+        EXPECT_EQ(player.sees("panel_use"), step.keep_paused);
+        EXPECT_EQ(player.sees("left_bg"), step.keep_paused);
+        if (step.keep_paused) {
+            player.expectText("panel_use/use_time", "00:00");
+            player.expectText("listview_add", LANG("MEDAL_NO_YET"));
+        } else {
+            EXPECT_DOUBLE_EQ(player.find<Node>("right_bg")->pos().x, in_place);
+        }
+        player.expectShown("panel_auction");
+    }
+}
+
 TEST_F(AuctionHouse, ARefusedMedalListKeepsTheTopBarAndItsWayBack) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     sandbox.disturb(MEDAL_LIST, {.refuse = ERROR_REQUEST_PARAM_ERROR});

@@ -150,7 +150,6 @@ MedalScene::MedalScene() : list_request(this, GameCmd_pb::MEDAL_LIST, {}, {.bloc
         image->pos(28 + (dot - 1) * 22, 26);
         special->addChild(image);
     }
-    showDots(state::player().getPlayerFlag().medal_best_get());
     resetBoxes();
     for (const char* part : {"left_bg", "panel_use", "right_bg"}) root->child(part)->visible(false);
     root->visible(false);
@@ -204,10 +203,16 @@ void MedalScene::onList(const LogicMsg_pb::MedalInfoList& list) {
             helper::layout::addChildCenter(item, label);
             lines->pushItem(item);
             root->child("panel_use/use_icon")->visible(false);
+            // The countdown of a medal in use that has gone would write over the empty time.
+            use_timer.cancel();
             root->child<Text>("panel_use/use_time")->text("00:00");
         }
         right->pos(*right_x, right->pos().y);
     } else {
+        // A list that has emptied since the last keeps nothing of the medals that were in it.
+        for (const char* part : {"left_bg", "panel_use"}) root->child(part)->visible(false);
+        resetBoxes();
+        use_timer.cancel();
         right->visible(true);
         right->pos(root->child("panel_use")->pos().x, right->pos().y);
     }
@@ -228,6 +233,8 @@ void MedalScene::resetBoxes() {
         gray(box->child("img_icon/button"));
     }
     root->child<ListView>("left_bg/listview_add")->removeAllItems();
+    // The special medal's entry, if there is one, lights them all.
+    showDots(state::player().getPlayerFlag().medal_best_get());
 }
 
 void MedalScene::showMedal(const LogicMsg_pb::MedalInfo& medal) {
@@ -258,8 +265,12 @@ void MedalScene::showInUse(const LogicMsg_pb::MedalInfo& medal) {
     const auto icon = root->child("panel_use/use_icon");
     icon->visible(true);
     icon->removeAllChildren();
-    if (csv<ItemRow>(medal.item_id()))
-        helper::layout::addChildCenter(icon, helper::component::createItemImg(medal.item_id()));
+    if (csv<ItemRow>(medal.item_id())) {
+        const auto image = helper::component::createItemImg(medal.item_id());
+        image->name("medal");
+        helper::layout::addChildCenter(icon, image);
+        helper::action::blinkScale(image, {.name = "glow"});
+    }
     const int end = medal.end_time();
     const auto write = [this, end] {
         const auto left = std::max<std::int64_t>(0, end - state::comm().server_time);
