@@ -5,12 +5,14 @@
 
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
+#include "app/global/PlayerManager.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/CellView.h"
+#include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/worldboss/WorldBoss.h"
 #include "tests/support/journey/Journey.h"
@@ -81,6 +83,22 @@ TEST_P(WorldBossJourney, InspireWalkIntoThePortalFightAndClearTheWait) {
     player.tap("revive_pop/bg/btn_inspire").expectGone("revive_pop");
     EXPECT_EQ(flags().boss_next_time(), 0);
     player.wait(1.5).expectGone("time_bg");
+}
+
+// Every figure on the map carries its player's name: the own in green, the others' in golden.
+TEST_P(WorldBossJourney, TheOwnNameIsGreenAndTheOthersGolden) {
+    openBoss();
+    const auto own = std::to_string(state::player().account_id());
+    int others = 0;
+    for (const auto& figure : player.find<Node>("HeroMoveLayer")->children().front()->children()) {
+        // The figures are named by their accounts' ids.
+        if (figure->name().empty() || figure->name().find_first_not_of("0123456789") != std::string::npos) continue;
+        const auto name = figure->child<Text>("name");
+        const bool is_own = figure->name() == own;
+        EXPECT_EQ(name->color(), is_own ? COLOR_GREEN : COLOR_GOLDEN) << figure->name();
+        if (!is_own) ++others;
+    }
+    EXPECT_GT(others, 0) << "the bots walk the map too";
 }
 
 // The portal starts the fight, so a player who comes onto the map sees it at once and reaches it in a moment; it lies

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/config/Colors.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ArmatureHelper.h"
@@ -37,8 +38,6 @@ constexpr double kFigureScale = 0.6;
 constexpr Vec2 kStickDock{145.5, 143};
 constexpr int kWalkTag = 71;
 constexpr int kGlideTag = 72;
-constexpr Color kOwnName{80, 220, 90};
-constexpr Color kOtherName{255, 215, 94};
 constexpr auto kStandOnce = "stand_090_02";
 constexpr auto kIdle = "stand_090_01";
 constexpr auto kRun = "run_090_01";
@@ -123,7 +122,7 @@ void HeroMoveLayer::addUnit(const LogicMsg_pb::MapUnit& unit) {
     if (!body) return;
     const bool is_own = account_id == state::player().account_id();
     const auto label = make<Text>(info.name());
-    label->fontSize(kNameSize).color(is_own ? kOwnName : kOtherName);
+    label->fontSize(kNameSize).color(is_own ? COLOR_GREEN : COLOR_GOLDEN);
     label->name("name");
     label->anchor({0.5, 0.5}).scale(1 / kFigureScale);
     body->addChild(label);
