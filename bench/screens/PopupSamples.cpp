@@ -55,6 +55,16 @@ void addPopupSamples(ScreenSamples& samples) {
     }
     samples.state(tapped("TeamPassScene", "create", entering("TeamPassScene"), {"btn_challenge", "btn_create"},
                          "TeamPassCreateLayer"));
+    samples.state(tapped("TeamPassScene", "room", entering("TeamPassScene"), {"btn_challenge", "btn_create", "btn_yes"},
+                         "TeamPassMyTeamLayer"));
+    samples.state(tapped("RankScene", "player", entering("RankScene"), {"list_view1/#0"}, "RankChoose"));
+    samples.state(tapped("ChatScene", "faces", entering("ChatScene"), {"img_face"}, "ChatFaces"));
+    samples.state(tapped("ChatScene", "items", entering("ChatScene"), {"img_search"}, "ChatItems"));
+    samples.state(
+        tapped("EquipScene", "accessory", entering("EquipScene"), {"equip_medal_bg", "up_btn"}, "AccUpgrade"));
+    samples.state(
+        tapped("MailLayer", "claimed", opening("MailLayer"), {"list_mail/#0", "MailContent/btn_receive"}, "ItemPop"));
+    samples.tapping("AccGet", "buy", {"AccGet/list_top/#0"}, "EquipOnce");
     samples.state(
         tapped("GiftScene", "choice", entering("GiftScene"), {"list_view1/#0/img_bg/button"}, "GiftSelectLayer"));
 }
