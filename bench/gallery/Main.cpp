@@ -6,7 +6,8 @@
 // screen, for what a player would call a fault of the layout (see tests/support/player/LayoutCheck.h), and fails on
 // any; with
 // --check-report it lists them and fails only on what the pictures show wrong. Its last line counts the screens, their
-// other states, the layout files that they loaded of all there are, the labels and controls read and the faults.
+// other states, the layout files that they loaded of all there are, the labels and controls read and the faults; the
+// lines before it name each layout file that none of them loaded.
 
 #include <cstdio>
 #include <exception>

@@ -20,12 +20,23 @@ void joinAGuild(sandbox::Sandbox& server) {
                 [](sandbox::Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
 }
 
+/// Signs the veteran's guild up for a war, unless one is running; whether it did.
+bool signUpUnlessAtWar(sandbox::Sandbox& server) {
+    const auto* sign_up = server.rules().find(GameCmd_pb::LEAGUE_BATTLE_PART_IN);
+    if (sign_up == nullptr) return false;
+    bool signed_up = false;
+    server.edit(sandbox::kVeteran, [&](sandbox::Role& role) {
+        if (sandbox::ownGuild(role).in_league_battle()) return;
+        (*sign_up)(role, {});
+        signed_up = true;
+    });
+    return signed_up;
+}
+
 /// The war map shows the two sides of a war: the guild signs up, and the war begins while the map is open.
 void signUpForWar(sandbox::Sandbox& server) {
     joinAGuild(server);
-    const auto* sign_up = server.rules().find(GameCmd_pb::LEAGUE_BATTLE_PART_IN);
-    if (sign_up == nullptr) return;
-    server.edit(sandbox::kVeteran, [sign_up](sandbox::Role& role) { (*sign_up)(role, {}); });
+    signUpUnlessAtWar(server);
 }
 
 }  // namespace
@@ -33,10 +44,17 @@ void signUpForWar(sandbox::Sandbox& server) {
 void addLeagueGameSamples(ScreenSamples& samples) {
     samples.scene<LeaguePlayArgs>([] { return LeaguePlayArgs{}; }, joinAGuild);
     samples.scene<LeagueWarSceneArgs>([] { return LeagueWarSceneArgs{}; }, signUpForWar);
-    // The house layer opens once the map has zoomed into the house that was tapped; the map's sample signs the guild
-    // up.
+    // The house layer opens once the map has zoomed into the house that was tapped, in a running war: the guild
+    // signs up again if the war that the map's sample signed it up for has ended meanwhile.
     samples.state({.screen = LeagueWarSceneArgs::kScreen, .name = "house", .play = [](support::Game& game) {
-                       Router::enterScene(LeagueWarSceneArgs{});
+                       // A war just signed up for asks, once it is matched, whether to go to its map.
+                       if (signUpUnlessAtWar(game.sandbox)) {
+                           game.player.waitFor(
+                               "the war's match", [&] { return game.player.sees("Alert"); }, 30);
+                           game.player.tap("Alert/btn_1");
+                       } else {
+                           Router::enterScene(LeagueWarSceneArgs{});
+                       }
                        game.player.wait(1).tap("img_house_1").wait(2);
                    }});
     // The war tab is a page of the guild's activities, not a scene of its own.
