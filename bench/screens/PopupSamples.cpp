@@ -65,6 +65,11 @@ void addPopupSamples(ScreenSamples& samples) {
     samples.state(
         tapped("MailLayer", "claimed", opening("MailLayer"), {"list_mail/#0", "MailContent/btn_receive"}, "ItemPop"));
     samples.tapping("AccGet", "buy", {"AccGet/list_top/#0"}, "EquipOnce");
+    // A campaign battle begun from its stage's pop-up, and the player fallen in it.
+    samples.tapping("PassSelect", "battle", {"PassSelect/btn_challenge"});
+    samples.tapping("PassSelect", "fallen", {"PassSelect/btn_challenge", "panel_orders/btn_die"}, "relive_node");
+    samples.state(tapped("WorldBossScene", "quiz", entering("WorldBossScene"), {"btn_quiz"}, "damage_quiz"));
+    samples.state(tapped("GiftScene", "help", entering("GiftScene"), {"btn_question"}));
     samples.state(
         tapped("GiftScene", "choice", entering("GiftScene"), {"list_view1/#0/img_bg/button"}, "GiftSelectLayer"));
 }
