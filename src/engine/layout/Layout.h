@@ -23,6 +23,8 @@ struct DeliberateOverlap {
     std::string reason;
     /// Whether it lies there only for a moment, as an effect does: what stands behind words is read without it.
     bool passing = false;
+    /// A copy of the node, such as a list's cell made from its template, lies over the same other node.
+    static constexpr bool kCopied = true;
 };
 
 /// Builds the nodes of a layout file, as docs/layouts.md describes them; "TopBar.csb" reads `TopBar.xml`.

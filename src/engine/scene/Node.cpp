@@ -21,6 +21,7 @@ std::string shortName(const std::type_info& type) {
 Node::Node() = default;
 
 Node::Node(const Node& other) : Object(), props(other.props) {
+    states.copyFrom(other.states);
     if (props.global_z != 0) ++director().lifted_nodes;
 }
 

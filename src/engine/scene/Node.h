@@ -54,7 +54,8 @@ Ref<T> make(Args&&... args);
 class Node : public Object {
 public:
     Node();
-    /// Copies the properties, and neither the children nor the actions. See `clone`.
+    /// Copies the properties, and the states that are a `CopiedValue`, and neither the children nor the actions. See
+    /// `clone`.
     Node(const Node& other);
     ~Node() override;
 
@@ -67,7 +68,8 @@ public:
     std::string path() const;
     std::string className() const;
 
-    /// The node's own value of a small struct, made on first use. For services that work on any node.
+    /// The node's own value of a small struct, made on first use. For services that work on any node. A clone keeps a
+    /// copy of one whose type is a `CopiedValue`.
     template <class T>
     T& state() {
         return states.get<T>();

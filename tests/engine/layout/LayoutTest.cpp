@@ -104,6 +104,17 @@ TEST_F(LayoutTest, ADeclaredOverlapNamesTheOneOtherNodeAndWhy) {
     EXPECT_FALSE(word->passing);
 }
 
+TEST_F(LayoutTest, ACopyOfADeclaredNodeLiesOverTheSameNode) {
+    const auto root =
+        load("<Panel name='cell'><Image name='flag' overlaps='icon: the flag hangs on the icon'/></Panel>");
+    const auto copy = clone(root->child("cell"));
+    const auto* word = copy->child("flag")->findState<DeliberateOverlap>();
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->over, "icon");
+    EXPECT_EQ(word->reason, "the flag hangs on the icon");
+    EXPECT_FALSE(copy->findState<DeliberateOverlap>()) << "nothing is declared where the layout declares nothing";
+}
+
 TEST_F(LayoutTest, AFaultNamesItsFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"<Buton/>", "unknown element Buton"},

@@ -11,6 +11,7 @@
 #include "app/csv/rows/GunRow.h"
 #include "app/helper/ui/FileHelper.h"
 #include "engine/base/Runtime.h"
+#include "engine/layout/Layout.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Texture.h"
 #include "native/NativePart.h"
@@ -66,6 +67,9 @@ Ref<Armature> createHalf(std::string_view name, Ref<Node> placeholder) {
     if (!figure || !placeholder) return figure;
     figure->anchor(placeholder->anchor()).pos(placeholder->pos()).scale(placeholder->scaleX(), placeholder->scaleY());
     figure->playIndex(0).name(placeholder->name()).addTo(placeholder->parent());
+    // It lies over what the placeholder was declared to lie over.
+    if (const auto* word = placeholder->findState<engine::DeliberateOverlap>())
+        figure->state<engine::DeliberateOverlap>() = *word;
     placeholder->removeFromParent();
     return figure;
 }
