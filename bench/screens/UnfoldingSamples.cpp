@@ -1,4 +1,5 @@
 #include "app/helper/links/AuctionArgs.h"
+#include "app/helper/links/CityArgs.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/EventArgs.h"
 #include "app/helper/links/LoginArgs.h"
@@ -9,6 +10,9 @@ namespace bench {
 
 /// Screens that bring their parts in over time: each is pictured once they have come to rest.
 void addUnfoldingSamples(ScreenSamples& samples) {
+    // The city's buttons fly in one after another.
+    samples.scene<korvane::MainSceneArgs>([] { return korvane::MainSceneArgs{}; });
+    samples.unfolding(korvane::MainSceneArgs::kScreen, 2);
     samples.scene<korvane::TimedMedalArgs>([] { return korvane::TimedMedalArgs{}; });
     samples.unfolding(korvane::TimedMedalArgs::kScreen, 1.5);
     samples.popup<korvane::SportChooseArgs>([] { return korvane::SportChooseArgs{}; });

@@ -91,7 +91,8 @@ void slideIn(CellView& list) {
 }
 
 void present(Ref<CellView> list) {
-    helper::component::arrowListView(list);
+    // Beside the row's far end rather than over the icon of the last card shown.
+    helper::component::arrowBesideListView(list);
     list->perform([list] { helper::component::rightListView(list); }, 0.1);
     slideIn(*list);
 }

@@ -54,6 +54,8 @@ constexpr double kRise = 100;
 constexpr double kRiseTime = 1;
 constexpr double kSpotDelay = 0.5;
 constexpr double kIconScale = 0.5;
+/// The stores' icons fit their rows, which stand closer than an icon at `kIconScale`.
+constexpr double kStoreIconScale = 0.4;
 constexpr int kGuideUpgrade = 124;
 constexpr int kGuideRaid = 126;
 constexpr double kTipWidth = 240;
@@ -281,7 +283,8 @@ void FactoryMainLayer::initRes() {
         const auto icon = entry->child("icon");
         if (icon->children().empty()) {
             if (const auto resource = resourceOf(slot)) {
-                helper::layout::addChildCenter(icon, helper::component::createItemImg(*resource)->scale(kIconScale));
+                helper::layout::addChildCenter(icon,
+                                               helper::component::createItemImg(*resource)->scale(kStoreIconScale));
                 // A press tells what the resource is.
                 if (const auto item = csv<ItemRow>(*resource)) bubble(entry->child("touch"), oreTip(item));
             }

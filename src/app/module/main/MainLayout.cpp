@@ -1,5 +1,7 @@
 #include "app/module/main/MainLayout.h"
 
+#include <algorithm>
+
 #include "app/config/Config.h"
 #include "app/face/Click.h"
 #include "app/face/FeatureGates.h"
@@ -149,13 +151,17 @@ void MainLayout::addLights() const {
 void MainLayout::rightLayout(bool at_once) {
     const auto slot = right_buttons.front()->size();
     Vec2 margins{kColumnMargin, kTopMargin};
+    // The next column stands clear of the widest button of the one before it.
+    double column_width = slot.width;
     int turn = 0;
     for (const auto& button : passGates(right_buttons)) {
         const double height = button->size().height;
         if (main_node->size().height - margins.y < kLeastRoom * height || button->name() == "img_pass_design") {
-            margins = {margins.x + slot.width + kGap, kTopMargin + slot.height + kGap};
+            margins = {margins.x + column_width + kGap, kTopMargin + slot.height + kGap};
+            column_width = slot.width;
         }
         place(button, margins);
+        column_width = std::max(column_width, button->size().width);
         margins.y += height + kGap;
         if (!at_once) flyIn(*button, {kFlight, 0}, ++turn);
     }

@@ -45,7 +45,8 @@ using namespace worldboss;
 
 constexpr double kHealthPoll = 10;
 constexpr Vec2 kPortalPos{1582, 200};
-constexpr Vec2 kLordPos{800, 476};
+/// Where the camera first shows the lord's crown clear of the player's panel above it and the ranking at its left.
+constexpr Vec2 kLordPos{960, 430};
 constexpr double kLordNameSize = 20;
 constexpr Color kLordName{190, 110, 255};
 constexpr double kLordNameEdge = 2;
@@ -75,6 +76,7 @@ WorldBossScene::WorldBossScene(WorldBossArgs)
     const auto portal = helper::animation::createByName("transfer");
     const auto map = make<Sprite>("ui/asset/worldboss.jpg");
     const auto strip = make<Sprite>("ui/asset/worldbosspg_1.png");
+    strip->name("strip");
     map_layer = add<HeroMoveLayer>([this](Vec2 world, Rect) { checkPortal(world); }, map,
                                    std::vector<HeroMoveLayer::Decoration>{{portal, kPortalPos}}, Bounds{}, strip);
     root = Layouts::loadJson(*this, "WorldBoss.csb", {.spread = true});
