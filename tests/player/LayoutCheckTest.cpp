@@ -375,6 +375,57 @@ TEST_F(LayoutCheckTest, LetsPassWhatLooksLikeThoseFaults) {
     expectRules(cases);
 }
 
+TEST_F(LayoutCheckTest, FindsPicturesAndControlsDrawnOverIconsAndOtherControls) {
+    // A disc whose box has clear corners.
+    Bitmap disc(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if ((x - 7.5) * (x - 7.5) + (y - 7.5) * (y - 7.5) <= 64) disc.pixels()[y * 16 + x] = {200, 60, 60};
+        }
+    }
+    disc.save(folder.path() / "disc.png");
+    const std::vector<Case> cases = {
+        {"the rankings button over the lord's crown",
+         R"(<Image name="crown" picture="green.png" size="110,110" pos="300,300"/>
+            <Button picture="grey.png" size="74,74" pos="300,220"/>)",
+         {"overlap"}},
+        {"a picture over the edge of a button",
+         R"(<Button picture="grey.png" size="80,80" pos="300,300"/><Image picture="green.png" size="40,40" pos="350,300"/>)",
+         {"overlap"}},
+        {"a button over the corner of another",
+         R"(<Button picture="grey.png" size="80,80" pos="300,300"/><Button picture="green.png" size="80,80" pos="360,360"/>)",
+         {"overlap"}},
+        {"a badge on an icon's corner, in one small widget",
+         R"(<Panel size="90,90" pos="300,300"><Image picture="grey.png" size="80,80" pos="40,40"/>
+              <Image picture="green.png" size="20,20" pos="80,80"/></Panel>)",
+         {}},
+        {"a badge on an icon's corner that the layout declares",
+         R"(<Image name="icon" picture="grey.png" size="80,80" pos="300,300"/>
+            <Image picture="green.png" size="20,20" pos="340,340" overlaps="icon: the badge hangs on the icon's corner"/>)",
+         {}},
+        {"an icon lying whole on its plate",
+         R"(<Image picture="grey.png" size="120,120" pos="300,300"/>
+            <Image picture="green.png" size="60,60" pos="300,300"/>)",
+         {}},
+        {"a frame drawn round an icon that shows through its clear middle",
+         R"(<Image picture="green.png" size="60,60" pos="300,300"/><Image picture="frame.png" size="100,100" pos="300,300"/>)",
+         {}},
+        {"a disc whose clear corner crosses the box of a button",
+         R"(<Button picture="grey.png" size="80,80" pos="300,300"/><Image picture="disc.png" size="80,80" pos="372,372"/>)",
+         {}},
+        {"a picture over the edge of a backdrop",
+         R"(<Image picture="grey.png" size="400,300" pos="300,300"/>
+            <Image picture="green.png" size="60,60" pos="500,300"/>)",
+         {}},
+        {"a button over a world that scrolls under it",
+         R"(<ScrollView size="960,640" anchor="bottom-left" content-size="2000,640" direction="horizontal">
+              <Image picture="green.png" size="100,100" pos="330,300"/></ScrollView>
+            <Button picture="grey.png" size="60,60" pos="300,300"/>)",
+         {}},
+    };
+    expectRules(cases);
+}
+
 TEST_F(LayoutCheckTest, FindsBoxesLeftBare) {
     const std::vector<Case> cases = {
         {"an empty list", R"(<ListView size="300,200" pos="300,300"/>)", {"empty"}},

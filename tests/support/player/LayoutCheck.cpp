@@ -55,6 +55,8 @@ constexpr double kMostCovered = 0.25;
 constexpr int kTapsAcross = 8;
 /// A picture over words hides them when it changes at least this share of their pixels.
 constexpr double kMostHidden = 0.5;
+/// Colours that differ by less than this in every channel look the same: the faint edge of a glow or a shadow.
+constexpr int kLeastSeenDifference = 24;
 /// Drags that a player may give a list to bring its end into view, a page or a card at a time.
 constexpr int kMostDrags = 200;
 
@@ -88,6 +90,12 @@ struct Shape {
     /// The view that scrolls it, if any.
     Ref<ScrollView> scroller;
 };
+
+/// Whether a player tells the two colours apart.
+bool seenApart(Color one, Color other) {
+    const auto apart = [](std::uint8_t a, std::uint8_t b) { return std::abs(int(a) - int(b)) >= kLeastSeenDifference; };
+    return apart(one.r, other.r) || apart(one.g, other.g) || apart(one.b, other.b);
+}
 
 bool isWithin(Ref<Node> node, const Ref<Node>& ancestor) {
     while (node && node != ancestor) node = node->parent();
@@ -389,6 +397,7 @@ public:
             offScreen(control);
             reached(control);
         }
+        for (const auto& shape : shapes) hidden(shape);
         for (const auto& view : views) {
             empty(view);
             scrollsToEnd(view);
@@ -438,6 +447,36 @@ private:
             if (std::ranges::any_of(shapes, hides)) return true;
         }
         return false;
+    }
+
+    /// The points of what `under` draws that `over` draws on, in colours that a player tells apart, where their boxes
+    /// cross: the clear corners of a round picture's box and the faint edge of a glow hide nothing.
+    double hiddenArea(const Shape& over, const Shape& under) {
+        if (!stage) stage = captureStage();
+        const auto hide = [](const Shape& shape) {
+            const auto opacity = shape.node->opacity();
+            shape.node->opacity(0);
+            return opacity;
+        };
+        const auto over_opacity = hide(over);
+        const auto without_over = captureStage();
+        const auto under_opacity = hide(under);
+        const auto without_both = captureStage();
+        under.node->opacity(under_opacity);
+        over.node->opacity(over_opacity);
+        const Rect screen(screenSize());
+        const double sx = stage->width() / screen.width;
+        const double sy = stage->height() / screen.height;
+        const auto area = over.box.intersection(under.box).intersection(screen);
+        int hidden = 0;
+        for (int y = static_cast<int>(area.y * sy); y < static_cast<int>(area.top() * sy); ++y) {
+            for (int x = static_cast<int>(area.x * sx); x < static_cast<int>(area.right() * sx); ++x) {
+                const int row = stage->height() - 1 - y;
+                hidden += seenApart(stage->at(x, row), without_over.at(x, row)) &&
+                          seenApart(without_over.at(x, row), without_both.at(x, row));
+            }
+        }
+        return hidden / (sx * sy);
     }
 
     /// Whether the picture hides most of the area, rather than letting it show through a clear middle, as a frame.
@@ -497,6 +536,24 @@ private:
             } else {
                 fault("overlap", fmt::format("{} crosses {}", quoted(text), shape.node->path()));
             }
+        }
+    }
+
+    /// An icon, a portrait or a control under a picture or a button drawn over it, unless the two are parts of one
+    /// widget or the layout declares the pair.
+    void hidden(const Shape& under) {
+        const bool hideable = under.button || isControl(under.node) || !isBackdrop(under);
+        if (!hideable || isTurned(*under.node) || isInADrawerUnderCover(under.node)) return;
+        for (const auto& over : shapes) {
+            if (over.order >= under.order || !crosses(over.box, under.box) || isTurned(*over.node)) continue;
+            // A world that scrolls under what stands over it brings its part out from under it.
+            if (under.scroller && !isWithin(over.node, under.scroller)) continue;
+            if (partOfOneWidget(over.node, under.node)) continue;
+            // A picture that lies on another whole stands on it as words stand on their background; a control on a
+            // control is still a control hidden.
+            if (holds(under.box, over.box) && !(isControl(over.node) && isControl(under.node))) continue;
+            if (hiddenArea(over, under) < kTouch * kTouch) continue;
+            fault("overlap", fmt::format("{} lies over {}", over.node->path(), under.node->path()));
         }
     }
 

@@ -7,11 +7,11 @@
 #include "engine/scene/Node.h"
 
 /// What a player would call a fault of a screen's layout, read from its tree: words that run into each other, are cut
-/// or lie under a picture drawn over them, controls that a finger cannot reach at their centre or over more than a
-/// quarter of them, lists and record views that cannot show their last cell where the player's drags leave them,
-/// words too faint or shrunk to read, each run of rich words on its own, and lists and titled panels left bare. Only
-/// the pair that a layout declares may overlap, and an effect is left out while it passes. It changes nothing on the
-/// stage for good.
+/// or lie under a picture drawn over them, pictures and buttons drawn over an icon, a portrait or a control, controls
+/// that a finger cannot reach at their centre or over more than a quarter of them, lists and record views that cannot
+/// show their last cell where the player's drags leave them, words too faint or shrunk to read, each run of rich words
+/// on its own, and lists and titled panels left bare. Only the pair that a layout declares may overlap, and an effect
+/// is left out while it passes. It changes nothing on the stage for good.
 namespace support::layout {
 
 using engine::Node;

@@ -13,6 +13,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Hear.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -173,6 +174,8 @@ void CitadelScene::setArmyFlag() {
 void CitadelScene::placeArmy(Ref<Node> marker, Ref<Node> node, double offset) {
     marker->stop(kBobTag);
     marker->pos(node->pos().x + offset, node->pos().y + kArmyRise);
+    marker->state<engine::DeliberateOverlap>() = {.over = node->name(),
+                                                  .reason = "a team's marker stands on the position it holds"};
     marker->run(act::bob(kBobSeconds, {0, kBob}), kBobTag);
 }
 

@@ -47,7 +47,7 @@ constexpr int kRows = 7;
 constexpr double kIconScale = 0.62;
 constexpr double kChosenScale = 0.77;
 constexpr int kHeroColumns = 3;
-constexpr Vec2 kHeroGap{15, 10};
+constexpr Vec2 kHeroGap{15, 16};
 constexpr double kHeroSlide = 250;
 /// The left edge of the shown list, just beyond the screen's.
 constexpr double kShownX = -24;
@@ -150,7 +150,10 @@ PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_
     for (int row = 1; row <= kRows; ++row) {
         for (int col = 1; col <= (row % 2 == 1 ? 4 : 5); ++col) {
             // The picture carries its own transparency, which draws faster than a node's.
-            board->add<Image>("#ui/potential/hex_bg.png")->pos(calcNodePos(row, col));
+            const auto hexagon = board->add<Image>("#ui/potential/hex_bg.png");
+            hexagon->name("hexagon").pos(calcNodePos(row, col));
+            hexagon->state<engine::DeliberateOverlap>() = {.over = "hexagon",
+                                                           .reason = "the board's hexagons share their edges"};
         }
     }
 
@@ -343,7 +346,9 @@ void PotentialScene::drawLink(Ref<Node> page, const PotentialCell& from, const P
     const auto line = [&](Vec2 at, int turn) {
         const int direction = ((turn % 180) + 180) % 180;
         const auto picture = page->add<Image>(fmt::format("#ui/potential/single_line_{}.png", direction));
-        picture->pos(at + polar(turn, kLinkLength / 2)).zOrder(1);
+        picture->name("link").pos(at + polar(turn, kLinkLength / 2)).zOrder(1);
+        picture->state<engine::DeliberateOverlap>() = {.over = "link",
+                                                       .reason = "a link's parts and a joint's links meet end to end"};
     };
     const int whole = static_cast<int>(angle);
     if (whole % 60 < kStraightSlack) {
@@ -416,6 +421,8 @@ void PotentialScene::drawNode(NodeView& view, int potential_id) {
         if (!cur_node_flag) {
             cur_node_flag = helper::animation::createByName("potential_current");
             cur_node_flag->name("cur_node_flag");
+            cur_node_flag->state<engine::DeliberateOverlap>() = {
+                .over = "link", .reason = "the current node's glow rings it over its links' ends"};
         }
         if (cur_node_flag->parent() != view.widget) {
             if (cur_node_flag->parent()) cur_node_flag->removeFromParent();

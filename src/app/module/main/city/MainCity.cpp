@@ -27,6 +27,7 @@
 #include "app/protobuf/config/Reward.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
+#include "engine/layout/Layout.h"
 #include "engine/render/Parallax.h"
 
 namespace korvane {
@@ -155,6 +156,8 @@ void MainCity::liftSigns() {
         const auto place = panel_middle->toLocal(node->toWorld(sign->pos()));
         panel_signs->addChild(sign);
         sign->name(signOf(node->name())).pos(place);
+        sign->state<engine::DeliberateOverlap>() = {.over = node->name(),
+                                                    .reason = "a building's sign hangs on its front"};
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Runtime.h"
+#include "engine/layout/Layout.h"
 
 namespace korvane {
 
@@ -21,6 +22,8 @@ void CityLife::objZorder(Node& figure) {
 Ref<Widget> CityLife::addFigure(std::string name, Size size) const {
     const auto figure = panel_run->add<Widget>();
     figure->name(std::move(name)).size(size).anchor(0.5, 0).cascadeColor(true);
+    figure->state<engine::DeliberateOverlap>() = {.over = "panel_signs",
+                                                  .reason = "the city's creatures wander about under its signs"};
     return figure;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/helper/ui/AnimationHelper.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
 
 namespace korvane {
 namespace {
@@ -50,6 +51,7 @@ void MainCityPigeon::createFlying() {
         pigeon->state<Flight>().speed = 300;
     }
     pigeon->addTo(distant ? panel_background : panel_middle);
+    pigeon->state<engine::DeliberateOverlap>() = {.reason = "a pigeon flies across the city", .passing = true};
     startFlight(*pigeon);
 
     const auto turn_round = [this, pigeon] {
