@@ -107,6 +107,43 @@ TEST_F(PlayerTest, ASnapshotIsWrittenAndFailsOnWhatAPlayerWouldFrownAt) {
     player.accept("玩家").snapshot("sound");
 }
 
+TEST_F(PlayerTest, ASnapshotFailsOnAFaultOfTheLayoutUnlessItsOwnPairIsAccepted) {
+    const CapturedLog quiet;
+    player.options.screen_in_front = [this] { return Ref<Node>(scene); };
+    const auto overlapping = [this] {
+        show(
+            "<Panel name='box' size='300,100'><Text name='price' text='Price 20'/>"
+            "<Text name='count' text='Count 40' x='170'/></Panel><Text name='label' text='Further words' y='100'/>");
+    };
+    // The pairs accepted before the snapshot, by name or the end of a path, and whether it then passes.
+    const struct {
+        const char* what;
+        std::vector<layout::Accepted> accepted;
+        bool passes;
+    } cases[] = {
+        {"nothing accepted", {}, false},
+        {"another pair", {{"price", "label", "they never meet"}}, false},
+        {"one of the two with a third", {{"count", "label", "the count hangs under the label"}}, false},
+        {"the pair", {{"price", "count", "the count stands on the price's tag"}}, true},
+        {"the pair the other way round, by the end of a path", {{"count", "box/price", "the same tag"}}, true},
+    };
+    for (const auto& [what, accepted, passes] : cases) {
+        SCOPED_TRACE(what);
+        overlapping();
+        for (const auto& [one, other, why] : accepted) player.accept(one, other, why);
+        if (passes) {
+            EXPECT_NO_THROW(player.snapshot("overlapping"));
+        } else {
+            EXPECT_THAT([&] { player.snapshot("overlapping"); },
+                        failsWith("Layer: overlap: <Layer>/<Panel>/box/count \"Count 40\" runs into "));
+        }
+    }
+    // An acceptance is for the snapshot beside it alone.
+    player.accept("price", "count", "for the next one").snapshot("overlapping");
+    EXPECT_THAT([&] { player.snapshot("overlapping"); }, failsWith("overlap: "));
+    EXPECT_THAT([&] { player.accept("price", "count", ""); }, failsWith("says why"));
+}
+
 TEST_F(PlayerTest, AScriptIsFollowedUpToItsFirstFailure) {
     show("<TextField name='input' text='old' y='100'/><Button name='ok' tag='1' text='Go on'/>");
     const auto printed =

@@ -23,7 +23,9 @@ Game::Game(GameOptions given)
     : options(std::move(given)),
       settings(settingsFor(options)),
       sandbox(clock, settings.language == "zh" ? sandbox::Language::Chinese : sandbox::Language::English),
-      player([this] { advanceFrame(); }, {.english = settings.language == "en", .further_faults = missingTexts}) {
+      player([this] { advanceFrame(); }, {.english = settings.language == "en",
+                                          .further_faults = missingTexts,
+                                          .screen_in_front = options.check_layouts ? screenInFront : nullptr}) {
     sandbox.direct(settings);
     if (options.data.empty()) options.data = scratch.path() / "data";
     for (const auto& [name, content] : options.files) scratch.write("files/" + name, content);

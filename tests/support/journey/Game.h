@@ -28,6 +28,9 @@ struct GameOptions {
     engine::Path data;
     std::uint64_t seed = 1;
     bool test_scene = false;
+    /// Each snapshot also reads the layout of the screen in front as the gallery's check does, and fails on its
+    /// faults.
+    bool check_layouts = false;
 };
 
 /// The real client off-screen and a sandbox in the same process, on one virtual clock. The client starts with the

@@ -7,6 +7,7 @@
 #include "app/component/RecordView.h"
 #include "app/face/MyApp.h"
 #include "app/face/Net.h"
+#include "app/face/PopupLayer.h"
 #include "app/hints/guide/GuideLayer.h"
 #include "app/net/MsgCenter.h"
 #include "app/system/sdk/SdkHelper.h"
@@ -44,6 +45,15 @@ Vec2 aimAtSpotlit(const GuideLayer& overlay) {
 }
 
 }  // namespace
+
+Ref<Node> screenInFront() {
+    const auto scene = director().scene();
+    for (const auto& node : screen::nodes()) {
+        // The tutorial's layer stands over every screen, and is no screen of its own.
+        if (node->parent() == scene && node->zOrder() >= kPopupLevelZ && !node.as<GuideLayer>()) return node;
+    }
+    return scene;
+}
 
 GamePlayer& GamePlayer::awaitStart() {
     waitFor("the end of start-up", [] { return app().hasCSV() && !app().getNotifyChild("csv_loading"); });

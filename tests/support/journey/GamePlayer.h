@@ -4,6 +4,10 @@
 
 namespace support {
 
+/// What the player looks at: the screen that the router has put in front of the scene, a pop-up or a layer opened
+/// as one, or else the scene.
+engine::Ref<engine::Node> screenInFront();
+
 /// A player who knows this game: the stretches that many journeys share belong here.
 class GamePlayer : public Player {
 public:

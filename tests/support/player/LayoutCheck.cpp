@@ -353,7 +353,8 @@ std::optional<double> contrastBehind(const Words& words, const Bitmap& behind) {
 
 class Checker {
 public:
-    Checker(const Ref<Node>& root, const Bitmap* behind) : root(root), behind(behind) {
+    Checker(const Ref<Node>& root, const Bitmap* behind, const std::vector<Accepted>& accepted)
+        : root(root), behind(behind), accepted(accepted) {
         const auto all = screen::nodes();
         for (std::size_t order = 0; order < all.size(); ++order) {
             const auto& node = all[order];
@@ -502,6 +503,15 @@ private:
         return all > 0 && changed >= kMostHidden * all;
     }
 
+    /// Whether the layout declares the pair, or the journey accepts it, either way round.
+    bool meant(const Ref<Node>& one, const Ref<Node>& other) const {
+        const auto names = [&](const Accepted& pair) {
+            return (isCalledOrWithin(one, pair.one, root) && isCalledOrWithin(other, pair.other, root)) ||
+                   (isCalledOrWithin(one, pair.other, root) && isCalledOrWithin(other, pair.one, root));
+        };
+        return deliberate(one, other, root) || std::ranges::any_of(accepted, names);
+    }
+
     void fault(const char* rule, std::string what) {
         // Unnamed siblings share a path: the same words twice would tell nothing more.
         const auto same = [&](const Fault& seen) { return seen.rule == rule && seen.what == what; };
@@ -510,7 +520,7 @@ private:
 
     /// Parts of one small widget, such as a count on its icon's corner, or a pair that the layout declares.
     bool partOfOneWidget(const Ref<Node>& one, const Ref<Node>& other) const {
-        if (related(one, other) || deliberate(one, other, root)) return true;
+        if (related(one, other) || meant(one, other)) return true;
         const auto common = commonAncestor(one, other);
         if (!common || common == root) return false;
         const auto box = common->worldBox();
@@ -523,7 +533,7 @@ private:
         for (std::size_t other = index + 1; other < words.size(); ++other) {
             const auto& next = words[other];
             if (next.node == text.node || !crosses(text.shown, next.shown) || related(text.node, next.node) ||
-                deliberate(text.node, next.node, root))
+                meant(text.node, next.node))
                 continue;
             fault("overlap", fmt::format("{} runs into {}", quoted(text), quoted(next)));
         }
@@ -641,7 +651,7 @@ private:
             if (!candidate->blocksTouch(point) || isWithin(control, candidate)) continue;
             // A bare tap area over an icon takes its taps for the whole card: the icon is not a button to aim at.
             if (isTapArea(candidate) && !control.as<Button>() && !control.as<CheckBox>()) return nullptr;
-            return deliberate(candidate, control, root) ? nullptr : candidate;
+            return meant(candidate, control) ? nullptr : candidate;
         }
         return nullptr;
     }
@@ -786,6 +796,7 @@ private:
 
     Ref<Node> root;
     const Bitmap* behind;
+    const std::vector<Accepted>& accepted;
     std::vector<Words> words;
     std::vector<Shape> shapes;
     std::vector<Ref<Node>> controls;
@@ -845,13 +856,13 @@ Bitmap captureBehindTexts(const Ref<Node>& root) {
     return picture;
 }
 
-Report check(const Ref<Node>& root, const Bitmap* behind) {
-    return Checker(root, behind).run();
+Report check(const Ref<Node>& root, const Bitmap* behind, const std::vector<Accepted>& accepted) {
+    return Checker(root, behind, accepted).run();
 }
 
-Report checkAsShown(const Ref<Node>& root) {
+Report checkAsShown(const Ref<Node>& root, const std::vector<Accepted>& accepted) {
     const auto behind = captureBehindTexts(root);
-    return check(root, &behind);
+    return check(root, &behind, accepted);
 }
 
 }  // namespace support::layout

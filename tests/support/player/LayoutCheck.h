@@ -10,8 +10,8 @@
 /// or lie under a picture drawn over them, pictures and buttons drawn over an icon, a portrait or a control, controls
 /// that a finger cannot reach at their centre or over more than a quarter of them, lists and record views that cannot
 /// show their last cell where the player's drags leave them, words too faint or shrunk to read, each run of rich words
-/// on its own, and lists and titled panels left bare. Only the pair that a layout declares may overlap, and an effect
-/// is left out while it passes. It changes nothing on the stage for good.
+/// on its own, and lists and titled panels left bare. Only the pair that a layout declares, or that a journey accepts,
+/// may overlap, and an effect is left out while it passes. It changes nothing on the stage for good.
 namespace support::layout {
 
 using engine::Node;
@@ -26,6 +26,15 @@ struct Fault {
 
 inline constexpr const char* kRules[] = {"overlap", "cut", "covered", "scroll", "contrast", "shrunk", "empty"};
 
+/// Two nodes that a screen shows over each other on purpose, and why, as a layout's `overlaps` declares of its own: a
+/// journey names them beside its snapshot, each by its name or the end of its path. Each, with its descendants, may
+/// then lie over and cover the other and its descendants; nothing else is excused.
+struct Accepted {
+    std::string one;
+    std::string other;
+    std::string why;
+};
+
 struct Report {
     /// The labels and controls looked at.
     int checked = 0;
@@ -38,9 +47,9 @@ engine::Bitmap captureBehindTexts(const Ref<Node>& root);
 /// Checks the showing nodes under `root`, a scene or a pop-up over its scene. `behind` is the picture of
 /// `captureBehindTexts`; without it the contrast of the words is not looked at. Lists are dragged to their end and
 /// back.
-Report check(const Ref<Node>& root, const engine::Bitmap* behind);
+Report check(const Ref<Node>& root, const engine::Bitmap* behind, const std::vector<Accepted>& accepted = {});
 
 /// `check` of `root` as the stage shows it now, the contrast of its words included.
-Report checkAsShown(const Ref<Node>& root);
+Report checkAsShown(const Ref<Node>& root, const std::vector<Accepted>& accepted = {});
 
 }  // namespace support::layout

@@ -273,6 +273,7 @@ std::string Player::tree() const {
 }
 
 Player& Player::snapshot(std::string_view name) {
+    const auto pairs = std::exchange(accepted_pairs, {});
     waitFor("the end of the scene change", [] { return !director().changingScene() && !director().pendingScene(); });
     wait(kSettle);
     const auto file = options.screens / (std::string(name) + ".png");
@@ -280,12 +281,24 @@ Player& Player::snapshot(std::string_view name) {
     told({.kind = Act::Kind::Look, .text = std::string(name)});
     auto faults = screen::faults(options.english, accepted_texts);
     if (options.further_faults) std::ranges::move(options.further_faults(), std::back_inserter(faults));
+    if (const auto front = options.screen_in_front ? options.screen_in_front() : nullptr) {
+        for (const auto& fault : layout::checkAsShown(front, pairs).faults) {
+            const auto screen = front->name().empty() ? front->className() : front->name();
+            faults.push_back(fmt::format("{}: {}: {}", screen, fault.rule, fault.what));
+        }
+    }
     if (!faults.empty()) fail("{} shows faults:\n  {}", file.string(), fmt::join(faults, "\n  "));
     return *this;
 }
 
 Player& Player::accept(std::string part) {
     accepted_texts.push_back(std::move(part));
+    return *this;
+}
+
+Player& Player::accept(std::string one, std::string other, std::string why) {
+    if (one.empty() || other.empty() || why.empty()) fail("an accepted overlap names two nodes and says why");
+    accepted_pairs.push_back({std::move(one), std::move(other), std::move(why)});
     return *this;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/scene/Node.h"
+#include "tests/support/player/LayoutCheck.h"
 
 namespace support {
 
@@ -34,6 +35,9 @@ struct PlayerOptions {
     engine::Path screens;
     /// Asked at each snapshot for faults that only the application knows of, such as texts that it did not find.
     std::function<std::vector<std::string>()> further_faults;
+    /// The screen in front, whose layout each snapshot reads as the gallery's check does, and fails on its faults;
+    /// without it, the layout is not read.
+    std::function<engine::Ref<engine::Node>()> screen_in_front;
     /// Told of each act as it is done.
     std::function<void(const Act&)> on_act;
 };
@@ -93,10 +97,13 @@ public:
     bool sees(std::string_view target) const;
     std::string tree() const;
 
-    /// Lets entrances finish, writes `<name>.png`, and then throws if `screen::faults` finds any.
+    /// Lets entrances finish, writes `<name>.png`, and then throws if `screen::faults` finds any, or the layout check
+    /// of the screen in front.
     Player& snapshot(std::string_view name);
     /// Snapshots find no fault in texts that contain `part`, such as a name that the journey has typed.
     Player& accept(std::string part);
+    /// The next snapshot's layout check lets the two nodes lie over each other, for the reason given, and nothing else.
+    Player& accept(std::string one, std::string other, std::string why);
 
     PlayerOptions options;
 
@@ -113,6 +120,7 @@ private:
 
     std::function<void()> advance_frame;
     std::vector<std::string> accepted_texts;
+    std::vector<layout::Accepted> accepted_pairs;
     engine::Vec2 finger;
 };
 

@@ -61,6 +61,7 @@ Script::Script(Player& player, std::ostream& out) {
     define("gone TARGET", [&](const Arguments& args) { player.expectGone(args[0]); });
     define("snapshot NAME", [&](const Arguments& args) { player.snapshot(args[0]); });
     define("accept TEXT", [&](const Arguments& args) { player.accept(args[0]); });
+    define("accept NODE OTHER WHY", [&](const Arguments& args) { player.accept(args[0], args[1], args[2]); });
     define("help", [&](const Arguments&) { out << "Commands:" << help() << std::endl; });
     define("tree", [&](const Arguments&) { out << player.tree() << std::flush; });
 }
