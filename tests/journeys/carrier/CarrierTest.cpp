@@ -28,6 +28,8 @@ constexpr int kFirstCap = 25;
 template <class Base>
 class CarrierFixture : public Base {
 protected:
+    CarrierFixture() : Base({.check_layouts = true}) {}
+
     using Base::player;
     using Base::sandbox;
 

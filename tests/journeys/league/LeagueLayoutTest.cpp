@@ -37,7 +37,7 @@ using support::lookName;
 
 class LeagueLayout : public testing::WithParamInterface<Look>, public Journey {
 protected:
-    LeagueLayout() : Journey({.language = GetParam().language, .size = GetParam().size}) {}
+    LeagueLayout() : Journey({.language = GetParam().language, .size = GetParam().size, .check_layouts = true}) {}
 
     /// Enters the guild hub as a deputy of a guild at war whose boss is up, so that the strip holds all five cards.
     void enterGuild() {

@@ -115,7 +115,7 @@ using MainScenePictures = InTheCity<BilingualJourney>;
 INSTANTIATE_TEST_SUITE_P(, MainScenePictures, support::kBothLanguages, support::languageName);
 
 struct NarrowMainScene : InTheCity<BilingualJourney> {
-    NarrowMainScene() : InTheCity({.size = {960, 640}}) {}
+    NarrowMainScene() : InTheCity({.size = {960, 640}, .check_layouts = true}) {}
 };
 INSTANTIATE_TEST_SUITE_P(, NarrowMainScene, support::kBothLanguages, support::languageName);
 

@@ -41,9 +41,11 @@ void openMap(support::Game& game) {
 
 struct Campaign : Journey {};
 struct NarrowCampaign : Journey {
-    NarrowCampaign() : Journey({.size = {960, 640}}) {}
+    NarrowCampaign() : Journey({.size = {960, 640}, .check_layouts = true}) {}
 };
-struct CampaignPictures : BilingualJourney {};
+struct CampaignPictures : BilingualJourney {
+    CampaignPictures() : BilingualJourney({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, CampaignPictures, support::kBothLanguages, support::languageName);
 
 /// The stage's pop-up and its sweep are pop-ups of the scene, over the map and its bar: each carries the scene's back,

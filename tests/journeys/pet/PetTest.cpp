@@ -40,6 +40,8 @@ std::string shown(std::string_view key) {
 template <class Base>
 class PetFixture : public Base {
 protected:
+    PetFixture() : Base({.check_layouts = true}) {}
+
     using Base::player;
     using Base::sandbox;
 

@@ -46,7 +46,9 @@ void launchFirework(Node& node) {
 }
 
 void addLight(Ref<Node> icon, std::string_view name, double pause) {
-    component::addAnimation(icon, name, {.play = {.pause = pause}, .offset = {3, 3}});
+    const auto light = component::addAnimation(icon, name, {.play = {.pause = pause}, .offset = {3, 3}});
+    // The glint runs over the counter's icon and its count now and then, and is gone again.
+    light->state<engine::DeliberateOverlap>() = {.reason = "a glint runs over a counter for a moment", .passing = true};
 }
 
 void landStar(Ref<Node> star) {
