@@ -50,7 +50,7 @@ Ref<Node> screenInFront() {
     const auto scene = director().scene();
     for (const auto& node : screen::nodes()) {
         // The tutorial's layer stands over every screen, and is no screen of its own.
-        if (node->parent() == scene && node->zOrder() >= kPopupLevelZ && !node.as<GuideLayer>()) return node;
+        if (node->parent() == scene && node->zOrder() >= kFrontLayerZ && !node.as<GuideLayer>()) return node;
     }
     return scene;
 }

@@ -5,7 +5,7 @@
 namespace support {
 
 /// What the player looks at: the screen that the router has put in front of the scene, a pop-up or a layer opened
-/// as one, or else the scene.
+/// as one, or else the scene's own front layer that covers the rest of it, or else the scene.
 engine::Ref<engine::Node> screenInFront();
 
 /// A player who knows this game: the stretches that many journeys share belong here.
