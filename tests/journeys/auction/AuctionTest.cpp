@@ -38,6 +38,8 @@ constexpr int kMedalBought = 30103;
 
 class AuctionPictures : public BilingualJourney {
 protected:
+    AuctionPictures() : BilingualJourney({.check_layouts = true}) {}
+
     Ref<RecordView<AuctionScene::Line>> rows() { return player.find<RecordView<AuctionScene::Line>>("list"); }
 
     std::string rowOf(std::int64_t id) {
@@ -132,6 +134,8 @@ TEST_P(AuctionPictures, MedalsShowOneInUseAndOnePausedAndLeadIntoTheMedalAuction
 /// The house's refusals, the server's pushes for listings closed or new, and leaving.
 class AuctionHouse : public Journey {
 protected:
+    AuctionHouse() : Journey({.check_layouts = true}) {}
+
     void openHouse() {
         player.logIn(kVeteran).expectScene("MainScene").wait(1);
         player.tap("img_auction");

@@ -22,6 +22,8 @@ constexpr int kTenPrice = 2588;
 
 class MilitaryBoxPictures : public BilingualJourney {
 protected:
+    MilitaryBoxPictures() : BilingualJourney({.check_layouts = true}) {}
+
     Ref<DrawResult> result() { return player.find<DrawResult>("TreasureLayer"); }
 };
 INSTANTIATE_TEST_SUITE_P(, MilitaryBoxPictures, support::kBothLanguages, support::languageName);

@@ -46,6 +46,7 @@ std::string daysLeft(int days) {
 
 support::GameOptions onPhone() {
     support::GameOptions options;
+    options.check_layouts = true;
     options.platform = Platform::Android;
     options.files.emplace("sdk_flag/sdk.txt", FacebookAndroidAdapter::kEdition);
     options.settings = {"game.CALVINE_SUBSCRIBE_OPEN=true"};

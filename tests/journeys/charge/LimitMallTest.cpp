@@ -21,6 +21,7 @@ constexpr int kVeteranSeries = 3;
 
 support::GameOptions onPhone() {
     support::GameOptions options;
+    options.check_layouts = true;
     options.platform = Platform::Android;
     options.files.emplace("sdk_flag/sdk.txt", FacebookAndroidAdapter::kEdition);
     return options;

@@ -18,6 +18,8 @@ using sandbox::Role;
 
 class MedalJourney : public BilingualJourney {
 protected:
+    MedalJourney() : BilingualJourney({.check_layouts = true}) {}
+
     LogicMsg_pb::MercenaryInfo firstHero() { return sandbox.firstUnlockedHero(kVeteran); }
 
     std::int64_t merit() {

@@ -15,6 +15,8 @@ using sandbox::Role;
 
 class SlotMachinePictures : public BilingualJourney {
 protected:
+    SlotMachinePictures() : BilingualJourney({.check_layouts = true}) {}
+
     LogicMsg_pb::PlayerFlag flags() {
         LogicMsg_pb::PlayerFlag found;
         sandbox.edit(kVeteran, [&](Role& role) { found = role.flags(); });

@@ -280,7 +280,9 @@ void leaveBy(support::Game& game, std::string_view button) {
     EXPECT_FALSE(game.bridge().CppGetIsInBattle());
 }
 
-struct ResultScreens : BilingualJourney {};
+struct ResultScreens : BilingualJourney {
+    ResultScreens() : BilingualJourney({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, ResultScreens, support::kBothLanguages, support::languageName);
 
 TEST_P(ResultScreens, EachShowsItsResultAndLeadsOutOfTheBattle) {

@@ -28,6 +28,8 @@ using sandbox::Role;
 template <class Base>
 class ShopFixture : public Base {
 protected:
+    ShopFixture() : Base({.check_layouts = true}) {}
+
     using Base::player;
     using Base::sandbox;
 

@@ -38,6 +38,8 @@ struct Opened : Node {
 template <class Base>
 class WithLineUps : public Base {
 protected:
+    WithLineUps() : Base({.check_layouts = true}) {}
+
     void enter() {
         this->player.logIn(kVeteran).expectScene("MainScene").wait(1);
         screens() = {};

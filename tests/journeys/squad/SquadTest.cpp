@@ -37,6 +37,8 @@ struct Opened : Node {
 template <class Base>
 class WithSquad : public Base {
 protected:
+    WithSquad() : Base({.check_layouts = true}) {}
+
     void enter() {
         this->player.logIn("veteran").expectScene("MainScene");
         screens() = {};

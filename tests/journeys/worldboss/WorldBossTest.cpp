@@ -34,6 +34,8 @@ constexpr engine::Vec2 kSteerRight{520, 143};
 
 class WorldBossJourney : public BilingualJourney {
 protected:
+    WorldBossJourney() : BilingualJourney({.check_layouts = true}) {}
+
     LogicMsg_pb::PlayerFlag flags() {
         LogicMsg_pb::PlayerFlag copy;
         sandbox.edit(kVeteran, [&](Role& role) { copy = role.flags(); });
