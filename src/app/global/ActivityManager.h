@@ -43,9 +43,9 @@ public:
     /// Changes the held event of that key in place, as a reply has it, and says so; false when none is held.
     template <class Edit>
     bool editEvent(const std::string& key, Edit&& change) {
-        const auto held = promotion_infor->find(key);
-        if (held) promotion_infor.edit([&](Events&) { std::forward<Edit>(change)(*held); });
-        return static_cast<bool>(held);
+        if (!promotion_infor->find(key)) return false;
+        promotion_infor.edit([&](Events& events) { events.edit(key, std::forward<Edit>(change)); });
+        return true;
     }
 
     /// Whether any held event has something to claim.

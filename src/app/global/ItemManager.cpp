@@ -96,10 +96,12 @@ Record<ItemManager::Stack> ItemManager::getItem(int item_id, std::optional<Page>
 
 void ItemManager::updateItemByCount(std::int64_t stack_id, int count) {
     for (auto& [page, stacks] : page_list) {
-        const auto stack = stacks.find(stack_id);
-        if (!stack) continue;
         // A screen that still holds a removed stack sees that nothing is left of it.
-        if (count >= 0) stack->set_item_num(count);
+        if (!stacks.edit(stack_id, [count](Stack& stack) {
+                if (count >= 0) stack.set_item_num(count);
+            })) {
+            continue;
+        }
         if (count == 0) stacks.erase(stack_id);
         return;
     }
@@ -107,7 +109,9 @@ void ItemManager::updateItemByCount(std::int64_t stack_id, int count) {
 
 void ItemManager::addItemByItemInfo(const Stack& stack) {
     if (stack.id() <= 0) return;
-    if (const auto held = findStack(stack.id())) return held->set_item_num(stack.item_num());
+    for (auto& [page, stacks] : page_list) {
+        if (stacks.edit(stack.id(), [&](Stack& held) { held.set_item_num(stack.item_num()); })) return;
+    }
     page_list[stack.page()].put(stack);
 }
 

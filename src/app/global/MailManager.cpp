@@ -9,9 +9,8 @@ void MailManager::setMails(const LogicMsg_pb::RewardQueryList& list) {
 }
 
 void MailManager::markClaimed(std::int64_t id) {
-    for (const auto& mail : box) {
-        if (id == kEveryMail || mail->id() == id) mail->set_is_delete(1);
-    }
+    box.editIf([id](const Mail& mail) { return id == kEveryMail || mail.id() == id; },
+               [](Mail& mail) { mail.set_is_delete(1); });
     last_claim = id;
     changed.emit();
 }

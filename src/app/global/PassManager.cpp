@@ -59,8 +59,24 @@ void PassManager::setData(const LogicMsg_pb::MapBattleScoreList& list) {
 
 void PassManager::changeData(const LogicMsg_pb::MapBattleScoreList& list) {
     for (const auto& pushed : list.list()) {
-        if (const auto held = getScore(pushed.enemy_team_id())) held->MergeFrom(pushed);
+        battle_score_list.edit(pushed.enemy_team_id(), [&](Score& held) { held.MergeFrom(pushed); });
     }
+}
+
+void PassManager::mergeScore(const Score& reply) {
+    if (battle_score_list.edit(reply.enemy_team_id(), [&](Score& held) { held.MergeFrom(reply); })) changed.emit();
+}
+
+void PassManager::claimBox(int first_team_id, int box) {
+    battle_score_list.edit(first_team_id, [&](Score& first) { setBoxStatus(first, box, BoxStatus::Claimed); });
+}
+
+void PassManager::markEarned(int first_team_id, int box, bool earned) {
+    battle_score_list.edit(first_team_id, [&](Score& first) {
+        if (boxStatus(first, box) != BoxStatus::Claimed) {
+            setBoxStatus(first, box, earned ? BoxStatus::Claimable : BoxStatus::NotEarned);
+        }
+    });
 }
 
 const PassManager::DropIndex& PassManager::setDropItems(bool equips) {

@@ -9,6 +9,7 @@
 
 #include "app/Prelude.h"
 #include "app/comm/PassKind.h"
+#include "app/comm/PassRules.h"
 #include "app/config/Module.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/global/Changed.h"
@@ -60,6 +61,14 @@ public:
     void setData(const LogicMsg_pb::MapBattleScoreList& list);
     /// Merges a push into the stages that are held, field by field.
     void changeData(const LogicMsg_pb::MapBattleScoreList& list);
+    /// Merges a reply into the stage that it names, field by field, and says so.
+    void mergeScore(const Score& reply);
+    /// Marks a box of the chapter whose first stage that is as claimed. The chest that claimed it plays the claim on
+    /// the map as it stands, which a redrawn map would cut short, so this says nothing.
+    void claimBox(int first_team_id, int box);
+    /// Marks an unclaimed box as the chapter's stars have earned it or not. This follows from the scores, which have
+    /// said so when they changed, and the map marks it as it draws them, so it says nothing itself.
+    void markEarned(int first_team_id, int box, bool earned);
     /// The story and elite stages by `map_id`, counted in the server's order.
     const std::map<int, ChapterPlaces>& getDataIndex() const { return pos_array; }
 

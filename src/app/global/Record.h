@@ -11,7 +11,8 @@ namespace korvane {
 
 /// A handle to a record of a manager. It is safe to keep: pushes and re-logins update the record in place, and one that
 /// its manager has dropped lives on with its last values. It tests false when the lookup found nothing; using it then
-/// throws.
+/// throws. It offers its record only as const: the manager's list writes it, so that what a screen reads it cannot
+/// change behind the manager's back.
 template <class T>
 class Record {
 public:
@@ -19,17 +20,40 @@ public:
     explicit Record(T value) : shared(std::make_shared<T>(std::move(value))) {}
 
     explicit operator bool() const { return shared != nullptr; }
-    T& operator*() const { return *operator->(); }
-    T* operator->() const {
-        if (!shared) failMissingRecord(typeid(T));
-        return shared.get();
-    }
+    const T& operator*() const { return written(); }
+    const T* operator->() const { return &written(); }
 
     /// Whether both are the same record.
     bool operator==(const Record&) const = default;
 
 private:
+    template <class, auto>
+    friend class RecordList;
+    template <class>
+    friend class Written;
+
+    T& written() const {
+        if (!shared) failMissingRecord(typeid(T));
+        return *shared;
+    }
+
     std::shared_ptr<T> shared;
+};
+
+/// A record as its manager holds it, to write. Screens get its `view()`, which sees every write and writes nothing.
+template <class T>
+class Written {
+public:
+    Written() = default;
+    explicit Written(T value) : kept(std::move(value)) {}
+
+    explicit operator bool() const { return static_cast<bool>(kept); }
+    T& operator*() const { return kept.written(); }
+    T* operator->() const { return &kept.written(); }
+    const Record<T>& view() const { return kept; }
+
+private:
+    Record<T> kept;
 };
 
 template <class T>

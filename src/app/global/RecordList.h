@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 #include "app/global/Record.h"
 
@@ -53,8 +54,28 @@ public:
     /// Overwrites the record with the entry's key. Without one nothing changes, and the result is empty.
     Record<T> update(const T& entry) {
         const auto held = find((entry.*key)());
-        if (held) *held = entry;
+        if (held) held.written() = entry;
         return held;
+    }
+
+    /// Changes the record with that key in place. Without one nothing changes, and the result is empty.
+    template <class Edit>
+    Record<T> edit(const Key& wanted, Edit&& change) {
+        const auto held = find(wanted);
+        if (held) std::forward<Edit>(change)(held.written());
+        return held;
+    }
+
+    /// Changes each record that the predicate picks, in place; how many it changed.
+    template <class Predicate, class Edit>
+    int editIf(Predicate picks, Edit&& change) {
+        int changed = 0;
+        for (const auto& record : records) {
+            if (!picks(*record)) continue;
+            change(record.written());
+            ++changed;
+        }
+        return changed;
     }
 
     /// Overwrites the record with the entry's key, or appends one.

@@ -16,14 +16,16 @@ using Gun = WeaponManager::Gun;
 /// The `gun_group_type` of guns that the collection does not show.
 constexpr int kHiddenGroup = -1;
 
-/// Takes over the values of the owned guns, then sorts and splits the entries.
-void refresh(AllGuns& lists, const WeaponManager::GunList& owned) {
-    for (const auto& entry : lists.all) {
+/// Takes over the values of the owned guns into the entries, then sorts and splits them into the lists.
+void refresh(const std::vector<Written<GunEntry>>& entries, AllGuns& lists, const WeaponManager::GunList& owned) {
+    lists.all.clear();
+    for (const auto& entry : entries) {
         const auto copies = owned.filter([&](const Gun& gun) { return gun.gun_id() == entry->gun_id; });
         const auto& gun = copies.empty() ? Gun::default_instance() : *copies.back();
         entry->star = gun.star();
         entry->power = gun.power();
         entry->enhance = gun.enhance();
+        lists.all.push_back(entry.view());
     }
     std::ranges::sort(lists.all, [](const auto& a, const auto& b) {
         return std::tie(b->power, b->star, a->gun_id) < std::tie(a->power, a->star, b->gun_id);
@@ -71,7 +73,7 @@ void WeaponManager::changeGunList(const LogicMsg_pb::GunInfoList& list) {
 }
 
 void WeaponManager::updateCache() {
-    if (all_gun_list) refresh(*all_gun_list, gun_list);
+    if (all_gun_list) refresh(gun_entries, *all_gun_list, gun_list);
 }
 
 Record<Gun> WeaponManager::getGun(std::int64_t key, bool other) const {
@@ -102,23 +104,30 @@ GunHint WeaponManager::isCanGun(std::int64_t hero_id) const {
 }
 
 Record<AllGuns> WeaponManager::getAllGunList(bool other) {
-    if (other) return Record(listAllGuns(true));
-    if (!all_gun_list) all_gun_list = Record(listAllGuns(false));
-    return all_gun_list;
+    if (other) {
+        AllGuns lists;
+        refresh(tableGuns(), lists, other_gun_list);
+        return Record(std::move(lists));
+    }
+    if (!all_gun_list) {
+        gun_entries = tableGuns();
+        all_gun_list = Written(AllGuns{});
+        updateCache();
+    }
+    return all_gun_list.view();
 }
 
-AllGuns WeaponManager::listAllGuns(bool other) const {
-    AllGuns lists;
+WeaponManager::Entries WeaponManager::tableGuns() const {
+    Entries entries;
     std::set<int> listed;
     for (const auto& row : csvAll<GunRow>()) {
         if (row->item_id() == 0 || row->gun_group_type() == kHiddenGroup || !listed.insert(row->id()).second) continue;
-        lists.all.emplace_back(GunEntry{.gun_id = row->id(),
-                                        .is_main = row->is_main() == 1,
-                                        .group_type = row->gun_group_type(),
-                                        .piece_num = state.item().getItemNum(row->piece_id())});
+        entries.emplace_back(GunEntry{.gun_id = row->id(),
+                                      .is_main = row->is_main() == 1,
+                                      .group_type = row->gun_group_type(),
+                                      .piece_num = state.item().getItemNum(row->piece_id())});
     }
-    refresh(lists, guns(other));
-    return lists;
+    return entries;
 }
 
 std::map<int, std::vector<GunGroupRow>> WeaponManager::getAllGunGroup(int gun_id) {

@@ -75,12 +75,15 @@ public:
     GunList other_gun_list;
 
 private:
+    using Entries = std::vector<Written<GunEntry>>;
+
     const GunList& guns(bool other) const { return other ? other_gun_list : gun_list; }
-    AllGuns listAllGuns(bool other) const;
+    Entries tableGuns() const;
     void updateCache();
 
     GlobalObj& state;
-    Record<AllGuns> all_gun_list;
+    Entries gun_entries;
+    Written<AllGuns> all_gun_list;
 };
 
 namespace state {

@@ -78,7 +78,7 @@ TEST_F(PassState, AClosedCampaignSaysWhyUnlessItsGateHasSaidSo) {
     auto& pass = state::pass();
     pass.setData(msg("list { enemy_team_id: 2006 score: -2 }"));
     EXPECT_FALSE(pass.isEliteOpen() || pass.isEliteOpen(2010) || pass.isEmengOpen());
-    pass.getScore(2006)->set_score(-1);
+    pass.changeData(msg("list { enemy_team_id: 2006 score: -1 }"));
     EXPECT_TRUE(pass.isEliteOpen());
     global().hooks.is_module_open = [](Module module) { return module != Module::PASS_ELITE; };
     EXPECT_FALSE(pass.isEliteOpen());

@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "app/global/ChatManager.h"
 #include "app/global/FriendManager.h"
 #include "app/global/ItemManager.h"
@@ -58,6 +60,11 @@ TEST_F(SocialState, AFloodOfPrivateSendersKeepsTheNewestPartnersWithTheirLines) 
     EXPECT_EQ(partners.size(), ChatManager::kMostPrivatePartners);
     EXPECT_EQ(partners.front().name, "Bo");
 }
+
+// A record that a manager hands out reads only, so that a write that does not go through the manager cannot build.
+static_assert(std::is_same_v<decltype(*state::friends().friendList().find(1)), const FriendManager::Entry&>);
+static_assert(
+    std::is_same_v<decltype(state::friends().friendList().find(1).operator->()), const FriendManager::Entry*>);
 
 TEST_F(SocialState, EveryWriteOfTheFriendsSaysSoOnceWithTheListAlreadyChanged) {
     auto& friends = state::friends();

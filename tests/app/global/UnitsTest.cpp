@@ -286,7 +286,7 @@ TEST_F(GunState, KnowsWhatAHeroCarriesAndIsGoodWith) {
 
     global().hooks.check_red = [](auto&&...) { return true; };
     EXPECT_EQ(guns.isCanGun(7), GunHint::PutOn);
-    guns.getGun(5001)->set_id_hero(7);
+    guns.updateData(msg("id: 1 gun_id: 5001 star: 1 power: 10 id_hero: 7"));
     EXPECT_EQ(guns.isCanGun(7), GunHint::Enhance);
 }
 

@@ -184,7 +184,10 @@ TEST_F(Campaign, ABoxIsClaimedOnceAndMarkedOnTheChapterThatWasAskedFor) {
     player.tap("arrow1").expectText("pass_reward/panel_1", "Claimed").snapshot("pass-claimed");
 
     // A client that has missed the claim is refused, and its pop-up stays.
-    state::pass().getScore(1001)->set_star_reward_1(1);
+    LogicMsg_pb::MapBattleScoreList missed;
+    missed.add_list()->set_enemy_team_id(1001);
+    missed.mutable_list(0)->set_star_reward_1(1);
+    state::pass().changeData(missed);
     player.tap("btn_story").tap("pass_reward/panel_1").tap("btn_ok").expectText("This reward");
     player.expectShown("PassRewardSub");
     EXPECT_EQ(sandbox.amountOwned("veteran", kDiamonds), diamonds + 20 + 40);

@@ -127,7 +127,6 @@ void CarrierQuality::onQualityUpFailure(RequestEnd end) {
 
 void CarrierQuality::onQualityUpResp(const LogicMsg_pb::CarrierInfo& after) {
     state::carrier().updateCarrierList(after);
-    *carrier = after;
     if (on_done) on_done();
     Router::openPopup<CarrierQualityUp>(after, power_before)->name("CarrierQualityUp");
     removeFromParent();

@@ -109,25 +109,26 @@ bool UpStar::readUnit() {
     if (args.kind == UpStarKind::Hero) {
         const auto hero = state::hero().getHero(args.id);
         if (!hero) return false;
-        if (hero->star() == 0) hero->set_star(1);
+        // A hero without a star stands at the first.
+        const int star = std::max(hero->star(), 1);
         const auto mercenary = csv<MercenaryRow>(hero->mercenary_id());
         const int type = mercenary ? mercenary->hero_type() : 0;
-        const auto now = csv<MercenaryStarRow>(type, hero->star());
-        const auto next = csv<MercenaryStarRow>(type, nextKey(hero->star()));
+        const auto now = csv<MercenaryStarRow>(type, star);
+        const auto next = csv<MercenaryStarRow>(type, nextKey(star));
         std::array<double, 7> own{};
         if (mercenary) {
             own = seven(mercenary->growth_phy_atk(), mercenary->growth_phy_def(), mercenary->growth_eng_atk(),
                         mercenary->growth_eng_def(), mercenary->growth_max_hp(), mercenary->growth_crit(),
                         mercenary->growth_anti_crit());
         }
-        unit.star = hero->star();
+        unit.star = star;
         unit.power_now = hero->attrs().power();
         const auto piece_row = next ? next : now;
         unit.piece_id = piece_row ? piece_row->piece_id() : 0;
         unit.need_exp = next ? next->need_exp() : 0;
         const auto growth_now = growthOf(now);
         for (std::size_t i = 0; i < own.size(); ++i) unit.growth_now[i] = own[i] + growth_now[i];
-        if (hero->star() < kTopStar && next) {
+        if (star < kTopStar && next) {
             const auto growth_next = growthOf(next);
             unit.growth_next.emplace();
             for (std::size_t i = 0; i < own.size(); ++i) (*unit.growth_next)[i] = own[i] + growth_next[i];

@@ -103,7 +103,7 @@ void Chapter::calcMapStarStatus() const {
     for (int box = 1; box <= kChapterBoxes; ++box) {
         if (boxStatus(*firstScore(), box) == BoxStatus::Claimed) continue;
         const bool earned = stars >= starsForBox(fullStars(), box);
-        setBoxStatus(*firstScore(), box, earned ? BoxStatus::Claimable : BoxStatus::NotEarned);
+        state::pass().markEarned(firstScore()->enemy_team_id(), box, earned);
     }
 }
 

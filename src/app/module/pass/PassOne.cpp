@@ -176,7 +176,9 @@ void PassOne::onBtnChallenge() {
 }
 
 void PassOne::onResetResp(const PassManager::Score& reset, int stage_id) {
-    state::pass().getScore(stage_id)->MergeFrom(reset);
+    auto named = reset;
+    named.set_enemy_team_id(stage_id);
+    state::pass().mergeScore(named);
     showTimes();
 }
 

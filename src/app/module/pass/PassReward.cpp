@@ -86,7 +86,7 @@ void PassReward::onBtnBox(int index) {
 void PassReward::onRewardResp(const ConfigMsg_pb::MissionRewardList& rewards, const Claim& claimed) {
     if (claimed.popup) claimed.popup->removeFromParent();
     if (claimed.chapter) {
-        setBoxStatus(*claimed.chapter, claimed.index, BoxStatus::Claimed);
+        state::pass().claimBox(claimed.chapter->enemy_team_id(), claimed.index);
         if (claimed.chapter == score) playOpening(claimed.index);
     }
     helper::pop::item(rewards, PassGuide::chestStep() ? ItemPopOptions{true, call_guide_back} : ItemPopOptions{});

@@ -322,7 +322,9 @@ void WipeLayer::doEliteResetTimes() {
 
 void WipeLayer::eliteResetTimesResp(const PassManager::Score& reset) {
     helper::pop::message(LANG("PASS_ELITE_RESET_SUCC"));
-    score()->MergeFrom(reset);
+    auto named = reset;
+    named.set_enemy_team_id(score()->enemy_team_id());
+    state::pass().mergeScore(named);
     calcMaxNum();
 }
 

@@ -212,9 +212,12 @@ TEST_F(RedTest, HeroesAreUnlockedLevelledAndSeated) {
     const auto second = state::hero().hero_list.put(msg("id: 200002 mercenary_id: 1101"));
     expectLit({Kind::HeroUnLock(200'002), Kind::Hero, Kind::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF)});
     expectDark({Kind::BattleTeam});
-    second->set_unlock(1);
+    const auto unlock = [&](int unlocked) {
+        state::hero().hero_list.edit(second->id(), [&](auto& hero) { hero.set_unlock(unlocked); });
+    };
+    unlock(1);
     expectLit({Kind::BattleTeam});
-    second->set_unlock(0);
+    unlock(0);
     state::carrier().carrier_list.put(msg("id: 5 star: 1"));
     expectLit({Kind::BattleTeam});
 }
@@ -409,13 +412,14 @@ TEST_F(RedTest, GunsAreMadeHandedOutAndEnhanced) {
     expectDark({Kind::GunShen(10), Kind::ViceGunHas(kHero), Kind::MainGunUp(kHero), Kind::GunLast(0)});
 
     const auto gun = weapons.getGun(10);
-    gun->set_id_hero(kHero);
+    const auto edit = [&](auto change) { weapons.gun_list.edit(gun->id(), change); };
+    edit([](auto& held) { held.set_id_hero(kHero); });
     expectPrice({Kind::GunUp(10), Kind::MainGunUp(kHero), Kind::GunUpBattle, Kind::NewHero}, {{kCoins, 60}, {70, 5}});
     expectDark({Kind::MainGunHas(kHero), Kind::ViceGunUp(kHero), Kind::GunUp(12)});
     own({});
-    gun->set_enhance(29);
+    edit([](auto& held) { held.set_enhance(29); });
     expectLit({Kind::GunUp(10)});
-    gun->set_enhance(30);
+    edit([](auto& held) { held.set_enhance(30); });
     expectDark({Kind::GunUp(10)});
 
     weapons.changeGunList(msg("list { id: 92 gun_id: 11 star: 2147483647 }"));
@@ -476,7 +480,8 @@ TEST_F(RedTest, CarriersGrowAndUnlockInTurn) {
     expectPrice({Kind::CarrierStar(1), Kind::Carrier}, {{71, 20}}, kPieces);
     expectPrice({Kind::CarrierSkill(1), Kind::Carrier}, {{REWARD_TYPE_POINT, 7}}, kPieces);
     for (const int level : {2, 50}) {
-        first->mutable_skills()->mutable_array(0)->set_value(level);
+        state::carrier().carrier_list.edit(
+            first->id(), [&](auto& carrier) { carrier.mutable_skills()->mutable_array(0)->set_value(level); });
         expectDark({Kind::CarrierSkill(1)});
     }
     expectPrice({Kind::CarrierUpOne(1), Kind::CarrierUp, Kind::Carrier}, {{REWARD_TYPE_CARRIER_ENERGY, 15}}, kPieces);

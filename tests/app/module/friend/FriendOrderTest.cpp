@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/global/RecordList.h"
 #include "app/module/friend/FriendOrder.h"
 
 namespace korvane {
@@ -54,12 +55,13 @@ TEST(FriendOrderTest, OnlineFirstThenVipPowerAndLevelWithoutTheBlocked) {
 }
 
 TEST(FriendOrderTest, AFriendWhoseEntryChangesInPlaceTakesHisNewPlaceOnce) {
-    auto entries = listOf({{1, true, 5}, {2, true, 3}, {3, false, 9}, {4, false, 1}, {8, true, 9, 0, 0, 2}});
+    RecordList<Friend, &Friend::target_id> held;
+    for (const auto& card : listOf({{1, true, 5}, {2, true, 3}, {3, false, 9}, {4, false, 1}, {8, true, 9, 0, 0, 2}})) {
+        held.put(*card);
+    }
     // One comes online and moves up, one goes offline and moves down, a new one comes in.
-    *entries[3] = entry({4, true, 4});
-    *entries[0] = entry({1, false, 2});
-    entries.emplace_back(entry({7, true, 9}));
-    EXPECT_THAT(ids(sortedFriends(entries)), ElementsAre(7, 4, 2, 3, 1));
+    for (const Card& card : std::vector<Card>{{4, true, 4}, {1, false, 2}, {7, true, 9}}) held.put(entry(card));
+    EXPECT_THAT(ids(sortedFriends(held.filter([](const Friend&) { return true; }))), ElementsAre(7, 4, 2, 3, 1));
 }
 
 }  // namespace
