@@ -7,8 +7,10 @@
 #include "app/component/EditBox.h"
 #include "app/face/MyApp.h"
 #include "app/global/ChatManager.h"
+#include "app/global/FriendManager.h"
 #include "app/module/chat/ChatPlayers.h"
 #include "app/module/chat/ChatScene.h"
+#include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/protobuf/logic/Social.pb.h"
 #include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
@@ -157,6 +159,36 @@ TEST_P(ChatPictures, ABlacklistedBotIsHeardNoMoreUntilHeIsTakenOff) {
     player.tap("ChatBlacklist/btn_ok").wait(1);
     EXPECT_EQ(player.find<ChatPlayers::Rows>("ChatBlacklist/listview")->records().size(), rows - 1);
     player.tap("ChatBlacklist/btn_close");
+}
+
+TEST_P(ChatPictures, ThePickersFollowTheSessionsFriendsAndAChosenPlayerWhoGoesPassesTheChoiceOn) {
+    openChat();
+    player.tap("img_friend").expectShown("ChatFriends").wait(1);
+    const auto rows = player.find<ChatPlayers::Rows>("ChatFriends/listview");
+    const auto before = rows->records().size();
+    ASSERT_GE(before, 2u);
+    const auto first = state::friends().friends().front();
+    LogicMsg_pb::FriendInfo entry = *first;
+    entry.set_target_id(first->target_id() + 100000);
+    entry.mutable_info()->set_account_id(entry.target_id());
+    auto blocked = entry;
+    blocked.set_type(ConfigMsg_pb::FRIEND_TYPE_BLACKLIST);
+    const auto shownFirst = [&] { return rows->records().front().account_id; };
+    const auto chosen = [&] { return player.find<Node>("ChatFriends/listview/#0/player_select")->visible(); };
+    // A friend added and then blocked, and the chosen first one taken off: the choice passes to the row at his place.
+    const std::pair<std::function<void()>, std::size_t> writes[] = {
+        {[&] { state::friends().change(entry); }, before + 1},
+        {[&] { state::friends().change(blocked); }, before},
+        {[&] { state::friends().remove(first->target_id()); }, before - 1},
+    };
+    ASSERT_TRUE(chosen());
+    for (const auto& [write, shown] : writes) {
+        write();
+        player.wait(0.5);
+        EXPECT_EQ(rows->records().size(), shown);
+        EXPECT_TRUE(chosen()) << "the first row stays chosen";
+    }
+    EXPECT_NE(shownFirst(), first->info().account_id());
 }
 
 TEST_P(ChatPictures, AFriendsDetailOpensAPrivateChatWhoseBackLeadsToTheFriends) {

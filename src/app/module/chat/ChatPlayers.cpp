@@ -5,6 +5,7 @@
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/global/CommManager.h"
+#include "app/global/FriendManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -24,8 +25,6 @@ namespace {
 
 using namespace GameCmd_pb;
 
-constexpr int kFriendType = 1;
-constexpr int kBlacklistType = 2;
 constexpr double kPopSeconds = 0.2;
 constexpr double kAvatorScale = 0.9;
 constexpr double kBlinkSeconds = 0.5;
@@ -44,7 +43,7 @@ ChatPlayers::ChatPlayers(Callback given, Kind kind)
                   {.block = true}),
       member_list(this, LEAGUE_MEMBER_LIST, [this](const LogicMsg_pb::LeagueMemberList& list) { onMemberList(list); },
                   {.block = true}),
-      remove(this, FRIEND_DELETE, [this](const Base_pb::Int64ID& removed) { onDeleteResp(removed); }) {
+      remove(this, FRIEND_DELETE) {
     name(kind == Kind::Friend ? "ChatFriends" : kind == Kind::Blacklist ? "ChatBlacklist" : "ChatLeagues");
     const auto root = Layouts::loadJson(*this, "ChatPop.csb");
     panel = root->child<Widget>("img_bg");
@@ -87,6 +86,7 @@ void ChatPlayers::onEnter() {
     if (list_type == Kind::League) {
         member_list.send(PROTO<Base_pb::Int64IDValue>(state::player().league_id(), 0));
     } else {
+        follow(state::friends().changed, this, &ChatPlayers::showFriends);
         friend_list.send(PROTO<Base_pb::Int32Value>(0));
     }
 }
@@ -101,11 +101,15 @@ void ChatPlayers::close() {
 }
 
 void ChatPlayers::onFriendList(const LogicMsg_pb::FriendInfoList& list) {
-    const int wanted = list_type == Kind::Friend ? kFriendType : kBlacklistType;
+    state::friends().setData(list);
+    listview->jumpToPercent(0);
+}
+
+void ChatPlayers::showFriends() {
     const auto self = state::player().account_id();
     std::vector<ChatPlayer> rows;
-    for (const auto& entry : list.list()) {
-        if (entry.type() == wanted && entry.info().account_id() != self) rows.push_back(rowOf(entry.info()));
+    for (const auto& entry : list_type == Kind::Friend ? state::friends().friends() : state::friends().blacklist()) {
+        if (entry->info().account_id() != self) rows.push_back(rowOf(entry->info()));
     }
     showRows(std::move(rows));
 }
@@ -117,13 +121,23 @@ void ChatPlayers::onMemberList(const LogicMsg_pb::LeagueMemberList& list) {
         if (member.info().account_id() != self) rows.push_back(rowOf(member.info()));
     }
     showRows(std::move(rows));
+    listview->jumpToPercent(0);
 }
 
 void ChatPlayers::showRows(std::vector<ChatPlayer> rows) {
-    cur_data = rows.empty() ? std::nullopt : std::optional(rows.front().account_id);
+    const auto picked = [&](std::int64_t id) {
+        return std::ranges::find(rows, id, &ChatPlayer::account_id) != rows.end();
+    };
+    if (!cur_data || !picked(*cur_data)) {
+        // A chosen player who is gone passes the choice to the row now at his place, or to the last one.
+        const auto was_at =
+            cur_data ? listview->find([&](const ChatPlayer& player) { return player.account_id == *cur_data; })
+                     : std::nullopt;
+        const auto place = std::min<std::size_t>(was_at.value_or(0), rows.empty() ? 0 : rows.size() - 1);
+        cur_data = rows.empty() ? std::nullopt : std::optional(rows[place].account_id);
+    }
     panel->child("empty_hint")->visible(rows.empty());
     listview->records(std::move(rows));
-    listview->jumpToPercent(0);
 }
 
 void ChatPlayers::select(std::optional<std::int64_t> account_id) {
@@ -144,22 +158,6 @@ void ChatPlayers::onBtnOk() {
     const auto player = *chosen;
     close();
     if (callback) callback(player);
-}
-
-void ChatPlayers::onDeleteResp(const Base_pb::Int64ID& removed) {
-    auto rows = listview->records();
-    const auto at = std::ranges::find(rows, removed.id(), &ChatPlayer::account_id);
-    if (at == rows.end()) return;
-    const auto place = at - rows.begin();
-    const bool was_selected = cur_data == removed.id();
-    rows.erase(at);
-    if (was_selected) {
-        // The row now at that place, or the last one.
-        cur_data =
-            rows.empty() ? std::nullopt : std::optional(rows[std::min<std::size_t>(place, rows.size() - 1)].account_id);
-    }
-    panel->child("empty_hint")->visible(rows.empty());
-    listview->records(std::move(rows));
 }
 
 }  // namespace korvane

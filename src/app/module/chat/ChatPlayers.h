@@ -25,7 +25,8 @@ struct ChatPlayer {
 };
 
 /// The chat's list of players in one of three kinds: a friend or a guild member to chat with in private, or a
-/// blacklisted player to take off the list. Closed, it is only hidden, and keeps its rows and its selection.
+/// blacklisted player to take off the list. The friends and the blacklisted players follow the session's friends.
+/// Closed, it is only hidden, and keeps its selection.
 class ChatPlayers : public PopupLayer {
 public:
     enum class Kind { Friend, Blacklist, League };
@@ -47,10 +48,10 @@ private:
     void close();
     void onFriendList(const LogicMsg_pb::FriendInfoList& list);
     void onMemberList(const LogicMsg_pb::LeagueMemberList& list);
+    void showFriends();
     void showRows(std::vector<ChatPlayer> rows);
     void select(std::optional<std::int64_t> account_id);
     void onBtnOk();
-    void onDeleteResp(const Base_pb::Int64ID& removed);
 
     Callback callback;
     Kind list_type;
@@ -58,7 +59,7 @@ private:
     std::optional<std::int64_t> cur_data;
     Ref<Widget> panel;
     Ref<Rows> listview;
-    // Each picker hears only the answers to its own requests, so that one list never fills another picker.
+    // The guild's members are this picker's own; its list of friends goes into the session's friends.
     Request<LogicMsg_pb::FriendInfoList> friend_list;
     Request<LogicMsg_pb::LeagueMemberList> member_list;
     Request<Base_pb::Int64ID> remove;

@@ -262,7 +262,7 @@ void ChatScene::onBtnLeague() {
 }
 
 void ChatScene::dropPlayerPickers() {
-    // One in use keeps its rows by its own requests; a closed one asks afresh when it opens again.
+    // One in use follows the friends with its choice; a closed one is made afresh and asks for them when it opens.
     for (auto* picker : {&chat_friends, &chat_blacklist}) {
         if (*picker && (*picker)->visible()) continue;
         if (*picker) (*picker)->removeFromParent();
