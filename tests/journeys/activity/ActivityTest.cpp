@@ -339,6 +339,9 @@ TEST_P(ActivityJourney, InTheRightToLeftEditionTheRewardsAndCostsEndAtTheRight) 
     player.snapshot(fmt::format("activity-exchange-rtl-{}", GetParam()));
     openTab("TOP_TEN_POWER");
     endsRight("panel_reward/list_rank/#0/list_reward");
+    openTab("SINGLE_PAY");
+    endsRight("list_reward");
+    player.snapshot(fmt::format("activity-single-pay-rtl-{}", GetParam()));
 }
 
 TEST_P(ActivityJourney, AClaimAnsweredAfterItsPageWasLeftIsCreditedToItsOwnEvent) {

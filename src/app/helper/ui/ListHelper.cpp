@@ -68,8 +68,10 @@ void rightListView(Ref<ListView> list) {
         list->jumpToPercent(100);
         return;
     }
+    // The last item keeps a margin behind it, which the spacer's own margin moves to the front, so even a list
+    // fitted to its items with no room to spare ends at its right edge.
     const double spare = list->contentSize().width - roomOfItems(*list, list->itemCount());
-    if (list->itemCount() > 0 && spare > 0)
+    if (list->itemCount() > 0 && spare >= 0)
         list->insertItem(make<Widget>()->size(spare, list->contentSize().height), 0);
 }
 

@@ -108,6 +108,7 @@ void TopUpPage::showSinglePay() {
     const auto list = root->child<ListView>("list_reward");
     for (const auto& row : event().config_list().list()) addRewardIcons(list, row.rewards());
     fitIcons(list, true);
+    helper::component::rightListView(list);
 }
 
 void TopUpPage::showFreeEnergy() {

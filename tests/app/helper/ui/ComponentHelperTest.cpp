@@ -108,6 +108,9 @@ TEST_F(ComponentHelperTest, TheRightToLeftEditionPushesAShortListToTheRight) {
     long_cells->cellSize({100, 100})
         .count(9)
         .cells([]() -> Ref<Node> { return make<Widget>()->size(100, 100); }, nullptr);
+    // Fitted to its items, with only the margin behind the last to spare.
+    const auto fitted = listOf(3, ScrollView::Direction::Horizontal);
+    fitted->size(330, 300).pos(480, 100);
     rightListView(list);
     rightListView(cells);
     EXPECT_EQ(list->itemCount(), 3);
@@ -117,7 +120,10 @@ TEST_F(ComponentHelperTest, TheRightToLeftEditionPushesAShortListToTheRight) {
     rightListView(list);
     rightListView(cells);
     rightListView(long_cells);
+    rightListView(fitted);
     EXPECT_EQ(list->item(0)->size().width, 170);
+    fitted->refreshView();
+    EXPECT_EQ(fitted->items().back()->box().right(), 330);
     EXPECT_EQ(cells->cellAt(2)->worldBox().right(), 730);
     EXPECT_EQ(long_cells->percent(), 100);
 }
