@@ -8,6 +8,7 @@
 #include "app/component/RecordView.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/csv/rows/ItemRow.h"
 #include "app/global/ActivityManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/activity/ActivityLayer.h"
@@ -308,6 +309,16 @@ TEST_P(ActivityJourney, ThePurchaseCounterAndTheShareRewardsAreReached) {
     closeRewards();
     player.expectText("list_reward/#0/btn_function", LANG("ACTIVITY_ALREADY_RECEIVE"));
     expectDiamondsAgree();
+}
+
+TEST_P(ActivityJourney, AGunOnSaleTellsWhatItIsWhileHeld) {
+    openHub();
+    openTab("DAILY_SALE");
+    const auto gun = csv<ItemRow>(5100);
+    player.press("list_items/#1/panel_it/img_gun").wait(0.5);
+    player.expectShown("bubble").expectText(gun->des1());
+    snapshot("activity-sale-gun-tip");
+    player.release().expectGone("bubble");
 }
 
 TEST_P(ActivityJourney, TheWheelsCountsAndTheExchangesCostsReadOverTheirIcons) {

@@ -17,8 +17,8 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/Shortcuts.h"
+#include "app/helper/ui/TipHelper.h"
 #include "app/module/activity/ActivityLayer.h"
-#include "engine/action/Actions.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
@@ -161,7 +161,8 @@ void SalePage::fillEntry(Widget& cell, const Entry& shown) {
         const auto image = make<Image>(fmt::format("icon/gun/{}.png", (*gun)->icon()));
         // Turned across its cell, as large as the cell holds.
         const double fit = picture->size().width * kGunFit / std::max(1.0, image->size().width);
-        image->scale(std::min(kGunScale, fit)).rotation(kGunTurn);
+        image->name("img_gun").scale(std::min(kGunScale, fit)).rotation(kGunTurn);
+        bubble(image, helper::tip::description(item));
         helper::layout::addChildCenter(picture, image);
     } else {
         helper::layout::addChildCenter(picture, helper::component::createItemIcon(entry->item_id(), {.tip = true}));
