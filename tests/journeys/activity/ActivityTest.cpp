@@ -197,6 +197,9 @@ TEST_P(ActivityJourney, TheGodOfWealthRevealsItsWinOnceThroughABalancePush) {
 TEST_P(ActivityJourney, TheMonthCardIsClaimedAndStaysClaimedThroughPushes) {
     openHub();
     openTab("MONTH_TICKET");
+    for (const auto* glow : {"month_card/month_card", "Image_26/forever_card"}) {
+        EXPECT_TRUE(player.find<Node>(glow)->acting()) << glow;
+    }
     snapshot("activity-month-card");
     const auto before = sandboxDiamonds();
     player.tap("btn_go_m");

@@ -13,6 +13,7 @@
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ListHelper.h"
@@ -184,9 +185,9 @@ MonthCardPage::MonthCardPage(Ref<ActivityLayer> hub, std::string key) : Activity
     root->child<Text>("txt_name")->setRich(event().desc());
     root->child<Text>("txt_d_m")->setRich(LANG("ACTIVITY_MONTH_POINT"));
     root->child<Text>("txt_d_f")->setRich(LANG("ACTIVITY_MONTH_POINT"));
-    for (const auto picture : {"month_card", "Image_26"}) {
-        root->child(picture)->run(act::forever(act::sequence({act::scaleTo(0.8, 1.04), act::scaleTo(0.8, 1)})));
-    }
+    // Each card glows with a pulsing copy of itself.
+    helper::action::blinkScale(root->child("month_card"), {.name = "month_card"});
+    helper::action::blinkScale(root->child("Image_26"), {.name = "forever_card"});
     showCards();
 }
 
