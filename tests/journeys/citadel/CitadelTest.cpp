@@ -2,6 +2,7 @@
 // refused, a hero set at home, a tap on 2 proposing the first team's road, the march there, the hurry, the battle
 // left to the server, and the holder push that colours 2 and its neighbours 3 and 5.
 
+#include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/face/Request.h"
 #include "app/face/Router.h"
@@ -14,6 +15,7 @@
 #include "app/system/Screens.h"
 #include "app/system/ServerTime.h"
 #include "engine/widget/ListView.h"
+#include "engine/widget/RichFlow.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/citadel/Citadel.h"
@@ -142,6 +144,10 @@ TEST_P(CitadelJourney, SetAHeroAtHomeMarchFromTheDetailHurryFightAndReadTheRepor
     EXPECT_EQ(order.pos_index(), 2);
     EXPECT_EQ(order.no(), 1);
     EXPECT_TRUE(player.find<Node>("FactoryLayer/bg/bottom2")->visible()) << "the team marching here";
+    // The price behind the diamond is written in the blue of a blue team's name, as the price's own key gives it.
+    const auto price = player.find<engine::RichFlow>("FactoryLayer/bg/bottom2/cost_text")->pieces().back().as<Text>();
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->rich().as<engine::RichFlow>()->pieces().front()->color(), COLOR_BLUE);
     snapshot("citadel-detail-march");
 
     const auto diamonds = state::player().point();

@@ -246,8 +246,10 @@ void FactoryLayer::paintMarch() {
     const auto march = bg->child("bottom2");
     march->child<Text>("text")->setRich(
         LANG("CITADEL_DETAIL_MARCH_TIME", {{"team", arenaTeam->no()}, {"time", helper::time::intToCountDown(left)}}));
-    // The label was made from the price's own key with its icon in front; only the number behind it changes.
-    march->child<IconText>("cost_text")->setRich(std::to_string(SpeedUps::positionCost(left, SpeedUps::kMarchPeriod)));
+    // The label was made from the price's own key with its icon in front; only the amount behind it changes, in
+    // the blue of a blue team's name.
+    const auto cost = SpeedUps::positionCost(left, SpeedUps::kMarchPeriod);
+    march->child<IconText>("cost_text")->setRich(LANG("CITADEL_DETAIL_BLUE", {{"name", cost}}));
 }
 
 void FactoryLayer::onFastButtonClick() {
