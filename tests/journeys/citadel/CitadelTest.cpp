@@ -200,7 +200,7 @@ TEST_P(CitadelJourney, AHeroPickedFromTheMarchPopUpStandsInItsPlace) {
         EXPECT_EQ(line_up.array(2), sent.id_hero());
         level = role.hero(sent.id_hero()).level();
     });
-    player.expectText("MarchLayer/MarchItem13/item3/lv", fmt::format("Lv.{}", level));
+    player.expectText("MarchLayer/MarchItem13/item3/lv", fmt::format("lv.{}", level));
     snapshot("citadel-march-picked");
 }
 

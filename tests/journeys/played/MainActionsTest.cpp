@@ -620,7 +620,7 @@ const MainAction kWar[] = {
                       return game.fromRole<std::string>([](Role& role) {
                           const auto& placed = role.lineUp(LogicMsg_pb::BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2).id_heros();
                           return placed.array_size() < 3 ? std::string("no hero")
-                                                         : fmt::format("Lv.{}", role.hero(placed.array(2)).level());
+                                                         : fmt::format("lv.{}", role.hero(placed.array(2)).level());
                       });
                   }}}},
     {.screen = "MarchLayer",

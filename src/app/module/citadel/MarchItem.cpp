@@ -88,7 +88,7 @@ void MarchItem::loadHeroInfo(int slot, std::int64_t hero_id) {
         return;
     }
     img->texture(helper::logic::getHeroPath(hero->mercenary_id()));
-    level->text(fmt::format("Lv.{}", hero->level())).show();
+    level->text(fmt::format("lv.{}", hero->level())).show();
 }
 
 void MarchItem::loadCarrierInfo(std::int64_t carrier_id) {
@@ -104,7 +104,7 @@ void MarchItem::loadCarrierInfo(std::int64_t carrier_id) {
     }
     const auto row = csv<CarrierRow>(record->carrier_id(), kFirstStar, record->quality());
     img->texture(row ? fmt::format("icon/carrier/{}.png", row->pic()) : std::string(kEmptySlot));
-    level->text(fmt::format("Lv.{}", record->level())).show();
+    level->text(fmt::format("lv.{}", record->level())).show();
 }
 
 void MarchItem::updateState(int hero_entries) {
