@@ -121,6 +121,8 @@ TEST_P(AuctionPictures, MedalsShowOneInUseAndOnePausedAndLeadIntoTheMedalAuction
     }
     snapshot("medals");
     player.tap("panel_auction").expectShown("AuctionScene").wait(1.5);
+    // The chosen medal's picture in the detail glows, pulsing.
+    EXPECT_TRUE(player.find<Node>("AuctionScene/panel_medal/img_icon/medal/glow")->acting());
     snapshot("auction-medal");
     // The bid on a medal stands on the scene above the medal auction, and closing it leaves the auction open.
     player.tap(rowOf(kMedalAuction)).wait(0.5).tap("AuctionScene/btn_auction").expectShown("AuctionLayer").wait(1);

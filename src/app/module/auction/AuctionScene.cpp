@@ -14,6 +14,7 @@
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -317,8 +318,12 @@ void AuctionScene::showDetail() {
         panel->child<Text>("label_name")->text(item ? std::string(item->name()) : std::string());
         const auto icon = panel->child("img_icon");
         icon->removeAllChildren();
-        if (item)
-            helper::layout::addChildCenter(icon, helper::component::createItemImg(listing->item_id())->scale(0.85));
+        if (item) {
+            const auto image = helper::component::createItemImg(listing->item_id());
+            image->name("medal").scale(0.85);
+            helper::layout::addChildCenter(icon, image);
+            helper::action::blinkScale(image, {.name = "glow"});
+        }
         const auto lines = panel->child<ListView>("listview");
         lines->removeAllItems();
         const auto bonuses = TimedMedals::bonusesOf(listing->item_id());
