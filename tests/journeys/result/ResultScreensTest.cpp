@@ -117,6 +117,7 @@ std::vector<Case> everyScreen() {
          {PASS_TYPE_NIGHTMARE, 4001, kWon + kLoot + kUnit + "is_double_reward: true", others(1, true)},
          {{"panel_hero1/txt_name", kSlyName},
           {"panel_hero0/txt_exp", "EXP+40"},
+          {"panel_hero0/txt_lv", "lv2"},
           {"panel_hero2/txt_name", LANG("BATTLE_FAILED_ZANWUDUIYUAN")}},
          {"double", "panel_hero1/btn_friend"},
          {"panel_hero0/btn_friend", "panel_hero2/btn_friend"}},

@@ -58,7 +58,7 @@ void BattleWinTeam::setUnitInfo(Node& panel, const ResultRow& member) {
     const auto& unit = member.unit_infos().list(0);
     helper::layout::addChildCenter(panel.child("itembg"), helper::logic::createQualityBg(unit.quality()));
     setText(panel.child("txt_exp"), fmt::format("EXP+{}", unit.add_exp()));
-    setText(panel.child("txt_lv"), fmt::format("Lv.{}", unit.lv_after()));
+    setText(panel.child("txt_lv"), fmt::format("lv{}", unit.lv_after()));
     const auto level = csv<MercenaryExpRow>(unit.lv_after());
     fillLevelBar(panel.child<Bar>("spr_exp_bar"), 0, std::int64_t{unit.lv_after()} - unit.lv_before(),
                  percentOf(unit.exp_after(), level ? level->exp() : 0));
