@@ -39,6 +39,11 @@ TEST_P(IntelligenceJourney, TheEnvelopeFliesAndTheStageIsChallenged) {
     // Ten score rewards overflow their list, which hints at more; three drops fit theirs.
     ASSERT_EQ(player.find<CellView>("list_scores")->count(), 10);
     player.expectShown("list_scores/list_arrow").expectGone("list_rewards/list_arrow");
+    // Drops and score rewards show the item's bare picture, not the framed icon of a bag.
+    for (const auto* list : {"list_rewards", "list_scores"}) {
+        ASSERT_GT(player.find<CellView>(list)->count(), 0);
+        EXPECT_FALSE(player.sees(fmt::format("{}/img_icon", list))) << list;
+    }
     EXPECT_EQ(sandbox.amountOwned(kVeteran, kItem), items + 1);
     EXPECT_EQ(flags().intelligence_day_get(), 1);
     player.expectText("panel_score/label_num", fmt::format("x{}", items + 1));

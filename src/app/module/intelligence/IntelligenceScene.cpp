@@ -20,6 +20,7 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
@@ -194,9 +195,7 @@ void IntelligenceScene::showUI() {
 void IntelligenceScene::initDropReward() {
     const auto show = [](Widget& cell, const helper::logic::RewardPreview& reward, int) {
         cell.removeAllChildren();
-        const auto picture = helper::component::createItemIcon(reward.item_id, {.tip = true});
-        picture->pos(cell.size().width / 2, cell.size().height / 2);
-        cell.addChild(picture);
+        helper::layout::addChildCenter(Ref<Node>(&cell), helper::component::createItemImg(reward.item_id));
     };
     const auto list = RecordView<helper::logic::RewardPreview>::inPlaceOf(root->child<ScrollView>("list_rewards"),
                                                                           root->child<Widget>("item_template"), show);
@@ -213,9 +212,7 @@ void IntelligenceScene::initScoreReward() {
     const auto show = [last](Widget& cell, const IntelligenceRewardRow& row, int place) {
         const auto bg = cell.child("bg");
         bg->removeAllChildren();
-        const auto picture = helper::component::createItemIcon(row->item_id(), {.tip = true});
-        picture->pos(bg->size().width / 2, bg->size().height / 2);
-        bg->addChild(picture);
+        helper::layout::addChildCenter(bg, helper::component::createItemImg(row->item_id()));
         cell.child<Text>("label_score")->setRich(LANG("INTELLIGENCE_SCORE_RWD", {{"score", row->score()}}));
         cell.child<Text>("label_num")->setRich(LANG("INTELLIGENCE_SCORE_NUM", {{"num", row->item_num()}}));
         cell.child("line")->visible(place != last);
