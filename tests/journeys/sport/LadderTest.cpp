@@ -1,6 +1,8 @@
 // The ladder from the city: the chooser, the defence line-up, the records, the rules, the ladder's board, and a
 // challenge won, which moves the player's rank in the sandbox.
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "app/config/Lang.h"
@@ -210,6 +212,36 @@ TEST_P(LadderPictures, ABoardsRowsGrowInAndAnEmptyBandLowersItsWords) {
 
     player.tap("btn1").wait(2);
     EXPECT_DOUBLE_EQ(name->pos().y, filled.y);
+}
+
+TEST_F(Journey, AnOpponentsPlaceholderShrinksAndFadesOutBeforeHisFigureFadesIn) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_trial").tap("btn_sport");
+    player.expectScene("SportScene").expectShown("hero_item_1").wait(2);
+    const auto panel = player.find<engine::Node>("hero_item_1/panel_hero");
+    // New opponents, held back so that the frames after them are watched one by one: each figure gives way.
+    sandbox.disturb(GameCmd_pb::ARENA_BATTLE_REFRESH, {.delay = 1});
+    player.tap("btn_reflesh");
+    const auto placeholder = panel->child("img_hero");
+    for (int frame = 0; frame < 240 && panel->child("figure"); ++frame) player.wait(support::Player::kFrame);
+    ASSERT_FALSE(panel->child("figure")) << "the opponents did not come again";
+    bool placeholder_faded = false;
+    std::optional<int> opacity_as_figure_came;
+    for (int frame = 0; frame < 240 && !opacity_as_figure_came; ++frame) {
+        if (panel->child("figure")) {
+            opacity_as_figure_came = panel->opacity();
+        } else if (placeholder->visible() && placeholder->opacity() > 0 && placeholder->opacity() < 255) {
+            EXPECT_NEAR(placeholder->scale(), 0.6, 1e-9);
+            placeholder_faded = true;
+        }
+        player.wait(support::Player::kFrame);
+    }
+    EXPECT_TRUE(placeholder_faded);
+    ASSERT_TRUE(opacity_as_figure_came) << "no figure came";
+    EXPECT_LT(*opacity_as_figure_came, 128);
+    EXPECT_FALSE(placeholder->visible());
+    player.wait(0.5);
+    EXPECT_EQ(panel->opacity(), 255);
 }
 
 TEST_F(Journey, ARefusedOpponentsListLeavesTheLadderUsable) {

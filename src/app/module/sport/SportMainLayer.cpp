@@ -61,7 +61,11 @@ constexpr double kPanelEntry = 273;
 /// The cards' figures are built a few frames apart.
 constexpr double kFigureGap = 0.1;
 constexpr double kCardGap = 0.02;
+/// A card's placeholder shrinks and fades out, and its figure fades in after it.
+constexpr double kPlaceholderScale = 0.6;
+constexpr double kFigureFade = 0.3;
 constexpr int kFillTag = 7;
+constexpr int kFadeTag = 8;
 constexpr double kRewardX = 52, kRewardColumn = 120, kRewardTop = 222, kRewardRow = 30;
 constexpr int kRewardColumns = 2;
 
@@ -232,10 +236,14 @@ void SportMainLayer::fillCard(int card, const LogicMsg_pb::NPCAndPlayerSimpleInf
     panel->removeChild("figure");
     const auto placeholder = panel->child("img_hero");
     if (!row) {
-        placeholder->hide();
+        placeholder->stop().hide();
+        panel->stop(kFadeTag);
+        panel->opacity(255);
         return helper::pop::message(fmt::format("mercenary csv not exists: {}", hero_id));  // not a resource
     }
-    placeholder->hide();
+    placeholder->stop();
+    placeholder->scale(kPlaceholderScale).pos(panel->size().center()).opacity(255).show();
+    placeholder->run(act::sequence({act::fadeOut(kFigureFade), act::hide()}));
     // A figure's files load in a later frame, so that the opponents' reply does not hold the screen up, and its
     // pictures are decoded in the frames before it is built, so that its first frame need only cut them.
     const std::string pic = row->pic();
@@ -244,14 +252,17 @@ void SportMainLayer::fillCard(int card, const LogicMsg_pb::NPCAndPlayerSimpleInf
         [panel, pic] {
             helper::armature::preload(pic, Owner(panel), [panel, pic] {
                 panel->removeChild("figure");
+                panel->child("img_hero")->stop().hide();
                 const auto figure = helper::armature::createHalf(pic);
                 figure->name("figure");
                 const auto height = figure->size().height;
                 figure->scale(height > panel->size().height ? panel->size().height / height : 1);
                 helper::layout::addChildCenter(panel, figure);
+                panel->stop(kFadeTag);
+                panel->opacity(0).run(act::fadeIn(kFigureFade), kFadeTag);
             });
         },
-        kFigureGap * card);
+        kFigureFade + kFigureGap * (card - 1));
 }
 
 void SportMainLayer::onCard(int card) {
