@@ -214,6 +214,19 @@ TEST_P(LadderPictures, ABoardsRowsGrowInAndAnEmptyBandLowersItsWords) {
     EXPECT_DOUBLE_EQ(name->pos().y, filled.y);
 }
 
+TEST_F(Journey, TheChoosersCardsBurnAFireAndALightBehindTheirIcons) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_trial").expectShown("SportChooseLayer").wait(1);
+    for (const std::string card : {"image_sport_bg", "image_pvp_bg"}) {
+        const auto icon = player.find<engine::Node>(card + "/img_icon");
+        for (const std::string effect : {"vs_choose_fire", "vs_choose_light"}) {
+            const auto burning = player.find<engine::Node>(card + "/" + effect);
+            EXPECT_LT(burning->zOrder(), icon->zOrder()) << card << " " << effect;
+            EXPECT_LT((burning->pos() - icon->pos()).length(), 1) << card << " " << effect;
+        }
+    }
+}
+
 TEST_F(Journey, AnOpponentsPlaceholderShrinksAndFadesOutBeforeHisFigureFadesIn) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_trial").tap("btn_sport");

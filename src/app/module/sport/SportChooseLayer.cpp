@@ -5,6 +5,7 @@
 #include "app/face/Layouts.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/LogicHelper.h"
+#include "app/helper/ui/ParticleHelper.h"
 #include "app/hints/guide/GuideManager.h"
 #include "engine/action/Actions.h"
 
@@ -48,6 +49,14 @@ SportChooseLayer::SportChooseLayer(SportChooseArgs) : PopupLayer({.opacity = kMa
     // Once the cards stand, their faces come up and the back button slides in.
     for (const auto* card : {"image_sport_bg", "image_pvp_bg"}) {
         const auto icon = root->child(fmt::format("{}/img_icon", card));
+        // A fire and a light burn behind each card's icon.
+        for (const auto* effect : {"particle/ui/vs_choose_fire", "particle/ui/vs_choose_light"}) {
+            if (const auto burning = helper::particle::create(effect)) {
+                burning->name(std::string(effect).substr(std::string_view("particle/ui/").size()));
+                burning->pos(icon->pos()).zOrder(icon->zOrder() - 1);
+                icon->parent()->addChild(burning);
+            }
+        }
         icon->opacity(0).scale(kIconStart);
         icon->run(act::sequence(
             {act::delay(kSlideSeconds), act::spawn({act::fadeIn(kFadeSeconds), act::scaleTo(kIconGrowSeconds, 1)})}));
