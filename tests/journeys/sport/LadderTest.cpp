@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "app/config/Lang.h"
+#include "app/helper/ui/MusicHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
 #include "engine/widget/CellView.h"
@@ -212,6 +213,14 @@ TEST_P(LadderPictures, ABoardsRowsGrowInAndAnEmptyBandLowersItsWords) {
 
     player.tap("btn1").wait(2);
     EXPECT_DOUBLE_EQ(name->pos().y, filled.y);
+}
+
+TEST_F(Journey, TheLadderPlaysTheCitysMusicWhateverPlayedBefore) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    helper::music::playMusic("bgm-start", true);
+    player.tap("img_trial").tap("btn_sport");
+    player.expectScene("SportScene").wait(1);
+    EXPECT_EQ(helper::music::state().last_music, "bgm-city");
 }
 
 TEST_F(Journey, TheChoosersCardsBurnAFireAndALightBehindTheirIcons) {

@@ -9,6 +9,10 @@ namespace korvane {
 class SportScene : public Layer {
 public:
     explicit SportScene(SportArgs args);
+
+protected:
+    /// The city's music, also back from a ladder battle.
+    void onEnter() override;
 };
 
 }  // namespace korvane
