@@ -4,6 +4,7 @@
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
 #include "app/helper/ui/PassCommon.h"
+#include "engine/layout/Layout.h"
 
 namespace korvane {
 namespace {
@@ -54,6 +55,9 @@ void StageNode::showIndicator() {
     const auto waving = helper::animation::createAnimationSpriteBase(
         {.name = flagName(), .frames = kFlagFrames, .duration = kWaveSeconds, .repeat = -1});
     waving->name("indicator").pos(flag->pos()).anchor(flag->anchor()).addTo(this, flag->zOrder());
+    // It stands where the flag stands, over what the flag was declared to lie over.
+    if (const auto* word = flag->findState<engine::DeliberateOverlap>())
+        waving->state<engine::DeliberateOverlap>() = *word;
     const auto light = helper::particle::create(fmt::format(
         "particle/ui/pass_indicate_{}{}", kind == PassKind::Emeng ? "emeng" : "story", isBoss() ? "_boss" : ""));
     const auto [width, height] = waving->size();
