@@ -166,11 +166,10 @@ TEST_P(FirstHour, TheCityShowsItsSignsControlsAndAdvice) {
 
 TEST_P(FirstHour, TheNightmareRewardsShowTheirCounts) {
     player.logIn("veteran").tap("img_pass").tap("btn_emeng").wait(1).tap("pass_1").wait(1);
-    for (const auto* list : {"listview_normal", "listview_good"}) {
-        const auto arrow = player.find(fmt::format("{}/list_arrow", list));
-        for (const auto& item : player.find<engine::ListView>(list)->items()) {
-            EXPECT_FALSE(overlap(arrow, item->child("label_num"))) << list;
-        }
+    for (const auto* kind : {"normal", "good"}) {
+        // Beside the list, clear of every reward and its count however far the list is dragged.
+        const auto arrow = player.find(fmt::format("bg_{}/list_arrow", kind));
+        EXPECT_FALSE(overlap(arrow, player.find(fmt::format("listview_{}", kind)))) << kind;
     }
     snapshot("first-hour-nightmare");
 }

@@ -131,8 +131,8 @@ void PassOne::showEmengRewards() {
 
     const auto panel = main_node->child("panel_emeng");
     panel->show();
-    fillRewards(panel->child<ListView>("listview_normal"), true);
-    fillRewards(panel->child<ListView>("listview_good"), false);
+    fillRewards(panel->child<ListView>("bg_normal/listview_normal"), true);
+    fillRewards(panel->child<ListView>("bg_good/listview_good"), false);
     panel->child("icon_normal")->visible(argu.score->first_pass_reward() == 1);
     panel->child("icon_good")->visible(argu.score->three_star_reward() == 1);
 }
@@ -141,7 +141,7 @@ void PassOne::fillRewards(Ref<ListView> list, bool first_kill) const {
     for (const auto& reward : helper::logic::getPassRewards(stageId(), {first_kill, kHiddenGroup})) {
         list->pushItem(rewardIcon(reward));
     }
-    helper::component::arrowListView(list);
+    helper::component::arrowBesideListView(list);
 }
 
 bool PassOne::checkEnergy() const {
