@@ -40,6 +40,8 @@ void addPopupSamples(ScreenSamples& samples) {
     samples.tapping("GunStrengthen", "remodel", {"btn_remodel"});
     samples.tapping("CarrierEnhance", "feedback", {"img_feedback"}, "CommProperty");
     samples.state(tapped("EquipScene", "slot", entering("EquipScene"), {"equip_head_bg"}, "EquipAll"));
+    samples.state(tapped("EquipScene", "refined", entering("EquipScene"),
+                         {"equip_head_bg", "equip_up", "panel_jin/panel_buttom/Button"}, "EquipPop"));
     samples.state(tapped("EquipScene", "compose", entering("EquipScene"), {"equip_body_bg", "equip_wash", "list/#0"},
                          "EquipCompise"));
     samples.state(tapped("EquipScene", "choice", entering("EquipScene"),
@@ -65,6 +67,7 @@ void addPopupSamples(ScreenSamples& samples) {
     samples.state(
         tapped("MailLayer", "claimed", opening("MailLayer"), {"list_mail/#0", "MailContent/btn_receive"}, "ItemPop"));
     samples.tapping("AccGet", "buy", {"AccGet/list_top/#0"}, "EquipOnce");
+    samples.tapping("AccGet", "stage", {"AccGet/list_pass/#0"}, "PassOne");
     // A campaign battle begun from its stage's pop-up, and the player fallen in it.
     samples.tapping("PassSelect", "battle", {"PassSelect/btn_challenge"});
     samples.tapping("PassSelect", "fallen", {"PassSelect/btn_challenge", "panel_orders/btn_die"}, "relive_node");
