@@ -3,6 +3,7 @@
 #include "app/global/WeaponManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "bench/screens/Samples.h"
+#include "tests/support/journey/Game.h"
 
 namespace bench {
 namespace {
@@ -27,6 +28,15 @@ void addGunSamples(ScreenSamples& samples) {
     });
     samples.popup<GunStrengthenArgs>([] { return GunStrengthenArgs{.id = firstGun(), .tab = GunTab::Upstar}; });
     samples.popup<GunGroupArgs>([] { return GunGroupArgs{.id = csvAll<GunGroupRow>().front()->gun_ids().front()}; });
+    // A finger held on a gun of the set shows its card, with the sets that it belongs to.
+    samples.state({.screen = GunGroupArgs::kScreen,
+                   .name = "gun",
+                   .play =
+                       [open = samples.find(GunGroupArgs::kScreen)->open](support::Game& game) {
+                           open();
+                           game.player.wait(2).press("img_1").wait(1).expectShown("gun_tip");
+                       },
+                   .part = "gun_tip"});
     samples.popup<UpStarArgs>([] { return UpStarArgs{.id = (*state::hero().getHeroList().begin())->id()}; });
 }
 
