@@ -1,7 +1,12 @@
 #include <tuple>
 
+#include "app/csv/CSVTables.h"
+#include "app/csv/rows/EquipRow.h"
 #include "app/face/Router.h"
 #include "bench/screens/Samples.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/rules/Economy.h"
+#include "sandbox/rules/Roles.h"
 
 namespace bench {
 
@@ -13,6 +18,19 @@ std::function<void()> entering(std::string scene) {
 
 std::function<void()> opening(std::string popup) {
     return [popup = std::move(popup)] { korvane::Router::openPopup(popup); };
+}
+
+/// A purple piece, whose quality may be raised, on the first hero's head.
+void purpleHead(sandbox::Sandbox& server) {
+    constexpr int kPurple = 7021;
+    server.edit(sandbox::kVeteran, [](sandbox::Role& role) {
+        if (role.heroes().empty()) return;
+        for (auto& piece : *role.heroes()[0].mutable_equip_list()->mutable_list()) {
+            if (korvane::csv<korvane::EquipRow>(piece.item_id())->equip_pos() != 1) continue;
+            piece.set_item_id(kPurple);
+            sandbox::describePiece(piece);
+        }
+    });
 }
 
 }  // namespace
@@ -42,6 +60,10 @@ void addPopupSamples(ScreenSamples& samples) {
     samples.state(tapped("EquipScene", "slot", entering("EquipScene"), {"equip_head_bg"}, "EquipAll"));
     samples.state(tapped("EquipScene", "refined", entering("EquipScene"),
                          {"equip_head_bg", "equip_up", "panel_jin/panel_buttom/Button"}, "EquipPop"));
+    auto quality = tapped("EquipScene", "quality", entering("EquipScene"), {"equip_head_bg", "equip_wash", "equip_jin"},
+                          "EquipMain");
+    quality.prepare = purpleHead;
+    samples.state(std::move(quality));
     samples.state(tapped("EquipScene", "compose", entering("EquipScene"), {"equip_body_bg", "equip_wash", "list/#0"},
                          "EquipCompise"));
     samples.state(tapped("EquipScene", "choice", entering("EquipScene"),

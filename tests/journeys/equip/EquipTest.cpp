@@ -221,6 +221,9 @@ TEST_P(EquipPictures, APurplePieceRisesAndTheQualityUpClosedByItsMaskLeavesTheSh
     player.expectScene("EquipScene").wait(2);
     openSlot("equip_head_bg");
     player.tap("equip_wash").wait(1).tap("equip_jin").expectShown("EquipMain").expectGone("EquipAll").wait(1);
+    // The attributes run past their well: the arrow that says so bobs in a strip below the rows, not over the last.
+    EXPECT_TRUE(player.sees("EquipMain/list_arrow"));
+    EXPECT_FALSE(player.sees("EquipMain/down_arrow"));
     snapshot("equip-quality-up");
     // The purple piece stands in the glow of its quality.
     EXPECT_EQ(player.find<Image>("EquipMain/panel_left/light")->picture().name, "icon/state/light_4.png");

@@ -36,7 +36,8 @@ constexpr int kHexFrom = 10;
 constexpr Size kDetailWithSuit{393, 500};
 /// A member's name bubble is as wide as this, and as high as its name.
 constexpr double kNameBubbleWidth = 200;
-constexpr Color kUnreached{80, 80, 80};
+/// A bonus not yet reached is grey, but light enough to read on the panel's dark ground.
+constexpr Color kUnreached{140, 140, 140};
 constexpr double kMemberX = 55;
 constexpr double kMemberStep = 85;
 constexpr double kMemberY = 39;

@@ -95,6 +95,8 @@ void EquipMain::initEquipUp() {
 
     const auto place = bg->child("list_bg/list_place");
     const auto list = make<PropertyView>(place->size());
+    // The attributes run past the well, and the arrow that says so would lie over the last row shown.
+    list->arrow_below = true;
     list->pos(place->box().origin());
     place->parent()->addChild(list);
     list->pushText(LANG("BASE_ATTRS"), {.marker = true});
