@@ -94,6 +94,9 @@ void addPopupSamples(ScreenSamples& samples) {
     samples.tapping("PassSelect", "battle", {"PassSelect/btn_challenge"});
     samples.tapping("PassSelect", "fallen", {"PassSelect/btn_challenge", "panel_orders/btn_die"}, "relive_node");
     samples.state(tapped("WorldBossScene", "quiz", entering("WorldBossScene"), {"btn_quiz"}, "damage_quiz"));
+    // The workshop filled at a tap and split, and what the split gave.
+    samples.state(tapped("MeltShopScene", "split", entering("MeltShopScene"),
+                         {"bt_buttom_right_2", "bt_buttom_right2", "MeltResult/btn_1"}, "BagFen"));
     samples.state(tapped("GiftScene", "help", entering("GiftScene"), {"btn_question"}));
     samples.state(
         tapped("GiftScene", "choice", entering("GiftScene"), {"list_view1/#0/img_bg/button"}, "GiftSelectLayer"));
