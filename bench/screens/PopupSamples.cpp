@@ -2,6 +2,7 @@
 
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
+#include "app/csv/rows/PotentialNodeRow.h"
 #include "app/face/Router.h"
 #include "bench/screens/Samples.h"
 #include "sandbox/Sandbox.h"
@@ -33,6 +34,21 @@ void purpleHead(sandbox::Sandbox& server) {
     });
 }
 
+/// Every hero's first layer has its normal nodes but the first at their highest level, the first left to raise.
+void fullPotentialNodes(sandbox::Sandbox& server) {
+    server.edit(sandbox::kVeteran, [](sandbox::Role& role) {
+        for (auto& hero : role.heroes()) {
+            if (hero.potentials().list_size() == 0) continue;
+            auto& layer = *hero.mutable_potentials()->mutable_list(0);
+            auto& nodes = *layer.mutable_nodes()->mutable_list();
+            for (int i = 1; i + 1 < nodes.size(); ++i) {
+                if (const auto row = korvane::csv<korvane::PotentialNodeRow>(layer.potential_id(), nodes[i].node()))
+                    nodes[i].set_level(row->max_up());
+            }
+        }
+    });
+}
+
 }  // namespace
 
 /// The pop-ups that a screen's own buttons open over it, and the tabs that they choose.
@@ -53,6 +69,9 @@ void addPopupSamples(ScreenSamples& samples) {
     samples.state(tapped("WorldBossScene", "ranking", entering("WorldBossScene"), {"btn_rank"}, "DamageRank"));
     samples.state(tapped("WorldBossScene", "rewards", entering("WorldBossScene"), {"btn_reward"}, "RankRewardLayer"));
     samples.state(tapped("PotentialScene", "node", entering("PotentialScene"), {"node1"}, "PotentialNode"));
+    auto full = tapped("PotentialScene", "full", entering("PotentialScene"), {"node2"}, "PotentialNodeOpen");
+    full.prepare = fullPotentialNodes;
+    samples.state(std::move(full));
     samples.tapping("GunStrengthen", "rules", {"img_question"}, "GunUpstarDetail");
     samples.tapping("GunStrengthen", "enhance", {"btn_enhance"});
     samples.tapping("GunStrengthen", "remodel", {"btn_remodel"});
