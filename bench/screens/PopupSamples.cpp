@@ -8,6 +8,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Economy.h"
 #include "sandbox/rules/Roles.h"
+#include "tests/support/journey/Game.h"
 
 namespace bench {
 
@@ -72,6 +73,33 @@ void addPopupSamples(ScreenSamples& samples) {
     auto full = tapped("PotentialScene", "full", entering("PotentialScene"), {"node2"}, "PotentialNodeOpen");
     full.prepare = fullPotentialNodes;
     samples.state(std::move(full));
+    // The first node held up to full, the super node offers the layer's break; broken, the board opens the next
+    // layer, and the broken super node shows what it gave.
+    const auto potential = [&samples](std::string name, std::function<void(support::Game&)> play, std::string part) {
+        samples.state({.screen = "PotentialScene",
+                       .name = std::move(name),
+                       .play =
+                           [play = std::move(play), part](support::Game& game) {
+                               korvane::Router::enterScene("PotentialScene");
+                               game.player.wait(2.5);
+                               play(game);
+                               game.player.expectShown(part);
+                           },
+                       .part = part});
+    };
+    potential(
+        "super",
+        [](support::Game& game) {
+            game.player.tap("node1").wait(0.5).hold("btn_up", 3).tap("PotentialNode/img_bg/btn_close").wait(0.5);
+            game.player.tap("node3").wait(1);
+        },
+        "PotentialSuper");
+    potential(
+        "break",
+        [](support::Game& game) { game.player.tap("node3").wait(0.5).tap("PotentialSuper/img_bg/btn_up").wait(3); },
+        "PotentialBreak");
+    potential(
+        "broken", [](support::Game& game) { game.player.tap("pageview/page1/node3").wait(1); }, "PotentialSuperOpen");
     samples.tapping("GunStrengthen", "rules", {"img_question"}, "GunUpstarDetail");
     samples.tapping("GunStrengthen", "enhance", {"btn_enhance"});
     samples.tapping("GunStrengthen", "remodel", {"btn_remodel"});
