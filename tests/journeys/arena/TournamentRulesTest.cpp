@@ -40,7 +40,9 @@ LogicMsg_pb::TourPlayerInfoList listOf(int count) {
     return list;
 }
 
-struct TournamentRules : Journey {};
+struct TournamentRules : Journey {
+    TournamentRules() : Journey({.check_layouts = true}) {}
+};
 
 TEST_F(TournamentRules, SeatsGroupByFourAndEntriesPairByTwo) {
     const auto groups = tournament::groupSeats(listOf(10));
@@ -97,6 +99,8 @@ TEST_F(TournamentRules, AStakeIsCheckedAsAWhole) {
 
 class TournamentScreen : public Journey {
 protected:
+    TournamentScreen() : Journey({.check_layouts = true}) {}
+
     int evening() {
         int start = 0;
         sandbox.edit(kVeteran, [&](Role& role) {
