@@ -103,7 +103,9 @@ protected:
     std::vector<std::string> asked;
 };
 
-using Battles = InBattle<Journey>;
+struct Battles : InBattle<Journey> {
+    Battles() : InBattle({.check_layouts = true}) {}
+};
 
 struct BattlePictures : InBattle<BilingualJourney> {
     BattlePictures() : InBattle({.settings = {"game.CAN_BUY_RELIVE=true"}}) {}
@@ -114,7 +116,8 @@ struct PhoneBattles : InBattle<Journey> {
     PhoneBattles()
         : InBattle({.platform = Platform::Android,
                     .settings = {"game.CAN_BUY_RELIVE=true"},
-                    .files = {{"sdk_flag/sdk.txt", FacebookAndroidAdapter::kEdition}}}) {}
+                    .files = {{"sdk_flag/sdk.txt", FacebookAndroidAdapter::kEdition}},
+                    .check_layouts = true}) {}
 
     void openOffer() {
         enter();
