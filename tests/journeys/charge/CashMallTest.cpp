@@ -107,7 +107,7 @@ TEST_P(CashMallPictures, APackIsBoughtUntilNoneIsLeftAndAServiceRunsForTheDaysPa
 }
 
 struct PaymentOffJourney : Journey {
-    PaymentOffJourney() : Journey({.settings = {"game.CAN_PAY=false"}}) {}
+    PaymentOffJourney() : Journey({.settings = {"game.CAN_PAY=false"}, .check_layouts = true}) {}
 };
 
 TEST_F(PaymentOffJourney, WithoutTheServiceSwitchOnlyPacksShowAndNoPaymentIsOrderedWhilePaymentIsOff) {
@@ -127,7 +127,8 @@ struct OverseasMall : Journey {
     OverseasMall()
         : Journey({.platform = Platform::Android,
                    .settings = {"game.CALVINE_SUBSCRIBE_OPEN=true"},
-                   .files = {{"sdk_flag/sdk.txt", OverseasAdapter::kEdition}}}) {
+                   .files = {{"sdk_flag/sdk.txt", OverseasAdapter::kEdition}},
+                   .check_layouts = true}) {
         host().onCall("AppActivity.login", [this](const HostCall&) {
             host().answerText("initCalVine", R"({"code": 0, "uin": "veteran"})", 1);
         });

@@ -239,6 +239,7 @@ protected:
         : BilingualJourney([] {
               support::GameOptions options;
               options.platform = Platform::Android;
+              options.check_layouts = true;
               return options;
           }()) {}
 };
