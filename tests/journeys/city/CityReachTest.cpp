@@ -52,6 +52,8 @@ std::string hintOf(Module gate) {
 
 class CityReach : public Journey {
 protected:
+    CityReach() : Journey({.check_layouts = true}) {}
+
     void enter(std::string_view account) {
         config().game.IS_SKIP_GUIDE = true;
         sandbox.edit(std::string(account), [](Role& role) { role.flags().set_last_black_shop(role.world.now()); });

@@ -34,6 +34,8 @@ struct Opening {
 
 class Openers : public Journey {
 protected:
+    Openers() : Journey({.check_layouts = true}) {}
+
     void enterCity() {
         sandbox.edit(kVeteran, [this](Role& role) {
             role.player().set_league_id(1);
