@@ -74,7 +74,10 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, EquipPictures, support::kBothLanguages, support::languageName);
 
-class EquipJourney : public Journey {};
+class EquipJourney : public Journey {
+protected:
+    EquipJourney() : Journey({.check_layouts = true}) {}
+};
 
 TEST_P(EquipPictures, ASlotIsEnhancedRefinedComparedChangedAndTakenOff) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
@@ -325,7 +328,10 @@ const SlotBadgeCase kSlotBadgeCases[] = {
     {"PurpleWornGoldenInTheBagSlotBelowThePlayer", kPurplePiece, true, false, true},
     {"GoldenWornNothingInTheBagSlotAtThePlayersLevel", kGoldenPiece, false, true, false},
 };
-class SlotBadges : public Journey, public testing::WithParamInterface<SlotBadgeCase> {};
+class SlotBadges : public Journey, public testing::WithParamInterface<SlotBadgeCase> {
+protected:
+    SlotBadges() : Journey({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, SlotBadges, testing::ValuesIn(kSlotBadgeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -404,7 +410,10 @@ TEST_P(EquipPictures, AGunsStarUpEndsTheEnhancingStepOfAGunEnhancedFarEnough) {
 }
 
 }  // namespace
-class EquipRows : public Journey, public testing::WithParamInterface<const char*> {};
+class EquipRows : public Journey, public testing::WithParamInterface<const char*> {
+protected:
+    EquipRows() : Journey({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, EquipRows, testing::Values("left", "right"),
                          [](const auto& info) { return std::string(info.param); });
 
