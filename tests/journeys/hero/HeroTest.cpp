@@ -111,7 +111,7 @@ protected:
 
 using HeroJourney = HeroFixture<Journey>;
 struct NarrowHeroJourney : HeroFixture<Journey> {
-    NarrowHeroJourney() : HeroFixture({.size = {960, 640}}) {}
+    NarrowHeroJourney() : HeroFixture({.size = {960, 640}, .check_layouts = true}) {}
 };
 using HeroPictures = HeroFixture<BilingualJourney>;
 INSTANTIATE_TEST_SUITE_P(, HeroPictures, support::kBothLanguages, support::languageName);
@@ -494,7 +494,10 @@ struct FeedingEdition {
     engine::Bar::From bar;
 };
 
-class FeedingBlocks : public Journey, public testing::WithParamInterface<FeedingEdition> {};
+class FeedingBlocks : public Journey, public testing::WithParamInterface<FeedingEdition> {
+protected:
+    FeedingBlocks() : Journey({.check_layouts = true}) {}
+};
 
 INSTANTIATE_TEST_SUITE_P(, FeedingBlocks,
                          testing::Values(FeedingEdition{"left", engine::Bar::From::Left},
