@@ -111,7 +111,9 @@ TEST_P(HonorPictures, AWaitIsCancelledEvenPastItsDisplayAndABattleRaisesTheGrade
     player.tap("HonorBattleWeek/btn_back").expectGone("HonorBattleWeek");
 }
 
-struct HonorQueueJourney : Journey {};
+struct HonorQueueJourney : Journey {
+    HonorQueueJourney() : Journey({.check_layouts = true}) {}
+};
 
 // The hub, its ranking and its grades' pop-up take any grade that the server names: the ranking's row shows no grade's
 // name where no row has it, and the pop-up the highest grade of the table.
