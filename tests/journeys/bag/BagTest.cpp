@@ -50,6 +50,7 @@ constexpr int kTowerFloor = 1;
 template <class Base>
 class BagFixture : public Base {
 protected:
+    explicit BagFixture(support::GameOptions options = {}) : Base(std::move(options)) {}
     using Base::player;
     using Base::sandbox;
 
@@ -107,7 +108,9 @@ protected:
 };
 
 using BagPictures = BagFixture<BilingualJourney>;
-using BagJourney = BagFixture<Journey>;
+struct BagJourney : BagFixture<Journey> {
+    BagJourney() : BagFixture({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, BagPictures, support::kBothLanguages, support::languageName);
 
 TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
