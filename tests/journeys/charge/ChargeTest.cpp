@@ -44,7 +44,7 @@ protected:
     using Base::player;
     using Base::sandbox;
 
-    ChargeFixture() : Base(onPhone()) {}
+    explicit ChargeFixture(support::GameOptions options = onPhone()) : Base(std::move(options)) {}
 
     std::int64_t diamonds() { return sandbox.amountOwned(kVeteran, REWARD_TYPE_POINT); }
     std::size_t confirmations() const { return sandbox.webRequests(kConfirm).size(); }
@@ -61,7 +61,14 @@ protected:
 };
 
 using ChargePictures = ChargeFixture<BilingualJourney>;
-using ChargeJourney = ChargeFixture<Journey>;
+struct ChargeJourney : ChargeFixture<Journey> {
+    ChargeJourney()
+        : ChargeFixture([] {
+              auto options = onPhone();
+              options.check_layouts = true;
+              return options;
+          }()) {}
+};
 INSTANTIATE_TEST_SUITE_P(, ChargePictures, support::kBothLanguages, support::languageName);
 
 TEST_P(ChargePictures, TheVipPageSellsItsGiftAndAProductRaisesDiamondsAndVipOnce) {
