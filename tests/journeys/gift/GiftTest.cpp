@@ -31,6 +31,7 @@ constexpr auto kOwnRow = "_giftlayer.csb_/gift_template";
 template <class Base>
 class GiftFixture : public Base {
 protected:
+    explicit GiftFixture(support::GameOptions options = {}) : Base(std::move(options)) {}
     using Base::player;
     using Base::sandbox;
 
@@ -66,7 +67,9 @@ protected:
 };
 
 using GiftPictures = GiftFixture<BilingualJourney>;
-using GiftJourney = GiftFixture<Journey>;
+struct GiftJourney : GiftFixture<Journey> {
+    GiftJourney() : GiftFixture({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, GiftPictures, support::kBothLanguages, support::languageName);
 
 TEST_P(GiftPictures, AFriendGetsThreeGiftsThenTheButtonsGreyAndBothRankingsShowTheirBands) {
