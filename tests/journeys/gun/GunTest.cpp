@@ -46,6 +46,7 @@ constexpr int kSegmentedStar = 2;
 template <class Base>
 class GunFixture : public Base {
 protected:
+    explicit GunFixture(support::GameOptions options = {}) : Base(std::move(options)) {}
     using Base::player;
     using Base::sandbox;
 
@@ -112,7 +113,9 @@ protected:
 };
 
 using GunPictures = GunFixture<BilingualJourney>;
-using GunJourney = GunFixture<Journey>;
+struct GunJourney : GunFixture<Journey> {
+    GunJourney() : GunFixture({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, GunPictures, support::kBothLanguages, support::languageName);
 
 TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
