@@ -109,7 +109,9 @@ protected:
     std::string me;
 };
 
-using HeroJourney = HeroFixture<Journey>;
+struct HeroJourney : HeroFixture<Journey> {
+    HeroJourney() : HeroFixture({.check_layouts = true}) {}
+};
 struct NarrowHeroJourney : HeroFixture<Journey> {
     NarrowHeroJourney() : HeroFixture({.size = {960, 640}, .check_layouts = true}) {}
 };
