@@ -5,6 +5,7 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Panel.h"
@@ -99,6 +100,8 @@ public:
         const auto arrow = add<Sprite>("#ui/public/press_pop_arrow.png");
         arrow->name("arrow").pos(placed.arrow_pos).rotation(placed.arrow_rotation);
         arrow->flipX(placed.box_anchor.x > 0).flipY(placed.box_anchor.y > 0);
+        box->state<engine::DeliberateOverlap>() = {
+            .over = "arrow", .reason = "the arrow's foot tucks under the box's edge, its tip at the finger"};
         addChild(box->anchor(placed.box_anchor).pos(placed.box_pos));
     }
 

@@ -17,6 +17,7 @@
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "engine/layout/Layout.h"
 
 namespace korvane {
 namespace {
@@ -75,7 +76,12 @@ void GetResourcseWays::addWay(const FunctionGuideRow& way) {
     const auto icon = card->child<Image>("img_icon");
     icon->texture(way->item_id() > 0 ? helper::logic::getItemPath(item) : way->icon());
     card->child<Text>("txt_name")->setRich(way->item_id() > 0 ? item->name() : way->name());
-    if (way->is_main() > 0) helper::layout::addChildCenter(icon, helper::component::createItemSelect());
+    if (way->is_main() > 0) {
+        const auto mark = helper::component::createItemSelect();
+        mark->state<engine::DeliberateOverlap>() = {.over = "img_frame",
+                                                    .reason = "the main way's pulsing ring stands on its icon's frame"};
+        helper::layout::addChildCenter(icon, mark);
+    }
 }
 
 void GetResourcseWays::addPointBuy(const std::vector<cells::Reward>& missing, Answer<void()> callback) {
