@@ -115,7 +115,9 @@ struct HeroJourney : HeroFixture<Journey> {
 struct NarrowHeroJourney : HeroFixture<Journey> {
     NarrowHeroJourney() : HeroFixture({.size = {960, 640}, .check_layouts = true}) {}
 };
-using HeroPictures = HeroFixture<BilingualJourney>;
+struct HeroPictures : HeroFixture<BilingualJourney> {
+    HeroPictures() : HeroFixture({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, HeroPictures, support::kBothLanguages, support::languageName);
 
 TEST_P(HeroPictures, TheRosterRaisesSkillsFeedsExperienceShowsAttributesAndRaisesTheTitle) {

@@ -37,7 +37,7 @@ std::string repeated(std::string tag) {
 std::string nameLine(const ItemRow& item) {
     const auto name = logic::inQualityColor(item->quality(), item->name());
     // The desktop adds the id for those who edit the tables, marked so that nobody takes it for a count.
-    return config().platform == Platform::Desktop ? fmt::format("{} <gr>#{}", name, item->item_id()) : name;
+    return config().platform == Platform::Desktop ? fmt::format("{} <gb>#{}", name, item->item_id()) : name;
 }
 
 std::string attributeLines(const EquipRow& equip) {
