@@ -66,7 +66,9 @@ protected:
     }
 };
 
-using GiftPictures = GiftFixture<BilingualJourney>;
+struct GiftPictures : GiftFixture<BilingualJourney> {
+    GiftPictures() : GiftFixture({.check_layouts = true}) {}
+};
 struct GiftJourney : GiftFixture<Journey> {
     GiftJourney() : GiftFixture({.check_layouts = true}) {}
 };
@@ -125,11 +127,11 @@ TEST_P(GiftPictures, AFriendGetsThreeGiftsThenTheButtonsGreyAndBothRankingsShowT
     EXPECT_EQ(player.template find<ListView>("list_view2/#0/zan_panel")->itemCount(), 3);
     this->snapshot("gift-ranking-sent");
 
-    // Nobody gave the veteran anything: his own row has no rank and no rewards.
+    // Nobody gave the veteran anything: his own row has no rank and no strip of rewards.
     player.tap("btn3").wait(1).expectShown(kOwnRow).expectShown(ownRow("rankCount"));
     player.expectGone(ownRow("rank"));
     EXPECT_FALSE(player.sees("list_view2"));
-    EXPECT_EQ(player.template find<ListView>(ownRow("zan_panel"))->itemCount(), 0);
+    EXPECT_FALSE(player.template find<Node>("_giftlayer.csb_")->child("gift_template")->child("zan_panel")->visible());
     EXPECT_GT(ranking("list_view3")->records().size(), 3u);
     this->snapshot("gift-ranking-received");
 

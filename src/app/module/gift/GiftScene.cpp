@@ -162,7 +162,10 @@ void GiftScene::fillRankRow(Widget& row, const LogicMsg_pb::TopTenSingleRcd& ent
 
     const auto rewards = row.child<ListView>("zan_panel");
     rewards->removeAllItems();
-    for (const auto& reward : giftBandRewards(tab == TOPTENTYPE_GIFTSEND ? kRewardsSent : kRewardsReceived, rank)) {
+    // A rank outside every band earns nothing, and its row shows no strip for it.
+    const auto band = giftBandRewards(tab == TOPTENTYPE_GIFTSEND ? kRewardsSent : kRewardsReceived, rank);
+    rewards->visible(!band.empty());
+    for (const auto& reward : band) {
         const auto item = helper::component::createItemIcon(reward.item_id, {.count = reward.count, .tip = true});
         const auto cell = make<Widget>();
         cell->size(item->size() * kRewardScale);
