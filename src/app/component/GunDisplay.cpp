@@ -123,7 +123,7 @@ void fillGrowth(Block block, const GunRow& row, const GunRow& top, int segment) 
 }  // namespace
 
 std::optional<GunSummary> extractGuninfoFromServer(std::int64_t id_gun) {
-    const auto gun = state::weapon().gun_list.find(id_gun);
+    const auto gun = state::weapon().guns().find(id_gun);
     if (!gun) return std::nullopt;
     const auto row = csv<GunRow>(gun->gun_id(), gun->star());
     return GunSummary{gun->id(),      gun->gun_id(), gun->star(),

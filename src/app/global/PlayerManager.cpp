@@ -68,7 +68,7 @@ bool PlayerManager::canShare(ShareType type) const {
         case ShareType::GET_CARRIER_BF: return has_carrier(ShareCarrier::BAIFU);
         case ShareType::GET_CARRIER_PL: return has_carrier(ShareCarrier::PL);
         case ShareType::GET_GUN: return hasSharedGun();
-        case ShareType::GUN5: return hasTopStar(state.weapon().gun_list);
+        case ShareType::GUN5: return hasTopStar(state.weapon().guns());
         case ShareType::CARRIER5: return hasTopStar(state.carrier().carrier_list);
         case ShareType::STORY12: return state.pass().initScores(PassKind::Story).chapters.size() > 12;
         case ShareType::TOWER10: return flag_tower_history_max() >= 10;
@@ -78,7 +78,7 @@ bool PlayerManager::canShare(ShareType type) const {
 }
 
 bool PlayerManager::hasSharedGun() const {
-    return std::ranges::any_of(state.weapon().gun_list, [](const auto& gun) {
+    return std::ranges::any_of(state.weapon().guns(), [](const auto& gun) {
         const auto row = csv<GunRow>(gun->gun_id(), gun->star());
         return row && std::ranges::count(ShareGuns, row->gun_group_type()) > 0;
     });

@@ -56,6 +56,7 @@ void WeaponManager::setData(const LogicMsg_pb::GunInfoList& list, bool other) {
     if (other) return other_gun_list.replace(knownOnly(list));
     gun_list.replace(knownOnly(list));
     updateCache();
+    changed.emit();
 }
 
 void WeaponManager::updateData(const Gun& gun) {
@@ -70,6 +71,7 @@ void WeaponManager::changeGunList(const LogicMsg_pb::GunInfoList& list) {
         if (known(gun)) gun_list.put(gun);
     }
     updateCache();
+    changed.emit();
 }
 
 void WeaponManager::updateCache() {

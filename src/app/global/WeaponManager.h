@@ -46,16 +46,23 @@ public:
     using Gun = LogicMsg_pb::GunInfo;
     using GunList = RecordList<Gun, &Gun::id>;
 
-    /// Raised after a push has been merged into the player's guns.
+    /// Raised after every write to the player's guns: a login's list, a push, a reply.
     Changed changed;
+
+    /// Every write below raises `changed` itself, so the pushes' table raises it no second time.
+    static constexpr bool kAnnouncesItself = true;
 
     explicit WeaponManager(GlobalObj& state) : state(state) {}
 
+    /// Takes a whole list; the player's own says so, another player's is read by the screen that asked for it.
     void setData(const LogicMsg_pb::GunInfoList& list, bool other = false);
     /// Overwrites a gun that is held, and says so.
     void updateData(const Gun& gun);
-    /// Applies a push: known guns are overwritten and new ones appended.
+    /// Applies a push: known guns are overwritten and new ones appended, and says so.
     void changeGunList(const LogicMsg_pb::GunInfoList& list);
+
+    /// The player's guns, or with `other` those of the player being viewed.
+    const GunList& guns(bool other = false) const { return other ? other_gun_list : gun_list; }
 
     /// By `id` or by `gun_id`.
     Record<Gun> getGun(std::int64_t key, bool other = false) const;
@@ -71,17 +78,15 @@ public:
     /// Whether every gun of a set is owned.
     bool isGunIdGroup(const std::vector<GunGroupRow>& group, bool other = false) const;
 
-    GunList gun_list;
-    GunList other_gun_list;
-
 private:
     using Entries = std::vector<Written<GunEntry>>;
 
-    const GunList& guns(bool other) const { return other ? other_gun_list : gun_list; }
     Entries tableGuns() const;
     void updateCache();
 
     GlobalObj& state;
+    GunList gun_list;
+    GunList other_gun_list;
     Entries gun_entries;
     Written<AllGuns> all_gun_list;
 };

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "app/global/CarrierManager.h"
@@ -275,6 +276,27 @@ TEST_F(GunState, AGunThatTheTablesDoNotKnowIsLeftOut) {
     EXPECT_FALSE(guns.getGun(4));
     EXPECT_EQ(guns.getGun(5)->star(), 2);
     EXPECT_EQ(guns.getGun(3)->star(), 2);
+}
+
+// Every write to the player's guns says so once, whichever road it comes by; another player's list is no news.
+TEST_F(GunState, EachWriteToThePlayersGunsSaysSoOnce) {
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        int told;
+    } cases[] = {
+        {"a login's list", [&] { guns.setData(msg("list { id: 1 gun_id: 5001 star: 2 }")); }, 1},
+        {"a push", [&] { guns.changeGunList(msg("list { id: 4 gun_id: 5000 star: 1 }")); }, 1},
+        {"a reply", [&] { guns.updateData(msg("id: 1 gun_id: 5001 star: 2")); }, 1},
+        {"another player's list", [&] { guns.setData(msg("list { id: 9 gun_id: 5003 star: 1 }"), true); }, 0},
+    };
+    for (const auto& c : cases) {
+        int told = 0;
+        const Object listener;
+        guns.changed.connect(&listener, [&] { ++told; });
+        c.write();
+        EXPECT_EQ(told, c.told) << c.what;
+    }
 }
 
 TEST_F(GunState, KnowsWhatAHeroCarriesAndIsGoodWith) {

@@ -29,7 +29,7 @@ TEST_F(SessionTest, TheInitialRequestsFillTheManagersAndThenTheListenerStarts) {
     EXPECT_EQ(state::comm().server_time, clock.wallSeconds() + 5000);
     sandbox.edit("veteran", [](sandbox::Role& role) {
         EXPECT_EQ(state::hero().hero_list.size(), role.heroes().size());
-        EXPECT_EQ(state::weapon().gun_list.size(), role.guns().size());
+        EXPECT_EQ(state::weapon().guns().size(), role.guns().size());
         EXPECT_EQ(state::pass().battle_score_list.size(), role.stages().size());
         EXPECT_EQ(state::player().flag_energy(), role.flags().energy());
         for (const auto& stack : role.items()) {
@@ -45,7 +45,7 @@ TEST_F(SessionTest, ARefusedInitialRequestLeavesItsManagerEmptyAndTheChainGoesOn
     logIn();
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(state::hero().hero_list.empty());
-    EXPECT_FALSE(state::weapon().gun_list.empty());
+    EXPECT_FALSE(state::weapon().guns().empty());
 }
 
 TEST_F(SessionTest, APushNeitherAdvancesTheChainNorWipesTheOtherFlags) {

@@ -256,6 +256,24 @@ TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
     EXPECT_EQ(picked, state::weapon().getGun(mains.front()->gun_id)->id());
 }
 
+// The list follows the player's guns: a gun that grows stronger while it stands open moves to the front.
+TEST_P(GunPictures, TheGunListRedrawsWhenAGunChanges) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    Router::enterScene(GunListArgs{});
+    player.expectScene("GunScene").wait(1.5);
+    const auto cells = player.find<GunScene::Cells>("page_main/listview");
+    ASSERT_GE(cells->records().size(), 2u);
+    const int strongest = cells->records().front().power;
+    auto grown = *state::weapon().getGun(cells->records().back().gun_id);
+    grown.set_power(strongest + 1000);
+    LogicMsg_pb::GunInfoList pushed;
+    *pushed.add_list() = grown;
+    state::weapon().changeGunList(pushed);
+    player.wait(0.5);
+    EXPECT_EQ(cells->records().front().gun_id, grown.gun_id());
+    EXPECT_EQ(cells->records().front().power, grown.power());
+}
+
 TEST_F(GunJourney, EachGunsPictureAndStarsFadeInAfterThoseBeforeIt) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     Router::openPopup(GunListArgs{});
@@ -285,7 +303,7 @@ TEST_F(GunJourney, MeltingListsOnlyEnhancedGunsAndBackPicksNothing) {
 
 TEST_F(GunJourney, AHandsGunOpensStraightOnItsDetailAndBackClosesTheWholeList) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    const auto gun = *state::weapon().gun_list.begin();
+    const auto gun = *state::weapon().guns().begin();
     int back_with = 0;
     Router::openPopup(
         GunListArgs{.is_main = csv<GunRow>(gun->gun_id(), gun->star())->is_main() == 1,

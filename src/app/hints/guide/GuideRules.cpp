@@ -185,7 +185,7 @@ bool canWearAccessory(int (Hero::*worn)() const, int slot) {
 
 template <class Predicate>
 bool ownsGun(Predicate matches) {
-    return any_of(state::weapon().gun_list, [&](const auto& gun) {
+    return any_of(state::weapon().guns(), [&](const auto& gun) {
         const auto row = csv<GunRow>(gun->gun_id(), gun->star());
         return row && matches(row);
     });

@@ -49,6 +49,11 @@ constexpr Vec2 kBadgeOffset{-10, -10};
 /// The sparkle behind the portrait of the hero who wears the gun.
 constexpr auto kWearerLight = "avator_light";
 
+/// Whether the tutorial stands at its step on strong guns, which the main tab shows in its own order.
+bool strongGunsStep(bool is_main) {
+    return is_main && state::guide().checkGuide(kStepStrongGuns) == kStepStrongGuns;
+}
+
 /// During the tutorial's step on strong guns, only rifles, those that can take a star first.
 std::vector<GunEntry> rifleOrder(std::vector<GunEntry> guns) {
     std::erase_if(guns, [](const GunEntry& gun) {
@@ -76,7 +81,7 @@ std::vector<GunEntry> rifleOrder(std::vector<GunEntry> guns) {
 
 GunScene::GunScene(GunListArgs given) : args(std::move(given)) {
     name("GunScene");
-    initData();
+    follow(state::weapon().changed, this, &GunScene::showGuns);
     top_bar = add<TopBar>([this] { onBack(); });
     top_bar->zOrder(1000);
     addTabs();
@@ -121,25 +126,28 @@ void GunScene::addTabs() {
     drawTabBadges();
 }
 
-void GunScene::initData() {
+std::vector<GunEntry> GunScene::gunsOf(bool is_main) const {
     const auto lists = state::weapon().getAllGunList();
-    for (const bool is_main : {true, false}) {
-        auto& guns = is_main ? main_list : vice_list;
-        guns.clear();
-        for (const auto& entry : is_main ? lists->main : lists->vice) {
-            if (args.mode == GunListType::FEN) {
-                const auto owned = state::weapon().getGun(entry->gun_id);
-                if (!owned || owned->enhance() <= 0) continue;
-            }
-            guns.push_back(*entry);
+    std::vector<GunEntry> guns;
+    for (const auto& entry : is_main ? lists->main : lists->vice) {
+        if (args.mode == GunListType::FEN) {
+            const auto owned = state::weapon().getGun(entry->gun_id);
+            if (!owned || owned->enhance() <= 0) continue;
         }
+        guns.push_back(*entry);
     }
+    return guns;
 }
 
 void GunScene::updateListView() {
-    initData();
     drawTabBadges();
     if (current < std::ssize(tab_list) && tab_list[current].cells) fillTab(tab_list[current]);
+}
+
+void GunScene::showGuns() {
+    if (detail || current >= std::ssize(tab_list) || !tab_list[current].cells) return;
+    drawTabBadges();
+    showRows(tab_list[current]);
 }
 
 void GunScene::buildTab(int index) {
@@ -162,12 +170,17 @@ void GunScene::buildTab(int index) {
     fillTab(tab);
 }
 
-void GunScene::fillTab(Tab& tab) {
+std::vector<GunEntry> GunScene::showRows(Tab& tab) {
     auto guns = gunsOf(tab.is_main);
-    const bool guided = tab.is_main && state::guide().checkGuide(kStepStrongGuns) == kStepStrongGuns;
-    if (guided) guns = rifleOrder(std::move(guns));
+    if (strongGunsStep(tab.is_main)) guns = rifleOrder(std::move(guns));
     tab.cells->records(guns);
     tab.page->child("img_store")->visible(guns.empty());
+    return guns;
+}
+
+void GunScene::fillTab(Tab& tab) {
+    const auto guns = showRows(tab);
+    const bool guided = strongGunsStep(tab.is_main);
     if (args.mode == GunListType::SELECT && args.id_gun > 0) {
         if (const auto gun = state::weapon().getGun(args.id_gun)) {
             last_gun_id = gun->gun_id();

@@ -43,11 +43,14 @@ private:
     std::vector<bool> tabKinds() const;
     void addTabs();
     void buildTab(int index);
-    /// Reads the main and vice lists from the weapon manager's cache again, filtered for melting.
-    void initData();
-    const std::vector<GunEntry>& gunsOf(bool is_main) const { return is_main ? main_list : vice_list; }
+    /// The owned guns of a kind as the weapon manager holds them now, only the enhanced ones for melting.
+    std::vector<GunEntry> gunsOf(bool is_main) const;
     /// Fills the current tab's list again, with its badges.
     void updateListView();
+    /// Shows the guns as they stand after a change, where the list stands, while no detail covers it.
+    void showGuns();
+    /// Puts the tab's guns in its list, and the store's way in when it has none; the guns as shown.
+    std::vector<GunEntry> showRows(Tab& tab);
     void fillTab(Tab& tab);
     void fillCell(Widget& cell, const GunEntry& gun, int place) const;
     void drawTabBadges();
@@ -59,8 +62,6 @@ private:
     void openStore();
 
     GunListArgs args;
-    std::vector<GunEntry> main_list;
-    std::vector<GunEntry> vice_list;
     Ref<TopBar> top_bar;
     Ref<TabControl> tabs;
     std::vector<Tab> tab_list;

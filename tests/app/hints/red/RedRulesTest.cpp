@@ -412,7 +412,11 @@ TEST_F(RedTest, GunsAreMadeHandedOutAndEnhanced) {
     expectDark({Kind::GunShen(10), Kind::ViceGunHas(kHero), Kind::MainGunUp(kHero), Kind::GunLast(0)});
 
     const auto gun = weapons.getGun(10);
-    const auto edit = [&](auto change) { weapons.gun_list.edit(gun->id(), change); };
+    const auto edit = [&](auto change) {
+        auto held = *gun;
+        change(held);
+        weapons.updateData(held);
+    };
     edit([](auto& held) { held.set_id_hero(kHero); });
     expectPrice({Kind::GunUp(10), Kind::MainGunUp(kHero), Kind::GunUpBattle, Kind::NewHero}, {{kCoins, 60}, {70, 5}});
     expectDark({Kind::MainGunHas(kHero), Kind::ViceGunUp(kHero), Kind::GunUp(12)});
