@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/config/Module.h"
 #include "app/global/ActivityManager.h"
 #include "app/global/CommManager.h"
@@ -15,6 +17,7 @@ using PassState = StateTest;
 using ActivityState = StateTest;
 using MissionState = StateTest;
 using FactoryState = StateTest;
+using testing::ElementsAreArray;
 using testing::Pair;
 
 TEST_F(PassState, APushMergesIntoHeldStagesAndANewListDoesNotCountTwice) {
@@ -226,7 +229,44 @@ TEST_F(MissionState, CompleteMissionsComeFirstAndOneWithoutAConditionIsNotComple
 
     missions.setFinishedData(msg("array: [1, 2]"));
     missions.setFinishedData(msg("array: [9]"));
-    EXPECT_THAT(missions.finished_id_map, ElementsAre(9));
+    EXPECT_THAT(missions.finishedIds(), ElementsAre(9));
+}
+
+// Each write that changes the missions says so once; one that finds nothing to change says nothing.
+TEST_F(MissionState, EachWriteThatChangesTheMissionsSaysSoOnce) {
+    auto& missions = state::mission();
+    int told = 0;
+    const Object listener;
+    missions.changed.connect(&listener, [&] { ++told; });
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        int told;
+        std::vector<int> held;
+    } writes[] = {
+        {"a login's list",
+         [&] { missions.setAcceptedData(msg("list { mission_id: 1 } list { mission_id: 2 }")); },
+         1,
+         {1, 2}},
+        {"a login's finished ones", [&] { missions.setFinishedData(msg("array: [7]")); }, 1, {1, 2}},
+        {"a change", [&] { missions.updateMission(msg("mission_id: 2 star: 3")); }, 1, {1, 2}},
+        {"a change of one not held", [&] { missions.updateMission(msg("mission_id: 9")); }, 0, {1, 2}},
+        {"new ones", [&] { missions.putMissions(msg("list { mission_id: 3 } list { mission_id: 1 }")); }, 1, {1, 2, 3}},
+        {"a removal", [&] { missions.removeMissions(msg("array: [3, 9]")); }, 1, {1, 2}},
+        {"a removal of none held", [&] { missions.removeMissions(msg("array: [9]")); }, 0, {1, 2}},
+        {"a claim", [&] { EXPECT_TRUE(missions.finishMission(1, true)); }, 1, {2}},
+        {"a claim of one not held", [&] { EXPECT_FALSE(missions.finishMission(1, true)); }, 0, {2}},
+    };
+    for (const auto& write : writes) {
+        told = 0;
+        write.write();
+        EXPECT_EQ(told, write.told) << write.what;
+        EXPECT_THAT(each(missions.acceptedMissions(), &LogicMsg_pb::MissionInfo::mission_id),
+                    ElementsAreArray(write.held))
+            << write.what;
+    }
+    EXPECT_EQ(missions.getMissionInfoById(2)->star(), 3);
+    EXPECT_THAT(missions.finishedIds(), ElementsAre(1, 7));
 }
 
 // The base's screen and the city read the one record: every record taken says so, and the answer of a collect or a

@@ -106,7 +106,7 @@ TEST_F(Pushes, OnlyAnAcceptedMissionThatCannotBeRepeatedIsFinishedForGood) {
 
     push<MissionInfo>(MISSION_CHANGE_NOTIFY, "mission_id: 1002");
     complete(1002);
-    EXPECT_TRUE(missions.accepted_mission_list.empty());
+    EXPECT_TRUE(missions.acceptedMissions().empty());
 
     push<MissionInfoList>(MISSION_LIST_CHANGE_NOTIFY,
                           fmt::format("list [{{mission_id: 1001}}, {{mission_id: 1002}}, {{mission_id: {}}}]", daily));
@@ -115,8 +115,8 @@ TEST_F(Pushes, OnlyAnAcceptedMissionThatCannotBeRepeatedIsFinishedForGood) {
     complete(1001);
     complete(daily);
     push(MISSION_REMOVE_NOTIFY, PROTO<Int32Array>(std::vector{1002}));
-    EXPECT_TRUE(missions.accepted_mission_list.empty());
-    EXPECT_THAT(missions.finished_id_map, ElementsAre(1001));
+    EXPECT_TRUE(missions.acceptedMissions().empty());
+    EXPECT_THAT(missions.finishedIds(), ElementsAre(1001));
 }
 
 TEST_F(Pushes, ABlockedPlayersLinesAreDroppedUntilTheEntryIsDeleted) {

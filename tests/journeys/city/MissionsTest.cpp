@@ -181,7 +181,7 @@ TEST_F(MissionJourney, AClaimFindsItsCardWhereverThatHasMoved) {
 
     player.expectShown("ItemPop").tap("ItemPop/btn_close").expectGone("panel_protect");
     EXPECT_EQ(sandbox.account(kVeteran).money(), coins + 1200);
-    EXPECT_TRUE(state::mission().finished_id_map.contains(kFirstStageMission));
+    EXPECT_TRUE(state::mission().finishedIds().contains(kFirstStageMission));
     auto shown = missionsIn("list_achieve_mission");
     EXPECT_EQ(std::erase(shown, kSecondStageMission), 1) << "the successor";
     std::erase(expected, kFirstStageMission);

@@ -43,7 +43,7 @@ bool isMet(const ConfigMsg_pb::MissionCondition& condition) {
 }
 
 bool hasSevenDayReward(int type, std::optional<int> only_day = {}) {
-    return any_of(state::mission().accepted_mission_list, [&](const auto& mission) {
+    return any_of(state::mission().acceptedMissions(), [&](const auto& mission) {
         const auto row = csv<MissionRow>(mission->mission_id());
         const int day = mission->mission_id() / 100 % 10;
         return row && row->mission_type() == type && day == only_day.value_or(day) && hasDayElapsed(day) &&

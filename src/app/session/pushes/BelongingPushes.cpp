@@ -67,22 +67,20 @@ void passEnemyTeamChangeNotify(const MapBattleScoreList& list) {
 }
 
 void missionChangeNotify(const MissionInfo& mission) {
-    state::mission().accepted_mission_list.update(mission);
+    state::mission().updateMission(mission);
 }
 
 void missionListChangeNotify(const MissionInfoList& missions) {
-    for (const auto& mission : missions.list()) state::mission().accepted_mission_list.put(mission);
+    state::mission().putMissions(missions);
 }
 
 void missionRemoveNotify(const Int32Array& ids) {
-    for (const int id : ids.array()) state::mission().accepted_mission_list.erase(id);
+    state::mission().removeMissions(ids);
 }
 
 void missioCompleteNotify(const ConfigMsg_pb::MissionRewardList& rewards) {
-    auto& missions = state::mission();
-    if (!missions.accepted_mission_list.erase(rewards.id())) return;
     const auto row = csv<MissionRow>(rewards.id());
-    if (row && row->can_repeat() == 0) missions.finished_id_map.insert(rewards.id());
+    state::mission().finishMission(rewards.id(), row && row->can_repeat() == 0);
 }
 
 void onActivityChangeNotify(const Promotion& event) {

@@ -578,9 +578,9 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
     tables.add("mission", {{"mission_id", 80301}, {"mission_type", 8}});
     start();
     const auto accept = [](int id, int type, int current) {
-        state::mission().accepted_mission_list.put(
-            msg(fmt::format("mission_id: {} mission_type: {} status: MISSION_STATUS_ACCEPTED complete_list {{ list {{ "
-                            "num: 2 current: {} }} }}",
+        state::mission().putMissions(
+            msg(fmt::format("list {{ mission_id: {} mission_type: {} status: MISSION_STATUS_ACCEPTED complete_list {{ "
+                            "list {{ num: 2 current: {} }} }} }}",
                             id, type, current)));
     };
     accept(1, 1, 2);
