@@ -44,7 +44,8 @@ bool PlayerManager::canShare(ShareType type) const {
     const int honor_grade = nextOf(honorbattle_rank());
     const auto has_hero = [&](int hero_type) { return static_cast<bool>(state.hero().getHeroByType(hero_type)); };
     const auto has_carrier = [&](int id) {
-        return std::ranges::any_of(state.carrier().carrier_list, [id](auto& held) { return held->carrier_id() == id; });
+        return std::ranges::any_of(state.carrier().getCarrierList(),
+                                   [id](auto& held) { return held->carrier_id() == id; });
     };
     switch (type) {
         case ShareType::PLAYER30: return level() >= 30;
@@ -69,7 +70,7 @@ bool PlayerManager::canShare(ShareType type) const {
         case ShareType::GET_CARRIER_PL: return has_carrier(ShareCarrier::PL);
         case ShareType::GET_GUN: return hasSharedGun();
         case ShareType::GUN5: return hasTopStar(state.weapon().guns());
-        case ShareType::CARRIER5: return hasTopStar(state.carrier().carrier_list);
+        case ShareType::CARRIER5: return hasTopStar(state.carrier().getCarrierList());
         case ShareType::STORY12: return state.pass().initScores(PassKind::Story).chapters.size() > 12;
         case ShareType::TOWER10: return flag_tower_history_max() >= 10;
         case ShareType::TEAM_PASS: return hasWonFirstTeamStage();

@@ -333,6 +333,31 @@ TEST_F(CompanionState, PushesAppendButRepliesOnlyOverwrite) {
     EXPECT_EQ(std::tuple(pets.getPetList().size(), kept->level()), std::tuple(2, 4));
 }
 
+// Every write to the player's carriers that changes them says so once; another player's list is no news.
+TEST_F(CompanionState, EachWriteToThePlayersCarriersSaysSoOnce) {
+    auto& carriers = state::carrier();
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        int told;
+    } cases[] = {
+        {"a login's list", [&] { carriers.setCarrierList(msg("list { id: 1 carrier_id: 5001 }")); }, 1},
+        {"a push", [&] { carriers.changeCarrierList(msg("list { id: 2 carrier_id: 5002 }")); }, 1},
+        {"a reply", [&] { carriers.updateCarrierList(msg("id: 1 carrier_id: 5001 level: 3")); }, 1},
+        {"a reply of one not held", [&] { carriers.updateCarrierList(msg("id: 9 carrier_id: 5009")); }, 0},
+        {"another player's list", [&] { carriers.setCarrierList(msg("list { id: 8 carrier_id: 5001 }"), true); }, 0},
+    };
+    for (const auto& c : cases) {
+        int told = 0;
+        const Object listener;
+        carriers.changed.connect(&listener, [&] { ++told; });
+        c.write();
+        EXPECT_EQ(told, c.told) << c.what;
+    }
+    EXPECT_EQ(carriers.getCarrierList().size(), 2);
+    EXPECT_EQ(carriers.getCarrierInfo(1)->level(), 3);
+}
+
 TEST_F(CompanionState, ATypeMayPresupposeAnotherAtSomeLevel) {
     for (const int id : {5001, 5002}) tables.add("monster", {{"id", id}, {"resource_name", "tank"}});
     for (const int star : {1, 2}) {

@@ -218,7 +218,7 @@ TEST_F(RedTest, HeroesAreUnlockedLevelledAndSeated) {
     unlock(1);
     expectLit({Kind::BattleTeam});
     unlock(0);
-    state::carrier().carrier_list.put(msg("id: 5 star: 1"));
+    state::carrier().changeCarrierList(msg("list { id: 5 star: 1 }"));
     expectLit({Kind::BattleTeam});
 }
 
@@ -330,7 +330,7 @@ TEST_F(RedTest, EachKindOfTalentConditionMeasuresItsSubject) {
     tables.add("gift", {{"id", 1}, {"lv", 2}, {"name", "Drill"}});
     start("star: 2 quality: 11 skills { array { id: 4 value: 6 } }");
     EXPECT_FALSE(TalentUnit::getConditionTable(*hero(), 4).at(0).state);
-    state::carrier().carrier_list.put(msg("id: 91 carrier_id: 1 star: 3 level: 7 quality: 20"));
+    state::carrier().changeCarrierList(msg("list { id: 91 carrier_id: 1 star: 3 level: 7 quality: 20 }"));
     state::pet().pet_list.put(msg("id: 92 pet_id: 2 star: 4 level: 8 quality: 30"));
     state::weapon().setData(msg("list { id: 93 gun_id: 3 star: 5 enhance: 9 }"));
 
@@ -478,20 +478,22 @@ TEST_F(RedTest, CarriersGrowAndUnlockInTurn) {
     own({{72, 10}}, kPieces);
     expectDark({Kind::CarrierSoon(2), Kind::CarrierUp, Kind::CarrierStar(2), Kind::CarrierSoon(9)});
 
-    const auto first = state::carrier().carrier_list.put(
-        msg("id: 91 carrier_id: 1 star: 1 quality: 10 level: 5 skills { array { id: 8 } }"));
+    state::carrier().changeCarrierList(
+        msg("list { id: 91 carrier_id: 1 star: 1 quality: 10 level: 5 skills { array { id: 8 } } }"));
+    const auto first = state::carrier().getCarrierInfo(91);
     expectPrice({Kind::CarrierSoon(2), Kind::Carrier}, {{72, 10}}, kPieces);
     expectPrice({Kind::CarrierStar(1), Kind::Carrier}, {{71, 20}}, kPieces);
     expectPrice({Kind::CarrierSkill(1), Kind::Carrier}, {{REWARD_TYPE_POINT, 7}}, kPieces);
     for (const int level : {2, 50}) {
-        state::carrier().carrier_list.edit(
-            first->id(), [&](auto& carrier) { carrier.mutable_skills()->mutable_array(0)->set_value(level); });
+        auto carrier = *first;
+        carrier.mutable_skills()->mutable_array(0)->set_value(level);
+        state::carrier().updateCarrierList(carrier);
         expectDark({Kind::CarrierSkill(1)});
     }
     expectPrice({Kind::CarrierUpOne(1), Kind::CarrierUp, Kind::Carrier}, {{REWARD_TYPE_CARRIER_ENERGY, 15}}, kPieces);
 
     // Only the carrier with the most pieces is advised, and that one is at its cap.
-    state::carrier().carrier_list.put(msg("id: 92 carrier_id: 2 star: 1 quality: 10 level: 6"));
+    state::carrier().changeCarrierList(msg("list { id: 92 carrier_id: 2 star: 1 quality: 10 level: 6 }"));
     expectLit({Kind::CarrierUp});
     own({{REWARD_TYPE_CARRIER_ENERGY, 15}, {72, 1}}, kPieces);
     expectDark({Kind::CarrierUp, Kind::CarrierUpOne(2)});
