@@ -74,6 +74,7 @@ void HeroManager::seHeroList(const LogicMsg_pb::MercenaryInfoList& list, bool ot
     if (other) return other_hero_list.replace(list);
     hero_list.replace(list);
     for (const auto& hero : list.list()) state.equip().setSuitInfor(hero);
+    changed.emit();
 }
 
 void HeroManager::changeHeroList(const LogicMsg_pb::MercenaryInfoList& list) {
@@ -83,6 +84,7 @@ void HeroManager::changeHeroList(const LogicMsg_pb::MercenaryInfoList& list) {
         if (const auto held = hero_list.find(pushed.id())) guarded([&] { showPowerChange(*held, pushed); });
         hero_list.put(pushed);
     }
+    changed.emit();
 }
 
 void HeroManager::showPowerChange(const Hero& held, const Hero& pushed) const {

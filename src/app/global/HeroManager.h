@@ -37,8 +37,11 @@ public:
     using Hero = LogicMsg_pb::MercenaryInfo;
     using HeroList = RecordList<Hero, &Hero::id>;
 
-    /// Raised after a reply or a push has been merged into the player's heroes or medals.
+    /// Raised after every write to the player's heroes or medals: a login's lists, a push, a reply.
     Changed changed;
+
+    /// Every write below raises `changed` itself, so the pushes' table raises it no second time.
+    static constexpr bool kAnnouncesItself = true;
 
     /// Slots 1 to 4 hold stacks; the two after them hold accessories, by item id.
     static constexpr int kRegularSlots = 4;
@@ -56,10 +59,20 @@ public:
     Record<Hero> getHero(std::int64_t key, bool other = false) const;
     Record<Hero> getHeroByType(int hero_type, bool other = false) const;
 
+    /// Takes a whole list; the player's own says so, another player's is read by the screen that asked for it.
     void seHeroList(const LogicMsg_pb::MercenaryInfoList& list, bool other = false);
-    void seHeroMedalList(const LogicMsg_pb::MedalInfoList& list) { medal_list = list; }
-    /// Applies a push, with a toast for each hero whose power it changes.
+    void seHeroMedalList(const LogicMsg_pb::MedalInfoList& list) {
+        medal_list = list;
+        changed.emit();
+    }
+    const LogicMsg_pb::MedalInfoList& getMedalList() const { return medal_list; }
+    /// Applies a push, with a toast for each hero whose power it changes, and says so.
     void changeHeroList(const LogicMsg_pb::MercenaryInfoList& list);
+    /// Takes a hero that a reply names, held or new, and says so.
+    void putHero(const Hero& hero) {
+        hero_list.put(hero);
+        changed.emit();
+    }
 
     /// The place, from 1, of the gun's family among those that the hero is good with.
     static std::optional<int> isGunAdept(const Hero& hero, const LogicMsg_pb::GunInfo& gun);
@@ -87,11 +100,11 @@ public:
     bool isCanUpPotential(std::int64_t hero_id) const { return hasBadge(HeroBadge::Potential, hero_id); }
     bool isCanUpSkill(std::int64_t hero_id) const { return hasBadge(HeroBadge::SkillUp, hero_id); }
 
+private:
     HeroList hero_list;
     HeroList other_hero_list;
     LogicMsg_pb::MedalInfoList medal_list;
 
-private:
     void showPowerChange(const Hero& held, const Hero& pushed) const;
     bool hasBadge(HeroBadge badge, std::int64_t hero_id) const;
     bool canFillSlot(const Hero& hero) const;

@@ -49,15 +49,38 @@ TEST_F(HeroState, AKeptHeroFollowsPushesAndReloginsAndTheListDoesNotGrow) {
     heroes.changeHeroList(
         msg("list { id: 3 mercenary_id: 1201 }"
             "list { id: 9007199254740993 mercenary_id: 1002 skills { array { id: 1 } } }"));
-    EXPECT_THAT(each(heroes.hero_list, &MercenaryInfo::mercenary_id), ElementsAre(1002, 1101, 1201));
+    EXPECT_THAT(each(heroes.getHeroList(), &MercenaryInfo::mercenary_id), ElementsAre(1002, 1101, 1201));
     EXPECT_EQ(std::tuple(kept->exp(), kept->skills().array_size()), std::tuple(0, 1));
     EXPECT_TRUE(heroes.getHero(1002) == kept && heroes.getHeroByType(1001) == kept);
     EXPECT_FALSE(heroes.getHero(1001) || heroes.getHero(1002, true));
 
     heroes.seHeroList(
         msg("list { id: 3 mercenary_id: 1201 } list { id: 9007199254740993 mercenary_id: 1002 level: 8 }"));
-    EXPECT_THAT(each(heroes.hero_list, &MercenaryInfo::mercenary_id), ElementsAre(1201, 1002));
+    EXPECT_THAT(each(heroes.getHeroList(), &MercenaryInfo::mercenary_id), ElementsAre(1201, 1002));
     EXPECT_EQ(kept->level(), 8);
+}
+
+// Every write to the player's heroes and medals says so once; another player's list is no news.
+TEST_F(HeroState, EachWriteToThePlayersHeroesSaysSoOnce) {
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        int told;
+    } cases[] = {
+        {"a login's list", [&] { heroes.seHeroList(msg("list { id: 2 mercenary_id: 1101 }")); }, 1},
+        {"the medals", [&] { heroes.seHeroMedalList({}); }, 1},
+        {"a push", [&] { heroes.changeHeroList(msg("list { id: 3 mercenary_id: 1201 }")); }, 1},
+        {"an unlock's reply", [&] { heroes.putHero(msg("id: 4 mercenary_id: 1002")); }, 1},
+        {"another player's list", [&] { heroes.seHeroList(msg("list { id: 8 mercenary_id: 1001 }"), true); }, 0},
+    };
+    for (const auto& c : cases) {
+        int told = 0;
+        const Object listener;
+        heroes.changed.connect(&listener, [&] { ++told; });
+        c.write();
+        EXPECT_EQ(told, c.told) << c.what;
+    }
+    EXPECT_THAT(each(heroes.getHeroList(), &MercenaryInfo::mercenary_id), ElementsAre(1101, 1201, 1002));
 }
 
 TEST_F(HeroState, AChangeOfPowerIsToastedUnlessAScreenShowsItsOwn) {

@@ -76,7 +76,7 @@ TEST_F(Pushes, ItemsHeroesAndStagesFollowTheServer) {
     push(ITEM_REMOVE_NOTIFY, PROTO<StringMsg>("The bag is locked"), ERROR_LOGIC);
     player.expectText("The bag is locked");
 
-    const auto hero = *state::hero().hero_list.begin();
+    const auto hero = *state::hero().getHeroList().begin();
     auto stronger = *hero;
     stronger.mutable_attrs()->set_power(hero->attrs().power() + 500);
     MercenaryInfoList heroes;

@@ -73,9 +73,9 @@ using Reconnection = SessionTest;
 
 TEST_F(Reconnection, RecordsThatAScreenHoldsAreRefreshedInPlace) {
     logIn();
-    const auto hero = *state::hero().hero_list.begin();
+    const auto hero = *state::hero().getHeroList().begin();
     const auto& record = state::player().getPlayerInfo();
-    const int heroes = state::hero().hero_list.size();
+    const int heroes = state::hero().getHeroList().size();
     sandbox.dropConnections();
     sandbox.edit("veteran", [&](sandbox::Role& role) {
         role.player().set_money(123);
@@ -84,7 +84,7 @@ TEST_F(Reconnection, RecordsThatAScreenHoldsAreRefreshedInPlace) {
     player.expectShown(kStatus).expectGone(kStatus);
     EXPECT_EQ(record.money(), 123);
     EXPECT_EQ(hero->level(), 7);
-    EXPECT_EQ(state::hero().hero_list.size(), heroes);
+    EXPECT_EQ(state::hero().getHeroList().size(), heroes);
     EXPECT_EQ(sent(CLIENT_LOGIN_OK), 1);
 }
 

@@ -28,7 +28,7 @@ TEST_F(SessionTest, TheInitialRequestsFillTheManagersAndThenTheListenerStarts) {
     EXPECT_EQ(RESP<Int32ID>(sandbox.requests(TOPTEN_GET_LIST).back().body).id(), TopTenType_GiftSend);
     EXPECT_EQ(state::comm().server_time, clock.wallSeconds() + 5000);
     sandbox.edit("veteran", [](sandbox::Role& role) {
-        EXPECT_EQ(state::hero().hero_list.size(), role.heroes().size());
+        EXPECT_EQ(state::hero().getHeroList().size(), role.heroes().size());
         EXPECT_EQ(state::weapon().guns().size(), role.guns().size());
         EXPECT_EQ(state::pass().battle_score_list.size(), role.stages().size());
         EXPECT_EQ(state::player().flag_energy(), role.flags().energy());
@@ -44,7 +44,7 @@ TEST_F(SessionTest, ARefusedInitialRequestLeavesItsManagerEmptyAndTheChainGoesOn
     sandbox.disturb(HERO_LIST, {.refuse = ERROR_LOGIC});
     logIn();
     EXPECT_EQ(completions, 1);
-    EXPECT_TRUE(state::hero().hero_list.empty());
+    EXPECT_TRUE(state::hero().getHeroList().empty());
     EXPECT_FALSE(state::weapon().guns().empty());
 }
 
@@ -128,7 +128,7 @@ TEST_F(SessionTest, AnAccountSwitchInTheMiddleOfAReconnectLeavesNothingOfTheOldA
     logIn("ann");
     EXPECT_EQ(sent(sandbox::kAnyCommand), requests + kInitialRequests + 2);
     EXPECT_EQ(state::player().account(), "ann");
-    EXPECT_EQ(state::hero().hero_list.size(), 1);
+    EXPECT_EQ(state::hero().getHeroList().size(), 1);
     EXPECT_TRUE(state::comm().memory<CityMemory>().is_first_in);
     const auto start = state::comm().server_time;
     wait(3.5);

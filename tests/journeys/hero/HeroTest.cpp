@@ -391,12 +391,11 @@ TEST_F(HeroJourney, AHeroWhoseRowIsMissingIsLeftOutAndTheRestOfTheRosterStands) 
     me = kVeteran;
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     // A record of a hero that these tables do not know, as a newer server might send.
-    auto& heroes = state::hero().hero_list;
     MercenaryInfo stranger;
-    for (const auto& hero : heroes) stranger = *hero;
+    for (const auto& hero : state::hero().getHeroList()) stranger = *hero;
     stranger.set_id(stranger.id() + 1000000);
     stranger.set_mercenary_id(99999);
-    heroes.put(stranger);
+    state::hero().putHero(stranger);
     player.tap("img_hero");
     player.expectScene("HeroScene").wait(2);
     player.tap("btn_detail").expectShown("HeroPropertyLayer");

@@ -141,8 +141,7 @@ void HeroListLayer::onBuyPieceResp(const Base_pb::Int32IDValueArray& bought) {
 void HeroListLayer::onUnlockResp(const LogicMsg_pb::MercenaryInfo& hero) {
     const auto row = csv<MercenaryRow>(hero.mercenary_id());
     helper::pop::message(LANG("HERO_UNLOCKED", {{"name", row ? row->name() : std::string()}}));
-    auto& heroes = state::hero().hero_list;
-    heroes.put(hero);
+    state::hero().putHero(hero);
     for (int place = 1; place <= entries(); ++place) {
         auto& entry = all_list[place - 1];
         if (entry.id_hero != hero.id() && entry.id != hero.mercenary_id()) continue;

@@ -93,7 +93,7 @@ MedalScene::MedalScene() : list_request(this, GameCmd_pb::MEDAL_LIST, {}, {.bloc
     name("MedalScene");
     // The medals are the hero manager's: the reply to the screen's own request, and each list that the server sends
     // after a medal is bought, used or runs out, redraw them once the manager holds it.
-    follow(state::hero().changed, Owner(this), [this] { onList(state::hero().medal_list); });
+    follow(state::hero().changed, Owner(this), [this] { onList(state::hero().getMedalList()); });
     helper::logic::addMapSprite(this, "honor_room_bg.jpg", {.full_screen = true});
     root = Layouts::loadJson(*this, "MedalScene.csb");
     add<TopBar>(

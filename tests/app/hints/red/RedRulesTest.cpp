@@ -44,8 +44,7 @@ protected:
     }
 
     static void setHero(std::string_view fields) {
-        state::hero().hero_list.put(
-            msg(fmt::format("id: {} mercenary_id: 1001 unlock: 1 level: 20 {}", kHero, fields)));
+        state::hero().putHero(msg(fmt::format("id: {} mercenary_id: 1001 unlock: 1 level: 20 {}", kHero, fields)));
     }
     static auto hero() { return state::hero().getHero(kHero); }
     static void me(auto edit) { state::player().editPlayerInfo(edit); }
@@ -209,11 +208,14 @@ TEST_F(RedTest, HeroesAreUnlockedLevelledAndSeated) {
     expectLit({Kind::BattleTeam});
     state::comm().setBattleHerosList(
         msg("list { battle_list_type: BATTLE_LIST_TYPE_COMMON id_heros { array: [200001, 0, 77] } }"));
-    const auto second = state::hero().hero_list.put(msg("id: 200002 mercenary_id: 1101"));
+    state::hero().putHero(msg("id: 200002 mercenary_id: 1101"));
+    const auto second = state::hero().getHero(200002);
     expectLit({Kind::HeroUnLock(200'002), Kind::Hero, Kind::BattleTeam(LogicMsg_pb::BATTLE_LIST_TYPE_ARENA_DEF)});
     expectDark({Kind::BattleTeam});
     const auto unlock = [&](int unlocked) {
-        state::hero().hero_list.edit(second->id(), [&](auto& hero) { hero.set_unlock(unlocked); });
+        auto hero = *second;
+        hero.set_unlock(unlocked);
+        state::hero().putHero(hero);
     };
     unlock(1);
     expectLit({Kind::BattleTeam});
