@@ -11,7 +11,7 @@ namespace {
 using namespace korvane;
 
 std::int64_t firstGun() {
-    return (*state::weapon().gun_list.begin())->id();
+    return (*state::weapon().guns().begin())->id();
 }
 
 }  // namespace
