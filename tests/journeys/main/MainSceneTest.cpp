@@ -110,7 +110,9 @@ Ref<Node> spotlit() {
     return state::guide().getGuideLayer()->spotlit();
 }
 
-using MainSceneJourney = InTheCity<Journey>;
+struct MainSceneJourney : InTheCity<Journey> {
+    MainSceneJourney() : InTheCity({.check_layouts = true}) {}
+};
 using MainScenePictures = InTheCity<BilingualJourney>;
 INSTANTIATE_TEST_SUITE_P(, MainScenePictures, support::kBothLanguages, support::languageName);
 
@@ -120,7 +122,8 @@ struct NarrowMainScene : InTheCity<BilingualJourney> {
 INSTANTIATE_TEST_SUITE_P(, NarrowMainScene, support::kBothLanguages, support::languageName);
 
 struct ReviewBuildMainScene : InTheCity<Journey> {
-    ReviewBuildMainScene() : InTheCity({.settings = {"game.VERSION_VERIFY=true", "game.MEDAL_OPEN=false"}}) {}
+    ReviewBuildMainScene()
+        : InTheCity({.settings = {"game.VERSION_VERIFY=true", "game.MEDAL_OPEN=false"}, .check_layouts = true}) {}
 };
 
 TEST_P(MainScenePictures, ANewRoleIsNamedAndThenLedToTheCampaign) {
@@ -414,7 +417,7 @@ struct MainSceneBuildings : testing::WithParamInterface<int>, InTheCity<Journey>
             "guide_id,guide_name,trigger_type,is_repeat,appear_level,end_level,trigger_condition,half_say,guide_icon,"
             "is_compulsory,is_retain,sort_number\n";
         for (const auto& step : kBuildingSteps) table += fmt::format("{0},,6,0,999,0,0,,,1,0,{0}\n", step.id);
-        return {.size = Size(GetParam(), 640), .files = {{"tables/guide.csv", table}}};
+        return {.size = Size(GetParam(), 640), .files = {{"tables/guide.csv", table}}, .check_layouts = true};
     }
 };
 INSTANTIATE_TEST_SUITE_P(, MainSceneBuildings, testing::Values(960, 1136));
