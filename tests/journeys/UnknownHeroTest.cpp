@@ -12,6 +12,8 @@ namespace {
 /// The server has sent heroes that the client's tables do not have. They stay out of the squad, and a battle that has
 /// no other is reported rather than begun; neither traps the player.
 struct UnknownHeroJourney : Journey {
+    UnknownHeroJourney() : Journey({.check_layouts = true}) {}
+
     void spoilHeroes() {
         stop_at_error = false;
         LogicMsg_pb::MercenaryInfoList list;

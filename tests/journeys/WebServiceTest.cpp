@@ -36,7 +36,7 @@ class UpdateJourney : public Journey {
 protected:
     static constexpr auto kBackdrop = "ui/asset/login_screen_bg.jpg";
 
-    UpdateJourney() : Journey({.platform = Platform::Ios}) {}
+    UpdateJourney() : Journey({.platform = Platform::Ios, .check_layouts = true}) {}
 
     static std::string picture(std::string_view name) { return runtime().files.read(name); }
 
@@ -87,7 +87,9 @@ TEST_F(UpdateJourney, ACorruptPackageAndOneThatLeavesItsFolderChangeNothing) {
 
 struct OrderJourney : Journey {
     OrderJourney()
-        : Journey({.platform = Platform::Android, .files = {{"sdk_flag/sdk.txt", FacebookAndroidAdapter::kEdition}}}) {}
+        : Journey({.platform = Platform::Android,
+                   .files = {{"sdk_flag/sdk.txt", FacebookAndroidAdapter::kEdition}},
+                   .check_layouts = true}) {}
 };
 
 TEST_F(OrderJourney, WhenTheConfirmationIsLostTheClientAsksAgainAndTheDiamondsComeOnce) {

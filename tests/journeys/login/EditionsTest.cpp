@@ -284,7 +284,10 @@ const EditionCase kCases[] = {
 
 class Editions : public testing::WithParamInterface<EditionCase>, public support::Journey {
 protected:
-    Editions() : Journey({.platform = GetParam().platform, .files = {{"sdk_flag/sdk.txt", GetParam().edition}}}) {
+    Editions()
+        : Journey({.platform = GetParam().platform,
+                   .files = {{"sdk_flag/sdk.txt", GetParam().edition}},
+                   .check_layouts = true}) {
         // The kits are told of a player outside every guild.
         sandbox.edit(sandbox::kVeteran, sandbox::leaveAnyGuild);
         signsIn(host(), GetParam().edition);
@@ -355,7 +358,9 @@ INSTANTIATE_TEST_SUITE_P(, Editions, testing::ValuesIn(kCases),
 /// back.
 struct AgentStartButton : BilingualJourney {
     AgentStartButton()
-        : BilingualJourney({.platform = Platform::Android, .files = {{"sdk_flag/sdk.txt", AgentAdapter::kEdition}}}) {
+        : BilingualJourney({.platform = Platform::Android,
+                            .files = {{"sdk_flag/sdk.txt", AgentAdapter::kEdition}},
+                            .check_layouts = true}) {
         host().returns("agent.channelId", "000005");
         host().onCall("agent.login", {});
     }

@@ -13,7 +13,9 @@ namespace {
 
 struct FacebookEdition : Journey {
     FacebookEdition()
-        : Journey({.platform = Platform::Android, .files = {{"sdk_flag/sdk.txt", FacebookAndroidAdapter::kEdition}}}) {}
+        : Journey({.platform = Platform::Android,
+                   .files = {{"sdk_flag/sdk.txt", FacebookAndroidAdapter::kEdition}},
+                   .check_layouts = true}) {}
 
     void answerLogin(std::size_t attempt, const std::string& answer) {
         player.waitFor("the kit's login", [&] { return host().calls("fbLogin").size() == attempt; });

@@ -39,7 +39,8 @@ protected:
 private:
     static support::GameOptions optionsFor(const Case& param) {
         const auto& [language, index] = param;
-        return {.language = language, .files = {{kReplaced[index].name, kReplaced[index].make()}}};
+        return {
+            .language = language, .files = {{kReplaced[index].name, kReplaced[index].make()}}, .check_layouts = true};
     }
 };
 INSTANTIATE_TEST_SUITE_P(, HostilePictures, testing::Combine(support::kBothLanguages, testing::Range(0, 4)),

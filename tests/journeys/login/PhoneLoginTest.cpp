@@ -33,15 +33,17 @@ Kit& installKit() {
 }
 
 struct PhoneLogin : Journey {
-    PhoneLogin() : Journey({.platform = Platform::Android}) { player.options.patience = 60; }
+    PhoneLogin() : Journey({.platform = Platform::Android, .check_layouts = true}) { player.options.patience = 60; }
 };
 
 struct UpdatedLogin : Journey {
-    UpdatedLogin() : Journey({.platform = Platform::Ios}) { player.options.patience = 60; }
+    UpdatedLogin() : Journey({.platform = Platform::Ios, .check_layouts = true}) { player.options.patience = 60; }
 };
 
 struct GuestLogin : BilingualJourney {
-    GuestLogin() : BilingualJourney({.platform = Platform::Android, .settings = {"game.GUEST_LOGIN=true"}}) {}
+    GuestLogin()
+        : BilingualJourney(
+              {.platform = Platform::Android, .settings = {"game.GUEST_LOGIN=true"}, .check_layouts = true}) {}
 
     Kit& kit = installKit();
 };

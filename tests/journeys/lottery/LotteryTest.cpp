@@ -20,6 +20,8 @@ constexpr double kDrawSeconds = 7;
 
 class LotteryPictures : public BilingualJourney {
 protected:
+    LotteryPictures() : BilingualJourney({.check_layouts = true}) {}
+
     sandbox::Lottery kept() {
         sandbox::Lottery lottery;
         sandbox.edit(kVeteran, [&](Role& role) { lottery = role.get(sandbox::kLottery); });

@@ -36,7 +36,10 @@ const Screen kScreens[] = {
     {"RichmanScene", [] { Router::enterScene(RichmanArgs{}); }, 2.5},
 };
 
-class ReadableScreens : public BilingualJourney {};
+class ReadableScreens : public BilingualJourney {
+protected:
+    ReadableScreens() : BilingualJourney({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, ReadableScreens, support::kBothLanguages, support::languageName);
 
 TEST_P(ReadableScreens, ReadAndAnswerTapsAsTheGallerysCheckAsks) {

@@ -89,7 +89,7 @@ struct MainAction {
 class MainActions : public testing::WithParamInterface<std::tuple<const char*, const MainAction*>>,
                     public support::Journey {
 public:
-    MainActions() : Journey({.language = std::get<0>(GetParam())}) {
+    MainActions() : Journey({.language = std::get<0>(GetParam()), .check_layouts = true}) {
         script.define("leave", [this](const support::Script::Arguments&) { player.leave(); });
         script.define("scene NAME", [this](const support::Script::Arguments& args) { player.expectScene(args[0]); });
     }

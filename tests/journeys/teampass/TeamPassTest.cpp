@@ -75,7 +75,10 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, TeamPassPictures, support::kBothLanguages, support::languageName);
 
-class TeamPassNames : public Journey {};
+class TeamPassNames : public Journey {
+protected:
+    TeamPassNames() : Journey({.check_layouts = true}) {}
+};
 
 TEST_P(TeamPassPictures, ARoomTakesABotThatIsSentOutInvitesAndStartsOnTheDevice) {
     enterCoop();

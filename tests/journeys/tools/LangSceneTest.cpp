@@ -30,7 +30,8 @@ struct LangJourney : Folders, Journey {
         : Journey(
               {.language = "zh",
                .settings = {"game.FIRST_SCENE=LangScene", fmt::format("translation_root={}", Folders::root().string()),
-                            fmt::format(R"(resource_paths=["{}"])", Folders::resources.path().string())}}) {}
+                            fmt::format(R"(resource_paths=["{}"])", Folders::resources.path().string())},
+               .check_layouts = true}) {}
 
     Path fr() const { return root() / "fr"; }
 
