@@ -30,6 +30,8 @@ constexpr double kForgotten = 11;
 template <class Base>
 class MailFixture : public Base {
 protected:
+    using Base::Base;
+
     using Base::player;
     using Base::sandbox;
 
@@ -91,7 +93,9 @@ protected:
 };
 
 using MailPictures = MailFixture<BilingualJourney>;
-using MailJourney = MailFixture<Journey>;
+struct MailJourney : MailFixture<Journey> {
+    MailJourney() : MailFixture({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, MailPictures, support::kBothLanguages, support::languageName);
 
 TEST_P(MailPictures, MailIsReadClaimedRemovedAndClaimedAllTillNoneIsLeft) {

@@ -32,7 +32,7 @@ constexpr Vec2 kOnTheMask{8, 630};
 template <class Base>
 class FromTheCity : public Base {
 protected:
-    explicit FromTheCity(support::GameOptions options = {}) : Base(std::move(options)) {}
+    explicit FromTheCity(support::GameOptions options = {.check_layouts = true}) : Base(std::move(options)) {}
 
     void enter(std::string_view account = "veteran") {
         this->player.awaitStart();
@@ -72,7 +72,9 @@ struct NarrowPanelPictures : FromTheCity<BilingualJourney> {
 INSTANTIATE_TEST_SUITE_P(, NarrowPanelPictures, support::kBothLanguages, support::languageName);
 
 struct PhonePanelJourney : FromTheCity<Journey> {
-    PhonePanelJourney() : FromTheCity({.platform = Platform::Android}) { player.options.patience = 60; }
+    PhonePanelJourney() : FromTheCity({.platform = Platform::Android, .check_layouts = true}) {
+        player.options.patience = 60;
+    }
 };
 
 TEST_P(PanelPictures, RenamingCostsDiamondsAndShowsInTheCity) {

@@ -251,7 +251,9 @@ struct ChestStep {
     int stages_won;
     const char* next_stage;
 };
-struct CampaignChest : Journey, testing::WithParamInterface<ChestStep> {};
+struct CampaignChest : Journey, testing::WithParamInterface<ChestStep> {
+    CampaignChest() : Journey({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, CampaignChest, testing::Values(ChestStep{130, 5, "2-1"}, ChestStep{156, 10, "3-1"}),
                          [](const auto& info) { return std::to_string(info.param.step); });
 

@@ -21,6 +21,8 @@ constexpr int kStageEnergy = 6;
 template <class Base>
 class Newcomer : public Base {
 protected:
+    using Base::Base;
+
     using Base::player;
 
     std::int64_t owned(int item_id) { return this->sandbox.amountOwned(kAccount, item_id); }
@@ -63,7 +65,9 @@ private:
 };
 
 using FirstChapter = Newcomer<BilingualJourney>;
-using FirstDefeats = Newcomer<Journey>;
+struct FirstDefeats : Newcomer<Journey> {
+    FirstDefeats() : Newcomer({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, FirstChapter, support::kBothLanguages, support::languageName);
 
 TEST_P(FirstChapter, TheTutorialLeadsToItsBoxAndSweepsBringTheNextLevel) {

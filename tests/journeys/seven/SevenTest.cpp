@@ -33,6 +33,8 @@ constexpr int kPickedGun = 5003;
 template <class Base>
 class SevenFixture : public Base {
 protected:
+    using Base::Base;
+
     using Base::player;
     using Base::sandbox;
 
@@ -71,7 +73,9 @@ protected:
 };
 
 using SevenPictures = SevenFixture<BilingualJourney>;
-using SevenJourney = SevenFixture<Journey>;
+struct SevenJourney : SevenFixture<Journey> {
+    SevenJourney() : SevenFixture({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, SevenPictures, support::kBothLanguages, support::languageName);
 
 TEST_P(SevenPictures, ARoleOnItsThirdDayTakesItsRewardsBuysItsSaleAndPicksItsGunOnTheEighth) {

@@ -27,6 +27,8 @@ constexpr int kMoneyStage = 3011;
 template <class Base>
 class WithSweep : public Base {
 protected:
+    using Base::Base;
+
     void enter(int energy, int tickets) {
         this->player.logIn("veteran").expectScene("MainScene");
         edit([&](Role& role) {
@@ -51,7 +53,9 @@ protected:
     static int sureDrop() { return csv<EnemyTeamRow>(kStoryStage)->reward_list_text().at(0).id; }
 };
 
-using SweepJourney = WithSweep<Journey>;
+struct SweepJourney : WithSweep<Journey> {
+    SweepJourney() : WithSweep({.check_layouts = true}) {}
+};
 using SweepPictures = WithSweep<BilingualJourney>;
 INSTANTIATE_TEST_SUITE_P(, SweepPictures, support::kBothLanguages, support::languageName);
 

@@ -39,6 +39,8 @@ struct Guns {
 template <class Base>
 class TreasureFixture : public Base {
 protected:
+    using Base::Base;
+
     using Base::player;
     using Base::sandbox;
 
@@ -114,7 +116,9 @@ protected:
 };
 
 using TreasurePictures = TreasureFixture<BilingualJourney>;
-using TreasureJourney = TreasureFixture<Journey>;
+struct TreasureJourney : TreasureFixture<Journey> {
+    TreasureJourney() : TreasureFixture({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, TreasurePictures, support::kBothLanguages, support::languageName);
 
 TEST_P(TreasurePictures, ChestsArePreviewedDrawnFreeAndTenTimesWithANewGunTwice) {

@@ -337,6 +337,8 @@ const Feature& named(std::string_view name) {
 template <class Base>
 class FeatureSteps : public Base {
 protected:
+    using Base::Base;
+
     using Base::player;
     using Base::sandbox;
 
@@ -393,7 +395,10 @@ protected:
     }
 };
 
-class FeatureStep : public FeatureSteps<Journey>, public testing::WithParamInterface<Feature> {};
+class FeatureStep : public FeatureSteps<Journey>, public testing::WithParamInterface<Feature> {
+protected:
+    FeatureStep() : FeatureSteps({.check_layouts = true}) {}
+};
 
 INSTANTIATE_TEST_SUITE_P(, FeatureStep, testing::ValuesIn(kFeatures),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -416,7 +421,10 @@ TEST_P(FeatureStep, ThePlayerBelowTheLevelMeetsNone) {
     for (const int step : feature.steps) EXPECT_FALSE(state::guide().isGuideStartById(step)) << step;
 }
 
-class FeatureStepAside : public FeatureSteps<Journey> {};
+class FeatureStepAside : public FeatureSteps<Journey> {
+protected:
+    FeatureStepAside() : FeatureSteps({.check_layouts = true}) {}
+};
 
 // The challenge hub steps its view one row to the right for each row before the step's own among its first four, so
 // that the world boss's row, the fourth, comes to the front.
@@ -474,7 +482,10 @@ TEST_F(FeatureStepAside, TheGearEnhancementAfterTrainingBeginsInTheCity) {
 // The hero's empty head slot is a step of the equipment. A player who goes to the roster instead, before the city's
 // spotlight has come or after, meets no spotlight there, where the to-battle button that it would light stands only in
 // the squad picker, and the city leads him again.
-class RosterInsteadOfEquipment : public FeatureSteps<Journey>, public testing::WithParamInterface<double> {};
+class RosterInsteadOfEquipment : public FeatureSteps<Journey>, public testing::WithParamInterface<double> {
+protected:
+    RosterInsteadOfEquipment() : FeatureSteps({.check_layouts = true}) {}
+};
 
 INSTANTIATE_TEST_SUITE_P(, RosterInsteadOfEquipment, testing::Values(0.0, 2.0),
                          [](const auto& info) { return info.param > 0 ? "OnceLit" : "AtOnce"; });
