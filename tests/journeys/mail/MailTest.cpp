@@ -118,6 +118,9 @@ TEST_P(MailPictures, MailIsReadClaimedRemovedAndClaimedAllTillNoneIsLeft) {
     player.waitFor("the mail to be read", [&] { return std::ranges::count(shown(), "(" + maintenance + ")") == 1; });
     EXPECT_FALSE(player.find<Button>("MailContent/btn_receive")->touchable());
     player.expectText("MailContent/btn_receive", LANG("MAIL_DELETE"));
+    // It shows no place for what it would carry.
+    for (const auto* part : {"label_annex", "img_annex", "list_annex"})
+        player.expectGone(fmt::format("MailContent/{}", part));
     this->snapshot("mail-read");
     player.tap("MailContent/btn_close").expectGone("MailContent");
     const auto claims = claimsSent();
@@ -130,6 +133,7 @@ TEST_P(MailPictures, MailIsReadClaimedRemovedAndClaimedAllTillNoneIsLeft) {
     const auto tickets = sandbox.amountOwned(kVeteran, kSweepTicket);
     player.tap(row(1)).expectText("text_description", veteran);
     this->snapshot("mail-content");
+    const auto count_colour = player.find<Node>("MailContent/list_annex/#0/label_num")->color();
     player.tap("MailContent/btn_receive").expectShown("ItemPop").expectGone("MailContent");
     this->snapshot("mail-claimed");
     player.tap("ItemPop/btn_close").expectGone("ItemPop");
@@ -145,6 +149,7 @@ TEST_P(MailPictures, MailIsReadClaimedRemovedAndClaimedAllTillNoneIsLeft) {
     const auto below = rows()->cellAt(3)->pos();
     player.tap(row(2)).expectText("MailContent/btn_receive", LANG("MAIL_DELETE"));
     player.expectShown("list_annex/#0/text_received");
+    EXPECT_EQ(player.find<Node>("MailContent/list_annex/#0/label_num")->color(), count_colour) << "greyed, unreadable";
     this->snapshot("mail-content-claimed");
     player.tap("MailContent/btn_receive");
     player.waitFor("the row to slide out while the one below rises", [&] {

@@ -43,6 +43,8 @@ MailContent::MailContent(std::int64_t mail_id, Through claim, Through remove)
     btn_receive = bg->child<Button>("btn_receive");
     btn_receive->onTouch(ClickServices::commClickHandler(this, &MailContent::onBtnReceive));
     bg->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
+    // What a mail carries never changes: one that carries nothing shows no place for it.
+    for (const auto* part : {"label_annex", "img_annex", "list_annex"}) bg->child(part)->visible(hasAttachments());
     showAnnex();
     showButton();
     follow(state::mail().changed, this, &MailContent::onMailChanged);
@@ -67,9 +69,11 @@ void MailContent::showAnnex() {
         const auto icon =
             helper::component::createItemIcon(reward.type_id(), {.count = std::int64_t{reward.num()}, .tip = true});
         if (shows_claimed) {
-            // The mark keeps its own colours.
+            // The mark keeps its own colours, and the count its own so that it stays readable.
             icon->color(kClaimedTint);
-            for (const auto& part : icon->children()) part->color(kClaimedTint);
+            for (const auto& part : icon->children()) {
+                if (part->name() != "label_num") part->color(kClaimedTint);
+            }
             const auto mark = make<RichText>(LANG("MAIL_ALREADY_RECEIVE"), RichTextOptions{.font_size = kFontSize});
             helper::layout::addChildCenter(icon, mark->name("text_received").zOrder(kOverIcon));
         }
