@@ -19,7 +19,7 @@ void FactoryManager::setBuildings(const LogicMsg_pb::FactoryInfo& info) {
     changed.emit();
 }
 
-const LogicMsg_pb::BuildingInfo* FactoryManager::building(int slot) const {
+const LogicMsg_pb::BuildingInfo* FactoryManager::build_infor(int slot) const {
     if (slot == kMainSlot) return factory_infor.has_main_building() ? &factory_infor.main_building() : nullptr;
     for (const auto& mine : factory_infor.sub_buildings().list()) {
         if (factory::mineSlot(mine.building_id()) == slot) return &mine;
@@ -28,16 +28,16 @@ const LogicMsg_pb::BuildingInfo* FactoryManager::building(int slot) const {
 }
 
 bool FactoryManager::hasBoxWaiting() const {
-    return std::ranges::any_of(lines().list(), [](const auto& line) { return line.can_collect() != 0; });
+    return std::ranges::any_of(build_line().list(), [](const auto& line) { return line.can_collect() != 0; });
 }
 
 bool FactoryManager::isResGet() const {
-    return building(kMainSlot) && (hasBoxWaiting() || isResGetGuide());
+    return build_infor(kMainSlot) && (hasBoxWaiting() || isResGetGuide());
 }
 
 std::optional<int> FactoryManager::indexGetRes() const {
     for (int slot = kMainSlot; slot <= kLastSlot; ++slot) {
-        const auto* held_building = building(slot);
+        const auto* held_building = build_infor(slot);
         if (!held_building) return std::nullopt;
         if (slot != kMainSlot && factory::isWorthEmptying(*held_building)) return slot;
     }

@@ -26,8 +26,9 @@ public:
     /// Whether a record has come since the login.
     bool has() const { return held; }
     /// The building of a slot; null where the record lacks it.
-    const LogicMsg_pb::BuildingInfo* building(int slot) const;
-    const LogicMsg_pb::ProductLineList& lines() const { return factory_infor.lines(); }
+    const LogicMsg_pb::BuildingInfo* build_infor(int slot) const;
+    /// The box-making lines.
+    const LogicMsg_pb::ProductLineList& build_line() const { return factory_infor.lines(); }
     /// Whether a line has a finished box to collect.
     bool hasBoxWaiting() const;
 

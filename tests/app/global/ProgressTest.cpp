@@ -276,8 +276,8 @@ TEST_F(FactoryState, EveryRecordTakenSaysSoAndOnlyAWholeOneReplacesTheLines) {
     std::string told;
     const Object listener;
     factory.changed.connect(&listener, [&] {
-        const auto* mine = factory.building(3);
-        told += fmt::format("{} {} {};", mine ? mine->res_count() : -1, factory.lines().list_size(),
+        const auto* mine = factory.build_infor(3);
+        told += fmt::format("{} {} {};", mine ? mine->res_count() : -1, factory.build_line().list_size(),
                             factory.hasBoxWaiting());
     });
     EXPECT_FALSE(factory.has());
@@ -288,7 +288,7 @@ TEST_F(FactoryState, EveryRecordTakenSaysSoAndOnlyAWholeOneReplacesTheLines) {
     factory.setData(msg("sub_buildings { list { building_id: 1004 res_count: 9 } }"));
     EXPECT_EQ(told, "7 2 true;0 2 true;-1 0 false;");
     EXPECT_TRUE(factory.has());
-    EXPECT_EQ(factory.building(1), nullptr);
+    EXPECT_EQ(factory.build_infor(1), nullptr);
 }
 
 TEST_F(FactoryState, AMineIsWorthEmptyingFromATenthAndAnEmptySlotEndsTheSearch) {

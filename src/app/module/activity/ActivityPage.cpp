@@ -31,10 +31,12 @@ ActivityPage::ActivityPage(Ref<ActivityLayer> hub, std::string key) : hub(std::m
 
 void ActivityPage::onEnter() {
     Layer::onEnter();
-    // A new list may have dropped the event before the hub shows the page of another.
-    follow(state::activity().changed, this, [this] {
-        if (state::activity().event(event_key)) onRecord();
-    });
+    follow(state::activity().changed, this, &ActivityPage::getActivityChangeResp);
+}
+
+// A new list may have dropped the event before the hub shows the page of another.
+void ActivityPage::getActivityChangeResp() {
+    if (state::activity().event(event_key)) onRecord();
 }
 
 const Promotion& ActivityPage::event() const {

@@ -48,6 +48,9 @@ protected:
     Ref<Panel> root;
 
 private:
+    /// Shows the event again whenever the session's events change, while the page's own is still among them.
+    void getActivityChangeResp();
+
     std::string event_key;
 };
 

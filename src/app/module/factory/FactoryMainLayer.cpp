@@ -228,7 +228,7 @@ void FactoryMainLayer::repaint() {
 }
 
 const LogicMsg_pb::BuildingInfo* FactoryMainLayer::building(int slot) {
-    return state::factory().building(slot);
+    return state::factory().build_infor(slot);
 }
 
 Ref<Node> FactoryMainLayer::slotNode(int slot) const {
@@ -252,7 +252,7 @@ void FactoryMainLayer::initData() {
             const bool waiting = state::factory().hasBoxWaiting();
             node->child("panel_bt/bt_submit_3/red_point")->visible(waiting);
             root->child("panel_bt_main/bt_box/red_point")->visible(waiting);
-            const bool busy = std::ranges::any_of(state::factory().lines().list(), [](const auto& line) {
+            const bool busy = std::ranges::any_of(state::factory().build_line().list(), [](const auto& line) {
                 return line.is_working() != 0 || line.can_collect() != 0;
             });
             node->child("effect/factory_main")->visible(busy);
