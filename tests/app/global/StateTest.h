@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 
 #include "app/config/Config.h"
 #include "app/global/GlobalObj.h"
+#include "engine/base/Object.h"
 #include "tests/support/base/RuntimeTest.h"
 #include "tests/support/state/FromText.h"
 #include "tests/support/tables/TableFixture.h"
@@ -23,6 +26,24 @@ auto each(const auto& records, auto read) {
     std::vector<std::remove_cvref_t<decltype(std::invoke(read, **records.begin()))>> values;
     for (const auto& record : records) values.push_back(std::invoke(read, *record));
     return values;
+}
+
+/// A write to a manager's records, and how many times its change should be told.
+struct ToldWrite {
+    const char* what;
+    std::function<void()> write;
+    int told;
+};
+
+/// Makes each write in turn and expects its manager's change told as often as the write says.
+void expectEachTold(auto& changed, std::span<const ToldWrite> writes) {
+    for (const auto& write : writes) {
+        int told = 0;
+        const engine::Object listener;
+        changed.connect(&listener, [&] { ++told; });
+        write.write();
+        EXPECT_EQ(told, write.told) << write.what;
+    }
 }
 
 /// A fresh session over empty tables. A test adds rows and calls `tables.load()`.

@@ -62,24 +62,14 @@ TEST_F(HeroState, AKeptHeroFollowsPushesAndReloginsAndTheListDoesNotGrow) {
 
 // Every write to the player's heroes and medals says so once; another player's list is no news.
 TEST_F(HeroState, EachWriteToThePlayersHeroesSaysSoOnce) {
-    const struct {
-        const char* what;
-        std::function<void()> write;
-        int told;
-    } cases[] = {
+    const ToldWrite writes[] = {
         {"a login's list", [&] { heroes.seHeroList(msg("list { id: 2 mercenary_id: 1101 }")); }, 1},
         {"the medals", [&] { heroes.seHeroMedalList({}); }, 1},
         {"a push", [&] { heroes.changeHeroList(msg("list { id: 3 mercenary_id: 1201 }")); }, 1},
         {"an unlock's reply", [&] { heroes.putHero(msg("id: 4 mercenary_id: 1002")); }, 1},
         {"another player's list", [&] { heroes.seHeroList(msg("list { id: 8 mercenary_id: 1001 }"), true); }, 0},
     };
-    for (const auto& c : cases) {
-        int told = 0;
-        const Object listener;
-        heroes.changed.connect(&listener, [&] { ++told; });
-        c.write();
-        EXPECT_EQ(told, c.told) << c.what;
-    }
+    expectEachTold(heroes.changed, writes);
     EXPECT_THAT(each(heroes.getHeroList(), &MercenaryInfo::mercenary_id), ElementsAre(1101, 1201, 1002));
 }
 
@@ -303,23 +293,13 @@ TEST_F(GunState, AGunThatTheTablesDoNotKnowIsLeftOut) {
 
 // Every write to the player's guns says so once, whichever road it comes by; another player's list is no news.
 TEST_F(GunState, EachWriteToThePlayersGunsSaysSoOnce) {
-    const struct {
-        const char* what;
-        std::function<void()> write;
-        int told;
-    } cases[] = {
+    const ToldWrite writes[] = {
         {"a login's list", [&] { guns.setData(msg("list { id: 1 gun_id: 5001 star: 2 }")); }, 1},
         {"a push", [&] { guns.changeGunList(msg("list { id: 4 gun_id: 5000 star: 1 }")); }, 1},
         {"a reply", [&] { guns.updateData(msg("id: 1 gun_id: 5001 star: 2")); }, 1},
         {"another player's list", [&] { guns.setData(msg("list { id: 9 gun_id: 5003 star: 1 }"), true); }, 0},
     };
-    for (const auto& c : cases) {
-        int told = 0;
-        const Object listener;
-        guns.changed.connect(&listener, [&] { ++told; });
-        c.write();
-        EXPECT_EQ(told, c.told) << c.what;
-    }
+    expectEachTold(guns.changed, writes);
 }
 
 TEST_F(GunState, KnowsWhatAHeroCarriesAndIsGoodWith) {
@@ -359,24 +339,14 @@ TEST_F(CompanionState, PushesAppendButRepliesOnlyOverwrite) {
 // Every write to the player's carriers that changes them says so once; another player's list is no news.
 TEST_F(CompanionState, EachWriteToThePlayersCarriersSaysSoOnce) {
     auto& carriers = state::carrier();
-    const struct {
-        const char* what;
-        std::function<void()> write;
-        int told;
-    } cases[] = {
+    const ToldWrite writes[] = {
         {"a login's list", [&] { carriers.setCarrierList(msg("list { id: 1 carrier_id: 5001 }")); }, 1},
         {"a push", [&] { carriers.changeCarrierList(msg("list { id: 2 carrier_id: 5002 }")); }, 1},
         {"a reply", [&] { carriers.updateCarrierList(msg("id: 1 carrier_id: 5001 level: 3")); }, 1},
         {"a reply of one not held", [&] { carriers.updateCarrierList(msg("id: 9 carrier_id: 5009")); }, 0},
         {"another player's list", [&] { carriers.setCarrierList(msg("list { id: 8 carrier_id: 5001 }"), true); }, 0},
     };
-    for (const auto& c : cases) {
-        int told = 0;
-        const Object listener;
-        carriers.changed.connect(&listener, [&] { ++told; });
-        c.write();
-        EXPECT_EQ(told, c.told) << c.what;
-    }
+    expectEachTold(carriers.changed, writes);
     EXPECT_EQ(carriers.getCarrierList().size(), 2);
     EXPECT_EQ(carriers.getCarrierInfo(1)->level(), 3);
 }
