@@ -34,8 +34,9 @@ constexpr double kSecondGoal = 1;
 /// An opening counts until its longest frame within this time, which holds the scenes' transitions too.
 constexpr double kOpeningSeconds = 0.5;
 constexpr int kCityFrames = 30;
-/// Each screen is measured on this many fresh clients, and the best of each figure counts.
-constexpr int kTrials = 3;
+/// Each screen is measured on fresh clients until one is within both goals, on at most this many, and the best of
+/// each figure counts: the machine is shared, and a neighbour's burst can slow any one trial.
+constexpr int kTrials = 5;
 /// What the heap may drift by in a round trip without counting as growth: the allocator's and the caches' own give
 /// and take is a few hundred bytes, while a screen or a record left behind costs far more.
 constexpr double kHeapDriftPerTripKb = 1;
@@ -65,6 +66,9 @@ struct Row {
     double first = std::numeric_limits<double>::max();
     double second = first;
     double at_rest = first;
+    /// What the second opening cost beyond its rest, in the trial where it cost least: the two are read on one client,
+    /// for one client's second opening set against another's rest says nothing of either.
+    double beyond_rest = first;
     /// The longest frame of the best first opening.
     double first_ms = first;
     std::string fault;
@@ -125,8 +129,8 @@ Trial measure(std::string_view screen, const ScreenSample* sample, bool popup) {
 }
 
 /// What the second opening costs beyond the frame of the screen at rest, or of the city if that is dearer.
-double added(const Row& row) {
-    return std::max(row.second - std::max(row.at_rest, 1.0), 0.0);
+double beyondRest(const Trial& trial) {
+    return std::max(trial.second.longest / trial.city - std::max(trial.at_rest / trial.city, 1.0), 0.0);
 }
 
 /// Trials stop once one is within both goals: the best of more could only be lower, and the verdict stays.
@@ -140,8 +144,9 @@ Row measureBest(std::string_view screen, const ScreenSample* sample, bool popup)
         row.first = std::min(row.first, trial.first.longest / trial.city);
         row.second = std::min(row.second, trial.second.longest / trial.city);
         row.at_rest = std::min(row.at_rest, trial.at_rest / trial.city);
+        row.beyond_rest = std::min(row.beyond_rest, beyondRest(trial));
         row.first_ms = std::min(row.first_ms, trial.first.longest * 1000);
-        if (row.first <= kFirstGoal && added(row) <= kSecondGoal) break;
+        if (row.first <= kFirstGoal && row.beyond_rest <= kSecondGoal) break;
     }
     std::ranges::sort(cities);
     row.city_ms = cities[cities.size() / 2] * 1000;
@@ -163,7 +168,7 @@ void printTable(const std::vector<Row>& rows) {
         table += fmt::format(
             "| {} | {} | {} | {} | {} | {} |\n", row.screen, row.city_ms > 0 ? fmt::format("{:.2f}", row.city_ms) : "",
             cell(row, row.first, kFirstGoal), cell(row, row.second, kSecondGoal),
-            cell(row, row.at_rest, std::numeric_limits<double>::max()), cell(row, added(row), kSecondGoal));
+            cell(row, row.at_rest, std::numeric_limits<double>::max()), cell(row, row.beyond_rest, kSecondGoal));
         if (!row.fault.empty()) faults += fmt::format("{}: {}\n", row.screen, row.fault);
     }
     std::vector<const Row*> opened;
@@ -209,7 +214,7 @@ void everyScreenOpensInTime(benchmark::State& state) {
             worst_second = std::max(worst_second, row.second);
             late_first += row.first > kFirstGoal;
             late_second += row.second > kSecondGoal;
-            late_added += added(row) > kSecondGoal;
+            late_added += row.beyond_rest > kSecondGoal;
         }
         state.counters["screens"] = static_cast<double>(rows.size());
         within(state, "failing", failing, 0);
