@@ -19,6 +19,7 @@ inline constexpr Color COLOR_BLUE{92, 172, 223};
 inline constexpr Color COLOR_GRAY_BROWN{184, 165, 141};
 inline constexpr Color COLOR_PURPLE{192, 79, 195};
 inline constexpr Color COLOR_GRAY_ORANGE{214, 159, 97};
-inline constexpr Color COLOR_GRAY{80, 80, 80};
+/// Words that are not in force yet: dimmed, yet still read on the game's dark panels.
+inline constexpr Color COLOR_GRAY{128, 128, 128};
 
 }  // namespace korvane

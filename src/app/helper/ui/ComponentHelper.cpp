@@ -8,6 +8,7 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/text/MyString.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
 #include "engine/render/Gauge.h"
 
 namespace korvane::helper::component {
@@ -21,6 +22,8 @@ void typeOut(const TypedPiece& piece, const std::function<void(const TypedPiece&
     const auto report = [piece, on_typed] {
         if (on_typed) on_typed(piece);
     };
+    // A letter lands at twice its size and shrinks into its place, over its neighbours for that moment only.
+    piece.label->state<engine::DeliberateOverlap>() = {.reason = "a typed letter lands on the line", .passing = true};
     piece.label->hide().scale(2).run(
         act::sequence({act::delay((piece.index - 1) * kKeystroke), act::show(), act::call(strike),
                        act::scaleTo(kKeystroke, 1), act::call(report)}));

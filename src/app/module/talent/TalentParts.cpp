@@ -26,6 +26,8 @@ std::string grayed(const std::string& markup) {
 
 void fillBonusList(PropertyView& view, int talent_id, int max_level, int level) {
     view.removeAllItems();
+    // Below the list, where it hides none of the levels' words.
+    view.arrow_below = true;
     view.pushSpace(10);
     for (const auto& text : TalentUnit::getAttrInfo(talent_id, max_level)) {
         const bool reached = level >= text.level;

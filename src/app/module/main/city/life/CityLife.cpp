@@ -22,8 +22,10 @@ void CityLife::objZorder(Node& figure) {
 Ref<Widget> CityLife::addFigure(std::string name, Size size) const {
     const auto figure = panel_run->add<Widget>();
     figure->name(std::move(name)).size(size).anchor(0.5, 0).cascadeColor(true);
-    figure->state<engine::DeliberateOverlap>() = {.over = "panel_signs",
-                                                  .reason = "the city's creatures wander about under its signs"};
+    // The ground runs along the foot of the buildings, the kennel and the signs, so a creature may stand in front of
+    // any of them, as it may in front of another.
+    figure->state<engine::DeliberateOverlap>() = {
+        .over = "panel_middle", .reason = "the city's creatures wander about in front of its buildings and signs"};
     return figure;
 }
 
