@@ -115,6 +115,8 @@ struct Opening {
     std::string part;
     /// Why it cannot be opened at all, if so.
     std::string fault;
+    /// What puts back the server's records that `open` changed, once it is closed; may be empty.
+    std::function<void()> undo;
 };
 
 /// Pictures what `opening` opens over the city in one look, reads its layout if asked, and closes it again; adds a
@@ -127,6 +129,7 @@ void picture(City& city, const Look& look, const Opening& opening, Checked& chec
         return;
     }
     const auto beneath = popups();
+    const int client = city.starts();
     std::string fault;
     try {
         opening.open();
@@ -146,18 +149,24 @@ void picture(City& city, const Look& look, const Opening& opening, Checked& chec
     if (const auto errors = city.errors.take(); fault.empty() && !errors.empty()) fault = errors.front();
     if (fault.empty() && engine::director().scene() == scene && popups() == beneath) fault = "nothing opened";
     if (!fault.empty()) faults.push_back(fmt::format("{}: {}", where, fault));
-    close(city, beneath, scene);
+    // A state that started the client afresh leaves nothing of the city to close: its undo brings the city back.
+    if (city.starts() == client) close(city, beneath, scene);
+    // A fresh client's library has read nothing yet.
+    for (auto& file : engine::director().service<engine::layout::Library>().read()) checked.layouts.insert(file);
+    if (opening.undo) opening.undo();
 }
 
 /// Each chosen screen, each followed by its other states, as the city opens them, and last the states that stand for
 /// no registered screen, as faults.
 std::vector<Opening> openings(City& city, const ScreenSamples& samples, const std::vector<Probe>& probes) {
     const auto state = [&city](const ScreenState& each, std::string fault = {}) {
-        return Opening{.name = each.picture(),
-                       .open = [&city, &each] { each.play(city); },
-                       .unfolds = each.unfolds,
-                       .part = each.part,
-                       .fault = std::move(fault)};
+        return Opening{
+            .name = each.picture(),
+            .open = [&city, &each] { each.play(city); },
+            .unfolds = each.unfolds,
+            .part = each.part,
+            .fault = std::move(fault),
+            .undo = each.undo ? std::function<void()>([&city, &each] { each.undo(city); }) : std::function<void()>()};
     };
     std::vector<Opening> found;
     for (const auto& probed : probes) {
@@ -198,7 +207,6 @@ std::vector<std::string> picture(const Look& look, const ScreenSamples& samples,
     City city(preparationOfAllStates(samples, probes), {.language = look.language, .size = look.size});
     city.stop_at_error = false;
     for (const auto& opening : openings(city, samples, probes)) picture(city, look, opening, checked, faults);
-    for (auto& file : engine::director().service<engine::layout::Library>().read()) checked.layouts.insert(file);
     if (checked.wanted && look.folder() == kLooks[0].folder()) checked.all_layouts = allLayouts();
     return faults;
 }

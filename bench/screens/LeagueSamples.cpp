@@ -1,8 +1,10 @@
 #include "app/face/Router.h"
 #include "app/helper/links/SocialArgs.h"
+#include "app/protobuf/GameCmd.pb.h"
 #include "bench/screens/Samples.h"
 #include "sandbox/features/league/Leagues.h"
 #include "sandbox/rules/Roles.h"
+#include "tests/support/journey/Game.h"
 
 namespace bench {
 
@@ -17,6 +19,41 @@ void hubState(ScreenSamples& samples, std::string name, std::vector<std::string>
     samples.state(tapped(
         LeagueArgs::kScreen, std::move(name), [] { korvane::Router::enterScene(LeagueArgs{}); }, std::move(taps),
         std::move(part)));
+}
+
+/// A state of the hub as a role without a guild sees it: the veteran leaves his guild, as if expelled, and once the
+/// state is pictured he is taken back at the same place and rank, as if admitted, so that the screens after it find him
+/// a member.
+void guildlessState(ScreenSamples& samples, std::string name, std::vector<std::string> taps, std::string part = {}) {
+    auto membership = std::make_shared<LogicMsg_pb::LeagueMemberInfo>();
+    samples.state({.screen = std::string(LeagueArgs::kScreen),
+                   .name = std::move(name),
+                   .play =
+                       [membership, taps = std::move(taps), part](support::Game& game) {
+                           game.sandbox.edit(sandbox::kVeteran, [&](sandbox::Role& role) {
+                               *membership = role.get(sandbox::kMembership);
+                               sandbox::leaveAnyGuild(role);
+                               role.push(GameCmd_pb::LEAGUE_LEAVE_NOTIFY);
+                           });
+                           game.player.wait(0.5);
+                           korvane::Router::enterScene(LeagueArgs{});
+                           game.player.expectShown("apply_view").wait(1);
+                           for (const auto& target : taps) game.player.tap(target).wait(1);
+                           if (!part.empty()) game.player.expectShown(part);
+                       },
+                   .part = std::move(part),
+                   .undo =
+                       [membership](support::Game& game) {
+                           game.sandbox.edit(sandbox::kVeteran, [&](sandbox::Role& role) {
+                               const auto& guilds = sandbox::guildsOf(role.world).list();
+                               const auto place = std::ranges::find(guilds, membership->league_id(),
+                                                                    &LogicMsg_pb::LeagueInfo::league_id);
+                               if (place == guilds.end()) return;
+                               sandbox::joinGuild(role, static_cast<int>(place - guilds.begin()), membership->pos());
+                               role.push(GameCmd_pb::LEAGUE_INFO_CHANGE_NOTIFY, *place);
+                           });
+                           game.player.wait(0.5);
+                       }});
 }
 
 }  // namespace
@@ -45,6 +82,9 @@ void addLeagueSamples(ScreenSamples& samples) {
     hubState(samples, "donations", {"btn4", "tech_1/btn"}, "LeagueScienceUp");
     hubState(samples, "manage", {"btn5"});
     hubState(samples, "impeach", {"btn5", "LeagueManage/btn_accuse"}, "LeagueAccuse");
+    // A guild chosen in the list, whose notice shows beside it.
+    guildlessState(samples, "guildless", {"apply_view/bg/list/#0"});
+    guildlessState(samples, "create", {"apply_view/bg/btn_create"}, "LeagueCreate");
 }
 
 }  // namespace bench

@@ -85,6 +85,8 @@ ScreenSamples allScreenSamples() {
     addTeamPassSamples(samples);
     addAuctionSamples(samples);
     addPopupSamples(samples);
+    addRichmanSamples(samples);
+    addLoginSamples(samples);
     return samples;
 }
 

@@ -42,6 +42,9 @@ struct ScreenState {
     /// The node that `play` brings up over the screen, by name, whose layout is checked as a pop-up's is; the whole
     /// screen without one.
     std::string part;
+    /// Puts back, once the state is pictured and closed, what `play` changed on the server for it, and the veteran's
+    /// city when `play` started the client afresh; may be empty.
+    std::function<void(support::Game&)> undo;
 
     /// The name of its picture.
     std::string picture() const { return screen + "." + name; }
@@ -131,5 +134,7 @@ void addEventSamples(ScreenSamples& samples);
 void addTeamPassSamples(ScreenSamples& samples);
 void addAuctionSamples(ScreenSamples& samples);
 void addPopupSamples(ScreenSamples& samples);
+void addRichmanSamples(ScreenSamples& samples);
+void addLoginSamples(ScreenSamples& samples);
 
 }  // namespace bench
