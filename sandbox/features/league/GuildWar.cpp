@@ -176,6 +176,8 @@ void settle(World& world, std::int64_t league_id) {
             result.set_total_score(record->total_score());
             result.set_continuous_win(record->continuous_win());
             result.set_continuous_score(0);
+            // What the guild is weighed by when a war is matched: its recent results, here its war points in all.
+            result.set_match_weight(record->total_score());
             for (const auto& entry : mine->member_scores().array()) {
                 if (entry.id() == id) result.set_self_score(entry.value());
             }

@@ -8,6 +8,7 @@
 #include "app/global/CommManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/helper/links/PushArgs.h"
 #include "app/module/league/war/LeagueWarVSLayer.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/GuildWar.h"
@@ -108,6 +109,10 @@ TEST_P(GuildWarPictures, ADeputySignsUpSitsInAHouseWinsABattleAndSeesTheResult) 
     EXPECT_GE(pushed, kPopupLevelZ);
     EXPECT_LT(pushed, kPopupZ);
     EXPECT_EQ(state::league().battleResult().is_win(), 1);
+    // The desktop build tells the weight by which the war was matched, which the guild's results make.
+    const auto weight = state::league().battleResult().match_weight();
+    EXPECT_GT(weight, 0);
+    player.expectText("LeagueWarResultLayer/img_content_bg/Test", std::to_string(weight));
     snapshot("league-war-result");
     player.tap("LeagueWarResultLayer/btn_ok").wait(1);
     player.expectGone("LeagueWarResultLayer");
@@ -145,6 +150,30 @@ TEST_P(GuildWarPictures, AWarEndedInBattleShowsItsResultOverTheMapOnReturn) {
     player.tap("btn_back");
     player.waitFor(
         "the map left", [&] { return Router::getCurScene().name != "LeagueWarScene"; }, 5);
+}
+
+/// The war's result on each kind of device.
+class WarResultOn : public testing::WithParamInterface<Platform>, public Journey {
+protected:
+    WarResultOn() : Journey({.platform = GetParam()}) {}
+};
+INSTANTIATE_TEST_SUITE_P(, WarResultOn, testing::Values(Platform::Desktop, Platform::Android, Platform::Ios),
+                         [](const testing::TestParamInfo<Platform>& info) {
+                             return std::string(info.param == Platform::Desktop   ? "desktop"
+                                                : info.param == Platform::Android ? "android"
+                                                                                  : "ios");
+                         });
+
+TEST_P(WarResultOn, TheMatchingWeightIsToldOnTheDesktopAlone) {
+    player.enterCity(kVeteran).wait(1);
+    LeagueWarResultArgs args;
+    args.result.set_is_win(1);
+    args.result.set_match_weight(345);
+    Router::openPopup(args);
+    player.wait(1).expectShown("LeagueWarResultLayer");
+    const bool desktop = GetParam() == Platform::Desktop;
+    EXPECT_EQ(player.sees("LeagueWarResultLayer/img_content_bg/Test"), desktop);
+    if (desktop) player.expectText("LeagueWarResultLayer/img_content_bg/Test", "345");
 }
 
 TEST_P(GuildWarPictures, AHouseFeedShowsTheLinesThatTheGuildsLogTakesWhileItIsOpen) {

@@ -1,5 +1,6 @@
 #include "app/module/league/war/LeagueWarResultLayer.h"
 
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
@@ -50,6 +51,11 @@ void LeagueWarResultLayer::onEnter() {
     for (const auto& [label, text] : labels) {
         content->child<Text>(label)->setRich(LANG(text.first, {{"num", text.second}}));
     }
+    // The weight by which the war was matched is for those who tune the matching, on the desktop build alone.
+    const auto weight = content->child<Text>("Test");
+    const bool desktop = config().platform == Platform::Desktop;
+    weight->visible(desktop);
+    if (desktop) weight->setRich(fmt::format("<o+2>{}", result.match_weight()));
     const auto list = content->child<ListView>("listView");
     list->removeAllItems();
     for (const auto& reward : result.rewards().list()) {
