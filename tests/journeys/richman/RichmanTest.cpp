@@ -6,6 +6,7 @@
 #include "app/module/richman/RichmanLayer.h"
 #include "app/module/richman/RichmanTrack.h"
 #include "app/protobuf/Base.pb.h"
+#include "engine/scene/Director.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/richman/Richman.h"
 #include "tests/support/journey/Journey.h"
@@ -85,6 +86,22 @@ TEST_F(Journey, TheFigureFacesAsItsPlaceSaysFromItsEntrance) {
         player.tap("btn_back");
         player.expectScene("MainScene");
     }
+}
+
+TEST_F(Journey, TheDiceTheThrowsAndTheNoteStandInTheScreensLowerCorners) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    helper::links::toRichman();
+    player.expectScene("RichmanScene").wait(3);
+    const auto screen = screenSize();
+    ASSERT_GT(screen.width, 960) << "the corners are the design's on a screen of its width";
+    // As far from the screen's corners as the layout puts them from the design's.
+    EXPECT_NEAR(screen.width - player.find("RichmanLayer/dice")->worldBox().center().x, 960 - 888, 0.5);
+    const auto throws = player.find("RichmanLayer/img_times_bg")->worldBox();
+    EXPECT_NEAR(throws.right(), screen.width - 10, 0.5);
+    EXPECT_NEAR(throws.y, 8, 0.5);
+    const auto note = player.find("RichmanLayer/img_time_bg")->worldBox();
+    EXPECT_NEAR(note.x, 10, 0.5);
+    EXPECT_NEAR(note.y, 8, 0.5);
 }
 
 TEST_P(RichmanPictures, ARestoredPickIsPaidFreeThenInLuckCoinsThenInDiamondsAndGivenUp) {

@@ -13,6 +13,7 @@
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/FileHelper.h"
+#include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/ParticleHelper.h"
@@ -70,6 +71,13 @@ Action alongPoints(const std::vector<Vec2>& points, double speed) {
     return act::forever(act::sequence(std::move(steps)));
 }
 
+/// Keeps a node as far from the screen's lower corner as the layout puts it from the design's, so that on a wider
+/// screen it still stands in the corner.
+void dockToCorner(Ref<Node> node, Size design, bool right) {
+    const auto box = node->box();
+    helper::layout::align(node, right ? "rb" : "lb", {right ? design.width - box.right() : box.x, box.y});
+}
+
 }  // namespace
 
 RichmanLayer::RichmanLayer(CardCallback callback)
@@ -85,6 +93,9 @@ RichmanLayer::RichmanLayer(CardCallback callback)
     root = Layouts::loadJson(*this, "Richman.csb");
     panel_icon = root->child<Node>("panel_icon");
     dice = root->child<Widget>("dice");
+    dockToCorner(dice, root->size(), true);
+    dockToCorner(root->child("img_times_bg"), root->size(), true);
+    dockToCorner(root->child("img_time_bg"), root->size(), false);
     dice_pos = dice->pos();
     dice->touchable(false);
     dice->onTouch(ClickServices::commClickHandler(this, &RichmanLayer::onDiceClick));
