@@ -6,6 +6,8 @@
 #include "app/module/richman/RichmanLayer.h"
 #include "app/module/richman/RichmanTrack.h"
 #include "app/protobuf/Base.pb.h"
+#include "app/protobuf/config/Reward.pb.h"
+#include "engine/base/Runtime.h"
 #include "engine/scene/Director.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/richman/Richman.h"
@@ -102,6 +104,35 @@ TEST_F(Journey, TheDiceTheThrowsAndTheNoteStandInTheScreensLowerCorners) {
     const auto note = player.find("RichmanLayer/img_time_bg")->worldBox();
     EXPECT_NEAR(note.x, 10, 0.5);
     EXPECT_NEAR(note.y, 8, 0.5);
+}
+
+TEST_F(Journey, AFreshPicksCardsHopTogetherOntoTheMiddleSlotAndBackToTheirOwn) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    ConfigMsg_pb::MissionRewardList pick;
+    for (int card = 0; card < RichmanCard::kCards; ++card) {
+        auto& entry = *pick.add_list();
+        entry.set_type_id(1);
+        entry.set_num(100 * (card + 1));
+    }
+    director().scene()->addChild(make<RichmanCard>(pick, false, SendThrough<>{}), 100);
+    player.wait(1);
+    const auto corner = player.find("RichmanCard/card1");
+    const auto home = corner->pos();
+    const auto middle = player.find("RichmanCard/card5")->pos();
+    double highest = home.y;
+    runtime().scheduler.eachFrame(corner.get(),
+                                  [&highest, corner](double) { highest = std::max(highest, corner->py()); });
+    player.tap("RichmanCard/right_bg/btn_start");
+    // The hop to the middle, which lies below, first lifts the card over where it began.
+    EXPECT_GT(highest, home.y + 10);
+    // Gathered, and shaken there, the shake ending where it began.
+    player.wait(0.2);
+    EXPECT_EQ(corner->pos(), middle);
+    EXPECT_FALSE(corner->touchable());
+    player.wait(1.5);
+    EXPECT_EQ(corner->pos(), home);
+    EXPECT_TRUE(corner->child("question")->visible());
+    EXPECT_TRUE(corner->touchable());
 }
 
 TEST_P(RichmanPictures, ARestoredPickIsPaidFreeThenInLuckCoinsThenInDiamondsAndGivenUp) {

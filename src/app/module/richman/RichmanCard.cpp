@@ -8,6 +8,7 @@
 #include "app/face/Router.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
@@ -34,6 +35,11 @@ constexpr int kMiddleSlot = 5;
 constexpr double kFaceFont = 30;
 constexpr int kOpacity = 200;
 constexpr int kDiamondsPerCoin = 20;
+/// The cards gather on the middle slot in one hop of this height, and shake there by a strength drawn between these.
+constexpr double kGather = 0.2;
+constexpr double kGatherJump = 80;
+constexpr int kShakeFrom = 4;
+constexpr int kShakeTo = 16;
 
 bool hasPicture(int multiple) {
     return multiple == 2 || multiple == 5 || multiple == 10 || multiple == 20;
@@ -170,15 +176,16 @@ void RichmanCard::onBtnStart() {
         const auto card = cards[slot];
         if (!card) continue;
         const auto home = card->pos();
-        const double strength = runtime().random.between(4, 16);
+        const int strength = runtime().random.between(kShakeFrom, kShakeTo);
         card->run(act::sequence({
-            act::spawn({act::moveTo(0.2, middle), act::rotateBy(0.2, 360)}),
-            act::call([card] {
+            act::spawn({act::jumpTo(kGather, middle, kGatherJump, 1), act::rotateBy(kGather, 360)}),
+            act::call([card, strength] {
                 card->child("item_bg")->hide();
                 card->child<Widget>("panel_icon")->removeAllChildren();
                 card->child("question")->show();
+                // The shake dies away while the cards wait together.
+                helper::action::shakeNode(card, strength);
             }),
-            act::repeat(act::sequence({act::moveBy(0.05, {strength, 0}), act::moveBy(0.05, {-strength, 0})}), 3),
             act::delay(1),
             act::moveTo(0.2, home),
             act::call([card] { card->touchable(true); }),
