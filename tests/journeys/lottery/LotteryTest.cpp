@@ -1,5 +1,5 @@
 // The number lottery against the sandbox: draws that roll a new number in, a lucky reward, back to the best number,
-// refusals that leave both buttons usable, and the rank and rules pop-ups.
+// a refused draw that hands back the draw alone, and the rank and rules pop-ups.
 
 #include "app/comm/LotteryRules.h"
 #include "engine/widget/Image.h"
@@ -87,7 +87,7 @@ TEST_P(LotteryPictures, ADrawRollsANewNumberInAndTheBestCanBeHadBack) {
     player.tap("TicketRulsLayer/btn_back").expectGone("TicketRulsLayer");
 }
 
-TEST_P(LotteryPictures, ARefusedDrawHandsBothButtonsBack) {
+TEST_P(LotteryPictures, ARefusedDrawHandsBackTheDrawAloneAndADrawThatEndsTheOtherButton) {
     sandbox.edit(kVeteran, [](Role& role) { role.player().set_point(0); });
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_ticket");
@@ -95,6 +95,14 @@ TEST_P(LotteryPictures, ARefusedDrawHandsBothButtonsBack) {
     const auto number = kept().no();
     player.tap("img_board/btn_lottery").wait(1);
     EXPECT_EQ(kept().no(), number);
+    EXPECT_TRUE(takesTaps("img_board/btn_lottery"));
+    EXPECT_FALSE(takesTaps("img_board/btn_back"));
+    // The refusal for want of diamonds offers the ways to get them.
+    player.tap("_resources_get_ways_/btn_close").expectGone("_resources_get_ways_");
+    snapshot("lottery-refused");
+
+    sandbox.edit(kVeteran, [](Role& role) { role.player().set_point(kLotteryDrawPrice); });
+    player.tap("img_board/btn_lottery").wait(kDrawSeconds);
     EXPECT_TRUE(takesTaps("img_board/btn_lottery"));
     EXPECT_TRUE(takesTaps("img_board/btn_back"));
 }

@@ -58,10 +58,10 @@ LottoryTicket::LottoryTicket()
     part<Widget>("btn_rank")->onTouch(ClickServices::commClickHandler(this, &LottoryTicket::onBtnRank));
     part<Widget>("btn_ruls")->onTouch(ClickServices::commClickHandler(this, &LottoryTicket::onBtnRuls));
     part<Node>("btn_ruls")->zOrder(kRulesZ);
-    // A refused draw hands both buttons back, so that the player may go back to his best number after it.
+    // A refused draw hands back the draw only: going back to the best number waits for a draw that ends.
     buy.onFailure([this](RequestEnd) {
         is_lottory = false;
-        setButtons(true);
+        setButton("btn_lottery", true);
     });
     // A purchase made counts towards the tickets, which the query tells.
     hear<Base_pb::Int32IDValue>(POINT_TO_MONEY, this, [this](const Base_pb::Int32IDValue&) { onBuyResp(); });
@@ -168,8 +168,12 @@ void LottoryTicket::onAllEndTime() {
         .show();
 }
 
+void LottoryTicket::setButton(const char* button, bool enabled) {
+    gray(part<Node>(button), !enabled, {.touch = enabled});
+}
+
 void LottoryTicket::setButtons(bool enabled) {
-    for (const auto* button : {"btn_lottery", "btn_back"}) gray(part<Node>(button), !enabled, {.touch = enabled});
+    for (const auto* button : {"btn_lottery", "btn_back"}) setButton(button, enabled);
 }
 
 void LottoryTicket::onLottoryBegin() {

@@ -39,6 +39,7 @@ private:
     void onShowMove(int number);
     void endDraw();
     void onLuckyReward();
+    void setButton(const char* button, bool enabled);
     void setButtons(bool enabled);
     void onBtnBackMark();
     void onBackMarkResp();
