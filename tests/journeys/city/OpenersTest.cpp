@@ -137,7 +137,7 @@ protected:
             {"toSeven", toSeven, "SevenScene", Shown::Scene},
             {"toGift", toGift, "GiftScene", Shown::Scene},
             {"toCitadel", toCitadel, "CitadelScene", Shown::Scene},
-            {"toRichman", toRichman, "RichmanScene", Shown::Scene},
+            {"toRichman", [] { toRichman(); }, "RichmanScene", Shown::Scene},
             {"toSport", toSport, "SportScene", Shown::Scene},
             {"toBigArena", toBigArena, "ArenaScene", Shown::Scene},
             {"toMatch", toMatch, "HonorBattleScene", Shown::Scene},

@@ -1,6 +1,8 @@
 // The dice board against the sandbox, opened through the router: a throw past the start, a bought throw, and a
 // restored card pick paid free, in luck coins and in diamonds, then given up.
 
+#include "app/face/Router.h"
+#include "app/helper/links/ItemArgs.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/richman/RichmanCard.h"
 #include "app/module/richman/RichmanLayer.h"
@@ -88,6 +90,19 @@ TEST_F(Journey, TheFigureFacesAsItsPlaceSaysFromItsEntrance) {
         player.tap("btn_back");
         player.expectScene("MainScene");
     }
+}
+
+TEST_F(Journey, TheBoardOpenedFromTheWaysToAHerosEquipmentLeadsBackToHisSheet) {
+    std::int64_t hero = 0;
+    sandbox.edit(kVeteran, [&](Role& role) { hero = role.heroes().at(0).id(); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    // A slot's ways without an item: the equipment shop, the chests, the dice board.
+    Router::openPopup(AccGetArgs{.pos = 1, .hero_id = hero});
+    player.expectShown("AccGet").wait(1);
+    player.tap("AccGet/list_top/#2");
+    player.expectScene("RichmanScene").wait(3);
+    player.tap("btn_back");
+    player.expectScene("EquipScene");
 }
 
 TEST_F(Journey, TheDiceTheThrowsAndTheNoteStandInTheScreensLowerCorners) {

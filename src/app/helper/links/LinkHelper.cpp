@@ -436,8 +436,8 @@ void toCitadel() {
     enter(CitadelArgs{});
 }
 
-void toRichman() {
-    Router::moduleOpen(Module::RICHMAN, RichmanArgs{});
+void toRichman(std::optional<std::int64_t> hero_id) {
+    Router::moduleOpen(Module::RICHMAN, RichmanArgs{hero_id});
 }
 
 void toSport() {

@@ -144,7 +144,8 @@ void toSignIn();
 void toSeven();
 void toGift();
 void toCitadel();
-void toRichman();
+/// With a hero, the board's Back leads to his equipment.
+void toRichman(std::optional<std::int64_t> hero_id = {});
 
 // Contests.
 void toSport();

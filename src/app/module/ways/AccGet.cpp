@@ -248,7 +248,7 @@ void AccGet::onBtnScene(Shortcut shortcut) {
         case Shortcut::EquipShop: return toShopEquip();
         case Shortcut::Treasure: return toTreasure(args.hero_id);
         case Shortcut::Money: return toShop();
-        case Shortcut::Richman: return toRichman();
+        case Shortcut::Richman: return toRichman(args.hero_id);
         case Shortcut::Honor: return toShopHonor();
         case Shortcut::Nightmare: return toNightmare();
         case Shortcut::Nice: return toShopNice();
