@@ -50,10 +50,23 @@ TEST_P(RichmanPictures, AThrowPastTheStartPaysItsBonusAndABoughtThrowIsThrownAtO
     });
     openBoard();
     snapshot("richman");
+    // Where the dust of the walk goes, frame by frame.
+    const auto board = player.find("RichmanLayer/panel_icon");
+    const auto dust = std::make_shared<std::vector<Vec2>>();
+    runtime().scheduler.eachFrame(board.get(), [dust, board](double) {
+        if (const auto cloud = board->child("dust")) dust->push_back(cloud->pos());
+    });
     player.tap("dice").wait(1.5 + 6 * 0.3 + 1);
     int position = 0;
     sandbox.edit(kVeteran, [&](Role& role) { position = role.player().monopoly_position(); });
     EXPECT_EQ(player.find<RichmanLayer>("RichmanLayer")->heroPosition(), position);
+    // It runs over the grids themselves, from the one left to the one reached, within a frame's travel.
+    const auto near = [&](Vec2 point, int grid) {
+        return (point - board->child(fmt::format("grid{}", grid))->pos()).length() < 8;
+    };
+    ASSERT_FALSE(dust->empty());
+    EXPECT_TRUE(near(dust->front(), 26));
+    EXPECT_TRUE(near(dust->back(), position + 1));
     player.expectShown("RichmanDialog/reward1");
     snapshot("richman-start");
     while (player.sees("RichmanDialog/btn_close")) player.tap("RichmanDialog/btn_close").wait(0.5);

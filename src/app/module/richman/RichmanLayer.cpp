@@ -316,15 +316,16 @@ void RichmanLayer::onMonopolyStartResp(const ConfigMsg_pb::MissionRewardList& re
 
 void RichmanLayer::showPath(int from, int steps) {
     if (steps <= 0) return;
+    // The dust runs over the grids themselves, where the hero walks a little below them.
     const auto dust = helper::particle::create("particle/ui/richman_dust", {.auto_remove = false});
-    dust->pos(getGridPos(from));
+    dust->name("dust").pos(gridAt(from)->pos());
     panel_icon->addChild(dust, kDustZ);
     std::vector<Action> legs;
     auto at = from;
-    auto point = getGridPos(from);
+    auto point = dust->pos();
     for (int step = 0; step < steps; ++step) {
         at = richman::nextPosition(at, grid_count);
-        const auto next = getGridPos(at);
+        const auto next = gridAt(at)->pos();
         legs.push_back(act::moveTo((next - point).length() / kDustSpeed, next));
         point = next;
     }
