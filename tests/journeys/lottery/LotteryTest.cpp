@@ -2,6 +2,7 @@
 // a refused draw that hands back the draw alone, and the rank and rules pop-ups.
 
 #include "app/comm/LotteryRules.h"
+#include "engine/base/Runtime.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
@@ -85,6 +86,27 @@ TEST_P(LotteryPictures, ADrawRollsANewNumberInAndTheBestCanBeHadBack) {
     player.tap("TicketRankLayer/btn_ok").tap("btn_ruls").expectShown("TicketRulsLayer/rank_reward").wait(0.5);
     snapshot("lottery-rules");
     player.tap("TicketRulsLayer/btn_back").expectGone("TicketRulsLayer");
+}
+
+TEST_P(LotteryPictures, TheDaysCountdownEndsOnNoughtAndStartsOnTheNextDay) {
+    std::int64_t day_end = 0;
+    sandbox.edit(kVeteran, [&](Role& role) { day_end = role.world.dayStart() + 24 * 3600; });
+    sandbox.setTime(day_end - 20);
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_ticket");
+    player.expectScene("TicketScene").wait(1);
+    const auto label = player.find<Text>("txt_time");
+    // Each second's text, as it follows the last.
+    const auto shown = std::make_shared<std::vector<std::string>>();
+    runtime().scheduler.eachFrame(label.get(), [shown, label](double) {
+        if (shown->empty() || shown->back() != label->text()) shown->push_back(label->text());
+    });
+    player.wait(25);
+    const auto nought = std::ranges::find(*shown, "00:00:00");
+    ASSERT_NE(nought, shown->end()) << fmt::format("{}", fmt::join(*shown, " "));
+    ASSERT_NE(nought + 1, shown->end());
+    EXPECT_EQ(*(nought - 1), "00:00:01");
+    EXPECT_EQ(*(nought + 1), "23:59:59");
 }
 
 TEST_P(LotteryPictures, ARefusedDrawHandsBackTheDrawAloneAndADrawThatEndsTheOtherButton) {

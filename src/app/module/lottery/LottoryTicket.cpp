@@ -156,8 +156,13 @@ void LottoryTicket::showNum(int best, int current) {
 void LottoryTicket::onEndTime() {
     const auto now = state::comm().server_time;
     const auto label = part<Text>("txt_time");
-    // Once the clock has reached the end, however it came there, the countdown starts on the next day.
-    if (end_time > 0 && now >= end_time) end_time = ticket::rollDayEnd(end_time, now);
+    // The day ends on 00:00:00, and the countdown starts on the next day. A clock that has passed the end, however it
+    // came there, ends the day too.
+    if (end_time > 0 && now >= end_time) {
+        end_time = ticket::rollDayEnd(end_time, now);
+        label->text(helper::time::intToCountDown(0)).show();
+        return;
+    }
     label->text(helper::time::intToCountDown(end_time - now)).show();
 }
 
