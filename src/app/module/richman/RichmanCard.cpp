@@ -171,14 +171,14 @@ Ref<Widget> RichmanCard::createItem(Ref<Widget> card, const ConfigMsg_pb::Missio
 
 void RichmanCard::onBtnStart() {
     gray(root->child("right_bg/btn_start"), true, {.touch = false});
-    const auto middle = cards[kMiddleSlot] ? cards[kMiddleSlot]->pos() : Vec2();
+    const auto middle_pos = cards[kMiddleSlot] ? cards[kMiddleSlot]->pos() : Vec2();
     for (int slot = 1; slot <= kCards; ++slot) {
         const auto card = cards[slot];
         if (!card) continue;
         const auto home = card->pos();
         const int strength = runtime().random.between(kShakeFrom, kShakeTo);
         card->run(act::sequence({
-            act::spawn({act::jumpTo(kGather, middle, kGatherJump, 1), act::rotateBy(kGather, 360)}),
+            act::spawn({act::jumpTo(kGather, middle_pos, kGatherJump, 1), act::rotateBy(kGather, 360)}),
             act::call([card, strength] {
                 card->child("item_bg")->hide();
                 card->child<Widget>("panel_icon")->removeAllChildren();
@@ -203,7 +203,8 @@ void RichmanCard::setCardsTouchable(bool on) {
 void RichmanCard::onCardClick(int slot) {
     if (select.pending()) return;
     const int cost = Comm_MonopolyLuckCoinCost(open_num + 1);
-    const int coins = state::item().getItemNum(kLuckCoin);
+    // The luck coins held, as the bag counts them now.
+    const int luck_num = state::item().getItemNum(kLuckCoin);
     std::string text;
     std::string price;
     double price_size = 20;
@@ -212,7 +213,7 @@ void RichmanCard::onCardClick(int slot) {
         text = LANG("MONOPOLY_CARD_FREE");
         price = LANG("MONOPOLY_FREE");
         price_size = 22;
-    } else if (cost <= coins) {
+    } else if (cost <= luck_num) {
         text = LANG("MONOPOLY_CARD_LUCK", {{"num", cost}});
         price = fmt::format("<*3>{}", cost);
     } else {
