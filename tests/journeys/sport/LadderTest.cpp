@@ -5,11 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
 #include "engine/widget/CellView.h"
+#include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/arena/Ladder.pb.h"
 #include "tests/support/journey/Journey.h"
@@ -122,6 +124,42 @@ TEST_P(LadderPictures, TheLadderLeadsToItsPopUpsAndAChallengeWonMovesTheRank) {
     player.tap("SportMoreChanceLayer/img_bg/btn_sure").expectGone("SportMoreChanceLayer").wait(2);
     EXPECT_LT(sandbox.account(kVeteran).point(), before_buy);
     player.expectTextContaining("text_re", "5");
+}
+
+// With 9 points the ladder comes to rest four steps of twelve down, on the step of 8, whose marker waits off to the top
+// left and then glides onto its badge; in the right-to-left edition the rewards of the steps and of the best ranks
+// end at the right.
+TEST_P(LadderPictures, TheScoreLadderRestsByItsStepWhoseMarkerGlidesInAndItsRewardsEndRightFromTheRight) {
+    sandbox.edit(kVeteran, [](sandbox::Role& role) {
+        role.player().set_arena_score(9);
+        role.player().set_best_rank(45);
+    });
+    enterLadder();
+    player.tap("bt_infor_6").expectShown("SportRankScore");
+    const auto marker = player.find<Node>("SportRankScore/bg/panel/list/#4/line3/line4");
+    EXPECT_LT(marker->pos().x, 0) << "not yet come in";
+    player.wait(1);
+    const auto badge = player.find<Node>("SportRankScore/bg/panel/list/#4/line3");
+    EXPECT_NEAR(marker->pos().x, badge->size().width / 2, 1);
+    EXPECT_NEAR(marker->pos().y, badge->size().height / 2, 1);
+    const auto ladder = player.find<Node>("SportRankScore/bg/panel")->child<ScrollView>("list");
+    EXPECT_NEAR(ladder->percent(), 100.0 * 4 / 12, 1);
+    player.tap("SportRankScore/bg/btn_close").expectGone("SportRankScore");
+
+    config().game.STRING_ORDER = "right";
+    const auto endsRight = [&](std::string_view path) {
+        const auto list = player.find<ListView>(path);
+        ASSERT_FALSE(list->items().empty()) << path;
+        EXPECT_NEAR(list->items().back()->box().right(), list->contentSize().width, 1) << path;
+    };
+    player.tap("bt_infor_6").expectShown("SportRankScore").wait(1);
+    endsRight("SportRankScore/bg/panel/list/#4/panel_2/list");
+    snapshot("sport-score-rtl");
+    player.tap("SportRankScore/bg/btn_close").expectGone("SportRankScore");
+    player.tap("bt_infor_5").expectShown("SportRankReward").wait(1);
+    endsRight("SportRankReward/bg/rank_reward/ListView_3");
+    snapshot("sport-best-rank-rtl");
+    player.tap("SportRankReward/bg/btn_close").expectGone("SportRankReward");
 }
 
 /// The line-up is a pop-up of its own over the opponent's card: going back from it leaves the card, which still closes.

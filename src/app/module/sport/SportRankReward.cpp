@@ -12,6 +12,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -77,6 +78,7 @@ void SportRankReward::FillDataList() {
     const auto list = root->child<ListView>("bg/rank_reward/ListView_3");
     list->removeAllItems();
     for (const auto& [item_id, count] : summary) list->pushItem(iconCell(item_id, count));
+    helper::component::rightListView(list);
     const int start = first_claimable.value_or(0);
     perform([this, start] { strip->scrollToItem(start); }, kScrollDelay);
 }

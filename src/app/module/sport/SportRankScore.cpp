@@ -10,11 +10,13 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Runtime.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -25,6 +27,12 @@ namespace {
 constexpr double kIconScale = 0.8;
 /// Light on the greyed badge of a step not reached, which the badge's grey tells apart.
 constexpr Color kUnreached{220, 220, 220};
+/// The marker comes in from the top left once the ladder is up, and then beats on its step.
+constexpr Vec2 kMarkerStart{-300, 300};
+constexpr double kMarkerWait = 0.5;
+constexpr double kMarkerGlide = 0.3;
+constexpr double kBeat = 0.8;
+constexpr double kScrollSeconds = 0.3;
 
 }  // namespace
 
@@ -54,8 +62,20 @@ void SportRankScore::updateScore() {
     const int score = state::player().arena_score();
     root->child<Text>("bg/image/score")->text(std::to_string(score));
     current = currentRow(steps, score);
-    rows->records(steps);
-    rows->scrollToPlace(std::max(current - 2, 0));
+    marker_shown = false;
+    // The rows come in one a frame; once the last is in, the ladder glides to where the player stands.
+    rows->recordsOneAFrame(steps);
+    settle.cancel();
+    const double percent = scrollPercent(current, static_cast<int>(steps.size()));
+    settle = runtime().scheduler.eachFrame(this, [this, percent](double) {
+        if (rows->isFilling()) return;
+        settle.cancel();
+        rows->scrollToPercent(percent, kScrollSeconds);
+    });
+}
+
+double SportRankScore::scrollPercent(int current, int rows) {
+    return 100.0 * (current - 1) / (rows + 1);
 }
 
 void SportRankScore::fillRow(Widget& row, const Step& step, int place) {
@@ -75,9 +95,16 @@ void SportRankScore::fillRow(Widget& row, const Step& step, int place) {
     const auto marker = badge->child("line4");
     marker->visible(place == current && reached);
     marker->stop();
+    marker->scale(1).pos(badge->size().at({0.5, 0.5}));
     if (place == current && reached) {
-        marker->scale(1);
-        marker->run(act::forever(act::sequence({act::scaleTo(0.8, 1.1), act::scaleTo(0.8, 1)})));
+        marker->run(act::forever(act::sequence({act::scaleTo(kBeat, 1.1), act::scaleTo(kBeat, 1)})));
+        // A cell made again for the step as the list scrolls finds the marker already in place.
+        if (!marker_shown) {
+            marker_shown = true;
+            marker->pos(kMarkerStart);
+            marker->run(
+                act::sequence({act::delay(kMarkerWait), act::moveTo(kMarkerGlide, badge->size().at({0.5, 0.5}))}));
+        }
     }
     if (head) {
         row.child<Text>("panel/Text_3")->setRich(LANG("SPORT_RANK_SCORE1"));
@@ -95,6 +122,7 @@ void SportRankScore::fillRow(Widget& row, const Step& step, int place) {
         helper::layout::addChildCenter(cell, icon->scale(kIconScale));
         rewards->pushItem(cell);
     }
+    helper::component::rightListView(rewards);
     const bool claimable = Comm_ArenaMilestoneClaimable(reached, step.id, state::player().arena_score_rewards());
     const auto button = panel->child<Widget>("get");
     const auto look = !reached ? "sport_open" : claimable ? "can_receive" : "sport_get";

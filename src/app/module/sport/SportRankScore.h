@@ -6,6 +6,7 @@
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
 #include "app/protobuf/logic/Mission.pb.h"
+#include "engine/base/Scheduler.h"
 #include "engine/widget/Panel.h"
 
 namespace korvane {
@@ -24,6 +25,8 @@ public:
 
     /// The row whose threshold the points last reached, from 1 over the head row and the milestones in order.
     static int currentRow(const std::vector<Step>& steps, int score);
+    /// Where the ladder comes to rest: a little above the current row, of `rows` and the head row.
+    static double scrollPercent(int current, int rows);
 
 protected:
     void onEnter() override;
@@ -38,6 +41,9 @@ private:
     Ref<Rows> rows;
     std::vector<Step> steps;
     int current = 1;
+    /// The marker has come in since the ladder was last built.
+    bool marker_shown = false;
+    Timer settle;
     Request<ConfigMsg_pb::MissionRewardList> claim;
 };
 
