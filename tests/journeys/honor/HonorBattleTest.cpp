@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
@@ -12,6 +13,7 @@
 #include "app/net/MsgControl.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arena.pb.h"
+#include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/honor/Honor.h"
 #include "tests/support/journey/Journey.h"
@@ -109,6 +111,32 @@ TEST_P(HonorPictures, AWaitIsCancelledEvenPastItsDisplayAndABattleRaisesTheGrade
     EXPECT_GT(sandbox.amountOwned(kVeteran, 10), shells);
     EXPECT_EQ(sandbox.requests(MISSION_COMPLETE).size(), 1u);
     player.tap("HonorBattleWeek/btn_back").expectGone("HonorBattleWeek");
+}
+
+// The line of days is centred as one, its mark 5 before its words in the reading's direction, and the grades'
+// rewards end at the right in the right-to-left edition.
+TEST_P(HonorPictures, TheRankingsDaysReadAsOneCentredLineAndItsRewardsFromTheRightInTheRightToLeftEdition) {
+    enterHub();
+    for (const bool left : {true, false}) {
+        config().game.STRING_ORDER = left ? "left" : "right";
+        player.tap("btn_rank").expectShown("HonorBattleRank/img_bottom").wait(1);
+        const auto strip = player.find<Node>("HonorBattleRank/img_bottom");
+        const auto mark = strip->child("img_mark")->box();
+        const auto words = strip->child("label_time")->box();
+        const auto& first = left ? mark : words;
+        const auto& second = left ? words : mark;
+        EXPECT_NEAR(second.x - first.right(), 5, 1) << left;
+        EXPECT_NEAR((first.x + second.right()) / 2, strip->size().width / 2, 1) << left;
+        if (!left) {
+            const auto items = player.find<ListView>("HonorBattleRank/panel1/list/#0/list_items");
+            // More than the row holds: it stands at its far end, and what it shows first is its first icon.
+            ASSERT_GT(items->range().x, 0);
+            EXPECT_NEAR(items->percent(), 100, 1);
+            EXPECT_GE(items->items()[1]->box().x - items->offset().x, 0) << "the spacer, not an icon, is out of view";
+        }
+        snapshot(left ? "honor-rank" : "honor-rank-rtl");
+        player.tap("HonorBattleRank/btn_back").expectGone("HonorBattleRank");
+    }
 }
 
 struct HonorQueueJourney : Journey {

@@ -1,10 +1,13 @@
 #include "app/module/honor/HonorBattleRank.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/comm/PicturePaths.h"
 #include "app/component/RecordView.h"
 #include "app/component/TopBar.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/face/Click.h"
@@ -12,6 +15,8 @@
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ItemIcon.h"
+#include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/honor/Grades.h"
 #include "app/net/MsgHelper.h"
@@ -38,8 +43,9 @@ constexpr double kSettle = 0.02;
 constexpr int kIconsTag = 7311;
 constexpr double kSpacerWidth = 100, kSpacerHeight = 10;
 constexpr double kRowGap = 6;
-constexpr double kGridLeft = 50, kGridStep = 100;
+constexpr double kGridLeft = 50, kGridGap = 13;
 constexpr int kRowTimerTag = 124325;
+constexpr double kMarkGap = 5;
 
 }  // namespace
 
@@ -93,7 +99,11 @@ void HonorBattleRank::showRewards() {
                     icon->scale(kIconScale);
                     items->pushItem(icon);
                 }
-                items->pushItem(make<Widget>()->size({kSpacerWidth, kSpacerHeight}));
+                // The spacer closes the list where its reading ends, at the left in the right-to-left edition.
+                const auto spacer = make<Widget>();
+                spacer->size({kSpacerWidth, kSpacerHeight});
+                items->insertItem(spacer, ISLEFT() ? items->itemCount() : 0);
+                helper::component::rightListView(items);
             },
             kSettle + place * kIconsStep, {.tag = kIconsTag});
     };
@@ -115,8 +125,9 @@ void HonorBattleRank::showGradeRewards(const Grade3v3Row& grade) {
     int index = 0;
     for (const auto& reward : grade->reward_text()) {
         const auto icon = helper::component::createItemIcon(reward.item_id, {.count = std::int64_t{reward.count}});
+        const Vec2 step = Vec2(icon->size().width, icon->size().height) * kIconScale + Vec2(kGridGap, kGridGap);
         icon->scale(kIconScale)
-            .pos({kGridLeft + (index % 2) * kGridStep, grid->size().height - kGridLeft - (index / 2) * kGridStep});
+            .pos({kGridLeft + (index % 2) * step.x, grid->size().height - kGridLeft - (index / 2) * step.y});
         grid->addChild(icon);
         ++index;
     }
@@ -181,8 +192,12 @@ void HonorBattleRank::showRankList(const LogicMsg_pb::TopTenMsg& reply) {
     const auto bottom = root->child("img_bottom");
     bottom->show();
     const auto left = std::max<std::int64_t>(0, reply.reward_time() - state::comm().server_time);
-    bottom->child<Text>("label_time")
-        ->setRich(LANG("HONOR_RANK_RWD_TIME", {{"days", static_cast<std::int64_t>(std::ceil(double(left) / kDay))}}));
+    const auto label = bottom->child<Text>("label_time");
+    label->setRich(LANG("HONOR_RANK_RWD_TIME", {{"days", static_cast<std::int64_t>(std::ceil(double(left) / kDay))}}));
+    // The mark leads the line, which reads from the right in the right-to-left edition.
+    std::vector<Ref<Node>> line{bottom->child("img_mark"), label};
+    if (!ISLEFT()) std::ranges::reverse(line);
+    helper::layout::link(helper::layout::LinkMode::Center, 0, kMarkGap, line);
 }
 
 }  // namespace korvane
