@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/comm/PicturePaths.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
@@ -10,6 +12,7 @@
 #include "app/module/arena/ArenaScene.h"
 #include "app/module/arena/TournamentRules.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/Image.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/tournament/Tournament.h"
 #include "tests/support/journey/Journey.h"
@@ -169,6 +172,25 @@ TEST_F(TournamentScreen, TheArrowsPageByOneGroupTillTheLast) {
     player.tap("_page_arrow_/arrow2").wait(0.5);
     EXPECT_FALSE(player.sees("_page_arrow_/arrow2"));
     EXPECT_TRUE(player.sees("_page_arrow_/arrow1"));
+}
+
+// The groups' figures go round eight heroes; the right-to-left edition shows a hero of its own in the fifth place.
+TEST_F(TournamentScreen, TheFifthGroupsFigureIsTheEditionsOwn) {
+    const int start = evening();
+    const auto figure = [&](int place) {
+        return player.find<Image>(fmt::format("group_list/#{}/bg/panel/half", place))->picture().name;
+    };
+    enter(start + kQualifyAt);
+    player.expectShown("group_list/#3");
+    EXPECT_EQ(figure(3), helper::logic::getHeroHalf(1501));
+    const auto fourth = figure(2);
+    player.tap("btn_back");
+    player.expectScene("MainScene").wait(1);
+    config().game.STRING_ORDER = "right";
+    player.tap("img_battle_activity").expectShown("ArenaScene").wait(1);
+    player.expectShown("group_list/#3");
+    EXPECT_EQ(figure(3), helper::logic::getHeroHalf(1001));
+    EXPECT_EQ(figure(2), fourth);
 }
 
 TEST_F(TournamentScreen, APhaseChangeTakesTheViewsOfThePhaseBefore) {

@@ -39,8 +39,6 @@ using tournament::setFigure;
 constexpr double kRedrawDelay = 1;
 /// The heights of a seat row's labels for a player who holds no seat, who sees the take button under them.
 constexpr double kRaised = 60;
-/// The figures that stand for the groups, in turn.
-constexpr int kGroupFigures[] = {1101, 1201, 1301, 1401, 1501, 1601, 1102, 1202};
 
 }  // namespace
 
@@ -103,7 +101,7 @@ void ArenaScene::setGroupDockview() {
 void ArenaScene::setGroupRow(Widget& row, const Seats& seats, int index) const {
     row.child("bg/group")->hide();
     row.child<Text>("bg/txt_group")->text(LANG("ARENA_GROUP", {{"index", index}}));
-    setFigure(row.child("bg/panel/half"), kGroupFigures[index % 8], false);
+    setFigure(row.child("bg/panel/half"), tournament::groupFigure(index), false);
     std::string lines = "<g>" + LANG("ARENA_LEIZHU") + "<|>";
     const bool betting = current_phase == TOURMENT_PHASE_GUESS;
     const auto bet = state::player().flag_tour_guess();

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "app/config/Config.h"
 #include "app/global/PlayerManager.h"
 #include "engine/base/Runtime.h"
 
 namespace korvane::tournament {
 namespace {
+
+/// The figures that stand for the groups, in turn; the right-to-left edition has a fifth of its own.
+constexpr int kGroupFigures[] = {1101, 1201, 1301, 1401, 1501, 1601, 1102, 1202};
+constexpr int kFifthFigureRightToLeft = 1001;
+constexpr std::size_t kFifth = 4;
 
 std::string replaceColons(std::string text) {
     std::ranges::replace(text, ':', '/');
@@ -59,6 +65,11 @@ std::string longClock(std::int64_t seconds) {
 
 std::string shortClock(std::int64_t seconds) {
     return replaceColons(fmt::format("{:02d}:{:02d}", seconds / 60, seconds % 60));
+}
+
+int groupFigure(int group) {
+    const auto place = static_cast<std::size_t>(group) % std::size(kGroupFigures);
+    return place == kFifth && !ISLEFT() ? kFifthFigureRightToLeft : kGroupFigures[place];
 }
 
 bool isOwn(const Seat& seat) {

@@ -26,6 +26,8 @@ std::optional<Seat> pickSeat(const std::vector<Seats>& groups);
 /// "01/02/05" and "62/05" for 3725 seconds.
 std::string longClock(std::int64_t seconds);
 std::string shortClock(std::int64_t seconds);
+/// The hero whose figure stands for a group, or a pairing of the bracket, numbered from 1.
+int groupFigure(int group);
 /// Held by the player himself.
 bool isOwn(const Seat& seat);
 
