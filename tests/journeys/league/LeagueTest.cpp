@@ -1,6 +1,7 @@
 // The guild hub from the city: a deputy's five tabs, a notice edited, a donation, an applicant approved, the log;
 // leaving, joining a guild found by name, founding one and dissolving it, with the sandbox's records to match.
 
+#include "app/comm/PicturePaths.h"
 #include "app/component/DockView.h"
 #include "app/component/RecordView.h"
 #include "app/config/Colors.h"
@@ -10,6 +11,8 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "engine/render/Sprite.h"
+#include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/Leagues.h"
@@ -227,6 +230,38 @@ TEST_P(LeaguePictures, AGuildAtWarWithItsBossOpenListsTheWarAndTheBossFirst) {
     player.expectScene("LeagueActivityScene").wait(1).expectShown("LeagueBoss");
 }
 
+// The information tab's two glints play, rest for ten seconds still shown as they ended, and play again.
+TEST_P(LeaguePictures, TheInformationTabsGlintsRestShownTenSecondsBetweenTheirPasses) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_COMMON); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(1);
+    const Ref<Sprite> glints[] = {player.find<Sprite>("info_bg/Panel_9/glint"),
+                                  player.find<Sprite>("info_bg/Image_32/glint")};
+    constexpr double kStep = 0.25;
+    for (const auto& glint : glints) {
+        double still = 0, longest_still = 0;
+        bool played_after_rest = false;
+        auto last = glint->picture().name;
+        for (double waited = 0; waited < 24; waited += kStep) {
+            player.wait(kStep);
+            ASSERT_TRUE(glint->visible()) << "shown in its rest too";
+            const auto now = glint->picture().name;
+            if (now == last) {
+                still += kStep;
+                continue;
+            }
+            if (still >= 9.5) played_after_rest = true;
+            longest_still = std::max(longest_still, still);
+            still = 0;
+            last = now;
+        }
+        EXPECT_NEAR(longest_still, 10, 0.6);
+        EXPECT_TRUE(played_after_rest);
+    }
+    snapshot("league-info-glints");
+}
+
 // The information tab, opened first, counts the member that the management tab admits, as the member list does.
 TEST_P(LeaguePictures, TheInformationTabCountsAnApplicantApprovedFromTheManagementTab) {
     sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
@@ -237,7 +272,13 @@ TEST_P(LeaguePictures, TheInformationTabCountsAnApplicantApprovedFromTheManageme
     const auto count = [&](int members) { return fmt::format("{}/{}", members, guild.member_max()); };
     player.expectTextContaining("info_bg/info/txt_count", count(guild.member_count()));
 
-    player.tap("btn5").wait(1).tap("LeagueManage/list/#0/btn_ok").wait(1);
+    player.tap("btn5").wait(1);
+    // An applicant shows his hero's portrait, not the half figure.
+    const auto applicant = player.find<RecordView<LogicMsg_pb::LeagueApply>>("LeagueManage/list")->records().at(0);
+    EXPECT_EQ(player.find<Image>("LeagueManage/list/#0/frame/icon")->picture().name,
+              helper::logic::getHeroPath(applicant.hero_id()));
+    snapshot("league-manage-applicant");
+    player.tap("LeagueManage/list/#0/btn_ok").wait(1);
     ASSERT_EQ(guildOf(guild.league_id()).member_count(), guild.member_count() + 1);
     player.tap("btn1").wait(0.5);
     player.expectTextContaining("info_bg/info/txt_count", count(guild.member_count() + 1));

@@ -81,7 +81,7 @@ void LeagueManage::fillRow(Widget& row, const Applicant& applicant) {
     row.child<Text>("name")->setRich(
         LANG("LEAGUE_APPLY_INFO", {{"name", literal(applicant.name())}, {"level", applicant.level()}}));
     row.child<Text>("power")->setRich(LANG("LEAGUE_MANAGER_POWER", {{"num", applicant.power()}}));
-    row.child<Image>("frame/icon")->texture(helper::logic::getHeroHalf(applicant.hero_id()));
+    row.child<Image>("frame/icon")->texture(helper::logic::getHeroPath(applicant.hero_id()));
     row.child<Text>("vip_num")->setRich(std::to_string(applicant.vip()));
     const auto id = applicant.account_id();
     row.child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(

@@ -13,6 +13,7 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/helper/ui/ActionHelper.h"
+#include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/module/league/LeaguePops.h"
@@ -32,6 +33,7 @@ using LogicMsg_pb::LEAGUE_POS_COMMON;
 
 constexpr double kFade = 0.3;
 constexpr double kLogFont = 20;
+constexpr double kGlintPause = 10;
 
 }  // namespace
 
@@ -83,6 +85,10 @@ LeagueInfo::LeagueInfo(LeagueScene& owner)
     : hub(owner), invite_all(this, LEAGUE_INVITE_ALL, [] { helper::pop::message(LANG("FRIEND_RECRUIT_SUCC")); }) {
     name("LeagueInfo");
     root = place(*this, "LeagueInfo.csb");
+    // Each glint plays, stays as it ended for a while and plays again.
+    const helper::component::AnimationPlace glint{.play = {.pause = kGlintPause, .show_in_pause = true}};
+    helper::component::addAnimation(root->child("info_bg/Panel_9"), "league_info_floor", glint)->name("glint");
+    helper::component::addAnimation(root->child("info_bg/Image_32"), "league_info_top", glint)->name("glint");
     bindLabels();
     enter();
 }
