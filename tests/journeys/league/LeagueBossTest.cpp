@@ -2,11 +2,13 @@
 // hired, a hero of one's own put up and recalled, the attack with its warning, the battle, the result and the lower
 // health, with the sandbox's records to match.
 
+#include "app/config/Config.h"
 #include "app/face/Router.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/SocialArgs.h"
+#include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/Leagues.h"
 #include "tests/support/journey/Journey.h"
@@ -88,6 +90,21 @@ TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTh
     snapshot("league-boss-result");
     EXPECT_LT(guild().league_boss_left_hp(), hp_before);
     EXPECT_EQ(state::player().getPlayerFlag().league_boss_times(), 0);
+}
+
+// In the right-to-left edition a floor's rewards end at the right, and in the boss's drops each icon stands at the
+// right of its name.
+TEST_P(LeagueBossPictures, InTheRightToLeftEditionTheFloorsRewardsAndTheBosssDropsReadFromTheRight) {
+    config().game.STRING_ORDER = "right";
+    enterAsDeputy();
+    const auto preview = player.find<ListView>("list_floor/#0/panel_list/list_drop");
+    ASSERT_FALSE(preview->items().empty());
+    EXPECT_NEAR(preview->items().back()->box().right(), preview->contentSize().width, 1);
+    player.tap("list_floor/#0/btn").wait(1);
+    player.tap("list_floor/#0/btn").expectShown("boss_hp").wait(2);
+    const auto drop = player.find<Node>("drop_list/#0");
+    EXPECT_GT(drop->child("icon_place")->box().x, drop->child("label_name")->box().right());
+    snapshot("league-boss-view-rtl");
 }
 
 // The carrier's slot shows its level and power as every other line-up does, and the sum counts it.

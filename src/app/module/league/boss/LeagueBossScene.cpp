@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/component/TopBar.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EnemyTeamRow.h"
@@ -19,6 +20,7 @@
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
@@ -234,6 +236,7 @@ void LeagueBossScene::fillFloor(Widget& row, int floor) {
         helper::layout::addChildCenter(holder, icon);
         preview->pushItem(holder);
     }
+    helper::component::rightListView(preview);
 }
 
 void LeagueBossScene::fillTomorrow(Widget& icon, int floor) {
@@ -365,9 +368,16 @@ void LeagueBossScene::showBoss(int floor) {
         icon->scale(kDropScale);
         const auto at = cell->child("icon_place");
         helper::layout::addChildCenter(at, icon);
+        const auto name = cell->child<Text>("label_name");
         const auto item = csv<ItemRow>(item_id);
-        helper::logic::setQualityName(cell->child<Text>("label_name"), item ? item->name() : "",
-                                      item ? item->quality() : 0);
+        helper::logic::setQualityName(name, item ? item->name() : "", item ? item->quality() : 0);
+        // The icon leads the name from the right in the right-to-left edition.
+        if (!ISLEFT()) {
+            const double width = cell->size().width;
+            at->px(width - at->px());
+            name->align(Align::Right);
+            name->anchor({1, name->anchor().y}).px(width - name->px());
+        }
     }
     boss_root->child<Text>("boss_hp/label_name")
         ->setRich(fmt::format("{}  <g>Lv.{}", literal(boss->name()), boss->lv()));
