@@ -5,11 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include "app/component/RecordView.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
+#include "app/protobuf/config/Reward.pb.h"
 #include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
@@ -176,9 +178,21 @@ TEST_P(LadderPictures, TheLineUpStandsOverTheOpponentAndGoingBackLeavesTheOppone
     player.expectScene("SportScene");
 }
 
-TEST_P(LadderPictures, TheRankBracketsShowAllBandsAndTheOneOfARank) {
+TEST_P(LadderPictures, TheRankBracketsComeOneAFrameAndTheBandOfARankShowsAlone) {
     enterLadder();
-    player.tap("panel_touch").wait(1).tap("btn_detail").expectShown("SportRankRewardLayer").wait(1);
+    // The reply is held back, so that the frames after it are watched one by one.
+    sandbox.disturb(GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY, {.delay = 1});
+    player.tap("panel_touch").wait(0.5).tap("btn_detail").expectShown("SportRankRewardLayer");
+    const auto list = player.find<RecordView<ConfigMsg_pb::MissionRewardList>>("SportRankRewardLayer/list_rank");
+    std::vector<int> counts{list->count()};
+    while (counts.size() < 240 && (counts.back() == 0 || list->isFilling())) {
+        player.wait(support::Player::kFrame);
+        counts.push_back(list->count());
+    }
+    ASSERT_EQ(counts.front(), 0);
+    ASSERT_GT(counts.back(), 1);
+    for (std::size_t frame = 1; frame < counts.size(); ++frame) EXPECT_LE(counts[frame] - counts[frame - 1], 1);
+    player.wait(1);
     snapshot("sport-brackets");
     player.tap("btn_sure").expectGone("SportRankRewardLayer");
     player.tap("hero_item_1/img_rank_icon").expectShown("SportRewardLayer").wait(1);

@@ -15,7 +15,7 @@ namespace korvane {
 SportRankRewardLayer::SportRankRewardLayer(SportRankRewardArgs args)
     : PopupLayer({.opacity = 200}),
       query(this, args.apart_group ? GameCmd_pb::APART_GROUP_REWARD_QUERY : GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY,
-            [this](const LogicMsg_pb::RewardQueryList& reply) { list_rank->records(shownBrackets(reply)); }) {
+            [this](const LogicMsg_pb::RewardQueryList& reply) { list_rank->recordsOneAFrame(shownBrackets(reply)); }) {
     const auto root = Layouts::loadJson(*this, "SportBattle.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child("img_bg/list_bg")->hide();
