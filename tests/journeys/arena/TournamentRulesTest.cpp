@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/PicturePaths.h"
+#include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/global/CommManager.h"
@@ -13,6 +14,7 @@
 #include "app/module/arena/TournamentRules.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/tournament/Tournament.h"
 #include "tests/support/journey/Journey.h"
@@ -172,6 +174,22 @@ TEST_F(TournamentScreen, TheArrowsPageByOneGroupTillTheLast) {
     player.tap("_page_arrow_/arrow2").wait(0.5);
     EXPECT_FALSE(player.sees("_page_arrow_/arrow2"));
     EXPECT_TRUE(player.sees("_page_arrow_/arrow1"));
+}
+
+// The seat that the player takes reads his name in green, with no take button on any row while he holds it, and no
+// strip over it: the notice below says that he holds it.
+TEST_F(TournamentScreen, TheOwnSeatIsToldByItsGreenNameAlone) {
+    enter(evening() + kQualifyAt);
+    player.tap("battle").expectShown("ArenaSelect").wait(1);
+    player.tap("ArenaSelect/btn_challenge").expectGone("ArenaSelect").wait(1);
+    const auto taken = sandbox.requests(TOURNAMENT_TAKE_POS);
+    ASSERT_FALSE(taken.empty());
+    const int seat = RESP<Base_pb::Int32ID>(taken.back().body).id();
+    player.tap(fmt::format("group_list/#{}", (seat - 1) / 4)).expectShown("seat_list").wait(1);
+    const auto row = fmt::format("seat_list/#{}/bg", (seat - 1) % 4);
+    EXPECT_EQ(player.find<Text>(row + "/name")->color(), COLOR_GREEN);
+    EXPECT_FALSE(player.sees(row + "/Panel_19"));
+    for (int place = 0; place < 4; ++place) EXPECT_FALSE(player.sees(fmt::format("seat_list/#{}/bg/btn", place)));
 }
 
 // The groups' figures go round eight heroes; the right-to-left edition shows a hero of its own in the fifth place.

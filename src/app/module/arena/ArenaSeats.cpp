@@ -182,7 +182,7 @@ void ArenaScene::setLeizhuRow(Widget& row, const Seat& seat) {
         row.child("bg/choose/xia")->visible(bet != 0);
         row.child("bg/choose/xia2")->visible(bet == 0);
     } else {
-        row.child("bg/Panel_19")->visible(!empty && current_phase == TOURMENT_PHASE_QUALIFY && isOwn(seat));
+        row.child("bg/Panel_19")->hide();
         row.child("bg/choose")->hide();
         button->title(LANG(empty ? "ARENA_BTN_SIGN" : "ARENA_BTN_CHALLENGE"));
         button->onTouch(ClickServices::commClickHandler(this, [this, seat](Ref<Widget>) { onSignup(seat); }));
