@@ -7,6 +7,7 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/system/Screens.h"
 #include "tests/support/kit/KitTest.h"
+#include "tests/support/kit/Languages.h"
 
 namespace korvane::helper::links {
 namespace {
@@ -16,7 +17,7 @@ using namespace LogicMsg_pb;
 /// No screen is registered here, so what an opener asks for shows as a miss.
 class LinksTest : public support::KitTest {
 protected:
-    LinksTest() {
+    explicit LinksTest(std::vector<std::string> overrides = {}) : KitTest(std::move(overrides)) {
         screens().misses_expected = true;
         screens().missed.connect(&app(), [this](std::string_view name) { asked = name; });
     }
@@ -84,6 +85,26 @@ TEST_F(LinksTest, ABattleIsQuestionedDuringTheTournamentAndRefusedInItsFights) {
     me.editPlayerFlag([](auto& flags) { flags.set_is_in_tour_challenge(1); });
     toBattle(1001, never);
     player.expectText(LANG("CANNOT_BATTLE"));
+}
+
+struct LinksInEachEdition : LinksTest, testing::WithParamInterface<const char*> {
+    LinksInEachEdition() : LinksTest({fmt::format("language={}", GetParam())}) {}
+};
+INSTANTIATE_TEST_SUITE_P(, LinksInEachEdition, support::kBothLanguages, support::languageName);
+
+/// Two refusals are the router's own words, the same in every edition.
+TEST_P(LinksInEachEdition, AStageWithoutItsTeamAndAnHonourBattleOffTheNetworkAreRefusedInTheRoutersOwnWords) {
+    const std::pair<std::function<void()>, std::string> cases[]{
+        {[] { toBattle(999'999); }, "Pass config not exists!"},
+        {toHonor, "Network not connect!"},
+    };
+    for (const auto& [open, refusal] : cases) {
+        SCOPED_TRACE(refusal);
+        app().createNotifyLayer();
+        open();
+        player.expectText(refusal);
+        EXPECT_EQ(asked, "");
+    }
 }
 
 }  // namespace
