@@ -30,7 +30,10 @@ void Transition::draw(Canvas& canvas, Size screen, double fraction, const SceneD
             break;
         }
         case Kind::Flip: {
-            const auto narrowed = Transform::scaling({std::abs(std::cos(radians(180 * fraction))), 1}, screen.center());
+            // Each scene also draws back to half its size as it turns edge-on.
+            const double zoom = 0.5 + 0.5 * std::abs(2 * fraction - 1);
+            const double turned = std::abs(std::cos(radians(180 * fraction)));
+            const auto narrowed = Transform::scaling({turned * zoom, zoom}, screen.center());
             canvas.clipped(Rect(screen), narrowed, [&] { nearer(narrowed); });
             break;
         }

@@ -8,6 +8,8 @@ namespace engine {
 
 /// How one scene gives way to the next.
 struct Transition {
+    /// `Flip`: the scene turns edge-on about the vertical middle while it draws back to half its size, and the next
+    /// turns and comes forward in its place.
     /// `ShrinkGrow`: the scene shrinks away to a point right of the middle while the next grows from one left of it,
     /// over the colour.
     enum class Kind { None, Fade, CrossFade, Flip, ShrinkGrow };

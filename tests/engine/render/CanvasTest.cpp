@@ -243,14 +243,16 @@ TEST_F(CanvasTest, TransitionsShowBothScenes) {
         double seconds;
         Color middle;
         Color edge;
+        /// Just under the top's middle: a flip draws its scenes back from there.
+        Color top;
     } cases[] = {
-        {Fade, 0.25, {128, 0, 0}, {128, 0, 0}},
-        {Fade, 0.75, {0, 0, 128}, {0, 0, 128}},
-        {CrossFade, 0.25, {191, 0, 64}, {191, 0, 64}},
-        {Flip, 0.25, kRed, kBlack},
-        {Flip, 0.75, kBlue, kBlack},
+        {Fade, 0.25, {128, 0, 0}, {128, 0, 0}, {128, 0, 0}},
+        {Fade, 0.75, {0, 0, 128}, {0, 0, 128}, {0, 0, 128}},
+        {CrossFade, 0.25, {191, 0, 64}, {191, 0, 64}, {191, 0, 64}},
+        {Flip, 0.25, kRed, kBlack, kBlack},
+        {Flip, 0.75, kBlue, kBlack, kBlack},
     };
-    for (const auto& [kind, seconds, middle, edge] : cases) {
+    for (const auto& [kind, seconds, middle, edge, top] : cases) {
         stage.replaceScene(make<ColorLayer>(kRed));
         stage.step(0);
         stage.replaceScene(make<ColorLayer>(kBlue), {.kind = kind, .seconds = 1});
@@ -259,6 +261,7 @@ TEST_F(CanvasTest, TransitionsShowBothScenes) {
         draw();
         EXPECT_THAT(pixel(480, 320), LooksLike(middle));
         EXPECT_THAT(pixel(10, 320), LooksLike(edge));
+        EXPECT_THAT(pixel(480, 40), LooksLike(top));
     }
 }
 
