@@ -9,6 +9,7 @@
 #include "app/face/Router.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/render/Sprite.h"
@@ -298,6 +299,17 @@ TEST_P(LeaguePictures, TheMemberMenuGoesWithTheGuildThatThePlayerLeavesFromIt) {
     player.tap("MemberDetail/btn_quit").expectShown("Alert").tap("Alert/btn_1").wait(1).expectShown("apply_view");
     // The menu spoke for a list that has gone with the guild.
     player.expectGone("MemberDetail");
+}
+
+/// The link to the feast asks nothing of the player; outside a guild the server refuses what the screens ask of it.
+TEST_P(LeaguePictures, APlayerOutsideAGuildIsLetIntoTheFeastAndTheServerTurnsHimAway) {
+    sandbox.edit(kVeteran, sandbox::leaveAnyGuild);
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    helper::links::toLeagueFeast();
+    player.expectScene("LeagueActivityScene").wait(1).expectShown("LeagueFeast/bg/btn_challenge");
+    snapshot("league-feast-outside");
+    player.tap("LeagueFeast/bg/btn_challenge");
+    player.expectScene("LeagueScene").expectShown("apply_view");
 }
 
 TEST_P(LeaguePictures, AMemberMeetsWithARobotAndFightsTheFeastFreeThenPaid) {

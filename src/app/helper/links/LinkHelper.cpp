@@ -508,9 +508,9 @@ void toLeagueBoss() {
         Router::moduleOpen(Module::LEAGUE, LeagueActivityArgs{LeagueActivityArgs::Tab::Boss});
 }
 
-// Outside a guild there is no feast to fight.
+/// Without a gate or a look at the guild: the server turns away a feast of a player outside one.
 void toLeagueFeast() {
-    if (inLeague("NOT_IN_LEAGUE")) enter(LeagueActivityArgs{LeagueActivityArgs::Tab::Feast});
+    enter(LeagueActivityArgs{LeagueActivityArgs::Tab::Feast});
 }
 
 void toFriend() {

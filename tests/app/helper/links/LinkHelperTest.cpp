@@ -42,8 +42,6 @@ TEST_F(LinksTest, AnOpenerReachesItsScreenOnlyWhenItsChecksPass) {
     config.game.CAN_PAY = false;
     const Case cases[]{
         {toSport, "level", level_up, "SportScene"},
-        // The feast has no gate, but a player outside a guild has no feast to fight.
-        {toLeagueFeast, LANG("NOT_IN_LEAGUE"), join, "LeagueActivityScene"},
         {[] { toMission(1); }, LANG("MODULE_NOT_OPEN"), level_up, "MissionScene"},
         {toLeagueBoss, LANG("NOT_IN_LEAGUE"), [&] { level_up(), join(); }, "LeagueActivityScene"},
         {toWorldBoss, LANG("RESOURCSE_NOT_TIME"),
