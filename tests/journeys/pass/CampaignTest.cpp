@@ -8,6 +8,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/helper/links/StageArgs.h"
+#include "app/hints/guide/GuideLayer.h"
 #include "app/hints/guide/GuideManager.h"
 #include "app/module/pass/PassMain.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -244,6 +245,24 @@ TEST_F(Campaign, TheTutorialLeadsANewPlayerToTheFirstStage) {
     sandbox.edit("ann", [](Role& role) { role.player().set_name("Ann"); });
     player.enterCity("ann").followTutorial("the squad", [this] { return player.sees("PassSelect"); });
     EXPECT_EQ(state::guide().curGuide(), 102);
+}
+
+/// A spotlight on a tab waits only while the tabs come in.
+TEST_F(Campaign, TheFirstBoxsStepCallsThePlayerBackFromTheEliteToTheStoryTabAtOnce) {
+    setProgress(*this, std::vector(5, 3));
+    sandbox.edit("veteran", [](Role& role) {
+        role.flags().set_skip_guide(0);
+        for (auto& stage : role.stages()) {
+            if (stage.enemy_team_id() == 2006) stage.set_score(-1);
+        }
+    });
+    player.enterCity("veteran");
+    state::guide().sendGuide(130, GuideStatusCode::UnOpen);
+    Router::enterScene(PassArgs{});
+    player.expectScene("PassScene").wait(2);
+    player.snapshot("campaign-first-box-step");
+    player.tap("panel_tab/btn_elite").wait(0.1);
+    EXPECT_EQ(player.find<GuideLayer>("guide_layer")->spotlit()->path(), player.find("panel_tab/btn_story")->path());
 }
 
 struct ChestStep {

@@ -70,8 +70,10 @@ void PassGuide::onEnter() {
 }
 
 void PassGuide::onToggleTab() {
-    const auto point_at = [this](PassKind kind) {
-        tutorial().makeMask(map, map.tabs.at(kind).button, {.delay = kTabDelay});
+    // Once the tabs are in place, the spotlight comes at once.
+    const double delay = map.main_node->child("panel_tab")->acting() ? kTabDelay : 0;
+    const auto point_at = [this, delay](PassKind kind) {
+        tutorial().makeMask(map, map.tabs.at(kind).button, {.delay = delay});
     };
     if (map.pass_type == PassKind::Story) {
         if (inForce(kEliteStep)) return point_at(PassKind::Elite);
