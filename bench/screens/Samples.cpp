@@ -87,6 +87,7 @@ ScreenSamples allScreenSamples() {
     addPopupSamples(samples);
     addRichmanSamples(samples);
     addLoginSamples(samples);
+    addOverlaySamples(samples);
     return samples;
 }
 

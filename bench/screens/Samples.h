@@ -136,5 +136,6 @@ void addAuctionSamples(ScreenSamples& samples);
 void addPopupSamples(ScreenSamples& samples);
 void addRichmanSamples(ScreenSamples& samples);
 void addLoginSamples(ScreenSamples& samples);
+void addOverlaySamples(ScreenSamples& samples);
 
 }  // namespace bench

@@ -1,0 +1,93 @@
+#include <string>
+#include <tuple>
+
+#include "app/component/loading/DuoBaoZhengXiongLoading.h"
+#include "app/component/loading/VSLoading.h"
+#include "app/config/Lang.h"
+#include "app/face/Router.h"
+#include "app/helper/links/ContestArgs.h"
+#include "app/helper/links/ShopArgs.h"
+#include "app/helper/links/SquadArgs.h"
+#include "app/helper/links/StageArgs.h"
+#include "app/module/lottery/LuckyRewardLayer.h"
+#include "app/module/sweep/WipingLayer.h"
+#include "app/protobuf/battle/Notify.pb.h"
+#include "bench/screens/Samples.h"
+#include "engine/scene/Director.h"
+#include "tests/support/journey/Game.h"
+
+namespace bench {
+namespace {
+
+constexpr auto kOverlay = "gallery_overlay";
+
+/// The two sides of a versus battle as the battle hands them to its loading screen: the veteran and his rival.
+std::string twoSides() {
+    CommonBattle_pb::BattleHPlayerInfoList sides;
+    for (const auto& [group, name, hero] :
+         {std::tuple{1, inLanguage("老兵", "Veteran"), 1001}, std::tuple{2, inLanguage("铁腕", "Iron Fist"), 1002}}) {
+        auto& side = *sides.add_list()->mutable_info();
+        side.set_group(group);
+        side.set_team_name(name);
+        side.set_player_head_hero_id(hero);
+    }
+    return sides.SerializeAsString();
+}
+
+/// A battle's loading screen laid over the scene that the battle starts from, as the battle bridge lays it.
+ScreenState loading(std::string screen, std::string name, std::function<korvane::Ref<korvane::Node>()> make) {
+    return {.screen = screen,
+            .name = std::move(name),
+            .play =
+                [screen, make = std::move(make)](support::Game& game) {
+                    korvane::Router::enterScene(screen);
+                    game.player.wait(1);
+                    make()->name(kOverlay).addTo(engine::director().scene());
+                    game.player.wait(1);
+                },
+            .part = kOverlay};
+}
+
+}  // namespace
+
+/// What the game lays over a screen for a moment, which no tap of the player's own brings up at will: the sweep's
+/// progress strip, the lottery's lucky reward and the loading screens of versus battles and
+/// raids.
+void addOverlaySamples(ScreenSamples& samples) {
+    samples.state({.screen = korvane::WipeArgs::kScreen,
+                   .name = "wiping",
+                   .play =
+                       [](support::Game& game) {
+                           korvane::Router::openPopup(korvane::WipeArgs{.pass_id = kStoryStage});
+                           game.player.wait(1);
+                           korvane::Router::openPopup<korvane::WipingLayer>()->name(kOverlay);
+                           game.player.wait(1);
+                       },
+                   .part = kOverlay});
+    samples.state({.screen = korvane::TicketArgs::kScreen,
+                   .name = "lucky",
+                   .play =
+                       [](support::Game& game) {
+                           korvane::Router::enterScene(korvane::TicketArgs{});
+                           game.player.wait(2);
+                           ConfigMsg_pb::MissionRewardList rewards;
+                           auto& reward = *rewards.add_list();
+                           reward.set_type_id(2);
+                           reward.set_num(500);
+                           LogicMsg_pb::LotteryInfo info;
+                           info.set_no(12345);
+                           info.set_lucky_no(5);
+                           korvane::Router::openPopup<korvane::LuckyRewardLayer>(rewards, info, 5)->name(kOverlay);
+                           game.player.wait(1);
+                       },
+                   .part = kOverlay});
+    samples.state(loading(korvane::TournamentArgs::kScreen, "versus-loading", [] {
+        return korvane::make<korvane::VSLoading>(inLanguage("竞技场", "Arena"), korvane::LANG("STANDIN_VERSUS_NOTICES"),
+                                                 twoSides());
+    }));
+    samples.state(loading(korvane::IndianaArgs::kScreen, "raid-loading", [] {
+        return korvane::make<korvane::DuoBaoZhengXiongLoading>(korvane::LANG("STANDIN_RAID_NOTICES"));
+    }));
+}
+
+}  // namespace bench
