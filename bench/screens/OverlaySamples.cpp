@@ -9,17 +9,23 @@
 #include "app/helper/links/ShopArgs.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/helper/links/StageArgs.h"
+#include "app/helper/links/WorldBossArgs.h"
 #include "app/module/lottery/LuckyRewardLayer.h"
 #include "app/module/sweep/WipingLayer.h"
+#include "app/module/worldboss/BossInspire.h"
 #include "app/protobuf/battle/Notify.pb.h"
 #include "bench/screens/Samples.h"
 #include "engine/scene/Director.h"
+#include "sandbox/core/Role.h"
+#include "sandbox/rules/Roles.h"
 #include "tests/support/journey/Game.h"
 
 namespace bench {
 namespace {
 
 constexpr auto kOverlay = "gallery_overlay";
+/// Seconds that the veteran still waits to fight the world boss again: longer than the gallery runs.
+constexpr int kBossWait = 6 * 3600;
 
 /// The two sides of a versus battle as the battle hands them to its loading screen: the veteran and his rival.
 std::string twoSides() {
@@ -51,7 +57,7 @@ ScreenState loading(std::string screen, std::string name, std::function<korvane:
 }  // namespace
 
 /// What the game lays over a screen for a moment, which no tap of the player's own brings up at will: the sweep's
-/// progress strip, the lottery's lucky reward and the loading screens of versus battles and
+/// progress strip, the world boss's revival, the lottery's lucky reward and the loading screens of versus battles and
 /// raids.
 void addOverlaySamples(ScreenSamples& samples) {
     samples.state({.screen = korvane::WipeArgs::kScreen,
@@ -64,6 +70,21 @@ void addOverlaySamples(ScreenSamples& samples) {
                            game.player.wait(1);
                        },
                    .part = kOverlay});
+    // The veteran fought the boss a while ago and waits to fight again, which a revival cuts short.
+    samples.state({.screen = korvane::WorldBossArgs::kScreen,
+                   .name = "revive",
+                   .play =
+                       [](support::Game& game) {
+                           korvane::Router::enterScene(korvane::WorldBossArgs{});
+                           game.player.wait(2).tap("time_bg/btn_quick").wait(1);
+                       },
+                   .prepare =
+                       [](sandbox::Sandbox& server) {
+                           server.edit(sandbox::kVeteran, [](sandbox::Role& role) {
+                               role.flags().set_boss_next_time(static_cast<int>(role.world.now() + kBossWait));
+                           });
+                       },
+                   .part = korvane::BossRevive::kName});
     samples.state({.screen = korvane::TicketArgs::kScreen,
                    .name = "lucky",
                    .play =
