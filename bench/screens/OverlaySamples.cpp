@@ -4,12 +4,16 @@
 #include "app/component/loading/DuoBaoZhengXiongLoading.h"
 #include "app/component/loading/VSLoading.h"
 #include "app/config/Lang.h"
+#include "app/csv/CSVTables.h"
+#include "app/csv/rows/GuideRow.h"
 #include "app/face/Router.h"
+#include "app/helper/links/CityArgs.h"
 #include "app/helper/links/ContestArgs.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/helper/links/SquadArgs.h"
 #include "app/helper/links/StageArgs.h"
 #include "app/helper/links/WorldBossArgs.h"
+#include "app/hints/guide/DialogManager.h"
 #include "app/module/lottery/LuckyRewardLayer.h"
 #include "app/module/sweep/WipingLayer.h"
 #include "app/module/worldboss/BossInspire.h"
@@ -24,6 +28,7 @@ namespace bench {
 namespace {
 
 constexpr auto kOverlay = "gallery_overlay";
+constexpr auto kDialog = "DialogLayer";
 /// Seconds that the veteran still waits to fight the world boss again: longer than the gallery runs.
 constexpr int kBossWait = 6 * 3600;
 
@@ -57,8 +62,8 @@ ScreenState loading(std::string screen, std::string name, std::function<korvane:
 }  // namespace
 
 /// What the game lays over a screen for a moment, which no tap of the player's own brings up at will: the sweep's
-/// progress strip, the world boss's revival, the lottery's lucky reward and the loading screens of versus battles and
-/// raids.
+/// progress strip, the tutorial's words, the world boss's revival, the lottery's lucky reward and the loading screens
+/// of versus battles and raids.
 void addOverlaySamples(ScreenSamples& samples) {
     samples.state({.screen = korvane::WipeArgs::kScreen,
                    .name = "wiping",
@@ -85,6 +90,20 @@ void addOverlaySamples(ScreenSamples& samples) {
                            });
                        },
                    .part = korvane::BossRevive::kName});
+    // The first lines that the tutorial has its advisor say, as a step of the tutorial opens them over the city.
+    samples.state({.screen = korvane::MainSceneArgs::kScreen,
+                   .name = "tutorial-words",
+                   .play =
+                       [](support::Game& game) {
+                           for (const auto& row : korvane::csvAll<korvane::GuideRow>()) {
+                               if (row.half_say().empty()) continue;
+                               korvane::state::dialog().start_dialog(row.half_say());
+                               korvane::state::dialog().showDailog();
+                               break;
+                           }
+                           game.player.wait(2).expectShown(kDialog);
+                       },
+                   .part = kDialog});
     samples.state({.screen = korvane::TicketArgs::kScreen,
                    .name = "lucky",
                    .play =
