@@ -4,6 +4,7 @@
 #include "bench/screens/Samples.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/core/Rules.h"
+#include "sandbox/features/league/GuildWar.h"
 #include "sandbox/features/league/Leagues.h"
 #include "sandbox/rules/Roles.h"
 #include "tests/support/journey/Game.h"
@@ -33,9 +34,11 @@ bool signUpUnlessAtWar(sandbox::Sandbox& server) {
     return signed_up;
 }
 
-/// The war map shows the two sides of a war: the guild signs up, and the war begins while the map is open.
+/// The war map shows the two sides of a war: the guild signs up, and the war begins while the map is open. It runs
+/// until the house's state ends it, and not into the screens after: its result would come over whichever was open.
 void signUpForWar(sandbox::Sandbox& server) {
     joinAGuild(server);
+    server.edit(sandbox::kVeteran, [](sandbox::Role& role) { sandbox::holdGuildWars(role.world, true); });
     signUpUnlessAtWar(server);
 }
 
@@ -44,19 +47,32 @@ void signUpForWar(sandbox::Sandbox& server) {
 void addLeagueGameSamples(ScreenSamples& samples) {
     samples.scene<LeaguePlayArgs>([] { return LeaguePlayArgs{}; }, joinAGuild);
     samples.scene<LeagueWarSceneArgs>([] { return LeagueWarSceneArgs{}; }, signUpForWar);
-    // The house layer opens once the map has zoomed into the house that was tapped, in a running war: the guild
-    // signs up again if the war that the map's sample signed it up for has ended meanwhile.
-    samples.state({.screen = LeagueWarSceneArgs::kScreen, .name = "house", .play = [](support::Game& game) {
-                       // A war just signed up for asks, once it is matched, whether to go to its map.
-                       if (signUpUnlessAtWar(game.sandbox)) {
-                           game.player.waitFor(
-                               "the war's match", [&] { return game.player.sees("Alert"); }, 30);
-                           game.player.tap("Alert/btn_1");
-                       } else {
-                           Router::enterScene(LeagueWarSceneArgs{});
-                       }
-                       game.player.wait(1).tap("img_house_1").wait(2);
-                   }});
+    // The house layer opens once the map has zoomed into the house that was tapped, in the running war.
+    samples.state({.screen = LeagueWarSceneArgs::kScreen,
+                   .name = "house",
+                   .play =
+                       [](support::Game& game) {
+                           // A war just signed up for asks, once it is matched, whether to go to its map.
+                           if (signUpUnlessAtWar(game.sandbox)) {
+                               game.player.waitFor(
+                                   "the war's match", [&] { return game.player.sees("Alert"); }, 30);
+                               game.player.tap("Alert/btn_1");
+                           } else {
+                               Router::enterScene(LeagueWarSceneArgs{});
+                           }
+                           game.player.wait(1).tap("img_house_1").wait(2);
+                       },
+                   // The war ends here, and its result is taken, so that it does not come over a later screen.
+                   .undo =
+                       [](support::Game& game) {
+                           game.sandbox.edit(sandbox::kVeteran, [](sandbox::Role& role) {
+                               sandbox::endGuildWar(role.world, role.player().league_id());
+                           });
+                           game.player.wait(1);
+                           if (game.player.sees("LeagueWarResultLayer/btn_ok"))
+                               game.player.tap("LeagueWarResultLayer/btn_ok");
+                           game.player.wait(1);
+                       }});
     // The war tab is a page of the guild's activities, not a scene of its own.
     samples.inside<LeagueActivityArgs>(LeagueWarArgs::kScreen,
                                        [] { return LeagueActivityArgs{.tab = LeagueActivityArgs::Tab::Battle}; });

@@ -138,5 +138,18 @@ TEST_F(GuildGamesTest, AWarIsSettledAtItsEndWithoutAnyRequest) {
     EXPECT_EQ(ask<LeagueBattleOpenConfig>(LEAGUE_BATTLE_GET_CONFIG).status(), LB_STATUS_NOT_IN);
 }
 
+TEST_F(GuildGamesTest, AHeldWarOutlastsItsTimeUntilItIsEnded) {
+    logInTo(LEAGUE_POS_VICE_HEAD);
+    edit([](Role& role) { holdGuildWars(role.world, true); });
+    request(LEAGUE_BATTLE_PART_IN);
+    heard.clear();
+    clock.advance(kWarReadySeconds + kWarSeconds + 60);
+    sandbox.settle();
+    EXPECT_EQ(std::ranges::count(heardCommands(), LEAGUE_BATTLE_RESULT), 0) << "the held war is still on";
+    edit([](Role& role) { endGuildWar(role.world, role.player().league_id()); });
+    sandbox.settle();
+    EXPECT_EQ(std::ranges::count(heardCommands(), LEAGUE_BATTLE_RESULT), 1);
+}
+
 }  // namespace
 }  // namespace sandbox

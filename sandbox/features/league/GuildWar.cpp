@@ -192,6 +192,7 @@ void settle(World& world, std::int64_t league_id) {
 }
 
 void settleIfOver(World& world, std::int64_t league_id) {
+    if (world.get(kGuildWars).held()) return;
     if (auto* war = warOf(world, league_id); war && world.now() >= war->end_time()) settle(world, war->league_id());
 }
 
@@ -404,6 +405,10 @@ void cleanCooldown(Role& role) {
 
 void settleGuildWarIfOver(World& world, std::int64_t league_id) {
     settleIfOver(world, league_id);
+}
+
+void holdGuildWars(World& world, bool held) {
+    world.get(kGuildWars).set_held(held);
 }
 
 void endGuildWar(World& world, std::int64_t league_id) {
