@@ -149,7 +149,8 @@ TEST_P(FactoryJourney, AMenusButtonsComeBackToTheSamePlacesHoweverOftenItOpensAn
     player.tap("panel_res_1/bulid").wait(1).expectShown("panel_res_1/panel_bt");
     EXPECT_EQ(places(), open) << "tapped again";
     player.tap("touch_bg").wait(1).expectGone("panel_res_1/panel_bt");
-    player.tap("panel_bt_main/bt_box");
+    // The box lines are the main building's: its menu leads to them.
+    player.tap("panel_res_1/bulid").wait(1).tap("panel_res_1/panel_bt/bt_submit_3");
     player.expectScene("BoxScene");
 }
 
@@ -165,15 +166,20 @@ TEST_P(FactoryJourney, TheBaseRedrawsWheneverTheSessionsRecordChanges) {
     }
     record.mutable_lines()->add_list()->set_can_collect(1);
     state::factory().setData(record);
-    player.expectText("panel_right/img_bg_2/text", "777").expectShown("panel_bt_main/bt_box/red_point");
+    // The badge of the main menu's box button, which stands closed.
+    const auto box_badge = [&] {
+        return player.find<Node>("panel_res_1")->child("panel_bt/bt_submit_3/red_point")->visible();
+    };
+    player.expectText("panel_right/img_bg_2/text", "777");
+    EXPECT_TRUE(box_badge());
     record.clear_lines();
     auto& first = *record.mutable_sub_buildings()->mutable_list(0);
     first.set_res_count(5);
     state::factory().setBuildings(record);
     // The stores stand in the order of the mines' slots, from the first mine's.
     const int entry = factory::mineSlot(first.building_id()).value() - factory::kFirstMineSlot + 1;
-    player.expectText(fmt::format("panel_right/img_bg_{}/text", entry), "5")
-        .expectShown("panel_bt_main/bt_box/red_point");
+    player.expectText(fmt::format("panel_right/img_bg_{}/text", entry), "5");
+    EXPECT_TRUE(box_badge());
 }
 
 TEST_P(FactoryJourney, BuildingsOfNoSlotAreLeftOutDownToTheLowestId) {
@@ -416,6 +422,13 @@ TEST_P(FactoryJourney, ALostDefenceIsAvengedFromTheRecords) {
     player.tap("img_factory");
     player.expectScene("FactoryScene").wait(1);
     player.expectShown("_multi_drop_tip_");
+    // Below the stores, as wide as they are and flush with their right edge, from which it sways a little.
+    const auto stores = player.find<Node>("panel_right")->box();
+    const auto tip = player.find<Node>("_multi_drop_tip_")->box();
+    EXPECT_GE(tip.right(), stores.right() - 0.5);
+    EXPECT_LE(tip.right(), stores.right() + 8.5);
+    EXPECT_LT(tip.top(), stores.y);
+    EXPECT_LE(tip.width, stores.width + 0.5);
     snapshot("factory-event");
     player.tap("bt_report").expectShown("FactoryRankLayer").wait(1);
     // The newest defence was lost and waits for its revenge; the one below it is avenged already.

@@ -58,8 +58,8 @@ constexpr double kIconScale = 0.5;
 constexpr double kStoreIconScale = 0.4;
 constexpr int kGuideUpgrade = 124;
 constexpr int kGuideRaid = 126;
-constexpr double kTipWidth = 240;
-constexpr double kTipGap = 12;
+/// Between the stores and the tip below them.
+constexpr double kTipGap = 10;
 constexpr int kGuideBoxes = 158;
 constexpr int kGuideCollect = 161;
 constexpr int kTopBarZ = 1000;
@@ -121,10 +121,6 @@ FactoryMainLayer::FactoryMainLayer()
     button("panel_bt_main/bt_protect", [this] {
         closeMenus();
         Router::openPopup(SportProtectArgs{.target = {.kind = LineUpKind::FactoryDefence}});
-    });
-    button("panel_bt_main/bt_box", [this] {
-        closeMenus();
-        Router::enterScene(BoxArgs{}, {Transition::Kind::CrossFade, kFade});
     });
     button("panel_bt_main/bt_report", [this] {
         closeMenus();
@@ -204,14 +200,14 @@ void FactoryMainLayer::onEnter() {
     showRaidsLeft();
     checkRed();
     checkGuide();
-    // While an event multiplies the mines' output, a tip says so beside the stores.
+    // While an event multiplies the mines' output, a tip says so below the stores, as wide as they are.
     const auto stores = root->child("panel_right");
-    if (const auto tip =
-            helper::logic::addMultiDropTip(LogicMsg_pb::Activity_MultiFactory,
-                                           {.text_key = "MULTIPLE_PRODUCT", .font_size = 22, .width = kTipWidth})) {
+    if (const auto tip = helper::logic::addMultiDropTip(
+            LogicMsg_pb::Activity_MultiFactory,
+            {.text_key = "MULTIPLE_PRODUCT", .font_size = 22, .width = stores->size().width})) {
         root->addChild(tip);
-        tip->anchor({0, 1});
-        tip->pos(stores->box().right() + kTipGap, stores->box().top());
+        tip->anchor({1, 1});
+        tip->pos(stores->box().right(), stores->box().y - kTipGap);
     }
 }
 
@@ -251,7 +247,6 @@ void FactoryMainLayer::initData() {
                 ->setRich(fmt::format("<j>{}{}<g>Lv.{}", literal(state::player().name()), LANG("FACTORY_NAME"), level));
             const bool waiting = state::factory().hasBoxWaiting();
             node->child("panel_bt/bt_submit_3/red_point")->visible(waiting);
-            root->child("panel_bt_main/bt_box/red_point")->visible(waiting);
             const bool busy = std::ranges::any_of(state::factory().build_line().list(), [](const auto& line) {
                 return line.is_working() != 0 || line.can_collect() != 0;
             });
