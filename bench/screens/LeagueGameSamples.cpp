@@ -1,3 +1,4 @@
+#include "app/face/Router.h"
 #include "app/helper/links/PushArgs.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -46,6 +47,23 @@ void signUpForWar(sandbox::Sandbox& server) {
 
 void addLeagueGameSamples(ScreenSamples& samples) {
     samples.scene<LeaguePlayArgs>([] { return LeaguePlayArgs{}; }, joinAGuild);
+    // Three reels held and no free spin left: the spin's price is asked about.
+    samples.state({.screen = LeaguePlayArgs::kScreen,
+                   .name = "paid",
+                   .play =
+                       [](support::Game& game) {
+                           Router::enterScene(LeaguePlayArgs{});
+                           game.player.wait(1).tap("btn_go").wait(1);
+                       },
+                   .prepare =
+                       [](sandbox::Sandbox& server) {
+                           joinAGuild(server);
+                           server.edit(sandbox::kVeteran, [](sandbox::Role& role) {
+                               role.flags().set_slot_machine_lock(0b111);
+                               role.flags().set_slot_machine_free_times(0);
+                           });
+                       },
+                   .part = "LeagueAlert"});
     samples.scene<LeagueWarSceneArgs>([] { return LeagueWarSceneArgs{}; }, signUpForWar);
     // The house layer opens once the map has zoomed into the house that was tapped, in the running war.
     samples.state({.screen = LeagueWarSceneArgs::kScreen,

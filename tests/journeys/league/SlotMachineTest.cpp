@@ -2,6 +2,7 @@
 // rest on what the server stored, and the score reward claimed, with the sandbox's records to match.
 
 #include "app/global/PlayerManager.h"
+#include "app/module/league/play/LeaguePlayScene.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/Leagues.h"
 #include "sandbox/rules/Roles.h"
@@ -48,9 +49,14 @@ TEST_P(SlotMachinePictures, AMemberHoldsTwoReelsSpinsAndClaimsTheScoreReward) {
     player.expectShown("zhe_1").expectShown("zhe_2").expectGone("zhe_3");
     const auto held = flags();
     const auto diamonds = state::player().point();
-    player.tap("btn_go").expectShown("Alert");
+    // The price is asked about; the dark around the question puts it away, and nothing is spent.
+    player.tap("btn_go").expectShown("LeagueAlert").wait(1);
+    EXPECT_EQ(player.find<Node>("LeagueAlert")->child("mask")->opacity(), 200);
     snapshot("league-play-alert");
-    player.tap("Alert/btn_1").wait(0.5);
+    player.tapAt({8, 630}).wait(0.5).expectGone("LeagueAlert");
+    EXPECT_FALSE(player.find<LeaguePlayScene>("LeaguePlayScene")->busy());
+    EXPECT_EQ(flags().slot_machine_free_times(), 3);
+    player.tap("btn_go").expectShown("LeagueAlert").tap("LeagueAlert/Button_1").wait(0.5);
     snapshot("league-play-spinning");
     player.wait(5);
     const auto after = flags();

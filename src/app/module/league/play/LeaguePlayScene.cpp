@@ -19,6 +19,7 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
+#include "app/module/league/play/LeagueAlert.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/Text.h"
@@ -194,7 +195,7 @@ void LeaguePlayScene::onBtnGo() {
         const int max = flags().slot_machine_max();
         text += LANG("LEAGUE_PLAY_ALERT_T", {{"left_times", max - flags().slot_machine_times()}, {"total_times", max}});
     }
-    helper::pop::alert(this, text, {[this] { spin(); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
+    Router::openPopup<LeagueAlert>(text, owned(this, [this] { spin(); }));
 }
 
 void LeaguePlayScene::spin() {
