@@ -578,7 +578,7 @@ const MainAction kFurther[] = {
                   "tap ItemPop/btn_close\nwait 0.5"}}},
     {.screen = "LeaguePlayScene",
      .way = "tap img_league\nwait 1\ntap btn3\nwait 1\ntap act_5\nwait 1\nscene LeaguePlayScene",
-     .act = "tap btn_go\nwait 0.5\ntap-if Alert/btn_1\nwait 5.5"},
+     .act = "tap btn_go\nwait 0.5\ntap-if LeagueAlert/Button_1\nwait 5.5"},
     {.screen = "WipeLayer",
      .way = "tap img_pass\nwait 1\ntap chapter_112/pass_1\nwait 1\ntap btn_saodang\nwait 1",
      .act = "tap btn_one\nwait 4",
