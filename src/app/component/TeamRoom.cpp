@@ -60,7 +60,7 @@ TeamRoom::TeamRoom(TeamRoomArgs room_args, LogicMsg_pb::TableTeamInfo room)
     root = Layouts::loadJson(*this, "TeamPassMyTeamLayer.csb");
     placeSeats();
     root->child<Widget>("img_bg/img_chat")->onTouch(ClickServices::commClickHandler(this, [this] {
-        Router::openPopup(ChatArgs{.return_scene = args.return_scene, .no_links = true});
+        Router::openPopup(ChatArgs{.back_scene = args.return_scene, .avoid_link = true});
     }));
     const auto stage = csv<EnemyTeamRow>(record.enemy_team_id());
     root->child<Text>("img_bg/label_title")->text(stage ? stage->name() : "");

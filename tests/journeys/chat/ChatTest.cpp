@@ -61,6 +61,13 @@ TEST_P(ChatPictures, ALineTypedOnTheSystemTabGoesToTheWorldWithItsFace) {
     player.expectShown("chat_content_1/listview/#0").expectShown("chat_content_1/listview/#1");
     EXPECT_EQ(player.find<EditBox>("input_msg")->getString(), "");
     snapshot("chat-world");
+    // Send on the system tab with nothing in the box: nothing goes, but the world is shown all the same.
+    const auto sends = sandbox.requests(CHAT_SEND_MSG).size();
+    player.tap("btn1").wait(0.5);
+    ASSERT_EQ(scene()->selectedTab(), chat::system_tab);
+    player.tap("btn_send").wait(1);
+    EXPECT_EQ(scene()->selectedTab(), chat::world_tab);
+    EXPECT_EQ(sandbox.requests(CHAT_SEND_MSG).size(), sends);
 
     // A face from the picker goes into the box, and an item from the bag goes out at once.
     player.tap("img_face").expectShown("ChatFaces").wait(0.5);
@@ -235,6 +242,20 @@ TEST_P(ChatPictures, LeavingWhileRecordingSendsNothing) {
     player.release().wait(3);
     player.expectScene("MainScene");
     EXPECT_EQ(sandbox.requests(CHAT_SEND_MSG).size(), before);
+}
+
+/// The narrowest screen, on which a backdrop that is not stretched is cut at its sides.
+class NarrowChatPictures : public BilingualJourney {
+protected:
+    NarrowChatPictures() : BilingualJourney({.size = {960, 640}}) {}
+};
+INSTANTIATE_TEST_SUITE_P(, NarrowChatPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(NarrowChatPictures, TheBackdropIsStretchedOverTheScreen) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_chat");
+    player.expectScene("ChatScene").wait(1);
+    EXPECT_EQ(player.find<Node>("ChatScene/img_full_bg")->box(), Rect(0, 0, 960, 640));
 }
 
 }  // namespace

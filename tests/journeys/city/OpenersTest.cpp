@@ -161,7 +161,7 @@ protected:
             {"toChat", [] { toChat(); }, "ChatScene", Shown::Scene},
             {"toChat(private)",
              [] {
-                 toChat(ChatArgs{.partner = ChatArgs::Partner{1001, "Badger"}});
+                 toChat(ChatArgs{.start_private_obj = ChatArgs::Partner{1001, "Badger"}});
              },
              "ChatScene", Shown::Scene},
             {"toOther", [] { toOther(OtherArgs{.account_id = 901}); }, "OtherScene", Shown::Scene},

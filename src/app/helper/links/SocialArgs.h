@@ -61,10 +61,11 @@ struct ChatArgs {
         std::string name;
     };
     /// Opens on the private chat with this player.
-    std::optional<Partner> partner;
-    std::string return_scene = "MainScene";
-    /// Links in messages do not work.
-    bool no_links = false;
+    std::optional<Partner> start_private_obj;
+    /// The scene that the back button enters; the rooms' names make the chat an overlay that it removes.
+    std::string back_scene = "MainScene";
+    /// Links in messages that lead away from the chat do nothing; an item's still shows it.
+    bool avoid_link = false;
 };
 
 struct SingleRankArgs {

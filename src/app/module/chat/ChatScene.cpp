@@ -80,7 +80,7 @@ ChatScene::ChatScene(ChatArgs given)
                                         LANG("CHAT_TAB_TEAM"), LANG("CHAT_TAB_PRIVATE")},
                             TabOptions{.picture = "comm_bg_heavy_6.png"});
     helper::layout::addChildCenter(this, tabs, {0, -20});
-    tabs->TAB_CREATE.connect(this, [this](const TabEvent& event) { getTabContent(event.index); });
+    tabs->TAB_CREATE.connect(this, [this](const TabEvent& event) { onTabCreate(event.index); });
     tabs->TAB_CHANGED.connect(this, [this](const TabEvent& event) { onTabChanged(event.index); });
 
     // The layout holds the send bar, and the templates of the lines, lists and menu.
@@ -113,12 +113,12 @@ ChatScene::ChatScene(ChatArgs given)
 
 void ChatScene::onEnter() {
     Layer::onEnter();
-    helper::logic::addMapSprite(this, "office_bg.jpg");
+    helper::logic::addMapSprite(this, "office_bg.jpg", {.full_screen = true});
     hear<ChatReceiveMsg>(CHAT_RECEIVE_MSG, this, &ChatScene::onReceiveMsg);
     follow(state::friends().changed, this, &ChatScene::dropPlayerPickers);
     voiceChat().CppSetChatScene(this);
     tabs->selectTab(chat::system_tab);
-    if (args.partner) onAddPrivate(args.partner->hero_id, args.partner->name);
+    if (args.start_private_obj) onAddPrivate(args.start_private_obj->hero_id, args.start_private_obj->name);
 }
 
 void ChatScene::onExit() {
@@ -140,7 +140,7 @@ void ChatScene::onExit() {
 }
 
 void ChatScene::onBack() {
-    const auto& back = args.return_scene.empty() ? std::string("MainScene") : args.return_scene;
+    const auto& back = args.back_scene.empty() ? std::string("MainScene") : args.back_scene;
     if (back == "TeamPassScene" || back == "IndianaScene") return removeFromParent();
     if (back == LeagueArgs::kScreen) {
         Router::enterScene(LeagueArgs{LeagueArgs::Tab{2}}, fade());
@@ -157,9 +157,19 @@ void ChatScene::onTabChanged(int tab) {
     getTabContent(tab)->onTabShow();
 }
 
+void ChatScene::onTabCreate(int tab) {
+    getTabContent(tab);
+}
+
 Ref<ChatContent> ChatScene::getTabContent(int tab, bool* made) {
     if (made) *made = false;
     if (contents[tab]) return contents[tab];
+    createTabContent(tab);
+    if (made) *made = true;
+    return contents[tab];
+}
+
+void ChatScene::createTabContent(int tab) {
     ChatLinks links{
         .onShowItem = [this](std::int64_t owner, std::int64_t stack) { onShowItem(owner, stack); },
         .onLeagueMeet = [this] { onLeagueMeet(); },
@@ -170,8 +180,6 @@ Ref<ChatContent> ChatScene::getTabContent(int tab, bool* made) {
     };
     contents[tab] = make<ChatContent>(chat::channelOf(tab), main_node.get(), std::move(links));
     tabs->setTabContent(tab, contents[tab]);
-    if (made) *made = true;
-    return contents[tab];
 }
 
 // Made at its first use, and kept hidden between uses.
@@ -203,10 +211,11 @@ void ChatScene::doSend(const std::optional<chat::Target>& target, const ItemInfo
                        const std::optional<chat::Voice>& voice) {
     if (voice && voice->milliseconds / 1000 < 1) return;
     if (!target) return helper::pop::message(LANG("CHAT_NO_PRIVATE_TARGET"));
+    // A send from the system tab goes to the world, which is then shown, though the box held nothing to send. A voice
+    // keeps the channel of its recording's start.
+    if (!voice && tab_index == chat::system_tab) tabs->selectTab(chat::world_tab);
     const auto request = chat::buildMessage(*target, text_input->getString(), item, voice);
     if (!request) return;
-    // A line typed on the system tab goes to the world, which is then shown.
-    if (!voice && tab_index == chat::system_tab) tabs->selectTab(chat::world_tab);
     send_line.send(*request);
     text_input->setString("");
 }
@@ -337,22 +346,22 @@ void ChatScene::onShowItem(std::int64_t owner, std::int64_t stack_id) {
 }
 
 void ChatScene::onLeagueMeet() {
-    if (args.no_links) return;
+    if (args.avoid_link) return;
     Router::enterScene(LeagueActivityArgs{}, fade());
 }
 
 void ChatScene::onTeamInvite(const ChatReceiveMsg& line) {
-    if (args.no_links) return;
+    if (args.avoid_link) return;
     table_info.send(PROTO<Base_pb::Int32ID>(static_cast<std::int32_t>(line.link_value())));
 }
 
 void ChatScene::onLeagueInvite(const ChatReceiveMsg& line) {
-    if (args.no_links) return;
+    if (args.avoid_link) return;
     league_apply.send(PROTO<Base_pb::Int64ID>(line.link_value()));
 }
 
 void ChatScene::onGunGroupView(const ChatReceiveMsg& line) {
-    if (args.no_links) return;
+    if (args.avoid_link) return;
     Router::openPopup(GunGroupArgs{.id = line.link_value(), .account_id = line.from_id()});
 }
 

@@ -48,8 +48,10 @@ protected:
 private:
     void onBack();
     void onTabChanged(int tab);
-    /// The tab's list, made now (hidden) when it did not exist; `made` says whether it was.
+    void onTabCreate(int tab);
+    /// The tab's list, made hidden if it is not there yet; `made` tells whether it was made now.
     Ref<ChatContent> getTabContent(int tab, bool* made = nullptr);
+    void createTabContent(int tab);
     std::optional<std::string> privatePartner();
     Ref<ChatMenu> playerMenu();
     void markTab(int tab);

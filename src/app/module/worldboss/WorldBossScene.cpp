@@ -100,7 +100,7 @@ WorldBossScene::WorldBossScene(WorldBossArgs)
         Router::openPopup(SportProtectArgs{{.kind = LineUpKind::WorldBoss}});
     }));
     root->child<Widget>("btn_chat")->onTouch(click([] {
-        helper::links::toChat(ChatArgs{.return_scene = "WorldBossScene"});
+        helper::links::toChat(ChatArgs{.back_scene = "WorldBossScene"});
     }));
     root->child<Widget>("btn_exit")->onTouch(click([] {
         Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade});

@@ -60,7 +60,7 @@ LeagueWarVSLayer::LeagueWarVSLayer(Args args)
     const auto info = bg->child("img_info_bg");
     feed = info->child<ListView>("listView_info");
     info->child<Widget>("btn_chat")->onTouch(ClickServices::commClickHandler(this, [] {
-        Router::openPopup(ChatArgs{.return_scene = "TeamPassScene", .no_links = true});
+        Router::openPopup(ChatArgs{.back_scene = "TeamPassScene", .avoid_link = true});
     }));
     const auto demo = bg->child<Widget>("panel_member_demo");
     const auto no_hero = demo->child<Image>("img_icon")->picture();
