@@ -1,9 +1,11 @@
 // The friends screen: found, asked, approved, given energy and deleted, against the sandbox's bots.
 
 #include "app/comm/SocialRules.h"
+#include "app/config/Config.h"
 #include "app/global/FriendManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/friend/FriendScene.h"
+#include "engine/widget/Button.h"
 #include "sandbox/Faults.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/friend/Friends.h"
@@ -116,12 +118,35 @@ TEST_P(FriendPictures, AFriendIsFoundAskedApprovedGivenEnergyAndDeleted) {
     player.tap("btn1").tap("page_friends/list/#0").expectShown("FriendDetail");
     // Viewing the friend leaves the scene: the player's view has journeys of its own.
     snapshot("friends-detail");
-    player.tap("btn_delete").tap("Alert/btn_1").wait(1);
+    // The detail waits under the question: a cancel leaves the friend and his detail, a yes takes both away.
+    player.tap("btn_delete").tap("Alert/btn_2").wait(0.5).expectShown("FriendDetail");
+    EXPECT_EQ(rows("page_friends"), 1u);
+    player.tap("btn_delete").tap("Alert/btn_1").wait(1).expectGone("FriendDetail");
     EXPECT_EQ(rows("page_friends"), 0u);
     EXPECT_TRUE(energy_list->records().empty());
     EXPECT_EQ(entry(bot).type(), 0);
     player.tap("btn_back");
     player.expectScene("MainScene");
+}
+
+TEST_P(FriendPictures, TheRightToLeftEditionsLaterTabsTakeSmallerTitles) {
+    config().game.STRING_ORDER = "right";
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_friend");
+    player.expectScene("FriendScene").wait(1);
+    const double sizes[] = {0, 20, 18, 16};
+    const auto first = player.find<Button>("btn1")->titleStyle().size;
+    for (int tab = 2; tab <= 4; ++tab) {
+        const auto button = player.find<Button>(fmt::format("btn{}", tab));
+        EXPECT_EQ(button->titleStyle().size, sizes[tab - 1]) << tab;
+        EXPECT_LE(button->titleFontSize(), sizes[tab - 1]) << tab;
+    }
+    EXPECT_GT(first, 20) << "the first keeps the tabs' own size";
+    // The energy tab's title keeps to a box of 122 points in the middle of its button.
+    const auto power = player.find<Button>("btn4");
+    EXPECT_LE(power->titleBox().width, 122.5);
+    EXPECT_NEAR(power->titleBox().center().x, power->size().width / 2, 1);
+    snapshot("friends-right-to-left");
 }
 
 TEST_P(FriendPictures, ApprovingAllAnswersEveryRequestAtOnce) {

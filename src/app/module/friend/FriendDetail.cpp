@@ -29,10 +29,14 @@ FriendDetail::FriendDetail(LogicMsg_pb::PlayerSimpleInfo given, Vec2 point, Answ
 
 void FriendDetail::onBtnDelete() {
     const auto id = card.account_id();
-    helper::pop::alert(LANG("FRIEND_DELETE_SURE"),
-                       {[on_delete = on_delete, id] { on_delete(id); }, LANG("LEAGUE_SURE")},
+    // The detail stays open under the question, and goes with the friend.
+    helper::pop::alert(this, LANG("FRIEND_DELETE_SURE"),
+                       {[this, id] {
+                            on_delete(id);
+                            removeFromParent();
+                        },
+                        LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
-    removeFromParent();
 }
 
 void FriendDetail::onBtnDetail() {

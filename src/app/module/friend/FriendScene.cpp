@@ -7,6 +7,7 @@
 #include "app/component/EditBox.h"
 #include "app/component/TabControl.h"
 #include "app/component/TopBar.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
@@ -43,6 +44,7 @@ constexpr std::int64_t kEveryone = -1;
 constexpr int kTabCount = 4;
 constexpr Vec2 kDetailOffset{600, 50};
 constexpr int kFriendType = 1;
+constexpr Size kPowerTitleBox{122, 36};
 
 void setButton(Ref<Widget> button, ButtonState state) {
     button->visible(state != ButtonState::Hidden);
@@ -72,8 +74,24 @@ void FriendScene::addTabs() {
                                         LANG("FRIEND_TAB_RECOMMEND"), LANG("FRIEND_GIVE")},
                             TabOptions{.picture = "comm_bg_heavy_6.png"});
     helper::layout::addChildCenter(this, tabs, {0, -45});
+    if (!ISLEFT()) fitRightToLeftTitles();
     tabs->TAB_CHANGED.connect(this, [this](const TabEvent& event) { showTab(event.index); });
     buildTab(my_friend);
+}
+
+// The right-to-left edition's titles are longer: the later tabs take smaller letters, and the energy tab's stands in a
+// box of its own.
+void FriendScene::fitRightToLeftTitles() {
+    for (const auto& [tab, size] : {std::pair{friend_apply, 20}, {friend_recommend, 18}, {friend_power, 16}}) {
+        const auto button = tabs->getTabButton(tab);
+        auto style = button->titleStyle();
+        style.size = size;
+        style.align = Align::Center;
+        button->titleStyle(style);
+    }
+    const auto power = tabs->getTabButton(friend_power);
+    power->titlePlace({.top = (power->size().height) / 2,
+                       .padding = std::max(0.0, (power->size().width - kPowerTitleBox.width) / 2)});
 }
 
 void FriendScene::onEnter() {

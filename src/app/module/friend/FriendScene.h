@@ -48,6 +48,7 @@ protected:
 
 private:
     void addTabs();
+    void fitRightToLeftTitles();
     void showTab(int tab);
     void buildTab(int tab);
     Ref<Panel> loadPage(int tab, std::string_view layout);
