@@ -67,8 +67,9 @@ void FactoryRankLayer::onRecords(const LogicMsg_pb::FactoryBattleRecordList& lis
         if (record.type() == kDefence) defences.push_back(record);
         if (record.type() == kAttack) attacks.push_back(record);
     }
-    list_protect->records(std::move(defences));
-    list_battle->records(std::move(attacks));
+    // A row more a frame in each list, the defences' and the attacks' side by side.
+    list_protect->recordsOneAFrame(std::move(defences));
+    list_battle->recordsOneAFrame(std::move(attacks));
 }
 
 void FactoryRankLayer::fillRow(Widget& row, const LogicMsg_pb::FactoryBattleRecord& record) const {
