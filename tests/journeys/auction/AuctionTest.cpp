@@ -90,6 +90,26 @@ TEST_P(AuctionPictures, AListingIsBidOnOutbidAndAFixedPriceOneBought) {
     player.expectScene("MainScene");
 }
 
+TEST_P(AuctionPictures, TheRowsGrowInOneAfterAnotherWheneverTheListIsBuilt) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_auction");
+    player.expectScene("AuctionScene").wait(1.5);
+    ASSERT_GE(rows()->records().size(), 3u);
+    const auto scaleOf = [&](int place) { return rows()->cellAt(place)->scale(); };
+    for (int place = 0; place < 3; ++place) EXPECT_EQ(scaleOf(place), 1) << place;
+    // A sort builds the list again: the first row grows in 0.05 s after the tap, the third 0.1 s later.
+    const auto header = player.find<Node>("col_price");
+    player.press("col_price");
+    director().input.release(header->worldBox().center());
+    player.wait(support::Player::kFrame);
+    EXPECT_LT(scaleOf(0), 1);
+    player.wait(0.1);
+    EXPECT_GT(scaleOf(0), 0);
+    EXPECT_EQ(scaleOf(2), 0);
+    player.wait(0.3);
+    for (int place = 0; place < 3; ++place) EXPECT_EQ(scaleOf(place), 1) << place;
+}
+
 TEST_P(AuctionPictures, MedalsShowOneInUseAndOnePausedAndLeadIntoTheMedalAuction) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     helper::links::toTimedMedal();

@@ -19,6 +19,7 @@
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/MedalLines.h"
 #include "app/helper/ui/PopHelper.h"
@@ -56,6 +57,12 @@ constexpr int kStarsInRow = 5;
 constexpr Color kChosenRow{88, 72, 40};
 constexpr double kFlashSeconds = 0.5;
 constexpr int kFlashes = 2;
+/// A rebuilt row grows in after this many seconds for each place before it, the first after one.
+constexpr double kPopInStep = 0.05;
+constexpr double kPopInSeconds = 0.1;
+constexpr int kPopInTag = 7;
+/// The first list is brought to its top after a moment, in a moment.
+constexpr double kFirstScroll = 0.1;
 
 int starOf(const AuctionListing& listing) {
     const auto row = csv<MedalRow>(listing.item_id());
@@ -208,10 +215,14 @@ void AuctionScene::rebuild(std::optional<Flash> flashing) {
         in_own_group = listing.is_self_in();
         lines.push_back({listing});
     }
+    const auto count = static_cast<int>(lines.size());
+    // Set again, the records keep the list where it stands.
     list->records(std::move(lines));
+    popRowsIn(count);
     if (first_fill) {
         first_fill = false;
-        list->jumpToPercent(0);
+        helper::component::arrowListView(list);
+        perform([this] { list->scrollToPercent(0, kFirstScroll); }, kFirstScroll);
     }
     if (auction_list.listings().empty()) {
         if (!label_none) {
@@ -236,6 +247,16 @@ void AuctionScene::rebuild(std::optional<Flash> flashing) {
             // Twice on and off, and shown again at the end, so that the new price stays to be read.
             (flashing->whole_row ? cell : cell->child("label_price"))->run(act::blink(kFlashSeconds, kFlashes));
         }
+    }
+}
+
+// Each row shown grows in, one after another from the first.
+void AuctionScene::popRowsIn(int count) {
+    for (int place = 0; place < count; ++place) {
+        const auto cell = list->cellAt(place);
+        if (!cell) continue;
+        cell->stop(kPopInTag).scale(0);
+        cell->run(act::sequence({act::delay(kPopInStep * (place + 1)), act::scaleTo(kPopInSeconds, 1)}), kPopInTag);
     }
 }
 

@@ -46,6 +46,7 @@ private:
         bool whole_row;
     };
     void rebuild(std::optional<Flash> flashing = {});
+    void popRowsIn(int count);
     void fillRow(Widget& row, const Line& line, int place) const;
     void select(std::optional<std::int64_t> id, bool tapped);
     void showDetail();
