@@ -206,6 +206,17 @@ public:
     /// Runs after a refusal, a drop, a lost connection or a time-out, when the screen must do more than the kit.
     void onFailure(OnFailure handler) { on_failure = std::move(handler); }
 
+    /// Takes only the good replies whose body passes the test, for two requests of one command asked back to back
+    /// whose replies say which they answer: another is left to the other, and this one waits on.
+    template <class Test>
+    void onlyIf(Test test) requires(!std::is_void_v<Body> && !std::is_same_v<Body, Reply>) {
+        takes = [test = std::move(test)](const Reply& reply) {
+            std::remove_cv_t<Body> body;
+            // One that does not decode is taken, and ends the request as unreadable.
+            return !body.ParseFromString(reply.body) || test(body);
+        };
+    }
+
 private:
     /// Sets `read` once the body has been decoded, before the handler runs.
     using Reader = std::function<void(const Reply&, const Context&, bool& read)>;
@@ -241,6 +252,7 @@ private:
     // A reply that does not decode still ends the request, so that a screen waiting on it does not wait forever;
     // the error goes on to the error hook.
     void answer(const Reply& reply) override {
+        if (takes && !takes(reply)) return;
         const auto asked_for = std::move(*context);
         finish();
         bool read = false;
@@ -260,6 +272,7 @@ private:
 
     Reader on_reply;
     OnFailure on_failure;
+    std::function<bool(const Reply&)> takes;
     std::optional<Context> context;
 };
 

@@ -119,6 +119,23 @@ TEST_P(WorldBossJourney, ThePortalIsInSightOnArrivalAndAMomentAway) {
     player.release();
 }
 
+// Both rankings are asked at once, and each reply goes to its own tab: a day's answer that lies a second at the
+// server lets the week's come first.
+TEST_P(WorldBossJourney, BothRankingsAreAskedAtOnceAndEachReplyFillsItsOwnTab) {
+    openBoss();
+    sandbox.disturb(GameCmd_pb::WORLD_BOSS_DAMAGE_LIST, {.delay = 1});
+    player.tap("btn_rank").expectShown("DamageRank").wait(0.5);
+    // The week's list waits hidden under its tab.
+    const auto rows = [&](const char* list) {
+        return player.find<Node>("DamageRank/bg")->child<engine::CellView>(list)->count();
+    };
+    EXPECT_EQ(rows("list_day"), 0);
+    EXPECT_GT(rows("list_week"), 0) << "the week, asked with the day, is in";
+    player.wait(1.5);
+    EXPECT_GT(rows("list_day"), 0);
+    player.tap("DamageRank/bg/btn_week").wait(0.5).expectShown("list_week/#0");
+}
+
 TEST_P(WorldBossJourney, TheRankingsAndTheRewardBands) {
     openBoss();
     player.tap("btn_rank").expectShown("DamageRank").wait(0.5);

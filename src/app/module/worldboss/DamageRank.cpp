@@ -27,11 +27,7 @@ constexpr double kIconScale = 0.8;
 }  // namespace
 
 DamageRank::DamageRank(const LogicMsg_pb::BossInfo& boss)
-    : day_query(this, WORLD_BOSS_DAMAGE_LIST,
-                [this](const LogicMsg_pb::BossDamageTopResp& reply) {
-                    onList(reply);
-                    askWeek();
-                }),
+    : day_query(this, WORLD_BOSS_DAMAGE_LIST, &DamageRank::onList),
       week_query(this, WORLD_BOSS_DAMAGE_LIST, &DamageRank::onList),
       boss_id(boss.boss_id()) {
     name("DamageRank");
@@ -47,14 +43,11 @@ DamageRank::DamageRank(const LogicMsg_pb::BossInfo& boss)
             ->onTouch(ClickServices::commClickHandler(this, [this, type] { select(type); }));
     }
     select(kDay);
-    // Both requests hear every reply of the command, so the week is asked once the day has been answered.
-    day_query.onFailure([this](RequestEnd) { askWeek(); });
-    day_query.send(PROTO<Base_pb::Int32IDValue>(kDay, boss_id));
-}
-
-void DamageRank::askWeek() {
-    if (!week_asked) week_query.send(PROTO<Base_pb::Int32IDValue>(kWeek, boss_id));
-    week_asked = true;
+    // Both are asked at once; each takes the reply of its own ranking, in whichever order they come.
+    for (auto [query, type] : {std::pair{&day_query, kDay}, {&week_query, kWeek}}) {
+        query->onlyIf([type](const LogicMsg_pb::BossDamageTopResp& reply) { return reply.type() == type; });
+        query->send(PROTO<Base_pb::Int32IDValue>(type, boss_id));
+    }
 }
 
 void DamageRank::fillRow(Widget& row, const LogicMsg_pb::AccountIDNameNum& entry, int rank) {

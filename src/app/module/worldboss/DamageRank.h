@@ -20,7 +20,6 @@ private:
     static void fillRow(Widget& row, const LogicMsg_pb::AccountIDNameNum& entry, int rank);
     void select(int type);
     void onList(const LogicMsg_pb::BossDamageTopResp& reply);
-    void askWeek();
 
     Ref<Node> root;
     Ref<Rows> day_list;
@@ -28,7 +27,6 @@ private:
     Request<LogicMsg_pb::BossDamageTopResp> day_query;
     Request<LogicMsg_pb::BossDamageTopResp> week_query;
     int boss_id = 0;
-    bool week_asked = false;
 };
 
 /// The rewards of the boss's rank bands, and the lord's.
