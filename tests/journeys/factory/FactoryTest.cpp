@@ -216,6 +216,11 @@ TEST_P(FactoryJourney, AnOpponentsBuildingsOfNoSlotAreLeftOutDownToTheLowestId) 
 
 TEST_P(FactoryJourney, EachLineFromTheFirstOnwardsIsACopyOfTheLinePanel) {
     enterBoxLines();
+    // The way back and the ores stand at the screen's own corners, not the layout's.
+    const auto back = player.find<Node>("panel_main/bt_close")->worldBox();
+    EXPECT_NEAR(back.x, 5, 0.5);
+    EXPECT_NEAR(back.top(), 640 - 5, 0.5);
+    EXPECT_NEAR(player.find<Node>("panel_main/panel_right")->worldBox().right(), 1136 - 15, 0.5);
     auto more = factory();
     // A fifth and a sixth line join the four; the seventh is missing, so the eighth and the odd indices are left out.
     for (const int index : {std::numeric_limits<int>::min(), -1, 0, 5, 6, 8, std::numeric_limits<int>::max()}) {

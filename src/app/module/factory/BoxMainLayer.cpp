@@ -27,6 +27,9 @@ namespace {
 
 using namespace GameCmd_pb;
 
+constexpr double kCloseInset = 5;
+constexpr double kOresRight = 15;
+constexpr double kOresTop = 70;
 constexpr double kBob = 10;
 constexpr double kBobTime = 0.5;
 constexpr double kSpotDelay = 0.5;
@@ -60,6 +63,9 @@ BoxMainLayer::BoxMainLayer()
       open(this, FACTORY_BOX_OPEN, &BoxMainLayer::onOpened) {
     name("BoxMainLayer");
     root = Layouts::loadJson(*this, "BoxScene.csb");
+    // The way back and the ores stand at the screen's corners, however wide it is; the ores keep below the title.
+    helper::layout::align(root->child("panel_main/bt_close"), "lt", {kCloseInset, kCloseInset});
+    helper::layout::align(root->child("panel_main/panel_right"), "rt", {kOresRight, kOresTop});
     root->child<Widget>("panel_main/bt_close")->onTouch(ClickServices::tintClickHandler(this, [] {
         Router::enterScene(FactoryArgs{}, {Transition::Kind::CrossFade});
     }));
