@@ -19,6 +19,8 @@ using sandbox::Role;
 
 class WelfarePictures : public BilingualJourney {
 protected:
+    WelfarePictures() : BilingualJourney({.check_layouts = true}) {}
+
     void openWelfare() {
         player.logIn(kVeteran).expectScene("MainScene").wait(1);
         player.tap("img_welfare");
