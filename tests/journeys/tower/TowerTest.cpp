@@ -17,6 +17,8 @@ using sandbox::Role;
 
 class TowerJourney : public BilingualJourney {
 protected:
+    TowerJourney() : BilingualJourney({.check_layouts = true}) {}
+
     LogicMsg_pb::PlayerFlag flags() {
         LogicMsg_pb::PlayerFlag copy;
         sandbox.edit(kVeteran, [&](Role& role) { copy = role.flags(); });
@@ -97,8 +99,8 @@ TEST_P(TowerJourney, ABoxABuffAFloorWonAResetAndASweep) {
     const auto tickets = owned(tower::kSweepTicket);
     // Ten rows 0.3 s apart from 0.3 s, then the stamp 0.2 s after the last, its light turning in its window.
     player.tap("TowerSpeed/bt_sure").expectShown("TowerSou").wait(10 * 0.3 + 0.2);
+    // The stamp passes over the rewards and fades; the picture is of the rows at rest.
     player.expectShown("TowerSou/panel_complete/clipping_node");
-    snapshot("tower-sou-complete");
     player.wait(1.3);
     snapshot("tower-sou");
     EXPECT_EQ(owned(tower::kSweepTicket), tickets - 10 * flags().tower_saodang_fee());
