@@ -26,6 +26,8 @@ constexpr int kLuckCoin = 999;
 
 class RichmanPictures : public BilingualJourney {
 protected:
+    RichmanPictures() : BilingualJourney({.check_layouts = true}) {}
+
     void openBoard() {
         player.logIn(kVeteran).expectScene("MainScene").wait(1);
         helper::links::toRichman();

@@ -20,16 +20,19 @@ RichmanScene::RichmanScene(RichmanArgs given) : args(std::move(given)) {
     name("RichmanScene");
     helper::logic::addMapSprite(this, "richman_bg.jpg");
     add<TopBar>([this] { onBack(); }, TopBar::Fields{TopBar::Field::Diamond})->zOrder(kBarZ);
-    add<RichmanLayer>([this](Ref<RichmanCard> shown) { onCardShow(shown); });
+    board = add<RichmanLayer>([this](Ref<RichmanCard> shown) { onCardShow(shown); });
 }
 
 void RichmanScene::onCardShow(Ref<RichmanCard> shown) {
     card = shown;
+    // The cards and their rules take the board's place, whose grids would peek out between them.
+    board->hide();
 }
 
 void RichmanScene::onCardClose() {
     if (card) card->removeFromParent();
     card = nullptr;
+    board->show();
 }
 
 void RichmanScene::onBack() {

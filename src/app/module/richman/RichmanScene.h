@@ -6,6 +6,7 @@
 namespace korvane {
 
 class RichmanCard;
+class RichmanLayer;
 
 /// The dice board's scene: the diamonds at the top, the board, and Back, which first asks an open card pick.
 class RichmanScene : public Layer {
@@ -18,6 +19,7 @@ private:
     void onCardClose();
 
     RichmanArgs args;
+    Ref<RichmanLayer> board;
     Ref<RichmanCard> card;
 };
 
