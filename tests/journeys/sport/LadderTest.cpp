@@ -26,6 +26,8 @@ using sandbox::kVeteran;
 
 class LadderPictures : public BilingualJourney {
 protected:
+    LadderPictures() : BilingualJourney({.check_layouts = true}) {}
+
     void enterLadder() {
         player.logIn(kVeteran).expectScene("MainScene").wait(1);
         player.tap("img_trial").expectShown("SportChooseLayer").wait(1);

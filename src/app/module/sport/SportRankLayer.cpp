@@ -30,11 +30,13 @@ SportRankLayer::SportRankLayer()
     : PopupLayer({.opacity = kMaskOpacity, .closable = true}),
       records(this, GameCmd_pb::ARENA_BATTLE_MESSAGE_GET, [this](const LogicMsg_pb::ArenaRecordList& list) {
           list_rank->recordsOneAFrame({list.list().begin(), list.list().end()});
+          empty_note->visible(list.list().empty());
       }) {
     name("SportRankLayer");
     const auto root = Layouts::loadJson(*this, "SportBattle.csb");
     helper::action::scalePop(root->child("img_bg"));
     root->child("img_bg/list_bg")->hide();
+    empty_note = root->child("img_bg/label_empty");
     root->child<Text>("img_bg/img_title/label_name")->text(LANG("SPORT_TITLE_ALL"));
     root->child<Widget>("img_bg/btn_sure")->onTouch(ClickServices::commCloseHandler(this));
     const auto placeholder = root->child<ListView>("list_rank");

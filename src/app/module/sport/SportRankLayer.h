@@ -25,6 +25,7 @@ private:
     void fillRow(Widget& row, const LogicMsg_pb::ArenaRecord& record);
 
     Ref<Rows> list_rank;
+    Ref<Node> empty_note;
     /// The records whose opponent's hero has no row, told once each though their rows are filled again on scrolling.
     std::set<std::int64_t> told_unknown;
     Request<LogicMsg_pb::ArenaRecordList> records;
