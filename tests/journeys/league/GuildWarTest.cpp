@@ -25,6 +25,8 @@ using sandbox::Role;
 
 class GuildWarPictures : public BilingualJourney {
 protected:
+    GuildWarPictures() : BilingualJourney({.check_layouts = true}) {}
+
     void evening() {
         int start = 0;
         sandbox.edit(kVeteran, [&](Role& role) { start = role.world.dayStart() + 20 * 3600; });

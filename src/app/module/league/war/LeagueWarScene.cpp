@@ -227,9 +227,9 @@ void LeagueWarScene::zoomStep() {
 
 void LeagueWarScene::showFrame(bool shown) {
     // The house layer is narrower than the screen: the map's banners, countdown, line-up button and side panels
-    // would peek out half cut around it.
+    // would peek out half cut around it, and its own back button takes the place of the map's.
     for (const char* name :
-         {"panel_group_title_1", "panel_group_title_2", "vs", "btn_my_team", "panel_left", "panel_right"}) {
+         {"panel_group_title_1", "panel_group_title_2", "vs", "btn_my_team", "panel_left", "panel_right", "btn_back"}) {
         root->child(name)->visible(shown);
     }
     // The countdown shows again with its next second, if it still runs.
