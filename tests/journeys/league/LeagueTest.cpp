@@ -28,6 +28,8 @@ using sandbox::Role;
 
 class LeaguePictures : public BilingualJourney {
 protected:
+    LeaguePictures() : BilingualJourney({.check_layouts = true}) {}
+
     LogicMsg_pb::LeagueInfo guildOf(std::int64_t league_id) {
         LogicMsg_pb::LeagueInfo found;
         sandbox.edit(kVeteran, [&](Role& role) {

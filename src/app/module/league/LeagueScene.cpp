@@ -159,6 +159,7 @@ void LeagueScene::buildApplyView() {
     bg->child<Widget>("btn_search")->onTouch(ClickServices::commClickHandler(this, &LeagueScene::onBtnSearch));
     search_box = EditBox::convertTextField(bg->child<TextField>("search"), {}, Align::Center);
     notice_text = bg->child<Text>("img_bg2/txt");
+    notice_text->setRich(LANG("LEAGUE_NOTICE_PICK"));
     const auto model = Layouts::loadJson("LeagueApplyRow.csb")->child<Widget>("img_bg");
     const auto fill = [this](Widget& row, const Guild& guild, int) { fillGuildRow(row, guild); };
     guild_rows = RecordView<Guild>::inPlaceOf(bg->child<ScrollView>("list"), clone(model), fill);
@@ -218,7 +219,7 @@ void LeagueScene::selectGuild(Guild guild) {
 }
 
 void LeagueScene::showNotice(const Guild& guild) {
-    if (notice_text) notice_text->setRich(literal(guild.notice()));
+    if (notice_text) notice_text->setRich(noticeText(guild.notice()));
 }
 
 void LeagueScene::onBtnSearch(Ref<Widget> button) {

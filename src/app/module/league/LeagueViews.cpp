@@ -66,6 +66,10 @@ bool isHead(const LogicMsg_pb::LeagueInfo& info) {
     return info.account_id() != 0 && info.account_id() == player().account_id();
 }
 
+std::string noticeText(const std::string& notice) {
+    return notice.empty() ? LANG("LEAGUE_NOTICE_NONE") : literal(notice);
+}
+
 void confirmLeave(LeagueScene& hub, bool head) {
     const Ref<LeagueScene> scene(&hub);
     const auto go = [scene] {
@@ -126,7 +130,7 @@ void LeagueInfo::bindLabels() {
     bindText(bg->child<Text>("info/txt_count"), league.changed, [&guild] {
         return LANG("LEAGUE_COUNT_2", {{"now", guild.member_count()}, {"max", guild.member_max()}});
     });
-    bindText(bg->child<Text>("txt_notice"), league.changed, [&guild] { return literal(guild.notice()); });
+    bindText(bg->child<Text>("txt_notice"), league.changed, [&guild] { return noticeText(guild.notice()); });
 }
 
 // The log.

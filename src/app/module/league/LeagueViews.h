@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/component/RecordView.h"
@@ -19,6 +20,8 @@ class LeagueScene;
 
 /// Whether the player looking at a guild record is its head.
 bool isHead(const LogicMsg_pb::LeagueInfo& info);
+/// A guild's notice as its members wrote it, or a word that it has none.
+std::string noticeText(const std::string& notice);
 /// Asks to leave, or to dissolve for the head, and leaves through the hub.
 void confirmLeave(LeagueScene& hub, bool head);
 
