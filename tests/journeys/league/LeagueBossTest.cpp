@@ -21,6 +21,8 @@ using sandbox::Role;
 
 class LeagueBossPictures : public BilingualJourney {
 protected:
+    LeagueBossPictures() : BilingualJourney({.check_layouts = true}) {}
+
     void enterAsDeputy() {
         sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
         player.logIn(kVeteran).expectScene("MainScene").wait(1);

@@ -278,8 +278,8 @@ void LeagueHireScene::onFullInfo(const LogicMsg_pb::PlayerFullInfo& info) {
     tabs->hide();
     sheet = screens().create(HeroSingleArgs{.hero_id = sheet_hero, .other = true});
     if (!sheet) return void(tabs->show());
-    helper::layout::addChildCenter(this, sheet);
-    sheet->zOrder(kSheetZ);
+    // The sheet fills the screen from its corner, as it does in the player's own hero screens.
+    addChild(sheet, kSheetZ);
 }
 
 void LeagueHireScene::closeSheet() {
