@@ -188,7 +188,7 @@ const Case kCases[] = {
 
 class ClearParts : public testing::WithParamInterface<support::Look>, public Journey {
 protected:
-    ClearParts() : Journey({.language = GetParam().language, .size = GetParam().size}) {}
+    ClearParts() : Journey({.language = GetParam().language, .size = GetParam().size, .check_layouts = true}) {}
 
     /// A sweep has taken the tower to floor 11, whose floors are still closed; the veteran's guild has signed up for
     /// the war, which pairs it at once.

@@ -61,6 +61,8 @@ void LeagueWarResultLayer::onEnter() {
     for (const auto& reward : result.rewards().list()) {
         list->pushItem(helper::component::createItemIcon(reward.type_id(), {.count = reward.num(), .tip = true}));
     }
+    // A war that earns nothing shows no strip for what it would have earned.
+    list->visible(result.rewards().list_size() > 0);
 }
 
 }  // namespace korvane
