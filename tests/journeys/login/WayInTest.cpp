@@ -22,7 +22,9 @@ using sandbox::WebFault;
 /// Longer than the client waits for either server, with the web service's two hosts.
 constexpr double kLongPatience = 60;
 
-using WayInPictures = BilingualJourney;
+struct WayInPictures : BilingualJourney {
+    WayInPictures() : BilingualJourney({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, WayInPictures, support::kBothLanguages, support::languageName);
 
 TEST_P(WayInPictures, ANewPlayerComesToTheOpeningWordsAndReturnsAsTheSameRole) {
@@ -72,7 +74,7 @@ TEST_P(WayInPictures, ANewPlayerComesToTheOpeningWordsAndReturnsAsTheSameRole) {
 }
 
 struct WayIn : Journey {
-    WayIn() { player.options.patience = kLongPatience; }
+    WayIn() : Journey({.check_layouts = true}) { player.options.patience = kLongPatience; }
 
     void expectEntry() {
         player.tap("btn_login").waitFor("the session", [] { return net().is_running; });

@@ -75,8 +75,8 @@ void RoleSelect::init() {
         const auto hero = csv<MercenaryRow>(hero_type);
         const auto panel = main_node->child<Widget>(numbered("panel"));
         panel->child<Image>("half")->texture(fmt::format("half/{}.png", hero.pic()));
-        panel->child<Image>("img_trait")->texture(fmt::format("ui/font/{}", hero.characteristic()));
-        panel->child<Text>("label_profile")->setRich(hero.desc());
+        panel->child<Image>("card/img_trait")->texture(fmt::format("ui/font/{}", hero.characteristic()));
+        panel->child<Text>("card/label_profile")->setRich(hero.desc());
         // The name plate under the bay chooses its hero as the bay does.
         const auto dock = main_node->child<Image>(numbered("dock"));
         for (const auto& chooser : {panel, dock.as<Widget>()}) {

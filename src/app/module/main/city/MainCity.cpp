@@ -147,14 +147,22 @@ void MainCity::buildBuildings() {
 }
 
 void MainCity::liftSigns() {
-    panel_signs = panel_middle->add<Node>();
-    panel_signs->name("panel_signs").anchor(0, 0).pos(0, 0).size(panel_middle->size());
+    const auto holderIn = [](const Ref<Node>& layer, std::string_view name) {
+        const auto holder = layer->add<Node>();
+        holder->name(std::string(name)).anchor(0, 0).pos(0, 0).size(layer->size());
+        return holder;
+    };
+    panel_signs = holderIn(panel_middle, "panel_signs");
+    // The far layer's signs stay in it, which moves at its own pace, over all of its buildings.
+    const auto far_signs = holderIn(scroll_view->child("parallax/panel_background"), "panel_far_signs");
     for (const auto& building : kBuildings) {
         const auto node = nodeOf(building);
         const auto sign = node->child("name");
-        if (node->parent() != panel_middle || !sign) continue;
-        const auto place = panel_middle->toLocal(node->toWorld(sign->pos()));
-        panel_signs->addChild(sign);
+        if (!sign) continue;
+        const auto holder = node->parent() == panel_middle ? panel_signs : far_signs;
+        if (node->parent() != holder->parent()) continue;
+        const auto place = holder->toLocal(node->toWorld(sign->pos()));
+        holder->addChild(sign);
         sign->name(signOf(node->name())).pos(place);
         sign->state<engine::DeliberateOverlap>() = {.over = node->name(),
                                                     .reason = "a building's sign hangs on its front"};
