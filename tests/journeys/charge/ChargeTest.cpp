@@ -35,6 +35,7 @@ support::GameOptions onPhone() {
     support::GameOptions options;
     options.platform = Platform::Android;
     options.files.emplace("sdk_flag/sdk.txt", FacebookAndroidAdapter::kEdition);
+    options.check_layouts = true;
     return options;
 }
 
@@ -61,14 +62,7 @@ protected:
 };
 
 using ChargePictures = ChargeFixture<BilingualJourney>;
-struct ChargeJourney : ChargeFixture<Journey> {
-    ChargeJourney()
-        : ChargeFixture([] {
-              auto options = onPhone();
-              options.check_layouts = true;
-              return options;
-          }()) {}
-};
+using ChargeJourney = ChargeFixture<Journey>;
 INSTANTIATE_TEST_SUITE_P(, ChargePictures, support::kBothLanguages, support::languageName);
 
 TEST_P(ChargePictures, TheVipPageSellsItsGiftAndAProductRaisesDiamondsAndVipOnce) {
