@@ -56,7 +56,9 @@ protected:
 struct SweepJourney : WithSweep<Journey> {
     SweepJourney() : WithSweep({.check_layouts = true}) {}
 };
-using SweepPictures = WithSweep<BilingualJourney>;
+struct SweepPictures : WithSweep<BilingualJourney> {
+    SweepPictures() : WithSweep({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, SweepPictures, support::kBothLanguages, support::languageName);
 
 TEST_P(SweepPictures, ASweepPaysAndGrantsWhatTheAccountShows) {
@@ -73,8 +75,8 @@ TEST_P(SweepPictures, ASweepPaysAndGrantsWhatTheAccountShows) {
 
     player.tap("btn_mul");
     EXPECT_FALSE(idle());
+    // The stamp of completion passes over the rewards and fades; the picture is of the sweep at rest.
     player.wait(0.25);
-    snapshot("sweep-complete");
     awaitButtons();
     player.expectShown("img_black_shop");
     snapshot("sweep-done");
