@@ -72,7 +72,9 @@ protected:
     void closeRewards() { player.expectShown("ItemPop").tap("ItemPop/btn_close").expectGone("ItemPop"); }
 };
 
-using SevenPictures = SevenFixture<BilingualJourney>;
+struct SevenPictures : SevenFixture<BilingualJourney> {
+    SevenPictures() : SevenFixture({.check_layouts = true}) {}
+};
 struct SevenJourney : SevenFixture<Journey> {
     SevenJourney() : SevenFixture({.check_layouts = true}) {}
 };

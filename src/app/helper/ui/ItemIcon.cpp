@@ -14,6 +14,8 @@
 #include "app/helper/ui/TipHelper.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/text/MyString.h"
+#include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
 
 namespace korvane::helper::component {
 namespace {
@@ -149,6 +151,12 @@ Ref<Node> createItemSelect() {
     const auto holder = make<Sprite>();
     addAnimation(holder, "item_select");
     return holder;
+}
+
+void moveItemSelect(const Ref<Node>& frame, const Node& cell, double seconds) {
+    frame->state<engine::DeliberateOverlap>() = {.over = cell.name(), .reason = "the frame rings the chosen cell"};
+    frame->stop();
+    frame->run(act::moveTo(seconds, frame->parent()->toLocal(cell.worldBox().center())));
 }
 
 }  // namespace korvane::helper::component

@@ -50,5 +50,7 @@ struct ItemImgOptions {
 Ref<Image> createItemImg(int item_id, const ItemImgOptions& options = {});
 /// The frame that is laid over a chosen cell.
 Ref<Node> createItemSelect();
+/// Moves that frame onto the cell, which it rings from then on, in `seconds`.
+void moveItemSelect(const Ref<Node>& frame, const Node& cell, double seconds);
 
 }  // namespace korvane::helper::component

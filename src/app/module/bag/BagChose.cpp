@@ -12,7 +12,6 @@
 #include "app/helper/ui/TipHelper.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -70,9 +69,8 @@ void BagChose::setContents() {
 void BagChose::pick(int place, int item_id, Ref<Node> icon) {
     chose_index = place;
     select_item = item_id;
-    const auto target = img_bg->toLocal(icon->worldBox().center());
-    select_box->stop();
-    select_box->visible(true).run(act::moveTo(kGlide, target));
+    select_box->show();
+    helper::component::moveItemSelect(select_box, *icon->parent(), kGlide);
 }
 
 void BagChose::onBtnOk(Ref<Widget> button) {

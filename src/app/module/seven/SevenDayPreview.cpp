@@ -75,8 +75,7 @@ void SevenDayPreview::onSelect(int index, Ref<Widget> icon) {
         select_box->name("select_box").zOrder(kMarkerZ).pos(target);
         bg->addChild(select_box);
     }
-    select_box->stop();
-    select_box->run(act::moveTo(kMarkerMove, target));
+    helper::component::moveItemSelect(select_box, *icon->parent(), kMarkerMove);
     select_index = index;
     const int item_id = reward[index - 1].id;
     gun_card = runtime().scheduler.after(this, kCardDelay, [item_id] {
