@@ -40,7 +40,9 @@ void openMap(support::Game& game) {
     game.player.expectScene("PassScene").wait(1);
 }
 
-struct Campaign : Journey {};
+struct Campaign : Journey {
+    Campaign() : Journey({.check_layouts = true}) {}
+};
 struct NarrowCampaign : Journey {
     NarrowCampaign() : Journey({.size = {960, 640}, .check_layouts = true}) {}
 };
