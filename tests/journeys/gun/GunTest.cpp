@@ -112,7 +112,9 @@ protected:
     }
 };
 
-using GunPictures = GunFixture<BilingualJourney>;
+struct GunPictures : GunFixture<BilingualJourney> {
+    GunPictures() : GunFixture({.check_layouts = true}) {}
+};
 struct GunJourney : GunFixture<Journey> {
     GunJourney() : GunFixture({.check_layouts = true}) {}
 };

@@ -10,6 +10,7 @@
 #include "app/text/Math.h"
 #include "app/text/MyString.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
 #include "engine/widget/Image.h"
 
 namespace korvane::helper::action {
@@ -103,6 +104,7 @@ void popValue(Ref<Node> node, std::string_view value, Side side) {
     const double beside = (node->size().width + text->size().width) / 2 + 5;
     const double shift = side == Side::Center ? 0 : side == Side::Left ? -beside : beside;
     layout::addChildCenter(node, text->name("pop_value").zOrder(9999), {shift, 0});
+    text->state<engine::DeliberateOverlap>() = {.reason = "a gain floats up off its figure and fades", .passing = true};
     text->run(act::sequence(
         {act::spawn({act::moveBy(0.5, {0, 20}), act::sequence({act::delay(0.3), act::fadeOut(0.2)})}), act::remove()}));
 }
