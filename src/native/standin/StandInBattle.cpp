@@ -40,9 +40,9 @@ StandInBattle::StandInBattle(BattlePlan given, DataCallbacks& data, BattleCallba
     for (const auto condition : split(conditions, '|')) {
         root->child<Text>(fmt::format("panel_conditions/label_{}", ++line))->setRich(std::string(condition));
     }
-    root->child("panel_conditions")->visible(!plan.opening && !plan.key);
 
     orders = root->child("panel_orders")->hide();
+    showWords(true);
     for (int stars = 1; stars <= kMostStars; ++stars) {
         onClick(orders->child(fmt::format("btn_win{}", stars)), Phase::Fighting, [this, stars] { report(stars); });
     }
@@ -72,16 +72,20 @@ void StandInBattle::onClick(Ref<Node> button, Phase when, std::function<void()> 
 void StandInBattle::enter(Phase next) {
     phase = next;
     orders->visible(phase == Phase::Fighting);
-    if (phase == Phase::Over) {
-        // No words may show around the result screen.
-        orders->parent()->hide();
-        for (const auto& node : children()) {
-            if (node.as<Text>()) node->hide();
-        }
-    }
+    if (phase == Phase::Over) orders->parent()->hide();
+    // No words may show around the result screen, nor around the revive offer, which the field would frame in halves
+    // of goals and names.
+    if (phase == Phase::Over || phase == Phase::Fallen || phase == Phase::Fighting) showWords(phase == Phase::Fighting);
     if (relive_node) std::exchange(relive_node, nullptr)->removeFromParent();
     if (phase != Phase::Fighting && phase != Phase::Fallen) return;
     for (const auto& figure : squad->children()) figure->color(phase == Phase::Fallen ? kFallenTint : kWhite);
+}
+
+void StandInBattle::showWords(bool shown) {
+    for (const auto& node : children()) {
+        if (node.as<Text>()) node->visible(shown);
+    }
+    orders->parent()->child("panel_conditions")->visible(shown && !plan.opening && !plan.key);
 }
 
 void StandInBattle::onEnter() {

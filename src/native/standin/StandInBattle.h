@@ -32,6 +32,8 @@ private:
     void onClick(engine::Ref<engine::Node> button, Phase when, std::function<void()> action);
     void ask(std::string_view text_key, std::string_view buttons, std::function<void(int)> on_button);
     void enter(Phase next);
+    /// The figures' names and the stage's goals.
+    void showWords(bool shown);
 
     void showOverlay();
     void advanceLoading();

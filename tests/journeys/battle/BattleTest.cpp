@@ -147,6 +147,8 @@ TEST_P(BattlePictures, TheSceneItsOverlaysAndTheReviveOffer) {
     snapshot("battle");
     spendAll(kReliveItem);
     player.tap("btn_die");
+    // The offer stands alone over the fallen field, with no goal or name peeking out around it.
+    EXPECT_FALSE(player.sees("panel_conditions"));
     snapshot("battle-fallen");
     player.tap("btn_relive").expectText("label_price", LANG("MONEY_CHAR") + "1").expectText("label_num", "x5");
     snapshot("battle-relive-buy");
