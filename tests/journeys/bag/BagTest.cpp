@@ -107,7 +107,9 @@ protected:
     }
 };
 
-using BagPictures = BagFixture<BilingualJourney>;
+struct BagPictures : BagFixture<BilingualJourney> {
+    BagPictures() : BagFixture({.check_layouts = true}) {}
+};
 struct BagJourney : BagFixture<Journey> {
     BagJourney() : BagFixture({.check_layouts = true}) {}
 };

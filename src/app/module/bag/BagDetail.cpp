@@ -280,6 +280,7 @@ void BagDetail::showProperity() {
 
     const Size inner{desc->size().width - 10, desc->size().height - 10};
     property = make<PropertyView>(inner);
+    property->arrow_below = true;
     property->pos(5, 5);
     desc->addChild(property);
     auto& view = *property;
