@@ -36,6 +36,8 @@ using namespace GameCmd_pb;
 constexpr int kLayoutSeats = 3;
 constexpr double kNarrowSeatScale = 0.9;
 constexpr double kNarrowSeatGap = 15;
+/// The narrow row stands this much lower, so that the chat button in the corner stays clear of the last figure.
+constexpr double kNarrowSeatDrop = 16;
 constexpr double kBlink = 0.5;
 constexpr int kWorldChannel = 1;
 constexpr int kGuildChannel = 2;
@@ -98,7 +100,7 @@ void TeamRoom::placeSeats() {
     const double width = first->size().width * kNarrowSeatScale;
     const double row_width = args.seats * width + (args.seats - 1) * kNarrowSeatGap;
     const double left = (root->child("img_bg")->size().width - row_width) / 2;
-    const double y = first->pos().y;
+    const double y = first->pos().y - kNarrowSeatDrop;
     for (int place = 0; place < args.seats; ++place) {
         const auto& seat = seats[place];
         seat->scale(kNarrowSeatScale).anchor(kCenter).pos({left + width * (place + 0.5) + kNarrowSeatGap * place, y});

@@ -39,6 +39,8 @@ constexpr double kEvening = engine::ManualClock::kDefaultStart + 9 * 3600 + 40 *
 
 class TeamPassPictures : public BilingualJourney {
 protected:
+    TeamPassPictures() : BilingualJourney({.check_layouts = true}) {}
+
     LogicMsg_pb::PlayerFlag flags() {
         LogicMsg_pb::PlayerFlag copy;
         sandbox.edit(kVeteran, [&](Role& role) { copy = role.flags(); });
@@ -87,6 +89,7 @@ TEST_P(TeamPassPictures, ARoomTakesABotThatIsSentOutInvitesAndStartsOnTheDevice)
     snapshot("teampass-carousel-moved");
     player.tap("btn_challenge").expectShown("TeamPassTeamLayer").wait(1.5);
     EXPECT_GE(sandbox.requests(TABLE_LIST).size(), 2u) << "the list asks again every second";
+    EXPECT_FALSE(player.sees("TeamPassMainLayer")) << "the stages peek out around the rooms";
     snapshot("teampass-rooms");
     player.tap("btn_create").expectShown("TeamPassCreateLayer").wait(0.5);
     player.expectText("TeamPassCreateLayer/img_bg/btn_yes", GetParam() == std::string("en") ? "Create" : "创建");
@@ -326,6 +329,7 @@ TEST_P(TeamPassPictures, TheApartGroupBattleAloneAndInAnEveningRoom) {
     player.wait(1);
     player.tap("btn_come").expectShown("IndianaMyTeamLayer").wait(0.5);
     EXPECT_EQ(sandbox.requests(TABLE_JOIN).size(), 1u);
+    EXPECT_FALSE(player.sees("IndianaMainLayer")) << "the raid peeks out around its room";
     player.wait(4.5);
     snapshot("indiana-room");
     // A full room keeps the player until it starts; a member who leaves gives the way back again.

@@ -48,6 +48,8 @@ void IndianaScene::openRoom(const LogicMsg_pb::TableTeamInfo& room) {
     team_layer = view;
     team_layer->name(kRoomName);
     addChild(team_layer, kRoomZ);
+    // The room takes the raid's place, whose ribbon and help would peek out around it.
+    main_layer->hide();
 }
 
 void IndianaScene::goBack() {
@@ -55,6 +57,7 @@ void IndianaScene::goBack() {
     // The room view leaves the room as it goes.
     team_layer->removeFromParent();
     team_layer = {};
+    main_layer->show();
     setBackEnabled(true);
 }
 

@@ -43,6 +43,8 @@ void TeamPassScene::showRoomScreen(Ref<Node> screen) {
     if (team_layer) team_layer->removeFromParent();
     team_layer = screen;
     addChild(screen, kRoomZ);
+    // The rooms take the stages' place, whose ribbon, arrows and counts would peek out around them.
+    main_layer->hide();
 }
 
 void TeamPassScene::openRoomList(int stage) {
@@ -78,6 +80,7 @@ void TeamPassScene::goBack() {
     if (std::exchange(is_need_leave_team, false)) return openRoomList(target_enemy_team_id);
     team_layer->removeFromParent();
     team_layer = {};
+    main_layer->show();
 }
 
 }  // namespace korvane
