@@ -92,7 +92,9 @@ protected:
     }
 };
 
-using MailPictures = MailFixture<BilingualJourney>;
+struct MailPictures : MailFixture<BilingualJourney> {
+    MailPictures() : MailFixture({.check_layouts = true}) {}
+};
 struct MailJourney : MailFixture<Journey> {
     MailJourney() : MailFixture({.check_layouts = true}) {}
 };

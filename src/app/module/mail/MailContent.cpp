@@ -1,5 +1,6 @@
 #include "app/module/mail/MailContent.h"
 
+#include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
@@ -74,7 +75,9 @@ void MailContent::showAnnex() {
             for (const auto& part : icon->children()) {
                 if (part->name() != "label_num") part->color(kClaimedTint);
             }
-            const auto mark = make<RichText>(LANG("MAIL_ALREADY_RECEIVE"), RichTextOptions{.font_size = kFontSize});
+            // Outlined as an icon's count, so that it reads on the brightest of the greyed pictures too.
+            const auto mark = make<Text>();
+            mark->fontSize(kFontSize).outline(Outline{COLOR_STROKE}).setRich(LANG("MAIL_ALREADY_RECEIVE"));
             helper::layout::addChildCenter(icon, mark->name("text_received").zOrder(kOverIcon));
         }
         list_annex->pushItem(icon);
