@@ -15,6 +15,8 @@ constexpr int kItem = 1400;
 
 class IntelligenceJourney : public BilingualJourney {
 protected:
+    IntelligenceJourney() : BilingualJourney({.check_layouts = true}) {}
+
     LogicMsg_pb::PlayerFlag flags() {
         LogicMsg_pb::PlayerFlag copy;
         sandbox.edit(kVeteran, [&](Role& role) { copy = role.flags(); });
@@ -36,9 +38,9 @@ TEST_P(IntelligenceJourney, TheEnvelopeFliesAndTheStageIsChallenged) {
     snapshot("intelligence-flight");
     player.expectShown("box/btn").tap("box/btn").expectGone("fly_item").wait(0.5);
     snapshot("intelligence");
-    // Ten score rewards overflow their list, which hints at more; three drops fit theirs.
+    // Ten score rewards overflow their list, which hints at more below its rows; three drops fit theirs.
     ASSERT_EQ(player.find<CellView>("list_scores")->count(), 10);
-    player.expectShown("list_scores/list_arrow").expectGone("list_rewards/list_arrow");
+    player.expectShown("_intelligence.csb_/list_arrow").expectGone("list_rewards/list_arrow");
     // Drops and score rewards show the item's bare picture, not the framed icon of a bag.
     for (const auto* list : {"list_rewards", "list_scores"}) {
         ASSERT_GT(player.find<CellView>(list)->count(), 0);

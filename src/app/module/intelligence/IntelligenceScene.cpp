@@ -220,7 +220,7 @@ void IntelligenceScene::initScoreReward() {
     const auto list = RecordView<IntelligenceRewardRow>::inPlaceOf(root->child<ScrollView>("list_scores"),
                                                                    root->child<Widget>("score_template"), show);
     list->records(std::move(rows));
-    helper::component::arrowListView(list);
+    helper::component::arrowBelowListView(list);
 }
 
 void IntelligenceScene::onBtnRule() {
