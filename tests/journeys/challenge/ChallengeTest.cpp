@@ -23,6 +23,8 @@ constexpr int kSecondLine = 2;
 
 class ChallengeJourney : public BilingualJourney {
 protected:
+    ChallengeJourney() : BilingualJourney({.check_layouts = true}) {}
+
     LogicMsg_pb::PlayerFlag flags() {
         LogicMsg_pb::PlayerFlag copy;
         sandbox.edit(kVeteran, [&](Role& role) { copy = role.flags(); });

@@ -35,7 +35,8 @@ constexpr int kInView = 3;
 /// The rows looked at for a tutorial step's own.
 constexpr int kRowsScanned = 4;
 constexpr double kIconScale = 0.6;
-constexpr Color kGreyText{80, 80, 80};
+/// A closed card's description, faded but still read on the greyed card.
+constexpr Color kGreyText{150, 150, 150};
 
 struct HubStep {
     int step;
