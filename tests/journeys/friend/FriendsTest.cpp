@@ -24,6 +24,8 @@ constexpr int kFoundBot = 20;
 
 class FriendPictures : public BilingualJourney {
 protected:
+    FriendPictures() : BilingualJourney({.check_layouts = true}) {}
+
     std::int64_t botId(int number) {
         std::int64_t id = 0;
         sandbox.edit(kVeteran, [&](Role& role) { id = sandbox::bot(role.world, number).player().account_id(); });
@@ -163,7 +165,10 @@ TEST_P(FriendPictures, ApprovingAllAnswersEveryRequestAtOnce) {
     for (const auto& applicant : applicants) {
         EXPECT_EQ(entry(applicant.from_id()).type(), ConfigMsg_pb::FRIEND_TYPE_FRIEND) << applicant.from_id();
     }
+    // The emptied list says so; the friends' tab, which has rows, does not.
+    player.expectText("page_apply/txt_empty", LANG("FRIEND_NO_APPLY"));
     snapshot("friends-all-approved");
+    player.tap("btn1").wait(1).expectGone("page_friends/txt_empty");
 }
 
 TEST_P(FriendPictures, BothFriendsTabsFollowWhatTheSessionsFriendsTake) {

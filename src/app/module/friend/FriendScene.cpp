@@ -266,18 +266,28 @@ void FriendScene::showTabItems(int tab) {
     switch (tab) {
         case my_friend:
             if (friend_list) friend_list->records(sortedFriends(state::friends().friends()));
+            sayIfEmpty(tab, state::friends().friends().empty(), "FRIEND_NO_FRIENDS");
             break;
         case friend_apply:
             if (apply_list) apply_list->records(applies);
+            sayIfEmpty(tab, applies.empty(), "FRIEND_NO_APPLY");
             break;
         case friend_recommend:
             if (recommend_list) recommend_list->records(recommended);
             break;
         case friend_power:
             if (power_list) power_list->records(sortedFriends(state::friends().friends()));
+            sayIfEmpty(tab, state::friends().friends().empty(), "FRIEND_NO_FRIENDS");
             break;
         default: break;
     }
+}
+
+void FriendScene::sayIfEmpty(int tab, bool empty, const char* key) {
+    if (!pages[tab]) return;
+    const auto note = pages[tab]->child<Text>("txt_empty");
+    if (empty) note->text(LANG(key));
+    note->visible(empty);
 }
 
 void FriendScene::onApplyListResp(const LogicMsg_pb::FriendApplyInfoList& list) {

@@ -64,6 +64,8 @@ private:
     void showFriends();
     /// Shows a built tab's list once it has arrived.
     void showTabItems(int tab);
+    /// The tab's word in place of its list while the list has no rows.
+    void sayIfEmpty(int tab, bool empty, const char* key);
 
     void onFriendRow(const Friend& entry, int place);
     void onBtnApply(const Player& card, Ref<Widget> button);
