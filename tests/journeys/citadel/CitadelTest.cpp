@@ -35,6 +35,8 @@ struct OpenedPicker : Node {
 
 class CitadelJourney : public BilingualJourney {
 protected:
+    CitadelJourney() : BilingualJourney({.check_layouts = true}) {}
+
     Ref<Node> map() {
         for (const auto& layer : Router::getCurScene().scene->children()) {
             if (layer->child("build1")) return layer;

@@ -26,7 +26,8 @@ using namespace LogicMsg_pb;
 constexpr int kTopBarZ = 1000;
 constexpr double kFade = 0.3;
 constexpr double kArmyRise = 40;
-constexpr double kArmyApart = 10;
+/// Two teams on one position stand side by side: half of a 40-point marker and a little from its middle.
+constexpr double kArmyApart = 22;
 constexpr double kBob = 8;
 constexpr double kBobSeconds = 2.5;
 constexpr int kBobTag = 0xA4;

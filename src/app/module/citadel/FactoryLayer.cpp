@@ -169,12 +169,19 @@ void FactoryLayer::SetRemoteArenaPlayerInfo(const RemoteArenaPosInfo& info) {
     for (const auto& side : info.lists()) {
         for (const auto& team : side.list()) addRow(team);
     }
+    sayWhereEmpty();
+}
+
+void FactoryLayer::sayWhereEmpty() {
+    bg->child("empty1")->visible(rows1.empty());
+    bg->child("empty2")->visible(rows2.empty());
 }
 
 void FactoryLayer::addRow(const RemoteArenaTeam& team) {
     const bool own = ownSide(team);
     (own ? list1 : list2)->pushItem(make<FactoryItem>(team));
     (own ? rows1 : rows2).push_back({.account_id = team.account_id(), .no = team.no()});
+    sayWhereEmpty();
 }
 
 void FactoryLayer::onTeamChange(const RemoteArenaTeamChange& change) {
@@ -188,6 +195,7 @@ void FactoryLayer::onTeamChange(const RemoteArenaTeamChange& change) {
     if (!row) return;
     (own ? list1 : list2)->removeItem(static_cast<int>(*row));
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(*row));
+    sayWhereEmpty();
 }
 
 void FactoryLayer::onScoreChange(const RemoteArenaPosInfo& info) {

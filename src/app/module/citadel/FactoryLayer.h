@@ -42,6 +42,8 @@ private:
     void SetRemoteArenaSourceInfo(const LogicMsg_pb::RemoteArenaPosInfo& info);
     void SetRemoteArenaPlayerInfo(const LogicMsg_pb::RemoteArenaPosInfo& info);
     void addRow(const LogicMsg_pb::RemoteArenaTeam& team);
+    /// A word in place of a side's teams while none stand here.
+    void sayWhereEmpty();
     void SetRemoteArenaMarch(const LogicMsg_pb::RemoteArenaPlayerInfo& info);
     /// Which of the player's teams the action panel stands for, then the part that shows for it.
     void CheckMarchState(const LogicMsg_pb::RemoteArenaPlayerInfo& info);
