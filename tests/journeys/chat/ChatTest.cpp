@@ -29,6 +29,8 @@ using sandbox::Role;
 
 class ChatPictures : public BilingualJourney {
 protected:
+    ChatPictures() : BilingualJourney({.check_layouts = true}) {}
+
     LogicMsg_pb::ChatSendMsg lastSent() {
         const auto sent = sandbox.requests(CHAT_SEND_MSG);
         LogicMsg_pb::ChatSendMsg request;

@@ -44,7 +44,8 @@ using namespace LogicMsg_pb;
 using chat::Tab;
 
 constexpr int kBarZ = 1000;
-constexpr int kMenuZ = 1001;
+/// The player menu is a pop-up of the scene's own, in front of the rest of it.
+constexpr int kMenuZ = kFrontLayerZ;
 constexpr int kRecordZ = kFrontLayerZ;
 constexpr auto kRecordAnimation = "voice_record_anim";
 constexpr double kLightDelay = 1;
