@@ -35,7 +35,7 @@ struct BareScene : Layer {
 template <class Base>
 struct Bare : Base {
     explicit Bare(std::optional<Platform> platform = {})
-        : Base({.platform = platform, .settings = {"game.FIRST_SCENE=BareScene"}}) {
+        : Base({.platform = platform, .settings = {"game.FIRST_SCENE=BareScene"}, .check_layouts = true}) {
         addBareScene();
     }
 

@@ -18,11 +18,14 @@ constexpr int kExitBoxZ = 99999999;
 /// Above what the tutorial lifts out of the scene.
 constexpr int kExitButtonGlobalZ = 1000;
 
+/// How far into the box the figure's picture reaches: she leans on its frame and stays clear of the question.
+constexpr double kFigureIn = 70;
+
 /// A figure who begs the player to stay leans on the box, which makes room for her.
 void dressExitBox(Node& box) {
     const auto panel = box.child("_messagebox.csb_/img_bg");
     const auto figure = panel->add<Sprite>("ui/asset/cry_baby.png");
-    figure->pos(-figure->size().width / 4 + 35, panel->size().height / 2 + 20);
+    figure->pos(kFigureIn - figure->size().width / 2, panel->size().height / 2 + 20);
     panel->parent()->px(panel->parent()->px() + 80);
     for (const auto* button : {"btn_1", "btn_2"}) panel->child(button)->globalZOrder(kExitButtonGlobalZ);
 }
