@@ -17,9 +17,10 @@ inline constexpr Color COLOR_ORANGE{211, 137, 65};
 inline constexpr Color COLOR_GOLDEN{255, 248, 142};
 inline constexpr Color COLOR_BLUE{92, 172, 223};
 inline constexpr Color COLOR_GRAY_BROWN{184, 165, 141};
-inline constexpr Color COLOR_PURPLE{192, 79, 195};
+/// As light as the purple quality's pictures, so that its words read on the dark panels.
+inline constexpr Color COLOR_PURPLE{210, 131, 238};
 inline constexpr Color COLOR_GRAY_ORANGE{214, 159, 97};
 /// Words that are not in force yet: dimmed, yet still read on the game's dark panels.
-inline constexpr Color COLOR_GRAY{128, 128, 128};
+inline constexpr Color COLOR_GRAY{150, 150, 150};
 
 }  // namespace korvane

@@ -26,7 +26,7 @@ constexpr int kFirstChest = 100;
 /// On the narrowest screen, where the box has the least room.
 class ScoreBoxPictures : public BilingualJourney {
 protected:
-    ScoreBoxPictures() : BilingualJourney({.size = {960, 640}}) {}
+    ScoreBoxPictures() : BilingualJourney({.size = {960, 640}, .check_layouts = true}) {}
 
     Ref<SpecailBoxScene> screen() { return player.find<SpecailBoxScene>("SpecailBoxScene"); }
     Ref<DrawResult> result() { return player.find<DrawResult>("TreasureLayer"); }

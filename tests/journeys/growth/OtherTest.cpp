@@ -17,7 +17,10 @@ namespace {
 using sandbox::kVeteran;
 using sandbox::Role;
 
-class OtherJourney : public BilingualJourney {};
+class OtherJourney : public BilingualJourney {
+protected:
+    OtherJourney() : BilingualJourney({.check_layouts = true}) {}
+};
 
 TEST_P(OtherJourney, AFriendsHeroesReadOnlyAndOwnRecordsUnchanged) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);

@@ -26,6 +26,8 @@ using sandbox::Role;
 
 class TalentJourney : public BilingualJourney {
 protected:
+    TalentJourney() : BilingualJourney({.check_layouts = true}) {}
+
     /// The first unlocked hero, with its talents.
     LogicMsg_pb::MercenaryInfo firstHero() { return sandbox.firstUnlockedHero(kVeteran); }
 
