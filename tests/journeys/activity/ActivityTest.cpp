@@ -35,6 +35,8 @@ constexpr int kFirstWealthPrice = 288;
 
 class ActivityJourney : public BilingualJourney {
 protected:
+    ActivityJourney() : BilingualJourney({.check_layouts = true}) {}
+
     void openHub() {
         player.logIn(kVeteran).expectScene("MainScene").wait(1);
         player.tap("img_activity");
@@ -143,6 +145,8 @@ TEST_P(ActivityJourney, TheWheelTurnsOnceToItsPrizeAndShowsTenSpinsInTheDrawResu
     EXPECT_NE(sandboxDiamonds(), before) << "the spin is paid at once";
     EXPECT_EQ(shownDiamonds(), shown) << "the top bar keeps the spin's price and prize until the wheel stops";
     player.wait(3);
+    // A turned wheel's box reaches past its round disc at the corners, which stays clear of the clock.
+    player.accept("txt_time", "img_turntable", "the clock stands clear of the turning wheel's round disc");
     snapshot("activity-wheel-turning");
     EXPECT_EQ(shownDiamonds(), shown);
     player.wait(4);
