@@ -33,6 +33,8 @@ constexpr int kLinkMission = 50002;
 template <class Base>
 class VeteranJourney : public Base {
 protected:
+    VeteranJourney() : Base({.check_layouts = true}) {}
+
     using Base::player;
     using Base::sandbox;
 
@@ -235,6 +237,10 @@ TEST_F(MissionJourney, TheTutorialLeadsANewPlayerThroughTheFirstClaim) {
     EXPECT_EQ(state::guide().curGuide(), 104);
     EXPECT_FALSE(player.sees("btn2")) << "no daily missions yet";
     player.tapSpotlit().expectShown(achievement(10002, "btn_goto/guide"));
+    // The step lets the player tap its own row's button alone.
+    for (const auto* other : {"btn_back", "btn_goto", "btn1"}) {
+        player.accept("guide_layer", other, "the tutorial's step lets only its own row's button be tapped");
+    }
     player.snapshot("missions-tutorial");
 }
 

@@ -9,6 +9,7 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/net/MsgHelper.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
 
 namespace korvane {
 namespace {
@@ -57,6 +58,9 @@ void ChainPurchaseBox::onBuyResp(const Reply& reply) {
 void ChainPurchaseBox::showCrit(int multiplier) {
     const auto burst = helper::animation::createByName("military_crit", {.end_action = act::remove()});
     helper::layout::addChildCenter(burst, make<Image>(fmt::format("ui/font/crit{}.png", multiplier)));
+    // It bursts over the box and its results for the moment that it plays, and is gone.
+    burst->state<engine::DeliberateOverlap>() = {.reason = "a lucky purchase bursts over the box for a moment",
+                                                 .passing = true};
     burst->name("crit").scale(1.5).pos(main_node->child("img_bg")->pos()).addTo(main_node);
 }
 
