@@ -22,7 +22,7 @@ bool overlap(const Ref<Node>& one, const Ref<Node>& other) {
 
 class FirstHour : public BilingualJourney {
 protected:
-    FirstHour() : BilingualJourney({.size = {960, 640}}) {}
+    FirstHour() : BilingualJourney({.size = {960, 640}, .check_layouts = true}) {}
 
     bool english() const { return player.options.english; }
 
@@ -88,6 +88,8 @@ TEST_P(FirstHour, TheFirstChapterShowsFiguresThatAgreeWithItsStars) {
     followTo("PassRewardSub");
     player.wait(1);
     EXPECT_FALSE(overlap(player.find("PassRewardSub/img_title"), player.find("pass_main/img_title")));
+    // The finger's picture leaves room round its ring, and that empty top reaches the counts above the claim.
+    player.accept("btn_ok/guide", "label_num", "the tutorial's finger rests on the claim, clear of the counts above");
     snapshot("first-hour-chest");
     followTo("ItemPop");
     player.wait(1);
