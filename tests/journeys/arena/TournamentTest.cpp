@@ -24,6 +24,8 @@ constexpr int kDay = 24 * 60 * 60;
 
 class TournamentPictures : public BilingualJourney {
 protected:
+    TournamentPictures() : BilingualJourney({.check_layouts = true}) {}
+
     /// The start of the evening's hours, on the sandbox's day.
     int evening() {
         int start = 0;
