@@ -2,6 +2,7 @@
 
 #include "app/comm/ChallengeRules.h"
 #include "app/component/TopBar.h"
+#include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/config/Module.h"
@@ -35,8 +36,6 @@ constexpr int kInView = 3;
 /// The rows looked at for a tutorial step's own.
 constexpr int kRowsScanned = 4;
 constexpr double kIconScale = 0.6;
-/// A closed card's description, faded but still read on the greyed card.
-constexpr Color kGreyText{150, 150, 150};
 
 struct HubStep {
     int step;
@@ -140,7 +139,7 @@ void ChallengeScene::fillRow(Widget& cell, const ActivitiesRow& row, int place) 
     for (const Ref<Node>& node : {Ref<Node>(picture), Ref<Node>(background), Ref<Node>(title)}) {
         gray(node, grey, {.touch = false});
     }
-    description->color(grey ? kGreyText : kWhite);
+    description->color(grey ? COLOR_GRAY : kWhite);
     group->child("bg/mask")->visible(grey);
 
     const auto list = group->child<ListView>("list_icon");
