@@ -23,6 +23,8 @@ using sandbox::Role;
 
 class PotentialJourney : public BilingualJourney {
 protected:
+    PotentialJourney() : BilingualJourney({.check_layouts = true}) {}
+
     std::int64_t firstHero() {
         std::int64_t id = 0;
         sandbox.edit(kVeteran, [&](Role& role) {

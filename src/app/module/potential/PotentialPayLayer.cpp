@@ -17,6 +17,9 @@ namespace korvane {
 namespace {
 
 constexpr double kIconGap = 50;
+/// Between the pop-up and the ways to obtain beside it, and from either to the screen's edge.
+constexpr double kWaysGap = 20;
+constexpr double kScreenMargin = 12;
 constexpr double kSlideSeconds = 0.2;
 constexpr int kSlideTag = 41;
 constexpr int kMarkerZ = 10;
@@ -91,13 +94,21 @@ void PotentialPayLayer::openWays(const CostEntry& item, bool always) {
     if (const auto popup = acc_popup.as<PopupLayer>()) popup->disableMask();
     ways_item = item.item_id;
 
+    // The pop-up and the ways stand side by side about the screen's middle, both smaller where the screen is too
+    // narrow for the two, so that neither box nor its close button runs off it.
+    const auto ways = acc_popup->child("_equipget.csb_/img_bg");
     const double w = background->size().width;
+    const double pair = w + kWaysGap + ways->size().width;
+    const double scale = std::min(1.0, (screenSize().width - 2 * kScreenMargin) / pair);
     const double screen = kDesignSize.width;
     if (!first_x) first_x = background->px();
-    const double x = w / 2 + (screen - 2 * w + 20) / 2;
+    const double left = (screen - pair * scale) / 2;
+    const double x = left + w * scale / 2;
     background->stop(kSlideTag);
-    background->run(act::moveTo(kSlideSeconds, {x, background->py()}), kSlideTag);
-    const Vec2 target{x + 20 + w - screen / 2, 0};
+    background->scale(scale).run(act::moveTo(kSlideSeconds, {x, background->py()}), kSlideTag);
+    ways->scale(scale);
+    const double ways_middle = left + (w + kWaysGap) * scale + (pair - w - kWaysGap) * scale / 2;
+    const Vec2 target{ways_middle - screen / 2, 0};
     acc_popup->pos(at.value_or(Vec2(screen, 0)));
     acc_popup->run(act::moveTo(kSlideSeconds, target));
 
@@ -126,7 +137,7 @@ void PotentialPayLayer::closeWays() {
     if (marker) marker->removeFromParent();
     if (first_x) {
         background->stop(kSlideTag);
-        background->run(act::moveTo(kSlideSeconds, {*first_x, background->py()}), kSlideTag);
+        background->scale(1).run(act::moveTo(kSlideSeconds, {*first_x, background->py()}), kSlideTag);
     }
 }
 
