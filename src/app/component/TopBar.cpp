@@ -3,14 +3,11 @@
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
-#include "app/face/Net.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LogicEffects.h"
 #include "app/helper/ui/MusicHelper.h"
-#include "app/net/MsgCenter.h"
-#include "app/protobuf/GameCmd.pb.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 
@@ -27,7 +24,6 @@ constexpr double kLightStep = 0.5;
 struct Kind {
     const char* name;
     const char* icon;
-    std::vector<int> pushes;
     void (*add_light)(Ref<Node> icon, double pause) = nullptr;
     /// Opens the place where more can be had.
     void (*on_add)() = nullptr;
@@ -50,32 +46,16 @@ void onBtnAddHonor() {
 }
 
 Kind kindOf(Field field) {
-    using namespace GameCmd_pb;
     using namespace helper;
     switch (field) {
-        case Field::Energy:
-            return {"img_energy",
-                    "#ui/public/power_small.png",
-                    {PLAYER_FLAG_GET_RESP, ENERGY_CHANGE_NOTIFY},
-                    logic::addEnergyLight,
-                    onBtnAddEnergy};
+        case Field::Energy: return {"img_energy", "#ui/public/power_small.png", logic::addEnergyLight, onBtnAddEnergy};
         case Field::Diamond:
-            return {"img_diamond",
-                    "#ui/public/diamond_small.png",
-                    {POINT_CHANGE_NOTIFY},
-                    logic::addDiamondLight,
-                    onBtnAddDiamond};
-        case Field::Coin:
-            return {"img_coin", "#ui/public/coin_small.png", {MONEY_CHANGE_NOTIFY}, logic::addCoinLight, onBtnAddCoin};
-        case Field::Honor:
-            return {"img_honor",
-                    "#ui/public/military.png",
-                    {PLAYER_INFO_CHANGE_NOTIFY},
-                    logic::addHonorLight,
-                    onBtnAddHonor};
+            return {"img_diamond", "#ui/public/diamond_small.png", logic::addDiamondLight, onBtnAddDiamond};
+        case Field::Coin: return {"img_coin", "#ui/public/coin_small.png", logic::addCoinLight, onBtnAddCoin};
+        case Field::Honor: return {"img_honor", "#ui/public/military.png", logic::addHonorLight, onBtnAddHonor};
         case Field::Battery: break;
     }
-    return {"img_battery", "#ui/public/battery_small.png", {PLAYER_INFO_CHANGE_NOTIFY}};
+    return {"img_battery", "#ui/public/battery_small.png"};
 }
 
 std::string amountOf(Field field, std::int64_t held_back) {
@@ -103,7 +83,8 @@ TopBar::TopBar(std::function<void()> back_handler, Fields fields)
     const auto model = main_node->child<Widget>("template");
     for (int place = 0; place < std::ssize(this->fields); ++place) addCounter(model, place);
     model->removeFromParent();
-    listenToPushes();
+    follow(state::player().changed, this, &TopBar::showChanges);
+    follow(state::player().flags_changed, this, &TopBar::showChanges);
 }
 
 void TopBar::addCounter(Ref<Widget> model, int place) {
@@ -139,7 +120,8 @@ void TopBar::setFieldsVisble(bool visible, const Fields& which) {
     }
 }
 
-void TopBar::setAllFields() {
+// Each write of the record or the flags tells of them all, and only a counter whose figure it moved pops.
+void TopBar::showChanges() {
     for (const auto field : fields) refresh(field);
 }
 
@@ -147,7 +129,9 @@ void TopBar::refresh(Field field) {
     const auto node = counter(field);
     if (!node) return;
     const auto held = held_back.find(field);
-    setNumEffect(node->child<Text>("label_num"), amountOf(field, held == held_back.end() ? 0 : held->second));
+    const auto label = node->child<Text>("label_num");
+    const auto shown = amountOf(field, held == held_back.end() ? 0 : held->second);
+    if (label->text() != shown) setNumEffect(label, shown);
 }
 
 void TopBar::setNumEffect(Ref<Text> label, const std::string& text) {
@@ -161,19 +145,6 @@ void TopBar::holdBack(Field field, std::int64_t amount) {
         held_back[field] = amount;
     }
     refresh(field);
-}
-
-void TopBar::listenToPushes() {
-    // The session's own listeners came first, so the player's record is current by the time that these run.
-    std::map<int, Fields> by_push;
-    for (const auto field : fields) {
-        for (const int push : kindOf(field).pushes) by_push[push].push_back(field);
-    }
-    for (const auto& [push, changed] : by_push) {
-        net().addListen(push, this, [this, changed = changed](const Reply&) {
-            for (const auto field : changed) refresh(field);
-        });
-    }
 }
 
 void TopBar::onBtnBack(const TouchEvent& event) {

@@ -12,8 +12,9 @@
 
 namespace korvane {
 
-/// The strip across the top of a screen: a back button, and counters that follow the player's currencies. It stands
-/// at the top centre of a parent as large as the screen, above its content: `add<TopBar>(handler(this, &X::onBack))`.
+/// The strip across the top of a screen: a back button, and counters that follow the player's record and flags. It
+/// stands at the top centre of a parent as large as the screen, above its content: `add<TopBar>(handler(this,
+/// &X::onBack))`.
 class TopBar : public Node {
 public:
     enum class Field { Energy, Diamond, Coin, Honor, Battery };
@@ -26,9 +27,6 @@ public:
     void setFieldsVisble(bool visible) { setFieldsVisble(visible, fields); }
     /// Passes over those that the bar does not have.
     void setFieldsVisble(bool visible, const Fields& which);
-    /// Reads the player's record again, after a change that came without a push.
-    void setAllFields();
-    void refresh(Field field);
     /// Shows a currency that much below the player's record, until it is held back by 0 again: for a gain that a
     /// screen reveals later than the record has it.
     void holdBack(Field field, std::int64_t amount);
@@ -40,7 +38,8 @@ public:
 
 private:
     void addCounter(Ref<Widget> model, int place);
-    void listenToPushes();
+    void showChanges();
+    void refresh(Field field);
     Ref<Node> counter(Field field) const;
     /// Shows a counter's new text with a little pop.
     static void setNumEffect(Ref<Text> label, const std::string& text);

@@ -21,33 +21,34 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, TopBarTest, support::kBothLanguages, support::languageName);
 
-TEST_P(TopBarTest, CountersFollowTheirOwnPushesWhileOnStage) {
+// The counters follow each write of the player's record and flags, also one that came without a push, and only a
+// counter whose figure moved pops.
+TEST_P(TopBarTest, CountersFollowEachWriteOfTheRecordAndTheFlags) {
     const Kept<TopBar> bar = scene->add<TopBar>();
     player.expectText("img_energy", "35/120").expectText("img_coin", "123456789");
     EXPECT_FALSE(player.sees("btn_back"));
     EXPECT_EQ(player.find("img_energy")->worldBox().right(), 940);
 
-    state::player().editPlayerInfo([](auto& record) {
-        record.set_money(5);
-        record.set_point(6);
-    });
-    receive({GameCmd_pb::MONEY_CHANGE_NOTIFY});
+    const auto popped = [&](const char* counter) { return player.find(counter)->child("label_num")->scale() < 1; };
+    state::player().editPlayerInfo([](auto& record) { record.set_money(5); });
     player.expectText("img_coin", "5").expectText("img_diamond", "860");
+    EXPECT_TRUE(popped("img_coin"));
+    EXPECT_FALSE(popped("img_diamond") || popped("img_energy"));
+    player.wait(0.5);
+
     bar->removeFromParent();
-    receive({GameCmd_pb::POINT_CHANGE_NOTIFY});
+    state::player().editPlayerInfo([](auto& record) { record.set_point(6); });
+    state::player().editPlayerFlag([](auto& flags) { flags.set_energy(36); });
     bar->addTo(scene);
-    player.expectText("img_diamond", "860");
-    bar->setAllFields();
-    player.expectText("img_diamond", "6");
+    player.expectText("img_diamond", "6").expectText("img_energy", "36/120").expectText("img_coin", "5");
 }
 
-TEST_P(TopBarTest, AHeldBackGainStaysOutOfTheCounterThroughPushesUntilLetGo) {
+TEST_P(TopBarTest, AHeldBackGainStaysOutOfTheCounterThroughWritesUntilLetGo) {
     const Kept<TopBar> bar = scene->add<TopBar>();
     bar->holdBack(Diamond, 300);
     player.expectText("img_diamond", "560");
-    // A push of the balance while it is held counts it once, not twice.
+    // A write of the balance while it is held counts it once, not twice.
     state::player().editPlayerInfo([&](auto& info) { info.set_point(900); });
-    receive({GameCmd_pb::POINT_CHANGE_NOTIFY});
     player.expectText("img_diamond", "600");
     bar->holdBack(Diamond, 0);
     player.expectText("img_diamond", "900");
@@ -66,7 +67,6 @@ TEST_P(TopBarTest, ButtonsLeadBackAndToWhereMoreCanBeHad) {
         info.set_carrier_energy(8);
         info.set_military_contribution(41);
     });
-    receive({GameCmd_pb::PLAYER_INFO_CHANGE_NOTIFY});
     player.expectText("img_battery", "8").expectText("img_honor", "41");
     player.tapAt(player.find("img_battery")->worldBox().center()).tap("img_honor");
     EXPECT_EQ(opened.size(), 1);
