@@ -68,15 +68,21 @@ void PassManager::mergeScore(const Score& reply) {
 }
 
 void PassManager::claimBox(int first_team_id, int box) {
-    battle_score_list.edit(first_team_id, [&](Score& first) { setBoxStatus(first, box, BoxStatus::Claimed); });
+    if (battle_score_list.edit(first_team_id, [&](Score& first) { setBoxStatus(first, box, BoxStatus::Claimed); })) {
+        boxes_changed.emit();
+    }
 }
 
 void PassManager::markEarned(int first_team_id, int box, bool earned) {
+    const auto mark = earned ? BoxStatus::Claimable : BoxStatus::NotEarned;
+    bool moved = false;
     battle_score_list.edit(first_team_id, [&](Score& first) {
-        if (boxStatus(first, box) != BoxStatus::Claimed) {
-            setBoxStatus(first, box, earned ? BoxStatus::Claimable : BoxStatus::NotEarned);
-        }
+        const auto held = boxStatus(first, box);
+        if (held == BoxStatus::Claimed || held == mark) return;
+        setBoxStatus(first, box, mark);
+        moved = true;
     });
+    if (moved) boxes_changed.emit();
 }
 
 const PassManager::DropIndex& PassManager::setDropItems(bool equips) {

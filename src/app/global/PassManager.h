@@ -29,6 +29,9 @@ public:
 
     /// Raised after the stages' scores have been merged from a push or a reply.
     Changed changed;
+    /// Raised after a chapter's box has been claimed or has come to be earned or not: the boxes' own change, which
+    /// leaves the map as it stands, so that the chest that claimed plays the claim on it to the end.
+    Changed boxes_changed;
 
     /// Below this score a stage is locked; above 0 the score is its stars.
     static constexpr int kOpenScore = -1;
@@ -63,11 +66,10 @@ public:
     void changeData(const LogicMsg_pb::MapBattleScoreList& list);
     /// Merges a reply into the stage that it names, field by field, and says so.
     void mergeScore(const Score& reply);
-    /// Marks a box of the chapter whose first stage that is as claimed. The chest that claimed it plays the claim on
-    /// the map as it stands, which a redrawn map would cut short, so this says nothing.
+    /// Marks a box of the chapter whose first stage that is as claimed, and says so through `boxes_changed`.
     void claimBox(int first_team_id, int box);
-    /// Marks an unclaimed box as the chapter's stars have earned it or not. This follows from the scores, which have
-    /// said so when they changed, and the map marks it as it draws them, so it says nothing itself.
+    /// Marks an unclaimed box as the chapter's stars have earned it or not. The map marks them as it draws the
+    /// scores, so this says so through `boxes_changed` only when a box's mark has moved.
     void markEarned(int first_team_id, int box, bool earned);
     /// The story and elite stages by `map_id`, counted in the server's order.
     const std::map<int, ChapterPlaces>& getDataIndex() const { return pos_array; }

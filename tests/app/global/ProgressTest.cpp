@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "app/comm/PassRules.h"
 #include "app/config/Module.h"
 #include "app/global/ActivityManager.h"
 #include "app/global/CommManager.h"
@@ -33,6 +34,27 @@ TEST_F(PassState, APushMergesIntoHeldStagesAndANewListDoesNotCountTwice) {
     pass.changeData(msg("list { enemy_team_id: 2100 score: 2 } list { enemy_team_id: 7 }"));
     EXPECT_EQ(std::tuple(kept->score(), kept->max_win(), pass.battle_score_list.size()), std::tuple(2, 3, 5));
     EXPECT_THAT(pass.getDataIndex().at(101).places, ElementsAre(Pair(1001, 2), Pair(2100, 1)));
+}
+
+// A box's claim and a mark that moves say so once through the boxes' own change; a mark that the box has already, one
+// of a claimed box and one of a chapter not held say nothing.
+TEST_F(PassState, EachMarkThatMovesABoxSaysSoOnce) {
+    auto& pass = state::pass();
+    pass.setData(msg("list { enemy_team_id: 1001 } list { enemy_team_id: 1002 }"));
+    const ToldWrite writes[] = {
+        {"a box earned", [&] { pass.markEarned(1001, 1, true); }, 1},
+        {"the same mark again", [&] { pass.markEarned(1001, 1, true); }, 0},
+        {"a box not earned, as it was", [&] { pass.markEarned(1001, 2, false); }, 0},
+        {"a box earned no longer", [&] { pass.markEarned(1001, 1, false); }, 1},
+        {"a claim", [&] { pass.claimBox(1001, 2); }, 1},
+        {"a mark of the claimed box", [&] { pass.markEarned(1001, 2, false); }, 0},
+        {"a claim in a chapter not held", [&] { pass.claimBox(7, 1); }, 0},
+        {"a mark in a chapter not held", [&] { pass.markEarned(7, 1, true); }, 0},
+    };
+    expectEachTold(pass.boxes_changed, writes);
+    const auto& first = *pass.getScore(1001);
+    EXPECT_EQ(std::tuple(boxStatus(first, 1), boxStatus(first, 2)),
+              std::tuple(BoxStatus::NotEarned, BoxStatus::Claimed));
 }
 
 TEST_F(PassState, ChaptersEndBeforeTheFirstThatIsLocked) {

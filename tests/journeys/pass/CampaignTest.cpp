@@ -196,6 +196,18 @@ TEST_F(Campaign, ABoxIsClaimedOnceAndMarkedOnTheChapterThatWasAskedFor) {
     EXPECT_EQ(sandbox.amountOwned("veteran", kDiamonds), diamonds + 20 + 40);
 }
 
+// The chapter's boxes follow the record: a claim marked in it while the map stands open shows at once.
+TEST_F(Campaign, TheBoxesShowAClaimThatTheRecordTakes) {
+    setProgress(*this, {3, 3, 3, 3, 3});
+    openMap(*this);
+    const auto pages = player.find<PassMain::Pages>("pageview_story");
+    const int first = pages->records().at(pages->page()).firstScore()->enemy_team_id();
+    player.expectShown("pass_reward/panel_3/sparkle");
+    state::pass().claimBox(first, 3);
+    player.expectText("pass_reward/panel_3", "Claimed").expectGone("pass_reward/panel_3/sparkle");
+    EXPECT_FALSE(player.find("pass_reward/panel_3")->touchable());
+}
+
 TEST_F(Campaign, AnEliteResetCostsMoreEachTimeUntilNoneIsLeft) {
     const auto use_up = [this](int resets) {
         sandbox.edit("veteran", [resets](Role& role) {

@@ -30,6 +30,7 @@ PassReward::PassReward(std::function<void()> call_guide_back) : call_guide_back(
     for (int index = 1; index <= kChapterBoxes; ++index) {
         box(index)->onTouch(ClickServices::commClickHandler(this, [this, index] { onBtnBox(index); }));
     }
+    follow(state::pass().boxes_changed, this, &PassReward::showBoxes);
 }
 
 Ref<Widget> PassReward::box(int index) const {
@@ -39,7 +40,15 @@ Ref<Widget> PassReward::box(int index) const {
 void PassReward::updateScore(Record<PassManager::Score> first_stage, int chapter_stars) {
     score = std::move(first_stage);
     full_stars = chapter_stars;
-    for (int index = 1; index <= kChapterBoxes; ++index) showBox(index, boxStatus(*score, index));
+    opening.clear();
+    showBoxes();
+}
+
+void PassReward::showBoxes() {
+    if (!score) return;
+    for (int index = 1; index <= kChapterBoxes; ++index) {
+        if (!opening.contains(index)) showBox(index, boxStatus(*score, index));
+    }
 }
 
 void PassReward::showBox(int index, BoxStatus status) {
@@ -62,7 +71,11 @@ void PassReward::playOpening(int index) {
     box(index)->touchable(false);
     const auto icon = box(index)->child<Image>("img_icon");
     icon->texture(boxPicture(index, true)).removeAllChildren();
-    const auto settle = act::call([this, index] { showBox(index, BoxStatus::Claimed); });
+    opening.insert(index);
+    const auto settle = act::call([this, index] {
+        opening.erase(index);
+        showBox(index, BoxStatus::Claimed);
+    });
     const auto light =
         helper::animation::createByName("treasure_light_slow", {.end_action = act::sequence({act::delay(2), settle})});
     light->name("light").anchor(0.5, 0).scale(2).pos(icon->size().width / 2, 30).addTo(icon);
@@ -86,8 +99,9 @@ void PassReward::onBtnBox(int index) {
 void PassReward::onRewardResp(const ConfigMsg_pb::MissionRewardList& rewards, const Claim& claimed) {
     if (claimed.popup) claimed.popup->removeFromParent();
     if (claimed.chapter) {
-        state::pass().claimBox(claimed.chapter->enemy_team_id(), claimed.index);
+        // The opening comes first, so that the claim's change leaves the box to it.
         if (claimed.chapter == score) playOpening(claimed.index);
+        state::pass().claimBox(claimed.chapter->enemy_team_id(), claimed.index);
     }
     helper::pop::item(rewards, PassGuide::chestStep() ? ItemPopOptions{true, call_guide_back} : ItemPopOptions{});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "app/comm/PassRules.h"
 #include "app/face/Request.h"
@@ -30,6 +31,8 @@ private:
     };
 
     Ref<Widget> box(int index) const;
+    /// Each box of the chapter shown as its record marks it, but for one that plays its opening.
+    void showBoxes();
     void showBox(int index, BoxStatus status);
     void playOpening(int index);
     void onBtnBox(int index);
@@ -38,6 +41,8 @@ private:
     std::function<void()> call_guide_back;
     Record<PassManager::Score> score;
     int full_stars = 0;
+    /// The boxes whose opening plays, which shows them claimed when it ends.
+    std::set<int> opening;
     Request<ConfigMsg_pb::MissionRewardList, Claim> claim{this, GameCmd_pb::PASS_STAR_REWARD_GET,
                                                           &PassReward::onRewardResp};
 };
