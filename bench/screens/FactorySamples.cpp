@@ -13,14 +13,10 @@ void addFactorySamples(ScreenSamples& samples) {
         korvane::Router::openPopup(korvane::BoxMakeArgs{});
         korvane::Router::openPopup(korvane::BoxLogArgs{});
     });
-    // The veteran's mint and command centre, as its base shows them.
-    samples.popup<korvane::FactorySpeedArgs>(
-        [] { return korvane::FactorySpeedArgs{.building = support::msg("building_id: 1000 lv: 11"), .slot = 2}; });
-    samples.popup<korvane::FactoryUpgradeArgs>([] {
-        return korvane::FactoryUpgradeArgs{.building = support::msg("building_id: 1010 lv: 16"),
-                                           .slot = 1,
-                                           .mode = korvane::FactoryUpgradeArgs::Mode::Up};
-    });
+    // The veteran's mint and command centre, as the city has fetched its base.
+    samples.popup<korvane::FactorySpeedArgs>([] { return korvane::FactorySpeedArgs{.slot = 2}; });
+    samples.popup<korvane::FactoryUpgradeArgs>(
+        [] { return korvane::FactoryUpgradeArgs{.slot = 1, .mode = korvane::FactoryUpgradeArgs::Mode::Up}; });
     samples.popup<korvane::BoxOpenArgs>([] {
         return korvane::BoxOpenArgs{.contents =
                                         support::msg("list { type_id: 5304 num: 1 } list { type_id: 7012 num: 2 } "

@@ -184,6 +184,20 @@ TEST_P(FactoryJourney, TheBaseRedrawsWheneverTheSessionsRecordChanges) {
     EXPECT_TRUE(box_badge());
 }
 
+// A building's detail follows the session's record as the base does: a store that changes while it is open shows.
+TEST_P(FactoryJourney, ABuildingsDetailFollowsTheSessionsRecord) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    player.tap("panel_res_3/bulid").tap("panel_res_3/panel_bt/bt_submit_2").expectShown("FactoryUpgrade");
+    auto record = factory();
+    for (auto& mine : *record.mutable_sub_buildings()->mutable_list()) {
+        if (mine.building_id() == kStoneMine) mine.set_res_count(777);
+    }
+    state::factory().setData(record);
+    player.expectTextContaining("FactoryUpgrade/panel_2/title_1", " 777");
+}
+
 TEST_P(FactoryJourney, BuildingsOfNoSlotAreLeftOutDownToTheLowestId) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_factory");

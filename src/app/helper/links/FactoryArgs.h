@@ -24,14 +24,13 @@ struct BoxArgs {
 };
 
 /// A building's pop-up over the factory base: its details, or its upgrade with what it costs and, while it runs, the
-/// time left with finishing now and giving up; over the box screen, a working line's. It sends, and the screen beneath
-/// hears the replies too.
+/// time left with finishing now and giving up; over the box screen, a working line's. It shows the session's factory
+/// record, which its answers go into.
 struct FactoryUpgradeArgs {
     static constexpr auto kScreen = "FactoryUpgrade";
     enum class Mode { Detail, Up, Box };
 
-    LogicMsg_pb::BuildingInfo building;
-    /// 1 for the main building, 2 to 5 for the mines.
+    /// The slot of the building in the session's factory record: 1 for the main building, 2 to 5 for the mines.
     int slot = 1;
     Mode mode = Mode::Detail;
     /// The `index` of the line shown in the box mode.
@@ -60,7 +59,7 @@ struct BoxOpenArgs {
 struct FactorySpeedArgs {
     static constexpr auto kScreen = "FactorySpeed";
 
-    LogicMsg_pb::BuildingInfo building;
+    /// The mine's slot in the session's factory record.
     int slot = 2;
     Answer<void()> on_sure;
 };

@@ -195,8 +195,7 @@ void BoxMainLayer::tick() {
 
 void BoxMainLayer::onLine(const LogicMsg_pb::ProductLine& line) {
     if (stateOf(line, main_level) != LineState::Working) return;
-    Router::openPopup(FactoryUpgradeArgs{
-        .building = {}, .slot = 1, .mode = FactoryUpgradeArgs::Mode::Box, .line_index = line.index()});
+    Router::openPopup(FactoryUpgradeArgs{.slot = 1, .mode = FactoryUpgradeArgs::Mode::Box, .line_index = line.index()});
 }
 
 void BoxMainLayer::onMake(const LogicMsg_pb::ProductLine& line) {

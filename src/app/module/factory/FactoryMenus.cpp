@@ -152,10 +152,9 @@ void FactoryMainLayer::onButton(int slot, int button) {
             if (held->speed_yield() != 0) {
                 return helper::pop::message(LANG("FACTORY_SPEED", {{"value", held->speed_yield()}}));
             }
-            Router::openPopup(FactorySpeedArgs{
-                .building = *held, .slot = slot, .on_sure = owned(this, [this, id = held->building_id()] {
-                                                     boost.send(PROTO<Base_pb::Int32ID>(id));
-                                                 })});
+            Router::openPopup(FactorySpeedArgs{.slot = slot, .on_sure = owned(this, [this, id = held->building_id()] {
+                                                                 boost.send(PROTO<Base_pb::Int32ID>(id));
+                                                             })});
             return;
         case 2: return openUp(slot, true);
         case 3: return openUp(slot, false);
@@ -168,7 +167,6 @@ void FactoryMainLayer::openUp(int slot, bool detail) {
     const auto* held = building(slot);
     if (!held) return;
     Router::openPopup(FactoryUpgradeArgs{
-        .building = *held,
         .slot = slot,
         .mode = detail ? FactoryUpgradeArgs::Mode::Detail : FactoryUpgradeArgs::Mode::Up,
     });

@@ -76,11 +76,7 @@ FactoryUpgrade::FactoryUpgrade(FactoryUpgradeArgs given)
       clock(this, GET_SERVER_TIME, [](const Base_pb::Int32IDValue&) {}),
       up(this, FACTORY_BUILDING_UP, &FactoryUpgrade::upgrade_callback),
       cancel(this, FACTORY_BUILDING_UP_QUIT,
-             [this](const LogicMsg_pb::FactoryInfo& info) {
-                 state::factory().setData(info);
-                 args.building.set_is_lv_up_ing(false);
-                 initUpGrade(0);
-             }),
+             [](const LogicMsg_pb::FactoryInfo& info) { state::factory().setData(info); }),
       box_info(this, GET_FACTORY_INFO, [](const LogicMsg_pb::FactoryInfo&) {},
                {.silent = "the line's time shows from the box screen's own record too"}),
       box_speed(this, FACTORY_MAKE_BOX_SPEED, [this](const LogicMsg_pb::FactoryInfo&) { removeFromParent(); }),
@@ -118,6 +114,7 @@ FactoryUpgrade::FactoryUpgrade(FactoryUpgradeArgs given)
         initBox();
     } else {
         initTexts();
+        follow(state::factory().changed, this, &FactoryUpgrade::showBuilding);
     }
 }
 
@@ -141,8 +138,18 @@ void FactoryUpgrade::onEnter() {
     clock.send(PROTO<Base_pb::Int32ID>(static_cast<int>(runtime().clock.wallSeconds())));
 }
 
+const LogicMsg_pb::BuildingInfo& FactoryUpgrade::building() const {
+    const auto* held = state::factory().build_infor(args.slot);
+    return held ? *held : LogicMsg_pb::BuildingInfo::default_instance();
+}
+
+void FactoryUpgrade::showBuilding() {
+    initTexts();
+    if (timed && remaining > 0 && !building().is_lv_up_ing()) initUpGrade(0);
+}
+
 void FactoryUpgrade::initTexts() {
-    const auto& building = args.building;
+    const auto& building = this->building();
     const bool detail = args.mode == FactoryUpgradeArgs::Mode::Detail;
     const auto row = csv<BuildingRow>(building.building_id(), building.lv());
     // At the top level, and past every row, the current row stands for the next.
@@ -196,13 +203,13 @@ void FactoryUpgrade::initTexts() {
 void FactoryUpgrade::onServerTime(std::int64_t server_now) {
     if (timed) return;
     timed = true;
-    initUpGrade(args.building.lv_up_finish() - server_now);
+    initUpGrade(building().lv_up_finish() - server_now);
 }
 
 void FactoryUpgrade::initUpGrade(std::int64_t left) {
     remaining = left;
     timer.cancel();
-    const auto& building = args.building;
+    const auto& building = this->building();
     const auto row = csv<BuildingRow>(building.building_id(), building.lv());
     const int rate = row ? row->point_speed_lvup() : 0;
     const bool upgrading = remaining > 0;
@@ -231,8 +238,8 @@ void FactoryUpgrade::onUpgradeTick() {
         timer.cancel();
         return removeFromParent();
     }
-    if (args.building.is_lv_up_ing()) {
-        const auto row = csv<BuildingRow>(args.building.building_id(), args.building.lv());
+    if (const auto& building = this->building(); building.is_lv_up_ing()) {
+        const auto row = csv<BuildingRow>(building.building_id(), building.lv());
         const auto speed = root->child("bg/panel_buttom_speed");
         speed->child<Text>("text_time")
             ->setRich(LANG("FACTORY_UP_LEFT", {{"time", helper::time::intToCountDown(remaining)}}));
@@ -245,7 +252,7 @@ void FactoryUpgrade::onUpgradeTick() {
 
 void FactoryUpgrade::upgrade(int tag) {
     const int value = tag == kTagUpgrade ? 0 : 1;
-    up.send(PROTO<Base_pb::Int32IDValue>(args.building.building_id(), value), tag);
+    up.send(PROTO<Base_pb::Int32IDValue>(building().building_id(), value), tag);
 }
 
 void FactoryUpgrade::upgrade_callback(const LogicMsg_pb::FactoryInfo& info, const int& tag) {
@@ -258,7 +265,7 @@ void FactoryUpgrade::upgrade_callback(const LogicMsg_pb::FactoryInfo& info, cons
 }
 
 void FactoryUpgrade::upgradeCancel() {
-    cancel.send(PROTO<Base_pb::Int32ID>(args.building.building_id()));
+    cancel.send(PROTO<Base_pb::Int32ID>(building().building_id()));
 }
 
 void FactoryUpgrade::initBox() {
@@ -360,17 +367,23 @@ void FactoryUpgrade::onBoxTick() {
 FactorySpeed::FactorySpeed(FactorySpeedArgs given)
     : PopupLayer({.opacity = kMaskOpacity, .closable = true}), args(std::move(given)) {
     name("FactorySpeed");
-    const auto root = Layouts::loadJson(*this, "FactorySpeed.csb");
-    const auto row = csv<BuildingRow>(args.building.building_id(), args.building.lv());
-    root->child<Text>("bg/Text_2")
-        ->setRich(LANG("FACTORY_SPEED_TITLE",
-                       {{"value", row ? row->point_speed_yield() : 0}, {"name", buildingName(args.slot)}}));
-    root->child<Text>("bg/price")->setRich(LANG("FACTORY_SPEED_COST", {{"num", row ? row->point_speed_cost() : 0}}));
+    root = Layouts::loadJson(*this, "FactorySpeed.csb");
+    showOffer();
+    follow(state::factory().changed, this, &FactorySpeed::showOffer);
     root->child<Widget>("bg/bt_sure")->onTouch(ClickServices::commClickHandler(this, [this] {
         if (args.on_sure) args.on_sure();
         removeFromParent();
     }));
     root->child<Widget>("bg/bt_cancel")->onTouch(ClickServices::commCloseHandler(this));
+}
+
+void FactorySpeed::showOffer() {
+    const auto* mine = state::factory().build_infor(args.slot);
+    const auto row = mine ? csv<BuildingRow>(mine->building_id(), mine->lv()) : BuildingRow{};
+    root->child<Text>("bg/Text_2")
+        ->setRich(LANG("FACTORY_SPEED_TITLE",
+                       {{"value", row ? row->point_speed_yield() : 0}, {"name", buildingName(args.slot)}}));
+    root->child<Text>("bg/price")->setRich(LANG("FACTORY_SPEED_COST", {{"num", row ? row->point_speed_cost() : 0}}));
 }
 
 }  // namespace korvane

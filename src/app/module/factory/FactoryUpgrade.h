@@ -14,7 +14,8 @@ namespace korvane {
 
 /// A building's details, or its upgrade: what the next level brings and costs, then, while it runs, the time left
 /// and the price of finishing now, which falls as the time passes. Opened by the box screen, a working line's time
-/// left with its finish now and its giving up. It sends; the screen beneath repaints itself from the same replies.
+/// left with its finish now and its giving up. It follows the building in the session's factory record, which its
+/// answers go into, and the screen beneath follows the same record.
 class FactoryUpgrade : public PopupLayer {
 public:
     explicit FactoryUpgrade(FactoryUpgradeArgs args);
@@ -27,6 +28,10 @@ private:
     bool isBox() const { return args.mode == FactoryUpgradeArgs::Mode::Box; }
 
     // A building.
+    /// The slot's building in the session's record; an empty one where the record lacks it.
+    const LogicMsg_pb::BuildingInfo& building() const;
+    /// After a change of the record: the building's texts, and the ready bar once its upgrade has been given up.
+    void showBuilding();
     void initTexts();
     /// The first good answer of the server's clock, to this pop-up or to the session's own question.
     void onServerTime(std::int64_t server_now);
@@ -61,13 +66,17 @@ private:
     Request<LogicMsg_pb::FactoryInfo> box_quit;
 };
 
-/// The offer of a mine's boost: its percent and its price in diamonds, from the mine's row at its level.
+/// The offer of a mine's boost: its percent and its price in diamonds, from the row of the mine in the session's
+/// record at its level, which it follows.
 class FactorySpeed : public PopupLayer {
 public:
     explicit FactorySpeed(FactorySpeedArgs args);
 
 private:
+    void showOffer();
+
     FactorySpeedArgs args;
+    Ref<Panel> root;
 };
 
 }  // namespace korvane

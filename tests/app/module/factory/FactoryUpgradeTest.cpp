@@ -2,6 +2,7 @@
 
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
+#include "app/global/FactoryManager.h"
 #include "app/helper/links/FactoryArgs.h"
 #include "app/module/factory/Install.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -29,13 +30,21 @@ protected:
         receive({GET_SERVER_TIME, time.SerializeAsString()});
         wait(0.1);
     }
+
+    /// The session's record holds this one mine.
+    static void holdMine(const LogicMsg_pb::BuildingInfo& mine) {
+        LogicMsg_pb::FactoryInfo record;
+        *record.mutable_sub_buildings()->add_list() = mine;
+        state::factory().setData(record);
+    }
 };
 
 TEST_F(FactoryUpgradeTest, AMineWhoseRowNamesNoTimeOrRateCostsNothingToRaiseAtOnce) {
     LogicMsg_pb::BuildingInfo mine;
     mine.set_building_id(1000);
     mine.set_lv(1);
-    Router::openPopup(FactoryUpgradeArgs{.building = mine, .slot = 2, .mode = FactoryUpgradeArgs::Mode::Up});
+    holdMine(mine);
+    Router::openPopup(FactoryUpgradeArgs{.slot = 2, .mode = FactoryUpgradeArgs::Mode::Up});
     wait(0.1);
     player.expectGone("FactoryUpgrade/panel_buttom");
     answerTime();
@@ -47,11 +56,35 @@ TEST_F(FactoryUpgradeTest, AMineWhoseRowNamesNoTimeOrRateCostsNothingToRaiseAtOn
     mine.set_is_lv_up_ing(true);
     mine.set_lv_up_start(kNow - 10);
     mine.set_lv_up_finish(kNow + 30);
-    Router::openPopup(FactoryUpgradeArgs{.building = mine, .slot = 2, .mode = FactoryUpgradeArgs::Mode::Up});
+    holdMine(mine);
+    Router::openPopup(FactoryUpgradeArgs{.slot = 2, .mode = FactoryUpgradeArgs::Mode::Up});
     wait(0.1);
     answerTime();
     player.expectShown("FactoryUpgrade/panel_buttom_speed");
     player.expectText("FactoryUpgrade/panel_buttom_speed/text_price", "0");
+}
+
+// The pop-up follows the building in the session's record: an upgrade given up elsewhere brings its ready bar back,
+// and a new level its title.
+TEST_F(FactoryUpgradeTest, TheUpgradeFollowsTheBuildingInTheSessionsRecord) {
+    LogicMsg_pb::BuildingInfo mine;
+    mine.set_building_id(1000);
+    mine.set_lv(1);
+    mine.set_is_lv_up_ing(true);
+    mine.set_lv_up_finish(kNow + 30);
+    holdMine(mine);
+    Router::openPopup(FactoryUpgradeArgs{.slot = 2, .mode = FactoryUpgradeArgs::Mode::Up});
+    wait(0.1);
+    answerTime();
+    player.expectShown("FactoryUpgrade/panel_buttom_speed");
+
+    mine.set_is_lv_up_ing(false);
+    mine.set_lv_up_finish(0);
+    mine.set_lv(2);
+    holdMine(mine);
+    wait(0.1);
+    player.expectShown("FactoryUpgrade/panel_buttom").expectGone("FactoryUpgrade/panel_buttom_speed");
+    player.expectTextContaining("FactoryUpgrade/title", "Lv.2");
 }
 
 TEST_F(FactoryUpgradeTest, ALineOfNoMakingTimeIsAllMadeAndOneThatIsNotListedShowsNothing) {
