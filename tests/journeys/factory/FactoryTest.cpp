@@ -228,6 +228,7 @@ TEST_P(FactoryJourney, AnOpponentsBuildingsOfNoSlotAreLeftOutDownToTheLowestId) 
     player.expectScene("FactoryScene").expectShown("panel_res_3/bulid");
 }
 
+// The box screen follows the session's record: each write of it lays the lines again.
 TEST_P(FactoryJourney, EachLineFromTheFirstOnwardsIsACopyOfTheLinePanel) {
     enterBoxLines();
     // The way back and the ores stand at the screen's own corners, not the layout's.
@@ -244,7 +245,7 @@ TEST_P(FactoryJourney, EachLineFromTheFirstOnwardsIsACopyOfTheLinePanel) {
         line.set_is_working(1);
         line.set_finish_time(static_cast<int>(state::comm().server_time) + 600);
     }
-    sandbox.push(replyCommand(GameCmd_pb::FACTORY_MAKE_BOX), more);
+    state::factory().setData(more);
     player.wait(2.5);
     player.expectScene("BoxScene");
     const auto list = player.find<ListView>("panel_main/list");
@@ -256,7 +257,7 @@ TEST_P(FactoryJourney, EachLineFromTheFirstOnwardsIsACopyOfTheLinePanel) {
     player.expectShown("item6/panel_content/panel_1");
 
     // Fewer lines than before leave no copy behind.
-    sandbox.push(replyCommand(GameCmd_pb::FACTORY_MAKE_BOX), factory());
+    state::factory().setData(factory());
     player.wait(1.5);
     EXPECT_EQ(list->itemCount(), 4);
 }

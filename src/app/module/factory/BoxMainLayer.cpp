@@ -8,6 +8,7 @@
 #include "app/face/Layouts.h"
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
+#include "app/global/FactoryManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -16,7 +17,6 @@
 #include "app/hints/guide/GuideManager.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Hear.h"
 #include "app/text/Time.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
@@ -49,8 +49,20 @@ std::array<int, 4> stock() {
 
 enum class LineState { Locked, Working, Finished, Idle };
 
-LineState stateOf(const LogicMsg_pb::ProductLine& line, int main_level) {
-    if (line.open_lv() > main_level) return LineState::Locked;
+int mainLevel() {
+    const auto* main = state::factory().build_infor(factory::kMainSlot);
+    return main ? main->lv() : 0;
+}
+
+/// The session's lines by index.
+std::map<int, const LogicMsg_pb::ProductLine*> linesByIndex() {
+    std::map<int, const LogicMsg_pb::ProductLine*> lines;
+    for (const auto& line : state::factory().build_line().list()) lines[line.index()] = &line;
+    return lines;
+}
+
+LineState stateOf(const LogicMsg_pb::ProductLine& line) {
+    if (line.open_lv() > mainLevel()) return LineState::Locked;
     if (line.is_working() != 0 && line.finish_time() - state::comm().server_time > 0) return LineState::Working;
     if (line.can_collect() != 0) return LineState::Finished;
     return LineState::Idle;
@@ -59,7 +71,7 @@ LineState stateOf(const LogicMsg_pb::ProductLine& line, int main_level) {
 }  // namespace
 
 BoxMainLayer::BoxMainLayer()
-    : info(this, GET_FACTORY_INFO, &BoxMainLayer::onFactoryInfo),
+    : info(this, GET_FACTORY_INFO, [](const LogicMsg_pb::FactoryInfo& given) { state::factory().setData(given); }),
       open(this, FACTORY_BOX_OPEN, &BoxMainLayer::onOpened) {
     name("BoxMainLayer");
     root = Layouts::loadJson(*this, "BoxScene.csb");
@@ -77,23 +89,14 @@ BoxMainLayer::BoxMainLayer()
 
 void BoxMainLayer::onEnter() {
     Layer::onEnter();
-    // The make pop-up and the line's detail start, finish or give up a box; the lines are redrawn from their answers.
-    for (const int cmd : {FACTORY_MAKE_BOX, FACTORY_MAKE_BOX_SPEED, FACTORY_MAKE_BOX_QUIT}) {
-        hear<LogicMsg_pb::FactoryInfo>(cmd, this, &BoxMainLayer::onLinesChanged);
-    }
+    // The make pop-up and the line's detail start, finish or give up a box, and their answers go into the record too.
+    follow(state::factory().changed, this, &BoxMainLayer::showRecord);
     showOres();
     timer = runtime().scheduler.every(this, 1, [this] { tick(); });
     info.send();
 }
 
-void BoxMainLayer::onFactoryInfo(const LogicMsg_pb::FactoryInfo& given) {
-    main_level = given.main_building().lv();
-    onLinesChanged(given);
-}
-
-void BoxMainLayer::onLinesChanged(const LogicMsg_pb::FactoryInfo& given) {
-    lines.clear();
-    for (const auto& line : given.lines().list()) lines[line.index()] = line;
+void BoxMainLayer::showRecord() {
     drawLines();
     showOres();
 }
@@ -108,12 +111,13 @@ void BoxMainLayer::showOres() {
 
 void BoxMainLayer::drawLines() {
     list->removeAllItems();
+    const auto lines = linesByIndex();
     // A copy of the line panel for each line from the first, up to the first index that the server did not send.
     for (int index = 1; lines.contains(index); ++index) {
         const auto item = list->pushItem();
         item->name(fmt::format("item{}", index));
-        const auto& line = lines.at(index);
-        const auto state = stateOf(line, main_level);
+        const auto& line = *lines.at(index);
+        const auto state = stateOf(line);
         const auto content = item->child<Widget>("panel_content");
         content->child<Text>("panel_left/line")->text(LANG("FACTORY_BOX_LINE", {{"index", index}}));
         content->child("panel_1")->visible(state == LineState::Working);
@@ -130,10 +134,10 @@ void BoxMainLayer::drawLines() {
         }
         get->onTouch(ClickServices::commClickHandler(
             this, [this, index](Ref<Widget> button) { open.send(PROTO<Base_pb::Int32ID>(index), {}, button); }));
-        content->child<Widget>("panel_2/bt_open")->onTouch(ClickServices::commClickHandler(this, [this, line] {
-            onMake(line);
+        content->child<Widget>("panel_2/bt_open")->onTouch(ClickServices::commClickHandler(this, [this, index] {
+            onMake(index);
         }));
-        content->onTouch(ClickServices::tintClickHandler(this, [this, line] { onLine(line); }));
+        content->onTouch(ClickServices::tintClickHandler(this, [this, index] { onLine(index); }));
         decorate(*content, state == LineState::Working);
         if (state == LineState::Working) {
             const auto left = line.finish_time() - state::comm().server_time;
@@ -178,7 +182,8 @@ void BoxMainLayer::decorate(Widget& content, bool working) {
 
 void BoxMainLayer::tick() {
     const auto now = state::comm().server_time;
-    for (const auto& [index, line] : lines) {
+    for (const auto& [index, held] : linesByIndex()) {
+        const auto& line = *held;
         if (line.is_working() == 0 || !list->child("item" + std::to_string(index))) continue;
         const auto left = line.finish_time() - now;
         if (left > 0) {
@@ -193,14 +198,17 @@ void BoxMainLayer::tick() {
     }
 }
 
-void BoxMainLayer::onLine(const LogicMsg_pb::ProductLine& line) {
-    if (stateOf(line, main_level) != LineState::Working) return;
-    Router::openPopup(FactoryUpgradeArgs{.slot = 1, .mode = FactoryUpgradeArgs::Mode::Box, .line_index = line.index()});
+void BoxMainLayer::onLine(int index) {
+    const auto lines = linesByIndex();
+    if (!lines.contains(index) || stateOf(*lines.at(index)) != LineState::Working) return;
+    Router::openPopup(FactoryUpgradeArgs{.slot = 1, .mode = FactoryUpgradeArgs::Mode::Box, .line_index = index});
 }
 
-void BoxMainLayer::onMake(const LogicMsg_pb::ProductLine& line) {
-    if (line.can_collect() != 0) return helper::pop::message(LANG("BOX_GET_TITLE"));
-    Router::openPopup(BoxMakeArgs{.line_index = line.index()});
+void BoxMainLayer::onMake(int index) {
+    const auto lines = linesByIndex();
+    if (!lines.contains(index)) return;
+    if (lines.at(index)->can_collect() != 0) return helper::pop::message(LANG("BOX_GET_TITLE"));
+    Router::openPopup(BoxMakeArgs{.line_index = index});
 }
 
 void BoxMainLayer::onOpened(const ConfigMsg_pb::MissionRewardList& contents) {

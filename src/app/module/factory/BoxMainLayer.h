@@ -15,8 +15,8 @@
 namespace korvane {
 
 /// The lines of the box screen: each line locked, idle, at work with its countdown, or holding a finished box to
-/// open. It shows only what the server's factory record says, and asks for it again when
-/// a line's time runs out and after a box is opened.
+/// open. It shows only what the session's factory record says and follows it, and asks for it again when a line's
+/// time runs out and after a box is opened.
 class BoxMainLayer : public Layer {
 public:
     BoxMainLayer();
@@ -25,21 +25,19 @@ protected:
     void onEnter() override;
 
 private:
-    void onFactoryInfo(const LogicMsg_pb::FactoryInfo& info);
-    void onLinesChanged(const LogicMsg_pb::FactoryInfo& info);
+    void showRecord();
     void drawLines();
     void showOres();
     void tick();
-    void onMake(const LogicMsg_pb::ProductLine& line);
+    /// The line of that index in the record.
+    void onMake(int index);
     void onOpened(const ConfigMsg_pb::MissionRewardList& contents);
-    void onLine(const LogicMsg_pb::ProductLine& line);
+    void onLine(int index);
     /// A working line's fire, its box flickering under the lid and the ores on the belt; an idle one's plain box.
     void decorate(Widget& content, bool working);
 
     Ref<Panel> root;
     Ref<ListView> list;
-    int main_level = 0;
-    std::map<int, LogicMsg_pb::ProductLine> lines;
     /// The lines whose run-out time has been asked about once.
     std::map<int, bool> asked;
 

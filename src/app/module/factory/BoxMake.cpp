@@ -7,6 +7,7 @@
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/face/Router.h"
+#include "app/global/FactoryManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/hints/guide/GuideManager.h"
@@ -82,8 +83,9 @@ void BoxMake::onEnter() {
     }
 }
 
-void BoxMake::onMade(const LogicMsg_pb::FactoryInfo&) {
-    // The box screen redraws its lines from the same answer.
+void BoxMake::onMade(const LogicMsg_pb::FactoryInfo& info) {
+    // The box screen follows the record, which the answer carries whole.
+    state::factory().setData(info);
     removeFromParent();
 }
 

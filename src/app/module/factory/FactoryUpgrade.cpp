@@ -77,10 +77,8 @@ FactoryUpgrade::FactoryUpgrade(FactoryUpgradeArgs given)
       up(this, FACTORY_BUILDING_UP, &FactoryUpgrade::upgrade_callback),
       cancel(this, FACTORY_BUILDING_UP_QUIT,
              [](const LogicMsg_pb::FactoryInfo& info) { state::factory().setData(info); }),
-      box_info(this, GET_FACTORY_INFO, [](const LogicMsg_pb::FactoryInfo&) {},
-               {.silent = "the line's time shows from the box screen's own record too"}),
-      box_speed(this, FACTORY_MAKE_BOX_SPEED, [this](const LogicMsg_pb::FactoryInfo&) { removeFromParent(); }),
-      box_quit(this, FACTORY_MAKE_BOX_QUIT, [this](const LogicMsg_pb::FactoryInfo&) { removeFromParent(); }) {
+      box_speed(this, FACTORY_MAKE_BOX_SPEED, &FactoryUpgrade::onBoxAnswer),
+      box_quit(this, FACTORY_MAKE_BOX_QUIT, &FactoryUpgrade::onBoxAnswer) {
     name("FactoryUpgrade");
     root = Layouts::loadJson(*this, "FactoryUpgrade.csb");
     const auto close = ClickServices::commCloseHandler(this);
@@ -112,6 +110,9 @@ FactoryUpgrade::FactoryUpgrade(FactoryUpgradeArgs given)
         root->child(fmt::format("bg/{}", bar))->hide();
     if (isBox()) {
         initBox();
+        // The box screen beneath has fetched the record, which the line's time and price follow.
+        showLine();
+        follow(state::factory().changed, this, &FactoryUpgrade::showLine);
     } else {
         initTexts();
         follow(state::factory().changed, this, &FactoryUpgrade::showBuilding);
@@ -120,11 +121,7 @@ FactoryUpgrade::FactoryUpgrade(FactoryUpgradeArgs given)
 
 void FactoryUpgrade::onEnter() {
     PopupLayer::onEnter();
-    if (isBox()) {
-        hear<LogicMsg_pb::FactoryInfo>(GET_FACTORY_INFO, this, &FactoryUpgrade::onBoxInfo);
-        box_info.send();
-        return;
-    }
+    if (isBox()) return;
     if (args.mode == FactoryUpgradeArgs::Mode::Detail) return;
     if (isMain()) {
         auto& guide = state::guide();
@@ -327,8 +324,8 @@ void FactoryUpgrade::decorateBox() {
     }
 }
 
-void FactoryUpgrade::onBoxInfo(const LogicMsg_pb::FactoryInfo& info) {
-    const auto& lines = info.lines().list();
+void FactoryUpgrade::showLine() {
+    const auto& lines = state::factory().build_line().list();
     const auto found = std::ranges::find(lines, args.line_index, &LogicMsg_pb::ProductLine::index);
     // A line that the record does not hold fills nothing in and starts no clock.
     if (found == lines.end()) return;
@@ -340,6 +337,11 @@ void FactoryUpgrade::onBoxInfo(const LogicMsg_pb::FactoryInfo& info) {
     if (remaining > 0 && line->is_working() != 0) paintBox();
     timer.cancel();
     timer = runtime().scheduler.every(this, 1, [this] { onBoxTick(); });
+}
+
+void FactoryUpgrade::onBoxAnswer(const LogicMsg_pb::FactoryInfo& info) {
+    state::factory().setData(info);
+    removeFromParent();
 }
 
 void FactoryUpgrade::paintBox() {

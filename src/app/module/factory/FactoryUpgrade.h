@@ -45,7 +45,10 @@ private:
     // A box line.
     void initBox();
     void decorateBox();
-    void onBoxInfo(const LogicMsg_pb::FactoryInfo& info);
+    /// The line of the record, with its clock from the time left.
+    void showLine();
+    /// A finish or a giving up: the record takes the answer, and the pop-up goes.
+    void onBoxAnswer(const LogicMsg_pb::FactoryInfo& info);
     void paintBox();
     void onBoxTick();
 
@@ -61,7 +64,6 @@ private:
     Request<Base_pb::Int32IDValue> clock;
     Request<LogicMsg_pb::FactoryInfo, int> up;
     Request<LogicMsg_pb::FactoryInfo> cancel;
-    Request<LogicMsg_pb::FactoryInfo> box_info;
     Request<LogicMsg_pb::FactoryInfo> box_speed;
     Request<LogicMsg_pb::FactoryInfo> box_quit;
 };

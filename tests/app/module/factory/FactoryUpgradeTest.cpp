@@ -87,16 +87,16 @@ TEST_F(FactoryUpgradeTest, TheUpgradeFollowsTheBuildingInTheSessionsRecord) {
     player.expectTextContaining("FactoryUpgrade/title", "Lv.2");
 }
 
+// The line's view follows the session's record, where the line that it names may be missing at first.
 TEST_F(FactoryUpgradeTest, ALineOfNoMakingTimeIsAllMadeAndOneThatIsNotListedShowsNothing) {
-    Router::openPopup(FactoryUpgradeArgs{.mode = FactoryUpgradeArgs::Mode::Box, .line_index = 2});
-    wait(0.1);
     LogicMsg_pb::FactoryInfo info;
     auto& other = *info.mutable_lines()->add_list();
     other.set_index(1);
     other.set_is_working(1);
     other.set_start_time(kNow - 50);
     other.set_finish_time(kNow + 50);
-    receive({GET_FACTORY_INFO, info.SerializeAsString()});
+    state::factory().setData(info);
+    Router::openPopup(FactoryUpgradeArgs{.mode = FactoryUpgradeArgs::Mode::Box, .line_index = 2});
     wait(0.1);
     player.expectText("FactoryUpgrade/panel_box/percent", "0%");
 
@@ -106,7 +106,7 @@ TEST_F(FactoryUpgradeTest, ALineOfNoMakingTimeIsAllMadeAndOneThatIsNotListedShow
     line.set_target_item(1);
     line.set_start_time(kNow + 90);
     line.set_finish_time(kNow + 90);
-    receive({GET_FACTORY_INFO, info.SerializeAsString()});
+    state::factory().setData(info);
     wait(0.1);
     player.expectText("FactoryUpgrade/panel_box/percent", "100%");
     player.expectText("FactoryUpgrade/panel_buttom_box/text_price", "0");
