@@ -14,6 +14,7 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/face/Net.h"
+#include "app/global/HeroManager.h"
 #include "app/global/WeaponManager.h"
 #include "app/hints/guide/GuideLayer.h"
 #include "app/hints/guide/GuideManager.h"
@@ -200,13 +201,24 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     openSlot("equip_medal_bg");
     snapshot("equip-accessory");
     player.tap("up_btn").expectShown("AccUpgrade").wait(1);
+    const auto stars = [&] { return support::screen::textOf(player.find("AccUpgrade/panel_top/stars/num_now")); };
+    const auto first_stars = stars();
     player.tap("btn_all").wait(1);
     snapshot("equip-star-up");
     player.tap("bt_grade");
     // The fed units leap into the accessory and are gone.
     player.expectShown("AccUpgrade/flying").wait(2).expectGone("AccUpgrade/flying");
     EXPECT_EQ(sent(ITEM_EQUIP_STAR_UP), 1u);
-    EXPECT_NE(firstHero().equip_special_1(), accessory);
+    const auto grown = firstHero();
+    EXPECT_NE(grown.equip_special_1(), accessory);
+    EXPECT_NE(stars(), first_stars);
+    // The pop-up follows the hero's record: the accessory that the record takes shows in it.
+    auto held = *state::hero().getHero(grown.id());
+    held.set_equip_special_1(accessory);
+    LogicMsg_pb::MercenaryInfoList pushed;
+    *pushed.add_list() = held;
+    state::hero().changeHeroList(pushed);
+    EXPECT_EQ(stars(), first_stars);
     player.tap("bt_close").expectGone("AccUpgrade");
 }
 

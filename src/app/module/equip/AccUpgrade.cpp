@@ -72,8 +72,6 @@ AccUpgrade::AccUpgrade(Options given)
             onAddSpecial(i);
         }));
     }
-    equip_pos = EquipRules::slotOf(options.item.item_id());
-    items_num = countUnits();
     for (std::size_t k = 0; k < options.star_select.size() && k < cells.size(); ++k) cells[k] = options.star_select[k];
 }
 
@@ -81,11 +79,18 @@ void AccUpgrade::onEnter() {
     PopupLayer::onEnter();
     init();
     drawCells();
+    follow(state::hero().changed, this, &AccUpgrade::init);
+}
+
+int AccUpgrade::accessoryId() const {
+    const auto hero = state::hero().getHero(options.hero_id);
+    if (!hero) return 0;
+    return options.index == EquipRules::kRegularSlots + 1 ? hero->equip_special_1() : hero->equip_special_2();
 }
 
 int AccUpgrade::countUnits() const {
     int units = 0;
-    for (const auto& stack : stacksOfSlot(equip_pos)) units += stack.item_num();
+    for (const auto& stack : stacksOfSlot(options.index)) units += stack.item_num();
     return units;
 }
 
@@ -95,7 +100,7 @@ int AccUpgrade::chosen() const {
 
 void AccUpgrade::init() {
     const auto top = root->child("img_bg/panel_top");
-    const int item_id = options.item.item_id();
+    const int item_id = accessoryId();
     const auto row = csv<EquipRow>(item_id);
     const auto item = csv<ItemRow>(item_id);
     const auto frame = top->child("frame/icon");
@@ -128,13 +133,13 @@ void AccUpgrade::init() {
 
 void AccUpgrade::onFreshExp() {
     const auto hero = state::hero().getHero(options.hero_id);
-    const bool first = equip_pos == EquipRules::kRegularSlots + 1;
+    const bool first = options.index == EquipRules::kRegularSlots + 1;
     const std::int64_t stored = hero ? (first ? hero->equip_special_exp_1() : hero->equip_special_exp_2()) : 0;
     std::int64_t added = 0;
     for (const auto& cell : cells) {
         if (cell) added += EquipRules::feedingExp(cell->item_id());
     }
-    const auto row = csv<EquipRow>(options.item.item_id());
+    const auto row = csv<EquipRow>(accessoryId());
     const auto preview = equip_display::expPreview(stored, added, row ? row->up_exp() : 0);
     const auto bar = root->child<Bar>("img_bg/bar");
     bar->percent(preview.percent);
@@ -164,8 +169,8 @@ void AccUpgrade::onAddSpecial(int cell) {
         unit.reset();
         return drawCells();
     }
-    if (items_num - chosen() <= 0) return showWays();
-    BagArgs chooser{.hero_id = options.hero_id, .item_id = options.item.item_id(), .is_star_up = true};
+    if (countUnits() - chosen() <= 0) return showWays();
+    BagArgs chooser{.hero_id = options.hero_id, .item_id = accessoryId(), .is_star_up = true};
     for (const auto& chosen_unit : cells) {
         if (chosen_unit) chooser.has_select.push_back(*chosen_unit);
     }
@@ -178,23 +183,22 @@ void AccUpgrade::showWays() {
 
 void AccUpgrade::onBtnAll() {
     if (countUnits() - chosen() == 0) return showWays();
-    equip_display::chooseAll(cells, stacksOfSlot(equip_pos));
+    equip_display::chooseAll(cells, stacksOfSlot(options.index));
     drawCells();
 }
 
 void AccUpgrade::onShiPinUp(Ref<Widget> button) {
     LogicMsg_pb::EquipStarUpReq request;
     request.set_id_mercenary(options.hero_id);
-    request.set_pos(equip_pos);
+    request.set_pos(options.index);
     request.set_id_nums(equip_display::feedList(cells));
     star_up.send(request, {}, button);
 }
 
-void AccUpgrade::onUpgradeRespond(const Base_pb::Int32IDValue& grown) {
-    options.item.set_item_id(grown.id());
+// The hero's record has taken the accessory that the reply names, from the push before it.
+void AccUpgrade::onUpgradeRespond(const Base_pb::Int32IDValue&) {
     flyFedUnits();
     std::ranges::fill(cells, std::nullopt);
-    items_num = countUnits();
     helper::component::addAnimation(root->child("img_bg/panel_top/frame/icon"), "view_remodel",
                                     {.play = {.end_action = act::remove()}, .z = kEffectZ});
     init();

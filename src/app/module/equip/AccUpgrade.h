@@ -12,12 +12,12 @@
 namespace korvane {
 
 /// Stars up a worn accessory by feeding it up to eight accessories of its slot from the bag: the accessory with its
-/// stars and bonuses, the cells of what it is fed, and the experience that they bring.
+/// stars and bonuses, the cells of what it is fed, and the experience that they bring. It follows the hero's record,
+/// which names the accessory and its experience, and the bag's.
 class AccUpgrade : public PopupLayer {
 public:
     struct Options {
-        /// The worn accessory, of which only the item id is read.
-        LogicMsg_pb::ItemInfo item;
+        /// The accessory's slot, the first or the second after the regular ones.
         int index = 5;
         std::int64_t hero_id = 0;
         /// Chosen in the bag before, a unit to a cell.
@@ -29,6 +29,8 @@ protected:
     void onEnter() override;
 
 private:
+    /// The item id of the accessory that the hero's record has in the slot; 0 without one.
+    int accessoryId() const;
     void init();
     void onFreshExp();
     void onAddSpecial(int cell);
@@ -43,8 +45,6 @@ private:
 
     Options options;
     Ref<Node> root;
-    int equip_pos = 0;
-    int items_num = 0;
     equip_display::FeedCells cells;
     Request<Base_pb::Int32IDValue> star_up;
 };

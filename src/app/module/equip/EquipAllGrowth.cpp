@@ -79,8 +79,7 @@ void EquipAll::onStarUp() {
     if (!choose_item_info) return;
     if (stateStar(choose_item_info->item_id()).value_or(0) >= kTopAccessoryStar)
         return helper::pop::message(LANG("EQUIP_TITLE_LAST"));
-    Router::openPopup<AccUpgrade>(
-        AccUpgrade::Options{.item = *choose_item_info, .index = options.index, .hero_id = options.hero_id});
+    Router::openPopup<AccUpgrade>(AccUpgrade::Options{.index = options.index, .hero_id = options.hero_id});
 }
 
 void EquipAll::onUpgradeStarRespond(const Base_pb::Int32IDValue& grown) {

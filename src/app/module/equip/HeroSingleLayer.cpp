@@ -158,7 +158,6 @@ void HeroSingleLayer::showStartHero() {
                 if (!hero) return;
                 const int slot = *select_pos;
                 Router::openPopup<AccUpgrade>(AccUpgrade::Options{
-                    .item = onGetEquip(*hero, slot).value_or(ItemInfo{}),
                     .index = slot,
                     .hero_id = id_hero,
                     .star_select = options.star_select,
