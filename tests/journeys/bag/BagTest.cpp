@@ -16,6 +16,7 @@
 #include "app/face/Router.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
+#include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
 #include "app/helper/links/ItemArgs.h"
@@ -26,12 +27,14 @@
 #include "app/module/melt/MeltReturns.h"
 #include "app/module/melt/MeltShopLayer.h"
 #include "app/module/melt/MeltShopScene.h"
+#include "app/module/ways/AccGetStages.h"
 #include "app/protobuf/Base.pb.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/CellView.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/ListFilling.h"
+#include "tests/support/player/Screen.h"
 
 namespace korvane {
 namespace {
@@ -208,6 +211,26 @@ TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
     expectHoldingsAgree();
     player.tap("btn_back");
     player.expectScene("MainScene");
+}
+
+// The stages follow the campaign's records: a stage whose stars fall while the list stands open takes its new place.
+TEST_P(BagPictures, TheWaysToObtainFollowTheCampaignsStages) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    helper::logic::showItemLink(kSteel, {.needed = 7});
+    player.expectShown("AccGet").wait(1);
+    const auto stages = player.find<RecordView<ways::Candidate>>("AccGet/list_pass");
+    ASSERT_GE(stages->records().size(), 2u);
+    const auto first = stages->records().front();
+    ASSERT_TRUE(first.score && first.score->score() > 0);
+    const auto place = [&] { return stages->find([&](const auto& shown) { return shown.id == first.id; }); };
+    const auto top_row = [&] { return support::screen::textOf(player.find("AccGet/list_pass/#0")); };
+    const auto shown_first = top_row();
+    auto fallen = *first.score;
+    fallen.set_score(0);
+    state::pass().mergeScore(fallen);
+    player.wait(0.1);
+    EXPECT_NE(place(), 0);
+    EXPECT_NE(top_row(), shown_first);
 }
 
 TEST_P(BagPictures, TheWaysToObtainBuyWithDiamondsAskingOnlyOnce) {

@@ -82,35 +82,30 @@ void AccGet::onEnter() {
         pass.setWipeInfo();
     }
     root->child<Text>("img_bg/txt_title")->text(LANG("EQUIP_GET_TITLE"));
-    if (isMaterial()) {
-        initMaterial();
-    } else {
-        initEquip();
-    }
+    // The material's stages come a row a frame, so that a long list does not stall the opening; a change of the
+    // stages shows them at once.
+    showStages(isMaterial());
+    follow(state::pass().changed, this, [this] { showStages(false); });
     initTop();
 }
 
-void AccGet::initEquip() {
-    showStages(getTeamId(), false);
-}
-
-// The material's stages come a row a frame, so that a long list does not stall the opening.
-void AccGet::initMaterial() {
-    showStages(getTeamId_Id(), true);
-}
-
-void AccGet::showStages(std::vector<ways::Candidate> candidates, bool one_a_frame) {
+std::vector<ways::Candidate> AccGet::stages() const {
+    auto candidates = isMaterial() ? getTeamId_Id() : getTeamId();
     std::erase_if(candidates, [](const ways::Candidate& candidate) {
         const auto stage = csv<EnemyTeamRow>(candidate.id);
         return !stage || !ways::stageKind(stage->type());
     });
-    story_list = std::move(candidates);
+    return candidates;
+}
+
+void AccGet::showStages(bool one_a_frame) {
+    auto candidates = stages();
+    const bool empty = candidates.empty();
     if (one_a_frame) {
-        list_pass->recordsOneAFrame(story_list);
+        list_pass->recordsOneAFrame(std::move(candidates));
     } else {
-        list_pass->records(story_list);
+        list_pass->records(std::move(candidates));
     }
-    const bool empty = story_list.empty();
     root->child("img_bg/txt_empty1")->visible(empty);
     root->child("img_bg/txt_empty2")->visible(empty);
 }
@@ -118,19 +113,14 @@ void AccGet::showStages(std::vector<ways::Candidate> candidates, bool one_a_fram
 std::vector<ways::Candidate> AccGet::getTeamId() const {
     const int pos = args.pos.value_or(0);
     auto& pass = state::pass();
-    std::vector<LogicMsg_pb::MapBattleScore> scores;
-    for (const auto& score : pass.getStoryScores()) scores.push_back(*score);
-    auto story = ways::storyCandidates(std::move(scores), [pos](int item_id) {
+    auto story = ways::storyCandidates(pass.getStoryScores(), [pos](int item_id) {
         const auto equip = csv<EquipRow>(item_id);
         return equip && equip->equip_pos() == pos;
     });
     if (pass.getDropItems(true).empty()) pass.setDropItems(true);
     std::vector<ways::Candidate> elite;
     if (const auto found = pass.getDropItems(true).find(pos); found != pass.getDropItems(true).end()) {
-        for (const int id : found->second) {
-            const auto score = pass.getScore(id);
-            elite.push_back({id, score ? std::optional(*score) : std::nullopt, 2});
-        }
+        for (const int id : found->second) elite.push_back({id, pass.getScore(id), 2});
     }
     return ways::sort_pass_last(std::move(story), std::move(elite), {});
 }
@@ -140,17 +130,12 @@ std::vector<ways::Candidate> AccGet::getTeamId_Id() const {
     auto& pass = state::pass();
     std::vector<ways::Candidate> story;
     if (!args.is_equip_price) {
-        std::vector<LogicMsg_pb::MapBattleScore> scores;
-        for (const auto& score : pass.getStoryScores()) scores.push_back(*score);
-        story = ways::storyCandidates(std::move(scores), [item_id](int dropped) { return dropped == item_id; });
+        story = ways::storyCandidates(pass.getStoryScores(), [item_id](int dropped) { return dropped == item_id; });
     }
     const auto collect = [&](const PassManager::DropIndex& index, int type) {
         std::vector<ways::Candidate> found;
         if (const auto entry = index.find(item_id); entry != index.end()) {
-            for (const int id : entry->second) {
-                const auto score = pass.getScore(id);
-                found.push_back({id, score ? std::optional(*score) : std::nullopt, type});
-            }
+            for (const int id : entry->second) found.push_back({id, pass.getScore(id), type});
         }
         return found;
     };
@@ -277,8 +262,8 @@ void AccGet::onItemBuyResp() {
 
 void AccGet::onBtnOpen(int index) {
     if (!state::guide().isGuideEndById(kStageGuide)) return helper::pop::message(LANG("EQUIP_GET_GUAN"));
-    if (index < 0 || index >= static_cast<int>(story_list.size())) return;
-    const auto& candidate = story_list[index];
+    if (index < 0 || index >= std::ssize(list_pass->records())) return;
+    const auto& candidate = list_pass->record(index);
     const auto stage = csv<EnemyTeamRow>(candidate.id);
     const int kind = stage ? ways::stageKind(stage->type()).value_or(1) : 1;
     const bool open = kind == 3 ? stage && state::player().level() >= stage->player_lv() : candidate.open();

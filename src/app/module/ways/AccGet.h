@@ -17,7 +17,7 @@ class AccGet : public PopupLayer {
 public:
     explicit AccGet(AccGetArgs args);
 
-    const std::vector<ways::Candidate>& candidates() const { return story_list; }
+    const std::vector<ways::Candidate>& candidates() const { return list_pass->records(); }
 
 protected:
     void onEnter() override;
@@ -29,10 +29,9 @@ private:
     enum class Shortcut { Buy, Money, Treasure, Richman, EquipShop, Honor, Nightmare, Nice, Black, League };
 
     bool isMaterial() const { return args.item_id.has_value(); }
-    void initEquip();
-    void initMaterial();
-    /// Lists the candidates that are stages of a known kind.
-    void showStages(std::vector<ways::Candidate> candidates, bool one_a_frame);
+    /// The candidates that are stages of a known kind, for an accessory's slot or for a material.
+    std::vector<ways::Candidate> stages() const;
+    void showStages(bool one_a_frame);
     std::vector<ways::Candidate> getTeamId() const;
     std::vector<ways::Candidate> getTeamId_Id() const;
     void initTop();
@@ -43,7 +42,6 @@ private:
     void onItemBuyResp();
 
     AccGetArgs args;
-    std::vector<ways::Candidate> story_list;
     Ref<ListView> list_top;
     Ref<RecordView<ways::Candidate>> list_pass;
     Ref<Node> root;

@@ -11,15 +11,15 @@ bool sort_pass(const Score& a, const Score& b) {
     return std::tuple(a.score(), a.map_id(), a.enemy_team_id()) > std::tuple(b.score(), b.map_id(), b.enemy_team_id());
 }
 
-std::vector<Candidate> storyCandidates(std::vector<Score> scores, const std::function<bool(int item_id)>& drops) {
-    std::ranges::sort(scores, sort_pass);
+std::vector<Candidate> storyCandidates(Records<Score> scores, const std::function<bool(int item_id)>& drops) {
+    std::ranges::sort(scores, [](const Record<Score>& a, const Record<Score>& b) { return sort_pass(*a, *b); });
     std::vector<Candidate> found;
     for (const auto& score : scores) {
-        const auto stage = csv<EnemyTeamRow>(score.enemy_team_id());
+        const auto stage = csv<EnemyTeamRow>(score->enemy_team_id());
         if (!stage) continue;
         const auto rewards = stage->reward_list_text();
         if (std::ranges::any_of(rewards, [&](const cells::Drop& drop) { return drops(drop.id); }))
-            found.push_back({score.enemy_team_id(), score, 1});
+            found.push_back({score->enemy_team_id(), score, 1});
     }
     return found;
 }

@@ -10,12 +10,12 @@ using testing::ElementsAre;
 
 constexpr int kPiece = 7000;
 
-ways::Score score(int stage, int stars, int map_id) {
+Record<ways::Score> score(int stage, int stars, int map_id) {
     ways::Score made;
     made.set_enemy_team_id(stage);
     made.set_score(stars);
     made.set_map_id(map_id);
-    return made;
+    return Record(made);
 }
 
 std::vector<int> ids(const std::vector<ways::Candidate>& candidates) {
@@ -53,7 +53,7 @@ TEST_F(AccGetStagesTest, ARecordWithoutAStageRowIsPassedOverAndTheScanGoesOn) {
 
 TEST(AccGetJoin, LockedStagesFollowTheOpenOnesByStageId) {
     const auto candidate = [](int id, std::optional<int> stars, int type) {
-        return ways::Candidate{id, stars ? std::optional(score(id, *stars, 101)) : std::nullopt, type};
+        return ways::Candidate{id, stars ? score(id, *stars, 101) : Record<ways::Score>(), type};
     };
     const auto joined =
         ways::sort_pass_last({candidate(30, 2, 1), candidate(20, -2, 1)},
