@@ -5,10 +5,12 @@
 #include "app/comm/MedalRules.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MedalRow.h"
+#include "app/global/HeroManager.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/player/Screen.h"
 
 namespace korvane {
 namespace {
@@ -52,6 +54,30 @@ TEST_P(MedalJourney, LightAMedalAndRaiseItsLevel) {
     EXPECT_EQ(firstHero().medals().list(0).lv(), level + 1);
     EXPECT_LT(merit(), merit_before);
     snapshot("medal-levels-raised");
+}
+
+// The board follows the chosen hero's record: a medal's level that the record takes shows on its card.
+TEST_P(MedalJourney, TheBoardFollowsTheChosenHerosRecord) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_medal").expectShown("NewMetalScene").wait(1);
+    player.tap("btn2").wait(0.5);
+    auto held = *state::hero().getHero(firstHero().id());
+    auto& medals = *held.mutable_medals()->mutable_list();
+    const auto first_open = std::ranges::find_if(medals, [](const LogicMsg_pb::MedalInfo& medal) {
+        const auto row = csv<MedalRow>(medal.item_id());
+        return row && row->whether_open() > 0 && medal.lv() >= 0 && medal.lv() <= MedalRules::kTopLevel;
+    });
+    ASSERT_NE(first_open, medals.end());
+    const int level = first_open->lv() < MedalRules::kTopLevel ? first_open->lv() + 1 : first_open->lv() - 1;
+    first_open->set_lv(level);
+    LogicMsg_pb::MercenaryInfoList pushed;
+    *pushed.add_list() = held;
+    state::hero().changeHeroList(pushed);
+    player.wait(0.1);
+    const auto shown = fmt::format("{}(Lv.{})", csv<MedalRow>(first_open->item_id())->medal_name(), level);
+    EXPECT_TRUE(std::ranges::any_of(support::screen::find("card/img_title/text"), [&](const auto& title) {
+        return support::screen::textOf(title) == shown;
+    })) << shown;
 }
 
 TEST_P(MedalJourney, AMedalAtTheTopLevelSaysSoInPlaceOfItsCostAndAsksNothing) {

@@ -155,6 +155,7 @@ NewMetalScene::NewMetalScene(MedalArgs)
     add<TopBar>([] { helper::links::toMainScene(); }, TopBar::Fields{TopBar::Field::Honor, TopBar::Field::Diamond})
         ->zOrder(1000);
     buildDock();
+    follow(state::hero().changed, this, &NewMetalScene::showChanges);
 }
 
 void NewMetalScene::onEnter() {
@@ -178,7 +179,7 @@ void NewMetalScene::buildDock() {
         helper::logic::changeQualityBg(frame, row ? row->quality() : 0);
         frame->child<Image>("icon")->texture(helper::logic::getHeroPath(row ? row->pic() : std::string()));
         // The chosen hero is known by his id, whichever cell shows him.
-        cell.child("hero_bg2")->visible(chosen >= 0 && each->id() == hero.id());
+        cell.child("hero_bg2")->visible(chosen >= 0 && each->id() == hero->id());
     });
     dock->direction(ScrollView::Direction::Vertical);
     dock->onTap([this](const Record<LogicMsg_pb::MercenaryInfo>&, int place) { chooseHero(place); });
@@ -201,7 +202,7 @@ void NewMetalScene::buildDock() {
 void NewMetalScene::chooseHero(int index) {
     if (index == chosen || index < 0 || index >= static_cast<int>(heroes.size())) return;
     chosen = index;
-    hero = *heroes[index];
+    hero = heroes[index];
     dock->refill();
     level_page = 0;
     star_page = 0;
@@ -210,7 +211,7 @@ void NewMetalScene::chooseHero(int index) {
 
 std::vector<LogicMsg_pb::MedalInfo> NewMetalScene::openMedals() const {
     std::vector<LogicMsg_pb::MedalInfo> open;
-    for (const auto& medal : hero.medals().list()) {
+    for (const auto& medal : hero->medals().list()) {
         const auto row = csv<MedalRow>(medal.item_id());
         // A level beyond the medal's range comes only of a garbled reply, and the board looks one level ahead.
         const bool in_range = medal.lv() >= 0 && medal.lv() <= MedalRules::kTopLevel;
@@ -232,9 +233,14 @@ void NewMetalScene::selectTab(int chosen_tab) {
 }
 
 void NewMetalScene::buildOverview() {
-    if (hero.medals().list_size() == 0) overview_list->records({});
+    showOverview();
+    if (hero->medals().list_size() > 0) overview_list->scrollToItem(0, 0);
+}
+
+void NewMetalScene::showOverview() {
+    if (hero->medals().list_size() == 0) overview_list->records({});
     if (const auto old = pages[Overview]->childByTag(kUnopenTag)) old->removeFromParent();
-    if (hero.medals().list_size() == 0) {
+    if (hero->medals().list_size() == 0) {
         const auto text = pages[Overview]->add<Text>(LANG("NEWMETAL_UNOPEN"));
         text->fontSize(24);
         text->color(COLOR_RED)
@@ -242,8 +248,7 @@ void NewMetalScene::buildOverview() {
             .pos(pages[Overview]->size().width / 2, pages[Overview]->size().height / 2);
         return;
     }
-    overview_list->records({hero.medals().list().begin(), hero.medals().list().end()});
-    overview_list->scrollToItem(0, 0);
+    overview_list->records({hero->medals().list().begin(), hero->medals().list().end()});
 }
 
 void NewMetalScene::fillCard(Widget& card, const LogicMsg_pb::MedalInfo& medal, bool level_tab) {
@@ -317,7 +322,7 @@ void NewMetalScene::buildLevels() {
     level_list->records(medals);
     level_page = std::clamp(level_page, 0, std::max(0, static_cast<int>(medals.size()) - 1));
     level_list->scrollToItem(level_page, 0);
-    const bool any_medal = hero.medals().list_size() > 0;
+    const bool any_medal = hero->medals().list_size() > 0;
     pages[Level]->child("panel_atrr")->visible(any_medal);
     pages[Level]->child("panel_atrr/text")->visible(any_medal && medals.empty());
     showLevelPanel();
@@ -445,41 +450,51 @@ void NewMetalScene::onBtnUp(int item_id) {
         helper::links::toGetResourceWays("no_meritorious", LANG("RESOURCSE_METAL"));
         return;
     }
-    level_up.send(PROTO<Base_pb::Int64IDValue>(hero.id(), item_id), hero.id());
+    level_up.send(PROTO<Base_pb::Int64IDValue>(hero->id(), item_id), hero->id());
 }
 
 void NewMetalScene::onBtnPin(Ref<Widget> button) {
     const auto medals = openMedals();
     if (star_page < 0 || star_page >= static_cast<int>(medals.size())) return;
-    star_up.send(PROTO<Base_pb::Int64IDValue>(hero.id(), medals[star_page].item_id()), hero.id(), button);
+    star_up.send(PROTO<Base_pb::Int64IDValue>(hero->id(), medals[star_page].item_id()), hero->id(), button);
 }
 
 void NewMetalScene::onLevelResp(const LogicMsg_pb::MercenaryInfo& reply, const std::int64_t& hero_id) {
-    // A reply that lands after another hero was chosen concerns a hero no longer shown.
-    if (hero_id == hero.id()) {
+    // A reply that lands after another hero was chosen concerns a hero no longer shown, which it tells nothing.
+    if (hero_id == hero->id()) {
         helper::music::playSound("enhance_succ");
         helper::pop::success(SuccesWord::LEVEL_UP_2);
-        takeReply(reply);
-        if (tab == Level) {
-            level_list->records(openMedals());
-            showLevelPanel();
-        }
     }
-    checkBadges();
+    takeReply(reply);
 }
 
 void NewMetalScene::onStarResp(const LogicMsg_pb::MercenaryInfo& reply, const std::int64_t& hero_id) {
-    if (hero_id == hero.id()) {
+    if (hero_id == hero->id()) {
         helper::music::playSound("star_up");
         helper::pop::success(SuccesWord::STAR_UP);
-        takeReply(reply);
-        if (tab == Star) showStarPage();
     }
-    checkBadges();
+    takeReply(reply);
 }
 
 void NewMetalScene::takeReply(const LogicMsg_pb::MercenaryInfo& reply) {
-    if (reply.id() == hero.id()) hero = reply;
+    LogicMsg_pb::MercenaryInfoList taken;
+    *taken.add_list() = reply;
+    state::hero().changeHeroList(taken);
+}
+
+void NewMetalScene::showChanges() {
+    if (chosen < 0) return;
+    dock->refill();
+    switch (tab) {
+        case Overview: showOverview(); break;
+        case Level:
+            level_list->records(openMedals());
+            showLevelPanel();
+            break;
+        case Star: showStarPage(); break;
+        default: break;
+    }
+    checkBadges();
 }
 
 void NewMetalScene::checkBadges() {

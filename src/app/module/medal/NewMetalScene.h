@@ -24,8 +24,8 @@ class PropertyView;
 class TabControl;
 
 /// A hero's medals: the heroes in a dock, and three tabs: every medal with its bonuses, the levels paid in merit and
-/// the stars paid in items. Each reply brings the hero's whole record, which replaces the board's copy when it is
-/// the hero shown.
+/// the stars paid in items. It shows the chosen hero's record and follows the heroes' change; each reply brings the
+/// hero's whole record, which goes into the session's heroes.
 class NewMetalScene : public Layer {
 public:
     explicit NewMetalScene(MedalArgs args);
@@ -43,7 +43,10 @@ private:
     void chooseHero(int index);
     void selectTab(int tab);
     void buildOverview();
+    void showOverview();
     void buildLevels();
+    /// The tab shown, drawn again where it stands after a change of the heroes' records.
+    void showChanges();
     void fillCard(Widget& card, const LogicMsg_pb::MedalInfo& medal, bool level_tab);
     void fillOverviewAttributes(PropertyView& view, const LogicMsg_pb::MedalInfo& medal) const;
     void showLevelPanel();
@@ -53,7 +56,7 @@ private:
     void onBtnPin(Ref<Widget> button);
     void onLevelResp(const LogicMsg_pb::MercenaryInfo& hero, const std::int64_t& hero_id);
     void onStarResp(const LogicMsg_pb::MercenaryInfo& hero, const std::int64_t& hero_id);
-    void takeReply(const LogicMsg_pb::MercenaryInfo& hero);
+    static void takeReply(const LogicMsg_pb::MercenaryInfo& hero);
     void checkBadges();
     /// The open medals of the hero shown, in the record's order.
     std::vector<LogicMsg_pb::MedalInfo> openMedals() const;
@@ -61,8 +64,8 @@ private:
     std::optional<std::int64_t> start_hero;
     Records<LogicMsg_pb::MercenaryInfo> heroes;
     int chosen = -1;
-    /// The board's copy of the chosen hero.
-    LogicMsg_pb::MercenaryInfo hero;
+    /// The chosen hero's record.
+    Record<LogicMsg_pb::MercenaryInfo> hero;
     int tab = Overview;
     int level_page = 0;
     int star_page = 0;
