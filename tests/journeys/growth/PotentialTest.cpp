@@ -91,6 +91,18 @@ protected:
     }
 };
 
+// The board follows the hero's record: a push of his record while it stands open shows his power.
+TEST_P(PotentialJourney, TheBoardFollowsTheHerosRecord) {
+    const auto id = openBoard();
+    auto held = *state::hero().getHero(id);
+    const int power = held.potential_adds().power() + 123;
+    held.mutable_potential_adds()->set_power(power);
+    LogicMsg_pb::MercenaryInfoList pushed;
+    *pushed.add_list() = held;
+    state::hero().changeHeroList(pushed);
+    player.expectText("panel_power/atlas_power", fmt::format("+{}", power));
+}
+
 TEST_P(PotentialJourney, HoldANodeToFullThenBreakIntoTheNextLayer) {
     const auto hero = openBoard();
     ASSERT_NE(hero, 0);

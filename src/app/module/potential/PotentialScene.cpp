@@ -161,6 +161,10 @@ PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_
         slideHeroes(!heroes_shown);
     }));
     buildHeroList();
+    // A push of the hero's record draws the page shown and his power again.
+    follow(state::hero().changed, this, [this] {
+        if (hero) refreshPage(pageview->page());
+    });
     top_bar = add<TopBar>([this] { onBack(); });
     top_bar->zOrder(1000);
     // The page view tells nobody when a scroll ends, so the shown page is looked at often.
