@@ -111,6 +111,29 @@ TEST_P(TalentJourney, ActivateATalentAndRaiseItToItsMaximum) {
     player.tap("TalentFinishLayer/CloseBtn").expectGone("TalentFinishLayer");
 }
 
+// The tree follows the hero's record: a talent's level that a push brings shows on its node.
+TEST_P(TalentJourney, TheTreeFollowsTheHerosRecord) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_hero");
+    player.expectScene("HeroScene").wait(2);
+    player.tap("btn_talent").expectShown("TalentScene").wait(1);
+    const auto shown = player.text("Hero_Info/Title");
+    const auto hero = state::hero().getHeroList().findIf([&](const LogicMsg_pb::MercenaryInfo& each) {
+        const auto row = csv<MercenaryRow>(each.mercenary_id());
+        return each.unlock() == 1 && row && row->name() == shown;
+    });
+    ASSERT_TRUE(hero && hero->gifts().list_size() > 0);
+    auto held = *hero;
+    auto& first = *held.mutable_gifts()->mutable_list(0)->mutable_nodes()->mutable_list(0);
+    ASSERT_EQ(first.lv(), 0);
+    player.expectGone(fmt::format("talent_item_{}/P1", first.id()));
+    first.set_lv(1);
+    LogicMsg_pb::MercenaryInfoList pushed;
+    *pushed.add_list() = held;
+    state::hero().changeHeroList(pushed);
+    player.expectShown(fmt::format("talent_item_{}/P1", first.id()));
+}
+
 TEST_P(TalentJourney, TenDrawsThenAShopPurchase) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_talent_box").expectShown("TalentBoxScene").wait(1);

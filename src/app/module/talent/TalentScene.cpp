@@ -113,6 +113,7 @@ TalentScene::TalentScene(TalentArgs args) : callback(std::move(args.on_close)), 
     heroes = state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
     add<TopBar>([this] { onBack(); })->zOrder(1000);
     showHero();
+    follow(state::hero().changed, this, &TalentScene::showChanges);
 }
 
 void TalentScene::fitToScreen() {
@@ -235,6 +236,21 @@ void TalentScene::resetTalentList() {
     list->contentSize({std::max(content_width, list->size().width), list->size().height});
     viewStrlen = content_width > list->size().width;
     list_arrows->setArrowVisible(false, viewStrlen);
+    drawNodes();
+}
+
+void TalentScene::showChanges() {
+    if (!hero) return;
+    for (const auto& group : hero->gifts().list()) {
+        for (const auto& record : group.nodes().list()) {
+            if (auto* node = findNode(record.id())) node->level = record.lv();
+        }
+    }
+    showProperty();
+    drawNodes();
+}
+
+void TalentScene::drawNodes() {
     for (auto& group : groups) {
         std::vector<Node*> nodes;
         for (auto& node : group) nodes.push_back(&node);
@@ -328,12 +344,7 @@ void TalentScene::onNodeUp(int talent_id, int level, int max_level) {
         }
     }
     showProperty();
-    for (auto& group : groups) {
-        std::vector<Node*> nodes;
-        for (auto& each : group) nodes.push_back(&each);
-        checkStates(nodes);
-        for (auto* each : nodes) updateItemInfo(*each);
-    }
+    drawNodes();
     if (max_level > 0 && level == max_level && node) onItemClick(talent_id);
 }
 

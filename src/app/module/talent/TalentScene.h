@@ -58,6 +58,9 @@ private:
     void showHead();
     void showProperty();
     void resetTalentList();
+    /// After a change of the heroes' records: each node takes its level from the hero's, and is drawn again.
+    void showChanges();
+    void drawNodes();
     /// The states of a group's nodes, in the group's order, from their steps and levels.
     void checkStates(std::vector<Node*>& group) const;
     void updateItemInfo(Node& node);
