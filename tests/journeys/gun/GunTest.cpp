@@ -368,7 +368,9 @@ TEST_F(GunJourney, AMakeAnsweredBeforeItsPushShowsTheGunOwned) {
     player.expectShown("left_panel/attributes");
 }
 
-TEST_F(GunJourney, AMakeReplyRedrawsTheGunThatItNamesNotTheOneTappedLast) {
+// The arsenal follows the player's guns: a gun that they take redraws its own cell, not the one tapped last, and
+// the count of those owned.
+TEST_F(GunJourney, AGunTakenRedrawsTheCellThatItNamesNotTheOneTappedLast) {
     const int owned = ownedGun();
     const int missing = missingGun();
     openStore();
@@ -376,14 +378,19 @@ TEST_F(GunJourney, AMakeReplyRedrawsTheGunThatItNamesNotTheOneTappedLast) {
     player.tap("btn_back").wait(1);
     const auto locked = [&](int gun_id) { return player.find<Node>(cell(gun_id))->child("lock")->visible(); };
     EXPECT_TRUE(locked(missing));
+    const auto count = [&] { return player.text("help_panel/label_num"); };
+    const auto counted = count();
     GunInfo made;
     made.set_id(1 << 30);
     made.set_gun_id(missing);
     made.set_star(1);
-    sandbox.push(GUN_MAKE, made);
+    LogicMsg_pb::GunInfoList taken;
+    *taken.add_list() = made;
+    state::weapon().changeGunList(taken);
     player.wait(0.5);
     EXPECT_FALSE(locked(missing));
     EXPECT_FALSE(locked(owned));
+    EXPECT_NE(count(), counted);
 }
 
 TEST_F(GunJourney, ARemodelThatReachesTheCapsOffersTheirRaiseAtOnce) {

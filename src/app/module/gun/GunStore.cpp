@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/comm/GunUtil.h"
 #include "app/comm/Quality.h"
@@ -30,9 +31,7 @@
 #include "app/hints/red/RedManager.h"
 #include "app/module/gun/GunUnlockAdd.h"
 #include "app/net/MsgCenter.h"
-#include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "app/system/Hear.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/Image.h"
@@ -94,16 +93,20 @@ GunStore::GunStore(std::optional<int> group, OnClick click) : start_group(group)
     for (const auto* chain : {"chain1", "chain2"}) root->child(chain)->hide();
 }
 
+Records<GunEntry> GunStore::entries() {
+    auto all = state::weapon().getAllGunList()->all;
+    std::ranges::stable_sort(all, [](const Record<GunEntry>& a, const Record<GunEntry>& b) {
+        if (a->is_main != b->is_main) return a->is_main;
+        return a->gun_id < b->gun_id;
+    });
+    return all;
+}
+
 void GunStore::onEnter() {
-    if (!entries.empty()) return;
+    if (std::exchange(entered, true)) return;
     guide_strong_guns = state::guide().checkGuide({kStepStrongGuns, kStepMake}) == kStepStrongGuns;
     if (state::guide().checkGuide(kStepMake) == kStepMake) start_group = kMakeGroup;
     guide_sidearms = state::guide().checkGuide(kStepSidearms) == kStepSidearms;
-    for (const auto& entry : state::weapon().getAllGunList()->all) entries.push_back(*entry);
-    std::ranges::stable_sort(entries, [](const GunEntry& a, const GunEntry& b) {
-        if (a.is_main != b.is_main) return a.is_main;
-        return a.gun_id < b.gun_id;
-    });
     showOwnedCount();
     perform(
         [this] {
@@ -111,20 +114,23 @@ void GunStore::onEnter() {
                 helper::component::addAnimation(button, "help_light", {.play = {.pause = kHelpLightPause}});
         },
         kHelpLightDelay);
-    hear<LogicMsg_pb::GunInfo>(GameCmd_pb::GUN_MAKE, this, &GunStore::onGunMakeResp);
+    // A gun made, starred or enhanced, here or in its detail, shows in its cell and in the count.
+    follow(state::weapon().changed, this, &GunStore::showGuns);
     perform([this] { buildList(); }, 0.3);
 }
 
 void GunStore::showOwnedCount() {
-    const auto owned = std::ranges::count_if(entries, [](const GunEntry& entry) { return entry.star > 0; });
+    const auto all = entries();
+    const auto owned = std::ranges::count_if(all, [](const Record<GunEntry>& entry) { return entry->star > 0; });
     root->child<Text>("help_panel/label_num")
-        ->setRich(LANG("GUN_STORE_NUM", {{"num", owned}, {"total", std::ssize(entries)}}));
+        ->setRich(LANG("GUN_STORE_NUM", {{"num", owned}, {"total", std::ssize(all)}}));
 }
 
 void GunStore::buildList() {
-    for (const auto& entry : entries) {
-        if (std::ranges::none_of(boards, [&](const Board& board) { return board.group == entry.group_type; })) {
-            buildBoard(entry);
+    const auto all = entries();
+    for (const auto& entry : all) {
+        if (std::ranges::none_of(boards, [&](const Board& board) { return board.group == entry->group_type; })) {
+            buildBoard(*entry);
         }
     }
     if (boards.empty()) return;
@@ -135,16 +141,17 @@ void GunStore::buildList() {
     const auto start = std::ranges::find(boards, start_group.value_or(boards.front().group), &Board::group);
     const int from = start == boards.end() ? 0 : static_cast<int>(start - boards.begin());
     for (int i = 0; i < std::ssize(boards); ++i) distance[boards[i].group] = std::abs(i - from);
-    auto order = entries;
-    std::ranges::stable_sort(order, [&](const GunEntry& a, const GunEntry& b) {
-        if (distance[a.group_type] != distance[b.group_type]) return distance[a.group_type] < distance[b.group_type];
-        if (a.is_main != b.is_main) return a.is_main;
-        return a.gun_id < b.gun_id;
+    auto order = all;
+    std::ranges::stable_sort(order, [&](const Record<GunEntry>& a, const Record<GunEntry>& b) {
+        if (distance[a->group_type] != distance[b->group_type])
+            return distance[a->group_type] < distance[b->group_type];
+        if (a->is_main != b->is_main) return a->is_main;
+        return a->gun_id < b->gun_id;
     });
     for (const auto& board : boards) {
         std::vector<int> shown;
         for (const auto& entry : order) {
-            if (entry.group_type == board.group) shown.push_back(entry.gun_id);
+            if (entry->group_type == board.group) shown.push_back(entry->gun_id);
         }
         board.strip->records(std::move(shown));
         if (board.strip->count() <= kCellsInView)
@@ -175,7 +182,7 @@ void GunStore::buildBoard(const GunEntry& first) {
     const auto placeholder = item->child<ScrollView>("dockview");
     const auto show = [this](Widget& cell, const int& gun_id, int) {
         cell.name("gun_" + std::to_string(gun_id)).tag(gun_id);
-        if (const auto* entry = entryOf(gun_id)) drawCell(cell, *entry);
+        if (const auto entry = entryOf(gun_id)) drawCell(cell, *entry);
     };
     const auto strip = Strip::inPlaceOf(placeholder, placeholder->child<Widget>("dockview_item"), show);
     strip->direction(ScrollView::Direction::Horizontal);
@@ -211,9 +218,9 @@ void GunStore::scrollToStart() {
 }
 
 // The guide finds its gun once the cells stand, in the order in which they once came in.
-void GunStore::guideNext(std::vector<GunEntry> order, std::size_t next) {
+void GunStore::guideNext(Records<GunEntry> order, std::size_t next) {
     if (next >= order.size()) return;
-    if (const auto cell = cellOf(order[next].gun_id)) guideCell(cell, order[next]);
+    if (const auto cell = cellOf(order[next]->gun_id)) guideCell(cell, *order[next]);
     perform([this, order = std::move(order), next]() mutable { guideNext(std::move(order), next + 1); }, kFillStep);
 }
 
@@ -315,8 +322,9 @@ void GunStore::guideCell(Ref<Widget> cell, const GunEntry& entry) {
 }
 
 bool GunStore::isFirstSidearm(const GunEntry& entry) const {
-    const auto first = std::ranges::find(entries, false, &GunEntry::is_main);
-    return first != entries.end() && first->gun_id == entry.gun_id;
+    const auto all = entries();
+    const auto first = std::ranges::find_if(all, [](const Record<GunEntry>& each) { return !each->is_main; });
+    return first != all.end() && (*first)->gun_id == entry.gun_id;
 }
 
 // The list scrolls down to the first sidearms' board; the spotlight follows the sidearm if the player scrolls on.
@@ -407,15 +415,17 @@ void GunStore::update(double) {
 }
 
 void GunStore::onItemClick(int gun_id) {
-    const auto* entry = entryOf(gun_id);
+    const auto entry = entryOf(gun_id);
     if (!entry) return;
-    gun_click_info = Click{gun_id, entry->star};
+    clicked_gun = gun_id;
     on_click({{entry->gun_id, entry->star, entry->enhance, entry->group_type}}, gun_id);
 }
 
-GunEntry* GunStore::entryOf(int gun_id) {
-    const auto found = std::ranges::find(entries, gun_id, &GunEntry::gun_id);
-    return found == entries.end() ? nullptr : &*found;
+Record<GunEntry> GunStore::entryOf(int gun_id) {
+    for (const auto& entry : state::weapon().getAllGunList()->all) {
+        if (entry->gun_id == gun_id) return entry;
+    }
+    return {};
 }
 
 Ref<Widget> GunStore::cellOf(int gun_id) const {
@@ -426,30 +436,19 @@ Ref<Widget> GunStore::cellOf(int gun_id) const {
     return {};
 }
 
-// The reply names its gun, which need not be the one tapped last.
-void GunStore::onGunMakeResp(const LogicMsg_pb::GunInfo& gun) {
-    auto* entry = entryOf(gun.gun_id());
-    if (!entry) return;
-    entry->star = gun.star();
-    entry->enhance = gun.enhance();
-    if (!gun_click_info || gun_click_info->gun_id == gun.gun_id()) gun_click_info = Click{gun.gun_id(), gun.star()};
-    if (const auto cell = cellOf(gun.gun_id())) drawCell(*cell, *entry);
+void GunStore::showGuns() {
+    for (const auto& board : boards) board.strip->refill();
     showOwnedCount();
 }
 
+// The cells follow the guns; the badge of the gun last tapped answers to what its detail changed beside it.
 void GunStore::updateGunStore() {
-    if (!gun_click_info || gun_click_info->star == 0) return;
-    const auto cell = cellOf(gun_click_info->gun_id);
-    auto* entry = entryOf(gun_click_info->gun_id);
-    if (!cell || !entry) return;
+    if (!clicked_gun) return;
+    const auto cell = cellOf(*clicked_gun);
+    const auto entry = entryOf(*clicked_gun);
+    if (!cell || !entry || entry->star == 0) return;
     if (state::guide().isGuideEndById(kStepStrongGuns)) {
         state::red().checkRed(cell, RedTypes::GunLast(entry->gun_id), kStarBadgeOffset, kGrowthArrow);
-    }
-    const auto owned = state::weapon().getGun(entry->gun_id);
-    if (owned && owned->star() != gun_click_info->star) {
-        entry->star = owned->star();
-        gun_click_info->star = owned->star();
-        drawStarPanel(cell, *entry);
     }
 }
 

@@ -41,16 +41,13 @@ private:
         Ref<Node> item;
         Ref<Strip> strip;
     };
-    struct Click {
-        int gun_id = 0;
-        int star = 0;
-    };
-
+    /// Every gun of the table as the player's guns make it, the main ones first, each by id.
+    static Records<GunEntry> entries();
     void showOwnedCount();
     void buildList();
     void buildBoard(const GunEntry& first);
     void scrollToStart();
-    void guideNext(std::vector<GunEntry> order, std::size_t next);
+    void guideNext(Records<GunEntry> order, std::size_t next);
     void drawCell(Widget& cell, const GunEntry& entry);
     void drawStarPanel(Ref<Widget> cell, const GunEntry& entry);
     void guideCell(Ref<Widget> cell, const GunEntry& entry);
@@ -61,8 +58,9 @@ private:
     void addScrollArrows();
     void scrollHalf(bool further_down);
     void onItemClick(int gun_id);
-    void onGunMakeResp(const LogicMsg_pb::GunInfo& gun);
-    GunEntry* entryOf(int gun_id);
+    /// After a change of the player's guns: every cell, and the count.
+    void showGuns();
+    static Record<GunEntry> entryOf(int gun_id);
     Ref<Widget> cellOf(int gun_id) const;
     void openUnlockAdd();
     void openHelp();
@@ -72,12 +70,12 @@ private:
     Ref<Panel> root;
     Ref<ListView> list;
     Kept<Widget> bar_model;
-    std::vector<GunEntry> entries;
     std::vector<Board> boards;
     std::vector<Ref<Node>> gears;
     std::vector<double> last_fire;
     std::vector<Ref<Node>> chains;
-    std::optional<Click> gun_click_info;
+    bool entered = false;
+    std::optional<int> clicked_gun;
     std::optional<double> last_inner_y;
     Ref<Node> last_scroll_item;
     bool guide_strong_guns = false;
