@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/SocialRules.h"
+#include "app/global/FriendManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
@@ -90,6 +91,18 @@ TEST_P(GiftPictures, AFriendGetsThreeGiftsThenTheButtonsGreyAndBothRankingsShowT
     player.tap("list_view1/#0/img_bg/button").expectShown("GiftSelectLayer").wait(0.5);
     player.expectTextContaining(fmt::format("{}/number", kChoice), "0/3");
     this->snapshot("gift-select");
+    // The choice follows the friend's entry: sends that it takes show, and none taken back.
+    const auto held = state::friends().friends();
+    const auto found =
+        std::ranges::find_if(held, [&](const auto& each) { return each->info().account_id() == target; });
+    ASSERT_NE(found, held.end());
+    auto entry = **found;
+    entry.set_gift_send_times(2);
+    state::friends().change(entry);
+    player.expectTextContaining(fmt::format("{}/number", kChoice), "2/3");
+    entry.set_gift_send_times(0);
+    state::friends().change(entry);
+    player.expectTextContaining(fmt::format("{}/number", kChoice), "0/3");
     for (int sent = 1; sent <= kGiftSendsPerDay; ++sent) {
         player.tap(gift(0)).expectShown("ItemPop");
         if (sent == 1) this->snapshot("gift-sent");

@@ -65,7 +65,7 @@ GiftScene::GiftScene(GiftArgs args)
     friends = make<FriendList>(
         GiftFriendRow::kSize,
         [this] {
-            return make<GiftFriendRow>([this](const auto& info, int sends) { onSend(info, sends); })
+            return make<GiftFriendRow>([this](const auto& info, int) { gift_list_request.send(info.account_id()); })
                 .template as<Widget>();
         },
         [](Widget& cell, const LogicMsg_pb::FriendInfo& entry, int) {
@@ -206,15 +206,9 @@ void GiftScene::finishFill(RecordView<Record>& list) {
                     {{"name", LANG(tab == TOPTENTYPE_GIFTSEND ? "GIFTSYSTEM_SEND" : "GIFTSYSTEM_RECV")}}));
 }
 
-void GiftScene::onSend(const LogicMsg_pb::PlayerSimpleInfo& info, int gift_send_times) {
-    target = info;
-    target_sends = gift_send_times;
-    gift_list_request.send();
-}
-
-void GiftScene::onGiftListResp(const LogicMsg_pb::FriendGiftInfoList& gifts) {
-    const auto redraw = owned(this, [this] { showFriends(); });
-    Router::openPopup<GiftSelectLayer>(redraw, target_sends, target, gifts);
+// The choice follows the friend's entry, and the list beneath follows the friends.
+void GiftScene::onGiftListResp(const LogicMsg_pb::FriendGiftInfoList& gifts, const std::int64_t& friend_id) {
+    Router::openPopup<GiftSelectLayer>(friend_id, gifts);
 }
 
 }  // namespace korvane

@@ -47,8 +47,7 @@ private:
     template <class Record>
     void finishFill(RecordView<Record>& list);
 
-    void onSend(const LogicMsg_pb::PlayerSimpleInfo& info, int gift_send_times);
-    void onGiftListResp(const LogicMsg_pb::FriendGiftInfoList& gifts);
+    void onGiftListResp(const LogicMsg_pb::FriendGiftInfoList& gifts, const std::int64_t& friend_id);
 
     std::string back_scene;
     int tab = None;
@@ -62,13 +61,10 @@ private:
     Ref<Node> rank_panel;
     Ref<Node> no_friend;
 
-    /// The friend whose gift is being chosen.
-    LogicMsg_pb::PlayerSimpleInfo target;
-    int target_sends = 0;
-
     Request<LogicMsg_pb::TopTenMsg> sent_request;
     Request<LogicMsg_pb::TopTenMsg> received_request;
-    Request<LogicMsg_pb::FriendGiftInfoList> gift_list_request;
+    /// Asks for the gifts to choose for the friend whose account it holds.
+    Request<LogicMsg_pb::FriendGiftInfoList, std::int64_t> gift_list_request;
 };
 
 }  // namespace korvane

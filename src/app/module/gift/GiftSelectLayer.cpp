@@ -7,6 +7,7 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
+#include "app/global/FriendManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -27,12 +28,9 @@ constexpr Vec2 kIconPlace{130, 180};
 
 }  // namespace
 
-GiftSelectLayer::GiftSelectLayer(OnSent on_sent, int gift_send_times, LogicMsg_pb::PlayerSimpleInfo info,
-                                 const LogicMsg_pb::FriendGiftInfoList& gifts)
+GiftSelectLayer::GiftSelectLayer(std::int64_t friend_id, const LogicMsg_pb::FriendGiftInfoList& gifts)
     : PopupLayer({.closable = true}),
-      on_sent(std::move(on_sent)),
-      send_times(gift_send_times),
-      target(std::move(info)),
+      friend_id(friend_id),
       send_request(this, GameCmd_pb::FRIEND_GIFT_SEND, &GiftSelectLayer::onGiftSendResp, {.block = true}) {
     name("GiftSelectLayer");
     const auto root = Layouts::loadJson(*this, "GiftSelectLayer.csb");
@@ -57,6 +55,13 @@ GiftSelectLayer::GiftSelectLayer(OnSent on_sent, int gift_send_times, LogicMsg_p
     list->refreshView();
     showCounts();
     greyWhenDone();
+    // A send pushes the balance and the friend's entry before its reply.
+    for (auto* changed : {&state::player().changed, &state::friends().changed}) {
+        follow(*changed, this, [this] {
+            showCounts();
+            greyWhenDone();
+        });
+    }
     helper::action::scalePop(root);
 }
 
@@ -70,34 +75,32 @@ void GiftSelectLayer::addGift(const LogicMsg_pb::FriendGiftInfo& gift) {
     button->title(std::to_string(gift.point()));
     const int gift_id = gift.id();
     button->onTouch(ClickServices::commClickHandler(this, [this, gift_id](Ref<Widget> sender) {
-        send_request.send(PROTO<Base_pb::Int64IDValue>(target.account_id(), gift_id), {}, sender);
+        send_request.send(PROTO<Base_pb::Int64IDValue>(friend_id, gift_id), {}, sender);
     }));
     buttons.push_back(button);
     const auto icon = helper::component::createItemIcon(gift.item_id(), {.tip = true});
     icon->pos(kIconPlace).addTo(card);
 }
 
+int GiftSelectLayer::sendTimes() const {
+    for (const auto& entry : state::friends().friends()) {
+        if (entry->info().account_id() == friend_id) return entry->gift_send_times();
+    }
+    return 0;
+}
+
 void GiftSelectLayer::showCounts() {
     count_info->setRich(LANG("GIFTSYSTEM_POINT", {{"num", state::player().point_pay()}}));
-    number->setRich(LANG("GIFTSYSTEM_COUNTS", {{"times", send_times}}));
+    number->setRich(LANG("GIFTSYSTEM_COUNTS", {{"times", sendTimes()}}));
 }
 
 void GiftSelectLayer::greyWhenDone() {
-    if (canSendGift(send_times)) return;
+    if (canSendGift(sendTimes())) return;
     for (const auto& button : buttons) gray(button, true, {.touch = false});
 }
 
 void GiftSelectLayer::onGiftSendResp(const ConfigMsg_pb::MissionRewardList& rewards) {
-    ++send_times;
-    sent = true;
-    greyWhenDone();
-    showCounts();
     if (rewards.list_size() > 0) helper::pop::item(rewards);
-}
-
-void GiftSelectLayer::onPopClose() {
-    if (sent && on_sent) on_sent();
-    removeFromParent();
 }
 
 }  // namespace korvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <vector>
 
 #include "app/face/PopupLayer.h"
@@ -13,28 +13,22 @@
 namespace korvane {
 
 /// The gift choice for one friend: each gift with its price and the points it earns both sides, the balance it is
-/// paid from and the day's sends to him. After the day's last send every gift is grey.
+/// paid from and the day's sends to him, as the player's record and the friend's entry hold them, which it follows.
+/// After the day's last send every gift is grey.
 class GiftSelectLayer : public PopupLayer {
 public:
-    /// Runs as the pop-up closes, when something was sent.
-    using OnSent = Answer<void()>;
-
-    GiftSelectLayer(OnSent on_sent, int gift_send_times, LogicMsg_pb::PlayerSimpleInfo info,
-                    const LogicMsg_pb::FriendGiftInfoList& gifts);
-
-protected:
-    void onPopClose() override;
+    /// `friend_id` is the friend's account.
+    GiftSelectLayer(std::int64_t friend_id, const LogicMsg_pb::FriendGiftInfoList& gifts);
 
 private:
     void addGift(const LogicMsg_pb::FriendGiftInfo& gift);
+    /// The day's sends to the friend, by his entry; none when the list lacks him.
+    int sendTimes() const;
     void showCounts();
     void greyWhenDone();
     void onGiftSendResp(const ConfigMsg_pb::MissionRewardList& rewards);
 
-    OnSent on_sent;
-    int send_times;
-    LogicMsg_pb::PlayerSimpleInfo target;
-    bool sent = false;
+    std::int64_t friend_id;
     Ref<Text> count_info;
     Ref<Text> number;
     Ref<ListView> list;
