@@ -124,8 +124,8 @@ TEST_P(EquipPictures, ASlotIsEnhancedRefinedComparedChangedAndTakenOff) {
     // The worn piece's ribbon carries its word.
     EXPECT_EQ(player.find<Image>("list/#1/ribbon")->picture().name, "ui/public/pay_double.png");
     player.expectShown("list/#1/ribbon/word");
-    // The first candidate, after the compose cell and the worn piece.
-    player.tap("list/#2").wait(1);
+    // The first candidate, after the compose cell and the worn piece, which stands one to a stack and shows no count.
+    player.tap("list/#2").wait(1).expectGone("list/#2/item/label_num");
     player.tap("bt_1/Button_2").expectShown("BagCompise").wait(1);
     snapshot("equip-compare");
     player.tap("btn_back").expectGone("BagCompise").expectShown("EquipAll");
@@ -200,6 +200,13 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     const int accessory = firstHero().equip_special_1();
     openSlot("equip_medal_bg");
     snapshot("equip-accessory");
+    // A stack of accessories shows its count, as the bag does; the worn one and the compose cell, which hold only the
+    // worn item, show none.
+    player.tap("list/#2").wait(1);
+    ASSERT_TRUE(panel()->chosen());
+    player.expectText("list/#2/item/label_num", std::to_string(panel()->chosen()->item_num()));
+    player.expectGone("list/#0/item/label_num").expectGone("list/#1/item/label_num");
+    player.tap("list/#1").wait(1);
     player.tap("up_btn").expectShown("AccUpgrade").wait(1);
     const auto stars = [&] { return support::screen::textOf(player.find("AccUpgrade/panel_top/stars/num_now")); };
     const auto first_stars = stars();

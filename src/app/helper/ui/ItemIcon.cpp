@@ -4,7 +4,9 @@
 
 #include "app/comm/GunUtil.h"
 #include "app/config/Config.h"
+#include "app/config/Constants.h"
 #include "app/config/Lang.h"
+#include "app/csv/rows/ItemRow.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/LogicHelper.h"
@@ -13,6 +15,7 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "app/protobuf/logic/Item.pb.h"
 #include "app/text/MyString.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
@@ -145,6 +148,14 @@ Ref<Image> createItemImg(int item_id, const ItemImgOptions& options) {
     image->texture(logic::getItemPath(item));
     if (options.tip) bubble(image, tip::description(item));
     return image;
+}
+
+std::optional<std::int64_t> stackCount(const LogicMsg_pb::ItemInfo& stack) {
+    if (!stack.has_item_num()) return std::nullopt;
+    const auto item = csv<ItemRow>(stack.item_id());
+    const bool one_to_a_stack = item && item->tab_type() == static_cast<int>(BagTabType::EQUIP) &&
+                                item->item_type() != ConfigMsg_pb::ITEM_TYPE_EQUIP_SPECIAL;
+    return one_to_a_stack ? std::nullopt : std::optional<std::int64_t>(stack.item_num());
 }
 
 Ref<Node> createItemSelect() {

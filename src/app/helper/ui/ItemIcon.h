@@ -8,6 +8,10 @@
 #include "app/Prelude.h"
 #include "engine/widget/Image.h"
 
+namespace LogicMsg_pb {
+class ItemInfo;
+}
+
 namespace korvane {
 
 /// `createItemIcon(id, {.count = 3, .max = 10, .tip = true})`.
@@ -52,5 +56,9 @@ Ref<Image> createItemImg(int item_id, const ItemImgOptions& options = {});
 Ref<Node> createItemSelect();
 /// Moves that frame onto the cell, which it rings from then on, in `seconds`.
 void moveItemSelect(const Ref<Node>& frame, const Node& cell, double seconds);
+
+/// The count that the bag's cell of a stack shows: none for a piece of equipment, which stands one to a stack, and
+/// none for a record that names only its item, as a worn accessory's does.
+std::optional<std::int64_t> stackCount(const LogicMsg_pb::ItemInfo& stack);
 
 }  // namespace korvane::helper::component

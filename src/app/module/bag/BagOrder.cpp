@@ -6,8 +6,6 @@
 #include "app/config/Constants.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
-#include "app/csv/rows/ItemRow.h"
-#include "app/protobuf/config/ConfigEnums.pb.h"
 
 namespace korvane::bag {
 namespace {
@@ -68,13 +66,6 @@ std::vector<BagCell> gridCells(const Records<Stack>& items, bool star_up, const 
     const auto places = std::max<std::size_t>((cells.size() + kColumns - 1) / kColumns, kLeastRows) * kColumns;
     cells.resize(places);
     return cells;
-}
-
-bool showsCount(const Stack& stack) {
-    const auto item = csv<ItemRow>(stack.item_id());
-    if (!item) return true;
-    return item->tab_type() != static_cast<int>(BagTabType::EQUIP) ||
-           item->item_type() == ConfigMsg_pb::ITEM_TYPE_EQUIP_SPECIAL;
 }
 
 }  // namespace korvane::bag

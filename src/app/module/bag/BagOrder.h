@@ -38,7 +38,4 @@ Records<Stack> tabItems(int tab, const BagMode& mode, Records<Stack> stacks);
 /// entry of `chosen` of the same stack; padded with empty places to whole rows, and to at least `kLeastRows` rows.
 std::vector<BagCell> gridCells(const Records<Stack>& items, bool star_up, const std::vector<Stack>& chosen = {});
 
-/// Whether a stack's cell shows its count: all but pieces of equipment, which stand one to a stack.
-bool showsCount(const Stack& stack);
-
 }  // namespace korvane::bag

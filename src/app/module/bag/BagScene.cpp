@@ -130,7 +130,7 @@ void BagScene::fillCell(Widget& cell, const bag::BagCell& place) {
     if (!filled) return;
     const auto& stack = *place.stack;
     ItemIconOptions options;
-    if (!args.is_star_up && bag::showsCount(stack)) options.count = std::int64_t{stack.item_num()};
+    if (const auto count = helper::component::stackCount(stack); count && !args.is_star_up) options.count = *count;
     const auto icon = helper::component::createItemIcon(stack.item_id(), options);
     helper::layout::addChildCenter(frame, icon);
     const auto row = csv<ItemRow>(stack.item_id());

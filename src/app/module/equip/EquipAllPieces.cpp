@@ -125,7 +125,10 @@ void EquipAll::fillCell(Widget& cell, const Cell& record, int place) const {
         helper::layout::addChildCenter(frame, helper::component::createItemSelect()->name("select"));
     RedManager::addRed(Ref<Node>(&cell), false);
     if (record.piece.item_id() == 0) return;
-    const auto icon = helper::component::createItemIcon(record.piece.item_id());
+    // The bag's own cell: an accessory's stack shows its count, the worn one, which is only its item, none.
+    ItemIconOptions look;
+    if (const auto count = helper::component::stackCount(record.piece)) look.count = *count;
+    const auto icon = helper::component::createItemIcon(record.piece.item_id(), look);
     icon->name("item").touchable(false);
     helper::layout::addChildCenter(frame, icon);
     if (record.plus) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/helper/links/ItemArgs.h"
+#include "app/helper/ui/ItemIcon.h"
 #include "app/module/bag/BagOrder.h"
 #include "tests/support/tables/TableFixture.h"
 
@@ -104,10 +105,16 @@ TEST_F(BagOrderTest, TheAccessoryChooserShowsAUnitToAPlaceLeavingOutThoseChosen)
     EXPECT_THAT(units, ElementsAre(std::pair{7, 1}, std::pair{7, 2}, std::pair{8, 0}, std::pair{8, 1}));
 }
 
-TEST_F(BagOrderTest, PiecesShowNoCountButAccessoriesAndOthersDo) {
-    EXPECT_FALSE(bag::showsCount(*stack(1, kHelmet)));
-    EXPECT_TRUE(bag::showsCount(*stack(2, kAccessory, 4)));
-    EXPECT_TRUE(bag::showsCount(*stack(3, 900, 4)));
+TEST_F(BagOrderTest, PiecesShowNoCountButAccessoriesAndOthersDoAndARecordOfOnlyItsItemShowsNone) {
+    using helper::component::stackCount;
+    EXPECT_EQ(stackCount(*stack(1, kHelmet)), std::nullopt);
+    EXPECT_EQ(stackCount(*stack(2, kAccessory, 4)), 4);
+    EXPECT_EQ(stackCount(*stack(3, 900, 4)), 4);
+    EXPECT_EQ(stackCount(*stack(4, kAccessory, 0)), 0);
+    // A worn accessory is only its item.
+    Stack worn;
+    worn.set_item_id(kAccessory);
+    EXPECT_EQ(stackCount(worn), std::nullopt);
 }
 
 TEST(SplitChoice, ATickTakesTheLowestFreeSlot) {
