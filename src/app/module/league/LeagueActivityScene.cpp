@@ -50,13 +50,6 @@ std::map<int, LeagueActivityScene::TabMaker>& makers() {
     return registered;
 }
 
-/// The view of an activity that has none of its own yet.
-Ref<Node> comingSoon() {
-    const auto root = Layouts::loadJson("LeagueActivityEmpty.csb");
-    root->child<Text>("bg/txt")->setRich(LANG("LEAGUE_ACTIVITY_TITLE"));
-    return root;
-}
-
 void bind(Ref<Node> node, Owner owner, std::function<void()> action) {
     node.as<Widget>()->onTouch(
         ClickServices::commClickHandler(std::move(owner), [action = std::move(action)](Ref<Widget>) { action(); }));
@@ -109,7 +102,8 @@ Ref<Node> LeagueActivityScene::buildTab(int tab) {
     switch (tab) {
         case tab_meet: return make<LeagueMeet>();
         case tab_feast: return make<LeagueFeast>();
-        default: return comingSoon();
+        // The war and the boss register their own views as they are installed.
+        default: return nullptr;
     }
 }
 
