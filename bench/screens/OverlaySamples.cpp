@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -21,6 +22,7 @@
 #include "bench/screens/Samples.h"
 #include "engine/scene/Director.h"
 #include "sandbox/core/Role.h"
+#include "sandbox/features/tournament/Tournament.h"
 #include "sandbox/rules/Roles.h"
 #include "tests/support/journey/Game.h"
 
@@ -29,6 +31,12 @@ namespace {
 
 constexpr auto kOverlay = "gallery_overlay";
 constexpr auto kDialog = "DialogLayer";
+/// When the tournament's evening begins, from the start of the day, and when in it the seats are taken and the
+/// matches of the group winners have begun.
+constexpr int kEveningStarts = 20 * 3600 + 30 * 60;
+constexpr int kSeatsTaken = sandbox::kTourNoticeSeconds + 60;
+constexpr int kMatchesBegun =
+    sandbox::kTourNoticeSeconds + sandbox::kTourQualifySeconds + 30 + sandbox::kTourGuessSeconds;
 /// Seconds that the veteran still waits to fight the world boss again: longer than the gallery runs.
 constexpr int kBossWait = 6 * 3600;
 
@@ -62,8 +70,8 @@ ScreenState loading(std::string screen, std::string name, std::function<korvane:
 }  // namespace
 
 /// What the game lays over a screen for a moment, which no tap of the player's own brings up at will: the sweep's
-/// progress strip, the tutorial's words, the world boss's revival, the lottery's lucky reward and the loading screens
-/// of versus battles and raids.
+/// progress strip, the tutorial's words, the world boss's revival, the lottery's lucky reward, the tournament's
+/// pairings and the loading screens of versus battles and raids.
 void addOverlaySamples(ScreenSamples& samples) {
     samples.state({.screen = korvane::WipeArgs::kScreen,
                    .name = "wiping",
@@ -121,6 +129,30 @@ void addOverlaySamples(ScreenSamples& samples) {
                            game.player.wait(1);
                        },
                    .part = kOverlay});
+    // The evening's bracket, a pairing of two group winners: the clock goes forward to the evening's seats and on to
+    // its matches, and back to where the gallery's day stood once it is pictured.
+    auto day = std::make_shared<int>();
+    samples.state({.screen = korvane::TournamentArgs::kScreen,
+                   .name = "pairing",
+                   .play =
+                       [day](support::Game& game) {
+                           int evening = 0;
+                           game.sandbox.edit(sandbox::kVeteran, [&](sandbox::Role& role) {
+                               *day = role.world.now();
+                               evening = role.world.dayStart() + kEveningStarts;
+                           });
+                           game.sandbox.setTime(evening + kSeatsTaken);
+                           game.player.wait(2);
+                           game.sandbox.setTime(evening + kMatchesBegun);
+                           korvane::Router::enterScene(korvane::TournamentArgs{});
+                           game.player.wait(2).tap("group_list/#4").wait(1).expectShown("VsNode");
+                       },
+                   .part = "VsNode",
+                   .undo =
+                       [day](support::Game& game) {
+                           game.sandbox.setTime(*day);
+                           game.player.wait(2);
+                       }});
     samples.state(loading(korvane::TournamentArgs::kScreen, "versus-loading", [] {
         return korvane::make<korvane::VSLoading>(inLanguage("竞技场", "Arena"), korvane::LANG("STANDIN_VERSUS_NOTICES"),
                                                  twoSides());
