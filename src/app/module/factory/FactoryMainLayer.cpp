@@ -63,6 +63,8 @@ constexpr double kTipGap = 10;
 constexpr int kGuideBoxes = 158;
 constexpr int kGuideCollect = 161;
 constexpr int kTopBarZ = 1000;
+/// The clouds of a raid's search cover the base and stand below the top bar.
+constexpr int kCurtainZ = 1;
 constexpr double kBlink = 0.4;
 constexpr int kRaidLevel = 5;
 constexpr double kPollAfterRaid = 2;
@@ -113,7 +115,14 @@ FactoryMainLayer::FactoryMainLayer()
     root->child<Widget>("touch_bg")->onTouch(ClickServices::commClickHandler(this, [this] { closeMenus(); }));
     root->child("animation")->hide();
     root->child("panel_next")->hide();
-    root->child("panel_yun")->hide();
+    // The clouds stand beside the base, in its place and size, so that the base can leave the picture while they are
+    // shut.
+    const auto curtain = add<Panel>();
+    curtain->name("curtain").anchor(root->anchor()).pos(root->pos()).size(root->size()).scale(root->scale());
+    curtain->zOrder(kCurtainZ);
+    const auto cover = root->child("panel_yun");
+    cover->addTo(curtain);
+    cover->hide();
     const auto button = [this](std::string_view path, std::function<void()> action) {
         root->child<Widget>(path)->onTouch(ClickServices::commClickHandler(this, std::move(action)));
     };
@@ -171,6 +180,7 @@ FactoryMainLayer::FactoryMainLayer()
     for (int slot = kMainSlot; slot <= kSlots; ++slot) collect_rest[slot] = slots[slot].collect_rest;
     raid = std::make_unique<FactoryRaidView>(FactoryRaidView::Home{
         .root = root,
+        .cover = cover,
         .collect_rest = collect_rest,
         .close_menus = [this] { closeMenus(); },
         .on_opponent = [this] { checkGuide(); },

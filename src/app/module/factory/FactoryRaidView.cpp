@@ -55,12 +55,13 @@ std::string buildingName(int slot) {
 FactoryRaidView::FactoryRaidView(Home given)
     : home(std::move(given)),
       root(home.root),
+      cover(home.cover),
       match(this, GameCmd_pb::FACTORY_BATTLE_MATCH, &FactoryRaidView::onBtnBattleBack),
       other(this, GameCmd_pb::GET_PLAYER_AND_FACTORY_INFO, &FactoryRaidView::onBtnCheakBack) {
     const auto button = [this](std::string_view path, std::function<void()> action) {
         root->child<Widget>(path)->onTouch(ClickServices::commClickHandler(this, std::move(action)));
     };
-    button("panel_yun/back_home", [this] { onBtnBackHome(true); });
+    cover->child<Widget>("back_home")->onTouch(ClickServices::commClickHandler(this, [this] { onBtnBackHome(true); }));
     button("panel_next/bt_home", [this] { onBtnBackHome(false); });
     button("panel_next/bt_next", [this] { onBtnBattleNext(); });
     button("panel_next/bt_battle", [this] { onBtnBattleGet(); });
@@ -83,9 +84,9 @@ Ref<Node> FactoryRaidView::slotNode(int slot) const {
 void FactoryRaidView::onBtnBattleAnimation(bool no_home, bool keep_icon) {
     home.close_menus();
     parting.cancel();
-    const auto cover = root->child("panel_yun");
     const auto size = root->size();
     cover->show();
+    root->show();
     cover->child("back")->size(size);
     const auto left = cover->child("yun_1");
     const auto right = cover->child("yun_2");
@@ -107,6 +108,8 @@ void FactoryRaidView::onBtnBattleAnimation(bool no_home, bool keep_icon) {
                                  home->run(act::moveTo(kHomeSlide, {size.width - kHomeMargin, size.height * 0.2}));
                              })}));
     right->run(act::sequence({act::moveTo(kCloudTime, {size.width / 2 - 40, size.height / 2}), act::call([=, this] {
+                                  // Shut, the clouds alone are seen.
+                                  root->hide();
                                   if (!with_icon) return;
                                   icon->show();
                                   words->show();
@@ -122,8 +125,8 @@ void FactoryRaidView::onBtnBattleAnimation(bool no_home, bool keep_icon) {
 }
 
 void FactoryRaidView::onBtnBackAnimation() {
-    const auto cover = root->child("panel_yun");
     const auto size = root->size();
+    root->show();
     circling.cancel();
     cover->child("search")->hide();
     cover->child("searching")->hide();
@@ -133,8 +136,8 @@ void FactoryRaidView::onBtnBackAnimation() {
     left->stop();
     right->stop();
     left->run(act::moveTo(kCloudTime, {0, size.height / 2}));
-    right->run(
-        act::sequence({act::moveTo(kCloudTime, {size.width, size.height / 2}), act::call([cover] { cover->hide(); })}));
+    right->run(act::sequence(
+        {act::moveTo(kCloudTime, {size.width, size.height / 2}), act::call([cover = cover] { cover->hide(); })}));
 }
 
 void FactoryRaidView::onBtnBattleBack(const Base_pb::Int64Array& list) {
@@ -154,7 +157,7 @@ void FactoryRaidView::askOther() {
 
 void FactoryRaidView::onSearchFailed() {
     if (touch_btn_home) return;
-    const auto home = root->child("panel_yun/back_home");
+    const auto home = cover->child("back_home");
     const auto size = root->size();
     home->stop();
     home->show();

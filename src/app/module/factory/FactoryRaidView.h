@@ -24,6 +24,8 @@ public:
     /// What the raid needs of the home view that it stands on.
     struct Home {
         Ref<Panel> root;
+        /// The clouds, beside the base: it hides while they are shut.
+        Ref<Node> cover;
         /// Where each mine's collect icon rests, by slot from 1.
         std::array<Vec2, kSlots + 1> collect_rest;
         std::function<void()> close_menus;
@@ -64,6 +66,7 @@ private:
 
     Home home;
     Ref<Panel> root;
+    Ref<Node> cover;
     /// The candidates of the last search, and the position from 1 of the one shown.
     std::vector<std::int64_t> battle_array;
     int battle_index = 0;
