@@ -27,6 +27,8 @@ constexpr double kPoll = 5.5;
 
 class FactoryJourney : public BilingualJourney {
 protected:
+    FactoryJourney() : BilingualJourney({.check_layouts = true}) {}
+
     LogicMsg_pb::FactoryInfo factory() {
         LogicMsg_pb::FactoryInfo copy;
         sandbox.edit(kVeteran, [&](Role& role) { copy = sandbox::factoryOf(role); });
@@ -78,6 +80,7 @@ TEST_P(FactoryJourney, CollectBoostRaiseAndFinishAnUpgrade) {
 
     // The menu of the quarry: a boost, then a level.
     player.tap("panel_res_3/bulid").expectShown("panel_res_3/panel_bt");
+    player.accept("panel_res_3/panel_bt", "hero_3/kuanggong", "the open menu stands in front of the miner beside it");
     snapshot("factory-menu");
     player.tap("panel_res_3/panel_bt/bt_submit_1").expectShown("FactorySpeed");
     snapshot("factory-speed");

@@ -27,6 +27,7 @@
 #include "app/system/Hear.h"
 #include "app/text/Time.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -312,14 +313,23 @@ void FactoryUpgrade::decorateBox() {
         double scale;
         bool mirrored;
         bool upside_down;
+        /// The node's own name, and the gear that a flame burns on.
+        const char* called;
+        const char* gear;
     };
-    // Gears and flames at both sides of the box, mirrored on the right.
-    for (const auto& flame :
-         {Flame{"factory_chi", {55, 55}, 2, false, false}, Flame{"factory_chi", {557, 55}, 2, true, false},
-          Flame{"gun_store_fire_2", {95, 60}, 1, false, true}, Flame{"gun_store_fire_2", {515, 60}, 1, true, true}}) {
+    // Gears and flames at both sides of the box, mirrored on the right, each flame on its gear.
+    for (const auto& flame : {Flame{"factory_chi", {55, 55}, 2, false, false, "gear_left", nullptr},
+                              Flame{"factory_chi", {557, 55}, 2, true, false, "gear_right", nullptr},
+                              Flame{"gun_store_fire_2", {95, 60}, 1, false, true, "flame_left", "gear_left"},
+                              Flame{"gun_store_fire_2", {515, 60}, 1, true, true, "flame_right", "gear_right"}}) {
         const auto sprite = helper::animation::createByName(flame.name);
+        sprite->name(flame.called);
         sprite->pos(flame.place + Vec2{0, kDecorationLift}).scale(flame.scale);
         sprite->flipX(flame.mirrored).flipY(flame.upside_down);
+        if (flame.gear) {
+            sprite->state<engine::DeliberateOverlap>() = {.over = flame.gear,
+                                                          .reason = "the flame burns on the gear beside the box"};
+        }
         bg->addChild(sprite);
     }
 }
