@@ -83,8 +83,8 @@ TopBar::TopBar(std::function<void()> back_handler, Fields fields)
     const auto model = main_node->child<Widget>("template");
     for (int place = 0; place < std::ssize(this->fields); ++place) addCounter(model, place);
     model->removeFromParent();
-    follow(state::player().changed, this, &TopBar::showChanges);
-    follow(state::player().flags_changed, this, &TopBar::showChanges);
+    follow(state::player().changed, this, &TopBar::setAllFields);
+    follow(state::player().flags_changed, this, &TopBar::setAllFields);
 }
 
 void TopBar::addCounter(Ref<Widget> model, int place) {
@@ -121,7 +121,7 @@ void TopBar::setFieldsVisble(bool visible, const Fields& which) {
 }
 
 // Each write of the record or the flags tells of them all, and only a counter whose figure it moved pops.
-void TopBar::showChanges() {
+void TopBar::setAllFields() {
     for (const auto field : fields) refresh(field);
 }
 

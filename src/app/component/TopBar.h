@@ -38,7 +38,8 @@ public:
 
 private:
     void addCounter(Ref<Widget> model, int place);
-    void showChanges();
+    /// Shows every counter of the bar from the player's record; only a figure that moved pops.
+    void setAllFields();
     void refresh(Field field);
     Ref<Node> counter(Field field) const;
     /// Shows a counter's new text with a little pop.

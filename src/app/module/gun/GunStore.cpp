@@ -417,7 +417,7 @@ void GunStore::update(double) {
 void GunStore::onItemClick(int gun_id) {
     const auto entry = entryOf(gun_id);
     if (!entry) return;
-    clicked_gun = gun_id;
+    gun_click_info = gun_id;
     on_click({{entry->gun_id, entry->star, entry->enhance, entry->group_type}}, gun_id);
 }
 
@@ -443,9 +443,9 @@ void GunStore::showGuns() {
 
 // The cells follow the guns; the badge of the gun last tapped answers to what its detail changed beside it.
 void GunStore::updateGunStore() {
-    if (!clicked_gun) return;
-    const auto cell = cellOf(*clicked_gun);
-    const auto entry = entryOf(*clicked_gun);
+    if (!gun_click_info) return;
+    const auto cell = cellOf(*gun_click_info);
+    const auto entry = entryOf(*gun_click_info);
     if (!cell || !entry || entry->star == 0) return;
     if (state::guide().isGuideEndById(kStepStrongGuns)) {
         state::red().checkRed(cell, RedTypes::GunLast(entry->gun_id), kStarBadgeOffset, kGrowthArrow);

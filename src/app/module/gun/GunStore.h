@@ -75,7 +75,8 @@ private:
     std::vector<double> last_fire;
     std::vector<Ref<Node>> chains;
     bool entered = false;
-    std::optional<int> clicked_gun;
+    /// The gun of the last tap, whose cell a make reply lights up.
+    std::optional<int> gun_click_info;
     std::optional<double> last_inner_y;
     Ref<Node> last_scroll_item;
     bool guide_strong_guns = false;
