@@ -27,6 +27,8 @@ using sandbox::Role;
 
 class HonorPictures : public BilingualJourney {
 protected:
+    HonorPictures() : BilingualJourney({.check_layouts = true}) {}
+
     void enterHub() {
         player.logIn(kVeteran).expectScene("MainScene").wait(2);
         player.tap("img_trial").expectShown("SportChooseLayer").wait(1);
@@ -36,6 +38,14 @@ protected:
     std::size_t cancels() { return sandbox.requests(HONOR_BATTLE_PART_CANCEL).size(); }
 
     HonorBattleScene::Queue queue() { return player.find<HonorBattleScene>("HonorBattleScene")->queue(); }
+
+    /// The grade-up's shade keeps every tap from the hub while the celebration plays.
+    void acceptCelebration() {
+        for (const auto* button :
+             {"btn_shop", "btn_week", "btn_rank", "btn_team", "btn_apply", "img_rank_bg/img_icon"}) {
+            player.accept("grade_up_shade", button, "the hub takes no tap while its new grade is celebrated");
+        }
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, HonorPictures, support::kBothLanguages, support::languageName);
@@ -78,8 +88,10 @@ TEST_P(HonorPictures, AWaitIsCancelledEvenPastItsDisplayAndABattleRaisesTheGrade
     player.waitFor("the hub again", [&] { return player.sees("HonorBattleScene") || player.sees("btn_ok"); });
     if (!player.sees("HonorBattleScene")) player.tap("btn_ok");
     player.expectShown("HonorBattleScene/btn_apply");
+    acceptCelebration();
     snapshot("honor-grade-up");
     player.wait(0.8);
+    acceptCelebration();
     snapshot("honor-grade-up-lights");
     player.wait(4);
     // The lights have brought the new grade home, and its icon shows again.

@@ -140,6 +140,7 @@ Ref<Node> createDownWords(const DownWords& words) {
         const auto word = holder->add<Image>(words.pictures[i]);
         const double angle = count == 1 ? 270 : 180 + i * 180.0 / (count - 1);
         word->pos(math::calcPosition(angle, words.radius)).scale(words.start_scale).hide();
+        word->state<engine::DeliberateOverlap>() = {.reason = "a word drops, lands and fades", .passing = true};
         word->run(act::sequence({
             act::delay(words.interval * i),
             act::show(),

@@ -35,6 +35,7 @@
 #include "app/system/Hear.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
+#include "engine/layout/Layout.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
@@ -74,6 +75,12 @@ std::optional<ShareType> shareOf(int grade) {
 template <class Args>
 void popUp(Args args) {
     Router::openPopup(std::move(args));
+}
+
+/// A piece of the grade-up's celebration, which plays over the hub for a moment and is gone.
+void celebrates(Node& piece) {
+    piece.state<engine::DeliberateOverlap>() = {.reason = "the new grade is celebrated over the hub for a moment",
+                                                .passing = true};
 }
 
 }  // namespace
@@ -270,6 +277,8 @@ void HonorBattleScene::rankUpEffect() {
     const auto shade = make<Panel>();
     // It swallows every touch while the effect plays, and does nothing with them.
     shade->fill(kBlack).touchable(true).size(size).anchor(kCenter).pos(centre).opacity(0);
+    shade->name("grade_up_shade");
+    celebrates(*shade);
     addChild(shade, kEffectZ);
     shade->run(act::sequence({act::fadeTo(0.5, kShadeOpacity), act::delay(1), act::fadeOut(1), act::remove()}));
 
@@ -290,6 +299,7 @@ void HonorBattleScene::rankUpEffect() {
     icon->opacity(0);
     const auto copy = clone(icon);
     copy->anchor(kCenter).pos(centre).scale(5).opacity(255).touchable(false);
+    celebrates(*copy);
     addChild(copy, kEffectZ + 1);
     const auto smoke = [copy](std::string_view name, int z) {
         helper::layout::addChildCenter(copy, helper::particle::create(name)->zOrder(z));
@@ -327,6 +337,7 @@ void HonorBattleScene::lightFlyEffect(int motion) {
     const auto light = helper::particle::create(
         "particle/ui/honor_light", {.auto_remove = false, .position_type = ParticleSystem::PositionType::Free});
     light->pos(screenSize().at({0.5, 0.5}));
+    celebrates(*light);
     addChild(light, kEffectZ + 3);
     const auto [x, y] = goal;
     // Four ways to the icon, one for each light.
