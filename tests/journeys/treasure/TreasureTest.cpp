@@ -115,7 +115,9 @@ protected:
     }
 };
 
-using TreasurePictures = TreasureFixture<BilingualJourney>;
+struct TreasurePictures : TreasureFixture<BilingualJourney> {
+    TreasurePictures() : TreasureFixture({.check_layouts = true}) {}
+};
 struct TreasureJourney : TreasureFixture<Journey> {
     TreasureJourney() : TreasureFixture({.check_layouts = true}) {}
 };
@@ -166,6 +168,8 @@ TEST_P(TreasurePictures, ChestsArePreviewedDrawnFreeAndTenTimesWithANewGunTwice)
     player.tapAt({480, 300});
     player.waitFor(
         "the second copy", [&] { return player.sees("treasure_layer/panel_bg/Text_15"); }, 20);
+    // The gun on show stands over the middle of the icons placed before it until a tap or its time sends it home.
+    player.accept("move_big", "icon_item3", "the gun on show stands over the results until it flies to its slot");
     this->snapshot("chest-gun-pieces");
     this->revealAll();
     EXPECT_THAT(result()->newGuns(), testing::ElementsAre(fresh->id()));

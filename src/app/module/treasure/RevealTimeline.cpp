@@ -16,6 +16,7 @@
 #include "app/helper/ui/RichText.h"
 #include "app/module/treasure/DrawReveal.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
+#include "engine/layout/Layout.h"
 #include "engine/widget/Image.h"
 
 namespace korvane {
@@ -206,6 +207,7 @@ void RevealTimeline::showGun(int index, int run_id) {
     const auto& gun = reveal->gun;
     const auto flash = make<Image>("icon/gun/" + gun->icon() + ".png");
     flash->pos(stage.display.width / 2, stage.display.height / 2).rotation(-30).opacity(80).additive(true);
+    flash->state<engine::DeliberateOverlap>() = {.reason = "the gun flashes once as it lands on show", .passing = true};
     stage.panel->addChild(flash, kGunZ + 1);
     flash->run(act::sequence({
         act::scaleTo(0.1, 1.5),
