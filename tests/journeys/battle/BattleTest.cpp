@@ -108,7 +108,7 @@ struct Battles : InBattle<Journey> {
 };
 
 struct BattlePictures : InBattle<BilingualJourney> {
-    BattlePictures() : InBattle({.settings = {"game.CAN_BUY_RELIVE=true"}}) {}
+    BattlePictures() : InBattle({.settings = {"game.CAN_BUY_RELIVE=true"}, .check_layouts = true}) {}
 };
 INSTANTIATE_TEST_SUITE_P(, BattlePictures, support::kBothLanguages, support::languageName);
 
@@ -149,6 +149,10 @@ TEST_P(BattlePictures, TheSceneItsOverlaysAndTheReviveOffer) {
     player.tap("btn_die");
     // The offer stands alone over the fallen field, with no goal or name peeking out around it.
     EXPECT_FALSE(player.sees("panel_conditions"));
+    // Its window stands over the fallen field under its veil, between the two sides.
+    for (const auto* side : {"squad", "enemies"}) {
+        player.accept("relive_node", side, "the revive offer's window stands over the fallen field");
+    }
     snapshot("battle-fallen");
     player.tap("btn_relive").expectText("label_price", LANG("MONEY_CHAR") + "1").expectText("label_num", "x5");
     snapshot("battle-relive-buy");

@@ -44,11 +44,21 @@ Vec2 aimAtSpotlit(const GuideLayer& overlay) {
     return shared.center();
 }
 
+/// Whether the node lies over the whole screen.
+bool coversScreen(const Ref<Node>& node) {
+    const Rect screen(screenSize());
+    const auto shared = node->worldBox().intersection(screen);
+    return shared.width >= screen.width && shared.height >= screen.height;
+}
+
 }  // namespace
 
 Ref<Node> screenInFront() {
     const auto scene = director().scene();
     for (const auto& node : screen::nodes()) {
+        // A cover that the application lays over the whole of every scene, such as the one between a battle and what
+        // follows; not a message that runs along the top.
+        if (node->parent() && node->parent()->name() == "notify_layer" && coversScreen(node)) return node;
         // The tutorial's layer stands over every screen, and is no screen of its own.
         if (node->parent() == scene && node->zOrder() >= kFrontLayerZ && !node.as<GuideLayer>()) return node;
     }
