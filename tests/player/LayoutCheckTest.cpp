@@ -1,10 +1,12 @@
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Layer.h"
 #include "engine/widget/CellView.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
@@ -56,6 +58,40 @@ std::function<void(Panel&)> richRun(std::string text, Color color, double font_s
         flow->append({RichFlow::Run{.text = text, .color = color, .font_size = font_size}});
         if (box) flow->format(TextStyle{.size = font_size}, box);
         layout.child<Text>("label")->setRich(flow);
+    };
+}
+
+/// A layer that keeps every touch from the screen but those in its hole, as a tutorial's compulsory step does.
+class HoledShield : public Layer {
+public:
+    explicit HoledShield(Rect hole) : hole(hole) { touchable(true).zOrder(kFront); }
+
+    bool blocksTouch(Vec2 world) const override { return !hole.contains(world); }
+
+private:
+    static constexpr int kFront = 1000;
+    Rect hole;
+};
+
+struct Tutorial {
+    /// Where the shield lets touches through, if there is a shield.
+    std::optional<Rect> hole;
+    /// Whether the shield and the finger say what they are.
+    bool declared = true;
+};
+
+/// A tutorial's finger, with a ring larger than its target, on "target", and a shield over the screen.
+std::function<void(Panel&)> tutorial(Tutorial given) {
+    return [given](Panel& layout) {
+        constexpr Size kRing{110, 110};
+        const auto target = layout.child("target");
+        const auto finger = target->add<Image>("green.png");
+        finger->size(kRing).pos(target->size().center());
+        if (given.declared) finger->state<DeliberateOverlap>() = {.reason = "it points", .pointing = true};
+        if (!given.hole) return;
+        const auto shield = make<HoledShield>(*given.hole);
+        if (given.declared) shield->state<DeliberateOverlap>() = {.reason = "it shields", .shield = true};
+        shield->addTo(layout.parent());
     };
 }
 
@@ -441,6 +477,42 @@ TEST_F(LayoutCheckTest, FindsBoxesLeftBare) {
          R"(<ListView size="300,200" pos="300,300"/><Text name="none" text="No rooms yet" pos="300,300"/>
             <Image picture="grey.png" size="200,100" pos="300,300" overlaps="none: a seal stamped on the word"/>)",
          {}},
+    };
+    expectRules(cases);
+}
+
+TEST_F(LayoutCheckTest, ReadsATutorialsShieldAndFingerAsAPlayerDoes) {
+    // The target's box on the screen, where the shield's hole belongs.
+    const Rect on_target(440, 280, 80, 40);
+    const auto screen = R"(<Button name="back" picture="grey.png" size="80,40" pos="60,600"/>
+        <Button name="tab" picture="grey.png" size="100,40" pos="300,80"/>
+        <Image name="star" picture="grey.png" size="40,40" pos="540,300"/>
+        <Text text="Versus" pos="480,240"/>
+        <Button name="target" picture="grey.png" size="80,40" pos="480,300"/>)";
+    const std::vector<Case> cases = {
+        {"the back button and a tab behind a shield whose finger points at another",
+         screen,
+         {},
+         tutorial({.hole = on_target})},
+        {"a finger's ring over the target's neighbours, with no shield", screen, {}, tutorial({})},
+        {"a shield whose hole lies beside what it points at",
+         screen,
+         {"covered"},
+         tutorial({.hole = Rect(600, 280, 80, 40)})},
+        {"a shield and a finger that do not say what they are",
+         screen,
+         {"overlap", "covered", "covered", "overlap"},
+         tutorial({.hole = on_target, .declared = false})},
+        {"a tab behind the shield that a panel covers as well",
+         R"(<Button name="tab" picture="grey.png" size="100,40" pos="300,80"/>
+            <Panel size="120,60" pos="300,80" touchable="true"/>
+            <Button name="target" picture="grey.png" size="80,40" pos="480,300"/>)",
+         {"covered"},
+         tutorial({.hole = on_target})},
+        {"a card that the finger points at, the shield's hole beside it",
+         R"(<Image name="target" picture="grey.png" size="80,40" pos="480,300"/>)",
+         {"covered"},
+         tutorial({.hole = Rect(600, 280, 80, 40)})},
     };
     expectRules(cases);
 }

@@ -23,6 +23,12 @@ struct DeliberateOverlap {
     std::string reason;
     /// Whether it lies there only for a moment, as an effect does: what stands behind words is read without it.
     bool passing = false;
+    /// Whether it points at the node that it stands on, as a tutorial's finger and the ring round it: it lies over what
+    /// is around that node for as long as it points, and that node is then something for the player to tap.
+    bool pointing = false;
+    /// Whether it keeps touches from the whole screen but what a pointing effect points at, as a tutorial's layer: what
+    /// it keeps touches from is shut on purpose, not covered.
+    bool shield = false;
     /// A copy of the node, such as a list's cell made from its template, lies over the same other node.
     static constexpr bool kCopied = true;
 };

@@ -64,7 +64,9 @@ private:
     static constexpr int kFirstBagItem = 1000;
 };
 
-using FirstChapter = Newcomer<BilingualJourney>;
+struct FirstChapter : Newcomer<BilingualJourney> {
+    FirstChapter() : Newcomer({.check_layouts = true}) {}
+};
 struct FirstDefeats : Newcomer<Journey> {
     FirstDefeats() : Newcomer({.check_layouts = true}) {}
 };

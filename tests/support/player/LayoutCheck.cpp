@@ -152,11 +152,28 @@ bool isPassing(const Node& node) {
     return word && word->passing && node.acting();
 }
 
-bool isWithinPassing(Ref<Node> node, const Ref<Node>& root) {
+/// An effect that points at the node it stands on, such as a tutorial's finger and its ring.
+bool isPointing(const Node& node) {
+    const auto* word = node.findState<DeliberateOverlap>();
+    return word && word->pointing;
+}
+
+/// An effect that is not in the picture at rest: one passing over the screen, or one pointing at what it stands on.
+bool isEffect(const Node& node) {
+    return isPassing(node) || isPointing(node);
+}
+
+bool isWithinEffect(Ref<Node> node, const Ref<Node>& root) {
     for (; node; node = node == root ? nullptr : node->parent()) {
-        if (isPassing(*node)) return true;
+        if (isEffect(*node)) return true;
     }
     return false;
+}
+
+/// A layer that keeps touches from all the screen but what it points at, on purpose.
+bool isDeclaredShield(const Node& node) {
+    const auto* word = node.findState<DeliberateOverlap>();
+    return word && word->shield;
 }
 
 Ref<ScrollView> scrollerAround(Ref<Node> node, const Ref<Node>& root) {
@@ -360,7 +377,7 @@ public:
             const auto& node = all[order];
             orders.emplace(node.get(), order);
             if (!isWithin(node, root) || node->shownColor().a == 0 || isInsideText(node) || isParkedOff(node, root) ||
-                isWithinPassing(node, root))
+                isWithinEffect(node, root))
                 continue;
             const auto window = shownWindow(node);
             if (auto found = wordsOf(node)) {
@@ -380,6 +397,13 @@ public:
             if (const auto image = node.as<Image>()) {
                 if (auto panel = titledPanel(image, order)) panels.push_back(std::move(*panel));
             }
+        }
+        // What an effect points at is something for the player to tap, whatever it is.
+        for (const auto& node : all) {
+            if (!isPointing(*node) || !node->visible() || !isWithin(node, root) || !node->parent()) continue;
+            const auto target = node->parent();
+            targets.push_back(target);
+            if (!isShield(target) && std::ranges::find(controls, target) == controls.end()) controls.push_back(target);
         }
         std::erase_if(words, [this](const Words& text) { return isInADrawerUnderCover(text.node); });
         std::erase_if(controls, [this](const auto& control) { return isInADrawerUnderCover(control); });
@@ -649,8 +673,14 @@ private:
         for (const auto& candidate : order) {
             if (isWithin(candidate, control)) return nullptr;
             if (!candidate->blocksTouch(point) || isWithin(control, candidate)) continue;
-            // A bare tap area over an icon takes its taps for the whole card: the icon is not a button to aim at.
-            if (isTapArea(candidate) && !control.as<Button>() && !control.as<CheckBox>()) return nullptr;
+            // A shield keeps what it does not point at from the player on purpose; what lies under it is read as if it
+            // were not there, and the control it points at must be reached through it.
+            if (isDeclaredShield(*candidate) && !isPointedAt(control)) continue;
+            // A bare tap area over an icon takes its taps for the whole card: the icon is not a button to aim at. A
+            // shield takes them for nothing.
+            if (isTapArea(candidate) && !control.as<Button>() && !control.as<CheckBox>() &&
+                !isDeclaredShield(*candidate))
+                return nullptr;
             return meant(candidate, control) ? nullptr : candidate;
         }
         return nullptr;
@@ -690,6 +720,8 @@ private:
         fault("covered", fmt::format("taps on {:.0f}% of {} reach {}", 100.0 * taken / (kTapsAcross * kTapsAcross),
                                      control->path(), most->first));
     }
+
+    bool isPointedAt(const Ref<Node>& control) const { return std::ranges::find(targets, control) != targets.end(); }
 
     /// The part of the stage that the clipping nodes around `node` let it show in, the screen aside.
     Rect clipsOf(Ref<Node> node) const {
@@ -802,6 +834,8 @@ private:
     std::vector<Ref<Node>> controls;
     std::vector<Ref<ScrollView>> views;
     std::vector<TitledPanel> panels;
+    /// The nodes that an effect points at.
+    std::vector<Ref<Node>> targets;
     /// Each node's place in the drawing, from the front.
     std::map<const Node*, std::size_t> orders;
     /// The stage as it is shown, once it is needed.
@@ -817,23 +851,23 @@ void collectWords(const Ref<Node>& node, std::vector<Ref<Node>>& out) {
 
 }  // namespace
 
-/// The effects under the node that are passing over the screen at the moment.
-void collectPassing(const Ref<Node>& node, std::vector<Ref<Node>>& out) {
+/// The effects under the node that are passing over the screen at the moment or pointing at something.
+void collectEffects(const Ref<Node>& node, std::vector<Ref<Node>>& out) {
     if (!node->visible()) return;
-    if (isPassing(*node)) {
+    if (isEffect(*node)) {
         out.push_back(node);
         return;
     }
-    for (const auto& child : node->ownChildren()) collectPassing(child, out);
+    for (const auto& child : node->ownChildren()) collectEffects(child, out);
 }
 
 Bitmap captureBehindTexts(const Ref<Node>& root) {
     std::vector<Ref<Node>> nodes;
     collectWords(root, nodes);
-    // What stands behind the words, without an effect that passes over them.
-    std::vector<Ref<Node>> passing;
-    collectPassing(root, passing);
-    for (const auto& node : passing) node->visible(false);
+    // What stands behind the words, without an effect that passes over them or points at something.
+    std::vector<Ref<Node>> effects;
+    collectEffects(root, effects);
+    for (const auto& node : effects) node->visible(false);
     std::vector<std::pair<int, Color>> kept;
     for (const auto& node : nodes) {
         const auto image = node.as<Image>();
@@ -852,7 +886,7 @@ Bitmap captureBehindTexts(const Ref<Node>& root) {
             nodes[i]->opacity(kept[i].first);
         }
     }
-    for (const auto& node : passing) node->visible(true);
+    for (const auto& node : effects) node->visible(true);
     return picture;
 }
 

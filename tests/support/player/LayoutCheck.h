@@ -11,7 +11,9 @@
 /// that a finger cannot reach at their centre or over more than a quarter of them, lists and record views that cannot
 /// show their last cell where the player's drags leave them, words too faint or shrunk to read, each run of rich words
 /// on its own, and lists and titled panels left bare. Only the pair that a layout declares, or that a journey accepts,
-/// may overlap, and an effect is left out while it passes. It changes nothing on the stage for good.
+/// may overlap, and an effect is left out while it passes or points at what it stands on, which is then a control to
+/// reach. A shield that keeps touches from the rest of the screen, as a tutorial's layer, covers nothing but what it
+/// points at. It changes nothing on the stage for good.
 namespace support::layout {
 
 using engine::Node;

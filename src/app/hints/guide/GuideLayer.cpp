@@ -9,6 +9,7 @@
 #include "app/hints/guide/DialogManager.h"
 #include "app/hints/guide/GuideManager.h"
 #include "engine/base/Runtime.h"
+#include "engine/layout/Layout.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/StencilClip.h"
@@ -38,6 +39,8 @@ Ref<Node> rootOf(Ref<Node> node) {
 
 GuideLayer::GuideLayer() : rect_hole(make<Shapes>()), circle_hole(make<Shapes>()) {
     name("guide_layer").zOrder(kGuideZ).touchable(true);
+    state<engine::DeliberateOverlap>() = {
+        .reason = "a compulsory step keeps every touch from the screen but its target", .shield = true};
     rect_clip = addShade(rect_hole, 1);
     circle_clip = addShade(circle_hole, kHintOpacity);
     circle_clip->name("hint");
@@ -95,6 +98,8 @@ void GuideLayer::place(Ref<Node> control, const MaskOptions& options) {
 
     finger = helper::animation::createByName("shouzhi");
     finger->name("guide").pos(target->size().center()).addTo(target, kFingerZ);
+    finger->state<engine::DeliberateOverlap>() = {.reason = "the finger and its ring point at the step's target",
+                                                  .pointing = true};
     rect_hole->clear().rect(*target_area, kWhite);
     rect_clip->visible(force);
 }
