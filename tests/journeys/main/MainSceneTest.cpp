@@ -113,7 +113,9 @@ Ref<Node> spotlit() {
 struct MainSceneJourney : InTheCity<Journey> {
     MainSceneJourney() : InTheCity({.check_layouts = true}) {}
 };
-using MainScenePictures = InTheCity<BilingualJourney>;
+struct MainScenePictures : InTheCity<BilingualJourney> {
+    MainScenePictures() : InTheCity({.check_layouts = true}) {}
+};
 INSTANTIATE_TEST_SUITE_P(, MainScenePictures, support::kBothLanguages, support::languageName);
 
 struct NarrowMainScene : InTheCity<BilingualJourney> {
@@ -170,6 +172,8 @@ TEST_P(MainScenePictures, TheCityAndANewLevel) {
     player.waitFor(
         "heroes in the street", [] { return heroesInSight() >= 3; }, 60);
     say("Anvil", "Who joins the boss raid tonight? /8/23");
+    player.accept("panel_run", "panel_road", "the heroes walk the ground in front of the road's props")
+        .accept("panel_run", "panel_background", "the heroes walk the ground in front of the hills' buildings");
     snapshot("main-city");
 
     sandbox.edit("ann", [](Role& role) { role.player().set_level(17); });
