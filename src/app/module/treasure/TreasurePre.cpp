@@ -20,7 +20,8 @@ namespace {
 constexpr int kMaskOpacity = 200;
 constexpr int kColumns = 5;
 constexpr double kFirstX = 81;
-constexpr double kTopY = 350;
+/// The first row's middle, from the bottom of its page.
+constexpr double kTopY = 290;
 constexpr double kStep = 150;
 /// The rows stand a little further apart than the columns, so that a name of two lines keeps clear of the light of
 /// the icon below it.
