@@ -350,6 +350,18 @@ TEST_F(LayoutCheckTest, FindsWhatListsRichWordsPanelsDeclarationsAndCoversHid) {
         {"floors' labels under a cloud drawn over them",
          R"(<Text text="Floor 7" pos="300,300"/><Image picture="grey.png" size="400,300" pos="300,300"/>)",
          {"covered"}},
+        {"a mail box's list moved down, its last row over its well's lower edge",
+         R"(<Image picture="grey.png" size="760,580" pos="480,320"><Image picture="green.png" y="306" size="700,424"/></Image>
+            <ListView size="690,414" y="316" margin="6"><Panel size="672,104" repeat="6"/></ListView>)",
+         {"scroll"}},
+        {"a list that fits, standing low in its well",
+         R"(<Image picture="green.png" size="300,300" pos="300,300"/>
+            <ListView size="200,300" pos="300,220"><Panel size="200,80" repeat="3"/></ListView>)",
+         {"scroll"}},
+        {"a record view whose cells run out of its well's side",
+         R"(<Image picture="green.png" size="300,340" pos="300,300"/><ListView name="cells" size="300,300" pos="360,300"/>)",
+         {"scroll"},
+         cellsInPlace({300, 80}, 6)},
     };
     expectRules(cases);
 }
@@ -402,6 +414,19 @@ TEST_F(LayoutCheckTest, LetsPassWhatLooksLikeThoseFaults) {
          {}},
         {"a button with a fifth of it under a touchable panel",
          R"(<Button picture="grey.png" size="120,60" pos="300,300"/><Panel size="24,60" anchor="left" pos="240,300" touchable="true"/>)",
+         {}},
+        {"a mail box's list inside its well",
+         R"(<Image picture="grey.png" size="760,580" pos="480,320"><Image picture="green.png" y="306" size="700,424"/></Image>
+            <ListView size="690,414" y="336" margin="6"><Panel size="672,104" repeat="6"/></ListView>)",
+         {}},
+        {"a record view whose cells reach onto its well's frame",
+         R"(<Image picture="green.png" size="300,300" pos="300,300"/><ListView name="cells" size="308,300" pos="300,300"/>)",
+         {},
+         cellsInPlace({308, 80}, 6)},
+        {"a strip declared to run past the shelf behind it",
+         R"(<Image name="shelf" picture="green.png" size="300,100" pos="480,300"/>
+            <ListView direction="horizontal" size="360,120" pos="480,300"
+                      overlaps="shelf: the cards stand out of the shelf they lie on"><Panel size="120,120" repeat="5"/></ListView>)",
          {}},
         {"a drawer slid off the screen under the panel that it comes out of",
          R"(<Panel size="500,300" anchor="right" pos="150,300"><Text text="Rewards of my rank" anchor="right" pos="490,150"/></Panel>

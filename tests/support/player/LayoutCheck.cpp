@@ -59,6 +59,10 @@ constexpr double kMostHidden = 0.5;
 constexpr int kLeastSeenDifference = 24;
 /// Drags that a player may give a list to bring its end into view, a page or a card at a time.
 constexpr int kMostDrags = 200;
+/// The share of a list that the picture behind it covers when it is the list's well, drawn there to hold it.
+constexpr double kLeastWellCover = 0.5;
+/// Points by which a list's cell may lie over the frame of its well.
+constexpr double kWellFrame = 6;
 
 /// Words as they are drawn, by a label or as the title of a picture.
 struct Words {
@@ -774,8 +778,11 @@ private:
         // brings it into view.
         const auto window =
             scrollerAround(view, root) ? view->worldBox() : view->worldBox().intersection(windowOf(view).box);
+        const auto well = wellOf(view, window);
+        if (well) insideWell(view, *well);
         const auto was = view->offset();
         const auto last = lastAtTheEnd(view);
+        if (well) insideWell(view, *well);
         // Dragged back as far as a drag takes it, and then exactly where it stood, which a drag may not reach.
         dragAllTheWay(*view, was);
         view->jumpToOffset(was);
@@ -792,6 +799,37 @@ private:
         if (!last->empty() && holds(window, along(*last))) return;
         fault("scroll", fmt::format("the last {} of {} cannot be brought fully into view", cells ? "cell" : "item",
                                     view->path()));
+    }
+
+    /// The picture that the layout draws behind a list to hold it: the frontmost one behind it, outside it, that
+    /// covers most of what the list shows, unless the layout says that the list runs over that one on purpose.
+    std::optional<Shape> wellOf(const Ref<ScrollView>& view, const Rect& window) const {
+        const auto order = orders.find(view.get());
+        if (order == orders.end() || window.empty()) return std::nullopt;
+        const Shape* well = nullptr;
+        for (const auto& shape : shapes) {
+            if (shape.button || shape.order <= order->second || isWithin(shape.node, view)) continue;
+            const auto covered = shape.box.intersection(window);
+            if (covered.width * covered.height < kLeastWellCover * window.width * window.height) continue;
+            if (well && well->order < shape.order) continue;
+            well = &shape;
+        }
+        if (!well || deliberate(view, well->node, root)) return std::nullopt;
+        return *well;
+    }
+
+    /// Each cell that the list shows where it rests lies inside its well, over no more than the well's frame.
+    void insideWell(const Ref<ScrollView>& view, const Shape& well) {
+        for (const auto& cell : view->children()) {
+            if (!cell->visible()) continue;
+            const auto shown = slotOf(cell).intersection(shownWindow(cell));
+            if (shown.empty() || holds(well.box, shown, kWellFrame)) continue;
+            const auto out = std::max({well.box.x - shown.x, shown.right() - well.box.right(), well.box.y - shown.y,
+                                       shown.top() - well.box.top()});
+            fault("scroll", fmt::format("a cell of {} runs {:.0f} points out of its well {}", view->path(), out,
+                                        well.node->path()));
+            return;
+        }
     }
 
     void empty(const Ref<ScrollView>& view) {

@@ -9,11 +9,12 @@
 /// What a player would call a fault of a screen's layout, read from its tree: words that run into each other, are cut
 /// or lie under a picture drawn over them, pictures and buttons drawn over an icon, a portrait or a control, controls
 /// that a finger cannot reach at their centre or over more than a quarter of them, lists and record views that cannot
-/// show their last cell where the player's drags leave them, words too faint or shrunk to read, each run of rich words
-/// on its own, and lists and titled panels left bare. Only the pair that a layout declares, or that a journey accepts,
-/// may overlap, and an effect is left out while it passes or points at what it stands on, which is then a control to
-/// reach. A shield that keeps touches from the rest of the screen, as a tutorial's layer, covers nothing but what it
-/// points at. It changes nothing on the stage for good.
+/// show their last cell where the player's drags leave them or whose cells, at rest, run out of the well drawn behind
+/// them to hold them, words too faint or shrunk to read, each run of rich words on its own, and lists and titled
+/// panels left bare. Only the pair that a layout declares, or that a journey accepts, may overlap, and an effect is
+/// left out while it passes or points at what it stands on, which is then a control to reach. A shield that keeps
+/// touches from the rest of the screen, as a tutorial's layer, covers nothing but what it points at. It changes nothing
+/// on the stage for good.
 namespace support::layout {
 
 using engine::Node;
