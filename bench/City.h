@@ -17,7 +17,8 @@ inline constexpr double kCityFrame = support::Player::kFrame;
 
 /// The whole client with a sandbox, before its first frame.
 struct Launch : support::Game {
-    explicit Launch(support::GameOptions options = {}) : Game(std::move(options)) {
+    /// The gallery reads its pictures' layouts itself, and the bench's take none.
+    explicit Launch(support::GameOptions options = {.check_layouts = false}) : Game(std::move(options)) {
         engine::log::level(engine::log::Level::Warning);
     }
 
@@ -47,7 +48,8 @@ using Preparation = std::function<void(sandbox::Sandbox&)>;
 
 /// The veteran's city, at rest.
 struct City : Launch {
-    explicit City(Preparation prepare = nullptr, support::GameOptions options = {}) : Launch(std::move(options)) {
+    explicit City(Preparation prepare = nullptr, support::GameOptions options = {.check_layouts = false})
+        : Launch(std::move(options)) {
         if (prepare) prepare(sandbox);
         player.enterCity("veteran").wait(3);
         if (const auto greeting = frontPopup()) greeting->removeFromParent();

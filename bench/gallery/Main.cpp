@@ -204,7 +204,8 @@ Preparation preparationOfAllStates(const ScreenSamples& samples, const std::vect
 std::vector<std::string> picture(const Look& look, const ScreenSamples& samples, const std::vector<Probe>& probes,
                                  Checked& checked) {
     std::vector<std::string> faults;
-    City city(preparationOfAllStates(samples, probes), {.language = look.language, .size = look.size});
+    City city(preparationOfAllStates(samples, probes),
+              {.language = look.language, .size = look.size, .check_layouts = false});
     city.stop_at_error = false;
     for (const auto& opening : openings(city, samples, probes)) picture(city, look, opening, checked, faults);
     if (checked.wanted && look.folder() == kLooks[0].folder()) checked.all_layouts = allLayouts();

@@ -82,7 +82,9 @@ void drive(const LaunchOptions& options, std::uint64_t seed, const Path& screens
                         .settings_file = options.settings.file,
                         .data = options.data,
                         .seed = seed,
-                        .test_scene = options.test_scene});
+                        .test_scene = options.test_scene,
+                        // A run goes where a script or the monkey takes it, mid-effect too: its pictures are not read.
+                        .check_layouts = false});
     auto& player = game.player;
     if (!screens.empty()) player.options.screens = screens;
     if (replay.wall) game.clock.setDate(*replay.wall);

@@ -67,7 +67,8 @@ using PanelPictures = FromTheCity<BilingualJourney>;
 INSTANTIATE_TEST_SUITE_P(, PanelPictures, support::kBothLanguages, support::languageName);
 
 struct NarrowPanelPictures : FromTheCity<BilingualJourney> {
-    NarrowPanelPictures() : FromTheCity({.size = {960, 640}}) {}
+    // The last picture is of the slot windows, which stand inside the hero sheet (see the equipment's pictures).
+    NarrowPanelPictures() : FromTheCity({.size = {960, 640}, .check_layouts = false}) {}
 };
 INSTANTIATE_TEST_SUITE_P(, NarrowPanelPictures, support::kBothLanguages, support::languageName);
 

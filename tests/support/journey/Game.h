@@ -29,8 +29,8 @@ struct GameOptions {
     std::uint64_t seed = 1;
     bool test_scene = false;
     /// Each snapshot also reads the layout of the screen in front as the gallery's check does, and fails on its
-    /// faults.
-    bool check_layouts = false;
+    /// faults. Every journey does, but one whose screen in front is not yet a screen of its own.
+    bool check_layouts = true;
 };
 
 /// The real client off-screen and a sandbox in the same process, on one virtual clock. The client starts with the
