@@ -242,11 +242,7 @@ TEST_P(BagPictures, TheWaysToObtainBuyWithDiamondsAskingOnlyOnce) {
     };
     open();
     // The material's stages come a row a frame.
-    const auto counts = support::rowCountsWhileFilling(player, "AccGet/list_pass");
-    ASSERT_FALSE(counts.empty());
-    EXPECT_GE(counts.back(), 2);
-    EXPECT_LT(counts.front(), counts.back()) << "the list grows as it shows";
-    for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_LE(counts[i] - counts[i - 1], 1) << "a row a frame";
+    support::expectARowAFrame(support::rowCountsWhileFilling(player, "AccGet/list_pass"), 2);
     player.expectShown("AccGet").wait(1);
     snapshot("ways-buy");
     // A stage leads into the campaign over the screen, whose back comes here again.

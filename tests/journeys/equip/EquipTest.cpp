@@ -184,14 +184,7 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     openSlot("equip_body_bg");
     player.tap("equip_wash").wait(1);
     // The rows come one a frame as the pop-up opens, watched from the moment of the tap.
-    const auto plus = player.find<Node>("list/#0");
-    player.press("list/#0");
-    director().input.release(plus->worldBox().center());
-    const auto counts = support::rowCountsWhileFilling(player, "EquipCompise/list");
-    ASSERT_FALSE(counts.empty());
-    EXPECT_GE(counts.back(), 3);
-    EXPECT_LT(counts.front(), counts.back()) << "the list grows as it shows";
-    for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_LE(counts[i] - counts[i - 1], 1) << "a row a frame";
+    support::expectARowAFrame(support::rowCountsAfterTap(player, "list/#0", "EquipCompise/list"), 3);
     player.expectShown("EquipCompise").expectGone("EquipAll").wait(2);
     snapshot("equip-compose");
     const auto combos = sent(ITEM_COMBO);

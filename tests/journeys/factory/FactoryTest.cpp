@@ -456,17 +456,7 @@ TEST_P(FactoryJourney, ALostDefenceIsAvengedFromTheRecords) {
     EXPECT_LE(tip.width, stores.width + 0.5);
     snapshot("factory-event");
     // The records come a row a frame once the reply is in, watched from the moment of the tap.
-    const auto report = player.find<Node>("bt_report");
-    player.press("bt_report");
-    director().input.release(report->worldBox().center());
-    const auto rows = [&] { return player.find<engine::CellView>("FactoryRankLayer/list_protect")->count(); };
-    for (int frame = 0; frame < 120 && (player.sees("FactoryRankLayer") ? rows() : 0) == 0; ++frame)
-        player.wait(support::Player::kFrame);
-    const auto counts = support::rowCountsWhileFilling(player, "FactoryRankLayer/list_protect");
-    ASSERT_FALSE(counts.empty());
-    EXPECT_EQ(counts.front(), 1) << "the first record alone";
-    EXPECT_GE(counts.back(), 2);
-    for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_LE(counts[i] - counts[i - 1], 1) << "a row a frame";
+    support::expectARowAFrame(support::rowCountsAfterTap(player, "bt_report", "FactoryRankLayer/list_protect"), 2);
     player.wait(1);
     // The newest defence was lost and waits for its revenge; the one below it is avenged already.
     EXPECT_FALSE(player.find<Button>("FactoryRankLayer/list_protect/#1/panel_bt1/bt_2")->touchable());

@@ -151,17 +151,7 @@ TEST_P(WorldBossJourney, TheRankingsAndTheRewardBands) {
     titles(COLOR_GRAY_BROWN, COLOR_GOLDEN);
     player.tap("DamageRank/bg/btn_ok").expectGone("DamageRank");
     // The bands come one a frame once the reply is in, watched from the moment of the tap.
-    const auto reward = player.find<Node>("btn_reward");
-    player.press("btn_reward");
-    director().input.release(reward->worldBox().center());
-    const auto bands = [&] { return player.find<engine::CellView>("RankRewardLayer/list_rank")->count(); };
-    for (int frame = 0; frame < 120 && (player.sees("RankRewardLayer") ? bands() : 0) == 0; ++frame)
-        player.wait(support::Player::kFrame);
-    const auto counts = support::rowCountsWhileFilling(player, "RankRewardLayer/list_rank");
-    ASSERT_FALSE(counts.empty());
-    EXPECT_EQ(counts.front(), 1) << "the first band alone";
-    EXPECT_GE(counts.back(), 3);
-    for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_LE(counts[i] - counts[i - 1], 1) << "a band a frame";
+    support::expectARowAFrame(support::rowCountsAfterTap(player, "btn_reward", "RankRewardLayer/list_rank"), 3);
     player.expectShown("RankRewardLayer").wait(0.5);
     snapshot("worldboss-reward");
     player.expectText("list_rank/#0/img_rank/text_num", LANG("WORLD_BOSS_LORD_REWARD"));
