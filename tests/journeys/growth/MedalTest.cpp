@@ -7,6 +7,7 @@
 #include "app/csv/rows/MedalRow.h"
 #include "app/global/HeroManager.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "engine/render/Sprite.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
@@ -34,6 +35,7 @@ protected:
 TEST_P(MedalJourney, LightAMedalAndRaiseItsLevel) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_medal").expectShown("NewMetalScene").wait(1);
+    EXPECT_EQ(player.find<Sprite>("NewMetalScene/img_full_bg/bg")->picture().name, "ui/asset/hero_bg.jpg");
     snapshot("medal-overview");
 
     player.tap("btn3").wait(0.5);

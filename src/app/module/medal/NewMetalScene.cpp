@@ -102,7 +102,7 @@ NewMetalScene::NewMetalScene(MedalArgs)
     : level_up(this, GameCmd_pb::HERO_MEDAL_LV_UP, &NewMetalScene::onLevelResp),
       star_up(this, GameCmd_pb::HERO_MEDAL_STAR_UP, &NewMetalScene::onStarResp) {
     name("NewMetalScene");
-    helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
+    helper::logic::addMapSprite(this, "hero_bg.jpg", {.full_screen = true});
     root = Layouts::loadJson(*this, "NewMedal.csb");
     tabs = make<TabControl>(
         std::vector{LANG("NEWMETAL_LIST_TAB"), LANG("NEWMETAL_UPLEVEL_TAB"), LANG("NEWMETAL_UPQUILITY_TAB")},
