@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/PicturePaths.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GiftActiveRow.h"
 #include "app/csv/rows/MercenaryRow.h"
@@ -13,6 +14,7 @@
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/talent/TalentScene.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/CellView.h"
 #include "engine/widget/Image.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
@@ -156,6 +158,25 @@ TEST_P(TalentJourney, TenDrawsThenAShopPurchase) {
     EXPECT_LT(points(), before);
     player.tap("ItemPop/btn_close").expectGone("ItemPop");
     player.tap("btn_back").expectShown("TalentBoxScene");
+}
+
+// Where texts run to the left, the lottery's prizes and the shop's goods run from the right end of their list.
+TEST_P(TalentJourney, InTheRightToLeftEditionThePrizesAndTheGoodsStartAtTheRight) {
+    config().game.STRING_ORDER = "right";
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto endsRight = [&](std::string_view screen) {
+        const auto list = player.find<CellView>("img_board/listview");
+        ASSERT_GT(list->count(), 0) << screen;
+        const auto last = list->cellAt(list->count() - 1);
+        ASSERT_TRUE(last) << screen;
+        EXPECT_NEAR(last->worldBox().right(), list->worldBox().right(), 1) << screen;
+    };
+    player.tap("img_talent_box").expectShown("TalentBoxScene").wait(1);
+    endsRight("the lottery");
+    snapshot("talent-box-rtl");
+    player.tap("btn_shop").expectShown("TalentShopScene").wait(1);
+    endsRight("the shop");
+    snapshot("talent-shop-rtl");
 }
 
 TEST_P(TalentJourney, ATalentWithoutRowsIsLeftOutOfTheTree) {

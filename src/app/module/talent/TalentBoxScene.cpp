@@ -70,7 +70,9 @@ void TalentBoxScene::showGoods(const Head& head) {
             cell, [] { return make<Widget>(); }, show);
         prizes->takePlaceOf(*root->child<ScrollView>("img_board/listview"));
     }
-    if (prizes) prizes->records(std::move(shown));
+    if (!prizes) return;
+    prizes->records(std::move(shown));
+    dressGoods(prizes);
 }
 
 void TalentBoxScene::draw(int draws, Ref<Widget> button) {

@@ -8,6 +8,7 @@
 #include "app/face/Layouts.h"
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "engine/widget/Image.h"
@@ -67,6 +68,12 @@ void TalentMarket::showHead(Widget& image, const Head& head, int place) const {
     // A locked head takes no touch, so it neither darkens nor sounds.
     image.touchable(!head.lock);
     gray(Ref<Node>(&image), head.lock);
+}
+
+void TalentMarket::dressGoods(Ref<CellView> list) {
+    // The arrow stands past the row's end, clear of its last item.
+    helper::component::arrowBesideListView(list);
+    helper::component::rightListView(list);
 }
 
 void TalentMarket::showScore() {

@@ -33,6 +33,9 @@ protected:
     void showScore();
     /// The goods of the chosen head's hero type.
     virtual void showGoods(const Head& head) = 0;
+    /// Gives a filled list of goods its arrow while more lie beyond its end, and its start at the right where texts
+    /// run to the left.
+    static void dressGoods(Ref<CellView> list);
 
     /// The chosen head, if any.
     const Head* chosen() const;

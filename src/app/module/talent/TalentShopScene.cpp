@@ -34,6 +34,7 @@ void TalentShopScene::showGoods(const Head& head) {
         if (row->hero_type() == head.hero_type) rows.push_back(row);
     }
     goods->records(std::move(rows));
+    dressGoods(goods);
 }
 
 void TalentShopScene::fillGoods(Widget& cell, const TalentStoreRow& row) {
