@@ -98,7 +98,15 @@ TEST_P(TowerJourney, ABoxABuffAFloorWonAResetAndASweep) {
     snapshot("tower-speed");
     const auto tickets = owned(tower::kSweepTicket);
     // Ten rows 0.3 s apart from 0.3 s, then the stamp 0.2 s after the last, its light turning in its window.
-    player.tap("TowerSpeed/bt_sure").expectShown("TowerSou").wait(10 * 0.3 + 0.2);
+    player.tap("TowerSpeed/bt_sure").expectShown("TowerSou");
+    // A row that runs past the list's foot brings the list down to it in a short glide, not at a jump.
+    const auto rows = player.find<Node>("TowerSou/img_bg/title")->parent()->child<ListView>("list");
+    bool glided = false;
+    for (double waited = 0; waited < 10 * 0.3 + 0.2; waited += 0.02) {
+        player.wait(0.02);
+        glided = glided || rows->moving();
+    }
+    EXPECT_TRUE(glided);
     // The stamp passes over the rewards and fades; the picture is of the rows at rest.
     player.expectShown("TowerSou/panel_complete/clipping_node");
     player.wait(1.3);

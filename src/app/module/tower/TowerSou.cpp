@@ -61,7 +61,7 @@ void TowerSou::addRow() {
     ++shown;
     item->child("Image_36")->visible(shown < static_cast<int>(args.rows.size()));
     list->pushItem(item);
-    list->perform([this] { list->jumpToPercent(100); }, kScroll);
+    list->perform([this] { list->scrollToPercent(100, kScroll); }, kScroll);
     if (shown < static_cast<int>(args.rows.size())) {
         runtime().scheduler.after(this, kRowStep, [this] { addRow(); });
     } else {
