@@ -66,7 +66,7 @@ protected:
     Ref<MissionScene::Cards> cards(std::string_view name) { return player.template find<MissionScene::Cards>(name); }
     std::vector<int> missionsIn(std::string_view name) {
         std::vector<int> ids;
-        for (const auto& shown : cards(name)->records()) ids.push_back(shown.mission.mission_id());
+        for (const auto& shown : cards(name)->records()) ids.push_back(shown.mission->mission_id());
         return ids;
     }
     std::string missionPart(std::string_view name, int id, std::string_view part) {
@@ -172,14 +172,18 @@ TEST_F(MissionJourney, AClaimFindsItsCardWhereverThatHasMoved) {
     enterCity();
     openMissions(2);
     auto expected = missionsIn("list_achieve_mission");
+    ASSERT_GE(expected.size(), 2U);
+    ASSERT_EQ(expected.front(), kFirstStageMission);
     const int coins = sandbox.account(kVeteran).money();
     sandbox.disturb(MISSION_COMPLETE, {.delay = 0.9});
     player.tap(achievement(kFirstStageMission, "btn_receive")).expectShown("panel_protect");
 
-    auto shuffled = cards("list_achieve_mission")->records();
-    std::rotate(shuffled.begin(), shuffled.end() - 1, shuffled.end());
-    cards("list_achieve_mission")->records(std::move(shuffled));
-    std::rotate(expected.begin(), expected.end() - 1, expected.end());
+    // A mission dropped while the claim is on its way takes its card along, and the claimed card moves.
+    const int dropped = expected.back();
+    sandbox.push(MISSION_REMOVE_NOTIFY, PROTO<Base_pb::Int32Array>(std::vector{dropped}));
+    player.wait(0.1);
+    std::erase(expected, dropped);
+    EXPECT_EQ(missionsIn("list_achieve_mission"), expected);
 
     player.expectShown("ItemPop").tap("ItemPop/btn_close").expectGone("panel_protect");
     EXPECT_EQ(sandbox.account(kVeteran).money(), coins + 1200);
@@ -188,6 +192,42 @@ TEST_F(MissionJourney, AClaimFindsItsCardWhereverThatHasMoved) {
     EXPECT_EQ(std::erase(shown, kSecondStageMission), 1) << "the successor";
     std::erase(expected, kFirstStageMission);
     EXPECT_EQ(shown, expected);
+}
+
+// What the manager's missions say, a card shows at once, in its place: the progress, the reward once it is complete,
+// and no card once the mission is dropped.
+TEST_F(MissionJourney, TheCardsFollowTheManagersMissions) {
+    enterCity();
+    openMissions(2);
+    const auto unfinished = std::ranges::find_if(cards("list_achieve_mission")->records(), [](const auto& shown) {
+        return !MissionManager::isComplete(*shown.mission) && shown.mission->complete_list().list_size() > 0;
+    });
+    ASSERT_NE(unfinished, cards("list_achieve_mission")->records().end());
+    const int id = unfinished->mission->mission_id();
+    cards("list_achieve_mission")->scrollToPlace(unfinished - cards("list_achieve_mission")->records().begin());
+    player.wait(0.1);
+    const auto order = missionsIn("list_achieve_mission");
+    auto mission = *unfinished->mission;
+    const int needed = mission.complete_list().list(0).num();
+
+    struct Step {
+        int done;
+        bool claimable;
+    };
+    for (const auto& [done, claimable] : {Step{needed - 1, false}, Step{needed, true}}) {
+        SCOPED_TRACE(done);
+        mission.mutable_complete_list()->mutable_list(0)->set_current(done);
+        state::mission().updateMission(mission);
+        EXPECT_EQ(missionsIn("list_achieve_mission"), order) << "no card moves";
+        if (claimable) {
+            player.expectShown(achievement(id, "btn_receive")).expectGone(achievement(id, "btn_goto"));
+        } else {
+            player.expectTextContaining(achievement(id, "txt_status"), fmt::format("{}/{}", done, needed));
+        }
+    }
+
+    state::mission().removeMissions(PROTO<Base_pb::Int32Array>(std::vector{id}));
+    EXPECT_THAT(missionsIn("list_achieve_mission"), testing::Not(testing::Contains(id)));
 }
 
 TEST_F(MissionJourney, TheTouchGuardComesDownWhateverBecomesOfAClaim) {

@@ -94,6 +94,12 @@ void fillMissionCard(Node& card, const LogicMsg_pb::MissionInfo& mission, const 
     for (const auto* button : {"btn_receive", "btn_goto"}) card.child(button)->tag(mission.mission_id());
 }
 
+void showMissionProgress(Node& card, const LogicMsg_pb::MissionInfo& mission, const MissionRow& row) {
+    showProgress(card, mission, row);
+    const bool claimable = MissionManager::isComplete(mission);
+    if (card.child("btn_receive")->visible() != claimable) showClaimable(card, claimable);
+}
+
 bool isClaimable(const Ref<Node>& card) {
     return card->child("btn_receive")->visible();
 }

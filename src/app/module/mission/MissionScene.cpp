@@ -65,11 +65,17 @@ MissionScene::MissionScene(MissionArgs args)
     const auto show = [this](Widget& card, const Shown& shown, int) { showCard(card, shown); };
     daily = Cards::inPlaceOf(main_node->child<ScrollView>("list_daily_mission"), clone(model), show);
     achieve = Cards::inPlaceOf(main_node->child<ScrollView>("list_achieve_mission"), model, show);
+    daily->records(state::mission().changed, [this] { return rows(daily_order); });
+    achieve->records(state::mission().changed, [this] { return rows(achieve_order); });
 
     panel_protect = main_node->child("panel_protect");
     helper::layout::fullScreen(panel_protect);
     list_request.onFailure([this](RequestEnd) { lowerGuard(); });
-    claim.onFailure([this](RequestEnd, int) { lowerGuard(); });
+    claim.onFailure([this](RequestEnd, int) {
+        claiming.reset();
+        showCards();
+        lowerGuard();
+    });
     checkRed();
 }
 
@@ -122,8 +128,9 @@ void MissionScene::onMissionListResp(const LogicMsg_pb::MissionInfoList& list) {
 
 void MissionScene::rebuild() {
     stop(kBuildTag);
-    daily->records({});
-    achieve->records({});
+    daily_order.clear();
+    achieve_order.clear();
+    showCards();
     all_mission = state::mission().getAllMission();
     buildCards(0, all_mission.size());
 }
@@ -148,29 +155,61 @@ void MissionScene::addCard(const Mission& mission, Place place) {
     if (!csv<MissionRow>(mission.mission_id())) return;
     const bool is_daily = mission.mission_type() == MISSION_TYPE_DAILY;
     const auto& list = is_daily ? daily : achieve;
+    auto& order = orderOf(mission.mission_type());
 
-    auto missions = list->records();
-    const auto claimable = [](const Shown& shown) { return MissionManager::isComplete(shown.mission); };
-    const auto by_progress = MissionManager::isComplete(mission) ? 0 : std::ranges::count_if(missions, claimable);
-    const auto index = place == Place::AtTheEnd ? std::ssize(missions) : by_progress;
-    missions.insert(missions.begin() + index, {mission, extraRewards(mission.mission_id()), ++cards_made});
+    const auto claimable = [](const Shown& shown) { return MissionManager::isComplete(*shown.mission); };
+    const auto by_progress =
+        MissionManager::isComplete(mission) ? 0 : std::ranges::count_if(list->records(), claimable);
+    // Placed among the cards that are listed, before any that the manager dropped.
+    const auto index = place == Place::AtTheEnd ? std::ssize(list->records()) : by_progress;
+    const auto before = index < std::ssize(list->records())
+                            ? std::ranges::find(order, list->record(static_cast<int>(index)).serial, &Card::serial)
+                            : order.end();
+    order.insert(before, {mission.mission_id(), ++cards_made});
     growing.insert(mission.mission_id());
-    list->records(std::move(missions)).jumpToPercent(0);
+    showCards();
+    list->jumpToPercent(0);
 
     if (!is_daily && std::exchange(is_first_achieve, false)) {
         if (const auto card = list->cellAt(static_cast<int>(index))) mission_guide::pointAtAchievement(*this, *card);
     }
 }
 
+std::vector<MissionScene::Shown> MissionScene::rows(const std::vector<Card>& order) const {
+    std::vector<Shown> shown;
+    for (const auto& card : order) {
+        auto mission = state::mission().getMissionInfoById(card.mission_id);
+        if (!mission && card.mission_id == claiming) {
+            const auto kept = std::ranges::find_if(
+                all_mission, [&](const Record<Mission>& known) { return known->mission_id() == card.mission_id; });
+            if (kept != all_mission.end()) mission = *kept;
+        }
+        if (mission) shown.push_back({mission, card.serial});
+    }
+    return shown;
+}
+
+void MissionScene::showCards() {
+    daily->records(rows(daily_order));
+    achieve->records(rows(achieve_order));
+}
+
+std::vector<MissionScene::Card>& MissionScene::orderOf(int mission_type) {
+    return mission_type == MISSION_TYPE_DAILY ? daily_order : achieve_order;
+}
+
 void MissionScene::showCard(Widget& card, const Shown& shown) {
     struct Showing {
         int serial = 0;
     };
-    // Other cards moving leave this one as it is, growing or shining.
-    if (std::exchange(card.state<Showing>().serial, shown.serial) == shown.serial) return;
-    const int id = shown.mission.mission_id();
+    const int id = shown.mission->mission_id();
+    const auto row = csv<MissionRow>(id);
+    // Other cards moving, and the mission's progress, leave this one in its motion, growing, sliding or shining.
+    if (std::exchange(card.state<Showing>().serial, shown.serial) == shown.serial) {
+        return showMissionProgress(card, *shown.mission, row);
+    }
     card.stop().scale(1);
-    fillMissionCard(card, shown.mission, csv<MissionRow>(id), shown.extras);
+    fillMissionCard(card, *shown.mission, row, extraRewards(id));
     if (growing.erase(id) > 0) card.scale(0).run(act::scaleTo(0.2, 1));
 }
 
@@ -184,6 +223,7 @@ const MissionScene::Rewards& MissionScene::extraRewards(int mission_id) const {
 void MissionScene::onBtnReceive(Ref<Widget> button) {
     if (loginAccount().is_guest && button->tag() == kBindAccountMission) return checkSDKAccountBind();
     raiseGuard();
+    claiming = button->tag();
     claim.send(PROTO<Base_pb::Int32IDValue>(button->tag(), 0), button->tag());
 }
 
@@ -208,19 +248,18 @@ Ref<Node> MissionScene::claimedCard(int mission_id) const {
     for (const auto& list : {daily, achieve}) {
         const auto& missions = list->records();
         const auto found = std::ranges::find_if(
-            missions, [&](const Shown& shown) { return shown.mission.mission_id() == mission_id; });
+            missions, [&](const Shown& shown) { return shown.mission->mission_id() == mission_id; });
         if (found != missions.end()) return list->cellAt(static_cast<int>(found - missions.begin()));
     }
     return nullptr;
 }
 
 void MissionScene::forget(int mission_id) {
-    for (const auto& list : {daily, achieve}) {
-        auto missions = list->records();
-        if (std::erase_if(missions, [&](const Shown& shown) { return shown.mission.mission_id() == mission_id; }) > 0) {
-            list->records(std::move(missions));
-        }
+    if (claiming == mission_id) claiming.reset();
+    for (auto* order : {&daily_order, &achieve_order}) {
+        std::erase_if(*order, [&](const Card& card) { return card.mission_id == mission_id; });
     }
+    showCards();
 }
 
 void MissionScene::slideOut(Node& card) {

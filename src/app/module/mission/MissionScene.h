@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "app/component/RecordView.h"
 #include "app/face/Request.h"
@@ -17,16 +19,16 @@ namespace korvane {
 class TabControl;
 
 /// The daily missions and the achievements, under a tab each. A finished one is claimed here, and any other leads to
-/// where it is done. A card keeps the progress that it was made with.
+/// where it is done. The screen keeps where each card stands; what a card shows is the mission manager's record, which
+/// the cards follow.
 class MissionScene : public Layer {
 public:
     using Mission = LogicMsg_pb::MissionInfo;
     using Rewards = ConfigMsg_pb::MissionRewardList;
-    /// A card keeps the mission and the extra rewards that it was made with.
+    /// A card: the manager's record of its mission, and which making of the card it is.
     struct Shown {
-        Mission mission;
-        Rewards extras;
-        /// Tells one card's record from another's, for the same mission too.
+        Record<Mission> mission;
+        /// Tells one card's making from another's, for the same mission too.
         int serial = 0;
     };
     /// The cards of a tab.
@@ -39,6 +41,12 @@ protected:
 
 private:
     enum class Place { AtTheEnd, ByProgress };
+    /// Where a card stands in its list, by the id of its mission: the screen's own order, which a mission's progress
+    /// does not change.
+    struct Card {
+        int mission_id = 0;
+        int serial = 0;
+    };
 
     void addTabs();
     void showTab(int index);
@@ -50,6 +58,11 @@ private:
     void buildCards(std::size_t from, std::size_t end);
     void addNewMissions();
     void addCard(const Mission& mission, Place place);
+    /// The cards of a list in their order, each with the manager's record of its mission; a mission that the manager
+    /// has dropped leaves its card, but for the one being claimed, which slides away with its last values.
+    std::vector<Shown> rows(const std::vector<Card>& order) const;
+    void showCards();
+    std::vector<Card>& orderOf(int mission_type);
     void showCard(Widget& card, const Shown& shown);
     const Rewards& extraRewards(int mission_id) const;
 
@@ -75,9 +88,13 @@ private:
     Ref<Node> panel_protect;
     Ref<Cards> daily;
     Ref<Cards> achieve;
+    std::vector<Card> daily_order;
+    std::vector<Card> achieve_order;
     /// Missions whose cards grow in when they first show.
     std::set<int> growing;
     int cards_made = 0;
+    /// The mission whose claim is on its way, whose card stays until it has slid away.
+    std::optional<int> claiming;
 
     Request<LogicMsg_pb::MissionInfoList> list_request{this, GameCmd_pb::MISSION_GET_LIST,
                                                        &MissionScene::onMissionListResp};
