@@ -103,6 +103,7 @@ void ItemManager::updateItemByCount(std::int64_t stack_id, int count) {
             continue;
         }
         if (count == 0) stacks.erase(stack_id);
+        changed.emit();
         return;
     }
 }
@@ -110,9 +111,15 @@ void ItemManager::updateItemByCount(std::int64_t stack_id, int count) {
 void ItemManager::addItemByItemInfo(const Stack& stack) {
     if (stack.id() <= 0) return;
     for (auto& [page, stacks] : page_list) {
-        if (stacks.edit(stack.id(), [&](Stack& held) { held.set_item_num(stack.item_num()); })) return;
+        if (stacks.edit(stack.id(), [&](Stack& held) { held.set_item_num(stack.item_num()); })) return changed.emit();
     }
     page_list[stack.page()].put(stack);
+    changed.emit();
+}
+
+void ItemManager::setPageData(Page page, const LogicMsg_pb::ItemInfoList& list) {
+    page_list[page].replace(list);
+    changed.emit();
 }
 
 Record<ItemManager::Stack> ItemManager::findStack(std::int64_t stack_id) const {

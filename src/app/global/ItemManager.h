@@ -22,12 +22,14 @@ public:
     using Page = ConfigMsg_pb::ItemPageTypes;
     using StackList = RecordList<Stack, &Stack::id>;
 
-    /// Raised after a push has been merged into the player's items.
+    /// Raised after every write to the player's items: a page's list, a push.
     Changed changed;
+    /// Every write below raises `changed` itself, so the pushes' table raises it no second time.
+    static constexpr bool kAnnouncesItself = true;
 
     explicit ItemManager(GlobalObj& state);
 
-    void setPageData(Page page, const LogicMsg_pb::ItemInfoList& list) { page_list[page].replace(list); }
+    void setPageData(Page page, const LogicMsg_pb::ItemInfoList& list);
     /// Empty for a page that is not held.
     const StackList& getPageList(Page page) const;
 
@@ -50,7 +52,7 @@ public:
     /// The first stack of an item. Without a page it also finds what can be bought back.
     Record<Stack> getItem(int item_id, std::optional<Page> page = {}) const;
 
-    /// Applies a push: a count of 0 removes the stack.
+    /// Applies a push: a count of 0 removes the stack. A stack that is not held changes nothing and says nothing.
     void updateItemByCount(std::int64_t stack_id, int count);
     /// Applies a push: a new stack joins its page, and a held one takes only the count.
     void addItemByItemInfo(const Stack& stack);

@@ -404,6 +404,25 @@ TEST_F(BagJourney, ARefusedUseKeepsThePopUpAndItsCount) {
     player.expectTextContaining("BagUse/label_input", "3/");
 }
 
+// What the items' records say, the grid shows at once where it stands: a count on its cell, an emptied stack gone, and
+// the selection still on the stack that it sat on.
+TEST_F(BagJourney, TheGridFollowsTheItemsRecords) {
+    openBag();
+    const auto chosen = grid()->record(0).stack;
+    const auto stack = grid()->record(1).stack;
+    ASSERT_TRUE(chosen && stack);
+    player.expectShown("panel_content/#0/img_select");
+
+    state::item().updateItemByCount(stack->id(), 3);
+    player.expectText("panel_content/#1/label_num", "3");
+
+    state::item().updateItemByCount(stack->id(), 0);
+    EXPECT_NE(grid()->record(1).stack, stack) << "the emptied stack left the grid";
+    EXPECT_EQ(grid()->record(0).stack, chosen);
+    player.expectShown("panel_content/#0/img_select");
+    EXPECT_FALSE(player.sees("panel_content/#1/img_select"));
+}
+
 TEST_P(BagPictures, TheSlotChooserPutsTheChosenPieceOn) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     const auto hero = *state::hero().getHeroList().begin();

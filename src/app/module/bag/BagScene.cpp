@@ -73,8 +73,9 @@ BagScene::BagScene(BagArgs given) : args(std::move(given)) {
     detail_node->hide();
     helper::layout::addChildCenter(root->child("panel_detail"), detail_node);
     initTabs(root);
-
-    follow(state::item().changed, this, &BagScene::onItemsChanged);
+    // The choosers lay out their stacks as the tab came; the bag follows its stacks where the grid stands, and the
+    // selection, kept by the stack's id, with them.
+    if (!isChooser()) grid->records(state::item().changed, [this] { return cells(); });
 }
 
 void BagScene::onEnter() {
@@ -102,23 +103,16 @@ void BagScene::initTabs(Ref<Node> root) {
 void BagScene::onTabChanged(int chosen) {
     if (chosen == tab) return;
     tab = chosen;
-    showTabItems(tab);
-    grid->jumpToPercent(0);
+    grid->records(cells()).jumpToPercent(0);
     detail_node->hide();
     if (args.is_star_up) return;
-    const auto& items = tab_items[tab];
-    if (!items.empty()) onItemClick(grid->record(0), 0);
+    if (grid->record(0).stack) onItemClick(grid->record(0), 0);
 }
 
-Records<LogicMsg_pb::ItemInfo> BagScene::tabRecords(int shown_tab) const {
-    const auto type = isChooser() || args.is_star_up ? BagTabType::EQUIP : static_cast<BagTabType>(shown_tab);
-    return bag::tabItems(shown_tab, mode, stacksOf(type));
-}
-
-void BagScene::showTabItems(int shown_tab) {
-    tab_items[shown_tab] = tabRecords(shown_tab);
-    if (shown_tab != tab) return;
-    grid->records(bag::gridCells(tab_items[shown_tab], args.is_star_up, args.has_select));
+std::vector<bag::BagCell> BagScene::cells() const {
+    if (tab == 0) return {};
+    const auto type = isChooser() || args.is_star_up ? BagTabType::EQUIP : static_cast<BagTabType>(tab);
+    return bag::gridCells(bag::tabItems(tab, mode, stacksOf(type)), args.is_star_up, args.has_select);
 }
 
 void BagScene::fillCell(Widget& cell, const bag::BagCell& place) {
@@ -207,12 +201,11 @@ void BagScene::glideSelection(int place, std::optional<Vec2> from) {
 }
 
 void BagScene::selectStack(int item_id) {
-    const auto& items = tab_items[tab];
-    const auto found = std::ranges::find(items, item_id, [](const auto& stack) { return stack->item_id(); });
-    if (found == items.end()) return;
-    const auto index = static_cast<int>(found - items.begin());
-    grid->scrollToPlace(index);
-    onItemClick(grid->record(index), index);
+    const auto found =
+        grid->find([item_id](const bag::BagCell& cell) { return cell.stack && cell.stack->item_id() == item_id; });
+    if (!found) return;
+    grid->scrollToPlace(*found);
+    onItemClick(grid->record(*found), *found);
 }
 
 void BagScene::backGou(const LogicMsg_pb::ItemInfo& piece) {
@@ -249,19 +242,6 @@ void BagScene::onStarUp() {
     chosen.insert(chosen.end(), args.has_select.begin(), args.has_select.end());
     Router::enterScene(HeroSheetArgs{.hero_id = args.hero_id, .star_up_selection = std::move(chosen)},
                        {Transition::Kind::CrossFade});
-}
-
-// The stacks change in place, so a count that changed needs only the cells on screen drawn again; a tab that a stack
-// joined or left is laid out again, and the selection returns to where it was unless it was that stack.
-void BagScene::onItemsChanged() {
-    if (isChooser()) return;
-    bool shown_again = false;
-    for (const auto& [held_tab, items] : tab_items) {
-        if (tabRecords(held_tab) == items) continue;
-        showTabItems(held_tab);
-        shown_again = shown_again || held_tab == tab;
-    }
-    if (!shown_again) grid->refill();
 }
 
 }  // namespace korvane

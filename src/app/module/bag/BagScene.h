@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -16,7 +15,7 @@ class BagDetail;
 class RankButtonManager;
 class TopBar;
 
-/// The bag: a grid of four columns under up to four tabs, kept current by the item pushes, with the detail panel of
+/// The bag: a grid of four columns under up to four tabs, kept current by the items' records, with the detail panel of
 /// the chosen stack beside it. It is also the chooser of a piece for an empty slot, of accessories to feed to one, and
 /// of pieces to split, which the workshop lays over itself.
 class BagScene : public Layer {
@@ -51,22 +50,17 @@ private:
     void glideSelection(int place, std::optional<Vec2> from);
     void initTabs(Ref<Node> root);
     void onTabChanged(int chosen);
-    /// The tab's stacks as the items' records have them now.
-    Records<LogicMsg_pb::ItemInfo> tabRecords(int shown_tab) const;
-    /// Reads the tab's stacks again and, when it is on show, shows them where the grid stands.
-    void showTabItems(int shown_tab);
+    /// The places of the tab shown, from its stacks as the items' records have them now.
+    std::vector<bag::BagCell> cells() const;
     void fillCell(Widget& cell, const bag::BagCell& place);
     bool isTicked(const bag::BagCell& place) const;
     bool isSplitTicked(std::int64_t id) const;
     void onItemClick(const bag::BagCell& place, int index);
     void selectStack(int item_id);
 
-    void onItemsChanged();
-
     BagArgs args;
     bag::BagMode mode;
     int tab = 0;
-    std::map<int, Records<LogicMsg_pb::ItemInfo>> tab_items;
     std::optional<LastCell> last_cell;
     /// The accessory units ticked, in tap order.
     std::vector<bag::BagCell> select_star;
