@@ -81,11 +81,11 @@ TEST_P(GiftPictures, AFriendGetsThreeGiftsThenTheButtonsGreyAndBothRankingsShowT
     const auto shown = friends()->records();
     ASSERT_GE(shown.size(), 2u);
     for (std::size_t place = 1; place < shown.size(); ++place) {
-        EXPECT_FALSE(listsBefore(shown[place].info(), shown[place - 1].info())) << "at " << place;
+        EXPECT_FALSE(listsBefore(shown[place]->info(), shown[place - 1]->info())) << "at " << place;
     }
     this->snapshot("gift-friends");
 
-    const auto target = shown.front().info().account_id();
+    const auto target = shown.front()->info().account_id();
     const auto before = sandbox.account(kVeteran);
     const auto keepsakes = sandbox.amountOwned(kVeteran, kKeepsake);
     player.tap("list_view1/#0/img_bg/button").expectShown("GiftSelectLayer").wait(0.5);
@@ -123,9 +123,9 @@ TEST_P(GiftPictures, AFriendGetsThreeGiftsThenTheButtonsGreyAndBothRankingsShowT
 
     player.tapAt({30, 30}).expectGone("GiftSelectLayer").wait(0.5);
     const auto after = friends()->records();
-    const auto row = std::ranges::find(after, target, [](const auto& entry) { return entry.info().account_id(); });
+    const auto row = std::ranges::find(after, target, [](const auto& entry) { return entry->info().account_id(); });
     ASSERT_NE(row, after.end());
-    EXPECT_EQ(row->gift_send_times(), kGiftSendsPerDay) << "the friends list was redrawn from the push";
+    EXPECT_EQ((*row)->gift_send_times(), kGiftSendsPerDay) << "the friends list was redrawn from the push";
     const auto button = fmt::format("list_view1/#{}/img_bg/button", row - after.begin());
     EXPECT_FALSE(player.template find<Widget>(button)->touchable());
 
@@ -159,6 +159,34 @@ TEST_P(GiftPictures, WithoutFriendsTheTipShowsAndTheRankingsStillOpen) {
     EXPECT_TRUE(friends()->records().empty());
     this->snapshot("gift-no-friend");
     player.tap("btn2").wait(1).expectGone("no_firend").expectShown(kOwnRow).expectShown(ownRow("rankCount"));
+}
+
+// Once the friends have come in, what the friend manager's entries say shows at once where the list stands: a friend
+// who has had the day's gifts greys his button in his place, and one who leaves takes only his own row along.
+TEST_F(GiftJourney, TheFriendsRowsFollowTheFriendManager) {
+    openGifts();
+    player.wait(1);
+    const auto targets = [&] {
+        std::vector<std::int64_t> shown;
+        for (const auto& entry : friends()->records()) shown.push_back(entry->target_id());
+        return shown;
+    };
+    auto before = targets();
+    ASSERT_GE(before.size(), 3u);
+    auto entry = *state::friends().friendList().find(before[1]);
+    const auto button = "list_view1/#1/img_bg/button";
+    EXPECT_TRUE(player.find<Widget>(button)->touchable());
+
+    entry.set_gift_send_times(kGiftSendsPerDay);
+    state::friends().change(entry);
+    player.wait(0.05);
+    EXPECT_EQ(targets(), before);
+    EXPECT_FALSE(player.find<Widget>(button)->touchable());
+
+    state::friends().remove(before.front());
+    player.wait(0.05);
+    before.erase(before.begin());
+    EXPECT_EQ(targets(), before);
 }
 
 TEST_F(GiftJourney, TheGiftChoiceLeadsToTheEnergyTabOfTheFriendsScreen) {

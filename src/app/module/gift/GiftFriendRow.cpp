@@ -22,19 +22,19 @@ GiftFriendRow::GiftFriendRow(Send send) : send(std::move(send)) {
     button->onTouch(ClickServices::commClickHandler(this, &GiftFriendRow::onBtnSend));
 }
 
-void GiftFriendRow::show(const LogicMsg_pb::FriendInfo& entry, std::int64_t now) {
+void GiftFriendRow::show(const Record<LogicMsg_pb::FriendInfo>& entry, std::int64_t now) {
     shown = entry;
-    const auto& info = entry.info();
+    const auto& info = entry->info();
     row->child<Image>("head")->texture(helper::logic::getHeroHalf(info.hero_id()));
     row->child<Text>("name")->setRich(fmt::format("<w>{}  <g>Lv.{}", literal(info.name()), info.level()));
     row->child<Text>("info")->text(
         helper::logic::formatLastLogin(info.is_online() == 1, std::max<std::int64_t>(0, now - info.logout_time())));
-    const bool can_send = canSendGift(entry.gift_send_times());
+    const bool can_send = canSendGift(entry->gift_send_times());
     gray(button, !can_send, {.touch = can_send});
 }
 
 void GiftFriendRow::onBtnSend() {
-    if (canSendGift(shown.gift_send_times()) && send) send(shown.info(), shown.gift_send_times());
+    if (shown && canSendGift(shown->gift_send_times()) && send) send(shown->info(), shown->gift_send_times());
 }
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/Prelude.h"
+#include "app/global/Record.h"
 #include "app/protobuf/logic/Social.pb.h"
 #include "engine/widget/Panel.h"
 
@@ -20,13 +21,14 @@ public:
     explicit GiftFriendRow(Send send);
 
     /// `now` is the server's clock.
-    void show(const LogicMsg_pb::FriendInfo& entry, std::int64_t now);
+    void show(const Record<LogicMsg_pb::FriendInfo>& entry, std::int64_t now);
 
 private:
     void onBtnSend();
 
     Send send;
-    LogicMsg_pb::FriendInfo shown;
+    /// The friend manager's entry of the friend whom it stands for.
+    Record<LogicMsg_pb::FriendInfo> shown;
     Ref<Widget> row;
     Ref<Widget> button;
 };

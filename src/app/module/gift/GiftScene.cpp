@@ -68,7 +68,7 @@ GiftScene::GiftScene(GiftArgs args)
             return make<GiftFriendRow>([this](const auto& info, int) { gift_list_request.send(info.account_id()); })
                 .template as<Widget>();
         },
-        [](Widget& cell, const LogicMsg_pb::FriendInfo& entry, int) {
+        [](Widget& cell, const Record<LogicMsg_pb::FriendInfo>& entry, int) {
             static_cast<GiftFriendRow&>(cell).show(entry, state::comm().server_time);
         });
     friends->takePlaceOf(*root->child<ScrollView>("list_view1"));
@@ -87,7 +87,7 @@ GiftScene::GiftScene(GiftArgs args)
 }
 
 void GiftScene::onEnter() {
-    follow(state::friends().changed, this, &GiftScene::showFriends);
+    follow(state::friends().changed, this, &GiftScene::redrawFriends);
     tabs->addButton(LANG("GIFTSYSTEM_RANK_1"), Friends);
     tabs->addButton(LANG("GIFTSYSTEM_RANK_2"), TOPTENTYPE_GIFTSEND);
     tabs->addButton(LANG("GIFTSYSTEM_RANK_3"), TOPTENTYPE_GIFTRECV);
@@ -119,11 +119,34 @@ void GiftScene::hideExtras() {
 
 void GiftScene::showFriends() {
     if (tab != Friends) return;
-    std::vector<LogicMsg_pb::FriendInfo> shown;
-    for (const auto& entry : state::friends().friends()) shown.push_back(*entry);
-    std::ranges::sort(shown,
-                      [](const auto& first, const auto& second) { return listsBefore(first.info(), second.info()); });
-    fill(friends, std::move(shown), Friends);
+    stop(Friends);
+    friends_came = 0;
+    comeFriend();
+}
+
+void GiftScene::comeFriend() {
+    if (friends_came >= state::friends().friends().size()) {
+        friends_came = kAllCame;
+        redrawFriends();
+        if (!friends->records().empty()) pinArrow(*friends);
+        return;
+    }
+    ++friends_came;
+    redrawFriends();
+    perform([this] { comeFriend(); }, kRowInterval, {.tag = Friends});
+}
+
+Records<LogicMsg_pb::FriendInfo> GiftScene::friendRows() const {
+    auto rows = state::friends().friends();
+    std::ranges::stable_sort(
+        rows, [](const auto& first, const auto& second) { return listsBefore(first->info(), second->info()); });
+    if (rows.size() > friends_came) rows.resize(friends_came);
+    return rows;
+}
+
+void GiftScene::redrawFriends() {
+    friends->records(friendRows());
+    no_friend->visible(tab == Friends && friends_came == kAllCame && friends->records().empty());
 }
 
 void GiftScene::onTopTenResp(const LogicMsg_pb::TopTenMsg& ranking) {
@@ -176,8 +199,7 @@ void GiftScene::fillRankRow(Widget& row, const LogicMsg_pb::TopTenSingleRcd& ent
 }
 
 // A row at a time; a later fill of the same list stops this one.
-template <class Record>
-void GiftScene::fill(Ref<RecordView<Record>> list, std::vector<Record> records, int tag, std::size_t shown) {
+void GiftScene::fill(Ref<Ranking> list, std::vector<LogicMsg_pb::TopTenSingleRcd> records, int tag, std::size_t shown) {
     if (shown == 0) {
         stop(tag);
         list->records({});
@@ -191,19 +213,17 @@ void GiftScene::fill(Ref<RecordView<Record>> list, std::vector<Record> records, 
             kRowInterval, {.tag = tag});
 }
 
-template <class Record>
-void GiftScene::finishFill(RecordView<Record>& list) {
-    if (!list.records().empty()) return pinDownArrow(list, "#ui/public/list_arrow.png", 90);
-    if constexpr (std::is_same_v<Record, LogicMsg_pb::FriendInfo>) {
-        if (tab == Friends) no_friend->show();
-        return;
-    } else {
-        if (rankingOf(tab).get() != &list) return;
-    }
+void GiftScene::finishFill(Ranking& list) {
+    if (!list.records().empty()) return pinArrow(list);
+    if (rankingOf(tab).get() != &list) return;
     rank_panel->show();
     root->child<Text>("rankPanel/rankInfo")
         ->text(LANG("GIFTSYSTEM_RANK_HINT",
                     {{"name", LANG(tab == TOPTENTYPE_GIFTSEND ? "GIFTSYSTEM_SEND" : "GIFTSYSTEM_RECV")}}));
+}
+
+void GiftScene::pinArrow(ScrollView& list) {
+    pinDownArrow(list, "#ui/public/list_arrow.png", 90);
 }
 
 // The choice follows the friend's entry, and the list beneath follows the friends.
