@@ -88,13 +88,13 @@ int AccUpgrade::accessoryId() const {
     return options.index == EquipRules::kRegularSlots + 1 ? hero->equip_special_1() : hero->equip_special_2();
 }
 
-int AccUpgrade::countUnits() const {
+int AccUpgrade::items_num() const {
     int units = 0;
     for (const auto& stack : stacksOfSlot(options.index)) units += stack.item_num();
     return units;
 }
 
-int AccUpgrade::chosen() const {
+int AccUpgrade::select_num() const {
     return static_cast<int>(std::ranges::count_if(cells, [](const auto& cell) { return cell.has_value(); }));
 }
 
@@ -144,7 +144,7 @@ void AccUpgrade::onFreshExp() {
     const auto bar = root->child<Bar>("img_bg/bar");
     bar->percent(preview.percent);
     bar->child<Text>("exp")->setRich(preview.text);
-    const bool any = chosen() > 0;
+    const bool any = select_num() > 0;
     gray(root->child("img_bg/bt_grade"), !any, {.touch = any});
 }
 
@@ -169,7 +169,7 @@ void AccUpgrade::onAddSpecial(int cell) {
         unit.reset();
         return drawCells();
     }
-    if (countUnits() - chosen() <= 0) return showWays();
+    if (items_num() - select_num() <= 0) return showWays();
     BagArgs chooser{.hero_id = options.hero_id, .item_id = accessoryId(), .is_star_up = true};
     for (const auto& chosen_unit : cells) {
         if (chosen_unit) chooser.has_select.push_back(*chosen_unit);
@@ -182,7 +182,7 @@ void AccUpgrade::showWays() {
 }
 
 void AccUpgrade::onBtnAll() {
-    if (countUnits() - chosen() == 0) return showWays();
+    if (items_num() - select_num() == 0) return showWays();
     equip_display::chooseAll(cells, stacksOfSlot(options.index));
     drawCells();
 }

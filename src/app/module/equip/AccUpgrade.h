@@ -40,8 +40,10 @@ private:
     void flyFedUnits();
     void showWays();
     void drawCells();
-    int countUnits() const;
-    int chosen() const;
+    /// The accessories of the slot's position in the bag, a unit each.
+    int items_num() const;
+    /// The cells filled.
+    int select_num() const;
 
     Options options;
     Ref<Node> root;

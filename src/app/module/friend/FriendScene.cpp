@@ -97,7 +97,7 @@ void FriendScene::fitRightToLeftTitles() {
 void FriendScene::onEnter() {
     helper::logic::addMapSprite(this, "office_bg.jpg");
     hear<Base_pb::Int64ID>(FRIEND_APPLY_REMOVE_NOTIFY, this, &FriendScene::onApplyRemoveNotify);
-    follow(state::friends().changed, this, &FriendScene::showFriends);
+    follow(state::friends().changed, this, &FriendScene::updateMyFriend);
     follow(state::player().flags_changed, this, &FriendScene::checkRed);
     server_time::ask();
     refresh.send();
@@ -254,7 +254,7 @@ void FriendScene::onFriendListResp(const LogicMsg_pb::FriendInfoList& list) {
     if (std::exchange(isGotoApply, false) && state::friends().friends().empty()) tabs->selectTab(friend_recommend);
 }
 
-void FriendScene::showFriends() {
+void FriendScene::updateMyFriend() {
     // Both lists are refilled, so that the one shown later is not stale.
     showTabItems(my_friend);
     showTabItems(friend_power);

@@ -60,8 +60,9 @@ private:
     void onFriendListResp(const LogicMsg_pb::FriendInfoList& list);
     void onApplyListResp(const LogicMsg_pb::FriendApplyInfoList& list);
     void onRandomRefreshResp(const LogicMsg_pb::PlayerSimpleInfoList& list);
-    /// Both friends' tabs show the session's friends, in the friends' order.
-    void showFriends();
+    /// Brings both friends' tabs and the headers up to the session's friends after each merge into them, in the
+    /// friends' order.
+    void updateMyFriend();
     /// Shows a built tab's list once it has arrived.
     void showTabItems(int tab);
     /// The tab's word in place of its list while the list has no rows.

@@ -82,14 +82,16 @@ void AccGet::onEnter() {
         pass.setWipeInfo();
     }
     root->child<Text>("img_bg/txt_title")->text(LANG("EQUIP_GET_TITLE"));
-    // The material's stages come a row a frame, so that a long list does not stall the opening; a change of the
-    // stages shows them at once.
-    showStages(isMaterial());
-    follow(state::pass().changed, this, [this] { showStages(false); });
+    if (isMaterial()) {
+        initMaterial();
+    } else {
+        showStages();
+    }
+    follow(state::pass().changed, this, &AccGet::showStages);
     initTop();
 }
 
-std::vector<ways::Candidate> AccGet::stages() const {
+std::vector<ways::Candidate> AccGet::story_list() const {
     auto candidates = isMaterial() ? getTeamId_Id() : getTeamId();
     std::erase_if(candidates, [](const ways::Candidate& candidate) {
         const auto stage = csv<EnemyTeamRow>(candidate.id);
@@ -98,14 +100,17 @@ std::vector<ways::Candidate> AccGet::stages() const {
     return candidates;
 }
 
-void AccGet::showStages(bool one_a_frame) {
-    auto candidates = stages();
-    const bool empty = candidates.empty();
-    if (one_a_frame) {
-        list_pass->recordsOneAFrame(std::move(candidates));
-    } else {
-        list_pass->records(std::move(candidates));
-    }
+void AccGet::initMaterial() {
+    list_pass->recordsOneAFrame(story_list());
+    showEmpty(list_pass->records().empty());
+}
+
+void AccGet::showStages() {
+    list_pass->records(story_list());
+    showEmpty(list_pass->records().empty());
+}
+
+void AccGet::showEmpty(bool empty) {
     root->child("img_bg/txt_empty1")->visible(empty);
     root->child("img_bg/txt_empty2")->visible(empty);
 }

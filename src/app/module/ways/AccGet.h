@@ -30,8 +30,12 @@ private:
 
     bool isMaterial() const { return args.item_id.has_value(); }
     /// The candidates that are stages of a known kind, for an accessory's slot or for a material.
-    std::vector<ways::Candidate> stages() const;
-    void showStages(bool one_a_frame);
+    std::vector<ways::Candidate> story_list() const;
+    /// The material's stages, a row a frame, so that a long list does not stall the opening.
+    void initMaterial();
+    /// The stages at once: the slot's at the opening, and either's after a change of the campaign's records.
+    void showStages();
+    void showEmpty(bool empty);
     std::vector<ways::Candidate> getTeamId() const;
     std::vector<ways::Candidate> getTeamId_Id() const;
     void initTop();
