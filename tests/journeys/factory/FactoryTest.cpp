@@ -6,6 +6,7 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
 #include "app/global/FactoryManager.h"
+#include "app/global/PlayerManager.h"
 #include "app/net/MsgControl.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/CellView.h"
@@ -231,7 +232,8 @@ TEST_P(FactoryJourney, AnOpponentsBuildingsOfNoSlotAreLeftOutDownToTheLowestId) 
     player.expectScene("FactoryScene").expectShown("panel_res_3/bulid");
 }
 
-// The box screen follows the session's record: each write of it lays the lines again.
+// The box screen follows the session's records: each write of the factory's lays the lines again, and each of the
+// player's shows his ores.
 TEST_P(FactoryJourney, EachLineFromTheFirstOnwardsIsACopyOfTheLinePanel) {
     enterBoxLines();
     // The way back and the ores stand at the screen's own corners, not the layout's.
@@ -263,6 +265,17 @@ TEST_P(FactoryJourney, EachLineFromTheFirstOnwardsIsACopyOfTheLinePanel) {
     state::factory().setData(factory());
     player.wait(1.5);
     EXPECT_EQ(list->itemCount(), 4);
+
+    // The ores are the player's record, which changes apart from the factory's.
+    state::player().editPlayerInfo([](LogicMsg_pb::PlayerInfo& info) {
+        info.set_factory_gold(1234);
+        info.set_factory_crystal(0);
+        info.set_factory_copper(56);
+        info.set_factory_iron(7);
+    });
+    for (const auto& [k, shown] : {std::pair(1, "1234"), {2, "0"}, {3, "56"}, {4, "7"}}) {
+        player.expectText(fmt::format("panel_main/panel_right/res_{}/text_{}", k, k), shown);
+    }
 }
 
 TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {

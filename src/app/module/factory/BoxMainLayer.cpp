@@ -91,6 +91,8 @@ void BoxMainLayer::onEnter() {
     Layer::onEnter();
     // The make pop-up and the line's detail start, finish or give up a box, and their answers go into the record too.
     follow(state::factory().changed, this, &BoxMainLayer::showRecord);
+    // The ores are the player's own record, which a make's payment or any push of the player changes.
+    follow(state::player().changed, this, &BoxMainLayer::showOres);
     showOres();
     timer = runtime().scheduler.every(this, 1, [this] { tick(); });
     info.send();
