@@ -55,12 +55,14 @@ void PassManager::setData(const LogicMsg_pb::MapBattleScoreList& list) {
         auto& chapter = pos_array[stage->map_id()];
         chapter.places[team_id] = ++chapter.count;
     }
+    changed.emit();
 }
 
 void PassManager::changeData(const LogicMsg_pb::MapBattleScoreList& list) {
     for (const auto& pushed : list.list()) {
         battle_score_list.edit(pushed.enemy_team_id(), [&](Score& held) { held.MergeFrom(pushed); });
     }
+    changed.emit();
 }
 
 void PassManager::mergeScore(const Score& reply) {
@@ -83,6 +85,12 @@ void PassManager::markEarned(int first_team_id, int box, bool earned) {
         moved = true;
     });
     if (moved) boxes_changed.emit();
+}
+
+void PassManager::gatherWipe(int item_id, int amount) {
+    if (!wipe_info || wipe_info->item_id != item_id) return;
+    wipe_info->done_num += amount;
+    wipe_changed.emit();
 }
 
 const PassManager::DropIndex& PassManager::setDropItems(bool equips) {

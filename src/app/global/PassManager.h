@@ -27,11 +27,16 @@ public:
     /// The stages that can drop something, by item or by equipment slot.
     using DropIndex = std::map<int, std::vector<int>>;
 
-    /// Raised after the stages' scores have been merged from a push or a reply.
+    /// Raised after the stages' scores have been taken or merged from a login's list, a push or a reply.
     Changed changed;
     /// Raised after a chapter's box has been claimed or has come to be earned or not: the boxes' own change, which
     /// leaves the map as it stands, so that the chest that claimed plays the claim on it to the end.
     Changed boxes_changed;
+    /// Raised after the sweep target has been set, cleared or gathered towards.
+    Changed wipe_changed;
+
+    /// Every write below raises its signal itself, so the pushes' table raises it no second time.
+    static constexpr bool kAnnouncesItself = true;
 
     /// Below this score a stage is locked; above 0 the score is its stars.
     static constexpr int kOpenScore = -1;
@@ -61,8 +66,11 @@ public:
 
     explicit PassManager(GlobalObj& state) : state(state) {}
 
+    using ScoreList = RecordList<Score, &Score::enemy_team_id>;
+
+    /// Takes a login's list of every stage, and says so.
     void setData(const LogicMsg_pb::MapBattleScoreList& list);
-    /// Merges a push into the stages that are held, field by field.
+    /// Merges a push into the stages that are held, field by field, and says so.
     void changeData(const LogicMsg_pb::MapBattleScoreList& list);
     /// Merges a reply into the stage that it names, field by field, and says so.
     void mergeScore(const Score& reply);
@@ -82,6 +90,8 @@ public:
     const DropIndex& getDropItems(bool equips) const { return equips ? equips_drop : items_drop; }
     const DropIndex& getDropTeamItems() const { return items_drop_team; }
 
+    /// Every stage, in the server's order.
+    const ScoreList& getAllScores() const { return battle_score_list; }
     Record<Score> getScore(int team_id) const { return battle_score_list.find(team_id); }
     /// The stages of any of these `PassTypes`, in the server's order.
     Records<Score> getScoreList(const std::vector<int>& types) const;
@@ -102,17 +112,27 @@ public:
     static std::array<std::string, 3> getStarConditions(const EnemyTeamRow& stage);
     static std::array<std::string, 3> getStarConditions(int team_id);
 
-    void setWipeInfo(int item_id, int num) { wipe_info = WipeInfo{item_id, num}; }
-    void setWipeInfo() { wipe_info.reset(); }
-
-    RecordList<Score, &Score::enemy_team_id> battle_score_list;
-    std::optional<WipeInfo> wipe_info;
+    /// The sweep target, which lives until it is cleared or set again, or the next login.
+    const std::optional<WipeInfo>& getWipeInfo() const { return wipe_info; }
+    /// Sets the sweep target, and says so through `wipe_changed`; without an item it clears it.
+    void setWipeInfo(int item_id, int num) {
+        wipe_info = WipeInfo{item_id, num};
+        wipe_changed.emit();
+    }
+    void setWipeInfo() {
+        wipe_info.reset();
+        wipe_changed.emit();
+    }
+    /// Counts what a sweep brought towards the target, when it is the target's item, and says so.
+    void gatherWipe(int item_id, int amount);
 
 private:
     Records<Score> scoresOf(PassKind kind) const;
     bool isOpen(Module gate, int team_id, std::string_view refusal_key) const;
 
     GlobalObj& state;
+    ScoreList battle_score_list;
+    std::optional<WipeInfo> wipe_info;
     std::map<int, ChapterPlaces> pos_array;
     DropIndex items_drop;
     DropIndex equips_drop;

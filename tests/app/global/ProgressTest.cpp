@@ -32,7 +32,7 @@ TEST_F(PassState, APushMergesIntoHeldStagesAndANewListDoesNotCountTwice) {
     const auto kept = pass.getScore(2100);
     pass.setData(stages);
     pass.changeData(msg("list { enemy_team_id: 2100 score: 2 } list { enemy_team_id: 7 }"));
-    EXPECT_EQ(std::tuple(kept->score(), kept->max_win(), pass.battle_score_list.size()), std::tuple(2, 3, 5));
+    EXPECT_EQ(std::tuple(kept->score(), kept->max_win(), pass.getAllScores().size()), std::tuple(2, 3, 5));
     EXPECT_THAT(pass.getDataIndex().at(101).places, ElementsAre(Pair(1001, 2), Pair(2100, 1)));
 }
 
@@ -55,6 +55,32 @@ TEST_F(PassState, EachMarkThatMovesABoxSaysSoOnce) {
     const auto& first = *pass.getScore(1001);
     EXPECT_EQ(std::tuple(boxStatus(first, 1), boxStatus(first, 2)),
               std::tuple(BoxStatus::NotEarned, BoxStatus::Claimed));
+}
+
+// The stages and the sweep target are written only through the manager, and each write says so, whatever brought it:
+// a login's list as a push does, a sweep's gain only when it is the target's item.
+TEST_F(PassState, EachWriteOfTheStagesAndOfTheSweepTargetSaysSo) {
+    auto& pass = state::pass();
+    const ToldWrite stages[] = {
+        {"a login's list", [&] { pass.setData(msg("list { enemy_team_id: 1001 } list { enemy_team_id: 1002 }")); }, 1},
+        {"a push", [&] { pass.changeData(msg("list { enemy_team_id: 1001 score: 3 }")); }, 1},
+        {"a reply", [&] { pass.mergeScore(msg("enemy_team_id: 1002 score: 1")); }, 1},
+        {"a reply of a stage not held", [&] { pass.mergeScore(msg("enemy_team_id: 7 score: 1")); }, 0},
+    };
+    expectEachTold(pass.changed, stages);
+    EXPECT_EQ(std::tuple(pass.getScore(1001)->score(), pass.getScore(1002)->score()), std::tuple(3, 1));
+
+    const ToldWrite target[] = {
+        {"a gain with no target", [&] { pass.gatherWipe(21, 2); }, 0},
+        {"a target set", [&] { pass.setWipeInfo(21, 5); }, 1},
+        {"a gain of the target's item", [&] { pass.gatherWipe(21, 2); }, 1},
+        {"a gain of another item", [&] { pass.gatherWipe(22, 9); }, 0},
+        {"a second gain", [&] { pass.gatherWipe(21, 4); }, 1},
+    };
+    expectEachTold(pass.wipe_changed, target);
+    EXPECT_EQ(pass.getWipeInfo()->done_num, 6);
+    expectEachTold(pass.wipe_changed, std::array{ToldWrite{"the target cleared", [&] { pass.setWipeInfo(); }, 1}});
+    EXPECT_FALSE(pass.getWipeInfo());
 }
 
 TEST_F(PassState, ChaptersEndBeforeTheFirstThatIsLocked) {

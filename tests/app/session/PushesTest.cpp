@@ -85,7 +85,7 @@ TEST_F(Pushes, ItemsHeroesAndStagesFollowTheServer) {
     EXPECT_EQ(hero->attrs().power(), stronger.attrs().power());
     player.expectText(csv<MercenaryRow>(hero->mercenary_id())->name());
 
-    const auto stage = *state::pass().battle_score_list.begin();
+    const auto stage = *state::pass().getAllScores().begin();
     const int chapter = stage->map_id();
     int stars_seen = 0;
     state::pass().changed.connect(&application, [&] { stars_seen = stage->score(); });

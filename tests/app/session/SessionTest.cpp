@@ -30,7 +30,7 @@ TEST_F(SessionTest, TheInitialRequestsFillTheManagersAndThenTheListenerStarts) {
     sandbox.edit("veteran", [](sandbox::Role& role) {
         EXPECT_EQ(state::hero().getHeroList().size(), role.heroes().size());
         EXPECT_EQ(state::weapon().guns().size(), role.guns().size());
-        EXPECT_EQ(state::pass().battle_score_list.size(), role.stages().size());
+        EXPECT_EQ(state::pass().getAllScores().size(), role.stages().size());
         EXPECT_EQ(state::player().flag_energy(), role.flags().energy());
         for (const auto& stack : role.items()) {
             EXPECT_TRUE(state::item().getPageList(stack.page()).find(stack.id())) << stack.item_id();

@@ -186,12 +186,13 @@ TEST_F(Campaign, ABoxIsClaimedOnceAndMarkedOnTheChapterThatWasAskedFor) {
     EXPECT_EQ(state::pass().getScore(1006)->star_reward_1(), 1);
     player.tap("arrow1").expectText("pass_reward/panel_1", "Claimed").snapshot("pass-claimed");
 
-    // A client that has missed the claim is refused, and its pop-up stays.
+    // A client that has missed the claim is refused, and its pop-up stays. The write redraws the map as a push does,
+    // which shows the newest chapter again.
     LogicMsg_pb::MapBattleScoreList missed;
     missed.add_list()->set_enemy_team_id(1001);
     missed.mutable_list(0)->set_star_reward_1(1);
     state::pass().changeData(missed);
-    player.tap("btn_story").tap("pass_reward/panel_1").tap("btn_ok").expectText("This reward");
+    player.tap("arrow1").tap("pass_reward/panel_1").tap("btn_ok").expectText("This reward");
     player.expectShown("PassRewardSub");
     EXPECT_EQ(sandbox.amountOwned("veteran", kDiamonds), diamonds + 20 + 40);
 }

@@ -86,7 +86,7 @@ TEST_P(SweepPictures, ASweepPaysAndGrantsWhatTheAccountShows) {
     EXPECT_EQ(owned(REWARD_TYPE_POINT), diamonds);
     player.expectText("reward_1/label_num", std::to_string(owned(REWARD_TYPE_MONEY) - coins));
     player.expectText(fmt::format("reward_{}/label_num", item), std::to_string(owned(item) - items));
-    EXPECT_EQ(state::pass().wipe_info->done_num, owned(item) - items);
+    EXPECT_EQ(state::pass().getWipeInfo()->done_num, owned(item) - items);
     EXPECT_EQ(state::item().getItemNum(item), owned(item));
     expectRuns(1);
     player.tap("btn_back").expectGone("WipeLayer");
@@ -102,6 +102,23 @@ TEST_F(SweepJourney, ATargetOfNoItemShowsNoNeedAndTheSweepRuns) {
     player.tap("btn_one");
     awaitButtons();
     EXPECT_EQ(owned(kSweepTicket), 2);
+    player.expectGone("panel_need");
+}
+
+// The need is the campaign's record, which the sweeps add to: however it is set, gathered towards or cleared while the
+// sweep stands, it shows what the record holds.
+TEST_F(SweepJourney, TheNeedFollowsTheCampaignsSweepTarget) {
+    enter(25, 3);
+    state::pass().setWipeInfo();
+    Router::openPopup(WipeArgs{kStoryStage});
+    expectRuns(3);
+    player.expectGone("panel_need");
+    const int item = sureDrop();
+    state::pass().setWipeInfo(item, 5);
+    player.expectShown("panel_need").expectTextContaining("panel_need/label", "0/5");
+    state::pass().gatherWipe(item, 3);
+    player.expectTextContaining("panel_need/label", "3/5");
+    state::pass().setWipeInfo();
     player.expectGone("panel_need");
 }
 

@@ -97,7 +97,7 @@ WipeLayer::WipeLayer(WipeArgs given)
     helper::logic::addMultiDropTip(dropActivity(), {.anchor = panel_right->child("wipe_waster")});
 
     target_home = bg_panel->child("panel_need")->hide().pos();
-    if (state::pass().wipe_info) updateTarget(0);
+    if (state::pass().getWipeInfo()) updateTarget();
     calcMaxNum();
 
     const auto panel_left = bg_panel->child("panel_left");
@@ -135,6 +135,7 @@ void WipeLayer::onEnter() {
     // The diamonds and the energy bound the sweeps.
     follow(state::player().changed, this, &WipeLayer::calcMaxNum);
     follow(state::player().flags_changed, this, &WipeLayer::calcMaxNum);
+    follow(state::pass().wipe_changed, this, &WipeLayer::updateTarget);
 }
 
 Record<PassManager::Score> WipeLayer::score() const {
@@ -254,12 +255,11 @@ void WipeLayer::pushServerRewardInfo(const Run& run, int number) {
     if (!specials.empty()) record_view->pushText(fmt::format("{}", fmt::join(specials, "   ")));
 
     std::vector<cells::Reward> items;
-    const auto& target = state::pass().wipe_info;
     for (const auto& reward : run.rewards().list()) {
         if (reward.type_id() <= REWARD_TYPE_EXP) continue;
         items.push_back({reward.type_id(), reward.num()});
         addServerRewardItem(reward.type_id(), reward.num());
-        if (target && target->item_id == reward.type_id()) updateTarget(reward.num());
+        state::pass().gatherWipe(reward.type_id(), reward.num());
     }
     if (!items.empty()) record_view->pushCenterNode(itemBlock(items, record_view->size().width));
     if (run.black_shop_open() == 1) showBlackShop();
@@ -287,19 +287,21 @@ void WipeLayer::addServerRewardItem(int item_id, std::int64_t amount) {
     rewards->records(std::move(prizes));
 }
 
-void WipeLayer::updateTarget(int gathered) {
-    auto& target = *state::pass().wipe_info;
-    // A target of no item (the potential step asks for none once nothing is missing) has no need to show.
-    const auto item = csv<ItemRow>(target.item_id);
-    if (!item) return;
-    target.done_num += gathered;
+void WipeLayer::updateTarget() {
+    const auto& target = state::pass().getWipeInfo();
     const auto panel = bg_panel->child("panel_need");
+    // A target of no item (the potential step asks for none once nothing is missing) has no need to show.
+    const auto item = target ? csv<ItemRow>(target->item_id) : ItemRow();
+    if (!item) {
+        panel->hide();
+        return;
+    }
     panel->child<Text>("label")->setRich(
         LANG("WIPEOUT_ITEM_LACK", {{"tag", helper::logic::getQualityRichTag(item->quality())},
                                    {"name", item->name()},
-                                   {"done_tag", target.done_num >= target.item_num ? "g" : "r"},
-                                   {"done_num", target.done_num},
-                                   {"need_num", target.item_num}}));
+                                   {"done_tag", target->done_num >= target->item_num ? "g" : "r"},
+                                   {"done_num", target->done_num},
+                                   {"need_num", target->item_num}}));
     panel->show().stop().pos(target_home).perform([panel] { helper::action::shakeNode(panel, 16); }, 0.3);
 }
 

@@ -62,7 +62,8 @@ private:
     void pushServerRewardInfo(const Run& run, int number);
     void showBlackShop();
     void addServerRewardItem(int item_id, std::int64_t amount);
-    void updateTarget(int gathered);
+    /// The sweep target's gathered count against what is needed, from the campaign's record, which the sweeps add to.
+    void updateTarget();
     void showWipingComplete();
     void wipeCompleted();
 
