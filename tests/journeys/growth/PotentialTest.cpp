@@ -91,16 +91,30 @@ protected:
     }
 };
 
-// The board follows the hero's record: a push of his record while it stands open shows his power.
+// The board follows the hero's record: a push of his record while it stands open shows his power, and each node the
+// level that the record holds, lower as well as higher than the one it showed.
 TEST_P(PotentialJourney, TheBoardFollowsTheHerosRecord) {
     const auto id = openBoard();
-    auto held = *state::hero().getHero(id);
-    const int power = held.potential_adds().power() + 123;
-    held.mutable_potential_adds()->set_power(power);
-    LogicMsg_pb::MercenaryInfoList pushed;
-    *pushed.add_list() = held;
-    state::hero().changeHeroList(pushed);
+    const auto push = [&](const std::function<void(LogicMsg_pb::MercenaryInfo&)>& change) {
+        auto held = *state::hero().getHero(id);
+        change(held);
+        LogicMsg_pb::MercenaryInfoList pushed;
+        *pushed.add_list() = held;
+        state::hero().changeHeroList(pushed);
+    };
+    const int power = state::hero().getHero(id)->potential_adds().power() + 123;
+    push([&](auto& hero) { hero.mutable_potential_adds()->set_power(power); });
     player.expectText("panel_power/atlas_power", fmt::format("+{}", power));
+
+    const auto& layer = state::hero().getHero(id)->potentials().list(0);
+    const int top = csv<PotentialNodeRow>(layer.potential_id(), layer.nodes().list(0).node())->max_up();
+    ASSERT_GE(top, 2);
+    for (const int level : {2, 1, top, 1}) {
+        push([&](auto& hero) {
+            hero.mutable_potentials()->mutable_list(0)->mutable_nodes()->mutable_list(0)->set_level(level);
+        });
+        player.expectText("page1/node1/label_open_level", fmt::format("{}/{}", level, top));
+    }
 }
 
 TEST_P(PotentialJourney, HoldANodeToFullThenBreakIntoTheNextLayer) {

@@ -161,9 +161,11 @@ PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_
         slideHeroes(!heroes_shown);
     }));
     buildHeroList();
-    // A push of the hero's record draws the page shown and his power again.
+    // The nodes show the hero's record alone: each write of it, a push or a reply, draws every page and his power
+    // again.
     follow(state::hero().changed, this, [this] {
-        if (hero) refreshPage(pageview->page());
+        if (!hero) return;
+        for (int page = 0; page < static_cast<int>(pages.size()); ++page) refreshPage(page);
     });
     top_bar = add<TopBar>([this] { onBack(); });
     top_bar->zOrder(1000);
@@ -371,13 +373,7 @@ void PotentialScene::refreshPage(int page_index) {
     auto& page = pages[page_index];
     const auto& layers = hero->potentials().list();
     if (page_index < layers.size()) {
-        // Levels that the pop-ups reported are kept until the hero's push says otherwise.
-        LogicMsg_pb::PotentialInfo shown = layers[page_index];
-        for (int place = 0; place < static_cast<int>(page.nodes.size()) && place < shown.nodes().list_size(); ++place) {
-            auto* node = shown.mutable_nodes()->mutable_list(place);
-            node->set_level(std::max(node->level(), page.nodes[place].state.level));
-        }
-        const auto states = PotentialUtil::nodeStates(shown, hero->level());
+        const auto states = PotentialUtil::nodeStates(layers[page_index], hero->level());
         for (int place = 0; place < static_cast<int>(page.nodes.size()) && place < static_cast<int>(states.size());
              ++place) {
             page.nodes[place].state = states[place];
@@ -442,13 +438,7 @@ void PotentialScene::showPower() {
     power->text(fmt::format("+{}", hero->potential_adds().power()));
 }
 
-void PotentialScene::onNodeUp(int node_id, int level) {
-    const int page = now_layer - 1;
-    if (page >= 0 && page < static_cast<int>(pages.size())) {
-        for (auto& view : pages[page].nodes) {
-            if (view.widget->name() == fmt::format("node{}", node_id)) view.state.level = level;
-        }
-    }
+void PotentialScene::onNodeUp(int, int) {
     updateNowLayer();
 }
 

@@ -24,15 +24,16 @@ class PageArrow;
 class TopBar;
 
 /// One hero's potential tree, a page to each layer reached: the nodes on their hexagons with the links between them,
-/// what each costs by its colour, and the pop-ups that pay for them. It sends nothing itself; the pop-ups report each
-/// new level, and the hero record, which the pushes keep, gives the rest.
+/// what each costs by its colour, and the pop-ups that pay for them. It sends nothing itself, and keeps no level of its
+/// own: the hero record, which the pushes keep, gives every node's.
 class PotentialScene : public Layer {
 public:
     static constexpr auto kName = "PotentialScene";
 
     explicit PotentialScene(PotentialArgs args);
 
-    /// A node pop-up reports a node's new level on the shown layer.
+    /// A node pop-up reports a node's new level on the shown layer. The hero's record, which the push of each step
+    /// brings, holds the level, so the layer is drawn from the record again rather than from the report.
     void onNodeUp(int node_id, int level);
     /// Draws the nodes of the shown layer again.
     void updateNowLayer();
