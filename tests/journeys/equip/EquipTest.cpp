@@ -226,6 +226,49 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     player.tap("bt_close").expectGone("AccUpgrade");
 }
 
+// The slot panel follows the hero's record, which the pushes before each reply keep: an accessory grown and a piece
+// refined show at once, whoever wrote them.
+TEST_P(EquipPictures, TheSlotPanelShowsWhatTheHerosRecordHoldsInTheSlot) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    const auto id = firstHero().id();
+    const auto push = [&](const std::function<void(LogicMsg_pb::MercenaryInfo&)>& change) {
+        auto held = *state::hero().getHero(id);
+        change(held);
+        LogicMsg_pb::MercenaryInfoList pushed;
+        *pushed.add_list() = held;
+        state::hero().changeHeroList(pushed);
+        player.wait(0.5);
+    };
+
+    openSlot("equip_medal_bg");
+    const int grown = csv<EquipRow>(firstHero().equip_special_1())->update_id();
+    ASSERT_GT(grown, 0);
+    push([&](auto& hero) { hero.set_equip_special_1(grown); });
+    ASSERT_TRUE(panel()->chosen());
+    EXPECT_EQ(panel()->chosen()->item_id(), grown);
+    player.expectTextContaining("text_title", csv<ItemRow>(grown)->name());
+    player.tap("btn_back").expectGone("EquipAll");
+
+    openSlot("equip_head_bg");
+    player.tap("equip_up").wait(1);
+    ASSERT_EQ(panel()->shownPanel(), EquipAll::Tab::Refine);
+    const auto stars = [&] {
+        int lit = 0;
+        while (player.find<Node>("panel_jin/img_left/star_1")->child(fmt::format("star_{}", lit + 1))) ++lit;
+        return lit;
+    };
+    for (const int level : {1, 3, 2}) {
+        push([&](auto& hero) {
+            for (auto& piece : *hero.mutable_equip_list()->mutable_list()) {
+                if (EquipRules::slotOf(piece.item_id()) == 1) piece.mutable_equip_info()->set_refine_lv(level);
+            }
+        });
+        EXPECT_EQ(stars(), level);
+    }
+}
+
 TEST_P(EquipPictures, APurplePieceRisesAndTheQualityUpClosedByItsMaskLeavesTheSheetAlone) {
     constexpr int kPurple = 7021, kGolden = 7025;
     sandbox.edit(kVeteran, [](Role& role) {

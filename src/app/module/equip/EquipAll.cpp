@@ -21,7 +21,6 @@
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/module/equip/WorkshopParts.h"
 #include "app/protobuf/GameCmd.pb.h"
-#include "app/system/Hear.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {
@@ -101,10 +100,34 @@ bool EquipAll::accessory() const {
     return options.index > EquipRules::kRegularSlots;
 }
 
+LogicMsg_pb::ItemInfo EquipAll::worn() const {
+    if (!hero) return {};
+    return HeroSingleLayer::onGetEquip(*hero, options.index).value_or(LogicMsg_pb::ItemInfo());
+}
+
 void EquipAll::onEnter() {
     PopupLayer::onEnter();
-    hear<Base_pb::Int32IDValue>(ITEM_EQUIP_STAR_UP, this, &EquipAll::onUpgradeStarRespond);
+    follow(state::hero().changed, this, &EquipAll::followWorn);
     new_enter();
+}
+
+void EquipAll::followWorn() {
+    hero = state::hero().getHero(options.hero_id);
+    const auto now = worn();
+    // A slot emptied closes the panel with the reply that empties it.
+    if (now.item_id() == 0) return;
+    const auto& cells = grid->records();
+    const auto drawn = std::ranges::find_if(cells, &Cell::worn);
+    if (drawn != cells.end() && drawn->piece.SerializeAsString() == now.SerializeAsString()) return;
+    if (accessory()) return onUpgradeStarRespond();
+    // The grid, behind the growth tabs, shows the piece as it is now when the detail comes back.
+    if (shown_panel == Tab::Detail) {
+        initEquip();
+    } else {
+        showTabItems();
+        if (shown_panel == Tab::Refine) initEquipJin();
+    }
+    drawBadges();
 }
 
 void EquipAll::onExit() {
@@ -146,7 +169,6 @@ void EquipAll::onBtnArrow(bool is_left) {
     if (next == 0) return;
     stopAutoEnhance();
     options.index = next;
-    if (const auto worn = HeroSingleLayer::onGetEquip(*hero, next)) options.item = *worn;
     updateArrows();
     if (const auto scene = EquipScene::current()) scene->sheet()->index = next;
     new_enter();
@@ -174,7 +196,7 @@ void EquipAll::drawBadges() {
     auto& red = state::red();
     red.checkRed(left->child("equip_qiang"), RedTypes::BodyUp(options.hero_id, options.index), kBadgeOffset,
                  kGrowthArrow);
-    red.checkRed(left->child("equip_up"), RedTypes::EquipJin(std::optional(options.item)), kBadgeOffset, kGrowthArrow);
+    red.checkRed(left->child("equip_up"), RedTypes::EquipJin(std::optional(worn())), kBadgeOffset, kGrowthArrow);
     red.checkRed(left->child("equip_pos"), RedTypes::BodyUp(options.hero_id, options.index));
     red.checkRed(left->child("equip_wash"), RedTypes::EquipChangeNew(options.hero_id, options.index));
     red.checkRed(left->child("equip_jin"), RedTypes::EquipNew(options.hero_id, options.index));

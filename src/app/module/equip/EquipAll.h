@@ -26,9 +26,8 @@ class PropertyView;
 /// for an accessory its star-up. Arrows step to the hero's other filled slots of the same kind.
 class EquipAll : public PopupLayer {
 public:
+    /// The slot; what it holds is read from the hero's record.
     struct Options {
-        /// What the slot holds: a piece, or for an accessory a record of only its item id.
-        LogicMsg_pb::ItemInfo item;
         int index = 1;
         std::int64_t hero_id = 0;
     };
@@ -57,6 +56,14 @@ private:
     using Grid = RecordView<Cell>;
 
     bool accessory() const;
+    /// What the slot holds in the hero's record: a piece, or for an accessory a record of only its item id; empty
+    /// when it holds nothing.
+    LogicMsg_pb::ItemInfo worn() const;
+    /// After a write of the heroes: draws the slot again when what it holds is not the piece that the grid shows worn,
+    /// as a star-up, a refinement or a piece put on changes it.
+    void followWorn();
+    /// The accessory that a star-up has grown, as the hero's record holds it now: its view drawn again.
+    void onUpgradeStarRespond();
     Request<LogicMsg_pb::MercenaryInfo, bool>& wearing();
     void onReflashEquip(bool select);
     void onBtnArrow(bool is_left);
@@ -84,7 +91,6 @@ private:
     void onBtnDischarge(Ref<Widget> button);
     void onStarUp();
     void itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& taking_off);
-    void onUpgradeStarRespond(const Base_pb::Int32IDValue& grown);
 
     // The enhance and refine panels.
     void initEquipRight(bool after_reply);

@@ -60,14 +60,15 @@ void EquipAll::onEquipJin() {
 
 void EquipAll::onEquipJing() {
     // Only a piece of exactly that quality rises: 31 to 33 are past it, and 21 to 23 short of it.
-    const int quality = EquipRules::qualityOf(options.item.item_id());
+    const auto piece = worn();
+    const int quality = EquipRules::qualityOf(piece.item_id());
     if (quality > EquipRules::kRisingQuality) return helper::pop::message(LANG("EQUIP_WASH_TITLE_3"));
     if (quality < EquipRules::kRisingQuality) return helper::pop::message(LANG("EQUIP_WASH_TITLE"));
     const auto scene = EquipScene::current();
     if (!scene) return;
     stopAutoEnhance();
     const auto popup =
-        make<EquipMain>(EquipMain::Options{.item = options.item, .index = options.index, .hero_id = options.hero_id});
+        make<EquipMain>(EquipMain::Options{.item = piece, .index = options.index, .hero_id = options.hero_id});
     popup->zOrder(kPanelZ);
     scene->sheet()->addChild(popup);
     scene->sheet()->equip_all = popup;
@@ -82,9 +83,7 @@ void EquipAll::onStarUp() {
     Router::openPopup<AccUpgrade>(AccUpgrade::Options{.index = options.index, .hero_id = options.hero_id});
 }
 
-void EquipAll::onUpgradeStarRespond(const Base_pb::Int32IDValue& grown) {
-    if (!accessory()) return;
-    options.item.set_item_id(grown.id());
+void EquipAll::onUpgradeStarRespond() {
     initShiPin();
 }
 
@@ -101,7 +100,7 @@ void EquipAll::initEquipRight(bool after_reply) {
     const int level = slotLevel();
     // At the slot's last level the automatic mode ends, and the panel then greys both buttons.
     if (!EquipRules::enhanceCost(options.index, level)) stopAutoEnhance();
-    enhance_panel.draw(options.item, options.index, level, after_reply, is_in_auto);
+    enhance_panel.draw(worn(), options.index, level, after_reply, is_in_auto);
 }
 
 void EquipAll::onUpgrade() {
@@ -141,17 +140,18 @@ void EquipAll::onPosUpRespond(const int& pos) {
 }
 
 void EquipAll::initEquipJin() {
-    refine_panel.draw(options.item);
+    refine_panel.draw(worn());
 }
 
 void EquipAll::onUpgradeJin() {
-    refine.send(PROTO<Base_pb::Int64ID>(options.item.id()), options.item);
+    const auto piece = worn();
+    refine.send(PROTO<Base_pb::Int64ID>(piece.id()), piece);
 }
 
 void EquipAll::onPosUpRespondJin(const ItemInfo& refined, const ItemInfo& before) {
     helper::pop::equip_jin(before);
-    if (refined.id() != options.item.id()) return;
-    options.item = refined;
+    // The hero's record, pushed before the reply, holds the refined piece.
+    if (refined.id() != worn().id()) return;
     if (shown_panel == Tab::Refine) initEquipJin();
     drawBadges();
 }

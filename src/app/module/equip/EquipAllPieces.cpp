@@ -101,7 +101,8 @@ void EquipAll::showTabItems() {
             pieces.push_back(*stack);
     }
     equip_display::sortForSlot(pieces, options.index);
-    std::vector<Cell> cells{{.piece = options.item, .plus = true}, {.piece = options.item, .worn = true}};
+    const auto held = worn();
+    std::vector<Cell> cells{{.piece = held, .plus = true}, {.piece = held, .worn = true}};
     for (auto& piece : pieces) cells.push_back({.piece = std::move(piece)});
     // The grid shows its rows even when few pieces fill them.
     while (std::ssize(cells) < kLeastRows * kGridColumns) cells.push_back({});
@@ -143,7 +144,7 @@ void EquipAll::fillCell(Widget& cell, const Cell& record, int place) const {
         helper::layout::addChildCenter(ribbon, make<Image>("ui/font/equip_on.png")->name("word"));
     } else {
         state::red().checkRed(Ref<Node>(&cell),
-                              RedTypes::EquipChangeNewCom(std::optional(options.item), std::optional(record.piece)),
+                              RedTypes::EquipChangeNewCom(std::optional(worn()), std::optional(record.piece)),
                               kBadgeOffset);
     }
 }
@@ -204,7 +205,7 @@ void EquipAll::onItemClick(const Cell& record, int place) {
         equip_detail::fillPiece(*list_scroll, piece, *hero, options.index, templates);
     }
     state::red().checkRed(middle->child("bt_1/Button_1"),
-                          RedTypes::EquipChangeNewCom(std::optional(options.item), std::optional(piece)), {-20, -20});
+                          RedTypes::EquipChangeNewCom(std::optional(worn()), std::optional(piece)), {-20, -20});
 }
 
 void EquipAll::moveSelectBox(int place) {
@@ -250,8 +251,8 @@ void EquipAll::onBtnChange(Ref<Widget> button) {
 void EquipAll::onBtnCompare() {
     if (!choose_item_info) return;
     if (panel_Compise) panel_Compise->removeFromParent();
-    panel_Compise = make<BagCompise>(
-        BagCompise::Options{.left = options.item, .right = *choose_item_info, .hero_id = options.hero_id});
+    panel_Compise =
+        make<BagCompise>(BagCompise::Options{.left = worn(), .right = *choose_item_info, .hero_id = options.hero_id});
     // Below the scene's top bar, which stays in reach while the two are compared.
     if (const auto scene = director().scene()) scene->addChild(panel_Compise, kCompareZ);
     if (const auto scene = EquipScene::current()) scene->setState(EquipState::Compise);
@@ -282,7 +283,6 @@ void EquipAll::itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& 
         return;
     }
     hero = state::hero().getHero(options.hero_id);
-    if (const auto worn = HeroSingleLayer::onGetEquip(changed, options.index)) options.item = *worn;
     onReflashEquip(false);
     updateArrows();
     if (accessory()) return initShiPin();

@@ -148,7 +148,7 @@ void HeroSingleLayer::openSlotPanel(int slot) {
     if (equip_all) equip_all->removeFromParent();
     const auto worn = onGetEquip(*hero, slot);
     if (!worn || worn->item_id() == 0) return;
-    const auto panel = make<EquipAll>(EquipAll::Options{.item = *worn, .index = slot, .hero_id = id_hero});
+    const auto panel = make<EquipAll>(EquipAll::Options{.index = slot, .hero_id = id_hero});
     addChild(panel, kPanelZ);
     equip_all = panel;
     if (const auto scene = EquipScene::current()) scene->setState(EquipState::Equip);
