@@ -226,9 +226,9 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     player.tap("bt_close").expectGone("AccUpgrade");
 }
 
-// The slot panel follows the hero's record, which the pushes before each reply keep: an accessory grown and a piece
-// refined show at once, whoever wrote them.
-TEST_P(EquipPictures, TheSlotPanelShowsWhatTheHerosRecordHoldsInTheSlot) {
+// The slot panel follows the hero's record and the bag, which the pushes before each reply keep: a stack's new count,
+// an accessory grown and a piece refined show at once, whoever wrote them.
+TEST_P(EquipPictures, TheSlotPanelShowsWhatTheHerosRecordAndTheBagHold) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_gun");
     player.expectScene("EquipScene").wait(2);
@@ -243,6 +243,14 @@ TEST_P(EquipPictures, TheSlotPanelShowsWhatTheHerosRecordHoldsInTheSlot) {
     };
 
     openSlot("equip_medal_bg");
+    // The chosen stack keeps its frame as its count changes.
+    player.tap("list/#2").wait(1);
+    ASSERT_TRUE(panel()->chosen());
+    const auto stack = *panel()->chosen();
+    sandbox.edit(kVeteran, [&](Role& role) { sandbox::grant(role, stack.item_id(), 5); });
+    player.wait(0.5);
+    player.expectText("list/#2/item/label_num", std::to_string(stack.item_num() + 5)).expectShown("list/#2/select");
+
     const int grown = csv<EquipRow>(firstHero().equip_special_1())->update_id();
     ASSERT_GT(grown, 0);
     push([&](auto& hero) { hero.set_equip_special_1(grown); });

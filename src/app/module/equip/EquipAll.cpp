@@ -108,6 +108,7 @@ LogicMsg_pb::ItemInfo EquipAll::worn() const {
 void EquipAll::onEnter() {
     PopupLayer::onEnter();
     follow(state::hero().changed, this, &EquipAll::followWorn);
+    follow(state::item().changed, this, &EquipAll::followBag);
     new_enter();
 }
 

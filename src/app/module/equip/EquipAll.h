@@ -73,6 +73,11 @@ private:
     void initEquip();
     void initShiPin();
     void showTabItems();
+    /// The compose cell, the worn piece and the bag's pieces that fit the slot, with empty cells to fill the rows.
+    std::vector<Cell> cells() const;
+    /// After a write of the bag: its candidates and counts as it holds them now, the chosen cell kept while its piece
+    /// still stands there.
+    void followBag();
     static void placeInRow(Node& frame, const Widget& cell, int column);
     void fillCell(Widget& cell, const Cell& record, int place) const;
     void onItemClick(const Cell& record, int place);

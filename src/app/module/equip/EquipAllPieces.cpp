@@ -95,6 +95,20 @@ void EquipAll::initShiPin() {
 
 void EquipAll::showTabItems() {
     selected_place.reset();
+    grid->records(cells());
+}
+
+void EquipAll::followBag() {
+    auto fresh = cells();
+    const auto& drawn = grid->records();
+    const auto place = selected_place.value_or(-1);
+    const bool kept = place >= 0 && place < std::ssize(fresh) && place < std::ssize(drawn) &&
+                      fresh[place].piece.id() == drawn[place].piece.id() && fresh[place].worn == drawn[place].worn;
+    if (!kept) selected_place.reset();
+    grid->records(std::move(fresh));
+}
+
+std::vector<EquipAll::Cell> EquipAll::cells() const {
     std::vector<ItemInfo> pieces;
     for (const auto& stack : state::item().getBagItems(BagTabType::EQUIP)) {
         if (EquipRules::slotOf(stack->item_id()) == options.index && hero && stack->use_level() <= hero->level())
@@ -102,11 +116,11 @@ void EquipAll::showTabItems() {
     }
     equip_display::sortForSlot(pieces, options.index);
     const auto held = worn();
-    std::vector<Cell> cells{{.piece = held, .plus = true}, {.piece = held, .worn = true}};
-    for (auto& piece : pieces) cells.push_back({.piece = std::move(piece)});
+    std::vector<Cell> shown{{.piece = held, .plus = true}, {.piece = held, .worn = true}};
+    for (auto& piece : pieces) shown.push_back({.piece = std::move(piece)});
     // The grid shows its rows even when few pieces fill them.
-    while (std::ssize(cells) < kLeastRows * kGridColumns) cells.push_back({});
-    grid->records(std::move(cells));
+    while (std::ssize(shown) < kLeastRows * kGridColumns) shown.push_back({});
+    return shown;
 }
 
 void EquipAll::placeInRow(Node& frame, const Widget& cell, int column) {
