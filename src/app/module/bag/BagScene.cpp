@@ -109,10 +109,15 @@ void BagScene::onTabChanged(int chosen) {
     if (grid->record(0).stack) onItemClick(grid->record(0), 0);
 }
 
-std::vector<bag::BagCell> BagScene::cells() const {
+Records<LogicMsg_pb::ItemInfo> BagScene::tab_items() const {
     if (tab == 0) return {};
     const auto type = isChooser() || args.is_star_up ? BagTabType::EQUIP : static_cast<BagTabType>(tab);
-    return bag::gridCells(bag::tabItems(tab, mode, stacksOf(type)), args.is_star_up, args.has_select);
+    return bag::tabItems(tab, mode, stacksOf(type));
+}
+
+std::vector<bag::BagCell> BagScene::cells() const {
+    if (tab == 0) return {};
+    return bag::gridCells(tab_items(), args.is_star_up, args.has_select);
 }
 
 void BagScene::fillCell(Widget& cell, const bag::BagCell& place) {

@@ -50,7 +50,9 @@ private:
     void glideSelection(int place, std::optional<Vec2> from);
     void initTabs(Ref<Node> root);
     void onTabChanged(int chosen);
-    /// The places of the tab shown, from its stacks as the items' records have them now.
+    /// The stacks of the tab shown, in the order laid out, as the items' records have them now.
+    Records<LogicMsg_pb::ItemInfo> tab_items() const;
+    /// The places of the tab shown, from its stacks.
     std::vector<bag::BagCell> cells() const;
     void fillCell(Widget& cell, const bag::BagCell& place);
     bool isTicked(const bag::BagCell& place) const;
