@@ -506,6 +506,38 @@ TEST_F(LayoutCheckTest, FindsBoxesLeftBare) {
     expectRules(cases);
 }
 
+/// The layout's "mask" says that it dims and shuts the screen drawn before it, as a pop-up's mask does.
+void veiled(Panel& layout) {
+    layout.child("mask")->state<DeliberateOverlap>() = {.reason = "it dims the sheet", .veil = true};
+}
+
+TEST_F(LayoutCheckTest, ReadsAScreensOwnPopUpOverItsMaskAndWhatStandsInFrontOfIt) {
+    // A sheet with a pop-up of its own over it, under the screen's top bar.
+    const auto sheet = R"(<Button name="slot" picture="grey.png" size="100,100" pos="300,300"/>
+        <Text name="level" text="Lv.21" pos="300,240"/>
+        <Panel name="mask" fill="#000000c8" size="960,640" pos="480,320" touchable="true"/>
+        <Image name="window" picture="grey.png" size="500,400" pos="480,290">
+          <Button name="enhance" picture="green.png" size="120,50" pos="50%,60"/>
+        </Image>)";
+    const auto back_clear =
+        std::string(sheet) + R"(<Button name="back" picture="green.png" size="80,40" pos="60,610"/>)";
+    const auto back_on_window =
+        std::string(sheet) + R"(<Button name="back" picture="green.png" size="80,40" pos="480,150"/>)";
+    auto partly_masked = std::string(sheet);
+    partly_masked.replace(partly_masked.find(R"(size="960,640")"), 14, R"(size="960,320")");
+    const std::vector<Case> cases = {
+        {"the sheet beneath the mask", sheet, {}, veiled},
+        {"the sheet beneath a mask that leaves half the screen bare",
+         partly_masked.c_str(),
+         {"covered", "covered"},
+         veiled},
+        {"the sheet beneath a mask that does not say what it is", sheet, {"covered", "covered"}},
+        {"the top bar's button clear of the window", back_clear.c_str(), {}, veiled},
+        {"the top bar's button over the window's", back_on_window.c_str(), {"covered"}, veiled},
+    };
+    expectRules(cases);
+}
+
 TEST_F(LayoutCheckTest, ReadsATutorialsShieldAndFingerAsAPlayerDoes) {
     // The target's box on the screen, where the shield's hole belongs.
     const Rect on_target(440, 280, 80, 40);

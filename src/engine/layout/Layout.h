@@ -29,6 +29,9 @@ struct DeliberateOverlap {
     /// Whether it keeps touches from the whole screen but what a pointing effect points at, as a tutorial's layer: what
     /// it keeps touches from is shut on purpose, not covered.
     bool shield = false;
+    /// Whether it dims the whole screen drawn before it and keeps every touch from it, as a pop-up's mask: what lies
+    /// beneath is a screen left behind the one in front, neither read nor reached with it.
+    bool veil = false;
     /// A copy of the node, such as a list's cell made from its template, lies over the same other node.
     static constexpr bool kCopied = true;
 };

@@ -240,6 +240,22 @@ bool holds(const Rect& outer, const Rect& inner, double slack = kSlack) {
            inner.top() <= outer.top() + slack;
 }
 
+/// A mask that dims and shuts all that was drawn before it, as a pop-up's over the screen that opened it.
+bool isVeil(const Node& node) {
+    const auto* word = node.findState<DeliberateOverlap>();
+    return word && word->veil;
+}
+
+/// The place in the drawing, from the front, of the frontmost veil under `root` that lies over the whole screen: what
+/// lies behind it is a screen left behind the one in front.
+std::optional<std::size_t> frontVeil(const std::vector<Ref<Node>>& front_to_back, const Ref<Node>& root) {
+    for (std::size_t order = 0; order < front_to_back.size(); ++order) {
+        const auto& node = front_to_back[order];
+        if (isVeil(*node) && isWithin(node, root) && holds(node->worldBox(), Rect(screenSize()))) return order;
+    }
+    return std::nullopt;
+}
+
 bool crosses(const Rect& one, const Rect& other) {
     const auto both = one.intersection(other);
     return both.width >= kTouch && both.height >= kTouch;
@@ -377,11 +393,12 @@ public:
     Checker(const Ref<Node>& root, const Bitmap* behind, const std::vector<Accepted>& accepted)
         : root(root), behind(behind), accepted(accepted) {
         const auto all = screen::nodes();
+        const auto veil = frontVeil(all, root);
         for (std::size_t order = 0; order < all.size(); ++order) {
             const auto& node = all[order];
             orders.emplace(node.get(), order);
-            if (!isWithin(node, root) || node->shownColor().a == 0 || isInsideText(node) || isParkedOff(node, root) ||
-                isWithinEffect(node, root))
+            if ((veil && order > *veil) || !isWithin(node, root) || node->shownColor().a == 0 || isInsideText(node) ||
+                isParkedOff(node, root) || isWithinEffect(node, root))
                 continue;
             const auto window = shownWindow(node);
             if (auto found = wordsOf(node)) {

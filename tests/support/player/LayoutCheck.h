@@ -13,8 +13,9 @@
 /// them to hold them, words too faint or shrunk to read, each run of rich words on its own, and lists and titled
 /// panels left bare. Only the pair that a layout declares, or that a journey accepts, may overlap, and an effect is
 /// left out while it passes or points at what it stands on, which is then a control to reach. A shield that keeps
-/// touches from the rest of the screen, as a tutorial's layer, covers nothing but what it points at. It changes nothing
-/// on the stage for good.
+/// touches from the rest of the screen, as a tutorial's layer, covers nothing but what it points at, and what a
+/// pop-up's mask dims behind it, wherever the pop-up stands, is a screen left behind and is not read. It changes
+/// nothing on the stage for good.
 namespace support::layout {
 
 using engine::Node;

@@ -3,6 +3,7 @@
 #include "app/helper/ui/PopHelper.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 
 namespace korvane {
@@ -67,6 +68,8 @@ void PopupLayer::makeMask(int opacity) {
     model_obj = add<Panel>();
     model_obj->fill(kBlack).onTouch(handler(this, &PopupLayer::onMaskClick));
     model_obj->name("mask").zOrder(-100).size(size()).anchor(kCenter).pos(size().center());
+    model_obj->state<engine::DeliberateOverlap>() = {.reason = "a pop-up dims and shuts the screen beneath it",
+                                                     .veil = true};
     model_obj->opacity(0).run(act::fadeTo(0.5, opacity));
 }
 
