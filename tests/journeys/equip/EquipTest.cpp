@@ -45,10 +45,6 @@ constexpr int kEnhanceStep = 152;
 
 class EquipPictures : public BilingualJourney {
 protected:
-    // The slot windows stand inside the hero sheet rather than in front of it, so the check would read the sheet
-    // beneath them as the screen; they cannot stand in front while the top bar, whose back closes them, stands there.
-    EquipPictures() : BilingualJourney({.check_layouts = false}) {}
-
     /// The veteran's first hero, who wears a piece in every slot.
     LogicMsg_pb::MercenaryInfo firstHero() {
         LogicMsg_pb::MercenaryInfo hero;
