@@ -582,7 +582,7 @@ const PicturedSteps kPicturedSteps[] = {
     {"WearingGear", {{"wearing-gear", 106}}, "BagScene", 0, "tutorial-wearing-gear-bag"},
     {"Captain", {{"captain", 115}}, "HeroScene"},
     {"NewMainGun", {{"new-main-gun", 109}}, "EquipScene"},
-    {"GearWash", {{"gear-wash", 135}}, "EquipScene", 0, "tutorial-gear-wash-detail", false},
+    {"GearWash", {{"gear-wash", 135}}, "EquipScene", 0, "tutorial-gear-wash-detail"},
     {"MissionGoTo", {{"mission-go-to", 202}}, "PassScene"},
     {"RelicRaid", {{"relic-raid", 180}}, "IndianaScene", 0, nullptr, false},
     {"Skills", {{"skills", 111}}, "MainScene", 0, nullptr, false},
