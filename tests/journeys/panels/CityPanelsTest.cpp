@@ -67,8 +67,7 @@ using PanelPictures = FromTheCity<BilingualJourney>;
 INSTANTIATE_TEST_SUITE_P(, PanelPictures, support::kBothLanguages, support::languageName);
 
 struct NarrowPanelPictures : FromTheCity<BilingualJourney> {
-    // The last picture is of the slot windows, which stand inside the hero sheet (see the equipment's pictures).
-    NarrowPanelPictures() : FromTheCity({.size = {960, 640}, .check_layouts = false}) {}
+    NarrowPanelPictures() : FromTheCity({.size = {960, 640}}) {}
 };
 INSTANTIATE_TEST_SUITE_P(, NarrowPanelPictures, support::kBothLanguages, support::languageName);
 
