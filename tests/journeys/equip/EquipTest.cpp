@@ -43,8 +43,15 @@ using sandbox::Role;
 /// The tutorial's step of enhancing the main gun.
 constexpr int kEnhanceStep = 152;
 
-class EquipPictures : public BilingualJourney {
+/// In the gallery's four looks: the slot windows are laid out for the narrowest screen and the widest alike.
+class EquipPictures : public testing::WithParamInterface<support::Look>, public Journey {
 protected:
+    EquipPictures() : Journey({.language = GetParam().language, .size = GetParam().size}) {}
+
+    void snapshot(std::string_view name) {
+        player.snapshot(fmt::format("{}-{}", name, support::lookName({GetParam(), 0})));
+    }
+
     /// The veteran's first hero, who wears a piece in every slot.
     LogicMsg_pb::MercenaryInfo firstHero() {
         LogicMsg_pb::MercenaryInfo hero;
@@ -73,7 +80,7 @@ protected:
 
     void openSlot(std::string_view slot) { player.tap(slot).expectShown("EquipAll").wait(1); }
 };
-INSTANTIATE_TEST_SUITE_P(, EquipPictures, support::kBothLanguages, support::languageName);
+INSTANTIATE_TEST_SUITE_P(, EquipPictures, support::kFourLooks, support::lookName);
 
 class EquipJourney : public Journey {
 protected:
