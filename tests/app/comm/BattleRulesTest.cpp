@@ -63,6 +63,9 @@ TEST(Scenery, ComicPiecesCountFromOneAndEveryMapHasItsWalkLayer) {
     ASSERT_EQ(comic.list_size(), 23);
     EXPECT_EQ(comic.list(4).verts().array_size(), 12);
     EXPECT_EQ(std::pair(comic.list(7).page(), comic.list(7).piece()), std::pair(2, 1));
+    // A piece without vertices still carries the list, as the engine reads it: present and empty.
+    EXPECT_TRUE(comic.list(0).has_verts());
+    EXPECT_EQ(comic.list(0).verts().array_size(), 0);
 
     ClientMsg_pb::WalkMapList maps;
     GetWalkMapsConfig(maps);
@@ -71,6 +74,12 @@ TEST(Scenery, ComicPiecesCountFromOneAndEveryMapHasItsWalkLayer) {
         ASSERT_LT(map.walk_layer(), map.layers_size()) << map.id();
         EXPECT_EQ(map.layers(map.walk_layer()).rows() == 0, map.id() <= 102) << map.id();
     }
+    // The map without a walkable area: still one picture layer, three rows of two.
+    const auto& bare = maps.list(6);
+    EXPECT_EQ(std::tuple(bare.id(), bare.music(), bare.walk_width(), bare.walk_center_x(), bare.walk_center_y()),
+              std::tuple(1028, "", 0, 0.5, 0.5));
+    ASSERT_EQ(bare.layers_size(), 1);
+    EXPECT_EQ(std::pair(bare.layers(0).rows(), bare.layers(0).cols()), std::pair(3, 2));
 }
 
 TEST(RuleModules, TheSeedJoinsTheLocalTimeAndTheLastDigitsOfTheDevice) {

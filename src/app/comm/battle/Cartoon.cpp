@@ -65,7 +65,9 @@ void GetCartoonConfig(ClientMsg_pb::ConfigCartoonList& list) {
             entry.set_action(piece.action);
             entry.set_param(piece.param);
             entry.set_format(piece.format);
-            for (const int vertex : piece.verts) entry.mutable_verts()->add_array(vertex);
+            // A piece without vertices still carries its list, empty.
+            auto& verts = *entry.mutable_verts();
+            for (const int vertex : piece.verts) verts.add_array(vertex);
         }
         ++page;
     }

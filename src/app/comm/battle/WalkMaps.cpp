@@ -15,6 +15,7 @@ struct Layer {
     double move_x = 1;
     double move_y = 1;
     int opacity = kOpaque;
+    int rows = 1;
 };
 
 struct Area {
@@ -64,11 +65,11 @@ const Map kMaps[]{
     {103, 103, "bg-fight-village", 1, {0, 0, 2400, 460}, {{3, "jpg", 460, 0.5, 0.75}, {3, "png"}}},
     {201, 201, "bg-peace-fort", 0, {0, 0, 1440, 600}, {{2, "jpg"}}},
     {202, 20005, "bg-peace-fort", 0, {0, 180, 1440, 540}, {{2, "jpg"}}},
-    {1028, 1028, "", 0, {0, 0, 0, 0}, {{1, "jpg"}}, 0.5},
+    {1028, 1028, "", 0, {0, 0, 0, 0}, {{2, "jpg", 0, 1, 1, kOpaque, 3}}, 0.5},
 };
 
 void describe(const Layer& layer, ClientMsg_pb::WalkMapLayer& entry) {
-    entry.set_rows(layer.cols > 0 ? 1 : 0);
+    entry.set_rows(layer.cols > 0 ? layer.rows : 0);
     entry.set_cols(layer.cols);
     entry.set_move_ratio_x(layer.move_x);
     entry.set_move_ratio_y(layer.move_y);
