@@ -1,6 +1,9 @@
 #include "app/protobuf/Schema.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <google/protobuf/descriptor.h>
@@ -41,6 +44,9 @@ struct Index {
     engine::StringMap<int> constants;
 };
 
+/// Packages whose module has another name.
+constexpr std::pair<std::string_view, std::string_view> kModules[] = {{"client_msg", "ClientMsg_pb"}};
+
 const Index& index() {
     static const Index index;
     return index;
@@ -50,6 +56,12 @@ const Index& index() {
 
 std::span<const pb::FileDescriptor* const> files() {
     return index().files;
+}
+
+std::string_view moduleOf(const pb::FileDescriptor& file) {
+    const std::string_view package = file.package();
+    const auto renamed = std::ranges::find(kModules, package, &std::pair<std::string_view, std::string_view>::first);
+    return renamed == std::end(kModules) ? package : renamed->second;
 }
 
 std::unique_ptr<pb::Message> newMessage(std::string_view type_name) {

@@ -18,6 +18,10 @@ namespace korvane::schema {
 
 std::span<const google::protobuf::FileDescriptor* const> files();
 
+/// The module under which a file's messages and constants are named: its package, but for the display records, whose
+/// package the peers' schema names otherwise.
+std::string_view moduleOf(const google::protobuf::FileDescriptor& file);
+
 /// An empty message of the named type; null when there is no such type.
 std::unique_ptr<google::protobuf::Message> newMessage(std::string_view type_name);
 

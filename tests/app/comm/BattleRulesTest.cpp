@@ -58,7 +58,7 @@ TEST(Barrage, OnlyDefinedPatternsAreWrittenOut) {
 }
 
 TEST(Scenery, ComicPiecesCountFromOneAndEveryMapHasItsWalkLayer) {
-    ClientMsg_pb::ConfigCartoonList comic;
+    client_msg::ConfigCartoonList comic;
     GetCartoonConfig(comic);
     ASSERT_EQ(comic.list_size(), 23);
     EXPECT_EQ(comic.list(4).verts().array_size(), 12);
@@ -67,7 +67,7 @@ TEST(Scenery, ComicPiecesCountFromOneAndEveryMapHasItsWalkLayer) {
     EXPECT_TRUE(comic.list(0).has_verts());
     EXPECT_EQ(comic.list(0).verts().array_size(), 0);
 
-    ClientMsg_pb::WalkMapList maps;
+    client_msg::WalkMapList maps;
     GetWalkMapsConfig(maps);
     ASSERT_EQ(maps.list_size(), 7);
     for (const auto& map : maps.list()) {

@@ -26,7 +26,7 @@ TEST(SchemaLookup, EveryMessageAndConstantIsFoundUnderANameOfItsOwn) {
     std::map<std::string, Census> census;
     std::set<std::string> constants;
     for (const auto* file : schema::files()) {
-        auto& count = census[file->package()];
+        auto& count = census[std::string(schema::moduleOf(*file))];
         for (int i = 0; i < file->message_type_count(); ++i, ++count.messages) {
             const auto* type = file->message_type(i);
             EXPECT_EQ(schema::newMessage(type->name())->GetDescriptor(), type) << type->name();
@@ -47,6 +47,11 @@ TEST(SchemaLookup, EveryMessageAndConstantIsFoundUnderANameOfItsOwn) {
     EXPECT_EQ(census["ConfigMsg_pb"].tied(), std::tuple(230, 2162, 31, 312));
     EXPECT_EQ(census["CommonBattle_pb"].tied(), std::tuple(55, 467, 48, 471));
     EXPECT_EQ(census["ClientMsg_pb"].tied(), std::tuple(13, 82, 2, 9));
+    // The display records keep the package that the peers' schema gives them, under the module's own name.
+    const auto* armature =
+        google::protobuf::DescriptorPool::generated_pool()->FindEnumTypeByName("client_msg.ArmatureClassify");
+    ASSERT_TRUE(armature);
+    EXPECT_EQ(schema::moduleOf(*armature->file()), "ClientMsg_pb");
 }
 
 TEST(SchemaLookup, FieldsAreNumberedByPositionAndNoneIsRequiredOrTooNarrowForAnAccount) {

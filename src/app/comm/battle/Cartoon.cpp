@@ -52,7 +52,7 @@ const std::vector<Piece> kPages[]{
 
 }  // namespace
 
-void GetCartoonConfig(ClientMsg_pb::ConfigCartoonList& list) {
+void GetCartoonConfig(client_msg::ConfigCartoonList& list) {
     for (int page = 1; const auto& pieces : kPages) {
         for (int place = 1; const auto& piece : pieces) {
             auto& entry = *list.add_list();

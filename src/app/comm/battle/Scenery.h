@@ -5,8 +5,8 @@
 namespace korvane {
 
 /// Appends the pieces of the opening comic, page by page.
-void GetCartoonConfig(ClientMsg_pb::ConfigCartoonList& list);
+void GetCartoonConfig(client_msg::ConfigCartoonList& list);
 /// Appends every walk map.
-void GetWalkMapsConfig(ClientMsg_pb::WalkMapList& list);
+void GetWalkMapsConfig(client_msg::WalkMapList& list);
 
 }  // namespace korvane

@@ -68,7 +68,7 @@ const Map kMaps[]{
     {1028, 1028, "", 0, {0, 0, 0, 0}, {{2, "jpg", 0, 1, 1, kOpaque, 3}}, 0.5},
 };
 
-void describe(const Layer& layer, ClientMsg_pb::WalkMapLayer& entry) {
+void describe(const Layer& layer, client_msg::WalkMapLayer& entry) {
     entry.set_rows(layer.cols > 0 ? layer.rows : 0);
     entry.set_cols(layer.cols);
     entry.set_move_ratio_x(layer.move_x);
@@ -81,7 +81,7 @@ void describe(const Layer& layer, ClientMsg_pb::WalkMapLayer& entry) {
 
 }  // namespace
 
-void GetWalkMapsConfig(ClientMsg_pb::WalkMapList& list) {
+void GetWalkMapsConfig(client_msg::WalkMapList& list) {
     for (const auto& map : kMaps) {
         auto& entry = *list.add_list();
         entry.set_id(map.id);

@@ -21,7 +21,7 @@ namespace {
 using google::protobuf::FileDescriptor;
 
 constexpr double kFontSize = 64;
-/// The protocol's packages, in the word list's order.
+/// The protocol's modules, in the word list's order.
 constexpr std::string_view kPackages[] = {"Base_pb",      "GameCmd_pb",   "LogicMsg_pb",    "GameError_pb",
                                           "ConfigMsg_pb", "ClientMsg_pb", "CommonBattle_pb"};
 
@@ -39,8 +39,7 @@ void addEnum(std::vector<std::string>& words, std::string_view package, const go
     }
 }
 
-void addFile(std::vector<std::string>& words, const FileDescriptor& file) {
-    const auto& package = file.package();
+void addFile(std::vector<std::string>& words, const FileDescriptor& file, std::string_view package) {
     for (int at = 0; at < file.message_type_count(); ++at) {
         const auto& message = *file.message_type(at);
         words.push_back(fmt::format("{}.{}", package, message.name()));
@@ -85,7 +84,7 @@ std::vector<std::string> GrammarScene::words() {
     for (const auto name : screens().names()) words.push_back(fmt::format("scene.{}", name));
     for (const auto package : kPackages) {
         for (const auto* file : schema::files()) {
-            if (file->package() == package) addFile(words, *file);
+            if (schema::moduleOf(*file) == package) addFile(words, *file, package);
         }
     }
     std::erase_if(words, [](const std::string& word) { return !offered(word); });

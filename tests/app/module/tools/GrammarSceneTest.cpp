@@ -37,7 +37,7 @@ TEST_F(GrammarSceneTest, TheWordListHoldsEachGroupAndNoPrivateName) {
          {"app.config.game.CAN_PAY", "app.config.resource_paths", "LANG.ACCOUNT_BIND", "scene.GrammarScene",
           "GameCmd_pb.TOPTEN_GET_LIST", "Base_pb.Int32ID.id", "app.profile.music-on", "app.profile.getMusicOn",
           "app.net.addListen", "const.GunListType.SELECT", "helper.pop.alert", "global.player.getPlayerInfo",
-          "LogicMsg_pb.PlayerInfo", "ConfigMsg_pb.MissionRewardList"}) {
+          "LogicMsg_pb.PlayerInfo", "ConfigMsg_pb.MissionRewardList", "ClientMsg_pb.WalkMap.file_id"}) {
         EXPECT_THAT(words, Contains(word));
     }
     // The groups come in their order: the profile's keys before its functions, the channel after the settings.
