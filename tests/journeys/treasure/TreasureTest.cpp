@@ -7,6 +7,7 @@
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunRow.h"
+#include "app/csv/rows/ItemRow.h"
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
@@ -168,6 +169,10 @@ TEST_P(TreasurePictures, ChestsArePreviewedDrawnFreeAndTenTimesWithANewGunTwice)
     player.tapAt({480, 300});
     player.waitFor(
         "the second copy", [&] { return player.sees("treasure_layer/panel_bg/Text_15"); }, 20);
+    // The pieces' name and their count stand apart in the edition whose words are parted by blanks.
+    const auto piece_name = csv<ItemRow>(fresh->piece_id())->name();
+    EXPECT_THAT(player.text("treasure_layer/panel_bg/Text_15"),
+                testing::HasSubstr(piece_name + (english ? " " : "") + std::to_string(fresh->to_piece_num())));
     // The gun on show stands over the middle of the icons placed before it until a tap or its time sends it home.
     player.accept("move_big", "icon_item3", "the gun on show stands over the results until it flies to its slot");
     this->snapshot("chest-gun-pieces");

@@ -222,7 +222,8 @@ void RevealTimeline::showGun(int index, int run_id) {
     if (reveal->owned) {
         const auto piece = csv<ItemRow>(gun->piece_id());
         stage.owned_text->setRich(LANG("TREASURE_TITLE_HAVE", {{"name", gun->name()}}) + (piece ? piece->name() : "") +
-                                  fmt::format("<g>{}", gun->to_piece_num()) + LANG("TREASURE_TITLE_HAVE_2"));
+                                  LANG("TREASURE_TITLE_HAVE_NUM", {{"num", gun->to_piece_num()}}) +
+                                  LANG("TREASURE_TITLE_HAVE_2"));
         stage.owned_text->show();
         drawn[index] = {gun->piece_id(), gun->to_piece_num()};
     } else {
