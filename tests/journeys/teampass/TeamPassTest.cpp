@@ -165,6 +165,11 @@ TEST_P(TeamPassPictures, TheApartGroupRoomsRewardsStartAtTheLeftAndItsPowerStand
     const auto first = strip->item(0);
     const double inset = (first->size().width - first->worldBox().width) / 2;
     EXPECT_NEAR(first->worldBox().x - inset, strip->worldBox().x, 0.5) << "no room kept before the first reward";
+    // The stage's four rewards stand whole in their strip, the last not cut by its end.
+    ASSERT_EQ(strip->itemCount(), 4);
+    for (int i = 0; i < strip->itemCount(); ++i) {
+        EXPECT_LE(strip->item(i)->worldBox().right(), strip->worldBox().right() + 0.5) << "reward " << i + 1;
+    }
     const auto seat = player.find<Node>("IndianaMyTeamLayer/img_person_bg_1");
     const auto panel = seat->child("panel_power");
     EXPECT_NEAR(panel->size().width, panel->child("atlasLabel")->size().width, 0.01);
