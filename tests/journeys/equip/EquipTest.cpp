@@ -214,7 +214,10 @@ TEST_P(EquipPictures, FragmentsAreComposedAndAnAccessoryIsStarredUp) {
     snapshot("equip-star-up");
     player.tap("bt_grade");
     // The fed units leap into the accessory and are gone.
-    player.expectShown("AccUpgrade/flying").wait(2).expectGone("AccUpgrade/flying");
+    player.expectShown("AccUpgrade/flying");
+    // The remodel's light plays over the accessory drawn again for its new star.
+    player.expectShown("AccUpgrade/panel_top/frame/icon/remodel");
+    player.wait(2).expectGone("AccUpgrade/flying");
     EXPECT_EQ(sent(ITEM_EQUIP_STAR_UP), 1u);
     const auto grown = firstHero();
     EXPECT_NE(grown.equip_special_1(), accessory);

@@ -199,10 +199,12 @@ void AccUpgrade::onShiPinUp(Ref<Widget> button) {
 void AccUpgrade::onUpgradeRespond(const Base_pb::Int32IDValue&) {
     flyFedUnits();
     std::ranges::fill(cells, std::nullopt);
-    helper::component::addAnimation(root->child("img_bg/panel_top/frame/icon"), "view_remodel",
-                                    {.play = {.end_action = act::remove()}, .z = kEffectZ});
     init();
     drawCells();
+    // Over the accessory drawn again, which empties the frame of what stood in it.
+    helper::component::addAnimation(root->child("img_bg/panel_top/frame/icon"), "view_remodel",
+                                    {.play = {.end_action = act::remove()}, .z = kEffectZ})
+        ->name("remodel");
     helper::pop::success(SuccesWord::COMPOSITE);
 }
 
