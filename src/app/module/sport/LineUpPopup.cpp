@@ -84,6 +84,7 @@ double LineUpPopup::drawLineUp(Ref<Widget> carrier_slot, double hero_scale) cons
 }
 
 void LineUpPopup::onEnter() {
+    PopupLayer::onEnter();
     draw();
 }
 

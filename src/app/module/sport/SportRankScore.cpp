@@ -55,6 +55,7 @@ int SportRankScore::currentRow(const std::vector<Step>& steps, int score) {
 }
 
 void SportRankScore::onEnter() {
+    PopupLayer::onEnter();
     updateScore();
 }
 
