@@ -137,7 +137,18 @@ TEST_P(GiftPictures, AFriendGetsThreeGiftsThenTheButtonsGreyAndBothRankingsShowT
     EXPECT_DOUBLE_EQ(own_rank->scale(), rankNumberScale(kLongRank + 1));
     EXPECT_GT(player.template find<ListView>(ownRow("zan_panel"))->itemCount(), 0);
     player.expectGone(ownRow("rankCount")).expectShown("list_view2/#0/rank_bg").expectGone("list_view2/#0/rank");
-    EXPECT_EQ(player.template find<ListView>("list_view2/#0/zan_panel")->itemCount(), 3);
+    const auto band = player.template find<ListView>("list_view2/#0/zan_panel");
+    ASSERT_EQ(band->itemCount(), 3);
+    // The band's rewards are drawn at four fifths of an icon, whole in their strip and apart from each other.
+    for (int i = 0; i < band->itemCount(); ++i) {
+        const auto cell = band->item(i);
+        EXPECT_DOUBLE_EQ(cell->children().front()->scale(), 0.8);
+        EXPECT_LE(cell->worldBox().right(), band->worldBox().right() + 0.5);
+        EXPECT_GE(cell->worldBox().x, band->worldBox().x - 0.5);
+        if (i > 0) {
+            EXPECT_GE(cell->worldBox().x, band->item(i - 1)->worldBox().right() - 0.5);
+        }
+    }
     this->snapshot("gift-ranking-sent");
 
     // Nobody gave the veteran anything: his own row has no rank and no strip of rewards.

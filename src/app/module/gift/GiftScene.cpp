@@ -39,7 +39,7 @@ constexpr double kTabFontSize = 24;
 constexpr int kTabsZ = 200;
 constexpr int kRewardsSent = 1;
 constexpr int kRewardsReceived = 2;
-constexpr double kRewardScale = 0.7;
+constexpr double kRewardScale = 0.8;
 
 }  // namespace
 
