@@ -91,7 +91,35 @@ public:
         });
         return self();
     }
-    /// Whether `recordsOneAFrame` has records still to show.
+    /// The same, one record more every `seconds`, the first at once, as a list that its rows fill one by one.
+    Self& recordsEvery(double seconds, std::vector<Record> records) {
+        filler.cancel();
+        shown_records = std::move(records);
+        this->count(shown_records.empty() ? 0 : 1);
+        if (this->count() >= static_cast<int>(shown_records.size())) return self();
+        filler = runtime().scheduler.every(Owner(this), seconds, [this] {
+            this->count(this->count() + 1);
+            if (this->count() >= static_cast<int>(shown_records.size())) filler.cancel();
+        });
+        return self();
+    }
+    /// Takes the records as they now are without filling the view again: the records that have come stay, where they
+    /// now stand, with those put in among them, and a filling under way goes on to the rest. `key` tells one record
+    /// from another.
+    template <class Key>
+    Self& update(std::vector<Record> records, Key key) {
+        if (!filler.active()) return this->records(std::move(records));
+        int shown = 0;
+        for (int place = 0; place < this->count(); ++place) {
+            const auto now = std::ranges::find(records, key(shown_records[place]), key);
+            if (now != records.end()) shown = std::max(shown, static_cast<int>(now - records.begin()) + 1);
+        }
+        shown_records = std::move(records);
+        this->count(shown);
+        if (shown >= static_cast<int>(shown_records.size())) filler.cancel();
+        return self();
+    }
+    /// Whether `recordsOneAFrame` or `recordsEvery` has records still to show.
     bool isFilling() const { return filler.active(); }
     /// The place of the first record that the predicate picks, such as the one with the id that the screen keeps.
     template <class Predicate>

@@ -242,6 +242,46 @@ TEST_F(Lists, ARecordViewFilledOneAFrameGrowsByOneRecordEachFrameAndStopsWhenSet
     player.expectText("list_names/#0", "Hal");
 }
 
+TEST_F(Lists, ARecordViewUpdatedWhileItFillsKeepsTheRowsThatCameWhereTheyNowStandAndFillsOn) {
+    const auto placeholder = scene->add<ListView>();
+    placeholder->name("list_names").size(300, 400).pos(480, 320);
+    const auto model = scene->add<Text>("");
+    model->size(300, 50);
+    const auto list = RecordView<std::string>::inPlaceOf(
+        placeholder, model, [](Widget& cell, const std::string& name, int) { static_cast<Text&>(cell).text(name); });
+    const auto same = [](const std::string& name) { return name; };
+    constexpr double kPace = 0.2;
+    // Ann and Bo have come of Ann, Bo, Cy, Di.
+    struct Case {
+        const char* what;
+        std::vector<std::string> now;
+        int shown;
+    };
+    const Case cases[] = {
+        {"one put in among them", {"Ann", "Al", "Bo", "Cy", "Di"}, 3},
+        {"one put in after them", {"Ann", "Bo", "Cy", "Cal", "Di"}, 2},
+        {"one of them gone", {"Bo", "Cy", "Di"}, 1},
+        {"both moved down", {"Cy", "Di", "Ann", "Bo"}, 4},
+        {"none of them left", {"Cy", "Di"}, 0},
+    };
+    for (const auto& [what, now, shown] : cases) {
+        list->recordsEvery(kPace, {"Ann", "Bo", "Cy", "Di"});
+        EXPECT_EQ(list->count(), 1) << what << ": the first at once";
+        player.wait(kPace);
+        ASSERT_EQ(list->count(), 2) << what;
+        list->update(now, same);
+        EXPECT_EQ(list->count(), shown) << what;
+        EXPECT_EQ(list->isFilling(), shown < static_cast<int>(now.size())) << what;
+        player.wait(kPace * 6);
+        EXPECT_EQ(list->count(), static_cast<int>(now.size())) << what << ": the rest come";
+        EXPECT_EQ(list->records(), now) << what;
+    }
+    // Not filling, an update shows the records whole at once.
+    list->update({"Eve", "Fay"}, same);
+    EXPECT_EQ(list->count(), 2);
+    player.expectText("list_names/#1", "Fay");
+}
+
 TEST_F(Lists, ARecordViewsCellIsClickedButNotThroughAChildThatTakesTheTouch) {
     const auto placeholder = scene->add<ListView>();
     placeholder->name("list_names").size(300, 200).pos(480, 320);

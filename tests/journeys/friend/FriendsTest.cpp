@@ -1,8 +1,11 @@
 // The friends screen: found, asked, approved, given energy and deleted, against the sandbox's bots.
 
+#include <set>
+
 #include "app/comm/SocialRules.h"
 #include "app/config/Config.h"
 #include "app/global/FriendManager.h"
+#include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/friend/FriendScene.h"
 #include "engine/widget/Button.h"
@@ -199,6 +202,43 @@ TEST_P(FriendPictures, BothFriendsTabsFollowWhatTheSessionsFriendsTake) {
         EXPECT_EQ(std::pair(mine->records().size(), power->records().size()), std::pair(shown, shown));
         player.expectTextContaining("page_friends/txt", fmt::format("{}/", shown));
     }
+}
+
+TEST_P(FriendPictures, AWholeListsRowsComeOneAtATimeAndAMergeWhileTheyComeNeitherRestartsNorRepeatsThem) {
+    constexpr double kRowInterval = 0.15;
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_friend");
+    player.expectScene("FriendScene").wait(2);
+    const auto mine = list<FriendScene::Friends>("page_friends");
+    const auto all = mine->records().size();
+    ASSERT_GE(all, 4u);
+    ASSERT_EQ(mine->count(), static_cast<int>(all));
+
+    // The badges' check asks for the whole list again, whose rows then come again from the first.
+    state::player().editPlayerFlag([](LogicMsg_pb::PlayerFlag&) {});
+    player.waitFor(
+        "the rows to come again", [&] { return mine->count() == 1; }, 5);
+    player.wait(kRowInterval + 0.01);
+    EXPECT_EQ(mine->count(), 2) << "a second row after a pause";
+
+    // While the rows come, a shown friend changes and a newcomer joins: a merge, as a push makes it.
+    auto changed = mine->records().front();
+    changed.mutable_info()->set_league_name("Falcons");
+    auto newcomer = changed;
+    newcomer.set_target_id(botId(kFoundBot));
+    newcomer.mutable_info()->set_account_id(newcomer.target_id());
+    state::friends().change(changed);
+    state::friends().change(newcomer);
+    EXPECT_GE(mine->count(), 2) << "the rows that came stay";
+    EXPECT_LE(mine->count(), 3) << "only a newcomer among them comes at once";
+    player.expectTextContaining("page_friends/list/#0/txt_league", "Falcons");
+
+    player.waitFor(
+        "the last row", [&] { return !mine->isFilling(); }, 5);
+    EXPECT_EQ(mine->count(), static_cast<int>(all + 1));
+    std::set<std::int64_t> ids;
+    for (const auto& entry : mine->records()) ids.insert(entry.target_id());
+    EXPECT_EQ(ids.size(), all + 1) << "each friend once";
 }
 
 using FriendJourney = FriendPictures;

@@ -44,6 +44,8 @@ constexpr std::int64_t kEveryone = -1;
 constexpr int kTabCount = 4;
 constexpr Vec2 kDetailOffset{600, 50};
 constexpr int kFriendType = 1;
+/// A tab's rows come one after another, the first at once.
+constexpr double kRowInterval = 0.15;
 constexpr Size kPowerTitleBox{122, 36};
 
 void setButton(Ref<Widget> button, ButtonState state) {
@@ -200,7 +202,7 @@ void FriendScene::buildTab(int tab) {
         }
         default: break;
     }
-    showTabItems(tab);
+    showTabItems(tab, Rows::Again);
     showHeaders();
 }
 
@@ -250,33 +252,54 @@ void FriendScene::showHeaders() {
 void FriendScene::onFriendListResp(const LogicMsg_pb::FriendInfoList& list) {
     is_get_list[my_friend] = is_get_list[friend_power] = true;
     state::friends().setData(list);
+    // A whole list fills the friends' tabs again from their first row; a merge of a few friends does not.
+    showTabItems(my_friend, Rows::Again);
+    showTabItems(friend_power, Rows::Again);
     // Only the first list after opening without a tab may switch to the recommended players.
     if (std::exchange(isGotoApply, false) && state::friends().friends().empty()) tabs->selectTab(friend_recommend);
 }
 
 void FriendScene::updateMyFriend() {
-    // Both lists are refilled, so that the one shown later is not stale.
-    showTabItems(my_friend);
-    showTabItems(friend_power);
+    // Both lists follow a merge, so that the one shown later is not stale, and rows still coming go on coming.
+    showTabItems(my_friend, Rows::Kept);
+    showTabItems(friend_power, Rows::Kept);
     showHeaders();
 }
 
-void FriendScene::showTabItems(int tab) {
+namespace {
+
+template <class Record, class Key>
+void fillRows(const Ref<RecordView<Record>>& list, std::vector<Record> records, bool again, Key key) {
+    if (!list) return;
+    if (again) {
+        list->recordsEvery(kRowInterval, std::move(records));
+    } else {
+        list->update(std::move(records), key);
+    }
+}
+
+std::int64_t friendId(const LogicMsg_pb::FriendInfo& entry) {
+    return entry.target_id();
+}
+
+}  // namespace
+
+void FriendScene::showTabItems(int tab, Rows rows) {
     if (!is_get_list[tab]) return;
+    const auto player_id = [](const Player& card) { return card.account_id(); };
+    const bool again = rows == Rows::Again;
     switch (tab) {
         case my_friend:
-            if (friend_list) friend_list->records(sortedFriends(state::friends().friends()));
+            fillRows(friend_list, sortedFriends(state::friends().friends()), again, friendId);
             sayIfEmpty(tab, state::friends().friends().empty(), "FRIEND_NO_FRIENDS");
             break;
         case friend_apply:
-            if (apply_list) apply_list->records(applies);
+            fillRows(apply_list, applies, again, [](const Applicant& applicant) { return applicant.from_id(); });
             sayIfEmpty(tab, applies.empty(), "FRIEND_NO_APPLY");
             break;
-        case friend_recommend:
-            if (recommend_list) recommend_list->records(recommended);
-            break;
+        case friend_recommend: fillRows(recommend_list, recommended, again, player_id); break;
         case friend_power:
-            if (power_list) power_list->records(sortedFriends(state::friends().friends()));
+            fillRows(power_list, sortedFriends(state::friends().friends()), again, friendId);
             sayIfEmpty(tab, state::friends().friends().empty(), "FRIEND_NO_FRIENDS");
             break;
         default: break;
@@ -293,14 +316,14 @@ void FriendScene::sayIfEmpty(int tab, bool empty, const char* key) {
 void FriendScene::onApplyListResp(const LogicMsg_pb::FriendApplyInfoList& list) {
     is_get_list[friend_apply] = true;
     applies.assign(list.list().begin(), list.list().end());
-    showTabItems(friend_apply);
+    showTabItems(friend_apply, Rows::Again);
     showHeaders();
 }
 
 void FriendScene::onRandomRefreshResp(const LogicMsg_pb::PlayerSimpleInfoList& list) {
     is_get_list[friend_recommend] = true;
     recommended.assign(list.list().begin(), list.list().end());
-    showTabItems(friend_recommend);
+    showTabItems(friend_recommend, Rows::Again);
 }
 
 void FriendScene::onFriendRow(const Friend& entry, int place) {
@@ -333,7 +356,7 @@ void FriendScene::onBtnApplyAll(Ref<Widget> button) {
 void FriendScene::onFriendApplyResp(const LogicMsg_pb::FriendAdd& reply) {
     helper::pop::message(LANG("FRIEND_TIPS_APPLY"));
     if (std::erase_if(recommended, [&](const Player& card) { return card.account_id() == reply.id(); }) > 0) {
-        showTabItems(friend_recommend);
+        showTabItems(friend_recommend, Rows::Kept);
     }
     if (found && found->account_id() == reply.id()) {
         found.reset();
@@ -343,7 +366,7 @@ void FriendScene::onFriendApplyResp(const LogicMsg_pb::FriendAdd& reply) {
 
 void FriendScene::onApplyMultiResp() {
     recommended.clear();
-    showTabItems(friend_recommend);
+    showTabItems(friend_recommend, Rows::Kept);
     helper::pop::message(LANG("FRIEND_TIPS_APPLY"));
 }
 
@@ -398,7 +421,7 @@ void FriendScene::onApproveResp(const Base_pb::Int64IDValue& reply) {
     helper::pop::message(LANG(reply.value() == 0 ? "FRIEND_TIPS_REFUSE" : "FRIEND_TIPS_APPROVE"));
     checkRed();
     std::erase_if(applies, [&](const Applicant& applicant) { return applicant.from_id() == reply.id(); });
-    showTabItems(friend_apply);
+    showTabItems(friend_apply, Rows::Kept);
     showHeaders();
 }
 

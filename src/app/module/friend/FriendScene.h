@@ -63,8 +63,11 @@ private:
     /// Brings both friends' tabs and the headers up to the session's friends after each merge into them, in the
     /// friends' order.
     void updateMyFriend();
+    /// How a tab's list takes its records: its rows come again from the first, one at a time, or the rows that have
+    /// come keep their place while the records change beneath them.
+    enum class Rows { Again, Kept };
     /// Shows a built tab's list once it has arrived.
-    void showTabItems(int tab);
+    void showTabItems(int tab, Rows rows);
     /// The tab's word in place of its list while the list has no rows.
     void sayIfEmpty(int tab, bool empty, const char* key);
 
