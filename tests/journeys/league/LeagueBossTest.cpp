@@ -7,7 +7,10 @@
 #include "app/global/CarrierManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/WeaponManager.h"
 #include "app/helper/links/SocialArgs.h"
+#include "app/module/equip/HeroSingleLayer.h"
+#include "app/module/gun/GunDetail.h"
 #include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/Leagues.h"
@@ -71,6 +74,24 @@ TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTh
     snapshot("league-hire-mode");
     player.tap("page_hire/#0/hero_cell1/icon").expectShown("HeroSingleLayer").wait(1);
     snapshot("league-hire-sheet");
+    // A hand of the mate's hero opens the gun list over the hire screen: on the gun that it holds, the owner's and
+    // read-only, or on the guns that an empty hand takes. Its back leaves the sheet open.
+    const auto hero_id = player.find<HeroSingleLayer>("HeroSingleLayer")->heroId();
+    for (const bool is_main : {true, false}) {
+        const auto gun = state::weapon().getGunsByHero(hero_id, is_main ? GunKind::Main : GunKind::Vice, true);
+        SCOPED_TRACE(is_main ? "main" : "vice");
+        player.tap(fmt::format("HeroSingleLayer/{}/btn_change", is_main ? "panel_main" : "panel_vice"));
+        player.expectShown("GunScene").wait(1);
+        if (gun) {
+            EXPECT_EQ(player.find<GunDetail>("GunScene/gun_detail")->shownGunId(), gun->gun_id());
+            snapshot("league-hire-sheet-gun");
+        } else {
+            player.expectShown("GunScene/gun_list");
+            EXPECT_FALSE(player.sees("GunScene/gun_detail"));
+            snapshot("league-hire-sheet-hand");
+        }
+        player.tap("GunScene/btn_back").expectGone("GunScene").expectShown("HeroSingleLayer");
+    }
     player.tap("LeagueHireScene/btn_back").expectGone("HeroSingleLayer");
     const auto money = state::player().money();
     player.tap("page_hire/#0/hero_cell1/btn_hire").wait(1);

@@ -31,12 +31,16 @@ struct GunListArgs {
     std::int64_t id_gun = 0;
     /// Opens on the detail of `id_gun`, without the list; back then closes the screen.
     bool to_detail_now = false;
+    /// The guns are the viewed player's, and the detail shows them read-only.
+    bool other = false;
     /// With a pick (`SELECT`, and `FEN`), the list closes itself after it: the gun's instance id.
     Answer<void(std::int64_t id_gun)> on_pick;
     /// With `to_detail_now`, on back from the detail: the gun's `gun_id`.
     Answer<void(int gun_id)> on_detail_back;
     /// Makes the list an overlay, which tells this as it closes, with a pick (before `on_pick`) or without one.
     Answer<void()> on_close;
+    /// Makes the list an overlay that has nothing to tell as it closes: one opened to look at.
+    bool overlay = false;
 };
 
 struct GunStoreArgs {

@@ -76,6 +76,9 @@ struct HeroSingleArgs {
     std::optional<std::int64_t> hero_id;
     /// The hero of the player being viewed, whom nothing changes.
     bool other = false;
+    /// A tap on a gun's hand: the hero, the gun that the hand holds or none, and whether it is the main gun's. Without
+    /// it, a viewed player's gun opens its detail.
+    Answer<void(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main)> change_gun;
 };
 
 /// The team title that the team's power earns.

@@ -96,7 +96,8 @@ void HeroSingleLayer::setWeapon(Ref<Widget> panel, const Record<LogicMsg_pb::Gun
     enhance->visible(!options.is_other);
     const std::optional<std::int64_t> gun_id = has ? std::optional(gun->id()) : std::nullopt;
     enhance->onTouch(ClickServices::commClickHandler(this, [this, gun_id] { onBtnEnhanceGun(gun_id); }));
-    if (options.is_other) gray(change, !has, {.touch = has});
+    // Unless the host asks for the viewed player's hands, empty ones too.
+    if (options.is_other && !options.change_gun) gray(change, !has, {.touch = has});
     const auto icon = panel->child<Image>("icon_place/img_icon");
     auto& icon_home = is_main ? main_icon_home : vice_icon_home;
     if (!icon_home) icon_home = icon->pos();
@@ -141,6 +142,8 @@ void HeroSingleLayer::onBtnChangeGun(bool is_main) {
         return;
     }
     const auto gun = state::weapon().getGunsByHero(id_hero, is_main ? GunKind::Main : GunKind::Vice, true);
+    // A host that asks for the viewed player's hands is told of each, held or empty.
+    if (options.change_gun) return options.change_gun(id_hero, gun ? std::optional(gun->id()) : std::nullopt, is_main);
     if (!gun) return;
     // The viewed player's guns of that hand, to page through.
     std::vector<GunPage> pages;

@@ -38,8 +38,7 @@ public:
     static constexpr int kBadgedHeads = 10;
     explicit HeroSingleLayer(Options options);
     /// For a host outside the equipment screen.
-    explicit HeroSingleLayer(HeroSingleArgs args)
-        : HeroSingleLayer(Options{.hero_id = args.hero_id, .is_other = args.other}) {}
+    explicit HeroSingleLayer(HeroSingleArgs args);
 
     /// What is worn in a slot: a piece in 1 to 4, a record of only the item id in 5 and 6 (0 when empty).
     static std::optional<LogicMsg_pb::ItemInfo> onGetEquip(const LogicMsg_pb::MercenaryInfo& hero, int slot);

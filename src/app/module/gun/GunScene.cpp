@@ -90,7 +90,7 @@ GunScene::GunScene(GunListArgs given) : args(std::move(given)) {
 void GunScene::onEnter() {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
     if (args.to_detail_now) {
-        const auto gun = state::weapon().getGun(args.id_gun);
+        const auto gun = state::weapon().getGun(args.id_gun, args.other);
         if (gun) return openDetail(gun->gun_id(), gunsOf(csv<GunRow>(gun->gun_id(), gun->star())->is_main() == 1));
     }
 }
@@ -127,7 +127,7 @@ void GunScene::addTabs() {
 }
 
 std::vector<GunEntry> GunScene::gunsOf(bool is_main) const {
-    const auto lists = state::weapon().getAllGunList();
+    const auto lists = state::weapon().getAllGunList(args.other);
     std::vector<GunEntry> guns;
     for (const auto& entry : is_main ? lists->main : lists->vice) {
         if (args.mode == GunListType::FEN) {
@@ -310,7 +310,7 @@ void GunScene::onCell(const GunEntry& gun) {
 }
 
 void GunScene::openDetail(int gun_id, std::vector<GunEntry> guns) {
-    GunDetailArgs detail_args{.gun_id = gun_id};
+    GunDetailArgs detail_args{.gun_id = gun_id, .other = args.other};
     if (args.to_detail_now) std::erase_if(guns, [gun_id](const GunEntry& gun) { return gun.gun_id != gun_id; });
     for (const auto& gun : guns) {
         detail_args.guns.push_back({gun.gun_id, gun.star, gun.enhance, gun.group_type});
@@ -318,6 +318,8 @@ void GunScene::openDetail(int gun_id, std::vector<GunEntry> guns) {
     tabs->hide();
     detail = make<GunDetail>(std::move(detail_args));
     detail->name("gun_detail");
+    // The list's bar leads back from a viewed player's gun as from the player's own, in place of the detail's own.
+    if (args.other) detail->child("btn_back")->hide();
     addChild(detail);
 }
 

@@ -36,7 +36,7 @@ private:
 
     bool picking() const { return args.mode != GunListType::TO_DETAIL; }
     bool isOverlay() const {
-        return static_cast<bool>(args.on_pick) || static_cast<bool>(args.on_detail_back) ||
+        return args.overlay || static_cast<bool>(args.on_pick) || static_cast<bool>(args.on_detail_back) ||
                static_cast<bool>(args.on_close);
     }
     /// Which lists the tabs show, in tab order.

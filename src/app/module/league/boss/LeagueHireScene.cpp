@@ -37,7 +37,6 @@ using namespace league_boss;
 constexpr double kFade = 0.3;
 constexpr int kTopBarZ = 1000;
 constexpr int kSheetZ = 100;
-constexpr int kGunZ = 1000;
 constexpr int kCellsPerRow = 4;
 constexpr Vec2 kTabsOffset{0, -45};
 
@@ -276,10 +275,26 @@ void LeagueHireScene::onFullInfo(const LogicMsg_pb::PlayerFullInfo& info) {
     if (!state::hero().getHero(sheet_hero, true)) return;
     if (sheet) sheet->removeFromParent();
     tabs->hide();
-    sheet = screens().create(HeroSingleArgs{.hero_id = sheet_hero, .other = true});
+    sheet = screens().create(
+        HeroSingleArgs{.hero_id = sheet_hero, .other = true, .change_gun = handler(this, &LeagueHireScene::changeGun)});
     if (!sheet) return void(tabs->show());
     // The sheet fills the screen from its corner, as it does in the player's own hero screens.
     addChild(sheet, kSheetZ);
+}
+
+void LeagueHireScene::changeGun(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main) {
+    GunListArgs gun_args{.is_main = is_main, .id_hero = hero_id, .overlay = true};
+    if (gun_id) {
+        // The gun in that hand, the owner's, shown as it is.
+        gun_args.mode = GunListType::TO_DETAIL;
+        gun_args.to_detail_now = true;
+        gun_args.id_gun = *gun_id;
+        gun_args.other = true;
+    } else {
+        // The guns that the hand takes, to look through: nothing put on another member's hero.
+        gun_args.mode = GunListType::SELECT;
+    }
+    Router::openPopup(gun_args);
 }
 
 void LeagueHireScene::closeSheet() {

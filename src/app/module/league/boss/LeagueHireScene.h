@@ -48,6 +48,8 @@ private:
     void addHero();
     void showSheet(const Entry& entry);
     void onFullInfo(const LogicMsg_pb::PlayerFullInfo& info);
+    /// A gun's hand tapped on the sheet: the gun's detail when it holds one, else the guns of that hand.
+    void changeGun(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main);
     void closeSheet();
 
     LeagueHireArgs args;
