@@ -54,6 +54,17 @@ TEST_F(LangJourney, ATranslationGoesOutAndComesBackIntoTheGame) {
     for (const auto* sub : {"export", "translate", "modules", "external", "pic"}) {
         EXPECT_TRUE(std::filesystem::is_directory(fr() / sub)) << sub;
     }
+    // A chosen item's background fades in over 0.3 s, and the one chosen before fades out.
+    const auto background = [&](std::string_view item) {
+        return player.find<Node>(fmt::format("{}/bg", item))->opacity();
+    };
+    player.wait(0.3);
+    EXPECT_EQ(background("listview_lang/#0"), 255);
+    EXPECT_EQ(background("listview_lang/#1"), 0) << "Add... is never chosen";
+    EXPECT_EQ(background("listview_type/ui_lang"), 255);
+    player.tap("listview_type/csv_lang").wait(0.3);
+    EXPECT_EQ(background("listview_type/csv_lang"), 255);
+    EXPECT_EQ(background("listview_type/ui_lang"), 0);
 
     // Every text of the game's own fits the spreadsheet, so each export ends clean.
     player.tap("check_use");

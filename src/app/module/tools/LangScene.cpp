@@ -12,9 +12,11 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/tools/WordPictures.h"
 #include "app/text/Markup.h"
+#include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
 #include "engine/widget/CheckBox.h"
 #include "engine/widget/ListView.h"
+#include "engine/widget/Panel.h"
 
 namespace korvane {
 namespace {
@@ -22,6 +24,11 @@ namespace {
 using translations::Kind;
 
 constexpr double kPause = 0.3;
+/// A chosen item's background fades in, and the one chosen before fades out.
+constexpr double kChoiceFade = 0.3;
+constexpr Color kChosen{236, 200, 96, 255};
+constexpr auto kBackground = "bg";
+constexpr Size kRim{8, 6};
 constexpr std::string_view kAdd = "Add...";
 constexpr std::string_view kWordPictures = "word_pic";
 constexpr const char* kSubFolders[] = {"export", "translate", "modules", "external", "pic"};
@@ -39,6 +46,22 @@ std::string title(const Ref<Node>& item) {
 
 std::string shown(const Path& path) {
     return literal(path.generic_string());
+}
+
+/// Behind the item's title, unseen until the item is chosen; its opacity is its own, and the title keeps its own.
+void addBackground(const Ref<Node>& item) {
+    const auto background = make<Panel>();
+    // A little larger than the item, so that it rims the button's picture.
+    background->fill(kChosen)
+        .size(item->size().width + kRim.width, item->size().height + kRim.height)
+        .anchor(kCenter)
+        .pos(item->size().center());
+    background->name(kBackground).opacity(0);
+    item->addChild(background, -1);
+}
+
+void fade(const Ref<ListView>& list, int index, bool in) {
+    list->item(index)->child(kBackground)->stop().run(in ? act::fadeIn(kChoiceFade) : act::fadeOut(kChoiceFade));
 }
 
 std::vector<std::string> layoutFiles() {
@@ -85,13 +108,14 @@ LangScene::LangScene() {
     const auto tap = [this](const Ref<ListView>& list, auto select) {
         list->onTouch({});
         for (const auto& item : list->items()) {
+            addBackground(item);
             item.as<Widget>()->onTouch(ClickServices::commClickHandler(
                 this, [this, list, item, select] { (this->*select)(list->indexOf(item).value()); }));
         }
     };
     tap(languages, &LangScene::selectLanguage);
     tap(kinds, &LangScene::selectKind);
-    selectKind(0);
+    fade(kinds, kind, true);
     // With no language yet, this asks for one, over this scene once it runs.
     runtime().scheduler.after(this, 0, [this] { selectLanguage(0); });
 }
@@ -102,15 +126,17 @@ void LangScene::selectLanguage(int index) {
                            {{}, "Cancel"});
         return;
     }
-    if (language) languages->item(*language).as<Button>()->highlighted(false);
+    if (language == index) return;
+    if (language) fade(languages, *language, false);
     language = index;
-    languages->item(index).as<Button>()->highlighted(true);
+    fade(languages, index, true);
 }
 
 void LangScene::selectKind(int index) {
-    kinds->item(kind).as<Button>()->highlighted(false);
+    if (kind == index) return;
+    fade(kinds, kind, false);
     kind = index;
-    kinds->item(index).as<Button>()->highlighted(true);
+    fade(kinds, index, true);
 }
 
 void LangScene::addLanguage(const std::string& name) {
@@ -133,6 +159,7 @@ void LangScene::addLanguage(const std::string& name) {
     const auto index = languages->itemCount() - 1;
     const auto item = languages->insertItem(clone(languages->itemModel()), index);
     item.as<Button>()->title(name);
+    addBackground(item);
     item.as<Widget>()->onTouch(
         ClickServices::commClickHandler(this, [this, item] { selectLanguage(languages->indexOf(item).value()); }));
     if (language && *language >= index) ++*language;
@@ -304,7 +331,7 @@ void LangScene::doImport(const Kind& kind) {
     } else {
         target = languageFolder() / "modules" / fmt::format("{}.json", kind.name);
     }
-    writeFileAtomically(target, translations::gameFile(imported.entries));
+    writeFileAtomically(target, translations::gameFile(imported.entries, kind));
     log("see <o>" + shown(target) + "<=>");
 }
 

@@ -192,7 +192,7 @@ void readTranslated(std::string_view utf8, std::string_view file, const std::map
             refuse("the export has no such key");
             continue;
         }
-        const auto translation = unescape(fields.size() > 2 ? fields[2] : "");
+        const auto translation = unescape(unquoted(fields.size() > 2 ? fields[2] : ""));
         if (translation.empty()) {
             result.entries.erase(key);
             ++result.untranslated;
@@ -206,8 +206,26 @@ void readTranslated(std::string_view utf8, std::string_view file, const std::map
     }
 }
 
-std::string gameFile(const std::map<std::string, std::string>& entries) {
-    return nlohmann::json(entries).dump(1, '\t', false, nlohmann::json::error_handler_t::strict) + '\n';
+std::string unquoted(std::string_view cell) {
+    if (cell.size() < 2 || !cell.starts_with('"') || !cell.ends_with('"')) return std::string(cell);
+    cell = cell.substr(1, cell.size() - 2);
+    std::string text;
+    for (std::size_t at = 0; at < cell.size(); ++at) {
+        text += cell[at];
+        if (cell[at] == '"' && at + 1 < cell.size() && cell[at + 1] == '"') ++at;
+    }
+    return text;
+}
+
+std::string gameFile(const std::map<std::string, std::string>& entries, const Kind& kind) {
+    std::vector<std::pair<std::string, std::string>> lines(entries.begin(), entries.end());
+    // Numbers in their order, 2 before 10, as the map's order of texts would not have them.
+    if (kind.keys == KeyForm::Number) {
+        std::ranges::stable_sort(lines, {}, [](const auto& line) { return std::stoll(line.first); });
+    }
+    nlohmann::ordered_json file = nlohmann::ordered_json::object();
+    for (auto& [key, text] : lines) file[key] = std::move(text);
+    return file.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::strict) + '\n';
 }
 
 }  // namespace korvane::translations

@@ -93,7 +93,11 @@ struct Imported {
 void readTranslated(std::string_view utf8, std::string_view file, const std::map<std::string, std::string>& source,
                     const Kind& kind, Imported& result);
 
-/// The game's form of a translation: a JSON object from key to text.
-std::string gameFile(const std::map<std::string, std::string>& entries);
+/// A translated cell as a spreadsheet saves it: one wrapped in double quotes loses them, and its doubled double quotes
+/// become single ones. Any other cell stays as it is.
+std::string unquoted(std::string_view cell);
+
+/// The game's form of a translation: a JSON object from key to text, by key, and numbers in their order.
+std::string gameFile(const std::map<std::string, std::string>& entries, const Kind& kind);
 
 }  // namespace korvane::translations

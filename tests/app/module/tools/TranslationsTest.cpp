@@ -65,6 +65,34 @@ TEST(Translations, AnImportTakesOnlyKnownKeysAndKeepsPlaceholders) {
     EXPECT_EQ(result.entries.at("10"), "$name says");
 }
 
+TEST(Translations, ACellThatTheSpreadsheetQuotedComesBackAsTheTranslatorWroteIt) {
+    const struct {
+        const char* cell;
+        const char* text;
+    } cases[]{
+        {R"("Say ""hi""")", R"(Say "hi")"},
+        {R"("a, b")", "a, b"},
+        {R"("")", ""},
+        {R"(He said "go")", R"(He said "go")"},
+        {R"("Open)", R"("Open)"},
+        {R"(Two "" marks)", R"(Two "" marks)"},
+        {R"(")", R"(")"},
+    };
+    for (const auto& [cell, text] : cases) EXPECT_EQ(unquoted(cell), text) << cell;
+    // Through an import, a quoted translation keeps its inner quotes once.
+    const std::map<std::string, std::string> source{{"OK", "确定"}};
+    Imported result;
+    readTranslated("OK	确定	\"Press \"\"OK\"\"\"\n", "code_lang.txt", source, *kindNamed("code_lang"), result);
+    EXPECT_EQ(result.entries.at("OK"), R"(Press "OK")");
+}
+
+TEST(Translations, TheGamesFileListsItsKeysAndNumbersInTheirOrder) {
+    const std::map<std::string, std::string> entries{{"10", "Ten"}, {"2", "Two"}, {"-1", "Less"}};
+    EXPECT_EQ(gameFile(entries, *kindNamed("error_lang")),
+              "{\n\t\"-1\": \"Less\",\n\t\"2\": \"Two\",\n\t\"10\": \"Ten\"\n}\n");
+    EXPECT_EQ(gameFile({{"B", "b"}, {"A", "a"}}, *kindNamed("code_lang")), "{\n\t\"A\": \"a\",\n\t\"B\": \"b\"\n}\n");
+}
+
 TEST(Translations, TheKeysOfEachKind) {
     const struct {
         const char* kind;
