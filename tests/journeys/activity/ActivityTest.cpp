@@ -13,6 +13,7 @@
 #include "app/global/PlayerManager.h"
 #include "app/module/activity/ActivityLayer.h"
 #include "app/module/treasure/DrawResult.h"
+#include "engine/base/Runtime.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ListView.h"
 #include "sandbox/Faults.h"
@@ -67,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(, ActivityJourney, support::kBothLanguages, support::la
 TEST_P(ActivityJourney, TheFundIsBoughtAndARowClaimedOnce) {
     openHub();
     snapshot("activity-fund");
+    EXPECT_DOUBLE_EQ(player.find<Node>("list_reward")->size().height, 325);
     EXPECT_FALSE(player.find<Button>("list_reward/#0/btn_function")->bright()) << "not claimable before the fund";
     const auto before = sandboxDiamonds();
     player.tap("img_buy/btn_buy").wait(1);
@@ -288,6 +290,42 @@ TEST_P(ActivityJourney, TheTabsLeanAndGrowOneAfterAnotherToTheirFullSizeWithoutT
                        "/img_light");
 }
 
+TEST_P(ActivityJourney, AChosenTabLightsUpAndTheOneLeftDimsOverAThirdOfASecond) {
+    openHub();
+    const auto tabs = player.find<RecordView<Promotion>>("list_activity");
+    // The first tab, chosen, and the second, which shows whole beside it; each frame, how long each of their
+    // pictures stood between dark and lit.
+    const std::pair<int, std::string_view> images[] = {
+        {0, "img_light"}, {0, "img_normal"}, {1, "img_light"}, {1, "img_normal"}};
+    const auto between = std::make_shared<std::array<double, 4>>();
+    runtime().scheduler.eachFrame(tabs.get(), [images, between, tabs](double seconds) {
+        for (int i = 0; i < 4; ++i) {
+            const int opacity = tabs->cellAt(images[i].first)->child(images[i].second)->opacity();
+            if (opacity > 0 && opacity < 255) (*between)[i] += seconds;
+        }
+    });
+    player.tap("list_activity/#1").wait(0.5);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR((*between)[i], 0.3, 0.05) << images[i].first << images[i].second;
+    for (const auto& [place, name, opacity] :
+         {std::tuple{0, "img_light", 0}, {0, "img_normal", 255}, {1, "img_light", 255}, {1, "img_normal", 0}}) {
+        EXPECT_EQ(tabs->cellAt(place)->child(name)->opacity(), opacity) << place << name;
+    }
+}
+
+TEST_P(ActivityJourney, ThePagesButtonsHaveOutlinedTitles) {
+    openHub();
+    const std::pair<std::string_view, std::string_view> buttons[] = {
+        {"ITEM_EXCHANGE", "list_change/#0/btn_exchange"},
+        {"DAILY_SALE", "list_items/#0/btn_buy"},
+        {"TEXT_PASS", "btn_go_shop"},
+        {"WEALTH", "btn_play"},
+    };
+    for (const auto& [key, path] : buttons) {
+        openTab(key);
+        EXPECT_TRUE(player.find<Button>(path)->titleStyle().shadow) << path;
+    }
+}
+
 TEST_P(ActivityJourney, EveryOtherPageShowsItsEvent) {
     openHub();
     const std::pair<std::string_view, std::string_view> pages[] = {
@@ -351,6 +389,8 @@ TEST_P(ActivityJourney, InTheRightToLeftEditionTheRewardsAndCostsEndAtTheRight) 
     };
     openTab("LEVEL_FUND");
     endsRight("list_reward/#0/list_item");
+    // The fund's list leaves more room to its block in this edition.
+    EXPECT_DOUBLE_EQ(player.find<Node>("list_reward")->size().height, 230);
     player.snapshot(fmt::format("activity-fund-rtl-{}", GetParam()));
     openTab("ITEM_EXCHANGE");
     endsRight("list_change/#0/list_need");

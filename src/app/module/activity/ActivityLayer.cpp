@@ -44,6 +44,9 @@ constexpr double kTabGrowSeconds = 0.15;
 /// Each tab ends a little larger than its template, so that the leaning column fills its strip.
 constexpr double kTabGrownScale = 1.2;
 constexpr int kTabGrowTag = 601;
+/// A tab chosen or left turns its light on or off over this long.
+constexpr double kTabFadeSeconds = 0.3;
+constexpr int kTabFadeTag = 602;
 /// A chosen tab that shows less of itself than this in the column is scrolled into it.
 constexpr double kWholeTab = 0.9;
 constexpr double kRevealSeconds = 0.2;
@@ -154,12 +157,21 @@ void ActivityLayer::showActivityList() {
     list_activity->refill();
 }
 
-void ActivityLayer::fillTab(Widget& tab, const Promotion& event) const {
+void ActivityLayer::fillTab(Widget& tab, const Promotion& event) {
     // A tab made while the column scrolls comes at its full size, as those that grew when the list came.
     if (tabs_grown && !tab.acting(kTabGrowTag)) tab.scale(kTabGrownScale);
     const bool chosen = event.k() == cur_key;
-    tab.child("img_light")->opacity(chosen ? 255 : 0);
-    tab.child("img_normal")->opacity(chosen ? 0 : 255);
+    // A tab fades only as it is chosen or left; a fade under way is left to end where it heads.
+    const bool fades = std::erase(switching_tabs, event.k()) > 0;
+    const auto light = [fades](Ref<Node> image, int opacity) {
+        if (fades && image->opacity() != opacity) {
+            image->stop(kTabFadeTag).run(act::fadeTo(kTabFadeSeconds, opacity), kTabFadeTag);
+        } else if (!image->acting(kTabFadeTag)) {
+            image->opacity(opacity);
+        }
+    };
+    light(tab.child("img_light"), chosen ? 255 : 0);
+    light(tab.child("img_normal"), chosen ? 0 : 255);
     const auto label = tab.child<Text>("txt_name");
     label->color(chosen ? kChosenLabel : kOtherLabel);
     label->setRich(event.name());
@@ -171,6 +183,7 @@ void ActivityLayer::fillTab(Widget& tab, const Promotion& event) const {
 void ActivityLayer::onBtnClick(std::string key, bool rebuild) {
     if (key == cur_key && !rebuild) return;
     leavePage();
+    switching_tabs = {cur_key, key};
     cur_key = std::move(key);
     showActivityList();
     revealChosenTab();

@@ -98,7 +98,7 @@ private:
     /// Scrolls the column to the chosen tab where it shows only in part, or not at all.
     void revealChosenTab();
     bool wholeInColumn(int place);
-    void fillTab(Widget& tab, const Promotion& event) const;
+    void fillTab(Widget& tab, const Promotion& event);
     /// Takes the key by value: it may come from a record that the tabs replace.
     void onBtnClick(std::string key, bool rebuild = false);
     void leavePage();
@@ -122,9 +122,11 @@ private:
     Ref<ActivityPage> activity_layer;
     /// The diamonds won from the god of wealth that the top bar does not show yet.
     int need_add_points = 0;
-    /// The card states when the hub was built, each switched once when the card is bought.
     /// Whether the tabs have grown to their full size since the list came.
     bool tabs_grown = false;
+    /// The tabs that the last tap chose and left, which fade when they are next drawn.
+    std::vector<std::string> switching_tabs;
+    /// The card states when the hub was built, each switched once when the card is bought.
     bool is_month_ticket = false;
     bool is_forever_ticket = false;
 

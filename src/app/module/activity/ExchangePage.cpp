@@ -111,6 +111,7 @@ void ExchangePage::fillRow(Widget& row, int number) {
     const auto button = row.child<Button>("btn_exchange");
     const auto texts = buttonTexts(kExchangeTexts);
     button->title(LANG(left < 1 ? texts->after : texts->before));
+    stroke(button);
     button->enabled(left >= 1 && affordable);
     button->onTouch(ClickServices::commClickHandler(
         this, [this, number](Ref<Widget> pressed) { hub->getReward(key(), number, kExchangeTexts, pressed); }));

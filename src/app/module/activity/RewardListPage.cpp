@@ -1,5 +1,6 @@
 #include "app/module/activity/RewardListPage.h"
 
+#include "app/config/Config.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ActivityConfigRow.h"
@@ -26,8 +27,9 @@ constexpr int kPriceTexts = 2;
 constexpr double kNoButtonWidth = 100;
 /// The list of icons of a row with a button.
 constexpr double kItemsWidth = 400;
-/// The list under the fund's block.
-constexpr Size kFundList{680, 325};
+/// The list under the fund's block, shorter in the right-to-left edition.
+constexpr double kFundListHeight = 325;
+constexpr double kFundListHeightRightToLeft = 230;
 constexpr double kFundListTop = 360;
 /// A row's reward icons, as large as its list lets them be, so that their counts read as counts.
 constexpr double kIconScale = 0.8;
@@ -80,7 +82,8 @@ void RewardListPage::showFund() {
         buy->enabled(false);
     }
     // The fund's block takes the top of the page.
-    list_reward->size(list_reward->size().width, kFundList.height).py(kFundListTop);
+    list_reward->size(list_reward->size().width, ISLEFT() ? kFundListHeight : kFundListHeightRightToLeft)
+        .py(kFundListTop);
 }
 
 void RewardListPage::showRows() {
