@@ -68,7 +68,6 @@ INSTANTIATE_TEST_SUITE_P(, ActivityJourney, support::kBothLanguages, support::la
 TEST_P(ActivityJourney, TheFundIsBoughtAndARowClaimedOnce) {
     openHub();
     snapshot("activity-fund");
-    EXPECT_DOUBLE_EQ(player.find<Node>("list_reward")->size().height, 325);
     EXPECT_FALSE(player.find<Button>("list_reward/#0/btn_function")->bright()) << "not claimable before the fund";
     const auto before = sandboxDiamonds();
     player.tap("img_buy/btn_buy").wait(1);
@@ -389,8 +388,8 @@ TEST_P(ActivityJourney, InTheRightToLeftEditionTheRewardsAndCostsEndAtTheRight) 
     };
     openTab("LEVEL_FUND");
     endsRight("list_reward/#0/list_item");
-    // The fund's list leaves more room to its block in this edition.
-    EXPECT_DOUBLE_EQ(player.find<Node>("list_reward")->size().height, 230);
+    // The fund's block is as tall in this edition as in the others, so its list keeps the same height.
+    EXPECT_DOUBLE_EQ(player.find<Node>("list_reward")->size().height, 325);
     player.snapshot(fmt::format("activity-fund-rtl-{}", GetParam()));
     openTab("ITEM_EXCHANGE");
     endsRight("list_change/#0/list_need");

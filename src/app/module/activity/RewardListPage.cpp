@@ -1,6 +1,5 @@
 #include "app/module/activity/RewardListPage.h"
 
-#include "app/config/Config.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ActivityConfigRow.h"
@@ -27,9 +26,9 @@ constexpr int kPriceTexts = 2;
 constexpr double kNoButtonWidth = 100;
 /// The list of icons of a row with a button.
 constexpr double kItemsWidth = 400;
-/// The list under the fund's block, shorter in the right-to-left edition.
+/// The list under the fund's block. Our block is as tall where texts run to the left, so the list is too: shortened
+/// there it would end in a bare band above the page's foot.
 constexpr double kFundListHeight = 325;
-constexpr double kFundListHeightRightToLeft = 230;
 constexpr double kFundListTop = 360;
 /// A row's reward icons, as large as its list lets them be, so that their counts read as counts.
 constexpr double kIconScale = 0.8;
@@ -82,8 +81,7 @@ void RewardListPage::showFund() {
         buy->enabled(false);
     }
     // The fund's block takes the top of the page.
-    list_reward->size(list_reward->size().width, ISLEFT() ? kFundListHeight : kFundListHeightRightToLeft)
-        .py(kFundListTop);
+    list_reward->size(list_reward->size().width, kFundListHeight).py(kFundListTop);
 }
 
 void RewardListPage::showRows() {
