@@ -60,6 +60,10 @@ public:
         flags_changed.emit();
     }
 
+    /// The flags that the VIP-times query answers at login, kept as they came until the next login.
+    const LogicMsg_pb::PlayerFlagList& getVIPTimes() const { return vip_times; }
+    void setVIPTimes(const LogicMsg_pb::PlayerFlagList& list) { vip_times = list; }
+
     /// Takes the name that the server has accepted, and says so.
     void rename(const std::string& name) {
         player_info.set_name(name);
@@ -96,6 +100,7 @@ private:
     bool hasWonFirstTeamStage() const;
 
     GlobalObj& state;
+    LogicMsg_pb::PlayerFlagList vip_times;
     bool honor_rank_up = false;
 };
 

@@ -86,7 +86,7 @@ const std::vector<Request>& cmds() {
         ask<LeagueInfo>(
             LEAGUE_INFO, [](const auto& info) { state::league().setLeagueInfo(info); }, PROTO<Int64ID>(0)),
         ask<LeagueMemberInfo>(LEAGUE_MEMBER_SELF, [](const auto& info) { state::league().setMemberInfo(info); }),
-        askOnly(VIP_TIMES_QUERY),
+        ask<PlayerFlagList>(VIP_TIMES_QUERY, [](const auto& list) { state::player().setVIPTimes(list); }),
         askOnly(TOPTEN_GET_LIST, PROTO<Int32ID>(TopTenType_Honor)),
         askOnly(TOPTEN_GET_LIST, PROTO<Int32ID>(TopTenType_GiftSend)),
         ask<MercenaryInfoList>(HERO_LIST, [](const auto& list) { state::hero().seHeroList(list); }),

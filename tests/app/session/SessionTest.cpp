@@ -32,6 +32,8 @@ TEST_F(SessionTest, TheInitialRequestsFillTheManagersAndThenTheListenerStarts) {
         EXPECT_EQ(state::weapon().guns().size(), role.guns().size());
         EXPECT_EQ(state::pass().getAllScores().size(), role.stages().size());
         EXPECT_EQ(state::player().flag_energy(), role.flags().energy());
+        ASSERT_EQ(state::player().getVIPTimes().list_size(), 1);
+        EXPECT_EQ(state::player().getVIPTimes().list(0).energy(), role.flags().energy());
         for (const auto& stack : role.items()) {
             EXPECT_TRUE(state::item().getPageList(stack.page()).find(stack.id())) << stack.item_id();
         }
