@@ -106,6 +106,35 @@ TEST_F(PetsTest, TheFightSlotsStartEmptyAndKeepThreeDistinctPets) {
     EXPECT_THAT(ask<Int64Array>(PET_BATTLE_LIST).array(), ElementsAre(pet(kHound).id(), pet(kBefore).id(), 0));
 }
 
+TEST_F(PetsTest, ThePetBadgeFlagsAnAdventureWhoseTimeIsUpAndAFightSlotThatAPetCouldTake) {
+    const auto badges = [&] {
+        PlayerFlag flags;
+        edit([&](Role& role) { flags = role.flags(); });
+        return std::pair(flags.pet_adventure_red(), flags.pet_to_battle_red());
+    };
+    EXPECT_EQ(badges(), std::pair(1, 1)) << "back from afar, and no pet fights";
+    ASSERT_EQ(end(3).error, 0);
+    EXPECT_EQ(pushed<PlayerFlag>(PLAYER_FLAG_GET_RESP).pet_adventure_red(), 0);
+
+    Int64Array two;
+    two.add_array(pet(kHound).id());
+    two.add_array(pet(kBefore).id());
+    ASSERT_EQ(request(PET_TO_BATTLE, two).error, 0);
+    EXPECT_EQ(badges(), std::pair(0, 1)) << "a slot is free and pet 1503 stands in none";
+    two.add_array(pet(1503).id());
+    ASSERT_EQ(request(PET_TO_BATTLE, two).error, 0);
+    EXPECT_EQ(badges(), std::pair(0, 0));
+
+    sandbox.setTime(1'000'000);
+    ASSERT_EQ(start(1, {kHound}), 0);
+    sandbox.setTime(1'000'000 + kHour - 1);
+    adventures();
+    EXPECT_EQ(badges().first, 0) << "still out";
+    sandbox.setTime(1'000'000 + kHour);
+    adventures();
+    EXPECT_EQ(badges().first, 1) << "due at its end";
+}
+
 TEST_F(PetsTest, AWashRollsTheUnlockedTalentsIntoASetThatWaitsAndCostsMoreForEachLock) {
     ASSERT_EQ(pet(kHound).talents().list_size(), 5);
     ASSERT_EQ(lock(1, 1), 0);

@@ -169,6 +169,22 @@ PetInfo saveWash(Role& role, const Int64IDValue& request) {
     return role.refreshed(pet);
 }
 
+/// The pet badge's two flags: an adventure whose time is up waits to be collected, and a fight slot stands empty while
+/// a pet of the role stands in none.
+void lightPetBadges(Role& role) {
+    const int now = role.world.now();
+    const bool ended = std::ranges::any_of(role.get(kAdventures).list(), [now](const AdventureInfoEvent& adventure) {
+        return adventure.info().end_time() <= now;
+    });
+    const auto slots = korvane::PetGrowth::fightSlots(role.get(kBattlePets));
+    const bool free_slot = std::ranges::count(slots, 0) > 0;
+    const bool idle_pet =
+        std::ranges::any_of(role.pets(), [&](const PetInfo& pet) { return std::ranges::count(slots, pet.id()) == 0; });
+    auto& flags = role.flags();
+    flags.set_pet_adventure_red(ended ? 1 : 0);
+    flags.set_pet_to_battle_red(free_slot && idle_pet ? 1 : 0);
+}
+
 }  // namespace
 
 int powerOf(Role& role, const std::vector<std::int64_t>& pet_ids) {
@@ -188,6 +204,9 @@ void addPets(Rules& rules) {
     rules.on<PetTalnetLockReq>(PET_TALENT_LOCK, lockTalent);
     rules.on<Int64IDValue>(PET_TALENT_WASH, washTalents);
     rules.on<Int64IDValue>(PET_TALENT_WASH_SAVE, saveWash);
+    // Also before each request, as an adventure's time runs out.
+    rules.on_request.push_back(lightPetBadges);
+    rules.on_refresh.push_back(lightPetBadges);
     rules.on_veteran.push_back([](Role& role) {
         for (auto& pet : role.pets()) giveTalents(role, pet);
         // The pet that the veteran lacks can be made at once.
