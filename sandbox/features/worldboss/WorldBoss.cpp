@@ -30,7 +30,7 @@ const Record<Int32IDValue> kVisit{"world_boss_visit"};
 const Record<Int32Value> kBackedBoss{"world_boss_backed"};
 
 constexpr int kMapId = 201;
-constexpr int kBossGround = 8006;
+constexpr int kBossGround = 8101;
 constexpr int kBossSeconds = 1800;
 constexpr int kPrepareSeconds = 300;
 /// The monster that stands for the boss, whose name its table translates.
@@ -55,6 +55,8 @@ constexpr double kWanderSeconds = 3;
 /// Half an hour of wandering at most, for a role that went without leaving the map.
 constexpr int kWanderTimes = 600;
 constexpr std::int64_t kSupportFee = 10'000;
+/// The coins of the blow that slays the boss.
+constexpr int kFinalBlowCoins = 50'000;
 
 /// The boss's refusals, in the player's words.
 Words wordsOf(int error) {
@@ -189,21 +191,6 @@ void enterBattle(Role& role) {
     role.push(BATTLE_BEGIN_LOAD, table);
 }
 
-/// A battle, won or not, wounds the boss, more with each inspire, and the role waits before the next.
-void strike(Role& role, const Battle& battle, BattleResult& result) {
-    if (battle.table_type() != TABLE_TYPE_WORLD_BOSS) return;
-    auto& boss = bossOf(role.world);
-    const bool win = battle.report().win() != 0;
-    if (result.result_rows_size() > 0) result.mutable_result_rows(0)->set_is_win(win);
-    const std::int64_t strength = win ? 2 : 1;
-    const auto damage = kDamagePerBattle * strength * (100 + role.flags().boss_buff()) / 100;
-    boss.set_left_hp(std::max<std::int64_t>(0, boss.left_hp() - damage));
-    auto& flags = role.flags();
-    flags.set_boss_next_time(static_cast<int>(role.world.now() + kWaitSeconds));
-    flags.set_boss_damage_1(static_cast<int>(flags.boss_damage_1() + damage));
-    flags.set_boss_damage_2(static_cast<int>(flags.boss_damage_2() + damage));
-}
-
 Int32Value inspire(Role& role) {
     auto& flags = role.flags();
     need(bossOf(role.world).appear_time() != 0, ERROR_BOSS_NOT_TIME);
@@ -254,8 +241,37 @@ LogicMsg_pb::BossDamageTopResp ranking(Role& role, const Int32IDValue& request) 
     std::ranges::stable_sort(rows, std::greater{}, &LogicMsg_pb::AccountIDNameNum::num);
     LogicMsg_pb::BossDamageTopResp reply;
     reply.set_type(request.id());
+    for (int place = 0; place < static_cast<int>(rows.size()); ++place) {
+        if (rows[place].account_id() != role.player().account_id()) continue;
+        reply.mutable_self_rank()->set_id(own);
+        reply.mutable_self_rank()->set_value(place + 1);
+    }
     for (auto& row : rows) *reply.mutable_damage_list()->add_list() = std::move(row);
     return reply;
+}
+
+/// A battle, won or not, wounds the boss, more with each inspire, and the role waits before the next. Its result tells
+/// the damage, the day's ranking with the role's place, and the coins of the blow that slew the boss.
+void strike(Role& role, const Battle& battle, BattleResult& result) {
+    if (battle.table_type() != TABLE_TYPE_WORLD_BOSS) return;
+    auto& boss = bossOf(role.world);
+    const bool win = battle.report().win() != 0;
+    if (result.result_rows_size() > 0) result.mutable_result_rows(0)->set_is_win(win);
+    const std::int64_t strength = win ? 2 : 1;
+    const auto damage = kDamagePerBattle * strength * (100 + role.flags().boss_buff()) / 100;
+    const bool alive = boss.left_hp() > 0;
+    boss.set_left_hp(std::max<std::int64_t>(0, boss.left_hp() - damage));
+    auto& flags = role.flags();
+    flags.set_boss_next_time(static_cast<int>(role.world.now() + kWaitSeconds));
+    flags.set_boss_damage_1(static_cast<int>(flags.boss_damage_1() + damage));
+    flags.set_boss_damage_2(static_cast<int>(flags.boss_damage_2() + damage));
+    result.set_boss_damage(static_cast<int>(damage));
+    *result.mutable_boss_rank() = ranking(role, PROTO<Int32IDValue>(kDayRanking, 0));
+    if (alive && boss.left_hp() == 0) {
+        result.set_finish_boss_account_id(role.player().account_id());
+        result.set_boss_money(kFinalBlowCoins);
+        grant(role, REWARD_TYPE_MONEY, kFinalBlowCoins);
+    }
 }
 
 /// The bands from rank 1 on, and the lord's: diamonds and coins that shrink down the ranks.

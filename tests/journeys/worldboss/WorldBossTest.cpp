@@ -75,7 +75,14 @@ TEST_P(WorldBossJourney, InspireWalkIntoThePortalFightAndClearTheWait) {
     player.waitFor(
         "the battle", [&] { return player.sees("BattleScene"); }, 8);
     player.release();
-    player.winBattle().tap("btn_ok");
+    player.winBattle().wait(3).expectShown("win_boss");
+    // Inspired once, a won battle strikes twice its blow and a fifth more, which the day's ranking places.
+    player.expectText("panel_info/txt_benci", "960000")
+        .expectText("panel_info/txt_leiji", std::to_string(flags().boss_damage_1()))
+        .expectShown("sv_list/win1");
+    EXPECT_NE(player.text("panel_info/txt_paiming"), "0");
+    snapshot("worldboss-result");
+    player.tap("btn_ok");
     player.expectScene("WorldBossScene").wait(1.5);
     EXPECT_GT(flags().boss_next_time(), 0);
     player.expectShown("time_bg");
