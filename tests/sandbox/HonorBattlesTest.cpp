@@ -68,11 +68,17 @@ TEST_F(HonorBattlesTest, AWinClimbsTheGradesAndIsToldBeforeTheReply) {
     EXPECT_LT(change - order.begin(), std::ranges::find(order, replyCommand(TABLE_SINGLE_RESULT)) - order.begin());
     const auto told = pushed<HonorScoreChange>(HONOR_SCORE_CHANGE_NOTIFY);
     EXPECT_EQ(std::pair(told.honorbattle_rank(), told.honorbattle_score()), std::pair(1, 5)) << "15 + 10 over 20";
-    EXPECT_TRUE(RESP<BattleResult>(reply.body).result_rows(0).is_win());
+    const auto won = RESP<BattleResult>(reply.body).result_rows(0);
+    EXPECT_TRUE(won.is_win());
     EXPECT_EQ(sandbox.amountOwned("ann", REWARD_TYPE_BULLET_SHELL), shells + 7) << "the grade fought in pays";
     EXPECT_EQ(sandbox.account("ann").honorbattle_remain_times(), 9);
+    // The result's line tells the kills, the medals and the points that the battle made.
+    EXPECT_EQ(std::tuple(won.kill_player(), won.bullet_shell(), won.score()), std::tuple(4, 7, 10));
 
-    ASSERT_EQ(finish(joinAndMeet(), false).error, 0);
+    const auto lost = finish(joinAndMeet(), false);
+    ASSERT_EQ(lost.error, 0);
+    const auto lost_row = RESP<BattleResult>(lost.body).result_rows(0);
+    EXPECT_EQ(std::tuple(lost_row.kill_player(), lost_row.bullet_shell(), lost_row.score()), std::tuple(4, 0, 0));
     EXPECT_EQ(sandbox.account("ann").honorbattle_score(), 5) << "a loss at bronze costs nothing";
     EXPECT_EQ(sandbox.account("ann").honorbattle_rank(), 1) << "and never a grade";
 
@@ -88,6 +94,13 @@ TEST_F(HonorBattlesTest, AWinClimbsTheGradesAndIsToldBeforeTheReply) {
     EXPECT_EQ(board.my_index(), 1);
     EXPECT_EQ(std::pair(board.my_info().value_1(), board.my_info().value_2()), std::pair(1, 5));
     EXPECT_GT(board.reward_time(), sandbox.account("ann").login_time());
+
+    sandbox.edit("ann", [](Role& role) {
+        role.player().set_honorbattle_rank(2);
+        role.player().set_honorbattle_score(1);
+    });
+    const auto silver = finish(joinAndMeet(), false);
+    EXPECT_EQ(RESP<BattleResult>(silver.body).result_rows(0).score(), -1) << "silver's loss of 2 finds only 1";
 }
 
 }  // namespace

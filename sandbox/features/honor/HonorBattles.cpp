@@ -80,10 +80,13 @@ void score(Role& role, const Battle& battle, BattleResult& result) {
     const auto grade = csv<Grade3v3Row>(player.honorbattle_rank() + 1);
     auto& row = *result.mutable_result_rows(0);
     row.set_is_win(win);
+    row.set_kill_player(battle.report().kill_count());
     if (grade) {
         int points = win ? grade->win1() : grade->fail1();
         if (win && flags.honor_battle_con_win() >= kStreak) points += grade->win2();
         int value = std::max(player.honorbattle_score() + points, 0);
+        // The change that the battle made, a loss that found no points to take costing none.
+        row.set_score(value - player.honorbattle_score());
         int rank = player.honorbattle_rank();
         for (auto at = grade; at && at->exp() > 0 && value >= at->exp(); at = csv<Grade3v3Row>(rank + 1)) {
             value -= at->exp();
@@ -94,6 +97,7 @@ void score(Role& role, const Battle& battle, BattleResult& result) {
         if (win && player.honorbattle_remain_times() > 0) {
             player.set_honorbattle_remain_times(player.honorbattle_remain_times() - 1);
             *row.mutable_rewards() = grant(role, REWARD_TYPE_BULLET_SHELL, grade->bullet_shell());
+            row.set_bullet_shell(grade->bullet_shell());
         }
     }
     HonorScoreChange change;
