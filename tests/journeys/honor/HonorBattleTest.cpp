@@ -84,9 +84,22 @@ TEST_P(HonorPictures, AWaitIsCancelledEvenPastItsDisplayAndABattleRaisesTheGrade
     sandbox.edit(kVeteran, [](Role& role) { sandbox::holdHonorMatches(role.world, false); });
     helper::links::toHonor();
     player.expectShown("HonorBattleScene/btn_apply").wait(1).tap("btn_apply").wait(sandbox::kHonorMatchSeconds + 1);
+    const auto killed = [&] {
+        int kills = 0;
+        sandbox.edit(kVeteran, [&](Role& role) { kills = role.flags().honor_battle_total_kill(); });
+        return kills;
+    };
+    const int kills_before = killed();
     player.winBattle();
     player.waitFor("the hub again", [&] { return player.sees("HonorBattleScene") || player.sees("btn_ok"); });
-    if (!player.sees("HonorBattleScene")) player.tap("btn_ok");
+    if (!player.sees("HonorBattleScene")) {
+        // The player's own line tells the battle's kills and the points that it made.
+        EXPECT_GT(killed(), kills_before);
+        player.expectShown("win_against").expectText("win0/kill", std::to_string(killed() - kills_before));
+        EXPECT_EQ(player.text("win0/jifenbianhua").substr(0, 1), "+");
+        snapshot("honor-result");
+        player.tap("btn_ok");
+    }
     player.expectShown("HonorBattleScene/btn_apply");
     acceptCelebration();
     snapshot("honor-grade-up");
