@@ -94,6 +94,35 @@ TEST_F(TournamentTest, ASeatIsTakenOnceAndAHolderIsChallengedWithinTheDaysChalle
     EXPECT_EQ(request(TOURNAMENT_BATTLE, PROTO<Int32ID>(empty)).error, 0);
 }
 
+TEST_F(TournamentTest, TheEntrantsFlagHoldsWhileASeatOrAPlaceInTheBracketIsTheRoles) {
+    const auto entered = [&] {
+        request(TOURNAMENT_PHASE);
+        int flag = -1;
+        sandbox.edit("veteran", [&](Role& role) { flag = role.flags().is_on_tour(); });
+        return flag;
+    };
+    at(kQualify);
+    EXPECT_EQ(entered(), 0);
+    const int empty = firstSeat(true);
+    ASSERT_EQ(request(TOURNAMENT_TAKE_POS, PROTO<Int32ID>(empty)).error, 0);
+    EXPECT_EQ(pushed<PlayerFlag>(PLAYER_FLAG_GET_RESP).is_on_tour(), 1) << "told as the seat is taken";
+    sandbox.edit("veteran", [empty](Role& role) { moveTournamentBot(role.world, 20, empty); });
+    sandbox.settle();
+    EXPECT_EQ(entered(), 0) << "the seat was lost";
+    ASSERT_EQ(request(TOURNAMENT_TAKE_POS, PROTO<Int32ID>(firstSeat(true))).error, 0);
+    at(kGuess);
+    EXPECT_EQ(entered(), 1) << "held to the bracket";
+
+    at(kGuess + kTourGuessSeconds);
+    const auto bracket = ask<TourPlayerInfoList>(TOURNAMENT_DRAW);
+    const bool drawn = std::ranges::any_of(bracket.list(), [&](const TourPlayerInfo& entry) {
+        return entry.account_id() == sandbox.account("veteran").account_id();
+    });
+    EXPECT_EQ(entered(), drawn ? 1 : 0);
+    at(kAfter);
+    EXPECT_EQ(entered(), 0) << "the evening is over";
+}
+
 TEST_F(TournamentTest, AHoldingIsPaidOnceWhenTheSeatIsLostAndWhenTheQualifyingCloses) {
     const auto holdings = [this] {
         const auto& player = sandbox.account("veteran");

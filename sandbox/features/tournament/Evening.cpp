@@ -283,4 +283,8 @@ void moveTournamentBot(World& world, int number, int pos) {
     tour::botMove(world, number, pos, true);
 }
 
+void seatInTournament(Role& role, int pos) {
+    tour::takeSeat(role.world, tour::eveningOf(role.world, tour::phaseAt(role.world).day), role, pos);
+}
+
 }  // namespace sandbox

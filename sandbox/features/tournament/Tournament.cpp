@@ -61,6 +61,29 @@ void settleBet(Role& role) {
     }
 }
 
+/// The role stands in tonight's tournament: on a seat until the bracket is drawn, in the bracket while its matches
+/// last and it has not fallen.
+void markEntrant(Role& role) {
+    const Phase now = phaseAt(role.world);
+    auto& evening = role.world.get(kEvening);
+    const auto id = role.player().account_id();
+    bool entered = false;
+    if (evening.day() == now.day) {
+        switch (now.phase) {
+            case TOURMENT_PHASE_QUALIFY:
+            case TOURMENT_PHASE_GUESS: entered = seatOf(evening, id) != nullptr; break;
+            case TOURMENT_PHASE_MATCH:
+            case TOURMENT_PHASE_MATCH_REST:
+                freezeBracket(role.world, evening);
+                entered = std::ranges::any_of(entriesOf(evening, now.stage),
+                                              [id](const TourPlayerInfo& entry) { return entry.account_id() == id; });
+                break;
+            default: break;
+        }
+    }
+    role.flags().set_is_on_tour(entered ? 1 : 0);
+}
+
 Int32IDValue phase(Role& role) {
     watch(role);
     settleBet(role);
@@ -266,6 +289,9 @@ void addTournament(Rules& rules) {
     rules.on(TOURNAMENT_EXIT_UI, exitUi);
     rules.on(BATTLE_CLIENT_LOAD_OK, autoResult);
     rules.on_battle_end.push_back(settle);
+    // Also before each request, as the evening's phases pass.
+    rules.on_request.push_back(markEntrant);
+    rules.on_refresh.push_back(markEntrant);
     rules.on_new_day.push_back([](Role& role) {
         settleBet(role);
         auto& flags = role.flags();

@@ -19,5 +19,8 @@ void holdTournamentBots(World& world, bool held);
 /// Bot `number` takes seat `pos` while seats can be taken, from its holder if there is one, with the pushes that go
 /// with it. A bot that holds a seat already stays where it is.
 void moveTournamentBot(World& world, int number, int pos);
+/// The role takes seat `pos` of tonight's evening, from its holder if there is one, as a take would while seats can be
+/// taken.
+void seatInTournament(Role& role, int pos);
 
 }  // namespace sandbox

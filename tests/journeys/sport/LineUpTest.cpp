@@ -19,6 +19,7 @@
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/Leagues.h"
 #include "sandbox/features/rank/Rankings.h"
+#include "sandbox/features/tournament/Tournament.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -27,6 +28,10 @@ namespace {
 using namespace LogicMsg_pb;
 using sandbox::kVeteran;
 using sandbox::Role;
+
+/// When the evening tournament begins on the sandbox's clock.
+constexpr int kTournamentHour = 20;
+constexpr int kTournamentMinute = 30;
 
 /// Stands for a picker that a line-up opens, and lets the test pick in its place.
 template <class Args>
@@ -123,10 +128,15 @@ TEST_P(LineUpPictures, TheHonourListTakesTapsWithoutASavedEntryAndFillsItself) {
 
 TEST_F(LineUpJourney, AnEnteredTournamentIsAskedAboutBeforeTheChallengeGoesOut) {
     enter();
-    edit([](Role& role) { role.flags().set_is_on_tour(1); });
+    // On a seat of tonight's qualifying.
+    std::int64_t evening = 0;
+    edit([&](Role& role) { evening = role.world.dayStart() + kTournamentHour * 3600 + kTournamentMinute * 60; });
+    sandbox.setTime(evening + sandbox::kTourNoticeSeconds + 10);
+    edit([](Role& role) { sandbox::seatInTournament(role, 1); });
     const int before = state::player().flag_remain_challenges();
     Router::enterScene(SportArgs{});
     player.expectScene("SportScene").wait(2);
+    ASSERT_EQ(state::player().flag_is_on_tour(), 1) << "told by the server";
     player.tap("hero_item_4/panel_hero").tap("btn_close").expectShown("SportProtectNew").wait(1);
     player.tap("bt_battle").expectShown("Alert").tap("Alert/btn_2").wait(1);
     // Declined, the fight was never asked for, so none was spent.
