@@ -49,4 +49,11 @@ std::optional<std::int32_t> parseMinPower(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+LogicMsg_pb::TableJoin joinRequest(int table_id, std::string_view password) {
+    LogicMsg_pb::TableJoin request;
+    request.set_table_id(table_id);
+    if (!password.empty()) request.set_password(std::string(password));
+    return request;
+}
+
 }  // namespace korvane::team_rooms

@@ -33,6 +33,9 @@ bool isApartTeamOpen(const std::tm& time);
 /// No solo run on Sunday from 23:00.
 bool isApartSoloClosed(const std::tm& time);
 
+/// The body that joins room `table_id`: it carries a password only when one was typed for a locked room.
+LogicMsg_pb::TableJoin joinRequest(int table_id, std::string_view password);
+
 /// The lowest power asked of joiners, as typed: empty is 0; anything but a whole number from 0 to 2^31-1 is absent.
 std::optional<std::int32_t> parseMinPower(std::string_view text);
 

@@ -258,6 +258,9 @@ TEST_P(TeamPassPictures, ARoomJoinedFromTheChatShowsInTheCoopSceneAndItsLeaderSt
     player.expectShown("TeamPassMyTeamLayer").expectGone("TeamPassMyTeamLayer/img_bg/btn_start");
     snapshot("teampass-joined");
     EXPECT_EQ(room()->table_id(), sandbox::kOpenRoom);
+    // An open room is joined without a password.
+    ASSERT_EQ(sandbox.requests(TABLE_JOIN).size(), 1u);
+    EXPECT_FALSE(RESP<LogicMsg_pb::TableJoin>(sandbox.requests(TABLE_JOIN).back().body).has_password());
     // The bots' leader starts it through the server.
     player.wait(6);
     winAndReturn("TeamPassScene");

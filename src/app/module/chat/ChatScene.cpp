@@ -1,5 +1,6 @@
 #include "app/module/chat/ChatScene.h"
 
+#include "app/comm/TeamRooms.h"
 #include "app/component/EditBox.h"
 #include "app/component/TabControl.h"
 #include "app/component/TopBar.h"
@@ -379,10 +380,7 @@ void ChatScene::onTableInfoResp(const TableSimpleInfo& info) {
 }
 
 void ChatScene::joinRoom(const std::string& password) {
-    TableJoin request;
-    request.set_table_id(target_table_id);
-    request.set_password(password);
-    table_join.send(request);
+    table_join.send(team_rooms::joinRequest(target_table_id, password));
 }
 
 void ChatScene::onTableJoinResp(const TableTeamInfo& room) {

@@ -1,6 +1,7 @@
 #include "app/module/teampass/TeamPassTeamLayer.h"
 
 #include "app/comm/PicturePaths.h"
+#include "app/comm/TeamRooms.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/face/Click.h"
@@ -100,10 +101,7 @@ void TeamPassTeamLayer::onRow(const LogicMsg_pb::TableSimpleInfo& room) {
 }
 
 void TeamPassTeamLayer::join(int table_id, const std::string& password, Ref<Widget> button) {
-    LogicMsg_pb::TableJoin request;
-    request.set_table_id(table_id);
-    if (!password.empty()) request.set_password(password);
-    joining.send(request, {}, std::move(button));
+    joining.send(team_rooms::joinRequest(table_id, password), {}, std::move(button));
 }
 
 void TeamPassTeamLayer::onRoom(const LogicMsg_pb::TableTeamInfo& room) {
