@@ -108,6 +108,38 @@ TEST_F(RoomsTest, ACoopRoomTakesABotIsKickedAndStartsOnTheDeviceAloneOrByTheServ
     EXPECT_EQ(beside.unit_infos().list(0).lv_after(), mate.mercenary_list().mercenary_info(0).level());
 }
 
+TEST_F(RoomsTest, ACoopBattleInTheHoursThatTheStageListMarksPaysItsCoinsAndGoodsTwice) {
+    struct Case {
+        const char* name;
+        double at;
+        bool doubled;
+    };
+    constexpr double kNoon = engine::ManualClock::kDefaultStart;
+    const Case cases[] = {
+        {"before noon", kNoon - 60, false},
+        {"at noon", kNoon, true},
+        {"in the evening's last hour", kNoon + 10 * 3600 + 59 * 60, true},
+        {"after the evening", kNoon + 11 * 3600, false},
+    };
+    int single = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox.setTime(static_cast<std::int64_t>(c.at));
+        ask<TableTeamInfo>(TABLE_CREATE, creation(TABLE_TYPE_GROUP_HERO, kCoopStage));
+        wait(3.5);
+        EXPECT_EQ(ask<Int32Value>(TABLE_START_GAME).value(), 0) << "the server starts a room with a bot";
+        const auto coins = owned(REWARD_TYPE_MONEY);
+        const auto reply = finish(pushed<TableTeamInfo>(BATTLE_BEGIN_LOAD).key(), true);
+        ASSERT_FALSE(reply.failed());
+        const auto row = korvane::RESP<BattleResult>(reply.body).result_rows(0);
+        if (single == 0) single = row.money();
+        ASSERT_GT(single, 0);
+        EXPECT_EQ(row.is_double_reward(), c.doubled);
+        EXPECT_EQ(row.money(), c.doubled ? 2 * single : single);
+        EXPECT_GE(owned(REWARD_TYPE_MONEY) - coins, row.money());
+    }
+}
+
 TEST_F(RoomsTest, JoiningChecksPasswordsFullnessAndFastJoinByStage) {
     EXPECT_EQ(join(kLockedRoom).error, ERROR_TABLE_WRONG_PASSWORD);
     EXPECT_EQ(join(kFullRoom).error, ERROR_TABLE_FULL);

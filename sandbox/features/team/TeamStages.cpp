@@ -97,6 +97,15 @@ void settleCoop(Role& role, const Battle& battle, BattleResult& result) {
         won.set_hurt_sum(row.hurt_sum());
         row = won;
     }
+    // In the hours that the stage list marks, the coins and goods of the battle come twice.
+    if (korvane::team_rooms::isDoubleRewardHour(role.world.calendar())) {
+        Goods again{{REWARD_TYPE_MONEY, row.money()}};
+        for (const auto& reward : row.rewards().list()) again.push_back({reward.type_id(), reward.num()});
+        grant(role, again);
+        row.set_money(row.money() * 2);
+        for (auto& reward : *row.mutable_rewards()->mutable_list()) reward.set_num(reward.num() * 2);
+        row.set_is_double_reward(true);
+    }
     auto& flags = role.flags();
     if (flags.pass_group() < flags.pass_group_max()) {
         flags.set_pass_group(flags.pass_group() + 1);
