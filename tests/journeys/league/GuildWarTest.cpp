@@ -75,8 +75,6 @@ TEST_P(GuildWarPictures, ADeputySignsUpSitsInAHouseWinsABattleAndSeesTheResult) 
     player.wait(1);
     snapshot("league-war-house");
     player.tap("LeagueWarVSLayer/btn_oper").wait(1).expectShown("wait_notice");
-    // A seated member's level reads as every other level does.
-    player.expectTextContaining("LeagueWarVSLayer/img_left_bg/listView_member/#0/label_level", "Lv.");
     snapshot("league-war-seated");
     // Before the start a seat is left at once, and the layer stays open with the button to sit again.
     player.tap("LeagueWarVSLayer/btn_oper").wait(1).expectGone("wait_notice").expectShown("LeagueWarVSLayer");

@@ -68,7 +68,7 @@ LeagueWarVSLayer::LeagueWarVSLayer(Args args)
         const auto name = row.child<Text>("label_name");
         name->text(player.name());
         const auto level = row.child<Text>("label_level");
-        level->text(fmt::format("Lv.{}", player.lv()));
+        level->text("lv." + std::to_string(player.lv()));
         level->pos({name->pos().x + name->textSize().width * (1 - name->anchor().x) + kNameGap, name->pos().y});
         row.child<Text>("label_power")->setRich(LANG("LEAGUE_WAR_MEMBER_POWER", {{"num", player.power()}}));
         const auto hero = player.hero_id() > 0 ? csv<MercenaryRow>(player.hero_id()) : MercenaryRow();
