@@ -585,7 +585,7 @@ const PicturedSteps kPicturedSteps[] = {
     {"GearWash", {{"gear-wash", 135}}, "EquipScene", 0, "tutorial-gear-wash-detail"},
     {"MissionGoTo", {{"mission-go-to", 202}}, "PassScene"},
     {"RelicRaid", {{"relic-raid", 180}}, "IndianaScene", 0, nullptr, false},
-    {"Skills", {{"skills", 111}}, "MainScene", 0, nullptr, false},
+    {"Skills", {{"skills", 111}}, "MainScene"},
     {"Ladder", {{"ladder", 116}}, "BattleScene"},
     {"HonorBattles", {{"honor-battles", 120}}, "HonorBattleScene"},
 };
