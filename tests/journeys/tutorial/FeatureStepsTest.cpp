@@ -574,7 +574,7 @@ const PicturedSteps kPicturedSteps[] = {
     {"HonourShop", {{"honour-shop", 138}}, "ShopScene"},
     {"GearShop", {{"gear-shop", 114}}, "ShopScene"},
     {"GunList", {{"gun-list", 125}}, "GunScene"},
-    {"ArmorySidearms", {{"armory-sidearms", 147}}, "GunStoreScene", 0, nullptr, false},
+    {"ArmorySidearms", {{"armory-sidearms", 147}}, "GunStoreScene"},
     {"Potential",
      {{"potential-first-node", 107}, {"potential-second-node", 131}, {"potential-break", 132}},
      "MainScene",
