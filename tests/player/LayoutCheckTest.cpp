@@ -341,6 +341,14 @@ TEST_F(LayoutCheckTest, FindsWhatListsRichWordsPanelsDeclarationsAndCoversHid) {
         {"a button whose left two fifths a touchable panel covers, its centre clear",
          R"(<Button picture="grey.png" size="120,60" pos="300,300"/><Panel size="50,60" anchor="left" pos="240,300" touchable="true"/>)",
          {"covered"}},
+        {"a button three quarters covered by four touchable panels at its corners, none over a fifth of it, its centre "
+         "clear between them",
+         R"(<Button picture="grey.png" size="120,60" pos="300,300"/>
+            <Panel name="a" size="45,30" anchor="bottom-left" pos="240,300" touchable="true"/>
+            <Panel name="b" size="45,30" anchor="top-left" pos="240,300" touchable="true"/>
+            <Panel name="c" size="45,30" anchor="bottom-right" pos="360,300" touchable="true"/>
+            <Panel name="d" size="45,30" anchor="top-right" pos="360,300" touchable="true"/>)",
+         {"covered"}},
         {"a building of a world that scrolls, two fifths under another, a foreground drawn over both",
          R"(<ScrollView size="960,640" anchor="bottom-left" content-size="2000,640" direction="horizontal">
               <Panel size="2000,640" anchor="bottom-left"><Button picture="grey.png" size="120,60" pos="300,300"/>
