@@ -172,8 +172,9 @@ TEST_P(MainScenePictures, TheCityAndANewLevel) {
     player.waitFor(
         "heroes in the street", [] { return heroesInSight() >= 3; }, 60);
     say("Anvil", "Who joins the boss raid tonight? /8/23");
-    player.accept("panel_run", "panel_road", "the heroes walk the ground in front of the road's props")
-        .accept("panel_run", "panel_background", "the heroes walk the ground in front of the hills' buildings");
+    player.accept("zhucheng_nvzhu3", "tank", "the hero walks the ground in front of the tank parked by the road")
+        .accept("zhucheng_nvzhu2", "containers", "the hero and her bubble stand in front of the containers by the road")
+        .accept("zhucheng_nvzhu2", "img_factory", "the hero's bubble rises in front of the factory on the hill");
     snapshot("main-city");
 
     sandbox.edit("ann", [](Role& role) { role.player().set_level(17); });
