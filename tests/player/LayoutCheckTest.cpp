@@ -414,6 +414,11 @@ TEST_F(LayoutCheckTest, LetsPassWhatLooksLikeThoseFaults) {
               <Button picture="grey.png" size="120,60" pos="300,300"/></ScrollView>
             <Button picture="green.png" size="50,60" anchor="left" pos="240,300"/>)",
          {}},
+        {"a building of a world that scrolls, its centre under a button that stands over the world",
+         R"(<ScrollView size="960,640" anchor="bottom-left" content-size="2000,640" direction="horizontal">
+              <Button picture="grey.png" size="120,60" pos="300,300"/></ScrollView>
+            <Button picture="green.png" size="50,60" pos="300,300"/>)",
+         {}},
         {"a button of a strip in a list's last row, cut by the list's edge, over a button below the list",
          R"(<ListView size="300,200" pos="300,300" clip="true"><Panel size="300,170"/>
               <ListView direction="horizontal" size="300,100"><Button picture="grey.png" size="80,80"/></ListView>

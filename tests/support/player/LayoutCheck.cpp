@@ -716,13 +716,14 @@ private:
         }
         if (box.empty()) return;
         const auto order = director().touchOrder();
-        if (const auto taker = takerOfTap(control, order, box.center())) {
+        // A world that scrolls under what stands over it, as the city under its buttons, brings its part out from
+        // under them, its centre as much as the rest.
+        const auto scroller = scrollerAround(control, root);
+        const auto takes = [&](const Ref<Node>& taker) { return taker && (!scroller || isWithin(taker, scroller)); };
+        if (const auto taker = takerOfTap(control, order, box.center()); takes(taker)) {
             fault("covered", fmt::format("a tap at the centre of {} reaches {}", control->path(), taker->path()));
             return;
         }
-        // A world that scrolls under what stands over it, as the city under its buttons, brings its part out from
-        // under them.
-        const auto scroller = scrollerAround(control, root);
         std::map<std::string, int> takers;
         int taken = 0;
         for (int i = 0; i < kTapsAcross; ++i) {
@@ -730,7 +731,7 @@ private:
                 const Vec2 point(box.x + box.width * (i + 0.5) / kTapsAcross,
                                  box.y + box.height * (j + 0.5) / kTapsAcross);
                 const auto taker = takerOfTap(control, order, point);
-                if (taker && (!scroller || isWithin(taker, scroller))) {
+                if (takes(taker)) {
                     ++takers[taker->path()];
                     ++taken;
                 }
