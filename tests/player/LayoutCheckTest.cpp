@@ -335,6 +335,13 @@ TEST_F(LayoutCheckTest, FindsWhatListsRichWordsPanelsDeclarationsAndCoversHid) {
          R"(<Image name="avatar" picture="grey.png" size="82,82" pos="100,100"/><Text text="Falcon" pos="250,100"/>
             <Text text="Lv.80" pos="250,100" overlaps="avatar: the level hangs on the avatar's frame"/>)",
          {"overlap"}},
+        {"a wall declared over a tower and its side, lying over a sign too",
+         R"(<Image name="tower" picture="grey.png" size="100,140" pos="300,300"/>
+            <Image name="tower_side" picture="grey.png" size="100,140" pos="420,300"/>
+            <Image name="sign" picture="grey.png" size="100,140" pos="540,300"/>
+            <Image picture="green.png" size="400,40" pos="420,240"
+                   overlaps="tower, tower_side: the wall runs along the foot of the tower and of its side"/>)",
+         {"overlap"}},
         {"two labels in one small group",
          R"(<Panel size="120,60" pos="300,300"><Text text="x10" pos="50,30"/><Text text="Gold" pos="64,30"/></Panel>)",
          {"overlap"}},

@@ -136,11 +136,23 @@ bool isCalledOrWithin(Ref<Node> node, const std::string& name, const Ref<Node>& 
     return false;
 }
 
+/// Whether the declaration names `other`, or a node around it: it may name several, each a pair with the node that
+/// declares it, parted by ", ", as a wall that runs along the foot of a tower and of its side.
+bool names(const DeliberateOverlap& word, const Ref<Node>& other, const Ref<Node>& root) {
+    constexpr std::string_view kApart = ", ";
+    for (std::string_view rest = word.over; !rest.empty();) {
+        const auto end = std::min(rest.find(kApart), rest.size());
+        if (end > 0 && isCalledOrWithin(other, std::string(rest.substr(0, end)), root)) return true;
+        rest.remove_prefix(std::min(rest.size(), end + kApart.size()));
+    }
+    return false;
+}
+
 /// Whether the layout says that `one`, or a node around it, lies over `other`, or a node around that, on purpose.
 bool declaredOver(Ref<Node> one, const Ref<Node>& other, const Ref<Node>& root) {
     for (; one; one = one == root ? nullptr : one->parent()) {
         const auto* word = one->findState<DeliberateOverlap>();
-        if (word && !word->over.empty() && isCalledOrWithin(other, word->over, root)) return true;
+        if (word && names(*word, other, root)) return true;
     }
     return false;
 }
