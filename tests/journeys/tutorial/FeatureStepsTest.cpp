@@ -564,6 +564,8 @@ struct PicturedSteps {
     const char* end_picture = nullptr;
     /// Whether each picture's layout is read; the screens that still fail the check are not.
     bool layouts_checked = true;
+    /// The pairs that each picture shows over each other on purpose.
+    std::vector<support::layout::Accepted> accepted = {};
 };
 
 const PicturedSteps kPicturedSteps[] = {
@@ -584,7 +586,14 @@ const PicturedSteps kPicturedSteps[] = {
     {"NewMainGun", {{"new-main-gun", 109}}, "EquipScene"},
     {"GearWash", {{"gear-wash", 135}}, "EquipScene", 0, "tutorial-gear-wash-detail"},
     {"MissionGoTo", {{"mission-go-to", 202}}, "PassScene"},
-    {"RelicRaid", {{"relic-raid", 180}}, "IndianaScene", 0, nullptr, false},
+    {"RelicRaid",
+     {{"relic-raid", 180}},
+     "IndianaScene",
+     0,
+     nullptr,
+     true,
+     {{"sign_factory", "img_assist",
+       "the city has scrolled the factory's sign out of sight under the advisor's button"}}},
     {"Skills", {{"skills", 111}}, "MainScene"},
     {"Ladder", {{"ladder", 116}}, "BattleScene"},
     {"HonorBattles", {{"honor-battles", 120}}, "HonorBattleScene"},
@@ -601,7 +610,10 @@ class PicturedJourney : public Journey, public testing::WithParamInterface<Pictu
 protected:
     PicturedJourney() : Journey(inLanguage()) {}
 
-    void snapshot(std::string_view name) { player.snapshot(fmt::format("{}-{}", name, std::get<1>(GetParam()))); }
+    void snapshot(std::string_view name) {
+        for (const auto& [one, other, why] : std::get<0>(GetParam()).accepted) player.accept(one, other, why);
+        player.snapshot(fmt::format("{}-{}", name, std::get<1>(GetParam())));
+    }
 
 private:
     static support::GameOptions inLanguage() {

@@ -5,6 +5,7 @@
 #include "app/helper/ui/AnimationHelper.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Runtime.h"
+#include "engine/layout/Layout.h"
 
 namespace korvane::sky {
 namespace {
@@ -63,6 +64,8 @@ Unit::Unit(World& world, const Kind& kind, bool is_support)
       world(world),
       speed(runtime().random.between(kind.speed - 20, kind.speed + 20)) {
     onTouch(handler(this, &Unit::onClick)).size(kind.size).cascadeColor(true);
+    state<engine::DeliberateOverlap>() = {.reason = "a craft flies across the city's sky, behind its buildings",
+                                          .passing = true};
     changeBody(kind.fly);
     world.setBornPos(*this);
     fly();
