@@ -123,13 +123,14 @@ TEST_P(FirstHour, TheFirstChapterShowsFiguresThatAgreeWithItsStars) {
 TEST_P(FirstHour, TheCityShowsItsSignsControlsAndAdvice) {
     player.logIn("veteran").wait(8);
     // Figures walk in front of the buildings, and the signs stand in front of them.
-    const auto street = player.find("scrollview/parallax/panel_middle");
-    const auto layers = street->children();
+    const auto parallax = player.find("scrollview/parallax");
+    const auto layers = parallax->children();
     const auto place = [&](std::string_view name) {
-        return std::ranges::find(layers, street->child(name)) - layers.begin();
+        return std::ranges::find(layers, parallax->child(name)) - layers.begin();
     };
-    EXPECT_GT(place("panel_signs"), place("panel_run"));
-    EXPECT_FALSE(street->child("panel_run")->children().empty());
+    EXPECT_GT(place("panel_signs"), place("panel_middle"));
+    EXPECT_LT(place("panel_signs"), place("panel_front"));
+    EXPECT_FALSE(parallax->child("panel_middle/panel_run")->children().empty());
     snapshot("first-hour-city");
 
     player.tap("img_avator").tap("panel_setting").wait(1);

@@ -174,7 +174,9 @@ TEST_P(MainScenePictures, TheCityAndANewLevel) {
     say("Anvil", "Who joins the boss raid tonight? /8/23");
     player.accept("zhucheng_nvzhu3", "tank", "the hero walks the ground in front of the tank parked by the road")
         .accept("zhucheng_nvzhu2", "containers", "the hero and her bubble stand in front of the containers by the road")
-        .accept("zhucheng_nvzhu2", "img_factory", "the hero's bubble rises in front of the factory on the hill");
+        .accept("zhucheng_nvzhu2", "img_factory", "the hero's bubble rises in front of the factory on the hill")
+        .accept("sign_league", "zhucheng_nanzhu1",
+                "the hero walks behind the guild's sign, which stands over the street");
     snapshot("main-city");
 
     sandbox.edit("ann", [](Role& role) { role.player().set_level(17); });

@@ -152,15 +152,20 @@ void MainCity::liftSigns() {
         holder->name(std::string(name)).anchor(0, 0).pos(0, 0).size(layer->size());
         return holder;
     };
-    panel_signs = holderIn(panel_middle, "panel_signs");
+    // The street's signs stand in a layer of their own just over it, which moves with it: in front of its buildings
+    // and of the creatures that walk among them, which lie over the buildings on purpose and not over the signs.
+    panel_signs = make<Node>();
+    panel_signs->name("panel_signs").anchor(0, 0).pos(0, 0).size(panel_middle->size());
+    scroll_view->child<Parallax>("parallax")->addLayer(panel_signs, panel_middle->zOrder(), {1, 1});
     // The far layer's signs stay in it, which moves at its own pace, over all of its buildings.
     const auto far_signs = holderIn(scroll_view->child("parallax/panel_background"), "panel_far_signs");
     for (const auto& building : kBuildings) {
         const auto node = nodeOf(building);
         const auto sign = node->child("name");
         if (!sign) continue;
-        const auto holder = node->parent() == panel_middle ? panel_signs : far_signs;
-        if (node->parent() != holder->parent()) continue;
+        const bool on_the_street = node->parent() == panel_middle;
+        const auto holder = on_the_street ? panel_signs : far_signs;
+        if (!on_the_street && node->parent() != far_signs->parent()) continue;
         const auto place = holder->toLocal(node->toWorld(sign->pos()));
         holder->addChild(sign);
         sign->name(signOf(node->name())).pos(place);

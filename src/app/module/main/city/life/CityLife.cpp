@@ -22,10 +22,10 @@ void CityLife::objZorder(Node& figure) {
 Ref<Widget> CityLife::addFigure(std::string name, Size size) const {
     const auto figure = panel_run->add<Widget>();
     figure->name(std::move(name)).size(size).anchor(0.5, 0).cascadeColor(true);
-    // The ground runs along the foot of the buildings, the kennel and the signs, so a creature may stand in front of
-    // any of them, as it may in front of another.
+    // The ground runs along the foot of the buildings and the kennel, so a creature may stand in front of any of them,
+    // as it may in front of another; the signs stand over the street, in front of them all.
     figure->state<engine::DeliberateOverlap>() = {
-        .over = "panel_middle", .reason = "the city's creatures wander about in front of its buildings and signs"};
+        .over = "panel_middle", .reason = "the city's creatures wander about in front of its buildings"};
     return figure;
 }
 
