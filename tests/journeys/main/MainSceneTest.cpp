@@ -29,6 +29,7 @@ using namespace LogicMsg_pb;
 using sandbox::Role;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// The city alone: the screens that its buttons ask for are noted in place of being opened.
 template <class Base>
@@ -57,6 +58,9 @@ protected:
             role.player().set_level(level);
         });
     }
+
+    /// Ann at level 16 in the city, with every early hero, three of them walking in its street.
+    void enterWithHeroesInTheStreet();
 
     void comeBack() {
         helper::links::toMainScene();
@@ -104,6 +108,20 @@ long heroesInSight() {
         ++seen;
     }
     return seen;
+}
+
+template <class Base>
+void InTheCity<Base>::enterWithHeroesInTheStreet() {
+    config().game.IS_SKIP_GUIDE = true;
+    enlist("ann", this->player.options.english ? "Falcon" : "猎隼", 16);
+    this->sandbox.edit("ann", [](Role& role) {
+        for (int hero = 1001; hero <= 1701; hero += 100) {
+            if (!sandbox::findHero(role, hero)) sandbox::addHero(role, hero);
+        }
+    });
+    enterAs("ann");
+    this->player.waitFor(
+        "heroes in the street", [] { return heroesInSight() >= 3; }, 60);
 }
 
 Ref<Node> spotlit() {
@@ -161,16 +179,7 @@ TEST_P(MainScenePictures, ANewRoleIsNamedAndThenLedToTheCampaign) {
 }
 
 TEST_P(MainScenePictures, TheCityAndANewLevel) {
-    config().game.IS_SKIP_GUIDE = true;
-    enlist("ann", player.options.english ? "Falcon" : "猎隼", 16);
-    sandbox.edit("ann", [](Role& role) {
-        for (int hero = 1001; hero <= 1701; hero += 100) {
-            if (!sandbox::findHero(role, hero)) sandbox::addHero(role, hero);
-        }
-    });
-    enterAs("ann");
-    player.waitFor(
-        "heroes in the street", [] { return heroesInSight() >= 3; }, 60);
+    enterWithHeroesInTheStreet();
     say("Anvil", "Who joins the boss raid tonight? /8/23");
     player.accept("zhucheng_nvzhu3", "tank", "the hero walks the ground in front of the tank parked by the road")
         .accept("zhucheng_nvzhu2", "containers", "the hero and her bubble stand in front of the containers by the road")
@@ -190,6 +199,33 @@ TEST_P(MainScenePictures, TheCityAndANewLevel) {
     sandbox.edit("ann", [](Role& role) { role.player().set_level(29); });
     player.expectText("label_level_from", "28").expectText("label_unlock", LANG("NONE"));
     player.wait(1).tapAt({20, 320}).expectGone("UpgradeLayer");
+}
+
+TEST_P(MainScenePictures, ASignMovedOntoAHeroOrAHeroOntoASignIsNamed) {
+    enterWithHeroesInTheStreet();
+    const auto parallax = player.find("scrollview/parallax");
+    const auto figures = parallax->child("panel_middle/panel_run")->children();
+    const auto hero =
+        *std::ranges::find_if(figures, [](const auto& figure) { return figure->name().starts_with("zhucheng"); });
+    const auto faultsWith = [&](const Ref<Node>& moved, const Ref<Node>& onto) {
+        const auto was = moved->pos();
+        moved->pos(moved->parent()->toLocal(onto->worldBox().center()));
+        std::vector<std::string> named;
+        for (const auto& fault : support::layout::checkAsShown(Router::getCurScene().scene).faults) {
+            const auto names = [&](const Ref<Node>& node) {
+                return fault.what.find(node->path()) != std::string::npos;
+            };
+            if (names(moved) && names(onto)) named.push_back(fault.what);
+        }
+        moved->pos(was);
+        return named;
+    };
+    // Each excuse of the street names its own pair: a creature may stand in front of the buildings, not of the signs.
+    for (const auto* sign : {"panel_signs/sign_shop", "panel_background/panel_far_signs/sign_factory"}) {
+        SCOPED_TRACE(sign);
+        EXPECT_THAT(faultsWith(parallax->child(sign), hero), Not(IsEmpty()));
+    }
+    EXPECT_THAT(faultsWith(hero, parallax->child("panel_signs/sign_league")), Not(IsEmpty()));
 }
 
 TEST_P(NarrowMainScene, EveryButtonHasRoomAndLeadsToItsScreen) {
