@@ -17,8 +17,9 @@ using PlacedTranslator = std::function<std::string(const std::string& text, cons
 /// A layout's word that a node lies over one other on purpose, with the reason; tools that look for overlaps pass that
 /// one pair by, and no other. A layout writes it `overlaps="img_avatar: the plate hangs on the avatar's frame"`.
 struct DeliberateOverlap {
-    /// The other node, by its name or by the end of its path from the layout's top; the node's and its descendants'
-    /// overlaps with it and its descendants are meant. Empty for an effect, which names no other.
+    /// The other node, by its name or by the end of its path from the layout's top, or several parted by ", ", each
+    /// a pair with this one; the node's and its descendants' overlaps with it and its descendants are meant. Empty for
+    /// an effect, which names no other.
     std::string over;
     std::string reason;
     /// Whether it lies there only for a moment, as an effect does: what stands behind words is read without it.
