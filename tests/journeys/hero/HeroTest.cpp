@@ -374,6 +374,19 @@ TEST_F(HeroJourney, ARefusedBatchOfExperienceLeavesTheLevelAndTheCountAsTheRecor
     EXPECT_EQ(player.text("listview_items/item/label_num"), left);
 }
 
+TEST_F(HeroJourney, AHoldOnAHeroAlreadyAtTheCommandersLevelStopsAtItsFirstStepAndSendsOneItem) {
+    sandbox.edit(kVeteran, [](Role& role) {
+        for (auto& hero : role.heroes()) hero.set_level(role.player().level());
+    });
+    openRoster();
+    player.tap("btn_train").expectShown("HeroExp").wait(1);
+    const auto feeds = sandbox.requests(HERO_LEVEL_UP).size();
+    player.hold("scrollview/#1", 3.5).wait(1);
+    const auto sent = sandbox.requests(HERO_LEVEL_UP);
+    ASSERT_EQ(sent.size(), feeds + 1);
+    EXPECT_EQ(RESP<MercenaryLevelUp>(sent.back().body).item_num(), 1) << "full from the start, the hold took no more";
+}
+
 TEST_F(HeroJourney, ThePickerSendsTheCentredHeroToTheSquadAndBackLeavesItAsItWas) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     me = kVeteran;

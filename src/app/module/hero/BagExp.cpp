@@ -261,7 +261,8 @@ void BagExp::updateBlockLevelExp(Widget& block, const Unit& unit, bool first_fil
         label->fontSize(ISLEFT() ? kPercentSize : kFullSizeRightToLeft);
         label->text(LANG("EXP_FULL")).color(kFullText);
         block.color(kFullTint);
-        if (!first_fill && state.level != level) {
+        // A unit that is full takes no more of a hold: the batch so far goes, whether it reached full now or was so.
+        if (!first_fill) {
             helper::pop::message(LANG("EXP_FULL"));
             long_toucher.stop();
         }
