@@ -339,6 +339,78 @@ TEST_F(EquipJourney, TheSlotsBadgesStandFivePointsInAndTheAccessoriesTwentyFive)
     }
 }
 
+TEST_F(EquipJourney, AWorkshopPanelsPartsComeInFromTheSidesAndBelowAFifthOfASecondAfterItsTabAndItsArrowFadesIn) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    player.tap("equip_head_bg").expectShown("EquipAll").wait(1);
+    struct Part {
+        const char* path;
+        Vec2 from;
+    };
+    const struct {
+        const char* tab;
+        std::vector<Part> parts;
+        const char* arrow;
+    } panels[] = {
+        {"equip_qiang",
+         {{"panel_up/img_left", {-200, 0}}, {"panel_up/img_right", {200, 0}}, {"panel_up/panel_buttom", {0, -500}}},
+         "panel_up/Image_77"},
+        {"equip_up",
+         {{"panel_jin/img_left", {-200, 0}}, {"panel_jin/img_right", {200, 0}}, {"panel_jin/panel_buttom", {0, -500}}},
+         "panel_jin/Image"},
+        {"equip_wash", {{"panel_infor/img_middle", {-200, 0}}, {"panel_infor/img_right", {200, 0}}}, nullptr},
+    };
+    for (const auto& [tab, parts, arrow] : panels) {
+        std::vector<Vec2> homes;
+        player.tap(tab).wait(1);
+        for (const auto& part : parts) homes.push_back(player.find<Node>(part.path)->pos());
+        player.tap(tab == std::string_view("equip_wash") ? "equip_qiang" : "equip_wash").wait(1);
+        // Touched and let go within one frame, so that the watch starts with the tab's answer.
+        const auto aim = player.find<Node>(tab)->worldBox().center();
+        std::vector<Ref<Node>> nodes;
+        const auto frame = player.find<Node>("EquipAll/img_bg");
+        for (const auto& part : parts) nodes.push_back(frame->child(part.path));
+        engine::director().input.press(aim);
+        player.wait(support::Player::kFrame);
+        engine::director().input.release(aim);
+        // Each part waits hidden, comes in on its own side of its place and glides home; the arrow fades in.
+        const auto image = arrow ? frame->child(arrow) : Ref<Node>();
+        if (image) {
+            ASSERT_EQ(image->children().size(), 1U) << "the arrow plays in its place";
+            EXPECT_DOUBLE_EQ(image->children().front()->scale(), 0.6);
+        }
+        std::vector<int> hidden(parts.size());
+        std::vector<std::optional<Vec2>> first_seen(parts.size());
+        bool faded = false;
+        for (int step = 0; step < 60; ++step) {
+            faded = faded || (image && image->opacity() < 255);
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const auto& node = nodes[i];
+                if (!node->visible()) {
+                    ++hidden[i];
+                } else if (hidden[i] > 0 && !first_seen[i]) {
+                    first_seen[i] = node->pos();
+                }
+            }
+            player.wait(support::Player::kFrame);
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const auto& part = parts[i];
+            EXPECT_NEAR(hidden[i] * support::Player::kFrame, 0.2, 0.05) << part.path << " waits a fifth of a second";
+            ASSERT_TRUE(first_seen[i]) << part.path;
+            // It shows first at its offset from its place, on its own side, and ends at its place.
+            EXPECT_NEAR(first_seen[i]->x, homes[i].x + part.from.x, 0.01) << part.path;
+            EXPECT_NEAR(first_seen[i]->y, homes[i].y + part.from.y, 0.01) << part.path;
+            EXPECT_EQ(player.find<Node>(part.path)->pos(), homes[i]) << part.path;
+        }
+        if (image) {
+            EXPECT_TRUE(faded) << arrow;
+            EXPECT_EQ(image->opacity(), 255);
+        }
+    }
+}
+
 TEST_F(EquipJourney, TheShownHerosPortraitIsLitTheOthersAreNotAndHisPlateIsOfHisRowsQuality) {
     // Every hero past his eighth layer, whose row is of a purple quality.
     constexpr int kEighthLayer = 8;

@@ -12,6 +12,7 @@
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/global/SceneMemory.h"
+#include "app/helper/ui/ComponentHelper.h"
 #include "app/hints/guide/GuideManager.h"
 #include "app/hints/red/RedManager.h"
 #include "app/module/equip/AccUpgrade.h"
@@ -21,6 +22,7 @@
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/module/equip/WorkshopParts.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "engine/action/Actions.h"
 #include "engine/widget/ListView.h"
 
 namespace korvane {
@@ -33,6 +35,41 @@ constexpr double kSlotArrowDistance = 836;
 constexpr int kArrowZ = 1000;
 constexpr int kGridColumns = 2;
 constexpr Vec2 kBadgeOffset{-10, -10};
+constexpr double kArrowScale = 0.6;
+constexpr double kArrowTurn = 180;
+constexpr double kPartDelay = 0.2;
+constexpr double kPartSlide = 0.2;
+constexpr double kArrowFade = 0.5;
+constexpr double kSideFrom = 200;
+constexpr double kBarFrom = 500;
+
+struct SlidingPart {
+    const char* path;
+    Vec2 from;
+};
+
+/// Each panel's parts, and where each comes from; the third of the enhance and refine panels is their arrow.
+std::vector<SlidingPart> slidingParts(EquipAll::Tab tab) {
+    switch (tab) {
+        case EquipAll::Tab::Enhance:
+            return {{"panel_up/img_left", {-kSideFrom, 0}},
+                    {"panel_up/img_right", {kSideFrom, 0}},
+                    {"panel_up/panel_buttom", {0, -kBarFrom}}};
+        case EquipAll::Tab::Refine:
+            return {{"panel_jin/img_left", {-kSideFrom, 0}},
+                    {"panel_jin/img_right", {kSideFrom, 0}},
+                    {"panel_jin/panel_buttom", {0, -kBarFrom}}};
+        case EquipAll::Tab::Detail:
+            return {{"panel_infor/img_middle", {-kSideFrom, 0}}, {"panel_infor/img_right", {kSideFrom, 0}}};
+    }
+    return {};
+}
+
+const char* arrowOf(EquipAll::Tab tab) {
+    return tab == EquipAll::Tab::Enhance  ? "panel_up/Image_77"
+           : tab == EquipAll::Tab::Refine ? "panel_jin/Image"
+                                          : nullptr;
+}
 
 }  // namespace
 
@@ -66,6 +103,16 @@ EquipAll::EquipAll(Options given)
     middle->child<Widget>("bt_1/Button_1")->onTouch(ClickServices::commClickHandler(this, &EquipAll::onBtnChange));
     middle->child<Widget>("bt_1/Button_2")->onTouch(ClickServices::commClickHandler(this, &EquipAll::onBtnCompare));
     middle->child<Widget>("bt_2/Button_1")->onTouch(ClickServices::commClickHandler(this, &EquipAll::onBtnDischarge));
+    for (const auto tab : {Tab::Enhance, Tab::Refine, Tab::Detail}) {
+        for (const auto& part : slidingParts(tab)) {
+            const auto node = bg->child(part.path);
+            homes[node.get()] = node->pos();
+        }
+        if (const auto* arrow = arrowOf(tab)) {
+            // Drawn pointing back, the animation is turned to point from the piece as it is to the piece as it will be.
+            helper::component::addAnimation(bg->child(arrow), "common_arrow")->scale(kArrowScale).rotation(kArrowTurn);
+        }
+    }
     list_scroll = PropertyView::replace(middle->child("list_place"));
     list_scroll->name("list_scroll");
 
@@ -222,7 +269,26 @@ void EquipAll::panelShow(Tab tab) {
         case Tab::Refine: initEquipJin(); break;
         case Tab::Detail: initEquip(); break;
     }
+    // Drawn first, as drawing shows what the piece fills.
+    slideIn(tab);
     state::comm().memory<SceneMemory>().equip.is_enhancing = tab == Tab::Enhance;
+}
+
+void EquipAll::slideIn(Tab tab) {
+    for (const auto& part : slidingParts(tab)) {
+        const auto node = bg->child(part.path);
+        const Vec2 home = homes.at(node.get());
+        node->stop();
+        node->hide().pos(home);
+        node->run(act::sequence({act::delay(kPartDelay),
+                                 act::call([from = home + part.from](Node& moved) { moved.pos(from); }), act::show(),
+                                 act::moveTo(kPartSlide, home)}));
+    }
+    if (const auto* arrow = arrowOf(tab)) {
+        const auto image = bg->child(arrow);
+        image->stop();
+        image->opacity(0).run(act::fadeIn(kArrowFade));
+    }
 }
 
 void EquipAll::checkGuide() {

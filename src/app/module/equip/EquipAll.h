@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ private:
     void updateArrows();
     void new_enter();
     void panelShow(Tab tab);
+    /// The shown panel's parts come into place from beside and below it.
+    void slideIn(Tab tab);
     void initEquip();
     void initShiPin();
     void showTabItems();
@@ -118,6 +121,8 @@ private:
     bool havePos = false;
     std::optional<Tab> last_panel;
     std::optional<Tab> shown_panel;
+    /// Where each part of the right-hand panels rests, read from the layout before any of them moved.
+    std::map<Node*, Vec2> homes;
     Ref<Node> panel_Compise;
     Ref<PageArrow> page_arrow;
     Ref<Grid> grid;
