@@ -233,6 +233,21 @@ TEST_P(ChargePictures, TheOnePriceOfferIsPaidHeardOfClaimedAndDone) {
     EXPECT_EQ(sandbox.requests(ONE_YUAN_BUY_REWARD_GET).size(), 1U);
 }
 
+TEST_F(ChargeJourney, TheFirstPayAndOnePriceOffersStandAtTheirSizeFromTheirFirstFrame) {
+    player.enterCity(kVeteran).wait(1);
+    const std::pair<const char*, std::function<void()>> offers[] = {
+        {"FristChargeLayer", [] { helper::links::toFirstPay(); }},
+        {"OneBuyLayer", [] { helper::links::toOneBuy(); }},
+    };
+    for (const auto& [name, open] : offers) {
+        open();
+        player.wait(support::Player::kFrame);
+        // Neither offer grows in: they open as they stand.
+        EXPECT_DOUBLE_EQ(player.template find<Node>(fmt::format("{}/img_bg", name))->scale(), 1) << name;
+        player.tap(fmt::format("{}/btn_close", name)).expectGone(name);
+    }
+}
+
 /// A phone whose build names no publisher's kit: the edition without one, which takes no payments.
 class DefaultEditionPhone : public BilingualJourney {
 protected:

@@ -7,7 +7,6 @@
 #include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
-#include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -57,7 +56,6 @@ FristChargeLayer::FristChargeLayer(FirstPayArgs args)
         bg->child(place)->addChild(helper::animation::createByName(name)->scale(kAnimationScale));
     }
     drawOffer();
-    helper::action::scalePop(bg);
 }
 
 void FristChargeLayer::onEnter() {

@@ -6,7 +6,6 @@
 #include "app/csv/rows/RechargeRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
-#include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/ArmatureHelper.h"
 #include "app/helper/ui/PopHelper.h"
@@ -44,7 +43,6 @@ OneBuyLayer::OneBuyLayer(OneBuyArgs)
         bg->child<Text>("label_price")->text(helper::mystring::formatPrice(product->price()));
     }
     bg->child("node_anim")->addChild(helper::animation::createByName("one_buy")->scale(kAnimationScale));
-    helper::action::scalePop(bg);
 }
 
 void OneBuyLayer::onEnter() {
