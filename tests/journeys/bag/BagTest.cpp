@@ -24,6 +24,7 @@
 #include "app/module/bag/BagChose.h"
 #include "app/module/bag/BagDetail.h"
 #include "app/module/bag/BagOrder.h"
+#include "app/module/bag/BagScene.h"
 #include "app/module/melt/MeltReturns.h"
 #include "app/module/melt/MeltShopLayer.h"
 #include "app/module/melt/MeltShopScene.h"
@@ -393,6 +394,33 @@ TEST_F(BagJourney, ABlueSplitIsAskedAboutOnceAndCanBeCalledOff) {
     player.tap("bt_buttom_right2").tap("MeltResult/btn_1").expectShown("Alert");
     player.tap("Alert/btn_2").wait(2);
     EXPECT_TRUE(lastSplit().empty());
+}
+
+TEST_F(BagJourney, TheBagLaysOutItsFirstTabFourTenthsAfterItEntersAndChoosesTheStackAskedForThreeTenthsLater) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    // A consumable other than the first, whose cell the tab's own first choice does not show.
+    const auto stacks = bag::tabItems(1, {}, state::item().getBagItems(BagTabType::COST));
+    ASSERT_GE(stacks.size(), 2U);
+    const auto other =
+        std::ranges::find_if(stacks, [&](const auto& stack) { return stack->item_id() != stacks.front()->item_id(); });
+    ASSERT_NE(other, stacks.end());
+    const int asked = (*other)->item_id();
+    // Entered at once, so that the watch starts with the scene's entry.
+    Router::enterScene(BagArgs{.selected_item = asked}, {Transition::Kind::None});
+    std::optional<int> tab_at;
+    std::optional<int> chosen_at;
+    for (int frame = 0; frame < 90; ++frame) {
+        player.wait(support::Player::kFrame);
+        const auto scene = engine::director().scene().as<BagScene>();
+        ASSERT_TRUE(scene);
+        if (!tab_at && scene->currentTab() == 1) tab_at = frame;
+        const auto& shown = scene->detail()->shown();
+        if (!chosen_at && shown && shown->item_id() == asked) chosen_at = frame;
+    }
+    ASSERT_TRUE(tab_at && chosen_at);
+    // The start comes three tenths after the entry, and the tabs report their first a tenth after that.
+    EXPECT_NEAR((*tab_at + 1) * support::Player::kFrame, 0.4, 0.04);
+    EXPECT_NEAR((*chosen_at + 1) * support::Player::kFrame, 0.6, 0.04);
 }
 
 TEST_F(BagJourney, ARefusedUseKeepsThePopUpAndItsCount) {

@@ -32,6 +32,7 @@ constexpr int kTabsZ = 100;
 constexpr double kTabFontSize = 24;
 constexpr int kMostStarUp = 8;
 constexpr int kActionGuide = 106;
+constexpr double kStartDelay = 0.3;
 constexpr double kChooseDelay = 0.3;
 constexpr int kCarrierExpGuide = 146;
 constexpr double kGuideDelay = 0.1;
@@ -80,6 +81,11 @@ BagScene::BagScene(BagArgs given) : args(std::move(given)) {
 
 void BagScene::onEnter() {
     helper::logic::addMapSprite(this, "office_bg.jpg");
+    // The grid comes once the scene has faded in.
+    perform([this] { start(); }, kStartDelay);
+}
+
+void BagScene::start() {
     if (args.hero_id) detail_node->setEquipVisible(args.is_star_up ? 4 : args.layer_type);
     tabs->selectButton(1);
     // After the tab has come, whose first cell is chosen as it does.

@@ -44,6 +44,8 @@ private:
         std::int64_t id64 = 0;
     };
 
+    /// The tabs' first choice and the stack asked for, a moment after entering.
+    void start();
     bool isChooser() const { return args.hero_id || args.is_fenjie; }
     /// Where the selection frame leaves from for its next cell.
     std::optional<Vec2> selectionFrom();
