@@ -93,7 +93,7 @@ private:
 
 }  // namespace
 
-std::vector<RewardPreview> getPassRewards(int team_id, const PassRewardOptions& options) {
+std::vector<RewardPreview> stageRewards(int team_id, const PassRewardOptions& options, const RewardFault& on_fault) {
     const auto stage = csv<EnemyTeamRow>(team_id);
     auto drops = options.first_kill ? stage->first_kill_reward_text() : std::vector<cells::Drop>();
     if (drops.empty()) drops = stage->reward_list_text();
@@ -102,7 +102,9 @@ std::vector<RewardPreview> getPassRewards(int team_id, const PassRewardOptions& 
     Gathering gathering;
     for (const auto& drop : drops) {
         if (drop.id == 0) {
-            log::warning("{} reward id error:{}", team_id, drop.id);
+            const auto fault = fmt::format("{} reward id error:{}", team_id, drop.id);
+            log::warning("{}", fault);
+            if (on_fault) on_fault(fault);
         } else if (const auto pool = csvPool(drop.id); has_pools && !pool.empty()) {
             gathering.addPool(pool, [&](const ItemTreasureRow& row) {
                 return row->order_showing() > 0 && row->random_group() != options.hidden_group;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,8 +41,13 @@ struct PassRewardOptions {
     std::optional<int> hidden_group;
 };
 
-/// What a stage may drop, in the order in which it is shown.
-std::vector<RewardPreview> getPassRewards(int team_id, const PassRewardOptions& options = {});
+/// Told of an entry of a stage's rewards that names no item, in the words "<stage> reward id error:<entry>".
+using RewardFault = std::function<void(const std::string&)>;
+
+/// What a stage may drop, in the order in which it is shown. An entry that names no item is left out and told to
+/// `on_fault`. The screens take `getPassRewards`, which tells it on the desktop.
+std::vector<RewardPreview> stageRewards(int team_id, const PassRewardOptions& options = {},
+                                        const RewardFault& on_fault = {});
 /// All that a treasure pool may give.
 std::vector<RewardPreview> getTreasureRewards(int treasure_id);
 

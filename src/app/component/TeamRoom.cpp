@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/comm/Rewards.h"
 #include "app/comm/TeamRooms.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -17,6 +16,7 @@
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/ListHelper.h"
+#include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/RoomSlots.h"
 #include "app/helper/ui/Shortcuts.h"

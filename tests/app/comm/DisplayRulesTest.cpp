@@ -82,9 +82,14 @@ TEST_F(DisplayRulesTest, AStagePreviewsItsItemsAndOutsideTheStoryItsPools) {
                              {"first_kill_reward_text", "2,50"}});
     tables.load();
 
-    EXPECT_EQ(getPassRewards(1, {.first_kill = true}), (Previews{{1001, 3, 5}, {900, 1, 1}}));
-    EXPECT_EQ(getPassRewards(2, {.hidden_group = 5}), (Previews{{7, 2, 2}, {12, 5, 7}, {11, 0, 6}}));
-    EXPECT_EQ(getPassRewards(2, {.first_kill = true}), (Previews{{2, 50, 50}}));
+    // An entry that names no item is left out and told in the stage's own words.
+    std::vector<std::string> faults;
+    const auto told = [&](const std::string& fault) { faults.push_back(fault); };
+    EXPECT_EQ(stageRewards(1, {.first_kill = true}, told), (Previews{{1001, 3, 5}, {900, 1, 1}}));
+    EXPECT_THAT(faults, testing::ElementsAre("1 reward id error:0"));
+    EXPECT_EQ(stageRewards(2, {.hidden_group = 5}, told), (Previews{{7, 2, 2}, {12, 5, 7}, {11, 0, 6}}));
+    EXPECT_EQ(stageRewards(2, {.first_kill = true}, told), (Previews{{2, 50, 50}}));
+    EXPECT_EQ(faults.size(), 1);
     EXPECT_EQ(getTreasureRewards(900), (Previews{{14, 1, 1}, {12, 5, 7}, {11, 0, 6}, {13, 1, 1}}));
     EXPECT_EQ(countText({14, 1, 1}), "1");
     EXPECT_EQ(countText({11, 0, 6}), "0~6");

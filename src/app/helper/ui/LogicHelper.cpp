@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/comm/Purchases.h"
+#include "app/config/Config.h"
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
 #include "app/face/Router.h"
@@ -79,6 +80,12 @@ std::string formatTimeLogin(std::int64_t seconds, std::string_view key) {
     };
     if (seconds < kHour) return ago((std::max<std::int64_t>(seconds, 0) + kMinute - 1) / kMinute, LANG("FRIEND_MIN"));
     return seconds < kDay ? ago(seconds / kHour, LANG("FRIEND_HOUR")) : ago(seconds / kDay, LANG("FRIEND_DAY"));
+}
+
+std::vector<RewardPreview> getPassRewards(int team_id, const PassRewardOptions& options) {
+    return stageRewards(team_id, options, [](const std::string& fault) {
+        if (config().platform == Platform::Desktop) pop::message(fault);
+    });
 }
 
 SkillCost getSkillCost(const Row& level) {

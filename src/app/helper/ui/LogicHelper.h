@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Prelude.h"
 #include "app/comm/PicturePaths.h"
@@ -53,6 +54,10 @@ std::string bonusText(int flat, int per_ten_thousand);
 std::string formatLastLogin(bool online, std::int64_t seconds);
 /// Fills the `$num` and `$unit` of a text with minutes, hours or days.
 std::string formatTimeLogin(std::int64_t seconds, std::string_view key = "FRIEND_OUT_TIME");
+
+/// What a stage may drop, in the order in which it is shown. On the desktop, where the tables are made, an entry
+/// that names no item is told in a floating message.
+std::vector<RewardPreview> getPassRewards(int team_id, const PassRewardOptions& options = {});
 
 /// Against what the player has.
 SkillCost getSkillCost(const Row& level);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/comm/Bounds.h"
-#include "app/comm/Rewards.h"
 #include "app/component/CommProperty.h"
 #include "app/component/RecordView.h"
 #include "app/component/TopBar.h"

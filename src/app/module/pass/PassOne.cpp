@@ -1,7 +1,6 @@
 #include "app/module/pass/PassOne.h"
 
 #include "app/Ui.h"
-#include "app/comm/Rewards.h"
 #include "app/comm/SweepRules.h"
 #include "app/config/Config.h"
 #include "app/face/Click.h"
@@ -14,6 +13,7 @@
 #include "app/helper/links/SquadArgs.h"
 #include "app/helper/ui/ComponentHelper.h"
 #include "app/helper/ui/LogicEffects.h"
+#include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PassCommon.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/RichText.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/comm/Bounds.h"
-#include "app/comm/Rewards.h"
 #include "app/comm/TeamRooms.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EnemyTeamRow.h"
@@ -17,6 +16,7 @@
 #include "app/helper/links/SportArgs.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/ListHelper.h"
+#include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/hints/guide/GuideManager.h"
 #include "app/module/teampass/TeamPassScene.h"
