@@ -76,7 +76,7 @@ Ref<Armature> createHalf(std::string_view name, Ref<Node> placeholder) {
 
 void preload(std::string_view name, Owner owner, std::function<void()> on_loaded) {
     const auto row = getConfig(name);
-    if (!row) fail("armature config is not exist");
+    if (!row) fail("armature config is not exist:{}", name);
     runtime().scheduler.after(std::move(owner), 0, [row, on_loaded = std::move(on_loaded)] {
         loadFiles(row);
         if (on_loaded) on_loaded();
@@ -85,7 +85,7 @@ void preload(std::string_view name, Owner owner, std::function<void()> on_loaded
 
 void decodeAhead(std::string_view name, Owner owner) {
     const auto row = getConfig(name);
-    if (!row) fail("armature config is not exist");
+    if (!row) fail("armature config is not exist:{}", name);
     runtime().scheduler.after(owner, 0, [row, owner] {
         loadFiles(row);
         const auto figure = findArmature(row->name());

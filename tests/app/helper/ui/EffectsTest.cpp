@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "app/csv/rows/AnimationRow.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/helper/ui/ActionHelper.h"
@@ -98,7 +101,15 @@ TEST_F(EffectsTest, AFigureTakesItsPlaceholdersPlaceAndChangesGuns) {
     Inspection seen;
     figure->inspect(seen);
     EXPECT_THAT(seen.pictures, testing::Contains("gun/" + gun->resource() + ".png"));
-    EXPECT_THROW(armature::createByName("nothing"), Error);
+}
+
+TEST_F(EffectsTest, AFigureWithoutARowIsAnErrorThatNamesIt) {
+    const std::vector<std::function<void()>> uses{[] { armature::createByName("nothing"); },
+                                                  [this] { armature::preload("nothing", scene, {}); },
+                                                  [this] { armature::decodeAhead("nothing", scene); }};
+    for (const auto& use : uses) {
+        EXPECT_THAT(use, testing::ThrowsMessage<Error>(testing::HasSubstr("armature config is not exist:nothing")));
+    }
 }
 
 TEST_F(EffectsTest, AFigureDecodedAheadBringsInAPictureAFrameButNoneThatItHidesOrForAnOwnerGone) {
