@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "app/config/Config.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/global/CommManager.h"
 #include "app/global/FactoryManager.h"
@@ -376,6 +377,31 @@ TEST_P(FactoryJourney, RaidAnotherBaseMoveOnAttackAndReadTheRecords) {
     player.expectShown("battle_panel");
     player.tap("btn_back");
     player.expectScene("MainScene");
+}
+
+TEST_P(FactoryJourney, AnOpponentsMinesShowNoneOfThePlayersLampsAndHomeLightsThemAgain) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    std::vector<Ref<Node>> lamps;
+    for (int slot = 2; slot <= 5; ++slot) lamps.push_back(player.find<Node>(fmt::format("panel_res_{}/light", slot)));
+    player.tap("battle_panel/bt_battle").wait(4.5).expectShown("panel_next");
+    for (const auto& lamp : lamps) EXPECT_FALSE(lamp->visible()) << lamp->path();
+    player.tap("panel_next/bt_home").wait(4).expectGone("panel_next");
+    for (const auto& lamp : lamps) EXPECT_TRUE(lamp->visible()) << lamp->path();
+}
+
+TEST_P(FactoryJourney, InTheRightToLeftEditionAnOpponentsUnitsEndAtTheRightOfTheCard) {
+    config().game.STRING_ORDER = "right";
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_factory");
+    player.expectScene("FactoryScene").wait(1);
+    player.tap("battle_panel/bt_battle").wait(4.5).expectShown("panel_next");
+    const auto list = player.find<ListView>("panel_next/panel_hero/panel_hero/list");
+    const auto items = list->items();
+    ASSERT_FALSE(items.empty());
+    EXPECT_NEAR(items.back()->box().right(), list->contentSize().width, 1);
+    player.snapshot(fmt::format("factory-opponent-rtl-{}", GetParam()));
 }
 
 TEST_P(FactoryJourney, ARefusedOrEmptySearchLeavesAWayHome) {

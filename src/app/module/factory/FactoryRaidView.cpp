@@ -15,6 +15,7 @@
 #include "app/helper/links/SportArgs.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/ListHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/factory/FactoryMainLayer.h"
 #include "app/net/MsgHelper.h"
@@ -212,6 +213,8 @@ void FactoryRaidView::paintOtherSlots(const LogicMsg_pb::FactoryInfo& base) {
         get->stop();
         get->pos(home.collect_rest[slot]);
         get->hide();
+        // A mine's lamp is lit only in the player's own base.
+        node->child("light")->hide();
     }
 }
 
@@ -229,6 +232,7 @@ void FactoryRaidView::paintCard() {
     for (const auto& carrier : record.carrier_list().list()) {
         createHeroIcon(*list->pushItem(), true, carrier.carrier_id(), carrier.level());
     }
+    helper::component::rightListView(list);
     const auto& loot = simple.factory_res_rob().array();
     for (int k = 1; k <= kLootShown; ++k) {
         const auto image = card->child<Image>(fmt::format("cell_{0}/res_{0}", k));
