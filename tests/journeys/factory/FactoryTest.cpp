@@ -9,6 +9,7 @@
 #include "app/global/FactoryManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/net/MsgControl.h"
+#include "app/text/Time.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
@@ -319,6 +320,20 @@ TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {
     player.expectShown("item2/panel_content/get");
     player.tap("panel_main/bt_close");
     player.expectScene("FactoryScene");
+}
+
+TEST_P(FactoryJourney, ALinesDetailAsksForTheRecordAfreshAndShowsItsTime) {
+    enterBoxLines();
+    // The second line's box is put off by an hour after the box screen took the record.
+    sandbox.edit(kVeteran, [](Role& role) {
+        auto& line = *sandbox::factoryOf(role).mutable_lines()->mutable_list(1);
+        line.set_finish_time(line.finish_time() + 3600);
+    });
+    const auto finish = factory().lines().list(1).finish_time();
+    player.tap("item2/panel_content/box").expectShown("FactoryUpgrade/panel_buttom_box").wait(0.5);
+    const auto left = finish - state::comm().server_time;
+    EXPECT_EQ(state::factory().build_line().list(1).finish_time(), finish);
+    player.expectTextContaining("FactoryUpgrade/text_tips", helper::time::intToCountDown(left).substr(0, 3));
 }
 
 TEST_P(FactoryJourney, RaidAnotherBaseMoveOnAttackAndReadTheRecords) {

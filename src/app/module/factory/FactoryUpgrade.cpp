@@ -78,6 +78,7 @@ FactoryUpgrade::FactoryUpgrade(FactoryUpgradeArgs given)
       up(this, FACTORY_BUILDING_UP, &FactoryUpgrade::upgrade_callback),
       cancel(this, FACTORY_BUILDING_UP_QUIT,
              [](const LogicMsg_pb::FactoryInfo& info) { state::factory().setData(info); }),
+      record(this, GET_FACTORY_INFO, [](const LogicMsg_pb::FactoryInfo& info) { state::factory().setData(info); }),
       box_speed(this, FACTORY_MAKE_BOX_SPEED, &FactoryUpgrade::onBoxAnswer),
       box_quit(this, FACTORY_MAKE_BOX_QUIT, &FactoryUpgrade::onBoxAnswer) {
     name("FactoryUpgrade");
@@ -111,7 +112,7 @@ FactoryUpgrade::FactoryUpgrade(FactoryUpgradeArgs given)
         root->child(fmt::format("bg/{}", bar))->hide();
     if (isBox()) {
         initBox();
-        // The box screen beneath has fetched the record, which the line's time and price follow.
+        // The record that the box screen beneath holds, until the fresh one comes.
         showLine();
         follow(state::factory().changed, this, &FactoryUpgrade::showLine);
     } else {
@@ -122,7 +123,10 @@ FactoryUpgrade::FactoryUpgrade(FactoryUpgradeArgs given)
 
 void FactoryUpgrade::onEnter() {
     PopupLayer::onEnter();
-    if (isBox()) return;
+    if (isBox()) {
+        record.send();
+        return;
+    }
     if (args.mode == FactoryUpgradeArgs::Mode::Detail) return;
     if (isMain()) {
         auto& guide = state::guide();
@@ -160,7 +164,7 @@ void FactoryUpgrade::initTexts() {
         ->setRich(fmt::format("<w>{} {}", name, LANG(detail ? "FACTORY_BUILD_NAME_1_1" : "FACTORY_BUILD_NAME_1_2")));
     root->child<Text>("bg/title")->setRich(fmt::format("<w>{} <g>Lv.{}", name, building.lv()));
     const auto picture = root->child<Image>("bg/img_bg/img");
-    picture->texture(fmt::format("icon/factory/{}.png", isMain() ? "main" : fmt::format("icon_{}", args.slot - 1)));
+    picture->texture(fmt::format("icon/factory/icon_{}.png", args.slot - 1));
     picture->scale(isMain() ? kMainScale : kMineScale);
     root->child("bg/panel_box")->hide();
     const auto first = root->child<Text>("bg/panel_1/title_1");

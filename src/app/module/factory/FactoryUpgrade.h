@@ -64,6 +64,8 @@ private:
     Request<Base_pb::Int32IDValue> clock;
     Request<LogicMsg_pb::FactoryInfo, int> up;
     Request<LogicMsg_pb::FactoryInfo> cancel;
+    /// The box view asks for the record afresh, which the line's time and price follow.
+    Request<LogicMsg_pb::FactoryInfo> record;
     Request<LogicMsg_pb::FactoryInfo> box_speed;
     Request<LogicMsg_pb::FactoryInfo> box_quit;
 };

@@ -7,6 +7,7 @@
 #include "app/module/factory/Install.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Screens.h"
+#include "engine/widget/Image.h"
 #include "tests/support/kit/KitTest.h"
 
 namespace korvane {
@@ -85,6 +86,22 @@ TEST_F(FactoryUpgradeTest, TheUpgradeFollowsTheBuildingInTheSessionsRecord) {
     wait(0.1);
     player.expectShown("FactoryUpgrade/panel_buttom").expectGone("FactoryUpgrade/panel_buttom_speed");
     player.expectTextContaining("FactoryUpgrade/title", "Lv.2");
+}
+
+TEST_F(FactoryUpgradeTest, EachBuildingShowsThePictureOfItsSlot) {
+    LogicMsg_pb::FactoryInfo record;
+    record.mutable_main_building()->set_building_id(1010);
+    record.mutable_main_building()->set_lv(1);
+    auto& mine = *record.mutable_sub_buildings()->add_list();
+    mine.set_building_id(1001);
+    mine.set_lv(1);
+    state::factory().setData(record);
+    for (const auto& [slot, picture] : {std::pair{1, "icon/factory/icon_0.png"}, {3, "icon/factory/icon_2.png"}}) {
+        Router::openPopup(FactoryUpgradeArgs{.slot = slot, .mode = FactoryUpgradeArgs::Mode::Detail});
+        wait(0.1);
+        EXPECT_EQ(player.find<Image>("FactoryUpgrade/img_bg/img")->picture().name, picture) << slot;
+        player.tap("FactoryUpgrade/bt_sure").expectGone("FactoryUpgrade");
+    }
 }
 
 // The line's view follows the session's record, where the line that it names may be missing at first.
