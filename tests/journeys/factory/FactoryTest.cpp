@@ -12,8 +12,10 @@
 #include "app/text/Time.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/CellView.h"
+#include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "sandbox/Feature.h"
+#include "sandbox/core/Records.h"
 #include "sandbox/features/factory/Factory.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/ListFilling.h"
@@ -456,6 +458,28 @@ TEST_P(FactoryJourney, TheMakeLogPutsAnEarlierBoxsOresIntoTheMakePopUp) {
     player.expectText("BoxMake/move_1/num_2", "3").expectText("BoxMake/move_4/num_2", "3");
     snapshot("box-make-reused");
     player.tap("BoxMake/bt_3").expectGone("BoxMake");
+}
+
+TEST_P(FactoryJourney, AMakeLogRowReadsCrystalGoldIronAndCopperAndSaysWhenItsMakersHeroIsUnknown) {
+    const sandbox::Record<LogicMsg_pb::MakeBoxLogList> log{"factory_box_log"};
+    enterBoxLines();
+    sandbox.edit(kVeteran, [&](Role& role) {
+        auto& entry = *role.get(log).mutable_list(0);
+        entry.set_gold(101);
+        entry.set_crystal(102);
+        entry.set_copper(103);
+        entry.set_iron(104);
+        entry.set_hero_id(0);
+    });
+    player.tap("item3/panel_content/panel_2/bt_open").expectShown("BoxMake");
+    player.tap("BoxMake/bt_1").expectShown("BoxLog").wait(1);
+    player.expectText("mercenary config is nil");
+    for (const auto& [cell, ore, amount] :
+         {std::tuple{1, "crystal", "102"}, {2, "gold", "101"}, {3, "iron", "104"}, {4, "copper", "103"}}) {
+        const auto row = fmt::format("BoxLog/list/#0/cell_{}", cell);
+        player.expectText(fmt::format("{}/res_{}", row, cell), amount);
+        EXPECT_EQ(player.find<Image>(row + "/icon")->picture().name, fmt::format("icon/item/ore_{}.png", ore));
+    }
 }
 
 // The make's answer closes the make pop-up behind the log, whose rows then have nothing to fill.

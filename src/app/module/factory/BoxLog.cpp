@@ -67,15 +67,19 @@ void BoxLog::onLog(const LogicMsg_pb::MakeBoxLogList& given) {
 void BoxLog::fillRow(Widget& row, const LogicMsg_pb::MakeBoxLog& entry) {
     row.child<Text>("name")->text(entry.name());
     row.child<Text>("date")->text(helper::time::now(entry.time()));
-    // Each amount beside its own ore's icon, in the ores' order.
-    const int amounts[] = {entry.gold(), entry.crystal(), entry.copper(), entry.iron()};
+    // Each amount beside its own ore's icon: crystal, gold, iron and copper.
+    const int amounts[] = {entry.crystal(), entry.gold(), entry.iron(), entry.copper()};
     for (int k = 1; k <= 4; ++k) {
         row.child<Text>(fmt::format("cell_{0}/res_{0}", k))->text(std::to_string(amounts[k - 1]));
     }
     const auto portrait = row.child<Image>("frame/hero_icon");
     const bool known = static_cast<bool>(csv<MercenaryRow>(entry.hero_id()));
     portrait->visible(known);
-    if (known) portrait->texture(helper::logic::getHeroPath(entry.hero_id()));
+    if (known) {
+        portrait->texture(helper::logic::getHeroPath(entry.hero_id()));
+    } else {
+        helper::pop::message("mercenary: mercenary config is nil");
+    }
     const auto box = row.child("box_icon");
     box->removeAllChildren();
     helper::layout::addChildCenter(
