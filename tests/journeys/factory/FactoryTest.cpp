@@ -294,7 +294,17 @@ TEST_P(FactoryJourney, OpenABoxMakeOneAndFinishAnotherForDiamonds) {
     // The veteran's first line holds a finished box.
     const auto boxes = owned(17003);
     player.tap("item1/panel_content/panel_2/bt_open").expectGone("BoxMake");
-    player.tap("item1/panel_content/get").expectShown("BoxOpen").wait(0.5);
+    // What came out stands at its size from the frame it shows in.
+    sandbox.disturb(GameCmd_pb::FACTORY_BOX_OPEN, {.delay = 0.5});
+    player.tap("item1/panel_content/get");
+    double first_scale = 0;
+    player.waitFor("the box's contents", [&] {
+        if (!player.sees("BoxOpen/bg")) return false;
+        first_scale = player.find<Node>("BoxOpen/bg")->scale();
+        return true;
+    });
+    EXPECT_EQ(first_scale, 1);
+    player.wait(0.5);
     snapshot("box-open");
     EXPECT_EQ(owned(17003), boxes + 1);
     player.tap("BoxOpen/bt").expectGone("BoxOpen").wait(0.5);

@@ -3,7 +3,6 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
-#include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "engine/widget/ListView.h"
@@ -19,7 +18,6 @@ constexpr int kMaskOpacity = 200;
 BoxOpen::BoxOpen(BoxOpenArgs args) : PopupLayer({.opacity = kMaskOpacity, .closable = true}) {
     name("BoxOpen");
     const auto root = Layouts::loadJson(*this, "BoxOpen.csb");
-    helper::action::scalePop(root->child("bg"));
     root->child<Widget>("bg/bt")->onTouch(ClickServices::commCloseHandler(this));
     const auto list = root->child<ListView>("bg/list");
     for (const auto& reward : args.contents.list()) {
