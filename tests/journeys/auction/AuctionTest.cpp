@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/component/RecordView.h"
+#include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/MedalRow.h"
@@ -53,6 +54,26 @@ protected:
     std::int64_t keptDiamonds() { return sandbox.amountOwned(kVeteran, kDiamond); }
 };
 INSTANTIATE_TEST_SUITE_P(, AuctionPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(AuctionPictures, InTheRightToLeftEditionTheBidsFeeAndPriceReadFromTheRight) {
+    config().game.STRING_ORDER = "right";
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_auction");
+    player.expectScene("AuctionScene").wait(1.5);
+    player.tap(rowOf(kTicketAuction)).wait(0.5).tap("btn_auction").expectShown("AuctionLayer").wait(1);
+    player.tap("AuctionLayer/img_bg/btn_auction").wait(0.5);
+    // Each stands left of the one before it: the amount, the currency, the words.
+    for (const auto& [first, second, third] :
+         {std::tuple{"panel_fee/fee1", "panel_fee/fee2", "panel_fee/fee3"},
+          {"panel_price/label_price", "panel_price/price_icon", "panel_price/label_price_num"}}) {
+        const auto box = [&](std::string_view path) {
+            return player.find<Node>(fmt::format("AuctionLayer/img_bg/{}", path))->box();
+        };
+        EXPECT_LE(box(second).right(), box(first).x) << first;
+        EXPECT_LE(box(third).right(), box(second).x) << second;
+    }
+    player.snapshot(fmt::format("auction-bid-rtl-{}", GetParam()));
+}
 
 TEST_P(AuctionPictures, AListingIsBidOnOutbidAndAFixedPriceOneBought) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);

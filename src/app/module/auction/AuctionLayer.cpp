@@ -1,5 +1,8 @@
 #include "app/module/auction/AuctionLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/comm/TimedMedals.h"
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
@@ -35,6 +38,7 @@ using helper::layout::LinkMode;
 constexpr double kIconScale = 0.4;
 constexpr double kFeeGap = 4;
 constexpr double kPriceGap = 5;
+constexpr double kStatusGap = 2;
 constexpr double kLightDelay = 1;
 
 /// A currency that the tables do not know shows no icon.
@@ -83,9 +87,12 @@ AuctionLayer::AuctionLayer(AuctionArgs::Kind given_kind, AuctionListing given)
     putIcon(bg->child("panel_fee/fee2"), auction_info.price_type());
     bg->child<Text>("panel_fee/fee3")->text(std::to_string(auction_info.fee_price()));
     const auto fee = bg->child("panel_fee");
-    helper::layout::link(LinkMode::Center, 0, kFeeGap, {fee->child("fee1"), fee->child("fee2"), fee->child("fee3")});
+    // The fee's words, its currency and its amount, centred; the other way round in right-to-left text.
+    std::vector<Ref<Node>> fee_row{fee->child("fee1"), fee->child("fee2"), fee->child("fee3")};
+    if (!ISLEFT()) std::ranges::reverse(fee_row);
+    helper::layout::link(LinkMode::Center, 0, kFeeGap, fee_row);
     const auto mine = bg->child("my_price");
-    helper::layout::link(LinkMode::First, 0, kPriceGap, {mine->child("price1"), mine->child("price2")});
+    if (ISLEFT()) helper::layout::link(LinkMode::First, 0, kPriceGap, {mine->child("price1"), mine->child("price2")});
 
     for (const char* button : {"my_price/price2/img_minus", "my_price/price2/img_plus"}) {
         const auto target = bg->child(button);
@@ -134,6 +141,17 @@ void AuctionLayer::showStatus() {
         ->setRich(LANG("AUCTION_TIME_PRE", {{"tag", tag}, {"time", helper::time::intToCountDown(left)}}));
     bg->child<Text>("panel_price/label_price")->text(LANG("AUCTION_PRICE_PRE"));
     bg->child<Text>("panel_price/label_price_num")->setRich(fmt::format("<{}>{}", tag, auction_info.price()));
+    // The price's words, its currency and the amount read from the left, and from the right the other way round in
+    // right-to-left text.
+    const auto price = bg->child("panel_price");
+    std::vector<Ref<Node>> price_row{price->child("label_price"), price->child("price_icon"),
+                                     price->child("label_price_num")};
+    if (!ISLEFT()) {
+        // The amount ends at its box's right edge, beside the currency.
+        price->child<Text>("label_price_num")->align(Align::Right);
+        std::ranges::reverse(price_row);
+        helper::layout::link(LinkMode::Right, 0, kStatusGap, price_row);
+    }
     bg->child<Text>("label_who")
         ->setRich(LANG("AUCTION_WHO_PRE", {{"tag", tag}, {"name", literal(auction_info.name())}}));
 }
