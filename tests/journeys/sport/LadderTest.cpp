@@ -320,6 +320,14 @@ TEST_F(Journey, AnOpponentsPlaceholderShrinksAndFadesOutBeforeHisFigureFadesIn) 
     EXPECT_EQ(panel->opacity(), 255);
 }
 
+TEST_F(Journey, AnOpponentsFigureOpensHisDetailsAsTheFingerComesDown) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_trial").tap("btn_sport");
+    player.expectScene("SportScene").expectShown("hero_item_2").wait(2);
+    player.press("hero_item_2/panel_hero").wait(0.3).expectShown("SportInforLayer");
+    player.release();
+}
+
 TEST_F(Journey, ARefusedOpponentsListLeavesTheLadderUsable) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     sandbox.disturb(GameCmd_pb::ARENA_BATTLE_REFRESH, {.refuse = GameError_pb::ERROR_REQUEST_PARAM_ERROR});

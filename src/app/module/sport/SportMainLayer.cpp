@@ -65,6 +65,7 @@ constexpr double kCardGap = 0.02;
 constexpr double kPlaceholderScale = 0.6;
 constexpr double kFigureFade = 0.3;
 constexpr int kFillTag = 7;
+constexpr double kFigureRest = 0.5;
 constexpr int kFadeTag = 8;
 constexpr double kRewardX = 52, kRewardColumn = 120, kRewardTop = 222, kRewardRow = 30;
 constexpr int kRewardColumns = 2;
@@ -132,9 +133,12 @@ SportMainLayer::SportMainLayer()
         item->pos(kCardsCentre + (card - 2.5) * kCardSpacing, kCardsY);
         // Until the opponents come, and for good when fewer come: a card without a record opens nothing.
         item->hide();
-        item->child<Widget>("panel_hero")->onTouch(ClickServices::commClickHandler(this, [this, card] {
+        // The figure answers the finger as it comes down, and then rests a while.
+        item->child<Widget>("panel_hero")->onTouch([this, card](const TouchEvent& event) {
+            if (event.phase != TouchPhase::Began) return;
+            ClickServices::clickProtect(event.sender, kFigureRest);
             onCard(card);
-        }));
+        });
         item->child<Widget>("img_rank_icon")->onTouch(ClickServices::commClickHandler(this, [this, card] {
             onRankBadge(card);
         }));
