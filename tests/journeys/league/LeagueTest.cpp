@@ -186,6 +186,24 @@ TEST_P(LeaguePictures, TheMemberListDrawsOwnRowGoldenAndOfflineMatesGreyBrown) {
     }
 }
 
+// The gathered experience and its slash are one piece, the experience needed the other: the right-to-left edition
+// puts the needed first.
+TEST_P(LeaguePictures, TheDonationsProgressReadsFromTheRightInTheRightToLeftEdition) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(2);
+    player.tap("btn4").wait(1).expectShown("tech_1");
+    player.tap("tech_1/btn").expectShown("LeagueScienceUp");
+    const auto left_to_right = player.text("LeagueScienceUp/txt_exp");
+    const auto slash = left_to_right.find('/');
+    ASSERT_NE(slash, std::string::npos) << left_to_right;
+    player.tap("LeagueScienceUp/btn_close").expectGone("LeagueScienceUp");
+    config().game.STRING_ORDER = "right";
+    player.tap("tech_1/btn").expectShown("LeagueScienceUp");
+    player.expectText("LeagueScienceUp/txt_exp", left_to_right.substr(slash + 1) + left_to_right.substr(0, slash + 1));
+}
+
 TEST_P(LeaguePictures, AfterLeavingTheGuildListWaitsForTheServersListsAndApplications) {
     sandbox.edit(kVeteran, [](Role& role) { sandbox::leaveAnyGuild(role); });
     player.logIn(kVeteran).expectScene("MainScene").wait(1);

@@ -155,11 +155,11 @@ void LeagueScienceUp::draw() {
     if (next && (*next)->next_exp() > 0) {
         bar->percent(std::min(100.0, 100.0 * tech.exp() / (*next)->next_exp()));
         bg->child<Text>("txt_exp")->setRich(
-            J("<g>" + std::to_string(tech.exp()), "/<w>" + std::to_string((*next)->next_exp())));
+            J("<g>" + std::to_string(tech.exp()) + "/", "<w>" + std::to_string((*next)->next_exp())));
     } else {
         bar->percent(100);
         const auto top = std::to_string((*current)->next_exp());
-        bg->child<Text>("txt_exp")->setRich(J("<g>" + top, "/<w>" + top));
+        bg->child<Text>("txt_exp")->setRich(J("<g>" + top + "/", "<w>" + top));
     }
     for (int kind = 1; kind <= 4; ++kind) {
         const auto& donation = kDonations[kind - 1];
