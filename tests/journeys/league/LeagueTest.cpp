@@ -204,6 +204,25 @@ TEST_P(LeaguePictures, TheDonationsProgressReadsFromTheRightInTheRightToLeftEdit
     player.expectText("LeagueScienceUp/txt_exp", left_to_right.substr(slash + 1) + left_to_right.substr(0, slash + 1));
 }
 
+TEST_P(LeaguePictures, ATouchBesideADonationButtonPressesTheButtonAndDonates) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(2);
+    player.tap("btn4").wait(1).expectShown("tech_1");
+    player.tap("tech_1/btn").expectShown("LeagueScienceUp").wait(1);
+    const auto coins = state::player().money();
+    const auto panel = player.find<engine::Node>("LeagueScienceUp/Panel_1")->worldBox();
+    const auto button = player.find<engine::Node>("LeagueScienceUp/btn_1");
+    const engine::Vec2 beside{panel.center().x, panel.top() - 10};
+    ASSERT_FALSE(button->worldBox().contains(beside));
+    player.pressAt(beside).wait(0.2);
+    EXPECT_LT(button->scale(), 1) << "the button is pressed";
+    EXPECT_NEAR(player.find<engine::Node>("LeagueScienceUp/Panel_1")->scale(), 1, 1e-9);
+    player.release().wait(1);
+    EXPECT_EQ(state::player().money(), coins - 5000);
+}
+
 TEST_P(LeaguePictures, AfterLeavingTheGuildListWaitsForTheServersListsAndApplications) {
     sandbox.edit(kVeteran, [](Role& role) { sandbox::leaveAnyGuild(role); });
     player.logIn(kVeteran).expectScene("MainScene").wait(1);

@@ -112,10 +112,15 @@ LeagueScienceUp::LeagueScienceUp(LogicMsg_pb::LeagueTech given)
     bg->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
     for (int kind = 1; kind <= 4; ++kind) {
         const auto suffix = std::to_string(kind);
-        const auto donate_kind = [this, kind](Ref<Widget>) { donate(kind); };
-        bg->child<Widget>("Panel_" + suffix + "/btn_" + suffix)
-            ->onTouch(ClickServices::commClickHandler(this, donate_kind));
-        bg->child<Widget>("Panel_" + suffix)->onTouch(ClickServices::commClickHandler(this, donate_kind));
+        const auto button = bg->child<Widget>("Panel_" + suffix + "/btn_" + suffix);
+        const auto click = ClickServices::commClickHandler(this, [this, kind] { donate(kind); });
+        button->onTouch(click);
+        // A touch on the kind's panel presses its button.
+        bg->child<Widget>("Panel_" + suffix)->onTouch([button, click](const TouchEvent& event) {
+            auto pressed = event;
+            pressed.sender = button;
+            click(pressed);
+        });
     }
     follow(state::player().flags_changed, Owner(this), [this] { drawButtons(); });
     draw();
