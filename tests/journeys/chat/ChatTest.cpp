@@ -213,6 +213,7 @@ TEST_P(ChatPictures, AFriendsDetailOpensAPrivateChatWhoseBackLeadsToTheFriends) 
     EXPECT_FALSE(lastSent().target_name().empty());
     player.tap("btn_back");
     player.expectScene("FriendScene");
+    EXPECT_EQ(director().sceneTransition().kind, Transition::Kind::CrossFade);
 }
 
 TEST_P(ChatPictures, TappingAnotherPartnerShowsHisLines) {

@@ -59,6 +59,11 @@ Transition fade() {
     return {Transition::Kind::Fade, kFade};
 }
 
+/// The way back out of the chat.
+Transition crossFade() {
+    return {Transition::Kind::CrossFade, kFade};
+}
+
 }  // namespace
 
 ChatScene::ChatScene(ChatArgs given)
@@ -145,10 +150,10 @@ void ChatScene::onBack() {
     const auto& back = args.back_scene.empty() ? std::string("MainScene") : args.back_scene;
     if (back == "TeamPassScene" || back == "IndianaScene") return removeFromParent();
     if (back == LeagueArgs::kScreen) {
-        Router::enterScene(LeagueArgs{LeagueArgs::Tab{2}}, fade());
+        Router::enterScene(LeagueArgs{LeagueArgs::Tab{2}}, crossFade());
         return;
     }
-    Router::enterScene(back, fade());
+    Router::enterScene(back, crossFade());
 }
 
 void ChatScene::onTabChanged(int tab) {
