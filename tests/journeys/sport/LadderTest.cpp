@@ -2,6 +2,7 @@
 // challenge won, which moves the player's rank in the sandbox.
 
 #include <optional>
+#include <regex>
 
 #include <gmock/gmock.h>
 
@@ -164,6 +165,15 @@ TEST_P(LadderPictures, TheScoreLadderRestsByItsStepWhoseMarkerGlidesInAndItsRewa
     endsRight("SportRankReward/bg/rank_reward/ListView_3");
     snapshot("sport-best-rank-rtl");
     player.tap("SportRankReward/bg/btn_close").expectGone("SportRankReward");
+}
+
+TEST_P(LadderPictures, AClaimableBestRankCardSaysSoInItsOwnWords) {
+    sandbox.edit(kVeteran, [](sandbox::Role& role) { role.player().set_best_rank(45); });
+    enterLadder();
+    player.tap("bt_infor_5").expectShown("SportRankReward").wait(1);
+    const auto words = std::regex_replace(LANG("SPORT_RANK_TITLE2"), std::regex("<[^>]*>"), "");
+    player.expectText("SportRankReward/strip/#0/infor", words);
+    snapshot("sport-best-rank-claimable");
 }
 
 /// The line-up is a pop-up of its own over the opponent's card: going back from it leaves the card, which still closes.

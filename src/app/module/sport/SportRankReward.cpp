@@ -105,7 +105,7 @@ void SportRankReward::fillCard(Widget& card, const ArenaBestRewardsRow& row) con
     const bool claimed = reached && !claimable;
     card.child("zhe")->visible(claimed);
     card.child("zhe")->opacity(kCoverOpacity);
-    card.child("infor")->visible(claimable);
+    card.child<Text>("infor")->setRich(claimable ? LANG("SPORT_RANK_TITLE2") : "").visible(claimable);
 }
 
 void SportRankReward::onItemClick(const ArenaBestRewardsRow& row) {
