@@ -16,6 +16,7 @@
 #include "app/helper/links/PushArgs.h"
 #include "app/helper/links/WaysArgs.h"
 #include "app/session/GlobalListen.h"
+#include "engine/animation/Armature.h"
 #include "tests/app/session/SessionTest.h"
 
 namespace korvane {
@@ -243,6 +244,7 @@ TEST_P(PushesOnIos, ANewLevelIsCelebratedAndOnlyOneAsksForARating) {
     reachLevel(18);
     reachLevel(19);
     EXPECT_EQ(rises, 2);
+    EXPECT_TRUE(player.find<engine::Armature>("xiaozhushou")->playing());
     const auto calls = host.calls().size();
     player.wait(2).snapshot(fmt::format("rating-prompt-{}", GetParam())).tap("btn_1");
     EXPECT_EQ(host.calls().size(), calls + 1);

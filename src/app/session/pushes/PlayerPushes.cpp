@@ -39,6 +39,7 @@ void askForRating() {
     const auto panel = box->zOrder(kRatingZ).child("_messagebox.csb_/img_bg");
     const auto assistant = helper::armature::createHalf("xiaozhushou");
     if (!assistant) return;
+    assistant->playIndex(0).name("xiaozhushou");
     assistant->scale(0.7).pos(-30, 0).cascadeOpacity(true).opacity(0).addTo(panel, 1).run(act::fadeIn(0.3));
     for (const auto* button : {"btn_1", "btn_2"}) panel->child(button)->zOrder(2);
 }
