@@ -72,19 +72,22 @@ TEST_F(PhoneLogin, TheRegistrationsAccountAndTokenGoIntoTheGameLogin) {
 TEST_F(PhoneLogin, AFailedRegistrationSaysWhyAndIsTriedAgain) {
     sandbox.disturbWeb(sandbox::kAnyPath, WebFault::down());
     player.signIn("veteran").expectText("error 503");
-    const std::pair<WebFault, std::string> cases[]{
-        {WebFault::rubbish(), LANG("NETWORK_ERROR")},
-        {WebFault::silence(), "request failed"},
-        {{.body = R"({"code":0})"}, LANG("RELOGIN_WEB")},
-        {{.body = R"({"code":1,"msg":"Banned"})"}, "Banned"},
-        {{.body = R"({"code":77,"msg":"Unheard of"})"}, "Unheard of"},
+    // The last column: only a reply that did not come, or is not the service's at all, is a fault of the network.
+    const std::tuple<WebFault, std::string, bool> cases[]{
+        {WebFault::rubbish(), LANG("NETWORK_ERROR"), true},
+        {WebFault::silence(), "request failed", true},
+        {{.body = R"({"code":0})"}, LANG("RELOGIN_WEB"), false},
+        {{.body = R"({"msg":"no code"})"}, LANG("RELOGIN_WEB"), false},
+        {{.body = R"({"code":1,"msg":"Banned"})"}, "Banned", false},
+        {{.body = R"({"code":77,"msg":"Unheard of"})"}, "Unheard of", false},
         // The version check then finds nothing to install.
-        {{.body = R"({"code":200,"msg":"ok"})"}, LANG("RELOGIN_WEB")},
+        {{.body = R"({"code":200,"msg":"ok"})"}, LANG("RELOGIN_WEB"), false},
     };
-    for (const auto& [fault, message] : cases) {
+    for (const auto& [fault, message, network_failed] : cases) {
         sandbox.calm();
         sandbox.disturbWeb("user/reg", fault);
         player.wait(5).tap("btn_1").expectText(message).expectText(LANG("RELOGIN_WEB"));
+        EXPECT_EQ(player.sees(LANG("NETWORK_ERROR")), network_failed) << message;
         EXPECT_FALSE(player.sees("btn_login"));
     }
     player.tap("btn_1").tap("btn_login").waitFor("the session", [] { return net().is_running; });

@@ -167,7 +167,7 @@ void LoginScene::loginWebServer() {
 
 void LoginScene::onRegResponse(const WebReply& reply) {
     helper::pop::waiting(false);
-    if (!reply.code()) helper::pop::message(LANG("NETWORK_ERROR"));
+    if (!reply.isJson()) helper::pop::message(LANG("NETWORK_ERROR"));
     if (!reply.code() || !reply["msg"].present()) return reLoginWebServer();
 
     if (const auto names = registeredNames(reply)) {
