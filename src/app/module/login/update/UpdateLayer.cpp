@@ -73,7 +73,7 @@ void UpdateLayer::checkUpdate() {
 void UpdateLayer::RegResponse(const WebReply& reply) {
     helper::pop::waiting(false);
     if (!reply.code() || !reply["msg"].present()) {
-        helper::pop::message(LANG("UPDATE_REPLY_INVALID"));
+        if (!reply.isJson()) helper::pop::message(LANG("UPDATE_REPLY_INVALID"));
         return giveUp();
     }
     switch (*reply.code()) {

@@ -196,7 +196,9 @@ TEST_F(UpdateLayerTest, AReplyWithNothingToInstallLetsThePlayerStartAgain) {
         {R"({"code": 1, "msg": "Come back later"})", "Come back later"},
         {R"({"code": 77, "msg": ""})", "could not be read"},
         {"<html>", "Invalid resp!"},
-        {R"({"code": 201})", "Invalid resp!"},
+        // A reply of the service that leaves out its code or its message asks for nothing.
+        {R"({"code": 201})", ""},
+        {R"({"msg": "ok"})", ""},
         {R"({"code": 200, "msg": "ok", "versions": [{"version_no": "1.2"}, 3]})", "Invalid resp!"},
     };
     for (const auto& [reply, message] : cases) {
@@ -204,6 +206,7 @@ TEST_F(UpdateLayerTest, AReplyWithNothingToInstallLetsThePlayerStartAgain) {
         answerWith(reply);
         check();
         expectBackAtTheStart();
+        EXPECT_EQ(player.sees("Invalid resp!"), message == "Invalid resp!");
         if (!message.empty()) player.expectText(message).wait(5);
     }
 }
