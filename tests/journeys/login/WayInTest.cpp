@@ -136,7 +136,12 @@ TEST_F(WayIn, EveryWebFaultShowsAMessageAndAllowsAnotherTry) {
     }
 
     sandbox.disturbWeb("server/bigzones", WebFault::rubbish());
-    player.tap("img_zone").expectText("Invalid big zone list!").tap("btn_close");
+    player.tap("img_zone").expectText("Invalid big zone list!").tap("btn_close").wait(5);
+    // A reply of the service without its code is a refusal, and says what the service said.
+    sandbox.disturbWeb("server/bigzones", {.body = R"({"msg":"Closed for the night"})"});
+    player.tap("img_zone").expectText("Closed for the night");
+    EXPECT_FALSE(player.sees("Invalid big zone list!"));
+    player.tap("btn_close");
     sandbox.calm();
     sandbox.disturbWeb("server/zones", {.body = R"({"code":7,"msg":"Try later"})"});
     player.tap("img_zone").tap("Zones 11 - 20").expectText("Try later").tap("Zones 11 - 20").tap("Copper Hills");

@@ -44,7 +44,7 @@ void rename(const std::vector<LoginZone>& named) {
 void getBigZoneList(Owner owner, const std::string& account, WebCallback callback) {
     ask(std::move(owner), url::GET_BIG_ZONES, account, {{"type", "old"}, {"status", "yes"}},
         [callback = std::move(callback)](const WebReply& reply) {
-            if (!reply.code()) {
+            if (!reply.isJson()) {
                 helper::pop::message(LANG("BIG_ZONE_LIST_INVALID"));
             } else if (!reply.ok()) {
                 helper::http::showRefusal(reply);
