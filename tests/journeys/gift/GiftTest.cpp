@@ -163,6 +163,17 @@ TEST_P(GiftPictures, AFriendGetsThreeGiftsThenTheButtonsGreyAndBothRankingsShowT
     this->snapshot("gift-help");
 }
 
+/// The narrowest screen, on which a backdrop that is not stretched is cut at its sides.
+struct NarrowGiftPictures : GiftFixture<BilingualJourney> {
+    NarrowGiftPictures() : GiftFixture({.size = {960, 640}, .check_layouts = true}) {}
+};
+INSTANTIATE_TEST_SUITE_P(, NarrowGiftPictures, support::kBothLanguages, support::languageName);
+
+TEST_P(NarrowGiftPictures, TheBackdropIsStretchedOverTheScreen) {
+    openGifts();
+    EXPECT_EQ(player.find<Node>("GiftScene/img_full_bg")->box(), Rect(0, 0, 960, 640));
+}
+
 TEST_P(GiftPictures, WithoutFriendsTheTipShowsAndTheRankingsStillOpen) {
     player.logIn(sandbox::kCadet).expectScene("MainScene").wait(1);
     helper::links::toGift();

@@ -51,7 +51,7 @@ GiftScene::GiftScene(GiftArgs args)
     add<TopBar>([this] {
         Router::enterScene(back_scene, {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
     });
-    helper::logic::addMapSprite(this, "office_bg.jpg");
+    helper::logic::addMapSprite(this, "office_bg.jpg", {.full_screen = true});
     root = Layouts::loadJson(*this, "GiftLayer.csb");
 
     own_row = root->child<Widget>("gift_template");
