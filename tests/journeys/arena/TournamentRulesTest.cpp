@@ -13,6 +13,7 @@
 #include "app/module/arena/ArenaScene.h"
 #include "app/module/arena/TournamentRules.h"
 #include "app/protobuf/GameCmd.pb.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
@@ -189,6 +190,23 @@ TEST_F(TournamentScreen, TheOwnSeatIsToldByItsGreenNameAlone) {
     const auto row = fmt::format("seat_list/#{}/bg", (seat - 1) % 4);
     EXPECT_EQ(player.find<Text>(row + "/name")->color(), COLOR_GREEN);
     EXPECT_FALSE(player.sees(row + "/Panel_19"));
+    for (int place = 0; place < 4; ++place) EXPECT_FALSE(player.sees(fmt::format("seat_list/#{}/bg/btn", place)));
+}
+
+// Every seat row's button takes the seat, held or empty; and a seat that the player takes anywhere puts away the take
+// buttons of the group on show, wherever that group stands.
+TEST_F(TournamentScreen, TheTakeButtonsOfTheGroupOnShowFollowTheSeatHeldAnywhere) {
+    enter(evening() + kQualifyAt);
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::moveTournamentBot(role.world, 20, 6); });
+    player.tap("group_list/#1").expectShown("seat_list").wait(1);
+    ASSERT_NE(player.find<Text>("seat_list/#1/bg/name")->text(), LANG("ARENA_EMPTY"));
+    for (int place = 0; place < 4; ++place) {
+        const auto button = fmt::format("seat_list/#{}/bg/btn", place);
+        ASSERT_TRUE(player.sees(button)) << place;
+        EXPECT_EQ(player.find<Button>(button)->title(), LANG("ARENA_BTN_SIGN")) << place;
+    }
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::seatInTournament(role, 1); });
+    player.wait(1);
     for (int place = 0; place < 4; ++place) EXPECT_FALSE(player.sees(fmt::format("seat_list/#{}/bg/btn", place)));
 }
 

@@ -184,7 +184,7 @@ void ArenaScene::setLeizhuRow(Widget& row, const Seat& seat) {
     } else {
         row.child("bg/Panel_19")->hide();
         row.child("bg/choose")->hide();
-        button->title(LANG(empty ? "ARENA_BTN_SIGN" : "ARENA_BTN_CHALLENGE"));
+        button->title(LANG("ARENA_BTN_SIGN"));
         button->onTouch(ClickServices::commClickHandler(this, [this, seat](Ref<Widget>) { onSignup(seat); }));
     }
 }
@@ -218,9 +218,10 @@ void ArenaScene::onLeizhuChangeResp(const Seat& record) {
     } else if (current_phase == TOURMENT_PHASE_QUALIFY) {
         setStateNotice(1, LANG("Arena_QUIZ4"));
     }
-    // The rows on screen show the changed seat where they stand.
+    // The rows on screen show the changed seat where they stand, and the open group's take buttons follow whether the
+    // player holds a seat, wherever his seat stands.
     group_list->records(*leizhu_list);
-    if (cur_group && *cur_group == static_cast<int>(group) + 1) seat_list->records(seats);
+    if (seat_list->visible()) setLeizhuDockview();
 }
 
 void ArenaScene::onLeizhuGoneChangeResp(const Base_pb::StringMsg& notice) {
