@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "app/face/PopupLayer.h"
 
 namespace korvane {
@@ -18,7 +16,7 @@ public:
         int stars = 0;
         bool not_good = false;
         /// Sends the claim, with the button to grey until it ends and the pop-up to close on its reply.
-        std::function<void(Ref<Widget> button, Ref<Node> popup)> claim;
+        Answer<void(Ref<Widget> button, Ref<Node> popup)> claim;
     };
 
     explicit PassRewardSub(Box box);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "app/face/PopupLayer.h"
 
@@ -13,7 +12,7 @@ namespace korvane {
 class PotentialBreak : public PopupLayer {
 public:
     struct Args {
-        std::function<void()> on_break;
+        Answer<void()> on_break;
         std::int64_t hero_id = 0;
         int potential_id = 0;
         double power_before = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "app/component/LongToucher.h"
 #include "app/face/Request.h"
@@ -24,8 +23,8 @@ struct PotentialMemory {
 class PotentialNode : public PotentialPayLayer {
 public:
     struct Args {
-        std::function<void(int node_id, int level)> on_level;
-        std::function<void()> on_close;
+        Answer<void(int node_id, int level)> on_level;
+        Answer<void()> on_close;
         std::int64_t hero_id = 0;
         int potential_id = 0;
         /// Its place in the layer, from 1.
@@ -34,9 +33,9 @@ public:
         int node = 0;
         int level = 0;
         /// The board's tutorial check, told which node the pop-up showed.
-        std::function<void(int node_id)> check_guide;
+        Answer<void(int node_id)> check_guide;
         /// Leads the tutorial back out of the board once the second node is full.
-        std::function<void()> on_guide_back;
+        Answer<void()> on_guide_back;
     };
 
     explicit PotentialNode(Args args);

@@ -455,7 +455,6 @@ void PotentialScene::onNodeTap(int page_index, int place) {
     const auto& view = page.nodes[place];
     const auto& state = view.state;
     const int node_id = place + 1;
-    const Ref<PotentialScene> self(this);
     if (!(state.is_done || state.can_active)) {
         return helper::pop::message(
             LANG(state.is_last ? "CANNOT_ACTIVE_HINT_SUPER" : "CANNOT_ACTIVE_HINT", {{"level", state.open_level}}));
@@ -464,47 +463,28 @@ void PotentialScene::onNodeTap(int page_index, int place) {
         if (state.level >= state.max_up) {
             Router::openPopup<PotentialNodeOpen>(page.potential_id, view.node, state.level);
         } else {
-            Router::openPopup<PotentialNode>(PotentialNode::Args{.on_level =
-                                                                     [self](int node, int level) {
-                                                                         if (self) self->onNodeUp(node, level);
-                                                                     },
-                                                                 .on_close =
-                                                                     [self] {
-                                                                         if (self) self->updateNowLayer();
-                                                                     },
-                                                                 .hero_id = hero->id(),
-                                                                 .potential_id = page.potential_id,
-                                                                 .node_id = node_id,
-                                                                 .node = view.node,
-                                                                 .level = state.level,
-                                                                 .check_guide =
-                                                                     [self](int node) {
-                                                                         if (self) self->checkGuide2(node);
-                                                                     },
-                                                                 .on_guide_back =
-                                                                     [self] {
-                                                                         if (self) self->onNodeGuide();
-                                                                     }});
+            Router::openPopup<PotentialNode>(
+                PotentialNode::Args{.on_level = handler(this, &PotentialScene::onNodeUp),
+                                    .on_close = handler(this, &PotentialScene::updateNowLayer),
+                                    .hero_id = hero->id(),
+                                    .potential_id = page.potential_id,
+                                    .node_id = node_id,
+                                    .node = view.node,
+                                    .level = state.level,
+                                    .check_guide = handler(this, &PotentialScene::checkGuide2),
+                                    .on_guide_back = handler(this, &PotentialScene::onNodeGuide)});
         }
     } else if (state.is_active) {
         Router::openPopup<PotentialSuperOpen>(hero->id(), page.potential_id);
     } else {
-        Router::openPopup<PotentialSuper>(PotentialSuper::Args{.on_level =
-                                                                   [self](int node, int level) {
-                                                                       if (self) self->onNodeUp(node, level);
-                                                                   },
-                                                               .on_close =
-                                                                   [self] {
-                                                                       if (self) self->updateNowLayer();
-                                                                   },
-                                                               .on_break =
-                                                                   [self] {
-                                                                       if (self) self->onSuperActive();
-                                                                   },
-                                                               .hero_id = hero->id(),
-                                                               .potential_id = page.potential_id,
-                                                               .node_id = node_id,
-                                                               .back_button = top_bar->main_node->child("btn_back")});
+        Router::openPopup<PotentialSuper>(
+            PotentialSuper::Args{.on_level = handler(this, &PotentialScene::onNodeUp),
+                                 .on_close = handler(this, &PotentialScene::updateNowLayer),
+                                 .on_break = handler(this, &PotentialScene::onSuperActive),
+                                 .hero_id = hero->id(),
+                                 .potential_id = page.potential_id,
+                                 .node_id = node_id,
+                                 .back_button = top_bar->main_node->child("btn_back")});
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "app/face/Request.h"
 #include "app/module/potential/PotentialPayLayer.h"
@@ -17,10 +16,10 @@ namespace korvane {
 class PotentialSuper : public PotentialPayLayer {
 public:
     struct Args {
-        std::function<void(int node_id, int level)> on_level;
-        std::function<void()> on_close;
+        Answer<void(int node_id, int level)> on_level;
+        Answer<void()> on_close;
         /// When the result pop-up closes.
-        std::function<void()> on_break;
+        Answer<void()> on_break;
         std::int64_t hero_id = 0;
         int potential_id = 0;
         int node_id = 0;
