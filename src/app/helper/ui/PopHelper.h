@@ -57,7 +57,7 @@ struct ItemPopOptions {
     /// Puts the tutorial's spotlight on the close button.
     bool guide = false;
     /// Runs when the close button is pressed, and not when the mask is tapped.
-    std::function<void()> callback;
+    Answer<void()> callback;
     /// Runs the callback as soon as the icons have come in.
     bool call_after_show = false;
     /// Leaves several entries of one item apart.

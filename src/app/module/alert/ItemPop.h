@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/alert/ShiningPop.h"
 
@@ -18,7 +16,7 @@ private:
     void runCallback();
     void onBtnClose() override;
 
-    std::function<void()> callback;
+    Answer<void()> callback;
     /// How many icons of the first view have slid in.
     int slid_in = 0;
 };

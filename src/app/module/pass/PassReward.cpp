@@ -24,7 +24,7 @@ std::string boxPicture(int index, bool open) {
 
 }  // namespace
 
-PassReward::PassReward(std::function<void()> call_guide_back) : call_guide_back(std::move(call_guide_back)) {
+PassReward::PassReward(Answer<void()> call_guide_back) : call_guide_back(std::move(call_guide_back)) {
     const auto panel = Layouts::loadJson("PassReward.csb")->child("bg");
     name("pass_reward").size(panel->size()).addChild(panel);
     for (int index = 1; index <= kChapterBoxes; ++index) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <set>
 
 #include "app/comm/PassRules.h"
@@ -16,7 +15,7 @@ namespace korvane {
 class PassReward : public Node {
 public:
     /// `call_guide_back` runs when the tutorial's reward has been looked at.
-    explicit PassReward(std::function<void()> call_guide_back);
+    explicit PassReward(Answer<void()> call_guide_back);
 
     /// Shows the boxes of the chapter that begins with this stage.
     void updateScore(Record<PassManager::Score> first_stage, int chapter_stars);
@@ -38,7 +37,7 @@ private:
     void onBtnBox(int index);
     void onRewardResp(const ConfigMsg_pb::MissionRewardList& rewards, const Claim& claimed);
 
-    std::function<void()> call_guide_back;
+    Answer<void()> call_guide_back;
     Record<PassManager::Score> score;
     int full_stars = 0;
     /// The boxes whose opening plays, which shows them claimed when it ends.

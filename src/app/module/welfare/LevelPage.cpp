@@ -107,9 +107,7 @@ void LevelPage::onLevelRewardResp(const ConfigMsg_pb::MissionRewardList& rewards
     const bool guided = state::guide().curGuide() == kGuideLevel;
     ItemPopOptions options{.guide = guided};
     if (guided) {
-        options.callback = [screen = frame] {
-            if (screen) screen->checkGuideLevel({}, screen->backButton());
-        };
+        options.callback = owned(frame, [screen = frame.get()] { screen->checkGuideLevel({}, screen->backButton()); });
     }
     helper::pop::item(rewards, std::move(options));
     frame->redrawBadge(WelfareLayer::Level);

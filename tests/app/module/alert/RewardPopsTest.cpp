@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(, RewardPopsTest, support::kBothLanguages, support::lan
 
 TEST_P(RewardPopsTest, RewardsAreMergedAndAnUnknownOneIsLeftOut) {
     support::CapturedLog log;
-    item(rewardList({{1, 100}, {987654, 1}, {2, 5}, {1, 50}, {7034, 1}}), {.callback = count_call});
+    item(rewardList({{1, 100}, {987654, 1}, {2, 5}, {1, 50}, {7034, 1}}), {.callback = owned(scene, count_call)});
     player.expectText("listview/#0/label_num", "150").wait(1);
     EXPECT_EQ(rows("listview"), 3);
     EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("987654")));
@@ -48,7 +48,7 @@ TEST_P(RewardPopsTest, RewardsAreMergedAndAnUnknownOneIsLeftOut) {
 
 TEST_P(RewardPopsTest, ALongListScrollsAndAnEarlyCallbackRunsOnce) {
     item(rewardList({{1, 250000}, {1, 50}, {12006, 3}, {5406, 1}, {8038, 1}, {2, 5}}),
-         {.callback = count_call, .call_after_show = true, .keep_split = true});
+         {.callback = owned(scene, count_call), .call_after_show = true, .keep_split = true});
     player.wait(0.75).expectShown("list_arrow");
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(rows("listview"), 6);
