@@ -19,6 +19,7 @@
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/player/LayoutCheck.h"
 
 namespace korvane {
 namespace {
@@ -98,8 +99,11 @@ TEST_P(TalentJourney, ActivateATalentAndRaiseItToItsMaximum) {
     snapshot("talent-active");
     player.tap("ActiveBtn").expectGone("TalentActiveLayer");
     EXPECT_EQ(talentLevel(hero.id(), first), 1);
-    // The node that has just come alive glows once.
-    player.expectShown(fmt::format("talent_item_{}/activated", first)).wait(1);
+    // The node that has just come alive glows once, over its neighbours for that moment only.
+    player.expectShown(fmt::format("talent_item_{}/activated", first));
+    for (const auto& fault : support::layout::checkAsShown(player.find<Node>("TalentScene")).faults)
+        EXPECT_THAT(fault.what, testing::Not(testing::HasSubstr("activated"))) << fault.rule;
+    player.wait(1);
     player.expectGone(fmt::format("talent_item_{}/activated", first));
 
     const int max_lv = csv<GiftActiveRow>(first)->max_lv();

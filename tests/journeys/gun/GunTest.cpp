@@ -2,6 +2,7 @@
 // caps and past them, its sets shared and opened from chat; and the star-up pop-up of heroes and carriers. The
 // holdings are compared with the sandbox's.
 
+#include <algorithm>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -163,7 +164,18 @@ TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
     // Enhancing, by hand and then automatically until stopped.
     player.tap("btn_enhance").expectShown("GunEnhance").wait(1);
     const int before = sandboxGun(gun_id).enhance();
-    player.tap("GunEnhance/enhance").wait(1);
+    // Each cost's cell shines once over the enhance, and the shine goes.
+    const auto shining = [&] {
+        const auto costs = player.template find<ListView>("GunEnhance/consume_panel/listview_cost")->items();
+        return std::ranges::count_if(costs, [](const auto& cost) {
+            const auto children = cost->children();
+            return std::ranges::any_of(children, [](const auto& icon) { return bool(icon->child("cost_light")); });
+        });
+    };
+    player.tap("GunEnhance/enhance");
+    player.waitFor("the costs to shine", [&] { return shining() > 0; });
+    player.wait(1);
+    EXPECT_EQ(shining(), 0);
     EXPECT_EQ(sandboxGun(gun_id).enhance(), before + 1);
     player.tap("auto_enhance").wait(1.6);
     this->snapshot("gun-enhance-auto");

@@ -45,6 +45,12 @@ Ref<Sprite> addAnimation(Ref<Node> parent, std::string_view name, const Animatio
     return sprite;
 }
 
+Ref<Sprite> addPassingAnimation(Ref<Node> parent, std::string_view name, std::string reason, int z) {
+    const auto sprite = addAnimation(parent, name, {.play = {.end_action = act::remove()}, .z = z});
+    sprite->state<engine::DeliberateOverlap>() = {.reason = std::move(reason), .passing = true};
+    return sprite;
+}
+
 Ref<Sprite> addCommonArrow(Ref<Node> placeholder, double rotation) {
     const auto arrow = animation::createByName("common_arrow");
     arrow->name(placeholder->name()).anchor(placeholder->anchor()).pos(placeholder->pos()).rotation(rotation);

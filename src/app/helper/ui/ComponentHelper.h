@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct AnimationPlace {
 
 /// Plays a frame animation in the middle of the parent.
 Ref<Sprite> addAnimation(Ref<Node> parent, std::string_view name, const AnimationPlace& place = {});
+/// Plays a frame animation in the middle of the parent as `addAnimation` does, and takes it away when it ends: an
+/// effect that passes over what lies around it for that moment, for the reason given, and then is gone. Left standing
+/// on its last frame, it would lie over its neighbours for good.
+Ref<Sprite> addPassingAnimation(Ref<Node> parent, std::string_view name, std::string reason, int z = 0);
 /// Puts the common moving arrow in the place, and under the name, of a layout's placeholder.
 Ref<Sprite> addCommonArrow(Ref<Node> placeholder, double rotation = 180);
 

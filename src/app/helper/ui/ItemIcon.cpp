@@ -133,7 +133,8 @@ Ref<Image> addItemIcon(Ref<Node> cell, int item_id, const ItemIconOptions& optio
     addName(cell, item, options);
     setLevelTag(cell, item->item_lv());
     if (options.cost_animation && !cell->child("cost_light")) {
-        addAnimation(cell, "potential_cost", {.z = kTagZ})->name("cost_light");
+        addPassingAnimation(cell, "potential_cost", "a shine passes over a cost's cell once", kTagZ)
+            ->name("cost_light");
     }
     return icon;
 }

@@ -29,6 +29,7 @@ struct ItemIconOptions {
     /// Shows the name below the cell, at `name_size` or else at the usual size.
     bool name = false;
     std::optional<double> name_size;
+    /// A shine passes over the cell once.
     bool cost_animation = false;
 };
 

@@ -145,11 +145,13 @@ void GunEnhance::drawCost(bool animate) {
         cell->size(icon->size().width * kCostScale, icon->size().height * kCostScale);
         helper::layout::addChildCenter(cell, icon);
         list->pushItem(cell);
-        if (animate) helper::component::addAnimation(icon, "potential_cost");
     };
-    push(helper::component::createItemIcon(kCoin, {.count = cost.fee, .tip = true}), cost.money_short);
+    // After an enhance each cost's cell shines once.
+    push(helper::component::createItemIcon(kCoin, {.count = cost.fee, .tip = true, .cost_animation = animate}),
+         cost.money_short);
     for (const auto& item : cost.items) {
-        push(helper::component::createItemIcon(item.item_id, {.count = item.owned, .max = item.needed, .tip = true}),
+        push(helper::component::createItemIcon(
+                 item.item_id, {.count = item.owned, .max = item.needed, .tip = true, .cost_animation = animate}),
              item.is_short);
     }
 }

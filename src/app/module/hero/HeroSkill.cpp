@@ -35,7 +35,6 @@
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "app/protobuf/logic/Hero.pb.h"
 #include "engine/action/Actions.h"
-#include "engine/layout/Layout.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -373,12 +372,8 @@ void HeroSkill::popGain(int skill_id, int old_level) {
     const auto row = SkillLevels::levelRow(skill_id, nextOf(old_level));
     if (!cell || !row) return;
     const auto frame = cell->child("img_icon_bg");
-    // The shine passes over the frame once and goes: left standing on its last frame, it would lie over the skill's
-    // name for good.
-    const auto shine =
-        helper::component::addAnimation(frame, "potential_cost", {.play = {.end_action = act::remove()}, .z = 100});
-    shine->state<engine::DeliberateOverlap>() = {.reason = "a shine passes over the raised skill's frame once",
-                                                 .passing = true};
+    helper::component::addPassingAnimation(frame, "potential_cost", "a shine passes over the raised skill's frame once",
+                                           100);
     helper::logic::popSkillUp(frame, row.cell("update").text());
 }
 

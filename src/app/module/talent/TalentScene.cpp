@@ -28,7 +28,6 @@
 #include "app/module/talent/TalentActiveLayer.h"
 #include "app/module/talent/TalentFinishLayer.h"
 #include "app/module/talent/TalentUpgradeLayer.h"
-#include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/ScrollView.h"
@@ -338,8 +337,9 @@ void TalentScene::onNodeUp(int talent_id, int level, int max_level) {
     if (node) {
         node->level = level;
         if (level == 1) {
-            helper::component::addAnimation(node->widget, "potential_cost",
-                                            {.play = {.end_action = act::remove()}, .z = kActivationZ})
+            helper::component::addPassingAnimation(node->widget, "potential_cost",
+                                                   "a shine passes over the talent that has just come alive once",
+                                                   kActivationZ)
                 ->name("activated");
         }
     }

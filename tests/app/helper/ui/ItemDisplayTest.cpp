@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
 #include "app/text/MyString.h"
+#include "engine/layout/Layout.h"
 #include "tests/support/base/Capture.h"
 #include "tests/support/kit/KitTest.h"
 #include "tests/support/player/Screen.h"
@@ -70,6 +72,23 @@ TEST_P(ItemDisplayTest, RefillingACellReplacesItsLevelTag) {
     EXPECT_EQ(cell->child<Text>("label_num")->text(), "4");
     component::addItemIcon(cell, kCoins);
     EXPECT_FALSE(cell->child("level_tag"));
+}
+
+// The shine of a cost passes over its cell once, one at a time however often the cell is filled, and goes.
+TEST_P(ItemDisplayTest, ACostsShinePassesOverItsCellOnceAndGoes) {
+    const auto cell = place("cell", kSteelLevel3, {.count = 0, .max = 10, .name = true, .cost_animation = true});
+    const auto shines = [&] {
+        return std::ranges::count_if(cell->children(), [](const auto& child) { return child->name() == "cost_light"; });
+    };
+    ASSERT_EQ(shines(), 1);
+    const auto* word = cell->child("cost_light")->findState<engine::DeliberateOverlap>();
+    EXPECT_TRUE(word && word->passing) << "the layout is read without it";
+    component::addItemIcon(cell, kSteelLevel3, {.count = 1, .max = 10, .cost_animation = true});
+    EXPECT_EQ(shines(), 1);
+    player.wait(1);
+    EXPECT_EQ(shines(), 0);
+    component::addItemIcon(cell, kSteelLevel3, {.count = 2, .max = 10, .cost_animation = true});
+    EXPECT_EQ(shines(), 1) << "a new cost shines again";
 }
 
 TEST_P(ItemDisplayTest, AnUnknownItemIsLoggedAndCostsOnlyItsPicture) {
