@@ -2,6 +2,7 @@
 // hired, a hero of one's own put up and recalled, the attack with its warning, the battle, the result and the lower
 // health, with the sandbox's records to match.
 
+#include "app/component/RecordView.h"
 #include "app/config/Config.h"
 #include "app/face/Router.h"
 #include "app/global/CarrierManager.h"
@@ -55,9 +56,22 @@ TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTh
     enterAsDeputy();
     snapshot("league-boss-floors");
     // With no floor today, the first unlocked one offers opening; opened, it leads the list and enters the boss.
+    const auto frame_grey = [&](int row) {
+        return player.find<Node>(fmt::format("list_floor/#{}", row))->greyFilter().has_value();
+    };
+    const auto rows = std::ssize(player.find<RecordView<int>>("list_floor")->records());
+    ASSERT_GT(rows, 1);
+    EXPECT_FALSE(frame_grey(0)) << "a floor that an officer may open keeps its colours";
     player.tap("list_floor/#0/btn").wait(1);
     EXPECT_EQ(state::league().guild().league_boss_id(), 1);
     EXPECT_EQ(guild().league_boss_id(), 1);
+    // Today's floor set, every other row is grey, its frame as well as its picture.
+    EXPECT_FALSE(frame_grey(0));
+    for (int row = 1; row < rows; ++row) {
+        EXPECT_TRUE(frame_grey(row)) << row;
+        EXPECT_TRUE(player.find<Node>(fmt::format("list_floor/#{}/Image_1", row))->greyFilter().has_value()) << row;
+    }
+    snapshot("league-boss-floors-today");
     player.tap("list_floor/#0/btn").expectShown("boss_hp").wait(2);
     snapshot("league-boss-view");
     const auto hp_before = guild().league_boss_left_hp();

@@ -88,6 +88,11 @@ std::string floorName(std::string_view key, int floor, const EnemyTeamRow& stage
     return LANG(key, {{"index", floor}, {"name", stage.name()}});
 }
 
+/// Greys a floor row's own frame, or gives it its colours back; `gray` takes only pictures and buttons.
+void grayFrame(Widget& row, bool on) {
+    row.greyFilter(on ? std::optional(GrayOptions{}.filter) : std::nullopt);
+}
+
 }  // namespace
 
 LeagueBossScene::LeagueBossScene(LeagueBossArgs) {
@@ -224,7 +229,10 @@ void LeagueBossScene::fillFloor(Widget& row, int floor) {
     row.child("btn/label_open")->visible(offer && !next);
     const bool killed = current && boss_hp && *boss_hp == 0 && guild().league_boss_id() > 0;
     row.child("kill_tag")->visible(killed);
-    gray(picture, killed || next || (!current && !offer));
+    // A row that can be neither entered nor opened is grey, frame and picture; a beaten boss greys its picture alone.
+    const bool closed = next || (!current && !offer);
+    grayFrame(row, closed);
+    gray(picture, killed || closed);
 
     const auto preview = row.child<ListView>("panel_list/list_drop");
     preview->removeAllItems();
