@@ -326,7 +326,7 @@ void LeagueBossScene::setJili() {
 // Opening a floor and the views.
 
 void LeagueBossScene::onGoto(int floor) {
-    if (floor == effectiveFloor(guild().league_boss_id(), guild().next_league_boss_id())) return showBoss(floor);
+    if (floor == effectiveFloor(guild().league_boss_id(), guild().next_league_boss_id())) return setBossScene(floor);
     set_request.send(PROTO<Base_pb::Int32IDValue>(1, floor));
 }
 
@@ -348,15 +348,15 @@ void LeagueBossScene::switchScene(bool boss_view) {
     if (!boss_view) boss_root->child("boss_list")->removeAllChildren();
 }
 
-void LeagueBossScene::showBoss(int floor) {
+void LeagueBossScene::setBossScene(int floor) {
     shown_floor = floor;
     switchScene(true);
     const auto stage = *stageOf(floor);
-    const auto drops = boss_root->child<ListView>("drop_bg/drop_list");
-    drops->removeAllItems();
     const auto boss = stage.enemy_id() ? csv<LeagueBossRow>(*stage.enemy_id()) : LeagueBossRow();
     boss_root->child<Text>("type_title_bg/label_title")->text(LANG("LEAGUE_BOSS_FLOOR", {{"index", floor}}));
     setJili();
+    // A boss without its row shows neither figure nor details.
+    setDockview(boss ? previewItems(stage) : std::vector<int>{});
     if (!boss) {
         boss_root->child<Text>("boss_hp/label_name")->text("");
         return;
@@ -370,7 +370,19 @@ void LeagueBossScene::showBoss(int floor) {
         figure->play("stand_090_01", true);
         holder->addChild(figure);
     }
-    for (const int item_id : previewItems(stage)) {
+    boss_root->child<Text>("boss_hp/label_name")
+        ->setRich(fmt::format("{}  <g>Lv.{}", literal(boss->name()), boss->lv()));
+    if (boss->attack_need() == 1 || boss->attack_need() == 2) {
+        boss_root->child<Image>("boss_hp/icon_type")
+            ->texture(boss->attack_need() == 1 ? "#ui/leagueboss/atk.png" : "#ui/leagueboss/matk.png");
+    }
+    setHp();
+}
+
+void LeagueBossScene::setDockview(const std::vector<int>& items) {
+    const auto drops = boss_root->child<ListView>("drop_bg/drop_list");
+    drops->removeAllItems();
+    for (const int item_id : items) {
         const auto cell = drops->pushItem<Widget>();
         const auto icon = helper::component::createItemIcon(item_id, {.tip = true});
         icon->scale(kDropScale);
@@ -387,13 +399,6 @@ void LeagueBossScene::showBoss(int floor) {
             name->anchor({1, name->anchor().y}).px(width - name->px());
         }
     }
-    boss_root->child<Text>("boss_hp/label_name")
-        ->setRich(fmt::format("{}  <g>Lv.{}", literal(boss->name()), boss->lv()));
-    if (boss->attack_need() == 1 || boss->attack_need() == 2) {
-        boss_root->child<Image>("boss_hp/icon_type")
-            ->texture(boss->attack_need() == 1 ? "#ui/leagueboss/atk.png" : "#ui/leagueboss/matk.png");
-    }
-    setHp();
 }
 
 void LeagueBossScene::openPanel(Ref<Widget> panel) {

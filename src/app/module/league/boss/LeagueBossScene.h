@@ -46,7 +46,9 @@ private:
     static void drawBadge(Widget& row, int rank);
     void onGoto(int floor);
     void switchScene(bool boss_view);
-    void showBoss(int floor);
+    void setBossScene(int floor);
+    /// The boss's drops, item by item.
+    void setDockview(const std::vector<int>& items);
     void openPanel(Ref<Widget> panel);
     void closePanels();
 
