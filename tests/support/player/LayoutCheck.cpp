@@ -457,6 +457,9 @@ public:
         }
         for (const auto& shape : shapes) hidden(shape);
         for (const auto& view : views) {
+            // A view that the drag of one before it took down, as a page turned redraws what the page shows, is gone
+            // from the screen, and the one in its place is read at the next look.
+            if (!isWithin(view, root)) continue;
             empty(view);
             scrollsToEnd(view);
         }
