@@ -27,6 +27,7 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
+#include "engine/widget/PageView.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Faults.h"
 #include "sandbox/Feature.h"
@@ -253,7 +254,12 @@ TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {
     EXPECT_GT(worn, 0) << "the veteran's heroes wear guns";
     player.tap("page_main/listview/#0").expectShown("gun_detail").wait(1);
     const auto first = player.text("down_panel/label_name");
-    player.expectGone("to_left").tap("to_right").wait(0.5).expectShown("to_left");
+    // A page for each gun of the list, the arrow turning to the next.
+    const auto pages = player.template find<PageView>("gun_detail/pageview");
+    ASSERT_GT(pages->itemCount(), 1);
+    player.expectGone("to_left").tap("to_right").wait(0.6).expectShown("to_left");
+    EXPECT_EQ(pages->page(), 1);
+    EXPECT_DOUBLE_EQ(pages->offset().x, pages->size().width) << "the view rests on the second page";
     EXPECT_NE(player.text("down_panel/label_name"), first);
     player.drag("pageview", {300, 0}).wait(0.5).expectText("down_panel/label_name", first);
     player.tap("btn_back").expectGone("gun_detail").expectShown("page_main/listview/#0/image_select");

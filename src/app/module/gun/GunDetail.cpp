@@ -36,6 +36,7 @@
 #include "engine/widget/Bar.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/PageView.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -94,24 +95,26 @@ GunDetail::GunDetail(GunDetailArgs args)
         node->child("word")->zOrder(1);
     }
     const auto mid = root->child("right_panel/mid_panel");
+    pages = mid->child<PageView>("pageview");
     mid->child<Widget>("to_left")->onTouch(
-        ClickServices::commClickHandler(this, [this](Ref<Widget>) { turnTo(gun_index - 1); }));
+        ClickServices::commClickHandler(this, [this](Ref<Widget>) { pages->scrollToPage(pages->page() - 1); }));
     mid->child<Widget>("to_right")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
-        turnTo(gun_index + 1);
+        pages->scrollToPage(pages->page() + 1);
     }));
-    // A swipe over a third of the page turns it.
-    const auto pages = mid->child<Widget>("pageview");
-    pages->touchable(true);
-    pages->onTouch(engine::owned(this, [this, pages](const TouchEvent& event) {
-        // A swipe that ends beyond the page is one too.
-        if (event.phase != TouchPhase::Ended && event.phase != TouchPhase::Cancelled) return;
-        const double travel = event.pos.x - event.start.x;
-        if (std::abs(travel) < pages->size().width / 3) return;
-        turnTo(gun_index + (travel < 0 ? 1 : -1));
-    }));
-    const auto gun = mid->child("pageview/img_gun");
-    gun->rotation(-20).scale(0.86);
-    gun->run(act::bob(1, {0, -5}));
+    // One page for each gun, its picture bobbing in the middle; a swipe over a third of the page turns it.
+    pages->turnThreshold(pages->size().width / 3);
+    for (const auto& entry : guns) {
+        const auto sheet = make<Widget>();
+        sheet->size(pages->size());
+        if (const auto row = rowOf(entry)) {
+            const auto gun = make<Image>();
+            gun->texture("icon/gun/" + row->icon() + ".png").name("img_gun").rotation(-20).scale(0.86);
+            helper::layout::addChildCenter(sheet, gun);
+            gun->run(act::bob(1, {0, -5}));
+        }
+        pages->pushItem(sheet);
+    }
+    pages->turned.connect(this, [this](int place) { turnTo(place); });
     if (other) {
         for (const auto* button : {"up_star_btn", "enhance_btn", "remodel_btn"}) down->child(button)->hide();
         const auto back = add<Image>();
@@ -126,18 +129,19 @@ void GunDetail::onEnter() {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
     follow(state::weapon().changed, this, &GunDetail::onGunRedResp);
     refreshPage();
+    pages->refreshView();
+    pages->jumpToPage(gun_index);
     turnTo(gun_index);
+    draw();
 }
 
 void GunDetail::turnTo(int place) {
     if (place < 0 || place >= std::ssize(guns)) return;
-    gun_index = place;
     const auto mid = root->child("right_panel/mid_panel");
-    mid->child("to_left")->visible(gun_index > 0);
-    mid->child("to_right")->visible(gun_index + 1 < std::ssize(guns));
-    if (const auto row = rowOf(page())) {
-        mid->child<Image>("pageview/img_gun")->texture("icon/gun/" + row->icon() + ".png");
-    }
+    mid->child("to_left")->visible(place > 0);
+    mid->child("to_right")->visible(place + 1 < std::ssize(guns));
+    if (place == gun_index) return;
+    gun_index = place;
     draw();
 }
 

@@ -6,15 +6,16 @@
 #include "app/face/Request.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
+#include "engine/widget/PageView.h"
 
 namespace korvane {
 
 class PropertyView;
 
-/// One gun of a list at a time, paged with two arrows: its family, trait, stars and properties, with the three ways
-/// to strengthen an owned gun and its sets, or the pieces towards making one that is not owned yet. Another player's
-/// gun is shown without any action. Whoever lays it over a screen removes it; it keeps touches from what lies beneath
-/// without dimming it.
+/// One gun of a list at a time, on pages turned with a swipe or two arrows: its family, trait, stars and properties,
+/// with the three ways to strengthen an owned gun and its sets, or the pieces towards making one that is not owned yet.
+/// Another player's gun is shown without any action. Whoever lays it over a screen removes it; it keeps touches from
+/// what lies beneath without dimming it.
 class GunDetail : public PopupLayer {
 public:
     explicit GunDetail(GunDetailArgs args);
@@ -30,6 +31,7 @@ private:
     const GunPage& page() const { return guns.at(gun_index); }
     /// Whether the guns paged through are owned: the lists of the openers hold one kind. A make turns it on.
     bool owned() const { return is_real_gun; }
+    /// The view has come to rest on the page at `place`: the arrows follow, and another gun is drawn.
     void turnTo(int place);
     void draw();
     void drawGroup();
@@ -57,6 +59,7 @@ private:
     int gun_index = 0;
     bool is_real_gun = false;
     Ref<Panel> root;
+    Ref<PageView> pages;
     Ref<PropertyView> attributes;
     Request<LogicMsg_pb::GunInfo, int> make_request;
 };
