@@ -45,8 +45,9 @@ std::vector<int> chestPreviewItems(int type, int level) {
         if (level < row->min_lv() || level > row->max_lv()) continue;
         places.try_emplace(row->sequence(), row->item_id());
     }
+    // A place left empty at this level closes up: the rows after it still show.
     std::vector<int> items;
-    for (int place = 1; places.contains(place); ++place) items.push_back(places.at(place));
+    for (const auto& [place, item] : places) items.push_back(item);
     return items;
 }
 

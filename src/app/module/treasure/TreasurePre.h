@@ -10,8 +10,8 @@ namespace korvane {
 
 class PageArrow;
 
-/// The items that a chest shows in its preview for a player of that level, in the chest table's order: place 1
-/// upwards, to the first place that no row fills.
+/// The items that a chest shows in its preview for a player of that level, in the order of their places in the chest
+/// table; a place that no row fills at that level leaves no gap.
 std::vector<int> chestPreviewItems(int type, int level);
 
 /// What a chest can give, as item icons on pages of ten.

@@ -12,6 +12,7 @@
 #include "app/module/treasure/TreasurePre.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "tests/support/kit/KitTest.h"
+#include "tests/support/tables/TableFixture.h"
 
 namespace korvane {
 namespace {
@@ -151,6 +152,30 @@ TEST_F(DrawResultTest, APreviewListsTheChestsItemsForTheLevelInTheirOrder) {
     const auto diamond = chestPreviewItems(kDiamondChest, 1);
     EXPECT_EQ(std::ranges::count(diamond, gun(kNewGun)->piece_id()), 0);
     EXPECT_TRUE(chestPreviewItems(kDiamondChest, 0).empty()) << "below every row's level";
+}
+
+TEST_F(DrawResultTest, APlaceThatNoRowFillsAtTheLevelLeavesTheRowsAfterItInThePreview) {
+    support::TableFixture tables;
+    const struct {
+        int type, item, min_lv, max_lv, sequence;
+    } rows[] = {
+        {kDiamondChest, 11, 1, 999, 3}, {kDiamondChest, 12, 5, 10, 2}, {kDiamondChest, 13, 1, 999, 1},
+        {kDiamondChest, 14, 1, 999, 0}, {kCoinChest, 15, 1, 999, 4},
+    };
+    for (const auto& row : rows) {
+        tables.add("treasure", {{"type", row.type},
+                                {"item_id", row.item},
+                                {"min_lv", row.min_lv},
+                                {"max_lv", row.max_lv},
+                                {"sequence", row.sequence}});
+    }
+    tables.load();
+
+    const struct {
+        int level;
+        std::vector<int> items;
+    } cases[] = {{1, {13, 11}}, {5, {13, 12, 11}}, {11, {13, 11}}};
+    for (const auto& [level, items] : cases) EXPECT_EQ(chestPreviewItems(kDiamondChest, level), items) << level;
 }
 
 TEST_F(DrawResultTest, APreviewOfAGivenListLeavesOutItsFirstEntryAndPagesByTen) {
