@@ -187,6 +187,18 @@ TEST_F(CarrierJourney, AStarTakenInTheStarUpPopUpIsTheCarriersAtOnce) {
     expectHoldingsAgree();
 }
 
+TEST_F(CarrierJourney, ACarrierSentWithoutItsNextStarsAttributesShowsNoPowerAfterTheStar) {
+    openCarriers();
+    // As a server may send it: the sandbox always fills the field while a next star has a row.
+    auto carrier = *state::carrier().getCarrierList().begin();
+    auto bare = *carrier;
+    bare.clear_next_star_total_attrs();
+    state::carrier().updateCarrierList(bare);
+    player.tap("btn_upstar").expectShown("UpStar").wait(0.5);
+    EXPECT_FALSE(player.sees("UpStar/img_bg/power_bg/atlas_arrow"));
+    EXPECT_FALSE(player.sees("UpStar/img_bg/power_bg/atlas_next"));
+}
+
 TEST_F(CarrierJourney, InTheRightToLeftEditionTheBarsFillFromTheRightAndThePowerRowRunsBack) {
     config().game.STRING_ORDER = "right";
     openCarriers();

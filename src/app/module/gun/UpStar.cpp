@@ -132,7 +132,7 @@ bool UpStar::readUnit() {
             const auto growth_next = growthOf(next);
             unit.growth_next.emplace();
             for (std::size_t i = 0; i < own.size(); ++i) (*unit.growth_next)[i] = own[i] + growth_next[i];
-            unit.power_next = hero->next_star_attrs().power();
+            if (hero->has_next_star_attrs()) unit.power_next = hero->next_star_attrs().power();
         }
         unit.attrs_now = attributesOf(hero->attrs());
         if (hero->has_next_star_attrs()) unit.attrs_next = attributesOf(hero->next_star_attrs());
@@ -150,7 +150,7 @@ bool UpStar::readUnit() {
     unit.growth_now = growthOf(now);
     if (carrier->star() < kTopStar && next) {
         unit.growth_next = growthOf(next);
-        unit.power_next = carrier->next_star_total_attrs().power();
+        if (carrier->has_next_star_total_attrs()) unit.power_next = carrier->next_star_total_attrs().power();
     }
     unit.attrs_now = attributesOf(carrier->total_attrs());
     if (carrier->has_next_star_total_attrs()) unit.attrs_next = attributesOf(carrier->next_star_total_attrs());
