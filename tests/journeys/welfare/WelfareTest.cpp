@@ -5,6 +5,7 @@
 #include "app/component/TurnTableLayer.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/csv/rows/OnlineRewardRow.h"
 #include "app/module/welfare/WelfareLayer.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/welfare/Welfare.h"
@@ -112,6 +113,39 @@ TEST_P(WelfarePictures, TheWheelTurnsToItsPrizeBeforeThePrizeShows) {
     EXPECT_FALSE(player.find<Widget>("SignInDraw/btn_go")->touchable()) << "one draw to a wheel";
     player.tap("SignInDraw/btn_close").expectGone("SignInDraw").wait(1);
     player.expectTextContaining("panel_draw/label_times", "3");
+}
+
+TEST_P(WelfarePictures, AnOnlineRewardWaitingForItsTimeComesAliveOnTheMinuteThatOpensIt) {
+    int place = 0;
+    int minutes = 0;
+    // Under a minute short of the first timed reward's time when the player logs in.
+    veteran([&](Role& role) {
+        for (const auto& row : csvList<OnlineRewardRow>()) {
+            if (row->online_time() > 0) {
+                minutes = row->online_time();
+                break;
+            }
+            ++place;
+        }
+        auto& online = role.get(sandbox::kOnline);
+        const int now = role.world.now();
+        online.set_day(role.world.dayStart());
+        online.set_visit_start(now);
+        online.set_last_seen(now);
+        online.set_counted(minutes * 60 - 40);
+    });
+    ASSERT_GT(minutes, 0);
+    openWelfare();
+    player.tap("btn_tab2").wait(1);
+    const auto button = fmt::format("panel2/list_view/#{}/btn", place);
+    const auto online = [&] { return player.text("panel2/online_time"); };
+    ASSERT_EQ(online(), std::to_string(minutes - 1));
+    EXPECT_TRUE(player.find<Widget>(button)->greyFilter()) << "a minute short";
+    player.waitFor(
+        "the reward's minute", [&] { return online() == std::to_string(minutes); }, 60);
+    player.wait(0.5);
+    EXPECT_FALSE(player.find<Widget>(button)->greyFilter()) << "on the minute";
+    player.expectText(button, LANG("WELFARE_GET"));
 }
 
 TEST_P(WelfarePictures, EachPageClaimsItsRewardOnceAndHoldingsAgree) {

@@ -65,7 +65,11 @@ int OnlinePage::onlineMinutes() const {
 }
 
 void OnlinePage::showOnlineMinutes() {
-    online_time->text(std::to_string(onlineMinutes()));
+    const int minutes = onlineMinutes();
+    online_time->text(std::to_string(minutes));
+    // A reward waiting for its time comes alive on the minute that reaches it.
+    if (shown_minutes && *shown_minutes != minutes) online_list->records(online_list->records());
+    shown_minutes = minutes;
 }
 
 void OnlinePage::onOnlineRewardQueryResp(const LogicMsg_pb::OnlineRewardsList& list) {

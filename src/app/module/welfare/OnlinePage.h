@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/face/Request.h"
 #include "app/module/welfare/WelfarePage.h"
 #include "app/protobuf/config/Reward.pb.h"
@@ -26,6 +28,8 @@ private:
 
     Ref<RecordView<LogicMsg_pb::OnlineRewards>> online_list;
     Ref<Text> online_time;
+    /// The minutes that the rows were last drawn with.
+    std::optional<int> shown_minutes;
 
     Request<LogicMsg_pb::OnlineRewardsList> online_query;
     Request<ConfigMsg_pb::MissionRewardList, int> online_claim;
