@@ -110,6 +110,8 @@ void MailLayer::fillRow(Widget& row, const Mail& mail) const {
 }
 
 void MailLayer::onRow(const Mail& mail) {
+    // The row of a mail that has left the box, as one sliding out, opens nothing.
+    if (!state::mail().mails().find(mail.id())) return;
     Router::openPopup<MailContent>(mail.id(), claim_request.through(), remove_request.through());
 }
 
