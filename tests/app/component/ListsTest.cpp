@@ -79,6 +79,16 @@ TEST_F(DockTest, ADragToItsEndBringsItsLastCellWholeIntoViewWhateverPartOfACellT
     }
 }
 
+/// A list of names, a line of text each, in the place of `list_names` on the scene.
+Ref<RecordView<std::string>> namesList(Node& scene) {
+    const auto placeholder = scene.add<ListView>();
+    placeholder->name("list_names").size(300, 400).pos(480, 320);
+    const auto model = scene.add<Text>("");
+    model->size(300, 50);
+    return RecordView<std::string>::inPlaceOf(
+        placeholder, model, [](Widget& cell, const std::string& name, int) { static_cast<Text&>(cell).text(name); });
+}
+
 using Lists = support::KitTest;
 
 TEST_F(Lists, ACarouselShadesByDistanceAndTakesDragsFromItsButtons) {
@@ -217,12 +227,7 @@ TEST_F(Lists, ALabelBoundToThePlayerShowsEveryWriteOfTheRecordAndTheFlags) {
 }
 
 TEST_F(Lists, ARecordViewFilledOneAFrameGrowsByOneRecordEachFrameAndStopsWhenSetAgain) {
-    const auto placeholder = scene->add<ListView>();
-    placeholder->name("list_names").size(300, 400).pos(480, 320);
-    const auto model = scene->add<Text>("");
-    model->size(300, 50);
-    const auto list = RecordView<std::string>::inPlaceOf(
-        placeholder, model, [](Widget& cell, const std::string& name, int) { static_cast<Text&>(cell).text(name); });
+    const auto list = namesList(*scene);
     list->recordsOneAFrame({"Ann", "Bo", "Cy"});
     EXPECT_EQ(list->count(), 0);
     for (const int shown : {1, 2, 3, 3}) {
@@ -243,12 +248,7 @@ TEST_F(Lists, ARecordViewFilledOneAFrameGrowsByOneRecordEachFrameAndStopsWhenSet
 }
 
 TEST_F(Lists, ARecordViewUpdatedWhileItFillsKeepsTheRowsThatCameWhereTheyNowStandAndFillsOn) {
-    const auto placeholder = scene->add<ListView>();
-    placeholder->name("list_names").size(300, 400).pos(480, 320);
-    const auto model = scene->add<Text>("");
-    model->size(300, 50);
-    const auto list = RecordView<std::string>::inPlaceOf(
-        placeholder, model, [](Widget& cell, const std::string& name, int) { static_cast<Text&>(cell).text(name); });
+    const auto list = namesList(*scene);
     const auto same = [](const std::string& name) { return name; };
     constexpr double kPace = 0.2;
     // Ann and Bo have come of Ann, Bo, Cy, Di.
