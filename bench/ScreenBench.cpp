@@ -31,10 +31,6 @@ using namespace engine;
 /// the second opening can hold it to.
 constexpr double kFirstGoal = 6;
 constexpr double kSecondGoal = 1;
-/// The room that the verdict gives a second opening over its goal: on one idle machine the best of five trials of one
-/// screen reads a fifth of a city frame apart from one run to the next, so a screen at the goal would pass or fail by
-/// chance. The table marks what passes the goal itself.
-constexpr double kSecondRoom = 0.25;
 /// An opening counts until its longest frame within this time, which holds the scenes' transitions too.
 constexpr double kOpeningSeconds = 0.5;
 constexpr int kCityFrames = 30;
@@ -218,7 +214,7 @@ void everyScreenOpensInTime(benchmark::State& state) {
             worst_second = std::max(worst_second, row.second);
             late_first += row.first > kFirstGoal;
             late_second += row.second > kSecondGoal;
-            late_added += row.beyond_rest > kSecondGoal + kSecondRoom;
+            late_added += row.beyond_rest > kSecondGoal;
         }
         state.counters["screens"] = static_cast<double>(rows.size());
         within(state, "failing", failing, 0);
