@@ -101,7 +101,12 @@ void OverseasAdapter::payCallback(const std::string& answer) {
     if (parts[0] != kPaid) return helper::pop::message(literal(fmt::format("Pay error:{}", parts[0])));
     const std::string order_id(parts[1]);
     const std::string product_id(parts[2]);
-    helper::sdkInterface::tellPurchaseSuccess(order_id, product_id);
+    // Only a screen that is open hears of a store payment. One without an answer of its own takes it as its result,
+    // as it asks again for what the purchase changed (the bonus marks, what is left to buy).
+    if (const auto screen = helper::sdkInterface::shared().selo_charge_layer;
+        screen && !screen->onPurchaseSuccess(order_id, product_id)) {
+        screen->onResult(PayResultCode::kPaySuccess, {}, {});
+    }
     if (const auto row = OrderManager::getCsvByChannelRechargeID(product_id, helper::sdk::getMainChannel())) {
         onLog(AppEvent::PURCHASE, purchaseOf(row, order_id, product_id));
     }

@@ -85,7 +85,7 @@ TEST_F(OverseasTest, EachWebPaymentIsReportedWithItsOwnOrder) {
     player.expectText("Pay error:declined");
 }
 
-TEST_F(OverseasTest, AStorePaymentReachesEveryScreenAndATokenThatFailsSaysWhy) {
+TEST_F(OverseasTest, AStorePaymentReachesTheOpenScreenAloneAndATokenThatFailsSaysWhy) {
     host.onCall("purchaseCalVine", {});
     const auto screen = openScreen(false);
     overseas.chargeOrderBack({"7", kStoreProduct});
@@ -98,11 +98,12 @@ TEST_F(OverseasTest, AStorePaymentReachesEveryScreenAndATokenThatFailsSaysWhy) {
     host.answerText("initCalVine", "0:7:601", 3);
     wait(0.2);
     EXPECT_THAT(screen->heard, ElementsAre("result 0"));
+    // With no screen open the payment is still reported, and nobody is told.
     screen->removeFromParent();
     host.answerText("initCalVine", "0:8:601", 3);
     wait(0.2);
-    player.expectText(LANG("CHARGE_RESULT"));
     EXPECT_EQ(host.calls("dataUpload").size(), 2U);
+    EXPECT_THAT(player.tree(), testing::Not(testing::HasSubstr(LANG("CHARGE_RESULT"))));
 
     // The month card is a subscription.
     overseas.chargeOrderBack({"9", "602"});
