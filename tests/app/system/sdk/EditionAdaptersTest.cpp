@@ -1,7 +1,12 @@
 #include "app/config/Lang.h"
 #include "app/config/Url.h"
+#include "app/face/Net.h"
+#include "app/face/Profile.h"
+#include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/PlayerManager.h"
+#include "app/global/profile/GameProfile.h"
+#include "app/net/MsgCenter.h"
 #include "app/system/sdk/AgentAdapter.h"
 #include "app/system/sdk/AggregatorAdapter.h"
 #include "app/system/sdk/IosAdapters.h"
@@ -35,6 +40,28 @@ protected:
         auto screen = scene->add<ChargeProbe>(hears_paid);
         screen->value = ChargeScreen::Product{2, 6};
         return screen;
+    }
+
+    /// What the kit says of a sign-in that it made while the player is in the game, and where it leads.
+    struct InGameLogin {
+        const char* channel;
+        std::string message;
+        std::string token;
+        int switches;
+    };
+
+    void expectInGameLogins(std::initializer_list<InGameLogin> cases) {
+        int switches = 0;
+        helper::sdkInterface::shared().toggle_account.connect(scene, [&] { ++switches; });
+        for (const auto& login : cases) {
+            host.returns("agent.channelId", login.channel);
+            net().login_token = "before";
+            const auto before = switches;
+            host.agent.answerUser(UserActionCode::LoginSuccess, login.message);
+            wait(0.3);
+            EXPECT_EQ(net().login_token, login.token) << login.channel << " " << login.message;
+            EXPECT_EQ(switches - before, login.switches) << login.channel << " " << login.message;
+        }
     }
 
     GlobalObj state;
@@ -157,6 +184,65 @@ TEST_F(AgentTest, ALoginWithoutAScenePassesOnTheGlobalSchedulerAndTheKeysStayOut
     EXPECT_EQ(host.calls("agent.login").size(), before + 1);
     const auto init = host.calls("agent.init").at(0);
     EXPECT_THAT(init.arguments, ElementsAre(HostValue(config.kit_app_id), HostValue(config.kit_login_check_url)));
+}
+
+TEST_F(AgentTest, AKitLoginInTheGameSwitchesTheAccountWithItsTokenSaveOnTheQuietChannel) {
+    expectInGameLogins({{"000016", "", "", 1},
+                        {"000016", "not json", "", 1},
+                        {"000016", R"({"token": "t1"})", "t1", 1},
+                        {"000015", R"({"token": "t2"})", "t2", 0}});
+    // The login scene goes on with the kit's user and the token of the last switch.
+    EXPECT_EQ(profile().getUpdateAccount(), SimulatedHost::kKitAccount);
+    EXPECT_EQ(profile().getUpdateToken(), "t1");
+}
+
+TEST_F(AgentTest, TheKitsExitPageHandsOverToTheGamesAlertOnlyOnItsTwoChannelsAndElseEndsTheGame) {
+    host.agent.functions.insert("reportPlayTimeInfo");
+    for (const auto& [channel, message, alert] : {std::tuple{"000009", "onGameExit", true},
+                                                  {"000116", "onGameExit", true},
+                                                  {"000009", "", false},
+                                                  {"000016", "onGameExit", false}}) {
+        host.returns("agent.channelId", channel);
+        const auto before = host.calls("agent.reportPlayTimeInfo").size();
+        host.agent.answerUser(UserActionCode::ExitPage, message);
+        wait(0.6);
+        EXPECT_EQ(player.sees("_exit_query_box_"), alert) << channel << " " << message;
+        EXPECT_EQ(host.calls("agent.reportPlayTimeInfo").size() - before, alert ? 0U : 1U) << channel << " " << message;
+        if (alert) {
+            scene->child("_exit_query_box_")->removeFromParent();
+        } else {
+            // The game's end has unloaded the kit's plug-ins.
+            host.agent.loadAllPlugins();
+        }
+    }
+    EXPECT_EQ(host.calls("onKillProcessOrExit").size(), 2U);
+    EXPECT_EQ(director().ending(), Director::Ending::Quit);
+}
+
+TEST_F(AgentTest, OnlyALevelUpsRoleReportCarriesTheServerClock) {
+    state.comm().updateServerTime(1'718'200'000);
+    for (const auto event : {AppEvent::UPGRADE, AppEvent::LOGIN}) agent.onLog(event, {});
+    const auto reports = host.calls("agent.submitLoginGameRole");
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_EQ(textOf(reports[0].values, "dataType"), "3");
+    EXPECT_EQ(textOf(reports[0].values, "roleLevelMTime"), "1718200000");
+    EXPECT_EQ(textOf(reports[1].values, "roleLevelMTime"), "-1");
+}
+
+class MarloTest : public EditionTest<MarloAdapter> {
+protected:
+    MarloTest() {
+        host.onCall("agent.loadAllPlugins", {});
+        adapter().setSdkPlatform();
+    }
+};
+
+TEST_F(MarloTest, AKitLoginInTheGameKeepsTheTokenUnlessItBringsOneAndSavesNothingForTheNextLogin) {
+    expectInGameLogins({{"000016", R"({"token": "t1"})", "t1", 1},
+                        {"000016", "", "before", 1},
+                        {"000015", R"({"token": "t2"})", "t2", 0}});
+    EXPECT_EQ(profile().getUpdateAccount(), "");
+    EXPECT_EQ(profile().getUpdateToken(), "");
 }
 
 class AggregatorTest : public EditionTest<AggregatorAdapter> {
