@@ -15,6 +15,8 @@
 #include "app/protobuf/config/Reward.pb.h"
 #include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
+#include "engine/widget/RichFlow.h"
+#include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/arena/Ladder.pb.h"
 #include "tests/support/journey/Journey.h"
@@ -174,6 +176,29 @@ TEST_P(LadderPictures, AClaimableBestRankCardSaysSoInItsOwnWords) {
     const auto words = std::regex_replace(LANG("SPORT_RANK_TITLE2"), std::regex("<[^>]*>"), "");
     player.expectText("SportRankReward/strip/#0/infor", words);
     snapshot("sport-best-rank-claimable");
+}
+
+// The guard reward reads its amount and then, in yellow, its packs with their "x" in the edition's order.
+TEST_P(LadderPictures, TheGuardRewardsPacksStandInYellowInTheEditionsOrder) {
+    enterLadder();
+    const auto account = sandbox.account(kVeteran);
+    const auto label = player.find<engine::Text>("panel_center_bg/text_coin_num_Copy");
+    const auto yellowPart = [&] {
+        std::string yellow;
+        for (const auto& piece : label->rich().as<engine::RichFlow>()->pieces()) {
+            if (piece->color() == Color{255, 255, 0}) yellow += piece.as<engine::Text>()->text();
+        }
+        return yellow;
+    };
+    const auto amount = std::to_string(account.arena_protect_num());
+    const auto packs = std::to_string(account.arena_protect_pack());
+    EXPECT_EQ(yellowPart(), "x" + packs);
+    EXPECT_EQ(label->rich().as<engine::RichFlow>()->text(), amount + "x" + packs);
+
+    config().game.STRING_ORDER = "right";
+    player.tap("btn_reflesh").wait(2);
+    EXPECT_EQ(yellowPart(), packs + "x");
+    EXPECT_EQ(label->rich().as<engine::RichFlow>()->text(), amount + packs + "x");
 }
 
 /// The line-up is a pop-up of its own over the opponent's card: going back from it leaves the card, which still closes.

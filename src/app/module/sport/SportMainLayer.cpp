@@ -189,8 +189,7 @@ void SportMainLayer::drawOwn() {
     const auto centre = root->child("panel_center_bg");
     centre->child<Image>("img_diamond_Copy")->texture(itemIconPath(player.arena_protect_id())).scale(kGuardScale);
     centre->child<Text>("text_coin_num_Copy")
-        ->setRich(
-            J(std::to_string(player.arena_protect_num()), "<y>", fmt::format("x{}", player.arena_protect_pack())));
+        ->setRich(std::to_string(player.arena_protect_num()) + "<y>" + J("x", player.arena_protect_pack()));
 }
 
 void SportMainLayer::drawChallenges() {
