@@ -116,6 +116,21 @@ TEST_P(ChatPictures, AVoiceRecordedInPrivateReachesThePartnerThoughTheWorldTabIs
     player.wait(4).expectGone("voice_play");
 }
 
+TEST_P(ChatPictures, AVoiceRecordedOnTheSystemTabGoesToTheWorldWhichIsThenShown) {
+    openChat();
+    ASSERT_EQ(scene()->selectedTab(), chat::system_tab);
+    player.type("input_msg", "listen");
+    player.hold("panel_voice", 2.5).wait(3);
+    const auto sent = lastSent();
+    EXPECT_EQ(sent.channel(), LogicMsg_pb::CHAT_CHANNEL_WORLD);
+    EXPECT_GE(sent.voice_msg().seconds(), 2000);
+    EXPECT_EQ(sent.msg(), "listen") << "the words in the box go with the voice";
+    EXPECT_EQ(player.find<EditBox>("input_msg")->getString(), "");
+    EXPECT_EQ(scene()->selectedTab(), chat::world_tab);
+    player.expectShown("chat_content_1/listview/#0/voice_bubble");
+    snapshot("chat-voice-from-system");
+}
+
 // The bots answer each world line with the next kind of line: faces, an item, a voice, a meeting call, a locked room,
 // a full room, an open room, a guild's invitation to one and to all, and a set of guns.
 // The open room's link, which leads into the co-op scene, has a journey of its own there.

@@ -219,8 +219,8 @@ void ChatScene::doSend(const std::optional<chat::Target>& target, const ItemInfo
     if (voice && voice->milliseconds / 1000 < 1) return;
     if (!target) return helper::pop::message(LANG("CHAT_NO_PRIVATE_TARGET"));
     // A send from the system tab goes to the world, which is then shown, though the box held nothing to send. A voice
-    // keeps the channel of its recording's start.
-    if (!voice && tab_index == chat::system_tab) tabs->selectTab(chat::world_tab);
+    // keeps the channel of its recording's start, and shows the world when it was recorded there from the system tab.
+    if (tab_index == chat::system_tab && target->channel == CHAT_CHANNEL_WORLD) tabs->selectTab(chat::world_tab);
     const auto request = chat::buildMessage(*target, text_input->getString(), item, voice);
     if (!request) return;
     send_line.send(*request);
