@@ -6,6 +6,7 @@
 #include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
+#include "app/global/ItemManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/PushArgs.h"
@@ -246,6 +247,45 @@ TEST_P(GuildWarPictures, TheCooldownFeeQuotedIsTheFeeTakenAfterFramesThatHeldThe
     EXPECT_NEAR(quoted, left, 1) << text;
     player.tap("Alert/btn_1").wait(1);
     EXPECT_NEAR(static_cast<double>(diamonds - sandbox.account(kVeteran).point()), quoted, 1);
+}
+
+// The chat opens over the house, where the links that lead away from it do nothing while an item still shows, and
+// its Back leaves the house open on the map.
+TEST_P(GuildWarPictures, TheChatOverAHouseKeepsThePlayerThereAndItsBackLeavesTheHouseOpen) {
+    enterTheWarMap();
+    player.tap("img_house_1").wait(1).expectShown("LeagueWarVSLayer").wait(1);
+    player.tap("LeagueWarVSLayer/btn_chat").wait(1).expectShown("ChatScene");
+    EXPECT_EQ(Router::getCurScene().name, "LeagueWarScene") << "the chat is laid over the map";
+    player.tap("btn2").wait(0.5);
+    const auto stack = state::item().getChatItems().front();
+    const auto line = [&](LogicMsg_pb::ChatLinkTypes link, std::string words) {
+        const auto& me = state::player().getPlayerInfo();
+        LogicMsg_pb::ChatReceiveMsg msg;
+        msg.set_channel(LogicMsg_pb::CHAT_CHANNEL_WORLD);
+        msg.set_from_id(me.account_id());
+        msg.set_from_name(me.name());
+        msg.set_hero_id(me.hero_id());
+        msg.set_from_level(me.level());
+        msg.set_send_time(state::comm().server_time);
+        msg.set_link_type(link);
+        msg.set_link_value(1);
+        msg.set_msg(std::move(words));
+        return msg;
+    };
+    auto shown = line(LogicMsg_pb::ChatLinkTypes(0), "look [<$>Rifle<w>]");
+    shown.mutable_id_items()->add_array()->set_id(stack->id());
+    sandbox.push(GameCmd_pb::CHAT_RECEIVE_MSG, line(LogicMsg_pb::CHAT_LINK_LEAGUE_MEET_CALL, "meet"));
+    sandbox.push(GameCmd_pb::CHAT_RECEIVE_MSG, line(LogicMsg_pb::CHAT_LINK_TABLE_INVITE, "room"));
+    sandbox.push(GameCmd_pb::CHAT_RECEIVE_MSG, shown);
+    player.wait(1);
+    player.tap("chat_content_1/listview/#0/link").wait(1).tap("chat_content_1/listview/#1/link").wait(1);
+    EXPECT_EQ(Router::getCurScene().name, "LeagueWarScene");
+    EXPECT_TRUE(sandbox.requests(GameCmd_pb::TABLE_SIMPLE_INFO).empty());
+    player.tap("chat_content_1/listview/#2/link").wait(1).expectShown("BagDetail");
+    snapshot("league-war-chat-item");
+    player.tap("ItemDetail/mask").wait(0.5).expectGone("ItemDetail").tap("ChatScene/btn_back").wait(1);
+    player.expectGone("ChatScene").expectShown("LeagueWarVSLayer");
+    EXPECT_EQ(Router::getCurScene().name, "LeagueWarScene");
 }
 
 TEST_P(GuildWarPictures, AMemberExpelledWhileOnTheMapLeavesItForTheGuildList) {
