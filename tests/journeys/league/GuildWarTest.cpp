@@ -10,7 +10,9 @@
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/PushArgs.h"
+#include "app/module/league/war/LeagueWarScene.h"
 #include "app/module/league/war/LeagueWarVSLayer.h"
+#include "app/text/Markup.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/GuildWar.h"
 #include "sandbox/features/league/Leagues.h"
@@ -247,6 +249,33 @@ TEST_P(GuildWarPictures, TheCooldownFeeQuotedIsTheFeeTakenAfterFramesThatHeldThe
     EXPECT_NEAR(quoted, left, 1) << text;
     player.tap("Alert/btn_1").wait(1);
     EXPECT_NEAR(static_cast<double>(diamonds - sandbox.account(kVeteran).point()), quoted, 1);
+}
+
+// Once the fighting has begun a seat is not left at once: the close button and the leave button ask first, a "no"
+// changes nothing, and a "yes" leaves the seat and closes the house.
+TEST_P(GuildWarPictures, AfterTheStartLeavingASeatAsksFirstAndThenClosesTheHouse) {
+    enterTheWarMap();
+    player.tap("img_house_1").wait(1).expectShown("LeagueWarVSLayer").wait(1);
+    const auto start = player.find<LeagueWarScene>("LeagueWarScene")->list()->list(0).start_time();
+    player.waitFor(
+        "the start", [&] { return state::comm().server_time > start; }, sandbox::kWarReadySeconds + 5);
+    // The server pairs a player seated now a few seconds later, which the steps below take less than.
+    player.tap("LeagueWarVSLayer/btn_oper").wait(0.5).expectShown("wait_notice");
+    const auto cancels = [&] { return sandbox.requests(GameCmd_pb::LEAGUE_BATTLE_CANCEL_PLAYER).size(); };
+    const auto before = cancels();
+    std::string question;
+    for (const auto& segment : markup::parse(LANG("LEAGUE_WAR_EXIT_NOTICE"))) question += segment.text;
+    for (const auto* button : {"LeagueWarVSLayer/btn_close", "LeagueWarVSLayer/btn_oper"}) {
+        player.tap(button).wait(0.3).expectShown("Alert");
+        player.expectText("Alert/label_content", question);
+        player.tap("Alert/btn_2").wait(0.3).expectGone("Alert");
+        player.expectShown("LeagueWarVSLayer").expectShown("wait_notice");
+        EXPECT_EQ(cancels(), before) << button;
+    }
+    player.tap("LeagueWarVSLayer/btn_oper").wait(0.3).tap("Alert/btn_1").wait(1);
+    EXPECT_EQ(cancels(), before + 1);
+    player.expectGone("LeagueWarVSLayer");
+    player.expectScene("LeagueWarScene");
 }
 
 // The chat opens over the house, where the links that lead away from it do nothing while an item still shows, and
