@@ -251,6 +251,39 @@ TEST_P(ChatPictures, TappingAnotherPartnerShowsHisLines) {
     player.expectText("from Alpha");
 }
 
+// A private line from someone new, while another partner is chosen, puts him first with a hint, and the chosen
+// partner's lines stay on show; a tap on him shows his line and takes the hint away.
+TEST_P(ChatPictures, APrivateLineFromANewPartnerStandsFirstWithAHintAndLeavesTheChosenOnesLines) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto line = [](std::string partner, std::string words) {
+        ChatManager::Line message;
+        message.set_channel(LogicMsg_pb::CHAT_CHANNEL_PRIVATE);
+        message.set_from_name(std::move(partner));
+        message.set_from_id(1);
+        message.set_msg(std::move(words));
+        return message;
+    };
+    state::chat().addMessage(line("Alpha", "from Alpha"));
+    player.tap("img_chat");
+    player.expectScene("ChatScene").wait(1);
+    player.tap("btn5").wait(0.5).expectShown("target_view/#0/img_select").expectText("from Alpha");
+    const auto lines = [&] { return player.find<CellView>("chat_content_4/listview")->count(); };
+    ASSERT_EQ(lines(), 1);
+
+    sandbox.push(CHAT_RECEIVE_MSG, line("Bravo", "from Bravo"));
+    player.wait(1);
+    player.expectText("target_view/#0/label_name", "Bravo").expectShown("target_view/#0/msg_hint");
+    player.expectGone("target_view/#0/img_select").expectShown("target_view/#1/img_select");
+    player.expectGone("target_view/#1/msg_hint");
+    const auto first = player.find<Node>("target_view/#0")->box();
+    const auto second = player.find<Node>("target_view/#1")->box();
+    EXPECT_EQ(first.y - (second.y + second.height), 15) << "the partners stand 15 points apart";
+    EXPECT_EQ(lines(), 1) << "Alpha's line alone";
+    player.expectText("from Alpha");
+    snapshot("chat-private-new-partner");
+    player.tap("target_view/#0").wait(0.5).expectGone("target_view/#0/msg_hint").expectText("from Bravo");
+}
+
 TEST_P(ChatPictures, LeavingWhileRecordingSendsNothing) {
     openChat();
     player.tap("btn2");

@@ -17,6 +17,7 @@ using namespace LogicMsg_pb;
 
 constexpr double kColumnLeft = 3;
 constexpr double kColumnGap = 20;
+constexpr double kPartnerGap = 15;
 constexpr double kSlideExtra = 50;
 constexpr double kSlideSeconds = 0.1;
 constexpr double kFirstScrollDelay = 0.3;
@@ -57,6 +58,7 @@ ChatContent::ChatContent(ChatChannels channel, Ref<Node> templates, ChatLinks gi
             cell.child("msg_hint")->visible(hinted.contains(partner.name));
         });
     target_view->name("target_view");
+    target_view->margin(kPartnerGap);
     target_view->size(ChatMessage::PRIVATE_VIEW_WIDTH, list_box.height)
         .anchor(0, 0)
         .pos(list_box.x + kColumnLeft, list_box.y);
