@@ -210,5 +210,31 @@ TEST(ScoreBoxRules, ChestsSortByThresholdAndTheBarEndsAtTheLastReached) {
     EXPECT_EQ(sorted.bands[0].type(), 1);
 }
 
+TEST(ScoreBoxRules, ThePlayersFirstRowByRankIsTheirOwnAndALaterOneStaysInTheList) {
+    constexpr std::int64_t kOwn = 7;
+    LogicMsg_pb::PromotionTopTenList ranking;
+    for (const auto& [rank, account, score] : {std::tuple{5, kOwn, 40}, std::tuple{2, std::int64_t{31}, 90},
+                                               std::tuple{3, kOwn, 70}, std::tuple{1, std::int64_t{30}, 99}}) {
+        auto& row = *ranking.add_list();
+        row.set_rank(rank);
+        row.set_account_id(account);
+        row.set_score(score);
+    }
+    const auto ranks = [](const std::vector<LogicMsg_pb::PromotionTopTen>& rows) {
+        std::vector<int> shown;
+        for (const auto& row : rows) shown.push_back(row.rank());
+        return shown;
+    };
+    const auto split = SpecailBoxScene::splitRanking(ranking, kOwn);
+    ASSERT_TRUE(split.own);
+    EXPECT_EQ(split.own->rank(), 3);
+    EXPECT_EQ(split.own->score(), 70);
+    EXPECT_THAT(ranks(split.rows), testing::ElementsAre(1, 2, 5)) << "the second row of the account stays a row";
+
+    const auto without = SpecailBoxScene::splitRanking(ranking, 99);
+    EXPECT_FALSE(without.own);
+    EXPECT_THAT(ranks(without.rows), testing::ElementsAre(1, 2, 3, 5));
+}
+
 }  // namespace
 }  // namespace korvane

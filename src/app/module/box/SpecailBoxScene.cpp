@@ -143,30 +143,34 @@ void SpecailBoxScene::askAgain() {
     terms_request.send();
 }
 
-void SpecailBoxScene::onServerTreasureQuery(const LogicMsg_pb::PromotionTopTenList& ranking) {
+SpecailBoxScene::Ranking SpecailBoxScene::splitRanking(const LogicMsg_pb::PromotionTopTenList& ranking,
+                                                       std::int64_t own_account) {
     std::vector<LogicMsg_pb::PromotionTopTen> entries(ranking.list().begin(), ranking.list().end());
     std::ranges::stable_sort(entries, {}, &LogicMsg_pb::PromotionTopTen::rank);
-    const auto own = state::player().account_id();
-    const auto infor = root->child("img_infor");
-    std::vector<LogicMsg_pb::PromotionTopTen> others;
-    bool found = false;
-    for (const auto& entry : entries) {
-        if (entry.account_id() != own) {
-            others.push_back(entry);
-            continue;
+    Ranking split;
+    for (auto& entry : entries) {
+        if (!split.own && entry.account_id() == own_account) {
+            split.own = std::move(entry);
+        } else {
+            split.rows.push_back(std::move(entry));
         }
-        if (found) continue;
-        found = true;
-        now_jifen = entry.score();
-        now_rank = entry.rank();
+    }
+    return split;
+}
+
+void SpecailBoxScene::onServerTreasureQuery(const LogicMsg_pb::PromotionTopTenList& ranking) {
+    auto split = splitRanking(ranking, state::player().account_id());
+    if (split.own) {
+        now_jifen = split.own->score();
+        now_rank = split.own->rank();
+        const auto infor = root->child("img_infor");
         infor->child<Text>("infor_bg/score1")->setRich(LANG("SPECIALBOX_SCORE1", {{"score", now_jifen}}));
         infor->child<Text>("infor_bg/score2")->setRich(LANG("SPECIALBOX_SCORE2", {{"rank", now_rank}}));
         const auto reflash = infor->child<Widget>("infor_bg/reflash");
         gray(reflash, false, {.touch = true});
         reflash->onTouch(ClickServices::commClickHandler(this, &SpecailBoxScene::btnReflash));
     }
-    // The player's own entry is never a row.
-    rank_rows->records(std::move(others));
+    rank_rows->records(std::move(split.rows));
 }
 
 void SpecailBoxScene::fillRankRow(Widget& row, const LogicMsg_pb::PromotionTopTen& entry) {

@@ -43,6 +43,14 @@ public:
     /// How far the bar goes: the place of the last chest reached over all of them, in percent; 0 without chests.
     static double barPercent(const std::vector<ConfigMsg_pb::MissionRewardList>& chests, int score);
 
+    /// The ranking by rank: the first row of the player's account, which tells the player's score and place, and
+    /// the rows of the list, which keep any later row of that account.
+    struct Ranking {
+        std::optional<LogicMsg_pb::PromotionTopTen> own;
+        std::vector<LogicMsg_pb::PromotionTopTen> rows;
+    };
+    static Ranking splitRanking(const LogicMsg_pb::PromotionTopTenList& ranking, std::int64_t own_account);
+
 protected:
     void onEnter() override;
 
