@@ -98,6 +98,36 @@ TEST_F(PromotionsTest, TheWheelChargesEachSpinAndFeedsTheJackpot) {
     EXPECT_EQ(request(ITEM_PROMOTION_TREASURE, PROTO<Int32Value>(1)).error, ERROR_POINT_NOT_ENOUGH);
 }
 
+TEST_F(PromotionsTest, TheWheelsRankingShowsTheTenMostSpinsAndASpinRanksTheRoleAgainWithAPush) {
+    const auto own_id = sandbox.account(kVeteran).account_id();
+    const auto places = [](const Promotion& ranking) {
+        std::vector<std::pair<int, int>> shown;
+        for (const auto& row : ranking.toptens().list()) shown.emplace_back(row.rank(), row.score());
+        return shown;
+    };
+    ask<Int32IDValueArray>(ITEM_PROMOTION_TREASURE, PROTO<Int32Value>(10));
+    auto ranking = event("PRO_TREASURE_TIMES_RANK");
+    EXPECT_EQ(ranking.total_score(), 10);
+    EXPECT_EQ(ranking.config_list().list_size(), 10) << "a row of rewards for each place shown";
+    ASSERT_EQ(ranking.toptens().list_size(), 10);
+    EXPECT_EQ(places(ranking).front(), std::pair(1, 72));
+    EXPECT_EQ(places(ranking).back(), std::pair(10, 45));
+    EXPECT_FALSE(findBy(ranking.toptens().list(), &PromotionTopTen::account_id, own_id)) << "10 spins rank low";
+
+    edit([](Role& role) { promotionOf(role, "PRO_TREASURE")->set_total_score(50); });
+    ask<Int32IDValueArray>(ITEM_PROMOTION_TREASURE, PROTO<Int32Value>(1));
+    const auto pushed = std::ranges::find_if(heard, [](const auto& packet) {
+        return packet.cmd == PROMOTION_CHANGE_NOTIFY && RESP<Promotion>(packet.body).k() == "PRO_TREASURE_TIMES_RANK";
+    });
+    ASSERT_NE(pushed, heard.end()) << "the ranking is pushed with the spin";
+    ranking = RESP<Promotion>(pushed->body);
+    const auto* own = findBy(ranking.toptens().list(), &PromotionTopTen::account_id, own_id);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->rank(), 8) << "51 spins go before the bot of 51, after the seven above it";
+    EXPECT_EQ(own->score(), 51);
+    EXPECT_EQ(ranking.toptens().list_size(), 10);
+}
+
 TEST_F(PromotionsTest, TheGodOfWealthPaysMoreThanItsPriceEightTimes) {
     for (int play = 1; play <= 8; ++play) {
         const auto diamonds = owned(REWARD_TYPE_POINT);

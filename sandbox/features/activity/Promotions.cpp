@@ -108,6 +108,60 @@ void addWheel(World& world, PromotionList& list) {
     for (const auto& prize : kWheelPrizes) addReward(*row.mutable_rewards(), prize.item, prize.count, prize.precious);
 }
 
+/// The wheel's ranking by spins, of the bots and the role, of which the ten best show; its rows are the rewards of
+/// the places in order, paid when the event ends.
+constexpr std::string_view kWheelRanking = "PRO_TREASURE_TIMES_RANK";
+constexpr int kWheelRankingShown = 10;
+
+/// A bot's spins this event: the strongest has the most, and a few ten-spins pass the last one shown.
+int botSpins(int number) {
+    return 3 * (kBotCount + 1 - number);
+}
+
+void addWheelRanking(World& world, PromotionList& list) {
+    auto& ranking =
+        addEvent(world, list, kWheelRanking, {"转盘排行", "Wheel Ranking"}, "rank",
+                 {"活动结束时按转盘次数排名发放奖励。", "Rewards go by the number of spins when the event ends."});
+    for (int place = 1; place <= kWheelRankingShown; ++place) {
+        auto& row = addRow(ranking);
+        const int diamonds = place == 1 ? 1000 : place == 2 ? 600 : place == 3 ? 400 : 200;
+        addReward(*row.mutable_rewards(), REWARD_TYPE_POINT, diamonds);
+        addReward(*row.mutable_rewards(), place <= 3 ? kTenDrawTicket : kDrawTicket, place <= 3 ? 4 - place : 1);
+    }
+}
+
+/// Ranks the role's spins of the wheel among the bots': the role goes before the bots of the same count, which
+/// reached it later.
+void rankWheel(Role& role) {
+    auto* ranking = promotionOf(role, kWheelRanking);
+    const auto* wheel = promotionOf(role, "PRO_TREASURE");
+    if (!ranking || !wheel) return;
+    const int spins = wheel->total_score();
+    std::vector<PromotionTopTen> entries;
+    for (int number = 1; number <= kBotCount; ++number) {
+        const auto& player = bot(role.world, number).player();
+        auto& entry = entries.emplace_back();
+        entry.set_account_id(player.account_id());
+        entry.set_name(player.name());
+        entry.set_score(botSpins(number));
+    }
+    auto& own = entries.emplace_back();
+    own.set_account_id(role.player().account_id());
+    own.set_name(role.player().name());
+    own.set_score(spins);
+    const auto own_id = own.account_id();
+    std::ranges::stable_sort(entries, [&](const PromotionTopTen& a, const PromotionTopTen& b) {
+        return a.score() > b.score() || (a.score() == b.score() && a.account_id() == own_id);
+    });
+    ranking->set_total_score(spins);
+    auto& shown = *ranking->mutable_toptens()->mutable_list();
+    shown.Clear();
+    for (int place = 0; place < kWheelRankingShown && place < static_cast<int>(entries.size()); ++place) {
+        entries[place].set_rank(place + 1);
+        *shown.Add() = entries[place];
+    }
+}
+
 void addPowerRanking(World& world, PromotionList& list) {
     auto& ranking = addEvent(world, list, "TOP_TEN_POWER", {"战力排行", "Power Ranking"}, "rank",
                              {"活动结束时按战力排名发放奖励。", "Rewards go by power rank when the event ends."});
@@ -305,8 +359,9 @@ void activateCards(Role& role, int recharge_id) {
 void fillPromotions(Role& role) {
     auto& list = role.get(kPromotions);
     list.Clear();
-    for (const auto add : {addLevelFund, addShareRewards, addPurchaseCounters, addWheel, addPowerRanking, addLoginGift,
-                           addWealth, addNotice, addTopUps, addExchange, addSale, addMonthCard}) {
+    for (const auto add :
+         {addLevelFund, addShareRewards, addPurchaseCounters, addWheel, addWheelRanking, addPowerRanking, addLoginGift,
+          addWealth, addNotice, addTopUps, addExchange, addSale, addMonthCard}) {
         add(role.world, list);
     }
     renewCards(role);
@@ -433,6 +488,8 @@ Int32IDValueArray spin(Role& role, const Int32Value& request) {
     }
     wheel.set_total_score(wheel.total_score() + request.value());
     announcePromotion(role, wheel.k());
+    rankWheel(role);
+    announcePromotion(role, kWheelRanking);
     return drawn;
 }
 
@@ -511,6 +568,8 @@ void addPromotions(Rules& rules) {
         renewCards(role);
     });
     rules.on_new_day.push_back(renewCards);
+    // The bots' names are theirs by the time the role's client comes in.
+    rules.on_login.push_back(rankWheel);
     rules.on<PromotionParam>(GAME_PARAM_REWARD_GET, claimPromotionRow);
     rules.on<StringKey>(GAME_PARAM_FUND_BUY, buyFund);
     rules.on<Int32Value>(ITEM_PROMOTION_TREASURE, spin);

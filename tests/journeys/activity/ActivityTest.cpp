@@ -15,6 +15,7 @@
 #include "app/module/treasure/DrawResult.h"
 #include "engine/base/Runtime.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
 #include "sandbox/Faults.h"
 #include "sandbox/Feature.h"
@@ -338,6 +339,33 @@ TEST_P(ActivityJourney, EveryOtherPageShowsItsEvent) {
         player.wait(0.5);
         snapshot(picture);
     }
+}
+
+TEST_P(ActivityJourney, TheWheelsRankingShowsTheTenMostSpinsWithThePlacesRewardsAndLeadsToTheWheel) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::promotionOf(role, "PRO_TREASURE")->set_total_score(50); });
+    openHub();
+    openTab("PRO_TREASURE_TIMES_RANK");
+    player.wait(0.5);
+    snapshot("activity-wheel-ranking");
+    const auto rows = player.find<ListView>("panel_reward/list_rank");
+    ASSERT_EQ(rows->itemCount(), 10);
+    const auto row = [&](int place, std::string_view child) {
+        return fmt::format("panel_reward/list_rank/#{}/{}", place, child);
+    };
+    // The first three places wear their medals; the others read as numbers.
+    for (const auto& [place, medal] : {std::pair{0, true}, {2, true}, {3, false}, {9, false}}) {
+        EXPECT_EQ(player.sees(row(place, "img_rank")), medal) << place;
+        EXPECT_EQ(player.sees(row(place, "num_rank")), !medal) << place;
+    }
+    EXPECT_EQ(player.find<Image>(row(2, "img_rank"))->picture().name, "ui/public/rank3.png");
+    player.expectText(row(3, "num_rank"), "4");
+    // 50 spins stand below the eight bots that spun more, with the rewards of the ninth place.
+    player.expectText(row(8, "name"), sandbox.account(kVeteran).name()).expectText(row(8, "times"), "50");
+    player.expectText(row(0, "list_reward/#0/reward_num"), "x1000");
+    player.expectText(row(8, "list_reward/#0/reward_num"), "x200");
+    EXPECT_THAT(player.text("img_word_bg/num_times"), testing::HasSubstr("50"));
+    player.tap("btn_rank").wait(1);
+    player.expectShown("img_turntable");
 }
 
 TEST_P(ActivityJourney, ThePurchaseCounterAndTheShareRewardsAreReached) {
