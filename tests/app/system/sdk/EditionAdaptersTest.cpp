@@ -266,6 +266,16 @@ TEST_F(AggregatorTest, TheKitsCodesAreOneAboveTheClientsAndAGuildlessPlayerPaysA
     EXPECT_THAT(screen->heard, ElementsAre("result 0", "result 2"));
 }
 
+TEST_F(AggregatorTest, ALevelUpAndANamingReachTheKitUnderItsOwnNumbers) {
+    // A level-up, then the naming at a first login, which logs in and registers.
+    for (const auto event : {AppEvent::UPGRADE, AppEvent::LOGIN, AppEvent::REGISTER, AppEvent::EXIT}) {
+        aggregator.onLog(event, {});
+    }
+    std::vector<std::string> numbers;
+    for (const auto& report : host.calls("dataUpload")) numbers.push_back(toText(report.arguments.at(0)));
+    EXPECT_THAT(numbers, ElementsAre("2", "3", "1", "4"));
+}
+
 class IosTest : public EditionTest<FacebookIosAdapter> {
 protected:
     IosTest() : EditionTest("platform=ios"), facebook(adapter()) {}
