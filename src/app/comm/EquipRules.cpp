@@ -145,6 +145,14 @@ Accessory feedAccessory(int item_id, int stored_exp, std::int64_t added_exp) {
     return {row->id(), static_cast<int>(std::min<std::int64_t>(exp, std::numeric_limits<int>::max()))};
 }
 
+std::optional<int> suitOf(int item_id) {
+    for (int id = 1; id <= kLastSuit; ++id) {
+        const auto suit = csv<EquipSuitRow>(id);
+        if (suit && std::ranges::count(suit->equips(), item_id) > 0) return id;
+    }
+    return std::nullopt;
+}
+
 std::vector<SuitBonus> suitBonuses(int suit_id, int worn) {
     std::vector<SuitBonus> bonuses;
     const auto suit = csv<EquipSuitRow>(suit_id);

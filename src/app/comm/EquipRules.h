@@ -91,6 +91,11 @@ struct SuitBonus {
     int percent = 0;
 };
 
+/// Suits are looked for among these ids.
+inline constexpr int kLastSuit = 30;
+/// The suit that a piece belongs to: the first of ids 1 to `kLastSuit` whose members hold it; absent for none.
+std::optional<int> suitOf(int item_id);
+
 /// Every bonus that `worn` members of a suit bring: those for 2, 3 and 4 members, up to `worn`.
 std::vector<SuitBonus> suitBonuses(int suit_id, int worn);
 

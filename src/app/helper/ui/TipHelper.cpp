@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 
+#include "app/comm/EquipRules.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EquipRow.h"
@@ -23,7 +24,6 @@ enum EquipType { kBaseAttributes = 1, kSpecialAttributes };
 
 constexpr double kEquipWidth = 360;
 constexpr double kSuitWidth = 560;
-constexpr int kLastSuit = 30;
 
 std::string indent() {
     return std::string(ISLEFT() ? 18 : 9, ' ');
@@ -58,14 +58,6 @@ std::string attributeLines(const EquipRow& equip) {
     }
     if (!ISLEFT()) std::ranges::reverse(lines);
     return fmt::format("{}", fmt::join(lines, "<|>"));
-}
-
-std::optional<int> suitOf(int item_id) {
-    for (int id = kLastSuit; id >= 1; --id) {
-        const auto suit = csv<EquipSuitRow>(id);
-        if (suit && std::ranges::count(suit->equips(), item_id) > 0) return id;
-    }
-    return std::nullopt;
 }
 
 std::string suitBlock(int suit_id) {
@@ -111,7 +103,7 @@ BubbleContent item(int item_id) {
     if (!equip || (equip->type() != kBaseAttributes && equip->type() != kSpecialAttributes)) return tip;
 
     tip.text += "<|> <|>" + repeated("<w>") + LANG("EQUIP_POP_DESC", {{"value", attributeLines(equip)}});
-    const auto suit_id = suitOf(item_id);
+    const auto suit_id = EquipRules::suitOf(item_id);
     if (suit_id) tip.text += suitBlock(*suit_id);
     tip.text += randomBlock(item_id);
     tip.width = suit_id ? kSuitWidth : kEquipWidth;

@@ -25,7 +25,6 @@ namespace {
 using LogicMsg_pb::ItemInfo;
 using LogicMsg_pb::MercenaryInfo;
 
-constexpr int kLastSuit = 30;
 constexpr int kSuitMembersShown = 4;
 constexpr int kAccessoryMembers = 2;
 constexpr int kSuitBonuses = 3;
@@ -147,18 +146,13 @@ void pushSuitBlock(PropertyView& list, const Templates& templates, const SuitOf&
 }  // namespace
 
 SuitOf getSuit(int item_id, const MercenaryInfo& hero) {
-    for (int id = 1; id <= kLastSuit; ++id) {
-        const auto row = csv<EquipSuitRow>(id);
-        if (!row) continue;
-        const auto members = row->equips();
-        if (std::ranges::find(members, item_id) == members.end()) continue;
-        SuitOf suit{.id = id, .members = members};
-        for (const auto& entry : hero.suit_list().array()) {
-            if (entry.id() == id) suit.worn = entry.value();
-        }
-        return suit;
+    const auto id = EquipRules::suitOf(item_id);
+    if (!id) return {};
+    SuitOf suit{.id = *id, .members = csv<EquipSuitRow>(*id)->equips()};
+    for (const auto& entry : hero.suit_list().array()) {
+        if (entry.id() == *id) suit.worn = entry.value();
     }
-    return {};
+    return suit;
 }
 
 std::string suitLine(int suit_id, int worn, int bonus, bool rich) {

@@ -2,7 +2,9 @@
 
 #include "app/component/PropertyView.h"
 #include "app/face/Layouts.h"
+#include "app/helper/ui/TipHelper.h"
 #include "app/module/equip/EquipDetail.h"
+#include "app/protobuf/config/ConfigEnums.pb.h"
 #include "engine/widget/Text.h"
 #include "tests/support/kit/KitTest.h"
 #include "tests/support/state/FromText.h"
@@ -16,8 +18,8 @@ using equip_detail::suitLine;
 using equip_detail::tierLine;
 using support::msg;
 
-/// Suit 3 of five members, with a percent bonus for two worn and a flat one for three; suit 31 lies past the
-/// suits that are searched.
+/// Suit 3 of five members, with a percent bonus for two worn and a flat one for three; suit 5 shares its last member;
+/// suit 31 lies past the suits that are searched.
 /// The first node of this name under `root`.
 Ref<Node> named(const Ref<Node>& root, std::string_view name) {
     for (const auto& child : root->children()) {
@@ -38,9 +40,13 @@ protected:
                                   {"count3_1_value", 40},
                                   {"quality1", 6},
                                   {"quality1_value", 12}});
+        tables.add("equip_suit", {{"id", 5}, {"equips", "7105;7106"}, {"count2_1", 5}, {"count2_1_percent", 700}});
         for (const int id : {7101, 7102, 7103, 7104, 7105}) {
-            tables.add("item", {{"item_id", id}, {"name", fmt::format("Piece {}", id)}, {"quality", 30}});
-            tables.add("equip", {{"id", id}, {"equip_pos", id - 7100}});
+            tables.add("item", {{"item_id", id},
+                                {"name", fmt::format("Piece {}", id)},
+                                {"quality", 30},
+                                {"item_type", static_cast<int>(ConfigMsg_pb::ITEM_TYPE_EQUIP)}});
+            tables.add("equip", {{"id", id}, {"equip_pos", id - 7100}, {"type", 1}});
         }
         tables.add("equip_suit", {{"id", 31}, {"equips", "9001;9002"}, {"count2_1", 1}, {"count2_1_value", 5}});
         tables.load();
@@ -58,6 +64,13 @@ TEST_F(EquipSuitTest, APieceFindsItsSuitAmongTheFirstThirtyWithTheHerosCount) {
     EXPECT_EQ(getSuit(7101, LogicMsg_pb::MercenaryInfo()).worn, 0);
     EXPECT_EQ(getSuit(9001, hero).id, 0) << "a suit past the thirtieth";
     EXPECT_EQ(getSuit(1234, hero).id, 0);
+}
+
+TEST_F(EquipSuitTest, APieceOfTwoSuitsBelongsToTheFirstInItsTipAsOnItsSlot) {
+    EXPECT_EQ(getSuit(7105, LogicMsg_pb::MercenaryInfo()).id, 3);
+    const auto tip = helper::tip::item(7105).text;
+    EXPECT_THAT(tip, testing::HasSubstr("+3%"));
+    EXPECT_THAT(tip, testing::Not(testing::HasSubstr("+7%"))) << "suit 5 comes after suit 3";
 }
 
 TEST_F(EquipSuitTest, BonusLinesShowAFlatValueOrElseThePercentAndNothingWithoutAnAttribute) {
