@@ -1,7 +1,5 @@
 #include "app/module/ways/AccGet.h"
 
-#include <cmath>
-
 #include "app/comm/PicturePaths.h"
 #include "app/comm/Purchases.h"
 #include "app/config/Colors.h"
@@ -217,13 +215,12 @@ void AccGet::initTop() {
         const auto name = cell->child<Text>("txt_name");
         if (shortcut == Shortcut::Buy) {
             const int owned = state::item().getItemNum(item->item_id());
-            const auto price = static_cast<std::int64_t>(std::ceil(args.num * item->buy_point()));
             cell->child("img_icon")->hide();
             const auto icon = helper::component::createItemIcon(
                 item->item_id(), {.count = fmt::format("{}/{}", owned, owned + args.num)});
             if (const auto count = icon->child<Text>("label_num")) count->color(COLOR_RED);
             helper::layout::addChildCenter(cell->child("img_frame"), icon->scale(0.8));
-            name->setRich(LANG("BUY_METAL", {{"num", price}}));
+            name->setRich(LANG("BUY_METAL", {{"num", pointBuyPrice(item->item_id(), args.num)}}));
         } else {
             cell->child<Image>("img_icon")->texture(fmt::format("icon/state/get_{}.png", look.picture));
             name->setRich(LANG(look.text_key));

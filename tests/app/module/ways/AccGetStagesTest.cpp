@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "app/helper/ui/LogicHelper.h"
 #include "app/module/ways/AccGetStages.h"
+#include "app/module/ways/Install.h"
+#include "app/system/Screens.h"
+#include "tests/support/kit/KitTest.h"
+#include "tests/support/player/Screen.h"
 #include "tests/support/tables/TableFixture.h"
 
 namespace korvane {
@@ -65,6 +70,25 @@ TEST(AccGetJoin, OnlyStoryEliteAndNightmareStagesHaveAKind) {
     for (const auto& [type, kind] : std::initializer_list<std::pair<int, std::optional<int>>>{
              {11, 1}, {13, 1}, {21, 2}, {23, 2}, {35, 3}, {14, std::nullopt}, {31, std::nullopt}})
         EXPECT_EQ(ways::stageKind(type), kind) << type;
+}
+
+class AccGetPriceTest : public support::KitTest {
+protected:
+    void SetUp() override {
+        tables.add("item", {{"item_id", kPiece}, {"name", "Piece"}, {"quality", 20}, {"buy_point", 1.1}});
+        tables.load();
+        logIn();
+        installWays(screens());
+    }
+
+    support::TableFixture tables;
+};
+
+// Fifty at 1.1 come to a hair above 55 in binary, which is 55 diamonds, as the purchase is priced.
+TEST_F(AccGetPriceTest, TheDiamondPurchaseOfWhatIsMissingIsPricedInWholeDiamondsAsItIsCharged) {
+    helper::logic::showItemLink(kPiece, {.needed = 50});
+    const auto shown = support::screen::textOf(player.find("AccGet/list_top/#0/txt_name"));
+    EXPECT_EQ(support::screen::withoutBlanks(shown), "Buyfor55");
 }
 
 }  // namespace
