@@ -5,9 +5,11 @@
 
 #include "app/comm/SocialRules.h"
 #include "app/component/EditBox.h"
+#include "app/config/GameConfig.h"
 #include "app/face/MyApp.h"
 #include "app/global/ChatManager.h"
 #include "app/global/FriendManager.h"
+#include "app/module/chat/ChatContent.h"
 #include "app/module/chat/ChatPlayers.h"
 #include "app/module/chat/ChatScene.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
@@ -162,6 +164,25 @@ TEST_P(ChatPictures, TheBotsLinksAskTheServerAndAFullRoomIsNotJoined) {
     });
     EXPECT_EQ(joined, guild) << "the bot's guild took the veteran in";
     player.expectScene("LeagueScene");
+}
+
+TEST_P(ChatPictures, TheFortyFirstLineOfAChannelPushesOutItsOldest) {
+    openChat();
+    player.tap("btn2").wait(0.5);
+    const auto lines = [&] { return player.find<CellView>("chat_content_1/listview")->count(); };
+    for (int number = 1; number <= GameConfig::MAX_CHAT_ROWS + 1; ++number) {
+        LogicMsg_pb::ChatReceiveMsg line;
+        line.set_channel(LogicMsg_pb::CHAT_CHANNEL_WORLD);
+        line.set_from_id(1);
+        line.set_from_name("Alpha");
+        line.set_msg(fmt::format("line {}", number));
+        sandbox.push(CHAT_RECEIVE_MSG, line);
+    }
+    player.wait(1);
+    EXPECT_EQ(lines(), GameConfig::MAX_CHAT_ROWS);
+    EXPECT_EQ(state::chat().getChannelMsgs(LogicMsg_pb::CHAT_CHANNEL_WORLD).size(), GameConfig::MAX_CHAT_ROWS);
+    const auto first = player.find<ChatContent>("chat_content_1")->messages()->records().front();
+    EXPECT_EQ(first.line.msg(), "line 2") << "the oldest is gone";
 }
 
 TEST_P(ChatPictures, ABlacklistedBotIsHeardNoMoreUntilHeIsTakenOff) {
