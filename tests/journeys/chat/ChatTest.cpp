@@ -5,6 +5,7 @@
 
 #include "app/comm/SocialRules.h"
 #include "app/component/EditBox.h"
+#include "app/config/Config.h"
 #include "app/config/GameConfig.h"
 #include "app/face/MyApp.h"
 #include "app/global/ChatManager.h"
@@ -164,6 +165,18 @@ TEST_P(ChatPictures, TheBotsLinksAskTheServerAndAFullRoomIsNotJoined) {
     });
     EXPECT_EQ(joined, guild) << "the bot's guild took the veteran in";
     player.expectScene("LeagueScene");
+}
+
+TEST_P(ChatPictures, InTheRightToLeftEditionSystemLinesStandAtTheRight) {
+    config().game.STRING_ORDER = "right";
+    openChat();
+    player.type("input_msg", "hello");
+    player.waitFor(
+        "the server's news", [&] { return player.sees("chat_content_5/listview/#0/label_say"); }, 5);
+    const auto line = player.find<Node>("chat_content_5/listview/#0/chat_line")->box();
+    const auto words = player.find<Node>("chat_content_5/listview/#0/label_say")->box();
+    EXPECT_NEAR(line.x + line.width - (words.x + words.width), 15, 0.5) << "15 points from the right edge";
+    snapshot("chat-right-to-left");
 }
 
 TEST_P(ChatPictures, TheFortyFirstLineOfAChannelPushesOutItsOldest) {
