@@ -5,11 +5,13 @@
 
 #include "app/comm/SocialRules.h"
 #include "app/component/EditBox.h"
+#include "app/component/RecordView.h"
 #include "app/config/Config.h"
 #include "app/config/GameConfig.h"
 #include "app/face/MyApp.h"
 #include "app/global/ChatManager.h"
 #include "app/global/FriendManager.h"
+#include "app/global/PlayerManager.h"
 #include "app/module/chat/ChatContent.h"
 #include "app/module/chat/ChatPlayers.h"
 #include "app/module/chat/ChatScene.h"
@@ -19,6 +21,7 @@
 #include "sandbox/Feature.h"
 #include "sandbox/features/chat/Rooms.h"
 #include "sandbox/features/friend/Friends.h"
+#include "sandbox/features/league/Leagues.h"
 #include "sandbox/rules/Roles.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/player/Screen.h"
@@ -263,6 +266,26 @@ TEST_P(ChatPictures, AFriendsDetailOpensAPrivateChatWhoseBackLeadsToTheFriends) 
     player.tap("btn_back");
     player.expectScene("FriendScene");
     EXPECT_EQ(director().sceneTransition().kind, Transition::Kind::CrossFade);
+}
+
+TEST_P(ChatPictures, AGuildMembersPrivateChatLeadsBackToTheGuildsMembers) {
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(2);
+    player.tap("btn2").wait(1).expectShown("LeagueStaff/list/#0");
+    const auto& rows = player.find<RecordView<LogicMsg_pb::LeagueMember>>("LeagueStaff/list")->records();
+    const auto other = std::ranges::find_if(
+        rows, [](const auto& row) { return row.member().account_id() != state::player().account_id(); });
+    ASSERT_NE(other, rows.end());
+    const auto name = other->info().name();
+    player.tap(fmt::format("LeagueStaff/list/#{}", other - rows.begin())).expectShown("MemberDetail");
+    player.tap("MemberDetail/btn_chat");
+    player.expectScene("ChatScene").wait(1);
+    EXPECT_EQ(scene()->selectedTab(), chat::private_tab);
+    player.expectText("target_view/#0/label_name", name).expectShown("target_view/#0/img_select");
+    player.tap("btn_back");
+    player.expectScene("LeagueScene").wait(1).expectShown("LeagueStaff/list/#0");
 }
 
 TEST_P(ChatPictures, TappingAnotherPartnerShowsHisLines) {
