@@ -103,5 +103,26 @@ TEST_F(HonorBattlesTest, AWinClimbsTheGradesAndIsToldBeforeTheReply) {
     EXPECT_EQ(RESP<BattleResult>(silver.body).result_rows(0).score(), -1) << "silver's loss of 2 finds only 1";
 }
 
+TEST_F(HonorBattlesTest, TheResultListsEveryFighterOfTheMatchWithTheSideThatWon) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        const auto table = joinAndMeet();
+        const auto reply = finish(table, win);
+        ASSERT_EQ(reply.error, 0);
+        const auto result = RESP<BattleResult>(reply.body);
+        ASSERT_EQ(result.result_rows_size(), table.players().list_size());
+        for (int i = 0; i < result.result_rows_size(); ++i) {
+            const auto& row = result.result_rows(i);
+            const auto& fighter = table.players().list(i).info();
+            EXPECT_EQ(std::tuple(row.account_id(), row.name(), row.group()),
+                      std::tuple(fighter.account_id(), fighter.team_name(), fighter.group()));
+            EXPECT_EQ(row.is_win(), (fighter.group() == 1) == win) << fighter.team_name();
+            if (i > 0) {
+                EXPECT_EQ(std::tuple(row.kill_player(), row.score()), std::tuple(0, 0)) << "bots keep no grade";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sandbox

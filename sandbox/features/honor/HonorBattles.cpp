@@ -19,8 +19,13 @@ constexpr int kRewardedBattles = 10;
 /// From this many wins in a row, a win counts the grade's bonus too.
 constexpr int kStreak = 3;
 
+/// The group of the match's `i`th bot: the first two stand beside the role.
+int groupOfBot(int i) {
+    return i < kSideSize - 1 ? 1 : 2;
+}
+
 /// Two bots beside the role against three more, all from near the role's level.
-TableTeamInfo matchFor(Role& role, int key) {
+TableTeamInfo matchFor(Role& role, int key, int first) {
     TableTeamInfo table;
     table.set_type(TABLE_TYPE_HONOR_BATTLE);
     table.set_enemy_team_id(kHonorGround);
@@ -29,10 +34,9 @@ TableTeamInfo matchFor(Role& role, int key) {
     table.set_create_time(role.world.now());
     auto& players = *table.mutable_players();
     *players.add_list() = battleSide(role, BATTLE_LIST_TYPE_HONOR_BATTLE, 1);
-    const int first = role.world.random().between(1, kBotCount - 2 * kSideSize + 2);
     for (int i = 0; i < 2 * kSideSize - 1; ++i) {
         auto& other = bot(role.world, first + i);
-        *players.add_list() = battleSide(other, BATTLE_LIST_TYPE_HONOR_BATTLE, i < kSideSize - 1 ? 1 : 2);
+        *players.add_list() = battleSide(other, BATTLE_LIST_TYPE_HONOR_BATTLE, groupOfBot(i));
     }
     return table;
 }
@@ -43,7 +47,8 @@ void match(Role& role, int ticket) {
     queue.set_waiting(false);
     const int key = beginBattle(role, kHonorGround, TABLE_TYPE_HONOR_BATTLE);
     queue.set_key(key);
-    role.push(BATTLE_BEGIN_LOAD, matchFor(role, key));
+    queue.set_first_bot(role.world.random().between(1, kBotCount - 2 * kSideSize + 2));
+    role.push(BATTLE_BEGIN_LOAD, matchFor(role, key, queue.first_bot()));
 }
 
 void join(Role& role) {
@@ -61,6 +66,16 @@ void cancel(Role& role) {
     auto& queue = role.get(kHonorQueue);
     require(queue.waiting(), ERROR_HONOR_BATTLE_NOT_IN);
     queue.set_waiting(false);
+}
+
+/// The scoreboard has the bots of the match after the role's own row, each side winning or losing together. Bots keep
+/// no grade, so they gain no points nor medals, and the kills are the role's alone.
+void addBots(Role& role, int first, bool win, BattleResult& result) {
+    for (int i = 0; i < 2 * kSideSize - 1; ++i) {
+        auto& row = *result.add_result_rows() = plainRow(bot(role.world, first + i));
+        row.set_group(groupOfBot(i));
+        row.set_is_win((groupOfBot(i) == 1) == win);
+    }
 }
 
 /// A win adds the grade's points, and its bonus on a streak; a loss takes some, but never a grade.
@@ -106,6 +121,7 @@ void score(Role& role, const Battle& battle, BattleResult& result) {
     change.set_point(player.point());
     role.push(HONOR_SCORE_CHANGE_NOTIFY, change);
     role.report({"honor_battle_times", 0});
+    addBots(role, queue.first_bot(), win, result);
 }
 
 }  // namespace
