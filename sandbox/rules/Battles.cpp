@@ -17,6 +17,9 @@ constexpr int kNotEarned = -1;
 constexpr int kEarnedNow = 0;
 constexpr int kEarnedBefore = 1;
 
+/// The coins of the blow that slays a boss.
+constexpr int kFinalBlowCoins = 50'000;
+
 bool isStoryStage(int type) {
     return type >= PASS_TYPE_NORMAL_NORMAL && type <= PASS_TYPE_NORMAL_BIG_BOSS;
 }
@@ -117,6 +120,12 @@ void reportWin(Role& role, const EnemyTeamRow& stage) {
 
 bool isEliteStage(int pass_type) {
     return pass_type >= PASS_TYPE_HERO_NULL && pass_type <= PASS_TYPE_HERO_BIG_BOSS;
+}
+
+void payFinalBlow(Role& role, BattleResult& result) {
+    result.set_finish_boss_account_id(role.player().account_id());
+    result.set_boss_money(kFinalBlowCoins);
+    grant(role, REWARD_TYPE_MONEY, kFinalBlowCoins);
 }
 
 void checkStage(Role& role, int stage_id) {

@@ -24,6 +24,9 @@ int beginBattle(Role& role, int stage_id, TableTypes table_type = TABLE_TYPE_SIN
 
 bool isEliteStage(int pass_type);
 
+/// The blow that slays a boss, the world's or a guild's: the result names its striker, who is paid its coins.
+void payFinalBlow(Role& role, BattleResult& result);
+
 /// A role's side of a fight between players, from one of its line-ups, for the versus screen and the battle engine.
 CommonBattle_pb::BattleHPlayerInfo battleSide(Role& role, BattleListTypes type, int group);
 /// Adds a hero to a side, as one of its line-up or one hired for it.

@@ -83,6 +83,36 @@ TEST_F(GuildGamesTest, WhereNoPlayerHoldsAnOfficeTheBotsHeadOpensTheHighestFloor
     EXPECT_EQ(next_day.boss_hp(), opened.boss_hp());
 }
 
+TEST_F(GuildGamesTest, TheBlowThatSlaysTheGuildBossPaysItsCoinsAndNoBlowBeforeItDoes) {
+    constexpr int kMostBlows = 500;
+    logInTo(LEAGUE_POS_VICE_HEAD);
+    edit([](Role& role) { role.flags().set_league_boss_times(kMostBlows); });
+    ASSERT_EQ(error(LEAGUE_BOSS_SET_BOSS_ID, PROTO<Int32IDValue>(1, 1)), 0);
+    const auto strike = [&] {
+        EXPECT_EQ(error(LEAGUE_BOSS_ENTER_BOSS), 0);
+        BattleSingleFinish report;
+        report.set_key(pushed<TableTeamInfo>(BATTLE_BEGIN_LOAD).key());
+        report.set_win(1);
+        const auto coins = owned(REWARD_TYPE_MONEY);
+        const auto result = RESP<BattleResult>(request(TABLE_SINGLE_RESULT, report).body);
+        EXPECT_EQ(owned(REWARD_TYPE_MONEY) - coins, result.boss_money());
+        return result;
+    };
+    int blows = 0;
+    for (auto result = strike(); ++blows < kMostBlows; result = strike()) {
+        ASSERT_GT(result.boss_damage(), 0);
+        if (result.finish_boss_account_id() == 0) {
+            ASSERT_EQ(result.boss_money(), 0) << "blow " << blows;
+            continue;
+        }
+        EXPECT_EQ(result.finish_boss_account_id(), sandbox.account(kVeteran).account_id());
+        EXPECT_GT(result.boss_money(), 0);
+        break;
+    }
+    EXPECT_GT(blows, 1);
+    EXPECT_LT(blows, kMostBlows) << "the boss outlived every blow";
+}
+
 TEST_F(GuildGamesTest, OnlyOfficersSignUpAndTheWarSeatsCoolsDownAndEnds) {
     logInTo(LEAGUE_POS_COMMON);
     EXPECT_EQ(error(LEAGUE_BATTLE_PART_IN), ERROR_LEAGUE_NO_PRIVILEGE);

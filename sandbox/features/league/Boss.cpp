@@ -248,7 +248,7 @@ void settle(Role& role, const Battle& battle, BattleResult& result) {
     strike(boss, role, static_cast<std::int64_t>(static_cast<double>(powerOf(role)) * boost));
     result.set_boss_damage(static_cast<int>(before - boss.hp()));
     result.set_boss_hp(static_cast<int>(boss.hp()));
-    if (before > 0 && boss.hp() == 0) result.set_finish_boss_account_id(role.player().account_id());
+    if (before > 0 && boss.hp() == 0) payFinalBlow(role, result);
     *result.mutable_boss_rank() = damageList(role);
     info.set_league_boss_left_hp(static_cast<int>(boss.hp()));
     tellEveryone(role, info);

@@ -55,8 +55,6 @@ constexpr double kWanderSeconds = 3;
 /// Half an hour of wandering at most, for a role that went without leaving the map.
 constexpr int kWanderTimes = 600;
 constexpr std::int64_t kSupportFee = 10'000;
-/// The coins of the blow that slays the boss.
-constexpr int kFinalBlowCoins = 50'000;
 
 /// The boss's refusals, in the player's words.
 Words wordsOf(int error) {
@@ -267,11 +265,7 @@ void strike(Role& role, const Battle& battle, BattleResult& result) {
     flags.set_boss_damage_2(static_cast<int>(flags.boss_damage_2() + damage));
     result.set_boss_damage(static_cast<int>(damage));
     *result.mutable_boss_rank() = ranking(role, PROTO<Int32IDValue>(kDayRanking, 0));
-    if (alive && boss.left_hp() == 0) {
-        result.set_finish_boss_account_id(role.player().account_id());
-        result.set_boss_money(kFinalBlowCoins);
-        grant(role, REWARD_TYPE_MONEY, kFinalBlowCoins);
-    }
+    if (alive && boss.left_hp() == 0) payFinalBlow(role, result);
 }
 
 /// The bands from rank 1 on, and the lord's: diamonds and coins that shrink down the ranks.
