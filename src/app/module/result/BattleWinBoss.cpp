@@ -20,7 +20,10 @@ BattleWinBoss::BattleWinBoss(const BattleWinBossArgs& args) : ResultScreen("Batt
     setText(get("panel_uwin/txt_money"), result.boss_money());
     setText(get("panel_info/txt_benci"), result.boss_damage());
     setText(get("panel_info/txt_leiji"), result.boss_rank().self_rank().id());
-    setText(get("panel_info/txt_paiming"), result.boss_rank().self_rank().value());
+    // A player still unranked has no place to show.
+    const auto place = result.boss_rank().self_rank().value();
+    get("panel_info/txt_paiming")->visible(place > 0);
+    setText(get("panel_info/txt_paiming"), place);
     showTopTen(result.boss_rank().damage_list());
 }
 
