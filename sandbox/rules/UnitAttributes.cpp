@@ -334,6 +334,8 @@ void refreshCarrier(CarrierInfo& carrier) {
     const auto level = csv<CarrierExpRow>(carrier.level());
     carrier.set_next_exp(level ? level->exp() : 0);
     *carrier.mutable_total_attrs() = companionAttributes(rowAt(carrier.star()), carrier.level());
+    // Without passive additions a carrier's own attributes are its total, whose power the line-ups' fills compare.
+    *carrier.mutable_attrs() = carrier.total_attrs();
     feedBack(carrier, rowAt(carrier.star())->team_percent());
     carrier.set_exp_times_1(std::max(carrier.exp_times_1(), 1));
     carrier.set_exp_times_2(std::max(carrier.exp_times_2(), 1));

@@ -32,6 +32,8 @@ using sandbox::Role;
 /// When the evening tournament begins on the sandbox's clock.
 constexpr int kTournamentHour = 20;
 constexpr int kTournamentMinute = 30;
+/// A carrier level above the veteran's carriers'.
+constexpr int kHighCarrierLevel = 80;
 
 /// Stands for a picker that a line-up opens, and lets the test pick in its place.
 template <class Args>
@@ -124,6 +126,25 @@ TEST_P(LineUpPictures, TheHonourListTakesTapsWithoutASavedEntryAndFillsItself) {
     ASSERT_TRUE(first);
     player.expectText("HonorBattleTeam/img_pos_1/lv", fmt::format("lv.{}", first->level()));
     this->snapshot("honor-team");
+}
+
+TEST_F(LineUpJourney, AListThatFillsItselfTakesTheStrongestCarrier) {
+    enter();
+    // The last carrier of the list is raised above all the others.
+    edit([&](Role& role) { role.carrier(carriers.back()).set_level(kHighCarrierLevel); });
+    std::int64_t strongest = 0;
+    double best = -1;
+    edit([&](Role& role) {
+        for (const auto& carrier : role.carriers()) {
+            if (carrier.total_attrs().power() > best)
+                std::tie(best, strongest) = std::pair(carrier.total_attrs().power(), carrier.id());
+        }
+    });
+    ASSERT_NE(strongest, carriers.front()) << "the first carrier of the list is not the strongest";
+    Router::openPopup(HonorBattleTeamArgs{});
+    player.expectShown("HonorBattleTeam").wait(1);
+    player.tap("btn_atuo_set").wait(1);
+    EXPECT_EQ(saved(BATTLE_LIST_TYPE_HONOR_BATTLE).id_carriers().array(0), strongest);
 }
 
 TEST_F(LineUpJourney, AnEnteredTournamentIsAskedAboutBeforeTheChallengeGoesOut) {
