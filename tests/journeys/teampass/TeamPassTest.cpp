@@ -9,15 +9,19 @@
 #include "app/component/RecordView.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/csv/rows/EnemyTeamRow.h"
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
 #include "app/global/GlobalObj.h"
+#include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/StageArgs.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/ServerTime.h"
+#include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
+#include "engine/widget/Text.h"
 #include "sandbox/Faults.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/chat/Rooms.h"
@@ -134,6 +138,35 @@ TEST_P(TeamPassPictures, InTheRightToLeftEditionTheRoomsPowerStandsBeforeItsIcon
     ASSERT_GT(strip->range().x, 0) << "the stage's rewards overflow their strip";
     EXPECT_NEAR(strip->offset().x, strip->range().x, 1) << "the strip shows its right end";
     player.snapshot(fmt::format("teampass-room-rtl-{}", GetParam()));
+}
+
+TEST_P(TeamPassPictures, AStageThatOpensWhileTheCarouselStandsOpensItsCard) {
+    // The last co-op stage locked behind the one before, open but not yet won.
+    int last = 0;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        for (const auto& stage : role.stages()) {
+            const auto row = csv<EnemyTeamRow>(stage.enemy_team_id());
+            if (row && row->type() == ConfigMsg_pb::PASS_TYPE_NIGHTMARE) last = std::max(last, stage.enemy_team_id());
+        }
+        role.stage(last).set_score(PassManager::kOpenScore - 1);
+        role.stage(csv<EnemyTeamRow>(last)->pre_team_id()).set_score(0);
+    });
+    enterCoop();
+    const auto locked = [&] {
+        for (const auto& cell : player.find("TeamPassMainLayer/listView")->children()) {
+            const auto card = cell->child("img_card");
+            if (card->child<Image>("img_pic")->picture().name == "icon/pass/" + csv<EnemyTeamRow>(last)->icon()) {
+                return card->child("img_close")->visible();
+            }
+        }
+        ADD_FAILURE() << "no card of stage " << last;
+        return false;
+    };
+    EXPECT_TRUE(locked());
+    // The score that opens it comes by the stages' push, as a win of the stage before brings it.
+    sandbox.edit(kVeteran, [&](Role& role) { role.stage(last).set_score(0); });
+    player.wait(0.2);
+    EXPECT_FALSE(locked());
 }
 
 TEST_P(TeamPassPictures, InTheRightToLeftEditionTheCarouselsRewardsEndAtTheRight) {

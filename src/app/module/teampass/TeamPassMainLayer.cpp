@@ -67,13 +67,11 @@ TeamPassMainLayer::TeamPassMainLayer(Ref<TeamPassScene> scene, std::optional<int
                              [this](Widget& cell, const Card& card, int) { fillCard(cell, card); });
     cards->onRest([this](int first) { onRest(first); });
 
-    std::vector<Card> places{{}};
-    for (const auto& score : coopScores()) {
-        if (score->enemy_team_id() == stage) asked = stage;
-        places.push_back({score->enemy_team_id()});
+    if (std::ranges::any_of(coopScores(), [&](const auto& score) { return score->enemy_team_id() == stage; })) {
+        asked = stage;
     }
-    places.push_back({});
-    cards->records(std::move(places));
+    // The cards follow the stages' scores, which open a stage's card as they come.
+    cards->records(state::pass().changed, &TeamPassMainLayer::places);
 
     for (const auto& [name, side] : {std::pair{"img_left", -1}, std::pair{"img_right", 1}}) {
         const auto arrow = root->child<Widget>(name);
@@ -115,6 +113,13 @@ void TeamPassMainLayer::onEnter() {
     if (state::guide().checkGuide({kGuideStep}) == kGuideStep) {
         state::guide().makeMask(*this, root->child("btn_challenge"), {.delay = kGuideDelay});
     }
+}
+
+std::vector<TeamPassMainLayer::Card> TeamPassMainLayer::places() {
+    std::vector<Card> places{{}};
+    for (const auto& score : coopScores()) places.push_back({score->enemy_team_id()});
+    places.push_back({});
+    return places;
 }
 
 std::optional<int> TeamPassMainLayer::lastOpenStage() const {

@@ -32,6 +32,8 @@ protected:
 private:
     using Cards = DockView<Card>;
 
+    /// The carousel's places: a blank, the co-op stages by id, and a blank.
+    static std::vector<Card> places();
     void fillCard(Widget& cell, const Card& card) const;
     /// The open stage with the highest level asked, the lowest id among equals.
     std::optional<int> lastOpenStage() const;
