@@ -322,6 +322,42 @@ TEST_P(EquipPictures, APurplePieceRisesAndTheQualityUpClosedByItsMaskLeavesTheSh
     player.expectScene("MainScene");
 }
 
+TEST_P(EquipPictures, TheQualityUpFollowsThePiecesAndCoinsThatComeWhileItIsOpen) {
+    constexpr int kPurple = 7021;
+    int needed = 0;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        needed = csv<EquipRow>(kPurple)->need_piece_id().at(0);
+        for (auto& piece : *role.heroes()[0].mutable_equip_list()->mutable_list()) {
+            if (csv<EquipRow>(piece.item_id())->equip_pos() != 1) continue;
+            piece.set_item_id(kPurple);
+            sandbox::describePiece(piece);
+        }
+        sandbox::pay(role, needed, sandbox::amountOwned(role, needed));
+    });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    openSlot("equip_head_bg");
+    player.tap("equip_wash").wait(1).tap("equip_jin").expectShown("EquipMain").wait(1);
+    const auto count = [&] {
+        return player.find<ListView>("EquipMain/img_bg/panel_cost/list_piece")
+            ->item(0)
+            ->child<Text>("label_num")
+            ->text();
+    };
+    const int wanted = csv<EquipRow>(kPurple)->need_piece_count().at(0);
+    EXPECT_EQ(count(), fmt::format("0/{}", wanted));
+    // Pieces bought elsewhere, and coins spent, come by the session's pushes.
+    sandbox.edit(kVeteran, [&](Role& role) { sandbox::grant(role, needed, 7); });
+    player.wait(0.2);
+    EXPECT_EQ(count(), fmt::format("7/{}", wanted));
+    sandbox.edit(kVeteran, [](Role& role) { role.player().set_money(0); });
+    player.wait(0.2);
+    EXPECT_EQ(player.text("EquipMain/img_bg/panel_cost/coin/num"),
+              std::to_string(csv<EquipRow>(kPurple)->quality_up_money()));
+    EXPECT_EQ(player.find<Text>("EquipMain/img_bg/panel_cost/coin/num")->color(), (Color{255, 0, 0}));
+}
+
 TEST_F(EquipJourney, TheSlotsBadgesStandFivePointsInAndTheAccessoriesTwentyFive) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_gun");

@@ -67,8 +67,7 @@ void EquipAll::onEquipJing() {
     const auto scene = EquipScene::current();
     if (!scene) return;
     stopAutoEnhance();
-    const auto popup =
-        make<EquipMain>(EquipMain::Options{.item = piece, .index = options.index, .hero_id = options.hero_id});
+    const auto popup = make<EquipMain>(EquipMain::Options{.index = options.index, .hero_id = options.hero_id});
     popup->zOrder(kPanelZ);
     scene->sheet()->addChild(popup);
     scene->sheet()->equip_all = popup;

@@ -21,6 +21,7 @@
 #include "app/module/equip/EquipDetail.h"
 #include "app/module/equip/EquipDisplay.h"
 #include "app/module/equip/EquipScene.h"
+#include "app/module/equip/HeroSingleLayer.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/widget/ListView.h"
@@ -63,11 +64,20 @@ EquipMain::EquipMain(Options given)
 void EquipMain::onEnter() {
     PopupLayer::onEnter();
     initEquipUp();
+    for (auto* changed : {&state::hero().changed, &state::item().changed, &state::player().changed}) {
+        follow(*changed, this, &EquipMain::initEquipUp);
+    }
+}
+
+LogicMsg_pb::ItemInfo EquipMain::piece() const {
+    const auto hero = state::hero().getHero(options.hero_id);
+    if (!hero) return {};
+    return HeroSingleLayer::onGetEquip(*hero, options.index).value_or(ItemInfo());
 }
 
 void EquipMain::initEquipUp() {
     const auto bg = root->child("img_bg");
-    const auto& piece = options.item;
+    const auto piece = this->piece();
     const auto item = csv<ItemRow>(piece.item_id());
     const auto row = csv<EquipRow>(piece.item_id());
     const auto next_item = row ? csv<ItemRow>(row->update_id()) : ItemRow();
@@ -94,7 +104,8 @@ void EquipMain::initEquipUp() {
     left->child<Text>("level")->setRich(LANG("EQUIP_LV", {{"level", has_slot ? slot_level : 1}}));
 
     const auto place = bg->child("list_bg/list_place");
-    const auto list = make<PropertyView>(place->size());
+    if (attributes) attributes->removeFromParent();
+    const auto list = attributes = make<PropertyView>(place->size());
     // The attributes run past the well, and the arrow that says so would lie over the last row shown.
     list->arrow_below = true;
     list->pos(place->box().origin());
@@ -153,7 +164,8 @@ void EquipMain::initEquipUp() {
 }
 
 void EquipMain::onEquipUpBt(Ref<Widget> button) {
-    raise.send(PROTO<Base_pb::Int64ID>(options.item.id()), options.item, button);
+    const auto now = piece();
+    raise.send(PROTO<Base_pb::Int64ID>(now.id()), now, button);
 }
 
 void EquipMain::onUpgradeRespond(const ItemInfo& raised, const ItemInfo& before) {

@@ -8,12 +8,15 @@
 
 namespace korvane {
 
+class PropertyView;
+
 /// Raises a worn purple piece to the next quality: the piece and its slot's level, its attributes now and after, the
-/// pieces and coins that it costs. However it closes, the hero sheet stands alone after it.
+/// pieces and coins that it costs. It follows the piece in the hero's record, the bag and the coins. However it
+/// closes, the hero sheet stands alone after it.
 class EquipMain : public PopupLayer {
 public:
     struct Options {
-        LogicMsg_pb::ItemInfo item;
+        /// The slot of the hero whose piece it raises.
         int index = 1;
         std::int64_t hero_id = 0;
     };
@@ -25,6 +28,8 @@ protected:
     void onPopClose() override { close(); }
 
 private:
+    /// The piece worn in the slot, as the hero's record has it now; empty once the slot has none.
+    LogicMsg_pb::ItemInfo piece() const;
     void initEquipUp();
     void onEquipUpBt(Ref<Widget> button);
     void onUpgradeRespond(const LogicMsg_pb::ItemInfo& raised, const LogicMsg_pb::ItemInfo& before);
@@ -32,6 +37,7 @@ private:
 
     Options options;
     Ref<Node> root;
+    Ref<PropertyView> attributes;
     int slot_level = 0;
     Request<LogicMsg_pb::ItemInfo, LogicMsg_pb::ItemInfo> raise;
 };
