@@ -144,7 +144,7 @@ TEST_F(Journey, AFreshPicksCardsHopTogetherOntoTheMiddleSlotAndBackToTheirOwn) {
         entry.set_type_id(1);
         entry.set_num(100 * (card + 1));
     }
-    director().scene()->addChild(make<RichmanCard>(pick, false, SendThrough<>{}), 100);
+    Router::openPopup<RichmanCard>(pick, false, SendThrough<>{}, Answer<void()>{});
     player.wait(1);
     const auto corner = player.find("RichmanCard/card1");
     const auto home = corner->pos();
@@ -163,6 +163,26 @@ TEST_F(Journey, AFreshPicksCardsHopTogetherOntoTheMiddleSlotAndBackToTheirOwn) {
     EXPECT_EQ(corner->pos(), home);
     EXPECT_TRUE(corner->child("question")->visible());
     EXPECT_TRUE(corner->touchable());
+}
+
+TEST_P(RichmanPictures, APickLeavesByTheBackOfItsOwnBarAndTellsWhoOpenedIt) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    // Face down, none drawn yet: leaving asks first.
+    ConfigMsg_pb::MissionRewardList pick;
+    for (int card = 0; card < RichmanCard::kCards; ++card) {
+        auto& entry = *pick.add_list();
+        entry.set_type_id(1);
+        entry.set_num(100 * (card + 1));
+    }
+    const auto opener = director().scene()->add<Node>();
+    int closed = 0;
+    Router::openPopup<RichmanCard>(pick, true, SendThrough<>{}, owned(opener, [&closed] { ++closed; }));
+    player.expectShown("RichmanCard/card1").wait(1);
+    player.tap("RichmanCard/btn_back").expectShown("Alert/btn_1");
+    player.tap("Alert/btn_2").wait(0.5).expectShown("RichmanCard");
+    EXPECT_EQ(closed, 0);
+    player.tap("RichmanCard/btn_back").tap("Alert/btn_1").wait(0.5).expectGone("RichmanCard");
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_P(RichmanPictures, ARestoredPickIsPaidFreeThenInLuckCoinsThenInDiamondsAndGivenUp) {

@@ -1,6 +1,7 @@
 #include "app/module/richman/RichmanCard.h"
 
 #include "app/comm/Fees.h"
+#include "app/component/TopBar.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
@@ -34,6 +35,8 @@ constexpr int kMultiplier = 30;
 constexpr int kMiddleSlot = 5;
 constexpr double kFaceFont = 30;
 constexpr int kOpacity = 200;
+/// Over the cards and their rules.
+constexpr int kBarZ = 1000;
 constexpr int kDiamondsPerCoin = 20;
 /// The cards gather on the middle slot in one hop of this height, and shake there by a strength drawn between these.
 constexpr double kGather = 0.2;
@@ -67,13 +70,15 @@ Ref<Node> RichmanCard::faceOf(const ConfigMsg_pb::MissionReward& entry) {
     return helper::component::createItemIcon(entry.type_id(), {.count = entry.num(), .tip = true});
 }
 
-RichmanCard::RichmanCard(ConfigMsg_pb::MissionRewardList given, bool restore, SendThrough<> give_up)
+RichmanCard::RichmanCard(ConfigMsg_pb::MissionRewardList given, bool restore, SendThrough<> give_up,
+                         Answer<void()> closed)
     : PopupLayer({.opacity = kOpacity}),
       resp(std::move(given)),
       is_restore(restore),
       select(this, MONOPOLY_TREASURE_SELECT,
              [this](const ConfigMsg_pb::MissionReward& drawn) { onCardSelectResp(drawn); }),
-      give_up(std::move(give_up)) {
+      give_up(std::move(give_up)),
+      closed(std::move(closed)) {
     name("RichmanCard");
     while (resp.list_size() > kCards) resp.mutable_list()->RemoveLast();
     root = Layouts::loadJson(*this, "RichmanCard.csb");
@@ -91,6 +96,8 @@ RichmanCard::RichmanCard(ConfigMsg_pb::MissionRewardList given, bool restore, Se
     root->child<Widget>("img_log")->onTouch(ClickServices::commClickHandler(this, &RichmanCard::onBtnLog));
     updateLuck();
     init();
+    // The board's bar, diamonds only, over the cards: its back is the pick's.
+    add<TopBar>(handler(this, &RichmanCard::onBack), TopBar::Fields{TopBar::Field::Diamond})->zOrder(kBarZ);
 }
 
 void RichmanCard::onEnter() {
@@ -270,15 +277,21 @@ void RichmanCard::onCardSelectResp(const ConfigMsg_pb::MissionReward& drawn) {
         ->name("card_turn");
 }
 
-void RichmanCard::onBack(std::function<void()> close) {
+void RichmanCard::onBack() {
     if (open_num >= std::min(kCards, resp.list_size())) return close();
     helper::pop::alert(this, LANG("MONOPOLY_GIVE_UP"),
-                       {[this, close] {
+                       {[this] {
                             give_up.send(PROTO<Base_pb::Int32IDValue>(0, 0));
                             close();
                         },
                         LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
+}
+
+void RichmanCard::close() {
+    const auto answer = closed;
+    removeFromParent();
+    if (answer) answer();
 }
 
 void RichmanCard::onBtnLog() {

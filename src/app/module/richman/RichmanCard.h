@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,7 +12,8 @@ namespace korvane {
 
 /// The nine-card pick of a lucky box: the rewards show face up, Start turns them face down and shuffles them round the
 /// middle, and each card then turned over wins what lies under it. The first is free; each later one costs twice the
-/// luck coins of the one before, or diamonds once the coins run short.
+/// luck coins of the one before, or diamonds once the coins run short. It stands over the board's top bar and carries
+/// one of its own, whose back leaves the pick.
 class RichmanCard : public PopupLayer {
 public:
     static constexpr int kCards = 9;
@@ -27,17 +27,19 @@ public:
     /// The face of a reward: a multiplier's picture or its number, or the item with its count.
     static Ref<Node> faceOf(const ConfigMsg_pb::MissionReward& entry);
 
-    /// `give_up` is the board's request, which shows its outcome after the pick has closed.
-    RichmanCard(ConfigMsg_pb::MissionRewardList cards, bool restore, SendThrough<> give_up);
+    /// `give_up` is the board's request, which shows its outcome after the pick has closed; `closed` is told once the
+    /// pick has gone.
+    RichmanCard(ConfigMsg_pb::MissionRewardList cards, bool restore, SendThrough<> give_up, Answer<void()> closed);
 
-    /// Leaving asks whether to give the pick up while cards lie face down; `close` then closes it.
-    void onBack(std::function<void()> close);
     int openCount() const { return open_num; }
 
 protected:
     void onEnter() override;
 
 private:
+    /// Leaving asks whether to give the pick up while cards lie face down, and then closes it.
+    void onBack();
+    void close();
     void init();
     Ref<Widget> createItem(Ref<Widget> card, const ConfigMsg_pb::MissionReward& entry) const;
     void updateLuck();
@@ -59,6 +61,7 @@ private:
     Ref<Node> root;
     Request<ConfigMsg_pb::MissionReward> select;
     SendThrough<> give_up;
+    Answer<void()> closed;
 };
 
 }  // namespace korvane

@@ -28,7 +28,6 @@
 #include "app/system/Hear.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
@@ -44,8 +43,6 @@ constexpr int kHeroZ = 300;
 constexpr int kPathZ = 200;
 constexpr int kDustZ = 210;
 constexpr int kMaskZ = 1000;
-/// Below the top bar, whose Back asks the pick first.
-constexpr int kCardZ = 100;
 constexpr int kFaceZ = 1001;
 constexpr int kShownHearts = 6;
 constexpr double kHeartGap = 10;
@@ -379,10 +376,10 @@ void RichmanLayer::showTreasure(ConfigMsg_pb::MissionRewardList rewards) {
 }
 
 void RichmanLayer::showCard(const ConfigMsg_pb::MissionRewardList& cards, bool restore) {
-    const auto card = make<RichmanCard>(cards, restore, give_up.through());
-    // Below the scene's top bar, which stays in reach while the cards are dealt.
-    if (const auto scene = director().scene()) scene->addChild(card, kCardZ);
-    if (card_callback) card_callback(card);
+    Router::openPopup<RichmanCard>(cards, restore, give_up.through(), owned(this, [this] {
+                                       if (card_callback) card_callback(false);
+                                   }));
+    if (card_callback) card_callback(true);
 }
 
 void RichmanLayer::onMonopolyInfoResp(const Base_pb::Int32IDValueArray& list) {

@@ -12,14 +12,13 @@
 
 namespace korvane {
 
-class RichmanCard;
-
 /// The dice board: 26 grids round a closed track, the player's hero on them, and the dice. A throw walks the hero on
 /// by what the server threw; the grid landed on pays through the dialogs, a boss loses a heart, and a lucky box opens
 /// the nine-card pick.
 class RichmanLayer : public Layer {
 public:
-    using CardCallback = std::function<void(Ref<RichmanCard>)>;
+    /// Told whether a card pick has opened over the board or has closed.
+    using CardCallback = std::function<void(bool open)>;
 
     explicit RichmanLayer(CardCallback card_callback);
 

@@ -5,7 +5,6 @@
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/ui/LogicHelper.h"
-#include "app/module/richman/RichmanCard.h"
 #include "app/module/richman/RichmanLayer.h"
 
 namespace korvane {
@@ -20,23 +19,19 @@ RichmanScene::RichmanScene(RichmanArgs given) : args(std::move(given)) {
     name("RichmanScene");
     helper::logic::addMapSprite(this, "richman_bg.jpg");
     add<TopBar>([this] { onBack(); }, TopBar::Fields{TopBar::Field::Diamond})->zOrder(kBarZ);
-    board = add<RichmanLayer>([this](Ref<RichmanCard> shown) { onCardShow(shown); });
+    board = add<RichmanLayer>([this](bool open) { open ? onCardShow() : onCardClose(); });
 }
 
-void RichmanScene::onCardShow(Ref<RichmanCard> shown) {
-    card = shown;
+void RichmanScene::onCardShow() {
     // The cards and their rules take the board's place, whose grids would peek out between them.
     board->hide();
 }
 
 void RichmanScene::onCardClose() {
-    if (card) card->removeFromParent();
-    card = nullptr;
     board->show();
 }
 
 void RichmanScene::onBack() {
-    if (card) return card->onBack([this] { onCardClose(); });
     const Transition fade{Transition::Kind::CrossFade, kFade};
     if (args.hero_id) {
         Router::enterScene(HeroSheetArgs{args.hero_id}, fade);

@@ -5,22 +5,21 @@
 
 namespace korvane {
 
-class RichmanCard;
 class RichmanLayer;
 
-/// The dice board's scene: the diamonds at the top, the board, and Back, which first asks an open card pick.
+/// The dice board's scene: the diamonds at the top, the board, and Back. A card pick stands over it with a bar of its
+/// own, and the board hides while it is open.
 class RichmanScene : public Layer {
 public:
     explicit RichmanScene(RichmanArgs args);
 
 private:
     void onBack();
-    void onCardShow(Ref<RichmanCard> card);
+    void onCardShow();
     void onCardClose();
 
     RichmanArgs args;
     Ref<RichmanLayer> board;
-    Ref<RichmanCard> card;
 };
 
 }  // namespace korvane
