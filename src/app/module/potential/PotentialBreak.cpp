@@ -27,7 +27,6 @@ constexpr double kCelebrateAfter = 0.3;
 constexpr int kFireworks = 8;
 constexpr double kSkillLift = 40;
 constexpr double kGuideDelay = 0.2;
-constexpr double kBackGuideDelay = 0.3;
 constexpr int kGuideBreak = 132;
 
 std::string qualityWord(int quality) {
@@ -89,10 +88,6 @@ void PotentialBreak::onEnter() {
 void PotentialBreak::close() {
     const auto on_break = args.on_break;
     if (on_break) on_break();
-    // The break's step ends on the board's way out.
-    if (args.back_button && state::guide().checkGuide(kGuideBreak) == kGuideBreak) {
-        state::guide().makeMask(*this, args.back_button, {.delay = kBackGuideDelay, .is_last = true});
-    }
     removeFromParent();
 }
 

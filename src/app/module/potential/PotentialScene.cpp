@@ -74,6 +74,8 @@ constexpr double kGuideDelay = 0.2;
 constexpr int kGuideFirstNode = 107;
 constexpr int kGuideSecondNode = 131;
 constexpr int kGuideBreak = 132;
+/// The break's step ends on the way back, once its result has gone.
+constexpr double kBackGuideDelay = 0.3;
 /// A flash over the board every so often: a chance each half second.
 constexpr double kFlashEvery = 0.5;
 constexpr double kFlashChance = 0.5;
@@ -483,8 +485,7 @@ void PotentialScene::onNodeTap(int page_index, int place) {
                                  .on_break = handler(this, &PotentialScene::onSuperActive),
                                  .hero_id = hero->id(),
                                  .potential_id = page.potential_id,
-                                 .node_id = node_id,
-                                 .back_button = top_bar->main_node->child("btn_back")});
+                                 .node_id = node_id});
     }
 }
 
@@ -499,6 +500,10 @@ void PotentialScene::onSuperActive() {
     // The last layer's break raises the quality too, so the frame and the name are drawn again after every one.
     showHeroName();
     refreshPage(pageview->page());
+    if (state::guide().checkGuide(kGuideBreak) == kGuideBreak) {
+        state::guide().makeMask(*this, top_bar->main_node->child("btn_back"),
+                                {.delay = kBackGuideDelay, .is_last = true});
+    }
 }
 
 void PotentialScene::onPageTurned() {

@@ -37,7 +37,8 @@ public:
     void onNodeUp(int node_id, int level);
     /// Draws the nodes of the shown layer again.
     void updateNowLayer();
-    /// After a break's result: the next layer's page, when there is one, and the hero's frame and name.
+    /// After a break's result: the next layer's page, when there is one, the hero's frame and name, and the break's
+    /// tutorial step on to the way back.
     void onSuperActive();
 
     /// The tutorial's steps on the board: a node pop-up closing, and after it the way back.

@@ -136,8 +136,7 @@ void PotentialSuper::onBreakResp() {
     const auto result = make<PotentialBreak>(PotentialBreak::Args{.on_break = args.on_break,
                                                                   .hero_id = args.hero_id,
                                                                   .potential_id = args.potential_id,
-                                                                  .power_before = power_before,
-                                                                  .back_button = args.back_button});
+                                                                  .power_before = power_before});
     if (parent()) parent()->addChild(result, zOrder());
     removeFromParent();
 }

@@ -23,8 +23,6 @@ public:
         std::int64_t hero_id = 0;
         int potential_id = 0;
         int node_id = 0;
-        /// The board's way out, where the tutorial ends after a break.
-        Ref<Node> back_button;
     };
 
     explicit PotentialSuper(Args args);
