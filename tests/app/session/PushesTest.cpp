@@ -134,6 +134,24 @@ TEST_F(Pushes, ABlockedPlayersLinesAreDroppedUntilTheEntryIsDeleted) {
     EXPECT_EQ(state::chat().getChannelMsgs(line.channel()).size(), 1);
 }
 
+TEST_F(Pushes, AnEnergyReplyMovesTheFriendsItNamesWhoeverAskedAndSaysSoOnce) {
+    const auto entry = [](int id, std::string_view energy) {
+        return fmt::format("list {{ target_id: {} type: {} {} }}", id, int{ConfigMsg_pb::FRIEND_TYPE_FRIEND}, energy);
+    };
+    push<FriendInfoList>(FRIEND_LIST_CHANGE_NOTIFY, entry(9, "energy_give: 0") + entry(10, "energy_receive: 1"));
+    const int held = state::friends().friendList().size();
+    int changes = 0;
+    state::friends().changed.connect(&application, [&] { ++changes; });
+    push<FriendInfoList>(FRIEND_ENERGY_GIVE, entry(9, "energy_give: 1"));
+    push<FriendInfoList>(FRIEND_ENERGY_RECEIVE, entry(10, "energy_receive: 2"));
+    push(FRIEND_ENERGY_GIVE, PROTO<StringMsg>("Given already"), ERROR_LOGIC);
+    const auto& friends = state::friends().friendList();
+    EXPECT_EQ(friends.find(9)->energy_give(), 1);
+    EXPECT_EQ(friends.find(10)->energy_receive(), 2);
+    EXPECT_EQ(friends.size(), held);
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(Pushes, GuildNewsIsKeptAndOpensNothingDuringABattle) {
     offer<LeagueWarResultArgs>();
     const auto& league = state::league();

@@ -63,10 +63,9 @@ FriendScene::FriendScene(FriendArgs args)
     : index(args.tab ? static_cast<int>(*args.tab) : my_friend),
       opening_tab(index),
       isGotoApply(!args.tab),
-      give(this, FRIEND_ENERGY_GIVE,
-           [this](const LogicMsg_pb::FriendInfoList& changed) { onEnergyResp(changed, "FRIEND_TIPS_GIVE"); }),
+      give(this, FRIEND_ENERGY_GIVE, [this](const LogicMsg_pb::FriendInfoList&) { onEnergyResp("FRIEND_TIPS_GIVE"); }),
       take(this, FRIEND_ENERGY_RECEIVE,
-           [this](const LogicMsg_pb::FriendInfoList& changed) { onEnergyResp(changed, "FRIEND_TIPS_GET"); }) {
+           [this](const LogicMsg_pb::FriendInfoList&) { onEnergyResp("FRIEND_TIPS_GET"); }) {
     add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
     addTabs();
 }
@@ -437,10 +436,10 @@ void FriendScene::onBtnTakeAll(Ref<Widget> button) {
     take.send(PROTO<Base_pb::Int64ID>(kEveryone), {}, button);
 }
 
-void FriendScene::onEnergyResp(const LogicMsg_pb::FriendInfoList& changed, const char* tip) {
+void FriendScene::onEnergyResp(const char* tip) {
+    // The session merges the friends that the reply names, and both tabs follow them.
     helper::pop::message(LANG(tip));
     checkRed();
-    state::friends().changeList(changed);
 }
 
 void FriendScene::deleteFriend(std::int64_t account_id) {

@@ -86,7 +86,7 @@ private:
 
     void onBtnGiveAll(Ref<Widget> button);
     void onBtnTakeAll(Ref<Widget> button);
-    void onEnergyResp(const LogicMsg_pb::FriendInfoList& changed, const char* tip);
+    void onEnergyResp(const char* tip);
     void onDeleteResp(const Base_pb::Int64ID& reply);
     /// An applicant has taken his application back.
     void onApplyRemoveNotify(const Base_pb::Int64ID& applicant);

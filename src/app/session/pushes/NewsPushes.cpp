@@ -104,6 +104,9 @@ void news(const Table& table) {
         {friends,
          &FriendManager::changed,
          {{FRIEND_LIST_CHANGE_NOTIFY, onFriendAddNotify, OnError::Show},
+          // The friends whose energy a gift or a collection has moved.
+          {FRIEND_ENERGY_GIVE, onFriendAddNotify},
+          {FRIEND_ENERGY_RECEIVE, onFriendAddNotify},
           {FRIEND_BLACKLIST_SET, onFriendBlacklistResp},
           {FRIEND_DELETE, onFriendDeleteResp}}},
         {league,
