@@ -64,9 +64,10 @@ EquipMain::EquipMain(Options given)
 void EquipMain::onEnter() {
     PopupLayer::onEnter();
     initEquipUp();
-    for (auto* changed : {&state::hero().changed, &state::item().changed, &state::player().changed}) {
-        follow(*changed, this, &EquipMain::initEquipUp);
-    }
+    follow(state::hero().changed, this, &EquipMain::initEquipUp);
+    // The costs alone follow the bag and the coins, so that the attributes keep where they were scrolled to.
+    follow(state::item().changed, this, &EquipMain::showCosts);
+    follow(state::player().changed, this, &EquipMain::showCosts);
 }
 
 LogicMsg_pb::ItemInfo EquipMain::piece() const {
@@ -141,7 +142,12 @@ void EquipMain::initEquipUp() {
              .stripe = line++ % 2 == 0});
     }
 
-    const auto cost = bg->child("panel_cost");
+    showCosts();
+}
+
+void EquipMain::showCosts() {
+    const auto row = csv<EquipRow>(piece().item_id());
+    const auto cost = root->child("img_bg/panel_cost");
     const auto pieces = cost->child<ListView>("list_piece");
     pieces->removeAllItems();
     if (row) {

@@ -31,6 +31,8 @@ private:
     /// The piece worn in the slot, as the hero's record has it now; empty once the slot has none.
     LogicMsg_pb::ItemInfo piece() const;
     void initEquipUp();
+    /// The pieces and coins that the raise costs, against what the player holds.
+    void showCosts();
     void onEquipUpBt(Ref<Widget> button);
     void onUpgradeRespond(const LogicMsg_pb::ItemInfo& raised, const LogicMsg_pb::ItemInfo& before);
     void close();
