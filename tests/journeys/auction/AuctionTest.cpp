@@ -11,6 +11,7 @@
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/module/auction/AuctionLayer.h"
 #include "app/module/auction/AuctionScene.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
@@ -129,6 +130,60 @@ TEST_P(AuctionPictures, TheRowsGrowInOneAfterAnotherWheneverTheListIsBuilt) {
     EXPECT_EQ(scaleOf(2), 0);
     player.wait(0.3);
     for (int place = 0; place < 3; ++place) EXPECT_EQ(scaleOf(place), 1) << place;
+}
+
+// The bid reads centred with its currency however long it grows, and the log glides to its foot a moment after it
+// fills or takes a bid, where it jumped there before.
+TEST_P(AuctionPictures, TheBidStaysCentredWithItsCurrencyAndTheLogGlidesToItsFoot) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_auction");
+    player.expectScene("AuctionScene").wait(1.5);
+    // Bids enough to overflow the log.
+    sandbox.edit(kVeteran, [](sandbox::Role& role) {
+        for (auto& lot : *sandbox::auctionHouse(role.world).mutable_lots()) {
+            if (lot.info().id() != kTicketAuction) continue;
+            for (int bid = 0; bid < 12; ++bid) {
+                auto& line = *lot.add_log();
+                line.set_id(kTicketAuction);
+                line.set_name(fmt::format("Bidder {}", bid));
+                line.set_price(40 + bid);
+                line.set_offer_time(role.world.now());
+                line.set_round_no(1 + bid / 3);
+            }
+        }
+    });
+    using Log = RecordView<AuctionLayer::LogLine>;
+    constexpr std::string_view kLog = "AuctionLayer/img_bg/listview_log";
+    // The log comes once the pop-up stands.
+    sandbox.disturb(AUCTION_LOG, {.delay = 1});
+    player.tap(rowOf(kTicketAuction)).wait(0.5).tap("btn_auction");
+    const auto log = player.find<Log>(kLog);
+    player.waitFor("the log", [&] { return !log->records().empty(); });
+    EXPECT_EQ(log->percent(), 0) << "the log has not yet moved";
+    player.wait(0.125);
+    EXPECT_GT(log->percent(), 0);
+    EXPECT_LT(log->percent(), 100) << "the log is on its way";
+    player.wait(0.2);
+    EXPECT_EQ(log->percent(), 100);
+
+    // A bid on the listing adds a row, and the log glides again.
+    player.tap("AuctionLayer/img_bg/btn_auction");
+    player.waitFor("the bid's row", [&] { return log->percent() < 100; });
+    player.wait(0.125);
+    EXPECT_GT(log->percent(), 90);
+    EXPECT_LT(log->percent(), 100);
+    player.wait(0.2);
+    EXPECT_EQ(log->percent(), 100);
+
+    // From two digits to three and to four.
+    const auto bid = player.find<Node>("AuctionLayer/img_bg/my_price/price2/price_bg");
+    for (const int steps : {0, 5, 90}) {
+        for (int step = 0; step < steps; ++step) player.tap("AuctionLayer/img_bg/my_price/price2/img_plus");
+        const auto icon = bid->child("price_icon")->box();
+        const auto amount = bid->child("label_price")->box();
+        EXPECT_NEAR(amount.x - icon.right(), 2, 0.01) << steps;
+        EXPECT_NEAR((icon.x + amount.right()) / 2, bid->size().width / 2, 0.01) << steps;
+    }
 }
 
 TEST_P(AuctionPictures, MedalsShowOneInUseAndOnePausedAndLeadIntoTheMedalAuction) {

@@ -39,7 +39,10 @@ constexpr double kIconScale = 0.4;
 constexpr double kFeeGap = 4;
 constexpr double kPriceGap = 5;
 constexpr double kStatusGap = 2;
+constexpr double kBidGap = 2;
 constexpr double kLightDelay = 1;
+/// The log glides to its foot this long after a fill, and takes as long again.
+constexpr double kLogScroll = 0.1;
 
 /// A currency that the tables do not know shows no icon.
 void putIcon(Ref<Node> place, int item_id) {
@@ -62,6 +65,7 @@ AuctionLayer::AuctionLayer(AuctionArgs::Kind given_kind, AuctionListing given)
     name("AuctionLayer");
     my_account = state::player().getPlayerInfo().account_id();
     root = Layouts::loadJson(*this, "AuctionLayer.csb");
+    bid_width = root->child("img_bg/my_price/price2/price_bg/label_price")->size().width;
     const auto bg = root->child("img_bg");
     const bool medal = kind == AuctionArgs::Kind::Medal;
     bg->child<Text>("label_title")->text(LANG(medal ? "AUCTION_MEDAL" : "AUCTION_COMMON"));
@@ -130,7 +134,17 @@ bool AuctionLayer::step(bool up) {
 }
 
 void AuctionLayer::showBid() {
-    root->child<Text>("img_bg/my_price/price2/price_bg/label_price")->text(std::to_string(my_price.value()));
+    const auto bid = root->child("img_bg/my_price/price2/price_bg");
+    const auto amount = bid->child<Text>("label_price");
+    // As wide as its digits, so that it stands centred with its currency as it grows, and shrunk to the layout's
+    // box once it would be wider.
+    amount->selfSizing(true).text(std::to_string(my_price.value()));
+    if (amount->size().width > bid_width) amount->size({bid_width, amount->size().height});
+    helper::layout::link(LinkMode::Center, 0, kBidGap, {bid->child("price_icon"), amount});
+}
+
+void AuctionLayer::scrollLogDown() {
+    perform([this] { log_list->scrollToPercent(100, kLogScroll); }, kLogScroll);
 }
 
 void AuctionLayer::showStatus() {
@@ -160,7 +174,7 @@ void AuctionLayer::onLog(const LogicMsg_pb::AuctionLogList& log) {
     lines.clear();
     for (const auto& bid : log.list()) appendBid(bid);
     log_list->records(lines);
-    log_list->jumpToPercent(100);
+    scrollLogDown();
 }
 
 void AuctionLayer::appendBid(const LogicMsg_pb::AuctionLog& bid) {
@@ -222,7 +236,7 @@ void AuctionLayer::onChange(const LogicMsg_pb::AuctionInfo& change) {
         bid.set_round_no(change.round_no() > 0 ? change.round_no() : auction_info.round_no());
         appendBid(bid);
         log_list->records(lines);
-        log_list->jumpToPercent(100);
+        scrollLogDown();
     }
 }
 

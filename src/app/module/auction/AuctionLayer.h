@@ -39,6 +39,7 @@ private:
     void appendBid(const LogicMsg_pb::AuctionLog& bid);
     void showStatus();
     void showBid();
+    void scrollLogDown();
     void fillLogLine(Widget& row, const LogLine& line) const;
     bool step(bool up);
 
@@ -49,6 +50,8 @@ private:
     std::int64_t my_account = 0;
     bool closed = false;
     Ref<Widget> root;
+    /// The widest that the bid's amount grows.
+    double bid_width = 0;
     Ref<Log> log_list;
     std::vector<LogLine> lines;
     Request<LogicMsg_pb::AuctionLogList> log_request;
