@@ -13,6 +13,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
 #include "app/protobuf/config/Reward.pb.h"
+#include "engine/scene/Director.h"
 #include "engine/widget/CellView.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/RichFlow.h"
@@ -176,6 +177,24 @@ TEST_P(LadderPictures, AClaimableBestRankCardSaysSoInItsOwnWords) {
     const auto words = std::regex_replace(LANG("SPORT_RANK_TITLE2"), std::regex("<[^>]*>"), "");
     player.expectText("SportRankReward/strip/#0/infor", words);
     snapshot("sport-best-rank-claimable");
+}
+
+// New opponents are asked for under the waiting indicator, and the refresh button rests a second after they come.
+TEST_P(LadderPictures, TheRefreshWaitsUnderTheIndicatorAndItsButtonRestsASecondAfterTheOpponentsCome) {
+    enterLadder();
+    const auto button = player.find<Widget>("btn_reflesh");
+    ASSERT_TRUE(button->touchable());
+    sandbox.disturb(GameCmd_pb::ARENA_BATTLE_REFRESH, {.delay = 1});
+    player.tap("btn_reflesh").wait(0.3).expectShown("_waiting_");
+    EXPECT_FALSE(button->touchable());
+    for (int frame = 0; frame < 240 && player.sees("_waiting_"); ++frame) player.wait(support::Player::kFrame);
+    ASSERT_FALSE(player.sees("_waiting_")) << "the opponents did not come";
+    // The picture is taken six tenths of a second on, while the button still rests.
+    snapshot("sport-refresh-resting");
+    player.wait(0.2);
+    EXPECT_FALSE(button->touchable()) << "the button took taps again as the opponents came";
+    player.wait(0.4);
+    EXPECT_TRUE(button->touchable());
 }
 
 // The guard reward reads its amount and then, in yellow, its packs with their "x" in the edition's order.
@@ -353,6 +372,24 @@ TEST_F(Journey, AnOpponentsPlaceholderShrinksAndFadesOutBeforeHisFigureFadesIn) 
     EXPECT_FALSE(placeholder->visible());
     player.wait(0.5);
     EXPECT_EQ(panel->opacity(), 255);
+}
+
+TEST_F(Journey, TheLadderAsksForItsOpponentsOnceItsCrossFadeIsOver) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_trial").expectShown("SportChooseLayer").wait(1);
+    const auto asked = sandbox.requests(GameCmd_pb::ARENA_BATTLE_REFRESH).size();
+    // Let go by hand, so that the frames of the cross-fade are watched one by one.
+    const auto button = player.find<Node>("btn_sport")->worldBox().center();
+    player.press("btn_sport");
+    director().input.release(button);
+    int fading = 0;
+    for (; fading < 240 && (director().changingScene() || director().pendingScene()); ++fading) {
+        EXPECT_EQ(sandbox.requests(GameCmd_pb::ARENA_BATTLE_REFRESH).size(), asked) << "asked at frame " << fading;
+        player.wait(support::Player::kFrame);
+    }
+    ASSERT_GT(fading, 1) << "no cross-fade was seen";
+    player.expectScene("SportScene").wait(0.5).expectShown("hero_item_1");
+    EXPECT_EQ(sandbox.requests(GameCmd_pb::ARENA_BATTLE_REFRESH).size(), asked + 1);
 }
 
 TEST_F(Journey, AnOpponentsFigureOpensHisDetailsAsTheFingerComesDown) {

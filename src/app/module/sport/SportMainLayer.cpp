@@ -69,6 +69,10 @@ constexpr double kFigureRest = 0.5;
 constexpr int kFadeTag = 8;
 constexpr double kRewardX = 52, kRewardColumn = 120, kRewardTop = 222, kRewardRow = 30;
 constexpr int kRewardColumns = 2;
+/// After new opponents the refresh button rests a while before it takes another tap.
+constexpr double kRefreshRest = 1;
+/// The ladder asks for its data a moment after the screen stands.
+constexpr double kAskDelay = 0.01;
 
 /// The tucked panel's button lies under the buttons at the left, where no finger can reach it: it shows only while
 /// the panel is out.
@@ -88,7 +92,7 @@ std::string guardText(int num, int packs) {
 }  // namespace
 
 SportMainLayer::SportMainLayer()
-    : refresh(this, GameCmd_pb::ARENA_BATTLE_REFRESH, &SportMainLayer::onOpponents),
+    : refresh(this, GameCmd_pb::ARENA_BATTLE_REFRESH, &SportMainLayer::onOpponents, {.block = true}),
       rewards(this, GameCmd_pb::ARENA_BATTLE_ALL_REWARD_QUERY, &SportMainLayer::onRewards),
       buy_challenges(this, GameCmd_pb::ARENA_BATTLE_CHALLENGE_TIMES_BUY, [this] { drawChallenges(); }) {
     root = Layouts::loadJson(*this, "SportMain.csb");
@@ -172,9 +176,17 @@ SportMainLayer::SportMainLayer()
 
 void SportMainLayer::onEnter() {
     checkRed();
-    refresh.send();
-    rewards.send();
-    server_time::ask();
+}
+
+void SportMainLayer::onTransitionEnd() {
+    perform(
+        [this] {
+            if (opponents_shown) return;
+            refresh.send();
+            rewards.send();
+            server_time::ask();
+        },
+        kAskDelay);
 }
 
 void SportMainLayer::drawOwn() {
@@ -199,8 +211,11 @@ void SportMainLayer::drawChallenges() {
 }
 
 void SportMainLayer::onOpponents(const LogicMsg_pb::NPCAndPlayerSimpleInfoList& list) {
+    opponents_shown = true;
     // A newcomer takes his first rank with his first opponents.
     drawOwn();
+    btn_reflesh->hold(true);
+    perform([button = btn_reflesh] { button->hold(false); }, kRefreshRest);
     army_infor.assign(list.list().begin(), list.list().begin() + std::min(list.list_size(), kCards));
     for (int card = 1; card <= kCards; ++card) {
         const auto item = root->child<Widget>(fmt::format("hero_item_{}", card));

@@ -22,6 +22,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onTransitionEnd() override;
 
 private:
     using RewardGrid = RecordView<ConfigMsg_pb::MissionReward>;
@@ -52,6 +53,8 @@ private:
     LogicMsg_pb::RewardQueryList reward_bands;
     Ref<RewardGrid> band_rewards;
     std::vector<LogicMsg_pb::NPCAndPlayerSimpleInfo> army_infor;
+    /// Whether opponents have been shown, after which the screen standing again asks for nothing.
+    bool opponents_shown = false;
     /// The server's clock as last told, and the seconds left of both countdowns.
     std::int64_t second = 0;
     std::int64_t distance = 0;
