@@ -13,6 +13,7 @@
 #include "app/module/league/war/LeagueWarScene.h"
 #include "app/module/league/war/LeagueWarVSLayer.h"
 #include "app/text/Markup.h"
+#include "engine/scene/Director.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/league/GuildWar.h"
 #include "sandbox/features/league/Leagues.h"
@@ -133,6 +134,46 @@ TEST_P(GuildWarPictures, ADeputySignsUpSitsInAHouseWinsABattleAndSeesTheResult) 
     player.tap("LeagueWar/img_rank").wait(1);
     player.expectText("listView/#0/label_1", guild.name()).expectText("listView/#0/label_2", std::to_string(total));
     snapshot("league-war-ranking");
+}
+
+// The side panels slide a handle's width out, the left one to the right and the right one to the left, and back; a
+// house is zoomed into under the mask while the clouds close in, and out again as its layer closes.
+TEST_P(GuildWarPictures, TheSidePanelsSlideOutAndBackAndAZoomDrawsTheCloudsInUnderTheMask) {
+    enterTheWarMap();
+    for (const auto& [panel, shift] : {std::pair{"panel_left", 250.0}, std::pair{"panel_right", -250.0}}) {
+        const auto node = player.find<Node>(panel);
+        const double home = node->pos().x;
+        player.tap(std::string(panel) + "/img_close").wait(0.2);
+        EXPECT_NEAR(node->pos().x, home + shift, 1e-6) << panel;
+        player.tap(std::string(panel) + "/img_close").wait(0.2);
+        EXPECT_NEAR(node->pos().x, home, 1e-6) << panel;
+    }
+
+    const auto map = player.find<Node>("img_bg");
+    const auto left_cloud = player.find<Node>("panel_cloud/yun_l");
+    const auto right_cloud = player.find<Node>("panel_cloud/yun_r");
+    const double left_home = left_cloud->pos().x, right_home = right_cloud->pos().x;
+    // Let go by hand, so that the frames of the zoom are watched one by one.
+    const auto house = player.find<Node>("img_house_2")->worldBox().center();
+    player.press("img_house_2");
+    director().input.release(house);
+    bool masked = false;
+    for (int frame = 0; frame < 60 && !player.sees("LeagueWarVSLayer"); ++frame) {
+        player.wait(support::Player::kFrame);
+        if (map->scale() > 1 && map->scale() < 3) masked = masked || player.sees("panel_mask");
+    }
+    EXPECT_TRUE(masked) << "the map took touches while it zoomed";
+    player.expectShown("LeagueWarVSLayer").expectGone("panel_mask");
+    EXPECT_DOUBLE_EQ(map->scale(), 3);
+    player.wait(0.3);
+    EXPECT_NEAR(left_cloud->pos().x, left_home + 400, 1e-6);
+    EXPECT_NEAR(right_cloud->pos().x, right_home - 400, 1e-6);
+
+    player.tap("LeagueWarVSLayer/btn_close").wait(1).expectGone("LeagueWarVSLayer").expectGone("panel_mask");
+    EXPECT_DOUBLE_EQ(map->scale(), 1);
+    EXPECT_EQ(map->anchor(), Vec2(0.5, 0.5));
+    EXPECT_NEAR(left_cloud->pos().x, left_home, 1e-6);
+    EXPECT_NEAR(right_cloud->pos().x, right_home, 1e-6);
 }
 
 /// A war that ends during the player's battle shows its result when the map comes back: over the whole map as every
