@@ -7,10 +7,10 @@ namespace korvane {
 
 void VoiceChat::CppSetChatNode(ScreenLink<VoiceBubble> bubble, bool remove) {
     if (remove) {
-        if (playing.node() == bubble.node()) playing = {};
-        if (queued.node() == bubble.node()) queued = {};
+        if (chat_voice.node() == bubble.node()) chat_voice = {};
+        if (chat_voice_next.node() == bubble.node()) chat_voice_next = {};
     } else {
-        playing = bubble;
+        chat_voice = bubble;
         is_playing = true;
     }
 }
@@ -30,8 +30,8 @@ void VoiceChat::CppFinishUploadRecord(std::string_view url) {
 void VoiceChat::CppFinishPlayRecord(std::string_view url) {
     log::info("finish player record:{}", url);
     is_playing = false;
-    if (playing) playing->stopPlayEffect();
-    const auto next = std::exchange(queued, {});
+    if (chat_voice) chat_voice->stopPlayEffect();
+    const auto next = std::exchange(chat_voice_next, {});
     if (next && next->voiceUrl() != url) return next->playVoice();
     // The bubble that was playing has been tapped again.
     if (next) voiceKit().SDKRegister_stopPlay();

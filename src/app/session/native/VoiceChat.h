@@ -32,7 +32,7 @@ public:
     void CppSetChatScene(ScreenLink<VoiceScene> scene = {}) { chat_scene = scene; }
     /// Makes the bubble the one that plays or, with `remove`, forgets it.
     void CppSetChatNode(ScreenLink<VoiceBubble> bubble, bool remove = false);
-    void CppSetNextVoice(ScreenLink<VoiceBubble> bubble) { queued = bubble; }
+    void CppSetNextVoice(ScreenLink<VoiceBubble> bubble) { chat_voice_next = bubble; }
     bool CppIsPlayingRecord() const { return is_playing; }
 
     void CppStopRecord(int milliseconds, std::string_view path) override;
@@ -41,8 +41,10 @@ public:
 
 private:
     ScreenLink<VoiceScene> chat_scene;
-    ScreenLink<VoiceBubble> playing;
-    ScreenLink<VoiceBubble> queued;
+    /// The bubble that plays, or played last.
+    ScreenLink<VoiceBubble> chat_voice;
+    /// The bubble to play once the playback ends.
+    ScreenLink<VoiceBubble> chat_voice_next;
     bool is_playing = false;
     int record_length = 0;
 };
