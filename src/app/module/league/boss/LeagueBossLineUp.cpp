@@ -72,7 +72,7 @@ void LeagueBossScene::setBattle() {
     const auto carrier_row =
         carrier ? csv<CarrierRow>(carrier->carrier_id(), kCarrierStar, kCarrierQuality) : CarrierRow();
     if (carrier && carrier_row) {
-        // A carrier's own attributes leave its power out; its total ones hold it, as every other line-up shows.
+        // A carrier's power is that of its total attributes, as every other line-up shows.
         const auto power = static_cast<std::int64_t>(carrier->total_attrs().power());
         total += power;
         setSlot(kCarrierSlot, fmt::format("icon/carrier/{}.png", carrier_row->pic()), carrier->level(), power);
