@@ -13,6 +13,7 @@
 #include "app/csv/rows/PotentialRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
+#include "app/face/Router.h"
 #include "app/global/HeroManager.h"
 #include "app/global/ItemManager.h"
 #include "app/helper/ui/ComponentHelper.h"
@@ -133,11 +134,10 @@ void PotentialSuper::onBtnUp(Ref<Widget> button) {
 
 void PotentialSuper::onBreakResp() {
     if (args.on_level) args.on_level(args.node_id, 1);
-    const auto result = make<PotentialBreak>(PotentialBreak::Args{.on_break = args.on_break,
-                                                                  .hero_id = args.hero_id,
-                                                                  .potential_id = args.potential_id,
-                                                                  .power_before = power_before});
-    if (parent()) parent()->addChild(result, zOrder());
+    Router::openPopup<PotentialBreak>(PotentialBreak::Args{.on_break = args.on_break,
+                                                           .hero_id = args.hero_id,
+                                                           .potential_id = args.potential_id,
+                                                           .power_before = power_before});
     removeFromParent();
 }
 
