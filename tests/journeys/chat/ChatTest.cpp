@@ -11,8 +11,10 @@
 #include "app/face/MyApp.h"
 #include "app/global/ChatManager.h"
 #include "app/global/FriendManager.h"
+#include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/chat/ChatContent.h"
+#include "app/module/chat/ChatItems.h"
 #include "app/module/chat/ChatPlayers.h"
 #include "app/module/chat/ChatScene.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
@@ -250,6 +252,35 @@ TEST_P(ChatPictures, ThePickersFollowTheSessionsFriendsAndAChosenPlayerWhoGoesPa
         EXPECT_TRUE(chosen()) << "the first row stays chosen";
     }
     EXPECT_NE(shownFirst(), first->info().account_id());
+}
+
+// The item picker stays while it is hidden and shows the bag as it stands: a stack that grows, one used up, and a
+// bag with nothing left to show, where it kept the stacks of its opening.
+TEST_P(ChatPictures, TheItemPickerFollowsTheBag) {
+    openChat();
+    player.tap("img_search").expectShown("ChatItems").wait(0.5);
+    const auto grid = player.find<ChatItems::Stacks>("ChatItems/scrollview");
+    const auto stacks = state::item().getChatItems();
+    ASSERT_GE(stacks.size(), 2u);
+    const auto first = stacks.front();
+    const int grown = first->item_num() + 5;
+    player.tap("ChatItems/#0");
+    state::item().updateItemByCount(first->id(), grown);
+    player.wait(0.5);
+    EXPECT_EQ(player.text("ChatItems/#0/count"), std::to_string(grown));
+    EXPECT_TRUE(player.find<Node>("ChatItems/#0/select")->visible()) << "the chosen stack stays chosen";
+
+    player.tap("ChatItems/btn_close").wait(0.5);
+    state::item().updateItemByCount(first->id(), 0);
+    player.tap("img_search").expectShown("ChatItems").wait(0.5);
+    EXPECT_EQ(grid->records().size(), stacks.size() - 1);
+    EXPECT_NE(grid->records().front()->id(), first->id());
+    EXPECT_FALSE(player.sees("ChatItems/empty_hint"));
+
+    for (const auto& stack : state::item().getChatItems()) state::item().updateItemByCount(stack->id(), 0);
+    player.wait(0.5);
+    EXPECT_TRUE(grid->records().empty());
+    player.expectShown("ChatItems/empty_hint");
 }
 
 TEST_P(ChatPictures, AFriendsDetailOpensAPrivateChatWhoseBackLeadsToTheFriends) {

@@ -39,12 +39,17 @@ ChatItems::ChatItems(Answer<void(const LogicMsg_pb::ItemInfo&)> given)
     grid->columns(kItemColumns);
     grid->onTap([this](const Stack& stack, int) {
         selected = stack->id();
-        grid->records(grid->records());
+        grid->refill();
     });
-    const auto stacks = state::item().getChatItems();
-    panel->child("empty_hint")->visible(stacks.empty());
-    grid->records(stacks);
+    // The picker stays while it is hidden, and shows the stacks as the bag now holds them.
+    grid->records(state::item().changed, [] { return state::item().getChatItems(); });
+    follow(state::item().changed, this, &ChatItems::showEmpty);
+    showEmpty();
     popIn(panel);
+}
+
+void ChatItems::showEmpty() {
+    panel->child("empty_hint")->visible(grid->records().empty());
 }
 
 void ChatItems::effectShow() {

@@ -10,7 +10,7 @@
 
 namespace korvane {
 
-/// The player's item stacks, one of which a chat line shows to everyone. The stacks are taken when it is made.
+/// The player's item stacks, one of which a chat line shows to everyone, as the bag holds them.
 class ChatItems : public PopupLayer {
 public:
     using Stack = Record<LogicMsg_pb::ItemInfo>;
@@ -25,6 +25,7 @@ protected:
 
 private:
     void onBtnOk();
+    void showEmpty();
 
     Answer<void(const LogicMsg_pb::ItemInfo&)> callback;
     Ref<Widget> panel;
