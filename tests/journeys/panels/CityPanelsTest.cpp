@@ -2,7 +2,9 @@
 
 #include "app/comm/PlayerTexts.h"
 #include "app/comm/Renaming.h"
+#include "app/component/RecordView.h"
 #include "app/config/Config.h"
+#include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/helper/links/LinkHelper.h"
@@ -140,6 +142,22 @@ TEST_P(PanelPictures, AnyOwnedHeroCanBeTheAvatar) {
     const int preselected = chosen();
     player.tapAt(player.find("label_lock")->worldBox().center());
     EXPECT_EQ(chosen(), preselected);
+
+    // A hero who joins while the heads are open can be chosen at once.
+    const auto heads = player.find<RecordView<HeroListRow>>("ChangeAvator/listview");
+    const auto missing = std::ranges::find_if(heads->records(), [](const HeroListRow& row) { return !row.id_hero; });
+    ASSERT_NE(missing, heads->records().end());
+    const int joined_id = missing->id;
+    auto joined = **state::hero().getHeroList().begin();
+    joined.set_id(joined.id() + 1000000);
+    joined.set_mercenary_id(joined_id);
+    state::hero().putHero(joined);
+    player.wait(0.5);
+    const auto place = heads->find([&](const HeroListRow& row) { return row.id == joined_id; });
+    ASSERT_TRUE(place);
+    EXPECT_FALSE(heads->record(*place).lock);
+    player.tap(fmt::format("listview/#{}", *place));
+    EXPECT_EQ(chosen(), joined_id);
 
     player.tap("listview/#3");
     const int other = chosen();

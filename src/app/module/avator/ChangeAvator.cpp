@@ -38,12 +38,12 @@ void ChangeAvator::fillList(Node& img_bg) {
     list = RecordView<HeroListRow>::inPlaceOf(img_bg.child<ScrollView>("listview"), img_bg.child<Widget>("template"),
                                               fill);
     list->columns(kColumns);
-    auto heroes = state::hero().createListData();
+    // A hero unlocked meanwhile can be chosen at once.
+    list->records(state::hero().changed, [] { return state::hero().createListData(); });
     const auto current = csv<MercenaryRow>(state::player().hero_id());
-    for (const auto& hero : heroes) {
+    for (const auto& hero : list->records()) {
         if (current && hero.csv && hero.csv->hero_type() == current->hero_type()) selected = hero.id;
     }
-    list->records(std::move(heroes));
 }
 
 void ChangeAvator::setUpCell(Widget& cell, const HeroListRow& hero) {
