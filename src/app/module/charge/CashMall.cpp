@@ -140,7 +140,7 @@ void CashMall::fillPack(Widget& cell, const ConfigMsg_pb::ConfigCalVineShop& pac
 
 void CashMall::choosePack(const ConfigMsg_pb::ConfigCalVineShop& pack) {
     chosen_pack = pack.recharge_id();
-    list_pack->records(list_pack->records());
+    list_pack->refill();
     showDetail();
 }
 
@@ -213,7 +213,7 @@ void CashMall::fillService(Widget& cell, const cashmall::Service& service) {
 
 void CashMall::chooseDays(int sub_id, int days) {
     chosen_days[sub_id] = days;
-    list_service->records(list_service->records());
+    list_service->refill();
 }
 
 void CashMall::confirmOrder(const cashmall::Offer& offer, const std::string& name) {

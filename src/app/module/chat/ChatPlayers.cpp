@@ -143,7 +143,7 @@ void ChatPlayers::showRows(std::vector<ChatPlayer> rows) {
 void ChatPlayers::select(std::optional<std::int64_t> account_id) {
     if (cur_data == account_id) return;
     cur_data = account_id;
-    listview->records(listview->records());
+    listview->refill();
 }
 
 void ChatPlayers::onBtnOk() {

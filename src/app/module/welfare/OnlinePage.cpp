@@ -68,7 +68,7 @@ void OnlinePage::showOnlineMinutes() {
     const int minutes = onlineMinutes();
     online_time->text(std::to_string(minutes));
     // A reward waiting for its time comes alive on the minute that reaches it.
-    if (shown_minutes && *shown_minutes != minutes) online_list->records(online_list->records());
+    if (shown_minutes && *shown_minutes != minutes) online_list->refill();
     shown_minutes = minutes;
 }
 

@@ -120,7 +120,7 @@ LeagueBossScene::LeagueBossScene(LeagueBossArgs) {
     list_root->child("label_tomorrow")->visible(officer);
     list_root->child<Widget>("btn_tomorrow")->onTouch(ClickServices::commClickHandler(this, [this] {
         selected_tomorrow = guild().next_league_boss_id();
-        if (tomorrow_icons) tomorrow_icons->records(tomorrow_icons->records());
+        if (tomorrow_icons) tomorrow_icons->refill();
         openPanel(tomorrow_bg);
     }));
     tomorrow_bg->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] {
@@ -263,7 +263,7 @@ void LeagueBossScene::fillTomorrow(Widget& icon, int floor) {
     select->visible(!next);
     select->onTouch(ClickServices::commClickHandler(this, [this, floor] {
         selected_tomorrow = floor;
-        tomorrow_icons->records(tomorrow_icons->records());
+        tomorrow_icons->refill();
     }));
     icon.child("selected_arrow")->visible(!next && floor == selected_tomorrow);
 }
@@ -302,7 +302,7 @@ void LeagueBossScene::setHp() {
     const auto hp = boss_hp.value_or(0);
     const auto max_hp = boss_hp ? boss_max_hp : 0;
     const bool killed = boss_hp && hp == 0 && guild().league_boss_id() > 0;
-    if (killed) floor_rows->records(floor_rows->records());
+    if (killed) floor_rows->refill();
     // A floor opened after an earlier reply gives its start back when the next one finds the boss alive.
     gray(boss_root->child("btn_start"), killed, {.touch = !killed});
     boss_root->child("kill_tag")->visible(killed);
