@@ -11,6 +11,7 @@
 #include "app/global/CommManager.h"
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
+#include "app/module/pet/PetFight.h"
 #include "app/text/Markup.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/RichFlow.h"
@@ -232,6 +233,34 @@ TEST_F(PetJourney, AMadePetIsOwnedAlsoWhenTheReplyComesBeforeItsPush) {
     player.tap("btn_ok").expectShown("panel_battle").expectGone("btn_ok");
     player.waitFor("the pet", [&] { return state::pet().getPetList().size() == kPets; });
     sandbox.edit(kVeteran, [&](Role& role) { EXPECT_EQ(static_cast<int>(role.pets().size()), kPets); });
+}
+
+// The pets to field follow the player's: a pet that comes while the list is open joins it, and one whose power
+// changes shows the new power, where the list kept the pets of its opening.
+TEST_F(PetJourney, ThePetsToFieldFollowThePlayersPets) {
+    openPets();
+    player.tap("btn_fight").expectShown("PetFight").wait(0.5);
+    const auto pets = player.find<PetFight::Pets>("PetFight/list");
+    const auto before = pets->records().size();
+    auto stronger = *state::pet().getPetInfo(firstPet());
+    stronger.mutable_attrs()->set_power(123456);
+    const auto kinds = csvAll<PetRow>();
+    const auto lacking =
+        std::ranges::find_if(kinds, [](const PetRow& row) { return !state::pet().getPetInfo(row->id()); });
+    ASSERT_NE(lacking, kinds.end());
+    auto joined = stronger;
+    joined.set_id(stronger.id() + 1000000);
+    joined.set_pet_id((*lacking)->id());
+    LogicMsg_pb::PetInfoList pushed;
+    *pushed.add_list() = stronger;
+    *pushed.add_list() = joined;
+    sandbox.push(PET_CHANGE_NOTIFY, pushed);
+    player.waitFor("the push", [&] { return bool(state::pet().getPetInfo(joined.id())); }).wait(0.5);
+    EXPECT_EQ(pets->records().size(), before + 1);
+    EXPECT_TRUE(pets->find([&](std::int64_t id) { return id == joined.id(); }));
+    const auto place = pets->find([&](std::int64_t id) { return id == stronger.id(); });
+    ASSERT_TRUE(place);
+    EXPECT_EQ(player.text(fmt::format("PetFight/list/#{}/txt", *place)), "123456");
 }
 
 TEST_F(PetJourney, OkWaitsForTheServersSlotsAndARefusedListIsShown) {

@@ -62,6 +62,9 @@ PetFight::PetFight(PetFightArgs args)
         fight_list = placed(fight_list, id);
         freshFight();
     });
+    // The pets follow the player's, and so do the slots, which show a pet that has gone as empty.
+    list->records(state::pet().changed, [this] { return freePets(); });
+    follow(state::pet().changed, this, &PetFight::freshFight);
     for (int slot = 1; slot <= PetGrowth::kFightSlots; ++slot) {
         root->child<Widget>(fmt::format("hero{}", slot))->onTouch(ClickServices::commClickHandler(this, [this, slot] {
             fight_list[slot - 1] = 0;
@@ -85,12 +88,15 @@ bool PetFight::isAlreadyHunt(std::int64_t pet_id) const {
     return to_hunt && std::ranges::count(hunt_already, pet_id) > 0;
 }
 
-void PetFight::freshFight() {
+std::vector<std::int64_t> PetFight::freePets() const {
     std::vector<std::int64_t> free;
     for (const auto id : petIds()) {
         if (!isAlreadyHunt(id)) free.push_back(id);
     }
-    list->records(std::move(free));
+    return free;
+}
+
+void PetFight::freshFight() {
     for (int slot = 1; slot <= PetGrowth::kFightSlots; ++slot) {
         const auto cell = root->child(fmt::format("hero{}/item", slot));
         const auto id = fight_list[slot - 1];

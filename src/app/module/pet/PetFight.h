@@ -36,6 +36,8 @@ private:
     void close(const std::optional<PetSlots>& slots);
     bool isAlreadyHunt(std::int64_t pet_id) const;
     std::vector<std::int64_t> petIds() const;
+    /// The pets that can take a slot: all but those out on an adventure.
+    std::vector<std::int64_t> freePets() const;
 
     Slots fight_list{};
     bool to_hunt;
