@@ -5,6 +5,7 @@
 #include "app/comm/MedalRules.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MedalRow.h"
+#include "app/csv/rows/MercenaryRow.h"
 #include "app/global/HeroManager.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/render/Sprite.h"
@@ -80,6 +81,34 @@ TEST_P(MedalJourney, TheBoardFollowsTheChosenHerosRecord) {
     EXPECT_TRUE(std::ranges::any_of(support::screen::find("card/img_title/text"), [&](const auto& title) {
         return support::screen::textOf(title) == shown;
     })) << shown;
+}
+
+// The dock follows the heroes: one who joins ahead of the chosen hero takes his place in it, and the choice moves
+// with the chosen hero, where the dock kept the heroes of its opening.
+TEST_P(MedalJourney, AHeroWhoJoinsTakesHisPlaceInTheDockAndTheChoiceStays) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_medal").expectShown("NewMetalScene").wait(1);
+    player.tap("hero_2").wait(0.5);
+    const auto chosen = [&](int place) { return player.sees(fmt::format("NewMetalScene/hero_{}/hero_bg2", place)); };
+    ASSERT_TRUE(chosen(2));
+    const auto& held = state::hero().getHeroList();
+    const auto kinds = csvAll<MercenaryRow>();
+    const auto missing = std::ranges::find_if(kinds, [](const MercenaryRow& row) {
+        return row->id() == row->hero_type() && !state::hero().getHeroByType(row->id());
+    });
+    ASSERT_NE(missing, kinds.end());
+    LogicMsg_pb::MercenaryInfoList all;
+    auto& joined = *all.add_list();
+    joined = **held.begin();
+    joined.set_id(joined.id() + 1000000);
+    joined.set_mercenary_id((*missing)->id());
+    joined.set_level(77);
+    for (const auto& hero : held) *all.add_list() = *hero;
+    state::hero().seHeroList(all);
+    player.wait(0.5);
+    EXPECT_EQ(player.text("NewMetalScene/hero_1/num_lv"), "Lv.77");
+    EXPECT_FALSE(chosen(2));
+    EXPECT_TRUE(chosen(3)) << "the chosen hero keeps his choice one place down";
 }
 
 TEST_P(MedalJourney, AMedalAtTheTopLevelSaysSoInPlaceOfItsCostAndAsksNothing) {

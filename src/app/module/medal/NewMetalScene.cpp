@@ -168,7 +168,6 @@ void NewMetalScene::onEnter() {
 }
 
 void NewMetalScene::buildDock() {
-    heroes = state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
     const auto place = root->child("img_hero/panel");
     const auto item = Layouts::loadJson("MedalHeroItem.csb")->child<Widget>("item");
     dock = make<Heroes>(item, [this](Widget& cell, const Record<LogicMsg_pb::MercenaryInfo>& each, int place) {
@@ -188,10 +187,13 @@ void NewMetalScene::buildDock() {
     const auto arrows = dock->makeArrows(place->size().height + 34, {.vertical = true});
     arrows->pos(place->pos() + Vec2(0, 0));
     place->parent()->addChild(arrows, 3);
-    dock->records(heroes);
+    // The dock follows the heroes: one unlocked meanwhile joins it.
+    dock->records(state::hero().changed, [] {
+        return state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
+    });
     const auto start =
         start_hero ? dock->find([this](const auto& each) { return each->id() == *start_hero; }) : std::nullopt;
-    if (heroes.empty()) {
+    if (dock->records().empty()) {
         const auto text = root->add<Text>(LANG("NEWMETAL_UNOPEN"));
         text->color(COLOR_RED).pos(tabs->pos()).tag(kUnopenTag);
         return;
@@ -200,9 +202,9 @@ void NewMetalScene::buildDock() {
 }
 
 void NewMetalScene::chooseHero(int index) {
-    if (index == chosen || index < 0 || index >= static_cast<int>(heroes.size())) return;
+    if (index == chosen || index < 0 || index >= static_cast<int>(dock->records().size())) return;
     chosen = index;
-    hero = heroes[index];
+    hero = dock->record(index);
     dock->refill();
     level_page = 0;
     star_page = 0;
@@ -484,7 +486,8 @@ void NewMetalScene::takeReply(const LogicMsg_pb::MercenaryInfo& reply) {
 
 void NewMetalScene::showChanges() {
     if (chosen < 0) return;
-    dock->refill();
+    // The chosen hero keeps his choice where the dock now shows him.
+    chosen = dock->find([this](const auto& each) { return each->id() == hero->id(); }).value_or(chosen);
     switch (tab) {
         case Overview: showOverview(); break;
         case Level:

@@ -62,7 +62,7 @@ private:
     std::vector<LogicMsg_pb::MedalInfo> openMedals() const;
 
     std::optional<std::int64_t> start_hero;
-    Records<LogicMsg_pb::MercenaryInfo> heroes;
+    /// The chosen hero's place in the dock.
     int chosen = -1;
     /// The chosen hero's record.
     Record<LogicMsg_pb::MercenaryInfo> hero;
