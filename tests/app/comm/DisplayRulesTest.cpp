@@ -170,6 +170,12 @@ TEST_F(DisplayRulesTest, AGunIsFoundByItsItemInWhicheverTablesAreLoaded) {
     tables.add("gun", {{"id", 51}, {"star", 2}, {"item_id", 5151}});
     tables.load();
     EXPECT_EQ(GunUtil::getCsvByItemID(5151), csv<GunRow>(51, 2));
+
+    // Every screen that turns a gun item into its gun takes the same row when two rows claim one item.
+    tables.add("gun", {{"id", 52}, {"star", 1}, {"item_id", 5252}});
+    tables.add("gun", {{"id", 53}, {"star", 1}, {"item_id", 5252}});
+    tables.load();
+    EXPECT_EQ(GunUtil::getCsvByItemID(5252), csv<GunRow>(53, 1));
 }
 
 }  // namespace

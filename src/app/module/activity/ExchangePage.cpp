@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/comm/Bounds.h"
+#include "app/comm/GunUtil.h"
 #include "app/comm/Quality.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ActivityConfigRow.h"
-#include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/face/Click.h"
 #include "app/global/CommManager.h"
@@ -153,14 +153,9 @@ void SalePage::fillEntry(Widget& cell, const Entry& shown) {
     const auto picture = cell.child("panel_it");
     picture->removeAllChildren();
     const bool is_gun = item && item->item_type() == kGunItemType;
-    std::optional<GunRow> gun;
-    if (is_gun) {
-        for (const auto& row : csvAll<GunRow>()) {
-            if (row->item_id() == entry->item_id()) gun = row;
-        }
-    }
+    const auto gun = is_gun ? GunUtil::getCsvByItemID(entry->item_id()) : GunRow();
     if (gun) {
-        const auto image = make<Image>(fmt::format("icon/gun/{}.png", (*gun)->icon()));
+        const auto image = make<Image>(fmt::format("icon/gun/{}.png", gun->icon()));
         // Turned across its cell, as large as the cell holds.
         const double fit = picture->size().width * kGunFit / std::max(1.0, image->size().width);
         image->name("img_gun").scale(std::min(kGunScale, fit)).rotation(kGunTurn);

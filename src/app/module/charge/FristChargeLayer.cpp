@@ -1,8 +1,8 @@
 #include "app/module/charge/FristChargeLayer.h"
 
 #include "app/Ui.h"
+#include "app/comm/GunUtil.h"
 #include "app/config/Config.h"
-#include "app/csv/rows/GunRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
@@ -27,9 +27,7 @@ constexpr double kAnimationScale = 2;
 /// The gun that the first reward of the list gives, if any.
 std::optional<int> firstGunOf(const ConfigMsg_pb::MissionRewardList& rewards) {
     for (const auto& reward : rewards.list()) {
-        for (const auto& gun : csvAll<GunRow>()) {
-            if (gun->item_id() == reward.type_id()) return gun->id();
-        }
+        if (const auto gun = GunUtil::getCsvByItemID(reward.type_id())) return gun->id();
     }
     return std::nullopt;
 }

@@ -1,12 +1,12 @@
 #include "app/module/seven/SevenScene.h"
 
 #include "app/comm/Bits.h"
+#include "app/comm/GunUtil.h"
 #include "app/component/TopBar.h"
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Constants.h"
 #include "app/config/Lang.h"
-#include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
@@ -411,15 +411,9 @@ void SevenScene::shareGuns(const ConfigMsg_pb::MissionRewardList& rewards) {
     for (const auto& entry : rewards.list()) {
         const auto item = csv<ItemRow>(entry.type_id());
         if (!item || item->item_type() != ConfigMsg_pb::ITEM_TYPE_GUN) continue;
-        std::optional<GunRow> gun;
-        for (const auto& row : csvAll<GunRow>()) {
-            if (row->item_id() == entry.type_id()) {
-                gun = row;
-                break;
-            }
-        }
+        auto gun = GunUtil::getCsvByItemID(entry.type_id());
         if (!gun) gun = csv<GunRow>(kFallbackGun, 1);
-        if (gun && std::ranges::count(ShareGuns, (*gun)->gun_group_type()) > 0) {
+        if (gun && std::ranges::count(ShareGuns, gun->gun_group_type()) > 0) {
             helper::pop::share(ShareType::GET_GUN);
             return;
         }
