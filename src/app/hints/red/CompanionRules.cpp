@@ -1,4 +1,5 @@
 #include "app/comm/SkillCost.h"
+#include "app/comm/SkillLevels.h"
 #include "app/csv/rows/CarrierExpRow.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
@@ -13,10 +14,11 @@ constexpr int kTopStar = 5;
 constexpr int kTopPetQuality = 40;
 
 bool canRaiseSkill(const LogicMsg_pb::CarrierInfo& carrier, const Base_pb::Int32IDValue& skill) {
-    if (!skillLevel(skill.id(), skill.value()) || skill.value() >= state::comm().top_player_level) return false;
+    if (!SkillLevels::levelRow(skill.id(), skill.value()) || skill.value() >= state::comm().top_player_level)
+        return false;
     const int level = std::max(skill.value(), 1);
-    const auto current = skillLevel(skill.id(), level);
-    const auto next = skillLevel(skill.id(), level + 1);
+    const auto current = SkillLevels::levelRow(skill.id(), level);
+    const auto next = SkillLevels::levelRow(skill.id(), level + 1);
     if (!current || !next || !helper::logic::getSkillCost(current, state::item().holdings()).is_enough) return false;
 
     if (const auto needed = current.cell("next_player_lv")) return carrier.level() >= needed.integer();

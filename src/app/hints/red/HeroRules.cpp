@@ -1,5 +1,6 @@
 #include "app/comm/MedalRules.h"
 #include "app/comm/PotentialUtil.h"
+#include "app/comm/SkillLevels.h"
 #include "app/config/Config.h"
 #include "app/config/Module.h"
 #include "app/config/PotentialBoards.h"
@@ -44,8 +45,8 @@ bool canEnhanceGunOf(std::int64_t hero_id, GunKind kind) {
 }
 
 bool canRaiseSkill(const Base_pb::Int32IDValue& skill, int hero_level) {
-    const auto current = skillLevel(skill.id(), skill.value());
-    if (skill.value() <= 0 || !current || !skillLevel(skill.id(), skill.value() + 1)) return false;
+    const auto current = SkillLevels::levelRow(skill.id(), skill.value());
+    if (skill.value() <= 0 || !current || !SkillLevels::levelRow(skill.id(), skill.value() + 1)) return false;
     const int needed_level = current.cell("next_player_lv").integerOr(current.cell("need_lv").integerOr(0));
     return needed_level != 0 && needed_level <= hero_level &&
            player().money() >= current.cell("lvup_consume").integer();

@@ -23,8 +23,6 @@ inline bool holds(int item_id, int count) {
 
 /// Whether the player's level has opened a feature. Nothing is shown when it has not.
 bool isOpen(Module feature);
-/// A level of an active skill, or else of a passive one.
-Row skillLevel(int skill_id, int level);
 /// Whether a hero's equipment in one of the four regular slots can be bettered.
 bool hasEquipmentToTend(std::int64_t hero_id);
 
