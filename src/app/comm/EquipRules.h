@@ -76,6 +76,14 @@ struct Accessory {
     int exp = 0;
 };
 
+/// An accessory's stars are shown in bands of five, a colour to each band.
+inline constexpr int kStarsInBand = 5;
+/// The number of an accessory's star within its band, 1 to 5: stars 1 to 5 read 1 to 5, and so do 6 to 10. A star
+/// of 0, which no accessory has, lights none.
+constexpr int starInBand(int star) {
+    return star > 0 ? (star - 1) % kStarsInBand + 1 : 0;
+}
+
 /// The experience that an accessory gives when it is fed to another.
 int feedingExp(int item_id);
 /// Climbs a star each time the experience reaches the star's `up_exp`. At the top star the experience stops at what

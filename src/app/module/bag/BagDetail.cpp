@@ -44,7 +44,6 @@ constexpr std::array kButtonPanels{"panel_cost", "panel_equip", "panel_material"
 constexpr std::array kStarTiers{"ui/public/green_star.png", "ui/public/blue_star.png", "ui/public/zi_star.png",
                                 "ui/public/hex_star.png"};
 constexpr auto kStarEmpty = "ui/public/equip_star_bg_2.png";
-constexpr int kStarsInTier = 5;
 constexpr double kFadeIn = 0.3;
 constexpr double kGuideDelay = 0.6;
 constexpr double kButtonGap = 80;
@@ -325,10 +324,10 @@ void BagDetail::showProperity() {
 }
 
 void BagDetail::showStar(Node& panel, int star) {
-    const int tier =
-        std::clamp((std::max(star, 1) + kStarsInTier - 1) / kStarsInTier, 1, static_cast<int>(kStarTiers.size()));
-    const int lit = star > 0 ? (star - 1) % kStarsInTier + 1 : 0;
-    for (int i = 1; i <= kStarsInTier; ++i) {
+    const int tier = std::clamp((std::max(star, 1) + EquipRules::kStarsInBand - 1) / EquipRules::kStarsInBand, 1,
+                                static_cast<int>(kStarTiers.size()));
+    const int lit = EquipRules::starInBand(star);
+    for (int i = 1; i <= EquipRules::kStarsInBand; ++i) {
         panel.child<Image>(fmt::format("star_{}", i))->texture(i <= lit ? kStarTiers[tier - 1] : kStarEmpty);
     }
 }

@@ -195,7 +195,7 @@ void EquipAll::onItemClick(const Cell& record, int place) {
         const int quality = EquipRules::qualityOf(piece.item_id());
         special->child<Image>("light")->texture(equip_detail::qualityGlow(quality));
         const int star = stateStar(piece.item_id()).value_or(0);
-        const int shown = star % 5 == 0 && star != 0 ? 5 : star % 5;
+        const int shown = EquipRules::starInBand(star);
         const auto lit = equip_detail::tierStar(quality);
         for (int i = 1; i <= 5; ++i) {
             const auto image = special->child<Image>(fmt::format("star_bg/img_star{}", i));

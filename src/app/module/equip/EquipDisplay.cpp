@@ -155,7 +155,7 @@ std::string differenceText(double add, bool percent) {
 StarNumbers starNumbers(int star, int quality) {
     StarNumbers numbers;
     const int band = std::clamp(quality / 10, 1, kGoldenBand);
-    numbers.current = (std::max(star, 1) - 1) % kBandOfStars + 1;
+    numbers.current = EquipRules::starInBand(star);
     numbers.current_band = band;
     if (star >= kTopStar) return numbers;
     numbers.next = numbers.current % kBandOfStars + 1;

@@ -189,7 +189,8 @@ TEST(EquipDisplay, LevelTagsAndAccessoryStars) {
              Case{7, 40, 2, 3, 4, 4},
              Case{15, 40, 5, 1, 4, 4},
              Case{20, 40, 5, std::nullopt, 4, 4},
-             Case{0, 0, 1, 2, 1, 1},
+             // No accessory is at star 0: none is lit, and the next is the first.
+             Case{0, 0, 0, 1, 1, 1},
          }) {
         const auto numbers = starNumbers(star, quality);
         EXPECT_EQ(numbers.current, current) << star;
