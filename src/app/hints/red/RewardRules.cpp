@@ -1,3 +1,4 @@
+#include "app/comm/ArenaRules.h"
 #include "app/comm/Bits.h"
 #include "app/csv/rows/ArenaBestRewardsRow.h"
 #include "app/csv/rows/ArenaScoreRow.h"
@@ -71,16 +72,16 @@ bool ActivityTypeCheak(const std::string& key) {
 }
 
 bool SportRewardCheak() {
-    // A best rank of 0 is none yet, not one above the first.
-    const int best = player().best_rank();
-    return best > 0 && any_of(csvAll<ArenaBestRewardsRow>(), [&](const auto& row) {
-               return row->rank() >= best && !hasBit(player().flag_arena_best_rewards(), row->id() - 1);
-           });
+    return any_of(csvAll<ArenaBestRewardsRow>(), [](const auto& row) {
+        const bool reached = Comm_ArenaBestRankReached(row->rank(), player().best_rank());
+        return Comm_ArenaMilestoneClaimable(reached, row->id(), player().flag_arena_best_rewards());
+    });
 }
 
 bool SportRewardScoreCheak() {
     return any_of(csvAll<ArenaScoreRow>(), [](const auto& row) {
-        return row->score() <= player().arena_score() && !hasBit(player().arena_score_rewards(), row->id() - 1);
+        const bool reached = Comm_ArenaScoreReached(row->score(), player().arena_score());
+        return Comm_ArenaMilestoneClaimable(reached, row->id(), player().arena_score_rewards());
     });
 }
 

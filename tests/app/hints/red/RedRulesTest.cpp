@@ -528,6 +528,9 @@ TEST_F(RedTest, FlagsLightWhatWaitsToBeCollected) {
     for (const int vip : {0, 1}) tables.add("vip", {{"vip", vip}});
     tables.add("arena_best_rewards", {{"id", 2}, {"rank", 100}});
     tables.add("arena_score", {{"id", 2}, {"score", 6}});
+    // A milestone beyond the server's mask of claims is never claimable, so it lights nothing.
+    tables.add("arena_best_rewards", {{"id", 33}, {"rank", 200}});
+    tables.add("arena_score", {{"id", 33}, {"score", 6}});
     start();
     state::comm().server_time = 0;
     const auto offer = [](std::string_view fields) {
