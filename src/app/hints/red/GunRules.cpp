@@ -29,7 +29,8 @@ bool GunUpCheak(int gun_id) {
     const auto row = csv<GunRow>(gun->gun_id(), gun->star());
     if (!row || !csv<GunRow>(gun->gun_id(), 1)) return false;
     const auto price = GunUtil::calcExpend({gun->gun_id(), row->series(), gun->enhance()}, state::item().holdings());
-    return !price.money_short && !price.items_short;
+    // A gun at the last level that the tables price has none to buy, whatever the player's level.
+    return price.level > gun->enhance() && !price.money_short && !price.items_short;
 }
 
 bool GunShenCheak(int gun_id) {

@@ -402,6 +402,7 @@ TEST_F(RedTest, GunsAreMadeHandedOutAndEnhanced) {
                                {"num1", 2},
                                {"item3", 70},
                                {"num3", 3}});
+    for (const int level : {30, 31}) tables.add("gunincrease", {{"lv", level}, {"series", 1}, {"gun_group_type", 2}});
     start();
     auto& weapons = state::weapon();
     const auto all = weapons.getAllGunList()->all;
@@ -426,6 +427,10 @@ TEST_F(RedTest, GunsAreMadeHandedOutAndEnhanced) {
     edit([](auto& held) { held.set_enhance(29); });
     expectLit({Kind::GunUp(10)});
     edit([](auto& held) { held.set_enhance(30); });
+    expectDark({Kind::GunUp(10)});
+    // Past the last level that the tables price there is nothing to buy.
+    me([&](auto& info) { info.set_level(50); });
+    edit([](auto& held) { held.set_enhance(31); });
     expectDark({Kind::GunUp(10)});
 
     weapons.changeGunList(msg("list { id: 92 gun_id: 11 star: 2147483647 }"));
