@@ -5,9 +5,9 @@
 #include "app/comm/Bits.h"
 #include "app/comm/Bounds.h"
 #include "app/comm/PotentialUtil.h"
+#include "app/comm/TeamTitle.h"
 #include "app/config/Module.h"
 #include "app/csv/rows/ActivitiesRow.h"
-#include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/csv/rows/CarrierExpRow.h"
 #include "app/csv/rows/EquipPosUpRow.h"
 #include "app/csv/rows/EquipRow.h"
@@ -114,8 +114,9 @@ bool canRecruit(int mercenary_id) {
 }
 
 bool canRaiseTitle() {
-    const auto next = csv<BattleEffectivenessRow>(nextKey(state::player().power_level()));
-    return next && next->power() <= state::player().power() && FeatureGates::isModuleOpen(Module::TEAM_TITLE, true);
+    const auto& player = state::player();
+    return TeamTitle::standingOf(player.power_level(), player.power()).can_update &&
+           FeatureGates::isModuleOpen(Module::TEAM_TITLE, true);
 }
 
 // Equipment.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/comm/Bounds.h"
+#include "app/comm/TeamTitle.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/BattleEffectivenessRow.h"
 #include "app/global/PlayerManager.h"
@@ -36,16 +36,15 @@ void HeroTeamTitle::update() {
     const auto& player = state::player().getPlayerInfo();
     const int level = player.power_level();
     const auto now = csv<BattleEffectivenessRow>(level);
-    const auto next = csv<BattleEffectivenessRow>(nextOf(level));
+    const auto standing = TeamTitle::standingOf(level, player.power());
     const auto title = panel->child<Text>("label_title");
     title->setRich(now ? LANG("HERO_TEAM_POWER_TITLE", {{"name", now->title()}}) : LANG("HERO_TEAM_POWER_NO_TITLE"));
     const auto power = panel->child<Text>("label_power");
     const auto bar = panel->child<Bar>("progress");
-    can_update = false;
-    if (next) {
-        power->text(fmt::format("{}/{}", player.power(), next->power()));
-        bar->percent(next->power() > 0 ? std::min(100.0, 100.0 * player.power() / next->power()) : 100);
-        can_update = next->power() <= player.power();
+    can_update = standing.can_update;
+    if (const auto next_power = standing.next_power) {
+        power->text(fmt::format("{}/{}", player.power(), *next_power));
+        bar->percent(*next_power > 0 ? std::min(100.0, 100.0 * player.power() / *next_power) : 100);
     } else {
         power->text(LANG("HERO_TEAM_POWER_FULL"));
         bar->percent(100);
