@@ -480,6 +480,9 @@ TEST_F(RedTest, CarriersGrowAndUnlockInTurn) {
         tables.add(
             "passive",
             {{"id", 8}, {"skill_lv", level}, {"lvup_diamond", 7}, {"need_lv", 5}, {"need_star", level == 3 ? 2 : 1}});
+    // A passive without a level gate may still ask for stars.
+    for (const int level : {1, 2})
+        tables.add("passive", {{"id", 9}, {"skill_lv", level}, {"lvup_diamond", 7}, {"need_star", 2}});
     start();
     constexpr auto kPieces = ITEM_PAGE_CARRIER_PIECE;
     own({{72, 10}}, kPieces);
@@ -497,6 +500,16 @@ TEST_F(RedTest, CarriersGrowAndUnlockInTurn) {
         state::carrier().updateCarrierList(carrier);
         expectDark({Kind::CarrierSkill(1)});
     }
+    const auto before = *first;
+    for (const int star : {1, 2}) {
+        auto carrier = before;
+        carrier.set_star(star);
+        carrier.mutable_skills()->mutable_array(0)->set_id(9);
+        carrier.mutable_skills()->mutable_array(0)->set_value(1);
+        state::carrier().updateCarrierList(carrier);
+        expectLit({Kind::CarrierSkill(1)}, star == 2);
+    }
+    state::carrier().updateCarrierList(before);
     expectPrice({Kind::CarrierUpOne(1), Kind::CarrierUp, Kind::Carrier}, {{REWARD_TYPE_CARRIER_ENERGY, 15}}, kPieces);
 
     // Only the carrier with the most pieces is advised, and that one is at its cap.
