@@ -21,7 +21,9 @@ bool canRaiseSkill(const LogicMsg_pb::CarrierInfo& carrier, const Base_pb::Int32
     const auto next = SkillLevels::levelRow(skill.id(), level + 1);
     if (!current || !next || !helper::logic::getSkillCost(current, state::item().holdings()).is_enough) return false;
 
-    if (const auto needed = current.cell("next_player_lv")) return carrier.level() >= needed.integer();
+    if (const auto needed = current.cell("next_player_lv")) {
+        return needed.integer() != 0 && carrier.level() >= needed.integer();
+    }
     // Each gate of 0 is none; the other still holds.
     return carrier.level() >= next.cell("need_lv").integerOr(0) &&
            carrier.star() >= next.cell("need_star").integerOr(0);

@@ -483,6 +483,11 @@ TEST_F(RedTest, CarriersGrowAndUnlockInTurn) {
     // A passive without a level gate may still ask for stars.
     for (const int level : {1, 2})
         tables.add("passive", {{"id", 9}, {"skill_lv", level}, {"lvup_diamond", 7}, {"need_star", 2}});
+    // An active skill that names no level for its next one is not for raising.
+    for (const auto& [id, next_player_lv] : {std::pair{60, 0}, {61, 5}}) {
+        for (const int level : {1, 2})
+            tables.add("skill", {{"id", id}, {"skill_lv", level}, {"next_player_lv", next_player_lv}});
+    }
     start();
     constexpr auto kPieces = ITEM_PAGE_CARRIER_PIECE;
     own({{72, 10}}, kPieces);
@@ -508,6 +513,13 @@ TEST_F(RedTest, CarriersGrowAndUnlockInTurn) {
         carrier.mutable_skills()->mutable_array(0)->set_value(1);
         state::carrier().updateCarrierList(carrier);
         expectLit({Kind::CarrierSkill(1)}, star == 2);
+    }
+    for (const int skill : {60, 61}) {
+        auto carrier = before;
+        carrier.mutable_skills()->mutable_array(0)->set_id(skill);
+        carrier.mutable_skills()->mutable_array(0)->set_value(1);
+        state::carrier().updateCarrierList(carrier);
+        expectLit({Kind::CarrierSkill(1)}, skill == 61);
     }
     state::carrier().updateCarrierList(before);
     expectPrice({Kind::CarrierUpOne(1), Kind::CarrierUp, Kind::Carrier}, {{REWARD_TYPE_CARRIER_ENERGY, 15}}, kPieces);
