@@ -46,7 +46,9 @@ bool canEnhanceGunOf(std::int64_t hero_id, GunKind kind) {
 
 bool canRaiseSkill(const Base_pb::Int32IDValue& skill, int hero_level) {
     const auto current = SkillLevels::levelRow(skill.id(), skill.value());
-    if (skill.value() <= 0 || !current || !SkillLevels::levelRow(skill.id(), skill.value() + 1)) return false;
+    if (skill.value() <= 0 || skill.value() >= state::comm().top_player_level || !current ||
+        !SkillLevels::levelRow(skill.id(), skill.value() + 1))
+        return false;
     const int needed_level = current.cell("next_player_lv").integerOr(current.cell("need_lv").integerOr(0));
     return needed_level != 0 && needed_level <= hero_level &&
            player().money() >= current.cell("lvup_consume").integer();

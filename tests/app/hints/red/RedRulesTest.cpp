@@ -186,11 +186,20 @@ TEST_F(RedTest, SkillsNeedALevelANextRowAndCoins) {
                    {{"id", 1}, {"skill_lv", level}, {"lvup_consume", 50}, {"next_player_lv", level == 2 ? 21 : 20}});
         tables.add("passive", {{"id", 2}, {"skill_lv", level}, {"lvup_consume", 50}, {"need_lv", 20 * (level % 2)}});
     }
+    // The highest player level, 50 here, is a skill's last even where the table goes on.
+    for (const int level : {49, 50, 51})
+        tables.add("skill", {{"id", 3}, {"skill_lv", level}, {"lvup_consume", 50}, {"next_player_lv", 20}});
     start("skills { array { id: 1 value: 1 } }");
     expectPrice({Kind::SkillUp(hero()), Kind::Hero}, {{kCoins, 50}});
     EXPECT_TRUE(state::hero().isCanUpSkill(kHero));
-    for (const auto& [id, level, lit] :
-         {std::tuple{1, 0, false}, {1, 2, false}, {1, 3, false}, {2, 1, true}, {2, 2, false}, {9, 1, false}}) {
+    for (const auto& [id, level, lit] : {std::tuple{1, 0, false},
+                                         {1, 2, false},
+                                         {1, 3, false},
+                                         {2, 1, true},
+                                         {2, 2, false},
+                                         {9, 1, false},
+                                         {3, 49, true},
+                                         {3, 50, false}}) {
         setHero(fmt::format("skills {{ array {{ id: {} value: {} }} }}", id, level));
         EXPECT_EQ(isLit(Kind::SkillUp(hero())), lit) << id << " at " << level;
     }
