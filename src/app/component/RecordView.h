@@ -25,6 +25,12 @@ public:
     /// Makes a cell show a record. A reused cell showed another, so this sets everything that differs.
     using Fill = std::function<void(Widget& cell, const Record& record, int place)>;
     using Tap = std::function<void(const Record& record, int place)>;
+    /// How a cell answers the finger: darkening under it, or shrinking and bouncing back as a button does, and for
+    /// how long after a click it takes no other.
+    struct TapLook {
+        bool shrink = false;
+        double guard = ClickOptions{}.protect;
+    };
 
     /// Each cell is a copy of the template, which is taken out of its parent.
     RecordCells(Ref<Widget> cell_template, Fill fill) : model(cell_template) {
@@ -134,11 +140,13 @@ public:
         return shown_records[place];
     }
 
-    /// Called with the record whose cell is clicked, as a button is: the cell darkens under the finger, the click
-    /// sounds, and a second click within the guard is ignored. A touch that a child of the cell takes, such as an
-    /// icon showing its tip, is no click of the cell. Set it before the view first shows its cells.
-    Self& onTap(Tap tap) {
+    /// Called with the record whose cell is clicked, as a button is: the cell darkens or shrinks under the finger, as
+    /// its look says, the click sounds, and a second click within the guard is ignored. A touch that a child of the
+    /// cell takes, such as an icon showing its tip, is no click of the cell. Set it before the view first shows its
+    /// cells.
+    Self& onTap(Tap tap, TapLook look = {}) {
         on_tap = std::move(tap);
+        tap_look = look;
         return self();
     }
 
@@ -151,10 +159,14 @@ private:
         this->cells(
             [this, make_cell = std::move(make_cell)]() -> Ref<Node> {
                 const auto cell = make_cell();
-                if (on_tap)
-                    cell->onTouch(ClickServices::tintClickHandler(Owner(this), [this](Ref<Widget> clicked) {
+                if (on_tap) {
+                    const auto click = [this](Ref<Widget> clicked) {
                         if (const auto place = this->placeOf(clicked)) on_tap(record(*place), *place);
-                    }));
+                    };
+                    const ClickOptions options{.protect = tap_look.guard};
+                    cell->onTouch(tap_look.shrink ? ClickServices::commClickHandler(Owner(this), click, options)
+                                                  : ClickServices::tintClickHandler(Owner(this), click, options));
+                }
                 return cell;
             },
             [this, fill = std::move(fill)](Ref<Node> cell, int place) {
@@ -166,6 +178,7 @@ private:
     std::vector<Record> shown_records;
     Timer filler;
     Tap on_tap;
+    TapLook tap_look;
 };
 
 /// The kit's list, and with more than one column its grid.

@@ -220,6 +220,36 @@ TEST_P(LadderPictures, TheGuardRewardsPacksStandInYellowInTheEditionsOrder) {
     EXPECT_EQ(label->rich().as<engine::RichFlow>()->text(), amount + packs + "x");
 }
 
+// A best-rank card is pressed as a button is, shrinking under the finger, and a paid one takes no press at all, while
+// a drag from it still moves the strip.
+TEST_P(LadderPictures, ABestRankCardShrinksUnderTheFingerAndAPaidOneTakesNoPress) {
+    sandbox.edit(kVeteran, [](sandbox::Role& role) {
+        role.player().set_best_rank(45);
+        // The milestones of 6000 and 4000, the strip's second and fourth cards, are paid.
+        role.flags().set_arena_best_rewards((1 << 19) | (1 << 17));
+    });
+    enterLadder();
+    player.tap("bt_infor_5").expectShown("SportRankReward").wait(1);
+    const auto strip = player.find<ScrollView>("SportRankReward/strip");
+    const auto card = [&](int place) { return player.find<Widget>(fmt::format("SportRankReward/strip/#{}", place)); };
+    EXPECT_FALSE(card(1)->touchable());
+    const auto open = card(0);
+    player.press("SportRankReward/strip/#0").wait(0.2);
+    EXPECT_NEAR(open->scale(), 0.9, 1e-9);
+    EXPECT_EQ(open->color(), kWhite) << "the card darkened";
+    snapshot("sport-best-rank-pressed");
+    player.release().wait(1).expectShown("ItemPop");
+    player.tapAt({20, 20}).wait(1).expectGone("ItemPop");
+
+    // The strip has come to the next claimable card, the third, beside the paid fourth.
+    const auto claims = sandbox.requests(GameCmd_pb::ARENA_BEST_REWARD_GET).size();
+    const double offset = strip->offset().x;
+    EXPECT_FALSE(card(3)->touchable());
+    player.dragAt(card(3)->worldBox().center(), {-300, 0}).wait(1);
+    EXPECT_NE(strip->offset().x, offset) << "the strip did not move";
+    EXPECT_EQ(sandbox.requests(GameCmd_pb::ARENA_BEST_REWARD_GET).size(), claims);
+}
+
 /// The line-up is a pop-up of its own over the opponent's card: going back from it leaves the card, which still closes.
 TEST_P(LadderPictures, TheLineUpStandsOverTheOpponentAndGoingBackLeavesTheOpponentOpen) {
     enterLadder();

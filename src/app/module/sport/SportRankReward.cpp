@@ -45,7 +45,9 @@ SportRankReward::SportRankReward()
     const auto model = root->child<Widget>("bg/panel_item");
     model->removeFromParent();
     strip = make<Milestones>(model, [this](Widget& card, const ArenaBestRewardsRow& row, int) { fillCard(card, row); });
-    strip->onTap([this](const ArenaBestRewardsRow& row, int) { onItemClick(row); });
+    // A card is pressed as a button is, and takes no other tap for as long as the strip's own.
+    strip->onTap([this](const ArenaBestRewardsRow& row, int) { onItemClick(row); },
+                 {.shrink = true, .guard = Milestones::kItemDeaf});
     strip->name("strip").size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos());
     strip->bounce(false);
     placeholder->parent()->addChild(strip);
@@ -103,15 +105,15 @@ void SportRankReward::fillCard(Widget& card, const ArenaBestRewardsRow& row) con
         helper::layout::addChildCenter(holder, iconCell(reward.item_id, reward.count));
     }
     const bool claimed = reached && !claimable;
+    // A paid milestone's card takes no press.
+    card.touchable(!claimed);
     card.child("zhe")->visible(claimed);
     card.child("zhe")->opacity(kCoverOpacity);
     card.child<Text>("infor")->setRich(claimable ? LANG("SPORT_RANK_TITLE2") : "").visible(claimable);
 }
 
 void SportRankReward::onItemClick(const ArenaBestRewardsRow& row) {
-    // A milestone that is paid takes no claim.
-    const bool claimed = Comm_ArenaBestRankReached(row->rank(), state::player().best_rank()) && !isClaimable(row);
-    if (!claimed) claim.send(PROTO<Base_pb::Int32ID>(row->rank()));
+    claim.send(PROTO<Base_pb::Int32ID>(row->rank()));
 }
 
 void SportRankReward::onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards) {
