@@ -260,6 +260,12 @@ Role& bot(World& world, int number) {
     return role;
 }
 
+std::string botName(World& world, int number) {
+    const auto account = fmt::format("{}{}", kBotPrefix, number);
+    if (world.hasRole(account)) return world.role(account).player().name();
+    return world.say(checkedAt(kBotNames, number - 1));
+}
+
 bool isBot(std::string_view account) {
     return account.starts_with(kBotPrefix);
 }

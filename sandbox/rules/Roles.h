@@ -27,6 +27,8 @@ Role& createCadet(World& world);
 
 /// A role that no client plays, to fill a seat. `number` runs from 1, the strongest, to `kBotCount`.
 Role& bot(World& world, int number);
+/// The bot's name, without bringing it into being: its role's once it has one, else the one that it will have.
+std::string botName(World& world, int number);
 bool isBot(std::string_view account);
 
 /// Gives the role a name. Refuses one that is blank, too long or taken.

@@ -138,11 +138,10 @@ void rankWheel(Role& role) {
     if (!ranking || !wheel) return;
     const int spins = wheel->total_score();
     std::vector<PromotionTopTen> entries;
+    // The bots are named without being brought into being at each login; the page reads no row's account.
     for (int number = 1; number <= kBotCount; ++number) {
-        const auto& player = bot(role.world, number).player();
         auto& entry = entries.emplace_back();
-        entry.set_account_id(player.account_id());
-        entry.set_name(player.name());
+        entry.set_name(botName(role.world, number));
         entry.set_score(botSpins(number));
     }
     auto& own = entries.emplace_back();
@@ -568,7 +567,6 @@ void addPromotions(Rules& rules) {
         renewCards(role);
     });
     rules.on_new_day.push_back(renewCards);
-    // The bots' names are theirs by the time the role's client comes in.
     rules.on_login.push_back(rankWheel);
     rules.on<PromotionParam>(GAME_PARAM_REWARD_GET, claimPromotionRow);
     rules.on<StringKey>(GAME_PARAM_FUND_BUY, buyFund);
