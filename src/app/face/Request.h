@@ -64,6 +64,8 @@ public:
     /// Whether the holder's request still waits for the reply to the last one sent.
     bool pending() const { return *this && request->pending(); }
     explicit operator bool() const { return holder.alive(); }
+    /// The holder's request, with which an answer that only sends through it ends: `owned(through, ...)`.
+    operator const Owner&() const { return holder; }
 
 private:
     friend class Request<Body, Context>;

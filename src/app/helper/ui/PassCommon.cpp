@@ -24,14 +24,13 @@ void setPassName(Text& label, const EnemyTeamRow& stage, int place) {
     label.setRich(LANG("PASS_TITLE", {{"chapter", stage->map_id() % 100}, {"index", place}, {"name", stage->name()}}));
 }
 
-bool alertEliteResetTimes(Owner owner, const LogicMsg_pb::MapBattleScore& stage, std::function<void()> confirm) {
+bool alertEliteResetTimes(const LogicMsg_pb::MapBattleScore& stage, Answer<void()> confirm) {
     if (getEliteTimes(stage) > 0) return false;
     const auto resets_left = std::int64_t{state::player().flag_pass_hero_reset_max()} - stage.reset_times();
     if (resets_left <= 0) {
         helper::pop::message(LANG("PASS_RESET_OVER"));
     } else {
-        helper::pop::alert(std::move(owner),
-                           LANG("PASS_RESET_NEED_REMIND", {{"num", eliteResetPrice(stage)}, {"times", resets_left}}),
+        helper::pop::alert(LANG("PASS_RESET_NEED_REMIND", {{"num", eliteResetPrice(stage)}, {"times", resets_left}}),
                            {std::move(confirm)}, {});
     }
     return true;

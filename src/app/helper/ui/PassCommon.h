@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -23,7 +22,7 @@ void showStar(const Node& node, int score, std::optional<double> scale = {});
 void setPassName(Text& label, const EnemyTeamRow& stage, int place = 1);
 
 /// True when an elite stage has no run left today. The player is then offered a reset, or told that none is left.
-/// The reset is asked for while `owner` lives.
-bool alertEliteResetTimes(Owner owner, const LogicMsg_pb::MapBattleScore& stage, std::function<void()> confirm);
+/// `confirm` asks for the reset.
+bool alertEliteResetTimes(const LogicMsg_pb::MapBattleScore& stage, Answer<void()> confirm);
 
 }  // namespace korvane::PassCommon

@@ -41,6 +41,9 @@ struct AlertButton {
     std::string title;
     /// Dresses the button before the alert shows, for instance with a price.
     std::function<void(Button&)> style;
+    /// Markup that the button shows in place of its title, such as a cost with its currency's icon, at `rich_size`.
+    std::string rich_title;
+    double rich_size = 20;
     bool keep_open = false;
 };
 
@@ -137,6 +140,9 @@ Ref<Node> input(Owner owner, const std::string& text, InputButton ok, InputButto
 Ref<Node> once(Owner owner, const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
                std::function<void()> on_cancel = {});
 void pointWarning(Owner owner, PointWarning key, const std::string& text, std::function<void()> on_ok);
+/// A confirmation whose tick box sets the flag of `key`. The caller skips it while that flag is set.
+Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, Answer<void()> on_ok,
+               Answer<void()> on_cancel = {});
 
 // The pop-ups that tell of a gain. A tap on the mask closes them.
 

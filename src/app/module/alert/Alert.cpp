@@ -1,5 +1,6 @@
 #include "app/module/alert/Alert.h"
 
+#include "app/helper/ui/RichText.h"
 #include "engine/widget/Text.h"
 
 namespace korvane {
@@ -12,6 +13,12 @@ Alert::Alert(const std::string& text, AlertButton ok, std::optional<BoxButton<>>
         if (ok.handler) ok.handler();
     });
     if (ok.style) ok.style(*first);
+    if (!ok.rich_title.empty()) {
+        first->title("");
+        const auto label = make<RichText>(ok.rich_title, RichTextOptions{.font_size = ok.rich_size});
+        label->anchor(kCenter).pos(first->size().center());
+        first->addChild(label);
+    }
     if (cancel) {
         second = setUpButton("btn_2", cancel->title, [this, cancel] { closeAndCall(cancel->handler); });
     } else {

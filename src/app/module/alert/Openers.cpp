@@ -81,6 +81,11 @@ Ref<Node> input(Owner owner, const std::string& text, InputButton ok, InputButto
     return input(text, whileAlive(owner, std::move(ok)), whileAlive(owner, std::move(cancel)), default_text);
 }
 
+Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, Answer<void()> on_ok,
+               Answer<void()> on_cancel) {
+    return Router::openPopup<EquipOnce>(title, text, key, std::move(on_ok), std::move(on_cancel));
+}
+
 Ref<Node> once(Owner owner, const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
                std::function<void()> on_cancel) {
     return Router::openPopup<EquipOnce>(title, text, key, answer(owner, std::move(on_ok)),

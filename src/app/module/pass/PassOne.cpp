@@ -153,7 +153,7 @@ bool PassOne::checkEnergy() const {
 
 bool PassOne::checkTimes() {
     const auto send = [this, id = stageId()] { reset.send(PROTO<Base_pb::Int32ID>(id), id); };
-    return argu.pass_type != PassKind::Elite || !PassCommon::alertEliteResetTimes(this, *argu.score, send);
+    return argu.pass_type != PassKind::Elite || !PassCommon::alertEliteResetTimes(*argu.score, owned(this, send));
 }
 
 void PassOne::onBtnWipeOut() {

@@ -208,7 +208,7 @@ void WipeLayer::showPay() {
     } else if (limits.diamond_times_max == 0) {
         helper::pop::message(LANG("WIPEOUT_NOT_ENOUGH_DIAMOND"));
     } else if (isElite()) {
-        PassCommon::alertEliteResetTimes(this, *score(), [this] { doEliteResetTimes(); });
+        PassCommon::alertEliteResetTimes(*score(), handler(this, &WipeLayer::doEliteResetTimes));
     }
 }
 
