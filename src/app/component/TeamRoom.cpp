@@ -205,9 +205,10 @@ void TeamRoom::onSeat(int place) {
     if (!team_rooms::isLeader(record, me) || place >= members.size()) return;
     const auto target = members.Get(place).info().account_id();
     if (target == me) return;
-    helper::pop::alert(this, LANG("TEAM_PASS_TICK"),
-                       {[this, target] { kick.send(PROTO<Base_pb::Int64ID>(target)); }, LANG("LEAGUE_SURE")},
-                       {{}, LANG("LEAGUE_CANCEL")});
+    helper::pop::alert(
+        LANG("TEAM_PASS_TICK"),
+        {owned(this, [this, target] { kick.send(PROTO<Base_pb::Int64ID>(target)); }), LANG("LEAGUE_SURE")},
+        {{}, LANG("LEAGUE_CANCEL")});
 }
 
 void TeamRoom::onInvite(int channel, Ref<Widget> button) {

@@ -45,7 +45,7 @@ void ExitServices::exitGame() {
 void ExitServices::exitAlert() {
     const auto scene = director().scene();
     if (!scene || scene->child(kExitBox)) return;
-    const auto box = helper::pop::alert(LANG("SURE_EXIT_GAME"), {[] { exitGame(); }, LANG("LEAVE_WHATEVER")},
+    const auto box = helper::pop::alert(LANG("SURE_EXIT_GAME"), {exitGame, LANG("LEAVE_WHATEVER")},
                                         {.title = LANG("CONTINUE_BATTLE")});
     dressExitBox(box->name(kExitBox).zOrder(kExitBoxZ));
 }

@@ -91,7 +91,8 @@ int stageGroup(int stage, std::string_view pass_group) {
 void toBattle(int stage, BattleOptions options) {
     const auto& player = state::player();
     if (player.flag_is_on_tour() == 1 && player.flag_is_in_tour_challenge() != 1) {
-        pop::alert(LANG("CANNOT_BATTLE_SOON"), {[=] { toBattleCallBack(stage, options); }}, {});
+        pop::alert(LANG("CANNOT_BATTLE_SOON"), {owned(pop::runningScene(), [=] { toBattleCallBack(stage, options); })},
+                   {});
     } else {
         toBattleCallBack(stage, options);
     }

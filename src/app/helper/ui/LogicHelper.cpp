@@ -102,10 +102,10 @@ Ref<Node> showItemLink(int item_id, ItemLinkOptions options) {
 void popDiamondAlternate(Owner owner, int item_id, int count, SendThrough<Base_pb::Int32IDValueArray> buy,
                          Ref<Widget> button) {
     const auto item = csv<ItemRow>(item_id);
-    pop::alert(
-        std::move(owner), LANG("DIAMOND_ALTERNATE", {{"num", pointBuyPrice(item_id, count)}, {"name", item->name()}}),
-        {[item_id, count, buy = std::move(buy), button] { buy.send(diamondPurchase(item_id, count), {}, button); }},
-        {});
+    pop::alert(LANG("DIAMOND_ALTERNATE", {{"num", pointBuyPrice(item_id, count)}, {"name", item->name()}}),
+               {owned(std::move(owner), [item_id, count, buy = std::move(buy),
+                                         button] { buy.send(diamondPurchase(item_id, count), {}, button); })},
+               {});
 }
 
 Base_pb::Int32IDValueArray diamondPurchase(int item_id, int count) {

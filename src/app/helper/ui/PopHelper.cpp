@@ -270,6 +270,10 @@ void success(std::string_view word) {
     holder->addChild(animation::createByName("word_effect_middle", {.end_action = reveal}), 1);
 }
 
+Owner runningScene() {
+    return director().scene();
+}
+
 void waiting(bool on, const WaitingOptions& options) {
     const auto parent = options.parent ? options.parent : director().scene();
     if (!parent) return;

@@ -117,6 +117,10 @@ void waiting(bool on = true, const WaitingOptions& options = {});
 
 // The dialog boxes of "app/module/alert/". Each is put on the running scene, returned, and needs an answer.
 
+/// What an answer ends with that carries data but reaches no screen: the running scene, on which the box stands and
+/// with which it goes, as in `{owned(runningScene(), [url] { openUrl(url); })}`.
+Owner runningScene();
+
 /// With one button. Handlers run after the alert has gone.
 Ref<Node> alert(const std::string& text, AlertButton ok = {});
 /// With two: `alert(LANG("SELL_SURE"), {handler(this, &Bag::sell)}, {})`.

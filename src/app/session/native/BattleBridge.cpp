@@ -52,6 +52,12 @@ std::string buttonTitle(std::string_view word) {
     return hasText(key) ? LANG(key) : "";
 }
 
+/// Tells the battle engine which button of its alert was pressed, from 1.
+template <int kButton>
+void answerAlert() {
+    battleEngine().cpp_AlertCallback(kButton);
+}
+
 template <class T = Node>
 Ref<T> onScene(std::string_view path) {
     const auto scene = director().scene();
@@ -142,12 +148,11 @@ void BattleBridge::CppPopMsg(std::string_view text) {
 
 void BattleBridge::CppAlert(std::string_view text, std::string_view buttons) {
     const auto words = split(buttons, '|');
-    const auto answer = [](int button) { return [button] { battleEngine().cpp_AlertCallback(button); }; };
-    const AlertButton first{answer(1), words.empty() ? "" : buttonTitle(words[0])};
+    const AlertButton first{answerAlert<1>, words.empty() ? "" : buttonTitle(words[0])};
     if (words.size() < 2) {
         helper::pop::alert(std::string(text), first);
     } else {
-        helper::pop::alert(std::string(text), first, {answer(2), buttonTitle(words[1])});
+        helper::pop::alert(std::string(text), first, {answerAlert<2>, buttonTitle(words[1])});
     }
 }
 

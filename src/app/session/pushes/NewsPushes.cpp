@@ -84,10 +84,13 @@ void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {
     state::league().addLeagueWarMsg(line);
 }
 
+void joinLeagueWar() {
+    Router::moduleOpen(Module::LEAGUE, "LeagueWarScene");
+}
+
 void onLeagueBattleMatchNotify(const Reply& reply) {
     if (!helper::msg::errorCheck(reply) || state::comm().is_in_battle) return;
-    const auto join = [] { Router::moduleOpen(Module::LEAGUE, "LeagueWarScene"); };
-    helper::pop::alert(LANG("LEAGUE_WAR_MATCH_SUCCESS_NOTICE"), {join, LANG("LEAGUE_SURE")},
+    helper::pop::alert(LANG("LEAGUE_WAR_MATCH_SUCCESS_NOTICE"), {joinLeagueWar, LANG("LEAGUE_SURE")},
                        {.title = LANG("LEAGUE_CANCEL")});
 }
 
