@@ -151,12 +151,8 @@ void LeagueFeast::onEnter() {
 void LeagueFeast::askPay(int kind) {
     const auto text = kind == kPayFood ? LANG("LEAGUE_FEAST_FOOD_NOTICE", {{"num", kFoodShown}})
                                        : LANG("LEAGUE_FEAST_POINT_NOTICE", {{"num", kDiamondsShown}});
-    const Ref<LeagueFeast> self(this);
     helper::pop::alert(text,
-                       {[self, kind] {
-                            if (self) self->pay.send(PROTO<Base_pb::Int32ID>(kind));
-                        },
-                        LANG("LEAGUE_SURE")},
+                       {owned(this, [this, kind] { pay.send(PROTO<Base_pb::Int32ID>(kind)); }), LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
 }
 

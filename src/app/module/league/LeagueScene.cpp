@@ -106,8 +106,9 @@ void LeagueScene::askImpeachVote() {
     const auto& league = state::league();
     if (league.member().impeach_vote() != 0 || league.guild().impeach_end() <= 0) return;
     runtime().scheduler.after(this, kImpeachDelay, [this] {
-        helper::pop::alert(this, LANG("LEAGUE_ACCUSE_DIALOG"), {[this] { impeach(1); }, LANG("LEAGUE_ACCUSE_SURE")},
-                           {[this] { impeach(-1); }, LANG("LEAGUE_ACCUSE_CANCEL")});
+        helper::pop::alert(LANG("LEAGUE_ACCUSE_DIALOG"),
+                           {owned(this, [this] { impeach(1); }), LANG("LEAGUE_ACCUSE_SURE")},
+                           {owned(this, [this] { impeach(-1); }), LANG("LEAGUE_ACCUSE_CANCEL")});
     });
 }
 
@@ -153,7 +154,8 @@ void LeagueScene::buildApplyView() {
             owned(this, [this](const std::string& name) { create_request.send(PROTO<Base_pb::StringKey>(name)); }));
     }));
     bg->child<Widget>("btn_quick")->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) {
-        helper::pop::alert(this, LANG("LEAGUE_AUTO_SURE"), {[this] { auto_join_request.send(); }, LANG("LEAGUE_SURE")},
+        helper::pop::alert(LANG("LEAGUE_AUTO_SURE"),
+                           {owned(this, [this] { auto_join_request.send(); }), LANG("LEAGUE_SURE")},
                            {{}, LANG("LEAGUE_CANCEL")});
     }));
     bg->child<Widget>("btn_search")->onTouch(ClickServices::commClickHandler(this, &LeagueScene::onBtnSearch));

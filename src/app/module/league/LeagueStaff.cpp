@@ -183,10 +183,11 @@ MemberDetail::MemberDetail(LeagueStaff::Member shown, bool lower_half, Roads giv
         bind(bg->child("btn_down"), Owner(this), [this] { onDown(); });
         bind(bg->child("btn_fire"), Owner(this), [this, id] {
             helper::pop::alert(LANG("LEAGUE_FIRE_SURE"),
-                               {[kick = roads.kick, done = roads.done, id] {
-                                    kick.send(PROTO<Base_pb::Int64ID>(id));
-                                    done();
-                                },
+                               {owned(roads.kick,
+                                      [kick = roads.kick, done = roads.done, id] {
+                                          kick.send(PROTO<Base_pb::Int64ID>(id));
+                                          done();
+                                      }),
                                 LANG("LEAGUE_SURE")},
                                {{}, LANG("LEAGUE_CANCEL")});
         });
@@ -243,9 +244,10 @@ void MemberDetail::onUp() {
     }
     const auto transfer = roads.transfer;
     roads.done();
-    helper::pop::alert(LANG("LEAGUE_TRANSFER_SURE"),
-                       {[transfer, id] { transfer.send(PROTO<Base_pb::Int64ID>(id)); }, LANG("LEAGUE_SURE")},
-                       {{}, LANG("LEAGUE_CANCEL")});
+    helper::pop::alert(
+        LANG("LEAGUE_TRANSFER_SURE"),
+        {owned(transfer, [transfer, id] { transfer.send(PROTO<Base_pb::Int64ID>(id)); }), LANG("LEAGUE_SURE")},
+        {{}, LANG("LEAGUE_CANCEL")});
 }
 
 void MemberDetail::onDown() {

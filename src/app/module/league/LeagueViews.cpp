@@ -71,10 +71,7 @@ std::string noticeText(const std::string& notice) {
 }
 
 void confirmLeave(LeagueScene& hub, bool head) {
-    const Ref<LeagueScene> scene(&hub);
-    const auto go = [scene] {
-        if (scene) scene->leave();
-    };
+    const auto go = handler(&hub, &LeagueScene::leave);
     if (head) {
         helper::pop::alert(LANG("LEAGUE_QUIT_SURE2"), {go, LANG("LEAGUE_DISSOLUTION")},
                            {{}, LANG("LEAGUE_NOT_DISSOLUTION")});

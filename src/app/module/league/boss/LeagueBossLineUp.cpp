@@ -157,17 +157,18 @@ void LeagueBossScene::onStartOk() {
     const auto count = hired ? std::optional(hired->list_size()) : std::nullopt;
     switch (attackStep(flags.league_boss_times(), count, isEquipHero())) {
         case AttackStep::BuyAttempt:
-            helper::pop::alert(this,
-                               LANG("LEAGUE_BOSS_NO_COUNT", {{"num", attemptPrice(flags.league_boss_buy_times())}}),
-                               {[this] { buy_request.send(PROTO<Base_pb::Int32ID>(kBuyKind)); }, LANG("LEAGUE_SURE")},
-                               {{}, LANG("LEAGUE_CANCEL")});
+            helper::pop::alert(
+                LANG("LEAGUE_BOSS_NO_COUNT", {{"num", attemptPrice(flags.league_boss_buy_times())}}),
+                {owned(this, [this] { buy_request.send(PROTO<Base_pb::Int32ID>(kBuyKind)); }), LANG("LEAGUE_SURE")},
+                {{}, LANG("LEAGUE_CANCEL")});
             return;
         case AttackStep::FewHired:
-            helper::pop::alert(this, LANG("LEAGUE_BOSS_NO_MAX"), {[this] { enterBoss(); }, LANG("LEAGUE_SURE")},
+            helper::pop::alert(LANG("LEAGUE_BOSS_NO_MAX"), {owned(this, [this] { enterBoss(); }), LANG("LEAGUE_SURE")},
                                {{}, LANG("LEAGUE_CANCEL")});
             return;
         case AttackStep::KindClash:
-            helper::pop::alert(this, LANG("LEAGUE_BOSS_NO_INFOR"), {[this] { enterBoss(); }, LANG("LEAGUE_SURE")},
+            helper::pop::alert(LANG("LEAGUE_BOSS_NO_INFOR"),
+                               {owned(this, [this] { enterBoss(); }), LANG("LEAGUE_SURE")},
                                {{}, LANG("LEAGUE_CANCEL")});
             return;
         case AttackStep::Enter: return enterBoss();

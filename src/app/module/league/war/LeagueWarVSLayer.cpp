@@ -188,8 +188,9 @@ void LeagueWarVSLayer::addFeedLine(const std::string& markup) {
 void LeagueWarVSLayer::takeSeat(Ref<Widget> button) {
     const auto left = state::player().getPlayerFlag().league_battle_cd() - serverTime();
     if (left > 0) {
-        helper::pop::alert(this, LANG("LEAGUE_WAR_CD_FEE", {{"num", left * 1}}),
-                           {[this] { clean_request.send(); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
+        helper::pop::alert(LANG("LEAGUE_WAR_CD_FEE", {{"num", left * 1}}),
+                           {owned(this, [this] { clean_request.send(); }), LANG("LEAGUE_SURE")},
+                           {{}, LANG("LEAGUE_CANCEL")});
         return;
     }
     part_in_request.send(PROTO<Base_pb::Int32ID>(house_index), {}, button);
@@ -201,11 +202,12 @@ void LeagueWarVSLayer::leaveSeat(Ref<Widget> button) {
         cancel_request.send(PROTO<Base_pb::Int32ID>(house_index), {}, button);
         return;
     }
-    helper::pop::alert(this, LANG("LEAGUE_WAR_EXIT_NOTICE"),
-                       {[this] {
-                            close_after_leaving = true;
-                            cancel_request.send(PROTO<Base_pb::Int32ID>(house_index));
-                        },
+    helper::pop::alert(LANG("LEAGUE_WAR_EXIT_NOTICE"),
+                       {owned(this,
+                              [this] {
+                                  close_after_leaving = true;
+                                  cancel_request.send(PROTO<Base_pb::Int32ID>(house_index));
+                              }),
                         LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
 }
