@@ -136,7 +136,8 @@ void ArenaQuiz::onQuizDiamond() {
         guess_request.send(PROTO<Base_pb::Int64IDValue>(args.seat.account_id(), kDiamondStake), {},
                            root->child<Widget>("bg/btn_diamond"));
     };
-    helper::pop::alert(this, LANG("ARENA_RESET_NAME2"), {send, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
+    helper::pop::alert(LANG("ARENA_RESET_NAME2"), {owned(this, send), LANG("LEAGUE_SURE")},
+                       {{}, LANG("LEAGUE_CANCEL")});
 }
 
 }  // namespace korvane

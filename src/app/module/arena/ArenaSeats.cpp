@@ -44,8 +44,8 @@ constexpr double kRaised = 60;
 
 void ArenaScene::onAdd() {
     const int price = clampToInt(20 * (std::int64_t{state::player().flag_tour_buy_times()} + 1));
-    helper::pop::alert(this, LANG("ARENA_RESET_NAME", {{"num", price}}),
-                       {[this] { buy_request.send(); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
+    helper::pop::alert(LANG("ARENA_RESET_NAME", {{"num", price}}),
+                       {owned(this, [this] { buy_request.send(); }), LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
 }
 
 ArenaScene::Seat* ArenaScene::findSeat(int pos) {

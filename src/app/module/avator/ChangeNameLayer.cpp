@@ -47,7 +47,7 @@ void ChangeNameLayer::onBtnOk(Ref<Widget> button) {
         return;
     }
     const auto send = [this, name, button] { change_name.send(PROTO<Base_pb::StringKey>(name), {}, button); };
-    helper::pop::alert(this, confirmation, {send}, {});
+    helper::pop::alert(confirmation, {owned(this, send)}, {});
 }
 
 void ChangeNameLayer::onChangeNameResp(const Base_pb::StringKey& accepted) {

@@ -217,8 +217,8 @@ void CashMall::chooseDays(int sub_id, int days) {
 }
 
 void CashMall::confirmOrder(const cashmall::Offer& offer, const std::string& name) {
-    helper::pop::alert(this, LANG("CASHMALL_CONFIRM", {{"name", literal(name)}}), {[this, offer] { order(offer); }},
-                       {});
+    helper::pop::alert(LANG("CASHMALL_CONFIRM", {{"name", literal(name)}}),
+                       {owned(this, [this, offer] { order(offer); })}, {});
 }
 
 void CashMall::order(const cashmall::Offer& offer) {

@@ -195,7 +195,7 @@ void ChargeMainLayer::onProduct(const ConfigMsg_pb::ConfigRecharge& product) {
     if (!config().game.CAN_PAY || !helper::sdk::takesPayments()) return helper::pop::message(LANG("PAY_NOT_OPEN"));
     value = Product{product.recharge_id(), static_cast<double>(product.price())};
     if (config().platform == Platform::Android && loginAccount().is_guest) {
-        helper::pop::alert(LANG("ACCOUNT_BIND_FIRST"), {[] { checkSDKAccountBind(); }}, {});
+        helper::pop::alert(LANG("ACCOUNT_BIND_FIRST"), {checkSDKAccountBind}, {});
         return;
     }
     state::order().createWebOrder(value->recharge_id, value->price);

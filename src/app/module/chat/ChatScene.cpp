@@ -379,8 +379,8 @@ void ChatScene::onTableInfoResp(const TableSimpleInfo& info) {
     if (!FeatureGates::isModuleOpen(Module::PASS_NIGHTMARE)) return;
     if (!screens().has(TeamPassArgs::kScreen)) return helper::pop::message(LANG("MODULE_NOT_OPEN"));
     if (!info.have_password()) return joinRoom("");
-    helper::pop::input(this, LANG("TEAM_PASS_WORD_NOTICE"),
-                       {[this](const std::string& password) { joinRoom(password); }, LANG("LEAGUE_SURE")},
+    helper::pop::input(LANG("TEAM_PASS_WORD_NOTICE"),
+                       {owned(this, [this](const std::string& password) { joinRoom(password); }), LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
 }
 

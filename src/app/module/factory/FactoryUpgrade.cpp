@@ -102,8 +102,8 @@ FactoryUpgrade::FactoryUpgrade(FactoryUpgradeArgs given)
     button("panel_buttom_box/bt_1",
            [this](Ref<Widget> pressed) { box_speed.send(PROTO<Base_pb::Int32ID>(args.line_index), {}, pressed); });
     button("panel_buttom_box/bt_2", [this](Ref<Widget>) {
-        helper::pop::alert(this, LANG("FACTORY_DETAIL_TIME_4"),
-                           {.handler = [this] { box_quit.send(PROTO<Base_pb::Int32ID>(args.line_index)); },
+        helper::pop::alert(LANG("FACTORY_DETAIL_TIME_4"),
+                           {.handler = owned(this, [this] { box_quit.send(PROTO<Base_pb::Int32ID>(args.line_index)); }),
                             .title = LANG("LEAGUE_SURE")},
                            {.handler = {}, .title = LANG("LEAGUE_CANCEL")});
     });

@@ -296,8 +296,8 @@ void GunUpstar::onBtnUp() {
     if (!next_csv || !bar) return;
     if (item_num == 0 && comm_num > 0) {
         const auto needed = std::max<std::int64_t>(0, std::int64_t{next_csv->need_exp()} - gun->star_exp());
-        helper::pop::alert(this, LANG("GUN_USE_COMM_PIECE", {{"num", std::min(comm_num, needed)}}),
-                           {.handler = [this] { send(); }}, {.handler = [] {}});
+        helper::pop::alert(LANG("GUN_USE_COMM_PIECE", {{"num", std::min(comm_num, needed)}}),
+                           {.handler = handler(this, &GunUpstar::send)}, {});
         return;
     }
     send();

@@ -6,7 +6,7 @@
 namespace korvane {
 
 void ExitScene::onEnter() {
-    helper::pop::alert(msg, {[] { ExitServices::exitGame(); }});
+    helper::pop::alert(msg, {ExitServices::exitGame});
 }
 
 }  // namespace korvane

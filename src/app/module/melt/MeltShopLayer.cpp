@@ -203,8 +203,9 @@ void MeltShopLayer::onAnimation() {
         }
         if (sent.ids.empty()) return;
         if (!melt::hasBlueOrBetter(*item_list)) return onBtnCallBack(std::move(sent));
-        helper::pop::alert(this, LANG("EQUIP_BASE_PROPERTY_3"),
-                           {[this, sent] { onBtnCallBack(sent); }, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
+        helper::pop::alert(LANG("EQUIP_BASE_PROPERTY_3"),
+                           {owned(this, [this, sent] { onBtnCallBack(sent); }), LANG("LEAGUE_SURE")},
+                           {{}, LANG("LEAGUE_CANCEL")});
         return;
     }
     if (!gun_info || enhance <= 0) return;

@@ -290,9 +290,11 @@ void ShopLayer::onHandRefresh() {
     const auto* renewals = shopRenewalsOf(type);
     if (!renewals) return;
     const int cost = shopRenewalCost((state::player().getPlayerFlag().*renewals->done)());
-    helper::pop::alert(this, LANG("SHOP_REFRESH_HINT", {{"num", cost}}), {[this, type] {
-                           if (type == shop_type) refresh_request.send(PROTO<Base_pb::Int32ID>(type), type);
-                       }},
+    helper::pop::alert(LANG("SHOP_REFRESH_HINT", {{"num", cost}}),
+                       {owned(this,
+                              [this, type] {
+                                  if (type == shop_type) refresh_request.send(PROTO<Base_pb::Int32ID>(type), type);
+                              })},
                        {});
 }
 

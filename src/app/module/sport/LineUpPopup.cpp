@@ -215,7 +215,7 @@ void LineUpPopup::onBtnSure() {
     const auto& player = state::player();
     if (player.flag_is_in_tour_challenge() == 1) return helper::pop::message(LANG("CANNOT_BATTLE"));
     if (player.flag_is_on_tour() == 1) {
-        helper::pop::alert(this, LANG("CANNOT_BATTLE_SOON"), {[this] { sendFight(); }}, {});
+        helper::pop::alert(LANG("CANNOT_BATTLE_SOON"), {owned(this, [this] { sendFight(); })}, {});
         return;
     }
     sendFight();

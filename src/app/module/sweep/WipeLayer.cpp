@@ -195,9 +195,8 @@ void WipeLayer::onBtnWipe(int runs) {
     calcMaxNum();
     if (limits.canWipeCount() == 0) return showPay();
     if (limits.sweep_times_max > 0) return beginWipeOut(runs);
-    helper::pop::pointWarning(this, PointWarning::WIPE_OUT,
-                              LANG("WIPEOUT_POINT_WASTED_NOTICE", {{"num", kDiamondsPerSweep}}),
-                              [this, runs] { beginWipeOut(runs); });
+    helper::pop::pointWarning(PointWarning::WIPE_OUT, LANG("WIPEOUT_POINT_WASTED_NOTICE", {{"num", kDiamondsPerSweep}}),
+                              owned(this, [this, runs] { beginWipeOut(runs); }));
 }
 
 void WipeLayer::showPay() {

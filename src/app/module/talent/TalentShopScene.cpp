@@ -55,8 +55,9 @@ void TalentShopScene::buy(int store_id, int item_id, int price) {
     }
     const auto item = csv<ItemRow>(item_id);
     if (!item || item->name().empty()) return;
-    helper::pop::alert(this, LANG("TALENT_SHOP_CONFIRM", {{"score", price}, {"name", item->name()}}),
-                       {.handler = [this, store_id] { request.send(PROTO<Base_pb::Int32ID>(store_id)); }}, {});
+    helper::pop::alert(LANG("TALENT_SHOP_CONFIRM", {{"score", price}, {"name", item->name()}}),
+                       {.handler = owned(this, [this, store_id] { request.send(PROTO<Base_pb::Int32ID>(store_id)); })},
+                       {});
 }
 
 void TalentShopScene::onBuyResp(const ConfigMsg_pb::MissionRewardList& items) {

@@ -122,8 +122,8 @@ LangScene::LangScene() {
 
 void LangScene::selectLanguage(int index) {
     if (index == languages->itemCount() - 1) {
-        helper::pop::input(this, "Input language", {[this](const std::string& name) { addLanguage(name); }, "OK"},
-                           {{}, "Cancel"});
+        helper::pop::input("Input language",
+                           {owned(this, [this](const std::string& name) { addLanguage(name); }), "OK"}, {{}, "Cancel"});
         return;
     }
     if (language == index) return;

@@ -284,7 +284,7 @@ void TowerMainLayer::onBtnRule() {
 }
 
 void TowerMainLayer::onBtnReset() {
-    helper::pop::alert(this, LANG("TOWER_RESET_NAME"), {[this] { reset.send(); }, LANG("LEAGUE_SURE")},
+    helper::pop::alert(LANG("TOWER_RESET_NAME"), {owned(this, [this] { reset.send(); }), LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
 }
 
@@ -294,7 +294,7 @@ bool TowerMainLayer::vipGate() {
     const auto text = energy >= kVipPrice ? LANG("TOWER_VIP")
                                           : LANG("TOWER_VIP_NEED", {{"diamonds", shortfallDiamonds(kVipPrice, energy)},
                                                                     {"energy", kVipPrice - energy}});
-    helper::pop::alert(this, text, {[this] { vip_open.send(); }}, {});
+    helper::pop::alert(text, {owned(this, [this] { vip_open.send(); })}, {});
     return true;
 }
 
@@ -321,7 +321,7 @@ void TowerMainLayer::onBuff(int slot) {
     const int energy = flags().tower_energy();
     const auto text = energy >= price ? LANG("TOWER_PRICE", {{"num", price}})
                                       : LANG("TOWER_VIP_NEED_BUFF", {{"num", shortfallDiamonds(price, energy)}});
-    helper::pop::alert(this, text, {[this, slot] { buff_use.send(PROTO<Base_pb::Int32ID>(slot)); }}, {});
+    helper::pop::alert(text, {owned(this, [this, slot] { buff_use.send(PROTO<Base_pb::Int32ID>(slot)); })}, {});
 }
 
 void TowerMainLayer::onFloor(int floor, int reward_id) {

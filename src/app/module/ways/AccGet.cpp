@@ -250,8 +250,8 @@ void AccGet::buy() {
         purchase.send(body);
         return;
     }
-    helper::pop::once(this, LANG("EQUIP_HECHEN_5"), LANG("EQUIP_HECHEN_6"), OnceKey::DIAMOND_ONCE,
-                      [this, body] { purchase.send(body); });
+    helper::pop::once(LANG("EQUIP_HECHEN_5"), LANG("EQUIP_HECHEN_6"), OnceKey::DIAMOND_ONCE,
+                      owned(this, [this, body] { purchase.send(body); }));
 }
 
 void AccGet::onItemBuyResp() {

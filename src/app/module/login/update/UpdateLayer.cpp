@@ -46,7 +46,8 @@ std::optional<ResourcePackage> readPackage(const JsonValue& entry) {
 
 void offerNewApplication(const WebReply& reply) {
     const auto open = [url = reply["game_url"].text()] { helper::platform::openUrl(url); };
-    helper::pop::alert(reply["content"].text(), {.handler = open, .keep_open = true});
+    helper::pop::alert(reply["content"].text(),
+                       {.handler = owned(helper::pop::runningScene(), open), .keep_open = true});
 }
 
 }  // namespace
