@@ -30,11 +30,12 @@ FriendDetail::FriendDetail(LogicMsg_pb::PlayerSimpleInfo given, Vec2 point, Answ
 void FriendDetail::onBtnDelete() {
     const auto id = card.account_id();
     // The detail stays open under the question, and goes with the friend.
-    helper::pop::alert(this, LANG("FRIEND_DELETE_SURE"),
-                       {[this, id] {
-                            on_delete(id);
-                            removeFromParent();
-                        },
+    helper::pop::alert(LANG("FRIEND_DELETE_SURE"),
+                       {owned(this,
+                              [this, id] {
+                                  on_delete(id);
+                                  removeFromParent();
+                              }),
                         LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
 }

@@ -236,15 +236,10 @@ void RichmanCard::onCardClick(int slot) {
         price = fmt::format("<*1>{}", cost * kDiamondsPerCoin);
     }
     // Each alert knows its own slot and payment, so that a second one cannot send a stale one.
-    helper::pop::alert(this, text,
-                       {.handler = [this, slot, diamonds] { doCardSelect(slot, diamonds); },
-                        .style =
-                            [price, price_size](Button& button) {
-                                button.title("");
-                                const auto label = make<RichText>(price, RichTextOptions{.font_size = price_size});
-                                label->anchor(0.5, 0.5).pos(button.size().width / 2, button.size().height / 2);
-                                button.addChild(label);
-                            }},
+    helper::pop::alert(text,
+                       {.handler = owned(this, [this, slot, diamonds] { doCardSelect(slot, diamonds); }),
+                        .rich_title = price,
+                        .rich_size = price_size},
                        {{}, LANG("LEAGUE_CANCEL")});
 }
 
@@ -279,11 +274,12 @@ void RichmanCard::onCardSelectResp(const ConfigMsg_pb::MissionReward& drawn) {
 
 void RichmanCard::onBack() {
     if (open_num >= std::min(kCards, resp.list_size())) return close();
-    helper::pop::alert(this, LANG("MONOPOLY_GIVE_UP"),
-                       {[this] {
-                            give_up.send(PROTO<Base_pb::Int32IDValue>(0, 0));
-                            close();
-                        },
+    helper::pop::alert(LANG("MONOPOLY_GIVE_UP"),
+                       {owned(this,
+                              [this] {
+                                  give_up.send(PROTO<Base_pb::Int32IDValue>(0, 0));
+                                  close();
+                              }),
                         LANG("LEAGUE_SURE")},
                        {{}, LANG("LEAGUE_CANCEL")});
 }

@@ -250,8 +250,8 @@ void RichmanLayer::onDiceClick() {
         return;
     }
     const int price = Comm_MonopolyBuyPoint(nextOf(player.monopoly_buy_times()));
-    helper::pop::alert(this, LANG("MONOPOLY_BUY_DICE", {{"num", price}}), {[this] { buy.send(); }, LANG("LEAGUE_SURE")},
-                       {{}, LANG("LEAGUE_CANCEL")});
+    helper::pop::alert(LANG("MONOPOLY_BUY_DICE", {{"num", price}}),
+                       {owned(this, [this] { buy.send(); }), LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
 }
 
 void RichmanLayer::onMonopolyBuyResp() {

@@ -239,8 +239,9 @@ void TeamPassMainLayer::showDoubleBadge(std::int64_t server_time) {
 }
 
 void TeamPassMainLayer::onBtnAdd() {
-    helper::pop::alert(this, LANG("TEAM_PASS_BUY_TIMES_COST", {{"num", state::player().flag_pass_group_buy_fee()}}),
-                       {[this] { buy.send(PROTO<Base_pb::Int32ID>(ConfigMsg_pb::PASS_TYPE_NIGHTMARE)); }}, {});
+    helper::pop::alert(LANG("TEAM_PASS_BUY_TIMES_COST", {{"num", state::player().flag_pass_group_buy_fee()}}),
+                       {owned(this, [this] { buy.send(PROTO<Base_pb::Int32ID>(ConfigMsg_pb::PASS_TYPE_NIGHTMARE)); })},
+                       {});
 }
 
 void TeamPassMainLayer::onBtnChallenge() {

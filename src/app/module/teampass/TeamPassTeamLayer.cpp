@@ -95,9 +95,10 @@ void TeamPassTeamLayer::fillRow(Widget& row, const LogicMsg_pb::TableSimpleInfo&
 void TeamPassTeamLayer::onRow(const LogicMsg_pb::TableSimpleInfo& room) {
     const int id = room.table_id();
     if (!room.have_password()) return join(id, "");
-    helper::pop::input(this, LANG("TEAM_PASS_WORD_NOTICE"),
-                       {[this, id](const std::string& password) { join(id, password); }, LANG("LEAGUE_SURE")},
-                       {{}, LANG("LEAGUE_CANCEL")});
+    helper::pop::input(
+        LANG("TEAM_PASS_WORD_NOTICE"),
+        {owned(this, [this, id](const std::string& password) { join(id, password); }), LANG("LEAGUE_SURE")},
+        {{}, LANG("LEAGUE_CANCEL")});
 }
 
 void TeamPassTeamLayer::join(int table_id, const std::string& password, Ref<Widget> button) {
