@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,20 +26,20 @@ namespace korvane {
 class EquipPosUpRow;
 struct SingleRankArgs;
 
-/// A button of a dialog box: `{handler}`, `{handler, title}`, or `{}` for one that only closes the box.
+/// A button of a dialog box: `{answer}`, `{answer, title}`, or `{}` for one that only closes the box. The answer is
+/// made from `owned(this, ...)` or `handler(this, ...)` when it reaches a screen, so that one that comes after the
+/// screen has gone closes the box and calls nothing, or is a plain function when it reaches no node.
 template <class... Args>
 struct BoxButton {
-    std::function<void(Args...)> handler;
+    Answer<void(Args...)> handler;
     /// Empty for the usual one.
     std::string title;
 };
 
-/// The first button of an alert.
+/// The first button of an alert, answered as a `BoxButton` is.
 struct AlertButton {
-    std::function<void()> handler;
+    Answer<void()> handler;
     std::string title;
-    /// Dresses the button before the alert shows, for instance with a price.
-    std::function<void(Button&)> style;
     /// Markup that the button shows in place of its title, such as a cost with its currency's icon, at `rich_size`.
     std::string rich_title;
     double rich_size = 20;
@@ -123,27 +122,14 @@ Owner runningScene();
 
 /// With one button. Handlers run after the alert has gone.
 Ref<Node> alert(const std::string& text, AlertButton ok = {});
-/// With two: `alert(LANG("SELL_SURE"), {handler(this, &Bag::sell)}, {})`.
+/// With two: `alert(LANG("SELL_SURE"), {handler(this, &Bag::sell)}, {})`, or `{owned(this, [this] { sell(); })}`.
 Ref<Node> alert(const std::string& text, AlertButton ok, BoxButton<> cancel);
 /// Asks for a line of text, which either button's handler gets.
 Ref<Node> input(const std::string& text, InputButton ok, InputButton cancel = {}, std::string_view default_text = {});
 /// Buys a count of an item for diamonds.
 Ref<Node> itemBuy(int item_id, ItemBuyOptions options = {});
 /// Asks before diamonds are spent in that way, until the player has once agreed in this session.
-void pointWarning(PointWarning key, const std::string& text, std::function<void()> on_ok);
-
-// The same boxes for handlers that reach a screen: `owner`, the screen or node whose life bounds them, is given first,
-// and an answer that comes after it has gone closes the box and calls nothing.
-// `alert(this, LANG("SELL_SURE"), {[this] { sell(); }}, {})`. The forms above are for handlers that reach no node.
-
-Ref<Node> alert(Owner owner, const std::string& text, AlertButton ok = {});
-Ref<Node> alert(Owner owner, const std::string& text, AlertButton ok, BoxButton<> cancel);
-Ref<Node> input(Owner owner, const std::string& text, InputButton ok, InputButton cancel = {},
-                std::string_view default_text = {});
-/// A confirmation whose tick box sets the flag of `key`. The caller skips it while that flag is set.
-Ref<Node> once(Owner owner, const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
-               std::function<void()> on_cancel = {});
-void pointWarning(Owner owner, PointWarning key, const std::string& text, std::function<void()> on_ok);
+void pointWarning(PointWarning key, const std::string& text, Answer<void()> on_ok);
 /// A confirmation whose tick box sets the flag of `key`. The caller skips it while that flag is set.
 Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, Answer<void()> on_ok,
                Answer<void()> on_cancel = {});

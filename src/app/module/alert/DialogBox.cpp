@@ -20,9 +20,9 @@ Ref<Button> DialogBox::setUpButton(std::string_view name, const std::string& tit
     return button;
 }
 
-void DialogBox::closeAndCall(const std::function<void()>& handler) {
+void DialogBox::closeAndCall(const Answer<void()>& answer) {
     removeFromParent();
-    if (handler) handler();
+    answer();
 }
 
 }  // namespace korvane

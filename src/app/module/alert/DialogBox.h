@@ -17,7 +17,7 @@ protected:
 
     /// Wires a button of the panel. An empty title keeps the layout's.
     Ref<Button> setUpButton(std::string_view name, const std::string& title, std::function<void()> on_click);
-    void closeAndCall(const std::function<void()>& handler);
+    void closeAndCall(const Answer<void()>& answer);
 
     Ref<Node> panel;
 };

@@ -13,35 +13,6 @@
 #include "app/module/alert/ShareBox.h"
 
 namespace korvane::helper::pop {
-namespace {
-
-/// `handler`, called only while `owner` lives; empty stays empty, so the box still only closes.
-template <class... Args>
-std::function<void(Args...)> whileAlive(const Owner& owner, std::function<void(Args...)> handler) {
-    if (!handler) return {};
-    return [owner, handler = std::move(handler)](Args... args) {
-        if (owner.alive()) handler(std::forward<Args>(args)...);
-    };
-}
-
-template <class... Args>
-BoxButton<Args...> whileAlive(const Owner& owner, BoxButton<Args...> button) {
-    button.handler = whileAlive(owner, std::move(button.handler));
-    return button;
-}
-
-AlertButton whileAlive(const Owner& owner, AlertButton button) {
-    button.handler = whileAlive(owner, std::move(button.handler));
-    return button;
-}
-
-/// The pop-up's answer, called only while `owner` lives; empty stays empty, so the box still only closes.
-Answer<void()> answer(const Owner& owner, std::function<void()> handler) {
-    if (!handler) return {};
-    return owned(owner, std::move(handler));
-}
-
-}  // namespace
 
 Ref<Node> alert(const std::string& text, AlertButton ok) {
     return Router::openPopup<Alert>(text, std::move(ok), std::nullopt);
@@ -59,41 +30,21 @@ Ref<Node> itemBuy(int item_id, ItemBuyOptions options) {
     return Router::openPopup<ItemBuyBox>(item_id, std::move(options));
 }
 
-void pointWarning(PointWarning key, const std::string& text, std::function<void()> on_ok) {
+void pointWarning(PointWarning key, const std::string& text, Answer<void()> on_ok) {
     if (state::comm().getPointWarning(key)) return on_ok();
-    const auto agree = [key, on_ok = std::move(on_ok)] {
-        state::comm().setPointWarning(key);
-        on_ok();
-    };
-    alert(text, {agree}, {});
-}
-
-Ref<Node> alert(Owner owner, const std::string& text, AlertButton ok) {
-    return alert(text, whileAlive(owner, std::move(ok)));
-}
-
-Ref<Node> alert(Owner owner, const std::string& text, AlertButton ok, BoxButton<> cancel) {
-    return alert(text, whileAlive(owner, std::move(ok)), whileAlive(owner, std::move(cancel)));
-}
-
-Ref<Node> input(Owner owner, const std::string& text, InputButton ok, InputButton cancel,
-                std::string_view default_text) {
-    return input(text, whileAlive(owner, std::move(ok)), whileAlive(owner, std::move(cancel)), default_text);
+    // The agreement is kept whoever asked; `on_ok` ends with its own screen.
+    alert(text,
+          {owned(runningScene(),
+                 [key, on_ok = std::move(on_ok)] {
+                     state::comm().setPointWarning(key);
+                     on_ok();
+                 })},
+          {});
 }
 
 Ref<Node> once(const std::string& title, const std::string& text, OnceKey key, Answer<void()> on_ok,
                Answer<void()> on_cancel) {
     return Router::openPopup<EquipOnce>(title, text, key, std::move(on_ok), std::move(on_cancel));
-}
-
-Ref<Node> once(Owner owner, const std::string& title, const std::string& text, OnceKey key, std::function<void()> on_ok,
-               std::function<void()> on_cancel) {
-    return Router::openPopup<EquipOnce>(title, text, key, answer(owner, std::move(on_ok)),
-                                        answer(owner, std::move(on_cancel)));
-}
-
-void pointWarning(Owner owner, PointWarning key, const std::string& text, std::function<void()> on_ok) {
-    pointWarning(key, text, whileAlive(owner, std::move(on_ok)));
 }
 
 Ref<Node> item(const ConfigMsg_pb::MissionRewardList& rewards, ItemPopOptions options) {

@@ -33,20 +33,21 @@ TEST_P(DialogBoxTest, AnAlertNeedsAnAnswerAndIsGoneBeforeItsHandlerRuns) {
     const auto question = say("是否花费<*1><j>50<=>重置今日的挑战次数？<|><go-4>今日还可重置2次",
                               "Spend <*1><j>50<=> to reset today's attempts?<|><go-4>2 resets left today");
     const auto note = [this](const char* call) {
-        return [=, this] { calls += scene->child("Alert") ? "open" : call; };
+        return owned(scene, [=, this] { calls += scene->child("Alert") ? "open" : call; });
     };
     for (const auto* button : {"btn_1", "btn_2"}) {
         alert(question, {note("ok ")}, {note("cancel ")});
         snapshot("alert-two");
         player.tap(button);
     }
-    alert(question, {.handler = note("closed"), .style = [](Button& ok) { ok.title("50"); }, .keep_open = true}, {});
-    player.tap("50").tap("btn_2").expectGone("Alert");
+    alert(question, {.handler = note("closed"), .rich_title = "<*1>50", .keep_open = true}, {});
+    snapshot("alert-rich-title");
+    player.tap("btn_1").tap("btn_2").expectGone("Alert");
     EXPECT_EQ(calls, "ok cancel open");
 }
 
 TEST_P(DialogBoxTest, TheInputBoxHandsOverWhatItsFieldHolds) {
-    const InputButton ok{[this](const std::string& text) { calls += text + " "; }};
+    const InputButton ok{owned(scene, [this](const std::string& text) { calls += text + " "; })};
     input(say("请输入房间密码", "Enter the room's password"), ok, {}, "1234");
     snapshot("input-box");
     player.tap("btn_1");
@@ -58,9 +59,9 @@ TEST_P(DialogBoxTest, TheInputBoxHandsOverWhatItsFieldHolds) {
 TEST_P(DialogBoxTest, TheTickHoldsWhicheverButtonIsPressed) {
     const auto& flag = config.game.ONCE_SURE.DIAMOND_ONCE;
     const auto ask = [this] {
-        once(scene, say("材料不足", "Not enough material"),
+        once(say("材料不足", "Not enough material"),
              say("是否花费<*1><j>120<=>补足？", "Buy the rest for <*1><j>120<=>?"), OnceKey::DIAMOND_ONCE,
-             [this] { calls += "ok"; });
+             owned(scene, [this] { calls += "ok"; }));
     };
     ask();
     EXPECT_DOUBLE_EQ(player.find("EquipOnce/img_bg")->scale(), 1) << "it comes without a pop";
@@ -74,21 +75,28 @@ TEST_P(DialogBoxTest, TheTickHoldsWhicheverButtonIsPressed) {
     EXPECT_EQ(calls, "ok");
 }
 
+// A raw lambda cannot be handed to a box at all: tests/compile/DialogAnswerCases.cpp shows it failing to build.
 TEST_P(DialogBoxTest, AnAnswerAfterTheOwnerHasGoneCallsNothing) {
-    using Open = std::function<void(Owner, std::function<void()>)>;
-    const auto text = [](const std::function<void()>& call) { return [call](const std::string&) { call(); }; };
+    using Call = std::function<void()>;
+    using Open = std::function<void(Owner, Call)>;
+    const auto text = [](Owner owner, Call call) { return owned(owner, [call](const std::string&) { call(); }); };
+    const auto items = csvAll<ItemRow>();
+    const int item = (*std::ranges::find_if(items, [](const ItemRow& row) { return row->buy_point() > 0; }))->item_id();
     const struct {
         const char* box;
         const char* button;
         Open open;
     } cases[] = {
-        {"Alert", "btn_1", [](Owner owner, auto call) { alert(owner, "?", {call}); }},
-        {"Alert", "btn_1", [](Owner owner, auto call) { alert(owner, "?", {call}, {}); }},
-        {"Alert", "btn_2", [](Owner owner, auto call) { alert(owner, "?", {}, {call}); }},
-        {"InputBox", "btn_1", [=](Owner owner, auto call) { input(owner, "?", {text(call)}); }},
-        {"InputBox", "btn_2", [=](Owner owner, auto call) { input(owner, "?", {}, {text(call)}); }},
-        {"EquipOnce", "bt_1", [](Owner owner, auto call) { once(owner, "?", "?", OnceKey::DIAMOND_ONCE, call); }},
-        {"EquipOnce", "bt_2", [](Owner owner, auto call) { once(owner, "?", "?", OnceKey::DIAMOND_ONCE, {}, call); }},
+        {"Alert", "btn_1", [](Owner owner, Call call) { alert("?", {owned(owner, call)}); }},
+        {"Alert", "btn_1", [](Owner owner, Call call) { alert("?", {owned(owner, call)}, {}); }},
+        {"Alert", "btn_2", [](Owner owner, Call call) { alert("?", {}, {owned(owner, call)}); }},
+        {"InputBox", "btn_1", [=](Owner owner, Call call) { input("?", {text(owner, call)}); }},
+        {"InputBox", "btn_2", [=](Owner owner, Call call) { input("?", {}, {text(owner, call)}); }},
+        {"EquipOnce", "bt_1",
+         [](Owner owner, Call call) { once("?", "?", OnceKey::DIAMOND_ONCE, owned(owner, call)); }},
+        {"EquipOnce", "bt_2",
+         [](Owner owner, Call call) { once("?", "?", OnceKey::DIAMOND_ONCE, {}, owned(owner, call)); }},
+        {"ItemBuyBox", "btn_2", [=](Owner owner, Call call) { itemBuy(item, {.cancel = {owned(owner, call)}}); }},
     };
     for (const auto& [box, button, open] : cases) {
         SCOPED_TRACE(std::string(box) + " " + button);
@@ -112,7 +120,7 @@ TEST_P(DialogBoxTest, APurchaseSendsOnlyASoundCountAndWaitsForTheServer) {
 
     const auto items = csvAll<ItemRow>();
     const auto item = *std::ranges::find_if(items, [](const ItemRow& row) { return row->buy_point() > 0; });
-    itemBuy(item->item_id(), {.ok = {[this](const auto&) { calls += "bought"; }}});
+    itemBuy(item->item_id(), {.ok = {owned(scene, [this](const auto&) { calls += "bought"; })}});
     player.hold("btn_minus", 1).tap("btn_add").expectText("input_num", "2");
     for (const auto* bad : {"0", "", "4294967297"}) {
         player.type("input_num", bad).tap("btn_1").expectText("toast", LANG("ITEM_BUY_BAD_COUNT")).expectGone("toast");

@@ -113,12 +113,12 @@ TEST_P(RewardPopsTest, SharingIsOfferedUntilItsRewardIsTaken) {
 
 TEST_P(RewardPopsTest, ThePointWarningIsAskedUntilOnceAgreedTo) {
     logIn();
-    pointWarning(PointWarning::WIPE_OUT, "?", count_call);
+    pointWarning(PointWarning::WIPE_OUT, "?", owned(scene, count_call));
     player.tap("btn_2");
-    pointWarning(PointWarning::WIPE_OUT, "?", count_call);
+    pointWarning(PointWarning::WIPE_OUT, "?", owned(scene, count_call));
     EXPECT_EQ(calls, 0);
     player.tap("btn_1");
-    pointWarning(PointWarning::WIPE_OUT, "?", count_call);
+    pointWarning(PointWarning::WIPE_OUT, "?", owned(scene, count_call));
     EXPECT_EQ(calls, 2);
 
     logic::popDiamondAlternate(scene, 12006, 3, {});

@@ -1,0 +1,43 @@
+// What the shared boxes take as their answers, a case to each value of CASE: 0 builds, every other must not.
+
+#include <functional>
+#include <string>
+
+#include "app/helper/ui/PopHelper.h"
+
+namespace korvane::helper::pop {
+
+struct Opener : Node {
+    void onOk() {}
+    void onName(const std::string&) {}
+};
+
+void plain() {}
+
+void ask(Opener& opener) {
+#if CASE == 0
+    alert("?", {handler(&opener, &Opener::onOk), "OK"}, {owned(&opener, [&opener] { opener.onOk(); })});
+    alert("?", {plain});
+    input("?", {handler(&opener, &Opener::onName)});
+    itemBuy(1, {.ok = {owned(&opener, [](const Base_pb::Int32IDValueArray&) {})}, .cancel = {plain}});
+    once("?", "?", OnceKey::DIAMOND_ONCE, handler(&opener, &Opener::onOk), plain);
+    pointWarning(PointWarning::WIPE_OUT, "?", owned(&opener, [&opener] { opener.onOk(); }));
+#elif CASE == 1
+    const AlertButton ok{[&opener] { opener.onOk(); }};
+#elif CASE == 2
+    const BoxButton<> cancel{[&opener] { opener.onOk(); }};
+#elif CASE == 3
+    const InputButton ok{[&opener](const std::string& name) { opener.onName(name); }};
+#elif CASE == 4
+    const ItemBuyOptions options{.ok = {[&opener](const Base_pb::Int32IDValueArray&) { opener.onOk(); }}};
+#elif CASE == 5
+    once("?", "?", OnceKey::DIAMOND_ONCE, [&opener] { opener.onOk(); });
+#elif CASE == 6
+    pointWarning(PointWarning::WIPE_OUT, "?", [&opener] { opener.onOk(); });
+#elif CASE == 7
+    // An answer made rightly, passed through a std::function all the same.
+    const AlertButton ok{std::function<void()>(handler(&opener, &Opener::onOk))};
+#endif
+}
+
+}  // namespace korvane::helper::pop
