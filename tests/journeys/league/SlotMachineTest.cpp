@@ -26,6 +26,16 @@ protected:
         sandbox.edit(kVeteran, [&](Role& role) { found = role.flags(); });
         return found;
     }
+
+    /// Logs in and walks from the guild hub's activities to the slot machine.
+    void openFromTheHub() {
+        player.logIn(kVeteran).expectScene("MainScene").wait(1);
+        player.tap("img_league");
+        player.expectScene("LeagueScene").wait(2);
+        player.tap("btn3").wait(1).tap("act_5");
+        player.wait(1);
+        player.expectScene("LeaguePlayScene");
+    }
 };
 INSTANTIATE_TEST_SUITE_P(, SlotMachinePictures, support::kBothLanguages, support::languageName);
 
@@ -38,12 +48,7 @@ TEST_P(SlotMachinePictures, AMemberHoldsTwoReelsSpinsAndClaimsTheScoreReward) {
         role.flags().set_slot_machine_2(20104);
         role.flags().set_slot_machine_score(60);
     });
-    player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    player.tap("img_league");
-    player.expectScene("LeagueScene").wait(2);
-    player.tap("btn3").wait(1).tap("act_5");
-    player.wait(1);
-    player.expectScene("LeaguePlayScene");
+    openFromTheHub();
     player.expectText("bg/price", GetParam() == std::string("en") ? "Free spin: 3/5" : "本次免费：3/5");
     snapshot("league-play");
 
@@ -91,12 +96,7 @@ TEST_P(SlotMachinePictures, AFourthHoldIsRefusedUnaskedAnEmptyClaimSaysSoAndTheL
         role.flags().set_slot_machine_lock(7);
         role.flags().set_slot_machine_score(0);
     });
-    player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    player.tap("img_league");
-    player.expectScene("LeagueScene").wait(2);
-    player.tap("btn3").wait(1).tap("act_5");
-    player.wait(1);
-    player.expectScene("LeaguePlayScene");
+    openFromTheHub();
 
     const auto locks_asked = sandbox.requests(GameCmd_pb::ITEM_SLOT_MACHINE_LOCK).size();
     player.tap("lock_4").expectText(LANG("LEAGUE_PLAY_LOCK_COUNT")).wait(1);

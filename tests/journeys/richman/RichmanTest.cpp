@@ -24,6 +24,17 @@ using sandbox::Role;
 
 constexpr int kLuckCoin = 999;
 
+/// A pick of coins only, 100 on the first card and 100 more on each next one.
+ConfigMsg_pb::MissionRewardList coinCards() {
+    ConfigMsg_pb::MissionRewardList pick;
+    for (int card = 0; card < RichmanCard::kCards; ++card) {
+        auto& entry = *pick.add_list();
+        entry.set_type_id(1);
+        entry.set_num(100 * (card + 1));
+    }
+    return pick;
+}
+
 class RichmanPictures : public BilingualJourney {
 protected:
     RichmanPictures() : BilingualJourney({.check_layouts = true}) {}
@@ -138,12 +149,7 @@ TEST_F(Journey, TheDiceTheThrowsAndTheNoteStandInTheScreensLowerCorners) {
 
 TEST_F(Journey, AFreshPicksCardsHopTogetherOntoTheMiddleSlotAndBackToTheirOwn) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
-    ConfigMsg_pb::MissionRewardList pick;
-    for (int card = 0; card < RichmanCard::kCards; ++card) {
-        auto& entry = *pick.add_list();
-        entry.set_type_id(1);
-        entry.set_num(100 * (card + 1));
-    }
+    const auto pick = coinCards();
     Router::openPopup<RichmanCard>(pick, false, SendThrough<>{}, Answer<void()>{});
     player.wait(1);
     const auto corner = player.find("RichmanCard/card1");
@@ -168,12 +174,7 @@ TEST_F(Journey, AFreshPicksCardsHopTogetherOntoTheMiddleSlotAndBackToTheirOwn) {
 TEST_P(RichmanPictures, APickLeavesByTheBackOfItsOwnBarAndTellsWhoOpenedIt) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     // Face down, none drawn yet: leaving asks first.
-    ConfigMsg_pb::MissionRewardList pick;
-    for (int card = 0; card < RichmanCard::kCards; ++card) {
-        auto& entry = *pick.add_list();
-        entry.set_type_id(1);
-        entry.set_num(100 * (card + 1));
-    }
+    const auto pick = coinCards();
     const auto opener = director().scene()->add<Node>();
     int closed = 0;
     Router::openPopup<RichmanCard>(pick, true, SendThrough<>{}, owned(opener, [&closed] { ++closed; }));
