@@ -12,6 +12,7 @@
 #include "app/helper/links/PushArgs.h"
 #include "app/module/league/war/LeagueWarScene.h"
 #include "app/module/league/war/LeagueWarVSLayer.h"
+#include "app/module/league/war/WarRules.h"
 #include "app/text/Markup.h"
 #include "engine/scene/Director.h"
 #include "sandbox/Feature.h"
@@ -79,9 +80,15 @@ TEST_P(GuildWarPictures, ADeputySignsUpSitsInAHouseWinsABattleAndSeesTheResult) 
     player.wait(1);
     snapshot("league-war-house");
     player.tap("LeagueWarVSLayer/btn_oper").wait(1).expectShown("wait_notice");
+    // The server's push of the sides seats the player in the house that is open, on his guild's side.
+    const auto seats = "/" + std::to_string(league_war::seatsOf(1));
+    player.expectText("LeagueWarVSLayer/img_left_bg/panel_info/label_num", "1" + seats)
+        .expectText("LeagueWarVSLayer/img_left_bg/listView_member/#0/label_name",
+                    state::player().getPlayerInfo().name());
     snapshot("league-war-seated");
     // Before the start a seat is left at once, and the layer stays open with the button to sit again.
     player.tap("LeagueWarVSLayer/btn_oper").wait(1).expectGone("wait_notice").expectShown("LeagueWarVSLayer");
+    player.expectText("LeagueWarVSLayer/img_left_bg/panel_info/label_num", "0" + seats);
     player.tap("LeagueWarVSLayer/btn_oper").wait(1).expectShown("wait_notice");
 
     // The server pairs the seated once the fighting begins.

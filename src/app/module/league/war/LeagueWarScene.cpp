@@ -132,7 +132,6 @@ void LeagueWarScene::onList(const LogicMsg_pb::BattleLeagueInfoList& list) {
 void LeagueWarScene::onListChange(const LogicMsg_pb::BattleLeagueInfoList& push) {
     if (!battle_list) return;
     league_war::replaceSides(*battle_list, push);
-    if (vs_layer) vs_layer->initInfoList(*battle_list, true);
     drawScores();
     drawHouses();
 }
@@ -220,7 +219,8 @@ void LeagueWarScene::zoomStep() {
     const int house = zoom.house;
     zoom.house = 0;
     if (!zoom.zoom_in || !battle_list || vs_layer) return;
-    vs_layer = make<LeagueWarVSLayer>(LeagueWarVSLayer::Args{Ref<LeagueWarScene>(this), house, *battle_list});
+    vs_layer = make<LeagueWarVSLayer>(
+        LeagueWarVSLayer::Args{house, *battle_list, handler(this, &LeagueWarScene::onHouseClosed)});
     addChild(vs_layer, kHouseLayerZ);
     showFrame(false);
 }
@@ -236,11 +236,11 @@ void LeagueWarScene::showFrame(bool shown) {
     if (!shown) timer_label->hide();
 }
 
-void LeagueWarScene::onHouseClosed(const LeagueWarVSLayer& layer) {
-    if (leaving || vs_layer.get() != &layer) return;
+void LeagueWarScene::onHouseClosed(int house) {
+    if (leaving) return;
     vs_layer = nullptr;
     showFrame(true);
-    if (is_house_selected) openOrCloseEffect(layer.house(), false);
+    if (is_house_selected) openOrCloseEffect(house, false);
 }
 
 void LeagueWarScene::slidePanel(int which) {

@@ -21,8 +21,6 @@ public:
 
     /// Zooms into the house (and opens its layer at the end) or back out.
     void openOrCloseEffect(int house, bool zoom_in);
-    /// The house layer has closed: the map forgets it and zooms out.
-    void onHouseClosed(const LeagueWarVSLayer& layer);
     const std::optional<LogicMsg_pb::BattleLeagueInfoList>& list() const { return battle_list; }
     Ref<LeagueWarVSLayer> houseLayer() const { return vs_layer; }
     bool isHouseSelected() const { return is_house_selected; }
@@ -46,6 +44,8 @@ private:
     /// panels.
     void showFrame(bool shown);
     void slidePanel(int which);
+    /// The house layer has closed: the map forgets it and zooms out.
+    void onHouseClosed(int house);
 
     Ref<Node> root;
     Ref<Node> map;

@@ -16,7 +16,6 @@
 #include "app/helper/links/SocialArgs.h"
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/module/league/war/LeagueWarScene.h"
 #include "app/module/league/war/WarRules.h"
 #include "app/system/Hear.h"
 #include "app/text/Markup.h"
@@ -48,7 +47,7 @@ const LogicMsg_pb::PlayerInfo& me() {
 
 LeagueWarVSLayer::LeagueWarVSLayer(Args args)
     : PopupLayer({.opacity = 120, .closable = false}),
-      map(args.map),
+      closed(std::move(args.closed)),
       house_index(args.house),
       list(std::move(args.list)) {
     name("LeagueWarVSLayer");
@@ -97,8 +96,9 @@ LeagueWarVSLayer::LeagueWarVSLayer(Args args)
 void LeagueWarVSLayer::onEnter() {
     PopupLayer::onEnter();
     follow(state::league().changed, this, &LeagueWarVSLayer::onFeed);
+    hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_LIST_CHANGE_NOTIFY, this, &LeagueWarVSLayer::onListChange);
     hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_SCORE_NOTIFY, this, &LeagueWarVSLayer::onScore);
-    initInfoList(list, false);
+    initInfoList(false);
     const auto& messages = state::league().warMessages();
     if (const auto stored = messages.find(house_index); stored != messages.end()) {
         for (const auto& line : stored->second) addFeedLine(line->msg());
@@ -113,11 +113,10 @@ void LeagueWarVSLayer::onEnter() {
 void LeagueWarVSLayer::onExit() {
     PopupLayer::onExit();
     // The map that opened the layer forgets it and zooms out, if it still runs.
-    if (map && map->onStage()) map->onHouseClosed(*this);
+    closed(house_index);
 }
 
-void LeagueWarVSLayer::initInfoList(const LogicMsg_pb::BattleLeagueInfoList& kept, bool refresh) {
-    list = kept;
+void LeagueWarVSLayer::initInfoList(bool refresh) {
     drawSide(1);
     drawSide(2);
     const int sec_score = [&] {
@@ -247,7 +246,15 @@ void LeagueWarVSLayer::onFeed() {
     }
 }
 
+void LeagueWarVSLayer::onListChange(const LogicMsg_pb::BattleLeagueInfoList& push) {
+    league_war::replaceSides(list, push);
+    initInfoList(true);
+}
+
+// The sides take the scores' push as the map's do, for the next push of whole sides to land on the same list; only the
+// player's score shows at once.
 void LeagueWarVSLayer::onScore(const LogicMsg_pb::BattleLeagueInfoList& push) {
+    league_war::mergeSides(list, push);
     if (list.list_size() == 0) return;
     if (const auto score = league_war::ownScore(push, state::league().guild().league_id(), me().account_id())) {
         bg->child<Text>("num")->setRich(LANG("LEAGUE_WAR_POS_NOTICE2", {{"score", *score}}));

@@ -15,17 +15,15 @@
 
 namespace korvane {
 
-class LeagueWarScene;
-
 /// One house of the war map up close: both guilds' members seated in it, its points per second, the player's war
 /// score and the house's feed; a seat taken or left, the cooldown paid, and the chat over it.
 class LeagueWarVSLayer : public PopupLayer {
 public:
     struct Args {
-        /// The map that opened the layer, which it tells when it closes.
-        Ref<LeagueWarScene> map;
         int house = 1;
         LogicMsg_pb::BattleLeagueInfoList list;
+        /// Told the house when the layer closes, so that the map that opened it zooms out.
+        Answer<void(int house)> closed;
     };
 
     /// The layer shows at most this many feed lines.
@@ -33,8 +31,6 @@ public:
 
     explicit LeagueWarVSLayer(Args args);
 
-    /// Keeps the list and draws both sides of the house again; a refresh leaves the player's score as it is.
-    void initInfoList(const LogicMsg_pb::BattleLeagueInfoList& list, bool refresh);
     int house() const { return house_index; }
     bool isPartIn() const { return is_part_in; }
 
@@ -45,6 +41,8 @@ protected:
 private:
     using Members = RecordView<LogicMsg_pb::LeagueBattlePlayer>;
 
+    /// Draws both sides of the house from the list; a refresh leaves the player's score as it is.
+    void initInfoList(bool refresh);
     void drawSide(int side);
     void setOperation();
     void addFeedLine(const std::string& markup);
@@ -53,12 +51,14 @@ private:
     void onClose();
     /// Shows the lines that the guild's log has taken since the feed last looked.
     void onFeed();
+    /// A push of whole sides, which the house draws again.
+    void onListChange(const LogicMsg_pb::BattleLeagueInfoList& push);
     void onScore(const LogicMsg_pb::BattleLeagueInfoList& push);
     void onSeated();
     void onLeft();
     void onCleaned();
 
-    Ref<LeagueWarScene> map;
+    Answer<void(int house)> closed;
     int house_index;
     LogicMsg_pb::BattleLeagueInfoList list;
     bool is_part_in = false;
