@@ -47,6 +47,8 @@ struct WipeArgs {
     std::optional<int> money_kind;
     /// Gives the sweep a back button of its own, for an opener whose back it covers: it closes, then answers this.
     Answer<void()> on_back;
+    /// That back is a top bar's, with the counters of the campaign's map that the sweep covers.
+    bool top_bar = false;
 };
 
 }  // namespace korvane

@@ -330,8 +330,9 @@ void PassMain::onBtnArrow(bool is_left) {
 void PassMain::onPassClick(const Record<PassManager::Score>& score, int show_index) {
     indicatePass(score->enemy_team_id());
     const PassOne::Stage stage{score, show_index, csv<EnemyTeamRow>(score->enemy_team_id()), pass_type};
-    const auto popup = Router::openPopup<PassOne>(stage, handler(this, &PassMain::onWipeShow),
-                                                  handler(this, &PassMain::onOneChallenge));
+    const auto popup =
+        Router::openPopup<PassOne>(stage, handler(this, &PassMain::onWipeShow),
+                                   handler(this, &PassMain::onOneChallenge), handler(this, &PassMain::onOneBack));
     over_map = popup;
     one_callback(popup);
 }
@@ -339,6 +340,11 @@ void PassMain::onPassClick(const Record<PassManager::Score>& score, int show_ind
 void PassMain::onWipeShow(Ref<Node> layer) {
     over_map = layer;
     wipe_callback(std::move(layer));
+}
+
+void PassMain::onOneBack() {
+    over_map = nullptr;
+    one_callback(nullptr);
 }
 
 void PassMain::onOneChallenge(bool show_map) {

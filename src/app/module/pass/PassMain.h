@@ -93,6 +93,8 @@ private:
 
     void onPassClick(const Record<PassManager::Score>& score, int show_index);
     void onOneChallenge(bool show_map);
+    /// The stage's pop-up has closed by its back.
+    void onOneBack();
     void onWipeShow(Ref<Node> layer);
 
     PassKind pass_type;

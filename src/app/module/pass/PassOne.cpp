@@ -2,6 +2,7 @@
 
 #include "app/Ui.h"
 #include "app/comm/SweepRules.h"
+#include "app/component/TopBar.h"
 #include "app/config/Config.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
@@ -42,8 +43,12 @@ Ref<Node> rewardIcon(const helper::logic::RewardPreview& reward) {
 
 }  // namespace
 
-PassOne::PassOne(Stage argu, Answer<void(Ref<Node>)> wipe_callback, Answer<void(bool)> battle_callback)
-    : argu(std::move(argu)), wipe_callback(std::move(wipe_callback)), battle_callback(std::move(battle_callback)) {
+PassOne::PassOne(Stage argu, Answer<void(Ref<Node>)> wipe_callback, Answer<void(bool)> battle_callback,
+                 Answer<void()> back_callback)
+    : argu(std::move(argu)),
+      wipe_callback(std::move(wipe_callback)),
+      battle_callback(std::move(battle_callback)),
+      back_callback(std::move(back_callback)) {
     name("PassOne");
     main_node = Layouts::loadJson(*this, "PassOne.csb");
     const auto challenge = main_node->child<Button>("btn_challenge");
@@ -65,6 +70,7 @@ PassOne::PassOne(Stage argu, Answer<void(Ref<Node>)> wipe_callback, Answer<void(
     showTimes();
     follow(state::player().flags_changed, Owner(this), [this] { showCost(); });
     this->argu.pass_type == PassKind::Emeng ? showEmengRewards() : showRewards();
+    add<TopBar>(handler(this, &PassOne::onBack));
 }
 
 bool PassOne::hasEnergy() const {
@@ -160,7 +166,11 @@ void PassOne::onBtnWipeOut() {
     if (!checkEnergy()) return;
     if (argu.score->score() != kStarsPerStage) return helper::pop::message(LANG("PASS_NO_ENOUGH_STAR"));
     if (!checkTimes()) return;
-    const auto layer = Router::openPopup(WipeArgs{stageId()});
+    // The sweep outlives the pop-up: its back tells the map through what the pop-up was given.
+    const auto layer =
+        Router::openPopup(WipeArgs{.pass_id = stageId(),
+                                   .on_back = owned(parent(), [shown = wipe_callback] { shown(nullptr); }),
+                                   .top_bar = true});
     if (!layer) return;
     wipe_callback(layer);
     removeFromParent();
@@ -173,6 +183,12 @@ void PassOne::onBtnChallenge() {
     if (!squad) return;
     battle_callback(false);
     removeFromParent();
+}
+
+void PassOne::onBack() {
+    const auto answer = back_callback;
+    removeFromParent();
+    answer();
 }
 
 void PassOne::onResetResp(const PassManager::Score& reset, int stage_id) {

@@ -12,7 +12,7 @@
 namespace korvane {
 
 /// The pop-up of a stage on the campaign map: its stars, cost and rewards, and the ways to fight or sweep it.
-/// The scene's back button closes it.
+/// It covers the scene's top bar and carries one of its own, whose back closes it, and the sweep's too.
 class PassOne : public PopupLayer {
 public:
     struct Stage {
@@ -22,8 +22,10 @@ public:
         PassKind pass_type = PassKind::Story;
     };
 
-    /// `wipe_callback` gets the sweep layer. `battle_callback` hides the map, or shows it again.
-    PassOne(Stage argu, Answer<void(Ref<Node>)> wipe_callback, Answer<void(bool)> battle_callback);
+    /// `wipe_callback` gets the sweep layer, and nothing once the sweep's back has closed it. `battle_callback` hides
+    /// the map, or shows it again. `back_callback` is told that the back has closed the pop-up.
+    PassOne(Stage argu, Answer<void(Ref<Node>)> wipe_callback, Answer<void(bool)> battle_callback,
+            Answer<void()> back_callback);
 
 private:
     int stageId() const { return argu.score->enemy_team_id(); }
@@ -41,6 +43,7 @@ private:
     bool checkTimes();
     void onBtnWipeOut();
     void onBtnChallenge();
+    void onBack();
     void onResetResp(const PassManager::Score& reset, int stage_id);
 
     Stage argu;
@@ -48,6 +51,7 @@ private:
     Request<PassManager::Score, int> reset{this, GameCmd_pb::PASS_RESET_PASS_TIMES, &PassOne::onResetResp};
     Answer<void(Ref<Node>)> wipe_callback;
     Answer<void(bool)> battle_callback;
+    Answer<void()> back_callback;
     Ref<Panel> main_node;
 };
 

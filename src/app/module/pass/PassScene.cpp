@@ -34,10 +34,9 @@ void PassScene::onEnter() {
 }
 
 void PassScene::onBack() {
-    const auto was = std::exchange(status, Status::List);
-    if (const auto front = was == Status::One ? pass_one : was == Status::Wipe ? wipe_layer : nullptr) {
-        front->removeFromParent();
-    } else if (popup_callback) {
+    // What stands in front closes by its own bar's back.
+    if (status != Status::List) return;
+    if (popup_callback) {
         popup_callback();
         removeFromParent();
     } else {
@@ -47,19 +46,10 @@ void PassScene::onBack() {
 
 void PassScene::onPassShow(Ref<Node> layer) {
     status = layer ? Status::One : Status::List;
-    pass_one = std::move(layer);
-    carryBar(pass_one);
 }
 
 void PassScene::onWipeShow(Ref<Node> layer) {
-    status = Status::Wipe;
-    wipe_layer = std::move(layer);
-    carryBar(wipe_layer);
-}
-
-void PassScene::carryBar(Ref<Node> front) {
-    // The pop-up stands over the whole scene, the scene's own bar included, so it carries one of its own.
-    if (front) front->add<TopBar>(handler(this, &PassScene::onBack));
+    status = layer ? Status::Wipe : Status::List;
 }
 
 }  // namespace korvane

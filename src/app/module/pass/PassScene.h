@@ -8,7 +8,8 @@ namespace korvane {
 
 class TopBar;
 
-/// The campaign: the map under a top bar, whose back button closes whatever is in front.
+/// The campaign: the map under a top bar, whose back button leaves it. The stage's pop-up and the sweep stand over the
+/// bar and carry one of their own, whose back closes them.
 class PassScene : public Layer {
 public:
     explicit PassScene(PassArgs args);
@@ -20,16 +21,13 @@ private:
     enum class Status { List, One, Wipe };
 
     void onBack();
+    /// Each is given the layer that has opened over the map, and nothing once it has closed.
     void onPassShow(Ref<Node> layer);
     void onWipeShow(Ref<Node> layer);
-    /// The stage's pop-up and the sweep have no back of their own: over them, this bar's back is the scene's.
-    void carryBar(Ref<Node> front);
 
     Status status = Status::List;
     Answer<void()> popup_callback;
     Ref<TopBar> top_bar;
-    Ref<Node> pass_one;
-    Ref<Node> wipe_layer;
 };
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/component/TopBar.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/face/Click.h"
@@ -120,15 +121,21 @@ WipeLayer::WipeLayer(WipeArgs given)
 }
 
 void WipeLayer::addBack() {
+    if (args.top_bar) {
+        add<TopBar>(handler(this, &WipeLayer::onBack));
+        return;
+    }
     const auto back = add<Image>();
     back->texture("ui/public/top_back.png").name("btn_back");
     back->anchor(0, 1).pos(kBackInset, size().height - kBackInset);
     back->touchable(true);
-    back.as<Widget>()->onTouch(ClickServices::commClickHandler(this, [this] {
-        const auto answer = args.on_back;
-        removeFromParent();
-        answer();
-    }));
+    back.as<Widget>()->onTouch(ClickServices::commClickHandler(this, [this] { onBack(); }));
+}
+
+void WipeLayer::onBack() {
+    const auto answer = args.on_back;
+    removeFromParent();
+    answer();
 }
 
 void WipeLayer::onEnter() {

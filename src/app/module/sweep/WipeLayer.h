@@ -57,6 +57,8 @@ private:
     void enableButtons(bool on);
     /// The back button of a sweep whose opener's own back lies beneath it.
     void addBack();
+    /// Closes the sweep, then answers its opener.
+    void onBack();
 
     void tableSaodangResp(const LogicMsg_pb::BattleResult& result);
     void pushServerRewardInfo(const Run& run, int number);
