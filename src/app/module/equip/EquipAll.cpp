@@ -156,6 +156,7 @@ void EquipAll::onEnter() {
     PopupLayer::onEnter();
     follow(state::hero().changed, this, &EquipAll::followWorn);
     follow(state::item().changed, this, &EquipAll::followBag);
+    if (const auto scene = EquipScene::current()) follow(scene->state_changed, this, &EquipAll::followState);
     new_enter();
 }
 

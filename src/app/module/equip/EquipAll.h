@@ -40,7 +40,6 @@ public:
     bool autoEnhancing() const { return is_in_auto; }
     /// The piece selected in the bag grid: the worn one or a candidate.
     const std::optional<LogicMsg_pb::ItemInfo>& chosen() const { return choose_item_info; }
-    void closeComparison();
 
     /// A cell of the bag grid: the compose cell, the worn piece or a candidate.
     struct Cell {
@@ -96,6 +95,8 @@ private:
     void onEquipJing();
     void onBtnChange(Ref<Widget> button);
     void onBtnCompare();
+    /// The comparison closes once the screen's state has left it, as its back button does.
+    void followState();
     void onBtnDischarge(Ref<Widget> button);
     void onStarUp();
     void itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& taking_off);

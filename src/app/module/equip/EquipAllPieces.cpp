@@ -272,8 +272,9 @@ void EquipAll::onBtnCompare() {
     if (const auto scene = EquipScene::current()) scene->setState(EquipState::Compise);
 }
 
-void EquipAll::closeComparison() {
-    if (panel_Compise) panel_Compise->removeFromParent();
+void EquipAll::followState() {
+    const auto scene = EquipScene::current();
+    if (panel_Compise && (!scene || scene->state() != EquipState::Compise)) panel_Compise->removeFromParent();
 }
 
 void EquipAll::onBtnDischarge(Ref<Widget> button) {

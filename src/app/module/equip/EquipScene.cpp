@@ -5,7 +5,6 @@
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/CityArgs.h"
 #include "app/helper/ui/LogicHelper.h"
-#include "app/module/equip/EquipAll.h"
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -37,10 +36,7 @@ Ref<EquipScene> EquipScene::current() {
 
 void EquipScene::onBack() {
     switch (status) {
-        case EquipState::Compise:
-            if (const auto panel = list_layer->equip_all.as<EquipAll>()) panel->closeComparison();
-            status = EquipState::Equip;
-            return;
+        case EquipState::Compise: return setState(EquipState::Equip);
         case EquipState::Equip:
         case EquipState::EquipJin:
             if (list_layer->equip_all) list_layer->equip_all->removeFromParent();

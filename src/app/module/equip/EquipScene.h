@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "app/face/Request.h"
+#include "app/global/Changed.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
 #include "engine/scene/Layer.h"
@@ -37,7 +39,11 @@ public:
     /// The equipment screen that runs, if any.
     static Ref<EquipScene> current();
 
-    void setState(EquipState state) { status = state; }
+    /// What is open over the sheet follows the state, and closes what the state no longer holds.
+    void setState(EquipState state) {
+        if (std::exchange(status, state) != state) state_changed.emit();
+    }
+    Changed state_changed;
     EquipState state() const { return status; }
     void onBack();
     Ref<HeroSingleLayer> sheet() const { return list_layer; }
