@@ -12,6 +12,7 @@
 #include "app/face/PopupLayer.h"
 #include "app/helper/ui/AnimationHelper.h"
 #include "app/helper/ui/LayoutHelper.h"
+#include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/text/MyString.h"
@@ -206,13 +207,10 @@ void gunGet(int gun_id) {
     const auto gun = csv<GunRow>(gun_id, 1);
     const auto activation = csv<GunActivationRow>(gun_id);
     if (!gun || !activation) return;
-    const auto& attributes = GameConfig::ATTR_NAME;
-    const int type = activation->activation_type();
-    message(LANG("GUN_UNLOCK_ADD_POP",
-                 {{"tag", logic::getQualityRichTag(gun->series())},
-                  {"name", gun->name()},
-                  {"attr", type >= 1 && type <= std::ssize(attributes) ? LANG(attributes[type - 1]) : ""},
-                  {"num", activation->activation_value()}}));
+    message(LANG("GUN_UNLOCK_ADD_POP", {{"tag", logic::getQualityRichTag(gun->series())},
+                                        {"name", gun->name()},
+                                        {"attr", logic::attributeName(activation->activation_type())},
+                                        {"num", activation->activation_value()}}));
 }
 
 void equip_suit(const std::vector<std::string>& texts) {
