@@ -14,6 +14,7 @@
 #include "app/helper/ui/RichText.h"
 #include "app/helper/ui/Shortcuts.h"
 #include "app/helper/ui/TipHelper.h"
+#include "app/text/MyString.h"
 
 namespace korvane::helper::tip {
 namespace {
@@ -61,8 +62,7 @@ Ref<Node> makeHeader(const GunRow& row, const Gun& owned) {
 }
 
 std::string kindLine(const GunRow& row) {
-    auto aptitude = row->aptitude();
-    std::ranges::transform(aptitude, aptitude.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    const auto aptitude = helper::mystring::upper(row->aptitude());
     const auto group_key = fmt::format("GUN_GROUP_TYPE{}", row->gun_group_type());
     const auto colored = [&](const std::string& text) { return inQualityColor(row->series(), text); };
     return LANG("GUN_RANK", {{"tag", logic::getQualityRichTag(row->series())}, {"name", aptitude}}) +

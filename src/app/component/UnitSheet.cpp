@@ -56,9 +56,4 @@ void pushPairs(PropertyView& view, std::string_view colour, const std::vector<st
     }
 }
 
-std::string upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 }  // namespace korvane::unit_sheet

@@ -59,7 +59,6 @@ void showUnit(Owner owner, Node& root, const Figure& figure, const Heading& head
 void showHeading(Node& root, const Heading& heading);
 /// Lines of two attributes each, "<colour>name : <g>value", the names by their text keys.
 void pushPairs(PropertyView& view, std::string_view colour, const std::vector<std::pair<const char*, double>>& values);
-std::string upper(std::string text);
 
 }  // namespace unit_sheet
 }  // namespace korvane

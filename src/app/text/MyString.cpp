@@ -1,5 +1,7 @@
 #include "app/text/MyString.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "app/config/Config.h"
@@ -48,6 +50,11 @@ std::vector<std::string> splitUTF8(std::string_view text) {
 
 std::string firstUpper(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] += 'A' - 'a';
+    return text;
+}
+
+std::string upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 

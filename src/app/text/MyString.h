@@ -17,6 +17,8 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 /// The text's characters, for showing it piece by piece. The right-to-left edition keeps Arabic words whole.
 std::vector<std::string> splitUTF8(std::string_view text);
 std::string firstUpper(std::string text);
+/// Every ASCII letter in capitals, as a rank letter of the tables is shown.
+std::string upper(std::string text);
 std::string reverseBySpace(std::string_view text);
 
 /// Turns every one-character tag of a markup grey, but for the line break.

@@ -69,6 +69,7 @@ TEST(Strings, AreCutAndRewritten) {
     EXPECT_EQ(mystring::stringColorGray("<g>a<|><y><gb><*12>1<2<"), "<gr>a<|><gr><gb><*12>1<2<");
     EXPECT_EQ(mystring::reverseBySpace("one two  three"), "three  two one");
     EXPECT_EQ(mystring::firstUpper("hp") + mystring::firstUpper("") + mystring::firstUpper("金"), "Hp金");
+    EXPECT_EQ(mystring::upper("s+") + mystring::upper("max_hp") + mystring::upper("金b"), "S+MAX_HP金B");
 }
 
 TEST_F(Texts, CountdownsShowDaysFromOneDayOn) {

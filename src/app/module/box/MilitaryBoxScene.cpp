@@ -25,6 +25,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Screens.h"
 #include "app/system/ServerTime.h"
+#include "app/text/MyString.h"
 #include "app/text/Time.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
@@ -126,8 +127,7 @@ void MilitaryBoxScene::updateMainReward(const ConfigMsg_pb::MissionReward& entry
         box::addGlow(picture);
     }
     const auto tag = std::string(helper::logic::getQualityRichTag(gun->series()));
-    auto aptitude = gun->aptitude();
-    std::ranges::transform(aptitude, aptitude.begin(), [](unsigned char c) { return std::toupper(c); });
+    const auto aptitude = helper::mystring::upper(gun->aptitude());
     const auto line = [this](int number) { return root->child<Text>(fmt::format("panel_{0}/panel_{0}/num", number)); };
     line(1)->setRich(LANG("MIlITARYBOX_NUM1", {{"tag", tag}, {"name", aptitude}}));
     line(2)->setRich(LANG("MIlITARYBOX_NUM2",

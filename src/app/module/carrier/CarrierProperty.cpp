@@ -11,6 +11,7 @@
 #include "app/global/CarrierManager.h"
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/UnitDisplay.h"
+#include "app/text/MyString.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -49,7 +50,7 @@ void CarrierProperty::fillDetail(PropertyView& view, const LogicMsg_pb::CarrierI
                                  bool owned) {
     view.pushText(LANG("CARRIER_DESC"), {.marker = true});
     view.pushText(LANG("CARRIER_RANK", {{"tag", helper::logic::getQualityRichTag(row->quality())},
-                                        {"name", unit_sheet::upper(row->aptitude())}}));
+                                        {"name", helper::mystring::upper(row->aptitude())}}));
     CarrierRow best;
     for (int quality = kFirstQuality + 10; quality <= kTopQuality; quality += 10) {
         const auto found = csv<CarrierRow>(carrier.carrier_id(), kFirstStar, quality);

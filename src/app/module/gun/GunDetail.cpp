@@ -32,6 +32,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/GameError.pb.h"
 #include "app/system/Hear.h"
+#include "app/text/MyString.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/Button.h"
@@ -51,11 +52,6 @@ constexpr std::array kSharedGroups{3, 4, 8, 11};
 
 GunRow rowOf(const GunPage& page) {
     return csv<GunRow>(page.gun_id, std::max(1, page.star));
-}
-
-std::string upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 }  // namespace
@@ -207,7 +203,7 @@ void GunDetail::drawAttributes() {
             ClickServices::commClickHandler(this, [group](Ref<Widget>) { helper::links::toGunStore(group); }));
     }
     const auto rank = LANG("GUN_RANK", {{"tag", std::string(helper::logic::getQualityRichTag(row->series()))},
-                                        {"name", upper(row->aptitude())}});
+                                        {"name", helper::mystring::upper(row->aptitude())}});
     if (gun) {
         const auto stars = header->add<Node>();
         stars->size(200, 40).anchor(0, 0.5).pos(110, 32);

@@ -33,12 +33,6 @@ int bonusOf(const BattleEffectivenessRow& row, std::string_view attribute) {
     return row->cell(attribute).integerOr(0);
 }
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (auto& letter : result) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return result;
-}
-
 }  // namespace
 
 TeamTitleUp::TeamTitleUp(TeamTitleArgs args) : PopupLayer({.opacity = kMaskOpacity, .closable = true, .result = true}) {
@@ -69,7 +63,7 @@ TeamTitleUp::TeamTitleUp(TeamTitleArgs args) : PopupLayer({.opacity = kMaskOpaci
         ++index;
         const auto row = clone(model);
         row->show();
-        const auto name = J(LANG(upper(attribute)), " : ");
+        const auto name = J(LANG(helper::mystring::upper(attribute)), " : ");
         row->child<Text>("pre_name")->text(name);
         row->child<Text>("now_name")->text(name);
         const int old_bonus = bonusOf(before, attribute);

@@ -14,6 +14,7 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/UnitDisplay.h"
 #include "app/module/pet/PetFrame.h"
+#include "app/text/MyString.h"
 #include "engine/widget/DigitStrip.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
@@ -47,7 +48,7 @@ PetProperty::PetProperty(PetPropertyArgs args) : PopupLayer({.closable = true}) 
 void PetProperty::fillDetail(PropertyView& view, const LogicMsg_pb::PetInfo& pet, const PetRow& row, bool owned) {
     const auto tag = helper::logic::getQualityRichTag(row->quality());
     view.pushText(LANG("CARRIER_DESC"), {.marker = true});
-    view.pushText(LANG("PET_RANK", {{"tag", tag}, {"level", unit_sheet::upper(row->aptitude())}}));
+    view.pushText(LANG("PET_RANK", {{"tag", tag}, {"level", helper::mystring::upper(row->aptitude())}}));
     view.pushText(
         LANG("PET_QUALITY", {{"tag", tag}, {"quality", LANG(fmt::format("QUALITY_NAME_{}", row->quality()))}}));
     view.pushText(row->desc());
