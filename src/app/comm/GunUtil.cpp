@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "app/config/Constants.h"
 #include "app/csv/rows/GunIncreaseRow.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
@@ -49,6 +50,10 @@ GunRow getCsvByItemID(int item_id) {
     }
     const auto found = index.rows.find(item_id);
     return found == index.rows.end() ? GunRow() : found->second;
+}
+
+bool offersShare(int gun_group_type) {
+    return std::ranges::count(ShareGuns, gun_group_type) > 0;
 }
 
 bool isUpstar(int gun_id) {

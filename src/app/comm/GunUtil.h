@@ -19,6 +19,8 @@ inline constexpr int vice_gun_flag = 0;
 
 /// The gun and star that an item stands for; tests false for any other item.
 GunRow getCsvByItemID(int item_id);
+/// Whether a gun of this group type, once made, offers the share pop-up.
+bool offersShare(int gun_group_type);
 /// Whether the gun is made, and given stars, from pieces.
 bool isUpstar(int gun_id);
 /// The place of an attribute type in a list of properties, from 1; 0 for a type without one.

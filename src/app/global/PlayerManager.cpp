@@ -5,6 +5,7 @@
 
 #include "app/comm/Bits.h"
 #include "app/comm/Bounds.h"
+#include "app/comm/GunUtil.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
@@ -81,7 +82,7 @@ bool PlayerManager::canShare(ShareType type) const {
 bool PlayerManager::hasSharedGun() const {
     return std::ranges::any_of(state.weapon().guns(), [](const auto& gun) {
         const auto row = csv<GunRow>(gun->gun_id(), gun->star());
-        return row && std::ranges::count(ShareGuns, row->gun_group_type()) > 0;
+        return row && GunUtil::offersShare(row->gun_group_type());
     });
 }
 

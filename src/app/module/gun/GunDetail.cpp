@@ -48,7 +48,6 @@ namespace act = engine::act;
 constexpr int kStepStrongGuns = 134;
 constexpr int kStepMake = 172;
 constexpr Vec2 kBadgeOffset{-10, -10};
-constexpr std::array kSharedGroups{3, 4, 8, 11};
 
 GunRow rowOf(const GunPage& page) {
     return csv<GunRow>(page.gun_id, std::max(1, page.star));
@@ -353,7 +352,7 @@ void GunDetail::onGunMakeResp(const LogicMsg_pb::GunInfo& gun, const int& gun_id
         sparks->pos(down->size().width / 2, down->size().height / 2);
         down->addChild(sparks);
     }
-    if (const auto row = csv<GunRow>(gun_id, 1); row && std::ranges::count(kSharedGroups, row->gun_group_type())) {
+    if (const auto row = csv<GunRow>(gun_id, 1); row && GunUtil::offersShare(row->gun_group_type())) {
         helper::pop::share(ShareType::GET_GUN);
     }
 }

@@ -413,7 +413,7 @@ void SevenScene::shareGuns(const ConfigMsg_pb::MissionRewardList& rewards) {
         if (!item || item->item_type() != ConfigMsg_pb::ITEM_TYPE_GUN) continue;
         auto gun = GunUtil::getCsvByItemID(entry.type_id());
         if (!gun) gun = csv<GunRow>(kFallbackGun, 1);
-        if (gun && std::ranges::count(ShareGuns, gun->gun_group_type()) > 0) {
+        if (gun && GunUtil::offersShare(gun->gun_group_type())) {
             helper::pop::share(ShareType::GET_GUN);
             return;
         }

@@ -1,5 +1,6 @@
 #include "app/module/treasure/DrawResult.h"
 
+#include "app/comm/GunUtil.h"
 #include "app/component/GunDisplay.h"
 #include "app/config/Constants.h"
 #include "app/csv/rows/GunRow.h"
@@ -133,7 +134,7 @@ void DrawResult::comeAnimation() {
     const auto& new_guns = reveal.newGuns();
     if (!new_guns.empty()) {
         const auto first = csv<GunRow>(new_guns.front(), 1);
-        if (first && std::ranges::count(ShareGuns, first->gun_group_type()) > 0) {
+        if (first && GunUtil::offersShare(first->gun_group_type())) {
             helper::pop::share(ShareType::GET_GUN);
         }
     }
