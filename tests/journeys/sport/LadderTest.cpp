@@ -250,6 +250,34 @@ TEST_P(LadderPictures, ABestRankCardShrinksUnderTheFingerAndAPaidOneTakesNoPress
     EXPECT_EQ(sandbox.requests(GameCmd_pb::ARENA_BEST_REWARD_GET).size(), claims);
 }
 
+/// The ladder in either reading order.
+class LadderInOrder : public testing::WithParamInterface<const char*>, public Journey {
+protected:
+    LadderInOrder() : Journey({.check_layouts = true}) {}
+};
+INSTANTIATE_TEST_SUITE_P(, LadderInOrder, testing::Values("left", "right"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Pulled out, the panel shows its band's rewards whole, clear of the steel under which its left edge stays and of the
+// tab at its right edge, whichever side they start from.
+TEST_P(LadderInOrder, ThePulledOutPanelShowsItsBandsRewardsClearOfTheSteelAndTheTab) {
+    config().game.STRING_ORDER = GetParam();
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_trial").tap("btn_sport");
+    player.expectScene("SportScene").wait(2);
+    player.tap("panel_touch").wait(0.5);
+    const double steel = player.find<Node>("img_left_bg")->worldBox().right();
+    const double tab = player.find<Node>("panel_center_bg/panel_touch")->worldBox().x;
+    const auto rewards = player.find<RecordView<ConfigMsg_pb::MissionReward>>("panel_center_bg/list_reward");
+    ASSERT_GT(rewards->count(), 1);
+    for (int place = 0; place < rewards->count(); ++place) {
+        const auto cell = fmt::format("panel_center_bg/list_reward/#{}/", place);
+        EXPECT_GE(player.find<Node>(cell + "img_price")->worldBox().x, steel) << place;
+        EXPECT_LE(player.find<engine::Text>(cell + "text_num")->worldBox().right(), tab) << place;
+    }
+    player.snapshot(fmt::format("sport-panel-out-{}", GetParam()));
+}
+
 /// The line-up is a pop-up of its own over the opponent's card: going back from it leaves the card, which still closes.
 TEST_P(LadderPictures, TheLineUpStandsOverTheOpponentAndGoingBackLeavesTheOpponentOpen) {
     enterLadder();

@@ -67,7 +67,8 @@ constexpr double kFigureFade = 0.3;
 constexpr int kFillTag = 7;
 constexpr double kFigureRest = 0.5;
 constexpr int kFadeTag = 8;
-constexpr double kRewardX = 52, kRewardColumn = 120, kRewardTop = 222, kRewardRow = 30;
+/// The first column's middle stands clear of the steel at the left, under which the panel's edge stays when it is out.
+constexpr double kRewardX = 70, kRewardColumn = 120, kRewardTop = 222, kRewardRow = 30;
 constexpr int kRewardColumns = 2;
 /// After new opponents the refresh button rests a while before it takes another tap.
 constexpr double kRefreshRest = 1;
@@ -324,13 +325,16 @@ void SportMainLayer::makeRewardGrid() {
         copy.child<Text>("text_num")->text(J("x", std::to_string(reward.num())));
     };
     band_rewards = make<RewardGrid>(model, show);
+    band_rewards->name("list_reward");
     band_rewards->columns(kRewardColumns).margin(kRewardRow - model->size().height).bounce(false);
     // It lies over the panel as its rewards did, which took no touch, and leaves the panel's touches to the panel.
     band_rewards->fromRight(!ISLEFT()).touchable(false);
     const double width = kRewardColumns * kRewardColumn;
     const double left = kRewardX - kRewardColumn / 2;
+    // From the right they end as far from the tab at the panel's right edge as they start from its left edge.
+    const double inner = panel->size().width - panel->child("panel_touch")->size().width;
     band_rewards->anchor(0, 1)
-        .pos(ISLEFT() ? left : panel->size().width - left - width, kRewardTop + model->size().height / 2)
+        .pos(ISLEFT() ? left : inner - left - width, kRewardTop + model->size().height / 2)
         .addTo(panel);
     band_rewards->size(width, kRewardTop + model->size().height / 2);
     // The band follows the player's rank.
