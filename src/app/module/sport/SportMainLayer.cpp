@@ -182,7 +182,7 @@ void SportMainLayer::onEnter() {
 void SportMainLayer::onTransitionEnd() {
     perform(
         [this] {
-            if (opponents_shown) return;
+            if (msg_call_back) return;
             refresh.send();
             rewards.send();
             server_time::ask();
@@ -212,7 +212,7 @@ void SportMainLayer::drawChallenges() {
 }
 
 void SportMainLayer::onOpponents(const LogicMsg_pb::NPCAndPlayerSimpleInfoList& list) {
-    opponents_shown = true;
+    msg_call_back = true;
     // A newcomer takes his first rank with his first opponents.
     drawOwn();
     btn_reflesh->hold(true);
@@ -401,18 +401,18 @@ void SportMainLayer::onBtnBuy() {
 }
 
 void SportMainLayer::onPanelTouch() {
-    panel_open = !panel_open;
+    open_panel = !open_panel;
     const auto panel = root->child("panel_center_bg");
     panel->stop();
     const auto slide =
-        act::ease(act::moveTo(0.2, {tucked_x + (panel_open ? kPanelSlide : 0), panel->pos().y}), easing::backOut);
-    if (panel_open) {
+        act::ease(act::moveTo(0.2, {tucked_x + (open_panel ? kPanelSlide : 0), panel->pos().y}), easing::backOut);
+    if (open_panel) {
         panel->child("btn_detail")->show();
         panel->run(slide);
     } else {
         panel->run(act::sequence({slide, hideDetail()}));
     }
-    panel->child("panel_touch/img_close")->scale(panel_open ? 1 : -1, 1);
+    panel->child("panel_touch/img_close")->scale(open_panel ? 1 : -1, 1);
 }
 
 }  // namespace korvane

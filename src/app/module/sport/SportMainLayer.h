@@ -54,12 +54,12 @@ private:
     Ref<RewardGrid> band_rewards;
     std::vector<LogicMsg_pb::NPCAndPlayerSimpleInfo> army_infor;
     /// Whether opponents have been shown, after which the screen standing again asks for nothing.
-    bool opponents_shown = false;
+    bool msg_call_back = false;
     /// The server's clock as last told, and the seconds left of both countdowns.
     std::int64_t second = 0;
     std::int64_t distance = 0;
     std::int64_t distance_battle = 0;
-    bool panel_open = false;
+    bool open_panel = false;
     double tucked_x = 0;
     engine::Timer countdown;
     Request<LogicMsg_pb::NPCAndPlayerSimpleInfoList> refresh;
