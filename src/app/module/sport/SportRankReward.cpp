@@ -59,6 +59,7 @@ SportRankReward::SportRankReward()
 }
 
 void SportRankReward::onEnter() {
+    PopupLayer::onEnter();
     FillDataList();
 }
 
