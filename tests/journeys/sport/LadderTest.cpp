@@ -179,6 +179,45 @@ TEST_P(LadderPictures, AClaimableBestRankCardSaysSoInItsOwnWords) {
     snapshot("sport-best-rank-claimable");
 }
 
+// The open pop-up follows the record that it shows: a best rank that falls back from 12 to 45 takes the reach of the
+// milestones of 20 and 30, the strip's cards 16 and 15; a milestone paid elsewhere, that of 9999 first on the strip,
+// is covered at once.
+TEST_P(LadderPictures, TheOpenBestRankPopUpFollowsTheRankAndThePaidMilestones) {
+    struct Case {
+        const char* picture;
+        std::function<void(sandbox::Role&)> change;
+        std::string rank;
+        int card;
+        bool covered;
+    };
+    const std::vector<Case> cases{
+        {"sport-best-rank-fallen", [](sandbox::Role& role) { role.player().set_best_rank(45); }, "45", 16, false},
+        {"sport-best-rank-paid-elsewhere", [](sandbox::Role& role) { role.flags().set_arena_best_rewards(1 << 20); },
+         "12", 0, true},
+    };
+    enterLadder();
+    for (const auto& [picture, change, rank, card, covered] : cases) {
+        SCOPED_TRACE(picture);
+        sandbox.edit(kVeteran, [](sandbox::Role& role) {
+            role.player().set_best_rank(12);
+            role.flags().set_arena_best_rewards(0);
+        });
+        player.tap("bt_infor_5").expectShown("SportRankReward").wait(1);
+        player.expectText("SportRankReward/bg/rank/num", "12");
+        const auto path = fmt::format("SportRankReward/strip/#{}", card);
+        ASSERT_TRUE(player.sees(path + "/infor")) << "claimable at 12";
+
+        sandbox.edit(kVeteran, change);
+        player.wait(1);
+        player.expectText("SportRankReward/bg/rank/num", rank);
+        EXPECT_FALSE(player.sees(path + "/infor"));
+        EXPECT_EQ(player.sees(path + "/zhe"), covered);
+        EXPECT_EQ(player.find<Widget>(path)->touchable(), !covered);
+        snapshot(picture);
+        player.tap("SportRankReward/bg/btn_close").expectGone("SportRankReward");
+    }
+}
+
 // New opponents are asked for under the waiting indicator, and the refresh button rests a second after they come.
 TEST_P(LadderPictures, TheRefreshWaitsUnderTheIndicatorAndItsButtonRestsASecondAfterTheOpponentsCome) {
     enterLadder();

@@ -61,10 +61,24 @@ SportRankReward::SportRankReward()
 void SportRankReward::onEnter() {
     PopupLayer::onEnter();
     FillDataList();
+    follow(state::player().changed, this, &SportRankReward::onRecordChanged);
+    follow(state::player().flags_changed, this, &SportRankReward::onRecordChanged);
+}
+
+void SportRankReward::onRecordChanged() {
+    // Of the record, the strip shows the best rank and the paid milestones; any other push leaves it where it was
+    // scrolled.
+    if (drawnFrom() != drawn) FillDataList();
+}
+
+SportRankReward::Drawn SportRankReward::drawnFrom() {
+    const auto& player = state::player();
+    return {player.best_rank(), player.flag_arena_best_rewards()};
 }
 
 void SportRankReward::FillDataList() {
     const auto& player = state::player();
+    drawn = drawnFrom();
     root->child<Text>("bg/rank/num")->text(std::to_string(player.best_rank()));
     auto rows = csvAll<ArenaBestRewardsRow>();
     std::ranges::sort(rows, std::greater(), [](const ArenaBestRewardsRow& row) { return row->rank(); });
@@ -120,8 +134,8 @@ void SportRankReward::onItemClick(const ArenaBestRewardsRow& row) {
 void SportRankReward::onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards) {
     if (rewards.list_size() == 0) return;
     helper::pop::item(rewards);
-    // The claim's bit has been pushed ahead of the reply.
-    FillDataList();
+    // The claim's bit, pushed ahead of the reply, has refilled the strip already; this only makes sure of it.
+    onRecordChanged();
 }
 
 }  // namespace korvane

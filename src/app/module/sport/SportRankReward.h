@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/component/DockView.h"
 #include "app/csv/rows/ArenaBestRewardsRow.h"
 #include "app/face/PopupLayer.h"
@@ -10,7 +12,8 @@
 
 namespace korvane {
 
-/// The best-rank milestones on a strip of cards, each paid once when the player's best rank has reached it.
+/// The best-rank milestones on a strip of cards, each paid once when the player's best rank has reached it. While open
+/// it follows the player's best rank and paid milestones.
 class SportRankReward : public PopupLayer {
 public:
     SportRankReward();
@@ -20,8 +23,12 @@ protected:
 
 private:
     using Milestones = DockView<ArenaBestRewardsRow>;
+    /// What of the player's record the strip was last filled from: the best rank and the paid milestones' bits.
+    using Drawn = std::pair<int, int>;
 
     void FillDataList();
+    void onRecordChanged();
+    static Drawn drawnFrom();
     bool isClaimable(const ArenaBestRewardsRow& row) const;
     void fillCard(Widget& card, const ArenaBestRewardsRow& row) const;
     void onItemClick(const ArenaBestRewardsRow& row);
@@ -30,6 +37,7 @@ private:
     Ref<Panel> root;
     Ref<Milestones> strip;
     Request<ConfigMsg_pb::MissionRewardList> claim;
+    Drawn drawn;
 };
 
 }  // namespace korvane
