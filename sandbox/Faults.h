@@ -32,6 +32,8 @@ struct Fault {
     Garble garble = Garble::Nothing;
     /// Acts, and sends the reply ahead of the pushes that it caused.
     bool reply_first = false;
+    /// Acts and replies, and sends none of the pushes that it caused: the reply is all that the client learns.
+    bool unpushed = false;
     int times = 1;
 };
 

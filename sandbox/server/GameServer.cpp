@@ -137,7 +137,10 @@ void GameServer::serve(Session& session, const RequestPacket& request, const Fau
         // The pushes are whole packets by now, so the reply can be moved in front of them.
         const auto pushes_end = stream.unsent.size();
         session.send(*reply);
-        if (fault.reply_first) {
+        if (fault.unpushed) {
+            const auto pushes = stream.unsent.begin() + static_cast<std::ptrdiff_t>(answer_start);
+            stream.unsent.erase(pushes, pushes + static_cast<std::ptrdiff_t>(pushes_end - answer_start));
+        } else if (fault.reply_first) {
             const auto answer = stream.unsent.begin() + static_cast<std::ptrdiff_t>(answer_start);
             std::rotate(answer, answer + static_cast<std::ptrdiff_t>(pushes_end - answer_start), stream.unsent.end());
         }

@@ -54,7 +54,7 @@ TEST_F(FaultsTest, ASplitAnswerArrivesWholeAndAGarbledBodyDoesNotDecode) {
     EXPECT_THAT([&] { ask<MissionRewardList>(kPurchase); }, support::failsWith("does not decode"));
 }
 
-TEST_F(FaultsTest, AReplyCanOvertakeThePushesThatItCaused) {
+TEST_F(FaultsTest, AReplyCanOvertakeThePushesThatItCausedOrComeWithoutThem) {
     request(kPurchase);
     EXPECT_THAT(heardCommands(), ElementsAre(ITEM_ADD_NOTIFY, replyCommand(kPurchase)));
     sandbox.disturb(kPurchase, {.reply_first = true});
@@ -62,6 +62,11 @@ TEST_F(FaultsTest, AReplyCanOvertakeThePushesThatItCaused) {
     wait(0.1);
     EXPECT_THAT(heardCommands(), ElementsAre(replyCommand(kPurchase), ITEM_ADD_NOTIFY));
     EXPECT_EQ(pushed<ItemInfoList>(ITEM_ADD_NOTIFY).list(0).item_num(), 2);
+    sandbox.disturb(kPurchase, {.unpushed = true});
+    request(kPurchase);
+    wait(0.1);
+    EXPECT_THAT(heardCommands(), ElementsAre(replyCommand(kPurchase)));
+    EXPECT_EQ(bought(), 3);
 }
 
 TEST_F(FaultsTest, TheChannelRecoversFromADropInMidPacketAndFromAGarbledHeader) {
