@@ -351,6 +351,23 @@ TEST_F(CompanionState, EachWriteToThePlayersCarriersSaysSoOnce) {
     EXPECT_EQ(carriers.getCarrierInfo(1)->level(), 3);
 }
 
+// The same for the player's pets: the talent pop-up's wash reply goes in this way, and the lists follow it.
+TEST_F(CompanionState, EachWriteToThePlayersPetsSaysSoOnce) {
+    auto& pets = state::pet();
+    const ToldWrite writes[] = {
+        {"a login's list", [&] { pets.setPetList(msg("list { id: 1 pet_id: 6001 }")); }, 1},
+        {"a push", [&] { pets.changePetList(msg("list { id: 2 pet_id: 6002 }")); }, 1},
+        {"a reply",
+         [&] { pets.updatePetList(msg("id: 1 pet_id: 6001 wash_exp: 3 temp_talents { list { index: 1 } }")); }, 1},
+        {"a reply of one not held", [&] { pets.updatePetList(msg("id: 9 pet_id: 6009")); }, 0},
+        {"another player's list", [&] { pets.setPetList(msg("list { id: 8 pet_id: 6001 }"), true); }, 0},
+    };
+    expectEachTold(pets.changed, writes);
+    EXPECT_EQ(pets.getPetList().size(), 2);
+    EXPECT_EQ(std::tuple(pets.getPetInfo(1)->wash_exp(), pets.getPetInfo(1)->temp_talents().list_size()),
+              std::tuple(3, 1));
+}
+
 TEST_F(CompanionState, ATypeMayPresupposeAnotherAtSomeLevel) {
     for (const int id : {5001, 5002}) tables.add("monster", {{"id", id}, {"resource_name", "tank"}});
     for (const int star : {1, 2}) {

@@ -12,6 +12,7 @@
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/pet/PetFight.h"
+#include "app/module/pet/PetTalent.h"
 #include "app/text/Markup.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/RichFlow.h"
@@ -165,6 +166,70 @@ TEST_P(PetPictures, APetIsMadeRaisedFieldedWashedAndSentOnAnAdventure) {
     player.tap("ItemPop/btn_close").expectGone("ItemPop");
     player.waitFor("the spot to open", [&] { return player.text("node1/txt") == shown("PET_STATUS_UNLOCK"); });
     EXPECT_EQ(sandbox.requests(PET_ADVENTURE_END).size(), 1u);
+}
+
+// A washed set that waits is the pet's, as the server keeps it, also when the wash's reply is all that comes of it: the
+// pet manager takes the reply, and the pop-up opened again shows the set waiting with its luck, where the pop-up kept
+// it in a copy of its own and opened again on the talents alone, whose wash the server then refused.
+TEST_P(PetPictures, AWashThatWaitsIsThePetsAndShowsAgainWhenThePopUpOpensAgain) {
+    openPets();
+    const auto pet = firstPet();
+    player.tap("btn_talent").expectShown("PetTalent").wait(0.5);
+    sandbox.disturb(PET_TALENT_WASH, {.unpushed = true});
+    player.tap("btn_wash").wait(1).expectShown("panel_query/btn_ok");
+    const auto washed = sandboxPet(pet);
+    ASSERT_GT(washed.temp_talents().list_size(), 0);
+    const auto held = [&] { return *state::pet().getPetInfo(pet); };
+    EXPECT_EQ(held().temp_talents().SerializeAsString(), washed.temp_talents().SerializeAsString());
+    EXPECT_EQ(held().wash_exp(), washed.wash_exp());
+    player.tap("PetTalent/btn_back").expectGone("PetTalent");
+
+    player.tap("btn_talent").expectShown("PetTalent").wait(0.5).expectShown("panel_query/btn_ok");
+    EXPECT_FALSE(player.sees("btn_wash"));
+    EXPECT_EQ(player.text("panel_wash/value"), fmt::format("{}/{}", washed.wash_exp(), PetGrowth::kMaxWashLuck));
+    std::vector<std::string> rows;
+    for (const auto& view : player.find<Node>("PetTalent")->children()) {
+        if (const auto query = view->child("panel_query"); query && query->visible()) {
+            for (const auto& talent : view->child<PetTalent::Talents>("list")->records())
+                rows.push_back(talent.SerializeAsString());
+        }
+    }
+    std::vector<std::string> expected;
+    for (const auto& talent : washed.temp_talents().list()) expected.push_back(talent.SerializeAsString());
+    EXPECT_EQ(rows, expected);
+
+    player.tap("panel_query/btn_cancel").wait(1).expectShown("btn_wash");
+    EXPECT_EQ(held().temp_talents().list_size(), 0);
+    EXPECT_EQ(held().talents().SerializeAsString(), sandboxPet(pet).talents().SerializeAsString());
+}
+
+// The talents shown are the pet manager's: whatever changes the pet there redraws them, a push or a reply that another
+// screen hands the manager, where the pop-up drew the copy that it took on opening and its own replies.
+TEST_F(PetJourney, TheTalentsShownFollowThePetInThePetManager) {
+    openPets();
+    player.tap("btn_talent").expectShown("PetTalent").wait(0.5);
+    ASSERT_TRUE(player.sees("list/#0/unlock"));
+    auto pet = *state::pet().getPetInfo(firstPet());
+    const struct {
+        const char* what;
+        int lock;
+        std::function<void()> write;
+    } writes[] = {
+        {"a push", 1,
+         [&] {
+             LogicMsg_pb::PetInfoList pushed;
+             *pushed.add_list() = pet;
+             sandbox.push(PET_CHANGE_NOTIFY, pushed);
+         }},
+        {"a reply", 0, [&] { state::pet().updatePetList(pet); }},
+    };
+    for (const auto& write : writes) {
+        pet.mutable_talents()->mutable_list(0)->set_is_lock(write.lock);
+        write.write();
+        player.waitFor(
+            write.what, [&] { return player.sees(write.lock ? "list/#0/lock" : "list/#0/unlock"); }, 1);
+        EXPECT_FALSE(player.sees(write.lock ? "list/#0/unlock" : "list/#0/lock")) << write.what;
+    }
 }
 
 TEST_F(PetJourney, OfTwoAdventuresOnOneSpotTheLastOfTheListShows) {

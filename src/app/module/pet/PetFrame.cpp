@@ -26,6 +26,11 @@ Ref<TopBar> dress(PopupLayer& layer, Ref<Node> panel, std::function<void()> on_b
     return bar;
 }
 
+const LogicMsg_pb::PetInfo& heldPet(std::int64_t id) {
+    const auto pet = state::pet().getPetInfo(id);
+    return pet ? *pet : LogicMsg_pb::PetInfo::default_instance();
+}
+
 PetRow rowOf(const LogicMsg_pb::PetInfo& pet) {
     return csv<PetRow>(pet.pet_id(), pet.star(), pet.quality());
 }

@@ -19,6 +19,8 @@ namespace pet_frame {
 /// backdrop of its own goes without the background.
 Ref<TopBar> dress(PopupLayer& layer, Ref<Node> panel, std::function<void()> on_back, bool background = true);
 
+/// The player's pet of that instance id as the pet manager holds it now; an empty pet when it holds none.
+const LogicMsg_pb::PetInfo& heldPet(std::int64_t id);
 /// The pet's row at its star and quality; it tests false for a pet that the table does not know.
 PetRow rowOf(const LogicMsg_pb::PetInfo& pet);
 /// "icon/pet/..." of the row's icon.

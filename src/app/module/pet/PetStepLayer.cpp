@@ -47,25 +47,30 @@ PetStepLayer::PetStepLayer(Axis axis, UnitGrowth unit)
     : PopupLayer(PopupOptions{}),
       axis(axis),
       on_close(std::move(unit.on_close)),
+      pet_id(unit.id),
       step(this, axis == Axis::Quality ? GameCmd_pb::PET_QUALITY_UP : GameCmd_pb::PET_STAR_UP,
            &PetStepLayer::onStepResp) {
-    if (const auto found = state::pet().getPetInfo(unit.id)) pet = *found;
     root = Layouts::loadJson(*this, axis == Axis::Quality ? "PetQuality.csb" : "PetStarUp.csb");
     pet_frame::dress(*this, root, [this] { onBack(); });
     root->child<Widget>("btn_up")->onTouch(ClickServices::commClickHandler(this, &PetStepLayer::onBtnUp));
+    follow(state::pet().changed, this, &PetStepLayer::initUI);
     initUI();
 }
 
+const LogicMsg_pb::PetInfo& PetStepLayer::pet() const {
+    return pet_frame::heldPet(pet_id);
+}
+
 void PetStepLayer::initUI() {
-    const auto present = pet_frame::rowOf(pet);
+    const auto present = pet_frame::rowOf(pet());
     if (!present) return;
     const auto next = axis == Axis::Quality ? PetGrowth::qualityStep(present).next : PetGrowth::starStep(present).next;
     const auto icon = root->child<Image>("icon");
     icon->removeAllChildren();
     helper::layout::addChildCenter(icon, make<Image>(pet_frame::iconOf(present)));
     drawLevels(present, next);
-    const auto& after = axis == Axis::Quality ? pet.next_quality_attrs() : pet.next_star_attrs();
-    root->child<DigitStrip>("atl_cur")->text(whole(pet.attrs().power()));
+    const auto& after = axis == Axis::Quality ? pet().next_quality_attrs() : pet().next_star_attrs();
+    root->child<DigitStrip>("atl_cur")->text(whole(pet().attrs().power()));
     root->child<DigitStrip>("atl_next")->text(whole(after.power()));
     root->child("atl_next")->visible(bool(next));
     root->child("next_small")->visible(bool(next));
@@ -83,7 +88,7 @@ void PetStepLayer::drawLevels(const PetRow& present, const PetRow& next) {
         root->child<Text>("lbl_color1")->setRich(name(present->quality()));
         root->child("lbl_color2")->visible(bool(next));
         if (next) root->child<Text>("lbl_color2")->setRich(name(next->quality()));
-        const int reached = helper::logic::qualityColoursOn(pet.quality(), 1);
+        const int reached = helper::logic::qualityColoursOn(pet().quality(), 1);
         const auto unlock = root->child<Text>("unlock_txt");
         if (reached > kTopQuality) {
             unlock->setRich(LANG("PET_UNLOCK_FULL"));
@@ -93,8 +98,8 @@ void PetStepLayer::drawLevels(const PetRow& present, const PetRow& next) {
         return;
     }
     for (int k = 1; k <= kStars; ++k) {
-        root->child(fmt::format("star{}", kStars + 1 - k))->visible(k <= pet.star());
-        root->child(fmt::format("star{}{}", k, k))->visible(next && k <= nextKey(pet.star()));
+        root->child(fmt::format("star{}", kStars + 1 - k))->visible(k <= pet().star());
+        root->child(fmt::format("star{}{}", k, k))->visible(next && k <= nextKey(pet().star()));
     }
 }
 
@@ -117,7 +122,7 @@ void PetStepLayer::drawRows(const PetRow& present, const PetRow& next) {
     if (axis == Axis::Star) {
         const auto skill = csv<SkillRow>(present->skill1(), present->star());
         const auto name = skill ? skill->name() : std::string();
-        push(LANG("PET_SKILL_UP"), J(name, " Lv.", pet.star()), J(name, " Lv.", nextKey(pet.star())), std::nullopt);
+        push(LANG("PET_SKILL_UP"), J(name, " Lv.", pet().star()), J(name, " Lv.", nextKey(pet().star())), std::nullopt);
     }
     const auto growth = [&](const char* key, auto column) {
         const double now = (present.*column)();
@@ -126,13 +131,13 @@ void PetStepLayer::drawRows(const PetRow& present, const PetRow& next) {
     growth("PET_P_ATK", &PetRow::growth_p_atk);
     growth("PET_E_ATK", &PetRow::growth_e_atk);
     growth("PET_CRIT", &PetRow::growth_crit);
-    const auto& after = axis == Axis::Quality ? pet.next_quality_attrs() : pet.next_star_attrs();
+    const auto& after = axis == Axis::Quality ? pet().next_quality_attrs() : pet().next_star_attrs();
     const auto attribute = [&](const char* key, double now, double then) {
         push(LANG(key) + ":", whole(now), {}, then - now);
     };
-    attribute("PHY_ATK", pet.attrs().phy_atk(), after.phy_atk());
-    attribute("ENG_ATK", pet.attrs().eng_atk(), after.eng_atk());
-    attribute("CRIT", pet.attrs().crit(), after.crit());
+    attribute("PHY_ATK", pet().attrs().phy_atk(), after.phy_atk());
+    attribute("ENG_ATK", pet().attrs().eng_atk(), after.eng_atk());
+    attribute("CRIT", pet().attrs().crit(), after.crit());
 }
 
 void PetStepLayer::drawCost(const PetRow& present) {
@@ -156,16 +161,14 @@ void PetStepLayer::drawCost(const PetRow& present) {
 }
 
 void PetStepLayer::onBtnUp(Ref<Widget> button) {
-    step.send(PROTO<Base_pb::Int64ID>(pet.id()), {}, button);
+    step.send(PROTO<Base_pb::Int64ID>(pet_id), {}, button);
 }
 
 void PetStepLayer::onStepResp(const LogicMsg_pb::PetInfo& reply) {
     helper::music::playSound(axis == Axis::Quality ? "equip_up" : "star_up");
     helper::pop::success(axis == Axis::Quality ? SuccesWord::QUALITY_UP : SuccesWord::STAR_UP);
-    pet = reply;
-    // The pet list and the badges read the manager, whether or not the push has come before this reply.
+    // The step's push may come after this reply, or not at all: the reply is the pet, and what shows it follows.
     state::pet().updatePetList(reply);
-    initUI();
 }
 
 void PetStepLayer::onBack() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "app/csv/rows/PetRow.h"
@@ -23,6 +24,8 @@ private:
     enum class Axis { Quality, Star };
 
     PetStepLayer(Axis axis, UnitGrowth pet);
+    /// The pet stepped, as the pet manager holds it.
+    const LogicMsg_pb::PetInfo& pet() const;
     void initUI();
     void drawLevels(const PetRow& present, const PetRow& next);
     void drawRows(const PetRow& present, const PetRow& next);
@@ -33,7 +36,7 @@ private:
 
     Axis axis;
     Answer<void()> on_close;
-    LogicMsg_pb::PetInfo pet;
+    std::int64_t pet_id = 0;
     Ref<Node> root;
     Request<LogicMsg_pb::PetInfo> step;
 };

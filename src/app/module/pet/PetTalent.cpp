@@ -52,14 +52,18 @@ bool PetTalent::isClosedRow(int pet_quality, int row) {
     return row > PetGrowth::workingTalents(pet_quality);
 }
 
+std::vector<LogicMsg_pb::PetTalent> PetTalent::rows(const LogicMsg_pb::PetTalentList& list) {
+    return {list.list().begin(), list.list().end()};
+}
+
 PetTalent::PetTalent(PetTalentArgs args)
     : PopupLayer({.opacity = 100}),
       on_close(std::move(args.pet.on_close)),
-      wash(this, PET_TALENT_WASH, &PetTalent::onWashResp),
-      save(this, PET_TALENT_WASH_SAVE, &PetTalent::onKeptResp),
-      lock(this, PET_TALENT_LOCK, &PetTalent::onKeptResp) {
-    if (const auto found = state::pet().getPetInfo(args.pet.id)) pet = *found;
-    if (const auto row = pet_frame::rowOf(pet)) {
+      pet_id(args.pet.id),
+      wash(this, PET_TALENT_WASH, &PetTalent::onPetResp),
+      save(this, PET_TALENT_WASH_SAVE, &PetTalent::onPetResp),
+      lock(this, PET_TALENT_LOCK, &PetTalent::onPetResp) {
+    if (const auto row = pet_frame::rowOf(pet())) {
         wash_item_id = row->wash_item_id();
         wash_item_num = row->wash_item_num();
     }
@@ -71,12 +75,14 @@ PetTalent::PetTalent(PetTalentArgs args)
         fillTalent(cell, talent, place + 1);
     };
     talents = Talents::inPlaceOf(wash_view->child<ListView>("list"), wash_view->child<Widget>("item"), fill);
+    talents->records(state::pet().changed, [this] { return rows(pet().talents()); });
     talents->onTap([this](const LogicMsg_pb::PetTalent& talent, int) { onLock(talent); });
     washed = Talents::inPlaceOf(result_view->child<ListView>("list"), result_view->child<Widget>("item"),
                                 [fill](Widget& cell, const LogicMsg_pb::PetTalent& talent, int place) {
                                     fill(cell, talent, place);
                                     cell.touchable(false);
                                 });
+    washed->records(state::pet().changed, [this] { return rows(pet().temp_talents()); });
 
     wash_view->child("panel_query")->visible(false);
     wash_view->child<Widget>("panel_wash/btn_wash")
@@ -95,11 +101,16 @@ PetTalent::PetTalent(PetTalentArgs args)
     result_view->child("level_up_arrow")->visible(false);
     result_view->child<Widget>("panel_query/btn_ok")
         ->onTouch(ClickServices::commClickHandler(
-            this, [this](Ref<Widget> button) { save.send(PROTO<Base_pb::Int64IDValue>(pet.id(), 1), {}, button); }));
+            this, [this](Ref<Widget> button) { save.send(PROTO<Base_pb::Int64IDValue>(pet_id, 1), {}, button); }));
     result_view->child<Widget>("panel_query/btn_cancel")
         ->onTouch(ClickServices::commClickHandler(
-            this, [this](Ref<Widget> button) { save.send(PROTO<Base_pb::Int64IDValue>(pet.id(), 0), {}, button); }));
+            this, [this](Ref<Widget> button) { save.send(PROTO<Base_pb::Int64IDValue>(pet_id, 0), {}, button); }));
+    follow(state::pet().changed, this, &PetTalent::updateUI);
     updateUI();
+}
+
+const LogicMsg_pb::PetInfo& PetTalent::pet() const {
+    return pet_frame::heldPet(pet_id);
 }
 
 void PetTalent::fillTalent(Widget& cell, const LogicMsg_pb::PetTalent& talent, int row) const {
@@ -108,7 +119,7 @@ void PetTalent::fillTalent(Widget& cell, const LogicMsg_pb::PetTalent& talent, i
     const auto row_data = csv<PetTalentRow>(talent.talent_id());
     cell.child<Text>("txt_pinjie")->setRich(row_data ? getPinJieByQuality(row_data->quality()) : "");
     auto text = talentText(talent);
-    if (isClosedRow(pet.quality(), row)) {
+    if (isClosedRow(pet().quality(), row)) {
         text = "<gb>" + text + LANG(fmt::format("PET_ATTRS{}", std::min(row, PetGrowth::kTalentSlots)));
     }
     cell.child<Text>("txt")->setRich(text);
@@ -130,20 +141,25 @@ void PetTalent::updateUI() {
     const int allowed = flags.pet_talent_wash_times_max();
     wash_view->child<Text>("panel_wash/label_times")
         ->text(fmt::format("{}/{}", allowed - flags.pet_talent_wash_times(), allowed));
-    const bool waiting = pet.temp_talents().list_size() > 0;
-    talents->records({pet.talents().list().begin(), pet.talents().list().end()});
+    const auto& shown = pet();
     const int locked = static_cast<int>(
-        std::ranges::count_if(pet.talents().list(), [](const auto& talent) { return talent.is_lock() != 0; }));
+        std::ranges::count_if(shown.talents().list(), [](const auto& talent) { return talent.is_lock() != 0; }));
 
-    luck->stop().run(act::progressTo(kLuckFill, std::min(100.0, pet.wash_exp() * 100.0 / PetGrowth::kMaxWashLuck)));
-    wash_view->child<Text>("panel_wash/value")->text(fmt::format("{}/{}", pet.wash_exp(), PetGrowth::kMaxWashLuck));
+    luck->stop().run(act::progressTo(kLuckFill, std::min(100.0, shown.wash_exp() * 100.0 / PetGrowth::kMaxWashLuck)));
+    wash_view->child<Text>("panel_wash/value")->text(fmt::format("{}/{}", shown.wash_exp(), PetGrowth::kMaxWashLuck));
     const auto cost_icon = wash_view->child("panel_wash/icon_cost");
     cost_icon->removeAllChildren();
     if (wash_item_id > 0) {
         helper::layout::addChildCenter(cost_icon, helper::component::createItemImg(wash_item_id)->scale(kCostScale));
     }
     wash_view->child<Text>("panel_wash/txt_cost")->text(std::to_string(wash_item_num * (locked + 1)));
+    const bool waiting = shown.temp_talents().list_size() > 0;
+    // Any change of the player's pets redraws; the views move only when a washed set comes to wait or goes.
+    if (views_apart != waiting) placeViews(waiting);
+}
 
+void PetTalent::placeViews(bool waiting) {
+    views_apart = waiting;
     const auto [centre, y] = home;
     const std::vector<Ref<Node>> priced{wash_view->child("panel_wash/btn_wash"),
                                         wash_view->child("panel_wash/txt_cost"),
@@ -164,32 +180,26 @@ void PetTalent::updateUI() {
     wash_view->run(act::sequence(
         {act::moveBy(kMove, {-kShift, 0}), act::call([priced] { helper::component::setAllVisible(false, priced); })}));
     result_view->run(act::moveBy(kMove, {kShift, 0}));
-    washed->records({pet.temp_talents().list().begin(), pet.temp_talents().list().end()});
 }
 
 void PetTalent::onBtnXiLian(Ref<Widget> button) {
-    if (!wash.send(PROTO<Base_pb::Int64IDValue>(pet.id(), 0), {}, button)) return;
+    if (!wash.send(PROTO<Base_pb::Int64IDValue>(pet_id, 0), {}, button)) return;
     helper::component::addAnimation(this, "xilian", {.play = {.end_action = act::remove()}, .offset = kWashAnimation});
 }
 
 void PetTalent::onLock(const LogicMsg_pb::PetTalent& talent) {
-    if (pet.temp_talents().list_size() > 0) return;
+    if (pet().temp_talents().list_size() > 0) return;
     LogicMsg_pb::PetTalnetLockReq request;
-    request.set_id_pet(pet.id());
+    request.set_id_pet(pet_id);
     request.set_index(talent.index());
     request.set_lock(talent.is_lock() == 0 ? 1 : 0);
     lock.send(request);
 }
 
-void PetTalent::onWashResp(const LogicMsg_pb::PetInfo& reply) {
-    pet = reply;
-    updateUI();
-}
-
-void PetTalent::onKeptResp(const LogicMsg_pb::PetInfo& reply) {
+/// Each reply is the pet as the server now keeps it, a washed set that waits too: the pet manager takes it, and
+/// what shows the pet follows.
+void PetTalent::onPetResp(const LogicMsg_pb::PetInfo& reply) {
     state::pet().updatePetList(reply);
-    pet = reply;
-    updateUI();
 }
 
 void PetTalent::onBack() {

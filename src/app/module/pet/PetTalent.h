@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/component/RecordView.h"
 #include "app/face/PopupLayer.h"
@@ -24,20 +27,27 @@ public:
     static std::string talentText(const LogicMsg_pb::PetTalent& talent);
     /// Whether the n-th row (from 1) waits for a higher quality of the pet.
     static bool isClosedRow(int pet_quality, int row);
+    /// The rows of a list of talents, in its order.
+    static std::vector<LogicMsg_pb::PetTalent> rows(const LogicMsg_pb::PetTalentList& list);
 
 private:
+    /// The pet shown, as the pet manager holds it.
+    const LogicMsg_pb::PetInfo& pet() const;
     void placeLuckBar();
     void updateUI();
+    /// Both views where they stand while nothing waits, or apart while a washed set waits.
+    void placeViews(bool waiting);
     /// The talent's row, numbered from 1.
     void fillTalent(Widget& cell, const LogicMsg_pb::PetTalent& talent, int row) const;
     void onBtnXiLian(Ref<Widget> button);
     void onLock(const LogicMsg_pb::PetTalent& talent);
-    void onWashResp(const LogicMsg_pb::PetInfo& pet);
-    void onKeptResp(const LogicMsg_pb::PetInfo& pet);
+    void onPetResp(const LogicMsg_pb::PetInfo& pet);
     void onBack();
 
     Answer<void()> on_close;
-    LogicMsg_pb::PetInfo pet;
+    std::int64_t pet_id = 0;
+    /// Whether the views stand apart for a washed set; empty before the first redraw.
+    std::optional<bool> views_apart;
     int wash_item_id = 0;
     int wash_item_num = 0;
     /// Where both views stand when nothing waits.

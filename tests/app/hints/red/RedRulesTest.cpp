@@ -342,7 +342,7 @@ TEST_F(RedTest, EachKindOfTalentConditionMeasuresItsSubject) {
     start("star: 2 quality: 11 skills { array { id: 4 value: 6 } }");
     EXPECT_FALSE(TalentUnit::getConditionTable(*hero(), 4).at(0).state);
     state::carrier().changeCarrierList(msg("list { id: 91 carrier_id: 1 star: 3 level: 7 quality: 20 }"));
-    state::pet().pet_list.put(msg("id: 92 pet_id: 2 star: 4 level: 8 quality: 30"));
+    state::pet().changePetList(msg("list { id: 92 pet_id: 2 star: 4 level: 8 quality: 30 }"));
     state::weapon().setData(msg("list { id: 93 gun_id: 3 star: 5 enhance: 9 }"));
 
     for (int kind = 1; const auto& each : kinds) {
@@ -553,12 +553,12 @@ TEST_F(RedTest, PetsPayThePricesOfTheirPresentRow) {
                            {"up_quality_money", 40}});
     }
     start();
-    state::pet().pet_list.put(msg("id: 91 pet_id: 1 star: 1 quality: 10"));
+    state::pet().changePetList(msg("list { id: 91 pet_id: 1 star: 1 quality: 10 }"));
     expectPrice({Kind::PetUnlock(2), Kind::Pet}, {{72, 10}}, ITEM_PAGE_PET_PIECE);
     own({}, ITEM_PAGE_PET_PIECE);
     expectPrice({Kind::PetStar(1), Kind::Pet}, {{71, 10}, {kCoins, 30}});
     expectPrice({Kind::PetQuality(1), Kind::Pet}, {{79, 2}, {kCoins, 40}});
-    state::pet().pet_list.put(msg("id: 91 pet_id: 1 star: 5 quality: 40"));
+    state::pet().changePetList(msg("list { id: 91 pet_id: 1 star: 5 quality: 40 }"));
     own({{71, 99}, {79, 99}, {kCoins, 99}}, ITEM_PAGE_PET_PIECE);
     expectDark({Kind::Pet});
 }
