@@ -79,8 +79,13 @@ public:
     /// Shows what `source` gives, now and again after each change of the manager's records, where the list stands:
     /// the view follows its records, and the screen sets them no more.
     Self& records(Changed& changed, std::function<std::vector<Record>()> source) {
+        return records(Changes{changed}, std::move(source));
+    }
+    /// The same for rows that derive from more than one manager's records, after a change of any of them:
+    /// `records({state::hero().changed, state::item().changed}, [this] { return rows(); })`.
+    Self& records(Changes changes, std::function<std::vector<Record>()> source) {
         records(source());
-        follow(changed, Owner(this), [this, source = std::move(source)] { records(source()); });
+        follow(changes, Owner(this), [this, source = std::move(source)] { records(source()); });
         return self();
     }
     /// The same, one record more at each frame, as the long lists of pop-ups fill: the first shows in the next frame

@@ -193,6 +193,43 @@ TEST_F(Lists, AViewAndALabelBoundToRecordsRedrawWhenTheyChangeUntilTheyGo) {
     EXPECT_EQ(counted, 2);
 }
 
+// A view whose rows derive from two kinds of records, as a hero's skills and the items that pay for them, redraws
+// after a change of either, and hears neither once it has gone.
+TEST_F(Lists, AViewBoundToTwoKindsOfRecordsRedrawsAfterAChangeOfEither) {
+    Changed skills;
+    Changed items;
+    int level = 1;
+    int held = 0;
+    const auto placeholder = scene->add<ListView>();
+    placeholder->name("list_skills").size(300, 200).pos(480, 320);
+    const auto model = scene->add<Text>("");
+    model->size(300, 50);
+    const auto list = RecordView<std::string>::inPlaceOf(
+        placeholder, model, [](Widget& cell, const std::string& row, int) { static_cast<Text&>(cell).text(row); });
+    int derived = 0;
+    list->records({skills, items}, [&] {
+        ++derived;
+        return std::vector<std::string>{fmt::format("Lv.{} x{}", level, held)};
+    });
+    player.expectText("list_skills/#0", "Lv.1 x0");
+    const std::tuple<const char*, Changed*, int, int, const char*> writes[]{
+        {"a skill raised", &skills, 2, 0, "Lv.2 x0"},
+        {"an item gained", &items, 2, 5, "Lv.2 x5"},
+    };
+    for (const auto& [what, changed, now_level, now_held, shown] : writes) {
+        SCOPED_TRACE(what);
+        level = now_level;
+        held = now_held;
+        changed->emit();
+        player.expectText("list_skills/#0", shown);
+    }
+    list->removeFromParent();
+    player.wait(0.1);
+    skills.emit();
+    items.emit();
+    EXPECT_EQ(derived, 3);
+}
+
 // Every write of the player's record and flags goes through the player's manager, which says so, whichever manager
 // makes it: a label bound to them shows each write.
 TEST_F(Lists, ALabelBoundToThePlayerShowsEveryWriteOfTheRecordAndTheFlags) {
