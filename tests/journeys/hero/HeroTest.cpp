@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/comm/SkillCost.h"
 #include "app/comm/SkillLevels.h"
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
@@ -29,6 +30,7 @@
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/core/Refusal.h"
+#include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
 
 namespace korvane {
@@ -359,6 +361,53 @@ TEST_F(HeroJourney, ASecondTapWhileASkillIsOnItsWayRaisesAndShowsOnlyTheFirst) {
     EXPECT_TRUE(player.sees(gain));
     player.wait(0.6);
     EXPECT_FALSE(player.sees(gain)) << "it rose and faded within 0.8 s";
+}
+
+// The skills follow the hero's record and what the player holds: a push of either redraws the cells that stand open,
+// with no reply of the pop-up's own.
+TEST_P(HeroPictures, TheOpenSkillsRedrawWhenTheHerosRecordOrWhatPaysForThemChanges) {
+    openRoster();
+    const auto hero =
+        *std::ranges::find_if(state::hero().getHeroList(), [](const auto& held) { return held->unlock(); });
+    helper::links::toHeroSkill(hero->id(), false, {});
+    player.expectShown("HeroSkill").wait(1);
+    const auto shown_name = player.text("listview/#0/label_name");
+    // The first cell's skill, by the name it shows.
+    const auto first = std::ranges::find_if(hero->skills().array(), [&](const Base_pb::Int32IDValue& skill) {
+        const auto row = SkillLevels::levelRow(skill.id(), std::max(1, skill.value()));
+        return row && shown_name.starts_with(std::string(row.cell("name").text()) + " ");
+    });
+    ASSERT_NE(first, hero->skills().array().end()) << shown_name;
+    const int skill_id = first->id();
+    const int level = first->value();
+    ASSERT_TRUE(SkillLevels::levelRow(skill_id, level + 2)) << "the raised skill can rise further";
+    const auto price = helper::logic::getSkillCost(SkillLevels::levelRow(skill_id, level + 1));
+    const auto hero_id = hero->id();
+    const auto price_colour = [&] { return player.find<Text>("listview/#0/label_price")->color(); };
+    ASSERT_EQ(price_colour(), kWhite);
+
+    const std::tuple<const char*, std::function<void(Role&)>, std::string, Color> writes[]{
+        {"the skill raised on the server",
+         [&](Role& role) {
+             for (auto& skill : *role.hero(hero_id).mutable_skills()->mutable_array()) {
+                 if (skill.id() == skill_id) skill.set_value(level + 1);
+             }
+         },
+         fmt::format("Lv.{}", level + 1), kWhite},
+        {"what pays for it spent",
+         [&](Role& role) { sandbox::pay(role, price.item_id, sandbox::amountOwned(role, price.item_id)); },
+         fmt::format("Lv.{}", level + 1), COLOR_RED},
+        {"and as much gained again", [&](Role& role) { sandbox::grant(role, price.item_id, price.cost_num); },
+         fmt::format("Lv.{}", level + 1), kWhite},
+    };
+    for (const auto& [what, write, shown_level, colour] : writes) {
+        SCOPED_TRACE(what);
+        edit(write);
+        EXPECT_TRUE(player.text("listview/#0/label_name").ends_with(shown_level))
+            << player.text("listview/#0/label_name");
+        EXPECT_EQ(price_colour(), colour);
+    }
+    EXPECT_EQ(sandbox.requests(HERO_SKILL_LEVEL_UP).size(), 0u);
 }
 
 TEST_F(HeroJourney, ARefusedBatchOfExperienceLeavesTheLevelAndTheCountAsTheRecordsHaveThem) {

@@ -67,7 +67,7 @@ HeroSkill::HeroSkill(HeroSkillArgs given)
       level_up(this, args.is_hero ? GameCmd_pb::HERO_SKILL_LEVEL_UP : GameCmd_pb::CARRIER_SKILL_LEVEL_UP,
                &HeroSkill::onSkillLevelUpResp) {
     name("HeroSkill");
-    level_up.onFailure([this](RequestEnd, const int&) { stopAutoUpgrade(); });
+    level_up.onFailure([this](RequestEnd, const Sent&) { stopAutoUpgrade(); });
     root = Layouts::loadJson(*this, "HeroSkill.csb");
     const auto panel = root->child("img_bg");
     panel->child<Text>("label_title")->text(LANG("HERO_SKILL_TITLE", {{"name", subjectName()}}));
@@ -194,7 +194,10 @@ void HeroSkill::initSkillPanel() {
         enterCell(cell, place);
     });
     list->columns(2);
-    list->records(skill_items);
+    // A cell's level is the subject's record; its price and whether it can rise are also what the player holds, the
+    // items and the currencies of the player's record.
+    Changed& subject = args.is_hero ? state::hero().changed : state::carrier().changed;
+    list->records({subject, state::item().changed, state::player().changed}, [this] { return rows(); });
     helper::component::arrowListView(list);
 }
 
@@ -223,13 +226,14 @@ bool HeroSkill::checkCanUpgrade(const Cell& skill) const {
     return check.verdict == Verdict::Ready;
 }
 
-void HeroSkill::refreshCells() {
+std::vector<HeroSkill::Cell> HeroSkill::rows() const {
     const auto now = levels();
-    for (auto& skill : skill_items) {
+    auto cells = skill_items;
+    for (auto& skill : cells) {
         if (const auto found = now.find(skill.skill_id); found != now.end()) skill.level = found->second;
         skill.can_upgrade = checkCanUpgrade(skill);
     }
-    list->records(skill_items);
+    return cells;
 }
 
 void HeroSkill::setSkillInfo(Widget& cell, const Cell& skill) {
@@ -341,34 +345,34 @@ void HeroSkill::onBtnSkillLevelUp(int skill_id, bool from_batch) {
     if (!from_batch) stopAutoUpgrade();
     // The request keeps the skill that it really carries: a tap while one is on its way sends nothing, and does not
     // move the gain onto its own skill.
+    const auto shown = list->find([skill_id](const Cell& skill) { return skill.skill_id == skill_id; });
+    const Sent sent{skill_id, shown ? list->record(*shown).level : 0};
     if (args.is_hero) {
         LogicMsg_pb::MercenarySkillLevelUpReq request;
         request.set_id_mercenary(args.id);
         request.set_skill_id(skill_id);
-        level_up.send(request, skill_id);
+        level_up.send(request, sent);
     } else {
-        level_up.send(PROTO<Base_pb::Int64IDValue>(args.id, skill_id), skill_id);
+        level_up.send(PROTO<Base_pb::Int64IDValue>(args.id, skill_id), sent);
     }
     if (state::guide().checkGuide(kGuideSkill) == kGuideSkill) {
         perform([this] { guideCheck(root->child("img_bg/btn_close")); }, kGuideDelay);
     }
 }
 
-void HeroSkill::onSkillLevelUpResp(const Reply& reply, const int& skill_id) {
+void HeroSkill::onSkillLevelUpResp(const Reply& reply, const Sent& sent) {
+    // The hero's new levels came with the push that the hero manager merged; the carrier's come with the reply.
     if (!args.is_hero) {
         state::carrier().updateCarrierList(RESP<LogicMsg_pb::CarrierInfo>(reply.body));
     }
-    const auto sent = std::ranges::find(skill_items, skill_id, &Cell::skill_id);
-    const int old_level = sent == skill_items.end() ? 0 : sent->level;
-    refreshCells();
-    popGain(skill_id, old_level);
+    popGain(sent.skill_id, sent.level);
     if (is_in_auto) perform(handler(this, &HeroSkill::findToUpgrade), kBatchStep);
 }
 
 void HeroSkill::popGain(int skill_id, int old_level) {
-    const auto place = std::ranges::find(skill_items, skill_id, &Cell::skill_id);
-    if (place == skill_items.end()) return;
-    const auto cell = list->cellAt(static_cast<int>(place - skill_items.begin()));
+    const auto place = list->find([skill_id](const Cell& skill) { return skill.skill_id == skill_id; });
+    if (!place) return;
+    const auto cell = list->cellAt(*place);
     const auto row = SkillLevels::levelRow(skill_id, nextOf(old_level));
     if (!cell || !row) return;
     const auto frame = cell->child("img_icon_bg");
@@ -387,11 +391,10 @@ void HeroSkill::onBtnBatchUpgrade() {
 
 void HeroSkill::findToUpgrade() {
     if (!is_in_auto) return;
-    const auto found = std::ranges::find_if(skill_items, [](const Cell& skill) { return skill.can_upgrade; });
-    if (found == skill_items.end()) return stopAutoUpgrade();
-    const int place = static_cast<int>(found - skill_items.begin());
-    list->scrollToPlace(place, kScrollSeconds);
-    onBtnSkillLevelUp(found->skill_id, true);
+    const auto place = list->find([](const Cell& skill) { return skill.can_upgrade; });
+    if (!place) return stopAutoUpgrade();
+    list->scrollToPlace(*place, kScrollSeconds);
+    onBtnSkillLevelUp(list->record(*place).skill_id, true);
 }
 
 void HeroSkill::stopAutoUpgrade() {

@@ -46,7 +46,8 @@ private:
     int subjectStar() const;
 
     void initSkillPanel();
-    void refreshCells();
+    /// The cells in their first order, with the levels and prices as the subject's record and the items now have.
+    std::vector<Cell> rows() const;
     void setSkillInfo(Widget& cell, const Cell& skill);
     void enterCell(Node& cell, int place);
     bool checkCanUpgrade(const Cell& skill) const;
@@ -55,7 +56,12 @@ private:
     void tellWhereItOpens(Widget& cell, int skill_id);
 
     void onBtnSkillLevelUp(int skill_id, bool from_batch);
-    void onSkillLevelUpResp(const Reply& reply, const int& skill_id);
+    /// What a level-up request carries: the skill, and its level when it went.
+    struct Sent {
+        int skill_id = 0;
+        int level = 0;
+    };
+    void onSkillLevelUpResp(const Reply& reply, const Sent& sent);
     void popGain(int skill_id, int old_level);
     void onBtnBatchUpgrade();
     void findToUpgrade();
@@ -68,6 +74,7 @@ private:
     Ref<Cells> list;
     Ref<Button> btn_auto;
     std::string auto_title;
+    /// The cells in list order, as the opening found them.
     std::vector<Cell> skill_items;
     std::map<int, int> passive_quality;
     struct PassiveLayer {
@@ -80,7 +87,7 @@ private:
     /// Whether the cells of the opening have been made; those made later come in at once.
     bool cells_entered = false;
     Timer entrance;
-    Request<Reply, int> level_up;
+    Request<Reply, Sent> level_up;
 };
 
 }  // namespace korvane
