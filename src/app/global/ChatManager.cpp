@@ -12,30 +12,52 @@ namespace korvane {
 
 void ChatManager::addMessage(const Line& msg) {
     if (msg.channel() != LogicMsg_pb::CHAT_CHANNEL_PRIVATE) {
-        return appendToLog(channel_msgs[msg.channel()], msg, GameConfig::MAX_CHAT_ROWS);
+        return kept(msg.channel()).lines.edit([&](Records<Line>& lines) {
+            appendToLog(lines, msg, GameConfig::MAX_CHAT_ROWS);
+        });
     }
     const auto& partner = msg.from_id() == state.player().account_id() ? msg.target_name() : msg.from_name();
-    appendToLog(private_msgs[partner], msg, GameConfig::MAX_CHAT_ROWS);
-    addPrivateTarget(msg.hero_id(), partner);
+    held_private.edit([&](Private& held) {
+        auto& lines = held.lines[partner];
+        appendToLog(lines, msg, GameConfig::MAX_CHAT_ROWS);
+        held.newest = lines.back();
+        listPartner(held, msg.hero_id(), partner);
+    });
 }
 
-Records<ChatManager::Line> ChatManager::getChannelMsgs(LogicMsg_pb::ChatChannels channel) const {
-    return channel_msgs.contains(channel) ? channel_msgs.at(channel) : Records<Line>();
+const Records<ChatManager::Line>& ChatManager::getChannelMsgs(Channel channel) const {
+    static const Records<Line> none;
+    const auto found = channels.find(channel);
+    return found == channels.end() ? none : *found->second.lines;
 }
 
 std::optional<Records<ChatManager::Line>> ChatManager::getPrivateMsgs(const std::string& name) const {
-    if (private_msgs.empty()) return std::nullopt;
-    return private_msgs.contains(name) ? private_msgs.at(name) : Records<Line>();
+    const auto& lines = held_private->lines;
+    if (lines.empty()) return std::nullopt;
+    return lines.contains(name) ? lines.at(name) : Records<Line>();
+}
+
+Record<ChatManager::Line> ChatManager::newest(Channel channel) const {
+    if (channel == LogicMsg_pb::CHAT_CHANNEL_PRIVATE) return held_private->newest;
+    const auto& lines = getChannelMsgs(channel);
+    return lines.empty() ? Record<Line>() : lines.back();
 }
 
 std::optional<PrivateTarget> ChatManager::addPrivateTarget(int mercenary_id, const std::string& name) {
-    if (std::ranges::count(private_targets, name, &PrivateTarget::name) > 0) return std::nullopt;
+    if (std::ranges::count(held_private->targets, name, &PrivateTarget::name) > 0) return std::nullopt;
+    std::optional<PrivateTarget> added;
+    held_private.edit([&](Private& held) { added = listPartner(held, mercenary_id, name); });
+    return added;
+}
+
+std::optional<PrivateTarget> ChatManager::listPartner(Private& held, int mercenary_id, const std::string& name) {
+    if (std::ranges::count(held.targets, name, &PrivateTarget::name) > 0) return std::nullopt;
     const auto hero = csv<MercenaryRow>(mercenary_id);
     const PrivateTarget added{mercenary_id > 0 && hero ? hero->pic() : "", name};
-    private_targets.insert(private_targets.begin(), added);
-    if (private_targets.size() > kMostPrivatePartners) {
-        private_msgs.erase(private_targets.back().name);
-        private_targets.pop_back();
+    held.targets.insert(held.targets.begin(), added);
+    if (held.targets.size() > kMostPrivatePartners) {
+        held.lines.erase(held.targets.back().name);
+        held.targets.pop_back();
     }
     return added;
 }

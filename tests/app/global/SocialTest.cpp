@@ -61,6 +61,35 @@ TEST_F(SocialState, AFloodOfPrivateSendersKeepsTheNewestPartnersWithTheirLines) 
     EXPECT_EQ(partners.front().name, "Bo");
 }
 
+TEST_F(SocialState, EveryWriteOfTheChatSaysSoOnceOnItsOwnChannelWithTheLineAlreadyKept) {
+    using enum LogicMsg_pb::ChatChannels;
+    state::player().setPlayerInfo(msg("account_id: 1"));
+    auto& chat = state::chat();
+    std::vector<std::string> seen;
+    const Object listener;
+    for (const auto channel : {CHAT_CHANNEL_WORLD, CHAT_CHANNEL_GUILD, CHAT_CHANNEL_PRIVATE}) {
+        chat.changed(channel).connect(&listener, [&, channel] {
+            const auto newest = chat.newest(channel);
+            seen.push_back(fmt::format("{} {} partners {}", static_cast<int>(channel), newest ? newest->msg() : "-",
+                                       chat.getPrivateTargets().size()));
+        });
+    }
+    const std::pair<std::function<void()>, std::vector<std::string>> writes[] = {
+        {[&] { chat.addMessage(msg("channel: CHAT_CHANNEL_GUILD msg: 'g'")); }, {"3 g partners 0"}},
+        {[&] { chat.addMessage(msg("channel: CHAT_CHANNEL_WORLD msg: 'w'")); }, {"1 w partners 0"}},
+        // A line from someone new lists him in the same write.
+        {[&] { chat.addMessage(msg("channel: CHAT_CHANNEL_PRIVATE from_id: 2 from_name: 'Bo' msg: 'p'")); },
+         {"4 p partners 1"}},
+        {[&] { chat.addPrivateTarget(0, "Cy"); }, {"4 p partners 2"}},
+        {[&] { chat.addPrivateTarget(0, "Bo"); }, {}},
+    };
+    for (const auto& [write, after] : writes) {
+        seen.clear();
+        write();
+        EXPECT_THAT(seen, testing::ElementsAreArray(after));
+    }
+}
+
 // A record that a manager hands out reads only, so that a write that does not go through the manager cannot build.
 static_assert(std::is_same_v<decltype(*state::friends().friendList().find(1)), const FriendManager::Entry&>);
 static_assert(

@@ -200,7 +200,43 @@ TEST_P(ChatPictures, TheFortyFirstLineOfAChannelPushesOutItsOldest) {
     EXPECT_EQ(lines(), GameConfig::MAX_CHAT_ROWS);
     EXPECT_EQ(state::chat().getChannelMsgs(LogicMsg_pb::CHAT_CHANNEL_WORLD).size(), GameConfig::MAX_CHAT_ROWS);
     const auto first = player.find<ChatContent>("chat_content_1")->messages()->records().front();
-    EXPECT_EQ(first.line.msg(), "line 2") << "the oldest is gone";
+    EXPECT_EQ(first.line->msg(), "line 2") << "the oldest is gone";
+}
+
+// A line that goes into the session's chat by any road redraws the chat bound to it: the shown tab's list slides it
+// in, another tab gets a hint, and a new private partner is listed with his own.
+TEST_P(ChatPictures, ALineMergedIntoTheSessionsChatRedrawsTheBoundChat) {
+    openChat();
+    player.tap("btn2").wait(0.5);
+    const auto lines = [&](const char* content) { return player.find<CellView>(content)->count(); };
+    const auto before = lines("chat_content_1/listview");
+    const auto merge = [](LogicMsg_pb::ChatChannels channel, const std::string& sender, const std::string& words) {
+        ChatManager::Line line;
+        line.set_channel(channel);
+        line.set_from_id(1);
+        line.set_from_name(sender);
+        line.set_msg(words);
+        state::chat().addMessage(line);
+    };
+    merge(LogicMsg_pb::CHAT_CHANNEL_WORLD, "Alpha", "merged into the world");
+    player.wait(1);
+    EXPECT_EQ(lines("chat_content_1/listview"), before + 1);
+    player.expectText("merged into the world").expectGone("btn2/msg_hint");
+
+    struct Case {
+        LogicMsg_pb::ChatChannels channel;
+        const char* tab;
+    };
+    for (const auto& [channel, tab] : {Case{LogicMsg_pb::CHAT_CHANNEL_GUILD, "btn3"},
+                                       {LogicMsg_pb::CHAT_CHANNEL_TEAM, "btn4"},
+                                       {LogicMsg_pb::CHAT_CHANNEL_PRIVATE, "btn5"}}) {
+        SCOPED_TRACE(tab);
+        merge(channel, "Zulu", fmt::format("merged into {}", tab));
+        player.wait(1).expectShown(fmt::format("{}/msg_hint", tab));
+    }
+    EXPECT_EQ(scene()->selectedTab(), chat::world_tab) << "the shown tab stays";
+    player.tap("btn3").wait(0.5).expectGone("btn3/msg_hint").expectText("merged into btn3");
+    player.tap("btn5").wait(0.5).expectText("target_view/#0/label_name", "Zulu").expectText("merged into btn5");
 }
 
 TEST_P(ChatPictures, ABlacklistedBotIsHeardNoMoreUntilHeIsTakenOff) {

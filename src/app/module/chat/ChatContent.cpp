@@ -1,9 +1,7 @@
 #include "app/module/chat/ChatContent.h"
 
 #include "app/comm/PicturePaths.h"
-#include "app/config/GameConfig.h"
 #include "app/global/ChatManager.h"
-#include "app/global/PlayerManager.h"
 #include "app/module/chat/ChatMessage.h"
 #include "app/text/Markup.h"
 #include "engine/action/Actions.h"
@@ -40,9 +38,10 @@ ChatContent::ChatContent(ChatChannels channel, Ref<Node> templates, ChatLinks gi
     listview =
         Lines::inPlaceOf(placeholder, holder, [this](Widget& cell, const Shown& shown, int) { fillLine(cell, shown); });
     listview->lengths([](const Shown& shown) { return shown.height; });
+    follow(state::chat().changed(channel), this, &ChatContent::showRecords);
     if (!is_private) {
         panel_content->removeChild("img_line");
-        for (const auto& message : state::chat().getChannelMsgs(channel)) putLine(*message, false);
+        showLines(false);
         return;
     }
     panel_content->child("img_line")->show();
@@ -50,12 +49,14 @@ ChatContent::ChatContent(ChatChannels channel, Ref<Node> templates, ChatLinks gi
     target_view = make<Partners>(
         templates->child<Widget>("private_template"), [this](Widget& cell, const PrivateTarget& partner, int) {
             const bool selected = last_private == partner.name;
+            const auto newest = newestOf(partner.name);
+            const auto read = seen.find(partner.name);
             cell.child<Image>("img_avator")
                 ->texture(partner.pic.empty() ? "ui/chat/no_avator.png" : helper::logic::getHeroPath(partner.pic));
             cell.child<Text>("label_name")->setRich(literal(partner.name));
             cell.color(selected ? kWhite : kUnselected);
             cell.child("img_select")->visible(selected);
-            cell.child("msg_hint")->visible(hinted.contains(partner.name));
+            cell.child("msg_hint")->visible(newest && (read == seen.end() || read->second != newest));
         });
     target_view->name("target_view");
     target_view->margin(kPartnerGap);
@@ -67,7 +68,9 @@ ChatContent::ChatContent(ChatChannels channel, Ref<Node> templates, ChatLinks gi
     const double shift = ChatMessage::PRIVATE_VIEW_WIDTH + kColumnGap;
     listview->size(listview->size().width - shift, listview->size().height).px(listview->px() + shift);
     listview->cellSize({listview->size().width, 1});
-    showPartners();
+    // What came before the list was made is not news.
+    for (const auto& partner : state::chat().getPrivateTargets()) seen[partner.name] = newestOf(partner.name);
+    target_view->records(state::chat().getPrivateTargets());
 }
 
 void ChatContent::onEnter() {
@@ -75,8 +78,47 @@ void ChatContent::onEnter() {
     scrollToBottom(kFirstScrollDelay, kScrollSeconds);
 }
 
-void ChatContent::showPartners() {
-    if (target_view) target_view->records(state::chat().getPrivateTargets());
+Record<ChatContent::Line> ChatContent::newestOf(const std::string& partner) {
+    const auto lines = state::chat().getPrivateMsgs(partner);
+    return lines && !lines->empty() ? lines->back() : Record<Line>();
+}
+
+void ChatContent::showRecords() {
+    if (target_view) {
+        const auto& partners = state::chat().getPrivateTargets();
+        // A partner that the session no longer lists has nobody's line left to hint at.
+        std::erase_if(seen, [&](const auto& entry) {
+            return std::ranges::find(partners, entry.first, &PrivateTarget::name) == partners.end();
+        });
+        if (last_private) seen[*last_private] = newestOf(*last_private);
+        target_view->records(partners);
+    }
+    showLines(true);
+}
+
+void ChatContent::showLines(bool slide_newest) {
+    Records<Line> kept;
+    if (!is_private) {
+        kept = state::chat().getChannelMsgs(channel);
+    } else if (last_private) {
+        kept = state::chat().getPrivateMsgs(*last_private).value_or(Records<Line>());
+    }
+    const auto& before = listview->records();
+    const auto shown_newest = before.empty() ? Record<Line>() : before.back().line;
+    // The rows hold their lines, so a line is not dropped, nor its place taken, while its height is kept.
+    std::map<const Line*, double> measured;
+    std::vector<Shown> rows;
+    for (const auto& line : kept) {
+        const auto known = heights.find(&*line);
+        const double height = known != heights.end() ? known->second : makeLine(*line)->size().height;
+        measured.emplace(&*line, height);
+        rows.push_back({line, height});
+    }
+    heights = std::move(measured);
+    const bool arrived = slide_newest && !rows.empty() && rows.back().line != shown_newest;
+    if (arrived) sliding = rows.back().line;
+    listview->records(std::move(rows));
+    if (arrived) scrollToBottom(kScrollDelay, kScrollSeconds);
 }
 
 void ChatContent::onTabShow() {
@@ -87,62 +129,30 @@ void ChatContent::onTabShow() {
 void ChatContent::changePrivateTarget(std::string partner) {
     if (last_private == partner) return;
     last_private = partner;
-    hinted.erase(partner);
-    showPartners();
-    lines.clear();
+    seen[partner] = newestOf(partner);
+    target_view->records(state::chat().getPrivateTargets());
     listview->records({});
-    const auto kept = state::chat().getPrivateMsgs(partner);
-    if (!kept) return;
-    for (const auto& message : *kept) putLine(*message, false);
-    scrollToBottom(kScrollDelay, 0);
+    showLines(false);
+    if (state::chat().getPrivateMsgs(partner)) scrollToBottom(kScrollDelay, 0);
 }
 
 void ChatContent::addPrivateTarget(int hero_id, const std::string& partner, bool select) {
     state::chat().addPrivateTarget(hero_id, partner);
-    showPartners();
     if (select) changePrivateTarget(partner);
-}
-
-void ChatContent::pushMessage(const Line& message, bool animate) {
-    if (!is_private) return putLine(message, animate);
-    const bool own = message.from_id() == state::player().account_id();
-    const auto& partner = own ? message.target_name() : message.from_name();
-    // The session has listed the partner already; a line to nobody has none.
-    if (partner.empty()) return;
-    state::chat().addPrivateTarget(message.hero_id(), partner);
-    if (last_private == partner) {
-        putLine(message, animate);
-    } else {
-        hinted.insert(partner);
-    }
-    // A partner that the session no longer lists has nobody's line left to hint at.
-    const auto& partners = state::chat().getPrivateTargets();
-    std::erase_if(hinted, [&](const std::string& name) {
-        return std::ranges::find(partners, name, &PrivateTarget::name) == partners.end();
-    });
-    showPartners();
 }
 
 Ref<ChatMessage> ChatContent::makeLine(const Line& message) const {
     return make<ChatMessage>(main_node, message, links, listview->size().width);
 }
 
-void ChatContent::putLine(const Line& message, bool animate) {
-    if (lines.size() >= GameConfig::MAX_CHAT_ROWS) lines.erase(lines.begin());
-    lines.push_back({message, makeLine(message)->size().height, ++last_serial});
-    if (animate) sliding = last_serial;
-    listview->records(lines);
-    if (animate) scrollToBottom(kScrollDelay, kScrollSeconds);
-}
-
 void ChatContent::fillLine(Widget& cell, const Shown& shown) {
     cell.removeAllChildren();
-    const auto line = makeLine(shown.line);
+    const auto line = makeLine(*shown.line);
     // Across the list each line stands in its middle, as the layout's list has them.
     line->anchor(0.5, 0).pos(cell.size().width / 2, 0);
     cell.addChild(line);
-    if (sliding != shown.serial) return;
-    sliding.reset();
+    if (sliding != shown.line) return;
+    sliding = {};
     // Own lines come in from the left, the others' from the right.
     const double travel = (line->size().width + kSlideExtra) * (line->is_self ? -1 : 1);
     line->hide();

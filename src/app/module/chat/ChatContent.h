@@ -1,7 +1,7 @@
 #pragma once
 
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "app/component/RecordView.h"
@@ -12,17 +12,17 @@ namespace korvane {
 
 class ChatMessage;
 
-/// The list of one chat channel. On the private channel a column of partners stands beside it, and the list shows the
-/// lines of the partner selected there.
+/// The list of one chat channel, which follows the session's lines of that channel. On the private channel a column of
+/// partners stands beside it, and the list shows the lines of the partner selected there.
 class ChatContent : public Widget {
 public:
     using Line = LogicMsg_pb::ChatReceiveMsg;
     using Partners = RecordView<PrivateTarget>;
-    /// A line as the list shows it: its height is measured once, when it comes, for the list to lay its rows out.
+    /// A line of the session as the list shows it, with its height, which is measured once, when it comes, for the
+    /// list to lay its rows out.
     struct Shown {
-        Line line;
+        Record<Line> line;
         double height = 0;
-        int serial = 0;
     };
     using Lines = RecordView<Shown>;
 
@@ -30,8 +30,6 @@ public:
 
     /// On the private channel without a partner selected, selects the first.
     void onTabShow();
-    /// A line that has arrived; `animate` slides it in.
-    void pushMessage(const Line& message, bool animate);
     /// Finds or adds a partner, and selects him when asked.
     void addPrivateTarget(int hero_id, const std::string& name, bool select);
     std::optional<std::string> getCurPrivateName() const { return last_private; }
@@ -44,12 +42,15 @@ protected:
 private:
     /// Takes its own copy: the list whose cell names the partner is refilled on the way.
     void changePrivateTarget(std::string name);
-    void showPartners();
-    void putLine(const Line& message, bool animate);
+    /// Shows the session's lines and partners as they now are; a line that has come since slides in.
+    void showRecords();
+    void showLines(bool slide_newest);
     void fillLine(Widget& cell, const Shown& shown);
     /// Makes the line's node as wide as the list.
     Ref<ChatMessage> makeLine(const Line& message) const;
     void scrollToBottom(double after, double seconds);
+    /// The newest line of the partner, empty when he has none.
+    static Record<Line> newestOf(const std::string& partner);
 
     LogicMsg_pb::ChatChannels channel;
     bool is_private;
@@ -57,14 +58,14 @@ private:
     ChatLinks links;
     Ref<Widget> panel_content;
     Ref<Lines> listview;
-    std::vector<Shown> lines;
-    int last_serial = 0;
+    /// The heights of the lines on show, by line.
+    std::map<const Line*, double> heights;
     /// The line that slides in when its cell first shows it.
-    std::optional<int> sliding;
+    Record<Line> sliding;
     Ref<Partners> target_view;
     std::optional<std::string> last_private;
-    /// Partners with lines that have not been seen.
-    std::set<std::string> hinted;
+    /// The newest line of each partner that the player has seen; a partner with a newer one has a hint.
+    std::map<std::string, Record<Line>> seen;
 };
 
 }  // namespace korvane

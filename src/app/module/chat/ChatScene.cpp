@@ -11,6 +11,7 @@
 #include "app/face/Layouts.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
+#include "app/global/ChatManager.h"
 #include "app/global/FriendManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
@@ -29,7 +30,6 @@
 #include "app/module/chat/ChatPlayers.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Hear.h"
 #include "app/system/Screens.h"
 #include "app/text/Markup.h"
 #include "engine/action/Actions.h"
@@ -121,7 +121,11 @@ ChatScene::ChatScene(ChatArgs given)
 void ChatScene::onEnter() {
     Layer::onEnter();
     helper::logic::addMapSprite(this, "office_bg.jpg", {.full_screen = true});
-    hear<ChatReceiveMsg>(CHAT_RECEIVE_MSG, this, &ChatScene::onReceiveMsg);
+    for (int tab = 1; tab <= chat::kTabCount; ++tab) {
+        const auto channel = chat::channelOf(tab);
+        newest_seen[tab] = state::chat().newest(channel);
+        follow(state::chat().changed(channel), Owner(this), [this, tab] { onLinesChanged(tab); });
+    }
     follow(state::friends().changed, this, &ChatScene::dropPlayerPickers);
     voiceChat().CppSetChatScene(this);
     tabs->selectTab(chat::system_tab);
@@ -168,11 +172,8 @@ void ChatScene::onTabCreate(int tab) {
     getTabContent(tab);
 }
 
-Ref<ChatContent> ChatScene::getTabContent(int tab, bool* made) {
-    if (made) *made = false;
-    if (contents[tab]) return contents[tab];
-    createTabContent(tab);
-    if (made) *made = true;
+Ref<ChatContent> ChatScene::getTabContent(int tab) {
+    if (!contents[tab]) createTabContent(tab);
     return contents[tab];
 }
 
@@ -227,15 +228,14 @@ void ChatScene::doSend(const std::optional<chat::Target>& target, const ItemInfo
     text_input->setString("");
 }
 
-void ChatScene::onReceiveMsg(const ChatReceiveMsg& message) {
-    if (state::friends().isBlack(message.from_id())) return;
-    const auto tab = chat::tabOf(message.channel());
-    if (!tab) return;
-    bool made = false;
-    const auto content = getTabContent(*tab, &made);
-    // A list made just now was filled from the session's store, which holds this line already.
-    if (!made) content->pushMessage(message, true);
-    if (*tab != tab_index) markTab(*tab);
+void ChatScene::onLinesChanged(int tab) {
+    // The private channel changes also when a partner is listed, which is no line to hint at.
+    const auto newest = state::chat().newest(chat::channelOf(tab));
+    if (newest == newest_seen[tab]) return;
+    newest_seen[tab] = newest;
+    // The tab's list is made hidden, from the session's lines, if it is not there yet.
+    getTabContent(tab);
+    if (tab != tab_index) markTab(tab);
 }
 
 void ChatScene::markTab(int tab) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/face/Request.h"
+#include "app/global/Record.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/module/chat/ChatSend.h"
 #include "app/net/Reply.h"
@@ -49,8 +50,8 @@ private:
     void onBack();
     void onTabChanged(int tab);
     void onTabCreate(int tab);
-    /// The tab's list, made hidden if it is not there yet; `made` tells whether it was made now.
-    Ref<ChatContent> getTabContent(int tab, bool* made = nullptr);
+    /// The tab's list, made hidden if it is not there yet.
+    Ref<ChatContent> getTabContent(int tab);
     void createTabContent(int tab);
     std::optional<std::string> privatePartner();
     Ref<ChatMenu> playerMenu();
@@ -59,7 +60,8 @@ private:
     void onBtnSend();
     void doSend(const std::optional<chat::Target>& target, const LogicMsg_pb::ItemInfo* item = nullptr,
                 const std::optional<chat::Voice>& voice = {});
-    void onReceiveMsg(const LogicMsg_pb::ChatReceiveMsg& message);
+    /// A line has come to the tab's channel: the tab gets a hint unless it is the one shown.
+    void onLinesChanged(int tab);
 
     void onBtnFriend();
     void onBtnBlacklist();
@@ -83,6 +85,8 @@ private:
     int tab_index = chat::system_tab;
     Ref<TabControl> tabs;
     std::array<Ref<ChatContent>, chat::kTabCount + 1> contents{};
+    /// The newest line of each tab's channel when the tab last heard of it.
+    std::array<Record<LogicMsg_pb::ChatReceiveMsg>, chat::kTabCount + 1> newest_seen{};
     Kept<Node> main_node;
     Ref<Node> panel_main;
     Ref<EditBox> text_input;
