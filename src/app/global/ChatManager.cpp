@@ -14,6 +14,7 @@ void ChatManager::addMessage(const Line& msg) {
     if (msg.channel() != LogicMsg_pb::CHAT_CHANNEL_PRIVATE) {
         return kept(msg.channel()).lines.edit([&](Records<Line>& lines) {
             appendToLog(lines, msg, GameConfig::MAX_CHAT_ROWS);
+            newest_of_all = lines.back();
         });
     }
     const auto& partner = msg.from_id() == state.player().account_id() ? msg.target_name() : msg.from_name();
@@ -21,8 +22,15 @@ void ChatManager::addMessage(const Line& msg) {
         auto& lines = held.lines[partner];
         appendToLog(lines, msg, GameConfig::MAX_CHAT_ROWS);
         held.newest = lines.back();
+        newest_of_all = lines.back();
         listPartner(held, msg.hero_id(), partner);
     });
+}
+
+ChatManager::Kept& ChatManager::kept(Channel channel) {
+    const auto [place, made] = channels.try_emplace(channel);
+    if (made) place->second.changed.connect(&relay, [this] { changed.emit(); });
+    return place->second;
 }
 
 const Records<ChatManager::Line>& ChatManager::getChannelMsgs(Channel channel) const {

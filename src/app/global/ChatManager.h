@@ -39,9 +39,11 @@ public:
     ChatManager(const ChatManager&) = delete;
     ChatManager& operator=(const ChatManager&) = delete;
 
+    /// Raised after a line of any channel or a partner has been merged in, beside the channel's own signal.
+    Changed changed;
     /// Raised after a line of the channel has been merged in; on the private channel also after a partner has been
     /// listed or dropped.
-    Changed& changed(Channel channel) { return kept(channel).changed; }
+    Changed& channelChanged(Channel channel) { return kept(channel).changed; }
 
     void addMessage(const Line& msg);
     const Records<Line>& getChannelMsgs(Channel channel) const;
@@ -49,6 +51,8 @@ public:
     std::optional<Records<Line>> getPrivateMsgs(const std::string& name) const;
     /// The line merged last into the channel, of whichever partner on the private channel; empty before the first.
     Record<Line> newest(Channel channel) const;
+    /// The line merged last into any channel.
+    Record<Line> newest() const { return newest_of_all; }
 
     /// Newest first.
     const std::vector<PrivateTarget>& getPrivateTargets() const { return held_private->targets; }
@@ -65,12 +69,16 @@ private:
         std::vector<PrivateTarget> targets;
         Record<Line> newest;
     };
-    Kept& kept(Channel channel) { return channels.try_emplace(channel).first->second; }
+    Kept& kept(Channel channel);
     static std::optional<PrivateTarget> listPartner(Private& held, int mercenary_id, const std::string& name);
 
     GlobalObj& state;
+    /// Passes each channel's signal on to `changed`.
+    Object relay;
     std::map<Channel, Kept> channels;
-    Announced<Private> held_private{changed(LogicMsg_pb::CHAT_CHANNEL_PRIVATE)};
+    Announced<Private> held_private{channelChanged(LogicMsg_pb::CHAT_CHANNEL_PRIVATE)};
+    /// Written in the edit that merges the line, so that it is current when the signals are raised.
+    Record<Line> newest_of_all;
 };
 
 namespace state {

@@ -68,25 +68,26 @@ TEST_F(SocialState, EveryWriteOfTheChatSaysSoOnceOnItsOwnChannelWithTheLineAlrea
     std::vector<std::string> seen;
     const Object listener;
     for (const auto channel : {CHAT_CHANNEL_WORLD, CHAT_CHANNEL_GUILD, CHAT_CHANNEL_PRIVATE}) {
-        chat.changed(channel).connect(&listener, [&, channel] {
+        chat.channelChanged(channel).connect(&listener, [&, channel] {
             const auto newest = chat.newest(channel);
             seen.push_back(fmt::format("{} {} partners {}", static_cast<int>(channel), newest ? newest->msg() : "-",
                                        chat.getPrivateTargets().size()));
         });
     }
+    chat.changed.connect(&listener, [&] { seen.push_back(fmt::format("all {}", chat.newest()->msg())); });
     const std::pair<std::function<void()>, std::vector<std::string>> writes[] = {
-        {[&] { chat.addMessage(msg("channel: CHAT_CHANNEL_GUILD msg: 'g'")); }, {"3 g partners 0"}},
-        {[&] { chat.addMessage(msg("channel: CHAT_CHANNEL_WORLD msg: 'w'")); }, {"1 w partners 0"}},
+        {[&] { chat.addMessage(msg("channel: CHAT_CHANNEL_GUILD msg: 'g'")); }, {"3 g partners 0", "all g"}},
+        {[&] { chat.addMessage(msg("channel: CHAT_CHANNEL_WORLD msg: 'w'")); }, {"1 w partners 0", "all w"}},
         // A line from someone new lists him in the same write.
         {[&] { chat.addMessage(msg("channel: CHAT_CHANNEL_PRIVATE from_id: 2 from_name: 'Bo' msg: 'p'")); },
-         {"4 p partners 1"}},
-        {[&] { chat.addPrivateTarget(0, "Cy"); }, {"4 p partners 2"}},
+         {"4 p partners 1", "all p"}},
+        {[&] { chat.addPrivateTarget(0, "Cy"); }, {"4 p partners 2", "all p"}},
         {[&] { chat.addPrivateTarget(0, "Bo"); }, {}},
     };
     for (const auto& [write, after] : writes) {
         seen.clear();
         write();
-        EXPECT_THAT(seen, testing::ElementsAreArray(after));
+        EXPECT_THAT(seen, testing::UnorderedElementsAreArray(after));
     }
 }
 

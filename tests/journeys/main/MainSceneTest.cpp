@@ -5,6 +5,7 @@
 #include "app/csv/rows/GuideRow.h"
 #include "app/face/Net.h"
 #include "app/face/Router.h"
+#include "app/global/ChatManager.h"
 #include "app/global/FriendManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/RichText.h"
@@ -356,6 +357,19 @@ TEST_F(MainSceneJourney, TheTickerShowsTheLatestLineForAWhile) {
     player.wait(4);
     EXPECT_EQ(button("img_chat_bg")->opacity(), 255);
     player.wait(1.5);
+    EXPECT_EQ(button("img_chat_bg")->opacity(), 0);
+
+    // The ticker follows the session's chat, whatever road a line takes into it; a partner listed is no line.
+    ChatReceiveMsg merged;
+    merged.set_channel(CHAT_CHANNEL_GUILD);
+    merged.set_from_name("Kit");
+    merged.set_msg("merged");
+    state::chat().addMessage(merged);
+    player.wait(0.3);
+    EXPECT_EQ(line()->text(), "Kit:merged");
+    player.wait(6);
+    state::chat().addPrivateTarget(0, "Nobody");
+    player.wait(0.3);
     EXPECT_EQ(button("img_chat_bg")->opacity(), 0);
 }
 

@@ -38,7 +38,7 @@ ChatContent::ChatContent(ChatChannels channel, Ref<Node> templates, ChatLinks gi
     listview =
         Lines::inPlaceOf(placeholder, holder, [this](Widget& cell, const Shown& shown, int) { fillLine(cell, shown); });
     listview->lengths([](const Shown& shown) { return shown.height; });
-    follow(state::chat().changed(channel), this, &ChatContent::showRecords);
+    follow(state::chat().channelChanged(channel), this, &ChatContent::showRecords);
     if (!is_private) {
         panel_content->removeChild("img_line");
         showLines(false);

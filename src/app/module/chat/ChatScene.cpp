@@ -124,7 +124,7 @@ void ChatScene::onEnter() {
     for (int tab = 1; tab <= chat::kTabCount; ++tab) {
         const auto channel = chat::channelOf(tab);
         newest_seen[tab] = state::chat().newest(channel);
-        follow(state::chat().changed(channel), Owner(this), [this, tab] { onLinesChanged(tab); });
+        follow(state::chat().channelChanged(channel), Owner(this), [this, tab] { onLinesChanged(tab); });
     }
     follow(state::friends().changed, this, &ChatScene::dropPlayerPickers);
     voiceChat().CppSetChatScene(this);

@@ -2,8 +2,8 @@
 
 #include "app/component/ChatText.h"
 #include "app/config/Lang.h"
+#include "app/global/ChatManager.h"
 #include "app/global/CommManager.h"
-#include "app/global/FriendManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/main/EventButtons.h"
 #include "app/module/main/MainLayout.h"
@@ -27,7 +27,8 @@ MainMessage::MainMessage(Ref<Node> main_node, Ref<MainLayout> layout)
     : main_node(main_node), layout(std::move(layout)), avator(main_node) {}
 
 void MainMessage::addListens() {
-    hear<LogicMsg_pb::ChatReceiveMsg>(GameCmd_pb::CHAT_RECEIVE_MSG, this, &MainMessage::onChatReceiveResp);
+    ticked = state::chat().newest();
+    follow(state::chat().changed, this, &MainMessage::showNewestLine);
     follow(state::player().changed, this, &MainMessage::playerInfoNotify);
     follow(state::player().changed, this, &MainMessage::vipChangeNotify);
     follow(state::player().changed, this, &MainMessage::changeAvatorResp);
@@ -57,8 +58,12 @@ void MainMessage::activeBtnNotify() {
     layout->rightLayout(true);
 }
 
-void MainMessage::onChatReceiveResp(const LogicMsg_pb::ChatReceiveMsg& message) {
-    if (state::friends().isBlack(message.from_id())) return;
+void MainMessage::showNewestLine() {
+    // A partner listed is no line, and a line is shown once.
+    const auto newest = state::chat().newest();
+    if (!newest || newest == ticked) return;
+    ticked = newest;
+    const auto& message = *newest;
     const auto linked = chat::itemLinkOf(message);
     const auto line =
         chat::createRich(linked ? linked->words : message.msg(), message.from_name(), {}, chat::writerOf(message));

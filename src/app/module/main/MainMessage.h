@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "app/global/Record.h"
 #include "app/module/main/AvatorPanel.h"
 #include "app/net/Reply.h"
 #include "engine/scene/Node.h"
@@ -24,7 +25,8 @@ public:
     void addListens();
 
 private:
-    void onChatReceiveResp(const LogicMsg_pb::ChatReceiveMsg& message);
+    /// The line that came last to any channel, for a while.
+    void showNewestLine();
     /// The level and power, the VIP level and the avatar of the player's record, each after every change of it.
     void playerInfoNotify();
     void vipChangeNotify();
@@ -36,6 +38,8 @@ private:
     Ref<Node> main_node;
     Ref<MainLayout> layout;
     AvatorPanel avator;
+    /// The last line shown, or the newest when the city came up.
+    Record<LogicMsg_pb::ChatReceiveMsg> ticked;
 };
 
 }  // namespace korvane
