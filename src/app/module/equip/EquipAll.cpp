@@ -124,8 +124,8 @@ EquipAll::EquipAll(Options given)
 
     // A refused take-off leaves the panel open, and back closes it again rather than the screen.
     for (auto* request : {&put_on, &put_on_accessory}) {
-        request->onFailure([](RequestEnd, const bool& taking_off) {
-            if (const auto scene = EquipScene::current(); scene && taking_off) scene->setState(EquipState::Equip);
+        request->onFailure([this](RequestEnd, const bool& taking_off) {
+            if (taking_off) options.on_state(EquipState::Equip);
         });
     }
     // Every end of a step but a good reply ends the automatic mode, so that nothing more is spent.

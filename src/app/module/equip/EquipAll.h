@@ -12,6 +12,7 @@
 #include "app/global/Record.h"
 #include "app/module/equip/EquipEnhancePanel.h"
 #include "app/module/equip/EquipRefinePanel.h"
+#include "app/module/equip/EquipScene.h"
 #include "app/protobuf/logic/Hero.pb.h"
 #include "app/protobuf/logic/Item.pb.h"
 #include "engine/base/Scheduler.h"
@@ -31,6 +32,8 @@ public:
     struct Options {
         int index = 1;
         std::int64_t hero_id = 0;
+        /// Told what is open over the sheet as the panel opens the comparison, puts a piece on or takes one off.
+        Answer<void(EquipState state)> on_state;
     };
     explicit EquipAll(Options options);
 

@@ -257,9 +257,7 @@ void EquipAll::onBtnChange(Ref<Widget> button) {
     request.set_id_item(choose_item_info->id());
     request.set_id_hero(options.hero_id);
     request.set_pos(options.index);
-    if (wearing().send(request, false, button)) {
-        if (const auto scene = EquipScene::current()) scene->setState(EquipState::Equip);
-    }
+    if (wearing().send(request, false, button)) options.on_state(EquipState::Equip);
 }
 
 void EquipAll::onBtnCompare() {
@@ -269,7 +267,7 @@ void EquipAll::onBtnCompare() {
         make<BagCompise>(BagCompise::Options{.left = worn(), .right = *choose_item_info, .hero_id = options.hero_id});
     // Below the scene's top bar, which stays in reach while the two are compared.
     if (const auto scene = director().scene()) scene->addChild(panel_Compise, kCompareZ);
-    if (const auto scene = EquipScene::current()) scene->setState(EquipState::Compise);
+    options.on_state(EquipState::Compise);
 }
 
 void EquipAll::followState() {
@@ -284,7 +282,7 @@ void EquipAll::onBtnDischarge(Ref<Widget> button) {
     request.set_pos(options.index);
     // Back while the answer is on its way leaves the screen, as the panel will close.
     if (wearing().send(request, true, button)) {
-        if (const auto scene = EquipScene::current()) scene->setState(EquipState::List);
+        options.on_state(EquipState::List);
     }
 }
 
@@ -292,8 +290,7 @@ void EquipAll::itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& 
     helper::pop::equip_suit(state::equip().getSuitInfor(changed));
     if (taking_off) {
         stopAutoEnhance();
-        if (const auto scene = EquipScene::current(); scene && scene->sheet()->equip_all == Ref<Node>(this))
-            scene->setState(EquipState::List);
+        options.on_state(EquipState::List);
         removeFromParent();
         return;
     }

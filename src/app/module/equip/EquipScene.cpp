@@ -19,12 +19,12 @@ constexpr double kLeaveFade = 0.5;
 
 EquipScene::EquipScene(HeroSheetArgs args) : gun_put(this, GameCmd_pb::GUN_PUT) {
     helper::logic::addMapSprite(Ref<Node>(this), "hero_bg.jpg", {.full_screen = true});
-    top_bar = add<TopBar>([this] { onBack(); });
+    top_bar = add<TopBar>(handler(this, &EquipScene::onBack));
     top_bar->zOrder(kTopBarZ);
     list_layer = add<HeroSingleLayer>(HeroSingleLayer::Options{
         .hero_id = args.hero_id,
-        .change_gun = [this](std::int64_t hero_id, std::optional<std::int64_t> gun_id,
-                             bool is_main) { showGunScene(hero_id, gun_id, is_main); },
+        .change_gun = handler(this, &EquipScene::showGunScene),
+        .on_state = handler(this, &EquipScene::setState),
         .back_btn = top_bar->main_node->child<Widget>("btn_back"),
         .star_select = std::move(args.star_up_selection),
     });

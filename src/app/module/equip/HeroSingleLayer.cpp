@@ -60,10 +60,8 @@ bool accessorySlot(int slot) {
 }  // namespace
 
 HeroSingleLayer::HeroSingleLayer(HeroSingleArgs args)
-    : HeroSingleLayer(Options{.hero_id = args.hero_id, .is_other = args.other}) {
-    // Kept only when given, so that a viewed player's guns open their detail where nobody asked.
-    if (args.change_gun) options.change_gun = std::move(args.change_gun);
-}
+    : HeroSingleLayer(
+          Options{.hero_id = args.hero_id, .change_gun = std::move(args.change_gun), .is_other = args.other}) {}
 
 HeroSingleLayer::HeroSingleLayer(Options given) : options(std::move(given)) {
     if (options.other_list) {

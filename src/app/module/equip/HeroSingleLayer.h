@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/component/RecordView.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/links/HeroArgs.h"
+#include "app/module/equip/EquipScene.h"
 #include "app/protobuf/logic/Item.pb.h"
 #include "engine/scene/Layer.h"
 #include "engine/widget/Image.h"
@@ -22,7 +22,9 @@ public:
     struct Options {
         std::optional<std::int64_t> hero_id;
         /// Asked to choose the gun of a hand of that hero, which holds that gun or none.
-        std::function<void(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main)> change_gun;
+        Answer<void(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main)> change_gun;
+        /// Told what is open over the sheet as its panels open and close.
+        Answer<void(EquipState state)> on_state;
         /// The host's, at which tutorial steps point.
         Ref<Widget> back_btn;
         /// Another player's hero, which nothing changes.

@@ -148,24 +148,24 @@ void HeroSingleLayer::openSlotPanel(int slot) {
     if (equip_all) equip_all->removeFromParent();
     const auto worn = onGetEquip(*hero, slot);
     if (!worn || worn->item_id() == 0) return;
-    const auto panel = make<EquipAll>(EquipAll::Options{.index = slot, .hero_id = id_hero});
+    const auto panel =
+        make<EquipAll>(EquipAll::Options{.index = slot, .hero_id = id_hero, .on_state = options.on_state});
     addChild(panel, kPanelZ);
     equip_all = panel;
-    if (const auto scene = EquipScene::current()) scene->setState(EquipState::Equip);
+    options.on_state(EquipState::Equip);
 }
 
 void HeroSingleLayer::panelChange(Swap swap) {
-    const auto scene = EquipScene::current();
     if (swap == Swap::ToCompose) {
         if (equip_all) equip_all->removeFromParent();
         const auto popup = make<EquipCompise>(index);
         addChild(popup, kPanelZ);
         compise_all = popup;
-        if (scene) scene->setState(EquipState::EquipCompise);
+        options.on_state(EquipState::EquipCompise);
         return;
     }
     if (compise_all) compise_all->removeFromParent();
-    if (scene) scene->setState(EquipState::List);
+    options.on_state(EquipState::List);
     if (hero) openSlotPanel(index);
 }
 
