@@ -178,11 +178,7 @@ bool TeamRoom::showMembers() {
     if (!team_rooms::placeOf(record, me)) {
         // Kicked, or dropped.
         if (counting) stopCountdown();
-        perform(
-            [go_back = args.go_back] {
-                if (go_back) go_back();
-            },
-            0);
+        perform([go_back = args.go_back] { go_back(); }, 0);
         return false;
     }
     if (!counting) {

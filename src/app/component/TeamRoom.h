@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +29,9 @@ struct TeamRoomArgs {
     std::string return_scene;
     LogicMsg_pb::BattleListTypes list_type = LogicMsg_pb::BATTLE_LIST_TYPE_COMMON;
     /// Asked once the player is no longer among the members.
-    std::function<void()> go_back;
+    Answer<void()> go_back;
     /// Opens or closes the scene's way back; empty where the way back stays open.
-    std::function<void(bool)> back_enabled;
+    Answer<void(bool)> back_enabled;
 };
 
 /// The room view of a team battle that the player sits in: its members in their seats, the stage's name and rewards,

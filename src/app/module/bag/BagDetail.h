@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,10 +29,10 @@ struct BagDetailOptions {
     bool is_fenjie = false;
     std::shared_ptr<SplitChoice> choose_fenjie;
     /// The accessory chooser's confirmation, which the action button then calls instead of putting on.
-    std::function<void()> call_back;
+    Answer<void()> call_back;
     /// In the split chooser: ticks or unticks a piece, and leaves with the list.
-    std::function<void(const LogicMsg_pb::ItemInfo&)> back_gou;
-    std::function<void()> on_back;
+    Answer<void(const LogicMsg_pb::ItemInfo&)> back_gou;
+    Answer<void()> on_back;
 };
 
 /// One item of the bag, with the actions that fit it: sell, use, compose, put a piece on, confirm accessories to

@@ -67,9 +67,9 @@ BagScene::BagScene(BagArgs given) : args(std::move(given)) {
         .item_id = args.item_id,
         .is_fenjie = args.is_fenjie,
         .choose_fenjie = args.item_list,
-        .call_back = args.is_star_up ? std::function<void()>([this] { onStarUp(); }) : std::function<void()>{},
-        .back_gou = [this](const LogicMsg_pb::ItemInfo& piece) { backGou(piece); },
-        .on_back = [this] { onBack(); },
+        .call_back = args.is_star_up ? Answer<void()>(handler(this, &BagScene::onStarUp)) : Answer<void()>{},
+        .back_gou = handler(this, &BagScene::backGou),
+        .on_back = handler(this, &BagScene::onBack),
     });
     detail_node->hide();
     helper::layout::addChildCenter(root->child("panel_detail"), detail_node);
