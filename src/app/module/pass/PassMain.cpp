@@ -332,7 +332,8 @@ void PassMain::onPassClick(const Record<PassManager::Score>& score, int show_ind
     const PassOne::Stage stage{score, show_index, csv<EnemyTeamRow>(score->enemy_team_id()), pass_type};
     const auto popup =
         Router::openPopup<PassOne>(stage, handler(this, &PassMain::onWipeShow),
-                                   handler(this, &PassMain::onOneChallenge), handler(this, &PassMain::onOneBack));
+                                   handler(this, &PassMain::onOneChallenge), handler(this, &PassMain::onOneBack),
+                                   handler(this, &PassMain::onWipeBack), handler(this, &PassMain::onSquadBack));
     over_map = popup;
     one_callback(popup);
 }
@@ -340,6 +341,14 @@ void PassMain::onPassClick(const Record<PassManager::Score>& score, int show_ind
 void PassMain::onWipeShow(Ref<Node> layer) {
     over_map = layer;
     wipe_callback(std::move(layer));
+}
+
+void PassMain::onWipeBack() {
+    onWipeShow(nullptr);
+}
+
+void PassMain::onSquadBack() {
+    onOneChallenge(true);
 }
 
 void PassMain::onOneBack() {

@@ -96,6 +96,9 @@ private:
     /// The stage's pop-up has closed by its back.
     void onOneBack();
     void onWipeShow(Ref<Node> layer);
+    /// The sweep's back has closed it, or the squad screen's back has closed that screen.
+    void onWipeBack();
+    void onSquadBack();
 
     PassKind pass_type;
     LayerCallback wipe_callback;

@@ -44,11 +44,13 @@ Ref<Node> rewardIcon(const helper::logic::RewardPreview& reward) {
 }  // namespace
 
 PassOne::PassOne(Stage argu, Answer<void(Ref<Node>)> wipe_callback, Answer<void(bool)> battle_callback,
-                 Answer<void()> back_callback)
+                 Answer<void()> back_callback, Answer<void()> wipe_back, Answer<void()> battle_back)
     : argu(std::move(argu)),
       wipe_callback(std::move(wipe_callback)),
       battle_callback(std::move(battle_callback)),
-      back_callback(std::move(back_callback)) {
+      back_callback(std::move(back_callback)),
+      wipe_back(std::move(wipe_back)),
+      battle_back(std::move(battle_back)) {
     name("PassOne");
     main_node = Layouts::loadJson(*this, "PassOne.csb");
     const auto challenge = main_node->child<Button>("btn_challenge");
@@ -166,11 +168,8 @@ void PassOne::onBtnWipeOut() {
     if (!checkEnergy()) return;
     if (argu.score->score() != kStarsPerStage) return helper::pop::message(LANG("PASS_NO_ENOUGH_STAR"));
     if (!checkTimes()) return;
-    // The sweep outlives the pop-up: its back tells the map through what the pop-up was given.
-    const auto layer =
-        Router::openPopup(WipeArgs{.pass_id = stageId(),
-                                   .on_back = owned(parent(), [shown = wipe_callback] { shown(nullptr); }),
-                                   .top_bar = true});
+    // The sweep outlives the pop-up: its back tells the map.
+    const auto layer = Router::openPopup(WipeArgs{.pass_id = stageId(), .on_back = wipe_back, .top_bar = true});
     if (!layer) return;
     wipe_callback(layer);
     removeFromParent();
@@ -178,8 +177,7 @@ void PassOne::onBtnWipeOut() {
 
 void PassOne::onBtnChallenge() {
     if (!checkEnergy() || !checkTimes()) return;
-    const auto squad =
-        Router::openPopup(PassSelectArgs{stageId(), owned(parent(), [show_map = battle_callback] { show_map(true); })});
+    const auto squad = Router::openPopup(PassSelectArgs{stageId(), battle_back});
     if (!squad) return;
     battle_callback(false);
     removeFromParent();

@@ -22,10 +22,12 @@ public:
         PassKind pass_type = PassKind::Story;
     };
 
-    /// `wipe_callback` gets the sweep layer, and nothing once the sweep's back has closed it. `battle_callback` hides
-    /// the map, or shows it again. `back_callback` is told that the back has closed the pop-up.
+    /// `wipe_callback` gets the sweep layer, and `wipe_back` is told once the sweep's back has closed it.
+    /// `battle_callback` hides the map, or shows it again, and `battle_back` is told when the squad screen's back
+    /// closes it. `back_callback` is told that the back has closed the pop-up. The sweep and the squad screen outlive
+    /// the pop-up, so their backs answer the map itself.
     PassOne(Stage argu, Answer<void(Ref<Node>)> wipe_callback, Answer<void(bool)> battle_callback,
-            Answer<void()> back_callback);
+            Answer<void()> back_callback, Answer<void()> wipe_back, Answer<void()> battle_back);
 
 private:
     int stageId() const { return argu.score->enemy_team_id(); }
@@ -52,6 +54,8 @@ private:
     Answer<void(Ref<Node>)> wipe_callback;
     Answer<void(bool)> battle_callback;
     Answer<void()> back_callback;
+    Answer<void()> wipe_back;
+    Answer<void()> battle_back;
     Ref<Panel> main_node;
 };
 
