@@ -219,7 +219,7 @@ void EquipAll::onBtnArrow(bool is_left) {
     stopAutoEnhance();
     options.index = next;
     updateArrows();
-    if (const auto scene = EquipScene::current()) scene->sheet()->index = next;
+    options.on_slot(next);
     new_enter();
 }
 

@@ -34,6 +34,11 @@ public:
         std::int64_t hero_id = 0;
         /// Told what is open over the sheet as the panel opens the comparison, puts a piece on or takes one off.
         Answer<void(EquipState state)> on_state;
+        /// Told the slot that the arrows step to, the compose cell's tap, and the quality-up asked for a slot, which
+        /// takes the panel's place.
+        Answer<void(int slot)> on_slot;
+        Answer<void()> on_compose;
+        Answer<void(int slot)> on_rise;
     };
     explicit EquipAll(Options options);
 

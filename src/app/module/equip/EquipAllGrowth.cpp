@@ -10,7 +10,6 @@
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/face/FeatureGates.h"
-#include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
 #include "app/global/EquipManager.h"
 #include "app/global/HeroManager.h"
@@ -20,8 +19,6 @@
 #include "app/module/equip/AccUpgrade.h"
 #include "app/module/equip/BagCompise.h"
 #include "app/module/equip/EquipAll.h"
-#include "app/module/equip/EquipMain.h"
-#include "app/module/equip/EquipScene.h"
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/module/equip/WorkshopParts.h"
 #include "app/net/MsgHelper.h"
@@ -34,8 +31,6 @@ using namespace GameCmd_pb;
 using LogicMsg_pb::ItemInfo;
 using namespace workshop;
 
-/// The panel covers the sheet, below the pop-ups.
-constexpr int kPanelZ = kFrontLayerZ;
 constexpr double kAutoPause = 0.5;
 constexpr int kTopAccessoryStar = 20;
 
@@ -64,14 +59,8 @@ void EquipAll::onEquipJing() {
     const int quality = EquipRules::qualityOf(piece.item_id());
     if (quality > EquipRules::kRisingQuality) return helper::pop::message(LANG("EQUIP_WASH_TITLE_3"));
     if (quality < EquipRules::kRisingQuality) return helper::pop::message(LANG("EQUIP_WASH_TITLE"));
-    const auto scene = EquipScene::current();
-    if (!scene) return;
     stopAutoEnhance();
-    const auto popup = make<EquipMain>(EquipMain::Options{.index = options.index, .hero_id = options.hero_id});
-    popup->zOrder(kPanelZ);
-    scene->sheet()->addChild(popup);
-    scene->sheet()->equip_all = popup;
-    scene->setState(EquipState::EquipJin);
+    options.on_rise(options.index);
     removeFromParent();
 }
 

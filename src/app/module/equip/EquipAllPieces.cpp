@@ -167,7 +167,7 @@ void EquipAll::onItemClick(const Cell& record, int place) {
     if (record.piece.item_id() == 0) return;
     if (record.plus) {
         if (!accessory()) {
-            if (const auto scene = EquipScene::current()) scene->sheet()->panelChange(HeroSingleLayer::Swap::ToCompose);
+            options.on_compose();
         } else if (options.index == EquipRules::kRegularSlots + 1) {
             helper::links::toGetResourceWays("no_watch", LANG("RESOURCSE_WATCH"));
         } else {

@@ -52,6 +52,8 @@ public:
     void panelChange(Swap swap);
     /// Opens the slot panel on a worn slot of the hero shown.
     void openSlotPanel(int slot);
+    /// Puts the quality-up pop-up of a slot in the slot panel's place.
+    void openQualityUp(int slot);
 
     std::int64_t heroId() const { return id_hero; }
     void initEquip();

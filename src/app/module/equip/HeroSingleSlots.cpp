@@ -22,6 +22,7 @@
 #include "app/module/equip/EquipAll.h"
 #include "app/module/equip/EquipCompise.h"
 #include "app/module/equip/EquipDisplay.h"
+#include "app/module/equip/EquipMain.h"
 #include "app/module/equip/EquipScene.h"
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -148,11 +149,24 @@ void HeroSingleLayer::openSlotPanel(int slot) {
     if (equip_all) equip_all->removeFromParent();
     const auto worn = onGetEquip(*hero, slot);
     if (!worn || worn->item_id() == 0) return;
-    const auto panel =
-        make<EquipAll>(EquipAll::Options{.index = slot, .hero_id = id_hero, .on_state = options.on_state});
+    const auto panel = make<EquipAll>(EquipAll::Options{
+        .index = slot,
+        .hero_id = id_hero,
+        .on_state = options.on_state,
+        .on_slot = owned(this, [this](int stepped) { index = stepped; }),
+        .on_compose = owned(this, [this] { panelChange(Swap::ToCompose); }),
+        .on_rise = handler(this, &HeroSingleLayer::openQualityUp),
+    });
     addChild(panel, kPanelZ);
     equip_all = panel;
     options.on_state(EquipState::Equip);
+}
+
+void HeroSingleLayer::openQualityUp(int slot) {
+    const auto popup = make<EquipMain>(EquipMain::Options{.index = slot, .hero_id = id_hero});
+    addChild(popup, kPanelZ);
+    equip_all = popup;
+    options.on_state(EquipState::EquipJin);
 }
 
 void HeroSingleLayer::panelChange(Swap swap) {
