@@ -18,7 +18,6 @@
 #include "app/helper/ui/MusicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/module/equip/EquipScene.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/action/Actions.h"
@@ -41,9 +40,10 @@ int mixtureCount(int fragment_id) {
 
 }  // namespace
 
-EquipCompise::EquipCompise(int index)
+EquipCompise::EquipCompise(int index, Answer<void()> on_close)
     : PopupLayer({.opacity = 200, .closable = true}),
       index(index),
+      on_close(std::move(on_close)),
       combo(this, GameCmd_pb::ITEM_COMBO, &EquipCompise::onSellResp) {
     name("EquipCompise");
     const auto root = Layouts::loadJson(*this, "EquipCompise.csb");
@@ -76,7 +76,7 @@ void EquipCompise::onEnter() {
 }
 
 void EquipCompise::onPopClose() {
-    if (const auto scene = EquipScene::current()) return scene->onBack();
+    if (on_close) return on_close();
     removeFromParent();
 }
 

@@ -14,7 +14,8 @@ namespace korvane {
 /// back button, or a tap on its mask, brings back.
 class EquipCompise : public PopupLayer {
 public:
-    explicit EquipCompise(int index);
+    /// `on_close` is told when a tap on the mask closes it, and puts the slot panel back in its place.
+    EquipCompise(int index, Answer<void()> on_close);
 
     struct Piece {
         int item_id = 0;
@@ -33,6 +34,7 @@ private:
     void onSellResp(const ConfigMsg_pb::MissionRewardList& rewards, const int& fragment_id);
 
     int index;
+    Answer<void()> on_close;
     Ref<RecordView<Piece>> list;
     Request<ConfigMsg_pb::MissionRewardList, int> combo;
 };

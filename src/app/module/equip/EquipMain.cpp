@@ -20,7 +20,6 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/equip/EquipDetail.h"
 #include "app/module/equip/EquipDisplay.h"
-#include "app/module/equip/EquipScene.h"
 #include "app/module/equip/HeroSingleLayer.h"
 #include "app/net/MsgHelper.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -182,7 +181,7 @@ void EquipMain::onUpgradeRespond(const ItemInfo& raised, const ItemInfo& before)
 }
 
 void EquipMain::close() {
-    if (const auto scene = EquipScene::current()) scene->setState(EquipState::List);
+    options.on_state(EquipState::List);
     removeFromParent();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
+#include "app/module/equip/EquipScene.h"
 #include "app/protobuf/logic/Item.pb.h"
 
 namespace korvane {
@@ -19,6 +20,8 @@ public:
         /// The slot of the hero whose piece it raises.
         int index = 1;
         std::int64_t hero_id = 0;
+        /// Told that nothing is open over the sheet once it closes.
+        Answer<void(EquipState state)> on_state;
     };
     explicit EquipMain(Options options);
 

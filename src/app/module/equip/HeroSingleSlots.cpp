@@ -163,7 +163,8 @@ void HeroSingleLayer::openSlotPanel(int slot) {
 }
 
 void HeroSingleLayer::openQualityUp(int slot) {
-    const auto popup = make<EquipMain>(EquipMain::Options{.index = slot, .hero_id = id_hero});
+    const auto popup =
+        make<EquipMain>(EquipMain::Options{.index = slot, .hero_id = id_hero, .on_state = options.on_state});
     addChild(popup, kPanelZ);
     equip_all = popup;
     options.on_state(EquipState::EquipJin);
@@ -172,7 +173,7 @@ void HeroSingleLayer::openQualityUp(int slot) {
 void HeroSingleLayer::panelChange(Swap swap) {
     if (swap == Swap::ToCompose) {
         if (equip_all) equip_all->removeFromParent();
-        const auto popup = make<EquipCompise>(index);
+        const auto popup = make<EquipCompise>(index, owned(this, [this] { panelChange(Swap::ToSlotPanel); }));
         addChild(popup, kPanelZ);
         compise_all = popup;
         options.on_state(EquipState::EquipCompise);
