@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "app/comm/Bounds.h"
+#include "app/comm/GunUtil.h"
 #include "app/csv/rows/EquipPosUpRow.h"
 #include "app/csv/rows/EquipRow.h"
 #include "app/csv/rows/EquipSuitRow.h"
-#include "app/csv/rows/GunIncreaseRow.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
 
@@ -173,7 +173,7 @@ std::vector<Goods> gunResetReturns(int gun_id, int star, int enhance) {
     const auto gun = csv<GunRow>(gun_id, star);
     if (!gun) return returns;
     for (int level = 1; level <= enhance; ++level) {
-        const auto row = csv<GunIncreaseRow>(level, gun->series(), gun->gun_group_type());
+        const auto row = GunUtil::increaseRow(gun_id, gun->series(), level);
         if (!row) continue;
         for (int slot = 1; slot <= kGunCostSlots; ++slot) {
             addGoods(returns, row->cell("item{}", slot).integer(), row->cell("num{}", slot).integer());

@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "app/config/Constants.h"
-#include "app/csv/rows/GunIncreaseRow.h"
 #include "app/protobuf/Base.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 
@@ -86,14 +85,16 @@ int property_order(int type) {
     return place == kOrder.end() ? 0 : static_cast<int>(place - kOrder.begin()) + 1;
 }
 
+GunIncreaseRow increaseRow(int gun_id, int series, int level) {
+    const auto first_star = csv<GunRow>(gun_id, 1);
+    return first_star ? csv<GunIncreaseRow>(level, series, first_star->gun_group_type()) : GunIncreaseRow();
+}
+
 Expend calcExpend(const Enhancement& enhancement, const Holdings& holdings) {
     Expend expend{enhancement.from_level};
     // A gun that the tables do not know, as a garbled reply may name, has no level to buy.
-    const auto first_star = csv<GunRow>(enhancement.gun_id, 1);
-    if (!first_star) return expend;
-    const int group_type = first_star->gun_group_type();
     while (expend.level < enhancement.to_level) {
-        const auto level = csv<GunIncreaseRow>(expend.level + 1, enhancement.series, group_type);
+        const auto level = increaseRow(enhancement.gun_id, enhancement.series, expend.level + 1);
         if (!level) break;
         auto further = expend;
         addLevel(further, level, holdings);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/comm/Holdings.h"
+#include "app/csv/rows/GunIncreaseRow.h"
 #include "app/csv/rows/GunRow.h"
 
 /// The rules of guns. What draws them, or reads the player's own, is in "app/component/GunDisplay.h".
@@ -55,6 +56,11 @@ struct Expend {
     bool money_short = false;
     bool items_short = false;
 };
+
+/// The `gunincrease` row of an enhancement level of a gun of `series`. The group type is always that of the gun's
+/// first star, whatever star it has reached, so a reset gives back what the enhancement cost. Tests false for a gun
+/// or a level that the tables do not know.
+GunIncreaseRow increaseRow(int gun_id, int series, int level);
 
 /// The price of an enhancement, by default of one level.
 Expend calcExpend(const Enhancement& enhancement, const Holdings& holdings);

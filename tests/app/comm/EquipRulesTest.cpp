@@ -45,6 +45,9 @@ protected:
                                   {"count4_1", 1},
                                   {"count4_1_percent", 300}});
         tables.add("gun", {{"id", 9}, {"star", 1}, {"series", 1}, {"gun_group_type", 1}});
+        // A gun whose second star names another group: its enhancement was priced by its first star's.
+        tables.add("gun", {{"id", 10}, {"star", 1}, {"series", 1}, {"gun_group_type", 1}});
+        tables.add("gun", {{"id", 10}, {"star", 2}, {"series", 1}, {"gun_group_type", 2}});
         for (const int level : {1, 10, 15})
             tables.add("gunincrease", {{"lv", level},
                                        {"series", 1},
@@ -120,6 +123,7 @@ TEST_F(EquipRulesTest, AResetReturnsTheMaterialsOfEveryLevelButNotTheFees) {
     EXPECT_THAT(gunResetReturns(9, 1, 15), ElementsAre(Goods{120, 7}, Goods{121, 4}));
     EXPECT_THAT(gunResetReturns(9, 1, 9), IsEmpty());
     EXPECT_THAT(gunResetReturns(9, 2, 15), IsEmpty()) << "no row";
+    EXPECT_THAT(gunResetReturns(10, 2, 15), ElementsAre(Goods{120, 7}, Goods{121, 4})) << "the first star's group";
 }
 
 TEST_F(EquipRulesTest, ComposingAndSellingCountWide) {
