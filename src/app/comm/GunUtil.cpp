@@ -85,6 +85,11 @@ int property_order(int type) {
     return place == kOrder.end() ? 0 : static_cast<int>(place - kOrder.begin()) + 1;
 }
 
+bool setLevelReached(std::span<const int> stars, int level_star) {
+    return !stars.empty() &&
+           std::ranges::all_of(stars, [level_star](int star) { return star > 0 && star >= level_star; });
+}
+
 GunIncreaseRow increaseRow(int gun_id, int series, int level) {
     const auto first_star = csv<GunRow>(gun_id, 1);
     return first_star ? csv<GunIncreaseRow>(level, series, first_star->gun_group_type()) : GunIncreaseRow();

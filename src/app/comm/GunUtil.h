@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,10 @@ bool offersShare(int gun_group_type);
 bool isUpstar(int gun_id);
 /// The place of an attribute type in a list of properties, from 1; 0 for a type without one.
 int property_order(int type);
+
+/// Whether a gun set's bonus of `level_star` holds: every gun of the set is owned and each has at least that star.
+/// `stars` holds each gun's star, 0 for one that is not owned; a star sum over the set does not count.
+bool setLevelReached(std::span<const int> stars, int level_star);
 
 struct Enhancement {
     int gun_id = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/comm/GunUtil.h"
 #include "app/component/DownArrow.h"
 #include "app/component/GunDisplay.h"
 #include "app/config/Config.h"
@@ -113,13 +114,15 @@ void fillSlot(Ref<Image> slot, int gun_id, int star) {
     });
 }
 
-void listBonuses(Ref<Node> place, const Set& set, int least_star) {
+/// `stars` holds each gun's star, 0 for one that is not owned.
+void listBonuses(Ref<Node> place, const Set& set, const std::vector<int>& stars) {
     const auto view = place->add<PropertyView>(place->size());
     view->indent = 8;
     view->margin(0).name("bonuses");
     for (int number = 1; const auto& bonus : set) {
-        const auto head = least_star >= bonus->star() ? LANG("GUNGROUP_ATTR7", {{"stars", number}}) + "<g-4><g-4>"
-                                                      : LANG("GUNGROUP_ATTR8", {{"stars", number}});
+        const auto head = GunUtil::setLevelReached(stars, bonus->star())
+                              ? LANG("GUNGROUP_ATTR7", {{"stars", number}}) + "<g-4><g-4>"
+                              : LANG("GUNGROUP_ATTR8", {{"stars", number}});
         view->pushText(head + logic::attributeName(bonus->type()) + logic::bonusText(bonus->value(), bonus->per()),
                        {.value = ""});
         ++number;
@@ -136,14 +139,15 @@ Ref<Node> makeSet(const Set& set, bool other) {
     logic::setQualityName(root->child<Text>("panel/name"), set.front()->name(), set.front()->quality());
     for (int i = 1; i <= kSetSlots; ++i) root->child(fmt::format("panel/img_{}", i))->hide();
 
-    int least_star = GunUtil::ui_star_max;
+    std::vector<int> stars;
     for (int place = 1; const int gun_id : set.front()->gun_ids()) {
         const auto owned = ownedGun(gun_id, other);
-        const int star = owned ? owned->star() : 0;
-        least_star = std::min(least_star, star);
-        if (const auto slot = root->child<Image>(fmt::format("panel/img_{}", place++))) fillSlot(slot, gun_id, star);
+        stars.push_back(owned ? owned->star() : 0);
+        if (const auto slot = root->child<Image>(fmt::format("panel/img_{}", place++))) {
+            fillSlot(slot, gun_id, stars.back());
+        }
     }
-    listBonuses(root->child("panel/panel"), set, least_star);
+    listBonuses(root->child("panel/panel"), set, stars);
     return root;
 }
 

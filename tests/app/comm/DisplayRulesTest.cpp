@@ -146,6 +146,17 @@ TEST_F(DisplayRulesTest, AnEnhancementIsPricedUpToTheFirstShortageOrTheCap) {
     }
 }
 
+TEST(GunSetTest, ABonusHoldsWhenEveryGunIsOwnedAtItsStar) {
+    // A row below the first star still wants every gun owned, and a gun beyond the set view's three slots counts too.
+    const struct {
+        std::vector<int> stars;
+        int level_star;
+        bool reached;
+    } cases[] = {{{3, 4}, 3, true},  {{3, 2}, 3, false}, {{5, 5, 5}, 5, true}, {{4, 4}, 8, false},
+                 {{0, 5}, 1, false}, {{}, 1, false},     {{0, 3}, 0, false},   {{5, 5, 5, 1}, 2, false}};
+    for (const auto& c : cases) EXPECT_EQ(GunUtil::setLevelReached(c.stars, c.level_star), c.reached) << c.level_star;
+}
+
 TEST_F(DisplayRulesTest, SegmentsLeadFromOneStarToTheNext) {
     using GunUtil::SegValue;
     tables.add("gun", {{"id", 50}, {"star", 3}, {"phy_atk", 12}});

@@ -376,6 +376,16 @@ TEST_F(GunJourney, InTheRightToLeftEditionTheStarUpGainRisesRightOfItsValue) {
     EXPECT_GT(risen->px(), risen->parent()->size().width / 2) << "right of the value";
 }
 
+TEST_F(GunJourney, InTheRightToLeftEditionASetsBonusesShowTheirSignsAfterTheAmounts) {
+    config().game.STRING_ORDER = "right";
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    Router::openPopup(GunGroupArgs{.id = csvAll<GunGroupRow>().front()->gun_ids().front()});
+    player.expectShown("GunGroup").wait(1);
+    const auto bonuses = player.text("infor_bg");
+    EXPECT_THAT(bonuses, testing::ContainsRegex("[0-9%]\\+")) << bonuses;
+    EXPECT_THAT(bonuses, testing::Not(testing::ContainsRegex("\\+[0-9]"))) << bonuses;
+}
+
 TEST_F(GunJourney, AMakeAnsweredBeforeItsPushShowsTheGunOwned) {
     const int missing = missingGun();
     openStore();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/comm/GunUtil.h"
 #include "app/comm/Quality.h"
 #include "app/component/CommProperty.h"
 #include "app/component/DockView.h"
@@ -30,13 +31,6 @@ constexpr double kStripWidth = 992 + 2 * kGap;
 constexpr int kSetsInView = 2;
 constexpr int kStrip = 500;
 constexpr double kCornerMargin = 10;
-
-std::string amountOf(const GunGroupRow& row) {
-    if (row->value() > 0) return std::to_string(row->value());
-    const double percent = row->per() / 100.0;
-    return (percent == std::floor(percent) ? std::to_string(static_cast<int>(percent)) : fmt::format("{:g}", percent)) +
-           "%";
-}
 
 }  // namespace
 
@@ -122,12 +116,16 @@ void GunGroup::drawSet(const std::vector<GunGroupRow>& rows, Ref<Node> panel, bo
     share_button->onTouch(
         ClickServices::commClickHandler(this, [this, group_id](Ref<Widget> button) { onShare(group_id, button); }));
 
+    // Every gun of the set counts towards its bonuses, even one beyond the slots.
     std::vector<int> stars;
+    for (const int gun : guns) {
+        const auto owned = state::weapon().getGun(gun, other);
+        stars.push_back(owned ? owned->star() : 0);
+    }
     for (std::size_t k = 0; k < guns.size() && k < 3; ++k) {
         const auto slot = slots->child<Image>("img_" + std::to_string(k + 1));
         const auto owned = state::weapon().getGun(guns[k], other);
-        const int star = owned ? owned->star() : 0;
-        stars.push_back(star);
+        const int star = stars[k];
         const auto row = csv<GunRow>(guns[k], std::max(1, star));
         if (!row) {
             slot->hide();
@@ -158,7 +156,6 @@ void GunGroup::drawSet(const std::vector<GunGroupRow>& rows, Ref<Node> panel, bo
             bubble(slot, helper::tip::gun(guns[k], std::max(1, star), tip));
         }
     }
-    const bool all_owned = std::ranges::none_of(stars, [](int star) { return star == 0; }) && !stars.empty();
 
     const auto place = bg->child("infor_bg");
     place->removeAllChildren();
@@ -169,10 +166,11 @@ void GunGroup::drawSet(const std::vector<GunGroupRow>& rows, Ref<Node> panel, bo
     int line = 0;
     for (const auto& row : rows) {
         ++line;
-        const bool holds = all_owned && std::ranges::all_of(stars, [&](int star) { return star >= row->star(); });
+        const bool holds = GunUtil::setLevelReached(stars, row->star());
         std::string left = LANG(holds ? "GUNGROUP_ATTR1" : "GUNGROUP_ATTR2", {{"stars", line}});
         if (holds) left += "<g>";
-        left += LANG("GUNGROUP_ATTR13") + helper::logic::attributeName(row->type()) + "+" + amountOf(row);
+        left += LANG("GUNGROUP_ATTR13") + helper::logic::attributeName(row->type()) +
+                helper::logic::bonusText(row->value(), row->per());
         const auto right = holds ? LANG("GUNGROUP_ATTR12") : LANG("GUNGROUP_ATTR4", {{"stars", row->star()}});
         view->pushText({left, 18}, {.value = RowText(right, 18), .stripe = line % 2 == 0});
     }
