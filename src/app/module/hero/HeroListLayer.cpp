@@ -40,7 +40,7 @@ HeroListLayer::HeroListLayer(HeroRosterArgs given)
       title_up(this, GameCmd_pb::POWER_LEVEL_UP, &HeroListLayer::onTitleResp) {
     name("HeroListLayer");
     // The special heroes stay what they were when the roster was made.
-    std::vector<int> opens(config().game.THREE_OPENS.begin(), config().game.THREE_OPENS.end());
+    std::vector<int> opens(GameConfig::THREE_OPENS.begin(), GameConfig::THREE_OPENS.end());
     std::optional<int> first_type;
     std::int64_t first_id = 0;
     for (const auto& hero : state::hero().getHeroList(args.other)) {
