@@ -6,6 +6,7 @@
 
 #include "app/comm/Bits.h"
 #include "app/comm/FreeEnergy.h"
+#include "app/comm/LevelRewards.h"
 #include "app/comm/PromotionRules.h"
 #include "app/comm/Wealth.h"
 #include "app/csv/rows/LevelRewardsRow.h"
@@ -150,7 +151,7 @@ bool ActivityManager::welcomeWealth() const {
 
 bool ActivityManager::levelUp() const {
     return std::ranges::any_of(csvAll<LevelRewardsRow>(), [&player = state.player()](const auto& reward) {
-        return reward->level() <= player.level() && !hasBit(player.flag_level_rewards(), reward->id() - 1);
+        return LevelRewards::claimable(player.flag_level_rewards(), player.level(), reward);
     });
 }
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/FreeEnergy.h"
+#include "app/comm/LevelRewards.h"
 #include "app/comm/PromotionRules.h"
+#include "tests/support/tables/TableFixture.h"
 
 namespace korvane {
 namespace {
@@ -20,6 +22,26 @@ Promotion event(std::string_view key, int total) {
     made.set_k(std::string(key));
     made.set_total_score(total);
     return made;
+}
+
+TEST(PromotionRules, ALevelRewardIsTakenByItsBitAndClaimableOnceTheLevelIsReached) {
+    support::TableFixture tables;
+    tables.add("level_rewards", {{"id", 3}, {"level", 25}});
+    tables.load();
+    const auto reward = csv<LevelRewardsRow>(3);
+    const struct {
+        std::int32_t flags;
+        int level;
+        bool claimed, claimable;
+    } cases[] = {{0, 25, false, true},
+                 {0b100, 25, true, false},
+                 {0b011, 30, false, true},
+                 {0, 24, false, false},
+                 {0b100, 24, true, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LevelRewards::claimed(c.flags, reward), c.claimed) << c.flags;
+        EXPECT_EQ(LevelRewards::claimable(c.flags, c.level, reward), c.claimable) << c.flags << " " << c.level;
+    }
 }
 
 TEST(PromotionRules, EachKeyHasItsPageAndUnknownKeysNone) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/comm/Bits.h"
+#include "app/comm/LevelRewards.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/global/PlayerManager.h"
@@ -51,9 +51,8 @@ void LevelPage::showLevelRewards() {
     level_list->records(std::move(rows));
     helper::component::arrowListView(level_list);
     const auto& player = state::player();
-    const auto claimed = [&](const LevelRewardsRow& row) { return hasBit(player.flag_level_rewards(), row->id() - 1); };
     listviewWiseLocate(*level_list, level_list->find([&](const LevelRewardsRow& row) {
-        return !claimed(row) && row->level() <= player.level();
+        return LevelRewards::claimable(player.flag_level_rewards(), player.level(), row);
     }),
                        level_list->find([&](const LevelRewardsRow& row) { return row->level() > player.level(); }));
     if (const auto place =
@@ -66,7 +65,7 @@ void LevelPage::showLevelRewards() {
 
 void LevelPage::fillLevelRow(Widget& row, const LevelRewardsRow& reward, int place) {
     const auto& player = state::player();
-    const bool claimed = hasBit(player.flag_level_rewards(), reward->id() - 1);
+    const bool claimed = LevelRewards::claimed(player.flag_level_rewards(), reward);
     const bool reached = reward->level() <= player.level();
     row.child<Text>("title")->setRich(LANG("WELFARE_LEVEL_REWARD_TITLE", {{"level", reward->level()}}));
     row.child<Text>("progress")
