@@ -1,13 +1,9 @@
 #include "app/module/arena/ArenaSelect.h"
 
-#include <algorithm>
-
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
-#include "app/config/Module.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/face/Click.h"
-#include "app/face/FeatureGates.h"
 #include "app/face/Layouts.h"
 #include "app/face/Router.h"
 #include "app/global/CarrierManager.h"
@@ -15,6 +11,7 @@
 #include "app/global/HeroManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "app/helper/links/HeroArgs.h"
+#include "app/helper/ui/LineUpRules.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
@@ -134,34 +131,7 @@ void ArenaSelect::onSignup() {
 }
 
 HeroToBattleRequest ArenaSelect::autoLineUp() {
-    struct Candidate {
-        std::int64_t id;
-        double power;
-        bool unlocked;
-    };
-    std::vector<Candidate> heroes;
-    for (const auto& hero : state::hero().getHeroList()) {
-        heroes.push_back({hero->id(), hero->attrs().power(), hero->unlock() == 1});
-    }
-    std::ranges::stable_sort(heroes, [](const Candidate& a, const Candidate& b) {
-        return a.unlocked != b.unlocked ? a.unlocked : a.power > b.power;
-    });
-    HeroToBattleRequest request;
-    request.set_battle_list_type(kKind);
-    const auto pick = [&heroes](std::size_t i) { return i < heroes.size() && heroes[i].unlocked ? heroes[i].id : 0; };
-    request.set_id_hero_1(pick(0));
-    request.set_id_hero_2(pick(1));
-    request.set_id_hero_3(pick(2));
-    std::int64_t carrier = 0;
-    double best = -1;
-    for (const auto& each : state::carrier().getCarrierList()) {
-        if (each->attrs().power() > best) {
-            best = each->attrs().power();
-            carrier = each->id();
-        }
-    }
-    request.set_id_carrier_1(FeatureGates::isModuleOpen(Module::CARRIER, true) ? carrier : 0);
-    return request;
+    return korvane::autoLineUp(kKind);
 }
 
 void ArenaSelect::onAuto() {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/module/sport/LineUpRules.h"
+#include "app/helper/ui/LineUpRules.h"
 #include "app/module/sport/SportRankRewardLayer.h"
 #include "app/module/sport/SportRankScore.h"
 

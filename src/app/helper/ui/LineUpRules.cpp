@@ -1,4 +1,4 @@
-#include "app/module/sport/LineUpRules.h"
+#include "app/helper/ui/LineUpRules.h"
 
 #include <algorithm>
 
