@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/comm/HeroGrowth.h"
 #include "app/comm/PotentialUtil.h"
 #include "app/comm/TalentAnalyseHelper.h"
 #include "app/comm/TalentUnit.h"
@@ -15,6 +16,36 @@ namespace {
 using testing::ElementsAre;
 
 const Holdings kTenOfAll = [](int) { return 10; };
+
+TEST(HeroGrowth, TheQualitysGrowthAddsThatOfTheStarAndNoStarGrowsAsTheFirst) {
+    support::TableFixture tables;
+    tables.add("monster", {{"id", 0}});
+    tables.add("mercenary", {{"id", 1001},
+                             {"hero_type", 1001},
+                             {"growth_phy_atk", 10},
+                             {"growth_phy_def", 6},
+                             {"growth_eng_atk", 8},
+                             {"growth_eng_def", 5},
+                             {"growth_max_hp", 40},
+                             {"growth_crit", 2},
+                             {"growth_anti_crit", 1}});
+    tables.add("mercenary_star", {{"id", 1001}, {"star", 1}, {"growth_p_atk", 1}, {"growth_max_hp", 4}});
+    tables.add("mercenary_star", {{"id", 1001},
+                                  {"star", 3},
+                                  {"growth_p_atk", 3},
+                                  {"growth_p_def", 2},
+                                  {"growth_e_atk", 3},
+                                  {"growth_e_def", 2},
+                                  {"growth_max_hp", 12},
+                                  {"growth_crit", 1},
+                                  {"growth_anti_crit", 1}});
+    tables.load();
+    const auto hero = csv<MercenaryRow>(1001);
+    EXPECT_THAT(HeroGrowth::heroGrowth(hero, 0), ElementsAre(11, 6, 8, 5, 44, 2, 1));
+    EXPECT_THAT(HeroGrowth::heroGrowth(hero, 3), ElementsAre(13, 8, 11, 7, 52, 3, 2));
+    EXPECT_THAT(HeroGrowth::heroGrowth(hero, 2), ElementsAre(10, 6, 8, 5, 40, 2, 1)) << "no row for the star";
+    EXPECT_THAT(HeroGrowth::heroGrowth(MercenaryRow(), 3), ElementsAre(0, 0, 0, 0, 0, 0, 0));
+}
 
 TEST(PotentialUtil, BonusesAddUpAndEachPartOfAPriceIsJudged) {
     using namespace PotentialUtil;

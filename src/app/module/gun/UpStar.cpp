@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/comm/HeroGrowth.h"
 #include "app/comm/PicturePaths.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -53,10 +54,11 @@ std::array<double, 7> attributesOf(const LogicMsg_pb::BattleAttributes& a) {
     return {a.phy_atk(), a.phy_def(), a.eng_atk(), a.eng_def(), a.max_hp(), a.crit(), a.anti_crit()};
 }
 
-std::array<double, 7> growthOf(const MercenaryStarRow& row) {
-    if (!row) return {};
-    return seven(row->growth_p_atk(), row->growth_p_def(), row->growth_e_atk(), row->growth_e_def(),
-                 row->growth_max_hp(), row->growth_crit(), row->growth_anti_crit());
+std::array<double, 7> growthOf(const MercenaryRow& hero, int star) {
+    const auto growth = HeroGrowth::heroGrowth(hero, star);
+    std::array<double, 7> values{};
+    std::ranges::copy(growth, values.begin());
+    return values;
 }
 
 std::array<double, 7> growthOf(const CarrierRow& row) {
@@ -115,23 +117,14 @@ bool UpStar::readUnit() {
         const int type = mercenary ? mercenary->hero_type() : 0;
         const auto now = csv<MercenaryStarRow>(type, star);
         const auto next = csv<MercenaryStarRow>(type, nextKey(star));
-        std::array<double, 7> own{};
-        if (mercenary) {
-            own = seven(mercenary->growth_phy_atk(), mercenary->growth_phy_def(), mercenary->growth_eng_atk(),
-                        mercenary->growth_eng_def(), mercenary->growth_max_hp(), mercenary->growth_crit(),
-                        mercenary->growth_anti_crit());
-        }
         unit.star = star;
         unit.power_now = hero->attrs().power();
         const auto piece_row = next ? next : now;
         unit.piece_id = piece_row ? piece_row->piece_id() : 0;
         unit.need_exp = next ? next->need_exp() : 0;
-        const auto growth_now = growthOf(now);
-        for (std::size_t i = 0; i < own.size(); ++i) unit.growth_now[i] = own[i] + growth_now[i];
+        unit.growth_now = growthOf(mercenary, star);
         if (star < kTopStar && next) {
-            const auto growth_next = growthOf(next);
-            unit.growth_next.emplace();
-            for (std::size_t i = 0; i < own.size(); ++i) (*unit.growth_next)[i] = own[i] + growth_next[i];
+            unit.growth_next = growthOf(mercenary, nextKey(star));
             if (hero->has_next_star_attrs()) unit.power_next = hero->next_star_attrs().power();
         }
         unit.attrs_now = attributesOf(hero->attrs());

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/comm/HeroGrowth.h"
 #include "app/component/PropertyView.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -154,19 +155,12 @@ HeroPropertyLayer::HeroPropertyLayer(HeroPropertyArgs args) : PopupLayer({.closa
     pair("<j>{} : <g>{}", {{"MAX_HP", attrs.max_hp()}, {"CRIT", attrs.crit()}});
     pair("<j>{} : <g>{}", {{"ANTI_CRIT", attrs.anti_crit()}});
 
-    // A hero without stars grows as one with a star.
-    const auto star_row = csv<MercenaryStarRow>(row->hero_type(), std::max(1, subject.star));
-    const auto grow = [&star_row](std::string_view column) {
-        return star_row ? star_row->cell(column).integerOr(0) : 0;
-    };
+    const auto growth = HeroGrowth::heroGrowth(row, subject.star);
     sheet->pushSpace().pushText(LANG("GROWTH"), {.marker = true});
-    pair("<r>{} : <g>{}", {{"GROWTH_PHY_ATK", row->growth_phy_atk() + grow("growth_p_atk")},
-                           {"GROWTH_PHY_DEF", row->growth_phy_def() + grow("growth_p_def")}});
-    pair("<r>{} : <g>{}", {{"GROWTH_ENG_ATK", row->growth_eng_atk() + grow("growth_e_atk")},
-                           {"GROWTH_ENG_DEF", row->growth_eng_def() + grow("growth_e_def")}});
-    pair("<r>{} : <g>{}", {{"GROWTH_MAX_HP", row->growth_max_hp() + grow("growth_max_hp")},
-                           {"GROWTH_CRIT", row->growth_crit() + grow("growth_crit")}});
-    pair("<r>{} : <g>{}", {{"GROWTH_ANTI_CRIT", row->growth_anti_crit() + grow("growth_anti_crit")}});
+    pair("<r>{} : <g>{}", {{"GROWTH_PHY_ATK", growth[0]}, {"GROWTH_PHY_DEF", growth[1]}});
+    pair("<r>{} : <g>{}", {{"GROWTH_ENG_ATK", growth[2]}, {"GROWTH_ENG_DEF", growth[3]}});
+    pair("<r>{} : <g>{}", {{"GROWTH_MAX_HP", growth[4]}, {"GROWTH_CRIT", growth[5]}});
+    pair("<r>{} : <g>{}", {{"GROWTH_ANTI_CRIT", growth[6]}});
     sheet->pushSpace(kEdgeSpace);
     // Made now, for a frame of the pop has room for that, but shown once the pop is over.
     sheet->hide();
