@@ -1,6 +1,7 @@
 #include "app/config/Lang.h"
 
 #include "app/config/Config.h"
+#include "app/config/GameConfig.h"
 
 namespace korvane {
 
@@ -25,6 +26,11 @@ std::string fillPlaceholders(std::string_view text, Placeholders values) {
         if (match) text.remove_prefix(match->name.size());
     }
     return filled += text;
+}
+
+std::string attributeName(int type) {
+    const auto& keys = GameConfig::ATTR_NAME;
+    return type >= 1 && type <= std::ssize(keys) ? LANG(keys[type - 1]) : "";
 }
 
 }  // namespace korvane

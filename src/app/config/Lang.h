@@ -26,6 +26,9 @@ using Placeholders = std::initializer_list<Placeholder>;
 /// `LANG("RENAME_COST", {{"num", 50}})`. A key without a text is logged once and gives "".
 std::string LANG(std::string_view key, Placeholders values = {});
 
+/// The name of a basic attribute (types 1 to 7 of `GameConfig::ATTR_NAME`); empty for any other type.
+std::string attributeName(int type);
+
 /// For keys that are built at run time and need not exist.
 bool hasText(std::string_view key);
 

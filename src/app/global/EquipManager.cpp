@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/EquipSuitRow.h"
 #include "engine/base/CheckedFormat.h"
@@ -27,10 +26,10 @@ std::vector<std::string> EquipManager::getSuitAttrs(int suit_id, int count, bool
     std::vector<std::string> lines;
     for (int k = 1; k <= kBonusesPerCount; ++k) {
         const int attr = suit->cell("count{}_{}", count, k).integerOr(0);
-        if (attr < 1 || attr > std::ssize(GameConfig::ATTR_NAME)) continue;
-        const auto head =
-            fmt::format("<w>{}{}{}{}{}", suit->name(), LANG("EQUIP_TAO_PROPERTY_2"), gained ? "<g>" : "<r>",
-                        LANG(GameConfig::ATTR_NAME[attr - 1]), gained ? '+' : '-');
+        const auto name = attributeName(attr);
+        if (name.empty()) continue;
+        const auto head = fmt::format("<w>{}{}{}{}{}", suit->name(), LANG("EQUIP_TAO_PROPERTY_2"),
+                                      gained ? "<g>" : "<r>", name, gained ? '+' : '-');
         const int value = suit->cell("count{}_{}_value", count, k).integer();
         const double percent = suit->cell("count{}_{}_percent", count, k).integer() / 100.0;
         if (value > 0) lines.push_back(fmt::format("{}{}", head, value));

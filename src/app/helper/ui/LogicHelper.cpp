@@ -61,11 +61,6 @@ Ref<Panel> addMapSprite(Ref<Node> parent, std::string_view picture, const MapSpr
     return holder;
 }
 
-std::string attributeName(int type) {
-    const auto& keys = GameConfig::ATTR_NAME;
-    return type >= 1 && type <= std::ssize(keys) ? LANG(keys[type - 1]) : "";
-}
-
 std::string bonusText(int flat, int per_ten_thousand) {
     return flat > 0 ? J("+", flat) : J("+", J(per_ten_thousand / 100.0, "%"));
 }

@@ -11,6 +11,7 @@
 #include "app/comm/Quality.h"
 #include "app/comm/Rewards.h"
 #include "app/comm/SkillCost.h"
+#include "app/config/Lang.h"
 #include "app/face/Request.h"
 #include "app/helper/ui/GameTip.h"
 #include "app/protobuf/Base.pb.h"
@@ -46,7 +47,7 @@ struct MapSpriteOptions {
 Ref<Panel> addMapSprite(Ref<Node> parent, std::string_view picture, const MapSpriteOptions& options = {});
 
 /// The name of a basic attribute; empty for any other type.
-std::string attributeName(int type);
+using korvane::attributeName;
 /// A bonus that a table gives either flat or in hundredths of a percent: "+30", "+2.5%".
 std::string bonusText(int flat, int per_ten_thousand);
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/config/Config.h"
-#include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ListView.h"
@@ -33,9 +32,7 @@ void addLine(ListView& list, const std::string& markup) {
 }  // namespace
 
 std::string medalLineText(int type, double value, bool percent) {
-    std::string name;
-    if (type >= 1 && type <= static_cast<int>(GameConfig::ATTR_NAME.size()))
-        name = LANG(GameConfig::ATTR_NAME[type - 1]);
+    const auto name = attributeName(type);
     const auto amount = percent ? fmt::format("{:.2f}%", value / 100) : fmt::format("{}", std::lround(value));
     // A blank keeps the name from running into the amount.
     return fmt::format("<w>{}{}<g>+{}", name, name.empty() ? "" : " ", amount);

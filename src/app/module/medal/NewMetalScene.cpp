@@ -9,7 +9,6 @@
 #include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Constants.h"
-#include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/MedalRow.h"
 #include "app/csv/rows/MedalUpgradeRow.h"
@@ -48,12 +47,6 @@ constexpr double kCostScale = 0.8;
 constexpr Vec2 kBadge{-10, -10};
 constexpr int kUnopenTag = 77;
 
-std::string attrText(int type) {
-    if (type >= 1 && type <= static_cast<int>(GameConfig::ATTR_NAME.size()))
-        return LANG(GameConfig::ATTR_NAME[type - 1]);
-    return helper::logic::attributeName(type);
-}
-
 /// The property view of a card or panel, made in the place of its layout's "list" the first time.
 Ref<PropertyView> viewIn(Ref<Node> holder) {
     if (const auto view = holder->child<PropertyView>("attrs")) return view;
@@ -74,7 +67,7 @@ struct Shading {
 };
 
 void pushBonus(PropertyView& view, Shading& shading, int type, const std::string& value) {
-    view.pushText(RowText(LANG("NEWMETAL_ATTR_LINE", {{"name", attrText(type)}, {"value", value}}), 18),
+    view.pushText(RowText(LANG("NEWMETAL_ATTR_LINE", {{"name", attributeName(type)}, {"value", value}}), 18),
                   shading.next());
 }
 
