@@ -170,6 +170,43 @@ TEST_P(LadderPictures, TheScoreLadderRestsByItsStepWhoseMarkerGlidesInAndItsRewa
     player.tap("SportRankReward/bg/btn_close").expectGone("SportRankReward");
 }
 
+// The open score ladder follows the record that it shows: points that rise from 9 to 11 reach the step of 10, which
+// takes the marker and can be claimed; the step of 8 paid elsewhere can be claimed no more.
+TEST_P(LadderPictures, TheOpenScoreLadderFollowsThePointsAndThePaidSteps) {
+    struct Case {
+        const char* picture;
+        std::function<void(sandbox::Role&)> change;
+        std::string score;
+        int step;
+        bool claimable;
+    };
+    const std::vector<Case> cases{
+        {"sport-score-risen", [](sandbox::Role& role) { role.player().set_arena_score(11); }, "11", 5, true},
+        {"sport-score-paid-elsewhere", [](sandbox::Role& role) { role.player().set_arena_score_rewards(1 << 3); }, "9",
+         4, false},
+    };
+    enterLadder();
+    for (const auto& [picture, change, score, step, claimable] : cases) {
+        SCOPED_TRACE(picture);
+        sandbox.edit(kVeteran, [](sandbox::Role& role) {
+            role.player().set_arena_score(9);
+            role.player().set_arena_score_rewards(0);
+        });
+        player.tap("bt_infor_6").expectShown("SportRankScore").wait(1);
+        player.expectText("SportRankScore/bg/image/score", "9");
+        const auto path = fmt::format("SportRankScore/bg/panel/list/#{}", step);
+        ASSERT_NE(player.find<Widget>(path + "/panel_2/get")->touchable(), claimable) << "before the change";
+
+        sandbox.edit(kVeteran, change);
+        player.wait(1.5);
+        player.expectText("SportRankScore/bg/image/score", score);
+        EXPECT_EQ(player.find<Widget>(path + "/panel_2/get")->touchable(), claimable);
+        EXPECT_TRUE(player.sees(path + "/line3/line4")) << "the marker on the step reached last";
+        snapshot(picture);
+        player.tap("SportRankScore/bg/btn_close").expectGone("SportRankScore");
+    }
+}
+
 TEST_P(LadderPictures, AClaimableBestRankCardSaysSoInItsOwnWords) {
     sandbox.edit(kVeteran, [](sandbox::Role& role) { role.player().set_best_rank(45); });
     enterLadder();

@@ -57,10 +57,23 @@ int SportRankScore::currentRow(const std::vector<Step>& steps, int score) {
 void SportRankScore::onEnter() {
     PopupLayer::onEnter();
     updateScore();
+    follow(state::player().changed, this, &SportRankScore::onRecordChanged);
+}
+
+void SportRankScore::onRecordChanged() {
+    // Of the record, the ladder shows the points and the paid milestones; any other push leaves it where it was
+    // scrolled.
+    if (drawnFrom() != drawn) updateScore();
+}
+
+SportRankScore::Drawn SportRankScore::drawnFrom() {
+    const auto& player = state::player();
+    return {player.arena_score(), player.arena_score_rewards()};
 }
 
 void SportRankScore::updateScore() {
-    const int score = state::player().arena_score();
+    drawn = drawnFrom();
+    const int score = drawn.first;
     root->child<Text>("bg/image/score")->text(std::to_string(score));
     current = currentRow(steps, score);
     marker_shown = false;
@@ -128,9 +141,10 @@ void SportRankScore::fillRow(Widget& row, const Step& step, int place) {
     const auto button = panel->child<Widget>("get");
     const auto look = !reached ? "sport_open" : claimable ? "can_receive" : "sport_get";
     button->child<Image>("img")->texture(fmt::format("#ui/font/{}.png", look)).scale(claimable ? 1 : 0.8);
-    button->touchable(claimable);
     const int threshold = step.score;
     button->onTouch(ClickServices::commClickHandler(this, [this, threshold] { onBtnGet(threshold); }));
+    // After the handler, which makes the button touchable.
+    button->touchable(claimable);
 }
 
 void SportRankScore::onBtnGet(int score) {
@@ -140,7 +154,8 @@ void SportRankScore::onBtnGet(int score) {
 void SportRankScore::onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards) {
     if (rewards.list_size() == 0) return;
     helper::pop::item(rewards);
-    updateScore();
+    // The claim's bit, pushed ahead of the reply, has rebuilt the ladder already; this only makes sure of it.
+    onRecordChanged();
 }
 
 }  // namespace korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "app/component/RecordView.h"
@@ -12,7 +13,7 @@
 namespace korvane {
 
 /// The ladder's score milestones on a ladder of thresholds, each paid once when the player's points reach it. The
-/// head row stands for no points at all.
+/// head row stands for no points at all. While open it follows the player's points and paid milestones.
 class SportRankScore : public PopupLayer {
 public:
     struct Step {
@@ -32,7 +33,12 @@ protected:
     void onEnter() override;
 
 private:
+    /// What of the player's record the ladder was last built from: the points and the paid milestones' bits.
+    using Drawn = std::pair<int, int>;
+
     void updateScore();
+    void onRecordChanged();
+    static Drawn drawnFrom();
     void fillRow(Widget& row, const Step& step, int place);
     void onBtnGet(int score);
     void onClaimResp(const ConfigMsg_pb::MissionRewardList& rewards);
@@ -43,6 +49,7 @@ private:
     int current = 1;
     /// The marker has come in since the ladder was last built.
     bool marker_shown = false;
+    Drawn drawn;
     Timer settle;
     Request<ConfigMsg_pb::MissionRewardList> claim;
 };
