@@ -9,6 +9,7 @@
 #include "app/config/Lang.h"
 #include "app/face/PopupLayer.h"
 #include "app/global/CommManager.h"
+#include "app/global/ItemManager.h"
 #include "app/global/PetManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/module/pet/PetFight.h"
@@ -201,6 +202,46 @@ TEST_P(PetPictures, AWashThatWaitsIsThePetsAndShowsAgainWhenThePopUpOpensAgain) 
     player.tap("panel_query/btn_cancel").wait(1).expectShown("btn_wash");
     EXPECT_EQ(held().temp_talents().list_size(), 0);
     EXPECT_EQ(held().talents().SerializeAsString(), sandboxPet(pet).talents().SerializeAsString());
+}
+
+// A step's price follows what pays for it while the pop-up is open: the coins that run short turn it red and back,
+// and the pieces held count again, where only a change of the pet redrew them.
+TEST_P(PetPictures, AStepsPriceFollowsTheCoinsAndPiecesThatPayForIt) {
+    openPets();
+    player.tap("btn_quality").expectShown("PetQuality").wait(0.5);
+    const auto pet = *state::pet().getPetInfo(PetManager::getPetArmature().front().id);
+    const auto price = PetGrowth::qualityStep(csv<PetRow>(pet.pet_id(), pet.star(), pet.quality()));
+    const auto pieces = state::item().getItem(price.item_id);
+    ASSERT_GT(price.money, 0);
+    ASSERT_TRUE(pieces) << "the veteran holds the pieces";
+    const auto cost = player.find<engine::Text>("PetQuality/cost_money");
+    const auto red = [&] {
+        const auto rich = cost->rich();
+        return rich && rich.as<engine::RichFlow>()->pieces().front()->color() == COLOR_RED;
+    };
+    ASSERT_FALSE(red()) << "the veteran has plenty";
+    const int money = state::player().money();
+    const int held = pieces->item_num();
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        bool red;
+        const char* picture;
+    } writes[] = {
+        {"the coins run short", [] { state::player().editPlayerInfo([](auto& info) { info.set_money(0); }); }, true,
+         nullptr},
+        {"more pieces", [&] { state::item().updateItemByCount(pieces->id(), held + 5); }, true, "pet-quality-short"},
+        {"the coins come back", [&] { state::player().editPlayerInfo([&](auto& info) { info.set_money(money); }); },
+         false, nullptr},
+    };
+    for (const auto& write : writes) {
+        write.write();
+        player.wait(0.1);
+        EXPECT_EQ(red(), write.red) << write.what;
+        EXPECT_EQ(player.text("PetQuality/ldb_prg/fenzi"), fmt::format("{}/", state::item().getItemNum(price.item_id)))
+            << write.what;
+        if (write.picture) this->snapshot(write.picture);
+    }
 }
 
 // The talents shown are the pet manager's: whatever changes the pet there redraws them, a push or a reply that another

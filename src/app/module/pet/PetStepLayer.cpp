@@ -54,6 +54,10 @@ PetStepLayer::PetStepLayer(Axis axis, UnitGrowth unit)
     pet_frame::dress(*this, root, [this] { onBack(); });
     root->child<Widget>("btn_up")->onTouch(ClickServices::commClickHandler(this, &PetStepLayer::onBtnUp));
     follow(state::pet().changed, this, &PetStepLayer::initUI);
+    // The price turns red or back, and the pieces count again, as what pays for it changes.
+    follow({state::item().changed, state::player().changed}, Owner(this), [this] {
+        if (const auto present = pet_frame::rowOf(pet())) drawCost(present);
+    });
     initUI();
 }
 
