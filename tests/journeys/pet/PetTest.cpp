@@ -16,6 +16,7 @@
 #include "app/module/pet/PetTalent.h"
 #include "app/text/Markup.h"
 #include "engine/widget/Bar.h"
+#include "engine/widget/DigitStrip.h"
 #include "engine/widget/RichFlow.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
@@ -242,6 +243,23 @@ TEST_P(PetPictures, AStepsPriceFollowsTheCoinsAndPiecesThatPayForIt) {
             << write.what;
         if (write.picture) this->snapshot(write.picture);
     }
+}
+
+// The pages follow the player's pets: a pushed pet's new power and level show on its page at once, where the pages
+// kept what they drew until the next sync.
+TEST_P(PetPictures, ThePagesFollowThePlayersPets) {
+    openPets();
+    const int kind = PetManager::getPetArmature().front().id;
+    auto stronger = *state::pet().getPetInfo(kind);
+    stronger.mutable_attrs()->set_power(123456);
+    stronger.set_level(stronger.level() + 3);
+    LogicMsg_pb::PetInfoList pushed;
+    *pushed.add_list() = stronger;
+    sandbox.push(PET_CHANGE_NOTIFY, pushed);
+    player.waitFor("the push", [&] { return state::pet().getPetInfo(kind)->level() == stronger.level(); }).wait(0.1);
+    EXPECT_EQ(player.find<DigitStrip>("panel_battle/atlas_power")->text(), "123456");
+    EXPECT_THAT(player.text("img_name/text_name"), testing::HasSubstr(fmt::format("Lv.{}", stronger.level())));
+    this->snapshot("pet-scene-pushed");
 }
 
 // The talents shown are the pet manager's: whatever changes the pet there redraws them, a push or a reply that another

@@ -12,6 +12,7 @@
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/global/CommManager.h"
+#include "app/global/ItemManager.h"
 #include "app/global/PetManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/ComponentHelper.h"
@@ -84,7 +85,7 @@ PetList::PetList()
         helper::links::toPetUpStar(growthOfCurrent());
     }));
     view->child<Widget>("btn_levelup")->onTouch(ClickServices::commClickHandler(this, [this] {
-        helper::links::toPetUpgrade(owned(this, [this] { updatePages(); }));
+        helper::links::toPetUpgrade(owned(this, [this] { syncCurrentItem(); }));
     }));
     view->child<Widget>("btn_detail")->onTouch(ClickServices::commClickHandler(this, [this] {
         if (current()) onPetClick(roster->focus());
@@ -103,6 +104,7 @@ PetList::PetList()
                                         {.play = {.pause = pausing ? kDetailPause : 0, .show_in_pause = pausing}});
     }
     createPages();
+    follow({state::pet().changed, state::item().changed}, Owner(this), [this] { updatePages(); });
 }
 
 void PetList::onEnter() {
@@ -136,14 +138,19 @@ const PetElement* PetList::current() const {
 UnitGrowth PetList::growthOfCurrent() {
     const auto* page = current();
     const std::int64_t id = page && page->pet_server_info ? page->pet_server_info->id() : 0;
-    return {id, owned(this, [this] { updatePages(); })};
+    return {id, owned(this, [this] { syncCurrentItem(); })};
 }
 
 void PetList::syncCurrentItem() {
-    const auto* page = current();
-    if (!page) return;
+    if (!current()) return;
     battle_list.send();
     adventure_list.send();
+    drawCurrentItem();
+}
+
+void PetList::drawCurrentItem() {
+    const auto* page = current();
+    if (!page) return;
     ownedUnit(*page) ? syncOwned(*page) : syncUnowned(*page);
 }
 
@@ -180,9 +187,9 @@ void PetList::syncUnowned(const PetElement& page) {
     state::red().checkRed(ok, RedTypes::PetUnlock(page.monster_info.id), kUnlockBadge);
 }
 
-void PetList::updatePages(std::optional<std::int64_t> key) {
-    unit_roster::remake(pages, key, petElement, [this](int place) { updatePageItem(place); });
-    syncCurrentItem();
+void PetList::updatePages() {
+    unit_roster::remake(pages, std::nullopt, petElement, [this](int place) { updatePageItem(place); });
+    drawCurrentItem();
 }
 
 void PetList::onPetClick(int place) {
@@ -195,16 +202,16 @@ void PetList::onBtnOk(Ref<Widget> button) {
     const auto* page = current();
     if (!page || page->pet_server_info) return;
     const int pet_id = page->monster_info.id;
-    make_request.send(PROTO<Base_pb::Int32ID>(pet_id), pet_id, button);
+    make_request.send(PROTO<Base_pb::Int32ID>(pet_id), {}, button);
 }
 
-void PetList::onPetMakeResp(const LogicMsg_pb::PetInfo& pet, const int& pet_id) {
+void PetList::onPetMakeResp(const LogicMsg_pb::PetInfo& pet) {
     // The push that carries the new pet may come after this reply, or not at all: the reply is the pet.
     LogicMsg_pb::PetInfoList made;
     *made.add_list() = pet;
     state::pet().changePetList(made);
     helper::pop::success(SuccesWord::COMPOSITE);
-    updatePages(pet_id);
+    syncCurrentItem();
     roster->playUnlock(kUnlockFrom);
 }
 

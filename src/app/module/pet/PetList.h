@@ -31,17 +31,18 @@ protected:
 private:
     void createPages();
     void updatePageItem(int place);
-    /// Redraws what stands outside the pages for the page in the middle.
+    /// Asks again for what the badges read, and redraws what stands outside the pages for the page in the middle.
     void syncCurrentItem();
+    void drawCurrentItem();
     void syncOwned(const PetElement& page);
     void syncUnowned(const PetElement& page);
-    /// All pages, or those of one pet, by pet id or instance id.
-    void updatePages(std::optional<std::int64_t> key = {});
+    /// Makes every page anew from the player's pets and items, as it follows both.
+    void updatePages();
     const PetElement* current() const;
 
     void onPetClick(int place);
     void onBtnOk(Ref<Widget> button);
-    void onPetMakeResp(const LogicMsg_pb::PetInfo& pet, const int& pet_id);
+    void onPetMakeResp(const LogicMsg_pb::PetInfo& pet);
     void onPetBattleListResp(const Base_pb::Int64Array& slots);
     void onAdventureResp(const LogicMsg_pb::AdventureInfoEventList& list);
 
@@ -51,7 +52,7 @@ private:
     std::optional<UnitCarousel> roster;
     /// By place in the roster.
     std::vector<PetElement> pages;
-    Request<LogicMsg_pb::PetInfo, int> make_request;
+    Request<LogicMsg_pb::PetInfo> make_request;
     // Their replies are heard with those that others asked for.
     Request<> battle_list;
     Request<> adventure_list;
