@@ -245,9 +245,9 @@ TEST_P(PetPictures, AStepsPriceFollowsTheCoinsAndPiecesThatPayForIt) {
     }
 }
 
-// The pages follow the player's pets: a pushed pet's new power and level show on its page at once, where the pages
-// kept what they drew until the next sync.
-TEST_P(PetPictures, ThePagesFollowThePlayersPets) {
+// The pages follow the player's pets and pieces: a pushed pet's new power and level show on its page at once, and so
+// do the pieces of a pet not owned, where the pages kept what they drew until a pop-up closed.
+TEST_P(PetPictures, ThePagesFollowThePlayersPetsAndPieces) {
     openPets();
     const int kind = PetManager::getPetArmature().front().id;
     auto stronger = *state::pet().getPetInfo(kind);
@@ -260,6 +260,17 @@ TEST_P(PetPictures, ThePagesFollowThePlayersPets) {
     EXPECT_EQ(player.find<DigitStrip>("panel_battle/atlas_power")->text(), "123456");
     EXPECT_THAT(player.text("img_name/text_name"), testing::HasSubstr(fmt::format("Lv.{}", stronger.level())));
     this->snapshot("pet-scene-pushed");
+
+    toLastPage();
+    const auto lacking = PetManager::Roster::firstRow(PetManager::getPetArmature().back().id);
+    ASSERT_TRUE(lacking);
+    const auto pieces = state::item().getItem(lacking->piece_id(), ConfigMsg_pb::ITEM_PAGE_PET_PIECE);
+    ASSERT_TRUE(pieces) << "the veteran holds pieces of the pet that he lacks";
+    ASSERT_GT(lacking->need_exp(), 1);
+    state::item().updateItemByCount(pieces->id(), 1);
+    player.wait(0.1);
+    EXPECT_EQ(player.text("panel_unlock/label_num"), fmt::format("1/{}", lacking->need_exp()));
+    this->snapshot("pet-scene-few-pieces");
 }
 
 // The talents shown are the pet manager's: whatever changes the pet there redraws them, a push or a reply that another
