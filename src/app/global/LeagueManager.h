@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/global/Announced.h"
@@ -10,9 +11,9 @@
 
 namespace korvane {
 
-/// The player's guild and membership, with the guild and the position that the player's record names, and the news of
-/// the guild war. Every write merges and says so through `changed`; a screen reads the records through the views and
-/// follows `changed`.
+/// The player's guild and membership, with the guild and the position that the player's record names, the news of the
+/// guild war and its battle list. Every write merges and says so through `changed`, or `battle_changed` for the battle
+/// list; a screen reads the records through the views and follows the signal.
 class LeagueManager {
 public:
     using WarMessages = std::map<int, Records<LogicMsg_pb::LeagueBattleMsg>>;
@@ -23,6 +24,8 @@ public:
     Changed changed;
     /// Raised once the player has left his guild or been expelled, after `changed`.
     Changed left;
+    /// Raised after each write of the war's battle list.
+    Changed battle_changed;
 
     const LogicMsg_pb::LeagueInfo& guild() const { return *league_info; }
     const LogicMsg_pb::LeagueMemberInfo& member() const { return *member_info; }
@@ -31,6 +34,11 @@ public:
     const LogicMsg_pb::LeagueBattleResult& battleResult() const { return war->league_battle_result; }
     /// Whether the war's result has yet to be shown.
     bool resultToShow() const { return war->is_need_show_league_war_result; }
+    /// Both guilds of the war, as the last list reply gave them and the pushes since have changed them; absent until
+    /// the reply that the war map asks for whenever it is entered.
+    const std::optional<LogicMsg_pb::BattleLeagueInfoList>& battleList() const { return battle->list; }
+    /// The player's war score, as the list reply or the last score push that names him told it.
+    int warScore() const { return battle->own_score; }
 
     /// Takes a reply that carries the player's own guild.
     void setLeagueInfo(const LogicMsg_pb::LeagueInfo& info) { league_info.take(info); }
@@ -82,17 +90,33 @@ public:
         war.edit([](War& news) { news.is_need_show_league_war_result = false; });
     }
 
+    /// The war map starts again without a list, so that it draws nothing of a war that it no longer watched.
+    void forgetBattleList() { battle.take({}); }
+    /// Takes the list reply, with the player's score in it.
+    void takeBattleList(const LogicMsg_pb::BattleLeagueInfoList& list);
+    /// A push of whole guilds: each replaces the kept one of its id, and guilds not kept are passed over. A push before
+    /// the list is passed over too, since the next reply brings everything.
+    void replaceBattleSides(const LogicMsg_pb::BattleLeagueInfoList& push);
+    /// A push of changes: the fields that each guild carries replace the kept ones, a list standing for the whole
+    /// list; the player's score is the one that the push gives him in his guild, if it names him.
+    void mergeBattleScores(const LogicMsg_pb::BattleLeagueInfoList& push);
+
 private:
     struct War {
         WarMessages league_war_msg;
         LogicMsg_pb::LeagueBattleResult league_battle_result;
         bool is_need_show_league_war_result = false;
     };
+    struct Battle {
+        std::optional<LogicMsg_pb::BattleLeagueInfoList> list;
+        int own_score = 0;
+    };
     static constexpr int kWarMsgsPerPos = 20;
 
     Announced<LogicMsg_pb::LeagueInfo> league_info{changed};
     Announced<LogicMsg_pb::LeagueMemberInfo> member_info{changed};
     Announced<War> war{changed};
+    Announced<Battle> battle{battle_changed};
 };
 
 namespace state {

@@ -304,7 +304,7 @@ TEST_P(GuildWarPictures, TheCooldownFeeQuotedIsTheFeeTakenAfterFramesThatHeldThe
 TEST_P(GuildWarPictures, AfterTheStartLeavingASeatAsksFirstAndThenClosesTheHouse) {
     enterTheWarMap();
     player.tap("img_house_1").wait(1).expectShown("LeagueWarVSLayer").wait(1);
-    const auto start = player.find<LeagueWarScene>("LeagueWarScene")->list()->list(0).start_time();
+    const auto start = state::league().battleList()->list(0).start_time();
     player.waitFor(
         "the start", [&] { return state::comm().server_time > start; }, sandbox::kWarReadySeconds + 5);
     // The server pairs a player seated now a few seconds later, which the steps below take less than.
@@ -363,6 +363,120 @@ TEST_P(GuildWarPictures, TheChatOverAHouseKeepsThePlayerThereAndItsBackLeavesThe
     player.tap("ItemDetail/mask").wait(0.5).expectGone("ItemDetail").tap("ChatScene/btn_back").wait(1);
     player.expectGone("ChatScene").expectShown("LeagueWarVSLayer");
     EXPECT_EQ(Router::getCurScene().name, "LeagueWarScene");
+}
+
+// The war's pushes go into the guild's battle list, from which the map and the open house both draw: the map's houses
+// and scores, the house's seats, and the player's score, which only a score push that names him in his guild changes.
+TEST_P(GuildWarPictures, ThePushesMergedIntoTheGuildsBattleListRedrawTheMapAndTheOpenHouse) {
+    using LogicMsg_pb::BattleLeagueInfo;
+    using LogicMsg_pb::BattleLeagueInfoList;
+    enterTheWarMap();
+    const auto me = state::player().getPlayerInfo().account_id();
+    const auto kept = *state::league().battleList();
+    ASSERT_EQ(kept.list_size(), 2);
+    ASSERT_EQ(kept.list(0).league_id(), guildId()) << "the player's guild is drawn on the left";
+    const auto plain = [](const std::string& rich) {
+        std::string text;
+        for (const auto& segment : markup::parse(rich)) text += segment.text;
+        return text;
+    };
+    // A guild's whole record with these players alone seated, in a house, and a push of it.
+    const auto seated = [](BattleLeagueInfo side, int house,
+                           std::vector<std::pair<std::int64_t, std::string>> players) {
+        for (auto& pos : *side.mutable_pos_list()->mutable_list()) {
+            pos.clear_player_list();
+            if (pos.index() != house) continue;
+            for (const auto& [id, name] : players) {
+                auto& player = *pos.mutable_player_list()->add_list();
+                player.set_account_id(id);
+                player.set_name(name);
+                player.set_lv(30);
+                player.set_power(9000);
+            }
+        }
+        return side;
+    };
+    const auto sides = [](BattleLeagueInfo side) {
+        BattleLeagueInfoList push;
+        *push.add_list() = std::move(side);
+        return push;
+    };
+    const auto scores = [](std::int64_t league_id, int score, std::int64_t member, int member_score) {
+        BattleLeagueInfoList push;
+        auto& side = *push.add_list();
+        side.set_league_id(league_id);
+        side.set_score(score);
+        auto& entry = *side.mutable_member_scores()->add_array();
+        entry.set_id(member);
+        entry.set_value(member_score);
+        return push;
+    };
+    const auto own = kept.list(0);
+    const auto enemy = kept.list(1);
+    const auto houseInfo = [&](int house, int a_num, int b_num) {
+        return plain(LANG("LEAGUE_WAR_POS_MEMBER_INFO", {{"index", house}, {"a_num", a_num}, {"b_num", b_num}}));
+    };
+    const auto myScore = [&](int score) { return plain(LANG("LEAGUE_WAR_POS_NOTICE2", {{"score", score}})); };
+    // A push of the server's, or a write straight into the guild's list as the session's merge makes it.
+    struct Push {
+        const char* what;
+        std::function<void()> write;
+        std::vector<std::pair<std::string, std::string>> shown;
+    };
+    const auto changed = [&](BattleLeagueInfoList body) {
+        return [this, body] { sandbox.push(GameCmd_pb::LEAGUE_BATTLE_LIST_CHANGE_NOTIFY, body); };
+    };
+    const auto scored = [&](BattleLeagueInfoList body) {
+        return [this, body] { sandbox.push(GameCmd_pb::LEAGUE_BATTLE_SCORE_NOTIFY, body); };
+    };
+    const Push on_the_map[] = {
+        {"two enemies seated in house 3",
+         changed(sides(seated(enemy, 3, {{me + 1001, "Raven"}, {me + 1002, "Crow"}}))),
+         {{"img_house_3/label_member", houseInfo(3, 0, 2)}, {"img_house_2/label_member", houseInfo(2, 0, 0)}}},
+        {"the guild's score",
+         scored(scores(own.league_id(), 77, me, 12)),
+         {{"panel_group_title_1/label_score", "77"}, {"img_house_3/label_member", houseInfo(3, 0, 2)}}},
+        {"an enemy written into house 4",
+         [&] {
+             state::league().replaceBattleSides(sides(seated(enemy, 4, {{me + 1005, "Kite"}})));
+         },
+         {{"img_house_4/label_member", houseInfo(4, 0, 1)}, {"img_house_3/label_member", houseInfo(3, 0, 0)}}},
+    };
+    const std::string house = "LeagueWarVSLayer/";
+    const Push in_the_house[] = {
+        {"an enemy seated in the open house",
+         changed(sides(seated(enemy, 1, {{me + 1003, "Heron"}}))),
+         {{house + "img_right_bg/panel_info/label_num", "1/12"},
+          {house + "img_right_bg/listView_member/#0/label_name", "Heron"},
+          {house + "num", myScore(12)}}},
+        {"the player's score", scored(scores(own.league_id(), 80, me, 33)), {{house + "num", myScore(33)}}},
+        {"a score of the other guild's alone",
+         scored(scores(enemy.league_id(), 5, me, 50)),
+         {{house + "num", myScore(33)}}},
+        {"the player's guild, whole, with another score",
+         changed([&] {
+             auto side = seated(own, 1, {{me + 1004, "Wren"}});
+             auto& entry = *side.mutable_member_scores()->add_array();
+             entry.set_id(me);
+             entry.set_value(99);
+             return sides(side);
+         }()),
+         {{house + "img_left_bg/panel_info/label_num", "1/12"}, {house + "num", myScore(33)}}},
+        {"the player's score written into the list",
+         [&] { state::league().mergeBattleScores(scores(own.league_id(), 81, me, 34)); },
+         {{house + "num", myScore(34)}, {house + "img_right_bg/panel_info/label_num", "1/12"}}},
+    };
+    const auto play = [&](const Push& push) {
+        push.write();
+        player.wait(1);
+        for (const auto& [target, text] : push.shown) {
+            EXPECT_EQ(plain(player.text(target)), text) << push.what << ": " << target;
+        }
+    };
+    for (const auto& push : on_the_map) play(push);
+    player.tap("img_house_1").wait(1).expectShown("LeagueWarVSLayer").wait(1);
+    for (const auto& push : in_the_house) play(push);
+    snapshot("league-war-house-pushed");
 }
 
 TEST_P(GuildWarPictures, AMemberExpelledWhileOnTheMapLeavesItForTheGuildList) {

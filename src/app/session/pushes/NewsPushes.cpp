@@ -84,6 +84,14 @@ void onLeagueBattleMsgNotify(const LeagueBattleMsg& line) {
     state::league().addLeagueWarMsg(line);
 }
 
+void onLeagueBattleListChangeNotify(const BattleLeagueInfoList& push) {
+    state::league().replaceBattleSides(push);
+}
+
+void onLeagueBattleScoreNotify(const BattleLeagueInfoList& push) {
+    state::league().mergeBattleScores(push);
+}
+
 void joinLeagueWar() {
     Router::moduleOpen(Module::LEAGUE, "LeagueWarScene");
 }
@@ -119,6 +127,10 @@ void news(const Table& table) {
           {CONTRIBUTION_CHANGE_NOTIFY, contributionChangeNotify},
           {LEAGUE_BATTLE_RESULT, onLeagueBattleListResultNotify, OnError::Show},
           {LEAGUE_BATTLE_MSG, onLeagueBattleMsgNotify, OnError::Show}}},
+        {league,
+         &LeagueManager::battle_changed,
+         {{LEAGUE_BATTLE_LIST_CHANGE_NOTIFY, onLeagueBattleListChangeNotify},
+          {LEAGUE_BATTLE_SCORE_NOTIFY, onLeagueBattleScoreNotify}}},
     });
     table.raw(LEAGUE_LEAVE_NOTIFY, leagueLeaveNotify);
     table.raw(LEAGUE_BATTLE_MATCH_NOTIFY, onLeagueBattleMatchNotify);

@@ -68,7 +68,7 @@ TEST(GuildWarRules, TheTimerShowsTheStartWhileItIsAheadThenTheCooldown) {
     }
 }
 
-TEST(GuildWarRules, HousesAndScoresAreFoundForThePlayersOwnGuildOnly) {
+TEST(GuildWarRules, HousesAreFoundForThePlayersOwnGuildOnly) {
     LogicMsg_pb::BattleLeagueInfoList list;
     *list.add_list() = side(1, 0, {{}, {}, {7, 8}});
     *list.add_list() = side(2, 0, {{9}});
@@ -77,39 +77,6 @@ TEST(GuildWarRules, HousesAndScoresAreFoundForThePlayersOwnGuildOnly) {
     EXPECT_EQ(ownHouse(list, 1, 9), std::nullopt);
     EXPECT_EQ(playersIn(list.list(0), 3), 2);
     EXPECT_EQ(playersIn(list.list(1), 5), 0) << "a house the list does not carry";
-
-    LogicMsg_pb::BattleLeagueInfoList push;
-    auto& other = *push.add_list();
-    other.set_league_id(2);
-    auto& entry = *other.mutable_member_scores()->add_array();
-    entry.set_id(8);
-    entry.set_value(40);
-    EXPECT_EQ(ownScore(push, 1, 8), std::nullopt) << "a push for another guild only";
-    EXPECT_EQ(ownScore(push, 2, 8), 40);
-    EXPECT_EQ(ownScore(push, 2, 5), std::nullopt);
-}
-
-TEST(GuildWarRules, APushReplacesOrMergesKeptGuildsAndPassesOverOthers) {
-    LogicMsg_pb::BattleLeagueInfoList kept;
-    *kept.add_list() = side(1, 10, {{7}});
-    *kept.add_list() = side(2, 20, {{9}});
-    LogicMsg_pb::BattleLeagueInfoList scores;
-    auto& score = *scores.add_list();
-    score.set_league_id(2);
-    score.set_score(55);
-    scores.add_list()->set_league_id(3);
-    mergeSides(kept, scores);
-    ASSERT_EQ(kept.list_size(), 2);
-    EXPECT_EQ(kept.list(1).score(), 55);
-    EXPECT_EQ(playersIn(kept.list(1), 1), 1) << "a score push keeps the seats";
-
-    LogicMsg_pb::BattleLeagueInfoList change;
-    *change.add_list() = side(1, 10, {{}, {7}});
-    *change.add_list() = side(3, 0, {{5}});
-    replaceSides(kept, change);
-    ASSERT_EQ(kept.list_size(), 2);
-    EXPECT_EQ(ownHouse(kept, 1, 7), 2);
-    EXPECT_EQ(kept.list(1).league_id(), 2);
 }
 
 class GuildWarTabTest : public support::KitTest {};

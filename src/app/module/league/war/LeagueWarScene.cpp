@@ -17,7 +17,6 @@
 #include "app/module/league/war/LeagueWarVSLayer.h"
 #include "app/module/league/war/WarRules.h"
 #include "app/net/MsgHelper.h"
-#include "app/system/Hear.h"
 #include "app/text/Markup.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Text.h"
@@ -48,6 +47,10 @@ std::int64_t myLeague() {
 
 std::int64_t myAccount() {
     return state::player().getPlayerInfo().account_id();
+}
+
+const std::optional<LogicMsg_pb::BattleLeagueInfoList>& battleList() {
+    return state::league().battleList();
 }
 
 }  // namespace
@@ -88,7 +91,7 @@ LeagueWarScene::LeagueWarScene() {
         const auto node = map->child<Widget>("img_house_" + std::to_string(house));
         node->hide();
         node->onTouch(ClickServices::commClickHandler(this, [this, house] {
-            if (battle_list && !vs_layer && !zoom.timer.active()) openOrCloseEffect(house, true);
+            if (battleList() && !vs_layer && !zoom.timer.active()) openOrCloseEffect(house, true);
         }));
     }
     runtime().scheduler.every(this, 1, [this] { countdownStep(); });
@@ -96,8 +99,10 @@ LeagueWarScene::LeagueWarScene() {
 
 void LeagueWarScene::onEnter() {
     Layer::onEnter();
-    hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_LIST_CHANGE_NOTIFY, this, &LeagueWarScene::onListChange);
-    hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_SCORE_NOTIFY, this, &LeagueWarScene::onScore);
+    // The map starts without a list whenever it is entered, and draws what the guild's list holds once its reply has
+    // come and whenever a push has changed it.
+    state::league().forgetBattleList();
+    follow(state::league().battle_changed, this, &LeagueWarScene::draw);
     // Leaving a seat and paying off the cooldown change the cooldown's flag.
     follow(state::player().flags_changed, this, &LeagueWarScene::countdownStep);
     const auto& league = state::league();
@@ -115,46 +120,40 @@ void LeagueWarScene::onExit() {
 }
 
 void LeagueWarScene::onList(const LogicMsg_pb::BattleLeagueInfoList& list) {
-    battle_list = list;
-    for (int side = 1; side <= 2; ++side) {
-        const auto title = root->child("panel_group_title_" + std::to_string(side));
-        const auto* entry = side <= list.list_size() ? &list.list(side - 1) : nullptr;
-        title->child<Text>("label_name")->setRich(entry ? literal(entry->league_name()) : "-");
-    }
-    drawScores();
-    countdownStep();
-    drawHouses();
+    state::league().takeBattleList(list);
     if (const auto house = league_war::ownHouse(list, myLeague(), myAccount()); house && !vs_layer) {
         openOrCloseEffect(*house, true);
     }
 }
 
-void LeagueWarScene::onListChange(const LogicMsg_pb::BattleLeagueInfoList& push) {
-    if (!battle_list) return;
-    league_war::replaceSides(*battle_list, push);
+void LeagueWarScene::draw() {
+    const auto& list = battleList();
+    // Before the first list the map shows its layout alone.
+    if (!list) return;
+    for (int side = 1; side <= 2; ++side) {
+        const auto title = root->child("panel_group_title_" + std::to_string(side));
+        const auto* entry = side <= list->list_size() ? &list->list(side - 1) : nullptr;
+        title->child<Text>("label_name")->setRich(entry ? literal(entry->league_name()) : "-");
+    }
     drawScores();
-    drawHouses();
-}
-
-void LeagueWarScene::onScore(const LogicMsg_pb::BattleLeagueInfoList& push) {
-    if (!battle_list) return;
-    league_war::mergeSides(*battle_list, push);
-    drawScores();
+    countdownStep();
     drawHouses();
 }
 
 void LeagueWarScene::drawScores() {
+    const auto& list = battleList();
     for (int side = 1; side <= 2; ++side) {
         const auto label = root->child("panel_group_title_" + std::to_string(side))->child<Text>("label_score");
-        const bool known = battle_list && side <= battle_list->list_size();
-        label->setRich(known ? std::to_string(battle_list->list(side - 1).score()) : "-");
+        const bool known = list && side <= list->list_size();
+        label->setRich(known ? std::to_string(list->list(side - 1).score()) : "-");
     }
 }
 
 void LeagueWarScene::drawHouses() {
-    if (!battle_list || battle_list->list_size() == 0) return;
-    const auto& first = battle_list->list(0);
-    const auto* second = battle_list->list_size() > 1 ? &battle_list->list(1) : nullptr;
+    const auto& list = battleList();
+    if (!list || list->list_size() == 0) return;
+    const auto& first = list->list(0);
+    const auto* second = list->list_size() > 1 ? &list->list(1) : nullptr;
     for (int house = 1; house <= league_war::kHouses; ++house) {
         const auto node = map->child("img_house_" + std::to_string(house));
         node->visible(house <= first.open_pos());
@@ -167,8 +166,9 @@ void LeagueWarScene::drawHouses() {
 }
 
 void LeagueWarScene::countdownStep() {
-    if (!battle_list || battle_list->list_size() == 0) return;
-    const auto shown = league_war::countdown(battle_list->list(0).start_time(),
+    const auto& list = battleList();
+    if (!list || list->list_size() == 0) return;
+    const auto shown = league_war::countdown(list->list(0).start_time(),
                                              state::player().getPlayerFlag().league_battle_cd(), serverTime());
     using Kind = league_war::Countdown::Kind;
     timer_label->visible(shown.kind != Kind::None && !vs_layer);
@@ -218,9 +218,8 @@ void LeagueWarScene::zoomStep() {
     root->child("panel_mask")->hide();
     const int house = zoom.house;
     zoom.house = 0;
-    if (!zoom.zoom_in || !battle_list || vs_layer) return;
-    vs_layer = make<LeagueWarVSLayer>(
-        LeagueWarVSLayer::Args{house, *battle_list, handler(this, &LeagueWarScene::onHouseClosed)});
+    if (!zoom.zoom_in || !battleList() || vs_layer) return;
+    vs_layer = make<LeagueWarVSLayer>(LeagueWarVSLayer::Args{house, handler(this, &LeagueWarScene::onHouseClosed)});
     addChild(vs_layer, kHouseLayerZ);
     showFrame(false);
 }

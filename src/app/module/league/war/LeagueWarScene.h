@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "app/face/Request.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/League.pb.h"
@@ -21,7 +19,6 @@ public:
 
     /// Zooms into the house (and opens its layer at the end) or back out.
     void openOrCloseEffect(int house, bool zoom_in);
-    const std::optional<LogicMsg_pb::BattleLeagueInfoList>& list() const { return battle_list; }
     Ref<LeagueWarVSLayer> houseLayer() const { return vs_layer; }
     bool isHouseSelected() const { return is_house_selected; }
 
@@ -34,8 +31,8 @@ protected:
 
 private:
     void onList(const LogicMsg_pb::BattleLeagueInfoList& list);
-    void onListChange(const LogicMsg_pb::BattleLeagueInfoList& push);
-    void onScore(const LogicMsg_pb::BattleLeagueInfoList& push);
+    /// Draws the guilds, their scores, the houses and the countdown from the guild's battle list.
+    void draw();
     void countdownStep();
     void drawScores();
     void drawHouses();
@@ -51,7 +48,6 @@ private:
     Ref<Node> map;
     bool leaving = false;
     Ref<Text> timer_label;
-    std::optional<LogicMsg_pb::BattleLeagueInfoList> battle_list;
     Ref<LeagueWarVSLayer> vs_layer;
     bool is_big = false;
     bool is_house_selected = false;

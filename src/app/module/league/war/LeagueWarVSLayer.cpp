@@ -17,7 +17,6 @@
 #include "app/helper/ui/LayoutHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/league/war/WarRules.h"
-#include "app/system/Hear.h"
 #include "app/text/Markup.h"
 #include "engine/action/Actions.h"
 #include "engine/widget/Image.h"
@@ -27,8 +26,6 @@ namespace korvane {
 namespace {
 
 namespace act = engine::act;
-
-using namespace GameCmd_pb;
 
 constexpr double kFeedWidth = 240;
 constexpr double kFeedSize = 20;
@@ -43,13 +40,16 @@ const LogicMsg_pb::PlayerInfo& me() {
     return state::player().getPlayerInfo();
 }
 
+/// The guild's battle list, which the map has before it opens a house; empty if it has been forgotten since.
+const LogicMsg_pb::BattleLeagueInfoList& battleList() {
+    const auto& list = state::league().battleList();
+    return list ? *list : LogicMsg_pb::BattleLeagueInfoList::default_instance();
+}
+
 }  // namespace
 
 LeagueWarVSLayer::LeagueWarVSLayer(Args args)
-    : PopupLayer({.opacity = 120, .closable = false}),
-      closed(std::move(args.closed)),
-      house_index(args.house),
-      list(std::move(args.list)) {
+    : PopupLayer({.opacity = 120, .closable = false}), closed(std::move(args.closed)), house_index(args.house) {
     name("LeagueWarVSLayer");
     root = Layouts::loadJson(*this, "LeagueWarVSLayer.csb", {.children = {"btn_close"}});
     bg = root->child("img_bg");
@@ -79,6 +79,7 @@ LeagueWarVSLayer::LeagueWarVSLayer(Args args)
             icon->picture(no_hero);
         }
     };
+    const auto& list = battleList();
     for (int side = 1; side <= 2; ++side) {
         const auto* entry = side <= list.list_size() ? &list.list(side - 1) : nullptr;
         const auto panel = bg->child(side == 1 ? "img_left_bg" : "img_right_bg");
@@ -96,9 +97,8 @@ LeagueWarVSLayer::LeagueWarVSLayer(Args args)
 void LeagueWarVSLayer::onEnter() {
     PopupLayer::onEnter();
     follow(state::league().changed, this, &LeagueWarVSLayer::onFeed);
-    hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_LIST_CHANGE_NOTIFY, this, &LeagueWarVSLayer::onListChange);
-    hear<LogicMsg_pb::BattleLeagueInfoList>(LEAGUE_BATTLE_SCORE_NOTIFY, this, &LeagueWarVSLayer::onScore);
-    initInfoList(false);
+    follow(state::league().battle_changed, this, &LeagueWarVSLayer::initInfoList);
+    initInfoList();
     const auto& messages = state::league().warMessages();
     if (const auto stored = messages.find(house_index); stored != messages.end()) {
         for (const auto& line : stored->second) addFeedLine(line->msg());
@@ -116,23 +116,22 @@ void LeagueWarVSLayer::onExit() {
     closed(house_index);
 }
 
-void LeagueWarVSLayer::initInfoList(bool refresh) {
-    drawSide(1);
-    drawSide(2);
+void LeagueWarVSLayer::initInfoList() {
+    const auto& list = battleList();
+    drawSide(list, 1);
+    drawSide(list, 2);
     const int sec_score = [&] {
         if (list.list_size() == 0) return 0;
         const auto* pos = league_war::houseOf(list.list(0), house_index);
         return pos ? pos->sec_score() : 0;
     }();
     bg->child<Text>("label_notice")->setRich(LANG("LEAGUE_WAR_POS_NOTICE", {{"num", sec_score}}));
-    // The first drawing takes the player's score from the list, which holds it once he has fought.
-    if (!refresh) {
-        const auto score = league_war::ownScore(list, me().league_id(), me().account_id()).value_or(0);
-        bg->child<Text>("num")->setRich(LANG("LEAGUE_WAR_POS_NOTICE2", {{"score", score}}));
-    }
+    // The list reply gives the player's score, which holds it once he has fought, and a score push that names him
+    // changes it; a push of whole sides leaves it as it was.
+    bg->child<Text>("num")->setRich(LANG("LEAGUE_WAR_POS_NOTICE2", {{"score", state::league().warScore()}}));
 }
 
-void LeagueWarVSLayer::drawSide(int side) {
+void LeagueWarVSLayer::drawSide(const LogicMsg_pb::BattleLeagueInfoList& list, int side) {
     const auto panel = bg->child(side == 1 ? "img_left_bg" : "img_right_bg");
     const auto* entry = side <= list.list_size() ? &list.list(side - 1) : nullptr;
     const auto* pos = entry ? league_war::houseOf(*entry, house_index) : nullptr;
@@ -196,6 +195,7 @@ void LeagueWarVSLayer::takeSeat(Ref<Widget> button) {
 }
 
 void LeagueWarVSLayer::leaveSeat(Ref<Widget> button) {
+    const auto& list = battleList();
     const auto start = list.list_size() > 0 ? list.list(0).start_time() : 0;
     if (start - serverTime() > 0) {
         cancel_request.send(PROTO<Base_pb::Int32ID>(house_index), {}, button);
@@ -243,21 +243,6 @@ void LeagueWarVSLayer::onFeed() {
             addFeedLine((*line)->msg());
         }
         newest = lines.back();
-    }
-}
-
-void LeagueWarVSLayer::onListChange(const LogicMsg_pb::BattleLeagueInfoList& push) {
-    league_war::replaceSides(list, push);
-    initInfoList(true);
-}
-
-// The sides take the scores' push as the map's do, for the next push of whole sides to land on the same list; only the
-// player's score shows at once.
-void LeagueWarVSLayer::onScore(const LogicMsg_pb::BattleLeagueInfoList& push) {
-    league_war::mergeSides(list, push);
-    if (list.list_size() == 0) return;
-    if (const auto score = league_war::ownScore(push, state::league().guild().league_id(), me().account_id())) {
-        bg->child<Text>("num")->setRich(LANG("LEAGUE_WAR_POS_NOTICE2", {{"score", *score}}));
     }
 }
 

@@ -21,7 +21,6 @@ class LeagueWarVSLayer : public PopupLayer {
 public:
     struct Args {
         int house = 1;
-        LogicMsg_pb::BattleLeagueInfoList list;
         /// Told the house when the layer closes, so that the map that opened it zooms out.
         Answer<void(int house)> closed;
     };
@@ -41,9 +40,9 @@ protected:
 private:
     using Members = RecordView<LogicMsg_pb::LeagueBattlePlayer>;
 
-    /// Draws both sides of the house from the list; a refresh leaves the player's score as it is.
-    void initInfoList(bool refresh);
-    void drawSide(int side);
+    /// Draws both sides of the house, its points and the player's score from the guild's battle list.
+    void initInfoList();
+    void drawSide(const LogicMsg_pb::BattleLeagueInfoList& list, int side);
     void setOperation();
     void addFeedLine(const std::string& markup);
     void takeSeat(Ref<Widget> button);
@@ -51,16 +50,12 @@ private:
     void onClose();
     /// Shows the lines that the guild's log has taken since the feed last looked.
     void onFeed();
-    /// A push of whole sides, which the house draws again.
-    void onListChange(const LogicMsg_pb::BattleLeagueInfoList& push);
-    void onScore(const LogicMsg_pb::BattleLeagueInfoList& push);
     void onSeated();
     void onLeft();
     void onCleaned();
 
     Answer<void(int house)> closed;
     int house_index;
-    LogicMsg_pb::BattleLeagueInfoList list;
     bool is_part_in = false;
     bool close_after_leaving = false;
     Ref<Node> root;

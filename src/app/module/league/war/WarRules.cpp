@@ -50,36 +50,6 @@ std::optional<int> ownHouse(const LogicMsg_pb::BattleLeagueInfoList& list, std::
     return {};
 }
 
-std::optional<int> ownScore(const LogicMsg_pb::BattleLeagueInfoList& push, std::int64_t league_id,
-                            std::int64_t account_id) {
-    const auto* side = sideOf(push, league_id);
-    if (!side) return {};
-    for (const auto& entry : side->member_scores().array()) {
-        if (entry.id() == account_id) return static_cast<int>(entry.value());
-    }
-    return {};
-}
-
-void replaceSides(LogicMsg_pb::BattleLeagueInfoList& kept, const LogicMsg_pb::BattleLeagueInfoList& push) {
-    for (const auto& side : push.list()) {
-        for (auto& held : *kept.mutable_list()) {
-            if (held.league_id() == side.league_id()) held = side;
-        }
-    }
-}
-
-void mergeSides(LogicMsg_pb::BattleLeagueInfoList& kept, const LogicMsg_pb::BattleLeagueInfoList& push) {
-    for (const auto& side : push.list()) {
-        for (auto& held : *kept.mutable_list()) {
-            if (held.league_id() != side.league_id()) continue;
-            // A list in the push stands for the whole list, as the other fields do.
-            if (side.has_pos_list()) held.clear_pos_list();
-            if (side.has_member_scores()) held.clear_member_scores();
-            held.MergeFrom(side);
-        }
-    }
-}
-
 Countdown countdown(std::int64_t start_time, std::int64_t cooldown_until, std::int64_t now) {
     const auto ready = start_time - now;
     const auto reborn = cooldown_until - now;

@@ -30,14 +30,6 @@ int playersIn(const LogicMsg_pb::BattleLeagueInfo& side, int house);
 /// The house in which the player sits for his guild, if any.
 std::optional<int> ownHouse(const LogicMsg_pb::BattleLeagueInfoList& list, std::int64_t league_id,
                             std::int64_t account_id);
-/// The player's war score in a score push, if it names him in his guild.
-std::optional<int> ownScore(const LogicMsg_pb::BattleLeagueInfoList& push, std::int64_t league_id,
-                            std::int64_t account_id);
-
-/// A push of whole records: each guild replaces the kept one of its id; guilds not kept are passed over.
-void replaceSides(LogicMsg_pb::BattleLeagueInfoList& kept, const LogicMsg_pb::BattleLeagueInfoList& push);
-/// A push of changes: the fields that each guild carries replace the kept ones.
-void mergeSides(LogicMsg_pb::BattleLeagueInfoList& kept, const LogicMsg_pb::BattleLeagueInfoList& push);
 
 /// What the map's timer shows: the start while it lies ahead, else the player's cooldown, else nothing.
 struct Countdown {
