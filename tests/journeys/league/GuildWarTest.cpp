@@ -372,6 +372,7 @@ TEST_P(GuildWarPictures, ThePushesMergedIntoTheGuildsBattleListRedrawTheMapAndTh
     using LogicMsg_pb::BattleLeagueInfoList;
     enterTheWarMap();
     const auto me = state::player().getPlayerInfo().account_id();
+    ASSERT_TRUE(state::league().battleList()) << "the map's list reply is kept in the guild's list";
     const auto kept = *state::league().battleList();
     ASSERT_EQ(kept.list_size(), 2);
     ASSERT_EQ(kept.list(0).league_id(), guildId()) << "the player's guild is drawn on the left";
