@@ -1,8 +1,10 @@
-// What the shared boxes take as their answers, a case to each value of CASE: 0 builds, every other must not.
+// What the shared boxes and the top bar take as their answers, a case to each value of CASE: 0 builds, every other
+// must not.
 
 #include <functional>
 #include <string>
 
+#include "app/component/TopBar.h"
 #include "app/helper/ui/PopHelper.h"
 
 namespace korvane::helper::pop {
@@ -22,6 +24,10 @@ void ask(Opener& opener) {
     itemBuy(1, {.ok = {owned(&opener, [](const Base_pb::Int32IDValueArray&) {})}, .cancel = {plain}});
     once("?", "?", OnceKey::DIAMOND_ONCE, handler(&opener, &Opener::onOk), plain);
     pointWarning(PointWarning::WIPE_OUT, "?", owned(&opener, [&opener] { opener.onOk(); }));
+    opener.add<TopBar>(handler(&opener, &Opener::onOk));
+    opener.add<TopBar>(owned(&opener, [] {}), TopBar::Fields{TopBar::Field::Diamond});
+    opener.add<TopBar>(plain);
+    opener.add<TopBar>();
 #elif CASE == 1
     const AlertButton ok{[&opener] { opener.onOk(); }};
 #elif CASE == 2
@@ -37,6 +43,13 @@ void ask(Opener& opener) {
 #elif CASE == 7
     // An answer made rightly, passed through a std::function all the same.
     const AlertButton ok{std::function<void()>(handler(&opener, &Opener::onOk))};
+#elif CASE == 8
+    // The bar's back, as a screen adds it.
+    opener.add<TopBar>([&opener] { opener.onOk(); });
+#elif CASE == 9
+    opener.add<TopBar>([] {}, TopBar::Fields{});
+#elif CASE == 10
+    opener.add<TopBar>(std::function<void()>(handler(&opener, &Opener::onOk)));
 #endif
 }
 

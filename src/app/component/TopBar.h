@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,15 +13,14 @@ namespace korvane {
 
 /// The strip across the top of a screen: a back button, and counters that follow the player's record and flags. It
 /// stands at the top centre of a parent as large as the screen, above its content: `add<TopBar>(handler(this,
-/// &X::onBack))`.
+/// &X::onBack))`. Its back is an `Answer`, so that a tap after the screen has gone calls nobody.
 class TopBar : public Node {
 public:
     enum class Field { Energy, Diamond, Coin, Honor, Battery };
     using Fields = std::vector<Field>;
 
-    /// Without a handler there is no back button. The counters are laid from the right edge.
-    explicit TopBar(std::function<void()> back_handler = {},
-                    Fields fields = {Field::Energy, Field::Diamond, Field::Coin});
+    /// Without a back there is no back button. The counters are laid from the right edge.
+    explicit TopBar(Answer<void()> back = {}, Fields fields = {Field::Energy, Field::Diamond, Field::Coin});
 
     void setFieldsVisble(bool visible) { setFieldsVisble(visible, fields); }
     /// Passes over those that the bar does not have.
@@ -31,8 +29,6 @@ public:
     /// screen reveals later than the record has it.
     void holdBack(Field field, std::int64_t amount);
 
-    /// A screen may bind it anew.
-    std::function<void()> back_handler;
     /// Holds "btn_back", and the counters "img_energy", "img_diamond", "img_coin", "img_honor" and "img_battery".
     Ref<Panel> main_node;
 
@@ -46,6 +42,7 @@ private:
     static void setNumEffect(Ref<Text> label, const std::string& text);
     void onBtnBack(const TouchEvent& event);
 
+    Answer<void()> back;
     Fields fields;
     std::map<Field, std::int64_t> held_back;
 };

@@ -58,8 +58,8 @@ TEST_P(TopBarTest, ButtonsLeadBackAndToWhereMoreCanBeHad) {
     std::vector<std::string> opened;
     screens().misses_expected = true;
     screens().missed.connect(scene, [&](std::string_view name) { opened.emplace_back(name); });
-    const auto bar =
-        scene->add<TopBar>([&] { opened.push_back("back"); }, TopBar::Fields{Honor, Energy, Coin, Battery});
+    const auto bar = scene->add<TopBar>(owned(scene, [&] { opened.push_back("back"); }),
+                                        TopBar::Fields{Honor, Energy, Coin, Battery});
     player.wait(2.6);
     snapshot("top-bar");
 

@@ -14,7 +14,7 @@ constexpr int kTopBarZ = 1000;
 
 ActivityScene::ActivityScene(ActivityArgs given) : args(std::move(given)) {
     helper::logic::addMapSprite(this, "office_bg.jpg");
-    top_bar = add<TopBar>([this] { onBack(); });
+    top_bar = add<TopBar>(handler(this, &ActivityScene::onBack));
     top_bar->zOrder(kTopBarZ);
     hub = add<ActivityLayer>(top_bar);
 }

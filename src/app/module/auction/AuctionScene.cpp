@@ -102,7 +102,7 @@ AuctionScene::AuctionScene(AuctionArgs given)
     root = Layouts::loadJson(*this, "AuctionScene.csb");
     const auto fields = medalKind() ? TopBar::Fields{TopBar::Field::Honor, TopBar::Field::Diamond}
                                     : TopBar::Fields{TopBar::Field::Diamond, TopBar::Field::Coin};
-    bar = add<TopBar>([this] { onBack(); }, fields);
+    bar = add<TopBar>(handler(this, &AuctionScene::onBack), fields);
     bar->zOrder(kBarZ);
 
     for (const auto& [button, light] :

@@ -53,7 +53,7 @@ BagScene::BagScene(BagArgs given) : args(std::move(given)) {
     // The workshop lays the chooser over itself: its background takes every touch.
     touchable(true);
     const auto root = Layouts::loadJson(*this, "BagMain.csb");
-    top_bar = add<TopBar>([this] { onBack(); });
+    top_bar = add<TopBar>(handler(this, &BagScene::onBack));
     top_bar->zOrder(kTopBarZ);
 
     const auto placeholder = root->child<ListView>("panel_content");

@@ -65,10 +65,12 @@ Ref<Node> openOn(Node& scene, const char* layout) {
     helper::logic::addMapSprite(&scene, "treasure_bg.jpg");
     auto root = Layouts::loadJson(scene, layout);
     scene
-        .add<TopBar>([] {
-            Router::enterScene("MainScene",
-                               {.kind = Transition::Kind::CrossFade, .seconds = kLeaving, .color = kBlack});
-        })
+        .add<TopBar>(owned(&scene,
+                           [] {
+                               Router::enterScene(
+                                   "MainScene",
+                                   {.kind = Transition::Kind::CrossFade, .seconds = kLeaving, .color = kBlack});
+                           }))
         ->zOrder(kTopBarZ);
     return root;
 }

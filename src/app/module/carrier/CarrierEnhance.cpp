@@ -100,7 +100,8 @@ CarrierEnhance::CarrierEnhance(CarrierEnhanceArgs args)
       enhance(this, GameCmd_pb::CARRIER_LEVEL_UP, &CarrierEnhance::onEnhanceResp) {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
     root = Layouts::loadJson(*this, "CarrierEnhance.csb");
-    addChild(make<TopBar>([this] { onBtnBack(); }, TopBar::Fields{TopBar::Field::Battery, TopBar::Field::Diamond}),
+    addChild(make<TopBar>(handler(this, &CarrierEnhance::onBtnBack),
+                          TopBar::Fields{TopBar::Field::Battery, TopBar::Field::Diamond}),
              kTopBarZ);
     helper::action::scalePop(root);
     if (!carrier) return;

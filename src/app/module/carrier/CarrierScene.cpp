@@ -17,10 +17,10 @@ CarrierScene::CarrierScene(CarrierListArgs args) {
     const bool picker = bool(args.on_pick);
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
     add<CarrierList>(std::move(args.on_pick), false);
-    add<TopBar>([this, picker] {
+    add<TopBar>(owned(this, [this, picker] {
         if (picker) return removeFromParent();
         Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade});
-    });
+    }));
 }
 
 }  // namespace korvane

@@ -85,7 +85,9 @@ std::string twoDigits(int value) {
 ChallengeScene::ChallengeScene(ChallengeArgs args) : position(args.position) {
     name("ChallengeScene");
     helper::logic::addMapSprite(this, "hero_bg.jpg");
-    add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade}); })->zOrder(kBarZ);
+    add<TopBar>(owned(this, [] {
+        Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade});
+    }))->zOrder(kBarZ);
     const auto root = Layouts::loadJson(*this, "Challenge.csb");
     const auto placeholder = root->child("list");
     const auto model = root->child<Widget>("row_model");

@@ -45,7 +45,9 @@ bool reachesLevel(const EnemyTeamRow& base) {
 ExerciseScene::ExerciseScene(ExerciseArgs args) : first_line(std::clamp(args.tab, 1, challenge::kLines)) {
     name("ExerciseScene");
     helper::logic::addMapSprite(this, "hero_bg.jpg");
-    add<TopBar>([] { Router::enterScene(ChallengeArgs{}, {Transition::Kind::CrossFade, kFade}); })->zOrder(kBarZ);
+    add<TopBar>(owned(this, [] {
+        Router::enterScene(ChallengeArgs{}, {Transition::Kind::CrossFade, kFade});
+    }))->zOrder(kBarZ);
     root = Layouts::loadJson(*this, "Exercise.csb");
     root->pos(root->pos() - Vec2{0, kLower});
     for (int line = 1; line <= challenge::kLines; ++line) {

@@ -82,7 +82,7 @@ ChatScene::ChatScene(ChatArgs given)
           dropPlayerPickers();
       }) {
     name("ChatScene");
-    add<TopBar>([this] { onBack(); })->zOrder(kBarZ);
+    add<TopBar>(handler(this, &ChatScene::onBack))->zOrder(kBarZ);
     tabs = make<TabControl>(std::vector{LANG("CHAT_TAB_SYSTEM"), LANG("CHAT_TAB_WORLD"), LANG("CHAT_TAB_LEAGUE"),
                                         LANG("CHAT_TAB_TEAM"), LANG("CHAT_TAB_PRIVATE")},
                             TabOptions{.picture = "comm_bg_heavy_6.png"});

@@ -67,7 +67,7 @@ CitadelScene::CitadelScene(CitadelArgs given)
         gray(node);
         if (std::ranges::find(kMirrored, pos) != kMirrored.end()) node->child("flag")->scale(-1, 1);
     }
-    add<TopBar>([this] { onBack(); }, TopBar::Fields{TopBar::Field::Diamond})->zOrder(kTopBarZ);
+    add<TopBar>(handler(this, &CitadelScene::onBack), TopBar::Fields{TopBar::Field::Diamond})->zOrder(kTopBarZ);
 }
 
 const RemoteArenaTeam& CitadelScene::team(int no) const {

@@ -111,7 +111,9 @@ FactoryMainLayer::FactoryMainLayer()
       boost(this, FACTORY_BUILDING_SPEED_YIELD, &FactoryMainLayer::onGetSpeedInfor) {
     name("FactoryMainLayer");
     root = Layouts::loadJson(*this, "FactoryMain.csb");
-    add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade}); })->zOrder(kTopBarZ);
+    add<TopBar>(owned(this, [] {
+        Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade});
+    }))->zOrder(kTopBarZ);
     root->child<Widget>("touch_bg")->onTouch(ClickServices::commClickHandler(this, [this] { closeMenus(); }));
     root->child("animation")->hide();
     root->child("panel_next")->hide();

@@ -66,7 +66,7 @@ FriendScene::FriendScene(FriendArgs args)
       give(this, FRIEND_ENERGY_GIVE, [this](const LogicMsg_pb::FriendInfoList&) { onEnergyResp("FRIEND_TIPS_GIVE"); }),
       take(this, FRIEND_ENERGY_RECEIVE,
            [this](const LogicMsg_pb::FriendInfoList&) { onEnergyResp("FRIEND_TIPS_GET"); }) {
-    add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
+    add<TopBar>(owned(this, [] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); }));
     addTabs();
 }
 

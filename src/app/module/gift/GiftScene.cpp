@@ -48,9 +48,9 @@ GiftScene::GiftScene(GiftArgs args)
       sent_request(this, GameCmd_pb::TOPTEN_GET_LIST, &GiftScene::onTopTenResp, {.block = true}),
       received_request(this, GameCmd_pb::TOPTEN_GET_LIST, &GiftScene::onTopTenResp, {.block = true}),
       gift_list_request(this, GameCmd_pb::FRIEND_GIFT_LIST, &GiftScene::onGiftListResp, {.block = true}) {
-    add<TopBar>([this] {
+    add<TopBar>(owned(this, [this] {
         Router::enterScene(back_scene, {.kind = Transition::Kind::CrossFade, .seconds = 0.3, .color = kBlack});
-    });
+    }));
     helper::logic::addMapSprite(this, "office_bg.jpg", {.full_screen = true});
     root = Layouts::loadJson(*this, "GiftLayer.csb");
 

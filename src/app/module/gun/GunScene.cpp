@@ -82,7 +82,7 @@ std::vector<GunEntry> rifleOrder(std::vector<GunEntry> guns) {
 GunScene::GunScene(GunListArgs given) : args(std::move(given)) {
     name("GunScene");
     follow(state::weapon().changed, this, &GunScene::showGuns);
-    top_bar = add<TopBar>([this] { onBack(); });
+    top_bar = add<TopBar>(handler(this, &GunScene::onBack));
     top_bar->zOrder(1000);
     addTabs();
 }

@@ -11,7 +11,7 @@ namespace korvane {
 
 GunStoreScene::GunStoreScene(GunStoreArgs given) : args(std::move(given)) {
     name("GunStoreScene");
-    top_bar = add<TopBar>([this] { onBack(); });
+    top_bar = add<TopBar>(handler(this, &GunStoreScene::onBack));
     top_bar->zOrder(1000);
     top_bar->setFieldsVisble(false);
 }

@@ -33,7 +33,8 @@ GunStrengthen::GunStrengthen(GunStrengthenArgs given)
     : PopupLayer({.opacity = 180}), args(std::move(given)), gun(state::weapon().getGun(args.id)) {
     name("GunStrengthen");
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
-    top_bar = add<TopBar>([this] { onBack(); }, TopBar::Fields{TopBar::Field::Diamond, TopBar::Field::Coin});
+    top_bar =
+        add<TopBar>(handler(this, &GunStrengthen::onBack), TopBar::Fields{TopBar::Field::Diamond, TopBar::Field::Coin});
     top_bar->zOrder(1000);
     root = Layouts::loadJson(*this, "GunStrengthen.csb");
     const auto bg = root->child("img_bg");

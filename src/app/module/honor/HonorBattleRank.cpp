@@ -54,7 +54,7 @@ HonorBattleRank::HonorBattleRank(HonorRankArgs given)
       args(std::move(given)),
       list_request(this, TOPTEN_GET_LIST, &HonorBattleRank::onRankListResp, {.block = true}) {
     root = Layouts::loadJson(*this, "HonorBattleRank.csb");
-    add<TopBar>([this] { onBack(); }, TopBar::Fields{});
+    add<TopBar>(handler(this, &HonorBattleRank::onBack), TopBar::Fields{});
     for (const auto* name : {"panel1/row", "panel2/row", "img_bottom"}) root->child(name)->hide();
     for (int tab = 1; tab <= 2; ++tab) {
         root->child<Widget>(fmt::format("tab{}", tab))

@@ -102,7 +102,7 @@ HonorBattleScene::HonorBattleScene(HonorBattleArgs)
     bind("btn_week", &HonorBattleScene::onBtnWeek);
     bind("btn_shop", &HonorBattleScene::onBtnShop);
     updateRank();
-    top_bar = add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); },
+    top_bar = add<TopBar>(owned(this, [] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); }),
                           TopBar::Fields{TopBar::Field::Diamond, TopBar::Field::Coin});
 
     hear<LogicMsg_pb::TableTeamInfo>(BATTLE_BEGIN_LOAD, this, &HonorBattleScene::onBeginResp);

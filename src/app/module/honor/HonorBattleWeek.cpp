@@ -33,7 +33,7 @@ void popIn(Ref<Node> node) {
 HonorBattleWeek::HonorBattleWeek(HonorWeekArgs)
     : PopupLayer({.closable = true}), claim(this, MISSION_COMPLETE, &HonorBattleWeek::onMissionCompleteResp) {
     root = Layouts::loadJson(*this, "HonorBattleWeek.csb");
-    add<TopBar>([this] { removeFromParent(); }, TopBar::Fields{});
+    add<TopBar>(owned(this, [this] { removeFromParent(); }), TopBar::Fields{});
     showRewards();
     popIn(root->child("bg"));
 }

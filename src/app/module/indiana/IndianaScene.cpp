@@ -28,7 +28,7 @@ IndianaScene::IndianaScene(IndianaArgs) {
     addChild(backdrop, -1);
     main_layer = add<IndianaMainLayer>(Ref<IndianaScene>(this));
     main_layer->pos({0, kMainOffset});
-    top_bar = make<TopBar>([this] { goBack(); });
+    top_bar = make<TopBar>(handler(this, &IndianaScene::goBack));
     addChild(top_bar, kTopBarZ);
 }
 

@@ -101,7 +101,9 @@ IntelligenceScene::IntelligenceScene(IntelligenceArgs)
         panel_get->child<Widget>("box/btn")->onTouch(
             ClickServices::commClickHandler(this, &IntelligenceScene::onBtnGetItem));
     }
-    add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade}); })->zOrder(kBarZ);
+    add<TopBar>(owned(this, [] {
+        Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade});
+    }))->zOrder(kBarZ);
     mask = make<PopupLayer>();
     mask->name("mask");
     mask->hide();

@@ -70,7 +70,7 @@ std::vector<int> LeagueScene::activityOrder(bool war, bool boss) {
 
 LeagueScene::LeagueScene(LeagueArgs args) : index(args.tab ? static_cast<int>(*args.tab) : tab_info) {
     name("LeagueScene");
-    add<TopBar>([] { Router::enterScene(MainSceneArgs{}, fade()); });
+    add<TopBar>(owned(this, [] { Router::enterScene(MainSceneArgs{}, fade()); }));
     if (state::guide().checkGuide({kTutorialStep}) == kTutorialStep && frist_item == 0) {
         index = tab_activity;
         frist_item = 1;

@@ -14,7 +14,9 @@ constexpr int kBarZ = 1000;
 
 TicketScene::TicketScene() {
     name("TicketScene");
-    add<TopBar>([] { Router::enterScene("MainScene", {Transition::Kind::CrossFade, 0.3}); })->zOrder(kBarZ);
+    add<TopBar>(owned(this, [] {
+        Router::enterScene("MainScene", {Transition::Kind::CrossFade, 0.3});
+    }))->zOrder(kBarZ);
     add<LottoryTicket>()->pos(0, 0);
 }
 

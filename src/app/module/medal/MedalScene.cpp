@@ -96,11 +96,11 @@ MedalScene::MedalScene() : list_request(this, GameCmd_pb::MEDAL_LIST, {}, {.bloc
     follow(state::hero().changed, Owner(this), [this] { onList(state::hero().getMedalList()); });
     helper::logic::addMapSprite(this, "honor_room_bg.jpg", {.full_screen = true});
     root = Layouts::loadJson(*this, "MedalScene.csb");
-    add<TopBar>(
-        [] {
-            Router::enterScene("MainScene", {Transition::Kind::CrossFade, 0.3});
-        },
-        TopBar::Fields{TopBar::Field::Honor, TopBar::Field::Diamond})
+    add<TopBar>(owned(this,
+                      [] {
+                          Router::enterScene("MainScene", {Transition::Kind::CrossFade, 0.3});
+                      }),
+                TopBar::Fields{TopBar::Field::Honor, TopBar::Field::Diamond})
         ->zOrder(kBarZ);
     root->child<Widget>("right_bg/panel_auction")->onTouch(ClickServices::commClickHandler(this, [this] {
         openAuction();

@@ -145,7 +145,8 @@ NewMetalScene::NewMetalScene(MedalArgs)
         ->child<Widget>("panel_item/panel_need/btn_pin")
         ->onTouch(ClickServices::commClickHandler(this, &NewMetalScene::onBtnPin));
 
-    add<TopBar>([] { helper::links::toMainScene(); }, TopBar::Fields{TopBar::Field::Honor, TopBar::Field::Diamond})
+    add<TopBar>(owned(this, [] { helper::links::toMainScene(); }),
+                TopBar::Fields{TopBar::Field::Honor, TopBar::Field::Diamond})
         ->zOrder(1000);
     buildDock();
     follow(state::hero().changed, this, &NewMetalScene::showChanges);

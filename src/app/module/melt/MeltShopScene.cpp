@@ -19,7 +19,7 @@ MeltShopScene::MeltShopScene(MeltShopArgs) {
         if (top_bar) top_bar->visible(visible);
     });
     addChild(layer);
-    top_bar = add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
+    top_bar = add<TopBar>(owned(this, [] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); }));
     top_bar->zOrder(kTopBarZ);
 }
 

@@ -52,7 +52,7 @@ MissionScene::MissionScene(MissionArgs args)
     : mission_in(args.tab),
       has_daily_tab(FeatureGates::isModuleOpen(Module::MISSION_DAILY, true) &&
                     state::mission().getDailyMissionNum() > 0) {
-    add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); });
+    add<TopBar>(owned(this, [] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); }));
     helper::logic::addMapSprite(this, "office_bg.jpg");
     // Caches the frames before the first claim.
     helper::animation::createByName(kClaimAnimation);

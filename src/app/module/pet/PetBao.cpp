@@ -56,8 +56,7 @@ std::optional<cells::Point> spotPoint(const MapRow& map, int spot) {
 PetBao::PetBao()
     : PopupLayer({.opacity = 100}), adventure_list(this, PET_ADVENTURE_INFO_GET), start(this, PET_ADVENTURE_START) {
     root = Layouts::loadJson(*this, "PetBao.csb");
-    pet_frame::dress(
-        *this, root, [this] { onBack(); }, false);
+    pet_frame::dress(*this, root, handler(this, &PetBao::onBack), false);
     if (const auto map = csv<MapRow>(kAdventureMap)) {
         const auto backdrop = make<Image>(map->map_addr());
         helper::layout::addChildCenter(this, backdrop);

@@ -15,7 +15,7 @@ PetBaoEnd::PetBaoEnd(PetBaoEndArgs args)
       map_index(args.map_index),
       end(this, GameCmd_pb::PET_ADVENTURE_END, &PetBaoEnd::onEndResp) {
     const auto root = Layouts::loadJson(*this, "PetBaoEnd.csb");
-    pet_frame::dress(*this, root, [this] { removeFromParent(); });
+    pet_frame::dress(*this, root, owned(this, [this] { removeFromParent(); }));
     root->child("event")->visible(false);
     adventure::fillEvents(root->child<ScrollView>("event_list"), args.event, false);
     adventure::fillRewards(root->child<ScrollView>("reward_list"), args.event);

@@ -30,7 +30,7 @@ PetBaoIng::PetBaoIng(PetBaoIngArgs args)
       end(Owner(this), GameCmd_pb::PET_ADVENTURE_END,
           [this](const ConfigMsg_pb::MissionRewardList&) { removeFromParent(); }) {
     root = Layouts::loadJson(*this, "PetBaoIng.csb");
-    pet_frame::dress(*this, root, [this] { onBtnClose(); });
+    pet_frame::dress(*this, root, handler(this, &PetBaoIng::onBtnClose));
     root->child("event")->visible(false);
     root->child("reward")->visible(false);
     const int events = adventure::fillEvents(root->child<ScrollView>("event_list"), adventure.event, true);

@@ -41,7 +41,7 @@ PetBaoReady::PetBaoReady(PetBaoReadyArgs args)
         for (const auto id : adventure::teamOf(adventure.info())) hunting.push_back(id);
     }
     root = Layouts::loadJson(*this, "PetBaoReady.csb");
-    pet_frame::dress(*this, root, [this] { onBtnCancel(); });
+    pet_frame::dress(*this, root, handler(this, &PetBaoReady::onBtnCancel));
     for (int n = 1; n <= kNodes; ++n) {
         root->child<Widget>(fmt::format("pet{}", n))
             ->onTouch(ClickServices::commClickHandler(this, &PetBaoReady::onPetSlot));

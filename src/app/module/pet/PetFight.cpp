@@ -51,7 +51,7 @@ PetFight::PetFight(PetFightArgs args)
             fight_list[k] = (*args.fight_list)[k];
     }
     root = Layouts::loadJson(*this, "PetFight.csb");
-    pet_frame::dress(*this, root, [this] { onBack(); });
+    pet_frame::dress(*this, root, handler(this, &PetFight::onBack));
     list = Pets::inPlaceOf(
         root->child<ListView>("list"), root->child<Widget>("item"), [](Widget& cell, const std::int64_t& id, int) {
             const auto pet = state::pet().getPetInfo(id);

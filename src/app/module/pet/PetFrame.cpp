@@ -18,7 +18,7 @@ constexpr int kTopBarZ = 1000;
 
 }  // namespace
 
-Ref<TopBar> dress(PopupLayer& layer, Ref<Node> panel, std::function<void()> on_back, bool background) {
+Ref<TopBar> dress(PopupLayer& layer, Ref<Node> panel, Answer<void()> on_back, bool background) {
     if (background) helper::logic::addMapSprite(&layer, "tower_bg.jpg", {.full_screen = true});
     const auto bar = make<TopBar>(std::move(on_back));
     layer.addChild(bar, kTopBarZ);

@@ -17,7 +17,7 @@ namespace pet_frame {
 
 /// The full-screen background and the top bar of the pet pop-ups, and the pop of their panel. A pop-up with a
 /// backdrop of its own goes without the background.
-Ref<TopBar> dress(PopupLayer& layer, Ref<Node> panel, std::function<void()> on_back, bool background = true);
+Ref<TopBar> dress(PopupLayer& layer, Ref<Node> panel, Answer<void()> on_back, bool background = true);
 
 /// The player's pet of that instance id as the pet manager holds it now; an empty pet when it holds none.
 const LogicMsg_pb::PetInfo& heldPet(std::int64_t id);

@@ -16,7 +16,7 @@ constexpr double kFade = 0.5;
 PetScene::PetScene(PetListArgs) {
     helper::logic::addMapSprite(this, "arena_full.jpg", {.full_screen = true});
     add<PetList>();
-    add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade}); });
+    add<TopBar>(owned(this, [] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade}); }));
 }
 
 }  // namespace korvane

@@ -51,7 +51,7 @@ PetStepLayer::PetStepLayer(Axis axis, UnitGrowth unit)
       step(this, axis == Axis::Quality ? GameCmd_pb::PET_QUALITY_UP : GameCmd_pb::PET_STAR_UP,
            &PetStepLayer::onStepResp) {
     root = Layouts::loadJson(*this, axis == Axis::Quality ? "PetQuality.csb" : "PetStarUp.csb");
-    pet_frame::dress(*this, root, [this] { onBack(); });
+    pet_frame::dress(*this, root, handler(this, &PetStepLayer::onBack));
     root->child<Widget>("btn_up")->onTouch(ClickServices::commClickHandler(this, &PetStepLayer::onBtnUp));
     follow(state::pet().changed, this, &PetStepLayer::initUI);
     // The price turns red or back, and the pieces count again, as what pays for it changes.

@@ -69,7 +69,7 @@ PetTalent::PetTalent(PetTalentArgs args)
     }
     result_view = Layouts::loadJson(*this, "PetTalent.csb");
     wash_view = Layouts::loadJson(*this, "PetTalent.csb");
-    pet_frame::dress(*this, wash_view, [this] { onBack(); });
+    pet_frame::dress(*this, wash_view, handler(this, &PetTalent::onBack));
     home = {wash_view->px(), wash_view->py()};
     const auto fill = [this](Widget& cell, const LogicMsg_pb::PetTalent& talent, int place) {
         fillTalent(cell, talent, place + 1);

@@ -169,7 +169,7 @@ PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_
         if (!hero) return;
         for (int page = 0; page < static_cast<int>(pages.size()); ++page) refreshPage(page);
     });
-    top_bar = add<TopBar>([this] { onBack(); });
+    top_bar = add<TopBar>(handler(this, &PotentialScene::onBack));
     top_bar->zOrder(1000);
     // The page view tells nobody when a scroll ends, so the shown page is looked at often.
     perform([this] { onPageTurned(); }, 0.1, {.count = -1});

@@ -10,9 +10,9 @@ namespace korvane {
 RankScene::RankScene(RankArgs args) {
     helper::logic::addMapSprite(this, "hero_bg.jpg", {.full_screen = true});
     add<RankLayer>(args.type);
-    add<TopBar>([back = std::move(args.back_scene)] {
+    add<TopBar>(owned(this, [back = std::move(args.back_scene)] {
         Router::enterScene(back, {.kind = Transition::Kind::CrossFade, .seconds = 0.3});
-    });
+    }));
 }
 
 }  // namespace korvane

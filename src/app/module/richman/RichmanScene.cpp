@@ -18,7 +18,7 @@ constexpr double kFade = 0.3;
 RichmanScene::RichmanScene(RichmanArgs given) : args(std::move(given)) {
     name("RichmanScene");
     helper::logic::addMapSprite(this, "richman_bg.jpg");
-    add<TopBar>([this] { onBack(); }, TopBar::Fields{TopBar::Field::Diamond})->zOrder(kBarZ);
+    add<TopBar>(handler(this, &RichmanScene::onBack), TopBar::Fields{TopBar::Field::Diamond})->zOrder(kBarZ);
     board = add<RichmanLayer>([this](bool open) { open ? onCardShow() : onCardClose(); });
 }
 

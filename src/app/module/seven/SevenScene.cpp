@@ -88,7 +88,7 @@ SevenScene::SevenScene(SevenArgs)
     time_query.onFailure([this](RequestEnd) { onServerTimeResp(state::comm().server_time); });
     mission_query.onFailure([this](RequestEnd) { initMission({}); });
 
-    add<TopBar>([this] { onBack(); })->zOrder(kBarZ);
+    add<TopBar>(handler(this, &SevenScene::onBack))->zOrder(kBarZ);
     tab = Layouts::loadJson(*this, "SevenDayTab.csb");
     initButtons();
 }

@@ -62,7 +62,7 @@ ShopLayer::ShopLayer(ShopArgs args)
     name("ShopLayer");
     if (single_open) {
         helper::logic::addMapSprite(this, "office_bg.jpg");
-        add<TopBar>([this] { removeFromParent(); })->zOrder(kTopBarZ);
+        add<TopBar>(owned(this, [this] { removeFromParent(); }))->zOrder(kTopBarZ);
     }
     root = Layouts::loadJson(*this, "Shop.csb");
     const auto fill = [this](Widget& cell, const ConfigShop& good, int) { fillCell(cell, good); };

@@ -17,7 +17,7 @@ constexpr int kGuideNice = 118;
 }  // namespace
 
 ShopScene::ShopScene(ShopHubArgs given) : args(std::move(given)) {
-    add<TopBar>([this] { onBack(); })->zOrder(kTopBarZ);
+    add<TopBar>(handler(this, &ShopScene::onBack))->zOrder(kTopBarZ);
     chooser = add<ShopListLayer>([this](int type) { onShopClick(type); });
 }
 

@@ -30,7 +30,7 @@ TalentBoxScene::TalentBoxScene(TalentBoxArgs)
     : TalentMarket("TalentBoxScene.csb", "TALENT_BOX_RULE"),
       request(this, GameCmd_pb::ITEM_TALENT_LOTTERY, &TalentBoxScene::onLotteryResp) {
     name("TalentBoxScene");
-    add<TopBar>([] { helper::links::toMainScene(); })->zOrder(1000);
+    add<TopBar>(owned(this, [] { helper::links::toMainScene(); }))->zOrder(1000);
     root->child<Widget>("img_board/btn_shop")->onTouch(ClickServices::commClickHandler(this, [] {
         helper::links::toTalentShop();
     }));

@@ -110,7 +110,7 @@ TalentScene::TalentScene(TalentArgs args) : callback(std::move(args.on_close)), 
         hero = first;
     }
     heroes = state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
-    add<TopBar>([this] { onBack(); })->zOrder(1000);
+    add<TopBar>(handler(this, &TalentScene::onBack))->zOrder(1000);
     showHero();
     follow(state::hero().changed, this, &TalentScene::showChanges);
 }

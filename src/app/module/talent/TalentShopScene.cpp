@@ -22,7 +22,7 @@ TalentShopScene::TalentShopScene(TalentShopArgs)
     : TalentMarket("TalentShopScene.csb", "TALENT_SHOP_RULE"),
       request(this, GameCmd_pb::ITEM_TALENT_STORE_BUY, &TalentShopScene::onBuyResp) {
     name("TalentShopScene");
-    add<TopBar>([] { helper::links::toTalentBox(); })->zOrder(1000);
+    add<TopBar>(owned(this, [] { helper::links::toTalentBox(); }))->zOrder(1000);
     goods = Goods::inPlaceOf(root->child<ListView>("img_board/listview"),
                              [this](Widget& cell, const TalentStoreRow& row, int) { fillGoods(cell, row); });
     selectFirst(false);

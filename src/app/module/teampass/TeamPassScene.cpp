@@ -30,7 +30,7 @@ TeamPassScene::TeamPassScene(TeamPassArgs args) : target_table_team_info(std::mo
     const std::optional<int> stage =
         target_table_team_info ? std::optional(target_table_team_info->enemy_team_id()) : args.stage;
     main_layer = add<TeamPassMainLayer>(Ref<TeamPassScene>(this), stage);
-    top_bar = make<TopBar>([this] { goBack(); });
+    top_bar = make<TopBar>(handler(this, &TeamPassScene::goBack));
     addChild(top_bar, kTopBarZ);
 }
 

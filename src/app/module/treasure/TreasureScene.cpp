@@ -84,7 +84,7 @@ TreasureScene::TreasureScene(TreasureArgs args)
     : hero_id(args.hero_id), draw(this, GameCmd_pb::ITEM_OPEN_TREASURE, &TreasureScene::onOpenTreasure) {
     helper::logic::addMapSprite(this, "treasure_bg.jpg");
     root = Layouts::loadJson(*this, "TreasureMain.csb");
-    top_bar = add<TopBar>([this] { onBack(); });
+    top_bar = add<TopBar>(handler(this, &TreasureScene::onBack));
     top_bar->zOrder(kTopBarZ);
 
     wireChest(kCoinChest, "img_left", "bt_pre");

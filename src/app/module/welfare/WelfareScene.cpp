@@ -17,7 +17,9 @@ constexpr double kFade = 0.3;
 WelfareScene::WelfareScene(WelfareArgs) {
     name("WelfareScene");
     helper::logic::addMapSprite(this, "office_bg.jpg");
-    top_bar = add<TopBar>([] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade}); });
+    top_bar = add<TopBar>(owned(this, [] {
+        Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade, kFade});
+    }));
     top_bar->zOrder(kTopBarZ);
     layer = add<WelfareLayer>(top_bar->main_node->child<Widget>("btn_back"));
 }

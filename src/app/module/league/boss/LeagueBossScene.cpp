@@ -98,7 +98,8 @@ void grayFrame(Widget& row, bool on) {
 LeagueBossScene::LeagueBossScene(LeagueBossArgs) {
     name("LeagueBossScene");
     helper::logic::addMapSprite(this, "league_boss_bg.jpg", {.full_screen = true});
-    top_bar = add<TopBar>([] { Router::enterScene(LeagueActivityArgs{LeagueActivityArgs::Tab::Boss}, fade()); });
+    top_bar =
+        add<TopBar>(owned(this, [] { Router::enterScene(LeagueActivityArgs{LeagueActivityArgs::Tab::Boss}, fade()); }));
     top_bar->zOrder(kMaskZ - 1);
 
     list_root = Layouts::loadJson(*this, "LeagueBossList.csb");

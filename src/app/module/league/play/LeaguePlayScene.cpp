@@ -72,9 +72,9 @@ LeaguePlayScene::LeaguePlayScene() {
     const auto root = Layouts::loadJson("LeaguePlay.csb");
     root->anchor({0.5, 0.5});
     helper::layout::addChildCenter(this, root);
-    add<TopBar>([] {
+    add<TopBar>(owned(this, [] {
         Router::enterScene(LeagueArgs{LeagueArgs::Tab::Activity}, {Transition::Kind::CrossFade, kFade});
-    });
+    }));
     bg = root->child("bg");
     price_label = bg->child<Text>("price");
     bg->child<Widget>("btn_rule")->onTouch(ClickServices::commClickHandler(this, [this] {
