@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "app/face/PopupLayer.h"
@@ -13,7 +12,7 @@ namespace korvane {
 /// him in private, invite him into the guild, or blacklist him. The chat scene shows the requests' results.
 class ChatMenu : public PopupLayer {
 public:
-    using PrivateCallback = std::function<void(int hero_id, const std::string& name)>;
+    using PrivateCallback = Answer<void(int hero_id, const std::string& name)>;
 
     /// The requests of the scene beneath, which shows their outcome after the menu has hidden.
     struct Sends {

@@ -193,9 +193,10 @@ void ChatScene::createTabContent(int tab) {
 // Made at its first use, and kept hidden between uses.
 Ref<ChatMenu> ChatScene::playerMenu() {
     if (!chat_menu) {
-        chat_menu = make<ChatMenu>(main_node->child<Widget>("panel_menu"),
-                                   ChatMenu::Sends{befriend.through(), invite.through(), blacklist.through()},
-                                   [this](int hero_id, const std::string& partner) { onAddPrivate(hero_id, partner); });
+        chat_menu = make<ChatMenu>(
+            main_node->child<Widget>("panel_menu"),
+            ChatMenu::Sends{befriend.through(), invite.through(), blacklist.through()},
+            owned(this, [this](int hero_id, const std::string& partner) { onAddPrivate(hero_id, partner); }));
         chat_menu->hide();
         addChild(chat_menu, kMenuZ);
     }

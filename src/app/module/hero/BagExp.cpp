@@ -110,7 +110,7 @@ BagExp::Unit petUnit(const LogicMsg_pb::PetInfo& pet) {
 
 }  // namespace
 
-BagExp::BagExp(ItemTypes kind, std::function<void()> on_close, CountCallback on_count)
+BagExp::BagExp(ItemTypes kind, Answer<void()> on_close, CountCallback on_count)
     : item_type(kind),
       close_callback(std::move(on_close)),
       num_callback(std::move(on_count)),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -34,9 +33,9 @@ public:
         double picture_scale = 1;
     };
 
-    using CountCallback = std::function<void(std::int64_t stack_id, int left)>;
+    using CountCallback = Answer<void(std::int64_t stack_id, int left)>;
 
-    BagExp(ConfigMsg_pb::ItemTypes kind, std::function<void()> close_callback, CountCallback num_callback);
+    BagExp(ConfigMsg_pb::ItemTypes kind, Answer<void()> close_callback, CountCallback num_callback);
 
     /// The item that is spent from now on, and its stack; none when the player holds none.
     void setItemInfo(int item_id, Record<LogicMsg_pb::ItemInfo> stack);
@@ -74,7 +73,7 @@ private:
     void showLeft();
 
     ConfigMsg_pb::ItemTypes item_type;
-    std::function<void()> close_callback;
+    Answer<void()> close_callback;
     CountCallback num_callback;
     int item_id = 0;
     Record<LogicMsg_pb::ItemInfo> item_info;

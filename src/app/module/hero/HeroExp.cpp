@@ -28,9 +28,8 @@ constexpr auto kPlusName = "plus";
 
 HeroExp::HeroExp(HeroExpArgs given) : PopupLayer({.closable = true}), args(std::move(given)) {
     name("HeroExp");
-    bag_exp = make<BagExp>(
-        args.item_type, [this] { onBtnClose(); },
-        [this](std::int64_t stack_id, int count) { updateItemNum(stack_id, count); });
+    bag_exp = make<BagExp>(args.item_type, handler(this, &HeroExp::onBtnClose),
+                           owned(this, [this](std::int64_t stack_id, int count) { updateItemNum(stack_id, count); }));
     bag_exp->disableMask();
     addChild(bag_exp);
     const auto panel = bag_exp->panel();

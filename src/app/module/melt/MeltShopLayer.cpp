@@ -42,7 +42,7 @@ std::string qualityFrame(int quality) {
 
 }  // namespace
 
-MeltShopLayer::MeltShopLayer(std::function<void(bool)> top_bar)
+MeltShopLayer::MeltShopLayer(Answer<void(bool)> top_bar)
     : item_list(std::make_shared<SplitChoice>()),
       show_top_bar(std::move(top_bar)),
       split(this, GameCmd_pb::ITEM_EQUIP_SPLIT, &MeltShopLayer::itemFenjieNotify),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,7 +21,7 @@ public:
     enum Mode { kSplit = 1, kReset = 2 };
 
     /// `show_top_bar` hides the scene's bar while a chooser with its own bar lies over the layer.
-    explicit MeltShopLayer(std::function<void(bool)> show_top_bar = {});
+    explicit MeltShopLayer(Answer<void(bool)> show_top_bar = {});
 
     int mode() const { return tap; }
     const SplitChoice& selection() const { return *item_list; }
@@ -65,7 +64,7 @@ private:
     std::shared_ptr<SplitChoice> item_list;
     Record<LogicMsg_pb::GunInfo> gun_info;
     int enhance = 0;
-    std::function<void(bool)> show_top_bar;
+    Answer<void(bool)> show_top_bar;
 
     Ref<Node> root;
     Ref<Node> panel_fen;

@@ -15,9 +15,9 @@ constexpr int kTopBarZ = 1000;
 
 MeltShopScene::MeltShopScene(MeltShopArgs) {
     name("MeltShopScene");
-    layer = make<MeltShopLayer>([this](bool visible) {
+    layer = make<MeltShopLayer>(owned(this, [this](bool visible) {
         if (top_bar) top_bar->visible(visible);
-    });
+    }));
     addChild(layer);
     top_bar = add<TopBar>(owned(this, [] { Router::enterScene(MainSceneArgs{}, {Transition::Kind::CrossFade}); }));
     top_bar->zOrder(kTopBarZ);

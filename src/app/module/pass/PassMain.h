@@ -23,8 +23,8 @@ class PassReward;
 class PassMain : public Layer {
 public:
     using Pages = RecordPages<Chapter>;
-    /// Is told of a layer that has opened over the map.
-    using LayerCallback = std::function<void(Ref<Node>)>;
+    /// Is told of a layer that has opened over the map, and of nothing once it has closed.
+    using LayerCallback = Answer<void(Ref<Node>)>;
 
     /// With `default_open_pass`, that stage's pop-up opens at once.
     PassMain(PassKind pass_type, LayerCallback wipe_callback, LayerCallback one_callback,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 
 #include "app/face/PopupLayer.h"
@@ -18,7 +17,7 @@ namespace korvane {
 class RichmanLayer : public Layer {
 public:
     /// Told whether a card pick has opened over the board or has closed.
-    using CardCallback = std::function<void(bool open)>;
+    using CardCallback = Answer<void(bool open)>;
 
     explicit RichmanLayer(CardCallback card_callback);
 

@@ -19,7 +19,7 @@ RichmanScene::RichmanScene(RichmanArgs given) : args(std::move(given)) {
     name("RichmanScene");
     helper::logic::addMapSprite(this, "richman_bg.jpg");
     add<TopBar>(handler(this, &RichmanScene::onBack), TopBar::Fields{TopBar::Field::Diamond})->zOrder(kBarZ);
-    board = add<RichmanLayer>([this](bool open) { open ? onCardShow() : onCardClose(); });
+    board = add<RichmanLayer>(owned(this, [this](bool open) { open ? onCardShow() : onCardClose(); }));
 }
 
 void RichmanScene::onCardShow() {

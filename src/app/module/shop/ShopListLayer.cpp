@@ -31,7 +31,7 @@ constexpr int kGuideHonor = 138;
 
 }  // namespace
 
-ShopListLayer::ShopListLayer(std::function<void(int)> chosen) : on_chosen(std::move(chosen)) {
+ShopListLayer::ShopListLayer(Answer<void(int)> chosen) : on_chosen(std::move(chosen)) {
     name("ShopListLayer");
     root = Layouts::loadJson(*this, "ShopList.csb");
     for (const auto& [button_name, type] : kChoices) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Layer.h"
 
 namespace korvane {
@@ -9,13 +7,13 @@ namespace korvane {
 /// The shop chooser: a button for each shop but the black market, each behind the gates of its shop.
 class ShopListLayer : public Layer {
 public:
-    explicit ShopListLayer(std::function<void(int shop_type)> on_chosen);
+    explicit ShopListLayer(Answer<void(int shop_type)> on_chosen);
 
 protected:
     void onEnter() override;
 
 private:
-    std::function<void(int)> on_chosen;
+    Answer<void(int)> on_chosen;
     Ref<Node> root;
 };
 

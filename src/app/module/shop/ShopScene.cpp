@@ -18,7 +18,7 @@ constexpr int kGuideNice = 118;
 
 ShopScene::ShopScene(ShopHubArgs given) : args(std::move(given)) {
     add<TopBar>(handler(this, &ShopScene::onBack))->zOrder(kTopBarZ);
-    chooser = add<ShopListLayer>([this](int type) { onShopClick(type); });
+    chooser = add<ShopListLayer>(owned(this, [this](int type) { onShopClick(type); }));
 }
 
 void ShopScene::onEnter() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -25,7 +24,7 @@ class JoyStick;
 class HeroMoveLayer : public Layer {
 public:
     /// The own figure's screen position and its box.
-    using OnPosition = std::function<void(Vec2, Rect)>;
+    using OnPosition = Answer<void(Vec2, Rect)>;
     using Decoration = std::pair<Ref<Node>, std::optional<Vec2>>;
 
     HeroMoveLayer(OnPosition on_position, Ref<Node> map, std::vector<Decoration> decorations, worldboss::Bounds bounds,

@@ -77,7 +77,7 @@ WorldBossScene::WorldBossScene(WorldBossArgs)
     const auto map = make<Sprite>("ui/asset/worldboss.jpg");
     const auto strip = make<Sprite>("ui/asset/worldbosspg_1.png");
     strip->name("strip");
-    map_layer = add<HeroMoveLayer>([this](Vec2 world, Rect) { checkPortal(world); }, map,
+    map_layer = add<HeroMoveLayer>(owned(this, [this](Vec2 world, Rect) { checkPortal(world); }), map,
                                    std::vector<HeroMoveLayer::Decoration>{{portal, kPortalPos}}, Bounds{}, strip);
     root = Layouts::loadJson(*this, "WorldBoss.csb", {.spread = true});
 
