@@ -8,9 +8,11 @@
 #include "app/face/LoginAccount.h"
 #include "app/face/Router.h"
 #include "app/global/CarrierManager.h"
+#include "app/global/ItemManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/ArsenalArgs.h"
 #include "engine/widget/Bar.h"
+#include "engine/widget/DigitStrip.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
@@ -112,6 +114,35 @@ TEST_P(CarrierPictures, ACarrierIsMadeEnhancedToItsCapAndRaisedAQuality) {
     EXPECT_EQ(state::carrier().getCarrierList().size(), owned + 1);
     sandbox.edit(kVeteran, [&](Role& role) { EXPECT_EQ(static_cast<int>(role.carriers().size()), owned + 1); });
     this->snapshot("carrier-made");
+}
+
+// The pages follow the carrier manager and the player's items: a carrier written there shows its new power and level
+// on its open page at once, and so do the pieces of a carrier not owned, where the pages kept what they drew until a
+// pop-up closed or a carrier was made.
+TEST_P(CarrierPictures, ThePagesFollowTheCarriersAndThePieces) {
+    openCarriers();
+    auto stronger = **state::carrier().getCarrierList().begin();
+    stronger.mutable_total_attrs()->set_power(123456);
+    stronger.set_level(stronger.level() + 3);
+    state::carrier().updateCarrierList(stronger);
+    player.wait(0.1);
+    EXPECT_EQ(player.find<DigitStrip>("panel_battle/atlas_power")->text(), "123456");
+    EXPECT_THAT(player.text("img_name/text_name"), testing::HasSubstr(fmt::format("Lv.{}", stronger.level())));
+    this->snapshot("carrier-scene-written");
+
+    while (!player.sees("btn_ok")) player.tap(kNextPage).wait(0.5);
+    const auto types = CarrierManager::getCarrierArmature();
+    const auto lacking =
+        std::ranges::find_if(types, [](const auto& type) { return !state::carrier().getCarrierInfo(type.id); });
+    ASSERT_NE(lacking, types.end());
+    const auto first = CarrierManager::Roster::firstRow(lacking->id);
+    const auto pieces = state::item().getItem(first->piece_id(), ConfigMsg_pb::ITEM_PAGE_CARRIER_PIECE);
+    ASSERT_TRUE(pieces) << "the veteran holds pieces of the carrier that he lacks";
+    ASSERT_GT(first->need_exp(), 1);
+    state::item().updateItemByCount(pieces->id(), 1);
+    player.wait(0.1);
+    EXPECT_EQ(player.text("panel_unlock/label_num"), fmt::format("1/{}", first->need_exp()));
+    this->snapshot("carrier-scene-few-pieces");
 }
 
 TEST_F(CarrierJourney, AMadeCarrierIsOwnedAlsoWhenTheReplyComesBeforeItsPush) {

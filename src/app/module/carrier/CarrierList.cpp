@@ -92,6 +92,7 @@ CarrierList::CarrierList(Pick pick, bool other)
                                         {.play = {.pause = pausing ? kDetailPause : 0, .show_in_pause = pausing}});
     }
     createPages();
+    follow({state::carrier().changed, state::item().changed}, Owner(this), [this] { updatePages(); });
 }
 
 void CarrierList::onEnter() {
@@ -121,9 +122,9 @@ void CarrierList::createPages() {
     roster->scrollTo(1, 0);
 }
 
-void CarrierList::updatePageItem(int place, bool animate) {
+void CarrierList::updatePageItem(int place) {
     const auto& carrier = pages[place - 1].car_server_info;
-    roster->showStars(place, carrier ? std::optional(carrier->star()) : std::nullopt, animate);
+    roster->showStars(place, carrier ? std::optional(carrier->star()) : std::nullopt);
 }
 
 const CarrierElement* CarrierList::current() const {
@@ -171,10 +172,10 @@ void CarrierList::syncUnowned(const CarrierElement& page) {
     state::red().checkRed(ok, RedTypes::CarrierSoon(page.monster_info.id));
 }
 
-void CarrierList::updatePages(std::optional<std::int64_t> key, bool animate) {
+void CarrierList::updatePages() {
     unit_roster::remake(
-        pages, key, [this](int carrier_id) { return elementOf(carrier_id); },
-        [this, animate](int place) { updatePageItem(place, animate); });
+        pages, std::nullopt, [this](int carrier_id) { return elementOf(carrier_id); },
+        [this](int place) { updatePageItem(place); });
     syncCurrentItem();
 }
 
@@ -209,14 +210,17 @@ void CarrierList::onBtnStarUp() {
 }
 
 void CarrierList::onStarUpCallback(std::int64_t carrier_id) {
-    // The carrier manager holds the reply by now.
-    updatePages(carrier_id, true);
+    // The pages drew the new star when the manager took the reply; its row now plays the rise up to it.
+    for (int place = 1; place <= std::ssize(pages); ++place) {
+        const auto& carrier = pages[place - 1].car_server_info;
+        if (carrier && carrier->id() == carrier_id) roster->showStars(place, carrier->star(), true);
+    }
 }
 
 void CarrierList::onBtnEnhance() {
     const auto* page = current();
     if (!page || !page->car_server_info) return;
-    helper::links::toCarrierEnhance({page->car_server_info->id(), owned(this, [this] { updatePages(); })});
+    helper::links::toCarrierEnhance({page->car_server_info->id()});
 }
 
 void CarrierList::onBtnDetail() {
@@ -228,17 +232,15 @@ void CarrierList::onBtnDetail() {
 void CarrierList::onBtnSkill() {
     const auto* page = current();
     if (!page || !page->car_server_info) return;
-    const auto id = page->car_server_info->id();
-    helper::links::toCarrierSkill(id, is_other, owned(this, [this, id] { updatePages(id); }));
+    helper::links::toCarrierSkill(page->car_server_info->id(), is_other);
 }
 
 void CarrierList::onCarrierMakeResp(const LogicMsg_pb::CarrierInfo& carrier, const int& carrier_id) {
-    // The reply is the new carrier, whether its push has come before it or not.
+    // The reply is the new carrier, whether its push has come before it or not; the pages follow the manager.
     LogicMsg_pb::CarrierInfoList made;
     *made.add_list() = carrier;
     state::carrier().changeCarrierList(made);
     helper::pop::success(SuccesWord::COMPOSITE);
-    updatePages(carrier_id);
     roster->playUnlock(kFigureFoot + kHolder.height / 2);
     if (const auto share = shareOf(carrier_id)) helper::pop::share(*share);
 }

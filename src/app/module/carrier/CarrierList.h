@@ -28,11 +28,12 @@ protected:
 
 private:
     void createPages();
-    void updatePageItem(int place, bool animate = false);
+    void updatePageItem(int place);
     void syncCurrentItem();
     void syncOwned(const CarrierElement& page);
     void syncUnowned(const CarrierElement& page);
-    void updatePages(std::optional<std::int64_t> key = {}, bool animate = false);
+    /// Makes every page anew from the carriers and the pieces held, as it follows both.
+    void updatePages();
     const CarrierElement* current() const;
     CarrierElement elementOf(int carrier_id) const;
 
