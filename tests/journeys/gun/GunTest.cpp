@@ -33,6 +33,7 @@
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/player/Screen.h"
 
 namespace korvane {
 namespace {
@@ -120,6 +121,12 @@ struct GunPictures : GunFixture<BilingualJourney> {
 struct GunJourney : GunFixture<Journey> {
     GunJourney() : GunFixture({.check_layouts = true}) {}
 };
+/// By the side where the edition's text starts.
+struct GunEditions : GunFixture<Journey>, testing::WithParamInterface<const char*> {
+    GunEditions() : GunFixture({.check_layouts = true}) {}
+};
+INSTANTIATE_TEST_SUITE_P(, GunEditions, testing::Values("left", "right"),
+                         [](const auto& info) { return std::string(info.param); });
 INSTANTIATE_TEST_SUITE_P(, GunPictures, support::kBothLanguages, support::languageName);
 
 TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
@@ -468,6 +475,30 @@ TEST_F(GunJourney, AutoEnhanceWaitsForVipTwoAndStopsAtThePlayersLevel) {
     EXPECT_EQ(sandboxGun(gun_id).enhance(), 20);
     player.expectText("auto_enhance", LANG("GUN_AUTO_ENHANCE"));
     EXPECT_EQ(sandbox.requests(GUN_ENHANCE).size(), 2u);
+}
+
+// Each line's gain rises beside its value, between it and the attribute's name, where it rose from the middle of
+// the value through its figures and, during an automatic run, into the line above.
+TEST_P(GunEditions, AnEnhancesGainsRiseBesideTheirValues) {
+    config().game.STRING_ORDER = GetParam();
+    const bool from_left = std::string_view(GetParam()) == "left";
+    const int gun_id = ownedGun();
+    openStore();
+    openDetail(gun_id);
+    player.tap("enhance_btn").expectShown("GunEnhance").wait(1);
+    // An automatic run, which plays no banner over the lines.
+    player.tap("GunEnhance/auto_enhance");
+    player.waitFor("the gains", [] { return !support::screen::find("GunEnhance/panel_left/pop_value").empty(); });
+    player.wait(0.1);
+    player.snapshot(fmt::format("gun-enhance-gains-{}", GetParam()));
+    const auto gains = support::screen::find("GunEnhance/panel_left/pop_value");
+    ASSERT_FALSE(gains.empty());
+    for (const auto& gain : gains) {
+        const auto value = gain->parent()->worldBox();
+        const auto box = gain->worldBox();
+        EXPECT_TRUE(from_left ? box.right() < value.x : box.x > value.right()) << box.x << " of " << value.x;
+    }
+    player.tap("GunEnhance/auto_enhance");
 }
 
 TEST_F(GunJourney, AnEnhanceAtTheTopOfItsRangeAsksForTheNextLevelAndSendsNothing) {

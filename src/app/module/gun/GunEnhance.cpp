@@ -175,8 +175,11 @@ void GunEnhance::drawAttributes() {
             const auto before = properties->find(entry.type());
             pop = oneDecimal(before == properties->end() ? value : value - before->second);
         }
-        left->pushText({LANG(found->key), 18, COLOR_ORANGE},
-                       {.value = RowText(oneDecimal(value), 18), .stripe = stripe, .pop = pop});
+        // The gain rises beside its value, on the side of the line's text, so that it crosses no figure.
+        left->pushText({LANG(found->key), 18, COLOR_ORANGE}, {.value = RowText(oneDecimal(value), 18),
+                                                              .stripe = stripe,
+                                                              .pop = pop,
+                                                              .pop_side = helper::action::leadingSide()});
         right->pushText(
             {LANG(found->key), 18, COLOR_ORANGE},
             {.value = RowText(oneDecimal(value) + "<g>+" + oneDecimal(growth->current), 18), .stripe = stripe});
