@@ -3,8 +3,6 @@
 // What the rosters of carriers and pets do alike with their pages, a page to each kind of unit, owned or not, by place
 // from 1 as the carousel counts them.
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "app/component/UnitCarousel.h"
@@ -21,13 +19,11 @@ const Element* focused(const UnitCarousel& carousel, const std::vector<Element>&
     return place > 0 ? &pages[place - 1] : nullptr;
 }
 
-/// Makes anew every page, or those of one kind by its id or by its unit's instance id, and redraws each made anew.
+/// Makes every page anew, as a roster does when the records that its pages show change, and redraws each.
 template <class Element, class Make, class Redraw>
-void remake(std::vector<Element>& pages, std::optional<std::int64_t> key, Make make, Redraw redraw) {
+void remake(std::vector<Element>& pages, Make make, Redraw redraw) {
     for (int place = 1; place <= std::ssize(pages); ++place) {
         auto& page = pages[place - 1];
-        const auto& unit = ownedUnit(page);
-        if (key && page.monster_info.id != *key && !(unit && unit->id() == *key)) continue;
         page = make(page.monster_info.id);
         redraw(place);
     }

@@ -174,8 +174,7 @@ void CarrierList::syncUnowned(const CarrierElement& page) {
 
 void CarrierList::updatePages() {
     unit_roster::remake(
-        pages, std::nullopt, [this](int carrier_id) { return elementOf(carrier_id); },
-        [this](int place) { updatePageItem(place); });
+        pages, [this](int carrier_id) { return elementOf(carrier_id); }, [this](int place) { updatePageItem(place); });
     syncCurrentItem();
 }
 

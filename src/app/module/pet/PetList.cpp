@@ -188,7 +188,7 @@ void PetList::syncUnowned(const PetElement& page) {
 }
 
 void PetList::updatePages() {
-    unit_roster::remake(pages, std::nullopt, petElement, [this](int place) { updatePageItem(place); });
+    unit_roster::remake(pages, petElement, [this](int place) { updatePageItem(place); });
     drawCurrentItem();
 }
 
