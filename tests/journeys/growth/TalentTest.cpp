@@ -140,6 +140,42 @@ TEST_P(TalentJourney, TheTreeFollowsTheHerosRecord) {
     player.expectShown(fmt::format("talent_item_{}/P1", first.id()));
 }
 
+// The head follows the heroes' records: a level that a push brings shows by the name, and a hero unlocked meanwhile
+// is one more step for the arrows.
+TEST_P(TalentJourney, TheHeadFollowsTheHeroes) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_hero");
+    player.expectScene("HeroScene").wait(2);
+    player.tap("btn_talent").expectShown("TalentScene").wait(1);
+    const auto unlocked =
+        state::hero().getHeroList().filter([](const LogicMsg_pb::MercenaryInfo& each) { return each.unlock() == 1; });
+    ASSERT_GT(unlocked.size(), 1U);
+    const auto push = [](LogicMsg_pb::MercenaryInfo hero) {
+        LogicMsg_pb::MercenaryInfoList pushed;
+        *pushed.add_list() = std::move(hero);
+        state::hero().changeHeroList(pushed);
+    };
+    const auto shown = std::ranges::find_if(unlocked, [&](const auto& each) {
+        return csv<MercenaryRow>(each->mercenary_id())->name() == player.text("Hero_Info/Title");
+    });
+    ASSERT_NE(shown, unlocked.end());
+    auto raised = **shown;
+    raised.set_level(raised.level() + 1);
+    push(raised);
+    player.wait(0.2).expectText("Hero_Info/Lv", fmt::format("LV{}", raised.level()));
+
+    for (auto steps = unlocked.end() - shown - 1; steps > 0; --steps)
+        player.tap("Hero_Info/_page_arrow_/arrow2").wait(0.2);
+    player.expectGone("Hero_Info/_page_arrow_/arrow2");
+    auto joined = *unlocked.front();
+    joined.set_id(joined.id() + 1000000);
+    joined.set_level(7);
+    push(joined);
+    player.tap("Hero_Info/_page_arrow_/arrow2").wait(0.2).expectText("Hero_Info/Lv", "LV7");
+    player.expectGone("Hero_Info/_page_arrow_/arrow2");
+    snapshot("talent-joined-hero");
+}
+
 TEST_P(TalentJourney, TenDrawsThenAShopPurchase) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     player.tap("img_talent_box").expectShown("TalentBoxScene").wait(1);

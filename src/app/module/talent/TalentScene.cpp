@@ -1,5 +1,6 @@
 #include "app/module/talent/TalentScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/comm/PicturePaths.h"
@@ -62,6 +63,19 @@ constexpr Color kLockedText{150, 150, 150};
 constexpr int kFirstPercentType = 23;
 constexpr int kLastPercentType = 26;
 
+/// The heroes that the head's arrows step through: the unlocked ones, in the session's order.
+Records<LogicMsg_pb::MercenaryInfo> unlockedHeroes() {
+    return state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
+}
+
+/// The place of the hero among them; the first where it is none of them.
+std::ptrdiff_t placeAmong(const Records<LogicMsg_pb::MercenaryInfo>& heroes,
+                          const Record<LogicMsg_pb::MercenaryInfo>& hero) {
+    if (!hero) return 0;
+    const auto found = std::ranges::find_if(heroes, [&](const auto& each) { return each->id() == hero->id(); });
+    return found == heroes.end() ? 0 : found - heroes.begin();
+}
+
 bool validSlot(int line) {
     return line >= 0 && line < TalentScene::kSlots;
 }
@@ -109,7 +123,6 @@ TalentScene::TalentScene(TalentArgs args) : callback(std::move(args.on_close)), 
         const auto first = state::hero().getHeroList().findIf([](const auto& each) { return each.unlock() == 1; });
         hero = first;
     }
-    heroes = state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
     add<TopBar>(handler(this, &TalentScene::onBack))->zOrder(1000);
     showHero();
     follow(state::hero().changed, this, &TalentScene::showChanges);
@@ -130,17 +143,19 @@ void TalentScene::fitToScreen() {
 }
 
 void TalentScene::showHero() {
-    for (int index = 0; hero && index < static_cast<int>(heroes.size()); ++index) {
-        if (heroes[index]->id() == hero->id()) head_index = index + 1;
-    }
-    const int count = static_cast<int>(heroes.size());
-    head_arrows->setArrowVisible(head_index > 1, head_index < count);
     showHead();
     showProperty();
     resetTalentList();
 }
 
+void TalentScene::showHeadArrows() {
+    const auto heroes = unlockedHeroes();
+    const auto place = placeAmong(heroes, hero);
+    head_arrows->setArrowVisible(place > 0, place + 1 < std::ssize(heroes));
+}
+
 void TalentScene::showHead() {
+    showHeadArrows();
     const auto row = hero ? csv<MercenaryRow>(hero->mercenary_id()) : MercenaryRow();
     root->child<Image>("Hero_Info/Head_bg/Head")->texture(helper::logic::getHeroPath(row ? row->pic() : std::string()));
     root->child<Text>("Hero_Info/Title")->text(row ? row->name() : std::string());
@@ -239,6 +254,7 @@ void TalentScene::resetTalentList() {
 }
 
 void TalentScene::showChanges() {
+    showHead();
     if (!hero) return;
     for (const auto& group : hero->gifts().list()) {
         for (const auto& record : group.nodes().list()) {
@@ -362,10 +378,10 @@ void TalentScene::refreshListArrows() {
 }
 
 void TalentScene::stepHero(bool is_left) {
-    const int next = head_index + (is_left ? -1 : 1);
-    if (next < 1 || next > static_cast<int>(heroes.size())) return;
-    head_index = next;
-    hero = heroes[next - 1];
+    const auto heroes = unlockedHeroes();
+    const auto next = placeAmong(heroes, hero) + (is_left ? -1 : 1);
+    if (next < 0 || next >= std::ssize(heroes)) return;
+    hero = heroes[next];
     showHero();
 }
 

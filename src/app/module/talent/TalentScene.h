@@ -55,10 +55,14 @@ private:
     /// The hero's panel and the tree keep to the screen's sides, whatever its width.
     void fitToScreen();
     void showHero();
+    /// The hero's portrait, name and level, and the arrows to the unlocked heroes beside him, as the session holds
+    /// them now.
     void showHead();
+    void showHeadArrows();
     void showProperty();
     void resetTalentList();
-    /// After a change of the heroes' records: each node takes its level from the hero's, and is drawn again.
+    /// After a change of the heroes' records: the head shows the hero and the heroes beside him as they are now, and
+    /// each node takes its level from the hero's, and is drawn again.
     void showChanges();
     void drawNodes();
     /// The states of a group's nodes, in the group's order, from their steps and levels.
@@ -72,8 +76,6 @@ private:
 
     Answer<void()> callback;
     Record<LogicMsg_pb::MercenaryInfo> hero;
-    Records<LogicMsg_pb::MercenaryInfo> heroes;
-    int head_index = 1;
     bool viewStrlen = false;
     std::vector<std::vector<Node>> groups;
 
