@@ -6,6 +6,7 @@
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/OnlineRewardRow.h"
+#include "app/global/PlayerManager.h"
 #include "app/module/welfare/WelfareLayer.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/welfare/Welfare.h"
@@ -181,6 +182,24 @@ TEST_P(WelfarePictures, EachPageClaimsItsRewardOnceAndHoldingsAgree) {
     takeRewards();
     player.expectText("panel6/listview/#2/btn", LANG("WELFARE_HAS_GOT"));
     veteran([](Role& role) { EXPECT_EQ(role.flags().level_rewards(), 0b111); });
+}
+
+// The level rewards follow the player's records: a claim and a level that come by any road redraw their rows.
+TEST_P(WelfarePictures, TheLevelRewardsFollowThePlayersLevelAndClaims) {
+    openWelfare();
+    player.tap("btn_tab6").wait(1.5);
+    const auto button = [](int place) { return fmt::format("panel6/listview/#{}/btn", place); };
+    player.expectText(button(2), LANG("WELFARE_GET"));
+    state::player().editPlayerFlag([](LogicMsg_pb::PlayerFlag& flags) { flags.set_level_rewards(0b111); });
+    player.expectText(button(2), LANG("WELFARE_HAS_GOT"));
+    EXPECT_TRUE(player.find<Widget>(button(2))->greyFilter());
+
+    state::player().editPlayerInfo([](LogicMsg_pb::PlayerInfo& info) { info.set_level(1); });
+    player.wait(0.2).expectText(button(3), LANG("WELFARE_GET"));
+    EXPECT_TRUE(player.find<Widget>(button(3))->greyFilter()) << "a level below the reward's";
+    state::player().editPlayerInfo([](LogicMsg_pb::PlayerInfo& info) { info.set_level(99); });
+    player.wait(0.2);
+    EXPECT_FALSE(player.find<Widget>(button(3))->greyFilter()) << "the level reached";
 }
 
 TEST_P(WelfarePictures, AGiftCodeIsSentAsTypedAndAnUnknownOneIsRefused) {

@@ -30,6 +30,13 @@ constexpr double kLevelIconGap = 6;
 constexpr int kLevelIconColumns = 4;
 constexpr double kLevelIconStep = 0.05;
 
+/// A row for each level that gives a reward, from the lowest.
+std::vector<LevelRewardsRow> levelRows() {
+    auto rows = csvAll<LevelRewardsRow>();
+    std::ranges::stable_sort(rows, {}, [](const LevelRewardsRow& row) { return row->id(); });
+    return rows;
+}
+
 }  // namespace
 
 LevelPage::LevelPage(Ref<WelfareLayer> frame, Ref<Node> page)
@@ -38,6 +45,8 @@ LevelPage::LevelPage(Ref<WelfareLayer> frame, Ref<Node> page)
     level_list = RecordView<LevelRewardsRow>::inPlaceOf(
         panel->child<ListView>("listview"), panel->child<Widget>("listview/template"),
         [this](Widget& row, const LevelRewardsRow& reward, int place) { fillLevelRow(row, reward, place); });
+    // Each row shows the player's level and claims as they stand.
+    level_list->records({state::player().changed, state::player().flags_changed}, levelRows);
 }
 
 void LevelPage::open() {
@@ -45,10 +54,9 @@ void LevelPage::open() {
 }
 
 void LevelPage::showLevelRewards() {
-    auto rows = csvAll<LevelRewardsRow>();
-    std::ranges::stable_sort(rows, {}, [](const LevelRewardsRow& row) { return row->id(); });
+    // The rows' icons come in anew, in a wave, each time the page opens.
     level_icons_from = runtime().clock.monotonic();
-    level_list->records(std::move(rows));
+    level_list->refill();
     helper::component::arrowListView(level_list);
     const auto& player = state::player();
     listviewWiseLocate(*level_list, level_list->find([&](const LevelRewardsRow& row) {
@@ -110,8 +118,6 @@ void LevelPage::onLevelRewardResp(const ConfigMsg_pb::MissionRewardList& rewards
     }
     helper::pop::item(rewards, std::move(options));
     frame->redrawBadge(WelfareLayer::Level);
-    // The flags came before the reply, so the claimed row reads them.
-    if (shown(WelfareLayer::Level)) level_list->refill();
 }
 
 }  // namespace korvane
