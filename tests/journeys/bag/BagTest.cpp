@@ -215,6 +215,40 @@ TEST_P(BagPictures, TheBagUsesSellsComposesAndOpensAChoiceBox) {
 }
 
 // The stages follow the campaign's records: a stage whose stars fall while the list stands open takes its new place.
+// A count pop-up follows its stack in the session's items: a count that comes by any road shows, and bounds the count
+// at once.
+TEST_P(BagPictures, TheCountPopUpsFollowTheirStack) {
+    struct Case {
+        std::string_view popup;
+        std::string_view tab;
+        int item_id;
+        std::string_view button;
+        int held;
+        std::string_view bounded;
+    };
+    const Case cases[] = {
+        {"BagUse", "btn1", kBox, "panel_cost/btn_use", 3, "3/3"},
+        {"BagSale", "btn3", kSteel, "panel_material/btn_sale", 3, "3/3"},
+        // Three of the source make one: the three left by the sale make one at most, and seven two.
+        {"BagComposite", "btn3", kSteel, "panel_material/btn_composite", 7, "1/2"},
+    };
+    openBag();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.popup);
+        player.tap(each.tab).wait(1);
+        tapStack(each.item_id);
+        const auto stack = grid()->record(placeOf(each.item_id)).stack;
+        ASSERT_TRUE(stack);
+        player.tap(each.button).expectShown(each.popup).tap("img_max");
+        state::item().updateItemByCount(stack->id(), each.held);
+        player.expectText(fmt::format("{}/label_input", each.popup), each.bounded);
+        if (each.popup == "BagComposite") continue;
+        player.expectText(fmt::format("{}/label_num", each.popup), LANG("HAS_ITEM_NUM", {{"num", each.held}}));
+        if (each.popup == "BagSale") snapshot("bag-sell-followed");
+        player.tap(fmt::format("{}/btn_cancel", each.popup)).expectGone(each.popup);
+    }
+}
+
 TEST_P(BagPictures, TheWaysToObtainFollowTheCampaignsStages) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     helper::logic::showItemLink(kSteel, {.needed = 7});

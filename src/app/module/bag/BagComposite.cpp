@@ -18,9 +18,8 @@ namespace korvane {
 
 BagComposite::BagComposite(LogicMsg_pb::ItemInfo item)
     : BagCountPopup(std::move(item), "BagComposite.csb", {.closable = true}),
-      csv_source(csv<ItemRow>(item_info.item_id())),
+      csv_source(csv<ItemRow>(stack().item_id())),
       csv_target(csv<ItemRow>(csv_source->mixture_id())),
-      have_count(state::item().getItemNum(item_info.item_id())),
       is_equip(csv_source->tab_type() == static_cast<int>(BagTabType::COMPISE)),
       combo(this, GameCmd_pb::ITEM_COMBO, &BagComposite::onItemComboResp) {
     name("BagComposite");
@@ -29,7 +28,11 @@ BagComposite::BagComposite(LogicMsg_pb::ItemInfo item)
         img_bg->child<Text>("label_num")->setRich(csv_target->des1());
     }
     img_bg->child<Button>("btn_cancel")->title(LANG("EQUIP_GET_TITLE"));
-    const int most = EquipRules::composeMax(item_info.item_num(), csv_source->mixture_count());
+    showStack();
+}
+
+void BagComposite::showStack() {
+    const int most = EquipRules::composeMax(stack().item_num(), csv_source->mixture_count());
     setUpper(is_equip ? std::max(most, 1) : most);
 }
 
@@ -42,19 +45,21 @@ void BagComposite::showCount() {
 }
 
 bool BagComposite::allowPlus(int next) {
-    if (!is_equip || std::int64_t{next} * csv_source->mixture_count() <= have_count) return true;
+    // Of the source, on every page but buy-back.
+    const std::int64_t held = state::item().getItemNum(stack().item_id());
+    if (!is_equip || std::int64_t{next} * csv_source->mixture_count() <= held) return true;
     helper::pop::message(LANG("BAG_COMPOSITE_USE1"));
     return false;
 }
 
 void BagComposite::onBtnOk() {
     if (count() <= 0) return helper::pop::message(LANG("BAG_COMPOSITE_USE"));
-    combo.send(PROTO<Base_pb::Int32IDValue>(item_info.item_id(), count()), {}, img_bg->child<Widget>("btn_ok"));
+    combo.send(PROTO<Base_pb::Int32IDValue>(stack().item_id(), count()), {}, img_bg->child<Widget>("btn_ok"));
 }
 
 // The pop-up stays beneath the ways to obtain more.
 void BagComposite::onBtnCancel() {
-    Router::openPopup(AccGetArgs{.item_id = item_info.item_id(), .pos = 1, .num = 0, .is_equip_price = true});
+    Router::openPopup(AccGetArgs{.item_id = stack().item_id(), .pos = 1, .num = 0, .is_equip_price = true});
 }
 
 void BagComposite::onItemComboResp(const ConfigMsg_pb::MissionRewardList& rewards) {

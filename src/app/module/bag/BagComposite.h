@@ -14,6 +14,7 @@ public:
     explicit BagComposite(LogicMsg_pb::ItemInfo item);
 
 protected:
+    void showStack() override;
     void showCount() override;
     void onBtnOk() override;
     void onBtnCancel() override;
@@ -24,8 +25,6 @@ private:
 
     ItemRow csv_source;
     ItemRow csv_target;
-    /// Of the source, on every page but buy-back, when the pop-up opened.
-    int have_count = 0;
     bool is_equip = false;
     Request<ConfigMsg_pb::MissionRewardList> combo;
 };

@@ -6,6 +6,7 @@
 #include "app/csv/rows/ItemRow.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
+#include "app/global/ItemManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ItemIcon.h"
 #include "app/helper/ui/LayoutHelper.h"
@@ -15,7 +16,8 @@
 namespace korvane {
 
 BagCountPopup::BagCountPopup(LogicMsg_pb::ItemInfo item, const char* layout, PopupOptions popup)
-    : PopupLayer(popup), item_info(std::move(item)) {
+    : PopupLayer(popup), held(state::item().getPageList(item.page()).find(item.id())) {
+    if (!held) held = Record<LogicMsg_pb::ItemInfo>(std::move(item));
     root = Layouts::loadJson(*this, layout);
     img_bg = root->child("img_bg");
     // Counting answers every tap, without the guard against double taps.
@@ -30,6 +32,7 @@ BagCountPopup::BagCountPopup(LogicMsg_pb::ItemInfo item, const char* layout, Pop
     img_bg->child<Widget>("btn_ok")->onTouch(ClickServices::commClickHandler(this, [this] { onBtnOk(); }));
     img_bg->child<Widget>("btn_cancel")->onTouch(ClickServices::commClickHandler(this, [this] { onBtnCancel(); }));
     helper::action::scalePop(img_bg);
+    follow(state::item().changed, this, &BagCountPopup::showStack);
 }
 
 void BagCountPopup::showItemTop(int item_id) {
@@ -42,7 +45,7 @@ void BagCountPopup::showItemTop(int item_id) {
 
 void BagCountPopup::setUpper(int bound) {
     upper_bound = std::max(bound, 0);
-    num = std::min(1, upper_bound);
+    num = std::clamp(num, std::min(1, upper_bound), upper_bound);
     showCount();
 }
 

@@ -16,21 +16,24 @@ BagSale::BagSale(LogicMsg_pb::ItemInfo item)
           removeFromParent();
       }) {
     name("BagSale");
-    showItemTop(item_info.item_id());
-    img_bg->child<Text>("label_num")->setRich(LANG("HAS_ITEM_NUM", {{"num", item_info.item_num()}}));
-    img_bg->child<Text>("img_price/label_price")->text(std::to_string(item_info.price()));
-    setUpper(item_info.item_num());
+    showItemTop(stack().item_id());
+    showStack();
+}
+
+void BagSale::showStack() {
+    img_bg->child<Text>("label_num")->setRich(LANG("HAS_ITEM_NUM", {{"num", stack().item_num()}}));
+    img_bg->child<Text>("img_price/label_price")->text(std::to_string(stack().price()));
+    setUpper(stack().item_num());
 }
 
 void BagSale::showCount() {
-    img_bg->child<Text>("label_input")->text(fmt::format("{}/{}", count(), item_info.item_num()));
-    img_bg->child<Text>("img_money/label_money")
-        ->text(std::to_string(EquipRules::saleValue(item_info.price(), count())));
+    img_bg->child<Text>("label_input")->text(fmt::format("{}/{}", count(), stack().item_num()));
+    img_bg->child<Text>("img_money/label_money")->text(std::to_string(EquipRules::saleValue(stack().price(), count())));
 }
 
 void BagSale::onBtnOk() {
     LogicMsg_pb::ItemSellReq request;
-    request.set_id(item_info.id());
+    request.set_id(stack().id());
     request.set_item_count(count());
     sell.send(request, {}, img_bg->child<Widget>("btn_ok"));
 }

@@ -11,6 +11,7 @@ public:
     explicit BagSale(LogicMsg_pb::ItemInfo item);
 
 protected:
+    void showStack() override;
     void showCount() override;
     void onBtnOk() override;
 

@@ -20,9 +20,13 @@ constexpr double kGuideDelay = 0.5;
 BagUse::BagUse(LogicMsg_pb::ItemInfo item)
     : BagCountPopup(std::move(item), "BagUse.csb"), use(this, GameCmd_pb::ITEM_USE, &BagUse::onItemUseResp) {
     name("BagUse");
-    showItemTop(item_info.item_id());
-    img_bg->child<Text>("label_num")->setRich(LANG("HAS_ITEM_NUM", {{"num", item_info.item_num()}}));
-    setUpper(item_info.item_num());
+    showItemTop(stack().item_id());
+    showStack();
+}
+
+void BagUse::showStack() {
+    img_bg->child<Text>("label_num")->setRich(LANG("HAS_ITEM_NUM", {{"num", stack().item_num()}}));
+    setUpper(stack().item_num());
 }
 
 void BagUse::onEnter() {
@@ -32,11 +36,11 @@ void BagUse::onEnter() {
 }
 
 void BagUse::showCount() {
-    img_bg->child<Text>("label_input")->text(fmt::format("{}/{}", count(), item_info.item_num()));
+    img_bg->child<Text>("label_input")->text(fmt::format("{}/{}", count(), stack().item_num()));
 }
 
 void BagUse::onBtnOk() {
-    use.send(PROTO<Base_pb::Int64IDValue>(item_info.id(), count()), {}, img_bg->child<Widget>("btn_ok"));
+    use.send(PROTO<Base_pb::Int64IDValue>(stack().id(), count()), {}, img_bg->child<Widget>("btn_ok"));
 }
 
 void BagUse::onItemUseResp(const ConfigMsg_pb::MissionRewardList& rewards) {

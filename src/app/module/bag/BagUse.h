@@ -13,6 +13,7 @@ public:
 
 protected:
     void onEnter() override;
+    void showStack() override;
     void showCount() override;
     void onBtnOk() override;
 
