@@ -7,6 +7,7 @@
 #include "app/csv/rows/MedalRow.h"
 #include "app/csv/rows/MercenaryRow.h"
 #include "app/global/HeroManager.h"
+#include "app/global/ItemManager.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "engine/render/Sprite.h"
 #include "sandbox/Feature.h"
@@ -81,6 +82,27 @@ TEST_P(MedalJourney, TheBoardFollowsTheChosenHerosRecord) {
     EXPECT_TRUE(std::ranges::any_of(support::screen::find("card/img_title/text"), [&](const auto& title) {
         return support::screen::textOf(title) == shown;
     })) << shown;
+}
+
+// The star page follows the items: what lighting the medal takes, when it comes by any road, lets the button off.
+TEST_P(MedalJourney, TheStarPageFollowsTheItemsThatLightTheMedal) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_medal").expectShown("NewMetalScene").wait(1);
+    player.tap("btn3").wait(0.5);
+    const auto medal = std::ranges::find_if(firstHero().medals().list(), [](const LogicMsg_pb::MedalInfo& each) {
+        const auto row = csv<MedalRow>(each.item_id());
+        return row && row->whether_open() > 0;
+    });
+    const auto row = csv<MedalRow>(medal->item_id());
+    ASSERT_TRUE(row && row->update_id() > 0);
+    const auto cost = state::item().getItem(row->promote_id());
+    ASSERT_TRUE(cost && cost->item_num() >= row->promote_num());
+    const auto button = player.find<Node>("panel_pin/panel_item/panel_need/btn_pin");
+    ASSERT_FALSE(button->greyFilter());
+    state::item().updateItemByCount(cost->id(), row->promote_num() - 1);
+    player.wait(0.1);
+    EXPECT_TRUE(player.find<Node>("panel_pin/panel_item/panel_need/btn_pin")->greyFilter());
+    snapshot("medal-stars-short");
 }
 
 // The dock follows the heroes: one who joins ahead of the chosen hero takes his place in it, and the choice moves

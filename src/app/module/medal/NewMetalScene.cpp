@@ -150,6 +150,10 @@ NewMetalScene::NewMetalScene(MedalArgs)
         ->zOrder(1000);
     buildDock();
     follow(state::hero().changed, this, &NewMetalScene::showChanges);
+    // What lighting the star page's medal takes is counted in the items.
+    follow(state::item().changed, Owner(this), [this] {
+        if (chosen >= 0 && tab == Star) showStarPage();
+    });
 }
 
 void NewMetalScene::onEnter() {
