@@ -200,6 +200,20 @@ TEST_P(TalentJourney, TenDrawsThenAShopPurchase) {
     player.tap("btn_back").expectShown("TalentBoxScene");
 }
 
+// The lottery and the shop show the talent points that the player's flags hold, whichever road brought them.
+TEST_P(TalentJourney, TheTalentPointsFollowThePlayersFlags) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_talent_box").expectShown("TalentBoxScene").wait(1);
+    const auto write = [](int score) {
+        state::player().editPlayerFlag([score](LogicMsg_pb::PlayerFlag& flags) { flags.set_talent_score(score); });
+    };
+    write(4321);
+    player.expectTextContaining("label_score", "4321");
+    player.tap("btn_shop").expectShown("TalentShopScene").wait(1);
+    write(1234);
+    player.expectTextContaining("TalentShopScene/label_score", "1234");
+}
+
 // Where texts run to the left, the lottery's prizes and the shop's goods run from the right end of their list.
 TEST_P(TalentJourney, InTheRightToLeftEditionThePrizesAndTheGoodsStartAtTheRight) {
     config().game.STRING_ORDER = "right";

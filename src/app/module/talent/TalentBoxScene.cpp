@@ -82,7 +82,6 @@ void TalentBoxScene::draw(int draws, Ref<Widget> button) {
 void TalentBoxScene::onLotteryResp(const ConfigMsg_pb::MissionRewardList& prizes) {
     // Each draw is its own prize, equal ones too.
     helper::pop::item(prizes, {.keep_split = true});
-    showScore();
 }
 
 }  // namespace korvane

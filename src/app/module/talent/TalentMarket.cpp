@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/comm/PicturePaths.h"
+#include "app/component/BoundText.h"
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
@@ -33,7 +34,9 @@ TalentMarket::TalentMarket(std::string_view layout, std::string_view rules) {
     const auto model = root->child<Image>("head_template");
     model->hide();
     root->child<Text>("img_board/label_desc")->setRich(LANG(rules));
-    showScore();
+    bindText(root->child<Text>("img_board/label_score"), state::player().flags_changed, [] {
+        return LANG("TALENT_BOX_SCORE", {{"score", state::player().flag_talent_score()}});
+    });
 
     // Two heads to a line, with a gap between them but none at the sides of the panel.
     const auto panel = root->child("panel_hero");
@@ -74,11 +77,6 @@ void TalentMarket::dressGoods(Ref<CellView> list) {
     // The arrow stands past the row's end, clear of its last item.
     helper::component::arrowBesideListView(list);
     helper::component::rightListView(list);
-}
-
-void TalentMarket::showScore() {
-    root->child<Text>("img_board/label_score")
-        ->setRich(LANG("TALENT_BOX_SCORE", {{"score", state::player().flag_talent_score()}}));
 }
 
 void TalentMarket::selectFirst(bool unlocked_only) {

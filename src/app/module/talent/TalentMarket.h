@@ -30,7 +30,6 @@ protected:
 
     /// Shows the first head that `pick` allows, or none.
     void selectFirst(bool unlocked_only);
-    void showScore();
     /// The goods of the chosen head's hero type.
     virtual void showGoods(const Head& head) = 0;
     /// Gives a filled list of goods its arrow while more lie beyond its end, and its start at the right where texts

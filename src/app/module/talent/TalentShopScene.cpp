@@ -62,7 +62,6 @@ void TalentShopScene::buy(int store_id, int item_id, int price) {
 
 void TalentShopScene::onBuyResp(const ConfigMsg_pb::MissionRewardList& items) {
     helper::pop::item(items);
-    showScore();
 }
 
 }  // namespace korvane
