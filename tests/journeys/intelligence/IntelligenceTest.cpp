@@ -1,6 +1,9 @@
 // The intelligence stage against the sandbox: the day's envelope opened and its item received, the stage of the week
 // challenged, and the week's score and the challenges kept by the sandbox.
 
+#include "app/config/Lang.h"
+#include "app/global/ItemManager.h"
+#include "app/global/PlayerManager.h"
 #include "engine/widget/CellView.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
@@ -74,6 +77,24 @@ TEST_P(IntelligenceJourney, AChallengeWithoutTimesOrItemsSaysWhy) {
     player.expectScene("MainScene").tap("img_intelligence");
     player.expectScene("IntelligenceScene").wait(0.5).tap("btn_challenge").expectText(LANG("INTELLIGENCE_ITEM_EMPTY"));
     snapshot("intelligence-empty");
+}
+
+// The panel follows the player's flags and items: the week's best score, what is held and the challenges left, by any
+// road they come.
+TEST_P(IntelligenceJourney, ThePanelFollowsTheFlagsAndTheItems) {
+    sandbox.edit(kVeteran, [](Role& role) { role.flags().set_intelligence_day_get(1); });
+    openScene();
+    player.expectShown("btn_challenge");
+    state::player().editPlayerFlag([](LogicMsg_pb::PlayerFlag& flags) {
+        flags.set_intelligence_week_high_score(4321);
+        flags.set_intelligence_times(flags.intelligence_times_max());
+    });
+    player.expectText("panel_score/label_score", "4321");
+    player.tap("btn_challenge").expectText(LANG("INTELLIGENCE_TIMES_EMPTY"));
+    const auto held = state::item().getItem(kItem);
+    ASSERT_TRUE(held);
+    state::item().updateItemByCount(held->id(), 7);
+    player.expectText("panel_score/label_num", ISLEFT() ? "x7" : "7x");
 }
 
 }  // namespace

@@ -75,23 +75,39 @@ Vec2 envelopePlace() {
     return screenSize().center() - Vec2{0, kEnvelopeLower};
 }
 
+/// The week's stage.
+int passId() {
+    return state::player().getPlayerFlag().intelligence_pass_id();
+}
+
+/// Whether today's envelope has been opened.
+bool dayTaken() {
+    return state::player().getPlayerFlag().intelligence_day_get() == 1;
+}
+
+int challengesLeft() {
+    const auto& flags = state::player().getPlayerFlag();
+    return timesLeft(flags.intelligence_times_max(), flags.intelligence_times());
+}
+
+std::vector<IntelligenceRewardRow> scoreRows() {
+    auto rows = csvAll<IntelligenceRewardRow>();
+    std::erase_if(rows, [](const IntelligenceRewardRow& row) { return row->pass_id() != passId(); });
+    std::ranges::sort(rows, {}, [](const IntelligenceRewardRow& row) { return row->id(); });
+    return rows;
+}
+
 }  // namespace
 
 IntelligenceScene::IntelligenceScene(IntelligenceArgs)
     : day_get(this, GameCmd_pb::INTELLIGENCE_DAY_GET, [this] { onDayGetResp(); }) {
     name("IntelligenceScene");
-    const auto& flags = state::player().getPlayerFlag();
-    pass_id = flags.intelligence_pass_id();
-    has_get_item = flags.intelligence_day_get() == 1;
-    week_score = flags.intelligence_week_high_score();
-    challenge_times = timesLeft(flags.intelligence_times_max(), flags.intelligence_times());
-
     root = Layouts::loadJson(*this, "Intelligence.csb");
     root->hide();
     root->child("item_template")->hide();
     root->child("score_template")->hide();
     panel_get = root->child<Widget>("panel_get");
-    if (has_get_item) {
+    if (dayTaken()) {
         panel_get->removeFromParent();
         panel_get = nullptr;
     } else {
@@ -118,7 +134,8 @@ IntelligenceScene::IntelligenceScene(IntelligenceArgs)
 void IntelligenceScene::onEnter() {
     Layer::onEnter();
     helper::logic::addMapSprite(this, "intelligence_bg.jpg");
-    if (has_get_item) {
+    // Opened today, as the scene found it when it was made: nothing is left to receive.
+    if (!panel_get) {
         const auto opened = make<Image>(kOpenPicture);
         opened->name("envelope").pos(envelopePlace());
         addChild(opened, kEnvelopeZ);
@@ -173,24 +190,33 @@ void IntelligenceScene::showUI() {
     if (shown) return;
     shown = true;
     mask->show();
-    root->child<Text>("panel_score/label_score")->text(std::to_string(week_score));
-    const auto count = state::item().getItemNum(kItem);
     const auto item = root->child("panel_score/item");
     const auto picture = helper::component::createItemImg(kItem);
     picture->scale(item->size().width / std::max(picture->size().width, 1.0))
         .pos(item->size().width / 2, item->size().height / 2);
     item->addChild(picture);
-    root->child<Text>("panel_score/label_num")->text(ISLEFT() ? fmt::format("x{}", count) : fmt::format("{}x", count));
-    const auto stage = csv<EnemyTeamRow>(pass_id);
-    root->child<Text>("panel_stage/label_title")->text(stage ? stage->name() : "");
-    const auto scroll = root->child<ScrollView>("panel_stage/scroll_desc");
-    const auto desc = scroll->child<Text>("label_desc");
-    desc->setRich(stage ? stage->desc() : "");
-    scroll->jumpToPercent(0);
+    showWeek();
+    showItemCount();
+    follow(state::player().flags_changed, this, &IntelligenceScene::showWeek);
+    follow(state::item().changed, this, &IntelligenceScene::showItemCount);
+    root->child<ScrollView>("panel_stage/scroll_desc")->jumpToPercent(0);
     initDropReward();
     initScoreReward();
     root->show();
     helper::action::scalePop(root);
+}
+
+void IntelligenceScene::showWeek() {
+    root->child<Text>("panel_score/label_score")
+        ->text(std::to_string(state::player().getPlayerFlag().intelligence_week_high_score()));
+    const auto stage = csv<EnemyTeamRow>(passId());
+    root->child<Text>("panel_stage/label_title")->text(stage ? stage->name() : "");
+    root->child<Text>("panel_stage/scroll_desc/label_desc")->setRich(stage ? stage->desc() : "");
+}
+
+void IntelligenceScene::showItemCount() {
+    const auto count = state::item().getItemNum(kItem);
+    root->child<Text>("panel_score/label_num")->text(ISLEFT() ? fmt::format("x{}", count) : fmt::format("{}x", count));
 }
 
 void IntelligenceScene::initDropReward() {
@@ -200,27 +226,23 @@ void IntelligenceScene::initDropReward() {
     };
     const auto list = RecordView<helper::logic::RewardPreview>::inPlaceOf(root->child<ScrollView>("list_rewards"),
                                                                           root->child<Widget>("item_template"), show);
-    list->records(helper::logic::getPassRewards(pass_id));
+    list->records(state::player().flags_changed, [] { return helper::logic::getPassRewards(passId()); });
     helper::component::arrowListView(list);
     helper::component::rightListView(Ref<CellView>(list));
 }
 
 void IntelligenceScene::initScoreReward() {
-    auto rows = csvAll<IntelligenceRewardRow>();
-    std::erase_if(rows, [this](const IntelligenceRewardRow& row) { return row->pass_id() != pass_id; });
-    std::ranges::sort(rows, {}, [](const IntelligenceRewardRow& row) { return row->id(); });
-    const int last = static_cast<int>(rows.size()) - 1;
-    const auto show = [last](Widget& cell, const IntelligenceRewardRow& row, int place) {
+    const auto show = [](Widget& cell, const IntelligenceRewardRow& row, int place) {
         const auto bg = cell.child("bg");
         bg->removeAllChildren();
         helper::layout::addChildCenter(bg, helper::component::createItemImg(row->item_id()));
         cell.child<Text>("label_score")->setRich(LANG("INTELLIGENCE_SCORE_RWD", {{"score", row->score()}}));
         cell.child<Text>("label_num")->setRich(LANG("INTELLIGENCE_SCORE_NUM", {{"num", row->item_num()}}));
-        cell.child("line")->visible(place != last);
+        cell.child("line")->visible(place + 1 < std::ssize(scoreRows()));
     };
     const auto list = RecordView<IntelligenceRewardRow>::inPlaceOf(root->child<ScrollView>("list_scores"),
                                                                    root->child<Widget>("score_template"), show);
-    list->records(std::move(rows));
+    list->records(state::player().flags_changed, scoreRows);
     helper::component::arrowBelowListView(list);
 }
 
@@ -229,10 +251,10 @@ void IntelligenceScene::onBtnRule() {
 }
 
 void IntelligenceScene::onBtnChallenge() {
-    if (challenge_times < 1) return helper::pop::message(LANG("INTELLIGENCE_TIMES_EMPTY"));
+    if (challengesLeft() < 1) return helper::pop::message(LANG("INTELLIGENCE_TIMES_EMPTY"));
     if (state::item().getItemNum(kItem) <= 0) return helper::pop::message(LANG("INTELLIGENCE_ITEM_EMPTY"));
     helper::links::toBattle(
-        pass_id, {.return_scene = "IntelligenceScene", .list_type = LogicMsg_pb::BATTLE_LIST_TYPE_NIGHTMARE});
+        passId(), {.return_scene = "IntelligenceScene", .list_type = LogicMsg_pb::BATTLE_LIST_TYPE_NIGHTMARE});
 }
 
 }  // namespace korvane

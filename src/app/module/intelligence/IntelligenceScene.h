@@ -10,7 +10,8 @@ namespace korvane {
 
 /// The intelligence stage's home: a sealed envelope each day, whose opening flies the intelligence item out of it,
 /// and then the stage of the week with its drops, the score rewards, the week's best score and the challenge, which
-/// takes one item and fights with the nightmare line-up.
+/// takes one item and fights with the nightmare line-up. What it shows of the week, the day and the items follows the
+/// player's flags and items.
 class IntelligenceScene : public Layer {
 public:
     explicit IntelligenceScene(IntelligenceArgs args);
@@ -24,15 +25,13 @@ private:
     void doFly();
     void onBtnGetItem();
     void showUI();
+    /// The week's best score and its stage, from the player's flags.
+    void showWeek();
+    void showItemCount();
     void initDropReward();
     void initScoreReward();
     void onBtnRule();
     void onBtnChallenge();
-
-    int pass_id = 0;
-    bool has_get_item = false;
-    int week_score = 0;
-    int challenge_times = 0;
 
     Ref<Panel> root;
     Ref<Widget> panel_get;
