@@ -2,6 +2,7 @@
 // energy, a VIP gift and its neighbour, a level reward, gift codes good and bad, the help, and back to the city.
 
 #include "app/comm/FreeEnergy.h"
+#include "app/component/RecordView.h"
 #include "app/component/TurnTableLayer.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
@@ -66,6 +67,27 @@ TEST_P(WelfarePictures, ASignInOpensTheDrawWhosePrizeStaysShownWhenTheWheelIsClo
     takeRewards();
     veteran([](Role& role) { EXPECT_EQ(role.get(sandbox::kSignIn).drawn_days_size(), 2); });
     player.expectTextContaining("panel_draw/label_times", "3");
+}
+
+// The grid follows the flags: the rest of today's double reward, once the flags say that it waits, can be tapped.
+TEST_P(WelfarePictures, TheSignInGridFollowsTheFlags) {
+    openWelfare();
+    const auto grid = player.find<RecordView<LogicMsg_pb::SignReward>>("panel1/list_view");
+    const auto& shown = grid->records();
+    const auto double_day = std::ranges::find_if(shown, [](const auto& entry) { return entry.is_double() > 0; });
+    ASSERT_NE(double_day, shown.end());
+    const int day = static_cast<int>(double_day - shown.begin()) + 1;
+    state::player().editPlayerFlag([](LogicMsg_pb::PlayerFlag& flags) { flags.set_extra_login_reward(0); });
+    state::player().editPlayerInfo([day](LogicMsg_pb::PlayerInfo& info) {
+        info.set_sign_days_of_month(day);
+        info.set_is_sign_today(1);
+    });
+    const auto tick = fmt::format("panel1/list_view/#{}/img_tick", day - 1);
+    player.wait(1).expectShown(tick);
+    state::player().editPlayerFlag([](LogicMsg_pb::PlayerFlag& flags) { flags.set_extra_login_reward(1); });
+    player.expectGone(tick);
+    player.expectShown(fmt::format("panel1/list_view/#{}/img_frame", day - 1));
+    snapshot("welfare-sign-double-waits");
 }
 
 TEST_P(WelfarePictures, TheClaimedDaysCountsAndTheDrawsPrizesReadClearOfEachOther) {

@@ -47,6 +47,12 @@ void removeGlow(Ref<Node> button) {
     while (const auto glow = button->child("glow")) glow->removeFromParent();
 }
 
+/// The days signed and whether today's reward, or the rest of a double one, waits, as the player's records hold them.
+welfare::SignState signState() {
+    const auto& player = state::player();
+    return {player.sign_days_of_month(), player.is_sign_today() == 1, player.flag_extra_login_reward() > 0};
+}
+
 }  // namespace
 
 SignInPage::SignInPage(Ref<WelfareLayer> frame, Ref<Node> page)
@@ -60,6 +66,9 @@ SignInPage::SignInPage(Ref<WelfareLayer> frame, Ref<Node> page)
     // The grid reads from the right in the right-to-left edition.
     sign_list->columns(kColumns).fromRight(!ISLEFT());
     sign_list->onTap([this](const LogicMsg_pb::SignReward& entry, int place) { onSignInClick(entry, place); });
+    // The month's entries are the query's; how each looks follows the flags, which tell whether a double reward
+    // waits. A change of the player's own record asks for the month again.
+    sign_list->records(state::player().flags_changed, [this] { return entries(); });
     const auto draw_panel = panel->child("panel_draw");
     label_times_pos = draw_panel->child("label_times")->pos();
     btn_draw_pos = draw_panel->child("btn_draw")->pos();
@@ -70,8 +79,14 @@ void SignInPage::enter() {
     follow(state::player().changed, this, &SignInPage::pointChangeNotify);
 }
 
+std::vector<LogicMsg_pb::SignReward> SignInPage::entries() const {
+    if (!sign_resp) return {};
+    return {sign_resp->list().begin(), sign_resp->list().end()};
+}
+
 void SignInPage::open() {
-    sign_list->records({});
+    sign_resp.reset();
+    sign_list->records(entries());
     panel->child("panel_draw")->hide();
     sign_query.send();
 }
@@ -88,15 +103,14 @@ void SignInPage::onSignRewardQueryResp(const LogicMsg_pb::SignRewardList& list) 
 }
 
 void SignInPage::showSignList(const LogicMsg_pb::SignRewardList& list) {
-    const auto& player = state::player();
-    sign_state = {player.sign_days_of_month(), player.is_sign_today() == 1, player.flag_extra_login_reward() > 0};
+    const auto sign_state = signState();
     sign_resp = list;
     const auto month = runtime().zone.calendar(runtime().clock.wallSeconds()).tm_mon + 1;
     panel->child<Text>("titile")->setRich(
         LANG("WELFARE_SIGN_IN_REWARD_TITLE", {{"month", fmt::format("{:02}", month)}}));
 
     wave_until = runtime().clock.monotonic() + kWaveSeconds;
-    sign_list->records({list.list().begin(), list.list().end()});
+    sign_list->records(entries());
     sign_list->scrollToPlace(0);
     const int today = welfare::todayEntry(sign_state);
     if (today <= list.list_size()) {
@@ -110,7 +124,7 @@ void SignInPage::showSignList(const LogicMsg_pb::SignRewardList& list) {
 }
 
 void SignInPage::fillSignEntry(Widget& cell, const LogicMsg_pb::SignReward& entry, int place) {
-    const auto look = welfare::signEntryLook(place + 1, entry.is_double(), sign_state);
+    const auto look = welfare::signEntryLook(place + 1, entry.is_double(), signState());
     const auto holder = cell.child("icon");
     holder->removeAllChildren();
     if (const auto icon = helper::component::createItemIcon(entry.type_id(), {.count = std::int64_t{entry.num()}})) {
@@ -147,7 +161,7 @@ void SignInPage::showDrawPanel(const LogicMsg_pb::SignRewardList& list) {
     times->pos(label_times_pos).show();
     button->pos(btn_draw_pos).show();
     removeGlow(button);
-    const auto state = welfare::drawPanel(list.next_treasure_day(), sign_state.signed_days);
+    const auto state = welfare::drawPanel(list.next_treasure_day(), signState().signed_days);
     switch (state.kind) {
         case welfare::DrawPanel::Kind::Open:
             times->hide();
@@ -183,7 +197,7 @@ void SignInPage::showDrawPanel(const LogicMsg_pb::SignRewardList& list) {
 }
 
 void SignInPage::onSignInClick(const LogicMsg_pb::SignReward&, int place) {
-    if (!welfare::signEntryLook(place + 1, sign_list->record(place).is_double(), sign_state).tappable) return;
+    if (!welfare::signEntryLook(place + 1, sign_list->record(place).is_double(), signState()).tappable) return;
     sign_in.send();
 }
 

@@ -23,6 +23,8 @@ private:
     void checkGuide(Ref<Node> node);
     void onSignRewardQueryResp(const LogicMsg_pb::SignRewardList& list);
     void showSignList(const LogicMsg_pb::SignRewardList& list);
+    /// The entries of the month that the last query gave; none while it is asked for.
+    std::vector<LogicMsg_pb::SignReward> entries() const;
     void fillSignEntry(Widget& cell, const LogicMsg_pb::SignReward& entry, int place);
     void showDrawPanel(const LogicMsg_pb::SignRewardList& list);
     void onSignInClick(const LogicMsg_pb::SignReward& entry, int place);
@@ -32,7 +34,6 @@ private:
     void pointChangeNotify();
 
     Ref<RecordView<LogicMsg_pb::SignReward>> sign_list;
-    welfare::SignState sign_state;
     /// Until then the entries pop in one after the other.
     double wave_until = 0;
     std::optional<LogicMsg_pb::SignRewardList> sign_resp;
