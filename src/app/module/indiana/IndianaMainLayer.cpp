@@ -77,8 +77,12 @@ IndianaMainLayer::IndianaMainLayer(Ref<IndianaScene> scene)
     }));
     // The rank reward pop-up asks the same, and its answer brings the lines up to date too.
     hear<LogicMsg_pb::RewardQueryList>(APART_GROUP_REWARD_QUERY, this,
-                                       [this](const LogicMsg_pb::RewardQueryList& reply) { showScores(reply.p1()); });
-    showScores(0);
+                                       [this](const LogicMsg_pb::RewardQueryList& reply) {
+                                           rank = reply.p1();
+                                           showScores();
+                                       });
+    showScores();
+    follow(state::player().flags_changed, this, &IndianaMainLayer::showScores);
 }
 
 void IndianaMainLayer::onEnter() {
@@ -87,7 +91,7 @@ void IndianaMainLayer::onEnter() {
     reward_query.send();
 }
 
-void IndianaMainLayer::showScores(int rank) {
+void IndianaMainLayer::showScores() {
     auto& player = state::player();
     const int most = player.flag_pass_apart_group_max();
     const auto line = [this](int n, const std::string& text) {

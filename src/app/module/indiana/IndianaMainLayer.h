@@ -26,7 +26,8 @@ protected:
 private:
     using Ranking = RecordView<LogicMsg_pb::AccountIDNameNum>;
 
-    void showScores(int rank);
+    /// The rank that the reward query gave, and the score and runs left that the player's flags hold.
+    void showScores();
     void onScoreList(const LogicMsg_pb::AccountIDNameNumList& reply);
     void fillRow(Widget& row, const LogicMsg_pb::AccountIDNameNum& entry, int place) const;
     void onBtnCome(Ref<Widget> button);
@@ -38,6 +39,8 @@ private:
     Ref<IndianaScene> scene;
     Ref<Widget> root;
     Ref<Ranking> ranking;
+    /// The player's rank, as the last reward query gave it; 0 until one comes.
+    int rank = 0;
     /// Whether the room to be created is a team one.
     bool battle_more = false;
     /// The last room that this screen created.
