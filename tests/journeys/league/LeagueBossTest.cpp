@@ -131,6 +131,19 @@ TEST_P(LeagueBossPictures, ADeputyOpensAFloorSetsAHeroHiresOneAttacksAndLowersTh
 
 // In the right-to-left edition a floor's rewards end at the right, and in the boss's drops each icon stands at the
 // right of its name.
+// The floors follow the guild record: today's floor, when a push of the guild brings it, leads the list.
+TEST_P(LeagueBossPictures, TheFloorsFollowTheGuildsRecord) {
+    enterAsDeputy();
+    const auto floors = player.find<RecordView<int>>("list_floor");
+    ASSERT_GT(std::ssize(floors->records()), 1);
+    const int today = floors->record(1);
+    state::league().setBoss(today);
+    player.wait(0.1);
+    EXPECT_EQ(floors->record(0), today);
+    EXPECT_FALSE(player.find<Node>("list_floor/#0")->greyFilter());
+    EXPECT_TRUE(player.find<Node>("list_floor/#1")->greyFilter());
+}
+
 TEST_P(LeagueBossPictures, InTheRightToLeftEditionTheFloorsRewardsAndTheBosssDropsReadFromTheRight) {
     config().game.STRING_ORDER = "right";
     enterAsDeputy();

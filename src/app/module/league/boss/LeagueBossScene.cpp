@@ -179,8 +179,11 @@ void LeagueBossScene::onBuffResp() {
 
 void LeagueBossScene::onEnter() {
     Layer::onEnter();
-    // The boss's buff is the guild record's, the player's attacks his flags'.
-    follow(state::league().changed, this, &LeagueBossScene::setJili);
+    // The boss's buff and today's floor are the guild record's, the player's attacks his flags'.
+    follow(state::league().changed, Owner(this), [this] {
+        setJili();
+        setBossId();
+    });
     follow(state::player().flags_changed, this, &LeagueBossScene::setCount);
     tech_request.send();
     hire_request.send();
@@ -333,11 +336,10 @@ void LeagueBossScene::onGoto(int floor) {
 
 void LeagueBossScene::onSetBossId(const Base_pb::Int32IDValue& reply) {
     if (reply.id() == 2) return state::league().setNextBoss(reply.value());
-    state::league().setBoss(reply.value());
-    // The hit points known are those of no floor.
+    // The hit points known are those of no floor; the floors follow the guild record that the floor goes into.
     boss_hp.reset();
+    state::league().setBoss(reply.value());
     damage_request.send();
-    setBossId();
 }
 
 void LeagueBossScene::switchScene(bool boss_view) {
