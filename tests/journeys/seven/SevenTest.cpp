@@ -167,6 +167,19 @@ TEST_P(SevenPictures, ARoleOnItsThirdDayTakesItsRewardsBuysItsSaleAndPicksItsGun
     EXPECT_TRUE(owned);
 }
 
+// The day's rows follow the player's records: a claim that the flags bring and a payment that the figures bring show
+// at once, by whatever road they came.
+TEST_P(SevenPictures, TheRowsFollowThePlayersRecords) {
+    arrive();
+    EXPECT_EQ(scene()->selectedDay(), 3);
+    player.expectText("list/#1/btn_get", LANG("SEVEN_GET"));
+    state::player().editPlayerFlag([](LogicMsg_pb::PlayerFlag& flags) { flags.set_seven_day_reward_login(1 << 3); });
+    player.expectText("list/#1/btn_get", LANG("SEVEN_ISGET"));
+    state::player().editPlayerInfo([](LogicMsg_pb::PlayerInfo& info) { info.set_vip_score(1'000'000); });
+    player.expectText("list/#0/btn_get", LANG("SEVEN_GET"));
+    snapshot("seven-followed");
+}
+
 TEST_F(SevenJourney, ARefusedTimeOrMissionListStillSelectsTheDayAndFreesTheScreen) {
     arrive([&] {
         for (const int cmd : {PLAYER_7_DAY_MISSION, GET_SERVER_TIME}) {

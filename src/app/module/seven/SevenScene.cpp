@@ -12,6 +12,7 @@
 #include "app/face/Layouts.h"
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
+#include "app/global/MissionManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/AnimationHelper.h"
@@ -133,6 +134,9 @@ void SevenScene::initButtons() {
         [](const SevenRowData& data) { return data.special ? SevenDayRow::kSpecialHeight : SevenDayRow::kHeight; });
     list->name("list").size(kListWidth, kListHeight).anchor(kCenter).pos(middle + Vec2(0, kListRaise));
     content->addChild(list);
+    // What each row says of its claim follows the player's figures and flags and the accepted missions.
+    auto& player = state::player();
+    list->records({player.changed, player.flags_changed, state::mission().changed}, [this] { return rows(); });
 
     saleNode = Layouts::loadJson(*content, "SevenDaySale.csb");
     saleNode->anchor(kCenter).pos(middle - Vec2(0, kSaleDrop)).hide();
@@ -258,7 +262,6 @@ void SevenScene::selectTab(int number) {
 }
 
 void SevenScene::setContents() {
-    std::vector<SevenRowData> rows;
     if (select_left == kSaleTab) {
         list->hide();
         const bool has_sale = sale.contains(select_top);
@@ -267,6 +270,16 @@ void SevenScene::setContents() {
         return;
     }
     saleNode->hide();
+    auto shown = rows();
+    list->visible(!shown.empty());
+    list->bounce(select_left != kLoginTab);
+    list->records(std::move(shown));
+    list->scrollToPlace(0);
+}
+
+std::vector<SevenRowData> SevenScene::rows() const {
+    std::vector<SevenRowData> rows;
+    if (select_left == kSaleTab) return rows;
     if (select_left == kLoginTab) {
         if (const auto found = reward.find(select_top); found != reward.end()) {
             const auto& day = found->second;
@@ -282,10 +295,7 @@ void SevenScene::setContents() {
             }
         }
     }
-    list->visible(!rows.empty());
-    list->bounce(select_left != kLoginTab);
-    list->records(std::move(rows));
-    list->scrollToPlace(0);
+    return rows;
 }
 
 void SevenScene::showSale() {
@@ -390,10 +400,6 @@ void SevenScene::initMission(const ConfigMsg_pb::ConfigMissionList& list_resp) {
     if (selected_once && (select_left == kTargetTab || select_left == kChallengeTab)) setContents();
 }
 
-void SevenScene::refreshRows() {
-    list->refill();
-}
-
 void SevenScene::onRewardGetResp(const ConfigMsg_pb::MissionRewardList& rewards, const SevenClaim& claim) {
     cheakRed();
     cheakRedTop();
@@ -401,8 +407,6 @@ void SevenScene::onRewardGetResp(const ConfigMsg_pb::MissionRewardList& rewards,
     if (claim.day == kSevenGiftDay) {
         if (preview) preview->onRewardGetResp();
         has_get_eight = true;
-    } else if (claim.day == select_top && select_left == kLoginTab) {
-        refreshRows();
     }
     shareGuns(rewards);
 }
@@ -420,18 +424,14 @@ void SevenScene::shareGuns(const ConfigMsg_pb::MissionRewardList& rewards) {
     }
 }
 
-void SevenScene::onMissionComplete(const ConfigMsg_pb::MissionRewardList& rewards, const int& mission_id) {
+void SevenScene::onMissionComplete(const ConfigMsg_pb::MissionRewardList& rewards, const int&) {
     cheakRed();
     cheakRedTop();
     helper::pop::item(rewards);
-    if (sevenMissionDay(mission_id) == select_top && (select_left == kTargetTab || select_left == kChallengeTab)) {
-        refreshRows();
-    }
 }
 
 void SevenScene::vipChangeNotify() {
     if (select_left != kLoginTab) return;
-    refreshRows();
     cheakRed();
     cheakRedTop();
 }

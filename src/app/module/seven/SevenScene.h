@@ -65,8 +65,9 @@ private:
     void vipChangeNotify();
     void eightDayGifEffect();
     void shareGuns(const ConfigMsg_pb::MissionRewardList& rewards);
-    /// Redraws the rows on screen, each from the flags and missions as they stand.
-    void refreshRows();
+    /// The rows of the chosen day and tab: the day's rewards or missions as the server gave them, which each row
+    /// shows with the flags and missions as they stand.
+    std::vector<SevenRowData> rows() const;
     void firstSelection();
     bool allArrived() const { return timeresp && saleresp && rewardresp; }
 
