@@ -12,8 +12,8 @@
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/SportArgs.h"
+#include "app/helper/links/StageArgs.h"
 #include "app/helper/ui/PopHelper.h"
-#include "app/module/indiana/IndianaScene.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/system/Hear.h"
 #include "app/text/Markup.h"
@@ -38,14 +38,11 @@ std::tm serverCalendar() {
 
 }  // namespace
 
-IndianaMainLayer::IndianaMainLayer(Ref<IndianaScene> scene)
-    : scene(std::move(scene)),
+IndianaMainLayer::IndianaMainLayer(OpenRoom open_room)
+    : open_room(std::move(open_room)),
       score_list(this, APART_GROUP_SCORE_LIST, &IndianaMainLayer::onScoreList),
       reward_query(this, APART_GROUP_REWARD_QUERY),
-      join(this, TABLE_JOIN,
-           [this](const LogicMsg_pb::TableTeamInfo& room) {
-               if (this->scene) this->scene->openRoom(room);
-           },
+      join(this, TABLE_JOIN, [this](const LogicMsg_pb::TableTeamInfo& room) { this->open_room(room); },
            {.silent = "with no room to join the player opens one"}),
       create(this, TABLE_CREATE, &IndianaMainLayer::onCreateResp),
       start(this, TABLE_START_GAME, &IndianaMainLayer::onStartResp) {
@@ -151,15 +148,16 @@ void IndianaMainLayer::createRoom(bool team) {
 void IndianaMainLayer::onCreateResp(const LogicMsg_pb::TableTeamInfo& room) {
     table_team_info = room;
     if (battle_more) {
-        if (scene) scene->openRoom(room);
+        open_room(room);
         return;
     }
     start.send(PROTO<Base_pb::Int32ID>(1));
 }
 
 void IndianaMainLayer::onStartResp(const Base_pb::Int32Value& reply) {
-    // A room view that is open answers the start itself.
-    if ((scene && scene->hasRoom()) || !table_team_info) return;
+    // A room view that is open takes this screen's place, which the scene hides meanwhile, and answers the start
+    // itself.
+    if (!visible() || !table_team_info) return;
     if (reply.value() != 1) return tell(TABLE_LEAVE);
     helper::links::toBattle(table_team_info->enemy_team_id(),
                             {.return_scene = IndianaArgs::kScreen, .list_type = LogicMsg_pb::BATTLE_LIST_TYPE_COMMON});

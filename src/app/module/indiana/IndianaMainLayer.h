@@ -12,13 +12,14 @@
 
 namespace korvane {
 
-class IndianaScene;
-
 /// The apart-group team battle's screen: the player's rank, score and runs left, the ranking, and the ways into a
-/// team battle (in the evening's hours) and a solo run.
+/// team battle (in the evening's hours) and a solo run. A room that it joins or creates for a team battle it hands
+/// to `open_room`, whose view takes its place until the player leaves the room.
 class IndianaMainLayer : public Layer {
 public:
-    explicit IndianaMainLayer(Ref<IndianaScene> scene);
+    using OpenRoom = Answer<void(const LogicMsg_pb::TableTeamInfo& room)>;
+
+    explicit IndianaMainLayer(OpenRoom open_room);
 
 protected:
     void onEnter() override;
@@ -36,7 +37,7 @@ private:
     void onCreateResp(const LogicMsg_pb::TableTeamInfo& room);
     void onStartResp(const Base_pb::Int32Value& reply);
 
-    Ref<IndianaScene> scene;
+    OpenRoom open_room;
     Ref<Widget> root;
     Ref<Ranking> ranking;
     /// The player's rank, as the last reward query gave it; 0 until one comes.

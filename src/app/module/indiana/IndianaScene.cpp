@@ -26,7 +26,7 @@ IndianaScene::IndianaScene(IndianaArgs) {
     const auto backdrop = make<Image>("ui/asset/hero_bg.jpg");
     backdrop->size(screenSize()).anchor(kCenter).pos(screenSize().at({0.5, 0.5}));
     addChild(backdrop, -1);
-    main_layer = add<IndianaMainLayer>(Ref<IndianaScene>(this));
+    main_layer = add<IndianaMainLayer>(handler(this, &IndianaScene::openRoom));
     main_layer->pos({0, kMainOffset});
     top_bar = make<TopBar>(handler(this, &IndianaScene::goBack));
     addChild(top_bar, kTopBarZ);

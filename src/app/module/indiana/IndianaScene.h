@@ -21,7 +21,6 @@ public:
     void goBack();
     /// The room view takes the way back away while the room is full and about to start.
     void setBackEnabled(bool enabled);
-    bool hasRoom() const { return static_cast<bool>(team_layer); }
 
 private:
     Ref<TopBar> top_bar;

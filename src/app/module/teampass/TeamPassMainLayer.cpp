@@ -19,7 +19,6 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/hints/guide/GuideManager.h"
-#include "app/module/teampass/TeamPassScene.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/config/ConfigEnums.pb.h"
 #include "app/system/ServerTime.h"
@@ -57,8 +56,8 @@ bool isOpen(const PassManager::Score& score) {
 
 }  // namespace
 
-TeamPassMainLayer::TeamPassMainLayer(Ref<TeamPassScene> scene, std::optional<int> stage)
-    : scene(std::move(scene)),
+TeamPassMainLayer::TeamPassMainLayer(OpenRoomList open_room_list, std::optional<int> stage)
+    : open_room_list(std::move(open_room_list)),
       buy(this, GameCmd_pb::PASS_BUY_PASS_TIMES, [this](const Base_pb::Int32ID&) { showCounters(); }) {
     name("TeamPassMainLayer");
     root = Layouts::loadJson(*this, "TeamPassMainLayer.csb");
@@ -252,7 +251,7 @@ void TeamPassMainLayer::onBtnChallenge() {
         const auto row = csv<EnemyTeamRow>(*current);
         return helper::pop::message(LANG("TEAM_PASS_NO_OPEN_DESC", {{"level", row ? row->player_lv() : 0}}));
     }
-    if (scene) scene->openRoomList(*current);
+    open_room_list(*current);
 }
 
 }  // namespace korvane

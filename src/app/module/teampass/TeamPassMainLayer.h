@@ -10,13 +10,13 @@
 
 namespace korvane {
 
-class TeamPassScene;
-
 /// The carousel of the co-op stages, each card growing and brightening as it nears the centre; the rewards of the
-/// centre card, the day's runs, and the way into its rooms.
+/// centre card, the day's runs, and the way into its rooms: the challenge hands an open stage to `open_room_list`.
 class TeamPassMainLayer : public Layer {
 public:
-    TeamPassMainLayer(Ref<TeamPassScene> scene, std::optional<int> stage);
+    using OpenRoomList = Answer<void(int stage)>;
+
+    TeamPassMainLayer(OpenRoomList open_room_list, std::optional<int> stage);
 
     /// A place of the carousel: a stage, or a blank at either end (0), so that the end cards reach the centre.
     struct Card {
@@ -49,7 +49,7 @@ private:
     void onBtnAdd();
     void onBtnChallenge();
 
-    Ref<TeamPassScene> scene;
+    OpenRoomList open_room_list;
     Ref<Widget> root;
     Ref<Cards> cards;
     std::optional<int> asked;

@@ -29,7 +29,7 @@ TeamPassScene::TeamPassScene(TeamPassArgs args) : target_table_team_info(std::mo
     addChild(backdrop, -1);
     const std::optional<int> stage =
         target_table_team_info ? std::optional(target_table_team_info->enemy_team_id()) : args.stage;
-    main_layer = add<TeamPassMainLayer>(Ref<TeamPassScene>(this), stage);
+    main_layer = add<TeamPassMainLayer>(handler(this, &TeamPassScene::openRoomList), stage);
     top_bar = make<TopBar>(handler(this, &TeamPassScene::goBack));
     addChild(top_bar, kTopBarZ);
 }
@@ -50,7 +50,7 @@ void TeamPassScene::showRoomScreen(Ref<Node> screen) {
 void TeamPassScene::openRoomList(int stage) {
     target_enemy_team_id = stage;
     is_need_leave_team = false;
-    showRoomScreen(make<TeamPassTeamLayer>(Ref<TeamPassScene>(this), stage));
+    showRoomScreen(make<TeamPassTeamLayer>(handler(this, &TeamPassScene::openRoom), stage));
 }
 
 void TeamPassScene::openRoom(const LogicMsg_pb::TableTeamInfo& room) {

@@ -11,7 +11,6 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/hints/guide/GuideManager.h"
 #include "app/module/teampass/TeamPassCreateLayer.h"
-#include "app/module/teampass/TeamPassScene.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/text/Markup.h"
 #include "engine/base/Runtime.h"
@@ -37,8 +36,8 @@ std::string stageName(int stage) {
 
 }  // namespace
 
-TeamPassTeamLayer::TeamPassTeamLayer(Ref<TeamPassScene> scene, int stage)
-    : scene(std::move(scene)),
+TeamPassTeamLayer::TeamPassTeamLayer(OpenRoom open_room, int stage)
+    : open_room(std::move(open_room)),
       stage(stage),
       list(this, TABLE_LIST,
            [this](const LogicMsg_pb::TableSimpleInfoList& reply) {
@@ -107,7 +106,7 @@ void TeamPassTeamLayer::join(int table_id, const std::string& password, Ref<Widg
 
 void TeamPassTeamLayer::onRoom(const LogicMsg_pb::TableTeamInfo& room) {
     // Opening the room view takes this list away.
-    if (scene) scene->openRoom(room);
+    open_room(room);
 }
 
 }  // namespace korvane

@@ -8,13 +8,14 @@
 
 namespace korvane {
 
-class TeamPassScene;
-
 /// The rooms of one co-op stage, asked for again every second while the list is open: join one, asking its password
-/// where it has one, fast join, or open a room of one's own.
+/// where it has one, fast join, or open a room of one's own. The room joined or created goes to `open_room`, whose
+/// view takes the list's place.
 class TeamPassTeamLayer : public Layer {
 public:
-    TeamPassTeamLayer(Ref<TeamPassScene> scene, int stage);
+    using OpenRoom = Answer<void(const LogicMsg_pb::TableTeamInfo& room)>;
+
+    TeamPassTeamLayer(OpenRoom open_room, int stage);
 
 protected:
     void onEnter() override;
@@ -27,7 +28,7 @@ private:
     void join(int table_id, const std::string& password, Ref<Widget> button = {});
     void onRoom(const LogicMsg_pb::TableTeamInfo& room);
 
-    Ref<TeamPassScene> scene;
+    OpenRoom open_room;
     int stage;
     Ref<Widget> root;
     Ref<Rows> rows;
