@@ -480,6 +480,23 @@ TEST_P(GuildWarPictures, ThePushesMergedIntoTheGuildsBattleListRedrawTheMapAndTh
     snapshot("league-war-house-pushed");
 }
 
+// The tab's entry asks for the war's two sides, which are the guild's battle list: its reply goes into the guild's
+// list as the map's does, before the map forgets it on entering and asks again.
+TEST_P(GuildWarPictures, TheTabsEntryKeepsItsListReplyInTheGuildsBattleList) {
+    enterTheWarMap();
+    player.tap("btn_back").wait(1);
+    player.expectScene("LeagueActivityScene").wait(1).expectShown("LeagueWar");
+    const Object listener;
+    std::vector<int> sides;
+    state::league().battle_changed.connect(&listener, [&] {
+        const auto& list = state::league().battleList();
+        sides.push_back(list ? list->list_size() : -1);
+    });
+    player.tap("LeagueWar/btn_enter").wait(1);
+    player.expectScene("LeagueWarScene").wait(1);
+    EXPECT_EQ(sides, (std::vector<int>{2, -1, 2})) << "the tab's reply, the map's forgetting, the map's reply";
+}
+
 TEST_P(GuildWarPictures, AMemberExpelledWhileOnTheMapLeavesItForTheGuildList) {
     enterTheWarMap();
     sandbox.edit(kVeteran, [](Role& role) {

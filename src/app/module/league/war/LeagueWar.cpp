@@ -6,6 +6,7 @@
 #include "app/face/Layouts.h"
 #include "app/face/Router.h"
 #include "app/global/CommManager.h"
+#include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/SocialArgs.h"
 #include "app/helper/links/SportArgs.h"
@@ -87,6 +88,8 @@ void LeagueWar::enter(Ref<Widget> button) {
 
 void LeagueWar::onList(const LogicMsg_pb::BattleLeagueInfoList& list) {
     if (list.list_size() == 0) return helper::pop::message(LANG("LEAGUE_WAR_WAITTING"));
+    // The war's two sides are the guild's battle list, which its manager keeps for the map.
+    state::league().takeBattleList(list);
     Router::moduleOpen(Module::LEAGUE, LeagueWarSceneArgs{});
 }
 
