@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/EquipRules.h"
+#include "app/component/RecordView.h"
 #include "app/config/Config.h"
 #include "app/csv/CSVTables.h"
 #include "app/csv/rows/EquipRow.h"
@@ -281,6 +282,44 @@ TEST_P(EquipPictures, TheSlotPanelShowsWhatTheHerosRecordAndTheBagHold) {
         });
         EXPECT_EQ(stars(), level);
     }
+}
+
+// The grid follows the hero's level as it follows the bag: a write of the hero that leaves the worn piece as it was
+// still takes out the candidates above his level, and his level back brings them in, the chosen one still chosen.
+TEST_P(EquipPictures, TheGridHoldsTheCandidatesWithinTheLevelThatTheHerosRecordHolds) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    openSlot("equip_head_bg");
+    player.tap("equip_wash").wait(1).tap("list/#2").wait(1);
+    const auto chosen = panel()->chosen();
+    ASSERT_TRUE(chosen);
+    const auto candidates = [&] {
+        std::vector<std::int64_t> ids;
+        for (const auto& cell : player.find<RecordView<EquipAll::Cell>>("list")->records()) {
+            if (!cell.worn && !cell.plus && cell.piece.item_id() != 0) ids.push_back(cell.piece.id());
+        }
+        return ids;
+    };
+    const auto before = candidates();
+    const auto level = state::hero().getHero(firstHero().id())->level();
+    ASSERT_GE(chosen->use_level(), 1);
+    const auto setLevel = [&](int to) {
+        auto held = *state::hero().getHero(firstHero().id());
+        held.set_level(to);
+        LogicMsg_pb::MercenaryInfoList pushed;
+        *pushed.add_list() = held;
+        state::hero().changeHeroList(pushed);
+        player.wait(0.5);
+    };
+    setLevel(chosen->use_level() - 1);
+    EXPECT_THAT(candidates(), testing::Not(testing::Contains(chosen->id())));
+    EXPECT_FALSE(panel()->chosen()) << "the chosen piece is no longer one to put on";
+    setLevel(level);
+    EXPECT_EQ(candidates(), before);
+    ASSERT_TRUE(panel()->chosen());
+    EXPECT_EQ(panel()->chosen()->id(), chosen->id());
+    player.expectShown(fmt::format("list/#{}/select", std::ranges::find(before, chosen->id()) - before.begin() + 2));
 }
 
 TEST_P(EquipPictures, APurplePieceRisesAndTheQualityUpClosedByItsMaskLeavesTheSheetAlone) {

@@ -80,7 +80,6 @@ EquipAll::EquipAll(Options given)
       put_on_accessory(this, ITEM_EQUIP_SPECIAL_PUT_OPN, &EquipAll::itemPutOn),
       enhance(this, HERO_EQUIP_POS_UP, &EquipAll::onPosUpRespond),
       refine(this, ITEM_EQUIP_REFINE, &EquipAll::onPosUpRespondJin) {
-    hero = state::hero().getHero(options.hero_id);
     name("EquipAll");
     root = Layouts::loadJson(*this, "EquipAll.csb");
     bg = root->child("img_bg");
@@ -121,6 +120,8 @@ EquipAll::EquipAll(Options given)
                            [this](Widget& cell, const Cell& record, int place) { fillCell(cell, record, place); });
     grid->columns(kGridColumns);
     grid->onTap([this](const Cell& record, int place) { onItemClick(record, place); });
+    // The worn piece is the hero's and the candidates are the bag's, within the hero's level.
+    grid->records({state::hero().changed, state::item().changed}, [this] { return cells(); });
 
     // A refused take-off leaves the panel open, and back closes it again rather than the screen.
     for (auto* request : {&put_on, &put_on_accessory}) {
@@ -143,31 +144,31 @@ Request<LogicMsg_pb::MercenaryInfo, bool>& EquipAll::wearing() {
     return accessory() ? put_on_accessory : put_on;
 }
 
+Record<LogicMsg_pb::MercenaryInfo> EquipAll::hero() const {
+    return state::hero().getHero(options.hero_id);
+}
+
 bool EquipAll::accessory() const {
     return options.index > EquipRules::kRegularSlots;
 }
 
 LogicMsg_pb::ItemInfo EquipAll::worn() const {
-    if (!hero) return {};
-    return HeroSingleLayer::onGetEquip(*hero, options.index).value_or(LogicMsg_pb::ItemInfo());
+    const auto held = hero();
+    if (!held) return {};
+    return HeroSingleLayer::onGetEquip(*held, options.index).value_or(LogicMsg_pb::ItemInfo());
 }
 
 void EquipAll::onEnter() {
     PopupLayer::onEnter();
     follow(state::hero().changed, this, &EquipAll::followWorn);
-    follow(state::item().changed, this, &EquipAll::followBag);
-    if (const auto scene = EquipScene::current()) follow(scene->state_changed, this, &EquipAll::followState);
+    if (options.states) options.states->connect(Owner(this), [this](EquipState state) { followState(state); });
     new_enter();
 }
 
 void EquipAll::followWorn() {
-    hero = state::hero().getHero(options.hero_id);
     const auto now = worn();
     // A slot emptied closes the panel with the reply that empties it.
-    if (now.item_id() == 0) return;
-    const auto& cells = grid->records();
-    const auto drawn = std::ranges::find_if(cells, &Cell::worn);
-    if (drawn != cells.end() && drawn->piece.SerializeAsString() == now.SerializeAsString()) return;
+    if (now.item_id() == 0 || now.SerializeAsString() == drawn_worn) return;
     if (accessory()) return onUpgradeStarRespond();
     // The grid, behind the growth tabs, shows the piece as it is now when the detail comes back.
     if (shown_panel == Tab::Detail) {
@@ -187,6 +188,7 @@ void EquipAll::onExit() {
 
 void EquipAll::onReflashEquip(bool) {
     pos_list.clear();
+    const auto hero = this->hero();
     if (!hero) return;
     if (accessory()) {
         for (const int id : {hero->equip_special_1(), hero->equip_special_2()}) {

@@ -34,6 +34,9 @@ public:
         std::int64_t hero_id = 0;
         /// Told what is open over the sheet as the panel opens the comparison, puts a piece on or takes one off.
         Answer<void(EquipState state)> on_state;
+        /// What is open over the sheet as the screen changes it, which closes the comparison once it has left it: the
+        /// screen's, which outlives its panels.
+        EquipStates* states = nullptr;
         /// Told the slot that the arrows step to, the compose cell's tap, and the quality-up asked for a slot, which
         /// takes the panel's place.
         Answer<void(int slot)> on_slot;
@@ -46,8 +49,9 @@ public:
     /// The right-hand panel that shows; absent for an accessory.
     std::optional<Tab> shownPanel() const { return shown_panel; }
     bool autoEnhancing() const { return is_in_auto; }
-    /// The piece selected in the bag grid: the worn one or a candidate.
-    const std::optional<LogicMsg_pb::ItemInfo>& chosen() const { return choose_item_info; }
+    /// The piece selected in the bag grid, as the grid shows it now: the worn one or a candidate. None once the
+    /// candidate has left the bag.
+    std::optional<LogicMsg_pb::ItemInfo> chosen() const;
 
     /// A cell of the bag grid: the compose cell, the worn piece or a candidate.
     struct Cell {
@@ -62,13 +66,22 @@ protected:
 
 private:
     using Grid = RecordView<Cell>;
+    /// What the selection stands on: the worn piece, or a candidate by its id, wherever the grid shows it.
+    struct Chosen {
+        bool worn = false;
+        std::int64_t id = 0;
+        bool operator==(const Chosen&) const = default;
+    };
+    static std::optional<Chosen> keyOf(const Cell& cell);
 
+    /// The hero's record as the session holds it now.
+    Record<LogicMsg_pb::MercenaryInfo> hero() const;
     bool accessory() const;
     /// What the slot holds in the hero's record: a piece, or for an accessory a record of only its item id; empty
     /// when it holds nothing.
     LogicMsg_pb::ItemInfo worn() const;
-    /// After a write of the heroes: draws the slot again when what it holds is not the piece that the grid shows worn,
-    /// as a star-up, a refinement or a piece put on changes it.
+    /// After a write of the heroes: draws the slot again when what it holds is not the piece that it was drawn for, as
+    /// a star-up, a refinement or a piece put on changes it.
     void followWorn();
     /// The accessory that a star-up has grown, as the hero's record holds it now: its view drawn again.
     void onUpgradeStarRespond();
@@ -83,16 +96,16 @@ private:
     void initEquip();
     void initShiPin();
     void showTabItems();
-    /// The compose cell, the worn piece and the bag's pieces that fit the slot, with empty cells to fill the rows.
+    /// The compose cell, the worn piece and the bag's pieces that fit the slot and the hero's level, with empty cells
+    /// to fill the rows: what the grid shows after every write of the heroes or the bag.
     std::vector<Cell> cells() const;
-    /// After a write of the bag: its candidates and counts as it holds them now, the chosen cell kept while its piece
-    /// still stands there.
-    void followBag();
+    /// The place of the chosen cell, if the grid shows it.
+    std::optional<int> chosenPlace() const;
     static void placeInRow(Node& frame, const Widget& cell, int column);
     void fillCell(Widget& cell, const Cell& record, int place) const;
     void onItemClick(const Cell& record, int place);
     /// Glides the selection frame to the cell of the place.
-    void moveSelectBox(int place);
+    void moveSelectBox(const Cell& record, int place);
     void setGrayLeft(bool gray_out);
     void checkGuide();
     /// The slot's growth arrows on its tabs, and its badges on its picture and on its detail and quality tabs.
@@ -104,7 +117,7 @@ private:
     void onBtnChange(Ref<Widget> button);
     void onBtnCompare();
     /// The comparison closes once the screen's state has left it, as its back button does.
-    void followState();
+    void followState(EquipState state);
     void onBtnDischarge(Ref<Widget> button);
     void onStarUp();
     void itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& taking_off);
@@ -121,12 +134,15 @@ private:
     int slotLevel() const;
 
     Options options;
-    Record<LogicMsg_pb::MercenaryInfo> hero;
     Ref<Panel> root;
     Ref<Node> bg;
     /// The hero's filled slots of the panel's kind, by slot.
     std::vector<int> pos_list;
-    std::optional<LogicMsg_pb::ItemInfo> choose_item_info;
+    std::optional<Chosen> selected;
+    /// The frame glides to the chosen cell, which shows none until it lands.
+    bool gliding = false;
+    /// What the slot held when its panels were last drawn, which a write of the heroes is told from.
+    std::string drawn_worn;
     bool havePos = false;
     std::optional<Tab> last_panel;
     std::optional<Tab> shown_panel;
@@ -138,8 +154,6 @@ private:
     Ref<PropertyView> list_scroll;
     EquipEnhancePanel enhance_panel{{}};
     EquipRefinePanel refine_panel{{}};
-    /// The place of the grid's selected cell.
-    std::optional<int> selected_place;
     /// The accessory stars as the layout draws them, which the red tier keeps.
     std::vector<Picture> layout_stars;
     int frist_pos = 0;

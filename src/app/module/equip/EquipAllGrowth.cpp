@@ -65,8 +65,9 @@ void EquipAll::onEquipJing() {
 }
 
 void EquipAll::onStarUp() {
-    if (!choose_item_info) return;
-    if (stateStar(choose_item_info->item_id()).value_or(0) >= kTopAccessoryStar)
+    const auto piece = chosen();
+    if (!piece) return;
+    if (stateStar(piece->item_id()).value_or(0) >= kTopAccessoryStar)
         return helper::pop::message(LANG("EQUIP_TITLE_LAST"));
     Router::openPopup<AccUpgrade>(AccUpgrade::Options{.index = options.index, .hero_id = options.hero_id});
 }
@@ -76,6 +77,7 @@ void EquipAll::onUpgradeStarRespond() {
 }
 
 int EquipAll::slotLevel() const {
+    const auto hero = this->hero();
     if (!hero) return 0;
     for (const auto& pos : hero->equip_pos_list().list()) {
         if (pos.pos() == options.index) return pos.lv();
@@ -84,7 +86,6 @@ int EquipAll::slotLevel() const {
 }
 
 void EquipAll::initEquipRight(bool after_reply) {
-    hero = state::hero().getHero(options.hero_id);
     const int level = slotLevel();
     // At the slot's last level the automatic mode ends, and the panel then greys both buttons.
     if (!EquipRules::enhanceCost(options.index, level)) stopAutoEnhance();

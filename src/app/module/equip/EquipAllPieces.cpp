@@ -74,9 +74,7 @@ std::optional<int> stateStar(int item_id) {
 
 void EquipAll::initEquip() {
     showTabItems();
-    for (int place = 0; place < std::ssize(grid->records()); ++place) {
-        if (grid->records()[place].worn) return onItemClick(grid->records()[place], place);
-    }
+    if (const auto place = grid->find(&Cell::worn)) onItemClick(grid->record(*place), *place);
 }
 
 void EquipAll::initShiPin() {
@@ -88,27 +86,34 @@ void EquipAll::initShiPin() {
     bg->child("panel_infor")->show();
     state::comm().memory<SceneMemory>().equip.is_enhancing = false;
     showTabItems();
-    for (int place = 0; place < std::ssize(grid->records()); ++place) {
-        if (grid->records()[place].worn) return onItemClick(grid->records()[place], place);
-    }
+    if (const auto place = grid->find(&Cell::worn)) onItemClick(grid->record(*place), *place);
 }
 
 void EquipAll::showTabItems() {
-    selected_place.reset();
+    // Another slot, or the slot drawn again for what it holds now: the grid shows its cells with none chosen.
+    selected.reset();
+    drawn_worn = worn().SerializeAsString();
     grid->records(cells());
 }
 
-void EquipAll::followBag() {
-    auto fresh = cells();
-    const auto& drawn = grid->records();
-    const auto place = selected_place.value_or(-1);
-    const bool kept = place >= 0 && place < std::ssize(fresh) && place < std::ssize(drawn) &&
-                      fresh[place].piece.id() == drawn[place].piece.id() && fresh[place].worn == drawn[place].worn;
-    if (!kept) selected_place.reset();
-    grid->records(std::move(fresh));
+std::optional<EquipAll::Chosen> EquipAll::keyOf(const Cell& cell) {
+    if (cell.plus || cell.piece.item_id() == 0) return std::nullopt;
+    return Chosen{.worn = cell.worn, .id = cell.worn ? 0 : cell.piece.id()};
+}
+
+std::optional<int> EquipAll::chosenPlace() const {
+    if (!selected) return std::nullopt;
+    return grid->find([this](const Cell& cell) { return keyOf(cell) == selected; });
+}
+
+std::optional<ItemInfo> EquipAll::chosen() const {
+    const auto place = chosenPlace();
+    if (!place) return std::nullopt;
+    return grid->record(*place).piece;
 }
 
 std::vector<EquipAll::Cell> EquipAll::cells() const {
+    const auto hero = this->hero();
     std::vector<ItemInfo> pieces;
     for (const auto& stack : state::item().getBagItems(BagTabType::EQUIP)) {
         if (EquipRules::slotOf(stack->item_id()) == options.index && hero && stack->use_level() <= hero->level())
@@ -136,7 +141,7 @@ void EquipAll::fillCell(Widget& cell, const Cell& record, int place) const {
     const auto frame = cell.child<Image>("i");
     frame->removeAllChildren();
     placeInRow(*frame, cell, place % kGridColumns);
-    if (selected_place == place)
+    if (!gliding && selected && keyOf(record) == selected)
         helper::layout::addChildCenter(frame, helper::component::createItemSelect()->name("select"));
     RedManager::addRed(Ref<Node>(&cell), false);
     if (record.piece.item_id() == 0) return;
@@ -181,13 +186,13 @@ void EquipAll::onItemClick(const Cell& record, int place) {
     middle->child("bt_2")->visible(is_worn);
     enable(bg->child("img_left/special/up_btn"), is_worn);
     setGrayLeft(!is_worn);
-    moveSelectBox(place);
-    choose_item_info = record.piece;
+    moveSelectBox(record, place);
     havePos = !is_worn;
     list_scroll->removeAllItems();
     const auto infor = bg->child("panel_infor");
     const equip_detail::Templates templates{infor->child<Widget>("panel_bottom"), infor->child<Widget>("xingji")};
     const auto& piece = record.piece;
+    const auto hero = this->hero();
     bg->child<Text>("text_title")->setRich(qualityTag(piece.item_id()) + nameOf(piece.item_id()));
     if (accessory()) {
         const auto special = bg->child("img_left/special");
@@ -222,23 +227,22 @@ void EquipAll::onItemClick(const Cell& record, int place) {
                           RedTypes::EquipChangeNewCom(std::optional(worn()), std::optional(piece)), {-20, -20});
 }
 
-void EquipAll::moveSelectBox(int place) {
-    if (selected_place == place) return;
-    const auto from = selected_place ? grid->cellAt(*selected_place) : Ref<Node>();
+void EquipAll::moveSelectBox(const Cell& record, int place) {
+    const auto key = keyOf(record);
+    if (selected == key) return;
+    const auto at = chosenPlace();
+    const auto from = at && !gliding ? grid->cellAt(*at) : Ref<Node>();
     const auto to = grid->cellAt(place);
     // Drawn anew, the grid has no frame yet: it comes from the middle of the screen.
     const Vec2 start = from ? from->worldBox().center() : screenSize().center();
-    selected_place.reset();
+    selected = key;
+    gliding = static_cast<bool>(to);
     grid->refill();
-    if (!to) {
-        selected_place = place;
-        grid->refill();
-        return;
-    }
+    if (!to) return;
     const auto glider = helper::component::createItemSelect();
     addChild(glider, kGliderZ);
-    glider->pos(start).run(act::sequence({act::moveTo(kSelectGlide, to->worldBox().center()), act::call([this, place] {
-                                              selected_place = place;
+    glider->pos(start).run(act::sequence({act::moveTo(kSelectGlide, to->worldBox().center()), act::call([this] {
+                                              gliding = false;
                                               grid->refill();
                                           }),
                                           act::remove()}));
@@ -252,27 +256,27 @@ void EquipAll::setGrayLeft(bool gray_out) {
 }
 
 void EquipAll::onBtnChange(Ref<Widget> button) {
-    if (!choose_item_info) return;
+    const auto piece = chosen();
+    if (!piece) return;
     LogicMsg_pb::ItemPutOnReq request;
-    request.set_id_item(choose_item_info->id());
+    request.set_id_item(piece->id());
     request.set_id_hero(options.hero_id);
     request.set_pos(options.index);
     if (wearing().send(request, false, button)) options.on_state(EquipState::Equip);
 }
 
 void EquipAll::onBtnCompare() {
-    if (!choose_item_info) return;
+    const auto piece = chosen();
+    if (!piece) return;
     if (panel_Compise) panel_Compise->removeFromParent();
-    panel_Compise =
-        make<BagCompise>(BagCompise::Options{.left = worn(), .right = *choose_item_info, .hero_id = options.hero_id});
+    panel_Compise = make<BagCompise>(BagCompise::Options{.left = worn(), .right = *piece, .hero_id = options.hero_id});
     // Below the scene's top bar, which stays in reach while the two are compared.
     if (const auto scene = director().scene()) scene->addChild(panel_Compise, kCompareZ);
     options.on_state(EquipState::Compise);
 }
 
-void EquipAll::followState() {
-    const auto scene = EquipScene::current();
-    if (panel_Compise && (!scene || scene->state() != EquipState::Compise)) panel_Compise->removeFromParent();
+void EquipAll::followState(EquipState state) {
+    if (panel_Compise && state != EquipState::Compise) panel_Compise->removeFromParent();
 }
 
 void EquipAll::onBtnDischarge(Ref<Widget> button) {
@@ -294,7 +298,6 @@ void EquipAll::itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& 
         removeFromParent();
         return;
     }
-    hero = state::hero().getHero(options.hero_id);
     onReflashEquip(false);
     updateArrows();
     if (accessory()) return initShiPin();

@@ -25,13 +25,10 @@ EquipScene::EquipScene(HeroSheetArgs args) : gun_put(this, GameCmd_pb::GUN_PUT) 
         .hero_id = args.hero_id,
         .change_gun = handler(this, &EquipScene::showGunScene),
         .on_state = handler(this, &EquipScene::setState),
+        .states = &states,
         .back_btn = top_bar->main_node->child<Widget>("btn_back"),
         .star_select = std::move(args.star_up_selection),
     });
-}
-
-Ref<EquipScene> EquipScene::current() {
-    return Router::getCurScene().scene.as<EquipScene>();
 }
 
 void EquipScene::onBack() {

@@ -25,6 +25,9 @@ public:
         Answer<void(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main)> change_gun;
         /// Told what is open over the sheet as its panels open and close.
         Answer<void(EquipState state)> on_state;
+        /// What is open over the sheet as the screen changes it, which the slot panel follows: the screen's, which
+        /// outlives the sheet and its panels. None outside the equipment screen.
+        EquipStates* states = nullptr;
         /// The host's, at which tutorial steps point.
         Ref<Widget> back_btn;
         /// Another player's hero, which nothing changes.

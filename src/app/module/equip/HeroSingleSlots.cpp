@@ -153,6 +153,7 @@ void HeroSingleLayer::openSlotPanel(int slot) {
         .index = slot,
         .hero_id = id_hero,
         .on_state = options.on_state,
+        .states = options.states,
         .on_slot = owned(this, [this](int stepped) { index = stepped; }),
         .on_compose = owned(this, [this] { panelChange(Swap::ToCompose); }),
         .on_rise = handler(this, &HeroSingleLayer::openQualityUp),
