@@ -69,6 +69,10 @@ std::string getHeroHalf(int mercenary_id) {
     return getHeroHalf(heroPicture(mercenary_id));
 }
 
+std::string getHeroPortrait(std::string_view picture, bool lit) {
+    return fmt::format("ui/hero/{}_{}.png", orDefault(picture), lit ? "light" : "normal");
+}
+
 std::string getTalentIconPath(std::string_view icon) {
     return fmt::format("icon/talent/{}.png", icon);
 }

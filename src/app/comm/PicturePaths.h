@@ -21,6 +21,8 @@ std::string getHeroPath(int mercenary_id);
 std::string getAvatorPath(int mercenary_id);
 std::string getHeroHalf(std::string_view picture);
 std::string getHeroHalf(int mercenary_id);
+/// A hero's portrait in a strip of heads, lit for the one shown, or the default hero's.
+std::string getHeroPortrait(std::string_view picture, bool lit);
 
 std::string getTalentIconPath(std::string_view icon);
 std::string getHonorRankPath(std::string_view icon);

@@ -57,6 +57,8 @@ TEST_F(DisplayRulesTest, PicturesWithoutARowFallBack) {
     EXPECT_EQ(getHeroPath(99), "icon/hero/rook.png");
     EXPECT_EQ(getAvatorPath(99), "icon/avator/rook.png");
     EXPECT_EQ(getHeroHalf("vera"), "half/vera.png");
+    EXPECT_EQ(getHeroPortrait("vera", true), "ui/hero/vera_light.png");
+    EXPECT_EQ(getHeroPortrait("", false), "ui/hero/rook_normal.png");
 }
 
 TEST_F(DisplayRulesTest, AStagePreviewsItsItemsAndOutsideTheStoryItsPools) {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/EquipRules.h"
+#include "app/comm/PicturePaths.h"
 #include "app/component/RecordView.h"
 #include "app/config/Config.h"
 #include "app/csv/CSVTables.h"
@@ -320,6 +321,52 @@ TEST_P(EquipPictures, TheGridHoldsTheCandidatesWithinTheLevelThatTheHerosRecordH
     ASSERT_TRUE(panel()->chosen());
     EXPECT_EQ(panel()->chosen()->id(), chosen->id());
     player.expectShown(fmt::format("list/#{}/select", std::ranges::find(before, chosen->id()) - before.begin() + 2));
+}
+
+// The sheet's strip of portraits follows the heroes: one whose row the tables lack shows the default hero's portrait,
+// not a picture that is not there, and one who joins while the sheet is open takes his place in it.
+TEST_P(EquipPictures, TheStripOfPortraitsFollowsTheHeroesAndFallsBackToTheDefaultPortrait) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto& held = state::hero().getHeroList();
+    ASSERT_GE(held.size(), 2U);
+    const auto pushed = [&](LogicMsg_pb::MercenaryInfo hero) {
+        LogicMsg_pb::MercenaryInfoList list;
+        *list.add_list() = std::move(hero);
+        state::hero().changeHeroList(list);
+    };
+    auto unknown = **std::next(held.begin());
+    unknown.set_mercenary_id(987654);
+    pushed(unknown);
+    player.tap("img_gun");
+    player.expectScene("EquipScene").wait(2);
+    const auto placeOf = [&](std::int64_t hero_id) {
+        const auto& shown = player.find<RecordView<HeroListRow>>("list_head")->records();
+        const auto at = std::ranges::find(shown, hero_id, &HeroListRow::id_hero);
+        return at == shown.end() ? -1 : static_cast<int>(at - shown.begin());
+    };
+    const auto portrait = [&](std::int64_t hero_id) {
+        const int place = placeOf(hero_id);
+        if (place < 0) return std::string("none");
+        player.find<RecordView<HeroListRow>>("list_head")->scrollToPlace(place);
+        player.wait(0.5);
+        return player.find<Image>(fmt::format("list_head/#{}/img_head", place))->picture().name;
+    };
+    EXPECT_EQ(portrait(unknown.id()), helper::logic::getHeroPortrait("", false));
+    snapshot("equip-default-portrait");
+
+    const auto kinds = csvAll<MercenaryRow>();
+    const auto missing = std::ranges::find_if(kinds, [](const MercenaryRow& row) {
+        return row->id() == row->hero_type() && !state::hero().getHeroByType(row->id());
+    });
+    ASSERT_NE(missing, kinds.end());
+    auto joined = **held.begin();
+    joined.set_id(joined.id() + 1000000);
+    joined.set_mercenary_id((*missing)->id());
+    pushed(joined);
+    player.wait(0.5);
+    EXPECT_EQ(portrait(joined.id()), helper::logic::getHeroPortrait((*missing)->pic(), false));
+    player.tap(fmt::format("list_head/#{}", placeOf(joined.id()))).wait(1);
+    EXPECT_EQ(player.find<HeroSingleLayer>("HeroSingleLayer")->heroId(), joined.id());
 }
 
 TEST_P(EquipPictures, APurplePieceRisesAndTheQualityUpClosedByItsMaskLeavesTheSheetAlone) {

@@ -64,12 +64,6 @@ HeroSingleLayer::HeroSingleLayer(HeroSingleArgs args)
           Options{.hero_id = args.hero_id, .change_gun = std::move(args.change_gun), .is_other = args.other}) {}
 
 HeroSingleLayer::HeroSingleLayer(Options given) : options(std::move(given)) {
-    if (options.other_list) {
-        all_hero_list = *options.other_list;
-    } else {
-        all_hero_list = state::hero().createListData({}, options.is_other);
-        if (options.heroes_only) std::erase_if(all_hero_list, [](const HeroListRow& row) { return row.id_hero == 0; });
-    }
     name("HeroSingleLayer");
     root = Layouts::loadJson(*this, "HeroSingle.csb");
     const auto placeholder = root->child<ListView>("panel_hero/list_head");
@@ -106,6 +100,13 @@ HeroSingleLayer::HeroSingleLayer(Options given) : options(std::move(given)) {
     };
     tag->run(act::forever(
         act::sequence({turn(-kSwing, true), turn(-kSwing, false), turn(kSwing, true), turn(kSwing, false)})));
+}
+
+std::vector<HeroListRow> HeroSingleLayer::rows() const {
+    if (options.other_list) return *options.other_list;
+    auto rows = state::hero().createListData({}, options.is_other);
+    if (options.heroes_only) std::erase_if(rows, [](const HeroListRow& row) { return row.id_hero == 0; });
+    return rows;
 }
 
 std::optional<ItemInfo> HeroSingleLayer::onGetEquip(const LogicMsg_pb::MercenaryInfo& hero, int slot) {
@@ -145,17 +146,19 @@ void HeroSingleLayer::onEnter() {
     perform([this] { heads_entering = false; }, kNextFrame + kHeadSlideDelay + kHeadSlideTime);
     perform(
         [this] {
-            list_head->records(all_hero_list);
+            // A hero who joins or changes while the sheet stands shows in the strip.
+            list_head->records(state::hero().changed, [this] { return rows(); });
             perform([this] { showStartHero(); }, kNextFrame);
         },
         kNextFrame);
 }
 
 void HeroSingleLayer::showStartHero() {
+    const auto& heads = list_head->records();
     const auto start = std::ranges::find_if(
-        all_hero_list, [&](const HeroListRow& row) { return options.hero_id && row.id_hero == *options.hero_id; });
-    if (!all_hero_list.empty()) onBtnHeroHead(start != all_hero_list.end() ? *start : all_hero_list.front());
-    if (start != all_hero_list.end()) list_head->scrollToPlace(static_cast<int>(start - all_hero_list.begin()));
+        heads, [&](const HeroListRow& row) { return options.hero_id && row.id_hero == *options.hero_id; });
+    if (!heads.empty()) onBtnHeroHead(start != heads.end() ? *start : heads.front());
+    if (start != heads.end()) list_head->scrollToPlace(static_cast<int>(start - heads.begin()));
     if (select_pos && !options.star_select.empty()) {
         perform(
             [this] {
@@ -175,7 +178,7 @@ void HeroSingleLayer::fillHead(Widget& cell, const HeroListRow& row, int place) 
     const auto head = cell.child<Image>("img_head");
     // The hero shown has his portrait lit.
     const bool shown = row.id_hero != 0 && row.id_hero == id_hero;
-    head->texture(fmt::format("ui/hero/{}_{}.png", row.csv ? row.csv->pic() : "", shown ? "light" : "normal"));
+    head->texture(helper::logic::getHeroPortrait(row.csv ? row.csv->pic() : "", shown));
     gray(head, row.lock);
     if (!head_home) head_home = head->pos();
     head->stop().pos(*head_home);
@@ -192,7 +195,7 @@ void HeroSingleLayer::fillHead(Widget& cell, const HeroListRow& row, int place) 
 
 void HeroSingleLayer::drawHeadBadges() {
     // Refilling the portraits on screen draws their badges and the lit portrait of the hero shown.
-    if (list_head) list_head->records(all_hero_list);
+    if (list_head) list_head->refill();
 }
 
 void HeroSingleLayer::onBtnHeroHead(const HeroListRow& row) {

@@ -77,6 +77,8 @@ protected:
 private:
     using Heads = RecordView<HeroListRow>;
 
+    /// The portraits: those given, or the player's heroes as the session holds them now.
+    std::vector<HeroListRow> rows() const;
     void showStartHero();
     void fillHead(Widget& cell, const HeroListRow& row, int place) const;
     void drawHeadBadges();
@@ -99,7 +101,6 @@ private:
     void showGuns();
 
     Options options;
-    std::vector<HeroListRow> all_hero_list;
     std::int64_t id_hero = 0;
     Record<LogicMsg_pb::MercenaryInfo> hero;
     Ref<Panel> root;
