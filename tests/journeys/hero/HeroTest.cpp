@@ -224,6 +224,33 @@ TEST_P(HeroPictures, ATitleOutOfReachIsPreviewedAndALockedHeroIsUnlockedByItsPie
     expectHoldingsAgree();
 }
 
+// The roster follows the heroes: a hero who joins while it is open takes his type's place as an unlocked hero, the
+// centred hero staying in the middle, and shows his figure and his panel when brought there.
+TEST_P(HeroPictures, AHeroWhoJoinsWhileTheRosterIsOpenTakesHisPlaceAndTheCentredHeroStays) {
+    openRoster();
+    const auto centred = player.text("panel_battle/img_name/text_name");
+    const auto kinds = csvAll<MercenaryRow>();
+    const auto missing = std::ranges::find_if(kinds, [](const MercenaryRow& row) {
+        return row->id() == row->hero_type() && !state::hero().getHeroByType(row->id());
+    });
+    ASSERT_NE(missing, kinds.end());
+    const int type = (*missing)->id();
+    auto joined = **state::hero().getHeroList().begin();
+    joined.set_id(joined.id() + 1000000);
+    joined.set_mercenary_id(type);
+    joined.set_unlock(1);
+    MercenaryInfoList pushed;
+    *pushed.add_list() = joined;
+    state::hero().changeHeroList(pushed);
+    player.wait(0.5);
+    EXPECT_EQ(player.text("panel_battle/img_name/text_name"), centred);
+    focus(type);
+    EXPECT_NE(player.text("panel_battle/img_name/text_name"), centred);
+    player.expectShown(fmt::format("listview_hero/#{}/img_half", roster()->cellOfType(type)));
+    EXPECT_FALSE(player.sees("panel_unlock")) << "he stands unlocked, as he joined";
+    this->snapshot("hero-joined");
+}
+
 TEST_P(HeroPictures, ARefusedOfferOfTheMissingPiecesIsShownAndLeavesTheUnlockGrey) {
     openRoster(kCadet);
     focus(kShort);

@@ -62,12 +62,25 @@ HeroCarousel::HeroCarousel(Node& host, Ref<ScrollView> placeholder, Ref<Widget> 
     list->size({screenSize().width, list->size().height});
     list->onTap([this](const int& index, int) { onItemTap(index); });
     list->onTouch([this](const TouchEvent& event) { onListTouch(event); });
-    std::vector<int> indices;
     // Enough blanks on each side for the first and the last hero to reach the middle of a wide screen.
     const double half_free = (list->size().width - cellWidth()) / 2;
     lead = std::max(1, static_cast<int>(std::ceil(half_free / std::max(1.0, cellWidth()))));
+    list->records(places());
+}
+
+std::vector<int> HeroCarousel::places() const {
+    std::vector<int> indices;
     for (int index = 0; index < entries() + 2 * lead; ++index) indices.push_back(index);
-    list->records(std::move(indices));
+    return indices;
+}
+
+void HeroCarousel::reload() {
+    // Once the figures have all come in, those of new entries come at once.
+    if (figures_shown > 0 && !figure_timer.active()) figures_shown = entries();
+    figures_shown = std::min(figures_shown, entries());
+    list->records(places());
+    rescale();
+    arrows->setArrowVisible(good_index > 1, good_index < entries());
 }
 
 Ref<Node> HeroCarousel::cellOf(int place) const {

@@ -51,11 +51,16 @@ public:
     void playUnlock(int place);
     /// Brings the figures in, one at a time in the roster's order, so that a long roster stalls no frame.
     void showFigures();
+    /// After the roster's entries have changed: as many places as there are entries now, each drawn again where the
+    /// carousel stands.
+    void reload();
 
     static constexpr int kStars = 5;
 
 private:
     int entries() const { return static_cast<int>(all_list.size()); }
+    /// The carousel's cells: the blanks, the entries and the blanks after them.
+    std::vector<int> places() const;
     const HeroListRow* entryAt(int place) const;
     Record<LogicMsg_pb::MercenaryInfo> recordOf(const HeroListRow& entry) const;
     void fillItem(Widget& cell, int index);

@@ -85,15 +85,11 @@ void HeroListLayer::onBtnUpStar() {
 void HeroListLayer::onBtnTalent() {
     const auto* entry = focused();
     if (!entry || entry->lock) return;
-    helper::links::toTalent(entry->id_hero, owned(this, [this] {
-                                rereadRows();
-                                redBadges();
-                            }));
+    helper::links::toTalent(entry->id_hero, owned(this, [this] { redBadges(); }));
 }
 
-void HeroListLayer::onGrowthBack(bool reread_rows) {
-    if (reread_rows) {
-        rereadRows();
+void HeroListLayer::onGrowthBack(bool from_potential) {
+    if (from_potential) {
         checkGuide();
         // The potential back hook.
         if (state::guide().checkGuide({131, 111}) == 131) spotlight(args.top_back, true);
@@ -101,14 +97,6 @@ void HeroListLayer::onGrowthBack(bool reread_rows) {
     updateBattlePanel();
     title->update();
     redBadges();
-}
-
-void HeroListLayer::rereadRows() {
-    for (auto& entry : all_list) {
-        const auto record = recordOf(entry);
-        if (!record || entry.lock) continue;
-        if (const auto row = csv<MercenaryRow>(record->mercenary_id())) entry.csv = row;
-    }
 }
 
 void HeroListLayer::onBtnUnlock() {
@@ -141,12 +129,10 @@ void HeroListLayer::onBuyPieceResp(const Base_pb::Int32IDValueArray& bought) {
 void HeroListLayer::onUnlockResp(const LogicMsg_pb::MercenaryInfo& hero) {
     const auto row = csv<MercenaryRow>(hero.mercenary_id());
     helper::pop::message(LANG("HERO_UNLOCKED", {{"name", row ? row->name() : std::string()}}));
+    // The roster follows the write: the hero stands unlocked among the others, and the carousel on him.
     state::hero().putHero(hero);
     for (int place = 1; place <= entries(); ++place) {
-        auto& entry = all_list[place - 1];
-        if (entry.id_hero != hero.id() && entry.id != hero.mercenary_id()) continue;
-        entry.id_hero = hero.id();
-        entry.lock = false;
+        if (all_list[place - 1].id_hero != hero.id()) continue;
         updateBattlePanel();
         title->update();
         carousel->playUnlock(place);
@@ -167,17 +153,6 @@ void HeroListLayer::onTitleResp() {
     updateBattlePanel();
     title->update();
     Router::openPopup(TeamTitleArgs{.preview = false});
-}
-
-void HeroListLayer::onGunPutResp() {
-    if (args.pick_list) return updateBattlePanel();
-    const auto fresh =
-        state::hero().createListData(args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
-    for (auto& entry : all_list) {
-        const auto found = std::ranges::find(fresh, entry.id_hero, &HeroListRow::id_hero);
-        if (entry.id_hero != 0 && found != fresh.end()) entry.guns = found->guns;
-    }
-    updateBattlePanel();
 }
 
 }  // namespace korvane

@@ -62,7 +62,8 @@ HeroListLayer::HeroListLayer(HeroRosterArgs given)
         roster::choosePlaceToOpen(memory, badged);
     }
 
-    follow(state::weapon().changed, this, &HeroListLayer::onGunPutResp);
+    // A hero who joins, unlocks or grows shows in the carousel, and a gun put on in its slots.
+    follow({state::hero().changed, state::weapon().changed}, Owner(this), [this] { followRows(); });
     follow(state::hero().changed, this, &HeroListLayer::redBadges);
     // Pieces bought anywhere while the roster stands, by its own offer or by another screen over it.
     if (!args.other)
@@ -149,16 +150,38 @@ void HeroListLayer::initButtons() {
     title->view()->child("img_update")->touchable(false);
 }
 
-void HeroListLayer::initList() {
-    all_list = args.pick_list ? *args.pick_list
-                              : state::hero().createListData(
-                                    args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
-    // A hero whose row has gone cannot be drawn; the rest of the roster still can.
-    std::erase_if(all_list, [](const HeroListRow& entry) {
+std::vector<HeroListRow> HeroListLayer::rows() const {
+    auto rows = args.pick_list ? *args.pick_list
+                               : state::hero().createListData(
+                                     args.pop_type ? std::optional<int>(*args.pop_type) : std::nullopt, args.other);
+    std::erase_if(rows, [](const HeroListRow& entry) {
         if (entry.csv) return false;
         log::warning("mercenary csv not exists: {}", entry.id);
         return true;
     });
+    return rows;
+}
+
+void HeroListLayer::followRows() {
+    const auto* was = focused();
+    const auto id_hero = was ? was->id_hero : 0;
+    const auto type = was ? was->id : 0;
+    all_list = rows();
+    carousel->reload();
+    if (entries() == 0) return updateBattlePanel();
+    // The hero focused before, by his id, or the type that he has just unlocked.
+    auto kept = std::ranges::find_if(
+        all_list, [&](const HeroListRow& entry) { return id_hero != 0 ? entry.id_hero == id_hero : entry.id == type; });
+    if (kept == all_list.end() && id_hero == 0) kept = std::ranges::find(all_list, type, &HeroListRow::id);
+    const int place = kept != all_list.end() ? static_cast<int>(kept - all_list.begin()) + 1
+                                             : std::clamp(carousel->focus(), 1, entries());
+    if (place != carousel->focus() && !carousel->moving()) return carousel->placeExactly(place);
+    if (place != carousel->focus()) carousel->setFocus(place);
+    updateBattlePanel();
+}
+
+void HeroListLayer::initList() {
+    all_list = rows();
 
     if (args.pop_type) {
         using namespace LogicMsg_pb;

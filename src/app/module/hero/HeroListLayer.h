@@ -51,6 +51,12 @@ private:
     HeroListRow* focused() { return entryAt(carousel->focus()); }
     Record<LogicMsg_pb::MercenaryInfo> recordOf(const HeroListRow& entry) const;
 
+    /// The entries: those given to pick from, or the heroes as the session holds them now, with the missing types
+    /// for the whole roster. A hero whose row has gone cannot be drawn and is left out.
+    std::vector<HeroListRow> rows() const;
+    /// After a write of the heroes or their guns: the entries drawn again, and the focus kept on the hero it was on.
+    void followRows();
+
     void initLayout();
     void initButtons();
     void initList();
@@ -73,8 +79,7 @@ private:
     void onBtnTrain();
     void onBtnUpStar();
     void onBtnTalent();
-    void onGrowthBack(bool reread_rows);
-    void rereadRows();
+    void onGrowthBack(bool from_potential);
 
     // Unlocking and the team title.
     void onBtnUnlock();
@@ -82,7 +87,6 @@ private:
     void onUnlockResp(const LogicMsg_pb::MercenaryInfo& hero);
     void onBtnTitle();
     void onTitleResp();
-    void onGunPutResp();
 
     // The tutorial.
     void checkGuide();
@@ -90,6 +94,7 @@ private:
 
     HeroRosterArgs args;
     std::vector<int> three_opens;
+    /// What `rows()` gave at the last write, which the carousel shows.
     std::vector<HeroListRow> all_list;
     std::map<std::int64_t, std::string> slot_labels;
     std::optional<int> first_no_slot_index;
