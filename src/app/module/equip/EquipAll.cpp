@@ -161,7 +161,6 @@ LogicMsg_pb::ItemInfo EquipAll::worn() const {
 void EquipAll::onEnter() {
     PopupLayer::onEnter();
     follow(state::hero().changed, this, &EquipAll::followWorn);
-    if (options.states) options.states->connect(Owner(this), [this](EquipState state) { followState(state); });
     new_enter();
 }
 

@@ -34,9 +34,6 @@ public:
         std::int64_t hero_id = 0;
         /// Told what is open over the sheet as the panel opens the comparison, puts a piece on or takes one off.
         Answer<void(EquipState state)> on_state;
-        /// What is open over the sheet as the screen changes it, which closes the comparison once it has left it: the
-        /// screen's, which outlives its panels.
-        EquipStates* states = nullptr;
         /// Told the slot that the arrows step to, the compose cell's tap, and the quality-up asked for a slot, which
         /// takes the panel's place.
         Answer<void(int slot)> on_slot;
@@ -49,6 +46,9 @@ public:
     /// The right-hand panel that shows; absent for an accessory.
     std::optional<Tab> shownPanel() const { return shown_panel; }
     bool autoEnhancing() const { return is_in_auto; }
+    /// What the screen has open over the sheet now: the comparison closes once the state has left it, as its back
+    /// button does.
+    void followState(EquipState state);
     /// The piece selected in the bag grid, as the grid shows it now: the worn one or a candidate. None once the
     /// candidate has left the bag.
     std::optional<LogicMsg_pb::ItemInfo> chosen() const;
@@ -116,8 +116,6 @@ private:
     void onEquipJing();
     void onBtnChange(Ref<Widget> button);
     void onBtnCompare();
-    /// The comparison closes once the screen's state has left it, as its back button does.
-    void followState(EquipState state);
     void onBtnDischarge(Ref<Widget> button);
     void onStarUp();
     void itemPutOn(const LogicMsg_pb::MercenaryInfo& changed, const bool& taking_off);

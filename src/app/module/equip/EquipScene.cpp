@@ -1,5 +1,7 @@
 #include "app/module/equip/EquipScene.h"
 
+#include <utility>
+
 #include "app/component/TopBar.h"
 #include "app/face/Router.h"
 #include "app/helper/links/ArsenalArgs.h"
@@ -25,10 +27,13 @@ EquipScene::EquipScene(HeroSheetArgs args) : gun_put(this, GameCmd_pb::GUN_PUT) 
         .hero_id = args.hero_id,
         .change_gun = handler(this, &EquipScene::showGunScene),
         .on_state = handler(this, &EquipScene::setState),
-        .states = &states,
         .back_btn = top_bar->main_node->child<Widget>("btn_back"),
         .star_select = std::move(args.star_up_selection),
     });
+}
+
+void EquipScene::setState(EquipState state) {
+    if (std::exchange(status, state) != state && list_layer) list_layer->followState(state);
 }
 
 void EquipScene::onBack() {

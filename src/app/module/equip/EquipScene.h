@@ -7,7 +7,6 @@
 #include "app/face/Request.h"
 #include "app/helper/links/HeroArgs.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
-#include "engine/base/Signal.h"
 #include "engine/scene/Layer.h"
 
 namespace korvane {
@@ -30,10 +29,6 @@ enum class EquipState {
     EquipCompise,
 };
 
-/// Raised with what is open over the sheet each time it changes. The screen hands it down to the panels that open
-/// over the sheet, which follow it.
-using EquipStates = Signal<EquipState>;
-
 /// The equipment screen: the hero sheet under the currency bar, whose back button it owns. It changes a hero's gun
 /// from the gun list and puts it on.
 class EquipScene : public Layer {
@@ -41,9 +36,7 @@ public:
     explicit EquipScene(HeroSheetArgs args);
 
     /// What is open over the sheet follows the state, and closes what the state no longer holds.
-    void setState(EquipState state) {
-        if (std::exchange(status, state) != state) states.emit(state);
-    }
+    void setState(EquipState state);
     EquipState state() const { return status; }
     void onBack();
     Ref<HeroSingleLayer> sheet() const { return list_layer; }
@@ -56,7 +49,6 @@ private:
     void leave();
 
     EquipState status = EquipState::List;
-    EquipStates states;
     Ref<TopBar> top_bar;
     Ref<HeroSingleLayer> list_layer;
     Request<> gun_put;

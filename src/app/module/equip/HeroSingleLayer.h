@@ -25,9 +25,6 @@ public:
         Answer<void(std::int64_t hero_id, std::optional<std::int64_t> gun_id, bool is_main)> change_gun;
         /// Told what is open over the sheet as its panels open and close.
         Answer<void(EquipState state)> on_state;
-        /// What is open over the sheet as the screen changes it, which the slot panel follows: the screen's, which
-        /// outlives the sheet and its panels. None outside the equipment screen.
-        EquipStates* states = nullptr;
         /// The host's, at which tutorial steps point.
         Ref<Widget> back_btn;
         /// Another player's hero, which nothing changes.
@@ -53,6 +50,8 @@ public:
     enum class Swap { ToCompose, ToSlotPanel };
     /// Puts the compose pop-up in the slot panel's place, or the slot panel back in the compose pop-up's.
     void panelChange(Swap swap);
+    /// What the screen has open over the sheet now, which the slot panel follows.
+    void followState(EquipState state);
     /// Opens the slot panel on a worn slot of the hero shown.
     void openSlotPanel(int slot);
     /// Puts the quality-up pop-up of a slot in the slot panel's place.

@@ -144,6 +144,10 @@ void HeroSingleLayer::onBtnEquipItem(int slot) {
     }
 }
 
+void HeroSingleLayer::followState(EquipState state) {
+    if (const auto panel = equip_all.as<EquipAll>()) panel->followState(state);
+}
+
 void HeroSingleLayer::openSlotPanel(int slot) {
     index = slot;
     if (equip_all) equip_all->removeFromParent();
@@ -153,7 +157,6 @@ void HeroSingleLayer::openSlotPanel(int slot) {
         .index = slot,
         .hero_id = id_hero,
         .on_state = options.on_state,
-        .states = options.states,
         .on_slot = owned(this, [this](int stepped) { index = stepped; }),
         .on_compose = owned(this, [this] { panelChange(Swap::ToCompose); }),
         .on_rise = handler(this, &HeroSingleLayer::openQualityUp),
