@@ -105,6 +105,20 @@ TEST_P(ActivityJourney, TheTabsAndTheShownPageFollowEachWriteOfTheSessionsEvents
     EXPECT_FALSE(button()->bright());
 }
 
+// A tab's badge follows the player's flags too: the god of wealth played out, by whatever road that comes, takes its
+// badge away.
+TEST_P(ActivityJourney, ATabsBadgeFollowsThePlayersFlags) {
+    openHub();
+    const auto tabs = player.find<RecordView<Promotion>>("list_activity");
+    const auto place = tabs->find([](const Promotion& event) { return event.k() == "WEALTH"; });
+    ASSERT_TRUE(place);
+    openTab("WEALTH");
+    const auto badge = fmt::format("list_activity/#{}/RedPoint", *place);
+    player.expectShown(badge);
+    state::player().editPlayerFlag([](LogicMsg_pb::PlayerFlag& flags) { flags.set_wealth_status(1'000); });
+    player.expectGone(badge);
+}
+
 TEST_P(ActivityJourney, AGreyRowTakesNoTapAndAClaimedOneStaysGreyAfterItsReply) {
     openHub();
     // The fund's rows before it is bought, and a purchase counter's row before a purchase.

@@ -92,7 +92,10 @@ ActivityLayer::ActivityLayer(Ref<TopBar> top_bar)
     const auto placeholder = main_node->child<ListView>("list_activity");
     list_activity = RecordView<Promotion>::inPlaceOf(
         placeholder, [this](Widget& tab, const Promotion& event, int) { fillTab(tab, event); });
-    list_activity->records(state::activity().changed, [] { return state::activity().events(); });
+    // A tab's badge reads the player's figures and flags as well as the event.
+    auto& player = state::player();
+    list_activity->records({state::activity().changed, player.changed, player.flags_changed},
+                           [] { return state::activity().events(); });
     list_activity->onTap([this](const Promotion& event, int) { onBtnClick(event.k()); });
     list_activity->rotation(kTabsTilt);
     is_month_ticket = state::player().month_ticket() == 1;
@@ -153,7 +156,7 @@ void ActivityLayer::revealChosenTab() {
     list_activity->scrollToPlace(first, kRevealSeconds);
 }
 
-void ActivityLayer::showActivityList() {
+void ActivityLayer::showChosenTab() {
     list_activity->refill();
 }
 
@@ -185,7 +188,7 @@ void ActivityLayer::onBtnClick(std::string key, bool rebuild) {
     leavePage();
     switching_tabs = {cur_key, key};
     cur_key = std::move(key);
-    showActivityList();
+    showChosenTab();
     revealChosenTab();
     showFigure(true);
     if (const auto page = templateOf(cur_key)) {
@@ -297,8 +300,6 @@ void ActivityLayer::holdDiamonds(int win) {
 
 void ActivityLayer::godOfWealthResp(const Base_pb::Int32Value& win, const Answer<void(int)>& won) {
     wealthPointChange();
-    // The tab's badge follows the player's flags, which the reply does not carry.
-    showActivityList();
     if (win.value() > 0) won(win.value());
     later(kWealthRewardAfter,
           [prize = oneReward(ConfigMsg_pb::REWARD_TYPE_POINT, win.value())] { helper::pop::item(prize); });
@@ -366,8 +367,6 @@ void ActivityLayer::btnFreeEnegry(Ref<Widget> button) {
 
 void ActivityLayer::getFreeEnergyResp(const Base_pb::Int32Value& given) {
     helper::pop::item(oneReward(ConfigMsg_pb::REWARD_TYPE_ENERGY, given.value()));
-    // The tab's badge follows the player's flags, which the reply does not carry.
-    showActivityList();
 }
 
 void ActivityLayer::pointToEnergyResp() {

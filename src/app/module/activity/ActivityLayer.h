@@ -92,8 +92,8 @@ private:
     };
 
     void getActivityListResp(const LogicMsg_pb::PromotionList& list);
-    /// Draws the tabs again, for the one chosen or a badge.
-    void showActivityList();
+    /// Draws the tabs again for the one chosen.
+    void showChosenTab();
     void growTabs();
     /// Scrolls the column to the chosen tab where it shows only in part, or not at all.
     void revealChosenTab();
