@@ -25,6 +25,9 @@ using namespace GameCmd_pb;
 using sandbox::kVeteran;
 using sandbox::Role;
 
+/// The equipment shop's currency.
+constexpr int kEquipToken = 11009;
+
 template <class Base>
 class ShopFixture : public Base {
 protected:
@@ -120,6 +123,25 @@ TEST_P(ShopPictures, TheHonourShopSellsThreeAtATimeAndRenewsForAFee) {
     player.waitFor("the chooser", [&] { return player.find<ShopScene>("ShopScene")->choosing(); });
     player.tap("btn_back");
     player.expectScene("MainScene");
+}
+
+// A shop's balance follows what keeps its currency: the equipment shop's tokens are an item, the honour shop's shells
+// a figure of the player's record, and either shows at once when a push brings it.
+TEST_P(ShopPictures, TheBalanceFollowsItsCurrency) {
+    openShops();
+    player.tap("equip_shop");
+    this->awaitList(SHOP_TYPE_EQUIP);
+    const auto tokens = state::item().getItem(kEquipToken);
+    ASSERT_TRUE(tokens);
+    state::item().updateItemByCount(tokens->id(), 77);
+    player.expectText("ShopLayer/label_token", "77");
+    this->snapshot("shop-equip-followed");
+    player.tap("btn_back");
+    player.waitFor("the chooser", [&] { return player.template find<ShopScene>("ShopScene")->choosing(); });
+    player.tap("honor_shop");
+    this->awaitList(SHOP_TYPE_HONOR);
+    state::player().editPlayerInfo([](LogicMsg_pb::PlayerInfo& info) { info.set_bullet_shell(4321); });
+    player.expectText("ShopLayer/label_token", "4321");
 }
 
 TEST_F(ShopJourney, TwoTabsTappedFastShowTheLastOnesGoodsAndAClosedBlackMarketKeepsTheTab) {

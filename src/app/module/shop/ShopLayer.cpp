@@ -81,10 +81,9 @@ ShopLayer::ShopLayer(ShopArgs args)
     for (const auto& hidden : {token_icon, token_label.as<Node>(), time_label.as<Node>()}) hidden->hide();
     img_refresh->onTouch(ClickServices::commClickHandler(this, &ShopLayer::onHandRefresh));
     list_request.onFailure([this](RequestEnd end, const int& type) { onListFailed(end, type); });
-    follow(state::league().changed, this, &ShopLayer::contributionChangeNotify);
-    follow(state::player().changed, this, &ShopLayer::bulletChangeNotify);
-    follow(state::player().changed, this, &ShopLayer::towerStarChangeNotify);
-    follow(state::player().changed, this, &ShopLayer::remoteArenaChangeNotify);
+    // A shop's balance is an item or a figure that the items, the player's record or the guild's member keeps.
+    follow({state::item().changed, state::player().changed, state::league().changed}, Owner(this),
+           [this] { showBalance(); });
     createTabs();
 }
 
@@ -163,24 +162,6 @@ void ShopLayer::updateToken() {
     token_icon->show();
     token_label->show();
     token_label->text(std::to_string(state::item().getItemNum(currency)));
-}
-
-// Each shop's balance follows the pushes of its own currency only; the managers have taken the push in already.
-void ShopLayer::contributionChangeNotify() {
-    if (shop_type == SHOP_TYPE_LEAGUE) showBalance();
-}
-
-// The honour shop's shells, the tower's stars and the remote arena's merit are kept on the player's record.
-void ShopLayer::bulletChangeNotify() {
-    if (shop_type == SHOP_TYPE_HONOR) showBalance();
-}
-
-void ShopLayer::towerStarChangeNotify() {
-    if (shop_type == SHOP_TYPE_TOWER) showBalance();
-}
-
-void ShopLayer::remoteArenaChangeNotify() {
-    if (shop_type == SHOP_TYPE_REMOTE_ARENA) showBalance();
 }
 
 void ShopLayer::showBalance() {
@@ -307,7 +288,6 @@ void ShopLayer::onItemBuyResp(const LogicMsg_pb::ItemBuyReq& bought) {
     if (bought.shop_type() == SHOP_TYPE_VIP) return;
     helper::music::playSound("item_buy");
     askList();
-    if (shop_type == SHOP_TYPE_EQUIP) updateToken();
 }
 
 void ShopLayer::runGuide() {

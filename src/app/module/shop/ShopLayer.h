@@ -42,10 +42,6 @@ private:
     void askList();
     void updateRefreshTimes();
     void updateToken();
-    void contributionChangeNotify();
-    void bulletChangeNotify();
-    void towerStarChangeNotify();
-    void remoteArenaChangeNotify();
     void showBalance();
     void startRefreshCountdown(int refresh_time);
     void onCountdownTick();
