@@ -9,6 +9,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/RechargeRow.h"
 #include "app/face/MyApp.h"
+#include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/links/ShopArgs.h"
 #include "app/system/sdk/FacebookAndroidAdapter.h"
@@ -92,6 +93,18 @@ TEST_P(ChargePictures, TheVipPageSellsItsGiftAndAProductRaisesDiamondsAndVipOnce
     EXPECT_EQ(confirmations(), 1U);
     // The header shows the pushed record.
     player.expectTextContaining("text_need", std::to_string(after.next_vip_exp() - after.vip_score()));
+}
+
+// The header follows the player's record: VIP points that come by any road, such as a payment confirmed after the
+// screen has given up waiting, show at once.
+TEST_P(ChargePictures, TheHeaderFollowsThePlayersRecord) {
+    player.enterCity(kVeteran).wait(1);
+    openProducts();
+    const auto& held = state::player();
+    const auto short_of = held.next_vip_exp() - held.vip_score();
+    ASSERT_GT(short_of, 1);
+    state::player().editPlayerInfo([](LogicMsg_pb::PlayerInfo& info) { info.set_vip_score(info.vip_score() + 1); });
+    player.expectTextContaining("text_need", std::to_string(short_of - 1));
 }
 
 TEST_P(ChargePictures, AfterAGiftTheProductsShowEachOnceAndTheArrowsStepThroughTheirRows) {

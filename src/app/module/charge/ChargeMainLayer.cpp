@@ -95,6 +95,8 @@ ChargeMainLayer::ChargeMainLayer(ChargeArgs args)
 
     initView(type);
     showVipSpecial(special_vip);
+    // The header shows the player's VIP record, which a payment by any road changes.
+    follow(state::player().changed, this, &ChargeMainLayer::drawHeader);
     helper::action::scalePop(bg);
 }
 
@@ -299,7 +301,6 @@ void ChargeMainLayer::actOnResult() {
             OrderManager::onResultCommon(newest_result);
             // The bonus marks may have changed.
             recharge_query.send();
-            initView(type);
             showVipSpecial(special_vip);
             return;
         case PayResultCode::kPayFail:
