@@ -5,6 +5,7 @@
 
 #include "app/comm/CarrierGrowth.h"
 #include "app/config/Config.h"
+#include "app/csv/rows/CarrierRow.h"
 #include "app/face/LoginAccount.h"
 #include "app/face/Router.h"
 #include "app/global/CarrierManager.h"
@@ -216,6 +217,20 @@ TEST_F(CarrierJourney, AStarTakenInTheStarUpPopUpIsTheCarriersAtOnce) {
     EXPECT_EQ(sandboxCarrier(first).star(), star + 1);
     EXPECT_EQ(state::carrier().getCarrierInfo(first)->star(), star + 1);
     expectHoldingsAgree();
+}
+
+// The star-up pop-up follows the pieces held: a count that comes by any road shows against what the star needs.
+TEST_P(CarrierPictures, TheStarUpFollowsThePiecesHeld) {
+    openCarriers();
+    const auto& first = **state::carrier().getCarrierList().begin();
+    const auto next = csv<CarrierRow>(first.carrier_id(), first.star() + 1, first.quality());
+    ASSERT_TRUE(next);
+    const auto pieces = state::item().getItem(next->piece_id());
+    ASSERT_TRUE(pieces);
+    player.tap("btn_upstar").expectShown("UpStar").wait(0.5);
+    state::item().updateItemByCount(pieces->id(), 1);
+    player.expectText("UpStar/img_bg/label_percent", fmt::format("1/{}", next->need_exp()));
+    this->snapshot("carrier-star-up-followed");
 }
 
 TEST_F(CarrierJourney, ACarrierSentWithoutItsNextStarsAttributesShowsNoPowerAfterTheStar) {

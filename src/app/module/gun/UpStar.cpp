@@ -105,6 +105,20 @@ UpStar::UpStar(UpStarArgs given)
             state::red().checkRed(bg->child("btn_up"), RedTypes::CarrierStar(carrier->carrier_id()), {-20, -20});
         }
     }
+    // The pop-up follows its unit's record and the pieces held, by whatever road they change.
+    follow({state::hero().changed, state::carrier().changed, state::item().changed}, Owner(this), [this] { redraw(); });
+}
+
+void UpStar::redraw() {
+    unit = {};
+    if (!readUnit()) {
+        gray(root->child("img_bg/btn_up"), true, {.touch = false});
+        return;
+    }
+    drawStars();
+    drawPower();
+    drawPieces();
+    drawProperties(false);
 }
 
 bool UpStar::readUnit() {
@@ -244,7 +258,7 @@ void UpStar::drawPieces() {
     gray(button, false, {.touch = true});
 }
 
-void UpStar::drawProperties() {
+void UpStar::drawProperties(bool entering) {
     const auto list = root->child<ListView>("img_bg/listview");
     list->removeAllItems();
     int lines = 0;
@@ -255,6 +269,8 @@ void UpStar::drawProperties() {
         line->child<Text>("label_now")->text(number(now));
         line->child<Text>("label_next")
             ->setRich(after ? number(now) + "<g>+" + number(*after - now) : LANG("STAR_FULL"));
+        // The lines pop in as the pop-up opens, and stand at once when a change redraws them.
+        if (!entering) return;
         line->scale(0);
         line->run(act::sequence({act::delay(0.15 + 0.05 * lines), act::scaleTo(0.1, 1)}));
     };

@@ -17,7 +17,7 @@ class UpStar : public PopupLayer {
 public:
     explicit UpStar(UpStarArgs args);
 
-    /// The values that the pop-up draws, read once from the unit's record and rows.
+    /// The values that the pop-up draws, read from the unit's record and rows.
     struct Unit {
         int star = 0;
         double power_now = 0;
@@ -32,11 +32,13 @@ public:
 
 private:
     bool readUnit();
+    /// Reads the unit again and draws all but its picture, which stays.
+    void redraw();
     void drawIcon();
     void drawStars();
     void drawPower();
     void drawPieces();
-    void drawProperties();
+    void drawProperties(bool entering = true);
     void onBtnUp(Ref<Widget> button);
     void onStarUpResp(const Reply& reply);
 
