@@ -26,24 +26,28 @@ namespace {
 using sandbox::kVeteran;
 using sandbox::Role;
 
+LogicMsg_pb::LeagueInfo guildIn(support::TestSandbox& sandbox, std::int64_t league_id) {
+    LogicMsg_pb::LeagueInfo found;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        for (const auto& guild : sandbox::guildsOf(role.world).list()) {
+            if (guild.league_id() == league_id) found = guild;
+        }
+    });
+    return found;
+}
+
+LogicMsg_pb::PlayerInfo veteranIn(support::TestSandbox& sandbox) {
+    LogicMsg_pb::PlayerInfo info;
+    sandbox.edit(kVeteran, [&](Role& role) { info = role.player(); });
+    return info;
+}
+
 class LeaguePictures : public BilingualJourney {
 protected:
     LeaguePictures() : BilingualJourney({.check_layouts = true}) {}
 
-    LogicMsg_pb::LeagueInfo guildOf(std::int64_t league_id) {
-        LogicMsg_pb::LeagueInfo found;
-        sandbox.edit(kVeteran, [&](Role& role) {
-            for (const auto& guild : sandbox::guildsOf(role.world).list()) {
-                if (guild.league_id() == league_id) found = guild;
-            }
-        });
-        return found;
-    }
-    LogicMsg_pb::PlayerInfo veteran() {
-        LogicMsg_pb::PlayerInfo info;
-        sandbox.edit(kVeteran, [&](Role& role) { info = role.player(); });
-        return info;
-    }
+    LogicMsg_pb::LeagueInfo guildOf(std::int64_t league_id) { return guildIn(sandbox, league_id); }
+    LogicMsg_pb::PlayerInfo veteran() { return veteranIn(sandbox); }
     std::string guildName(int place) {
         std::string name;
         sandbox.edit(kVeteran, [&](Role& role) { name = sandbox::guildsOf(role.world).list(place).name(); });
@@ -404,6 +408,70 @@ TEST_P(LeaguePictures, AMemberMeetsWithARobotAndFightsTheFeastFreeThenPaid) {
     player.tap("btn_back");
     player.expectScene("LeagueScene").wait(1).expectShown("dockview");
 }
+
+// What the manage tab and the member menu ask of the hub once the player confirms it: the hub sends it, and the
+// server holds it.
+struct HubRoad {
+    const char* name;
+    /// The taps from the information tab, each followed by a moment; `{head}` stands for the head's row.
+    std::vector<std::string> taps;
+    /// Whether the server holds what was asked, read from the guild that the player was in and his record.
+    bool (*held)(const LogicMsg_pb::LeagueInfo& guild, const LogicMsg_pb::PlayerInfo& player);
+    /// What the hub shows afterwards: its tabs, or the guild list once the player has left.
+    const char* shown;
+};
+
+bool impeachmentRuns(const LogicMsg_pb::LeagueInfo& guild, const LogicMsg_pb::PlayerInfo&) {
+    return guild.impeach_end() > 0 && guild.impeach_vote_yes() == 1;
+}
+
+bool guildLeft(const LogicMsg_pb::LeagueInfo&, const LogicMsg_pb::PlayerInfo& player) {
+    return player.league_id() == 0;
+}
+
+const HubRoad kHubRoads[] = {
+    {"ImpeachFromTheManageTab",
+     {"btn5", "LeagueManage/btn_accuse", "LeagueAccuse/bg/btn_sure"},
+     impeachmentRuns,
+     "league_tabs"},
+    {"ImpeachFromTheMemberMenu",
+     {"btn2", "{head}", "MemberDetail/btn_up", "LeagueAccuse/bg/btn_sure"},
+     impeachmentRuns,
+     "league_tabs"},
+    {"LeaveFromTheManageTab", {"btn5", "LeagueManage/btn_quit", "Alert/btn_1"}, guildLeft, "apply_view"},
+};
+
+class HubRoads : public testing::WithParamInterface<std::tuple<const char*, const HubRoad*>>, public Journey {
+protected:
+    HubRoads() : Journey({.language = std::get<0>(GetParam()), .check_layouts = true}) {}
+};
+
+TEST_P(HubRoads, TheHubSendsWhatTheTabAsksOnceThePlayerConfirmsIt) {
+    const auto& road = *std::get<1>(GetParam());
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::joinGuild(role, 0, LogicMsg_pb::LEAGUE_POS_VICE_HEAD); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    player.tap("img_league");
+    player.expectScene("LeagueScene").wait(2);
+    const auto guild = guildIn(sandbox, veteranIn(sandbox).league_id());
+    ASSERT_NE(guild.league_id(), 0);
+    ASSERT_FALSE(road.held(guild, veteranIn(sandbox)));
+    for (const std::string& tap : road.taps) {
+        player.tap(tap == "{head}" ? "LeagueStaff/list/" + guild.head_name() : tap).wait(1);
+    }
+    EXPECT_TRUE(road.held(guildIn(sandbox, guild.league_id()), veteranIn(sandbox)));
+    player.expectShown(road.shown);
+}
+
+std::vector<const HubRoad*> hubRoads() {
+    std::vector<const HubRoad*> roads;
+    for (const auto& road : kHubRoads) roads.push_back(&road);
+    return roads;
+}
+
+INSTANTIATE_TEST_SUITE_P(, HubRoads, testing::Combine(support::kBothLanguages, testing::ValuesIn(hubRoads())),
+                         [](const testing::TestParamInfo<HubRoads::ParamType>& info) {
+                             return fmt::format("{}_{}", std::get<1>(info.param)->name, std::get<0>(info.param));
+                         });
 
 }  // namespace
 }  // namespace korvane

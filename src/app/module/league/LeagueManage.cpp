@@ -1,12 +1,13 @@
 // The guild hub's manage tab: the applicants, and the officers' answers to them.
 
+#include <utility>
+
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/LogicHelper.h"
-#include "app/module/league/LeagueScene.h"
 #include "app/module/league/LeagueTabs.h"
 #include "app/module/league/LeagueViews.h"
 #include "app/net/MsgHelper.h"
@@ -24,8 +25,8 @@ using LogicMsg_pb::LEAGUE_POS_COMMON;
 
 }  // namespace
 
-LeagueManage::LeagueManage(LeagueScene& owner)
-    : hub(owner),
+LeagueManage::LeagueManage(HubAnswers hub)
+    : hub(std::move(hub)),
       list_request(this, LEAGUE_APPLY_LIST, &LeagueManage::onList),
       approve(this, LEAGUE_APPLY_APPROVE, &LeagueManage::onApprove),
       auto_join(this, LEAGUE_SET_AUTO_JOIN, &LeagueManage::onAutoJoin) {
@@ -68,10 +69,10 @@ void LeagueManage::showRole() {
     const auto& guild = state::league().guild();
     const bool head = isHead(guild);
     root->child<Button>("btn_quit")->title(LANG(head ? "LEAGUE_BTN_QUIT2" : "LEAGUE_BTN_QUIT"));
-    bind(root->child("btn_quit"), Owner(this), [this, head] { confirmLeave(hub, head); });
+    bind(root->child("btn_quit"), Owner(this), [this, head] { confirmLeave(hub.leave, head); });
     officer_shown = isOfficer();
     root->child("btn_accuse")->visible(!head);
-    bind(root->child("btn_accuse"), Owner(this), [this] { openAccuse(hub); });
+    bind(root->child("btn_accuse"), Owner(this), [this] { openAccuse(hub.accuse); });
     for (const auto* part : {"btn_approve", "btn_refuse", "check_box", "txt"})
         root->child(part)->visible(officer_shown);
     root->child("check_box/selected_arrow_green")->visible(guild.auto_join() == 1);

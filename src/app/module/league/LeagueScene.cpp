@@ -43,6 +43,10 @@ constexpr int kCountAfterLeaving = 1000;
 constexpr int kTutorialStep = 171;
 constexpr double kFade = 0.3;
 constexpr double kImpeachDelay = 1;
+// What an impeachment request asks: to start a vote against the head, or a member's vote for or against.
+constexpr int kStartImpeachment = 0;
+constexpr int kVoteFor = 1;
+constexpr int kVoteAgainst = -1;
 constexpr double kShareDelay = 0.5;
 constexpr double kTutorialDelay = 0.5;
 constexpr Vec2 kApplyOffset{0, -20};
@@ -107,13 +111,17 @@ void LeagueScene::askImpeachVote() {
     if (league.member().impeach_vote() != 0 || league.guild().impeach_end() <= 0) return;
     runtime().scheduler.after(this, kImpeachDelay, [this] {
         helper::pop::alert(LANG("LEAGUE_ACCUSE_DIALOG"),
-                           {owned(this, [this] { impeach(1); }), LANG("LEAGUE_ACCUSE_SURE")},
-                           {owned(this, [this] { impeach(-1); }), LANG("LEAGUE_ACCUSE_CANCEL")});
+                           {owned(this, [this] { impeach(kVoteFor); }), LANG("LEAGUE_ACCUSE_SURE")},
+                           {owned(this, [this] { impeach(kVoteAgainst); }), LANG("LEAGUE_ACCUSE_CANCEL")});
     });
 }
 
 void LeagueScene::impeach(int value) {
     impeach_request.send(PROTO<Base_pb::Int32Value>(value));
+}
+
+void LeagueScene::accuse() {
+    impeach(kStartImpeachment);
 }
 
 void LeagueScene::initScene() {
@@ -325,11 +333,17 @@ void LeagueScene::onTabChanged(int tab) {
     }
 }
 
+HubAnswers LeagueScene::answers() {
+    return {.leave = handler(this, &LeagueScene::leave),
+            .accuse = handler(this, &LeagueScene::accuse),
+            .set_notice = handler(this, &LeagueScene::setNotice)};
+}
+
 void LeagueScene::buildTab(int tab) {
     Ref<Node> page;
     switch (tab) {
-        case tab_info: page = info_view = make<LeagueInfo>(*this); break;
-        case tab_staff: page = staff_view = make<LeagueStaff>(*this); break;
+        case tab_info: page = info_view = make<LeagueInfo>(answers()); break;
+        case tab_staff: page = staff_view = make<LeagueStaff>(answers()); break;
         case tab_activity: {
             const auto root = Layouts::loadJson("LeagueActivity.csb");
             const auto placeholder = root->child("dockview");
@@ -371,15 +385,14 @@ void LeagueScene::buildTab(int tab) {
         case tab_science: {
             const auto root = Layouts::loadJson("LeagueScience.csb");
             const auto model = Layouts::loadJson("LeagueScienceRow.csb")->child<Widget>("img_bg");
-            tech_rows = RecordView<Tech>::inPlaceOf(root->child<ScrollView>("list"), model,
-                                                    [this](Widget& row, const Tech& tech, int) {
-                                                        LeagueScienceRow::fill(row, tech, tech_main_level, *this);
-                                                    });
+            tech_rows = RecordView<Tech>::inPlaceOf(
+                root->child<ScrollView>("list"), model,
+                [this](Widget& row, const Tech& tech, int) { LeagueScienceRow::fill(row, tech, tech_main_level); });
             page = root;
             tech_request.send();
             break;
         }
-        case tab_manage: page = manage_view = make<LeagueManage>(*this); break;
+        case tab_manage: page = manage_view = make<LeagueManage>(answers()); break;
         default: return;
     }
     pages[tab] = page;

@@ -24,6 +24,7 @@ class LeagueInfo;
 class LeagueStaff;
 class LeagueManage;
 class Reply;
+struct HubAnswers;
 
 /// The guild's entrance. A player without a guild finds one to apply to, searches by name, founds one or joins any
 /// with room; a member sees five tabs: information, members, activities, technology and management.
@@ -37,10 +38,6 @@ public:
 
     explicit LeagueScene(LeagueArgs args);
 
-    /// Leaving, or dissolving for the head; the answer switches the hub to the guild list.
-    void leave();
-    void setNotice(const std::string& notice);
-    void impeach(int value);
     bool haveLeague() const { return have_league; }
     int techMainLevel() const { return tech_main_level; }
 
@@ -53,6 +50,14 @@ protected:
     void onEnter() override;
 
 private:
+    /// What the tabs tell the hub, ending with it.
+    HubAnswers answers();
+    /// Leaving, or dissolving for the head; the answer switches the hub to the guild list.
+    void leave();
+    void setNotice(const std::string& notice);
+    /// Starts a vote against the head (0), or votes for (1) or against (-1) it.
+    void impeach(int value);
+    void accuse();
     void initScene();
     /// Takes the present face away, with everything that it showed.
     void clearFace();

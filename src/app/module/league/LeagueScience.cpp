@@ -12,7 +12,6 @@
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/Shortcuts.h"
-#include "app/module/league/LeagueScene.h"
 #include "app/net/MsgCenter.h"
 #include "app/net/MsgHelper.h"
 #include "app/text/Markup.h"
@@ -67,7 +66,7 @@ std::optional<LeagueTechRow> targetRow(const LogicMsg_pb::LeagueTech& tech) {
 
 using namespace league_tech;
 
-void LeagueScienceRow::fill(Widget& row, const LogicMsg_pb::LeagueTech& tech, int guild_level, LeagueScene& hub) {
+void LeagueScienceRow::fill(Widget& row, const LogicMsg_pb::LeagueTech& tech, int guild_level) {
     const auto current = currentRow(tech);
     const auto target = targetRow(tech);
     const auto shown = current ? current : target;
@@ -92,7 +91,6 @@ void LeagueScienceRow::fill(Widget& row, const LogicMsg_pb::LeagueTech& tech, in
     gray(bg, locked, {.touch = !locked});
     gray(picture, locked);
     gray(btn, locked);
-    (void)hub;
     btn->onTouch(ClickServices::commClickHandler(Owner(btn), [tech, target, guild_level](Ref<Widget>) {
         if (!target) return helper::pop::message(LANG("LEAGUE_NEED_MAX"));
         if (tech.tech_id() != kGuildLevel && guild_level < (*target)->need_lv()) {

@@ -13,8 +13,6 @@
 
 namespace korvane {
 
-class LeagueScene;
-
 namespace league_tech {
 
 /// The effect of a technology's level, as two slots of the level texts.
@@ -42,7 +40,7 @@ inline constexpr Donation kDonations[4] = {{2, 5000, 1, 20}, {2, 25000, 7, 140},
 
 /// A technology's row of the technology tab.
 struct LeagueScienceRow {
-    static void fill(Widget& row, const LogicMsg_pb::LeagueTech& tech, int guild_level, LeagueScene& hub);
+    static void fill(Widget& row, const LogicMsg_pb::LeagueTech& tech, int guild_level);
 };
 
 /// Donating coins or diamonds to a technology.

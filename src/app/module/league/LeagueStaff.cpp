@@ -1,5 +1,7 @@
 // The guild hub's members tab, and the menu of what the player may do to a member.
 
+#include <utility>
+
 #include "app/config/Colors.h"
 #include "app/config/Lang.h"
 #include "app/face/Layouts.h"
@@ -11,7 +13,6 @@
 #include "app/helper/links/SocialArgs.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/league/LeaguePops.h"
-#include "app/module/league/LeagueScene.h"
 #include "app/module/league/LeagueTabs.h"
 #include "app/module/league/LeagueViews.h"
 #include "app/net/MsgHelper.h"
@@ -53,8 +54,8 @@ void LeagueStaff::applyTransfer(std::vector<Member>& members, std::int64_t new_h
     }
 }
 
-LeagueStaff::LeagueStaff(LeagueScene& owner)
-    : hub(owner),
+LeagueStaff::LeagueStaff(HubAnswers hub)
+    : hub(std::move(hub)),
       list_request(this, LEAGUE_MEMBER_LIST,
                    [this](const LogicMsg_pb::LeagueMemberList& reply) {
                        member.assign(reply.list().begin(), reply.list().end());
@@ -136,8 +137,8 @@ void LeagueStaff::onRow(Member entry, int place) {
                             .kick = kick.through(),
                             .friend_apply = friend_apply.through(),
                             .done = handler(this, &LeagueStaff::closeSelect),
-                            .leave = owned(this, [this](bool dissolve) { confirmLeave(hub, dissolve); }),
-                            .accuse = owned(this, [this] { openAccuse(hub); })});
+                            .leave = owned(this, [this](bool dissolve) { confirmLeave(hub.leave, dissolve); }),
+                            .accuse = owned(this, [this] { openAccuse(hub.accuse); })});
     detail = menu;
     menu->pos(point);
 }
@@ -256,14 +257,14 @@ void MemberDetail::onDown() {
     roads.done();
 }
 
-void openAccuse(LeagueScene& hub) {
+void openAccuse(const Answer<void()>& accuse) {
     const auto& league = state::league();
     const auto& record = league.guild();
     if (record.impeach_end() > 0 && league.member().impeach_vote() != 0) {
         return helper::pop::message(LANG("LEAGUE_ACCUSE_TIPS", {{"support_num", record.impeach_vote_yes()},
                                                                 {"against_num", record.impeach_vote_no()}}));
     }
-    Router::openPopup<LeagueAccuse>(record.head_name(), owned(&hub, [&hub] { hub.impeach(0); }));
+    Router::openPopup<LeagueAccuse>(record.head_name(), accuse);
 }
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "app/module/league/LeagueViews.h"
 
 #include <ctime>
+#include <utility>
 
 #include "app/component/BoundText.h"
 #include "app/config/Lang.h"
@@ -17,7 +18,6 @@
 #include "app/helper/ui/PopHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/module/league/LeaguePops.h"
-#include "app/module/league/LeagueScene.h"
 #include "app/module/league/LeagueTabs.h"
 #include "app/net/MsgHelper.h"
 #include "app/text/Markup.h"
@@ -70,20 +70,20 @@ std::string noticeText(const std::string& notice) {
     return notice.empty() ? LANG("LEAGUE_NOTICE_NONE") : literal(notice);
 }
 
-void confirmLeave(LeagueScene& hub, bool head) {
-    const auto go = handler(&hub, &LeagueScene::leave);
+void confirmLeave(const Answer<void()>& leave, bool head) {
     if (head) {
-        helper::pop::alert(LANG("LEAGUE_QUIT_SURE2"), {go, LANG("LEAGUE_DISSOLUTION")},
+        helper::pop::alert(LANG("LEAGUE_QUIT_SURE2"), {leave, LANG("LEAGUE_DISSOLUTION")},
                            {{}, LANG("LEAGUE_NOT_DISSOLUTION")});
     } else {
-        helper::pop::alert(LANG("LEAGUE_QUIT_SURE"), {go, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
+        helper::pop::alert(LANG("LEAGUE_QUIT_SURE"), {leave, LANG("LEAGUE_SURE")}, {{}, LANG("LEAGUE_CANCEL")});
     }
 }
 
 // The information tab.
 
-LeagueInfo::LeagueInfo(LeagueScene& owner)
-    : hub(owner), invite_all(this, LEAGUE_INVITE_ALL, [] { helper::pop::message(LANG("FRIEND_RECRUIT_SUCC")); }) {
+LeagueInfo::LeagueInfo(HubAnswers hub)
+    : hub(std::move(hub)),
+      invite_all(this, LEAGUE_INVITE_ALL, [] { helper::pop::message(LANG("FRIEND_RECRUIT_SUCC")); }) {
     name("LeagueInfo");
     root = place(*this, "LeagueInfo.csb");
     // Each glint plays, stays as it ended for a while and plays again.
@@ -100,13 +100,12 @@ void LeagueInfo::enter() {
     bg->child("btn_change")->visible(officer);
     bg->child("btn_recruit")->visible(officer);
     // The editor starts with the notice as it stands, so that confirming it unchanged keeps it.
-    bind(bg->child("btn_change"), Owner(this), [this] {
-        Router::openPopup<LeagueChange>(state::league().guild().notice(), handler(&hub, &LeagueScene::setNotice));
-    });
+    bind(bg->child("btn_change"), Owner(this),
+         [this] { Router::openPopup<LeagueChange>(state::league().guild().notice(), hub.set_notice); });
     bind(bg->child("btn_recruit"), Owner(this), [this] { invite_all.send(); });
     const bool head = isHead(state::league().guild());
     root->child<Text>("btn/manage/txt")->setRich(LANG(head ? "LEAGUE_BTN_QUIT2" : "LEAGUE_BTN_QUIT"));
-    bind(root->child("btn/manage"), Owner(this), [this, head] { confirmLeave(hub, head); });
+    bind(root->child("btn/manage"), Owner(this), [this, head] { confirmLeave(hub.leave, head); });
     bind(root->child("btn/store"), Owner(this), [] { helper::links::toShopLeague(); });
     bind(root->child("btn/rank"), Owner(this),
          [] { Router::enterScene(RankArgs{.back_scene = LeagueArgs::kScreen}, fade()); });

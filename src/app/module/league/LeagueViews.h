@@ -16,20 +16,29 @@
 
 namespace korvane {
 
-class LeagueScene;
+/// What the guild hub's tabs tell the hub, which sends each and hears its reply: answers that the hub makes, so that
+/// they end with it.
+struct HubAnswers {
+    /// Leaving, or dissolving for the head, once the player has confirmed it.
+    Answer<void()> leave;
+    /// Starting a vote that removes the head, once the player has confirmed it.
+    Answer<void()> accuse;
+    /// The notice as the editor gives it.
+    Answer<void(const std::string&)> set_notice;
+};
 
 /// Whether the player looking at a guild record is its head.
 bool isHead(const LogicMsg_pb::LeagueInfo& info);
 /// A guild's notice as its members wrote it, or a word that it has none.
 std::string noticeText(const std::string& notice);
-/// Asks to leave, or to dissolve for the head, and leaves through the hub.
-void confirmLeave(LeagueScene& hub, bool head);
+/// Asks to leave, or to dissolve for the head, and answers `leave` once the player confirms it.
+void confirmLeave(const Answer<void()>& leave, bool head);
 
 /// The information tab: the guild's name, level, head, members and notice, bound to the guild record, and the
 /// guild-wide buttons.
 class LeagueInfo : public Panel {
 public:
-    explicit LeagueInfo(LeagueScene& hub);
+    explicit LeagueInfo(HubAnswers hub);
 
     /// Runs again each time the tab is shown.
     void enter();
@@ -37,7 +46,7 @@ public:
 private:
     void bindLabels();
 
-    LeagueScene& hub;
+    HubAnswers hub;
     Ref<Node> root;
     Request<void> invite_all;
 };
@@ -64,7 +73,7 @@ class LeagueStaff : public Panel {
 public:
     using Member = LogicMsg_pb::LeagueMember;
 
-    explicit LeagueStaff(LeagueScene& hub);
+    explicit LeagueStaff(HubAnswers hub);
 
     void enter();
     /// Closes the member menu and clears the selection.
@@ -87,7 +96,7 @@ private:
     void onTransfer(const Base_pb::Int64ID& reply);
     void show();
 
-    LeagueScene& hub;
+    HubAnswers hub;
     std::vector<Member> member;
     std::optional<std::int64_t> selected;
     Ref<RecordView<Member>> list;
@@ -127,8 +136,9 @@ private:
     Roads roads;
 };
 
-/// Opens the impeachment dialog, or shows the vote when one runs and the player has voted.
-void openAccuse(LeagueScene& hub);
+/// Opens the impeachment dialog, which answers `accuse` when the player is sure, or shows the vote when one runs and
+/// the player has voted.
+void openAccuse(const Answer<void()>& accuse);
 
 /// The manage tab: the applicants, accepted or refused one by one or all at once, automatic acceptance, leaving and
 /// impeachment.
@@ -136,7 +146,7 @@ class LeagueManage : public Panel {
 public:
     using Applicant = LogicMsg_pb::LeagueApply;
 
-    explicit LeagueManage(LeagueScene& hub);
+    explicit LeagueManage(HubAnswers hub);
 
     void enter();
 
@@ -150,7 +160,7 @@ private:
     void onAutoJoin(const Base_pb::Int32Array& reply);
     void show();
 
-    LeagueScene& hub;
+    HubAnswers hub;
     std::vector<Applicant> member;
     bool all = false;
     /// Whether the controls shown are an officer's.
