@@ -57,6 +57,7 @@ private:
     void setNotice(const std::string& notice);
     /// Starts a vote against the head (0), or votes for (1) or against (-1) it.
     void impeach(int value);
+    /// Starts a vote against the head, as a tab asks once the player is sure.
     void accuse();
     void initScene();
     /// Takes the present face away, with everything that it showed.
