@@ -7,7 +7,6 @@
 #include "app/component/TabControl.h"
 #include "app/component/TopBar.h"
 #include "app/config/Lang.h"
-#include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/face/Router.h"
 #include "app/global/LeagueManager.h"
@@ -18,6 +17,7 @@
 #include "app/helper/ui/LogicHelper.h"
 #include "app/helper/ui/PopHelper.h"
 #include "app/module/league/LeagueMeet.h"
+#include "app/module/league/LeagueTabs.h"
 #include "app/net/MsgHelper.h"
 #include "app/system/Hear.h"
 #include "engine/widget/Text.h"
@@ -26,8 +26,9 @@ namespace korvane {
 namespace {
 
 using namespace GameCmd_pb;
+using league_tabs::bind;
+using league_tabs::fade;
 
-constexpr double kFade = 0.3;
 constexpr Vec2 kTabsOffset{0, -45};
 constexpr int kTopBarZ = 1000;
 constexpr int kFeastTeam = 9000;
@@ -37,10 +38,6 @@ constexpr int kFoodShown = 1;
 constexpr int kDiamondsShown = 15;
 constexpr Vec2 kFigureOffset{-195, 2};
 
-Transition fade() {
-    return {Transition::Kind::CrossFade, kFade};
-}
-
 void toActivityTab() {
     Router::enterScene(LeagueArgs{LeagueArgs::Tab::Activity}, fade());
 }
@@ -48,11 +45,6 @@ void toActivityTab() {
 std::map<int, LeagueActivityScene::TabMaker>& makers() {
     static std::map<int, LeagueActivityScene::TabMaker> registered;
     return registered;
-}
-
-void bind(Ref<Node> node, Owner owner, std::function<void()> action) {
-    node.as<Widget>()->onTouch(
-        ClickServices::commClickHandler(std::move(owner), [action = std::move(action)](Ref<Widget>) { action(); }));
 }
 
 }  // namespace

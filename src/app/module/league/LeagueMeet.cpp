@@ -4,9 +4,9 @@
 
 #include "app/comm/PicturePaths.h"
 #include "app/config/Lang.h"
-#include "app/face/Click.h"
 #include "app/face/Layouts.h"
 #include "app/global/PlayerManager.h"
+#include "app/module/league/LeagueTabs.h"
 #include "app/system/Hear.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
@@ -16,6 +16,7 @@ namespace korvane {
 namespace {
 
 using namespace GameCmd_pb;
+using league_tabs::bind;
 
 constexpr int kRobotHero = 1;
 constexpr int kCoins = 30000;
@@ -23,11 +24,6 @@ constexpr int kHonours = 200;
 
 std::int64_t selfId() {
     return state::player().getPlayerInfo().account_id();
-}
-
-void bind(Ref<Node> node, Owner owner, std::function<void()> action) {
-    node.as<Widget>()->onTouch(
-        ClickServices::commClickHandler(std::move(owner), [action = std::move(action)](Ref<Widget>) { action(); }));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "app/hints/guide/GuideManager.h"
 #include "app/module/league/LeaguePops.h"
 #include "app/module/league/LeagueScience.h"
+#include "app/module/league/LeagueTabs.h"
 #include "app/module/league/LeagueViews.h"
 #include "app/net/MsgHelper.h"
 #include "app/system/Hear.h"
@@ -37,11 +38,12 @@ namespace korvane {
 namespace {
 
 using namespace GameCmd_pb;
+using league_tabs::fade;
+using league_tabs::player;
 
 constexpr int kFirstCount = 10;
 constexpr int kCountAfterLeaving = 1000;
 constexpr int kTutorialStep = 171;
-constexpr double kFade = 0.3;
 constexpr double kImpeachDelay = 1;
 // What an impeachment request asks: to start a vote against the head, or a member's vote for or against.
 constexpr int kStartImpeachment = 0;
@@ -54,14 +56,6 @@ constexpr Vec2 kTabsOffset{0, -45};
 constexpr Color kSelectedTint{180, 180, 180};
 constexpr Color kPlainTint{255, 255, 255};
 constexpr double kArrowSpread = 880;
-
-Transition fade() {
-    return {Transition::Kind::CrossFade, kFade};
-}
-
-const LogicMsg_pb::PlayerInfo& player() {
-    return state::player().getPlayerInfo();
-}
 
 }  // namespace
 

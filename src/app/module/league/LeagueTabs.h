@@ -1,6 +1,6 @@
 #pragma once
 
-// What the guild hub's tabs and their pop-ups share.
+// What the guild's screens, the hub's tabs and their pop-ups share.
 
 #include <functional>
 #include <string_view>
