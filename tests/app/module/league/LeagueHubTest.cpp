@@ -117,8 +117,7 @@ TEST_F(LeagueHubTest, TheManageTabRedrawsOnEachWriteOfTheGuildAndTheMembership) 
     logIn({.player = "account_id: 7 league_id: 3"});
     auto& league = state::league();
     league.setLeagueInfo(support::msg("league_id: 3 account_id: 9"));
-    const auto hub = make<LeagueScene>(LeagueArgs{});
-    scene->addChild(make<LeagueManage>(*hub));
+    scene->addChild(make<LeagueManage>(HubAnswers{}));
     wait(kFrame);
     player.expectGone("btn_approve").expectGone("check_box").expectShown("btn_accuse");
 
