@@ -230,7 +230,7 @@ void TeamRoom::countDown(int members) {
         line->setRich(LANG("INDIANA_SCORE_TITLE4"));
         return;
     }
-    const auto left = record.create_time() - state::comm().server_time;
+    const auto left = record.create_time() - state::comm().serverTime();
     line->setRich(members < args.seats ? LANG("INDIANA_SCORE_TITLE5", {{"seconds", left}})
                                        : LANG("INDIANA_SCORE_TITLE6"));
     line->run(act::forever(act::sequence({act::fadeIn(kBlink), act::fadeOut(kBlink)})));
@@ -239,7 +239,7 @@ void TeamRoom::countDown(int members) {
 }
 
 void TeamRoom::tick(int members) {
-    const auto left = record.create_time() - state::comm().server_time;
+    const auto left = record.create_time() - state::comm().serverTime();
     if (left <= 0) {
         stopCountdown();
         if (team_rooms::isLeader(record, state::player().account_id())) {

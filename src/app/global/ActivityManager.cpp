@@ -156,7 +156,7 @@ bool ActivityManager::levelUp() const {
 }
 
 int ActivityManager::localHour() const {
-    return runtime().zone.calendar(state.comm().server_time).tm_hour;
+    return runtime().zone.calendar(state.comm().serverTime()).tm_hour;
 }
 
 bool ActivityManager::singlePay() const {

@@ -16,7 +16,12 @@ constexpr int kBlackShopSeconds = 3600;
 
 }  // namespace
 
-CommManager::CommManager(GlobalObj& state) : server_time(runtime().clock.wallSeconds()), state(state) {}
+CommManager::CommManager(GlobalObj& state) : state(state), server_time(runtime().clock.wallSeconds()) {}
+
+void CommManager::setBattleHerosList(const LogicMsg_pb::BattleHerosList& list) {
+    battle_heros_list.replace(list);
+    line_ups_changed.emit();
+}
 
 Records<CommManager::LineUp> CommManager::lineUps(LineUpType type) const {
     return battle_heros_list.filter([type](const LineUp& line_up) { return line_up.battle_list_type() == type; });
@@ -72,6 +77,12 @@ double CommManager::getPower(LineUpType type) const {
 void CommManager::setActiveButtons(const Base_pb::Int32Array& states) {
     active_buttons.clear();
     for (int i = 0; i < states.array_size(); ++i) active_buttons[i + 1] = states.array(i);
+    buttons_changed.emit();
+}
+
+void CommManager::setActiveButton(int activity, int state) {
+    active_buttons[activity] = state;
+    buttons_changed.emit();
 }
 
 std::optional<int> CommManager::activeButton(int activity) const {

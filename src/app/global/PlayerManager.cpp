@@ -107,7 +107,7 @@ void PlayerManager::setPassChapter(PassKind kind, int chapter) const {
 int PlayerManager::getLoginDays(std::optional<std::int64_t> now) const {
     auto midnight = runtime().zone.calendar(create_time());
     midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
-    const auto age = now.value_or(state.comm().server_time) - runtime().zone.moment(midnight);
+    const auto age = now.value_or(state.comm().serverTime()) - runtime().zone.moment(midnight);
     return 1 + static_cast<int>(std::max<std::int64_t>(age, 0) / kSecondsPerDay);
 }
 

@@ -47,7 +47,7 @@ void GlobalListen::stopListen() {
 }
 
 void GlobalListen::globalListen(const Reply& reply) {
-    if (reply.failed() && !state::comm().is_in_battle) pushes::offerWaysToGet(reply);
+    if (reply.failed() && !state::comm().isInBattle()) pushes::offerWaysToGet(reply);
 }
 
 void GlobalListen::getServerTime() {
@@ -56,14 +56,15 @@ void GlobalListen::getServerTime() {
     // server's, whose fees and countdowns the screens work out from this.
     const auto passed = std::llround(runtime().clock.monotonic() - counted_until);
     counted_until += static_cast<double>(passed);
-    comm.updateServerTime(comm.server_time + passed);
+    comm.updateServerTime(comm.serverTime() + passed);
     if (++server_time_count < GameConfig::HEARTBEAT_INTERVAL) return;
     server_time_count = 0;
 
     auto& net = korvane::net();
     net.heartBeat();
     // The status pop-up has left with its scene, and nobody else would repeat a re-login that failed.
-    if (net.is_running && net.isConnected() && !comm.logined && !NetStatus::isShown()) NetStatus::show(NetState::Login);
+    if (net.is_running && net.isConnected() && !comm.isLogined() && !NetStatus::isShown())
+        NetStatus::show(NetState::Login);
     askServerTime();
 }
 
@@ -80,7 +81,7 @@ void GlobalListen::serverTimeResp(const Reply& reply) {
 
 void GlobalListen::onLoginResp(const Reply& reply) {
     if (reply.failed()) return;
-    state::comm().logined = true;
+    state::comm().setLogined(true);
     const auto login = RESP<LogicMsg_pb::LoginResp>(reply.body);
     if (login.result() != 0) {
         helper::pop::alert(LANG("LOGIN_RESULT_ERROR", {{"code", login.result()}}), {helper::sdk::switchAccount});

@@ -66,14 +66,14 @@ void Session::initRequest(std::function<void()> on_done) {
 }
 
 void Session::toggleAccount() {
-    sdk_battle_exit = state::comm().is_in_battle;
+    sdk_battle_exit = state::comm().isInBattle();
     if (sdk_battle_exit) return battleEngine().cpp_exitBattleFromClient();
 
     // The player gets out even when the kit fails.
     guarded([] { helper::sdk::onLog(AppEvent::EXIT); });
     loader.reset();
     state::global_listen().stopListen();
-    state::comm().logined = false;
+    state::comm().setLogined(false);
 
     auto& net = korvane::net();
     net.is_running = false;
@@ -90,9 +90,9 @@ bool Session::isLive() const {
 void Session::wireChannel() {
     auto& hooks = net().hooks;
     hooks.show_status = handler(this, &Session::showStatus);
-    hooks.is_logined = [] { return hasGlobal() && state::comm().logined; };
+    hooks.is_logined = [] { return hasGlobal() && state::comm().isLogined(); };
     hooks.clear_logined = [] {
-        if (hasGlobal()) state::comm().logined = false;
+        if (hasGlobal()) state::comm().setLogined(false);
     };
     hooks.monitor = owned(this, [this](int cmd, const std::string& body) { msg_monitor->addCmd(cmd, body); });
     hooks.renew_monitor = owned(this, [this] { msg_monitor = std::make_unique<MsgMonitor>(net()); });

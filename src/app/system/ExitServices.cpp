@@ -35,7 +35,7 @@ void dressExitBox(Node& box) {
 void ExitServices::pauseBattle() {
     const auto scene = director().scene();
     if (!scene || scene->child(ReliveBuyArgs::kScreen)) return;
-    if (state::loggedIn() && state::comm().is_in_battle) battleEngine().cpp_PauseLocalBattle();
+    if (state::loggedIn() && state::comm().isInBattle()) battleEngine().cpp_PauseLocalBattle();
 }
 
 void ExitServices::exitGame() {

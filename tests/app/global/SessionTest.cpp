@@ -167,6 +167,22 @@ TEST_F(CommState, LineUpsCountOnlyHeldUnitsOfKnownRowsAndAreReplacedWhole) {
     EXPECT_FALSE(comm.getBattleList(BATTLE_LIST_TYPE_TOWER));
 }
 
+TEST_F(CommState, EachWriteOfTheLineUpsAndOfTheActivitiesSaysSoOnce) {
+    auto& comm = state::comm();
+    const ToldWrite line_ups[] = {
+        {"a list", [&] { comm.setBattleHerosList(msg("list { battle_list_type: BATTLE_LIST_TYPE_COMMON }")); }, 1},
+        {"an empty list", [&] { comm.setBattleHerosList({}); }, 1},
+    };
+    expectEachTold(comm.line_ups_changed, line_ups);
+    const ToldWrite buttons[] = {
+        {"every state", [&] { comm.setActiveButtons(msg("array: [1, 2]")); }, 1},
+        {"no state", [&] { comm.setActiveButtons({}); }, 1},
+        {"one state", [&] { comm.setActiveButton(LogicMsg_pb::Activity_7Day, 2); }, 1},
+    };
+    expectEachTold(comm.buttons_changed, buttons);
+    EXPECT_EQ(comm.activeButtons(), (std::map<int, int>{{LogicMsg_pb::Activity_7Day, 2}}));
+}
+
 TEST_F(CommState, ActivitiesCountFromOneAndTheBlackShopStaysAnHour) {
     auto& comm = state::comm();
     comm.setActiveButtons(msg("array: [1, 1, 1, 1]"));
@@ -177,7 +193,7 @@ TEST_F(CommState, ActivitiesCountFromOneAndTheBlackShopStaysAnHour) {
 
     state::player().editPlayerFlag([&](auto& flags) { flags.set_last_black_shop(clock.wallSeconds() - 3599); });
     EXPECT_TRUE(comm.isBlackShopOpen());
-    comm.updateServerTime(comm.server_time + 1);
+    comm.updateServerTime(comm.serverTime() + 1);
     EXPECT_FALSE(comm.isBlackShopOpen());
 
     for (const int level : {120, 3}) tables.add("rolelv", {{"lv", level}});

@@ -64,10 +64,13 @@ TEST_F(Pushes, PartialRecordsKeepTheOtherFieldsAndListsDoNotGrow) {
     EXPECT_TRUE(me.isHonorRankUp());
     EXPECT_EQ(me.honorbattle_score(), 15);
 
+    int button_changes = 0;
+    state::comm().buttons_changed.connect(&application, [&] { ++button_changes; });
     push(ACTIVE_BTN_NOTIFY, PROTO<Int32Array>(std::vector{1, 1, 1}));
     push(ACTIVE_BTN_NOTIFY, PROTO<Int32Array>(std::vector{0, 1}));
     push(ACTIVE_BTN_NOTIFY_SINGLE, PROTO<Int32IDValue>(1, 2));
-    EXPECT_EQ(state::comm().active_buttons, (std::map<int, int>{{1, 2}, {2, 1}}));
+    EXPECT_EQ(state::comm().activeButtons(), (std::map<int, int>{{1, 2}, {2, 1}}));
+    EXPECT_EQ(button_changes, 3);
 }
 
 TEST_F(Pushes, ItemsHeroesAndStagesFollowTheServer) {
@@ -168,7 +171,7 @@ TEST_F(Pushes, GuildNewsIsKeptAndOpensNothingDuringABattle) {
     EXPECT_THAT(seen, ElementsAre("Owls", "Owls", "Owls", "Owls"));
 
     for (const bool in_battle : {true, false}) {
-        state::comm().is_in_battle = in_battle;
+        state::comm().setInBattle(in_battle);
         push<LeagueBattleMsg>(LEAGUE_BATTLE_MSG, "pos: 1");
         EXPECT_EQ(league.warMessages().size(), 1);
         push<LeagueBattleResult>(LEAGUE_BATTLE_RESULT, "score: 40");
@@ -203,7 +206,7 @@ TEST_F(Pushes, AShortageOpensTheWaysToGetAndTheCommandsListenersStillRun) {
     EXPECT_EQ(offered(ERROR_ITEM_NOT_ENOUGH, lacking(987654)), "");
     EXPECT_EQ(offered(ERROR_ITEM_NOT_ENOUGH, lacking(5513) + "\xff"), "");
     EXPECT_EQ(offered(ERROR_LOGIC, ""), "");
-    state::comm().is_in_battle = true;
+    state::comm().setInBattle(true);
     EXPECT_EQ(offered(ERROR_POINT_NOT_ENOUGH, ""), "");
     EXPECT_EQ(heard, 7);
 }
@@ -235,7 +238,7 @@ TEST_F(Pushes, TheServerStartsABattleOrOffersIt) {
     push(REMOTE_ARENA_BATTLE_OVER, Int32ID());
     player.expectShown("MainScene");
 
-    state::comm().is_in_battle = true;
+    state::comm().setInBattle(true);
     EXPECT_EQ(begin(TABLE_TYPE_TOUR_1) + begin(TABLE_TYPE_REMOTE_CHALLENGE), "");
     EXPECT_EQ(sent(BATTLE_CLIENT_LOAD_OK_RA), 1);
     table.set_type(TABLE_TYPE_INTEGRAL);

@@ -41,10 +41,10 @@ TEST_P(ReconnectionPictures, ADropInsideAPacketEndsInAReloginAndTheMonitoredRequ
     sandbox.disturb(LOGIN, {.refuse = ERROR_TOO_MANY_PLAYERS});
     sandbox.setOnline(true);
     expectStatus("SERVER_BUSY");
-    EXPECT_FALSE(state::comm().logined);
+    EXPECT_FALSE(state::comm().isLogined());
     EXPECT_EQ(answers, 0);
     player.expectGone(kStatus);
-    EXPECT_TRUE(state::comm().logined);
+    EXPECT_TRUE(state::comm().isLogined());
     EXPECT_EQ(answers, 1);
     EXPECT_GT(reply_size, 30U) << "The first reply was not cut inside";
     // Sent, then again after each login reply, the refusal included.
@@ -107,7 +107,7 @@ TEST_F(Reconnection, ALoginReplyThatNoLoginAskedForChangesNothing) {
 
 TEST_F(Reconnection, ASilentServerIsDialledAgainAndANegativeCodeIsARefusal) {
     logIn();
-    state::comm().is_in_battle = true;
+    state::comm().setInBattle(true);
     EXPECT_CALL(battles, cpp_PauseLocalBattle);
     sandbox.disturb(LOGIN, {.silent = true});
     net.reconnect();
@@ -116,7 +116,7 @@ TEST_F(Reconnection, ASilentServerIsDialledAgainAndANegativeCodeIsARefusal) {
     wait(2.5);
     EXPECT_EQ(sent(LOGIN), 2);
     player.expectText("label", LANG("SERVER_NOT_OPEN"));
-    EXPECT_FALSE(state::comm().logined);
+    EXPECT_FALSE(state::comm().isLogined());
     player.expectGone(kStatus);
     EXPECT_EQ(sent(LOGIN), 4);
 }
@@ -129,9 +129,9 @@ TEST_F(Reconnection, ASceneChangeDoesNotKeepThePlayerLoggedOut) {
         player.expectText("label", LANG("NET_LOGIN"));
         director().replaceScene(make<Layer>());
         player.expectGone(kStatus);
-        EXPECT_FALSE(state::comm().logined);
+        EXPECT_FALSE(state::comm().isLogined());
         player.waitFor(
-            "the re-login", [] { return state::comm().logined; }, fault.refuse ? 8 : 1.5);
+            "the re-login", [] { return state::comm().isLogined(); }, fault.refuse ? 8 : 1.5);
     }
 }
 

@@ -26,7 +26,7 @@ TEST_F(SessionTest, TheInitialRequestsFillTheManagersAndThenTheListenerStarts) {
     ASSERT_EQ(sent(sandbox::kAnyCommand), kInitialRequests + 2);
     EXPECT_EQ(sandbox.requests().back().cmd, GET_SERVER_TIME);
     EXPECT_EQ(RESP<Int32ID>(sandbox.requests(TOPTEN_GET_LIST).back().body).id(), TopTenType_GiftSend);
-    EXPECT_EQ(state::comm().server_time, clock.wallSeconds() + 5000);
+    EXPECT_EQ(state::comm().serverTime(), clock.wallSeconds() + 5000);
     sandbox.edit("veteran", [](sandbox::Role& role) {
         EXPECT_EQ(state::hero().getHeroList().size(), role.heroes().size());
         EXPECT_EQ(state::weapon().guns().size(), role.guns().size());
@@ -84,12 +84,12 @@ TEST_F(SessionTest, ALostInitialReplyInterruptsTheLoginAndTheNextOneWorks) {
 
 TEST_F(SessionTest, TheClockTicksBetweenTheServersAnswersAndFollowsThemBackwards) {
     logIn();
-    const auto start = state::comm().server_time;
+    const auto start = state::comm().serverTime();
     sandbox.setTime(start - 1000);
     wait(5.5);
-    EXPECT_EQ(state::comm().server_time, start + 5);
+    EXPECT_EQ(state::comm().serverTime(), start + 5);
     wait(1);
-    EXPECT_NEAR(state::comm().server_time, start - 1000 + 6, 1);
+    EXPECT_NEAR(state::comm().serverTime(), start - 1000 + 6, 1);
 }
 
 TEST_F(SessionTest, OnlyAConnectionThatStaysSilentIsReplaced) {
@@ -132,19 +132,19 @@ TEST_F(SessionTest, AnAccountSwitchInTheMiddleOfAReconnectLeavesNothingOfTheOldA
     EXPECT_EQ(state::player().account(), "ann");
     EXPECT_EQ(state::hero().getHeroList().size(), 1);
     EXPECT_TRUE(state::comm().memory<CityMemory>().is_first_in);
-    const auto start = state::comm().server_time;
+    const auto start = state::comm().serverTime();
     wait(3.5);
-    EXPECT_EQ(state::comm().server_time, start + 3);
+    EXPECT_EQ(state::comm().serverTime(), start + 3);
 }
 
 TEST_F(SessionTest, AnAccountSwitchWaitsForTheBattleToEnd) {
     logIn();
-    state::comm().is_in_battle = true;
+    state::comm().setInBattle(true);
     EXPECT_CALL(battles, cpp_exitBattleFromClient);
     session().toggleAccount();
     EXPECT_TRUE(session().sdk_battle_exit && session().isLive() && net.isConnected());
 
-    state::comm().is_in_battle = false;
+    state::comm().setInBattle(false);
     session().toggleAccount();
     EXPECT_FALSE(session().sdk_battle_exit || session().isLive() || net.isConnected());
     const auto& way_out = director().sceneTransition();

@@ -82,7 +82,8 @@ protected:
             session().begin(RESP<LoginResp>(reply.body).player());
             session().initRequest([this] {
                 ++completions;
-                state::comm().logined = net.is_running = true;
+                state::comm().setLogined(true);
+                net.is_running = true;
             });
         });
         net.connect("127.0.0.1", sandbox.gamePort(), [&] { net.login(account, 1, false); });

@@ -133,7 +133,7 @@ TEST_F(TournamentScreen, APhaseWhoseEndTheClockHasPassedIsAskedForAgainOnlyAsThe
     enter(evening());
     // Every end that the server gives now lies in the client's past, and each reply would ask again at once.
     auto& comm = state::comm();
-    comm.updateServerTime(comm.server_time + 24 * 3600);
+    comm.updateServerTime(comm.serverTime() + 24 * 3600);
     const auto before = sandbox.requests(GameCmd_pb::TOURNAMENT_PHASE).size();
     player.wait(6);
     EXPECT_LE(sandbox.requests(GameCmd_pb::TOURNAMENT_PHASE).size() - before, 3U);

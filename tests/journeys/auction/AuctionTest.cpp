@@ -308,7 +308,7 @@ TEST_F(AuctionHouse, PushesCloseAddOrAreIgnoredAndTheLastClosingLeavesTheEmptyNo
     fresh.set_item_id(1001);
     fresh.set_price(10);
     fresh.set_raise_price(1);
-    fresh.set_end_time(static_cast<int>(state::comm().server_time) + 600);
+    fresh.set_end_time(static_cast<int>(state::comm().serverTime()) + 600);
     sandbox.push(AUCTION_CHANGE_NOTIFY, fresh);
     player.wait(0.5);
     EXPECT_EQ(listed(), std::vector<std::int64_t>{before[0]}) << "a push for an unlisted listing adds it";

@@ -60,7 +60,7 @@ protected:
 
     void fight(int stage = kStage) {
         helper::links::toBattle(stage);
-        EXPECT_TRUE(state::comm().is_in_battle);
+        EXPECT_TRUE(state::comm().isInBattle());
         this->player.wait(0.1).expectShown("panel_orders");
     }
 
@@ -84,7 +84,7 @@ protected:
     }
 
     void expectLeft() {
-        this->player.waitFor("the battle's end", [] { return !state::comm().is_in_battle; });
+        this->player.waitFor("the battle's end", [] { return !state::comm().isInBattle(); });
         this->player.expectScene("MainScene").expectGone("scene_toggle_loading");
     }
 
@@ -174,7 +174,7 @@ TEST_P(BattlePictures, TheSceneItsOverlaysAndTheReviveOffer) {
 
 TEST_F(Journey, TheOpeningBattleLeadsToTheCityAndIsFoughtOnce) {
     player.enterCity("ann");
-    EXPECT_FALSE(state::comm().is_in_battle);
+    EXPECT_FALSE(state::comm().isInBattle());
     restartClient();
     player.logIn("ann").expectScene("MainScene");
     EXPECT_EQ(sandbox.requests(TABLE_START_SINGLE_BATTLE).size(), 1);

@@ -89,7 +89,7 @@ TEST_F(Journey, AnOfferThatHasEndedIsAskedAboutAgainOnceAndNotAtEveryTick) {
     helper::links::toLimitMall();
     player.expectShown("LimitMall/list_reward/#0");
     // The client's clock held a week ahead of the server's: every answer names an offer that has ended.
-    const auto ahead = state::comm().server_time + 7 * 24 * 3600;
+    const auto ahead = state::comm().serverTime() + 7 * 24 * 3600;
     for (int second = 0; second < 5; ++second) {
         state::comm().updateServerTime(ahead + second);
         player.wait(1);

@@ -115,8 +115,8 @@ TEST_P(MissionPictures, CoinsAreBoughtForADailyMissionWhichIsThenClaimed) {
 
 TEST_P(MissionPictures, PurchasesListTheirResultsAndShowTheirEvents) {
     enterCity();
-    state::comm().active_buttons[LogicMsg_pb::Activity_MultiCritiMoney] = 2;
-    state::comm().active_buttons[LogicMsg_pb::Activity_MultiBuyEnergy] = 23;
+    state::comm().setActiveButton(LogicMsg_pb::Activity_MultiCritiMoney, 2);
+    state::comm().setActiveButton(LogicMsg_pb::Activity_MultiBuyEnergy, 23);
 
     player.tap("img_coin/btn_add").tap("btn_uses").wait(2);
     EXPECT_EQ(list("list_result")->itemCount(), 10);

@@ -252,7 +252,7 @@ TEST_P(FactoryJourney, EachLineFromTheFirstOnwardsIsACopyOfTheLinePanel) {
         line.set_index(index);
         // At work, so that each second's countdown would look for its node.
         line.set_is_working(1);
-        line.set_finish_time(static_cast<int>(state::comm().server_time) + 600);
+        line.set_finish_time(static_cast<int>(state::comm().serverTime()) + 600);
     }
     state::factory().setData(more);
     player.wait(2.5);
@@ -343,7 +343,7 @@ TEST_P(FactoryJourney, ALinesDetailAsksForTheRecordAfreshAndShowsItsTime) {
     });
     const auto finish = factory().lines().list(1).finish_time();
     player.tap("item2/panel_content/box").expectShown("FactoryUpgrade/panel_buttom_box").wait(0.5);
-    const auto left = finish - state::comm().server_time;
+    const auto left = finish - state::comm().serverTime();
     EXPECT_EQ(state::factory().build_line().list(1).finish_time(), finish);
     player.expectTextContaining("FactoryUpgrade/text_tips", helper::time::intToCountDown(left).substr(0, 3));
 }
@@ -531,7 +531,7 @@ TEST_P(FactoryJourney, BuildingsAtTheTopOfTheLevelRangeShowTheirDetailAndUpgrade
 TEST_P(FactoryJourney, ALostDefenceIsAvengedFromTheRecords) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     // A doubling event: its tip stands beside the stores.
-    state::comm().active_buttons[LogicMsg_pb::Activity_MultiFactory] = 2;
+    state::comm().setActiveButton(LogicMsg_pb::Activity_MultiFactory, 2);
     player.tap("img_factory");
     player.expectScene("FactoryScene").wait(1);
     player.expectShown("_multi_drop_tip_");

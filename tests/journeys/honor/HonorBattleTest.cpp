@@ -7,6 +7,7 @@
 
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
+#include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/module/honor/HonorBattleScene.h"
@@ -196,6 +197,27 @@ TEST_F(HonorQueueJourney, LeavingAtOnceCancelsOnceAndTheShopCancelsWhateverTheSt
     helper::links::toHonor();
     player.expectShown("HonorBattleScene/btn_shop").wait(1).tap("btn_shop").wait(1);
     EXPECT_EQ(sandbox.requests(HONOR_BATTLE_PART_CANCEL).size(), 2u) << "idle, and still sent";
+}
+
+// The hub's line-up badge follows the saved line-ups whichever way they are written, not only by the server's list.
+TEST_F(HonorQueueJourney, TheLineUpBadgeFollowsTheSavedLineUps) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(2);
+    helper::links::toHonor();
+    player.expectShown("HonorBattleScene/btn_team").wait(1).tap("btn_team").expectShown("HonorBattleTeam").wait(1);
+    player.tap("HonorBattleTeam/btn_atuo_set").wait(1);
+    player.tap("HonorBattleTeam/btn_yes").expectGone("HonorBattleTeam").wait(1);
+    player.expectGone("btn_team/RedPoint");
+
+    LogicMsg_pb::BattleHerosList saved;
+    LogicMsg_pb::BattleHerosList others;
+    for (const auto& line_up : state::comm().battleHerosList()) {
+        *saved.add_list() = *line_up;
+        if (line_up->battle_list_type() != LogicMsg_pb::BATTLE_LIST_TYPE_HONOR_BATTLE) *others.add_list() = *line_up;
+    }
+    state::comm().setBattleHerosList(others);
+    player.expectShown("btn_team/RedPoint");
+    state::comm().setBattleHerosList(saved);
+    player.expectGone("btn_team/RedPoint");
 }
 
 }  // namespace

@@ -275,12 +275,12 @@ TEST_P(GuildWarPictures, TheCooldownFeeQuotedIsTheFeeTakenAfterFramesThatHeldThe
         sandbox.edit(kVeteran, [&](Role& role) { now = role.world.now(); });
         return now;
     };
-    auto counted = state::comm().server_time;
+    auto counted = state::comm().serverTime();
     std::int64_t behind = 0;
     for (int frame = 0; frame < 40; ++frame) {
         clock.advance(0.5);
         player.wait(0.25);
-        if (std::exchange(counted, state::comm().server_time) == counted) continue;
+        if (std::exchange(counted, state::comm().serverTime()) == counted) continue;
         behind = std::max<std::int64_t>(behind, serverNow() - counted);
     }
     EXPECT_LE(behind, 1);
@@ -306,7 +306,7 @@ TEST_P(GuildWarPictures, AfterTheStartLeavingASeatAsksFirstAndThenClosesTheHouse
     player.tap("img_house_1").wait(1).expectShown("LeagueWarVSLayer").wait(1);
     const auto start = state::league().battleList()->list(0).start_time();
     player.waitFor(
-        "the start", [&] { return state::comm().server_time > start; }, sandbox::kWarReadySeconds + 5);
+        "the start", [&] { return state::comm().serverTime() > start; }, sandbox::kWarReadySeconds + 5);
     // The server pairs a player seated now a few seconds later, which the steps below take less than.
     player.tap("LeagueWarVSLayer/btn_oper").wait(0.5).expectShown("wait_notice");
     const auto cancels = [&] { return sandbox.requests(GameCmd_pb::LEAGUE_BATTLE_CANCEL_PLAYER).size(); };
@@ -343,7 +343,7 @@ TEST_P(GuildWarPictures, TheChatOverAHouseKeepsThePlayerThereAndItsBackLeavesThe
         msg.set_from_name(me.name());
         msg.set_hero_id(me.hero_id());
         msg.set_from_level(me.level());
-        msg.set_send_time(state::comm().server_time);
+        msg.set_send_time(state::comm().serverTime());
         msg.set_link_type(link);
         msg.set_link_value(1);
         msg.set_msg(std::move(words));

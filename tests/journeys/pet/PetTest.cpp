@@ -306,7 +306,7 @@ TEST_F(PetJourney, OfTwoAdventuresOnOneSpotTheLastOfTheListShows) {
     openPets();
     player.tap("btn_find").expectShown("PetBao").wait(1);
     LogicMsg_pb::AdventureInfoEventList list;
-    const auto now = static_cast<int>(state::comm().server_time);
+    const auto now = static_cast<int>(state::comm().serverTime());
     for (const int end : {now + 3600, now - 60}) {
         auto& info = *list.add_list()->mutable_info();
         info.set_map_id(1);

@@ -110,7 +110,7 @@ TEST_P(LineUpPictures, TheHonourListTakesTapsWithoutASavedEntryAndFillsItself) {
     enter();
     // The client has no entry of the type, as before the server's first list of it.
     BattleHerosList others;
-    for (const auto& line_up : state::comm().battle_heros_list) {
+    for (const auto& line_up : state::comm().battleHerosList()) {
         if (line_up->battle_list_type() != BATTLE_LIST_TYPE_HONOR_BATTLE) *others.add_list() = *line_up;
     }
     state::comm().setBattleHerosList(others);

@@ -235,10 +235,10 @@ TEST_F(SquadJourney, WeakHeroesAreAdvisedOnceAndThenTheBattleStarts) {
     ASSERT_EQ(advice.heros_list.size(), 1u);
     EXPECT_EQ(advice.heros_list[0].slot, 3);
     player.tap("btn_challenge");
-    EXPECT_FALSE(state::comm().is_in_battle) << "the second tap came too soon";
+    EXPECT_FALSE(state::comm().isInBattle()) << "the second tap came too soon";
 
     player.wait(1.5).tap("btn_challenge");
-    EXPECT_TRUE(state::comm().is_in_battle);
+    EXPECT_TRUE(state::comm().isInBattle());
     player.waitFor("the battle's start", [&] { return !sandbox.requests(TABLE_START_SINGLE_BATTLE).empty(); });
 }
 

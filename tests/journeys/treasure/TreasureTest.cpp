@@ -280,7 +280,7 @@ TEST_F(TreasureJourney, ACountdownShowsWhatIsLeftAndNeverASecondMore) {
         const auto clock = line.substr(line.size() - 8);
         const int shown =
             std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stoi(clock.substr(6, 2));
-        const int left = free_at - static_cast<int>(state::comm().server_time);
+        const int left = free_at - static_cast<int>(state::comm().serverTime());
         EXPECT_LE(shown - left, 1) << line;
         closest = std::min(closest, shown - left);
         player.wait(0.1);

@@ -249,7 +249,7 @@ bool canMakeCarrier() {
 
 bool isActivityOn(int activity) {
     const auto row = csv<ActivitiesRow>(activity);
-    const auto now = runtime().zone.calendar(state::comm().server_time);
+    const auto now = runtime().zone.calendar(state::comm().serverTime());
     return row && cells::isWindowOpen(row->everyday_time(), row->keep_time(), {now.tm_hour, now.tm_min});
 }
 

@@ -30,7 +30,7 @@ bool hasLoginDayBegun(int day) {
 /// A day's own badges, and the targets' and challenges' badges, count whole 24-hour periods from the moment the role
 /// was made, its first day being the first of them.
 bool hasDayElapsed(int day) {
-    const auto since = static_cast<double>(state::comm().server_time - player().create_time());
+    const auto since = static_cast<double>(state::comm().serverTime() - player().create_time());
     return isEventDay(day) && day <= 1 + since / kSecondsPerDay;
 }
 

@@ -58,7 +58,7 @@ bool VipBuyCheck(const std::optional<ConfigMsg_pb::ConfigShopList>& shop) {
 }
 
 bool TreasureCheck() {
-    const auto now = state::comm().server_time;
+    const auto now = state::comm().serverTime();
     return (player().flag_treasure_free_time_1() <= now && player().flag_treasure_times_1() < kFreeCoinChestsADay) ||
            player().flag_treasure_free_time_2() <= now || player().flag_treasure_free_time_3() <= now;
 }

@@ -53,7 +53,7 @@ Ref<Panel> ActivityPage::load(std::string_view file) {
 void ActivityPage::endCountdown(Ref<Text> label) const {
     const auto end = event().end_time();
     const auto tick = [label, end] {
-        const auto left = end - state::comm().server_time;
+        const auto left = end - state::comm().serverTime();
         if (left < 0) return;
         label->setRich(LANG("ACTIVITY_END_TIME", {{"time", helper::time::intToCountDown(left)}}));
     };

@@ -192,7 +192,7 @@ void MonthCardPage::onRecord() {
 }
 
 void MonthCardPage::showCards() {
-    const int days = daysLeft(state::player().month_ticket_time(), state::comm().server_time);
+    const int days = daysLeft(state::player().month_ticket_time(), state::comm().serverTime());
     for (const auto& row : event().config_list().list()) {
         const bool month = row.param() == 1;
         const auto button = root->child<Button>(month ? "btn_go_m" : "btn_go_f");

@@ -136,7 +136,7 @@ void TopUpPage::showFreeEnergy() {
 
 void TopUpPage::showEnergyButton() {
     const auto texts = buttonTexts(kEnergyPair);
-    const int hour = runtime().zone.calendar(state::comm().server_time).tm_hour;
+    const int hour = runtime().zone.calendar(state::comm().serverTime()).tm_hour;
     const auto state = freeEnergyButton(hour, state::player().flag_energy_free_status());
     const auto button = root->child<Button>("btn_goshop");
     button->title(LANG(state.taken ? texts->after : texts->before));

@@ -90,7 +90,7 @@ void ArenaScene::setChampion() {
     finals.dropPairing();
     root->child("time_bg")->hide();
     std::optional<std::int64_t> left;
-    if (next_phase) left = std::max<std::int64_t>(0, *next_phase - state::comm().server_time);
+    if (next_phase) left = std::max<std::int64_t>(0, *next_phase - state::comm().serverTime());
     finals.showChampion(
         champion, left, [this] { onGift(); }, [this] { onRank(); });
 }

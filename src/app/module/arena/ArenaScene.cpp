@@ -131,7 +131,7 @@ void ArenaScene::onPhaseUpdate() {
     showPhaseTime();
     // Once the phase has ended the next is asked for, though not faster than the clock goes: a server that answers
     // with an end already past would otherwise be asked again by its own reply, without end.
-    const auto now = state::comm().server_time;
+    const auto now = state::comm().serverTime();
     if (*next_phase <= now && now - phase_asked_at >= kPhaseAskEvery) {
         phase_asked_at = now;
         phase_request.send();
@@ -139,7 +139,7 @@ void ArenaScene::onPhaseUpdate() {
 }
 
 void ArenaScene::showPhaseTime() {
-    const auto left = std::max<std::int64_t>(0, *next_phase - state::comm().server_time);
+    const auto left = std::max<std::int64_t>(0, *next_phase - state::comm().serverTime());
     finals.showTimeLeft(left);
     root->child<DigitStrip>("time_bg/AtlasLabel_1")->text(shortClock(left));
 }
@@ -250,7 +250,7 @@ void ArenaScene::setStateNotice(int form, const std::string& text) {
 }
 
 void ArenaScene::showHoldingNotice(const Seat& own) {
-    const double held = static_cast<double>(state::comm().server_time - own.take_time());
+    const double held = static_cast<double>(state::comm().serverTime() - own.take_time());
     setStateNotice(3, LANG("Arena_QUIZ3", {{"shells", numberText(held / 10)}, {"coins", numberText(held / 5 * 500)}}));
 }
 

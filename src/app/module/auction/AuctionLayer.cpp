@@ -150,7 +150,7 @@ void AuctionLayer::scrollLogDown() {
 void AuctionLayer::showStatus() {
     const auto bg = root->child("img_bg");
     const std::string tag = toneTag(listingTone(auction_info, my_account));
-    const auto left = std::max<std::int64_t>(0, auction_info.end_time() - state::comm().server_time);
+    const auto left = std::max<std::int64_t>(0, auction_info.end_time() - state::comm().serverTime());
     bg->child<Text>("label_time")
         ->setRich(LANG("AUCTION_TIME_PRE", {{"tag", tag}, {"time", helper::time::intToCountDown(left)}}));
     bg->child<Text>("panel_price/label_price")->text(LANG("AUCTION_PRICE_PRE"));

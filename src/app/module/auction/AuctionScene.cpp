@@ -85,7 +85,7 @@ Color toneColor(ListingTone tone) {
 
 std::string timeLeft(const AuctionListing& listing) {
     if (listing.fixed_price() > 0) return LANG("AUCTION_FIX_PRICE_TIME");
-    const auto left = std::max<std::int64_t>(0, listing.end_time() - state::comm().server_time);
+    const auto left = std::max<std::int64_t>(0, listing.end_time() - state::comm().serverTime());
     return helper::time::intToCountDown(left);
 }
 

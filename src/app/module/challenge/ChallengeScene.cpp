@@ -62,7 +62,7 @@ challenge::RowState stateOf(const ActivitiesRow& row) {
 
 challenge::Moment moment() {
     const auto& player = state::player();
-    const auto now = state::comm().server_time;
+    const auto now = state::comm().serverTime();
     const auto local = runtime().zone.calendar(now);
     return {{local.tm_hour, local.tm_min}, player.level(), challenge::zoneAgeDays(now, player.flag_server_open_time())};
 }

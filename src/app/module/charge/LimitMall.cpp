@@ -60,7 +60,7 @@ void LimitMall::onExit() {
 void LimitMall::onOffer(const ConfigMsg_pb::ConfigLimitShop& offer) {
     ticking.cancel();
     // An answer that still names an ended offer is not asked about again at every tick.
-    asked_at_end = asked_at_end && offer.end_time() <= state::comm().server_time;
+    asked_at_end = asked_at_end && offer.end_time() <= state::comm().serverTime();
     recharge_id = offer.recharge_id();
     end_time = offer.end_time();
     root->child("img_bg/label_sold")->visible(recharge_id == 0);
@@ -95,7 +95,7 @@ void LimitMall::showSoldOut() {
 }
 
 void LimitMall::tick() {
-    const auto left = std::max<std::int64_t>(0, end_time - state::comm().server_time);
+    const auto left = std::max<std::int64_t>(0, end_time - state::comm().serverTime());
     offer_panel->child<Text>("label_time")
         ->text(LANG("LIMIT_MALL_TIME", {{"time", helper::time::intToCountDown(left)}}));
     if (left > 0 || asked_at_end) return;

@@ -66,7 +66,7 @@ ChatPlayers::ChatPlayers(Callback given, Kind kind)
             row.child<Text>("label_league")
                 ->setRich(card.league_name().empty() ? ""
                                                      : LANG("BELONG_LEAGUE", {{"name", literal(card.league_name())}}));
-            const auto now = state::comm().server_time;
+            const auto now = state::comm().serverTime();
             row.child<Text>("label_time")
                 ->setRich(helper::logic::formatLastLogin(card.is_online() == 1, now - card.logout_time()));
             const bool selected = cur_data == player.account_id;

@@ -102,7 +102,7 @@ ReportItem::ReportItem(const RemoteArenaBattleRecord& record) {
         LANG("CITADEL_REPORT_INFO",
              {{"name", literal(record.vs_name())}, {"level", record.vs_level()}, {"num", record.vs_power()}}));
     // Ages run on the server's clock: the device's may be set to anything.
-    const std::int64_t age = std::max<std::int64_t>(0, state::comm().server_time - record.time());
+    const std::int64_t age = std::max<std::int64_t>(0, state::comm().serverTime() - record.time());
     layout->child<Text>("Text_1_Copy")
         ->setRich(LANG("CITADEL_REPORT_SCORE", {{"time", helper::logic::formatTimeLogin(age, "CITADEL_TIME")}}));
     layout->child<Image>("success")->texture(record.win() == 1 ? "ui/CitadelIcon0/success.png"

@@ -240,7 +240,7 @@ void FactoryLayer::MarchResult() {
     if (part == citadel::ActionPart::March) {
         paintMarch();
         march_timer = runtime().scheduler.every(this, 1, [this] {
-            if (!arenaTeam || arenaTeam->arrive_time() < state::comm().server_time) return march_timer.cancel();
+            if (!arenaTeam || arenaTeam->arrive_time() < state::comm().serverTime()) return march_timer.cancel();
             paintMarch();
         });
     } else if (part == citadel::ActionPart::Battle) {
@@ -250,7 +250,7 @@ void FactoryLayer::MarchResult() {
 
 void FactoryLayer::paintMarch() {
     if (!arenaTeam) return;
-    const std::int64_t left = std::max<std::int64_t>(0, arenaTeam->arrive_time() - state::comm().server_time);
+    const std::int64_t left = std::max<std::int64_t>(0, arenaTeam->arrive_time() - state::comm().serverTime());
     const auto march = bg->child("bottom2");
     march->child<Text>("text")->setRich(
         LANG("CITADEL_DETAIL_MARCH_TIME", {{"team", arenaTeam->no()}, {"time", helper::time::intToCountDown(left)}}));

@@ -183,7 +183,7 @@ void MarchItem::startCountdown(std::int64_t end, int period, const char* key) {
 }
 
 bool MarchItem::paintCountdown() {
-    const std::int64_t left = std::max<std::int64_t>(0, countdown_end - state::comm().server_time);
+    const std::int64_t left = std::max<std::int64_t>(0, countdown_end - state::comm().serverTime());
     info->setRich(LANG(countdown_key, {{"time", helper::time::intToCountDown(left)}}));
     if (left == 0) {
         // Nothing is left to hurry or to end, so no button charges for it.

@@ -63,7 +63,7 @@ std::map<int, const LogicMsg_pb::ProductLine*> linesByIndex() {
 
 LineState stateOf(const LogicMsg_pb::ProductLine& line) {
     if (line.open_lv() > mainLevel()) return LineState::Locked;
-    if (line.is_working() != 0 && line.finish_time() - state::comm().server_time > 0) return LineState::Working;
+    if (line.is_working() != 0 && line.finish_time() - state::comm().serverTime() > 0) return LineState::Working;
     if (line.can_collect() != 0) return LineState::Finished;
     return LineState::Idle;
 }
@@ -142,7 +142,7 @@ void BoxMainLayer::drawLines() {
         content->onTouch(ClickServices::tintClickHandler(this, [this, index] { onLine(index); }));
         decorate(*content, state == LineState::Working);
         if (state == LineState::Working) {
-            const auto left = line.finish_time() - state::comm().server_time;
+            const auto left = line.finish_time() - state::comm().serverTime();
             content->child<Text>("panel_1/time")
                 ->setRich(LANG("BOX_MAKE_TIME", {{"time", helper::time::intToCountDown(left)}}));
         }
@@ -183,7 +183,7 @@ void BoxMainLayer::decorate(Widget& content, bool working) {
 }
 
 void BoxMainLayer::tick() {
-    const auto now = state::comm().server_time;
+    const auto now = state::comm().serverTime();
     for (const auto& [index, held] : linesByIndex()) {
         const auto& line = *held;
         if (line.is_working() == 0 || !list->child("item" + std::to_string(index))) continue;

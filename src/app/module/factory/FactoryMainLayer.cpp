@@ -91,7 +91,7 @@ std::string buildingName(int slot) {
 }
 
 std::int64_t now() {
-    return state::comm().server_time;
+    return state::comm().serverTime();
 }
 
 /// What an ore is, in a narrow tip: its name in its quality's colour, a blank line, and its description.

@@ -37,7 +37,7 @@ constexpr std::array kOpenDelay{0.16, 0.08, 0.16, 0.08};
 constexpr std::array kCloseDelay{0.08, 0.16, 0.08, 0.16};
 
 std::int64_t now() {
-    return state::comm().server_time;
+    return state::comm().serverTime();
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ void FactoryRaidView::paintCard() {
     card->child<Text>("text_battle")
         ->setRich(LANG("FACTORY_DETAIL_COUNT", {{"times", simple.factory_defence_times()}}));
     const auto copy = card->child<Text>("text_time_Copy");
-    if (state::comm().server_time >= simple.factory_defence_cd()) {
+    if (state::comm().serverTime() >= simple.factory_defence_cd()) {
         card->child<Text>("text_time")->setRich(LANG("FACTORY_DETAIL_TIME_2"));
         copy->hide();
     } else {

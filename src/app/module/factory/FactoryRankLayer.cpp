@@ -82,7 +82,7 @@ void FactoryRankLayer::fillRow(Widget& row, const LogicMsg_pb::FactoryBattleReco
     if (known) portrait->texture(helper::logic::getHeroPath(record.vs_hero_id()));
     row.child<Text>("hero_name")->setRich(fmt::format("<w>{} <g>Lv.{}", literal(record.vs_name()), record.vs_level()));
     row.child<Text>("hero_power")->setRich(LANG("SPORT_POWER_INFOR", {{"num", record.vs_power()}}));
-    const auto ago = helper::time::intToAgo(state::comm().server_time - record.time(), LANG("SPORT_TIME_FORMAT"));
+    const auto ago = helper::time::intToAgo(state::comm().serverTime() - record.time(), LANG("SPORT_TIME_FORMAT"));
     row.child<Text>("hero_time")->text(LANG("SPORT_TIME_TITLE") + ago + LANG("SPORT_TIME_FORMAT_LAST"));
 
     const auto& goods = record.res_array().array();

@@ -344,7 +344,7 @@ void FactoryUpgrade::showLine() {
     // A line that the record does not hold fills nothing in and starts no clock.
     if (found == lines.end()) return;
     const auto* line = &*found;
-    remaining = line->finish_time() - state::comm().server_time;
+    remaining = line->finish_time() - state::comm().serverTime();
     box_total = std::int64_t{line->finish_time()} - line->start_time();
     const auto row = csv<BoxRow>(line->target_item());
     box_rate = row ? row->point_speed() : 0;

@@ -218,7 +218,7 @@ void FriendScene::setInfo(Widget& row, const Player& card, int kind) const {
     row.child<Text>("txt_league")
         ->setRich(card.league_name().empty() ? "" : LANG("FRIEND_LEAGUE", {{"name", literal(card.league_name())}}));
     row.child<Text>("txt_name")->setRich(literal(card.name()) + " <g>Lv." + std::to_string(card.level()));
-    const auto now = state::comm().server_time;
+    const auto now = state::comm().serverTime();
     row.child<Text>("txt_login")->setRich(helper::logic::formatLastLogin(online, now - card.logout_time()));
 }
 

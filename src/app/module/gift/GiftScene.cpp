@@ -69,7 +69,7 @@ GiftScene::GiftScene(GiftArgs args)
                 .template as<Widget>();
         },
         [](Widget& cell, const Record<LogicMsg_pb::FriendInfo>& entry, int) {
-            static_cast<GiftFriendRow&>(cell).show(entry, state::comm().server_time);
+            static_cast<GiftFriendRow&>(cell).show(entry, state::comm().serverTime());
         });
     friends->takePlaceOf(*root->child<ScrollView>("list_view1"));
     const auto rank_row = [this](Widget& row, const LogicMsg_pb::TopTenSingleRcd& entry, int place) {

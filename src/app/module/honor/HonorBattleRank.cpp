@@ -191,7 +191,7 @@ void HonorBattleRank::showRankList(const LogicMsg_pb::TopTenMsg& reply) {
 
     const auto bottom = root->child("img_bottom");
     bottom->show();
-    const auto left = std::max<std::int64_t>(0, reply.reward_time() - state::comm().server_time);
+    const auto left = std::max<std::int64_t>(0, reply.reward_time() - state::comm().serverTime());
     const auto label = bottom->child<Text>("label_time");
     label->setRich(LANG("HONOR_RANK_RWD_TIME", {{"days", static_cast<std::int64_t>(std::ceil(double(left) / kDay))}}));
     // The mark leads the line, which reads from the right in the right-to-left edition.

@@ -188,7 +188,7 @@ void HonorBattleScene::initCrossHint(const Base_pb::Int32IDValue& reply) {
         label->setRich(LANG("HONOR_CROSS_IN"));
         return;
     }
-    const auto left = std::max<std::int64_t>(0, reply.value() - state::comm().server_time);
+    const auto left = std::max<std::int64_t>(0, reply.value() - state::comm().serverTime());
     const auto days = static_cast<std::int64_t>(std::ceil(static_cast<double>(left) / kDay));
     label->setRich(LANG("HONOR_CROSS_DAYS", {{"days", days}}));
 }

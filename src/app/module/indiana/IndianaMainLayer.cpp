@@ -33,7 +33,7 @@ constexpr int kMedals = 3;
 constexpr double kMedalScale = 0.5;
 
 std::tm serverCalendar() {
-    return runtime().zone.calendar(state::comm().server_time);
+    return runtime().zone.calendar(state::comm().serverTime());
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ void GameLogin::onInitRequestDone() {
     stopListening();
     const auto account_id = std::to_string(state::player().account_id());
     if (config().platform == Platform::Android && config().game.USE_ANALYTICS) host().analyticsLogin(account_id);
-    state::comm().logined = true;
+    state::comm().setLogined(true);
     net().is_running = true;
     if (VoiceKit::exists()) voiceKit().SDKRegister_cpLogin(account_id, account_id);
     done.emit();

@@ -154,7 +154,7 @@ void LottoryTicket::showNum(int best, int current) {
 }
 
 void LottoryTicket::onEndTime() {
-    const auto now = state::comm().server_time;
+    const auto now = state::comm().serverTime();
     const auto label = part<Text>("txt_time");
     // The day ends on 00:00:00, and the countdown starts on the next day. A clock that has passed the end, however it
     // came there, ends the day too.
@@ -167,7 +167,7 @@ void LottoryTicket::onEndTime() {
 }
 
 void LottoryTicket::onAllEndTime() {
-    const auto now = state::comm().server_time;
+    const auto now = state::comm().serverTime();
     part<Text>("txt_all_time")
         ->text(helper::time::intToCountDown(std::max<std::int64_t>(0, all_end_time - now)))
         .show();

@@ -40,7 +40,7 @@ void EventButtons::setActivityBtnStatus(bool hide_first) const {
         for (const auto& [name, activity] : kEventButtons) main_node->child(name)->hide();
         main_node->child("img_battle_activity")->hide();
     }
-    if (state::comm().active_buttons.empty()) return;
+    if (state::comm().activeButtons().empty()) return;
     for (const auto& [name, activity] : kEventButtons) {
         const auto button = main_node->child(name);
         const int state = stateOf(activity);

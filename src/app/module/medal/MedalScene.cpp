@@ -273,7 +273,7 @@ void MedalScene::showInUse(const LogicMsg_pb::MedalInfo& medal) {
     }
     const int end = medal.end_time();
     const auto write = [this, end] {
-        const auto left = std::max<std::int64_t>(0, end - state::comm().server_time);
+        const auto left = std::max<std::int64_t>(0, end - state::comm().serverTime());
         root->child<Text>("panel_use/use_time")
             ->text(LANG("MEDAL_LEFT_TIME", {{"time", helper::time::intToCountDown(left)}}));
     };

@@ -94,7 +94,7 @@ void PetBao::placeSpots() {
 void PetBao::fresh(const LogicMsg_pb::AdventureInfoEventList& list) {
     adventures = list;
     const int level = state::player().level();
-    const auto now = static_cast<int>(state::comm().server_time);
+    const auto now = static_cast<int>(state::comm().serverTime());
     for (int n = 1; n <= PetGrowth::kSpots; ++n) {
         auto& spot = spots[n - 1];
         spot.adventure.reset();
@@ -111,7 +111,7 @@ void PetBao::fresh(const LogicMsg_pb::AdventureInfoEventList& list) {
 }
 
 void PetBao::onIntervalTime() {
-    const auto now = state::comm().server_time;
+    const auto now = state::comm().serverTime();
     for (auto& spot : spots) {
         const auto time = spot.node->child<Text>("txt_time");
         const bool running = spot.state == SpotState::Running && spot.adventure;

@@ -228,7 +228,7 @@ void PetList::onPetBattleListResp(const Base_pb::Int64Array& slots) {
 }
 
 void PetList::onAdventureResp(const LogicMsg_pb::AdventureInfoEventList& list) {
-    const auto now = state::comm().server_time;
+    const auto now = state::comm().serverTime();
     const bool waiting =
         std::ranges::any_of(list.list(), [now](const auto& each) { return each.info().end_time() <= now; });
     RedManager::addRed(root->child("panel_battle/panel_view/btn_find"), waiting, kButtonBadge);

@@ -86,7 +86,7 @@ SevenScene::SevenScene(SevenArgs)
     // Whatever the end, an answer that did not come counts as arrived, so that the first selection is made.
     reward_query.onFailure([this](RequestEnd) { on7DayRewardSendResp(nullptr); });
     sale_query.onFailure([this](RequestEnd) { on7DaySaleSendResp(nullptr); });
-    time_query.onFailure([this](RequestEnd) { onServerTimeResp(state::comm().server_time); });
+    time_query.onFailure([this](RequestEnd) { onServerTimeResp(state::comm().serverTime()); });
     mission_query.onFailure([this](RequestEnd) { initMission({}); });
 
     add<TopBar>(handler(this, &SevenScene::onBack))->zOrder(kBarZ);

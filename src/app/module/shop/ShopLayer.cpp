@@ -257,7 +257,7 @@ void ShopLayer::startRefreshCountdown(int refresh_time) {
 
 void ShopLayer::onCountdownTick() {
     if (!last_refresh_time) return;
-    const auto left = std::max<std::int64_t>(0, *last_refresh_time - state::comm().server_time);
+    const auto left = std::max<std::int64_t>(0, *last_refresh_time - state::comm().serverTime());
     time_label->setRich(LANG("SHOP_REFRESH_TIME", {{"time", helper::time::intToCountDown(left)}}));
     if (left > 0) return;
     time_label->stop(kTickTag);

@@ -133,7 +133,7 @@ bool SportInforLayer::drawUnit(const Ref<Image>& cell, bool carrier, int unit_id
 
 void SportInforLayer::onBattle() {
     const auto& player = state::player();
-    if (player.flag_arena_challenge_cd() - state::comm().server_time > 0) {
+    if (player.flag_arena_challenge_cd() - state::comm().serverTime() > 0) {
         helper::pop::alert(LANG("SPORT_CLEAR_CD"), {owned(this, [this] { clear_cd.send(); }), LANG("LEAGUE_SURE")},
                            {{}, LANG("LEAGUE_CANCEL")});
         return;

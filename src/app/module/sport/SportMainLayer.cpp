@@ -366,7 +366,7 @@ void SportMainLayer::onServerTime(std::int64_t seconds) {
 void SportMainLayer::onFlags() {
     // A cooldown cleared or begun counts from the server's clock as it stands now.
     if (second != 0) {
-        const std::int64_t left = state::player().flag_arena_challenge_cd() - state::comm().server_time;
+        const std::int64_t left = state::player().flag_arena_challenge_cd() - state::comm().serverTime();
         distance_battle = std::max<std::int64_t>(left, 0);
         showCooldown();
     }

@@ -61,7 +61,7 @@ void SportRankLayer::fillRow(Widget& row, const LogicMsg_pb::ArenaRecord& record
     if (!known && told_unknown.insert(record.id()).second)
         helper::pop::message("mercenary: mercenary config is nil");  // not a resource
     if (known) portrait->texture(helper::logic::getHeroPath(record.vs_mercenary_id())).scale(kPortraitScale);
-    const auto ago = helper::time::intToAgo(state::comm().server_time - record.time(), LANG("SPORT_TIME_FORMAT"));
+    const auto ago = helper::time::intToAgo(state::comm().serverTime() - record.time(), LANG("SPORT_TIME_FORMAT"));
     row.child<Text>("panel_item/text_time")->text(LANG("SPORT_TIME_TITLE") + ago + LANG("SPORT_TIME_FORMAT_LAST"));
 }
 

@@ -90,7 +90,7 @@ TeamPassMainLayer::TeamPassMainLayer(OpenRoomList open_room_list, std::optional<
     }));
     root->child("double")->zOrder(kBadgeZ);
     showCounters();
-    showDoubleBadge(state::comm().server_time);
+    showDoubleBadge(state::comm().serverTime());
     server_time::hear(this, [this](std::int64_t time) { showDoubleBadge(time); });
     if (asked) setCurrent(*asked);
     showArrows();

@@ -32,7 +32,7 @@ void ChestResult::showTexts() {
         .draws = n >= 10 ? 10 : 1,
         .one_draw_tickets = static_cast<int>(state::item().getItemNum(kOneDrawTicket)),
         .ten_draw_tickets = static_cast<int>(state::item().getItemNum(kTenDrawTicket)),
-        .free_due = treasureFreeDue(flags, type, state::comm().server_time),
+        .free_due = treasureFreeDue(flags, type, state::comm().serverTime()),
         .coin_draws_today = flags.treasure_times_1(),
     }));
 }

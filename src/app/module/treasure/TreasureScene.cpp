@@ -223,7 +223,7 @@ void TreasureScene::init() {
     const auto& flags = state::player().getPlayerFlag();
     for (auto& chest : chests) {
         // A free time far off or long past counts down from what an int holds.
-        const auto left = std::int64_t{freeTimeOf(flags, chest.type)} - state::comm().server_time;
+        const auto left = std::int64_t{freeTimeOf(flags, chest.type)} - state::comm().serverTime();
         chest.seconds = static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
         chest.panel->child<Text>("tap/img/num")->text(std::to_string(kDrawsToTenth - treasureIndex(flags, chest.type)));
     }

@@ -18,7 +18,7 @@ namespace {
 using namespace GameCmd_pb;
 
 int hourNow() {
-    return runtime().zone.calendar(state::comm().server_time).tm_hour;
+    return runtime().zone.calendar(state::comm().serverTime()).tm_hour;
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void OnlinePage::open() {
 
 int OnlinePage::onlineMinutes() const {
     const auto& player = state::player();
-    const std::int64_t seconds = player.online_seconds() + state::comm().server_time - player.last_login();
+    const std::int64_t seconds = player.online_seconds() + state::comm().serverTime() - player.last_login();
     return static_cast<int>(std::max<std::int64_t>(seconds, 0) / 60);
 }
 

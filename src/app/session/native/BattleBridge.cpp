@@ -85,11 +85,11 @@ void BattleBridge::CppMessageSend(int cmd, std::string_view body, bool monitor) 
 }
 
 void BattleBridge::CppIsInBattle(bool in_battle) {
-    if (hasGlobal()) state::comm().is_in_battle = in_battle;
+    if (hasGlobal()) state::comm().setInBattle(in_battle);
 }
 
 bool BattleBridge::CppGetIsInBattle() {
-    return hasGlobal() && state::comm().is_in_battle;
+    return hasGlobal() && state::comm().isInBattle();
 }
 
 void BattleBridge::CppSceneToggle() {

@@ -30,7 +30,7 @@ void offerBattle(const std::string& body, const char* scene) {
 void onBeginResp(const Reply& reply) {
     const auto table = RESP<TableTeamInfo>(reply);
     if (!table) return;
-    const bool in_battle = state::comm().is_in_battle;
+    const bool in_battle = state::comm().isInBattle();
     const auto start = [&](const char* scene) { battleEngine().cpp_StartRemoteBattle(reply.body, scene); };
     switch (table->type()) {
         case TABLE_TYPE_TOUR_1:

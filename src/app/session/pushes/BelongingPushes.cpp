@@ -92,7 +92,7 @@ void onActiveBtnNotify(const Int32Array& states) {
 }
 
 void onSingleActiveBtnNotify(const Int32IDValue& state) {
-    state::comm().active_buttons[state.id()] = state.value();
+    state::comm().setActiveButton(state.id(), state.value());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using namespace GameCmd_pb;
 using namespace LogicMsg_pb;
 
 void announce(const std::string& text) {
-    if (state::comm().logined && !state::comm().is_in_battle) helper::pop::rollmsg(text);
+    if (state::comm().isLogined() && !state::comm().isInBattle()) helper::pop::rollmsg(text);
 }
 
 void systemNotify(const StringMsg& push) {
@@ -76,7 +76,7 @@ void onMeetFinishNotify(const StringKey&) {
 void onLeagueBattleListResultNotify(const LeagueBattleResult& result) {
     state::league().setLeagueBattleResult(result);
     state::league().clearLeagueWarMsg();
-    if (state::comm().is_in_battle) return;
+    if (state::comm().isInBattle()) return;
     Router::openPopup(LeagueWarResultArgs{result});
 }
 
@@ -97,7 +97,7 @@ void joinLeagueWar() {
 }
 
 void onLeagueBattleMatchNotify(const Reply& reply) {
-    if (!helper::msg::errorCheck(reply) || state::comm().is_in_battle) return;
+    if (!helper::msg::errorCheck(reply) || state::comm().isInBattle()) return;
     helper::pop::alert(LANG("LEAGUE_WAR_MATCH_SUCCESS_NOTICE"), {joinLeagueWar, LANG("LEAGUE_SURE")},
                        {.title = LANG("LEAGUE_CANCEL")});
 }

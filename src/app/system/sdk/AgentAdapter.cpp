@@ -237,7 +237,7 @@ HostTable AgentAdapter::roleReport(AppEvent event) {
             {"dataType", std::to_string(static_cast<int>(event))},
             {"roleCTime", std::to_string(player.create_time())},
             {"roleLevelMTime",
-             event == AppEvent::UPGRADE ? std::to_string(state::comm().server_time) : std::string(kNoLevelTime)},
+             event == AppEvent::UPGRADE ? std::to_string(state::comm().serverTime()) : std::string(kNoLevelTime)},
             {"balance", std::to_string(player.money())},
             {"partyName", player.league_name()},
             {"vipLevel", vip},

@@ -45,7 +45,7 @@ TEST_F(LinksTest, AnOpenerReachesItsScreenOnlyWhenItsChecksPass) {
         {[] { toMission(1); }, LANG("MODULE_NOT_OPEN"), level_up, "MissionScene"},
         {toLeagueBoss, LANG("NOT_IN_LEAGUE"), [&] { level_up(), join(); }, "LeagueActivityScene"},
         {toWorldBoss, LANG("RESOURCSE_NOT_TIME"),
-         [&] { level_up(), state.comm().active_buttons[Activity_WorldBoss2] = 2; }, "WorldBossScene"},
+         [&] { level_up(), state.comm().setActiveButton(Activity_WorldBoss2, 2); }, "WorldBossScene"},
         {toMonthTicket, LANG("PAY_NOT_OPEN"), [&] { config.game.CAN_PAY = true; }, "ChargeMainLayer"},
         {[] { toFirstPay({}, true); }, "",
          [&] { me.editPlayerFlag([](auto& flags) { flags.set_once_reward_flag(2); }); }, "FristChargeLayer"},

@@ -158,10 +158,11 @@ TEST_F(ComponentHelperTest, TimeAgoRoundsMinutesUpAndTheRestDown) {
 TEST_F(ComponentHelperTest, TheDropTipFollowsItsEvent) {
     constexpr int kEnergy = LogicMsg_pb::Activity_MultiBuyEnergy;
     constexpr int kDrops = LogicMsg_pb::Activity_MultiDropNormal;
-    auto& events = logIn().comm().active_buttons;
+    auto& comm = logIn().comm();
     const auto label = scene->add<Text>("Drops");
     label->pos(300, 300);
-    events = {{kEnergy, 23}, {kDrops, 2}};
+    comm.setActiveButton(kEnergy, 23);
+    comm.setActiveButton(kDrops, 2);
 
     const auto tip = logic::addMultiDropTip(kEnergy, {.anchor = label, .text_key = "MULTIPLE_ENERGY_BUY"});
     EXPECT_NEAR(tip->box().x, label->box().right(), 0.01);
@@ -169,7 +170,7 @@ TEST_F(ComponentHelperTest, TheDropTipFollowsItsEvent) {
     player.expectText("_multi_drop_tip_", "Energy ×3 on your first 2 purchases!");
     logic::addMultiDropTip(kDrops, {label});
     player.expectText("_multi_drop_tip_", "Drops ×2!");
-    events[kDrops] = 0;
+    comm.setActiveButton(kDrops, 0);
     EXPECT_FALSE(logic::addMultiDropTip(kDrops, {label}));
     EXPECT_FALSE(player.sees("_multi_drop_tip_"));
 }

@@ -132,7 +132,7 @@ TEST_F(RedTest, AKindWaitsForItsTutorialStepAlsoAsPartOfAnother) {
     const auto button = make<Node>();
     std::vector<bool> heard;
     button->state<RedListener>().onRed = [&](bool lit) { heard.push_back(lit); };
-    state::comm().server_time = 0;
+    state::comm().updateServerTime(0);
     state::red().checkRed(button, Kind::Sign);
 
     config.game.IS_SKIP_GUIDE = false;
@@ -571,7 +571,7 @@ TEST_F(RedTest, FlagsLightWhatWaitsToBeCollected) {
     tables.add("arena_best_rewards", {{"id", 33}, {"rank", 200}});
     tables.add("arena_score", {{"id", 33}, {"score", 6}});
     start();
-    state::comm().server_time = 0;
+    state::comm().updateServerTime(0);
     const auto offer = [](std::string_view fields) {
         return Kind::VipBuy(ConfigShopList(msg(fmt::format("list {{ {} }}", fields))));
     };
@@ -642,9 +642,9 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
 
     // The role is made at noon, and the first day's reward is taken. The login badge, as the event's own screen,
     // begins the second day at the next midnight; the day badges and the targets' and challenges' wait for 24 hours.
-    auto& now = state::comm().server_time;
+    const auto now = [](std::int64_t at) { state::comm().updateServerTime(at); };
     const int noon = 100 * kDay + kDay / 2;
-    now = noon;
+    now(noon);
     me([&](auto& info) { info.set_create_time(noon); });
     state::player().editPlayerFlag([&](auto& flags) { flags.set_seven_day_reward_login(0b10); });
     accept(70201, 7, 2);
@@ -675,11 +675,11 @@ TEST_F(RedTest, MissionsAndTheSevenDaysFollowLevelAndClock) {
     };
     for (const auto& [what, at, lit, dark] : moments) {
         SCOPED_TRACE(what);
-        now = at;
+        now(at);
         expectLit(lit);
         expectDark(dark);
     }
-    now = noon + 10 * kDay;
+    now(noon + 10 * kDay);
     state::player().editPlayerFlag([&](auto& flags) { flags.set_seven_day_reward_login(0b1111'1110); });
     accept(70201, 7, 1);
     expectLit({Kind::SevenChallengeDay(3), Kind::Seven});

@@ -22,7 +22,7 @@ protected:
     FactoryUpgradeTest() {
         installFactory(screens());
         logIn();
-        state::comm().server_time = kNow;
+        state::comm().updateServerTime(kNow);
     }
 
     void answerTime() {

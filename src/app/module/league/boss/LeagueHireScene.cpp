@@ -46,7 +46,7 @@ int kindOf(const LogicMsg_pb::MercenaryInfo& hero) {
 }
 
 std::string sinceText(const LogicMsg_pb::HireMercenary& entry) {
-    const auto since = sincePut(state::comm().server_time, entry.put_time());
+    const auto since = sincePut(state::comm().serverTime(), entry.put_time());
     std::string text;
     if (since.hours) text = std::to_string(*since.hours) + LANG("FRIEND_HOUR");
     return text + std::to_string(since.minutes) + LANG("FRIEND_MIN");

@@ -65,7 +65,7 @@ void LeagueWar::onConfig(const Config& reply) {
 void LeagueWar::signUp(Ref<Widget> button) {
     if (!config) return;
     const auto pos = state::player().getPlayerInfo().league_pos();
-    const auto weekday = runtime().zone.calendar(state::comm().server_time).tm_wday + 1;
+    const auto weekday = runtime().zone.calendar(state::comm().serverTime()).tm_wday + 1;
     if (const auto refusal = signUpRefusal(*config, pos, weekday); !refusal.empty()) {
         return helper::pop::message(LANG(refusal));
     }
@@ -79,7 +79,7 @@ void LeagueWar::onSignedUp() {
 
 void LeagueWar::enter(Ref<Widget> button) {
     if (!config) return;
-    const auto now = runtime().zone.calendar(state::comm().server_time);
+    const auto now = runtime().zone.calendar(state::comm().serverTime());
     if (const auto refusal = entryRefusal(*config, now.tm_hour, now.tm_min); !refusal.empty()) {
         return helper::pop::message(refusal);
     }

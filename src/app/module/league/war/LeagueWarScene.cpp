@@ -38,7 +38,7 @@ constexpr double kPanelShift = 250;
 constexpr double kPanelSeconds = 0.1;
 
 std::int64_t serverTime() {
-    return state::comm().server_time;
+    return state::comm().serverTime();
 }
 
 std::int64_t myLeague() {

@@ -33,7 +33,7 @@ constexpr Color kWaitColor{230, 60, 50};
 constexpr double kNameGap = 5;
 
 std::int64_t serverTime() {
-    return state::comm().server_time;
+    return state::comm().serverTime();
 }
 
 const LogicMsg_pb::PlayerInfo& me() {

@@ -224,7 +224,7 @@ TEST_F(CityMapTest, TheBlackMarketAndTheCoopStagesComeWhileTheMapRuns) {
     };
     EXPECT_EQ(shown(), (std::array{true, false, false}));
     state::player().editPlayerFlag(
-        [&](auto& flags) { flags.set_last_black_shop(static_cast<int>(state::comm().server_time)); });
+        [&](auto& flags) { flags.set_last_black_shop(static_cast<int>(state::comm().serverTime())); });
     state::player().editPlayerInfo([&](auto& info) { info.set_level(24); });
     wait(1);
     EXPECT_EQ(shown(), (std::array{false, true, true}));
@@ -269,7 +269,7 @@ protected:
 
 TEST_P(CityPictures, ShowTheWholeMapOpenAndShut) {
     state::player().editPlayerFlag(
-        [&](auto& flags) { flags.set_last_black_shop(static_cast<int>(state::comm().server_time)); });
+        [&](auto& flags) { flags.set_last_black_shop(static_cast<int>(state::comm().serverTime())); });
     enterCity(kWithHens);
     wait(15);
     snapshotAll("open");
