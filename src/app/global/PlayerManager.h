@@ -62,7 +62,11 @@ public:
 
     /// The flags that the VIP-times query answers at login, kept as they came until the next login.
     const LogicMsg_pb::PlayerFlagList& getVIPTimes() const { return vip_times; }
-    void setVIPTimes(const LogicMsg_pb::PlayerFlagList& list) { vip_times = list; }
+    /// Takes them whole, and says so as a write of the flags.
+    void setVIPTimes(const LogicMsg_pb::PlayerFlagList& list) {
+        vip_times = list;
+        flags_changed.emit();
+    }
 
     /// Takes the name that the server has accepted, and says so.
     void rename(const std::string& name) {

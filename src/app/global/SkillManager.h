@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/Announced.h"
+#include "app/global/Changed.h"
 #include "app/protobuf/logic/Hero.pb.h"
 
 namespace korvane {
@@ -7,9 +9,15 @@ namespace korvane {
 /// The skills of the player's heroes, as they were at login.
 class SkillManager {
 public:
-    void setData(const LogicMsg_pb::SkillInfoList& list) { skill_list = list; }
+    /// Raised after the skills have been taken.
+    Changed changed;
 
-    LogicMsg_pb::SkillInfoList skill_list;
+    /// Takes the list whole, and says so.
+    void setData(const LogicMsg_pb::SkillInfoList& list) { skill_list.take(list); }
+    const LogicMsg_pb::SkillInfoList& skillList() const { return *skill_list; }
+
+private:
+    Announced<LogicMsg_pb::SkillInfoList> skill_list{changed};
 };
 
 namespace state {

@@ -1,10 +1,13 @@
 #include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
+#include "app/global/FashionManager.h"
 #include "app/global/GlobalObj.h"
 #include "app/global/HeroManager.h"
+#include "app/global/NotifyManager.h"
 #include "app/global/PassManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/SceneMemory.h"
+#include "app/global/SkillManager.h"
 #include "app/global/WeaponManager.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "tests/app/global/StateTest.h"
@@ -15,6 +18,7 @@ namespace {
 using Registry = StateTest;
 using PlayerState = StateTest;
 using CommState = StateTest;
+using LoginLists = StateTest;
 
 TEST_F(Registry, ANewLoginLeavesNothingOfTheOldAndKeptRecordsStaySafe) {
     state::player().setPlayerInfo(msg("level: 9"));
@@ -69,6 +73,36 @@ TEST_F(PlayerState, WhatAScreenWritesIsToldToTheRecordsFollowers) {
     player.rename("Falcon");
     player.setBossGuess(12);
     EXPECT_EQ(told, "record Falcon;flags 12;");
+}
+
+TEST_F(PlayerState, EachWriteOfTheFlagsSaysSoOnce) {
+    auto& player = state::player();
+    const ToldWrite writes[] = {
+        {"the login's flags", [&] { player.setPlayerFlag(msg("energy: 60")); }, 1},
+        {"a push", [&] { player.mergePlayerFlag(msg("friend_red: 1")); }, 1},
+        {"a reply", [&] { player.editPlayerFlag([](auto& flags) { flags.set_energy(59); }); }, 1},
+        {"the VIP times", [&] { player.setVIPTimes(msg("list { energy: 5 }")); }, 1},
+    };
+    expectEachTold(player.flags_changed, writes);
+    EXPECT_EQ(player.getVIPTimes().list(0).energy(), 5);
+}
+
+TEST_F(LoginLists, EachListThatOnlyTheLoginBringsIsTakenWholeAndSaysSoOnce) {
+    const ToldWrite outfits[] = {
+        {"outfits", [] { state::fashion().setData(msg("list { fashion_id: 3 }")); }, 1},
+    };
+    expectEachTold(state::fashion().changed, outfits);
+    const ToldWrite skills[] = {
+        {"skills", [] { state::skill().setData(msg("list { id: 4 }")); }, 1},
+    };
+    expectEachTold(state::skill().changed, skills);
+    const ToldWrite notices[] = {
+        {"notices", [] { state::notify().setData(msg("list { id: 5 }")); }, 1},
+    };
+    expectEachTold(state::notify().changed, notices);
+    EXPECT_EQ(std::tuple(state::fashion().fashionList().list(0).fashion_id(), state::skill().skillList().list(0).id(),
+                         state::notify().notifyList().list(0).id()),
+              std::tuple(3, 4, 5));
 }
 
 TEST_F(PlayerState, OccasionsToShareFollowTheRecords) {
