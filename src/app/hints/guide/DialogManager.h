@@ -32,12 +32,14 @@ public:
     /// The side for this speaker's next line: the same as before if they go on talking, else the other one.
     Side takeSide(int speaker_id);
 
-    bool is_dialoging = false;
+    /// Whether a dialogue is on screen or about to be, which holds back what would cover it.
+    bool isDialoging() const { return is_dialoging; }
 
 private:
     Ref<DialogLayer> getDialogLayer();
 
     std::deque<cells::Speech> half_say_list;
+    bool is_dialoging = false;
     Side last_pos = Side::First;
     int last = 0;
     Ref<Node> dialog_layer;

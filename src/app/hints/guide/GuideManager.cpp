@@ -33,17 +33,19 @@ GuideManager::~GuideManager() {
 }
 
 std::optional<LogicMsg_pb::GuideStatus> GuideManager::getGuideInfoById(int id) const {
-    const auto found = std::ranges::find(status_list.list(), id, &LogicMsg_pb::GuideStatus::guide_id);
-    if (found == status_list.list().end()) return std::nullopt;
+    const auto found = std::ranges::find(status_list->list(), id, &LogicMsg_pb::GuideStatus::guide_id);
+    if (found == status_list->list().end()) return std::nullopt;
     return *found;
 }
 
 void GuideManager::setGuideInfoById(int id, GuideStatusCode status) {
-    auto& entries = *status_list.mutable_list();
-    const auto found = std::ranges::find(entries, id, &LogicMsg_pb::GuideStatus::guide_id);
-    auto& entry = found == entries.end() ? *entries.Add() : *found;
-    entry.set_guide_id(id);
-    entry.set_guide_status(static_cast<int>(status));
+    status_list.edit([&](LogicMsg_pb::GuideStatusList& list) {
+        auto& entries = *list.mutable_list();
+        const auto found = std::ranges::find(entries, id, &LogicMsg_pb::GuideStatus::guide_id);
+        auto& entry = found == entries.end() ? *entries.Add() : *found;
+        entry.set_guide_id(id);
+        entry.set_guide_status(static_cast<int>(status));
+    });
 }
 
 void GuideManager::sendGuide(int id, GuideStatusCode status) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Prelude.h"
+#include "app/global/Announced.h"
 #include "app/protobuf/logic/Player.pb.h"
 #include "engine/scene/Node.h"
 
@@ -56,7 +57,10 @@ public:
     GuideManager();
     ~GuideManager() override;
 
-    void setData(const LogicMsg_pb::GuideStatusList& list) { status_list = list; }
+    /// Raised after each write of the steps' statuses, the login's list or a step's own.
+    Changed changed;
+
+    void setData(const LogicMsg_pb::GuideStatusList& list) { status_list.take(list); }
     std::optional<LogicMsg_pb::GuideStatus> getGuideInfoById(int id) const;
     void setGuideInfoById(int id, GuideStatusCode status);
     /// Tells the server and stores the status; no reply is awaited.
@@ -113,7 +117,7 @@ private:
     void closeCurrentStepIfOver();
     GuideStatusCode statusOf(int id) const;
 
-    LogicMsg_pb::GuideStatusList status_list;
+    Announced<LogicMsg_pb::GuideStatusList> status_list{changed};
     std::optional<int> cur_guide;
     std::optional<int> last_id;
     bool is_cheakScene = false;

@@ -179,7 +179,7 @@ void MainScene::onIdle() {
     state<GuideIdleMark>().is_5 = true;
     // A step that the city found but cannot lead to, such as one of the mission screen's alone, holds up nothing here.
     const auto current = state::guide().curGuide();
-    if (!isNamed() || (current && CityGuide::leadsTo(*current)) || state::dialog().is_dialoging) return;
+    if (!isNamed() || (current && CityGuide::leadsTo(*current)) || state::dialog().isDialoging()) return;
     state::guide().startGuideById(CityGuide::kNextStageNudge);
     checkGuide();
 }

@@ -180,6 +180,19 @@ TEST_F(GuideTest, NothingStartsWhenSkippedOrWithoutARow) {
     EXPECT_THAT(sent, IsEmpty());
 }
 
+// The statuses are a record of the session's: the login's list and each step's own write say so, once each.
+TEST_F(GuideTest, EachWriteOfTheStepsStatusesSaysSoOnce) {
+    int told = 0;
+    const engine::Object listener;
+    guide().changed.connect(&listener, [&] { ++told; });
+    guide().setData(msg("list { guide_id: 300 guide_status: 1 }"));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(guide().isGuideStartById(300));
+    guide().sendGuide(300, GuideStatusCode::End);
+    EXPECT_EQ(told, 2);
+    EXPECT_TRUE(guide().isGuideEndById(300));
+}
+
 TEST_F(GuideTest, AStrayTapIsSwallowedAndTheRightOneWorks) {
     spotlight(kForced, {.is_last = true});
     EXPECT_THAT([&] { player.tap("wrong"); }, support::failsWith("guide_layer"));
@@ -246,14 +259,14 @@ TEST_F(GuideTest, SpeakersTakeTurnsAndTheEndCallsBackOnce) {
     int ends = 0;
     guide().setCallBack([&] { ++ends; });
     say("<say:101>one @gtwo@</say><say:101>again</say><say:102>mine>kept</say><say:7>nobody's");
-    EXPECT_TRUE(state::dialog().is_dialoging);
+    EXPECT_TRUE(state::dialog().isDialoging());
     player.expectText("content", "one two@").expectText("title", "Adjutant Ellie").expectShown("half");
     player.tap("bg").expectText("content", "again").expectShown("half").expectGone("half_2");
     // The words run to the end of their line, and a speaker that the table lacks has neither name nor figure.
     player.tap("bg").expectText("content", "mine>kept").expectShown("half_2").expectGone("half");
     player.tap("bg").expectText("content", "nobody's").expectText("title", "").expectGone("half").expectGone("half_2");
     player.tap("bg").expectGone("DialogLayer");
-    EXPECT_FALSE(state::dialog().is_dialoging);
+    EXPECT_FALSE(state::dialog().isDialoging());
 
     say("<say:102>still me");
     player.expectShown("half_2").tap("bg");
@@ -263,14 +276,14 @@ TEST_F(GuideTest, SpeakersTakeTurnsAndTheEndCallsBackOnce) {
 TEST_F(GuideTest, ADialogueIsOverWhenItsSceneGoes) {
     say("<say:101>one");
     Router::enterScene("Elsewhere", {Transition::Kind::CrossFade});
-    EXPECT_FALSE(state::dialog().is_dialoging) << "the new scene asks while the old one fades";
+    EXPECT_FALSE(state::dialog().isDialoging()) << "the new scene asks while the old one fades";
 
     wait(1);
     say("<say:101>two");
-    EXPECT_TRUE(state::dialog().is_dialoging);
+    EXPECT_TRUE(state::dialog().isDialoging());
     director().replaceScene(make<Layer>());
     wait(0.1);
-    EXPECT_FALSE(state::dialog().is_dialoging);
+    EXPECT_FALSE(state::dialog().isDialoging());
 }
 
 TEST_P(GuidePictures, DialogueAndSpotlight) {
