@@ -91,6 +91,33 @@ protected:
     }
 };
 
+// The grid of heroes follows the heroes: one unlocked while the board stands open joins it, and the chosen hero stays
+// chosen.
+TEST_P(PotentialJourney, AHeroUnlockedMeanwhileJoinsTheGrid) {
+    const auto id = openBoard();
+    const auto unlocked = state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
+    const auto grid = player.find<Node>("panel_heros");
+    const auto icons = [&] { return std::ssize(grid->children()); };
+    const auto before = icons();
+    EXPECT_EQ(before, std::ssize(unlocked));
+    auto joined = *state::hero().getHero(id);
+    joined.set_id(id + 1'000'000);
+    LogicMsg_pb::MercenaryInfoList pushed;
+    *pushed.add_list() = joined;
+    state::hero().changeHeroList(pushed);
+    player.wait(0.1);
+    EXPECT_EQ(icons(), before + 1);
+    EXPECT_TRUE(grid->child(fmt::format("hero_{}", before + 1)));
+    // The chosen hero's icon is the one grown, wherever it stands.
+    const auto place = std::ranges::find_if(unlocked, [&](const auto& each) { return each->id() == id; });
+    ASSERT_NE(place, unlocked.end());
+    const auto chosen = grid->child(fmt::format("hero_{}", place - unlocked.begin() + 1));
+    const auto other = grid->child(fmt::format("hero_{}", before + 1));
+    EXPECT_GT(chosen->scale(), other->scale());
+    player.tap("panel_holder").wait(1);
+    snapshot("potential-hero-joined");
+}
+
 // The board follows the hero's record: a push of his record while it stands open shows his power, and each node the
 // level that the record holds, lower as well as higher than the one it showed.
 TEST_P(PotentialJourney, TheBoardFollowsTheHerosRecord) {

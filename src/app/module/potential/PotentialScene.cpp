@@ -168,6 +168,11 @@ PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_
     follow(state::hero().changed, this, [this] {
         if (!hero) return;
         for (int page = 0; page < static_cast<int>(pages.size()); ++page) refreshPage(page);
+        // A hero unlocked meanwhile joins the grid, and the chosen one stays chosen where the grid now shows him.
+        if (shownIds() != icon_ids) {
+            layHeroIcons();
+            markChosen(placeOfHero());
+        }
     });
     top_bar = add<TopBar>(handler(this, &PotentialScene::onBack));
     top_bar->zOrder(1000);
@@ -187,12 +192,31 @@ void PotentialScene::flash() {
     light->addChild(spark);
 }
 
-void PotentialScene::buildHeroList() {
-    heroes = state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
+Records<LogicMsg_pb::MercenaryInfo> PotentialScene::unlockedHeroes() {
+    return state::hero().getHeroList().filter([](const auto& each) { return each.unlock() == 1; });
+}
+
+std::vector<std::int64_t> PotentialScene::shownIds() {
+    std::vector<std::int64_t> ids;
+    for (const auto& each : unlockedHeroes()) ids.push_back(each->id());
+    return ids;
+}
+
+int PotentialScene::placeOfHero() const {
+    const auto found = hero ? std::ranges::find(icon_ids, hero->id()) : icon_ids.end();
+    return found == icon_ids.end() ? 0 : static_cast<int>(found - icon_ids.begin());
+}
+
+void PotentialScene::layHeroIcons() {
+    const auto heroes = unlockedHeroes();
     const auto grid = hero_panel->child("panel_heros");
+    for (const auto& icon : hero_icons) icon->removeFromParent();
+    hero_icons.clear();
+    select_box = nullptr;
+    chosen = -1;
+    icon_ids = shownIds();
     // A cell is as large as a frame at rest; the chosen one grows into the gaps around it.
     const Size cell{96 * kIconScale, 96 * kIconScale};
-    int start = 0;
     for (int index = 0; index < static_cast<int>(heroes.size()); ++index) {
         const auto& each = *heroes[index];
         const auto row = csv<MercenaryRow>(each.mercenary_id());
@@ -207,15 +231,19 @@ void PotentialScene::buildHeroList() {
         frame->onTouch(ClickServices::tintClickHandler(this, [this, index] { chooseHero(index); }));
         grid->addChild(frame);
         hero_icons.push_back(frame);
-        if (hero && each.id() == hero->id()) start = index;
     }
-    if (heroes.empty()) {
+}
+
+void PotentialScene::buildHeroList() {
+    layHeroIcons();
+    const int start = placeOfHero();
+    if (icon_ids.empty()) {
         hero_panel->hide();
         root->child<Text>("label_name")->text("");
         return;
     }
     chooseHero(start);
-    if (heroes.size() < 2) {
+    if (icon_ids.size() < 2) {
         hero_panel->hide();
         return;
     }
@@ -239,15 +267,21 @@ void PotentialScene::slideHeroes(bool in) {
     arrow->run(act::sequence({act::delay(kSlideSeconds), nudge}), kNudgeTag);
 }
 
-void PotentialScene::chooseHero(int index) {
-    if (index < 0 || index >= static_cast<int>(heroes.size())) return;
+void PotentialScene::markChosen(int index) {
+    if (index < 0 || index >= static_cast<int>(hero_icons.size())) return;
     if (chosen >= 0 && chosen < static_cast<int>(hero_icons.size())) hero_icons[chosen]->scale(kIconScale);
     chosen = index;
-    hero = heroes[index];
     hero_icons[index]->scale(kChosenScale);
     if (select_box) select_box->removeFromParent();
     select_box = hero_icons[index]->add<Image>("#ui/potential/hero_select.png");
     select_box->pos(hero_icons[index]->size().width / 2, hero_icons[index]->size().height / 2).zOrder(5);
+}
+
+void PotentialScene::chooseHero(int index) {
+    const auto heroes = unlockedHeroes();
+    if (index < 0 || index >= std::ssize(heroes) || index >= std::ssize(hero_icons)) return;
+    hero = heroes[index];
+    markChosen(index);
     showHeroName();
     const auto avator = root->child<Image>("img_avator");
     avator->texture(helper::logic::getHeroHalf(hero->mercenary_id()));

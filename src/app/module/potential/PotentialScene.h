@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -62,7 +63,16 @@ private:
 
     /// Now and then a flash somewhere over the board.
     void flash();
+    /// The heroes that the grid shows: the unlocked ones, in the session's order.
+    static Records<LogicMsg_pb::MercenaryInfo> unlockedHeroes();
+    static std::vector<std::int64_t> shownIds();
+    /// The place of the chosen hero in the grid; the first where he is not in it.
+    int placeOfHero() const;
+    /// Lays an icon for each unlocked hero, none chosen.
+    void layHeroIcons();
     void buildHeroList();
+    /// Lights the icon of that place as the chosen one.
+    void markChosen(int index);
     void chooseHero(int index);
     void buildLayer(int layer);
     void drawLink(Ref<Node> page, const PotentialCell& from, const PotentialCell& to);
@@ -80,8 +90,9 @@ private:
 
     Answer<void()> on_close;
     Record<LogicMsg_pb::MercenaryInfo> hero;
-    Records<LogicMsg_pb::MercenaryInfo> heroes;
     std::vector<Ref<Image>> hero_icons;
+    /// The heroes whose icons the grid holds, by id, in their places.
+    std::vector<std::int64_t> icon_ids;
     int chosen = -1;
     /// Places from 1, as the pages show them.
     int open_layer = 0;
