@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/CarrierGrowth.h"
+#include "app/config/Colors.h"
 #include "app/config/Config.h"
+#include "app/config/Lang.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/face/LoginAccount.h"
 #include "app/face/Router.h"
@@ -14,6 +16,9 @@
 #include "app/helper/links/ArsenalArgs.h"
 #include "engine/widget/Bar.h"
 #include "engine/widget/DigitStrip.h"
+#include "engine/widget/ListView.h"
+#include "engine/widget/RichFlow.h"
+#include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
@@ -146,6 +151,66 @@ TEST_P(CarrierPictures, ThePagesFollowTheCarriersAndThePieces) {
     this->snapshot("carrier-scene-few-pieces");
 }
 
+// The enhancement screen and the quality step over it follow the carrier manager, and the step's price the coins
+// and items that pay for it: a carrier written by a push, a reply or another screen shows at once, where both drew
+// only on their own reply or on their opening.
+TEST_P(CarrierPictures, TheEnhancementAndItsQualityStepFollowTheCarrierAndWhatPaysForIt) {
+    openCarriers();
+    player.tap("btn_enhance").expectShown("CarrierEnhance").wait(0.5);
+    auto written = **state::carrier().getCarrierList().begin();
+    ASSERT_LT(written.level(), kFirstCap - 1);
+    written.set_level(kFirstCap - 1);
+    written.set_exp(7);
+    written.set_team_percent(42);
+    state::carrier().updateCarrierList(written);
+    player.wait(0.5);
+    EXPECT_EQ(player.text("CarrierEnhance/label_exp"), fmt::format("7/{}", written.next_exp()));
+    EXPECT_EQ(player.text("CarrierEnhance/label_level"), fmt::format("Lv.{}/Lv.{}", kFirstCap - 1, kFirstCap));
+    EXPECT_EQ(player.text("CarrierEnhance/img_feedback/label"), "42%");
+    this->snapshot("carrier-enhance-written");
+
+    // The level reaches the threshold through the manager, so the step opens.
+    written.set_level(kFirstCap);
+    state::carrier().updateCarrierList(written);
+    player.wait(0.5);
+    EXPECT_EQ(player.text("CarrierEnhance/label_exp"), LANG("CARRIER_ENHANCE_EXP_FULL"));
+    player.tap("panel_qlt_up").expectShown("CarrierQuality").wait(0.5);
+    const auto next = CarrierGrowth::nextQuality(written.carrier_id(), written.star(), written.quality());
+    ASSERT_TRUE(next);
+    const auto pieces = state::item().getItem(next->up_quality_id());
+    ASSERT_TRUE(pieces) << "the veteran holds the step's item";
+    const auto cost = player.find<engine::Text>("CarrierQuality/img_cost/label_money");
+    const auto red = [&] {
+        const auto rich = cost->rich();
+        return rich && rich.as<engine::RichFlow>()->pieces().front()->color() == COLOR_RED;
+    };
+    ASSERT_FALSE(red()) << "the veteran has plenty";
+    const int money = state::player().money();
+    const int held = pieces->item_num();
+    const auto count = fmt::format("CarrierQuality/panel_items/item_{}/label_num", next->up_quality_id());
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        bool red;
+        const char* picture;
+    } writes[] = {
+        {"the coins run short", [] { state::player().editPlayerInfo([](auto& info) { info.set_money(0); }); }, true,
+         nullptr},
+        {"more items", [&] { state::item().updateItemByCount(pieces->id(), held + 5); }, true, "carrier-quality-short"},
+        {"the coins come back", [&] { state::player().editPlayerInfo([&](auto& info) { info.set_money(money); }); },
+         false, nullptr},
+    };
+    for (const auto& write : writes) {
+        write.write();
+        player.wait(0.1);
+        EXPECT_EQ(red(), write.red) << write.what;
+        EXPECT_THAT(player.text(count),
+                    testing::HasSubstr(std::to_string(state::item().getItemNum(next->up_quality_id()))))
+            << write.what;
+        if (write.picture) this->snapshot(write.picture);
+    }
+}
+
 TEST_F(CarrierJourney, AMadeCarrierIsOwnedAlsoWhenTheReplyComesBeforeItsPush) {
     openCarriers();
     while (!player.sees("btn_ok")) player.tap(kNextPage).wait(0.5);
@@ -164,6 +229,22 @@ TEST_F(CarrierJourney, AnEnhancementShowsTheLevelOfItsReplyBeforeThePushComes) {
     // The push that came after the reply redrew nothing: what shows is the reply's.
     const auto carrier = sandboxCarrier(first);
     EXPECT_EQ(player.text("label_exp"), fmt::format("{}/{}", carrier.exp(), carrier.next_exp()));
+}
+
+// The screen follows the carrier, so the push that comes before the reply draws the new level; the reply that
+// repeats it draws nothing again, and the values' rise that the push began runs on.
+TEST_F(CarrierJourney, TheReplyAfterItsPushLeavesTheRiseOfTheValuesRunning) {
+    openCarriers();
+    const auto first = (*state::carrier().getCarrierList().begin())->id();
+    sandbox.edit(kVeteran, [&](Role& role) { role.carrier(first).set_exp(role.carrier(first).next_exp() - 1); });
+    player.tap("btn_enhance").expectShown("CarrierEnhance").wait(0.5);
+    const int level = state::carrier().getCarrierInfo(first)->level();
+    player.tap("btn_advance");
+    player.waitFor("the reply", [&] { return state::carrier().getCarrierInfo(first)->level() > level; }).wait(0.1);
+    int rising = 0;
+    for (const auto& item : player.find<ListView>("CarrierEnhance/listview")->items())
+        rising += item->child("value")->child("pop_value") ? 1 : 0;
+    EXPECT_GT(rising, 0);
 }
 
 TEST_F(CarrierJourney, APickerHandsTheChosenCarrierToItsOpenerAndCloses) {

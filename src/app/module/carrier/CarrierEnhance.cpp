@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "app/comm/Bounds.h"
 #include "app/comm/CarrierGrowth.h"
@@ -105,7 +107,6 @@ CarrierEnhance::CarrierEnhance(CarrierEnhanceArgs args)
              kTopBarZ);
     helper::action::scalePop(root);
     if (!carrier) return;
-    row = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
     remembered_level = carrier->level();
     prop_title = root->child<Text>("label_prop_title")->text();
     helper::unit::figureLater(this, "fadongji", [area = root->child("carrier_enhance_icon_bg")](Ref<Node> body) {
@@ -136,7 +137,8 @@ CarrierEnhance::CarrierEnhance(CarrierEnhanceArgs args)
     if (!ISLEFT()) {
         for (const auto* name : {"img_lv_bg/progress", "progress_exp"}) root->child<Bar>(name)->from(Bar::From::Right);
     }
-    updateUI();
+    follow(state::carrier().changed, this, &CarrierEnhance::redraw);
+    redraw();
     checkGuide();
 }
 
@@ -145,6 +147,14 @@ CarrierEnhance::~CarrierEnhance() = default;
 void CarrierEnhance::onExit() {
     stopRepeaters();
     state::comm().memory<SceneMemory>().carrier.is_enhancing = false;
+}
+
+void CarrierEnhance::redraw() {
+    const auto fingerprint = std::hash<std::string>{}(carrier->SerializeAsString());
+    if (fingerprint == drawn && row) return;
+    drawn = fingerprint;
+    row = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
+    updateUI();
 }
 
 void CarrierEnhance::updateUI() {
@@ -175,6 +185,10 @@ void CarrierEnhance::updateUI() {
             ->setRich(LANG("CARRIER_ENHANCE_COST_ADVANCE", {{"num", price->diamond()}}));
     }
     for (const auto* name : {"btn_normal", "btn_advance"}) gray(root->child(name), full, {.touch = !full});
+    checkRed();
+}
+
+void CarrierEnhance::checkRed() {
     state::red().checkRed(root->child("btn_normal"), RedTypes::CarrierUpOne(carrier->carrier_id()));
 }
 
@@ -277,7 +291,8 @@ bool CarrierEnhance::doAdvance() {
 }
 
 void CarrierEnhance::onEnhanceResp(const LogicMsg_pb::CarrierInfo& reply) {
-    // The reply is the carrier as it now stands, whether its push has come first or not at all.
+    // The reply is the carrier as it now stands, whether its push has come first or not at all; the screen follows
+    // the manager, so it is drawn by the time the effects below start.
     state::carrier().updateCarrierList(reply);
     if (carrier->level() != remembered_level) {
         remembered_level = carrier->level();
@@ -295,21 +310,15 @@ void CarrierEnhance::onEnhanceResp(const LogicMsg_pb::CarrierInfo& reply) {
     for (const auto* name : {"particle/ui/carrier_enhance", "particle/ui/carrier_enhance2"}) {
         if (const auto sparks = helper::particle::create(name)) helper::layout::addChildCenter(area, sparks);
     }
-    row = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
-    updateUI();
+    checkRed();
 }
 
 void CarrierEnhance::onBtnQualityUp() {
     if (!carrier) return;
     stopRepeaters();
     state::comm().memory<SceneMemory>().carrier.is_enhancing = false;
-    Router::openPopup<CarrierQuality>(carrier, owned(this,
-                                                     [this] {
-                                                         row = csv<CarrierRow>(carrier->carrier_id(), carrier->star(),
-                                                                               carrier->quality());
-                                                         updateUI();
-                                                     }))
-        ->name("CarrierQuality");
+    // The screen follows the carrier that the step writes, so the pop-up answers nothing.
+    Router::openPopup<CarrierQuality>(carrier)->name("CarrierQuality");
 }
 
 void CarrierEnhance::stopRepeaters() {

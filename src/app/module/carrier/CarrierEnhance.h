@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ protected:
     void onExit() override;
 
 private:
+    /// Follows the carrier manager: draws the carrier again once a write has changed it.
+    void redraw();
     void updateUI();
     void drawAttributes(bool full);
     void drawQuality();
@@ -39,6 +42,7 @@ private:
     void onEnhanceResp(const LogicMsg_pb::CarrierInfo& carrier);
     void onBtnQualityUp();
     void onBtnBack();
+    void checkRed();
     void stopRepeaters();
     void checkGuide();
 
@@ -50,6 +54,9 @@ private:
     int remembered_level = 0;
     std::optional<int> drawn_level;
     std::map<int, double> remembered_values;
+    /// The fingerprint of the record as last drawn: a write that leaves it so, such as the reply that repeats its
+    /// push or another carrier's change, draws nothing, and the rise and the fills that the push began run on.
+    std::size_t drawn = 0;
     std::string prop_title;
     std::unique_ptr<LongToucher> normal;
     std::unique_ptr<LongToucher> advance;

@@ -50,10 +50,9 @@ int CarrierQuality::passiveAt(const CarrierRow& row, int quality) {
     return found;
 }
 
-CarrierQuality::CarrierQuality(Record<LogicMsg_pb::CarrierInfo> record, Answer<void()> done)
+CarrierQuality::CarrierQuality(Record<LogicMsg_pb::CarrierInfo> record)
     : PopupLayer({.closable = true}),
       carrier(std::move(record)),
-      on_done(std::move(done)),
       quality_up(this, GameCmd_pb::CARRIER_QUALITY_UP, &CarrierQuality::onQualityUpResp) {
     root = Layouts::loadJson(*this, "CarrierQuality.csb");
     root->child<Widget>("btn_close")->onTouch(ClickServices::commCloseHandler(this));
@@ -61,6 +60,11 @@ CarrierQuality::CarrierQuality(Record<LogicMsg_pb::CarrierInfo> record, Answer<v
     quality_up.onFailure([this](RequestEnd end) { onQualityUpFailure(end); });
     // The push of the change comes before the reply, so the power before it is taken now.
     power_before = carrier->total_attrs().power();
+    helper::component::addCommonArrow(root->child("level_up_arrow"));
+    follow(state::carrier().changed, this, &CarrierQuality::initUI);
+    follow({state::item().changed, state::player().changed}, Owner(this), [this] {
+        if (target) updateCost();
+    });
     initUI();
 }
 
@@ -84,7 +88,6 @@ void CarrierQuality::initUI() {
         frame->removeAllChildren();
         helper::layout::addChildCenter(frame, make<Image>(picture));
     }
-    helper::component::addCommonArrow(root->child("level_up_arrow"));
     updateCost();
 }
 
@@ -126,8 +129,8 @@ void CarrierQuality::onQualityUpFailure(RequestEnd end) {
 }
 
 void CarrierQuality::onQualityUpResp(const LogicMsg_pb::CarrierInfo& after) {
+    // Every screen that shows the carrier follows the manager, the enhancement screen beneath too.
     state::carrier().updateCarrierList(after);
-    if (on_done) on_done();
     Router::openPopup<CarrierQualityUp>(after, power_before)->name("CarrierQualityUp");
     removeFromParent();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "app/csv/rows/CarrierRow.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
@@ -11,9 +9,10 @@
 namespace korvane {
 
 /// The step to a carrier's next quality: the passive skill that it brings, the frames before and after, and its price.
+/// It follows the carrier, and its price the coins and items that pay for it.
 class CarrierQuality : public PopupLayer {
 public:
-    CarrierQuality(Record<LogicMsg_pb::CarrierInfo> carrier, Answer<void()> on_done);
+    explicit CarrierQuality(Record<LogicMsg_pb::CarrierInfo> carrier);
 
     /// The passive skill that a row brings at its own quality: the last of its four slots that names it, or 0.
     static int passiveAt(const CarrierRow& row, int quality);
@@ -26,7 +25,6 @@ private:
     void onQualityUpFailure(RequestEnd end);
 
     Record<LogicMsg_pb::CarrierInfo> carrier;
-    Answer<void()> on_done;
     CarrierRow target;
     double power_before = 0;
     Ref<Node> root;
