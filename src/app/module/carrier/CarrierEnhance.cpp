@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <string>
 
 #include "app/comm/Bounds.h"
 #include "app/comm/CarrierGrowth.h"
@@ -150,9 +148,7 @@ void CarrierEnhance::onExit() {
 }
 
 void CarrierEnhance::redraw() {
-    const auto fingerprint = std::hash<std::string>{}(carrier->SerializeAsString());
-    if (fingerprint == drawn && row) return;
-    drawn = fingerprint;
+    if (!drawn.renew(*carrier)) return;
     row = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
     updateUI();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
 
+#include "app/component/DrawnRecord.h"
 #include "app/csv/rows/CarrierRow.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
@@ -54,9 +54,7 @@ private:
     int remembered_level = 0;
     std::optional<int> drawn_level;
     std::map<int, double> remembered_values;
-    /// The fingerprint of the record as last drawn: a write that leaves it so, such as the reply that repeats its
-    /// push or another carrier's change, draws nothing, and the rise and the fills that the push began run on.
-    std::size_t drawn = 0;
+    DrawnRecord drawn;
     std::string prop_title;
     std::unique_ptr<LongToucher> normal;
     std::unique_ptr<LongToucher> advance;
