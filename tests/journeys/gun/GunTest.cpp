@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/GunGrowth.h"
+#include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
@@ -217,6 +218,79 @@ TEST_P(GunPictures, TheArsenalMakesAGunAndItGrowsByStarsEnhanceAndRemodel) {
     player.tapAt({5, 5}).expectGone("CommProperty").expectShown("GunGroup");
     player.tap("img_share").wait(1);
     EXPECT_FALSE(sandbox.requests(GUN_GROUP_CHAT_SEND).empty());
+}
+
+// The growth tabs follow the weapon manager, and their prices and counts the coins and items that pay for them: a gun
+// or a holding written by a push, a reply or another screen shows at once on the open tab, where each tab drew only
+// on its own reply or on its opening.
+TEST_P(GunPictures, TheGrowthTabsFollowTheGunAndWhatPaysForIt) {
+    const int gun_id = ownedGun();
+    openStore();
+    openDetail(gun_id);
+    const auto write = [&](const std::function<void(GunInfo&)>& change) {
+        auto gun = *state::weapon().getGun(gun_id);
+        change(gun);
+        state::weapon().updateData(gun);
+    };
+    const auto hold = [&](int item_id, int count) {
+        const auto stack = state::item().getItem(item_id);
+        ASSERT_TRUE(stack) << "the veteran holds item " << item_id;
+        state::item().updateItemByCount(stack->id(), count);
+    };
+
+    // The enhance tab: the level and its price.
+    player.tap("enhance_btn").expectShown("GunEnhance").wait(1);
+    const int level = state::weapon().getGun(gun_id)->enhance();
+    write([&](GunInfo& gun) { gun.set_enhance(level + 3); });
+    player.wait(0.1);
+    EXPECT_THAT(player.text("GunEnhance/panel_left/title"), testing::HasSubstr(std::to_string(level + 3)));
+    const auto coin = [&] {
+        const auto cells = player.template find<ListView>("GunEnhance/consume_panel/listview_cost")->items();
+        return cells.front()->children().front()->template child<Text>("label_num");
+    };
+    ASSERT_NE(coin()->color(), COLOR_RED) << "the veteran has plenty";
+    const int money = state::player().money();
+    state::player().editPlayerInfo([](auto& info) { info.set_money(0); });
+    player.wait(0.1);
+    EXPECT_EQ(coin()->color(), COLOR_RED) << "the coins run short";
+    this->snapshot("gun-enhance-short");
+    state::player().editPlayerInfo([&](auto& info) { info.set_money(money); });
+    player.wait(0.1);
+    EXPECT_NE(coin()->color(), COLOR_RED) << "the coins come back";
+
+    // The remodel tab: the chosen part's price, then its values, which roll up to the written ones.
+    player.tap("btn_remodel").expectShown("GunRemodel").wait(1.5);
+    std::vector<int> stuffs;
+    for (int position = 1; position <= 4; ++position) {
+        if (const auto row = csv<GunRemodelRow>(gun_id, position)) stuffs.push_back(row->stuff_id());
+    }
+    std::ranges::sort(stuffs);
+    stuffs.erase(std::ranges::unique(stuffs).begin(), stuffs.end());
+    ASSERT_FALSE(stuffs.empty());
+    for (const int stuff : stuffs) hold(stuff, 777);
+    player.wait(0.1);
+    EXPECT_THAT(player.text("GunRemodel/panel_cost/cost_cell"), testing::HasSubstr("777"));
+    write([](GunInfo& gun) {
+        for (auto& part : *gun.mutable_mod_values()) {
+            if (part.array_size() > 0) part.set_array(0, 999);
+        }
+    });
+    player.wait(1.2);
+    EXPECT_EQ(player.text("GunRemodel/img_effect/panel_1/attr_value"), "+999");
+    this->snapshot("gun-remodel-written");
+
+    // The star-up tab: the pieces put in and the pieces held.
+    player.tap("btn_upstar").expectShown("GunUpstar").wait(1.5);
+    const auto gun = *state::weapon().getGun(gun_id);
+    write([](GunInfo& written) { written.set_star_exp(written.star_exp() + 3); });
+    player.wait(0.1);
+    EXPECT_EQ(player.text("GunUpstar/panel_nodes/img_indicate/label"), std::to_string(gun.star_exp() + 3));
+    const auto next = csv<GunRow>(gun_id, nextKey(gun.star()));
+    ASSERT_TRUE(next);
+    hold(next->piece_id(), 555);
+    player.wait(0.1);
+    EXPECT_EQ(player.text("GunUpstar/label_item_num"), "x555");
+    this->snapshot("gun-upstar-written");
 }
 
 TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
@@ -499,6 +573,25 @@ TEST_P(GunEditions, AnEnhancesGainsRiseBesideTheirValues) {
         EXPECT_TRUE(from_left ? box.right() < value.x : box.x > value.right()) << box.x << " of " << value.x;
     }
     player.tap("GunEnhance/auto_enhance");
+}
+
+// The enhance tab follows the gun, so the push before the reply raises the gains; the reply that repeats it draws
+// nothing again, which would have cut them short and floated a gain of nothing on every line.
+TEST_F(GunJourney, TheReplyAfterItsPushLeavesTheGainsThatThePushRaised) {
+    const int gun_id = ownedGun();
+    openStore();
+    openDetail(gun_id);
+    player.tap("enhance_btn").expectShown("GunEnhance").wait(1);
+    const int level = state::weapon().getGun(gun_id)->enhance();
+    player.tap("GunEnhance/enhance");
+    player.waitFor("the reply", [&] { return state::weapon().getGun(gun_id)->enhance() > level; }).wait(0.1);
+    const auto gains = support::screen::find("GunEnhance/panel_left/pop_value");
+    ASSERT_FALSE(gains.empty());
+    for (const auto& gain : gains) {
+        Inspection shown;
+        gain->inspect(shown);
+        for (const auto& words : shown.texts) EXPECT_NE(words.text, "+0.0");
+    }
 }
 
 TEST_F(GunJourney, AnEnhanceAtTheTopOfItsRangeAsksForTheNextLevelAndSendsNothing) {

@@ -108,8 +108,10 @@ GunEnhance::GunEnhance(Record<LogicMsg_pb::GunInfo> record)
     const auto to = right_panel->pos();
     right_panel->pos(root->child("panel_left")->pos());
     right_panel->run(act::ease(act::moveTo(0.3, to), engine::easing::backOut));
-    drawCost();
-    drawAttributes();
+    follow(state::weapon().changed, this, &GunEnhance::redraw);
+    // The cells turn red or back, and count again, as what pays for the level changes.
+    follow({state::item().changed, state::player().changed}, Owner(this), [this] { drawCost(); });
+    redraw();
 }
 
 void GunEnhance::onEnter() {
@@ -130,6 +132,12 @@ GunUtil::Expend GunEnhance::price() const {
     return GunUtil::calcExpend(
         {.gun_id = gun->gun_id(), .series = gun_row ? gun_row->series() : 0, .from_level = gun->enhance()},
         state::item().holdings());
+}
+
+void GunEnhance::redraw() {
+    if (!drawn.renew(*gun)) return;
+    drawCost();
+    drawAttributes();
 }
 
 void GunEnhance::drawCost(bool animate) {
@@ -221,9 +229,10 @@ void GunEnhance::onEnhanceResp(const LogicMsg_pb::GunInfo& reply) {
         helper::music::playSound("enhance_succ");
         helper::pop::success(SuccesWord::ENHANCE);
     }
+    // The tab follows the manager, so the gains rise as the gun is written, by its push or by this reply; the
+    // cells shine once over it.
     state::weapon().updateData(reply);
     drawCost(true);
-    drawAttributes();
     checkGuide();
     if (is_in_auto) perform([this] { enhanceOnce(); }, kAutoPause, {.tag = kAutoTag});
 }

@@ -5,6 +5,7 @@
 
 #include "app/comm/GunGrowth.h"
 #include "app/comm/GunUtil.h"
+#include "app/component/DrawnRecord.h"
 #include "app/face/Request.h"
 #include "app/global/Record.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
@@ -15,7 +16,8 @@ namespace korvane {
 class PropertyView;
 
 /// The enhance tab: the gun's values now and one level on, that level's price, one enhance per tap, and from VIP 2
-/// an automatic run that sends the next request half a second after each good reply, until something stops it.
+/// an automatic run that sends the next request half a second after each good reply, until something stops it. It
+/// follows the gun, and its price the coins and items that pay for it.
 class GunEnhance : public Node {
 public:
     explicit GunEnhance(Record<LogicMsg_pb::GunInfo> gun);
@@ -27,6 +29,8 @@ protected:
 private:
     GunRow row() const;
     GunUtil::Expend price() const;
+    /// Follows the weapon manager: the price and the values again once a write has changed the gun.
+    void redraw();
     void drawCost(bool animate = false);
     void drawAttributes();
     void enhanceOnce();
@@ -39,6 +43,7 @@ private:
     void checkGuide();
 
     Record<LogicMsg_pb::GunInfo> gun;
+    DrawnRecord drawn;
     Ref<Panel> root;
     Ref<PropertyView> left;
     Ref<PropertyView> right;

@@ -109,6 +109,12 @@ GunRemodel::GunRemodel(Record<LogicMsg_pb::GunInfo> record)
     const auto all = parts();
     for (const auto& part : all) drawPanel(part, true);
     setHints();
+    drawn.renew(*gun);
+    follow(state::weapon().changed, this, &GunRemodel::redraw);
+    follow(state::item().changed, Owner(this), [this] {
+        drawCost();
+        setHints();
+    });
     if (all.empty()) return;
     const auto first =
         std::ranges::min(all, {}, [](const Part& part) { return std::pair(rankOf(part), part.position); });
@@ -318,12 +324,17 @@ void GunRemodel::onBtnRemodel(Ref<Widget> button) {
     request.send(PROTO<Int64IDValue>(gun->id(), update_pos), update_pos, button);
 }
 
-void GunRemodel::onRemodelResp(const LogicMsg_pb::GunInfo& reply) {
-    state::weapon().updateData(reply);
+void GunRemodel::redraw() {
+    if (!drawn.renew(*gun)) return;
     drawEffect(true);
-    if (const auto part = partAt(update_pos)) drawPanel(*part, false);
+    for (const auto& part : parts()) drawPanel(part, false);
     drawCost();
     setHints();
+}
+
+void GunRemodel::onRemodelResp(const LogicMsg_pb::GunInfo& reply) {
+    // The tab follows the manager: the values roll up as the gun is written, by its push or by this reply.
+    state::weapon().updateData(reply);
 }
 
 void GunRemodel::onRemodelFailure(RequestEnd end, int error) {

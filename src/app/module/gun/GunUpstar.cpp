@@ -92,6 +92,9 @@ GunUpstar::GunUpstar(Record<LogicMsg_pb::GunInfo> record)
         openDetail();
     }));
     drawAll(false, true);
+    drawn.renew(*gun);
+    follow(state::weapon().changed, this, &GunUpstar::redraw);
+    follow(state::item().changed, this, &GunUpstar::drawPieces);
 }
 
 void GunUpstar::onEnter() {
@@ -308,11 +311,16 @@ void GunUpstar::send() {
 }
 
 void GunUpstar::onStarUpResp(const LogicMsg_pb::GunInfo& reply) {
-    const bool risen = reply.star() != now_star;
-    now_star = reply.star();
     helper::music::playSound("star_up");
     helper::pop::success(SuccesWord::STAR_UP);
+    // The tab follows the manager: it is drawn as the gun is written, by its push or by this reply.
     state::weapon().updateData(reply);
+}
+
+void GunUpstar::redraw() {
+    if (!drawn.renew(*gun)) return;
+    const bool risen = gun->star() != now_star;
+    now_star = gun->star();
     // What was previewed is reached or passed now, or belongs to a star gone by.
     next_segment.reset();
     readRows();

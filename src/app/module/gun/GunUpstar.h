@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/comm/GunUtil.h"
+#include "app/component/DrawnRecord.h"
 #include "app/face/Request.h"
 #include "app/global/Record.h"
 #include "app/protobuf/logic/Arsenal.pb.h"
@@ -20,7 +21,7 @@ struct GunMemory {
 
 /// The star-up tab: a gun's pieces go in by segments of the next star, each of which raises its values a share of the
 /// way. It shows the bar with its segments, what is held, and the values now and after; a tap on a segment ahead
-/// shows the values there.
+/// shows the values there. It follows the gun, and its counts the pieces held.
 class GunUpstar : public Node {
 public:
     explicit GunUpstar(Record<LogicMsg_pb::GunInfo> gun);
@@ -34,6 +35,8 @@ protected:
     void onExit() override;
 
 private:
+    /// Follows the weapon manager: all again once a write has changed the gun, the stars rising when it took one.
+    void redraw();
     void readRows();
     GunRow barRow() const { return next_csv ? next_csv : csv_row; }
     void drawAll(bool star_risen, bool pop_in);
@@ -51,6 +54,7 @@ private:
     void openDetail();
 
     Record<LogicMsg_pb::GunInfo> gun;
+    DrawnRecord drawn;
     Ref<Panel> root;
     Kept<Node> star_model;
     int now_star = 0;
