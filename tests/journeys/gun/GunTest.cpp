@@ -293,6 +293,36 @@ TEST_P(GunPictures, TheGrowthTabsFollowTheGunAndWhatPaysForIt) {
     this->snapshot("gun-upstar-written");
 }
 
+// The detail follows the player's guns and items: an owned gun written there shows its new level on its page at once,
+// and so do the pieces towards a gun not owned, where the page kept what it drew until the growth pop-up closed.
+TEST_P(GunPictures, TheDetailFollowsTheGunAndThePieces) {
+    const int gun_id = ownedGun();
+    const int missing = missingGun();
+    ASSERT_GT(missing, 0);
+    openStore();
+    openDetail(gun_id);
+    auto gun = *state::weapon().getGun(gun_id);
+    gun.set_enhance(gun.enhance() + 4);
+    state::weapon().updateData(gun);
+    player.wait(0.1);
+    player.expectTextContaining("down_panel/label_name", "+" + std::to_string(gun.enhance()));
+    this->snapshot("gun-detail-written");
+    player.tap("btn_back").wait(1);
+
+    openDetail(missing);
+    const auto row = csv<GunRow>(missing, 1);
+    const auto pieces = state::item().getItem(row->piece_id());
+    ASSERT_TRUE(pieces) << "the veteran holds pieces of the gun that he lacks";
+    ASSERT_GT(row->need_exp(), 1);
+    state::item().updateItemByCount(pieces->id(), 1);
+    player.wait(0.1);
+    EXPECT_EQ(player.text("make_panel/text"), fmt::format("1/{}", row->need_exp()));
+    EXPECT_FALSE(player.find<Node>("make_panel/btn_make")->child("middle_btn_light")) << "no light while short";
+    state::item().updateItemByCount(pieces->id(), row->need_exp());
+    player.wait(0.1);
+    EXPECT_TRUE(player.find<Node>("make_panel/btn_make")->child("middle_btn_light")) << "the make is lit";
+}
+
 TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     const auto hero = **state::hero().getHeroList().begin();

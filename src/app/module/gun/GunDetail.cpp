@@ -118,11 +118,15 @@ GunDetail::GunDetail(GunDetailArgs args)
         back->touchable(true);
         back.as<Widget>()->onTouch(ClickServices::commClickHandler(this, [this](Ref<Widget>) { removeFromParent(); }));
     }
+    follow(state::weapon().changed, this, &GunDetail::onGunsChanged);
+    follow(state::item().changed, Owner(this), [this] {
+        if (!owned()) drawPieces();
+        drawBadges();
+    });
 }
 
 void GunDetail::onEnter() {
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
-    follow(state::weapon().changed, this, &GunDetail::onGunRedResp);
     refreshPage();
     pages->refreshView();
     pages->jumpToPage(gun_index);
@@ -149,6 +153,15 @@ void GunDetail::refreshPage() {
 
 void GunDetail::draw() {
     drawGroup();
+    drawName();
+    drawAttributes();
+    drawPanels();
+    drawBadges();
+    checkGuide();
+}
+
+void GunDetail::onGunsChanged() {
+    refreshPage();
     drawName();
     drawAttributes();
     drawPanels();
@@ -244,6 +257,16 @@ void GunDetail::drawMake() {
     const auto icon = helper::component::createItemIcon(row->piece_id(), {.tip = !desktop});
     helper::layout::addChildCenter(piece, icon->scale(0.6));
     if (desktop) bubble(icon, {.text = std::to_string(row->piece_id())});
+    drawPieces();
+    if (!other && state::guide().checkGuide(kStepMake) == kStepMake) {
+        state::guide().makeMask(*this, panel->child("btn_make"), {.is_last = true});
+    }
+}
+
+void GunDetail::drawPieces() {
+    const auto row = csv<GunRow>(page().gun_id, 1);
+    if (!row) return;
+    const auto panel = root->child("right_panel/make_panel");
     const auto count = state::item().getItemNum(row->piece_id());
     const auto text = panel->child<Text>("text");
     const auto bar = panel->child<Bar>("progress");
@@ -256,11 +279,9 @@ void GunDetail::drawMake() {
             if (light) light->name("middle_btn_light");
         }
     } else {
+        button->removeChild("middle_btn_light");
         text->text(std::to_string(count) + "/" + std::to_string(row->need_exp()));
         bar->percent(row->need_exp() > 0 ? 100.0 * static_cast<double>(count) / row->need_exp() : 0);
-    }
-    if (!other && state::guide().checkGuide(kStepMake) == kStepMake) {
-        state::guide().makeMask(*this, button, {.is_last = true});
     }
 }
 
@@ -271,6 +292,13 @@ void GunDetail::drawBadges() {
     state::red().checkRed(down->child("enhance_btn"), RedTypes::GunUp(gun_id), kBadgeOffset);
     state::red().checkRed(down->child("up_star_btn"), RedTypes::GunShen(gun_id), kBadgeOffset);
     state::red().checkRed(down->child("remodel_btn"), RedTypes::GunGai(gun_id), kBadgeOffset);
+}
+
+// Once a page is drawn, not at each change of what it shows, so that the spotlight is made once.
+void GunDetail::checkGuide() {
+    if (other || !owned()) return;
+    const auto down = root->child("right_panel/down_panel");
+    const int gun_id = page().gun_id;
     if (state::guide().checkGuide(kStepStrongGuns) == kStepStrongGuns) {
         const auto gun = state::weapon().getGun(gun_id);
         const auto next = gun ? csv<GunRow>(gun_id, nextKey(gun->star())) : GunRow{};
@@ -283,19 +311,9 @@ void GunDetail::drawBadges() {
 void GunDetail::openStrengthen(GunTab tab) {
     const auto gun = state::weapon().getGun(page().gun_id);
     if (!gun) return;
-    const int gun_id = page().gun_id;
-    // The pop-up lies on the scene and may outlive this detail.
-    auto refresh = engine::owned(this, [this, gun_id] {
-        const auto at = std::ranges::find(guns, gun_id, &GunPage::gun_id);
-        if (at == guns.end()) return;
-        if (page().gun_id != gun_id) return;
-        refreshPage();
-        drawName();
-        drawAttributes();
-        drawPanels();
-        drawBadges();
-    });
-    Router::openPopup(GunStrengthenArgs{.id = gun->id(), .tab = tab, .on_close = std::move(refresh)});
+    // The page follows the gun that the pop-up grows; once it closes, the tutorial may point on.
+    Router::openPopup(
+        GunStrengthenArgs{.id = gun->id(), .tab = tab, .on_close = handler(this, &GunDetail::checkGuide)});
 }
 
 void GunDetail::onUpStar() {
@@ -355,12 +373,6 @@ void GunDetail::onGunMakeResp(const LogicMsg_pb::GunInfo& gun, const int& gun_id
     if (const auto row = csv<GunRow>(gun_id, 1); row && GunUtil::offersShare(row->gun_group_type())) {
         helper::pop::share(ShareType::GET_GUN);
     }
-}
-
-void GunDetail::onGunRedResp() {
-    if (other || !owned()) return;
-    state::red().checkRed(root->child("right_panel/down_panel/enhance_btn"), RedTypes::GunUp(page().gun_id),
-                          kBadgeOffset);
 }
 
 }  // namespace korvane

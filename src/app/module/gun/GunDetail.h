@@ -15,7 +15,7 @@ class PropertyView;
 /// One gun of a list at a time, on pages turned with a swipe or two arrows: its family, trait, stars and properties,
 /// with the three ways to strengthen an owned gun and its sets, or the pieces towards making one that is not owned yet.
 /// Another player's gun is shown without any action. Whoever lays it over a screen removes it; it keeps touches from
-/// what lies beneath without dimming it.
+/// what lies beneath without dimming it. The page follows the player's guns, and the pieces towards a make the items.
 class GunDetail : public PopupLayer {
 public:
     explicit GunDetail(GunDetailArgs args);
@@ -39,9 +39,13 @@ private:
     void drawAttributes();
     void drawPanels();
     void drawMake();
+    void drawPieces();
     void drawBadges();
+    void checkGuide();
     /// The entry takes its star and level from the owned record again.
     void refreshPage();
+    /// Follows the weapon manager: the page shown draws its gun again.
+    void onGunsChanged();
 
     void onUpStar();
     void onEnhance();
@@ -51,7 +55,6 @@ private:
     void onMake(Ref<Widget> button);
     void onGunMakeResp(const LogicMsg_pb::GunInfo& gun, const int& gun_id);
     void onGunMakeFailure(const int& gun_id);
-    void onGunRedResp();
 
     std::vector<GunPage> guns;
     bool other = false;
