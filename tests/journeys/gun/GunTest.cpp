@@ -12,6 +12,7 @@
 #include "app/config/Config.h"
 #include "app/config/GameConfig.h"
 #include "app/config/Lang.h"
+#include "app/csv/rows/CarrierRow.h"
 #include "app/csv/rows/GunGroupRow.h"
 #include "app/csv/rows/GunRemodelRow.h"
 #include "app/csv/rows/GunRow.h"
@@ -344,6 +345,39 @@ TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
     player.tap("UpStar/btn_up").expectGone("UpStar");
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(state::carrier().getCarrierInfo(carrier->id())->star(), star + 1);
+}
+
+// The star-up pop-up follows its unit's manager and the pieces held: a hero or a carrier written there shows its new
+// power at once, and the pieces count again, where the pop-up drew what it read at its opening.
+TEST_P(GunPictures, TheStarUpPopupFollowsItsUnitAndThePieces) {
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    const auto power = [&] { return player.text("UpStar/img_bg/power_bg/atlas_now"); };
+    auto hero = **state::hero().getHeroList().begin();
+    Router::openPopup(UpStarArgs{.id = hero.id(), .kind = UpStarKind::Hero});
+    player.expectShown("UpStar").wait(1);
+    hero.mutable_attrs()->set_power(123456);
+    LogicMsg_pb::MercenaryInfoList heroes;
+    *heroes.add_list() = hero;
+    state::hero().changeHeroList(heroes);
+    player.wait(0.1);
+    EXPECT_EQ(power(), "123456") << "the hero";
+    player.tap("UpStar/img_bg/btn_close").expectGone("UpStar");
+
+    auto carrier = **state::carrier().getCarrierList().begin();
+    Router::openPopup(UpStarArgs{.id = carrier.id(), .kind = UpStarKind::Carrier});
+    player.expectShown("UpStar").wait(1);
+    carrier.mutable_total_attrs()->set_power(654321);
+    state::carrier().updateCarrierList(carrier);
+    player.wait(0.1);
+    EXPECT_EQ(power(), "654321") << "the carrier";
+    const auto next = csv<CarrierRow>(carrier.carrier_id(), nextKey(carrier.star()), carrier.quality());
+    ASSERT_TRUE(next);
+    const auto pieces = state::item().getItem(next->piece_id());
+    ASSERT_TRUE(pieces) << "the veteran holds the carrier's pieces";
+    state::item().updateItemByCount(pieces->id(), 3);
+    player.wait(0.1);
+    EXPECT_EQ(player.text("UpStar/img_bg/label_percent"), fmt::format("3/{}", next->need_exp()));
+    this->snapshot("upstar-carrier-written");
 }
 
 TEST_P(GunPictures, TheGunListBrowsesIntoTheDetailAndPicksAGunForAHand) {

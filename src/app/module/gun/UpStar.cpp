@@ -95,7 +95,17 @@ UpStar::UpStar(UpStarArgs given)
     drawStars();
     drawPower();
     drawPieces();
-    drawProperties();
+    drawProperties(true);
+    if (args.kind == UpStarKind::Hero) {
+        drawn.renew(*state::hero().getHero(args.id));
+        follow(state::hero().changed, this, &UpStar::redraw);
+    } else {
+        drawn.renew(*state::carrier().getCarrierInfo(args.id));
+        follow(state::carrier().changed, this, &UpStar::redraw);
+    }
+    follow(state::item().changed, Owner(this), [this] {
+        if (readUnit()) drawPieces();
+    });
     helper::action::scalePop(bg);
     if (state::guide().checkGuide(kStepStrongGuns) == kStepStrongGuns) {
         state::guide().makeMask(*this, bg->child("btn_up"), {.delay = 0.1, .is_last = true});
@@ -105,13 +115,16 @@ UpStar::UpStar(UpStarArgs given)
             state::red().checkRed(bg->child("btn_up"), RedTypes::CarrierStar(carrier->carrier_id()), {-20, -20});
         }
     }
-    // The pop-up follows its unit's record and the pieces held, by whatever road they change.
-    follow({state::hero().changed, state::carrier().changed, state::item().changed}, Owner(this), [this] { redraw(); });
 }
 
 void UpStar::redraw() {
-    unit = {};
+    if (args.kind == UpStarKind::Hero) {
+        if (const auto hero = state::hero().getHero(args.id); hero && !drawn.renew(*hero)) return;
+    } else if (const auto carrier = state::carrier().getCarrierInfo(args.id); carrier && !drawn.renew(*carrier)) {
+        return;
+    }
     if (!readUnit()) {
+        // The manager no longer holds the unit: nothing to raise.
         gray(root->child("img_bg/btn_up"), true, {.touch = false});
         return;
     }
@@ -258,7 +271,7 @@ void UpStar::drawPieces() {
     gray(button, false, {.touch = true});
 }
 
-void UpStar::drawProperties(bool entering) {
+void UpStar::drawProperties(bool pop_in) {
     const auto list = root->child<ListView>("img_bg/listview");
     list->removeAllItems();
     int lines = 0;
@@ -269,8 +282,7 @@ void UpStar::drawProperties(bool entering) {
         line->child<Text>("label_now")->text(number(now));
         line->child<Text>("label_next")
             ->setRich(after ? number(now) + "<g>+" + number(*after - now) : LANG("STAR_FULL"));
-        // The lines pop in as the pop-up opens, and stand at once when a change redraws them.
-        if (!entering) return;
+        if (!pop_in) return;
         line->scale(0);
         line->run(act::sequence({act::delay(0.15 + 0.05 * lines), act::scaleTo(0.1, 1)}));
     };

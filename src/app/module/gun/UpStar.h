@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/component/DrawnRecord.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
 #include "app/helper/links/ArsenalArgs.h"
@@ -12,12 +13,13 @@
 namespace korvane {
 
 /// A hero's or a carrier's next star: the stars and power now and after, the pieces held against those needed, and
-/// the growth and values before and after. One good star-up closes it; a refusal leaves it open as it was.
+/// the growth and values before and after. One good star-up closes it; a refusal leaves it open as it was. It follows
+/// the unit's manager, and its count the pieces held.
 class UpStar : public PopupLayer {
 public:
     explicit UpStar(UpStarArgs args);
 
-    /// The values that the pop-up draws, read from the unit's record and rows.
+    /// The values that the pop-up draws, read from the unit's record and rows again at each change of the record.
     struct Unit {
         int star = 0;
         double power_now = 0;
@@ -31,19 +33,20 @@ public:
     };
 
 private:
-    bool readUnit();
-    /// Reads the unit again and draws all but its picture, which stays.
+    /// Follows the hero or carrier manager: all but the figure again once a write has changed the unit.
     void redraw();
+    bool readUnit();
     void drawIcon();
     void drawStars();
     void drawPower();
     void drawPieces();
-    void drawProperties(bool entering = true);
+    void drawProperties(bool pop_in);
     void onBtnUp(Ref<Widget> button);
     void onStarUpResp(const Reply& reply);
 
     UpStarArgs args;
     Unit unit;
+    DrawnRecord drawn;
     Ref<Panel> root;
     /// Where the power row ends, as the layout has it, in the right-to-left edition.
     std::optional<double> power_end;
