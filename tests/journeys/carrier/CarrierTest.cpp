@@ -211,6 +211,22 @@ TEST_P(CarrierPictures, TheEnhancementAndItsQualityStepFollowTheCarrierAndWhatPa
     }
 }
 
+// The sheet of an owned carrier follows the carrier manager: a carrier written there shows its new power and level
+// on the open sheet at once, where the sheet drew what it read at its opening.
+TEST_P(CarrierPictures, TheSheetFollowsItsCarrier) {
+    openCarriers();
+    player.tap("btn_detail").expectShown("CarrierProperty").wait(1);
+    auto stronger = **state::carrier().getCarrierList().begin();
+    stronger.mutable_total_attrs()->set_power(234567);
+    stronger.set_level(stronger.level() + 5);
+    state::carrier().updateCarrierList(stronger);
+    player.wait(0.1);
+    EXPECT_EQ(player.find<DigitStrip>("CarrierProperty/panel_power/atlas_power")->text(), "234567");
+    EXPECT_THAT(player.text("CarrierProperty/panel_power/label_name"),
+                testing::HasSubstr(fmt::format("Lv.{}", stronger.level())));
+    this->snapshot("carrier-detail-written");
+}
+
 TEST_F(CarrierJourney, AMadeCarrierIsOwnedAlsoWhenTheReplyComesBeforeItsPush) {
     openCarriers();
     while (!player.sees("btn_ok")) player.tap(kNextPage).wait(0.5);

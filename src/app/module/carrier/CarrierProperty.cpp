@@ -26,24 +26,41 @@ constexpr double kFigureScale = 0.9;
 
 }  // namespace
 
-CarrierProperty::CarrierProperty(CarrierPropertyArgs args) : PopupLayer({.closable = true}) {
-    const auto carrier = unit_sheet::shownUnit(
-        args.unit, [](std::int64_t id, bool other) { return state::carrier().getCarrierInfo(id, other); },
-        &LogicMsg_pb::CarrierInfo::set_carrier_id);
+CarrierProperty::CarrierProperty(CarrierPropertyArgs args) : PopupLayer({.closable = true}), unit(args.unit) {
+    const auto carrier = shown();
     const auto row = csv<CarrierRow>(carrier.carrier_id(), carrier.star(), carrier.quality());
-    const auto root = Layouts::loadJson(*this, "CarrierProperty.csb");
+    root = Layouts::loadJson(*this, "CarrierProperty.csb");
     if (!row) return;
-    const bool owned = !args.unit.preview;
     const auto at = [](Size half) { return Vec2{half.width / 2, half.height / 4}; };
-    unit_sheet::showUnit(this, *root, {row->resource_name(), kFigureScale, at},
-                         {.name = row->name(),
-                          .quality = row->quality(),
-                          .level = owned ? std::optional(carrier.level()) : std::nullopt,
-                          .power = carrier.total_attrs().power(),
-                          .star = carrier.star()});
-    const auto detail = PropertyView::replace(root->child("panel_detail"));
+    unit_sheet::showUnit(this, *root, {row->resource_name(), kFigureScale, at}, headingOf(carrier, row));
+    detail = PropertyView::replace(root->child("panel_detail"));
     detail->arrow_below = true;
-    fillDetail(*detail, carrier, row, owned);
+    fillDetail(*detail, carrier, row, !unit.preview);
+    // Another player's carriers and a preview are read once; the player's own are written by pushes and replies.
+    if (!unit.other && !unit.preview) follow(state::carrier().changed, this, &CarrierProperty::draw);
+}
+
+LogicMsg_pb::CarrierInfo CarrierProperty::shown() const {
+    return unit_sheet::shownUnit(
+        unit, [](std::int64_t id, bool other) { return state::carrier().getCarrierInfo(id, other); },
+        &LogicMsg_pb::CarrierInfo::set_carrier_id);
+}
+
+void CarrierProperty::draw() {
+    const auto carrier = shown();
+    const auto row = csv<CarrierRow>(carrier.carrier_id(), carrier.star(), carrier.quality());
+    if (!row) return;
+    unit_sheet::showHeading(*root, headingOf(carrier, row));
+    detail->removeAllItems();
+    fillDetail(*detail, carrier, row, !unit.preview);
+}
+
+unit_sheet::Heading CarrierProperty::headingOf(const LogicMsg_pb::CarrierInfo& carrier, const CarrierRow& row) const {
+    return {.name = row->name(),
+            .quality = row->quality(),
+            .level = unit.preview ? std::nullopt : std::optional(carrier.level()),
+            .power = carrier.total_attrs().power(),
+            .star = carrier.star()};
 }
 
 void CarrierProperty::fillDetail(PropertyView& view, const LogicMsg_pb::CarrierInfo& carrier, const CarrierRow& row,
