@@ -324,6 +324,24 @@ TEST_P(GunPictures, TheDetailFollowsTheGunAndThePieces) {
     EXPECT_TRUE(player.find<Node>("make_panel/btn_make")->child("middle_btn_light")) << "the make is lit";
 }
 
+// The sets follow the player's guns: a gun that takes its stars shows them in its slot at once, where the sets drew
+// what they read at their opening.
+TEST_P(GunPictures, TheSetsFollowTheGuns) {
+    const int gun_id = ownedGun();
+    player.logIn(kVeteran).expectScene("MainScene").wait(1);
+    Router::openPopup(GunGroupArgs{.id = gun_id});
+    player.expectShown("GunGroup").wait(1);
+    // The showing fifth stars of the slots.
+    const auto top_stars = [] { return support::screen::find("GunGroup/star/star_5").size(); };
+    ASSERT_EQ(top_stars(), 0u) << "no gun of the sets at five stars";
+    auto gun = *state::weapon().getGun(gun_id);
+    gun.set_star(5);
+    state::weapon().updateData(gun);
+    player.wait(0.1);
+    EXPECT_GT(top_stars(), 0u);
+    this->snapshot("gun-group-written");
+}
+
 TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     const auto hero = **state::hero().getHeroList().begin();

@@ -70,11 +70,12 @@ void GunGroup::buildOwnView() {
     std::vector<std::vector<GunGroupRow>> sets;
     for (const auto& [group_id, rows] : groups) sets.push_back(rows);
     if (sets.size() > 1) return buildSeveral(sets);
-    if (sets.empty()) {
-        root->child("content_panel")->hide();
-        return;
-    }
-    drawSet(sets.front(), root->child("content_panel"), false);
+    const auto panel = root->child("content_panel");
+    if (sets.empty()) return void(panel->hide());
+    // The slots' stars and the bonuses reached follow the player's guns.
+    const auto rows = sets.front();
+    drawSet(rows, panel, false);
+    follow(state::weapon().changed, Owner(this), [this, rows, panel] { drawSet(rows, panel, false); });
 }
 
 void GunGroup::buildSeveral(const std::vector<std::vector<GunGroupRow>>& sets) {
@@ -93,7 +94,7 @@ void GunGroup::buildSeveral(const std::vector<std::vector<GunGroupRow>>& sets) {
     strip->name("group_strip").size(kStripWidth, kCell.height).anchor(0.5, 0.5);
     strip->pos(size().width / 2, model->py());
     addChild(strip, kStrip);
-    strip->records(sets);
+    strip->records(state::weapon().changed, [sets] { return sets; });
     const auto arrows = strip->makeArrows(kStripWidth);
     arrows->pos(strip->pos());
     addChild(arrows, kStrip);
