@@ -342,6 +342,25 @@ TEST_P(GunPictures, TheSetsFollowTheGuns) {
     this->snapshot("gun-group-written");
 }
 
+// The segments' table follows the gun: a gun that takes a star shows the table of its next one at once, where the
+// table drew the star that the gun had at its opening.
+TEST_P(GunPictures, TheSegmentsTableFollowsTheGun) {
+    const int gun_id = ownedGun();
+    openStore();
+    openDetail(gun_id);
+    player.tap("up_star_btn").expectShown("GunUpstar").wait(1.5);
+    player.tap("img_question").expectShown("GunUpstarDetail").wait(1);
+    auto gun = *state::weapon().getGun(gun_id);
+    ASSERT_LT(gun.star(), 4);
+    const auto star = fmt::format("GunUpstarDetail/img_bg/stars/star{}", gun.star() + 1);
+    EXPECT_FALSE(player.sees(star));
+    gun.set_star(gun.star() + 1);
+    state::weapon().updateData(gun);
+    player.wait(0.1);
+    EXPECT_TRUE(player.sees(star));
+    this->snapshot("gun-upstar-detail-written");
+}
+
 TEST_P(GunPictures, HeroesAndCarriersTakeAStarInTheStarUpPopup) {
     player.logIn(kVeteran).expectScene("MainScene").wait(1);
     const auto hero = **state::hero().getHeroList().begin();

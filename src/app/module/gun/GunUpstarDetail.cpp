@@ -8,6 +8,7 @@
 #include "app/config/Lang.h"
 #include "app/face/Click.h"
 #include "app/face/Layouts.h"
+#include "app/global/WeaponManager.h"
 #include "app/helper/ui/ActionHelper.h"
 #include "app/helper/ui/ListHelper.h"
 #include "app/module/gun/GunUpstar.h"
@@ -39,10 +40,20 @@ double valueOf(const GunRow& row, const char* column, double fallback) {
 
 }  // namespace
 
-GunUpstarDetail::GunUpstarDetail(Record<LogicMsg_pb::GunInfo> gun) : PopupLayer({.closable = true}) {
+GunUpstarDetail::GunUpstarDetail(Record<LogicMsg_pb::GunInfo> record)
+    : PopupLayer({.closable = true}), gun(std::move(record)) {
     name("GunUpstarDetail");
-    const auto root = Layouts::loadJson(*this, "GunUpstarDetail.csb");
-    const auto bg = root->child("img_bg");
+    bg = Layouts::loadJson(*this, "GunUpstarDetail.csb")->child("img_bg");
+    const auto list = bg->child<ListView>("listview");
+    list->itemModel(list->child("template"));
+    bg->child<Widget>("btn_ok")->onTouch(ClickServices::commCloseHandler(this));
+    draw();
+    follow(state::weapon().changed, this, &GunUpstarDetail::draw);
+    helper::action::scalePop(bg);
+}
+
+void GunUpstarDetail::draw() {
+    if (!drawn.renew(*gun)) return;
     const int from = gun->star() >= GunUtil::ui_star_max ? GunUtil::ui_star_max - 1 : gun->star();
     const int to = from + 1;
     for (int i = 1; i <= 5; ++i) {
@@ -53,8 +64,7 @@ GunUpstarDetail::GunUpstarDetail(Record<LogicMsg_pb::GunInfo> gun) : PopupLayer(
     const auto to_row = csv<GunRow>(gun->gun_id(), to);
     const int segments = to_row ? std::max(1, to_row->segments()) : 1;
     const auto list = bg->child<ListView>("listview");
-    const auto model = list->child("template");
-    list->itemModel(model);
+    list->removeAllItems();
     const auto label_model = bg->child<Text>("label_template");
     const auto add_line = [&](const std::string& title) {
         const auto line = list->pushItem<Node>();
@@ -90,8 +100,6 @@ GunUpstarDetail::GunUpstarDetail(Record<LogicMsg_pb::GunInfo> gun) : PopupLayer(
         }
     }
     helper::component::arrowListView(list);
-    bg->child<Widget>("btn_ok")->onTouch(ClickServices::commCloseHandler(this));
-    helper::action::scalePop(bg);
 }
 
 }  // namespace korvane
