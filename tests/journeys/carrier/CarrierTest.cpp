@@ -227,6 +227,21 @@ TEST_P(CarrierPictures, TheSheetFollowsItsCarrier) {
     this->snapshot("carrier-detail-written");
 }
 
+// What a carrier passes on to the team follows the carrier manager while its pop-up is open, where the pop-up drew
+// what the carrier passed on when it opened.
+TEST_P(CarrierPictures, TheFeedbackFollowsItsCarrier) {
+    openCarriers();
+    player.tap("btn_enhance").expectShown("CarrierEnhance").wait(0.5);
+    player.tap("img_feedback").expectShown("CommProperty").wait(0.5);
+    auto written = **state::carrier().getCarrierList().begin();
+    ASSERT_FALSE(player.sees("CommProperty/98765"));
+    written.mutable_team_percent_attrs()->set_power(98765);
+    state::carrier().updateCarrierList(written);
+    player.wait(0.1);
+    EXPECT_TRUE(player.sees("CommProperty/98765"));
+    this->snapshot("carrier-feedback-written");
+}
+
 TEST_F(CarrierJourney, AMadeCarrierIsOwnedAlsoWhenTheReplyComesBeforeItsPush) {
     openCarriers();
     while (!player.sees("btn_ok")) player.tap(kNextPage).wait(0.5);

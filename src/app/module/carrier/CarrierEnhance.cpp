@@ -122,7 +122,7 @@ CarrierEnhance::CarrierEnhance(CarrierEnhanceArgs args)
     root->child<Widget>("panel_qlt_up")
         ->onTouch(ClickServices::commClickHandler(this, &CarrierEnhance::onBtnQualityUp));
     root->child<Widget>("img_feedback")->onTouch(ClickServices::commClickHandler(this, [this] {
-        if (carrier) carrier_feedback::open(*carrier);
+        if (carrier) carrier_feedback::open(carrier);
     }));
     root->child<Widget>("img_rule")->onTouch(ClickServices::commClickHandler(this, [] {
         CommProperty::open(LANG("CARRIER_ENHANCE_RULE_TITLE"))->pushText(LANG("CARRIER_ENHANCE_RULE"));

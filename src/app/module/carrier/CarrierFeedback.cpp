@@ -4,18 +4,17 @@
 
 #include "app/component/CommProperty.h"
 #include "app/config/Lang.h"
+#include "app/global/CarrierManager.h"
+#include "app/global/Changed.h"
 
 namespace korvane::carrier_feedback {
+namespace {
 
-int shown(double value) {
-    return static_cast<int>(std::ceil(value - 1e-9));
-}
-
-void open(const LogicMsg_pb::CarrierInfo& carrier) {
+void fill(CommProperty& popup, const LogicMsg_pb::CarrierInfo& carrier) {
     const auto& attrs = carrier.team_percent_attrs();
-    const auto popup = CommProperty::open(LANG("CARRIER_TEAM_FEEDBACK_PROPERTY"));
-    popup->pushSpace();
-    popup->pushText(LANG("CARRIER_FEEDBACK_DETAIL"), {.marker = true});
+    popup.listview->removeAllItems();
+    popup.pushSpace();
+    popup.pushText(LANG("CARRIER_FEEDBACK_DETAIL"), {.marker = true});
     const std::pair<const char*, double> lines[] = {{"PHY_ATK", attrs.phy_atk()},    {"PHY_DEF", attrs.phy_def()},
                                                     {"ENG_ATK", attrs.eng_atk()},    {"ENG_DEF", attrs.eng_def()},
                                                     {"MAX_HP", attrs.max_hp()},      {"CRIT", attrs.crit()},
@@ -24,11 +23,23 @@ void open(const LogicMsg_pb::CarrierInfo& carrier) {
     for (const auto& [key, value] : lines) {
         const int whole = shown(value);
         if (whole == 0) continue;
-        popup->pushText(LANG(key), {.value = RowText(fmt::format("<g>{}", whole)), .stripe = ++count % 2 == 0});
+        popup.pushText(LANG(key), {.value = RowText(fmt::format("<g>{}", whole)), .stripe = ++count % 2 == 0});
     }
-    popup->pushSpace();
-    popup->pushText(LANG("CARRIER_POWER_FEEDBACK"), {.marker = true});
-    popup->pushText(LANG("POWER"), {.value = RowText(fmt::format("<g>{}", shown(attrs.power())))});
+    popup.pushSpace();
+    popup.pushText(LANG("CARRIER_POWER_FEEDBACK"), {.marker = true});
+    popup.pushText(LANG("POWER"), {.value = RowText(fmt::format("<g>{}", shown(attrs.power())))});
+}
+
+}  // namespace
+
+int shown(double value) {
+    return static_cast<int>(std::ceil(value - 1e-9));
+}
+
+void open(Record<LogicMsg_pb::CarrierInfo> carrier) {
+    const auto popup = CommProperty::open(LANG("CARRIER_TEAM_FEEDBACK_PROPERTY"));
+    fill(*popup, *carrier);
+    follow(state::carrier().changed, Owner(popup.get()), [view = popup.get(), carrier] { fill(*view, *carrier); });
 }
 
 }  // namespace korvane::carrier_feedback
