@@ -1,9 +1,10 @@
-// What the shared boxes and the top bar take as their answers, a case to each value of CASE: 0 builds, every other
-// must not.
+// What the shared boxes, the top bar and the kit's widgets take as their answers, a case to each value of CASE: 0
+// builds, every other must not.
 
 #include <functional>
 #include <string>
 
+#include "app/component/PageArrow.h"
 #include "app/component/TopBar.h"
 #include "app/helper/ui/PopHelper.h"
 
@@ -12,6 +13,7 @@ namespace korvane::helper::pop {
 struct Opener : Node {
     void onOk() {}
     void onName(const std::string&) {}
+    void onArrow(bool) {}
 };
 
 void plain() {}
@@ -28,6 +30,8 @@ void ask(Opener& opener) {
     opener.add<TopBar>(owned(&opener, [] {}), TopBar::Fields{TopBar::Field::Diamond});
     opener.add<TopBar>(plain);
     opener.add<TopBar>();
+    opener.add<PageArrow>(100, handler(&opener, &Opener::onArrow));
+    opener.add<PageArrow>(100, nullptr);
 #elif CASE == 1
     const AlertButton ok{[&opener] { opener.onOk(); }};
 #elif CASE == 2
@@ -50,6 +54,9 @@ void ask(Opener& opener) {
     opener.add<TopBar>([] {}, TopBar::Fields{});
 #elif CASE == 10
     opener.add<TopBar>(std::function<void()>(handler(&opener, &Opener::onOk)));
+#elif CASE == 11
+    // A widget that a screen makes, as the arrows of a page view.
+    opener.add<PageArrow>(100, [&opener](bool is_left) { opener.onArrow(is_left); });
 #endif
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace korvane {
 class MiddleView : public Panel {
 public:
     /// Gets the item in the middle when a scroll has ended.
-    using Adapt = std::function<void(Ref<Widget> item, int index)>;
+    using Adapt = Answer<void(Ref<Widget> item, int index)>;
 
     /// The template is taken out of its parent.
     explicit MiddleView(Ref<Widget> item_template, Adapt item_adapt_func = {});

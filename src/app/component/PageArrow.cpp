@@ -11,7 +11,7 @@ constexpr int kBobTag = 1;
 
 }  // namespace
 
-PageArrow::PageArrow(double distance, std::function<void(bool)> arrow_callback, const PageArrowOptions& options)
+PageArrow::PageArrow(double distance, Answer<void(bool is_left)> arrow_callback, const PageArrowOptions& options)
     : arrow_callback(std::move(arrow_callback)),
       axis(options.vertical ? Vec2(0, 1) : Vec2(1, 0)),
       reach(distance / 2 + 5),

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,7 +21,7 @@ struct PageArrowOptions {
 /// A tap gives one step, and a hold repeats it.
 class PageArrow : public Node {
 public:
-    PageArrow(double distance, std::function<void(bool is_left)> arrow_callback, const PageArrowOptions& options = {});
+    PageArrow(double distance, Answer<void(bool is_left)> arrow_callback, const PageArrowOptions& options = {});
 
     /// An absent value leaves that arrow as it is.
     void setArrowVisible(std::optional<bool> left, std::optional<bool> right);
@@ -40,7 +39,7 @@ private:
     void onArrowClick(const TouchEvent& event);
     bool oneProcess(Ref<Widget> touched) const;
 
-    std::function<void(bool)> arrow_callback;
+    Answer<void(bool is_left)> arrow_callback;
     Vec2 axis;
     double reach;
     Ref<Image> left_arrow = add<Image>();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,7 +14,7 @@ class RadioTab : public Node {
 public:
     /// Whether a tap leaves the look of the items to the callbacks, or highlights buttons.
     enum class BtnType { TAB_TYPE_ALL, TAB_TYPE_BTN };
-    using Callback = std::function<void(Ref<Widget>)>;
+    using Callback = Answer<void(Ref<Widget>)>;
 
     RadioTab(Ref<Node> container, Callback to_bright, Callback to_normal = {}, BtnType type = BtnType::TAB_TYPE_BTN);
 

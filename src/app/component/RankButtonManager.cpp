@@ -26,7 +26,7 @@ void mark(const Button& button, bool selected) {
 
 }  // namespace
 
-RankButtonManager::RankButtonManager(std::function<void(const RankButton&)> click_callback, RankButtonOptions options)
+RankButtonManager::RankButtonManager(Answer<void(const RankButton&)> click_callback, RankButtonOptions options)
     : click_callback(std::move(click_callback)), check_callback(std::move(options.check_callback)) {
     const auto button = Layouts::loadJson("RankButton.csb")->child("btn_template");
     if (options.font_size) button->child<Text>("label_name")->fontSize(*options.font_size);

@@ -30,7 +30,7 @@ struct RankButtonOptions {
 class RankButtonManager : public ListView {
 public:
     /// The callback comes a moment after a selection, also of the button that was selected already.
-    explicit RankButtonManager(std::function<void(const RankButton&)> click_callback, RankButtonOptions options = {});
+    explicit RankButtonManager(Answer<void(const RankButton&)> click_callback, RankButtonOptions options = {});
 
     /// The button is named "btn" and its place, from 1, which is also its index unless one is given.
     Ref<Button> addButton(const std::string& text, std::int64_t data = 0, std::optional<int> index = {});
@@ -46,7 +46,7 @@ private:
     void selectAt(int place, bool silent);
     void onBtnClick(const RankButton& chosen, bool silent);
 
-    std::function<void(const RankButton&)> click_callback;
+    Answer<void(const RankButton&)> click_callback;
     std::function<bool(const RankButton&)> check_callback;
     RankButton cur_btn;
 };

@@ -13,7 +13,7 @@ constexpr double kSlideSeconds = 0.2;
 
 }  // namespace
 
-SlideSwitch::SlideSwitch(bool on, std::function<void(bool)> toggle_callback)
+SlideSwitch::SlideSwitch(bool on, Answer<void(bool)> toggle_callback)
     : is_on(on), toggle_callback(std::move(toggle_callback)) {
     const auto knob = btn->size();
     size(std::max(on_bg->size().width, off_bg->size().width),

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "app/Prelude.h"
 #include "engine/widget/Image.h"
 
@@ -11,7 +9,7 @@ namespace korvane {
 class SlideSwitch : public Widget {
 public:
     /// The callback gets the new state at every change.
-    explicit SlideSwitch(bool on = false, std::function<void(bool)> toggle_callback = {});
+    explicit SlideSwitch(bool on = false, Answer<void(bool)> toggle_callback = {});
 
     bool isOn() const { return is_on; }
     void setOn(bool on);
@@ -21,7 +19,7 @@ private:
     void onNodeEvent() { setOn(!is_on); }
 
     bool is_on;
-    std::function<void(bool)> toggle_callback;
+    Answer<void(bool)> toggle_callback;
     Ref<Image> on_bg = add<Image>("#ui/public/slide_switch_on.png");
     Ref<Image> off_bg = add<Image>("#ui/public/slide_switch_off.png");
     Ref<Image> btn = add<Image>("#ui/public/slide_switch_btn.png");

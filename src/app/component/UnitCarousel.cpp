@@ -38,8 +38,8 @@ constexpr double kUnlockAbove = 100;
 UnitCarousel::UnitCarousel(Node& owner, Ref<Node> layout, Options given)
     : host(owner), root(std::move(layout)), options(std::move(given)) {
     const auto container = root->child<Widget>("panel_container");
-    carousel =
-        make<MiddleView>(root->child<Widget>("panel_template"), [this](Ref<Widget>, int) { options.on_focus(); });
+    carousel = make<MiddleView>(root->child<Widget>("panel_template"),
+                                owned(&host, [this](Ref<Widget>, int) { options.on_focus(); }));
     carousel->setScrollingScale(kScrollingScale);
     carousel->size(container->size()).anchor(container->anchor()).pos(container->pos());
     container->parent()->addChild(carousel, container->zOrder());

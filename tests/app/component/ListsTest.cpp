@@ -98,7 +98,8 @@ TEST_F(Lists, ACarouselShadesByDistanceAndTakesDragsFromItsButtons) {
     page->add<Button>("ui/public/btn_primary.png")
         ->onTouch(ClickServices::commClickHandler(scene, [&] { ++clicks; }))
         .pos(200, 150);
-    const auto view = scene->add<MiddleView>(page, [&](Ref<Widget>, int index) { rests.push_back(index); });
+    const auto view =
+        scene->add<MiddleView>(page, owned(scene, [&](Ref<Widget>, int index) { rests.push_back(index); }));
     view->size(800, 300).pos(480, 320);
     view->scrollToItem(1);
     for (int i = 0; i < 3; ++i) view->pushItem();

@@ -38,7 +38,7 @@ TEST_P(ComponentPictures, TabsAndSmallWidgets) {
     tabs->pos(480, 295);
     tabs->setTabContent(1, page->size(840, 440));
 
-    const auto column = page->add<RankButtonManager>([](const RankButton&) {}, RankButtonOptions{.font_size = 24});
+    const auto column = page->add<RankButtonManager>(nullptr, RankButtonOptions{.font_size = 24});
     column->size(190, 440).anchor(0, 0);
     for (int i = 0; i < 8; ++i) column->addButton(i % 2 ? say("商店", "Shop") : say("竞技场商店", "Arena Store"));
     column->selectButton(2);

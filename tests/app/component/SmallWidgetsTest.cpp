@@ -56,7 +56,7 @@ using SmallWidgets = support::KitTest;
 
 TEST_F(SmallWidgets, ASwitchReportsChangesByTapAndByDrag) {
     std::vector<bool> changes;
-    const auto toggle = scene->add<SlideSwitch>(false, [&](bool on) { changes.push_back(on); });
+    const auto toggle = scene->add<SlideSwitch>(false, owned(scene, [&](bool on) { changes.push_back(on); }));
     toggle->pos(300, 300);
     toggle->setOn(false);
     player.tap("btn");

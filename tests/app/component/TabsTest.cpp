@@ -44,7 +44,7 @@ TEST_F(Tabs, AWideRowIsCentredButRunsFromTheRightInThatEdition) {
 TEST_F(Tabs, AColumnReportsTheLastAllowedSelection) {
     std::vector<std::int64_t> chosen;
     const auto column = scene->add<RankButtonManager>(
-        [&](const RankButton& button) { chosen.push_back(button.data); },
+        owned(scene, [&](const RankButton& button) { chosen.push_back(button.data); }),
         RankButtonOptions{.check_callback = [](const RankButton& button) { return button.index != 3; }});
     column->pos(200, 320);
     for (int i = 1; i <= 9; ++i) column->addButton("Kind", i * 10);
@@ -65,9 +65,9 @@ TEST_F(Tabs, ARadioGroupCountsFromTheTop) {
         group->add<Button>("ui/public/btn_primary.png")->name(std::to_string(y)).pos(200, y);
     }
     Strings events;
-    const auto radio = scene->add<RadioTab>(
-        group, [&](Ref<Widget> item) { events.push_back("+" + item->name()); },
-        [&](Ref<Widget> item) { events.push_back("-" + item->name()); });
+    const auto radio =
+        scene->add<RadioTab>(group, owned(scene, [&](Ref<Widget> item) { events.push_back("+" + item->name()); }),
+                             owned(scene, [&](Ref<Widget> item) { events.push_back("-" + item->name()); }));
     radio->setCurrentIndex(1);
     player.tap("100").tap("100");
     EXPECT_EQ(events, (Strings{"+300", "-300", "+100"}));

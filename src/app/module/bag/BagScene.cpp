@@ -94,8 +94,9 @@ void BagScene::start() {
 
 void BagScene::initTabs(Ref<Node> root) {
     const auto placeholder = root->child("panel_tab");
-    tabs = make<RankButtonManager>([this](const RankButton& button) { onTabChanged(static_cast<int>(button.data)); },
-                                   RankButtonOptions{.font_size = kTabFontSize});
+    tabs = make<RankButtonManager>(
+        owned(this, [this](const RankButton& button) { onTabChanged(static_cast<int>(button.data)); }),
+        RankButtonOptions{.font_size = kTabFontSize});
     tabs->size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos()).zOrder(kTabsZ);
     placeholder->parent()->addChild(tabs);
     placeholder->removeFromParent();

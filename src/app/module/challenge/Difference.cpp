@@ -81,8 +81,9 @@ void Difference::buildPages() {
             tiles.push_back(addTile(tile, d));
         }
     }
-    arrows = make<PageArrow>(pages->size().width,
-                             [this](bool is_left) { pages->scrollToPage(pages->page() + (is_left ? -1 : 1)); });
+    arrows =
+        make<PageArrow>(pages->size().width,
+                        owned(this, [this](bool is_left) { pages->scrollToPage(pages->page() + (is_left ? -1 : 1)); }));
     arrows->name("page_arrow").pos(kArrowsPlace);
     bg->addChild(arrows, kPagesZ);
     pages->turned.connect(this, [this](int) { refreshArrows(); });

@@ -79,8 +79,8 @@ ChargeMainLayer::ChargeMainLayer(ChargeArgs args)
     list_charge->columns(kPerLine);
     // A drag moves the list as the arrows do.
     list_charge->scrolled.connect(this, [this] { showProductArrows(); });
-    product_arrows = make<PageArrow>(
-        kProductArrowsApart, [this](bool is_first) { stepProducts(is_first); }, PageArrowOptions{.vertical = true});
+    product_arrows = make<PageArrow>(kProductArrowsApart, handler(this, &ChargeMainLayer::stepProducts),
+                                     PageArrowOptions{.vertical = true});
     panel_charge->child("node_arrows")->addChild(product_arrows);
     // The first arrow is the lower one, which steps down.
     product_arrows->setArrowVisible(false, false);
@@ -90,7 +90,7 @@ ChargeMainLayer::ChargeMainLayer(ChargeArgs args)
     list_gift = panel_vip->child<ListView>("panel_gift/list_gift");
     btn_buy = panel_vip->child<Button>("panel_gift/btn_buy");
     btn_buy->onTouch(ClickServices::commClickHandler(this, &ChargeMainLayer::onBtnBuyGift));
-    vip_arrows = make<PageArrow>(kVipArrowsApart, [this](bool is_left) { onVipArrow(is_left); });
+    vip_arrows = make<PageArrow>(kVipArrowsApart, handler(this, &ChargeMainLayer::onVipArrow));
     panel_vip->child("node_vip_arrows")->addChild(vip_arrows);
 
     initView(type);

@@ -61,8 +61,7 @@ FormLayer::FormLayer(CitadelFormArgs given)
     bg = root->child("bg");
 
     const auto placeholder = bg->child("list_view_btn");
-    tabs = make<RankButtonManager>([this](const RankButton& button) { onTab(button); },
-                                   RankButtonOptions{.font_size = kTabFontSize});
+    tabs = make<RankButtonManager>(handler(this, &FormLayer::onTab), RankButtonOptions{.font_size = kTabFontSize});
     tabs->size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos()).zOrder(kTabsZ);
     bg->addChild(tabs);
     placeholder->removeFromParent();

@@ -133,9 +133,8 @@ EquipAll::EquipAll(Options given)
     enhance.onFailure([this](RequestEnd, const int&) { stopAutoEnhance(); });
 
     onReflashEquip(true);
-    page_arrow = add<PageArrow>(
-        kSlotArrowDistance, [this](bool is_left) { onBtnArrow(is_left); },
-        PageArrowOptions{.picture = "ui/public/list_arrow.png", .mirror_second = false});
+    page_arrow = add<PageArrow>(kSlotArrowDistance, handler(this, &EquipAll::onBtnArrow),
+                                PageArrowOptions{.picture = "ui/public/list_arrow.png", .mirror_second = false});
     page_arrow->pos(screenSize().center() - Vec2(0, 30)).zOrder(kArrowZ);
     updateArrows();
 }

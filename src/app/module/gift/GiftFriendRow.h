@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "app/Prelude.h"
 #include "app/global/Record.h"
@@ -14,7 +13,7 @@ namespace korvane {
 /// grey once he has had the day's gifts. A cell of the friends' list, shown again for each friend it stands for.
 class GiftFriendRow : public Panel {
 public:
-    using Send = std::function<void(const LogicMsg_pb::PlayerSimpleInfo& info, int gift_send_times)>;
+    using Send = Answer<void(const LogicMsg_pb::PlayerSimpleInfo& info, int gift_send_times)>;
 
     static constexpr Size kSize{668, 106};
 

@@ -65,7 +65,8 @@ GiftScene::GiftScene(GiftArgs args)
     friends = make<FriendList>(
         GiftFriendRow::kSize,
         [this] {
-            return make<GiftFriendRow>([this](const auto& info, int) { gift_list_request.send(info.account_id()); })
+            return make<GiftFriendRow>(
+                       owned(this, [this](const auto& info, int) { gift_list_request.send(info.account_id()); }))
                 .template as<Widget>();
         },
         [](Widget& cell, const Record<LogicMsg_pb::FriendInfo>& entry, int) {
@@ -79,8 +80,7 @@ GiftScene::GiftScene(GiftArgs args)
     received_ranking = Ranking::inPlaceOf(root->child<ScrollView>("list_view3"), clone(own_row), rank_row);
 
     const auto placeholder = root->child("list_view_btn");
-    tabs = make<RankButtonManager>([this](const RankButton& button) { onTab(button); },
-                                   RankButtonOptions{.font_size = kTabFontSize});
+    tabs = make<RankButtonManager>(handler(this, &GiftScene::onTab), RankButtonOptions{.font_size = kTabFontSize});
     tabs->size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos()).zOrder(kTabsZ);
     placeholder->parent()->addChild(tabs);
     placeholder->removeFromParent();

@@ -21,7 +21,7 @@ class PageArrow;
 /// gun to the scene, which shows its detail.
 class GunStore : public Node {
 public:
-    using OnClick = std::function<void(std::vector<GunPage> guns, int gun_id)>;
+    using OnClick = Answer<void(std::vector<GunPage> guns, int gun_id)>;
 
     GunStore(std::optional<int> start_group, OnClick on_click);
 

@@ -19,7 +19,7 @@ GunStoreScene::GunStoreScene(GunStoreArgs given) : args(std::move(given)) {
 void GunStoreScene::onEnter() {
     if (store) return;
     helper::logic::addMapSprite(this, "comm_full_bg.jpg", {.full_screen = true});
-    store = make<GunStore>(args.group, [this](std::vector<GunPage> guns, int gun_id) { onGunClick(guns, gun_id); });
+    store = make<GunStore>(args.group, handler(this, &GunStoreScene::onGunClick));
     store->name("gun_store");
     addChild(store);
 }

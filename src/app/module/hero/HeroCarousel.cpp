@@ -51,7 +51,7 @@ HeroCarousel::HeroCarousel(Node& host, Ref<ScrollView> placeholder, Ref<Widget> 
                            const std::vector<HeroListRow>& rows, const std::map<std::int64_t, std::string>& labels,
                            bool other_player, Hooks given)
     : all_list(rows), slot_labels(labels), other(other_player), hooks(std::move(given)) {
-    arrows = host.add<PageArrow>(arrowsApart(), [this](bool is_left) { onArrow(is_left); });
+    arrows = host.add<PageArrow>(arrowsApart(), owned(&host, [this](bool is_left) { onArrow(is_left); }));
     arrows->zOrder(kMarkZ).pos(screenSize().width / 2, screenSize().height / 2 - kArrowDrop);
     arrows->setArrowVisible(false, false);
 

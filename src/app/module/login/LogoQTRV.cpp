@@ -12,7 +12,7 @@ constexpr int kShakeTag = 111;
 
 }  // namespace
 
-LogoQTRV::LogoQTRV(std::function<void()> end_callback, Ref<Node> shake_node)
+LogoQTRV::LogoQTRV(Answer<void()> end_callback, Ref<Node> shake_node)
     : end_callback(std::move(end_callback)), shake_node(std::move(shake_node)) {
     logo = add<Sprite>("ui/asset/logoqtrv.png");
     // Made once in advance, so that its frames are cached.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "app/Prelude.h"
 #include "engine/scene/Node.h"
 
@@ -11,13 +9,13 @@ namespace korvane {
 class LogoQTRV : public Node {
 public:
     /// The callback may be empty.
-    LogoQTRV(std::function<void()> end_callback, Ref<Node> shake_node);
+    LogoQTRV(Answer<void()> end_callback, Ref<Node> shake_node);
 
 private:
     void bgShake();
     void showEffect();
 
-    std::function<void()> end_callback;
+    Answer<void()> end_callback;
     Ref<Node> shake_node;
     Ref<Node> logo;
 };

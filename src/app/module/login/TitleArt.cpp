@@ -52,8 +52,9 @@ Ref<Node> addTitleArt(Node& scene, std::function<void()> on_logo_end) {
         on_logo_end();
     };
     const auto own_logo = helper::platform::getGameLogo();
-    const auto logo = own_logo.empty() ? Ref<Node>(make<LogoQTRV>(on_end, backdrop)->pos(screenSize().center()))
-                                       : slidingLogo("ui/asset/" + own_logo, on_end);
+    const auto logo = own_logo.empty()
+                          ? Ref<Node>(make<LogoQTRV>(owned(&scene, on_end), backdrop)->pos(screenSize().center()))
+                          : slidingLogo("ui/asset/" + own_logo, on_end);
     logo->name("logo").addTo(scene, -1);
     return logo;
 }

@@ -134,12 +134,12 @@ NewMetalScene::NewMetalScene(MedalArgs)
     pages[Level]->addChild(level_arrows, 2);
     level_attrs = PropertyView::replace(pages[Level]->child("panel_atrr/panel_list"));
 
-    star_arrows = make<PageArrow>(pages[Star]->size().width - 10, [this](bool is_left) {
-        const int next = star_page + (is_left ? -1 : 1);
-        if (next < 0 || next >= static_cast<int>(openMedals().size())) return;
-        star_page = next;
-        showStarPage();
-    });
+    star_arrows = make<PageArrow>(pages[Star]->size().width - 10, owned(this, [this](bool is_left) {
+                                      const int next = star_page + (is_left ? -1 : 1);
+                                      if (next < 0 || next >= static_cast<int>(openMedals().size())) return;
+                                      star_page = next;
+                                      showStarPage();
+                                  }));
     helper::layout::addChildCenter(pages[Star], star_arrows);
     pages[Star]
         ->child<Widget>("panel_item/panel_need/btn_pin")

@@ -122,10 +122,11 @@ PotentialScene::PotentialScene(PotentialArgs args) : on_close(std::move(args.on_
     root->child("label_desc")->hide();
     root->child<Text>("label_title")->text("");
 
-    page_arrows = make<PageArrow>(pageview->size().width + 20, [this](bool is_left) {
-        const int page = pageview->page() + (is_left ? -1 : 1);
-        if (page >= 0 && page < static_cast<int>(pages.size())) pageview->scrollToPage(page);
-    });
+    page_arrows = make<PageArrow>(pageview->size().width + 20, owned(this, [this](bool is_left) {
+                                      const int page = pageview->page() + (is_left ? -1 : 1);
+                                      if (page >= 0 && page < static_cast<int>(pages.size()))
+                                          pageview->scrollToPage(page);
+                                  }));
     page_arrows->pos(pageview->pos() + Vec2(pageview->size().width / 2, pageview->size().height / 2));
     root->addChild(page_arrows, 888);
     page_arrows->setArrowVisible(false, false);

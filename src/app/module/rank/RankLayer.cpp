@@ -62,8 +62,7 @@ RankLayer::RankLayer(int type)
     rows->onTap([this](const LogicMsg_pb::TopTenSingleRcd& entry, int index) { onBtnClickPanel(entry, index); });
 
     const auto placeholder = root->child("list_view2");
-    tabs = make<RankButtonManager>([this](const RankButton& button) { onTab(button); },
-                                   RankButtonOptions{.font_size = kTabFontSize});
+    tabs = make<RankButtonManager>(handler(this, &RankLayer::onTab), RankButtonOptions{.font_size = kTabFontSize});
     tabs->size(placeholder->size()).anchor(placeholder->anchor()).pos(placeholder->pos()).zOrder(kTabsZ);
     placeholder->parent()->addChild(tabs);
     placeholder->removeFromParent();

@@ -90,7 +90,7 @@ ShopLayer::ShopLayer(ShopArgs args)
 void ShopLayer::createTabs() {
     const auto placeholder = root->child("list_view_btn");
     tabs = make<RankButtonManager>(
-        [this](const RankButton& button) { onTabClick(button); },
+        handler(this, &ShopLayer::onTabClick),
         RankButtonOptions{.font_size = kTabFont, .margin = 0, .check_callback = [this](const RankButton& button) {
                               return tabCheck(button);
                           }});

@@ -108,10 +108,10 @@ TalentScene::TalentScene(TalentArgs args) : callback(std::move(args.on_close)), 
     property->wants_down_arrow = false;
 
     const auto head = root->child("Hero_Info/Head_bg");
-    head_arrows = make<PageArrow>(head->size().width + 60, [this](bool is_left) { stepHero(is_left); });
+    head_arrows = make<PageArrow>(head->size().width + 60, handler(this, &TalentScene::stepHero));
     head_arrows->pos(head->pos());
     head->parent()->addChild(head_arrows, 5);
-    list_arrows = make<PageArrow>(list->size().width - 40, [](bool) {});
+    list_arrows = make<PageArrow>(list->size().width - 40, nullptr);
     list_arrows->pos(list->pos() + Vec2(list->size().width * (0.5 - list->anchor().x),
                                         list->size().height * (0.5 - list->anchor().y)));
     list_arrows->opacity(160);

@@ -70,9 +70,8 @@ TreasurePre::TreasurePre(TreasurePreArgs args)
     picture->py(picture->py() + 10);
 
     // Outside the columns of icons, on the window's edges.
-    page_arrow = add<PageArrow>(
-        kArrowsApart, [this](bool is_left) { onBtnArrow(is_left); },
-        PageArrowOptions{.picture = "#ui/public/list_arrow.png", .mirror_second = false});
+    page_arrow = add<PageArrow>(kArrowsApart, handler(this, &TreasurePre::onBtnArrow),
+                                PageArrowOptions{.picture = "#ui/public/list_arrow.png", .mirror_second = false});
     page_arrow->pos(screenSize().center() + Vec2(0, 20)).zOrder(kArrowZ);
     helper::action::scalePop(root->child("img_bg"));
 }

@@ -58,7 +58,7 @@ HeroMoveLayer::HeroMoveLayer(OnPosition position, Ref<Node> map, std::vector<Dec
     addChild(map_image);
     map_image->anchor({0.5, 0.5});
     if (strip) map_image->addChild(strip->anchor({0.5, 0}).pos(kStripPos), kStripZ);
-    stick = add<JoyStick>([this](Vec2 v, double) { step = stepOf(v); });
+    stick = add<JoyStick>(owned(this, [this](Vec2 v, double) { step = stepOf(v); }));
     size(screenSize());
     touchable(true);
     addToBack(decorations);

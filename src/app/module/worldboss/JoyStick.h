@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Node.h"
 
 namespace korvane {
@@ -10,7 +8,7 @@ namespace korvane {
 class JoyStick : public Node {
 public:
     /// Called with the knob's vector from the centre and the push's share of the knob's travel.
-    using OnPush = std::function<void(Vec2, double)>;
+    using OnPush = Answer<void(Vec2, double)>;
 
     explicit JoyStick(OnPush on_push);
 

@@ -45,7 +45,7 @@ TEST(ZoneTest, AnUnknownStatusShowsThePictureOfZero) {
 TEST_F(OpeningTest, TheLogoShakesItsBackdropAndEndsInUnderASecond) {
     int ends = 0;
     const auto backdrop = scene->add<Node>();
-    scene->add<LogoQTRV>([&] { ++ends; }, backdrop);
+    scene->add<LogoQTRV>(owned(scene, [&] { ++ends; }), backdrop);
     scene->add<LogoQTRV>(nullptr, backdrop);
     wait(0.4);
     EXPECT_LT(backdrop->scale(), 1);

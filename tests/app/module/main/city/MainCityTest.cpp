@@ -302,7 +302,7 @@ protected:
     }
 
     int taps = 0;
-    Ref<sky::World> world = scene->add<sky::World>(Size(1200, 500), [this](Ref<Node>) { ++taps; });
+    Ref<sky::World> world = scene->add<sky::World>(Size(1200, 500), owned(scene, [this](Ref<Node>) { ++taps; }));
 };
 
 TEST_F(SkyBattleTest, AimsOnlyNearItsHeading) {

@@ -26,7 +26,7 @@ int roll(double low, double high) {
 
 }  // namespace
 
-World::World(Size area, std::function<void(Ref<Node>)> click_callback) : click_callback(std::move(click_callback)) {
+World::World(Size area, Answer<void(Ref<Node>)> click_callback) : click_callback(std::move(click_callback)) {
     name("sky_battle").size(area);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,7 +27,7 @@ struct Bullet {
 /// The toy air battle over the city: planes and UFOs hunt each other in a rectangle of sky, and a tap downs either.
 class World : public Widget {
 public:
-    World(Size area, std::function<void(Ref<Node>)> click_callback);
+    World(Size area, Answer<void(Ref<Node>)> click_callback);
 
     /// The units of a group that are not dead, oldest first.
     std::vector<Ref<Unit>> alive(Group group) const;
@@ -39,7 +38,7 @@ public:
     /// Where the two first cross.
     static std::optional<Vec2> isHit(const Outline& a, const Outline& b);
 
-    const std::function<void(Ref<Node>)> click_callback;
+    const Answer<void(Ref<Node>)> click_callback;
 
 protected:
     void onEnter() override;
