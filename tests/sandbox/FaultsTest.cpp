@@ -1,3 +1,4 @@
+#include "tests/support/net/ChannelDoor.h"
 #include "tests/support/sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -27,7 +28,7 @@ protected:
 
 TEST_F(FaultsTest, ARepeatIsThrottledWhileItsReplyIsDelayed) {
     sandbox.disturb(kPurchase, {.delay = 3});
-    for (const int cmd : {kPurchase, kPurchase, +GUN_LIST}) net.send(cmd);
+    for (const int cmd : {kPurchase, kPurchase, +GUN_LIST}) net.send(support::rawSend(), cmd);
     wait(2.9);
     EXPECT_THAT(heardCommands(), ElementsAre(GUN_LIST));
     wait(0.2);
@@ -73,7 +74,7 @@ TEST_F(FaultsTest, TheChannelRecoversFromADropInMidPacketAndFromAGarbledHeader) 
     for (const Fault& fault : {Fault{.drop_after = 15}, Fault{.garble = Garble::Header}}) {
         const auto before = bought();
         sandbox.disturb(kPurchase, fault);
-        net.send(kPurchase);
+        net.send(support::rawSend(), kPurchase);
         wait(1.2);
         EXPECT_THAT(std::exchange(states, {}), ElementsAre(NetState::Closed, NetState::Login));
         EXPECT_THAT(heardCommands(), testing::Not(testing::Contains(kPurchase)));

@@ -4,6 +4,7 @@
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/ItemRow.h"
 #include "app/csv/rows/RoleLvRow.h"
+#include "tests/support/net/ChannelDoor.h"
 #include "tests/support/sandbox/SandboxTest.h"
 
 namespace sandbox {
@@ -100,7 +101,7 @@ TEST_F(RulesTest, ErrorsBringTheirTextAndAnUnknownCommandIsOne) {
     EXPECT_EQ(RESP<StringMsg>(reply.body).level(), kTicket);
     EXPECT_THAT(helper::msg::errorMessage(request(ESCORT_ROB)), HasSubstr("does not know ESCORT_ROB"));
 
-    net.send(LEAGUE_INFO, "\x08");
+    net.send(support::rawSend(), LEAGUE_INFO, "\x08");
     sandbox.settle();
     EXPECT_EQ(heard.back().error, ERROR_REQUEST_PARAM_ERROR);
 }

@@ -28,6 +28,7 @@
 #include "sandbox/features/tower/Tower.pb.h"
 #include "sandbox/features/welfare/Welfare.h"
 #include "sandbox/rules/Roles.h"
+#include "tests/support/net/ChannelDoor.h"
 #include "tests/support/net/Polling.h"
 
 using namespace korvane;
@@ -87,12 +88,12 @@ void writeInTheSandbox(int port) {
     net.connect("127.0.0.1", port, [] {});
     support::pollUntil("the connection", [&] { return net.isConnected(); });
     net.login("veteran", 1, false);
-    net.send(GameCmd_pb::PLAYER_FLAG_GET);
+    net.send(support::rawSend(), GameCmd_pb::PLAYER_FLAG_GET);
     const int found = RESP<LogicMsg_pb::PlayerFlag>(await(GameCmd_pb::PLAYER_FLAG_GET)).client_flag();
     announce(found);
 
     for (int number = found + 1; number <= found + kMostWrites; ++number) {
-        net.send(GameCmd_pb::CLIENT_FLAG_SET, PROTO<Base_pb::Int32Value>(number));
+        net.send(support::rawSend(), GameCmd_pb::CLIENT_FLAG_SET, PROTO<Base_pb::Int32Value>(number));
         await(GameCmd_pb::CLIENT_FLAG_SET);
         announce(number);
     }

@@ -62,15 +62,19 @@ void MsgCenter::login(std::string_view account, int zone_id, bool is_reconnect) 
     request.set_token(login_token);
     request.set_version(kProtocolVersion);
     request.set_is_reconnect(is_reconnect);
-    send(GameCmd_pb::LOGIN, request);
+    write(GameCmd_pb::LOGIN, request.SerializeAsString(), {});
     if (hooks.clear_logined) hooks.clear_logined();
 }
 
-bool MsgCenter::send(int cmd, const google::protobuf::MessageLite& body, SendOptions options) {
-    return send(cmd, body.SerializeAsString(), options);
+bool MsgCenter::send(SendKey, int cmd, const google::protobuf::MessageLite& body, SendOptions options) {
+    return write(cmd, body.SerializeAsString(), options);
 }
 
-bool MsgCenter::send(int cmd, std::string body, SendOptions options) {
+bool MsgCenter::send(SendKey, int cmd, std::string body, SendOptions options) {
+    return write(cmd, std::move(body), options);
+}
+
+bool MsgCenter::write(int cmd, std::string body, SendOptions options) {
     if (options.monitor && hooks.monitor) hooks.monitor(cmd, body);
     if (!isConnected() || !msg_control.checkIn(cmd)) return false;
     socket.send(encodeRequest({cmd, std::move(body), static_cast<int>(++send_sequence)}, keys));

@@ -16,9 +16,38 @@ namespace google::protobuf {
 class MessageLite;
 }
 
+namespace support {
+struct ChannelDoor;
+}
+
 namespace korvane {
 
 struct Settings;
+class BattleBridge;
+class InitRequest;
+class MsgMonitor;
+class RequestBase;
+void tell(int cmd);
+void tell(int cmd, const google::protobuf::MessageLite& body);
+namespace server_time {
+void ask();
+}
+
+/// The right to write on the channel, which the compiler holds to the kit's senders: a `Request` and `tell`, the
+/// server-time ask, the start-up's asking for the player's lists, the resend monitor and the battle, which speaks the
+/// protocol itself.
+/// Everyone else asks through a `Request`. The tests that write raw on purpose take it through one door of theirs.
+class SendKey {
+    SendKey() = default;
+    friend class BattleBridge;
+    friend class InitRequest;
+    friend class MsgMonitor;
+    friend class RequestBase;
+    friend void tell(int cmd);
+    friend void tell(int cmd, const google::protobuf::MessageLite& body);
+    friend void server_time::ask();
+    friend struct ::support::ChannelDoor;
+};
 
 ChannelKeys channelKeys(const Settings& settings);
 
@@ -44,8 +73,8 @@ public:
 
     /// A request is dropped without a word while there is no connection, or while one of its kind waits for a reply.
     /// True when it went out; screens leave that to the kit's `Request`, and otherwise wait for the listener.
-    bool send(int cmd, const google::protobuf::MessageLite& body, SendOptions options = {});
-    bool send(int cmd, std::string body = {}, SendOptions options = {});
+    bool send(SendKey, int cmd, const google::protobuf::MessageLite& body, SendOptions options = {});
+    bool send(SendKey, int cmd, std::string body = {}, SendOptions options = {});
     /// Whether the throttle still waits for the reply to a request of this kind.
     bool isAwaiting(int cmd) const { return msg_control.isWaiting(cmd); }
     /// Stops waiting for the reply to a request of this kind, so that the next one goes out. For a request that its
@@ -87,6 +116,7 @@ public:
     } heartbeat;
 
 private:
+    bool write(int cmd, std::string body, SendOptions options);
     void init();
     void onStatus(TcpStatus status);
     bool parsePacket(Reply& reply);

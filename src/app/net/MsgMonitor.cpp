@@ -31,7 +31,7 @@ void MsgMonitor::tick() {
             log::warning("Message monitor timeout({}), force disconnect...", cmd);
             return net->reconnect();
         }
-        if (count > kReconnectAt && count % kResendEvery == 0) net->send(cmd, request.body);
+        if (count > kReconnectAt && count % kResendEvery == 0) net->send({}, cmd, request.body);
     }
 }
 
@@ -46,7 +46,7 @@ void MsgMonitor::onCmdResp(const Reply& reply) {
 void MsgMonitor::onLoginResp(const Reply&) {
     for (auto& [cmd, request] : cmd_map) {
         request.count = 0;
-        net->send(cmd, request.body);
+        net->send({}, cmd, request.body);
     }
 }
 

@@ -117,7 +117,7 @@ void InitRequest::go(std::function<void()> on_done) {
 
 void InitRequest::sendNext() {
     const auto& request = cmds()[response_count];
-    net().send(request.cmd, request.body);
+    net().send({}, request.cmd, request.body);
     deadline.cancel();
     deadline = runtime().scheduler.after(this, kPatience, [this, cmd = request.cmd] {
         log::warning("The initial request {} was not answered", cmd);

@@ -10,7 +10,7 @@
 namespace korvane::server_time {
 
 void ask() {
-    net().send(GameCmd_pb::GET_SERVER_TIME,
+    net().send({}, GameCmd_pb::GET_SERVER_TIME,
                PROTO<Base_pb::Int32ID>(static_cast<std::int32_t>(runtime().clock.wallSeconds())));
 }
 

@@ -3,6 +3,7 @@
 #include "app/protobuf/GameCmd.pb.h"
 #include "app/protobuf/logic/Login.pb.h"
 #include "tests/support/base/RuntimeTest.h"
+#include "tests/support/net/ChannelDoor.h"
 #include "tests/support/net/Polling.h"
 #include "tests/support/net/RawServer.h"
 
@@ -55,7 +56,7 @@ protected:
 
     /// The commands written since the last call.
     std::vector<int> written() {
-        net.send(GUIDE_SET);
+        net.send(support::rawSend(), GUIDE_SET);
         std::vector<int> commands;
         for (auto request = nextRequest(); request.cmd != GUIDE_SET; request = nextRequest()) {
             commands.push_back(request.cmd);
@@ -75,8 +76,8 @@ protected:
 
 // The checksums and the sign in these tests were worked out with other tools.
 TEST_F(MsgCenterTest, TheWireFormatIsPinned) {
-    net.send(CHECK_HAS_PLAYER, PROTO<Base_pb::StringMsg>("ann", 7));
-    net.send(OFF_LINE);
+    net.send(support::rawSend(), CHECK_HAS_PLAYER, PROTO<Base_pb::StringMsg>("ann", 7));
+    net.send(support::rawSend(), OFF_LINE);
     EXPECT_EQ(server.read(27), "\x1d\x27\0\0\x07\0\0\0\x01\0\0\0\xd9\x57\x00\x75\xef\xcc\x94\xc5\x0a\003ann\x10\x07"s);
     EXPECT_EQ(server.read(20), "\x18\x27\0\0\0\0\0\0\x02\0\0\0\x78\x56\x34\x12\x53\xcc\x76\xc3"s);
 
@@ -137,24 +138,24 @@ TEST_F(MsgCenterTest, ABadHeaderEndsTheConnectionAndAFreshOneFollows) {
 TEST_F(MsgCenterTest, TheSocketsRetryKeepsTheSequenceButNotHalfAPacket) {
     std::vector<int> monitored;
     net.hooks.monitor = [&](int cmd, const std::string&) { monitored.push_back(cmd); };
-    net.send(HERO_LIST);
-    net.send(HERO_LIST);
+    net.send(support::rawSend(), HERO_LIST);
+    net.send(support::rawSend(), HERO_LIST);
     EXPECT_EQ(nextRequest().sequence, 1);
     server.write(encodeReply({HERO_LIST, "never finished"}).substr(0, 15));
     server.hangUp();
     pollUntil("the drop", [&] { return !net.isConnected(); });
-    net.send(GUN_LIST, "", {.monitor = true});
+    net.send(support::rawSend(), GUN_LIST, "", {.monitor = true});
     EXPECT_THAT(monitored, ElementsAre(GUN_LIST));
 
     awaitRetry();
-    net.send(HERO_LIST);
+    net.send(support::rawSend(), HERO_LIST);
     EXPECT_EQ(nextRequest(), (RequestPacket{HERO_LIST, "", 2}));
     net.onReceive(encodeReply({HERO_LIST, "whole"}));
     EXPECT_THAT(heard, ElementsAre(Reply{HERO_LIST, "whole"}));
 
     net.reconnect();
     acceptConnection();
-    net.send(HERO_LIST);
+    net.send(support::rawSend(), HERO_LIST);
     EXPECT_EQ(nextRequest().sequence, 1);
 }
 
@@ -206,10 +207,10 @@ TEST_F(MsgCenterTest, OneRequestOfAKindIsInFlight) {
                                          {PLAYER_FLAG_GET, PLAYER_FLAG_GET_RESP},
                                          {PASS_STAR_REWARD_GET, PASS_STAR_REWARD_GET_RESP}};
     for (const auto& [request, reply] : kinds) {
-        for (const int cmd : {request, request, +CHAT_SEND_MSG, +CHAT_SEND_MSG}) net.send(cmd);
+        for (const int cmd : {request, request, +CHAT_SEND_MSG, +CHAT_SEND_MSG}) net.send(support::rawSend(), cmd);
         EXPECT_THAT(written(), ElementsAre(request, CHAT_SEND_MSG, CHAT_SEND_MSG));
         // The kind is free again by the time its listeners run, also after an error.
-        net.addListen(reply, this, [this, cmd = request](const Reply&) { net.send(cmd); });
+        net.addListen(reply, this, [this, cmd = request](const Reply&) { net.send(support::rawSend(), cmd); });
         net.onReceive(encodeReply({reply, "", 1}));
         EXPECT_THAT(written(), ElementsAre(request));
     }
@@ -218,17 +219,17 @@ TEST_F(MsgCenterTest, OneRequestOfAKindIsInFlight) {
 TEST_F(MsgCenterTest, ALateReplyRaisesTheIndicatorUntilItIsForgotten) {
     wait(0.5);
     clock.advance(0.25);
-    net.send(HERO_LIST);
+    net.send(support::rawSend(), HERO_LIST);
     for (int second = 1; second <= 10; ++second) {
         wait(1);
         EXPECT_EQ(waiting, second >= 2 && second <= 9) << second;
     }
-    net.send(HERO_LIST);
+    net.send(support::rawSend(), HERO_LIST);
     EXPECT_THAT(written(), ElementsAre(HERO_LIST, HERO_LIST));
 
     logined = false;
     wait(20);
-    net.send(HERO_LIST);
+    net.send(support::rawSend(), HERO_LIST);
     EXPECT_THAT(written(), ElementsAre());
     EXPECT_FALSE(waiting);
 }

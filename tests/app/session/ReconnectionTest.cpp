@@ -3,6 +3,7 @@
 #include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "tests/app/session/SessionTest.h"
+#include "tests/support/net/ChannelDoor.h"
 
 namespace korvane {
 namespace {
@@ -30,7 +31,7 @@ TEST_P(ReconnectionPictures, ADropInsideAPacketEndsInAReloginAndTheMonitoredRequ
     });
     const int sent_at_login = sent(PET_LIST);
     sandbox.disturb(PET_LIST, {.drop_after = 30});
-    net.send(PET_LIST, "", {.monitor = true});
+    net.send(support::rawSend(), PET_LIST, "", {.monitor = true});
     sandbox.settle();
     sandbox.setOnline(false);
     expectStatus("NET_RECONNECT");
@@ -142,8 +143,8 @@ TEST_F(Reconnection, AnUnansweredMonitoredRequestRaisesTheIndicatorAndThenANewCo
         if (reason == fmt::format("msg_monitor_{}", +TOPTEN_GET_LIST)) waiting.push_back(on);
     };
     sandbox.disturb(TOPTEN_GET_LIST, {.silent = true, .times = 2});
-    net.send(TOPTEN_GET_LIST, PROTO<Int32ID>(1), {.monitor = true});
-    net.send(TOPTEN_GET_LIST, PROTO<Int32ID>(2), {.monitor = true});
+    net.send(support::rawSend(), TOPTEN_GET_LIST, PROTO<Int32ID>(1), {.monitor = true});
+    net.send(support::rawSend(), TOPTEN_GET_LIST, PROTO<Int32ID>(2), {.monitor = true});
     wait(2.5);
     EXPECT_TRUE(waiting.empty());
     wait(7);

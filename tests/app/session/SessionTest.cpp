@@ -9,6 +9,7 @@
 #include "app/module/main/CityMemory.h"
 #include "app/session/GlobalListen.h"
 #include "app/system/sdk/SdkHelper.h"
+#include "tests/support/net/ChannelDoor.h"
 
 namespace korvane {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(SessionTest, AnAccountSwitchInTheMiddleOfAReconnectLeavesNothingOfTheOldA
     sandbox.disturb(LOGIN, {.refuse = ERROR_TOO_MANY_PLAYERS, .times = sandbox::kAlways});
     sandbox.dropConnections();
     player.waitFor("a refused re-login", [&] { return sent(LOGIN) == 2; }).wait(0.3);
-    net.send(PET_LIST, "", {.monitor = true});
+    net.send(support::rawSend(), PET_LIST, "", {.monitor = true});
 
     helper::sdk::switchAccount();
     sandbox.calm();

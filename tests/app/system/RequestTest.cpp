@@ -6,6 +6,7 @@
 #include "app/system/ChannelDisplay.h"
 #include "app/system/Hear.h"
 #include "tests/support/kit/WebKitTest.h"
+#include "tests/support/net/ChannelDoor.h"
 
 namespace korvane {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(RequestTest, EndsAloneOnEachWayThatARequestCanEnd) {
          RequestEnd::Unreadable, 0.1},
         {"refusal", [this] { sandbox.disturb(kAsked, {.refuse = GameError_pb::ERROR_LOGIC}); }, RequestEnd::Refused,
          0.1},
-        {"throttle", [] { net().send(kAsked); }, RequestEnd::Dropped, 0.1},
+        {"throttle", [] { net().send(support::rawSend(), kAsked); }, RequestEnd::Dropped, 0.1},
         {"lost connection", [this] { sandbox.disturb(kAsked, {.drop_after = 0}); }, RequestEnd::Disconnected, 0.1},
         // The channel forgets it a little later, or at the next connection.
         {"no answer", [this] { sandbox.disturb(kAsked, {.silent = true}); }, RequestEnd::TimedOut, 10.1},

@@ -32,6 +32,7 @@
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/ListFilling.h"
+#include "tests/support/net/ChannelDoor.h"
 #include "tests/support/player/Screen.h"
 
 namespace korvane {
@@ -665,7 +666,7 @@ TEST_P(EquipPictures, AGunsStarUpEndsTheEnhancingStepOfAGunEnhancedFarEnough) {
     ASSERT_FALSE(state::guide().getGuideLayer()->spotlit());
 
     // Whatever the star-up's answer, the sheet draws its guns again and leads back out.
-    net().send(GUN_STAR_UP, PROTO<Base_pb::Int64ID>(gun->id()));
+    net().send(support::rawSend(), GUN_STAR_UP, PROTO<Base_pb::Int64ID>(gun->id()));
     player.wait(0.5);
     const auto lit = state::guide().getGuideLayer()->spotlit();
     ASSERT_TRUE(lit);

@@ -12,6 +12,7 @@
 #include "app/net/MsgHelper.h"
 #include "sandbox/Feature.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/net/ChannelDoor.h"
 
 namespace korvane {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(SweepJourney, TheSandboxRefusesASweepAsAWhole) {
     for (const auto& [stage, runs, refusal] : {std::tuple{kStoryStage, 3, ERROR_ENERGY_NOT_ENOUGH},
                                                {kStoryStage, 11, ERROR_REQUEST_PARAM_ERROR},
                                                {1003, 1, ERROR_SAODANG_NEED_PASS}}) {
-        net().send(TABLE_SAODANG, PROTO<Base_pb::Int32IDValue>(stage, runs));
+        net().send(support::rawSend(), TABLE_SAODANG, PROTO<Base_pb::Int32IDValue>(stage, runs));
         player.wait(0.1);
         EXPECT_EQ(error, refusal);
     }

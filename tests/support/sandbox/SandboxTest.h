@@ -9,6 +9,7 @@
 #include "app/net/MsgCenter.h"
 #include "sandbox/Feature.h"
 #include "tests/support/base/RuntimeTest.h"
+#include "tests/support/net/ChannelDoor.h"
 #include "tests/support/sandbox/TestSandbox.h"
 
 namespace support {
@@ -60,7 +61,7 @@ protected:
     /// Sends a request and gives its reply. `heard` then holds all that arrived, the reply too.
     Reply request(int cmd, const sandbox::Message& body = Base_pb::Int32ID()) {
         heard.clear();
-        net.send(cmd, body);
+        net.send(support::rawSend(), cmd, body);
         sandbox.settle();
         const auto reply = std::find_if(heard.rbegin(), heard.rend(),
                                         [&](const Reply& each) { return each.cmd == korvane::replyCommand(cmd); });

@@ -20,11 +20,11 @@ std::string_view nameOf(RequestEnd end) {
 }
 
 void tell(int cmd) {
-    net().send(cmd);
+    net().send({}, cmd);
 }
 
 void tell(int cmd, const google::protobuf::MessageLite& body) {
-    net().send(cmd, body);
+    net().send({}, cmd, body);
 }
 
 RequestBase::RequestBase(Owner owner, int cmd, RequestOptions options)
@@ -43,7 +43,7 @@ bool RequestBase::start(std::string body, Ref<Widget> button) {
     // Listening before sending, in case the reply is already in the buffer that the next poll reads.
     net.addListen(replyCommand(cmd), this, &RequestBase::onPacket);
     last_error = 0;
-    const bool written = net.send(cmd, std::move(body));
+    const bool written = net.send({}, cmd, std::move(body));
     sent = Sent{.at = runtime().clock.monotonic(), .connection = net.connectionNumber(), .written = written};
     if (written) {
         // Held, the button stays grey and deaf until the end, and is then as the screen has made it meanwhile.

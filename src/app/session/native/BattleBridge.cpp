@@ -81,7 +81,7 @@ void BattleBridge::CppNotifyListen(const Reply& reply) {
 }
 
 void BattleBridge::CppMessageSend(int cmd, std::string_view body, bool monitor) {
-    net().send(cmd, std::string(body), {.monitor = monitor});
+    net().send({}, cmd, std::string(body), {.monitor = monitor});
 }
 
 void BattleBridge::CppIsInBattle(bool in_battle) {
