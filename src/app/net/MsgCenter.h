@@ -35,8 +35,7 @@ void ask();
 
 /// The right to write on the channel, which the compiler holds to the kit's senders: a `Request` and `tell`, the
 /// server-time ask, the start-up's asking for the player's lists, the resend monitor and the battle, which speaks the
-/// protocol itself.
-/// Everyone else asks through a `Request`. The tests that write raw on purpose take it through one door of theirs.
+/// protocol itself. Everyone else asks through a `Request`; the tests that write raw on purpose go through one door.
 class SendKey {
     SendKey() = default;
     friend class BattleBridge;
