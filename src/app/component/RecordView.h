@@ -84,8 +84,9 @@ public:
     /// The same for rows that derive from more than one manager's records, after a change of any of them:
     /// `records({state::hero().changed, state::item().changed}, [this] { return rows(); })`.
     Self& records(Changes changes, std::function<std::vector<Record>()> source) {
-        records(source());
-        follow(changes, Owner(this), [this, source = std::move(source)] { records(source()); });
+        // Through the view's own records(), so that a dock's arrows and a page view's page follow each change too.
+        self().records(source());
+        follow(changes, Owner(this), [this, source = std::move(source)] { self().records(source()); });
         return self();
     }
     /// The same, one record more at each frame, as the long lists of pop-ups fill: the first shows in the next frame

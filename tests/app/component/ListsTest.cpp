@@ -69,6 +69,22 @@ TEST_F(DockTest, ArrowsAndWheelStepAVerticalDock) {
     EXPECT_EQ(taps, std::vector{6});
 }
 
+// Bound to its records, the dock redraws as its own records() does: the arrows follow what the change brings.
+TEST_F(DockTest, ABoundDocksArrowsFollowItsRecords) {
+    const auto dock = makeDock(3);
+    player.expectGone("arrow1").expectGone("arrow2");
+    Changed changed;
+    int count = 3;
+    dock->records(changed, [&] {
+        std::vector<int> records(count);
+        std::iota(records.begin(), records.end(), 0);
+        return records;
+    });
+    count = 8;
+    changed.emit();
+    player.wait(0.1).expectGone("arrow1").expectShown("arrow2");
+}
+
 TEST_F(DockTest, ADragToItsEndBringsItsLastCellWholeIntoViewWhateverPartOfACellTheViewHasOver) {
     for (const double width : {300.0, 320.0, 380.0}) {
         scene->removeAllChildren();
