@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/CarrierGrowth.h"
-#include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/csv/rows/CarrierRow.h"
@@ -22,6 +21,7 @@
 #include "sandbox/Feature.h"
 #include "sandbox/rules/Economy.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/PriceWrites.h"
 
 namespace korvane {
 namespace {
@@ -180,30 +180,12 @@ TEST_P(CarrierPictures, TheEnhancementAndItsQualityStepFollowTheCarrierAndWhatPa
     const auto pieces = state::item().getItem(next->up_quality_id());
     ASSERT_TRUE(pieces) << "the veteran holds the step's item";
     const auto cost = player.find<engine::Text>("CarrierQuality/img_cost/label_money");
-    const auto red = [&] {
-        const auto rich = cost->rich();
-        return rich && rich.as<engine::RichFlow>()->pieces().front()->color() == COLOR_RED;
-    };
-    ASSERT_FALSE(red()) << "the veteran has plenty";
-    const int money = state::player().money();
-    const int held = pieces->item_num();
+    ASSERT_FALSE(support::showsRed(cost)) << "the veteran has plenty";
     const auto count = fmt::format("CarrierQuality/panel_items/item_{}/label_num", next->up_quality_id());
-    const struct {
-        const char* what;
-        std::function<void()> write;
-        bool red;
-        const char* picture;
-    } writes[] = {
-        {"the coins run short", [] { state::player().editPlayerInfo([](auto& info) { info.set_money(0); }); }, true,
-         nullptr},
-        {"more items", [&] { state::item().updateItemByCount(pieces->id(), held + 5); }, true, "carrier-quality-short"},
-        {"the coins come back", [&] { state::player().editPlayerInfo([&](auto& info) { info.set_money(money); }); },
-         false, nullptr},
-    };
-    for (const auto& write : writes) {
+    for (const auto& write : support::priceWrites(pieces->id(), pieces->item_num(), "carrier-quality-short")) {
         write.write();
         player.wait(0.1);
-        EXPECT_EQ(red(), write.red) << write.what;
+        EXPECT_EQ(support::showsRed(cost), write.red) << write.what;
         EXPECT_THAT(player.text(count),
                     testing::HasSubstr(std::to_string(state::item().getItemNum(next->up_quality_id()))))
             << write.what;

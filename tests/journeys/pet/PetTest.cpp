@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "app/comm/PetGrowth.h"
-#include "app/config/Colors.h"
 #include "app/config/Config.h"
 #include "app/config/Lang.h"
 #include "app/face/PopupLayer.h"
@@ -22,6 +21,7 @@
 #include "sandbox/Feature.h"
 #include "sandbox/features/pet/Pets.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/PriceWrites.h"
 
 namespace korvane {
 namespace {
@@ -216,29 +216,11 @@ TEST_P(PetPictures, AStepsPriceFollowsTheCoinsAndPiecesThatPayForIt) {
     ASSERT_GT(price.money, 0);
     ASSERT_TRUE(pieces) << "the veteran holds the pieces";
     const auto cost = player.find<engine::Text>("PetQuality/cost_money");
-    const auto red = [&] {
-        const auto rich = cost->rich();
-        return rich && rich.as<engine::RichFlow>()->pieces().front()->color() == COLOR_RED;
-    };
-    ASSERT_FALSE(red()) << "the veteran has plenty";
-    const int money = state::player().money();
-    const int held = pieces->item_num();
-    const struct {
-        const char* what;
-        std::function<void()> write;
-        bool red;
-        const char* picture;
-    } writes[] = {
-        {"the coins run short", [] { state::player().editPlayerInfo([](auto& info) { info.set_money(0); }); }, true,
-         nullptr},
-        {"more pieces", [&] { state::item().updateItemByCount(pieces->id(), held + 5); }, true, "pet-quality-short"},
-        {"the coins come back", [&] { state::player().editPlayerInfo([&](auto& info) { info.set_money(money); }); },
-         false, nullptr},
-    };
-    for (const auto& write : writes) {
+    ASSERT_FALSE(support::showsRed(cost)) << "the veteran has plenty";
+    for (const auto& write : support::priceWrites(pieces->id(), pieces->item_num(), "pet-quality-short")) {
         write.write();
         player.wait(0.1);
-        EXPECT_EQ(red(), write.red) << write.what;
+        EXPECT_EQ(support::showsRed(cost), write.red) << write.what;
         EXPECT_EQ(player.text("PetQuality/ldb_prg/fenzi"), fmt::format("{}/", state::item().getItemNum(price.item_id)))
             << write.what;
         if (write.picture) this->snapshot(write.picture);
