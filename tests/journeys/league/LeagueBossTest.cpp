@@ -2,10 +2,14 @@
 // hired, a hero of one's own put up and recalled, the attack with its warning, the battle, the result and the lower
 // health, with the sandbox's records to match.
 
+#include <algorithm>
+
 #include "app/component/RecordView.h"
 #include "app/config/Config.h"
 #include "app/face/Router.h"
 #include "app/global/CarrierManager.h"
+#include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
@@ -181,6 +185,47 @@ TEST_P(LeagueBossPictures, TheCarrierShowsItsLevelAndPower) {
     player.expectTextContaining("comm_bg/icon_4/label_power", std::to_string(power));
     player.expectText("comm_bg/num_power", std::to_string(power));
     snapshot("league-boss-carrier");
+}
+
+// The line-up's panel follows its heroes, its carrier and the line-up itself while it stands open, whoever writes
+// them.
+TEST_P(LeagueBossPictures, TheLineUpFollowsItsHeroesItsCarrierAndItself) {
+    std::int64_t carrier_id = 0;
+    sandbox.edit(kVeteran, [&](Role& role) {
+        carrier_id = role.carriers().Get(0).id();
+        auto& line_up = role.lineUp(LogicMsg_pb::BATTLE_LIST_TYPE_LEAGUE_BOSS);
+        line_up.mutable_id_carriers()->Clear();
+        line_up.mutable_id_carriers()->add_array(carrier_id);
+    });
+    enterAsDeputy();
+    player.tap("list_floor/#0/btn").wait(1);
+    player.tap("list_floor/#0/btn").expectShown("boss_hp").wait(1);
+    player.tap("_leaguebossscene.csb_/btn_start").expectShown("comm_bg").wait(1);
+    const auto line_up = state::comm().getBattleList(LogicMsg_pb::BATTLE_LIST_TYPE_LEAGUE_BOSS);
+    ASSERT_TRUE(line_up);
+    const auto& places = line_up->id_heros().array();
+    const auto placed =
+        std::ranges::find_if(places, [](std::int64_t id) { return id != 0 && state::hero().getHero(id); });
+    ASSERT_NE(placed, places.end());
+    const auto slot = fmt::format("comm_bg/icon_{}/label_lv", placed - places.begin() + 1);
+
+    auto hero = *state::hero().getHero(*placed);
+    hero.set_level(hero.level() + 1);
+    state::hero().putHero(hero);
+    player.wait(0.1);
+    player.expectText(slot, fmt::format("Lv.{}", hero.level()));
+
+    auto carrier = *state::carrier().getCarrierInfo(carrier_id);
+    carrier.set_level(carrier.level() + 1);
+    state::carrier().updateCarrierList(carrier);
+    player.wait(0.1);
+    player.expectText("comm_bg/icon_4/label_lv", fmt::format("Lv.{}", carrier.level()));
+
+    LogicMsg_pb::BattleHerosList line_ups;
+    auto& emptied = *line_ups.add_list() = *line_up;
+    emptied.mutable_id_heros()->set_array(static_cast<int>(placed - places.begin()), 0);
+    state::comm().setBattleHerosList(line_ups);
+    player.wait(0.1).expectGone(slot);
 }
 
 TEST_P(LeagueBossPictures, OwnHeroesArePutUpAndRecalledAndTheRankingShowsTheBotsDamage) {

@@ -103,7 +103,6 @@ void LeagueBossScene::onSlot(int slot) {
             .start_hero = current != 0 ? std::optional(current) : std::nullopt,
             .on_pick = owned(this,
                              [this, slot](std::int64_t hero_id) {
-                                 setBattle();
                                  LogicMsg_pb::HeroToBattleSingleRequest request;
                                  request.set_type(0);
                                  request.set_battle_list_type(BATTLE_LIST_TYPE_LEAGUE_BOSS);
@@ -111,7 +110,6 @@ void LeagueBossScene::onSlot(int slot) {
                                  request.set_battle_pos(slot);
                                  line_request.send(request);
                              }),
-            .on_back = owned(this, [this] { setBattle(); }),
         };
         Router::openPopup(std::move(args));
         return;

@@ -14,7 +14,9 @@
 #include "app/face/Layouts.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Router.h"
+#include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
 #include "app/global/LeagueManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/ui/ArmatureHelper.h"
@@ -185,6 +187,9 @@ void LeagueBossScene::onEnter() {
         setBossId();
     });
     follow(state::player().flags_changed, this, &LeagueBossScene::setCount);
+    // The line-up's panel, whoever writes its heroes and carrier or the line-up itself.
+    follow({state::comm().line_ups_changed, state::hero().changed, state::carrier().changed}, Owner(this),
+           [this] { setBattle(); });
     tech_request.send();
     hire_request.send();
     damage_request.send();

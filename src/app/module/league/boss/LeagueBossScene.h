@@ -53,6 +53,7 @@ private:
     void closePanels();
 
     // The line-up.
+    /// The line-up's heroes and carrier as their managers hold them, and the heroes hired.
     void setBattle();
     void setSlot(int slot, const std::string& picture, std::optional<int> level, std::optional<std::int64_t> power);
     void onSlot(int slot);
@@ -99,7 +100,8 @@ private:
     Request<void> buff_request{this, GameCmd_pb::LEAGUE_BOSS_BUFF, &LeagueBossScene::onBuffResp};
     Request<LogicMsg_pb::HireMercenaryList> hire_request{this, GameCmd_pb::LEAGUE_BOSS_MY_HIRE,
                                                          &LeagueBossScene::onMyHire};
-    Request<void> line_request{this, GameCmd_pb::HERO_TO_BATTLE_SINGLE, &LeagueBossScene::setBattle, {.block = true}};
+    /// Its reply changes nothing that the line-up draws: the line-ups' push that comes before it does.
+    Request<void> line_request{Owner(this), GameCmd_pb::HERO_TO_BATTLE_SINGLE, {}, {.block = true}};
     Request<void> buy_request{this, GameCmd_pb::LEAGUE_BOSS_BUY_TIMES};
     Request<void> enter_request{this, GameCmd_pb::LEAGUE_BOSS_ENTER_BOSS};
 };
