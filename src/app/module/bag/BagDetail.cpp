@@ -164,8 +164,9 @@ void BagDetail::setEquipVisible(int kind) {
 }
 
 void BagDetail::showItem(const LogicMsg_pb::ItemInfo& item, bool single_view, bool ticked) {
-    item_info = item;
-    held = state::item().getPageList(item.page()).find(item.id());
+    const auto stack = state::item().getPageList(item.page()).find(item.id());
+    held = static_cast<bool>(stack);
+    item_info = held ? stack : Record<LogicMsg_pb::ItemInfo>(item);
     single = single_view;
     widen(single);
     const auto row = csv<ItemRow>(item.item_id());
@@ -370,7 +371,7 @@ void BagDetail::onBtnUse() {
         case ConfigMsg_pb::ITEM_TYPE_BOX_CHOOSE: {
             // The bag's own record, which pushes keep current.
             const auto stack = state::item().getItem(id, ConfigMsg_pb::ITEM_PAGE_BAG);
-            helper::links::toBagChose(stack ? stack : Record<LogicMsg_pb::ItemInfo>(*item_info));
+            helper::links::toBagChose(stack ? stack : item_info);
             return;
         }
         default: Router::openPopup<BagUse>(*item_info);
@@ -409,15 +410,13 @@ void BagDetail::itemPutOn(const LogicMsg_pb::MercenaryInfo& hero) {
 
 // A stack that ran out leaves its page, and the panel with it; one that is left shows the count that it has now.
 void BagDetail::onItemsChanged() {
-    if (options.is_fenjie || !item_info || !held) return;
-    if (!state::item().getPageList(held->page()).find(held->id())) {
-        held = {};
+    if (options.is_fenjie || !held) return;
+    if (!state::item().getPageList(item_info->page()).find(item_info->id())) {
+        held = false;
         hide();
         return;
     }
-    if (held->item_num() == item_info->item_num()) return;
-    item_info->set_item_num(held->item_num());
-    base_panel->child<Text>("label_num")->setRich(LANG("HAS_ITEM_NUM", {{"num", held->item_num()}}));
+    base_panel->child<Text>("label_num")->setRich(LANG("HAS_ITEM_NUM", {{"num", item_info->item_num()}}));
 }
 
 }  // namespace korvane

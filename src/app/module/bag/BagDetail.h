@@ -24,8 +24,8 @@ struct BagDetailOptions {
     std::optional<std::int64_t> hero_id;
     /// The piece by whose slot the bag was filtered.
     std::optional<int> item_id;
-    /// The piece worn in that slot; while there is one, showing an item starts no tutorial step.
-    std::optional<LogicMsg_pb::ItemInfo> item_infor_left;
+    /// A piece is worn in that slot: showing an item then starts no tutorial step.
+    bool item_infor_left = false;
     bool is_fenjie = false;
     std::shared_ptr<SplitChoice> choose_fenjie;
     /// The accessory chooser's confirmation, which the action button then calls instead of putting on.
@@ -53,7 +53,7 @@ public:
     static void showStar(Node& panel, int star);
 
     Ref<Button> actionButton() const { return btn_wash; }
-    const std::optional<LogicMsg_pb::ItemInfo>& shown() const { return item_info; }
+    const Record<LogicMsg_pb::ItemInfo>& shown() const { return item_info; }
 
 protected:
     void onEnter() override;
@@ -77,9 +77,11 @@ private:
     void onItemsChanged();
 
     BagDetailOptions options;
-    std::optional<LogicMsg_pb::ItemInfo> item_info;
-    /// The stack on show as the items' records hold it; none for a piece that they do not.
-    Record<LogicMsg_pb::ItemInfo> held;
+    /// The item on show: the stack as the items' records hold it, or the record that the opener gave where they hold
+    /// none of it (another player's, a reward's).
+    Record<LogicMsg_pb::ItemInfo> item_info;
+    /// Whether the items' records hold it, so that the panel follows it there.
+    bool held = false;
     bool is_special = false;
     bool single = false;
     /// Where the score stands below a level line.
