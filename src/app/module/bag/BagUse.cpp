@@ -30,6 +30,7 @@ void BagUse::showStack() {
 }
 
 void BagUse::onEnter() {
+    BagCountPopup::onEnter();
     auto& guide = state::guide();
     if (state::item().getItemNum(kGuideItem) > 0 && guide.checkGuide(kGuideStep) == kGuideStep)
         guide.makeMask(*this, img_bg->child("btn_ok"), {.delay = kGuideDelay});
