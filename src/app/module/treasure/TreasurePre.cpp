@@ -74,6 +74,8 @@ TreasurePre::TreasurePre(TreasurePreArgs args)
                                 PageArrowOptions{.picture = "#ui/public/list_arrow.png", .mirror_second = false});
     page_arrow->pos(screenSize().center() + Vec2(0, 20)).zOrder(kArrowZ);
     helper::action::scalePop(root->child("img_bg"));
+    // A chest's items are those of the player's level, which may rise while the preview stands open.
+    if (type != TreasurePreArgs::kGivenList) follow(state::player().changed, this, &TreasurePre::onPlayerChange);
 }
 
 void TreasurePre::onEnter() {
@@ -82,12 +84,28 @@ void TreasurePre::onEnter() {
 }
 
 void TreasurePre::init() {
-    list_item.clear();
-    if (type == TreasurePreArgs::kGivenList) {
-        for (std::size_t i = 1; i < reward_list.size(); ++i) list_item.push_back(reward_list[i].id);
-    } else {
-        list_item = chestPreviewItems(type, state::player().level());
-    }
+    showItems(previewItems());
+    pageview->jumpToPage(0);
+    onPageTurn();
+}
+
+std::vector<int> TreasurePre::previewItems() const {
+    if (type != TreasurePreArgs::kGivenList) return chestPreviewItems(type, state::player().level());
+    std::vector<int> items;
+    for (std::size_t i = 1; i < reward_list.size(); ++i) items.push_back(reward_list[i].id);
+    return items;
+}
+
+void TreasurePre::onPlayerChange() {
+    auto items = previewItems();
+    // Most writes of the record leave the level's items as they are: the icons stay as drawn.
+    if (items == list_item) return;
+    showItems(std::move(items));
+    onPageTurn();
+}
+
+void TreasurePre::showItems(std::vector<int> items) {
+    list_item = std::move(items);
     page_count = static_cast<int>((list_item.size() + kPerPage - 1) / kPerPage);
     showPage();
 }
@@ -100,8 +118,6 @@ void TreasurePre::showPage() {
                            list_item.begin() + static_cast<std::ptrdiff_t>(end));
     }
     pageview->records(std::move(pages));
-    pageview->jumpToPage(0);
-    onPageTurn();
 }
 
 void TreasurePre::fillPage(Widget& sheet, const std::vector<int>& items, int page) {

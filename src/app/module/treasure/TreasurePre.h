@@ -31,6 +31,11 @@ protected:
 
 private:
     void init();
+    /// The items to show: the given list after its first entry, or the chest's for the player's level.
+    std::vector<int> previewItems() const;
+    /// Shows the items again after a write of the player's record that changes them, on the page that stood.
+    void onPlayerChange();
+    void showItems(std::vector<int> items);
     void showPage();
     /// Makes a page's icons; pages are made as they come into view.
     void fillPage(Widget& sheet, const std::vector<int>& items, int page);

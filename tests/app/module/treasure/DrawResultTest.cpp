@@ -5,6 +5,7 @@
 #include "app/config/Lang.h"
 #include "app/csv/rows/GunRow.h"
 #include "app/csv/rows/TreasureRow.h"
+#include "app/global/PlayerManager.h"
 #include "app/global/WeaponManager.h"
 #include "app/module/treasure/DrawResult.h"
 #include "app/module/treasure/DrawReveal.h"
@@ -197,6 +198,43 @@ TEST_F(DrawResultTest, APreviewOfAGivenListLeavesOutItsFirstEntryAndPagesByTen) 
     player.wait(0.1);
     EXPECT_TRUE(alone->items().empty());
     EXPECT_EQ(alone->pageCount(), 0);
+}
+
+class TreasurePreTest : public support::BilingualKitTest {
+protected:
+    TreasurePreTest() { logIn({.player = "level: 4"}); }
+};
+INSTANTIATE_TEST_SUITE_P(, TreasurePreTest, support::kBothLanguages, support::languageName);
+
+// A chest's preview follows the player's level while it stands open: a level that reaches a row more shows it and
+// pages on to it, and a write that leaves the level's items as they were keeps the page where it stands.
+TEST_P(TreasurePreTest, AChestsPreviewFollowsThePlayersLevel) {
+    support::TableFixture tables;
+    for (int place = 1; place <= TreasurePre::kPerPage + 1; ++place) {
+        const bool late = place == TreasurePre::kPerPage + 1;
+        tables.add("treasure", {{"type", kDiamondChest},
+                                {"item_id", kPlain},
+                                {"min_lv", late ? 5 : 1},
+                                {"max_lv", 999},
+                                {"sequence", place}});
+    }
+    tables.load();
+    const auto preview = make<TreasurePre>(TreasurePreArgs{.type = kDiamondChest});
+    scene->addChild(preview);
+    player.wait(0.5);
+    EXPECT_EQ(preview->pageCount(), 1);
+    EXPECT_FALSE(player.sees("TreasurePre/arrow2"));
+
+    state::player().editPlayerInfo([](LogicMsg_pb::PlayerInfo& info) { info.set_level(5); });
+    player.wait(0.5);
+    EXPECT_EQ(preview->items().size(), std::size_t{TreasurePre::kPerPage + 1});
+    EXPECT_EQ(preview->pageCount(), 2);
+    player.expectShown("TreasurePre/arrow2").tap("TreasurePre/arrow2").wait(0.5);
+    EXPECT_FALSE(player.sees("TreasurePre/arrow2"));
+
+    state::player().editPlayerInfo([](LogicMsg_pb::PlayerInfo& info) { info.set_money(info.money() + 1); });
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("TreasurePre/arrow1")) << "the second page still stands";
 }
 
 }  // namespace
