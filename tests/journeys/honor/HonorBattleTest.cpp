@@ -10,6 +10,7 @@
 #include "app/global/CommManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
+#include "app/module/honor/Grades.h"
 #include "app/module/honor/HonorBattleScene.h"
 #include "app/net/MsgControl.h"
 #include "app/protobuf/GameCmd.pb.h"
@@ -163,6 +164,23 @@ TEST_P(HonorPictures, TheRankingsDaysReadAsOneCentredLineAndItsRewardsFromTheRig
         snapshot(left ? "honor-rank" : "honor-rank-rtl");
         player.tap("HonorBattleRank/btn_back").expectGone("HonorBattleRank");
     }
+}
+
+// The box of the player's own grade follows the player's record: a grade that a push moves while the pop-up stands
+// open shows its name and its rewards at once.
+TEST_P(HonorPictures, TheRankingsOwnGradeFollowsThePlayersRecord) {
+    enterHub();
+    player.tap("btn_rank").expectShown("HonorBattleRank").wait(1);
+    const auto next = csv<Grade3v3Row>(honor::gradeNumber(state::player().honorbattle_rank(), 2));
+    ASSERT_TRUE(next);
+    ASSERT_NE(player.text("HonorBattleRank/panel1/img_grade/label_name"), next->name());
+    state::player().editPlayerInfo(
+        [](LogicMsg_pb::PlayerInfo& info) { info.set_honorbattle_rank(info.honorbattle_rank() + 1); });
+    player.wait(0.5);
+    player.expectText("HonorBattleRank/panel1/img_grade/label_name", next->name());
+    EXPECT_EQ(player.find<Node>("HonorBattleRank/panel1/img_grade/panel_rewards")->children().size(),
+              next->reward_text().size());
+    player.tap("HonorBattleRank/btn_back").expectGone("HonorBattleRank");
 }
 
 struct HonorQueueJourney : Journey {

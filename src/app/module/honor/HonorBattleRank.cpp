@@ -41,6 +41,7 @@ constexpr double kIconsStep = 0.05;
 /// The pop-up's first frame is dear enough: the icons wait for the next ones.
 constexpr double kSettle = 0.02;
 constexpr int kIconsTag = 7311;
+constexpr int kGradeTag = 7312;
 constexpr double kSpacerWidth = 100, kSpacerHeight = 10;
 constexpr double kRowGap = 6;
 constexpr double kGridLeft = 50, kGridGap = 13;
@@ -112,11 +113,24 @@ void HonorBattleRank::showRewards() {
     list->margin(kRowGap);
     list->records(rows);
 
-    const auto grade = csv<Grade3v3Row>(honor::gradeNumber(state::player().honorbattle_rank()));
-    if (!grade) return;
+    // The player's grade, which a battle's push may move while the pop-up stands open.
+    follow(state::player().changed, this, &HonorBattleRank::showOwnGrade);
+    showOwnGrade();
+}
+
+void HonorBattleRank::showOwnGrade() {
+    const int number = honor::gradeNumber(state::player().honorbattle_rank());
+    if (drawn_grade == number) return;
+    drawn_grade = number;
+    const auto grade = csv<Grade3v3Row>(number);
     const auto box = root->child("panel1/img_grade");
-    box->child<Text>("label_name")->text(grade->name());
-    box->perform([this, grade] { showGradeRewards(grade); }, kSettle);
+    box->stop(kGradeTag);
+    box->child<Text>("label_name")->text(grade ? grade->name() : std::string());
+    if (!grade) {
+        box->child("panel_rewards")->removeAllChildren();
+        return;
+    }
+    box->perform([this, grade] { showGradeRewards(grade); }, kSettle, {.tag = kGradeTag});
 }
 
 void HonorBattleRank::showGradeRewards(const Grade3v3Row& grade) {

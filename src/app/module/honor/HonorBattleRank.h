@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/csv/rows/Grade3v3Row.h"
 #include "app/face/PopupLayer.h"
 #include "app/face/Request.h"
@@ -21,6 +23,8 @@ private:
     void onBack();
     void onTabClick(int tab);
     void showRewards();
+    /// The box of the player's own grade, drawn again when a write of the record moves the grade.
+    void showOwnGrade();
     void showGradeRewards(const Grade3v3Row& grade);
     void onRankListResp(const LogicMsg_pb::TopTenMsg& reply);
     void showRankList(const LogicMsg_pb::TopTenMsg& reply);
@@ -29,6 +33,8 @@ private:
     HonorRankArgs args;
     Ref<Panel> root;
     int current_tab = 1;
+    /// The grade whose box was last drawn, so that a write that leaves the grade as it is makes no icons again.
+    std::optional<int> drawn_grade;
     Request<LogicMsg_pb::TopTenMsg> list_request;
 };
 
