@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/global/CommManager.h"
+#include "app/global/HeroManager.h"
 #include "app/global/PlayerManager.h"
 #include "app/protobuf/GameCmd.pb.h"
 #include "sandbox/Feature.h"
@@ -159,6 +161,29 @@ TEST_P(TournamentPictures, ASeatIsTakenLostAndFoughtForThenBetOnTillTheChampionI
     player.expectShown("group_list/#8");
     EXPECT_FALSE(player.sees("ArenaChampion"));
     snapshot("tournament-next-day");
+}
+
+// The seat's pop-up shows the player's line-up and its power as the heroes now stand: a hero whose power a push or
+// another screen raises while it is open counts at once.
+TEST_P(TournamentPictures, TheSeatsLineUpFollowsTheHeroes) {
+    sandbox.setTime(evening() + kQualifyAt);
+    sandbox.edit(kVeteran, [](Role& role) { sandbox::holdTournamentBots(role.world, true); });
+    player.logIn(kVeteran).expectScene("MainScene").wait(2);
+    player.tap("img_battle_activity").wait(1);
+    player.expectScene("ArenaScene");
+    player.tap("battle").expectShown("ArenaSelect").wait(1);
+    const auto line_up = state::comm().getBattleList(LogicMsg_pb::BATTLE_LIST_TYPE_TOURNAMENT);
+    ASSERT_TRUE(line_up && line_up->id_heros().array_size() > 0);
+    double power = 0;
+    for (const auto id : line_up->id_heros().array()) {
+        if (const auto hero = state::hero().getHero(id)) power += hero->attrs().power();
+    }
+    auto stronger = *state::hero().getHero(line_up->id_heros().array(0));
+    stronger.mutable_attrs()->set_power(stronger.attrs().power() + 1000);
+    state::hero().putHero(stronger);
+    player.wait(0.5).expectTextContaining("ArenaSelect/bg/power_self",
+                                          std::to_string(static_cast<std::int64_t>(power + 1000)));
+    player.tap("ArenaSelect/btn_cancel").expectGone("ArenaSelect");
 }
 
 }  // namespace

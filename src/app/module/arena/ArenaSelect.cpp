@@ -50,8 +50,8 @@ ArenaSelect::ArenaSelect(ArenaSelectArgs given)
     : args(std::move(given)),
       take_request(this, TOURNAMENT_TAKE_POS, &ArenaSelect::onPosResp),
       info_request(this, GET_PLAYER_BATTLE_INFO, &ArenaSelect::onBattleInfoResp),
-      single_request(this, HERO_TO_BATTLE_SINGLE, &ArenaSelect::heroToBattleResp, {.block = true}),
-      all_request(this, HERO_TO_BATTLE, &ArenaSelect::heroToBattleResp) {
+      single_request(this, HERO_TO_BATTLE_SINGLE, {}, {.block = true}),
+      all_request(this, HERO_TO_BATTLE) {
     root = Layouts::loadJson(*this, "ArenaSelect.csb");
     for (int position = 1; position <= kHeroSlots; ++position) {
         const auto panel = root->child<Widget>(fmt::format("bg/formation_self/hero_{}/panel", position));
@@ -72,6 +72,10 @@ ArenaSelect::ArenaSelect(ArenaSelectArgs given)
     self_x = root->child("bg/formation_self")->px();
     power_x = root->child("bg/power_self")->px();
     hear<TourPlayerInfo>(TOURNAMENT_PLAYER_CHANGE, this, &ArenaSelect::onLeizhuChangeResp);
+    // The player's side is the saved line-up and its heroes and carrier, whoever writes them: a changed slot or a
+    // whole new line-up is pushed before its reply.
+    follow({state::comm().line_ups_changed, state::hero().changed, state::carrier().changed}, Owner(this),
+           [this] { setBattle(); });
 }
 
 void ArenaSelect::onEnter() {
@@ -145,14 +149,8 @@ void ArenaSelect::onSelectHero(int position) {
     if (line_up && line_up->id_heros().array_size() >= position && line_up->id_heros().array(position - 1) != 0) {
         current = line_up->id_heros().array(position - 1);
     }
-    const auto on_pick = [this](std::int64_t hero_id) {
-        setHeroPower();
-        sendSingle(kHeroPlace, hero_id, cur_select_pos);
-    };
-    Router::openPopup(HeroListArgs{
-        .pop_type = kKind, .start_hero = current, .on_pick = owned(this, on_pick), .on_back = owned(this, [this] {
-                                                                                       setHeroPower();
-                                                                                   })});
+    const auto on_pick = [this](std::int64_t hero_id) { sendSingle(kHeroPlace, hero_id, cur_select_pos); };
+    Router::openPopup(HeroListArgs{.pop_type = kKind, .start_hero = current, .on_pick = owned(this, on_pick)});
 }
 
 void ArenaSelect::onSelectCar() {
@@ -213,11 +211,6 @@ void ArenaSelect::setHeroPower() {
 
 void ArenaSelect::onPosResp() {
     removeFromParent();
-}
-
-// A changed slot and a whole new line-up alike: the list has been pushed before the reply.
-void ArenaSelect::heroToBattleResp() {
-    setBattle();
 }
 
 void ArenaSelect::onLeizhuChangeResp(const TourPlayerInfo& record) {

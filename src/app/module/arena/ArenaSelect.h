@@ -35,7 +35,6 @@ private:
     void setHeroPower();
     void sendSingle(int type, std::int64_t id, int position);
     void onPosResp();
-    void heroToBattleResp();
     void onLeizhuChangeResp(const LogicMsg_pb::TourPlayerInfo& record);
     void onBattleInfoResp(const LogicMsg_pb::PlayerBattleInfo& reply);
 
