@@ -7,6 +7,8 @@
 #include "app/config/Colors.h"
 #include "app/csv/rows/EnemyTeamRow.h"
 #include "app/face/PopupLayer.h"
+#include "app/global/PassManager.h"
+#include "app/global/PlayerManager.h"
 #include "engine/widget/RichFlow.h"
 #include "engine/widget/Text.h"
 #include "sandbox/Feature.h"
@@ -109,6 +111,30 @@ TEST_P(ChallengeJourney, ThePickerOpensOnTheLastOpenDifficultyWhichALevelStillAh
     EXPECT_EQ(nameColor("difference1"), COLOR_GOLDEN);
     EXPECT_EQ(nameColor("difference6"), COLOR_GREEN);
     player.tap("difference5").tap("Difference/btn_start").expectShown("PassSelect");
+}
+
+// The picker follows the stage's scores and the player's flags while it stands open: stars won by another road light
+// on their tile, and attempts spent by another road show as none left.
+TEST_P(ChallengeJourney, ThePickerFollowsTheScoresAndTheAttemptsLeft) {
+    openHub();
+    player.tap("list/#0/group/bg/des");
+    player.expectScene("ExerciseScene").wait(1);
+    player.tap("btn_goto").expectShown("Difference").wait(0.5);
+    const auto held = state::pass().getScore(challenge::baseTeam(1) + 5);
+    ASSERT_TRUE(held);
+    auto score = *held;
+    score.set_score(score.score() == 3 ? 1 : 3);
+    state::pass().mergeScore(score);
+    player.wait(0.2);
+    for (int star = 1; star <= 3; ++star) {
+        EXPECT_EQ(player.sees(fmt::format("difference6/star{}", star)), star <= score.score()) << star;
+    }
+    player.expectShown("difference6/select");
+
+    const auto none = LANG("CHALLENGE_TIME_2").substr(std::string_view("<r>").size());
+    ASSERT_NE(player.text("Difference/bg/bg/sub_title"), none);
+    state::player().editPlayerFlag([](LogicMsg_pb::PlayerFlag& flags) { flags.set_pass_money_max(0); });
+    player.expectText("Difference/bg/bg/sub_title", none);
 }
 
 TEST_P(ChallengeJourney, TheCoinLinesResultAddsUpToTheCoinsWon) {

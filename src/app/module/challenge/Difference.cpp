@@ -51,6 +51,10 @@ Difference::Difference(DifferenceArgs given) : PopupLayer(PopupOptions{}), args(
     back->onTouch(ClickServices::commClickHandler(this, &Difference::onBtnBack));
     setTimes();
     buildPages();
+    // The times left are the player's flags, and each tile's stars, lock and level the stage's scores and the
+    // player's level, whichever road writes them.
+    follow(state::player().flags_changed, this, &Difference::setTimes);
+    follow({state::pass().changed, state::player().changed}, Owner(this), [this] { drawTiles(); });
 }
 
 int Difference::scoreOf(int d) const {
@@ -78,7 +82,10 @@ void Difference::buildPages() {
             tile->show().name(fmt::format("difference{}", slot + 1));
             tile->pos(kFirstTile + Vec2{(slot % kColumns) * kTileStepX, -(slot / kColumns) * kTileStepY});
             page->addChild(tile);
-            tiles.push_back(addTile(tile, d));
+            tile->onTouch(ClickServices::commClickHandler(this, [this, d] { select(d); }));
+            tiles.push_back(tile);
+            drawTile(tile, d);
+            if (scoreOf(d) != kLocked) last_open = d;
         }
     }
     arrows =
@@ -93,26 +100,25 @@ void Difference::buildPages() {
     if (!tiles.empty()) select(last_open);
 }
 
-Ref<Widget> Difference::addTile(Ref<Widget> tile, int d) {
+void Difference::drawTile(const Ref<Widget>& tile, int d) const {
     const int score = scoreOf(d);
-    showName(tile, d, false);
+    const bool chosen = selected == d;
+    showName(tile, d, chosen);
     for (int star = 1; star <= 3; ++star) {
         const auto image = tile->child<Image>(fmt::format("star{}", star));
         image->visible(star <= score);
         if (star <= score) image->texture("ui/public/hex_star.png").scale(kStarScale);
     }
     tile->child("lock")->visible(score == kLocked);
-    tile->child("select")->hide();
-    const auto picture = tile->child<Image>("img");
-    if (score == kLocked) {
-        picture->texture("ui/challenge/close.png");
-        tile->touchable(false);
-    } else {
-        picture->texture(fmt::format("ui/challenge/dif_{}.png", d % challenge::kDifficultiesPerPage));
-        last_open = d;
-        tile->onTouch(ClickServices::commClickHandler(this, [this, d] { select(d); }));
-    }
-    return tile;
+    tile->child("select")->visible(chosen);
+    tile->child<Image>("img")->texture(
+        score == kLocked ? std::string("ui/challenge/close.png")
+                         : fmt::format("ui/challenge/dif_{}.png", d % challenge::kDifficultiesPerPage));
+    tile->touchable(score != kLocked);
+}
+
+void Difference::drawTiles() const {
+    for (int d = 0; d < static_cast<int>(tiles.size()); ++d) drawTile(tiles[d], d);
 }
 
 void Difference::showName(const Ref<Widget>& tile, int d, bool chosen) const {
@@ -169,7 +175,8 @@ void Difference::onBtnClean() {
     if (state::player().level() < row->player_lv()) return helper::pop::message(LANG("CHALLENGE_OPEN_LVLOCK"));
     if (scoreOf(*selected) < 3) return helper::pop::message(LANG("CHALLENGE_STAR3"));
     state::pass().setWipeInfo();
-    Router::openPopup(WipeArgs{row->team_id(), args.line, owned(this, [this] { setTimes(); })});
+    // The sweep's own back closes it; the times left follow the flags that it spends.
+    Router::openPopup(WipeArgs{row->team_id(), args.line, owned(this, [] {})});
 }
 
 void Difference::onBtnInfo() {

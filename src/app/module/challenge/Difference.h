@@ -21,7 +21,9 @@ public:
 
 private:
     void buildPages();
-    Ref<Widget> addTile(Ref<Widget> page, int d);
+    /// The difficulty's stars, lock, picture and name on its tile, as the scores and the level now stand.
+    void drawTile(const Ref<Widget>& tile, int d) const;
+    void drawTiles() const;
     /// The difficulty's name and level on its tile: golden when chosen, else by its state.
     void showName(const Ref<Widget>& tile, int d, bool chosen) const;
     void select(int d);
