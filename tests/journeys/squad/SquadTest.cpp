@@ -4,6 +4,7 @@
 #include "app/face/LoginAccount.h"
 #include "app/face/Net.h"
 #include "app/face/Router.h"
+#include "app/global/CarrierManager.h"
 #include "app/global/CommManager.h"
 #include "app/global/HeroManager.h"
 #include "app/helper/links/ArsenalArgs.h"
@@ -23,6 +24,7 @@ using namespace GameCmd_pb;
 using namespace LogicMsg_pb;
 using sandbox::Role;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr int kFirstStage = 1001;
 constexpr int kHardStage = 21060;
@@ -122,6 +124,26 @@ TEST_P(SquadPictures, AFullSquadAndOneWithGaps) {
     player.expectShown("carrier/guide_hand").expectShown("role_panel2/guide_hand");
     player.expectText("role_panel1/label_ok", LANG("HERO_POWER_BAD"));
     snapshot("squad-gaps");
+}
+
+// The slots follow the heroes and carriers while the squad is open: a hero's level and power, or the carrier's level,
+// that a push or another screen writes show at once.
+TEST_P(SquadPictures, TheSlotsFollowTheHeroesAndTheCarrier) {
+    enter();
+    open({kFirstStage});
+    const auto line_up = state::comm().getBattleList()->id_heros();
+    auto hero = *state::hero().getHero(line_up.array(0));
+    hero.mutable_attrs()->set_power(hero.attrs().power() + 1000);
+    hero.set_level(hero.level() + 1);
+    state::hero().putHero(hero);
+    const auto carrier_id = state::comm().getBattleList()->id_carriers().array(0);
+    auto carrier = *state::carrier().getCarrierInfo(carrier_id);
+    carrier.set_level(carrier.level() + 1);
+    state::carrier().updateCarrierList(carrier);
+    player.wait(0.5);
+    player.expectText("role_panel1/battle_num", numberText(hero.attrs().power()));
+    EXPECT_THAT(name(1), HasSubstr(std::to_string(hero.level())));
+    player.expectTextContaining("carrier/label_name", fmt::format("Lv.{}", carrier.level()));
 }
 
 TEST_F(SquadJourney, ChangesAreSavedAndASwapIsDrawnFromThePushedLineUp) {

@@ -165,6 +165,10 @@ void PassSelect::cacheInitArmatures() {
 
     startScenery();
     showLineUp();
+    // The slots show the saved line-up and its heroes and carrier, whichever road writes them: a change of a slot
+    // is pushed ahead of its reply.
+    follow({state::comm().line_ups_changed, state::hero().changed, state::carrier().changed}, Owner(this),
+           [this] { showLineUp(); });
     perform([this] { figures.createArmature(); }, kFigureInterval, {.count = -1});
     setPerform();
 }
@@ -206,6 +210,7 @@ void PassSelect::showLineUp() {
     fillHeroSlots(line_up);
     if (line_up.carrier != shown.carrier) _initCarrierImg(line_up.carrier);
     shown = line_up;
+    showCarrierName();
     updatePartnerAll();
     indicateSlot();
 }
@@ -233,11 +238,14 @@ void PassSelect::_initCarrierImg(std::int64_t id) {
     figures.clear(panel);
     label->visible(id != 0);
     helper::component::setAllVisible(id == 0, {panel->child("img_plus"), panel->child("label_empty")});
-    if (id == 0) return;
-    const auto carrier = state::carrier().getCarrierInfo(id);
+    if (id != 0) figures.queue({Carrier, id}, panel);
+}
+
+void PassSelect::showCarrierName() {
+    if (shown.carrier == 0) return;
+    const auto carrier = state::carrier().getCarrierInfo(shown.carrier);
     const auto row = csv<CarrierRow>(carrier->carrier_id(), carrier->star(), carrier->quality());
-    label->setRich(fmt::format("{} <G-2>Lv.{}", row->name(), carrier->level()));
-    figures.queue({Carrier, id}, panel);
+    slot(kCarrierSlot)->child<Text>("label_name")->setRich(fmt::format("{} <G-2>Lv.{}", row->name(), carrier->level()));
 }
 
 void PassSelect::updatePartner(int index) {
@@ -309,11 +317,6 @@ void PassSelect::replace(SquadFigures::Unit unit, int position) {
     request.set_battle_pos(position);
     request.set_type(unit.kind == Hero ? 0 : 1);
     change.send(request);
-}
-
-void PassSelect::heroToBattleSingleResp() {
-    // The changed line-up has been pushed ahead of the reply.
-    showLineUp();
 }
 
 std::vector<WeakHero> PassSelect::cheakHerosPower() const {

@@ -45,6 +45,8 @@ private:
     void showLineUp();
     void fillHeroSlots(const LineUp& line_up);
     void _initCarrierImg(std::int64_t id);
+    /// The carrier's name and level, as its record now stands.
+    void showCarrierName();
     void updatePartner(int index);
     void updatePartnerAll();
 
@@ -52,7 +54,6 @@ private:
     void onPickerClosed();
     void onBtnReplaceCarrier();
     void replace(SquadFigures::Unit unit, int position);
-    void heroToBattleSingleResp();
 
     std::vector<WeakHero> cheakHerosPower() const;
     void onBack();
@@ -75,8 +76,8 @@ private:
     Ref<Node> top_bar;
     Ref<Button> btn_challenge;
     SquadFigures figures;
-    Request<> change{this, GameCmd_pb::HERO_TO_BATTLE_SINGLE, &PassSelect::heroToBattleSingleResp, {.block = true}};
-    /// What the slots show.
+    Request<> change{this, GameCmd_pb::HERO_TO_BATTLE_SINGLE, {}, {.block = true}};
+    /// The line-up that the slots last drew, so that a redraw moves only the figures whose places changed.
     LineUp shown;
     /// The slots that the hand points at in turn.
     std::vector<int> index_list;
