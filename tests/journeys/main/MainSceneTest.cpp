@@ -7,6 +7,7 @@
 #include "app/face/Router.h"
 #include "app/global/ChatManager.h"
 #include "app/global/FriendManager.h"
+#include "app/global/PlayerManager.h"
 #include "app/helper/links/LinkHelper.h"
 #include "app/helper/ui/RichText.h"
 #include "app/hints/guide/GuideLayer.h"
@@ -398,6 +399,18 @@ TEST_F(MainSceneJourney, PushesKeepThePanelAndTheRedDotsCurrent) {
     sandbox.push(PLAYER_CHANGE_NAME, PROTO<StringKey>("Falcon"));
     sandbox.push(PLAYER_CHANGE_NAME, PROTO<StringMsg>("taken"), GameError_pb::ERROR_NAME_EXISTS);
     player.wait(0.5).expectText("panel_avator/label_name", "Falcon");
+}
+
+// The VIP offers' badge follows the player's record: diamonds spent by another road that leave no offer within reach
+// take it away, and diamonds that come back bring it again.
+TEST_P(MainScenePictures, TheVipOffersBadgeFollowsThePlayersDiamonds) {
+    enterAs("veteran");
+    player.expectShown("img_vip_priority/RedPoint");
+    const auto diamonds = state::player().point();
+    state::player().editPlayerInfo([](LogicMsg_pb::PlayerInfo& info) { info.set_point(0); });
+    player.expectGone("img_vip_priority/RedPoint");
+    state::player().editPlayerInfo([&](LogicMsg_pb::PlayerInfo& info) { info.set_point(diamonds); });
+    player.expectShown("img_vip_priority/RedPoint");
 }
 
 TEST_F(MainSceneJourney, TheTargetWalksOnAndIsNeverSentTwice) {

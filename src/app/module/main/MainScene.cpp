@@ -132,6 +132,8 @@ void MainScene::addListens() {
     whileCurrent(state::player().flags_changed, [this] { checkRed(); });
     whileCurrent(pushes.level_rose, [this] { onLevelRose(); });
     whileCurrent(state::pass().changed, [] { state::guide().checkPassGuide(); });
+    // The VIP offers' badge weighs them against the player's VIP level and diamonds, whichever road writes them.
+    follow(state::player().changed, this, &MainScene::onReflashVip);
 }
 
 void MainScene::onTransitionEnd() {
