@@ -75,24 +75,32 @@ Vec2 envelopePlace() {
     return screenSize().center() - Vec2{0, kEnvelopeLower};
 }
 
+// What the scene shows of the week and the day, read from the player's flags whenever it draws.
+
 /// The week's stage.
-int passId() {
+int pass_id() {
     return state::player().getPlayerFlag().intelligence_pass_id();
 }
 
 /// Whether today's envelope has been opened.
-bool dayTaken() {
+bool has_get_item() {
     return state::player().getPlayerFlag().intelligence_day_get() == 1;
 }
 
-int challengesLeft() {
+/// The challenges left today.
+int challenge_times() {
     const auto& flags = state::player().getPlayerFlag();
     return timesLeft(flags.intelligence_times_max(), flags.intelligence_times());
 }
 
+/// The player's best score this week.
+int week_score() {
+    return state::player().getPlayerFlag().intelligence_week_high_score();
+}
+
 std::vector<IntelligenceRewardRow> scoreRows() {
     auto rows = csvAll<IntelligenceRewardRow>();
-    std::erase_if(rows, [](const IntelligenceRewardRow& row) { return row->pass_id() != passId(); });
+    std::erase_if(rows, [](const IntelligenceRewardRow& row) { return row->pass_id() != pass_id(); });
     std::ranges::sort(rows, {}, [](const IntelligenceRewardRow& row) { return row->id(); });
     return rows;
 }
@@ -107,7 +115,7 @@ IntelligenceScene::IntelligenceScene(IntelligenceArgs)
     root->child("item_template")->hide();
     root->child("score_template")->hide();
     panel_get = root->child<Widget>("panel_get");
-    if (dayTaken()) {
+    if (has_get_item()) {
         panel_get->removeFromParent();
         panel_get = nullptr;
     } else {
@@ -207,9 +215,8 @@ void IntelligenceScene::showUI() {
 }
 
 void IntelligenceScene::showWeek() {
-    root->child<Text>("panel_score/label_score")
-        ->text(std::to_string(state::player().getPlayerFlag().intelligence_week_high_score()));
-    const auto stage = csv<EnemyTeamRow>(passId());
+    root->child<Text>("panel_score/label_score")->text(std::to_string(week_score()));
+    const auto stage = csv<EnemyTeamRow>(pass_id());
     root->child<Text>("panel_stage/label_title")->text(stage ? stage->name() : "");
     root->child<Text>("panel_stage/scroll_desc/label_desc")->setRich(stage ? stage->desc() : "");
 }
@@ -226,7 +233,7 @@ void IntelligenceScene::initDropReward() {
     };
     const auto list = RecordView<helper::logic::RewardPreview>::inPlaceOf(root->child<ScrollView>("list_rewards"),
                                                                           root->child<Widget>("item_template"), show);
-    list->records(state::player().flags_changed, [] { return helper::logic::getPassRewards(passId()); });
+    list->records(state::player().flags_changed, [] { return helper::logic::getPassRewards(pass_id()); });
     helper::component::arrowListView(list);
     helper::component::rightListView(Ref<CellView>(list));
 }
@@ -251,10 +258,10 @@ void IntelligenceScene::onBtnRule() {
 }
 
 void IntelligenceScene::onBtnChallenge() {
-    if (challengesLeft() < 1) return helper::pop::message(LANG("INTELLIGENCE_TIMES_EMPTY"));
+    if (challenge_times() < 1) return helper::pop::message(LANG("INTELLIGENCE_TIMES_EMPTY"));
     if (state::item().getItemNum(kItem) <= 0) return helper::pop::message(LANG("INTELLIGENCE_ITEM_EMPTY"));
     helper::links::toBattle(
-        passId(), {.return_scene = "IntelligenceScene", .list_type = LogicMsg_pb::BATTLE_LIST_TYPE_NIGHTMARE});
+        pass_id(), {.return_scene = "IntelligenceScene", .list_type = LogicMsg_pb::BATTLE_LIST_TYPE_NIGHTMARE});
 }
 
 }  // namespace korvane
