@@ -179,12 +179,13 @@ Ref<ChatContent> ChatScene::getTabContent(int tab) {
 
 void ChatScene::createTabContent(int tab) {
     ChatLinks links{
-        .onShowItem = [this](std::int64_t owner, std::int64_t stack) { onShowItem(owner, stack); },
-        .onLeagueMeet = [this] { onLeagueMeet(); },
-        .onTeamInvite = [this](const ChatReceiveMsg& line) { onTeamInvite(line); },
-        .onLeagueInvite = [this](const ChatReceiveMsg& line) { onLeagueInvite(line); },
-        .onGunGroupView = [this](const ChatReceiveMsg& line) { onGunGroupView(line); },
-        .onSender = [this](Vec2 point, const ChatReceiveMsg& line) { playerMenu()->popForNode(point, line); },
+        .onShowItem = handler(this, &ChatScene::onShowItem),
+        .onLeagueMeet = handler(this, &ChatScene::onLeagueMeet),
+        .onTeamInvite = handler(this, &ChatScene::onTeamInvite),
+        .onLeagueInvite = handler(this, &ChatScene::onLeagueInvite),
+        .onGunGroupView = handler(this, &ChatScene::onGunGroupView),
+        .onSender =
+            owned(this, [this](Vec2 point, const ChatReceiveMsg& line) { playerMenu()->popForNode(point, line); }),
     };
     contents[tab] = make<ChatContent>(chat::channelOf(tab), main_node.get(), std::move(links));
     tabs->setTabContent(tab, contents[tab]);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "app/protobuf/logic/RemoteArena.pb.h"
@@ -20,16 +19,16 @@ class IconText;
 class MarchItem : public Panel {
 public:
     /// The line-up kind, the team's number, position and start.
-    using TeamCall = std::function<void(int kind, int no, int pos, int start)>;
+    using TeamCall = Answer<void(int kind, int no, int pos, int start)>;
     struct Callbacks {
-        std::function<void(int kind, std::int64_t hero_id, int slot)> select_hero;
-        std::function<void(int kind, std::int64_t carrier_id, int slot)> select_carrier;
+        Answer<void(int kind, std::int64_t hero_id, int slot)> select_hero;
+        Answer<void(int kind, std::int64_t carrier_id, int slot)> select_carrier;
         TeamCall march;
         TeamCall speed_up;
-        std::function<void(int kind, int no, int pos)> recover;
+        Answer<void(int kind, int no, int pos)> recover;
         TeamCall battle_to_march;
         /// A march has arrived or a recovery has ended by the clock: the team's new state is the server's to tell.
-        std::function<void()> ended;
+        Answer<void()> ended;
     };
 
     static constexpr Size kSize{700, 125};

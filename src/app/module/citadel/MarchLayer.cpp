@@ -30,9 +30,10 @@ MarchLayer::MarchLayer(CitadelMarchArgs given)
     root = Layouts::loadJson(*this, "CitadelMarchLayer.csb");
     const auto bg = root->child("bg");
     for (int no = 1; no <= 2; ++no) {
-        const auto row =
-            makeRow(no, {.march = [this](int, int no, int, int start) { order(march, no, start); },
-                         .battle_to_march = [this](int, int no, int, int start) { order(battle_march, no, start); }});
+        const auto row = makeRow(
+            no,
+            {.march = owned(this, [this](int, int no, int, int start) { order(march, no, start); }),
+             .battle_to_march = owned(this, [this](int, int no, int, int start) { order(battle_march, no, start); })});
         root->addChild(row);
         row->pos(no == 1 ? kUpper : kLower).hide();
     }

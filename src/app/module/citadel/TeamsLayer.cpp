@@ -28,22 +28,24 @@ TeamsLayer::TeamsLayer(PopupOptions options)
 }
 
 Ref<MarchItem> TeamsLayer::makeRow(int no, MarchItem::Callbacks extra) {
-    extra.select_hero = [this](int kind, std::int64_t hero_id, int slot) { place(kHeroType, kind, hero_id, slot); };
-    extra.select_carrier = [this](int kind, std::int64_t id, int slot) { place(kCarrierType, kind, id, slot); };
-    extra.speed_up = [this](int, int no, int pos, int start) {
+    extra.select_hero =
+        owned(this, [this](int kind, std::int64_t hero_id, int slot) { place(kHeroType, kind, hero_id, slot); });
+    extra.select_carrier =
+        owned(this, [this](int kind, std::int64_t id, int slot) { place(kCarrierType, kind, id, slot); });
+    extra.speed_up = owned(this, [this](int, int no, int pos, int start) {
         RemoteArenaFastInfo ask;
         ask.set_pos_index(pos);
         ask.set_no(no);
         ask.set_start_pos_index(start);
         speed_up.send(ask);
-    };
-    extra.recover = [this](int, int no, int pos) {
+    });
+    extra.recover = owned(this, [this](int, int no, int pos) {
         Base_pb::Int32IDValue ask;
         ask.set_id(pos);
         ask.set_value(no);
         clean_cd.send(ask);
-    };
-    extra.ended = [this] { player_info.send(); };
+    });
+    extra.ended = owned(this, [this] { player_info.send(); });
     const int kind = no == 1 ? BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM1 : BATTLE_LIST_TYPE_REMOTE_ARENA_TEAM2;
     auto row = make<MarchItem>(kind, std::move(extra));
     rows[static_cast<std::size_t>(no - 1)] = row;
