@@ -32,11 +32,6 @@ ChatFaces::ChatFaces(Answer<void(int)> given, Vec2 point)
     grid->columns(kFaceColumns);
     grid->onTap([this](const int& face, int) { callback(face); });
     grid->records(std::move(faces));
-    effectShow(point);
-}
-
-void ChatFaces::effectShow(Vec2 point) {
-    show();
     // The panel grows from the point, and stays on the screen.
     const auto size = panel->size();
     panel->anchor(0.5, 0).pos(std::clamp(point.x, size.width / 2, screenSize().width - size.width / 2),

@@ -8,18 +8,14 @@
 
 namespace korvane {
 
-/// The faces that a chat line can show: a tap adds one to the send box and leaves the picker open.
+/// The faces that a chat line can show: a tap adds one to the send box and leaves the picker open, and a tap on the
+/// mask closes it. Each opening makes one afresh at the touch, since it keeps nothing between uses.
 class ChatFaces : public PopupLayer {
 public:
     using Faces = RecordView<int>;
 
+    /// Grows from the point.
     ChatFaces(Answer<void(int face)> callback, Vec2 point);
-
-    /// Shows it again, growing from the point.
-    void effectShow(Vec2 point);
-
-protected:
-    void onPopClose() override { hide(); }
 
 private:
     Answer<void(int)> callback;

@@ -301,11 +301,7 @@ void ChatScene::onBtnFace(const TouchEvent& event) {
     const auto add_face = [this](int face) {
         text_input->setString(fmt::format("{}/{:02}", text_input->getString(), face));
     };
-    if (!chat_faces) {
-        chat_faces = Router::openPopup<ChatFaces>(owned(this, add_face), event.pos);
-        return;
-    }
-    chat_faces->effectShow(event.pos);
+    chat_faces = Router::openPopup<ChatFaces>(owned(this, add_face), event.pos);
 }
 
 void ChatScene::onBtnVoice(const TouchEvent& event) {

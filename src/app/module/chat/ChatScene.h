@@ -95,6 +95,7 @@ private:
     Ref<ChatPlayers> chat_blacklist;
     Ref<ChatPlayers> chat_leagues;
     Ref<ChatItems> chat_items;
+    /// The open face picker, which goes when the scene goes.
     Ref<ChatFaces> chat_faces;
     std::int32_t target_table_id = 0;
     /// Where the voice being recorded goes: fixed when the button is pressed.
